@@ -9,6 +9,7 @@
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 #include "webcontrols/base/PageMessageValues.h"
 
 #include <QRegularExpression>
@@ -161,7 +162,8 @@ void KestovaSimpleEditor::pastedReport(const fw::Ref<fw::JSONItem>& content) {
   const QString insert = last->Value(QStringLiteral("insert")).StringValue();
   last->Value(QStringLiteral("insert"), insert.left(insert.size() - 1));
   InsertDeltas(delta);
-  selStart_ += *length;
+  // The page's number may be any integer; the caret stays at the 64-bit end.
+  selStart_ = fw::AddSat(selStart_, *length);
   SelLength(0);
 }
 

@@ -2,6 +2,7 @@
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/values/Text.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/Clipboard.h"
@@ -1161,7 +1162,8 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     const auto startValue = integer(0), endValue = integer(1);
     if (!startValue || !endValue) return false;
     const int64_t start = *startValue;
-    const int64_t length = *endValue - start;
+    // The page's numbers may be any integers: the length stops at the 64-bit ends.
+    const int64_t length = fw::SubSat(*endValue, start);
     if (start != selStart_ || length != selLength_) {
       selStart_ = start;
       selLength_ = length;

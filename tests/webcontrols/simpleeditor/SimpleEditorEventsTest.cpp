@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using namespace simpleeditortest;
@@ -101,6 +103,16 @@ TEST_F(SimpleEditorEvents, UnreadableMessagesAreDroppedQuietly) {
   e().message(QStringLiteral("contextClick"), QStringLiteral("[5]"));
   EXPECT_EQ(clicks, 0);
   EXPECT_EQ(r.Take(), QStringList{});
+}
+
+TEST_F(SimpleEditorEvents, APastedLengthMovesTheCaretAndStopsAtTheLimit) {
+  const QString delta = QStringLiteral("\"{\\\"ops\\\":[{\\\"insert\\\":\\\"ab\\\\n\\\"}]}\"");
+  e().message(QStringLiteral("selChange"), QStringLiteral("[6,0,\"\",\"api\"]"));
+  e().message(QStringLiteral("pasted"), QStringLiteral("[") + delta + QStringLiteral(",2]"));
+  EXPECT_EQ(e().SelStart(), 8);
+  e().message(QStringLiteral("pasted"), QStringLiteral("[") + delta + QStringLiteral(",9223372036854775807]"));
+  EXPECT_EQ(e().SelStart(), std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(e().SelLength(), 0);
 }
 
 TEST_F(SimpleEditorEvents, SelectionReports) {

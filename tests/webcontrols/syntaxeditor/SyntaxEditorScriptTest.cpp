@@ -10,6 +10,8 @@
 #include <QJsonObject>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 using Modes = KestovaSyntaxEditor::Modes;
@@ -360,6 +362,12 @@ TEST(SyntaxEditorMessages, FoldsChangesAndSelections) {
   e.Message(QStringLiteral("seltextchange"), QStringLiteral("[\"%1\"]").arg(b64(QStringLiteral("x"))));
   EXPECT_EQ(selChanges, 2);
   EXPECT_EQ(e.selText_, QStringLiteral("x"));
+  // Numbers at the 64-bit ends give the nearest length there is.
+  e.Message(QStringLiteral("selectionstate"), QStringLiteral("[-2,9223372036854775807]"));
+  EXPECT_EQ(e.selLength_, std::numeric_limits<int64_t>::max());
+  e.Message(QStringLiteral("selectionstate"), QStringLiteral("[2,-9223372036854775808]"));
+  EXPECT_EQ(e.selLength_, std::numeric_limits<int64_t>::min());
+  EXPECT_EQ(selChanges, 4);
 
   e.Message(QStringLiteral("historystate"), QStringLiteral("[true,false]"));
   EXPECT_TRUE(e.canUndo_);
