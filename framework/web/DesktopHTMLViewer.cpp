@@ -159,6 +159,7 @@ DesktopHTMLViewer::DesktopHTMLViewer() : d_(engineFactory()(this, &requestAllowe
 }
 
 bool DesktopHTMLViewer::eventFilter(QObject* watched, QEvent* e) {
+  if (closing_) return false;
   QWidget* view = d_->View();
   if (watched == view && e->type() == QEvent::ChildAdded) {
     QObject* child = static_cast<QChildEvent*>(e)->child();
@@ -176,6 +177,7 @@ bool DesktopHTMLViewer::eventFilter(QObject* watched, QEvent* e) {
 }
 
 DesktopHTMLViewer::~DesktopHTMLViewer() {
+  closing_ = true;
   d_->Close();
   dropOwnPageFile(*d_);
 }

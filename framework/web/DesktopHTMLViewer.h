@@ -215,6 +215,9 @@ class DesktopHTMLViewer : public DesktopUIControl {
 
  private:
   std::unique_ptr<Private> d_;
+  // Set while the control is destroyed: the engine's widgets still send
+  // focus events as they go, after the engine has stopped being one.
+  bool closing_ = false;
 };
 
 }  // namespace fw
