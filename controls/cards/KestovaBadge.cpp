@@ -10,6 +10,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/core/PersistentCache.h"
+#include "framework/core/Timer.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/FontIdentity.h"
 #include "framework/graphics/Graphics.h"
@@ -22,7 +23,11 @@
 #include <QIODevice>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <optional>
+#include <utility>
 #include <vector>
 
 KestovaBadge::KestovaBadge() {
@@ -41,7 +46,22 @@ const KestovaBadge::Layout& KestovaBadge::layout() const {
   // The fit runs here, on the thread that paints: the font system serialises
   // every look-up behind one lock, so a fit on a thread of its own only held
   // up the window's other text (a slower start, measured).
-  return layout_.Get(*this, [&] { return Layout{StoredFitFontSize(fitInput())}; });
+  return layout_.Get(*this, [&] {
+    const FitInput in = fitInput();
+    if (const std::optional<double> stored = storedFit(in)) return Layout{*stored};
+    // Not fitted before: the estimate paints now, and the whole fit follows
+    // on the event loop's next turn, after the window's paint (settleFit).
+    auto* self = const_cast<KestovaBadge*>(this);
+    const QObject* target = self;
+    if (fw::Timer::PendingCallCount(target, "settleFit") == 0)
+      fw::Timer::CallLater(0, target, "settleFit", [self] { self->settleFit(); });
+    return Layout{EstimatedFitFontSize(in)};
+  });
+}
+
+void KestovaBadge::settleFit() {
+  const double size = StoredFitFontSize(fitInput());
+  if (size != layout().fontSize) invalidate(KestovaSuite::Dirty::Layout);
 }
 
 KestovaBadge::FitInput KestovaBadge::fitInput() const {
@@ -69,86 +89,188 @@ const std::vector<double>& fitSizes() {
   return sizes;
 }
 
+// The text measured at the fit's sizes, each size at most once: every size
+// the font system has not seen yet costs it a font engine, and each engine a
+// match against every installed font (most of a badge's first start).
+class FitRuler {
+ public:
+  explicit FitRuler(const KestovaBadge::FitInput& in)
+      : ruler_(KestovaSuite::MeasuringPicture(in.scale)),
+        g_(ruler_->Graphics()),
+        text_(in.text),
+        known_(fitSizes().size(), Unknown) {
+    if (!in.font.isEmpty()) g_.FontName(in.font);
+    g_.Bold(in.bold);
+    g_.Italic(in.italic);
+    g_.Underline(in.underline);
+    const double a = 6 * in.scale + 2 * double(in.padding);
+    const double b = in.pill ? std::min(in.width, in.height) / 3 : a;
+    roomWidth_ = in.width - b;
+    roomHeight_ = in.height - a;
+  }
+
+  double roomWidth() const { return roomWidth_; }
+  double roomHeight() const { return roomHeight_; }
+
+  bool fits(size_t i) {
+    if (known_[i] == Unknown) measure(i);
+    return known_[i] == Fits;
+  }
+  void assumeOverflows(size_t i) { known_[i] = Overflows; }
+  // The text's width and line height at size i (measured if need be).
+  std::pair<double, double> measures(size_t i) {
+    measure(i);
+    return {width_, height_};
+  }
+
+ private:
+  enum : signed char { Unknown, Fits, Overflows };
+  void measure(size_t i) {
+    g_.FontSize(fitSizes()[i]);
+    width_ = g_.TextWidth(text_);
+    height_ = g_.TextHeight();
+    known_[i] = roomWidth_ > width_ && roomHeight_ > height_ ? Fits : Overflows;
+  }
+
+  fw::Ref<fw::Picture> ruler_;
+  fw::Graphics& g_;
+  QString text_;
+  std::vector<signed char> known_;
+  double roomWidth_ = 0, roomHeight_ = 0, width_ = 0, height_ = 0;
+};
+
+// The boundary the bisection over every size finds: fits(i - 1) (or i is 0)
+// and not fits(i) (or i is the last size).
+//
+// The bisection's first probes halve the range down from 1000 points, far
+// above any size a badge can hold, so one probe at least as large as the
+// text's room is measured first (a line is never lower than its font size):
+// where the text does not fit there, the bisection's larger probes, each
+// about twice the next, do not fit either and are not measured. The probes
+// and the result stay those of the plain bisection.
+size_t bisectionBoundary(FitRuler& ruler) {
+  const std::vector<double>& sizes = fitSizes();
+  const size_t last = sizes.size() - 1;
+  // The bisection's probes while every probe overflows, largest first.
+  std::vector<size_t> descent;
+  for (size_t hi = last; hi > 0; hi /= 2) descent.push_back(hi / 2);
+  for (size_t k = descent.size(); k-- > 1;)
+    if (sizes[descent[k]] >= ruler.roomHeight()) {
+      if (!ruler.fits(descent[k]))
+        for (size_t j = 0; j < k; ++j) ruler.assumeOverflows(descent[j]);
+      break;
+    }
+  size_t lo = 0, hi = last;
+  while (lo < hi) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (ruler.fits(mid)) lo = mid + 1;
+    else hi = mid;
+  }
+  return lo;
+}
+
+// A boundary found from the text's measures at one size, as the text grows
+// in proportion to its size: the size where it would reach its room, then
+// the sizes next to it, widening the steps until the boundary is between
+// two measured sizes. Wherever the text grows with its size there is one
+// boundary, and this is it, in about three measurements instead of the
+// bisection's eight.
+size_t estimatedBoundary(FitRuler& ruler) {
+  const std::vector<double>& sizes = fitSizes();
+  const size_t last = sizes.size() - 1;
+  // No text fits a room of no width or height (no measure is negative).
+  if (!(ruler.roomWidth() > 0 && ruler.roomHeight() > 0)) return 0;
+  const auto indexOf = [&](double size) {
+    return std::min(size_t(std::lower_bound(sizes.begin(), sizes.end(), size) - sizes.begin()), last);
+  };
+  // A line is a little higher than its font size.
+  const size_t first = indexOf(ruler.roomHeight() / 1.2);
+  const auto [width, height] = ruler.measures(first);
+  double ratio = std::numeric_limits<double>::infinity();
+  if (width > 0) ratio = std::min(ratio, ruler.roomWidth() / width);
+  if (height > 0) ratio = std::min(ratio, ruler.roomHeight() / height);
+  const size_t guess = std::isfinite(ratio) ? indexOf(sizes[first] * ratio) : last;
+
+  size_t lo, hi;  // fits(lo), not fits(hi)
+  if (ruler.fits(guess)) {
+    lo = guess;
+    for (size_t step = 1;; step *= 2) {
+      if (lo == last) return last;
+      hi = last - lo > step ? lo + step : last;
+      if (!ruler.fits(hi)) break;
+      lo = hi;
+    }
+  } else {
+    hi = guess;
+    for (size_t step = 1;; step *= 2) {
+      if (hi == 0) return 0;
+      lo = hi > step ? hi - step : 0;
+      if (ruler.fits(lo)) break;
+      hi = lo;
+    }
+  }
+  while (hi - lo > 1) {
+    const size_t mid = lo + (hi - lo) / 2;
+    if (ruler.fits(mid)) lo = mid;
+    else hi = mid;
+  }
+  return hi;
+}
+
 }  // namespace
 
 // The first size of the sequence at which the text no longer fits inside
 // the margins (or the last one, 1000). Text grows with its size, so the
 // boundary is found by bisection; a few steps below it are checked too, as
 // hinting can make a width dip by a fraction of a point. Known cost: about
-// 25 measurements, once per change of text, style or size.
-//
-// Each size the font system has not seen yet costs it a match against every
-// installed font (most of a badge's start). The bisection's first probes
-// halve the range down from 1000 points, far above any size a badge can
-// hold, so one probe at least as large as the text's room is measured first
-// (a line is never lower than its font size): where the text does not fit
-// there, the bisection's larger probes, each about twice the next, do not
-// fit either and are not measured. The probes and the result stay those of
-// the plain bisection.
+// 20 measurements, once per change of text, style or size.
 double KestovaBadge::fitFontSize(const FitInput& in) {
-  const fw::Ref<fw::Picture> ruler = KestovaSuite::MeasuringPicture(in.scale);
-  fw::Graphics& g = ruler->Graphics();
-  if (!in.font.isEmpty()) g.FontName(in.font);
-  g.Bold(in.bold);
-  g.Italic(in.italic);
-  g.Underline(in.underline);
-  const double W = in.width, H = in.height;
-  const double a = 6 * in.scale + 2 * double(in.padding);
-  const double b = in.pill ? std::min(W, H) / 3 : a;
-  const std::vector<double>& sizes = fitSizes();
-  const size_t last = sizes.size() - 1;
-  enum : signed char { Unknown, Fits, Overflows };
-  std::vector<signed char> known(sizes.size(), Unknown);
-  const auto fits = [&](size_t i) {
-    if (known[i] == Unknown) {
-      g.FontSize(sizes[i]);
-      known[i] = W - b > g.TextWidth(in.text) && H - a > g.TextHeight() ? Fits : Overflows;
-    }
-    return known[i] == Fits;
-  };
-  // The bisection's probes while every probe overflows, largest first.
-  std::vector<size_t> descent;
-  for (size_t hi = last; hi > 0; hi /= 2) descent.push_back(hi / 2);
-  for (size_t k = descent.size(); k-- > 1;)
-    if (sizes[descent[k]] >= H - a) {
-      if (!fits(descent[k]))
-        for (size_t j = 0; j < k; ++j) known[descent[j]] = Overflows;
-      break;
-    }
-  // Smallest i with !fits(i), or last.
-  size_t lo = 0, hi = last;
-  while (lo < hi) {
-    const size_t mid = lo + (hi - lo) / 2;
-    if (fits(mid)) lo = mid + 1;
-    else hi = mid;
-  }
-  size_t first = lo;
+  FitRuler ruler(in);
+  size_t first = bisectionBoundary(ruler);
   for (size_t i = first >= 10 ? first - 10 : 0; i < first; ++i)
-    if (!fits(i)) {
+    if (!ruler.fits(i)) {
       first = i;
       break;
     }
-  return sizes[first];
+  return fitSizes()[first];
 }
 
-double KestovaBadge::StoredFitFontSize(const FitInput& in) {
-  static const QByteArray code = fw::PersistentCache::CodeIdentity(&KestovaBadge::StoredFitFontSize, &fw::FontSystemIdentity);
+double KestovaBadge::EstimatedFitFontSize(const FitInput& in) {
+  FitRuler ruler(in);
+  return fitSizes()[estimatedBoundary(ruler)];
+}
+
+namespace {
+
+QByteArray fitKey(const KestovaBadge::FitInput& in) {
+  static const QByteArray code =
+      fw::PersistentCache::CodeIdentity(&KestovaBadge::StoredFitFontSize, &fw::FontSystemIdentity);
   QByteArray key;
-  {
-    QDataStream out(&key, QIODevice::WriteOnly);
-    out.setVersion(QDataStream::Qt_6_0);
-    out << code << fw::FontSystemIdentity() << QGuiApplication::font().toString() << in.text << in.font << in.bold
-        << in.italic << in.underline << in.pill << qint64(in.padding) << in.width << in.height << in.scale;
-  }
-  fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("badge-fits"));
-  if (const std::optional<QByteArray> stored = cache.Find(key); stored && stored->size() == sizeof(double)) {
+  QDataStream out(&key, QIODevice::WriteOnly);
+  out.setVersion(QDataStream::Qt_6_0);
+  out << code << fw::FontSystemIdentity() << QGuiApplication::font().toString() << in.text << in.font << in.bold
+      << in.italic << in.underline << in.pill << qint64(in.padding) << in.width << in.height << in.scale;
+  return key;
+}
+
+fw::PersistentCache& fitCache() { return fw::PersistentCache::Named(QStringLiteral("badge-fits")); }
+
+}  // namespace
+
+std::optional<double> KestovaBadge::storedFit(const FitInput& in) {
+  if (const std::optional<QByteArray> stored = fitCache().Find(fitKey(in)); stored && stored->size() == sizeof(double)) {
     double size = 0;
     std::memcpy(&size, stored->constData(), sizeof size);
     // Only a size the fit can give.
     if (std::binary_search(fitSizes().begin(), fitSizes().end(), size)) return size;
   }
+  return std::nullopt;
+}
+
+double KestovaBadge::StoredFitFontSize(const FitInput& in) {
+  if (const std::optional<double> stored = storedFit(in)) return *stored;
   const double size = fitFontSize(in);
-  cache.Store(key, QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
+  fitCache().Store(fitKey(in), QByteArray(reinterpret_cast<const char*>(&size), sizeof size));
   return size;
 }
 

@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QEvent;
@@ -69,6 +70,11 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   // The first size, in steps of 0.2 from 1, at which the text no longer fits
   // inside the margins.
   static double fitFontSize(const FitInput& in);
+  // fitFontSize wherever the text grows with its size, from about three
+  // measurements instead of about twenty: what a badge paints until its
+  // whole fit has run, right after the window's paint. Where hinting makes a
+  // width dip below the boundary, the whole fit's smaller size follows.
+  static double EstimatedFitFontSize(const FitInput& in);
   // fitFontSize, kept between runs (fw::PersistentCache "badge-fits") under
   // the input, the application's font and the font set-up's identity: a
   // start after the first reads its fits instead of measuring each one
@@ -94,6 +100,11 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
     double fontSize = 1;
   };
   const Layout& layout() const;
+  // The kept fit of in, if there is one.
+  static std::optional<double> storedFit(const FitInput& in);
+  // Runs the whole fit (kept from then on) and lays the badge out again if
+  // its size differs from the estimate painted.
+  void settleFit();
   // The text's face and style on g, the size left alone.
   void applyStyle(fw::Graphics& g) const;
   FitInput fitInput() const;

@@ -110,8 +110,9 @@ namespace {
 
 // The main window's first paint with an empty cache and again, as the next
 // start, with the cache the first one left (the rendered icons, the badges'
-// fits): the same pixels at scale factors 1 and 2, and the second start read
-// what the first one stored instead of rendering and measuring again.
+// fits, each kept right after the paint that estimated it): the same pixels
+// at scale factors 1 and 2, and the second start read what the first one
+// stored instead of rendering and measuring again.
 class MainWindowStart : public hometest::HomeFixture, public testing::WithParamInterface<double> {
  protected:
   QImage firstPaint(double s) {
@@ -123,7 +124,10 @@ class MainWindowStart : public hometest::HomeFixture, public testing::WithParamI
     for (const QPointer<HomeCard>& card : w->visibleCards())
       if (card && card->Icon()) ++withIcons;
     EXPECT_GT(withIcons, 4) << "the cards in view have their icons";
-    return w->grab().toImage();
+    const QImage painted = w->grab().toImage();
+    // What the program runs right after the paint (a badge's first whole fit).
+    Advance(10);
+    return painted;
   }
 };
 

@@ -6,6 +6,7 @@
 #include "controls/cards/KestovaBadge.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/PersistentCache.h"
+#include "framework/core/Timer.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -111,6 +112,36 @@ TEST_F(BadgeTest, AFitAfterOpeningMatchesAFitAtThePaint) {
   EXPECT_LT(afterChange, fromOpening);
 }
 
+// A badge fitted for the first time paints the estimate at once and runs the
+// whole fit right after, which is kept from then on.
+TEST_F(BadgeTest, AFirstFitPaintsAtOnceAndIsKeptRightAfter) {
+  fw::PersistentCache::SaveAndForgetAll();
+  QFile::remove(fw::PersistentCache::FilePath(QStringLiteral("badge-fits")));
+  fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("badge-fits"));
+  badge->Text("First fit");
+  KestovaBadge::FitInput in;
+  in.text = QStringLiteral("First fit");
+  in.font = badge->TextFont();
+  in.width = 80;
+  in.height = 24;
+  const QObject* self = badge;
+  const QImage first = Render(badge, 1);
+  EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 1);
+  (void)Render(badge, 1);
+  EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 1) << "one whole fit per change";
+  Advance(10);
+  EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 0);
+  const int hits = cache.Hits();
+  EXPECT_EQ(KestovaBadge::StoredFitFontSize(in), KestovaBadge::fitFontSize(in));
+  EXPECT_EQ(cache.Hits(), hits + 1) << "kept";
+  EXPECT_EQ(Render(badge, 1), first);
+  // A kept fit paints without another.
+  badge->Text("Other");
+  badge->Text("First fit");
+  (void)Render(badge, 1);
+  EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 0);
+}
+
 // A pill at scale factors 1 and 2: the middle is the fill, the far corner is
 // outside the rounding, and the text stays inside the margins.
 class BadgeScale : public BadgeTest, public ::testing::WithParamInterface<double> {};
@@ -193,6 +224,13 @@ TEST_P(BadgeFit, GivesThePlainBisectionsSize) {
 
 // The fit kept between runs: the first run (an empty cache) measures, the
 // next one reads the same size back without measuring.
+// What a badge paints before its whole fit has run.
+TEST_P(BadgeFit, TheEstimateIsTheFit) {
+  const auto& [c, scale] = GetParam();
+  const KestovaBadge::FitInput in = fitInput(c, scale);
+  EXPECT_EQ(KestovaBadge::EstimatedFitFontSize(in), KestovaBadge::fitFontSize(in));
+}
+
 TEST_P(BadgeFit, IsKeptBetweenRunsUnchanged) {
   const auto& [c, scale] = GetParam();
   const KestovaBadge::FitInput in = fitInput(c, scale);
@@ -225,7 +263,11 @@ INSTANTIATE_TEST_SUITE_P(
             FitCase{"W", 300, 30, 2, false, true}, FitCase{"42", 80, 24, 0, true, false},
             // Nothing fits; no text; large enough for sizes near the end of the range.
             FitCase{"Hi", 8, 8, 0, false, false}, FitCase{"", 80, 24, 0, false, false},
-            FitCase{"Hi", 4000, 1500, 0, false, false}, FitCase{"Hi", 4000, 400, 0, false, false}),
+            FitCase{"Hi", 4000, 1500, 0, false, false}, FitCase{"Hi", 4000, 400, 0, false, false},
+            // Far from a line a little higher than its size: narrow and tall, wide and low.
+            FitCase{"iiiiiiiiiiii", 40, 300, 0, false, false}, FitCase{"Low", 400, 13, 0, false, true},
+            // Margins that leave no room.
+            FitCase{"Hi", 12, 40, 0, false, false}, FitCase{"Hi", 80, 24, 12, false, false}),
         ::testing::Values(1.0, 2.0)));
 
 }  // namespace
