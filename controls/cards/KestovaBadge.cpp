@@ -246,10 +246,12 @@ QByteArray fitKey(const KestovaBadge::FitInput& in) {
   static const QByteArray code =
       fw::PersistentCache::CodeIdentity(&KestovaBadge::StoredFitFontSize, &fw::FontSystemIdentity);
   QByteArray key;
-  QDataStream out(&key, QIODevice::WriteOnly);
-  out.setVersion(QDataStream::Qt_6_0);
-  out << code << fw::FontSystemIdentity() << QGuiApplication::font().toString() << in.text << in.font << in.bold
-      << in.italic << in.underline << in.pill << qint64(in.padding) << in.width << in.height << in.scale;
+  {
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << code << fw::FontSystemIdentity() << QGuiApplication::font().toString() << in.text << in.font << in.bold
+        << in.italic << in.underline << in.pill << qint64(in.padding) << in.width << in.height << in.scale;
+  }
   return key;
 }
 
