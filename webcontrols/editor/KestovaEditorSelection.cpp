@@ -166,7 +166,21 @@ void KestovaEditorSelection::Copy() {
       "  }"
       "  let clipboardItem = new ClipboardItem({'text/html':  new Blob([html], {type: 'text/html'}), "
       "'text/plain': new Blob([text], {type: 'text/plain'})});"
+      "  let write = function() {"
       "  navigator.clipboard.write([clipboardItem]).then(function() {alert('success')}, function(e) {alert(e)});"
+      "  };"
+      // The engine refuses a clipboard write from a page without the focus,
+      // and the focus asked for above may reach the page after this script:
+      // the write waits for it, two seconds at the most (then it reports what
+      // the engine says). What is copied is taken at once, before a Cut's
+      // delete.
+      "  if (document.hasFocus()) {"
+      "    write();"
+      "  } else {"
+      "    let once = function() { if (write) { let w = write; write = null; w(); } };"
+      "    window.addEventListener('focus', once, {once: true});"
+      "    setTimeout(once, 2000);"
+      "  }"
       "})();"));
 }
 

@@ -105,6 +105,49 @@ TEST_F(EditorModelPageTest, SelectionRangeTextAndSearch) {
   EXPECT_FALSE(editable().contains(QLatin1String("Hello"))) << editable().toStdString();
 }
 
+// A copy started while the page does not have the focus yet (the focus the
+// copy asks for can reach the page after its script) writes once the page
+// has it, or after two seconds at the most; what it writes is what was
+// selected when it started.
+TEST_F(EditorModelPageTest, ACopyWaitsForThePagesFocus) {
+  EditorTestHost* host = open();
+  QStringList alerts;
+  host->PageAlert = [&alerts](const QString& message) { alerts << message; };
+  host->AllowClipboardAccess(true);
+  contents("<p>Hello world</p>");
+  const QString first = QStringLiteral("document.querySelector('.sun-editor-editable p').firstChild");
+  const auto copyWithoutTheFocus = [&] {
+    alerts.clear();
+    fw::Clipboard().Text(QStringLiteral("before"));
+    select(first, 0, first, 5);
+    Eval(QStringLiteral("window.realHasFocus = document.hasFocus; document.hasFocus = function() { return false; }; "
+                        "true;"));
+    host->selection->Copy();
+    select(first, 6, first, 11);  // the selection moves on; the copy keeps what it took
+    Eval(QStringLiteral("document.hasFocus = window.realHasFocus; true;"));
+  };
+
+  copyWithoutTheFocus();
+  WaitUntil([] { return false; }, 400);
+  EXPECT_TRUE(alerts.isEmpty()) << alerts.join(QLatin1Char('|')).toStdString();
+  Eval(QStringLiteral("window.dispatchEvent(new Event('focus')); true;"));
+  ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); })) << "no alert";
+  EXPECT_EQ(alerts, QStringList{QStringLiteral("success")});
+  EXPECT_TRUE(WaitUntil([] { return fw::Clipboard().Text() == QLatin1String("Hello"); }))
+      << fw::Clipboard().Text().toStdString();
+  // The focus event again writes nothing more.
+  Eval(QStringLiteral("window.dispatchEvent(new Event('focus')); true;"));
+  WaitUntil([] { return false; }, 200);
+  EXPECT_EQ(alerts.size(), 1);
+
+  // No focus event: the write goes ahead after its wait.
+  copyWithoutTheFocus();
+  ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); }, 6000)) << "no alert";
+  EXPECT_EQ(alerts, QStringList{QStringLiteral("success")});
+  EXPECT_TRUE(WaitUntil([] { return fw::Clipboard().Text() == QLatin1String("Hello"); }))
+      << fw::Clipboard().Text().toStdString();
+}
+
 TEST_F(EditorModelPageTest, PastesAreCleanedAndTextStaysText) {
   EditorTestHost* host = open();
   const fw::Ref<KestovaEditorSelection>& selection = host->selection;
