@@ -57,8 +57,9 @@ class KestovaEditorSelection : public KestovaEditorModel {
 
   // ---- Clipboard ---------------------------------------------------------------------
   // Focuses the editor and has the page write the selection to the system
-  // clipboard as "text/html" and "text/plain"; the page alerts "success"
-  // or the error. Raises NilObjectException without an editor.
+  // clipboard as "text/html" and "text/plain" once the page has the focus
+  // (two seconds at the most); the page alerts "success" or the error.
+  // Raises NilObjectException without an editor.
   virtual void Copy();
   // Copy, then Delete.
   virtual void Cut();
