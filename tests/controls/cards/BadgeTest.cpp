@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -127,8 +128,12 @@ TEST_F(BadgeTest, AFirstFitPaintsAtOnceAndIsKeptRightAfter) {
   const QObject* self = badge;
   const QImage first = Render(badge, 1);
   EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 1);
+  // Changes before it runs: one whole fit, of what the badge holds by then.
+  badge->Text("Another text");
   (void)Render(badge, 1);
-  EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 1) << "one whole fit per change";
+  badge->Text("First fit");
+  EXPECT_EQ(Render(badge, 1), first);
+  EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 1);
   Advance(10);
   EXPECT_EQ(fw::Timer::PendingCallCount(self, "settleFit"), 0);
   const int hits = cache.Hits();
@@ -267,7 +272,10 @@ INSTANTIATE_TEST_SUITE_P(
             // Far from a line a little higher than its size: narrow and tall, wide and low.
             FitCase{"iiiiiiiiiiii", 40, 300, 0, false, false}, FitCase{"Low", 400, 13, 0, false, true},
             // Margins that leave no room.
-            FitCase{"Hi", 12, 40, 0, false, false}, FitCase{"Hi", 80, 24, 12, false, false}),
+            FitCase{"Hi", 12, 40, 0, false, false}, FitCase{"Hi", 80, 24, 12, false, false},
+            // Padding at the 64-bit ends: no room, and a room as high as can be.
+            FitCase{"Hi", 80, 24, std::numeric_limits<int64_t>::max(), false, false},
+            FitCase{"Hi", 80, 24, std::numeric_limits<int64_t>::min(), false, false}),
         ::testing::Values(1.0, 2.0)));
 
 }  // namespace
