@@ -1,15 +1,11 @@
 # The jQuery UI "blitzer" theme sheet and its pictures, from the pinned npm
 # package, carried in the library under ":/webcalendar/blitzer/".
-set(blitzer_dir ${PROJECT_SOURCE_DIR}/node_modules/jquery-ui-themes/themes/blitzer)
-if(NOT EXISTS ${blitzer_dir}/jquery-ui.min.css)
-  message(FATAL_ERROR "Missing page-script asset ${blitzer_dir}: run './kestova setup' (npm ci) first.")
-endif()
-file(GLOB blitzer_pictures RELATIVE ${blitzer_dir} ${blitzer_dir}/images/*.png)
-set(blitzer_qrc ${CMAKE_CURRENT_BINARY_DIR}/kestova_webcalendar_theme.qrc)
-set(qrc_body "<RCC>\n  <qresource prefix=\"/webcalendar/blitzer\">\n")
+set(blitzer_dir jquery-ui-themes/themes/blitzer)
+file(GLOB blitzer_pictures RELATIVE ${PROJECT_SOURCE_DIR}/node_modules/${blitzer_dir}
+  ${PROJECT_SOURCE_DIR}/node_modules/${blitzer_dir}/images/*.png)
+set(blitzer_files)
 foreach(file jquery-ui.min.css ${blitzer_pictures})
-  string(APPEND qrc_body "    <file alias=\"${file}\">${blitzer_dir}/${file}</file>\n")
+  list(APPEND blitzer_files "${file}|${blitzer_dir}/${file}")
 endforeach()
-string(APPEND qrc_body "  </qresource>\n</RCC>\n")
-file(CONFIGURE OUTPUT ${blitzer_qrc} CONTENT "${qrc_body}")
-set(KESTOVA_BLITZER_THEME_SOURCES ${blitzer_qrc})
+kestova_resources(KESTOVA_BLITZER_THEME_SOURCES kestova_webcalendar_theme PREFIX webcalendar/blitzer
+  PACKAGES ${blitzer_files})

@@ -27,16 +27,16 @@ target_compile_options(kestova_icongen PRIVATE ${KESTOVA_WARNINGS})
 set(icon_dir ${CMAKE_CURRENT_BINARY_DIR}/icon-data)
 set(icon_sets fontawesome bootstrap-icons lineicons material-icons)
 set(icon_files)
-set(icon_qrc_body "<RCC>\n  <qresource prefix=\"/kestova-icons\">\n")
+set(icon_entries)
 foreach(set_name IN LISTS icon_sets)
   foreach(part index data)
     list(APPEND icon_files ${icon_dir}/${set_name}.${part})
-    string(APPEND icon_qrc_body "    <file alias=\"${set_name}.${part}\">${icon_dir}/${set_name}.${part}</file>\n")
+    list(APPEND icon_entries "${set_name}.${part}|${icon_dir}/${set_name}.${part}")
   endforeach()
 endforeach()
-string(APPEND icon_qrc_body "  </qresource>\n</RCC>\n")
-set(icon_qrc ${CMAKE_CURRENT_BINARY_DIR}/kestova_icon_data.qrc)
-file(CONFIGURE OUTPUT ${icon_qrc} CONTENT "${icon_qrc_body}")
+# Only the list is written here: the resource is compiled below, without
+# compression.
+kestova_resources(icon_qrc kestova_icon_data PREFIX kestova-icons FILES ${icon_entries})
 
 # The package.json files change with every reinstall of another version.
 add_custom_command(
