@@ -5,6 +5,7 @@
 #include "demos/codeeditor/SyntaxSamplePage.h"
 #include "demos/codeeditor/wndSyntaxFolds.h"
 #include "demos/shared/DemoWindowDesign.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -122,61 +123,54 @@ void wndSyntax::releaseEditor() {
   editor->FoldRemoved = nullptr;
 }
 
-template <typename T>
-T* wndSyntax::control(const char* name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
-  return found;
-}
-
 // clang-format off
-fw::DesktopTabPanel* wndSyntax::TabPanel1() const { return control<fw::DesktopTabPanel>("TabPanel1"); }
-fw::DesktopLabel* wndSyntax::Label1() const { return control<fw::DesktopLabel>("Label1"); }
-fw::DesktopPopupMenu* wndSyntax::pmTheme() const { return control<fw::DesktopPopupMenu>("pmTheme"); }
-fw::DesktopLabel* wndSyntax::Label2() const { return control<fw::DesktopLabel>("Label2"); }
-fw::DesktopPopupMenu* wndSyntax::pmMode() const { return control<fw::DesktopPopupMenu>("pmMode"); }
-fw::DesktopButton* wndSyntax::btnUndo() const { return control<fw::DesktopButton>("btnUndo"); }
-fw::DesktopButton* wndSyntax::btnRedo() const { return control<fw::DesktopButton>("btnRedo"); }
-fw::DesktopButton* wndSyntax::btnReset() const { return control<fw::DesktopButton>("btnReset"); }
-fw::DesktopTextField* wndSyntax::fldFind() const { return control<fw::DesktopTextField>("fldFind"); }
-fw::DesktopButton* wndSyntax::btnFind() const { return control<fw::DesktopButton>("btnFind"); }
-fw::DesktopButton* wndSyntax::btnFindAll() const { return control<fw::DesktopButton>("btnFindAll"); }
-fw::DesktopButton* wndSyntax::btnSelAll() const { return control<fw::DesktopButton>("btnSelAll"); }
-fw::DesktopButton* wndSyntax::btnDeselAll() const { return control<fw::DesktopButton>("btnDeselAll"); }
-fw::DesktopButton* wndSyntax::btnFindPrev() const { return control<fw::DesktopButton>("btnFindPrev"); }
-fw::DesktopButton* wndSyntax::btnFindNext() const { return control<fw::DesktopButton>("btnFindNext"); }
-fw::DesktopButton* wndSyntax::btnSelWord() const { return control<fw::DesktopButton>("btnSelWord"); }
-fw::DesktopButton* wndSyntax::btnSelLine() const { return control<fw::DesktopButton>("btnSelLine"); }
-fw::DesktopButton* wndSyntax::btnSelWordL() const { return control<fw::DesktopButton>("btnSelWordL"); }
-fw::DesktopButton* wndSyntax::btnSelWordR() const { return control<fw::DesktopButton>("btnSelWordR"); }
-fw::DesktopButton* wndSyntax::btnSelRandom() const { return control<fw::DesktopButton>("btnSelRandom"); }
-fw::DesktopButton* wndSyntax::btnIndent() const { return control<fw::DesktopButton>("btnIndent"); }
-fw::DesktopButton* wndSyntax::btnOutdent() const { return control<fw::DesktopButton>("btnOutdent"); }
-fw::DesktopButton* wndSyntax::btnInsert() const { return control<fw::DesktopButton>("btnInsert"); }
-fw::DesktopTextField* wndSyntax::fldReplace() const { return control<fw::DesktopTextField>("fldReplace"); }
-fw::DesktopButton* wndSyntax::btnRep() const { return control<fw::DesktopButton>("btnRep"); }
-fw::DesktopButton* wndSyntax::btnRepAll() const { return control<fw::DesktopButton>("btnRepAll"); }
-fw::DesktopCheckBox* wndSyntax::chkEnabled() const { return control<fw::DesktopCheckBox>("chkEnabled"); }
-fw::DesktopButton* wndSyntax::btnSetText() const { return control<fw::DesktopButton>("btnSetText"); }
-fw::DesktopCheckBox* wndSyntax::chkSoftTabs() const { return control<fw::DesktopCheckBox>("chkSoftTabs"); }
-fw::DesktopCheckBox* wndSyntax::chkAutocomplete() const { return control<fw::DesktopCheckBox>("chkAutocomplete"); }
-fw::DesktopCheckBox* wndSyntax::chkFolded() const { return control<fw::DesktopCheckBox>("chkFolded"); }
-fw::DesktopButton* wndSyntax::btnAllFolds() const { return control<fw::DesktopButton>("btnAllFolds"); }
-fw::DesktopButton* wndSyntax::btnShowFind() const { return control<fw::DesktopButton>("btnShowFind"); }
-fw::DesktopCheckBox* wndSyntax::chkCanUndo() const { return control<fw::DesktopCheckBox>("chkCanUndo"); }
-fw::DesktopCheckBox* wndSyntax::chkCanRedo() const { return control<fw::DesktopCheckBox>("chkCanRedo"); }
-fw::DesktopLabel* wndSyntax::selectionStartLabel() const { return control<fw::DesktopLabel>("selectionStartLabel"); }
-fw::DesktopLabel* wndSyntax::selectionLengthLabel() const { return control<fw::DesktopLabel>("selectionLengthLabel"); }
-fw::DesktopLabel* wndSyntax::selectionTextLabel() const { return control<fw::DesktopLabel>("selectionTextLabel"); }
-fw::DesktopTextField* wndSyntax::selectionStartField() const { return control<fw::DesktopTextField>("selectionStartField"); }
-fw::DesktopTextField* wndSyntax::selectionLengthField() const { return control<fw::DesktopTextField>("selectionLengthField"); }
-fw::DesktopTextField* wndSyntax::selectionTextField() const { return control<fw::DesktopTextField>("selectionTextField"); }
-fw::DesktopButton* wndSyntax::btnLoaderHide() const { return control<fw::DesktopButton>("btnLoaderHide"); }
-fw::DesktopLabel* wndSyntax::lblLoader() const { return control<fw::DesktopLabel>("lblLoader"); }
-fw::DesktopButton* wndSyntax::btnLoaderShow() const { return control<fw::DesktopButton>("btnLoaderShow"); }
-fw::DesktopListBox* wndSyntax::lstLog() const { return control<fw::DesktopListBox>("lstLog"); }
-fw::DesktopLabel* wndSyntax::lblStatus() const { return control<fw::DesktopLabel>("lblStatus"); }
-KestovaSyntaxEditor* wndSyntax::kseMain() const { return control<KestovaSyntaxEditor>("kseMain"); }
+fw::DesktopTabPanel* wndSyntax::TabPanel1() const { return demos::NamedControl<fw::DesktopTabPanel>(*this, "TabPanel1"); }
+fw::DesktopLabel* wndSyntax::Label1() const { return demos::NamedControl<fw::DesktopLabel>(*this, "Label1"); }
+fw::DesktopPopupMenu* wndSyntax::pmTheme() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmTheme"); }
+fw::DesktopLabel* wndSyntax::Label2() const { return demos::NamedControl<fw::DesktopLabel>(*this, "Label2"); }
+fw::DesktopPopupMenu* wndSyntax::pmMode() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmMode"); }
+fw::DesktopButton* wndSyntax::btnUndo() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnUndo"); }
+fw::DesktopButton* wndSyntax::btnRedo() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnRedo"); }
+fw::DesktopButton* wndSyntax::btnReset() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnReset"); }
+fw::DesktopTextField* wndSyntax::fldFind() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldFind"); }
+fw::DesktopButton* wndSyntax::btnFind() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnFind"); }
+fw::DesktopButton* wndSyntax::btnFindAll() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnFindAll"); }
+fw::DesktopButton* wndSyntax::btnSelAll() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnSelAll"); }
+fw::DesktopButton* wndSyntax::btnDeselAll() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnDeselAll"); }
+fw::DesktopButton* wndSyntax::btnFindPrev() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnFindPrev"); }
+fw::DesktopButton* wndSyntax::btnFindNext() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnFindNext"); }
+fw::DesktopButton* wndSyntax::btnSelWord() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnSelWord"); }
+fw::DesktopButton* wndSyntax::btnSelLine() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnSelLine"); }
+fw::DesktopButton* wndSyntax::btnSelWordL() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnSelWordL"); }
+fw::DesktopButton* wndSyntax::btnSelWordR() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnSelWordR"); }
+fw::DesktopButton* wndSyntax::btnSelRandom() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnSelRandom"); }
+fw::DesktopButton* wndSyntax::btnIndent() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnIndent"); }
+fw::DesktopButton* wndSyntax::btnOutdent() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnOutdent"); }
+fw::DesktopButton* wndSyntax::btnInsert() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnInsert"); }
+fw::DesktopTextField* wndSyntax::fldReplace() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldReplace"); }
+fw::DesktopButton* wndSyntax::btnRep() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnRep"); }
+fw::DesktopButton* wndSyntax::btnRepAll() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnRepAll"); }
+fw::DesktopCheckBox* wndSyntax::chkEnabled() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkEnabled"); }
+fw::DesktopButton* wndSyntax::btnSetText() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnSetText"); }
+fw::DesktopCheckBox* wndSyntax::chkSoftTabs() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkSoftTabs"); }
+fw::DesktopCheckBox* wndSyntax::chkAutocomplete() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkAutocomplete"); }
+fw::DesktopCheckBox* wndSyntax::chkFolded() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkFolded"); }
+fw::DesktopButton* wndSyntax::btnAllFolds() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnAllFolds"); }
+fw::DesktopButton* wndSyntax::btnShowFind() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnShowFind"); }
+fw::DesktopCheckBox* wndSyntax::chkCanUndo() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanUndo"); }
+fw::DesktopCheckBox* wndSyntax::chkCanRedo() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanRedo"); }
+fw::DesktopLabel* wndSyntax::selectionStartLabel() const { return demos::NamedControl<fw::DesktopLabel>(*this, "selectionStartLabel"); }
+fw::DesktopLabel* wndSyntax::selectionLengthLabel() const { return demos::NamedControl<fw::DesktopLabel>(*this, "selectionLengthLabel"); }
+fw::DesktopLabel* wndSyntax::selectionTextLabel() const { return demos::NamedControl<fw::DesktopLabel>(*this, "selectionTextLabel"); }
+fw::DesktopTextField* wndSyntax::selectionStartField() const { return demos::NamedControl<fw::DesktopTextField>(*this, "selectionStartField"); }
+fw::DesktopTextField* wndSyntax::selectionLengthField() const { return demos::NamedControl<fw::DesktopTextField>(*this, "selectionLengthField"); }
+fw::DesktopTextField* wndSyntax::selectionTextField() const { return demos::NamedControl<fw::DesktopTextField>(*this, "selectionTextField"); }
+fw::DesktopButton* wndSyntax::btnLoaderHide() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnLoaderHide"); }
+fw::DesktopLabel* wndSyntax::lblLoader() const { return demos::NamedControl<fw::DesktopLabel>(*this, "lblLoader"); }
+fw::DesktopButton* wndSyntax::btnLoaderShow() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnLoaderShow"); }
+fw::DesktopListBox* wndSyntax::lstLog() const { return demos::NamedControl<fw::DesktopListBox>(*this, "lstLog"); }
+fw::DesktopLabel* wndSyntax::lblStatus() const { return demos::NamedControl<fw::DesktopLabel>(*this, "lblStatus"); }
+KestovaSyntaxEditor* wndSyntax::kseMain() const { return demos::NamedControl<KestovaSyntaxEditor>(*this, "kseMain"); }
 // clang-format on
 
 fw::Ref<fw::DesktopMenuItem> wndSyntax::MenuItem(const QString& name) const {

@@ -145,8 +145,6 @@ class wndSyntax : public windowProductDemo {
   // Reloads the open fold list windows of this window after a fold change.
   void refreshFoldList();
 
-  template <typename T>
-  T* control(const char* name) const;
 
   // Placing on a page of TabPanel1 (pages from 1, as the tabs read).
   void addToPage(int page, fw::DesktopUIControl* control);
