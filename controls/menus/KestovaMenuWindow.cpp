@@ -9,7 +9,6 @@
 #include "controls/menus/KestovaMenuWindow.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/core/Timer.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopUIControl.h"
@@ -99,26 +98,7 @@ void KestovaMenuWindow::ShowAt(int x, int y) {
 // 3. Sliding open and hiding
 // ---------------------------------------------------------------------------
 
-void KestovaMenuWindow::startSlide() {
-  slideOpenTo_ = content_->Height();
-  slide_ = fw::New<fw::Timer>();
-  slide_->RunMode(fw::Timer::RunModes::Multiple);
-  slide_->Period(10);
-  slide_->Action = [this] { doAnimate(); };
-}
-
-// Grows 25 points a tick until at least 25 above the target, then settles
-// on it: the last steps may show the window up to 49 points too tall.
-void KestovaMenuWindow::doAnimate() {
-  if (Height() < slideOpenTo_ + 25) {
-    Height(Height() + 25);
-    return;
-  }
-  Height(slideOpenTo_);
-  if (slide_) slide_->RunMode(fw::Timer::RunModes::Off);
-  // The timer may be released from inside its own Action.
-  slide_ = nullptr;
-}
+void KestovaMenuWindow::startSlide() { slide_.Start(*this, content_->Height(), 10); }
 
 void KestovaMenuWindow::onDeactivated() {
   // The slide is left running: it ends by itself while the window is hidden.

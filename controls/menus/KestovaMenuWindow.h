@@ -14,6 +14,7 @@
 // hides the window and gives the keyboard back to the caller's window (and
 // the focus to the caller, when it takes the focus).
 
+#include "foundation/base/KestovaSlideOpen.h"
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -23,7 +24,6 @@ namespace fw {
 class DesktopContainer;
 class DesktopDisplay;
 class DesktopUIControl;
-class Timer;
 }  // namespace fw
 
 class KestovaMenuWindow : public fw::DesktopWindow {
@@ -42,7 +42,7 @@ class KestovaMenuWindow : public fw::DesktopWindow {
   void ShowInPlace();
 
   // True while a slide runs.
-  bool IsSliding() const { return bool(slide_); }
+  bool IsSliding() const { return slide_.Running(); }
 
  protected:
   void onDeactivated() override;
@@ -50,12 +50,10 @@ class KestovaMenuWindow : public fw::DesktopWindow {
 
  private:
   void startSlide();
-  void doAnimate();
   fw::Ref<fw::DesktopDisplay> getDisplay() const;
   fw::DesktopWindow* callerWindow() const;
 
   QPointer<fw::DesktopUIControl> caller_;
   QPointer<fw::DesktopContainer> content_;
-  int slideOpenTo_ = 0;
-  fw::Ref<fw::Timer> slide_;
+  KestovaSlideOpen slide_;
 };

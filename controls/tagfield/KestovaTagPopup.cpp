@@ -11,7 +11,6 @@
 #include "controls/tagfield/KestovaTagContainer.h"
 #include "controls/tagfield/KestovaTagField.h"
 #include "framework/core/Exceptions.h"
-#include "framework/core/Timer.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/ScreenPlace.h"
@@ -109,25 +108,7 @@ void KestovaTagPopup::UpdatePosition() {
   Top(int(at.Y) + myCaller_->Height());
 }
 
-void KestovaTagPopup::startSlide() {
-  tSlide_ = fw::New<fw::Timer>();
-  tSlide_->RunMode(fw::Timer::RunModes::Multiple);
-  tSlide_->Period(5);
-  tSlide_->Action = [this] { doAnimate(); };
-}
-
-// Grows 25 points a tick until 25 above the target, then settles on it:
-// for one tick the window is up to 49 points too tall.
-void KestovaTagPopup::doAnimate() {
-  if (Height() < slideOpenTo_ + 25) {
-    Height(Height() + 25);
-    return;
-  }
-  Height(slideOpenTo_);
-  if (tSlide_) tSlide_->RunMode(fw::Timer::RunModes::Off);
-  // Released from inside its own Action: the timer outlives the call.
-  tSlide_ = nullptr;
-}
+void KestovaTagPopup::startSlide() { slide_.Start(*this, slideOpenTo_, 5); }
 
 // The platform gives no window rectangle of its own here: 0, and no
 // placement reads them.

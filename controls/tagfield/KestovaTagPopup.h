@@ -11,6 +11,7 @@
 // The tag field makes, shows, re-places, hides and closes it; no keys or
 // pointer input of its own beyond its container's.
 
+#include "foundation/base/KestovaSlideOpen.h"
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -19,7 +20,6 @@
 
 namespace fw {
 class DesktopContainer;
-class Timer;
 }  // namespace fw
 
 class KestovaListbox;
@@ -50,7 +50,7 @@ class KestovaTagPopup : public fw::DesktopWindow {
   KestovaTagField* MyCaller() const { return myCaller_; }
   // The height the slide opens to: the container's height when made.
   int SlideOpenTo() const { return slideOpenTo_; }
-  bool IsSliding() const { return bool(tSlide_); }
+  bool IsSliding() const { return slide_.Running(); }
 
  protected:
   void onDeactivated() override;
@@ -62,12 +62,11 @@ class KestovaTagPopup : public fw::DesktopWindow {
   static int GetTrueLeft(fw::DesktopWindow* window);
   static int GetTrueTop(fw::DesktopWindow* window);
   void startSlide();
-  void doAnimate();
   void searchTextChanged();
 
   QPointer<KestovaTagField> myCaller_;
   QPointer<KestovaTagContainer> myChild_;
   int slideOpenTo_ = 0;
-  fw::Ref<fw::Timer> tSlide_;
+  KestovaSlideOpen slide_;
   uint64_t textToken_ = 0;
 };
