@@ -1,6 +1,7 @@
 #include "demos/timeline/wndTimeline.h"
 
 #include "demos/shared/DemoWindowDesign.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -107,71 +108,64 @@ wndTimeline::wndTimeline(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 
 wndTimeline::~wndTimeline() = default;
 
-template <typename T>
-T* wndTimeline::control(const char* name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
-  return found;
-}
-
-KestovaTimeline* wndTimeline::kwtDemo() const { return control<KestovaTimeline>("kwtDemo"); }
-fw::DesktopListBox* wndTimeline::lstEvents() const { return control<fw::DesktopListBox>("lstEvents"); }
-fw::DesktopTabPanel* wndTimeline::TabPanel1() const { return control<fw::DesktopTabPanel>("TabPanel1"); }
+KestovaTimeline* wndTimeline::kwtDemo() const { return demos::NamedControl<KestovaTimeline>(*this, "kwtDemo"); }
+fw::DesktopListBox* wndTimeline::lstEvents() const { return demos::NamedControl<fw::DesktopListBox>(*this, "lstEvents"); }
+fw::DesktopTabPanel* wndTimeline::TabPanel1() const { return demos::NamedControl<fw::DesktopTabPanel>(*this, "TabPanel1"); }
 fw::DesktopLabel* wndTimeline::propertyLabel(int index) const {
   auto* found = dynamic_cast<fw::DesktopLabel*>(ControlNamed(QStringLiteral("propertyLabel"), index));
   if (!found) throw fw::NilObjectException(QStringLiteral("No control propertyLabel(%1)").arg(index));
   return found;
 }
-fw::DesktopPopupMenu* wndTimeline::pmAlign() const { return control<fw::DesktopPopupMenu>("pmAlign"); }
-fw::DesktopPopupMenu* wndTimeline::pmLocale() const { return control<fw::DesktopPopupMenu>("pmLocale"); }
-fw::DesktopPopupMenu* wndTimeline::pmHeightMode() const { return control<fw::DesktopPopupMenu>("pmHeightMode"); }
-fw::DesktopTextField* wndTimeline::fldMarginAxis() const { return control<fw::DesktopTextField>("fldMarginAxis"); }
-fw::DesktopTextField* wndTimeline::fldMarginItemH() const { return control<fw::DesktopTextField>("fldMarginItemH"); }
-fw::DesktopTextField* wndTimeline::fldMarginItemV() const { return control<fw::DesktopTextField>("fldMarginItemV"); }
+fw::DesktopPopupMenu* wndTimeline::pmAlign() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmAlign"); }
+fw::DesktopPopupMenu* wndTimeline::pmLocale() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmLocale"); }
+fw::DesktopPopupMenu* wndTimeline::pmHeightMode() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmHeightMode"); }
+fw::DesktopTextField* wndTimeline::fldMarginAxis() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldMarginAxis"); }
+fw::DesktopTextField* wndTimeline::fldMarginItemH() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldMarginItemH"); }
+fw::DesktopTextField* wndTimeline::fldMarginItemV() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldMarginItemV"); }
 fw::DesktopPopupMenu* wndTimeline::pmOrientationAxis() const {
-  return control<fw::DesktopPopupMenu>("pmOrientationAxis");
+  return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmOrientationAxis");
 }
 fw::DesktopPopupMenu* wndTimeline::pmOrientationItem() const {
-  return control<fw::DesktopPopupMenu>("pmOrientationItem");
+  return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmOrientationItem");
 }
-fw::DesktopCheckBox* wndTimeline::chkCurrentTime() const { return control<fw::DesktopCheckBox>("chkCurrentTime"); }
-fw::DesktopCheckBox* wndTimeline::chkHelpTags() const { return control<fw::DesktopCheckBox>("chkHelpTags"); }
-fw::DesktopCheckBox* wndTimeline::chkMajorLabels() const { return control<fw::DesktopCheckBox>("chkMajorLabels"); }
-fw::DesktopCheckBox* wndTimeline::chkMinorLabels() const { return control<fw::DesktopCheckBox>("chkMinorLabels"); }
-fw::DesktopTextArea* wndTimeline::txtCustomStyle() const { return control<fw::DesktopTextArea>("txtCustomStyle"); }
-fw::DesktopCheckBox* wndTimeline::chkRollingMode() const { return control<fw::DesktopCheckBox>("chkRollingMode"); }
+fw::DesktopCheckBox* wndTimeline::chkCurrentTime() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCurrentTime"); }
+fw::DesktopCheckBox* wndTimeline::chkHelpTags() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkHelpTags"); }
+fw::DesktopCheckBox* wndTimeline::chkMajorLabels() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkMajorLabels"); }
+fw::DesktopCheckBox* wndTimeline::chkMinorLabels() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkMinorLabels"); }
+fw::DesktopTextArea* wndTimeline::txtCustomStyle() const { return demos::NamedControl<fw::DesktopTextArea>(*this, "txtCustomStyle"); }
+fw::DesktopCheckBox* wndTimeline::chkRollingMode() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkRollingMode"); }
 fw::DesktopTextField* wndTimeline::fldRollingModeOffset() const {
-  return control<fw::DesktopTextField>("fldRollingModeOffset");
+  return demos::NamedControl<fw::DesktopTextField>(*this, "fldRollingModeOffset");
 }
-fw::DesktopPopupMenu* wndTimeline::pmTimeAxisScale() const { return control<fw::DesktopPopupMenu>("pmTimeAxisScale"); }
-fw::DesktopTextField* wndTimeline::fldTimeAxisStep() const { return control<fw::DesktopTextField>("fldTimeAxisStep"); }
+fw::DesktopPopupMenu* wndTimeline::pmTimeAxisScale() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmTimeAxisScale"); }
+fw::DesktopTextField* wndTimeline::fldTimeAxisStep() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldTimeAxisStep"); }
 fw::DesktopCheckBox* wndTimeline::chkOverrideItemEdit() const {
-  return control<fw::DesktopCheckBox>("chkOverrideItemEdit");
+  return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkOverrideItemEdit");
 }
-fw::DesktopCheckBox* wndTimeline::chkCanAddItem() const { return control<fw::DesktopCheckBox>("chkCanAddItem"); }
-fw::DesktopCheckBox* wndTimeline::chkCanRemItem() const { return control<fw::DesktopCheckBox>("chkCanRemItem"); }
+fw::DesktopCheckBox* wndTimeline::chkCanAddItem() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanAddItem"); }
+fw::DesktopCheckBox* wndTimeline::chkCanRemItem() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanRemItem"); }
 fw::DesktopCheckBox* wndTimeline::chkCanChangeItemGroup() const {
-  return control<fw::DesktopCheckBox>("chkCanChangeItemGroup");
+  return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanChangeItemGroup");
 }
 fw::DesktopCheckBox* wndTimeline::chkCanChangeItemTime() const {
-  return control<fw::DesktopCheckBox>("chkCanChangeItemTime");
+  return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanChangeItemTime");
 }
 fw::DesktopCheckBox* wndTimeline::chkCanOrderGroups() const {
-  return control<fw::DesktopCheckBox>("chkCanOrderGroups");
+  return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanOrderGroups");
 }
 fw::DesktopCheckBox* wndTimeline::chkCanRemoveGroups() const {
-  return control<fw::DesktopCheckBox>("chkCanRemoveGroups");
+  return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanRemoveGroups");
 }
-fw::DesktopCheckBox* wndTimeline::chkCanMove() const { return control<fw::DesktopCheckBox>("chkCanMove"); }
-fw::DesktopCheckBox* wndTimeline::chkCanSelect() const { return control<fw::DesktopCheckBox>("chkCanSelect"); }
+fw::DesktopCheckBox* wndTimeline::chkCanMove() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanMove"); }
+fw::DesktopCheckBox* wndTimeline::chkCanSelect() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanSelect"); }
 fw::DesktopCheckBox* wndTimeline::chkCanMultiselect() const {
-  return control<fw::DesktopCheckBox>("chkCanMultiselect");
+  return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanMultiselect");
 }
 fw::DesktopCheckBox* wndTimeline::chkCanMultiselectGroup() const {
-  return control<fw::DesktopCheckBox>("chkCanMultiselectGroup");
+  return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanMultiselectGroup");
 }
-fw::DesktopCheckBox* wndTimeline::chkCanZoom() const { return control<fw::DesktopCheckBox>("chkCanZoom"); }
-fw::DesktopCheckBox* wndTimeline::chkCanZoomMouse() const { return control<fw::DesktopCheckBox>("chkCanZoomMouse"); }
+fw::DesktopCheckBox* wndTimeline::chkCanZoom() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanZoom"); }
+fw::DesktopCheckBox* wndTimeline::chkCanZoomMouse() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkCanZoomMouse"); }
 
 void wndTimeline::onDemoOpening() {
   windowProductDemo::onDemoOpening();
@@ -232,21 +226,11 @@ fw::DesktopCheckBox* wndTimeline::makeBox(const char* name, int top, int panel, 
 void wndTimeline::createControls0() {
   auto* kwt = fw::Place(new KestovaTimeline, QStringLiteral("kwtDemo"), 10, 11, 785, 515, Locks::All);
   AddControl(kwt);
-  kwt->Alignment(KestovaTimeline::Alignments::Default);
-  kwt->CanAddItem(true);
-  kwt->CanChangeItemGroup(true);
-  kwt->CanChangeItemTime(true);
-  kwt->CanMove(true);
+  // The design's values where they differ from the timeline's own.
   kwt->CanMultiselect(false);
-  kwt->CanMultiselectGroup(false);
   kwt->CanOrderGroups(true);
-  kwt->CanRemoveGroup(false);
-  kwt->CanRemoveItem(true);
-  kwt->CanSelect(true);
-  kwt->CanZoom(true);
   kwt->CanZoomMouse(true);
   kwt->CustomStyling(DesignStyleSheet());
-  kwt->DisplayLocale(KestovaTimeline::SupportedLocales::en);
   kwt->FormatMajorDay(QStringLiteral("MMMM YYYY"));
   kwt->FormatMajorHour(QStringLiteral("ddd D MMMM"));
   kwt->FormatMajorMillisecond(QStringLiteral("HH:mm:ss"));
@@ -256,31 +240,7 @@ void wndTimeline::createControls0() {
   kwt->FormatMajorWeek(QStringLiteral("MMMM YYYY"));
   kwt->FormatMajorWeekday(QStringLiteral("MMMM YYYY"));
   kwt->FormatMajorYear(QStringLiteral("YYY"));
-  kwt->FormatMinorDay(QStringLiteral("D"));
-  kwt->FormatMinorHour(QStringLiteral("HH:mm"));
-  kwt->FormatMinorMillisecond(QStringLiteral("SSS"));
-  kwt->FormatMinorMinute(QStringLiteral("HH:mm"));
-  kwt->FormatMinorMonth(QStringLiteral("MMM"));
-  kwt->FormatMinorSecond(QStringLiteral("s"));
   kwt->FormatMinorWeek(QStringLiteral("w"));
-  kwt->FormatMinorWeekday(QStringLiteral("ddd D"));
-  kwt->FormatMinorYear(QStringLiteral("YYYY"));
-  kwt->HeightMode(KestovaTimeline::HeightModes::Auto);
-  kwt->MarginAxis(20);
-  kwt->MarginItemHorizontal(10);
-  kwt->MarginItemVertical(10);
-  kwt->OrientationAxis(KestovaTimeline::AxisOrientations::Bottom);
-  kwt->OrientationItem(KestovaTimeline::ItemOrientations::Bottom);
-  kwt->OverrideItemEdit(false);
-  kwt->RollingMode(false);
-  kwt->RollingModeOffset(50);
-  kwt->ShowCurrentTime(true);
-  kwt->ShowHelpTags(true);
-  kwt->ShowMajorLabels(true);
-  kwt->ShowMinorLabels(true);
-  kwt->TimeAxisScale(KestovaTimeline::TimeScales::None);
-  kwt->TimeAxisStep(1);
-  kwt->ShowLoaderOnEvents(false);
   kwt->TabIndex(0);
   // The page's own Edit actions; they answer not handled, so the menu item
   // goes on to its other handlers.

@@ -143,8 +143,6 @@ class wndTimeline : public windowProductDemo {
   void kwtDemoTimeAction(const KestovaTimeline::DateRef& date, const KestovaTimeline::GroupRef& group);
   void kwtDemoViewChanged();
 
-  template <typename T>
-  T* control(const char* name) const;
 
   fw::ControlSet propertyLabels_{QStringLiteral("propertyLabel")};
   bool windowOpened_ = false;
