@@ -5,6 +5,7 @@
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/separator/KestovaSeparator.h"
 #include "demos/shared/DemoWindowDesign.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopButton.h"
@@ -39,15 +40,8 @@ wndEditor::wndEditor(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
 
 wndEditor::~wndEditor() = default;
 
-template <typename T>
-T* wndEditor::control(const char* name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
-  return found;
-}
-
 #define KESTOVA_ACCESSOR(type, name) \
-  type* wndEditor::name() const { return control<type>(#name); }
+  type* wndEditor::name() const { return demos::NamedControl<type>(*this, #name); }
 KESTOVA_ACCESSOR(fw::DesktopTabPanel, main)
 KESTOVA_ACCESSOR(fw::DesktopHTMLViewer, previewViewer)
 KESTOVA_ACCESSOR(fw::DesktopButton, previewPrint)

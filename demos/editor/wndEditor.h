@@ -215,6 +215,4 @@ class wndEditor : public windowProductDemo {
   void buttonFindNextPressed(fw::DesktopButton& button);
   void buttonReplacePressed(fw::DesktopButton& button);
 
-  template <typename T>
-  T* control(const char* name) const;
 };

@@ -7,6 +7,8 @@
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/separator/KestovaSeparator.h"
 #include "demos/editor/wndEditor.h"
+
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "framework/values/Text.h"
@@ -32,12 +34,6 @@ namespace {
 // The separators' line: opaque 0083FF.
 constexpr int kLineRed = 0, kLineGreen = 131, kLineBlue = 255;
 
-template <typename T>
-T& named(const wndEditor& window, const QString& name) {
-  auto* found = dynamic_cast<T*>(window.ControlNamed(name));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + name);
-  return *found;
-}
 }  // namespace
 
 void wndEditor::attachSidebarHandlers(fw::DesktopUIControl* c) {
@@ -84,15 +80,15 @@ void wndEditor::attachSidebarHandlers(fw::DesktopUIControl* c) {
   if (auto b = buttons.find(name); b != buttons.end()) {
     const Button handler = b.value();
     static_cast<fw::DesktopButton*>(c)->Pressed = [this, handler, name] {
-      (this->*handler)(named<fw::DesktopButton>(*this, name));
+      (this->*handler)(*demos::NamedControl<fw::DesktopButton>(*this, name));
     };
   } else if (auto x = boxes.find(name); x != boxes.end()) {
     const Box handler = x.value();
     static_cast<fw::DesktopCheckBox*>(c)->ValueChanged = [this, handler, name] {
-      (this->*handler)(named<fw::DesktopCheckBox>(*this, name));
+      (this->*handler)(*demos::NamedControl<fw::DesktopCheckBox>(*this, name));
     };
   } else if (name.startsWith(QLatin1String("decoLine"))) {
-    c->Opening = [this, name] { decoLineOpening(named<KestovaSeparator>(*this, name)); };
+    c->Opening = [this, name] { decoLineOpening(*demos::NamedControl<KestovaSeparator>(*this, name)); };
   } else if (name == QLatin1String("formatFaceMenu")) {
     c->Opening = [this] { formatFaceMenuOpening(*formatFaceMenu()); };
   } else if (name == QLatin1String("fieldFind")) {

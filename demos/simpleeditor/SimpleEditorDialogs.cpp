@@ -1,5 +1,6 @@
 #include "demos/simpleeditor/SimpleEditorDialogs.h"
 
+#include "demos/shared/NamedControl.h"
 #include "demos/simpleeditor/windowSimpleEditor.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
@@ -82,16 +83,9 @@ SimpleEditorPromptDialog::SimpleEditorPromptDialog(const QString& title, int wid
   };
 }
 
-template <typename T>
-T* SimpleEditorPromptDialog::named(const QString& name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(name));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + name);
-  return found;
-}
-
-fw::DesktopButton* SimpleEditorPromptDialog::btnOK() const { return named<fw::DesktopButton>(QStringLiteral("btnOK")); }
+fw::DesktopButton* SimpleEditorPromptDialog::btnOK() const { return demos::NamedControl<fw::DesktopButton>(*this, QStringLiteral("btnOK")); }
 fw::DesktopButton* SimpleEditorPromptDialog::PushButton1() const {
-  return named<fw::DesktopButton>(QStringLiteral("PushButton1"));
+  return demos::NamedControl<fw::DesktopButton>(*this, QStringLiteral("PushButton1"));
 }
 
 fw::DesktopButton* SimpleEditorPromptDialog::addOK(int left, int top, Locks locks, int tab) {
@@ -169,13 +163,13 @@ windowSimpleEditorAddLink::windowSimpleEditorAddLink(fw::DesktopWindow* opener)
 }
 
 fw::DesktopTextField* windowSimpleEditorAddLink::fldText() const {
-  return named<fw::DesktopTextField>(QStringLiteral("fldText"));
+  return demos::NamedControl<fw::DesktopTextField>(*this, QStringLiteral("fldText"));
 }
 fw::DesktopTextField* windowSimpleEditorAddLink::fldURL() const {
-  return named<fw::DesktopTextField>(QStringLiteral("fldURL"));
+  return demos::NamedControl<fw::DesktopTextField>(*this, QStringLiteral("fldURL"));
 }
 fw::DesktopButton* windowSimpleEditorAddLink::btnRemove() const {
-  return named<fw::DesktopButton>(QStringLiteral("btnRemove"));
+  return demos::NamedControl<fw::DesktopButton>(*this, QStringLiteral("btnRemove"));
 }
 
 bool windowSimpleEditorAddLink::Prompt(QString& text, QString& address, bool mediaFlag) {
@@ -183,7 +177,7 @@ bool windowSimpleEditorAddLink::Prompt(QString& text, QString& address, bool med
   fldText()->Text(text);
   fldURL()->Text(address);
   Height(mediaFlag ? 92 : 128);
-  named<fw::DesktopLabel>(QStringLiteral("lblText"))->Visible(!mediaFlag);
+  demos::NamedControl<fw::DesktopLabel>(*this, QStringLiteral("lblText"))->Visible(!mediaFlag);
   fldText()->Visible(!mediaFlag);
   const bool confirmed = runModal();
   if (!self) return false;
@@ -207,7 +201,7 @@ windowSimpleEditorAddVideo::windowSimpleEditorAddVideo(fw::DesktopWindow* opener
 }
 
 fw::DesktopTextField* windowSimpleEditorAddVideo::fldURL() const {
-  return named<fw::DesktopTextField>(QStringLiteral("fldURL"));
+  return demos::NamedControl<fw::DesktopTextField>(*this, QStringLiteral("fldURL"));
 }
 
 bool windowSimpleEditorAddVideo::Prompt(QString& address) {
@@ -242,19 +236,19 @@ windowSimpleEditorAddImage::windowSimpleEditorAddImage(fw::DesktopWindow* opener
 }
 
 fw::DesktopTextField* windowSimpleEditorAddImage::fldURL() const {
-  return named<fw::DesktopTextField>(QStringLiteral("fldURL"));
+  return demos::NamedControl<fw::DesktopTextField>(*this, QStringLiteral("fldURL"));
 }
 fw::DesktopTextField* windowSimpleEditorAddImage::fldAlt() const {
-  return named<fw::DesktopTextField>(QStringLiteral("fldAlt"));
+  return demos::NamedControl<fw::DesktopTextField>(*this, QStringLiteral("fldAlt"));
 }
 fw::DesktopTextField* windowSimpleEditorAddImage::fldWidth() const {
-  return named<fw::DesktopTextField>(QStringLiteral("fldWidth"));
+  return demos::NamedControl<fw::DesktopTextField>(*this, QStringLiteral("fldWidth"));
 }
 fw::DesktopTextField* windowSimpleEditorAddImage::fldHeight() const {
-  return named<fw::DesktopTextField>(QStringLiteral("fldHeight"));
+  return demos::NamedControl<fw::DesktopTextField>(*this, QStringLiteral("fldHeight"));
 }
 fw::DesktopButton* windowSimpleEditorAddImage::btnBrowse() const {
-  return named<fw::DesktopButton>(QStringLiteral("btnBrowse"));
+  return demos::NamedControl<fw::DesktopButton>(*this, QStringLiteral("btnBrowse"));
 }
 
 bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t& width, int64_t& height) {

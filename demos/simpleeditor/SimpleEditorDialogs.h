@@ -39,8 +39,6 @@ class SimpleEditorPromptDialog : public fw::DesktopWindow {
   fw::DesktopTextField* addField(const QString& name, int left, int top, int width, fw::Locks locks, int tab);
   fw::DesktopLabel* addLabel(const QString& name, const QString& text, int left, int top, int width, fw::Locks locks,
                              int tab);
-  template <typename T>
-  T* named(const QString& name) const;
 
  private:
   fw::DesktopWindow* opener_;

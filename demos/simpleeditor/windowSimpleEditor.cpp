@@ -136,23 +136,6 @@ windowSimpleEditor::windowSimpleEditor(const fw::Ref<fw::DatabaseRow>& product) 
 
 windowSimpleEditor::~windowSimpleEditor() = default;
 
-template <typename T>
-T* windowSimpleEditor::control(const QString& name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(name));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + name);
-  return found;
-}
-
-template fw::DesktopButton* windowSimpleEditor::control<fw::DesktopButton>(const QString&) const;
-template fw::DesktopCheckBox* windowSimpleEditor::control<fw::DesktopCheckBox>(const QString&) const;
-template fw::DesktopUIControl* windowSimpleEditor::control<fw::DesktopUIControl>(const QString&) const;
-template fw::DesktopLabel* windowSimpleEditor::control<fw::DesktopLabel>(const QString&) const;
-template fw::DesktopGroupBox* windowSimpleEditor::control<fw::DesktopGroupBox>(const QString&) const;
-template fw::DesktopTextArea* windowSimpleEditor::control<fw::DesktopTextArea>(const QString&) const;
-template fw::DesktopTextField* windowSimpleEditor::control<fw::DesktopTextField>(const QString&) const;
-template fw::DesktopCanvas* windowSimpleEditor::control<fw::DesktopCanvas>(const QString&) const;
-template fw::DesktopPopupMenu* windowSimpleEditor::control<fw::DesktopPopupMenu>(const QString&) const;
-
 fw::DesktopListBox* windowSimpleEditor::lstEvents() const {
   return control<fw::DesktopListBox>(QStringLiteral("lstEvents"));
 }

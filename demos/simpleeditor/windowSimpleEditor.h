@@ -10,6 +10,7 @@
 // handler runs for a design value.
 
 #include "app/shell/windowProductDemo.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Ref.h"
 #include "framework/ui/ControlSet.h"
 #include "framework/ui/DesktopTextField.h"
@@ -89,8 +90,11 @@ class windowSimpleEditor : public windowProductDemo {
  public:
   // ---- (end of Source and View pages) ----
   fldMargin* fldMarginAt(int index) const;
+  // The window's control of that name as T (NilObjectException when none).
   template <typename T>
-  T* control(const QString& name) const;
+  T* control(const QString& name) const {
+    return demos::NamedControl<T>(*this, name);
+  }
 
   // One row at the top of the log: the name, then the message.
   void LogMessage(const QString& eventName, const QString& message);

@@ -1,6 +1,7 @@
 #include "demos/webboards/wndKanban.h"
 
 #include "demos/shared/DemoWindowDesign.h"
+#include "demos/shared/NamedControl.h"
 #include "demos/webboards/WebBoardPictures.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
@@ -89,17 +90,10 @@ wndKanban::wndKanban(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
 
 wndKanban::~wndKanban() = default;
 
-template <typename T>
-T* wndKanban::control(const char* name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
-  return found;
-}
-
-KestovaKanban* wndKanban::kkbDemo() const { return control<KestovaKanban>("kkbDemo"); }
-fw::DesktopButton* wndKanban::btnAddCol() const { return control<fw::DesktopButton>("btnAddCol"); }
-fw::DesktopListBox* wndKanban::lstEvents() const { return control<fw::DesktopListBox>("lstEvents"); }
-fw::DesktopCheckBox* wndKanban::checkTheme() const { return control<fw::DesktopCheckBox>("checkTheme"); }
+KestovaKanban* wndKanban::kkbDemo() const { return demos::NamedControl<KestovaKanban>(*this, "kkbDemo"); }
+fw::DesktopButton* wndKanban::btnAddCol() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnAddCol"); }
+fw::DesktopListBox* wndKanban::lstEvents() const { return demos::NamedControl<fw::DesktopListBox>(*this, "lstEvents"); }
+fw::DesktopCheckBox* wndKanban::checkTheme() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "checkTheme"); }
 
 void wndKanban::createControls() {
   // Each control gets its design settings before its handlers, so none of

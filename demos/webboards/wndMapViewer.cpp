@@ -2,6 +2,7 @@
 
 #include "app/shell/AppSettings.h"
 #include "demos/shared/DemoWindowDesign.h"
+#include "demos/shared/NamedControl.h"
 #include "demos/webboards/WebBoardPictures.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
@@ -57,16 +58,9 @@ wndMapViewer::wndMapViewer(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
 wndMapViewer::~wndMapViewer() = default;
 
-template <typename T>
-T* wndMapViewer::control(const char* name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
-  return found;
-}
-
-KestovaMapViewer* wndMapViewer::demoMap() const { return control<KestovaMapViewer>("demoMap"); }
-fw::DesktopListBox* wndMapViewer::listEvents() const { return control<fw::DesktopListBox>("listEvents"); }
-fw::DesktopLabel* wndMapViewer::labelDisclaimer() const { return control<fw::DesktopLabel>("labelDisclaimer"); }
+KestovaMapViewer* wndMapViewer::demoMap() const { return demos::NamedControl<KestovaMapViewer>(*this, "demoMap"); }
+fw::DesktopListBox* wndMapViewer::listEvents() const { return demos::NamedControl<fw::DesktopListBox>(*this, "listEvents"); }
+fw::DesktopLabel* wndMapViewer::labelDisclaimer() const { return demos::NamedControl<fw::DesktopLabel>(*this, "labelDisclaimer"); }
 
 void wndMapViewer::createControls() {
   applyScriptHosts();

@@ -71,6 +71,4 @@ class wndMapViewer : public windowProductDemo {
   // One row at the top: the part of the name after its last ".", then the details.
   void logMessage(const QString& name, const QString& details);
 
-  template <typename T>
-  T* control(const char* name) const;
 };

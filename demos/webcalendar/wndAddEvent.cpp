@@ -1,5 +1,6 @@
 #include "demos/webcalendar/wndAddEvent.h"
 
+#include "demos/shared/NamedControl.h"
 #include "demos/webcalendar/wndCalendar.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
@@ -131,27 +132,20 @@ wndAddEvent::wndAddEvent(wndCalendar* parent, const fw::Ref<KestovaCalendarEvent
 
 wndAddEvent::~wndAddEvent() = default;
 
-template <typename T>
-T* wndAddEvent::control(const char* name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
-  return found;
-}
-
-fw::DesktopTextField* wndAddEvent::fldTitle() const { return control<fw::DesktopTextField>("fldTitle"); }
-fw::DesktopTextArea* wndAddEvent::txtDescription() const { return control<fw::DesktopTextArea>("txtDescription"); }
-fw::DesktopCheckBox* wndAddEvent::chkAllDay() const { return control<fw::DesktopCheckBox>("chkAllDay"); }
-fw::DesktopPopupMenu* wndAddEvent::pmRepeat() const { return control<fw::DesktopPopupMenu>("pmRepeat"); }
-fw::DesktopCanvas* wndAddEvent::cnvDateTime() const { return control<fw::DesktopCanvas>("cnvDateTime"); }
-fw::DesktopTextField* wndAddEvent::fldEndTime() const { return control<fw::DesktopTextField>("fldEndTime"); }
-fw::DesktopTextField* wndAddEvent::fldEndDate() const { return control<fw::DesktopTextField>("fldEndDate"); }
-fw::DesktopLabel* wndAddEvent::lblTo() const { return control<fw::DesktopLabel>("lblTo"); }
-fw::DesktopTextField* wndAddEvent::fldStartTime() const { return control<fw::DesktopTextField>("fldStartTime"); }
-fw::DesktopTextField* wndAddEvent::fldStartDate() const { return control<fw::DesktopTextField>("fldStartDate"); }
-fw::DesktopButton* wndAddEvent::btnOK() const { return control<fw::DesktopButton>("btnOK"); }
-fw::DesktopTextField* wndAddEvent::fldLocation() const { return control<fw::DesktopTextField>("fldLocation"); }
-fw::DesktopButton* wndAddEvent::btnRemove() const { return control<fw::DesktopButton>("btnRemove"); }
-fw::DesktopButton* wndAddEvent::btnCancel() const { return control<fw::DesktopButton>("btnCancel"); }
+fw::DesktopTextField* wndAddEvent::fldTitle() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldTitle"); }
+fw::DesktopTextArea* wndAddEvent::txtDescription() const { return demos::NamedControl<fw::DesktopTextArea>(*this, "txtDescription"); }
+fw::DesktopCheckBox* wndAddEvent::chkAllDay() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkAllDay"); }
+fw::DesktopPopupMenu* wndAddEvent::pmRepeat() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmRepeat"); }
+fw::DesktopCanvas* wndAddEvent::cnvDateTime() const { return demos::NamedControl<fw::DesktopCanvas>(*this, "cnvDateTime"); }
+fw::DesktopTextField* wndAddEvent::fldEndTime() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldEndTime"); }
+fw::DesktopTextField* wndAddEvent::fldEndDate() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldEndDate"); }
+fw::DesktopLabel* wndAddEvent::lblTo() const { return demos::NamedControl<fw::DesktopLabel>(*this, "lblTo"); }
+fw::DesktopTextField* wndAddEvent::fldStartTime() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldStartTime"); }
+fw::DesktopTextField* wndAddEvent::fldStartDate() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldStartDate"); }
+fw::DesktopButton* wndAddEvent::btnOK() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnOK"); }
+fw::DesktopTextField* wndAddEvent::fldLocation() const { return demos::NamedControl<fw::DesktopTextField>(*this, "fldLocation"); }
+fw::DesktopButton* wndAddEvent::btnRemove() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnRemove"); }
+fw::DesktopButton* wndAddEvent::btnCancel() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnCancel"); }
 
 void wndAddEvent::createControls() {
   auto* title = fw::Place(textField(QStringLiteral("fldTitle")), QStringLiteral("fldTitle"), 20, 20, 326, 22,

@@ -85,8 +85,6 @@ class wndAddEvent : public fw::DesktopWindow {
   void btnRemovePressed();
   void btnCancelPressed();
 
-  template <typename T>
-  T* control(const char* name) const;
 
   fw::Ref<KestovaCalendarEvent> editEvent_;
   QPointer<wndCalendar> parent_;

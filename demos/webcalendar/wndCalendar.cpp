@@ -2,6 +2,7 @@
 
 #include "app/shell/AppSettings.h"
 #include "demos/shared/DemoWindowDesign.h"
+#include "demos/shared/NamedControl.h"
 #include "demos/webcalendar/wndAddEvent.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
@@ -97,29 +98,22 @@ wndCalendar::wndCalendar(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 
 wndCalendar::~wndCalendar() = default;
 
-template <typename T>
-T* wndCalendar::control(const char* name) const {
-  auto* found = dynamic_cast<T*>(ControlNamed(QString::fromLatin1(name)));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + QString::fromLatin1(name));
-  return found;
-}
-
-KestovaCalendar* wndCalendar::kcMain() const { return control<KestovaCalendar>("kcMain"); }
-fw::DesktopPopupMenu* wndCalendar::pmLang() const { return control<fw::DesktopPopupMenu>("pmLang"); }
-fw::DesktopListBox* wndCalendar::lbEvents() const { return control<fw::DesktopListBox>("lbEvents"); }
-fw::DesktopPopupMenu* wndCalendar::pmView() const { return control<fw::DesktopPopupMenu>("pmView"); }
-fw::DesktopCheckBox* wndCalendar::chkTheme() const { return control<fw::DesktopCheckBox>("chkTheme"); }
-fw::DesktopButton* wndCalendar::btnGCal() const { return control<fw::DesktopButton>("btnGCal"); }
-fw::DesktopButton* wndCalendar::btnLoaderHide() const { return control<fw::DesktopButton>("btnLoaderHide"); }
-fw::DesktopLabel* wndCalendar::lblLoader() const { return control<fw::DesktopLabel>("lblLoader"); }
-fw::DesktopButton* wndCalendar::btnLoaderShow() const { return control<fw::DesktopButton>("btnLoaderShow"); }
-fw::DesktopPopupMenu* wndCalendar::pmFirstDay() const { return control<fw::DesktopPopupMenu>("pmFirstDay"); }
-fw::DesktopLabel* wndCalendar::lblLoader1() const { return control<fw::DesktopLabel>("lblLoader1"); }
-fw::DesktopLabel* wndCalendar::lblLoader2() const { return control<fw::DesktopLabel>("lblLoader2"); }
-fw::DesktopLabel* wndCalendar::lblLoader3() const { return control<fw::DesktopLabel>("lblLoader3"); }
-fw::DesktopListBox* wndCalendar::ListBox1() const { return control<fw::DesktopListBox>("ListBox1"); }
-fw::DesktopButton* wndCalendar::btnRemAll() const { return control<fw::DesktopButton>("btnRemAll"); }
-fw::DesktopButton* wndCalendar::btnAdd() const { return control<fw::DesktopButton>("btnAdd"); }
+KestovaCalendar* wndCalendar::kcMain() const { return demos::NamedControl<KestovaCalendar>(*this, "kcMain"); }
+fw::DesktopPopupMenu* wndCalendar::pmLang() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmLang"); }
+fw::DesktopListBox* wndCalendar::lbEvents() const { return demos::NamedControl<fw::DesktopListBox>(*this, "lbEvents"); }
+fw::DesktopPopupMenu* wndCalendar::pmView() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmView"); }
+fw::DesktopCheckBox* wndCalendar::chkTheme() const { return demos::NamedControl<fw::DesktopCheckBox>(*this, "chkTheme"); }
+fw::DesktopButton* wndCalendar::btnGCal() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnGCal"); }
+fw::DesktopButton* wndCalendar::btnLoaderHide() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnLoaderHide"); }
+fw::DesktopLabel* wndCalendar::lblLoader() const { return demos::NamedControl<fw::DesktopLabel>(*this, "lblLoader"); }
+fw::DesktopButton* wndCalendar::btnLoaderShow() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnLoaderShow"); }
+fw::DesktopPopupMenu* wndCalendar::pmFirstDay() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmFirstDay"); }
+fw::DesktopLabel* wndCalendar::lblLoader1() const { return demos::NamedControl<fw::DesktopLabel>(*this, "lblLoader1"); }
+fw::DesktopLabel* wndCalendar::lblLoader2() const { return demos::NamedControl<fw::DesktopLabel>(*this, "lblLoader2"); }
+fw::DesktopLabel* wndCalendar::lblLoader3() const { return demos::NamedControl<fw::DesktopLabel>(*this, "lblLoader3"); }
+fw::DesktopListBox* wndCalendar::ListBox1() const { return demos::NamedControl<fw::DesktopListBox>(*this, "ListBox1"); }
+fw::DesktopButton* wndCalendar::btnRemAll() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnRemAll"); }
+fw::DesktopButton* wndCalendar::btnAdd() const { return demos::NamedControl<fw::DesktopButton>(*this, "btnAdd"); }
 
 void wndCalendar::createControls() {
   // Each control gets its design settings before its handlers, so none of
@@ -232,7 +226,7 @@ void wndCalendar::createControls() {
   for (const char* name :
        {"kcMain", "pmLang", "lbEvents", "pmView", "chkTheme", "btnGCal", "btnRemAll", "btnAdd", "btnLoaderHide",
         "lblLoader", "btnLoaderShow", "pmFirstDay", "lblLoader1", "lblLoader2", "lblLoader3"})
-    control<fw::DesktopUIControl>(name)->TabIndex(index++);
+    demos::NamedControl<fw::DesktopUIControl>(*this, name)->TabIndex(index++);
   source->TabIndex(17);
 }
 

@@ -107,8 +107,6 @@ class wndCalendar : public windowProductDemo {
   fw::Color RandomColor() const;
   QString currentView() const;
 
-  template <typename T>
-  T* control(const char* name) const;
 
   int64_t removeAllCount_ = 0;
 };

@@ -3,7 +3,7 @@
 #include "app/shell/FileTypeSets.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "demos/shared/DemoWindowDesign.h"
-#include "demos/webcharts/NamedControl.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/io/FileType.h"
@@ -53,28 +53,28 @@ windowProDiffVIewer::windowProDiffVIewer(const fw::Ref<fw::DatabaseRow>& product
 windowProDiffVIewer::~windowProDiffVIewer() = default;
 
 KestovaProDiffViewer* windowProDiffVIewer::diff() const {
-  return webcharts::NamedControl<KestovaProDiffViewer>(*this, "diff");
+  return demos::NamedControl<KestovaProDiffViewer>(*this, "diff");
 }
 fw::DesktopTextArea* windowProDiffVIewer::valueBase() const {
-  return webcharts::NamedControl<fw::DesktopTextArea>(*this, "valueBase");
+  return demos::NamedControl<fw::DesktopTextArea>(*this, "valueBase");
 }
 fw::DesktopTextArea* windowProDiffVIewer::valueCompare() const {
-  return webcharts::NamedControl<fw::DesktopTextArea>(*this, "valueCompare");
+  return demos::NamedControl<fw::DesktopTextArea>(*this, "valueCompare");
 }
 fw::DesktopPopupMenu* windowProDiffVIewer::menuMode() const {
-  return webcharts::NamedControl<fw::DesktopPopupMenu>(*this, "menuMode");
+  return demos::NamedControl<fw::DesktopPopupMenu>(*this, "menuMode");
 }
 fw::DesktopLabel* windowProDiffVIewer::labelContext() const {
-  return webcharts::NamedControl<fw::DesktopLabel>(*this, "labelContext");
+  return demos::NamedControl<fw::DesktopLabel>(*this, "labelContext");
 }
 fw::DesktopTextField* windowProDiffVIewer::TextField1() const {
-  return webcharts::NamedControl<fw::DesktopTextField>(*this, "TextField1");
+  return demos::NamedControl<fw::DesktopTextField>(*this, "TextField1");
 }
 fw::DesktopLabel* windowProDiffVIewer::labelContext1() const {
-  return webcharts::NamedControl<fw::DesktopLabel>(*this, "labelContext1");
+  return demos::NamedControl<fw::DesktopLabel>(*this, "labelContext1");
 }
 fw::DesktopSegmentedButton* windowProDiffVIewer::SegmentedButton1() const {
-  return webcharts::NamedControl<fw::DesktopSegmentedButton>(*this, "SegmentedButton1");
+  return demos::NamedControl<fw::DesktopSegmentedButton>(*this, "SegmentedButton1");
 }
 
 void windowProDiffVIewer::createControls() {

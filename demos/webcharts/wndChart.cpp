@@ -1,7 +1,7 @@
 #include "demos/webcharts/wndChart.h"
 
 #include "demos/shared/DemoWindowDesign.h"
-#include "demos/webcharts/NamedControl.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -58,38 +58,38 @@ wndChart::wndChart(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(
 wndChart::~wndChart() = default;
 
 fw::DesktopListBox* wndChart::lstEvents() const {
-  return webcharts::NamedControl<fw::DesktopListBox>(*this, "lstEvents");
+  return demos::NamedControl<fw::DesktopListBox>(*this, "lstEvents");
 }
 fw::DesktopTabPanel* wndChart::TabPanel1() const {
-  return webcharts::NamedControl<fw::DesktopTabPanel>(*this, "TabPanel1");
+  return demos::NamedControl<fw::DesktopTabPanel>(*this, "TabPanel1");
 }
 KestovaChartLegend* wndChart::legendPie() const {
-  return webcharts::NamedControl<KestovaChartLegend>(*this, "legendPie");
+  return demos::NamedControl<KestovaChartLegend>(*this, "legendPie");
 }
-KestovaChart* wndChart::kwcBar() const { return webcharts::NamedControl<KestovaChart>(*this, "kwcBar"); }
+KestovaChart* wndChart::kwcBar() const { return demos::NamedControl<KestovaChart>(*this, "kwcBar"); }
 KestovaChartLegend* wndChart::legendBar() const {
-  return webcharts::NamedControl<KestovaChartLegend>(*this, "legendBar");
+  return demos::NamedControl<KestovaChartLegend>(*this, "legendBar");
 }
-KestovaChart* wndChart::kwcDoughnut() const { return webcharts::NamedControl<KestovaChart>(*this, "kwcDoughnut"); }
+KestovaChart* wndChart::kwcDoughnut() const { return demos::NamedControl<KestovaChart>(*this, "kwcDoughnut"); }
 KestovaChartLegend* wndChart::legendDoughnut() const {
-  return webcharts::NamedControl<KestovaChartLegend>(*this, "legendDoughnut");
+  return demos::NamedControl<KestovaChartLegend>(*this, "legendDoughnut");
 }
-KestovaChart* wndChart::kwcLine() const { return webcharts::NamedControl<KestovaChart>(*this, "kwcLine"); }
+KestovaChart* wndChart::kwcLine() const { return demos::NamedControl<KestovaChart>(*this, "kwcLine"); }
 KestovaChartLegend* wndChart::legendLine() const {
-  return webcharts::NamedControl<KestovaChartLegend>(*this, "legendLine");
+  return demos::NamedControl<KestovaChartLegend>(*this, "legendLine");
 }
-KestovaChart* wndChart::kwcPie() const { return webcharts::NamedControl<KestovaChart>(*this, "kwcPie"); }
-KestovaChart* wndChart::kwcPolar() const { return webcharts::NamedControl<KestovaChart>(*this, "kwcPolar"); }
+KestovaChart* wndChart::kwcPie() const { return demos::NamedControl<KestovaChart>(*this, "kwcPie"); }
+KestovaChart* wndChart::kwcPolar() const { return demos::NamedControl<KestovaChart>(*this, "kwcPolar"); }
 KestovaChartLegend* wndChart::legendPolar() const {
-  return webcharts::NamedControl<KestovaChartLegend>(*this, "legendPolar");
+  return demos::NamedControl<KestovaChartLegend>(*this, "legendPolar");
 }
-KestovaChart* wndChart::kwcRadar() const { return webcharts::NamedControl<KestovaChart>(*this, "kwcRadar"); }
+KestovaChart* wndChart::kwcRadar() const { return demos::NamedControl<KestovaChart>(*this, "kwcRadar"); }
 KestovaChartLegend* wndChart::legendRadar() const {
-  return webcharts::NamedControl<KestovaChartLegend>(*this, "legendRadar");
+  return demos::NamedControl<KestovaChartLegend>(*this, "legendRadar");
 }
-KestovaChart* wndChart::kwcStackedBar() const { return webcharts::NamedControl<KestovaChart>(*this, "kwcStackedBar"); }
+KestovaChart* wndChart::kwcStackedBar() const { return demos::NamedControl<KestovaChart>(*this, "kwcStackedBar"); }
 KestovaChartLegend* wndChart::legendStackedBar() const {
-  return webcharts::NamedControl<KestovaChartLegend>(*this, "legendStackedBar");
+  return demos::NamedControl<KestovaChartLegend>(*this, "legendStackedBar");
 }
 
 KestovaChart* wndChart::addChart(const char* name, int page, int width, bool allLocks) {

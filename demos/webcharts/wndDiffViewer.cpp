@@ -1,7 +1,7 @@
 #include "demos/webcharts/wndDiffViewer.h"
 
 #include "demos/shared/DemoWindowDesign.h"
-#include "demos/webcharts/NamedControl.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/Place.h"
@@ -88,11 +88,11 @@ wndDiffViewer::wndDiffViewer(const fw::Ref<fw::DatabaseRow>& product) : windowPr
 wndDiffViewer::~wndDiffViewer() = default;
 
 KestovaDiffViewer* wndDiffViewer::diffInline() const {
-  return webcharts::NamedControl<KestovaDiffViewer>(*this, "diffInline");
+  return demos::NamedControl<KestovaDiffViewer>(*this, "diffInline");
 }
 
 KestovaDiffViewer* wndDiffViewer::diffSideBySide() const {
-  return webcharts::NamedControl<KestovaDiffViewer>(*this, "diffSideBySide");
+  return demos::NamedControl<KestovaDiffViewer>(*this, "diffSideBySide");
 }
 
 void wndDiffViewer::createControls() {

@@ -1,7 +1,7 @@
 #include "demos/webcharts/wndOrgChart.h"
 
 #include "demos/shared/DemoWindowDesign.h"
-#include "demos/webcharts/NamedControl.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/Place.h"
@@ -33,7 +33,7 @@ wndOrgChart::wndOrgChart(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 wndOrgChart::~wndOrgChart() = default;
 
 KestovaOrgChart* wndOrgChart::KestovaOrgChart1() const {
-  return webcharts::NamedControl<KestovaOrgChart>(*this, "KestovaOrgChart1");
+  return demos::NamedControl<KestovaOrgChart>(*this, "KestovaOrgChart1");
 }
 
 void wndOrgChart::createControls() {
