@@ -116,7 +116,8 @@ void KestovaEditor::InsertLink(const QString& address, const QString& text, bool
   QString html = QStringLiteral("<a href='") + attributeValue(address) + QStringLiteral("'");
   if (newWindow) html += QStringLiteral(" target='_blank'");
   if (!relation.isEmpty()) html += QStringLiteral(" rel='") + attributeValue(relation) + QStringLiteral("'");
-  html += QStringLiteral(">") + text.toHtmlEscaped() + QStringLiteral("</a>");
+  html += QStringLiteral(">") + KestovaHTMLExporter::HTMLEscape(text, KestovaHTMLExporter::Escapes::Text) +
+          QStringLiteral("</a>");
   Insert(html, false);
 }
 

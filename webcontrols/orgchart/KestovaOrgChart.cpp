@@ -10,6 +10,7 @@
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 
 #include "foundation/colors/KestovaColors.h"
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
 #include "framework/values/Text.h"
 #include "webcontrols/base/PageMessageValues.h"
@@ -308,7 +309,7 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     const bool title = is("titleChange");
     const QString id = text(0);
     // Typed in the page as plain text: kept as mark-up that shows it.
-    const QString typed = text(1).toHtmlEscaped();
+    const QString typed = KestovaHTMLExporter::HTMLEscape(text(1), KestovaHTMLExporter::Escapes::Text);
     const ItemRef item = findItem(id, items_);
     if (!item && (rootUUID_.isEmpty() || id.compare(rootUUID_, Qt::CaseInsensitive) != 0)) return;
     if (item)

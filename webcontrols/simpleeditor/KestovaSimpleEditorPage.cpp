@@ -5,6 +5,7 @@
 
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
+#include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "webcontrols/assets/Assets.h"
 #include "webcontrols/base/PageSanitizer.h"
 
@@ -72,7 +73,8 @@ QString KestovaSimpleEditor::onSetupHTML() {
   return QStringLiteral("<div id='outter'>") + ToolbarToString() +
          QStringLiteral("<div id='editor-container' style='width:100%;height:100%' data-gramm='false' spellcheck='") +
          (spellCheck_ ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral("' lang='") +
-         EscapeString(GetLanguageCode()).toHtmlEscaped() + QStringLiteral("'></div></div>");
+         KestovaHTMLExporter::HTMLEscape(EscapeString(GetLanguageCode()), KestovaHTMLExporter::Escapes::Text) +
+         QStringLiteral("'></div></div>");
 }
 
 QString KestovaSimpleEditor::onSetupJavascriptFramework() {
