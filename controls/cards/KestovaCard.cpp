@@ -32,8 +32,7 @@ int clampChannel(int64_t v) { return int(std::clamp<int64_t>(v, 0, 255)); }
 // Whether a picture of these sides can be made: a side below one pixel
 // leaves its section out.
 bool drawable(double width, double height) {
-  const int w = int(width), h = int(height);
-  return w >= 1 && h >= 1 && w <= fw::Picture::kMaxSide && h <= fw::Picture::kMaxSide;
+  return fw::Picture::Fits(std::trunc(width), std::trunc(height));
 }
 
 // A new transparent picture, or none when it cannot be made.

@@ -28,7 +28,7 @@ std::vector<fw::Color> KestovaColorSpectrum::Stops() {
 }
 
 fw::Ref<fw::Picture> KestovaColorSpectrum::DrawSpectrum(const std::vector<fw::Color>& stops, int w, int h) {
-  if (w < 1 || h < 1 || w > fw::Picture::kMaxSide || h > fw::Picture::kMaxSide) return {};
+  if (!fw::Picture::Fits(w, h)) return {};
   auto picture = fw::New<fw::Picture>(w, h);
   fw::Graphics& g = picture->Graphics();
   const int n = int(stops.size()) - 1;

@@ -78,7 +78,7 @@ KestovaColorWheel::Channels KestovaColorWheel::Sample(int radius, int x, int y) 
 
 fw::Ref<fw::Picture> KestovaColorWheel::DrawWheel(int width, int height, double scale) {
   const int n = fw::TruncToInt(std::min(width, height) * scale);
-  if (n < 1 || n > fw::Picture::kMaxSide || !(scale > 0)) return {};
+  if (!fw::Picture::Fits(n, n) || !(scale > 0)) return {};
   auto wheel = fw::New<fw::Picture>(n, n);
   fw::Graphics& g = wheel->Graphics();
   g.AntiAliased(false);

@@ -57,7 +57,7 @@ fw::Ref<fw::Picture> KestovaCommandBarButton::toPicture(double size, double scal
   namespace SA = KestovaColors::SystemAware;
   // Saturated: a face beyond a picture's largest side is none, like one below a pixel.
   const int P = fw::TruncToInt(size * scale);
-  if (P < 1 || P > fw::Picture::kMaxSide) return nullptr;
+  if (!fw::Picture::Fits(P, P)) return nullptr;
   auto face = fw::New<fw::Picture>(P, P);
   cached_ = face;
   fw::Graphics& g = face->Graphics();

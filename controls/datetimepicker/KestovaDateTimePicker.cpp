@@ -377,7 +377,7 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
       break;
     }
   }
-  if (hovered_.part == Part::ViewSelector) ViewType(int64_t(viewType_) < 3 ? ViewTypes::Time : ViewTypes::Days);
+  if (hovered_.part == Part::ViewSelector) ViewType(viewType_ < ViewTypes::Time ? ViewTypes::Time : ViewTypes::Days);
   Refresh();
 }
 

@@ -206,7 +206,7 @@ void KestovaDateTimePicker::layoutHeader(Layout& l, fw::Graphics& m, double s) c
       break;
     case ViewTypes::Time: l.title = timeHeader_; break;
   }
-  if (int64_t(viewType_) < 0 || int64_t(viewType_) > 3) l.title.clear();
+  if (viewType_ < ViewTypes::Days || viewType_ > ViewTypes::Time) l.title.clear();
   l.titleW = TruncToInt(m.TextWidth(l.title));
   l.titleH = TruncToInt(m.TextHeight(l.title, 999) + s);
   l.titleAscent = m.FontAscent();
@@ -390,7 +390,7 @@ void KestovaDateTimePicker::paintHeader(fw::Graphics& g, const Layout& l, double
   g.FillRectangle(0, 0, l.bandWidth, l.bandHeight);
   KestovaSuite::ApplyFont(g, headerFontName_, orTen(headerFontSize_) * s, headerBold_, headerItalic_, headerUnderline_);
   const fw::Color hoverBox = custom ? currentDateBGColor_ : SA::Accent();
-  if (hovered_.part == Part::Header && int64_t(viewType_) < 3) {
+  if (hovered_.part == Part::Header && viewType_ < ViewTypes::Time) {
     g.DrawingColor(hoverBox);
     g.FillRoundRectangle(l.titleX - 5 * s, l.titleY - l.titleAscent - 5 * s, l.titleW + 10 * s, l.titleH + 10 * s,
                          3 * s, 3 * s);
@@ -558,7 +558,7 @@ void KestovaDateTimePicker::paintViewSelector(fw::Graphics& g, const Layout& l, 
   }
   const fw::Color color = hovered ? (custom ? viewSelectorHoverColor_ : SA::TextMenuItemSelected())
                                             : (custom ? viewSelectorColor_ : SA::Accent());
-  const fw::Ref<fw::Picture>& source = glyphs()[int64_t(viewType_) < 3 ? kClock : kCalendar];
+  const fw::Ref<fw::Picture>& source = glyphs()[viewType_ < ViewTypes::Time ? kClock : kCalendar];
   const int size = l.glyphSize;
   const fw::Ref<fw::Picture> glyph = tint(source, size, size, color);
   g.DrawPicture(glyph, at.Left + at.Width / 2 - size / 2.0, at.Top + at.Height / 2 - size / 2.0);

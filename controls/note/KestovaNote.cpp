@@ -42,7 +42,7 @@ const QString kOpen = QStringLiteral("<link>");
 const QString kClose = QStringLiteral("</link>");
 
 bool drawable(double width, double height) {
-  return int(width) >= 1 && int(height) >= 1 && width <= fw::Picture::kMaxSide && height <= fw::Picture::kMaxSide;
+  return fw::Picture::Fits(width, height);
 }
 
 }  // namespace

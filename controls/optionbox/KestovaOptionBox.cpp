@@ -112,7 +112,7 @@ void KestovaOptionBox::applyFont(Graphics& g) const {
 Ref<Picture> KestovaOptionBox::Repaint() const {
   const int pw = pixelWidth(), ph = pixelHeight();
   // No picture can be made at a side of 0: the control shows nothing.
-  if (pw < 1 || ph < 1 || pw > Picture::kMaxSide || ph > Picture::kMaxSide) return nullptr;
+  if (!Picture::Fits(pw, ph)) return nullptr;
   auto buffer = fw::New<Picture>(pw, ph);
   Graphics& g = buffer->Graphics();
   const double s = ScaleFactor();

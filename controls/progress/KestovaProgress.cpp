@@ -126,15 +126,14 @@ int64_t KestovaProgress::fillWidth(double W) const {
 
 namespace {
 
-// A side of a working picture: one pixel per point, held to a picture's
-// limit. Only a bar longer than 32,767 points reaches it; its working
-// pictures then stop there, or stretch from there where they are stretched.
-int workSide(double points) { return fw::Picture::LimitSide(fw::TruncToInt(points)); }
-
 // A working picture: one pixel per unit of the graphics it is copied onto,
-// opaque white. Nil where a side would be below one pixel.
+// opaque white. Nil where a side would be below one pixel. Its sides are held
+// to a picture's limit: only a bar longer than 32,767 points reaches it; its
+// working pictures then stop there, or stretch from there where they are
+// stretched.
 fw::Ref<fw::Picture> workPicture(double width, double height) {
-  const int w = workSide(width), h = workSide(height);
+  const int w = fw::Picture::LimitSide(fw::TruncToInt(width));
+  const int h = fw::Picture::LimitSide(fw::TruncToInt(height));
   if (w < 1 || h < 1) return nullptr;
   return fw::New<fw::Picture>(w, h, fw::DesktopDisplay::MainColorDepth());
 }
@@ -527,7 +526,8 @@ fw::Ref<fw::Picture> KestovaProgress::drawDarkMode(const Face& face) const {
   const double t = std::min(along * Fraction(), std::max(along, 0.0) + 10);
   fw::Ref<fw::Picture> F;
   if (t > 1) {
-    const int fw_ = workSide(horizontal ? t : W - 8), fh = workSide(horizontal ? H - 8 : t);
+    const int fw_ = fw::Picture::LimitSide(fw::TruncToInt(horizontal ? t : W - 8));
+    const int fh = fw::Picture::LimitSide(fw::TruncToInt(horizontal ? H - 8 : t));
     // A track under 9 points across leaves no room for a fill.
     if (fw_ >= 1 && fh >= 1) F = fw::New<fw::Picture>(fw_, fh);
   }
@@ -571,7 +571,8 @@ fw::Ref<fw::Picture> KestovaProgress::drawRoundedGradient(const Face& face) cons
   const double L = std::min(along * Fraction(), std::max(along, 0.0) + 10);
   fw::Ref<fw::Picture> F;
   if (L > 1) {
-    const int w = workSide(horizontal ? L : W), h = workSide(horizontal ? H : L);
+    const int w = fw::Picture::LimitSide(fw::TruncToInt(horizontal ? L : W));
+    const int h = fw::Picture::LimitSide(fw::TruncToInt(horizontal ? H : L));
     if (w >= 1 && h >= 1) F = fw::New<fw::Picture>(w, h);
   }
   if (F) {

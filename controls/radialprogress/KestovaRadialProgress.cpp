@@ -30,7 +30,7 @@ const fw::Color kBlack = fw::Color::RGB(0, 0, 0);
 
 // A side x side picture with its own mask, or Nil for no side.
 fw::Ref<fw::Picture> squarePicture(int64_t side) {
-  if (side < 1 || side > fw::Picture::kMaxSide) return nullptr;
+  if (!fw::Picture::Fits(double(side), double(side))) return nullptr;
   return fw::New<fw::Picture>(int(side), int(side), 32);
 }
 
@@ -83,7 +83,7 @@ void KestovaRadialProgress::onPaint(fw::Graphics& g, const std::vector<fw::Rect>
   const int w = fw::TruncToInt(g.Width() * ScaleFactor());
   const int h = fw::TruncToInt(g.Height() * ScaleFactor());
   // An empty control shows nothing; no picture has a side of 0.
-  if (w < 1 || h < 1 || w > fw::Picture::kMaxSide || h > fw::Picture::kMaxSide) return;
+  if (!fw::Picture::Fits(w, h)) return;
   if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h)
     picBuffer_ = fw::New<fw::Picture>(w, h);
   repaint();

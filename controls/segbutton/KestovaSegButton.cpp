@@ -47,7 +47,7 @@ Ref<Picture> chevron(const char* at1, const char* at2) {
 }
 
 Ref<Picture> newPicture(int width, int height) {
-  if (width < 1 || height < 1 || width > Picture::kMaxSide || height > Picture::kMaxSide) return nullptr;
+  if (!Picture::Fits(width, height)) return nullptr;
   return fw::New<Picture>(width, height);
 }
 

@@ -12,7 +12,6 @@
 namespace KestovaSliderDrawing {
 
 namespace {
-bool fits(int side) { return side >= 1 && side <= fw::Picture::kMaxSide; }
 
 fw::Color rgb(double r, double g, double b) {
   return fw::Color::RGB(fw::TruncToInt(r), fw::TruncToInt(g), fw::TruncToInt(b));
@@ -21,13 +20,13 @@ fw::Color rgb(double r, double g, double b) {
 
 fw::Ref<fw::Picture> NewPicture(double width, double height, int depth) {
   const int w = fw::TruncToInt(width), h = fw::TruncToInt(height);
-  if (!fits(w) || !fits(h)) return {};
+  if (!fw::Picture::Fits(w, h)) return {};
   return fw::New<fw::Picture>(w, h, depth);
 }
 
 fw::Ref<fw::Picture> NewAlphaPicture(double width, double height) {
   const int w = fw::TruncToInt(width), h = fw::TruncToInt(height);
-  if (!fits(w) || !fits(h)) return {};
+  if (!fw::Picture::Fits(w, h)) return {};
   return fw::New<fw::Picture>(w, h);
 }
 

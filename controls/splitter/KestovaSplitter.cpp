@@ -188,7 +188,7 @@ void KestovaSplitter::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double s = ScaleFactor();
   const int w = fw::TruncToInt(g.Width() * s), h = fw::TruncToInt(g.Height() * s);
   // Nothing to draw: no pixels, or a style without a look.
-  if (w < 1 || h < 1 || fw::Picture::kMaxSide < std::max(w, h)) return;
+  if (!fw::Picture::Fits(w, h)) return;
   if (style_ < 0 || style_ > 3) return;
   // The look is rendered again only when it can differ: a new size, a new
   // style, a press or a release.

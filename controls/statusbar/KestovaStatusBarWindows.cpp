@@ -29,7 +29,7 @@ bool customCell(const KestovaStatusBar& bar, const KestovaStatusBarItem& item) {
 // height, or wider than any picture) is left out and the paint goes on.
 void taskbarButton(const Surface& s, const Cell& c, fw::Color top, fw::Color bottom, fw::Color border) {
   const double pw = std::trunc(c.frameWidth), ph = std::trunc(s.height - kBoxShorter);
-  if (!(pw >= 1 && pw <= fw::Picture::kMaxSide && ph >= 1 && ph <= fw::Picture::kMaxSide)) return;
+  if (!fw::Picture::Fits(pw, ph)) return;
   const std::array<uint64_t, 4> key{uint64_t(pw) << 32 | uint64_t(ph), top.ToWord(), bottom.ToWord(),
                                     border.ToWord()};
   fw::Ref<fw::Picture> button;

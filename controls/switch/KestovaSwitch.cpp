@@ -239,7 +239,7 @@ void KestovaSwitch::stopSlide() {
 // ---------------------------------------------------------------------------
 
 Ref<Picture> KestovaSwitch::newPicture(int width, int height) const {
-  if (width < 1 || height < 1 || width > Picture::kMaxSide || height > Picture::kMaxSide) return nullptr;
+  if (!Picture::Fits(width, height)) return nullptr;
   return fw::New<Picture>(width, height, screenDepth());
 }
 

@@ -30,11 +30,9 @@ int64_t trunc64(double v) { return fw::TruncToInt64(v); }
 // opaque whatever the colours' alpha.
 constexpr KestovaPictureOps::LineGradient kGradient{KestovaPictureOps::RampWeights::Shares, false};
 
-// A side a picture can have: 1 .. the picture limit; 0 for none.
-int side(int64_t pixels) { return fw::Picture::LimitSide(pixels, 0); }
-
+// A picture of the sides held to the picture limit; Nil for a side below 1.
 fw::Ref<fw::Picture> newPicture(int64_t width, int64_t height) {
-  const int w = side(width), h = side(height);
+  const int w = fw::Picture::LimitSide(width, 0), h = fw::Picture::LimitSide(height, 0);
   if (w < 1 || h < 1) return nullptr;
   return fw::New<fw::Picture>(w, h);
 }
@@ -100,7 +98,7 @@ fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
 void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
   if (L.rowPx <= 0 || L.rows <= 0) return;
   const double s = L.scale;
-  const int height = side(L.rowPx);
+  const int height = fw::Picture::LimitSide(L.rowPx, 0);
   const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
   // The row's part that a picture holds: all of it when it fits, else the
   // part over the area, cut to a picture's limit.
@@ -520,7 +518,7 @@ void KestovaTreeView::DrawGradient(fw::Graphics& g, fw::Color color1, fw::Color 
 
 fw::Ref<fw::Picture> KestovaTreeView::childTab(fw::Color builtIn, fw::Color custom, bool bottom) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const int q = side(trunc64(5 * s));
+  const int q = fw::Picture::LimitSide(trunc64(5 * s), 0);
   if (q < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(q, q, 32);
   fw::Graphics& g = picture->Graphics();

@@ -279,8 +279,8 @@ fw::Ref<fw::Picture> storedIconPicture(const QByteArray& value) {
   in.setVersion(QDataStream::Qt_6_0);
   qint32 width = 0, height = 0, hres = 0, vres = 0;
   in >> width >> height >> hres >> vres;
-  if (in.status() != QDataStream::Ok || width < 1 || height < 1 || width > fw::Picture::kMaxSide ||
-      height > fw::Picture::kMaxSide || hres <= 0 || vres <= 0 || value.size() != 16 + qsizetype(width) * height * 4)
+  if (in.status() != QDataStream::Ok || !fw::Picture::Fits(width, height) || hres <= 0 || vres <= 0 ||
+      value.size() != 16 + qsizetype(width) * height * 4)
     return nullptr;
   QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < height; ++y) in.readRawData(reinterpret_cast<char*>(image.scanLine(y)), width * 4);

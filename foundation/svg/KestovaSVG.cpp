@@ -25,8 +25,6 @@ bool mIsInitialized = false;
 std::vector<KestovaSVG::InitializedCallback> onInitialized;
 bool invoking = false;
 
-bool validSide(int64_t side) { return side >= 1 && side <= fw::Picture::kMaxSide; }
-
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -91,7 +89,7 @@ fw::Ref<fw::Picture> KestovaSVG::Render(const QString& svg, int64_t width, int64
 }
 
 fw::Ref<fw::Picture> KestovaSVG::renderSVG(const QString& svg, int64_t width, int64_t height) {
-  if (!validSide(width) || !validSide(height)) return nullptr;
+  if (!fw::Picture::Fits(double(width), double(height))) return nullptr;
   // The renderer hands back exactly width x height; copying it onto a new
   // transparent picture of that size would change no pixel.
   return KestovaSVGTolmar::ToPicture(svg, width, height);
@@ -101,7 +99,7 @@ fw::Ref<fw::Picture> KestovaSVG::ToPicture(const QString& svg, int64_t width, in
   fw::Ref<fw::Picture> rendered = KestovaSVGTolmar::ToPicture(svg, width, height);
   if (!rendered) return nullptr;
   if (width < 0 && height < 0) return rendered;
-  if (!validSide(width) || !validSide(height)) return nullptr;
+  if (!fw::Picture::Fits(double(width), double(height))) return nullptr;
   return rendered;  // already width x height, as above
 }
 

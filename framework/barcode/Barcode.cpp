@@ -23,7 +23,7 @@ constexpr int kQuietModules = 4;
 }  // namespace
 
 Ref<Picture> Image(const QString& text, int width, int height, Types type) {
-  if (type != Types::QR || width <= 0 || height <= 0 || width > Picture::kMaxSide || height > Picture::kMaxSide)
+  if (type != Types::QR || !Picture::Fits(width, height))
     cannotCreate();
   // Byte mode on the exact bytes: a text holding U+0000 is encoded whole.
   const QByteArray utf8 = text.toUtf8();

@@ -50,8 +50,7 @@ namespace {
 }
 
 void checkSides(double width, double height) {
-  if (!(width >= 1 && width <= Picture::kMaxSide && height >= 1 && height <= Picture::kMaxSide))
-    throwRange();
+  if (!Picture::Fits(width, height)) throwRange();
 }
 
 QImage blankImage(int width, int height, QRgb fill) {

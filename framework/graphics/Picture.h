@@ -47,6 +47,10 @@ class Picture : public Object {
   static constexpr int LimitSide(int64_t pixels, int64_t least = std::numeric_limits<int>::min()) {
     return int(std::clamp<int64_t>(pixels, least, kMaxSide));
   }
+  // Whether a picture can have these sides: both in 1-32767 (NaN never).
+  static constexpr bool Fits(double width, double height) {
+    return width >= 1 && width <= kMaxSide && height >= 1 && height <= kMaxSide;
+  }
 
   // Sides must lie in 1-32767, else OutOfBoundsException
   // "Width/Height needs to be in the range 1-32767".
