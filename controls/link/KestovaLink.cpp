@@ -29,6 +29,8 @@ constexpr double kPulseLength = 750;
 KestovaLink::KestovaLink() {
   Withhold(fw::ControlEvents::Mouse | fw::ControlEvents::Activation | fw::ControlEvents::ContextualMenu |
            fw::ControlEvents::ScaleFactorChanged);
+  // The pointer leaves a link under a drag without a MouseExit.
+  ReportPassingDrags();
 }
 
 KestovaLink::~KestovaLink() {
@@ -189,6 +191,14 @@ void KestovaLink::onMouseEnter() {
 
 void KestovaLink::onMouseExit() {
   if (!Enabled() || !isMouseOver_) return;
+  MouseCursor(fw::System::Cursors::StandardPointer());
+  isMouseOver_ = false;
+  Refresh();
+  MouseExit();
+}
+
+// Whatever the state, even disabled: the drag took the pointer away.
+void KestovaLink::onDragExit(fw::DragItem&, fw::DragItem::Types) {
   MouseCursor(fw::System::Cursors::StandardPointer());
   isMouseOver_ = false;
   Refresh();

@@ -4,7 +4,8 @@
 // pointer it shows the finger pointer and a lighter colour, while pressed a
 // darker one, and when disabled a much darker one. A press released while
 // the pointer is over the link raises Pressed (a double click gives two);
-// entering and leaving raise MouseEnter and MouseExit. With IsPulsing on, a
+// entering and leaving raise MouseEnter and MouseExit, and so does any drag
+// leaving the link, which takes no drops. With IsPulsing on, a
 // glow in the text colour grows over 750 ms and shrinks over 750 ms, again
 // and again, on the link's own animator. No keys; no background or border.
 
@@ -106,6 +107,7 @@ class KestovaLink : public KestovaSuite::BaseCanvas {
   void onMouseEnter() override;
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;
+  void onDragExit(fw::DragItem& item, fw::DragItem::Types action) override;
   void onScaleFactorChanged(double factor) override;
 
  private:

@@ -162,6 +162,7 @@ bool wndGrid::ggDemoCellClick(const RowRef& row, const ColumnRef& column) {
 
 void wndGrid::removeRow(const RowRef& row) {
   fw::MessageDialog dialog;
+  dialog.IconType(fw::MessageDialog::IconTypes::Question);
   dialog.ActionButton().Caption(QStringLiteral("Yes"));
   dialog.CancelButton().Visible(true);
   dialog.CancelButton().Caption(QStringLiteral("No"));

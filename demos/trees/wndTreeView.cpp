@@ -290,6 +290,7 @@ void wndTreeView::ktvMainNodeValueChange(const NodeRef& node) {
 
 bool wndTreeView::ktvMainNodeRemove(const NodeRef& node) {
   fw::MessageDialog dialog;
+  dialog.IconType(fw::MessageDialog::IconTypes::Question);
   dialog.ActionButton().Caption(QStringLiteral("Yes"));
   dialog.CancelButton().Visible(true);
   dialog.CancelButton().Caption(QStringLiteral("No"));

@@ -41,5 +41,6 @@ void DesktopCanvas::AcceptFileDrop(const QString& fileType) { drops()->AcceptFil
 void DesktopCanvas::AcceptPictureDrop() { drops()->AcceptPictureDrop(); }
 void DesktopCanvas::AcceptRawDataDrop(const QString& type) { drops()->AcceptRawDataDrop(type); }
 void DesktopCanvas::AcceptTextDrop() { drops()->AcceptTextDrop(); }
+void DesktopCanvas::ReportPassingDrags() { drops()->ReportPassingDrags(); }
 
 }  // namespace fw

@@ -9,7 +9,9 @@
 //
 // Drops: a canvas takes none until an Accept...Drop registers a kind (see
 // DropTypes in DragItem.h); then drags of those kinds raise DragEnter,
-// DragOver, DragExit and DropObject, and every other kind is refused.
+// DragOver, DragExit and DropObject, and every other kind is refused. A
+// control built on the canvas that must know when any drag leaves it calls
+// ReportPassingDrags (see DropTarget).
 
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/DragItem.h"
@@ -53,6 +55,10 @@ class DesktopCanvas : public DesktopUIControl {
   virtual void onDropObject(DragItem& item, DragItem::Types action) {
     if (!Withholds(ControlEvents::DropObject)) DropObject(item, action);
   }
+
+  // Drags of every other kind raise DragExit as they leave the canvas, and
+  // pass on to what lies below it.
+  void ReportPassingDrags();
 
   bool paintsSurface() const override { return true; }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;

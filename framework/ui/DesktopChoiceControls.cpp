@@ -2,20 +2,72 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
 #include <QLocale>
+#include <QPainter>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleOption>
 #include <QCompleter>
 #include <QScopedValueRollback>
+#include <QToolButton>
 
 #include <algorithm>
 
 namespace fw {
 
+// ---- Segmented button ---------------------------------------------------------------
+
+void Segment::Caption(const QString& caption) {
+  if (caption == caption_) return;
+  caption_ = caption;
+  changed();
+}
+
+void Segment::Width(int width) {
+  if (width == width_) return;
+  width_ = width;
+  changed();
+}
+
+void Segment::Selected(bool on) {
+  if (on == selected_) return;
+  selected_ = on;
+  changed();
+}
+
+void Segment::changed() {
+  if (button_) button_->showSegments();
+}
+
+DesktopSegmentedButton::DesktopSegmentedButton() : row_(new QWidget) {
+  HostWidget(row_);
+}
+
+DesktopSegmentedButton::~DesktopSegmentedButton() {
+  // The segments may outlive the button (a layout keys its widths by them).
+  for (const Ref<Segment>& segment : segments_)
+    if (segment->button_ == this) segment->button_ = nullptr;
+}
+
 void DesktopSegmentedButton::AddSegment(Ref<Segment> segment) {
-  if (segment) segments_.push_back(std::move(segment));
+  if (!segment) return;
+  auto* button = new QToolButton(row_);
+  button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // The row is one control: Tab passes over its segments.
+  button->setFocusPolicy(Qt::NoFocus);
+  const int index = SegmentCount();
+  QObject::connect(button, &QToolButton::clicked, button,
+                   [this, index] { Barrier::Guard([this, index] { Press(index); }); });
+  button->show();
+  segment->button_ = this;
+  segments_.push_back(std::move(segment));
+  buttons_.push_back(button);
+  showSegments();
 }
 
 Ref<Segment> DesktopSegmentedButton::SegmentAt(int index) const {
@@ -32,9 +84,124 @@ void DesktopSegmentedButton::SizeToFit() {
     segments_[size_t(i)]->Width(i + 1 < count ? share : std::max(0, Width()) - share * (count - 1));
 }
 
+void DesktopSegmentedButton::SelectionStyle(SelectionStyles style) {
+  if (style == selectionStyle_) return;
+  selectionStyle_ = style;
+  showSegments();
+}
+
 void DesktopSegmentedButton::Press(int index) {
-  (void)SegmentAt(index);
+  const Ref<Segment> pressed = SegmentAt(index);
+  switch (selectionStyle_) {
+    case SelectionStyles::Single:
+      for (const Ref<Segment>& segment : segments_) segment->Selected(segment == pressed);
+      break;
+    case SelectionStyles::Multiple:
+      pressed->Selected(!pressed->Selected());
+      break;
+    case SelectionStyles::None:
+      break;
+  }
+  // Qt toggles a checkable button on its own; the segments say what shows.
+  showSegments();
   Pressed(index);
+}
+
+QRect DesktopSegmentedButton::SegmentBounds(int index) const {
+  (void)SegmentAt(index);
+  return buttons_[size_t(index)]->geometry();
+}
+
+void DesktopSegmentedButton::sizeChanged(QSize oldSize) {
+  DesktopUIControl::sizeChanged(oldSize);
+  showSegments();
+}
+
+void DesktopSegmentedButton::showSegments() {
+  const bool marks = selectionStyle_ != SelectionStyles::None;
+  int x = 0;
+  for (size_t i = 0; i < segments_.size(); ++i) {
+    const Segment& segment = *segments_[i];
+    QToolButton* button = buttons_[i];
+    button->setText(segment.Caption());
+    button->setCheckable(marks);
+    button->setChecked(marks && segment.Selected());
+    const int width = segment.Width() > 0 ? segment.Width() : button->sizeHint().width();
+    button->setGeometry(x, 0, width, Height());
+    x += width;
+  }
+}
+
+// ---- Pop-up arrow and disclosure triangle --------------------------------------------
+
+DesktopPopupArrow::DesktopPopupArrow() = default;
+
+DesktopPopupArrow::~DesktopPopupArrow() = default;
+
+void DesktopPopupArrow::FacingDirection(Directions direction) {
+  if (direction == facing_) return;
+  facing_ = direction;
+  update();
+}
+
+void DesktopPopupArrow::paintSurface(Graphics& g, const std::vector<Rect>&) {
+  QStyle::PrimitiveElement arrow = QStyle::PE_IndicatorArrowUp;
+  switch (facing_) {
+    case Directions::North:
+      arrow = QStyle::PE_IndicatorArrowUp;
+      break;
+    case Directions::East:
+      arrow = QStyle::PE_IndicatorArrowRight;
+      break;
+    case Directions::South:
+      arrow = QStyle::PE_IndicatorArrowDown;
+      break;
+    case Directions::West:
+      arrow = QStyle::PE_IndicatorArrowLeft;
+      break;
+  }
+  QStyleOption option;
+  option.initFrom(this);
+  option.rect = rect();
+  style()->drawPrimitive(arrow, &option, &g.QtPainter(), this);
+}
+
+DesktopDisclosureTriangle::DesktopDisclosureTriangle() = default;
+
+DesktopDisclosureTriangle::~DesktopDisclosureTriangle() = default;
+
+void DesktopDisclosureTriangle::Value(bool open) {
+  if (open == value_) return;
+  value_ = open;
+  update();
+  onValueChanged();
+}
+
+void DesktopDisclosureTriangle::FacingDirection(Directions direction) {
+  if (direction == facing_) return;
+  facing_ = direction;
+  update();
+}
+
+bool DesktopDisclosureTriangle::onMouseDown(double x, double y) {
+  QPointer<DesktopDisclosureTriangle> self(this);
+  const bool taken = DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
+  if (!self || IsContextualClick()) return taken;
+  // On the press, as a tree's own triangle turns.
+  Value(!value_);
+  return true;
+}
+
+void DesktopDisclosureTriangle::paintSurface(Graphics& g, const std::vector<Rect>&) {
+  // The branch indicator of a tree row with children: the style turns it
+  // for a right-to-left row, which is how it comes to point left.
+  QStyleOption option;
+  option.initFrom(this);
+  option.rect = rect();
+  option.state |= QStyle::State_Children;
+  if (value_) option.state |= QStyle::State_Open;
+  option.direction = facing_ == Directions::Left ? Qt::RightToLeft : Qt::LeftToRight;
+  style()->drawPrimitive(QStyle::PE_IndicatorBranch, &option, &g.QtPainter(), this);
 }
 
 // ---- Combo box ---------------------------------------------------------------------

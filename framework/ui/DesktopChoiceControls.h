@@ -2,9 +2,10 @@
 // Five standard controls that other code must tell apart by type (the
 // proportional layout treats each its own way): a segmented button with its
 // segments, a combo box, a pop-up arrow, a disclosure triangle and a
-// date-time picker. The combo box is a native editable list and the picker
-// a native date-time entry; the others hold their state and draw nothing of
-// their own yet.
+// date-time picker. The segmented button is a row of the desktop's tool
+// buttons, the combo box a native editable list and the picker a native
+// date-time entry; the arrow and the triangle are drawn by the desktop's
+// style.
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
@@ -18,30 +19,52 @@
 
 class QComboBox;
 class QDateTimeEdit;
+class QToolButton;
 
 namespace fw {
 
+class DesktopSegmentedButton;
+
 // One segment of a segmented button. A reference object, so a segment can
-// key a Dictionary by identity.
+// key a Dictionary by identity. A change of a segment shows at once on the
+// button it was last added to.
 class Segment : public Object {
  public:
   Segment() = default;
   explicit Segment(const QString& caption, int width = 0) : caption_(caption), width_(width) {}
   QString Caption() const { return caption_; }
-  void Caption(const QString& caption) { caption_ = caption; }
+  void Caption(const QString& caption);
+  // In points; 0 (or less) makes the segment as wide as its caption needs.
   int Width() const { return width_; }
-  void Width(int width) { width_ = width; }
+  void Width(int width);
   bool Selected() const { return selected_; }
-  void Selected(bool on) { selected_ = on; }
+  void Selected(bool on);
 
  private:
+  friend class DesktopSegmentedButton;
+  void changed();
+
   QString caption_;
   int width_ = 0;
   bool selected_ = false;
+  DesktopSegmentedButton* button_ = nullptr;
 };
 
+// A row of segments side by side, in the order they were added, each a
+// caption on one of the desktop's tool buttons as wide as its Width, from
+// the left edge. A click on a segment selects it as SelectionStyle says
+// (Single: that segment alone; Multiple: that segment on or off; None: no
+// segment stays selected, each acts as a push button) and then raises
+// Pressed with its index; Press does the same in code. Selected segments
+// show pressed in, except under None. The segments never take the keyboard
+// focus.
 class DesktopSegmentedButton : public DesktopUIControl {
  public:
+  enum class SelectionStyles { Single = 0, Multiple = 1, None = 2 };
+
+  DesktopSegmentedButton();
+  ~DesktopSegmentedButton() override;
+
   // Appends a segment; Nil is ignored.
   void AddSegment(Ref<Segment> segment);
   int SegmentCount() const { return int(segments_.size()); }
@@ -51,13 +74,31 @@ class DesktopSegmentedButton : public DesktopUIControl {
   // whole points of an equal share, the last what is left over.
   void SizeToFit();
 
-  // Presses the segment: raises Pressed with its index.
+  SelectionStyles SelectionStyle() const { return selectionStyle_; }
+  void SelectionStyle(SelectionStyles style);
+
+  // Presses the segment as a click does: selects it as SelectionStyle says,
+  // then raises Pressed with its index.
   // OutOfBoundsException outside 0 .. SegmentCount - 1.
   void Press(int index);
   Event<void(int segmentIndex)> Pressed;
 
+  // Where the segment's button lies, in the control's points.
+  // OutOfBoundsException outside 0 .. SegmentCount - 1.
+  QRect SegmentBounds(int index) const;
+
+ protected:
+  void sizeChanged(QSize oldSize) override;
+
  private:
+  friend class Segment;
+  // Shows every segment's caption, width, place and selection on its button.
+  void showSegments();
+
+  QWidget* row_;
   std::vector<Ref<Segment>> segments_;
+  std::vector<QToolButton*> buttons_;
+  SelectionStyles selectionStyle_ = SelectionStyles::Single;
 };
 
 class DesktopMenuItem;
@@ -122,15 +163,54 @@ class DesktopComboBox : public DesktopUIControl {
   bool syncing_ = false;
 };
 
-class DesktopPopupArrow : public DesktopUIControl {};
+// A small arrow pointing the way FacingDirection says, drawn by the
+// desktop's style in the control's middle. It holds no value; the mouse
+// events are the control's own.
+class DesktopPopupArrow : public DesktopUIControl {
+ public:
+  enum class Directions { North = 0, East = 1, South = 2, West = 3 };
 
+  DesktopPopupArrow();
+  ~DesktopPopupArrow() override;
+
+  Directions FacingDirection() const { return facing_; }
+  void FacingDirection(Directions direction);
+
+ protected:
+  bool paintsSurface() const override { return true; }
+  void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
+
+ private:
+  Directions facing_ = Directions::North;
+};
+
+// The desktop's disclosure triangle, as a tree shows it beside a row with
+// children: closed it points the way FacingDirection says, open (Value
+// True) it points down. A click with the left button toggles Value. Every
+// change of Value, by a click or in code, raises ValueChanged.
 class DesktopDisclosureTriangle : public DesktopUIControl {
  public:
+  enum class Directions { Right = 0, Left = 1 };
+
+  DesktopDisclosureTriangle();
+  ~DesktopDisclosureTriangle() override;
+
   bool Value() const { return value_; }
-  void Value(bool open) { value_ = open; }
+  void Value(bool open);
+  Directions FacingDirection() const { return facing_; }
+  void FacingDirection(Directions direction);
+
+  Event<void()> ValueChanged;
+
+ protected:
+  virtual void onValueChanged() { ValueChanged(); }
+  bool onMouseDown(double x, double y) override;
+  bool paintsSurface() const override { return true; }
+  void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
 
  private:
   bool value_ = false;
+  Directions facing_ = Directions::Right;
 };
 
 // A compact date and time entry: the date, the time or both, in the

@@ -214,7 +214,10 @@ void DropTarget::AcceptTextDrop() {
 bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
   if (watched && watched == window_) {
     bool taken = false;
-    Barrier::Guard([&] { taken = windowDrag(e); });
+    Barrier::Guard([&] {
+      if (reportsPassing_) passingDrag(e);
+      taken = windowDrag(e);
+    });
     return taken;
   }
   if (watched != widget_) return false;
@@ -262,9 +265,7 @@ bool DropTarget::windowDrag(QEvent* e) {
   auto* drag = static_cast<QDropEvent*>(e);
   QWidget* top = widget_->window();
   const QPoint inTop = drag->position().toPoint();
-  QWidget* under = top->childAt(inTop);
-  const bool over = widget_->isVisible() && (under == widget_ || widget_->isAncestorOf(under));
-  if (!over || !drag->mimeData() || !types_.Accepts(*drag->mimeData())) {
+  if (!shownAt(inTop) || !drag->mimeData() || !types_.Accepts(*drag->mimeData())) {
     leave();
     return false;
   }
@@ -294,6 +295,47 @@ bool DropTarget::windowDrag(QEvent* e) {
   }
   drag->acceptProposedAction();
   return true;
+}
+
+bool DropTarget::shownAt(const QPoint& inWindow) const {
+  QWidget* under = widget_->window()->childAt(inWindow);
+  return widget_->isVisible() && (under == widget_ || widget_->isAncestorOf(under));
+}
+
+void DropTarget::ReportPassingDrags() {
+  reportsPassing_ = true;
+  watchWindow();
+}
+
+// Seen on the window, before Qt hands the event to the widget under the
+// pointer: the control is no drop target for these drags, so Qt never
+// tells it of them.
+void DropTarget::passingDrag(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::DragEnter:
+    case QEvent::DragMove: {
+      auto* drag = static_cast<QDropEvent*>(e);
+      const QMimeData* data = drag->mimeData();
+      // A kind the control takes has its own DragEnter to DragExit.
+      if (data && types_.Accepts(*data)) return;
+      if (shownAt(drag->position().toPoint())) {
+        if (!passing_) {
+          passing_ = data ? New<DragItem>(*data) : New<DragItem>();
+          passingAction_ = DragActionOf(int(drag->proposedAction()));
+        }
+        return;
+      }
+      break;
+    }
+    case QEvent::DragLeave:
+    case QEvent::Drop:
+      break;
+    default:
+      return;
+  }
+  Ref<DragItem> item = passing_;
+  passing_ = nullptr;
+  if (item) DragExit(*item, passingAction_);
 }
 
 DragItem::Types DropTarget::Receive(const DragItem& item, DragItem::Types action) {

@@ -139,6 +139,12 @@ class DropTarget : public QObject {
   // target): refused, answering Default, when the control accepts none of
   // its kinds or DragEnter refuses it; else DropObject gets a copy of it.
   DragItem::Types Receive(const DragItem& item, DragItem::Types action);
+  // Drags of kinds the control does not take pass over it to whatever lies
+  // below. From this call on such a drag still raises DragExit when it
+  // leaves the control (the pointer moves off it or out of the window, or
+  // the drag ends over it), also while the control is disabled; nothing
+  // else of it reaches the control.
+  void ReportPassingDrags();
 
   Event<bool(DragItem& item, DragItem::Types action)> DragEnter;
   Event<bool(double x, double y, DragItem& item, DragItem::Types action)> DragOver;
@@ -154,12 +160,19 @@ class DropTarget : public QObject {
   // Follows the control's window, whose drags reach a disabled control.
   void watchWindow();
   bool windowDrag(QEvent* e);
+  // Follows a passing drag (see ReportPassingDrags) through the window's events.
+  void passingDrag(QEvent* e);
+  // Whether the control shows at that point of its window.
+  bool shownAt(const QPoint& inWindow) const;
   void leave();
   QWidget* widget_;
   QPointer<QWindow> window_;
   DropTypes types_;
   Ref<DragItem> current_;  // the drag over the control, for DragExit
   DragItem::Types action_ = DragItem::Types::Default;
+  bool reportsPassing_ = false;
+  Ref<DragItem> passing_;  // a passing drag over the control
+  DragItem::Types passingAction_ = DragItem::Types::Default;
 };
 
 }  // namespace fw

@@ -12,13 +12,29 @@ Answerer<const MessageDialogButton*(const MessageDialog&)>& answerer() {
   static Answerer<const MessageDialogButton*(const MessageDialog&)> slot;
   return slot;
 }
+
+QMessageBox::Icon standardIcon(MessageDialog::IconTypes type) {
+  switch (type) {
+    case MessageDialog::IconTypes::None:
+      return QMessageBox::NoIcon;
+    case MessageDialog::IconTypes::Note:
+      return QMessageBox::Information;
+    case MessageDialog::IconTypes::Caution:
+      return QMessageBox::Warning;
+    case MessageDialog::IconTypes::Stop:
+      return QMessageBox::Critical;
+    case MessageDialog::IconTypes::Question:
+      return QMessageBox::Question;
+  }
+  return QMessageBox::NoIcon;
+}
 }  // namespace
 
 const MessageDialogButton* MessageDialog::ShowModal() const {
   if (answerer()) return answerer()(*this);
   QMessageBox box;
   box.setWindowModality(Qt::ApplicationModal);
-  box.setIcon(QMessageBox::NoIcon);
+  box.setIcon(standardIcon(iconType_));
   box.setWindowTitle(title_);
   box.setText(message_);
   if (!explanation_.isEmpty()) box.setInformativeText(explanation_);

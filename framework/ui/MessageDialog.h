@@ -2,7 +2,9 @@
 // A modal question with up to three buttons: the action button (shown, "OK"
 // by default), the alternate action button (hidden, no caption by default)
 // and the cancel button (hidden, "Cancel" by default). The explanation is a
-// second, smaller text under the message.
+// second, smaller text under the message. IconType picks the desktop's
+// standard message icon beside the text: a note (the default), a caution, a
+// stop sign or a question mark, or none.
 // ShowModal is application-modal without a parent window and answers the
 // button that ended it. Escape answers the cancel button while it shows,
 // else the action button; with neither shown the platform's own OK button
@@ -33,6 +35,7 @@ class MessageDialogButton {
 
 class MessageDialog {
  public:
+  enum class IconTypes { None = -1, Note = 0, Caution = 1, Stop = 2, Question = 3 };
   using AnswerFunction = std::function<const MessageDialogButton*(const MessageDialog& dialog)>;
 
   MessageDialog() = default;
@@ -46,6 +49,8 @@ class MessageDialog {
   void Message(const QString& v) { message_ = v; }
   const QString& Explanation() const { return explanation_; }
   void Explanation(const QString& v) { explanation_ = v; }
+  IconTypes IconType() const { return iconType_; }
+  void IconType(IconTypes v) { iconType_ = v; }
 
   MessageDialogButton& ActionButton() { return action_; }
   const MessageDialogButton& ActionButton() const { return action_; }
@@ -62,6 +67,7 @@ class MessageDialog {
   QString title_;
   QString message_;
   QString explanation_;
+  IconTypes iconType_ = IconTypes::Note;
   MessageDialogButton action_{QStringLiteral("OK"), true};
   MessageDialogButton alternate_{QString(), false};
   MessageDialogButton cancel_{QStringLiteral("Cancel"), false};

@@ -1,18 +1,24 @@
-// The link: its pointer states gesture by gesture, its colours per state,
-// where the text and the icon go, the pulse on the fake clock, and renders
-// at scale factors 1 and 2.
+// The link: its pointer states gesture by gesture, drags leaving it, its
+// colours per state, where the text and the icon go, the pulse on the fake
+// clock, and renders at scale factors 1 and 2.
 
 #include "controls/link/KestovaLink.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopCanvas.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Drops.h"
 #include "tests/support/Input.h"
+
+#include <QMimeData>
 
 #include <QImage>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -88,6 +94,77 @@ TEST_F(LinkTest, EnabledWhileThePointerIsOverNeedsANewEntry) {
   testinput::Enter(link);
   testinput::Click(link, {5, 5});
   EXPECT_EQ(log, (Log{"enter", "pressed"}));
+}
+
+// ---- A drag leaving the link -----------------------------------------------------------
+
+struct DragExitCase {
+  const char* name;
+  bool enabled;
+  bool hoveredFirst;  // the pointer was over the link before the drag came
+  // How the drag, over the link at (5, 5), goes away.
+  std::function<void(QWidget* link, const QMimeData& data)> away;
+};
+
+void PrintTo(const DragExitCase& c, std::ostream* os) { *os << c.name; }
+
+class LinkDragExit : public LinkTest, public ::testing::WithParamInterface<DragExitCase> {};
+
+TEST_P(LinkDragExit, RaisesMouseExitAndDropsTheHoverLook) {
+  const DragExitCase& c = GetParam();
+  Open();
+  if (c.hoveredFirst) testinput::Enter(link);
+  link->Enabled(c.enabled);
+  QMimeData data;
+  data.setText(QStringLiteral("dragged"));
+  EXPECT_FALSE(testdrop::Enter(link, data, {5, 5})) << "the link takes no drop";
+  EXPECT_FALSE(testdrop::Move(link, data, {40, 12}));
+  const Log before = log;
+  c.away(link, data);
+  Log expected = before;
+  expected.push_back("exit");
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(link->MouseCursor().Shape(), Qt::ArrowCursor);
+  EXPECT_EQ(link->CurrentColor(), c.enabled ? kBase : KestovaColors::Darken(kBase, 50));
+  // Gone is gone: nothing more until a drag comes over the link again.
+  testdrop::Move(link, data, {300, 200});
+  testdrop::Leave(link);
+  EXPECT_EQ(log, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, LinkDragExit,
+    ::testing::Values(
+        DragExitCase{"OffTheLink", true, true,
+                     [](QWidget* l, const QMimeData& d) { testdrop::Move(l, d, {200, 100}); }},
+        DragExitCase{"OutOfTheWindow", true, true, [](QWidget* l, const QMimeData&) { testdrop::Leave(l); }},
+        DragExitCase{"DroppedOnIt", true, false,
+                     [](QWidget* l, const QMimeData& d) { testdrop::Drop(l, d, {5, 5}); }},
+        DragExitCase{"NotHoveredFirst", true, false,
+                     [](QWidget* l, const QMimeData& d) { testdrop::Move(l, d, {200, 100}); }},
+        DragExitCase{"Disabled", false, true,
+                     [](QWidget* l, const QMimeData& d) { testdrop::Move(l, d, {200, 100}); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(LinkTest, ADropOverTheLinkStillReachesTheCanvasBelow) {
+  auto* canvas = Add<fw::DesktopCanvas>(200, 200, 300, 100);
+  canvas->AcceptTextDrop();
+  QStringList dropped;
+  canvas->DropObject = [&](fw::DragItem& item, fw::DragItem::Types) { dropped << item.Text(); };
+  auto* onCanvas = new KestovaLink;
+  onCanvas->Left(210);
+  onCanvas->Top(210);
+  onCanvas->Width(100);
+  onCanvas->Height(30);
+  canvas->AddControl(onCanvas);
+  Log exits;
+  onCanvas->MouseExit = [&] { exits.push_back("exit"); };
+  Open();
+  QMimeData data;
+  data.setText(QStringLiteral("dragged"));
+  EXPECT_TRUE(testdrop::Drop(onCanvas, data, {5, 5}));
+  EXPECT_EQ(dropped, QStringList{"dragged"});
+  EXPECT_EQ(exits, Log{"exit"}) << "the drag ended over the link";
 }
 
 TEST_F(LinkTest, ColoursPerState) {

@@ -30,6 +30,7 @@
 
 #include <memory>
 #include <set>
+#include <vector>
 
 using namespace testinput;
 using RowRef = KestovaGrid::RowRef;
@@ -48,6 +49,7 @@ class GridWindow : public demotest::DemoFromMainWindow {
     fw::MessageDialog::SetAnswerer([this](const fw::MessageDialog& d) -> const fw::MessageDialogButton* {
       asked << d.Title() + QLatin1Char('|') + d.Message() + QLatin1Char('|') + d.ActionButton().Caption() +
                    QLatin1Char('|') + d.CancelButton().Caption();
+      icons.push_back(d.IconType());
       return answerNo ? &d.CancelButton() : &d.ActionButton();
     });
     fw::DesktopMenuItem::SetPopUpHook([this](fw::DesktopMenuItem& menu, int, int) -> fw::Ref<fw::DesktopMenuItem> {
@@ -151,6 +153,7 @@ class GridWindow : public demotest::DemoFromMainWindow {
   KestovaGrid* demo = nullptr;
   KestovaGrid* frozen = nullptr;
   QStringList asked;
+  std::vector<fw::MessageDialog::IconTypes> icons;
   QStringList messages;
   std::vector<QStringList> menus;
   QString choice;
@@ -405,6 +408,7 @@ TEST_F(GridWindow, ARemoveClickAsksAndYesTakesTheRowFromBothGrids) {
   answerNo = true;
   clickCell(demo, 1, QStringLiteral("remove"));
   EXPECT_EQ(asked, QStringList{"Remove Row|Are you sure you wish to remove this row?|Yes|No"});
+  EXPECT_EQ(icons, std::vector<fw::MessageDialog::IconTypes>{fw::MessageDialog::IconTypes::Question});
   EXPECT_EQ(demo->RowCount(), 51);
   answerNo = false;
   clickCell(demo, 1, QStringLiteral("remove"));

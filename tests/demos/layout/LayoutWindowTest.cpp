@@ -13,9 +13,11 @@
 #include "demos/layout/wndLayoutContainer.h"
 #include "demos/shared/containerLayoutTest.h"
 #include "framework/graphics/Brushes.h"
+#include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopBevelButton.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -33,6 +35,7 @@
 #include <QSet>
 
 #include <cmath>
+#include <initializer_list>
 
 namespace layoutwindow {
 
@@ -168,6 +171,37 @@ TEST_F(LayoutWindow, ShowsTheDesignedContents) {
       "KestovaLayout is a versatile and powerful component that allows you to design a window in the ")));
   EXPECT_TRUE(about.endsWith(
       QStringLiteral(" and have the controls within resize to match the window's altered dimensions in real-time.")));
+}
+
+TEST_F(LayoutWindow, ThePlatformControlsDrawTheirDesignedFaces) {
+  auto* bevel = control<fw::DesktopBevelButton>("BevelButton1");
+  auto* triangle = control<fw::DesktopDisclosureTriangle>("DisclosureTriangle1");
+  auto* arrow = control<fw::DesktopPopupArrow>("PopupArrow1");
+  auto* segmented = control<fw::DesktopSegmentedButton>("SegmentedButton1");
+  ASSERT_TRUE(bevel && triangle && arrow && segmented);
+  EXPECT_EQ(bevel->CaptionAlignment(), fw::DesktopBevelButton::CaptionAlignments::Center);
+  EXPECT_EQ(bevel->CaptionPosition(), fw::DesktopBevelButton::CaptionPositions::Normal);
+  ASSERT_TRUE(bevel->TextColor() && bevel->BackgroundColor());
+  EXPECT_EQ(bevel->TextColor()->Value(), fw::Color::RGB(0, 0, 0));
+  EXPECT_EQ(bevel->BackgroundColor()->Value(), fw::Color::RGB(0, 0, 0));
+  EXPECT_FALSE(bevel->HasBackgroundColor());
+  EXPECT_EQ(triangle->FacingDirection(), fw::DesktopDisclosureTriangle::Directions::Right);
+  EXPECT_FALSE(triangle->Value());
+  EXPECT_EQ(arrow->FacingDirection(), fw::DesktopPopupArrow::Directions::North);
+  EXPECT_EQ(segmented->SelectionStyle(), fw::DesktopSegmentedButton::SelectionStyles::Single);
+
+  // None of the places is blank in the window's picture.
+  for (double s : {1.0, 2.0}) {
+    SCOPED_TRACE(s);
+    const QImage image = demotest::RenderWindow(w, s);
+    for (fw::DesktopUIControl* c : std::initializer_list<fw::DesktopUIControl*>{triangle, arrow, segmented}) {
+      const QPoint at = c->mapTo(w, QPoint(0, 0));
+      int dark = 0;
+      for (int y = int(at.y() * s); y < int((at.y() + c->Height()) * s); ++y)
+        for (int x = int(at.x() * s); x < int((at.x() + c->Width()) * s); ++x) dark += image.pixelColor(x, y).value() < 160;
+      EXPECT_GT(dark, 4 * s * s) << c->Name().toStdString();
+    }
+  }
 }
 
 TEST_F(LayoutWindow, OnlyTheTopBandLocksRight) {

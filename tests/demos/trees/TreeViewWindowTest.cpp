@@ -24,6 +24,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 using namespace testinput;
 using demotest::RowsAsText;
@@ -41,6 +42,7 @@ class TreeViewWindow : public demotest::DemoFromMainWindow {
     previousSink_ = fw::System::SetDebugLogSink([this](const QString& line) { debugLines << line; });
     fw::MessageDialog::SetAnswerer([this](const fw::MessageDialog& d) -> const fw::MessageDialogButton* {
       asked << d.Title() + QLatin1Char('|') + d.Message();
+      icons.push_back(d.IconType());
       return answerNo ? &d.CancelButton() : &d.ActionButton();
     });
     fw::DragItem::SetDragHook([this](fw::DragItem& item, fw::DesktopUIControl*, fw::DragItem::Types) {
@@ -121,6 +123,7 @@ class TreeViewWindow : public demotest::DemoFromMainWindow {
   wndTreeView* w = nullptr;
   KestovaTreeView* tree = nullptr;
   QStringList asked;
+  std::vector<fw::MessageDialog::IconTypes> icons;
   QStringList messages;
   QStringList debugLines;
   bool answerNo = false;
@@ -241,6 +244,7 @@ TEST_F(TreeViewWindow, RemovalAnsweredNoKeepsTheNodeAndLogsNothing) {
   EXPECT_EQ(asked[0],
             "Confirmation|Are you sure you wish to remove this row?\n"
             "NOTE: This will also remove all children of the row.");
+  EXPECT_EQ(icons, std::vector<fw::MessageDialog::IconTypes>{fw::MessageDialog::IconTypes::Question});
   EXPECT_EQ(root(0)->Nodes.size(), 2u);
   EXPECT_EQ(child1->Nodes.size(), 2u);
   EXPECT_FALSE(log().join(QLatin1Char('|')).contains(QStringLiteral("NodeRemove")));

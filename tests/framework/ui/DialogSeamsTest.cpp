@@ -214,6 +214,44 @@ INSTANTIATE_TEST_SUITE_P(Cases, RealMessageDialog,
                                            RealDialogCase{"EscapeWithoutCancel", false, nullptr, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The icon beside the question: the desktop's standard one for each type.
+struct IconCase {
+  const char* name;
+  MessageDialog::IconTypes type;
+  QMessageBox::Icon shown;
+};
+
+class MessageDialogIcon : public ::testing::TestWithParam<IconCase> {};
+
+TEST_P(MessageDialogIcon, IsTheDesktopsStandardIcon) {
+  const IconCase& c = GetParam();
+  MessageDialog dialog;
+  EXPECT_EQ(dialog.IconType(), MessageDialog::IconTypes::Note);
+  dialog.IconType(c.type);
+  dialog.Message(QStringLiteral("Are you sure you wish to remove this row?"));
+  QMessageBox::Icon shown = QMessageBox::NoIcon;
+  bool pictured = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr);
+    shown = box->icon();
+    pictured = !box->iconPixmap().isNull();
+    box->buttons().front()->click();
+  });
+  dialog.ShowModal();
+  EXPECT_EQ(shown, c.shown);
+  EXPECT_EQ(pictured, c.shown != QMessageBox::NoIcon);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, MessageDialogIcon,
+    ::testing::Values(IconCase{"None", MessageDialog::IconTypes::None, QMessageBox::NoIcon},
+                      IconCase{"Note", MessageDialog::IconTypes::Note, QMessageBox::Information},
+                      IconCase{"Caution", MessageDialog::IconTypes::Caution, QMessageBox::Warning},
+                      IconCase{"Stop", MessageDialog::IconTypes::Stop, QMessageBox::Critical},
+                      IconCase{"Question", MessageDialog::IconTypes::Question, QMessageBox::Question}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // Three buttons and an explanation: the alternate button answers itself.
 class RealThreeButtonDialog : public ::testing::TestWithParam<const char*> {};
 
