@@ -21,7 +21,6 @@
 #include <QStringList>
 #include <QUrl>
 #include <algorithm>
-#include <cmath>
 #include <tuple>
 
 namespace {
@@ -192,15 +191,6 @@ double DemoWindowHeader::textLeft(int width) const {
 bool DemoWindowHeader::linkFitsBeside(int width) const {
   const TextMetrics& m = metrics();
   return width - kLinkRightMargin - m.linkWidth >= textLeft(width) + m.labelWidth + m.valueWidth + kLinkGap;
-}
-
-void DemoWindowHeader::FitWidth(int width) {
-  Width(width);
-  if (documentationURL_.isEmpty() || linkFitsBeside(width)) {
-    Height(kDesignHeight);
-    return;
-  }
-  Height(kDesignHeight + int(std::ceil(metrics().step())));
 }
 
 // ---------------------------------------------------------------------------

@@ -4,13 +4,13 @@
 // picture, and, for a product with a web documentation page, a
 // "Documentation" link that opens the page in the browser. The link stands
 // at the right of the second line where it clears the release numbers, and
-// on a line of its own below them where it would not; only its drawn text
-// takes the pointer.
+// on a line of its own below them where it would not, the three lines then
+// sharing the header's height; only its drawn text takes the pointer.
 //
 // The header is designed 450 x 74; the demonstration window base embeds it
-// at the window's top with FitWidth, which makes it one line taller when
-// the window is too narrow for the link beside the numbers. It takes no
-// focus and claims no press.
+// at the window's top at the window's width, and it keeps its 74 points
+// at any width, so a narrow window's content sits where a wide one's does.
+// It takes no focus and claims no press.
 
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
@@ -70,9 +70,6 @@ class DemoWindowHeader : public fw::DesktopContainer {
   // in a header `height` points high: the pair is centred vertically, with
   // the space below an ascent between them.
   static std::pair<double, double> Baselines(double textHeight, double ascent, double height);
-  // Takes the width and the height the header needs at it: the design
-  // height, or one line more when the link must stand below the numbers.
-  void FitWidth(int width);
   // The two lines of text, captions and numbers.
   fw::Rect ReleaseTextBounds() const { return layout().text; }
   // Where the documentation link's text lies, the only place that opens it;

@@ -21,7 +21,7 @@ void windowProductDemo::onOpening() {
   auto* header = new DemoWindowHeader(product_);
   headerContainer_ = header;
   header->EmbedWithin(this, 0, 0, -1, -1);
-  header->FitWidth(Width());
+  header->Width(Width());
   header->LockLeft(true);
   header->LockRight(true);
   header->LockTop(true);

@@ -75,10 +75,14 @@ void KestovaGrid::GetColumnWidths(int64_t availablePoints) {
 
 int64_t KestovaGrid::GetMaxX() const {
   if (columns_.size() != currentColWidths_.size()) return -1;
-  double sum = 0;
-  for (size_t i = 0; i < columns_.size(); ++i)
-    sum += columns_[i]->OverrideWidth() >= 0 ? double(columns_[i]->OverrideWidth()) : currentColWidths_[i];
-  return fw::TruncToInt64(sum);
+  // Each width is cut to whole pixels as it is added, as the row painter
+  // places its cells, so the last cell's right edge is the content's.
+  int64_t sum = 0;
+  for (size_t i = 0; i < columns_.size(); ++i) {
+    const double w = columns_[i]->OverrideWidth() >= 0 ? double(columns_[i]->OverrideWidth()) : currentColWidths_[i];
+    sum = fw::TruncToInt64(double(sum) + w);
+  }
+  return sum;
 }
 
 // ---------------------------------------------------------------- Column edges and the column under a point

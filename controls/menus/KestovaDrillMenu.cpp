@@ -683,6 +683,9 @@ bool KestovaDrillMenu::onKeyDown(const QString& key) {
     else
       next = i < 0 || i >= n - 1 ? 0 : i + 1;
     SelectedItem(rows[size_t(next)]);
+    // The selection stays in view: it becomes the top row as far as the
+    // range allows.
+    ScrollTo(rows[size_t(next)], false);
   } else if (code == 13 && selectedItem_ && selectedItem_->ItemCount() > 0) {
     if (IsSliding()) {
       animTimer_->RunMode(fw::Timer::RunModes::Off);

@@ -8,6 +8,8 @@
 #include "demos/shared/gridRowRect.h"
 #include "demos/textfields/DemoDesign.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopBevelButton.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -23,6 +25,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 using fw::Color;
 using fw::Locks;
 namespace design = TextFieldDemoDesign;
@@ -30,6 +36,27 @@ namespace design = TextFieldDemoDesign;
 namespace {
 const QStringList kFieldLabelLeftRight{QStringLiteral("Left"), QStringLiteral("Right")};
 }  // namespace
+
+fw::Ref<fw::Picture> wndFieldLabel::HelpIcon() {
+  static fw::Ref<fw::Picture> made;  // kept once made, as its source is
+  if (made) return made;
+  const fw::Ref<fw::Picture> source = ProjectPictures::imgHelp2018();
+  if (!source) return nullptr;
+  // Each bitmap scaled by the same ratio keeps its scale: 32 -> 16 pixels
+  // for 1x, 64 -> 32 for 2x, 96 -> 48 for 3x.
+  const double ratio = double(kIconPoints) / double(source->Width());
+  std::vector<fw::Ref<fw::Picture>> bitmaps;
+  for (int i = 0; i < source->ImageCount(); ++i) {
+    const fw::Ref<fw::Picture> bitmap = source->ImageAt(i);
+    const int w = std::max(1, int(std::lround(bitmap->Width() * ratio)));
+    const int h = std::max(1, int(std::lround(bitmap->Height() * ratio)));
+    auto fitted = fw::New<fw::Picture>(w, h);
+    fitted->Graphics().DrawPicture(bitmap, 0, 0, w, h, 0, 0, bitmap->Width(), bitmap->Height());
+    bitmaps.push_back(fitted);
+  }
+  made = fw::New<fw::Picture>(kIconPoints, kIconPoints, bitmaps);
+  return made;
+}
 
 wndFieldLabel::wndFieldLabel(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(design::Group(Color::RGB(255, 255, 255)));
@@ -101,7 +128,7 @@ void wndFieldLabel::CreateControls0() {
   // The demonstrated frame: icon, automatic label width, no clear button,
   // a grey field area that the system colours hide.
   ktfDemo_ = fw::Place(new KestovaFieldLabel, QStringLiteral("ktfDemo"), 20, 20, 490, 24, design::kLeftTop);
-  ktfDemo_->Icon(ProjectPictures::imgHelp2018());
+  ktfDemo_->Icon(HelpIcon());
   ktfDemo_->FieldBackColor(Color::RGB(0xE1, 0xE1, 0xE1));
   ktfDemo_->BorderColor(Color::RGB(0xC0, 0xC0, 0xC0));
   ktfDemo_->BorderRadius(8.0);
@@ -319,5 +346,5 @@ void wndFieldLabel::chkLabelWidthValueChanged() {
 }
 
 void wndFieldLabel::chkIconValueChanged() {
-  ktfDemo_->Icon(chkIcon_->Value() ? ProjectPictures::imgHelp2018() : fw::Ref<fw::Picture>());
+  ktfDemo_->Icon(chkIcon_->Value() ? HelpIcon() : fw::Ref<fw::Picture>());
 }

@@ -27,6 +27,7 @@ class KestovaFieldLabelContainer;
 class gridRowRect;
 
 namespace fw {
+class Picture;
 class DesktopBevelButton;
 class DesktopCheckBox;
 class DesktopGroupBox;
@@ -47,8 +48,17 @@ class wndFieldLabel : public windowProductDemo {
   static constexpr int kMinLabelWidth = 25;
   static constexpr int kMaxLabelWidth = 100;
 
+  // The side of ktfDemo's band icon, in points: room to spare in its band.
+  static constexpr int kIconPoints = 16;
+
   explicit wndFieldLabel(const fw::Ref<fw::DatabaseRow>& product);
   ~wndFieldLabel() override;
+
+  // The help picture as ktfDemo shows it: imgHelp2018 (drawn for toolbars
+  // at 32 points) made kIconPoints square, at each scale it ships in, since
+  // the frame draws an icon at its own size. Nil while the picture cannot
+  // be opened.
+  static fw::Ref<fw::Picture> HelpIcon();
 
   // ---- The demonstrated frame and its settings ------------------------------------
   KestovaFieldLabel* ktfDemo() const { return ktfDemo_; }

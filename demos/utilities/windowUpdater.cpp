@@ -140,8 +140,9 @@ QString windowUpdater::SampleFeed(const QString& applicationId, const QString& h
 }
 
 windowUpdater::windowUpdater(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
+  // The design's title, "KestovaUpdater", is the base's to replace with the
+  // product's name, so none is set here.
   ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
-  Title(QStringLiteral("KestovaUpdater"));
 
   buttonUpdate_ = fw::Place(new fw::DesktopButton(QStringLiteral("Check for Update")), QStringLiteral("buttonUpdate"),
                             188, 20, 224, 20, Locks::Left | Locks::Top);

@@ -245,13 +245,14 @@ std::vector<Spec> pictures() {
        headerBackground(rgb(0xF8F9FA), rgb(0xDEE6F0), rgb(0xFFFFFF))},
       {"demo_header_bg_dark", Kind::Set2, 650, 200,
        headerBackground(rgb(0x212529), rgb(0x1B2B44), rgb(0x6C9BD2))},
-      // Action bar icons: dark glyphs for light bars, white ones for dark bars.
-      {"icon_add_light", Kind::Set2, 24, 24, glyphIcon("plus", ink, 0.16)},
-      {"icon_clear_light", Kind::Set2, 24, 24, glyphIcon("xmark", ink, 0.16)},
-      {"icon_subtract_light", Kind::Set2, 24, 24, glyphIcon("minus", ink, 0.16)},
-      {"icon_add", Kind::Set2, 24, 24, glyphIcon("plus", white, 0.16)},
-      {"icon_clear", Kind::Set2, 24, 24, glyphIcon("xmark", white, 0.16)},
-      {"icon_subtract", Kind::Set2, 24, 24, glyphIcon("minus", white, 0.16)},
+      // Action bar icons: the plain set serves the light bars, so its glyphs
+      // are dark; the "_light" set, light glyphs, serves the dark bar.
+      {"icon_add_light", Kind::Set2, 24, 24, glyphIcon("plus", white, 0.16)},
+      {"icon_clear_light", Kind::Set2, 24, 24, glyphIcon("xmark", white, 0.16)},
+      {"icon_subtract_light", Kind::Set2, 24, 24, glyphIcon("minus", white, 0.16)},
+      {"icon_add", Kind::Set2, 24, 24, glyphIcon("plus", ink, 0.16)},
+      {"icon_clear", Kind::Set2, 24, 24, glyphIcon("xmark", ink, 0.16)},
+      {"icon_subtract", Kind::Set2, 24, 24, glyphIcon("minus", ink, 0.16)},
       // One-file sets.
       {"quilmdawinner", Kind::Set1, 180, 55, drawAward},
       {"blue", Kind::Set1, 400, 300, thumbnail("Blue", "mountain-sun", rgb(0x4D94FF), rgb(0x0A58CA), white)},

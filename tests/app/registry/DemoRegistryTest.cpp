@@ -8,10 +8,12 @@
 #include "app/home/windowMain.h"
 #include "app/registry/DemoRegistry.h"
 #include "app/shell/windowProductDemo.h"
+#include "framework/io/DatabaseRow.h"
 #include "tests/app/home/HomeTestSupport.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QPointer>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QSet>
@@ -128,6 +130,32 @@ TEST_F(DemoRegistryTest, ACardWithoutAWindowSaysSo) {
   EXPECT_EQ(messages, std::vector<QString>{said});
   EXPECT_EQ(openFromCard(main, QStringLiteral("Ruler")), nullptr);
   EXPECT_EQ(messages, (std::vector<QString>{said, said}));
+}
+
+// Every product the dispatch can open, as the program opens it: once the
+// window has opened, its title is the product row's name, whatever title
+// its own design or start-up set after the base had set it.
+TEST_F(DemoRegistryTest, EveryWindowIsTitledWithItsProductsName) {
+  DemoRegistry::RegisterAll();
+  const fw::Ref<fw::RowSet> rows =
+      db().SelectSQL(QStringLiteral("SELECT * FROM desktop_products ORDER BY name ASC;"));
+  int products = 0, windows = 0;
+  for (const fw::Ref<fw::DatabaseRow>& row : *rows) {
+    ++products;
+    const QString name = row->Column(QStringLiteral("name"))->StringValue();
+    SCOPED_TRACE(name.toStdString());
+    QPointer<windowProductDemo> window = ProductDispatch::Show(row);
+    if (window.isNull()) continue;  // a product without a window yet
+    ++windows;
+    QCoreApplication::processEvents();
+    ASSERT_FALSE(window.isNull()) << "closed itself while opening";
+    EXPECT_EQ(window->Title().toStdString(), name.toStdString());
+    // One window at a time: ninety open at once would only cost memory.
+    delete window.data();
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(products, ProductDispatch::ProductNames().size());
+  EXPECT_GE(windows, products - 7);  // all but the few without a window yet
 }
 
 }  // namespace

@@ -324,12 +324,15 @@ fw::Ref<fw::DatabaseRow> DocumentedRow() {
 
 }  // namespace
 
+// From the narrowest window the designs have (181) to the widest: the
+// header keeps its 74 points, and the link stands whole on one line,
+// beside the numbers or below them, never over them.
 TEST(DemoHeader, TheLinkNeverCoversTheReleaseLinesAtAnyWidth) {
-  int widened = 0, designed = 0, grownHeight = 0;
+  int below = 0, beside = 0;
   for (int width = 180; width <= 700; width += 2) {
     DemoWindowHeader header(DocumentedRow());
-    header.FitWidth(width);
-    ASSERT_EQ(header.Width(), width);
+    header.Width(width);
+    ASSERT_EQ(header.Height(), DemoWindowHeader::kDesignHeight) << width;
     const fw::Rect text = header.ReleaseTextBounds();
     const std::optional<fw::Rect> link = header.DocumentationLinkBounds();
     ASSERT_TRUE(link.has_value()) << width;
@@ -339,40 +342,23 @@ TEST(DemoHeader, TheLinkNeverCoversTheReleaseLinesAtAnyWidth) {
     EXPECT_LE(text.Left, 20) << width;
     EXPECT_GE(text.Left, 4) << width;
     EXPECT_TRUE(text.Left == 20 || text.Left == 4 || std::abs(text.Right() - (width - 4)) < 0.01) << width;
+    EXPECT_GE(text.Top, 0) << width;
     EXPECT_GE(link->Top, 0) << width;
-    EXPECT_LE(link->Bottom(), header.Height()) << width;
-    if (header.Height() == DemoWindowHeader::kDesignHeight) {
-      ++designed;
+    EXPECT_LE(link->Bottom(), DemoWindowHeader::kDesignHeight) << width;
+    EXPECT_LE(link->Right(), width) << width << ": the link's one line is whole";
+    if (link->Top < text.Bottom()) {
+      ++beside;
       // As designed: at the right of the second line.
       EXPECT_NEAR(link->Right(), width - 20, 0.01) << width;
       EXPECT_GT(link->Left, text.Right()) << width;
     } else {
-      ++widened;
-      // Below the numbers, at the captions' left edge, one line lower.
-      EXPECT_GT(header.Height(), DemoWindowHeader::kDesignHeight) << width;
-      if (grownHeight == 0) grownHeight = header.Height();
-      EXPECT_EQ(header.Height(), grownHeight) << "one line more, whatever the width";
-      EXPECT_GE(link->Top, text.Bottom()) << width;
+      ++below;
+      // Below the numbers, at the captions' left edge.
       EXPECT_DOUBLE_EQ(link->Left, text.Left) << width;
     }
   }
-  EXPECT_GT(widened, 0);
-  EXPECT_GT(designed, 0);
-}
-
-TEST(DemoHeader, GrowsOnlyWhenItsLinkMustGoBelow) {
-  // No link: the design height at any width.
-  DemoWindowHeader plain(ProductRow(QStringLiteral("Grid"), 40, 0));
-  plain.FitWidth(180);
-  EXPECT_EQ(plain.Height(), DemoWindowHeader::kDesignHeight);
-  // Wide: as designed; the same header narrowed then widened again.
-  DemoWindowHeader header(DocumentedRow());
-  header.FitWidth(650);
-  EXPECT_EQ(header.Height(), DemoWindowHeader::kDesignHeight);
-  header.FitWidth(250);
-  EXPECT_GT(header.Height(), DemoWindowHeader::kDesignHeight);
-  header.FitWidth(650);
-  EXPECT_EQ(header.Height(), DemoWindowHeader::kDesignHeight);
+  EXPECT_GT(below, 0);
+  EXPECT_GT(beside, 0);
 }
 
 TEST(DemoHeader, AWindowNarrowedAfterOpeningMovesTheLinkBelowOrDropsIt) {
@@ -392,18 +378,21 @@ TEST(DemoHeader, AWindowNarrowedAfterOpeningMovesTheLinkBelowOrDropsIt) {
   EXPECT_FALSE(header.DocumentationLinkBounds().has_value());
 }
 
-TEST_F(DemoWindow, ANarrowWindowsContentMovesDownByTheTallerHeader) {
+// A window too narrow for the link beside the numbers: its content moves
+// down by the designed 74 points as in any other window.
+TEST_F(DemoWindow, ANarrowWindowsContentMovesDownByTheDesignedHeight) {
   auto* w = new wndSample(DocumentedRow());
-  w->Width(240);
+  w->Width(181);
   QPointer<fw::DesktopWindow> guard(w);
   w->Show();
   DemoWindowHeader* header = w->Header();
   ASSERT_NE(header, nullptr);
-  const int shift = header->Height();
-  EXPECT_GT(shift, 74);
-  EXPECT_EQ(w->label->Top(), 10 + shift);
-  EXPECT_EQ(w->button->Top(), 560 + shift);
-  EXPECT_EQ(w->Height(), 600 + shift);
+  EXPECT_EQ(header->Height(), 74);
+  ASSERT_TRUE(header->DocumentationLinkBounds().has_value());
+  EXPECT_GE(header->DocumentationLinkBounds()->Top, header->ReleaseTextBounds().Bottom()) << "below the numbers";
+  EXPECT_EQ(w->label->Top(), 10 + 74);
+  EXPECT_EQ(w->button->Top(), 560 + 74);
+  EXPECT_EQ(w->Height(), 600 + 74);
   delete guard.data();
 }
 
@@ -413,7 +402,7 @@ TEST(DemoHeader, OnlyTheLinksTextTakesThePointerInANarrowHeader) {
   window.Height(200);
   auto* header = new DemoWindowHeader(DocumentedRow());
   header->EmbedWithin(&window, 0, 0, -1, -1);
-  header->FitWidth(240);
+  header->Width(240);
   window.Show();
   const fw::Rect link = *header->DocumentationLinkBounds();
   const fw::Rect text = header->ReleaseTextBounds();
@@ -429,8 +418,8 @@ TEST(DemoHeader, OnlyTheLinksTextTakesThePointerInANarrowHeader) {
 
 class DemoHeaderPixels : public ::testing::TestWithParam<double> {};
 
-// The link's blue ink lies in its own rectangle, below the dark lines, at
-// each scale factor.
+// The link's blue ink lies in its own rectangle, below the dark lines and
+// within the header's 74 points, at each scale factor.
 TEST_P(DemoHeaderPixels, TheLinkIsDrawnBelowTheNumbersWhereTheWindowIsNarrow) {
   const double scale = GetParam();
   fw::DesktopWindow window;
@@ -438,10 +427,11 @@ TEST_P(DemoHeaderPixels, TheLinkIsDrawnBelowTheNumbersWhereTheWindowIsNarrow) {
   window.Height(120);
   auto* header = new DemoWindowHeader(DocumentedRow());
   header->EmbedWithin(&window, 0, 0, -1, -1);
-  header->FitWidth(240);
+  header->Width(240);
   window.Show();
   const QImage image = kestova::test::Render(header, scale);
   ASSERT_EQ(image.width(), int(240 * scale));
+  ASSERT_EQ(image.height(), int(74 * scale));
   const fw::Rect link = *header->DocumentationLinkBounds();
   auto blue = [](QColor c) { return c.blue() > 150 && c.red() < 100 && c.blue() - c.green() > 60; };
   int inLink = 0, outside = 0;

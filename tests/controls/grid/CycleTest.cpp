@@ -252,9 +252,10 @@ TEST_F(GridCycle, TheVisibleBandFollowsTheScrollAnywhere) {
 
 // ---------------------------------------------------------------- Scroll bars
 
-// The content width adds the columns' widths as they are, fractions
-// included, and the leftmost offset is that width less the grid's width at
-// the scale, truncated after the subtraction: the bar's maximum.
+// The content width adds the columns' widths cut to whole pixels one by one,
+// as the row painter places its cells, so it ends where the last cell ends;
+// the leftmost offset is that width less the grid's width at the scale,
+// truncated after the subtraction: the bar's maximum.
 struct OverflowCase {
   const char* name;
   double scale;
@@ -272,6 +273,8 @@ TEST_P(GridOverflow, TheLeftmostOffsetIsTheBarsMaximum) {
   for (const char* w : c.columns) g->AddColumn(Col(QStringLiteral("c%1").arg(i++), w));
   AddNumbered(g, 1);  // one row: no vertical bar takes from the width
   EXPECT_EQ(g->GetMaxX(), c.maxX) << c.name;
+  const int64_t last = int64_t(c.columns.size()) - 1;
+  EXPECT_EQ(g->GetMaxX(), g->GetColumnLeft(last) + g->GetColumnWidth(last)) << c.name << ": the last cell's edge";
   g->ScrollPositionX(-1'000'000);
   EXPECT_EQ(g->ScrollPositionX(), c.leftmost) << c.name;
   Open();
@@ -283,9 +286,9 @@ TEST_P(GridOverflow, TheLeftmostOffsetIsTheBarsMaximum) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Table, GridOverflow,
-    testing::Values(OverflowCase{"five half points at 1", 1, 100, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 152, -52},
-                    OverflowCase{"five half points at 1.5", 1.5, 101, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 228,
-                                 -76},
+    testing::Values(OverflowCase{"five half points at 1", 1, 100, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 150, -50},
+                    OverflowCase{"five half points at 1.5", 1.5, 101, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 225,
+                                 -73},
                     OverflowCase{"101 points at 1.5", 1.5, 101, {"200"}, 300, -148},
                     OverflowCase{"five half points at 2", 2, 100, {"30.5", "30.5", "30.5", "30.5", "30.5"}, 305,
                                  -105}));

@@ -237,6 +237,51 @@ TEST_F(DrillMenuInput, KeysWrapAndNavigate) {
   EXPECT_FALSE(menu_->CurrentView());
 }
 
+// Up and Down through a level longer than the view, at the top and in a
+// drilled level (under its Back row): after every key the selected row is
+// the top row as far as the range allows, so it never leaves the view, and
+// the wrap-around brings the view back to the other end.
+class DrillKeysScroll : public DrillMenuInput, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DrillKeysScroll, TheSelectionBecomesTheTopRowAsFarAsTheRangeAllows) {
+  const bool drilled = GetParam();
+  const int rows = 30;
+  Menu(drilled ? 1 : rows);
+  if (drilled) {
+    for (int i = 0; i < rows; ++i) menu_->Item(0)->AddItem(Make(QString::number(i)));
+    menu_->CurrentView(menu_->Item(0));
+  }
+  const std::vector<ItemRef>& level = menu_->ShownItems();
+  ASSERT_EQ(level.size(), size_t(rows));
+  const int64_t rowHeight = menu_->RowHeight();
+  const double top = drilled ? double(rowHeight) : 0;  // below the Back row
+  auto check = [&](int expected, const char* key) {
+    SCOPED_TRACE(::testing::Message() << key << " to row " << expected);
+    ASSERT_EQ(menu_->SelectedItem().get(), level[size_t(expected)].get());
+    EXPECT_EQ(menu_->scrollPosition(), std::max<int64_t>(menu_->getScrollMax(), -expected));
+    const fw::Rect r = menu_->RowBounds(size_t(expected));
+    EXPECT_GE(r.Top, top);
+    EXPECT_LE(r.Bottom(), double(menu_->Height()));
+  };
+  const QString up(QChar(30)), down(QChar(31));
+  for (int i = 0; i < rows + 2; ++i) {
+    menu_->onKeyDown(down);
+    check(i % rows, "down");
+  }
+  for (int i = 0; i < rows + 2; ++i) {
+    menu_->onKeyDown(up);
+    check((2 * rows - i) % rows, "up");
+  }
+  // From nothing selected, Up goes to the last row: the end of the range.
+  menu_->SelectedItem(nullptr);
+  menu_->onKeyDown(up);
+  check(rows - 1, "up from none");
+  EXPECT_LT(menu_->scrollPosition(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, DrillKeysScroll, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Drilled" : "Top"; });
+
 }  // namespace
 
 namespace {

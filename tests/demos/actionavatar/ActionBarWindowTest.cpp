@@ -19,7 +19,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 using namespace carddemotest;
@@ -342,5 +344,48 @@ TEST_P(ActionBarWindowPixels, DarkLeftBarGlareRightBarAndAFullHeader) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, ActionBarWindowPixels, ::testing::Values(1.0, 2.0),
                          [](const auto& info) { return "x" + std::to_string(int(info.param)); });
+
+// Each look of the left menu shows its pictures plainly on its bar: the
+// dark glyphs on the light bars, the light ones on the dark bar. Measured as
+// how much darker (lighter on the dark bar) than the bar's own fill, on the
+// same pixel row past the buttons, the strongest pixel of a button's picture
+// square is (4 points in from the button's edges, clear of its lines).
+class ActionBarIconContrast : public ActionBarWindow,
+                              public ::testing::WithParamInterface<std::tuple<int, double>> {};
+
+TEST_P(ActionBarIconContrast, TheGlyphsStandOutFromTheirBar) {
+  const auto [row, requested] = GetParam();
+  w->PopupMenu1()->SelectedRowIndex(row);
+  settle(*w);
+  const QImage image = kestova::test::Render(w, requested);
+  const double scale = image.devicePixelRatio();  // the screen's own scale included
+  auto lightness = [](QColor c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+  const QPoint origin = left->mapTo(w, QPoint(0, 0));
+  const int fillX = int((origin.x() + 150) * scale);
+  const bool darkBar = row == 2;  // FlatDark
+  ASSERT_EQ(left->ButtonCount(), 3);
+  for (int64_t b = 0; b < left->ButtonCount(); ++b) {
+    SCOPED_TRACE(b);
+    const fw::Rect button = left->ButtonBounds(b);
+    ASSERT_LT(button.Right(), 150);
+    const fw::Rect r(button.Left + 4, button.Top + 4, button.Width - 8, button.Height - 8);
+    double strongest = 0;
+    for (int y = int((origin.y() + r.Top) * scale); y < int((origin.y() + r.Bottom()) * scale); ++y) {
+      const double fill = lightness(image.pixelColor(fillX, y));
+      for (int x = int((origin.x() + r.Left) * scale); x < int((origin.x() + r.Right()) * scale); ++x) {
+        const double ink = lightness(image.pixelColor(x, y)) - fill;
+        strongest = std::max(strongest, darkBar ? ink : -ink);
+      }
+    }
+    EXPECT_GE(strongest, 60) << "the glyph is lost in its bar";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(LooksAndScales, ActionBarIconContrast,
+                         ::testing::Combine(::testing::Values(0, 1, 2, 3), ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return "look" + std::to_string(std::get<0>(info.param)) + "_x" +
+                                  std::to_string(int(std::get<1>(info.param)));
+                         });
 
 }  // namespace

@@ -38,9 +38,9 @@ class LinkWindow : public AnimationDemoTest {
 TEST_F(LinkWindow, OpensAsDesigned) {
   EXPECT_EQ(w->Title(), "Link");
   EXPECT_EQ(w->Width(), 266);
-  // The header of a window this narrow is a line taller than the usual 74.
+  // The header of a window this narrow keeps the usual 74 points.
   const int header = w->Height() - windowLink::kDesignHeight;
-  EXPECT_GE(header, kHeader);
+  EXPECT_EQ(header, kHeader);
   EXPECT_FALSE(w->Resizeable());
   struct Place {
     int index, left, top;

@@ -68,7 +68,7 @@ class BadgeWindow : public CardDemoTest {
 TEST_F(BadgeWindow, OpensWithPrimaryOnLightAndUntouchedMarkers) {
   EXPECT_EQ(w->Title(), "Badge");
   EXPECT_EQ(w->Width(), 312);
-  EXPECT_EQ(w->Height(), 662 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 662);  // the header keeps its 74 points in this narrow window
   EXPECT_FALSE(w->Resizeable());
   EXPECT_EQ(w->bgColorValue()->SelectedRowText(), "Primary");
   EXPECT_EQ(w->textColorValue()->SelectedRowText(), "Light");

@@ -26,10 +26,6 @@ using namespace choicedemotest;
 
 namespace {
 
-// The window is too narrow for the header's link beside the numbers: the
-// header is one line taller than designed.
-constexpr int kRatingHeader = kHeader + 17;
-
 const QStringList kFonts = {QStringLiteral("Alpha Sans"), QStringLiteral("Beta Serif")};
 
 class RatingWindow : public ChoiceDemoTest {
@@ -61,7 +57,7 @@ class RatingWindow : public ChoiceDemoTest {
 TEST_F(RatingWindow, OpensAsDesignedBelowTheHeader) {
   EXPECT_EQ(w->Title(), "Rating");
   EXPECT_EQ(w->Width(), 296);
-  EXPECT_EQ(w->Height(), 570 + kRatingHeader);
+  EXPECT_EQ(w->Height(), 570 + kHeader);
   EXPECT_FALSE(w->Resizeable());
   for (KestovaRating* r : w->Ratings()) {
     EXPECT_EQ(r->Value(), -1) << r->Name().toStdString();
@@ -72,7 +68,7 @@ TEST_F(RatingWindow, OpensAsDesignedBelowTheHeader) {
   EXPECT_EQ(w->grbIcon()->IconText(), "");
   EXPECT_EQ(w->grbHeartIcon()->IconText(), "");
   EXPECT_EQ(w->grbFlat()->Left(), 176);
-  EXPECT_EQ(w->grbHeartFlat()->Top(), 64 + kRatingHeader);
+  EXPECT_EQ(w->grbHeartFlat()->Top(), 64 + kHeader);
   EXPECT_EQ(w->grbButton()->TextSize(), 14);
   EXPECT_EQ(w->grbHeartIcon()->TextSize(), 10);
   EXPECT_EQ(w->grbHeartButton()->IconColor(), fw::Color::RGB(0xFF, 0x80, 0x80));
@@ -88,8 +84,8 @@ TEST_F(RatingWindow, OpensAsDesignedBelowTheHeader) {
   EXPECT_EQ(w->gcpTextColor()->ColorValue(), fw::Color::RGB(0x89, 0x89, 0x89));
   EXPECT_EQ(w->grbButton()->IconBackground(), fw::Color::RGB(0xE1, 0xE1, 0xE1));
   EXPECT_EQ(w->Label(2)->Text(), "IconColor");
-  EXPECT_EQ(w->Label(2)->Top(), 530 + kRatingHeader);
-  EXPECT_EQ(w->gcpIconColor()->Top(), 526 + kRatingHeader);
+  EXPECT_EQ(w->Label(2)->Top(), 530 + kHeader);
+  EXPECT_EQ(w->gcpIconColor()->Top(), 526 + kHeader);
   // The opening filled the font list after "System", in the system's order.
   EXPECT_EQ(rows(w->pmTextFont()), (QStringList{"System", "Alpha Sans", "Beta Serif"}));
   for (int i = 1; i <= 4; ++i)

@@ -48,10 +48,10 @@ TEST_F(FadeLabelWindow, OpensWithItsDesignAndTheOpeningsStartState) {
   EXPECT_EQ(w->fldSize()->Text(), "10");
   EXPECT_EQ(w->Title(), "FadeLabel");
   EXPECT_EQ(w->Width(), 314);
-  EXPECT_EQ(w->Height(), 472 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 472);  // the header keeps its 74 points in this narrow window
   EXPECT_FALSE(w->Resizeable());
   EXPECT_FALSE(w->HasMaximizeButton());
-  EXPECT_EQ(QRect(label->Left(), label->Top(), label->Width(), label->Height()), QRect(20, 88 + 17, 274, 28));
+  EXPECT_EQ(QRect(label->Left(), label->Top(), label->Width(), label->Height()), QRect(20, 88, 274, 28));
 
   QStringList fonts;
   for (int i = 0; i < w->pmFont()->RowCount(); ++i) fonts << w->pmFont()->RowTextAt(i);
@@ -77,7 +77,7 @@ TEST_F(FadeLabelWindow, OpensWithItsDesignAndTheOpeningsStartState) {
   EXPECT_EQ(w->cpBorder()->ColorValue(), kBlack);
   EXPECT_EQ(w->cpSelect()->InnerBorderColor(), kWhite);
   EXPECT_EQ(w->kcpBG()->InnerBorderColor(), kBlack);
-  EXPECT_EQ(w->lstColors()->mapTo(w, QPoint(0, 0)), QPoint(28, 202 + 91));
+  EXPECT_EQ(w->lstColors()->mapTo(w, QPoint(0, 0)), QPoint(28, 202 + 74));
 }
 
 class FadeLabelListPicture : public FadeLabelWindow, public ::testing::WithParamInterface<double> {};

@@ -45,11 +45,11 @@ class FadePanelWindow : public GradientDemoTest {
 TEST_F(FadePanelWindow, OpensWithItsDesignAndThreeColours) {
   EXPECT_EQ(w->Title(), "FadePanel");
   EXPECT_EQ(w->Width(), 314);
-  EXPECT_EQ(w->Height(), 469 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 469);  // the header keeps its 74 points in this narrow window
   EXPECT_EQ(w->MinimumWidth(), 64);
   EXPECT_EQ(w->MinimumHeight(), 324);
   EXPECT_TRUE(w->Resizeable());
-  EXPECT_EQ(QRect(panel->Left(), panel->Top(), panel->Width(), panel->Height()), QRect(20, 88 + 17, 274, 36));
+  EXPECT_EQ(QRect(panel->Left(), panel->Top(), panel->Width(), panel->Height()), QRect(20, 88, 274, 36));
   EXPECT_EQ(panel->Colors, (std::vector<fw::Color>{kRed, kGreen, kBlue}));
   EXPECT_EQ(RowColours(*w->lstColors()), (std::vector<fw::Color>{kRed, kGreen, kBlue}));
   EXPECT_EQ(panel->Rotation(), 0);

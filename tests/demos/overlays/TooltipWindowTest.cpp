@@ -73,14 +73,14 @@ class TooltipWindow : public OverlayDemoTest {
 TEST_F(TooltipWindow, OpensWithFiveButtonsUnderTheHeader) {
   EXPECT_EQ(w->Title(), "Tooltip");
   EXPECT_EQ(w->Width(), 186);
-  EXPECT_EQ(w->Height(), 262 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 262);  // the header keeps its 74 points in this narrow window
   EXPECT_FALSE(w->Resizeable());
   EXPECT_FALSE(w->HasMaximizeButton());
   const std::vector<std::pair<fw::DesktopButton*, QString>> buttons = {
       {w->singleLineButton(), "Single Line Text"}, {w->multilineButton(), "Multiline Text"},
       {w->containerButton(), "Container"},          {w->htmlviewerButton(), "HTMLViewer"},
       {w->staticButton(), "Static Form"}};
-  int top = 94 + 17;
+  int top = 94;
   for (const auto& [button, caption] : buttons) {
     EXPECT_EQ(button->Caption(), caption);
     EXPECT_EQ(button->Top(), top) << caption.toStdString();

@@ -83,9 +83,9 @@ class PopupMenuPictures : public PopupMenuWindow, public ::testing::WithParamInt
 TEST_F(PopupMenuWindow, OpensWithBothMenusUnderTheHeader) {
   EXPECT_EQ(w->Title(), "PopupMenu");
   EXPECT_EQ(w->Width(), 181);
-  EXPECT_EQ(w->Height(), 170 + 17);  // the header one line taller in this narrow window
-  EXPECT_EQ(boundsOf(w->kpmText()), QRect(20, 94 + 17, 141, 22));
-  EXPECT_EQ(w->kpmColor()->Top(), 128 + 17);
+  EXPECT_EQ(w->Height(), 170);  // the header keeps its 74 points in this narrow window
+  EXPECT_EQ(boundsOf(w->kpmText()), QRect(20, 94, 141, 22));
+  EXPECT_EQ(w->kpmColor()->Top(), 128);
 }
 
 TEST_F(PopupMenuWindow, TextMenuShowsItsFirstRowAndHoldsFiveRows) {

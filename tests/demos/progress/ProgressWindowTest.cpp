@@ -58,7 +58,7 @@ class ProgressWindow : public ProgressDemoTest {
 TEST_F(ProgressWindow, OpensWithItsDesignedBarsAndControls) {
   EXPECT_EQ(w->Title(), "Progress");
   EXPECT_EQ(w->Width(), 323);
-  EXPECT_EQ(w->Height(), 341 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 341);  // the header keeps its 74 points in this narrow window
   EXPECT_TRUE(w->Resizeable());
   EXPECT_EQ(bar1->CaptionText(), "0%");
   EXPECT_EQ(bar2->CaptionText(), "50") << "0 is the middle of -100 to 100, and bar 2 has no sign";

@@ -42,7 +42,7 @@ class RadialProgressWindow : public ProgressDemoTest {
 TEST_F(RadialProgressWindow, OpensWithItsDesignedGaugeAndControls) {
   EXPECT_EQ(w->Title(), "RadialProgress");
   EXPECT_EQ(w->Width(), 294);
-  EXPECT_EQ(w->Height(), 474 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 474);  // the header keeps its 74 points in this narrow window
   EXPECT_EQ(w->MinimumWidth(), 24);
   EXPECT_EQ(w->MinimumHeight(), 24);
   EXPECT_TRUE(w->Resizeable());

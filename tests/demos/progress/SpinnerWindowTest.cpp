@@ -40,7 +40,7 @@ class SpinnerWindow : public ProgressDemoTest {
 TEST_F(SpinnerWindow, OpensWithTwoStillSpinnersOnTheLogo) {
   EXPECT_EQ(w->Title(), "Spinner");
   EXPECT_EQ(w->Width(), 252);
-  EXPECT_EQ(w->Height(), 278 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 278);  // the header keeps its 74 points in this narrow window
   EXPECT_FALSE(w->Resizeable());
   EXPECT_FALSE(w->HasMaximizeButton());
   EXPECT_EQ(w->menuType()->SelectedRowText(), "Spin");

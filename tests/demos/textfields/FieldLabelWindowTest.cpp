@@ -12,6 +12,7 @@
 #include "demos/shared/gridRowRect.h"
 #include "demos/textfields/wndFieldLabel.h"
 #include "framework/core/Truncate.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopBevelButton.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
@@ -24,6 +25,8 @@
 #include <algorithm>
 #include <functional>
 #include <set>
+#include <string>
+#include <utility>
 
 using namespace textfielddemotest;
 
@@ -325,5 +328,43 @@ TEST_F(FieldLabelWindow, AClickOnTheLabelShowsTheMessageAndChangesNothing) {
   testinput::Click(demo, QPointF(demo->Width() - 20, demo->Height() / 2.0));
   EXPECT_TRUE(messages.empty());
 }
+
+// The demonstrated frame's help icon fits its 24-point band at each scale:
+// the glyph's ink on screen spans as many pixel rows as in the icon's own
+// bitmap for that scale, clear of the band's top and bottom rows.
+class FieldLabelIconPixels : public FieldLabelWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FieldLabelIconPixels, TheHelpIconIsWholeInItsBand) {
+  const QImage image = kestova::test::Render(demo, GetParam());
+  const double scale = image.devicePixelRatio();  // the screen's own scale included
+  ASSERT_TRUE(demo->Icon());
+  EXPECT_EQ(demo->Icon()->Width(), wndFieldLabel::kIconPoints);
+  EXPECT_EQ(demo->Icon()->Height(), wndFieldLabel::kIconPoints);
+  ASSERT_EQ(demo->Height(), 24);
+  // The glyph's teal, strong enough to tell from the band and the border.
+  auto ink = [](QColor c) { return c.alpha() > 128 && c.blue() > 140 && c.green() > 110 && c.red() < 90; };
+  auto inkRows = [&](const QImage& image) {
+    int top = image.height(), bottom = -1;
+    for (int y = 0; y < image.height(); ++y)
+      for (int x = 0; x < image.width(); ++x)
+        if (ink(image.pixelColor(x, y))) {
+          top = std::min(top, y);
+          bottom = std::max(bottom, y);
+        }
+    return std::make_pair(top, bottom);
+  };
+  const auto [iconTop, iconBottom] =
+      inkRows(demo->Icon()->BestRepresentation(demo->Icon()->Width(), demo->Icon()->Height(), scale)->ToQImage());
+  ASSERT_GE(iconBottom, iconTop);
+  ASSERT_EQ(image.height(), int(24 * scale));
+  const auto [top, bottom] = inkRows(image);
+  ASSERT_GE(bottom, top) << "no icon drawn";
+  EXPECT_GT(top, 0);
+  EXPECT_LT(bottom, image.height() - 1) << "cut at the band's bottom";
+  EXPECT_EQ(bottom - top, iconBottom - iconTop) << "the whole glyph";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FieldLabelIconPixels, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return "x" + std::to_string(int(info.param)); });
 
 }  // namespace

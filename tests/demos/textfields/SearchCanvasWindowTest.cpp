@@ -60,7 +60,7 @@ class SearchCanvasWindow : public TextFieldDemoTest {
 TEST_F(SearchCanvasWindow, OpensWithTheSevenValuesInBothPlacesAndCompletionOff) {
   EXPECT_EQ(w->Title(), "SearchCanvas");
   EXPECT_EQ(w->Width(), 307);
-  EXPECT_EQ(w->Height(), 533 + 17);  // the header one line taller in this narrow window
+  EXPECT_EQ(w->Height(), 533);  // the header keeps its 74 points in this narrow window
   EXPECT_TRUE(w->Resizeable());
   EXPECT_FALSE(w->HasMaximizeButton());
   expectValues(kSeven);
@@ -74,7 +74,7 @@ TEST_F(SearchCanvasWindow, OpensWithTheSevenValuesInBothPlacesAndCompletionOff) 
   EXPECT_EQ(box->Field(), field);
   EXPECT_EQ(field->Left(), box->Left() + 20);
   EXPECT_EQ(field->Width(), box->Width() - 20 - 16);
-  EXPECT_EQ(box->Top(), 25 + 91);
+  EXPECT_EQ(box->Top(), 25 + 74);
   typeInBox("T");
   expectBox("T", 1, 0);
 }
