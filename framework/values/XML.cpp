@@ -51,10 +51,11 @@ NodePtr makeNode(Types type, QString name, QString value = {}) {
 }
 
 // A name as the reader reads it. QXmlStreamReader keeps to older name rules
-// than the XML 1.0 of today (no characters beyond the first plane, none of
-// the newer letters, at most one colon and none at the start, at most 4096
-// characters), so the writer asks it: a name that goes out is one that
-// comes back. Plain ASCII names skip the reader, which costs a parse.
+// than the XML 1.0 of today (at most one colon and none at the start, at
+// most 4096 characters; in element names no characters beyond the first
+// plane and none of the newer letters), so the writer asks it: a name that
+// goes out is one that comes back. Plain ASCII names skip the reader, which
+// costs a parse.
 enum class NameOf { Element, Attribute };
 
 bool readerReadsName(const QString& name, NameOf kind) {

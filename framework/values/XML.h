@@ -14,9 +14,9 @@
 //
 // Errors raise XMLException with one of XMLDocument::ErrorCodes as ErrorNumber:
 // malformed text, names that are not XML names as this reader reads them (it
-// keeps to older rules than XML 1.0 of today: no characters beyond the first
-// plane, at most one colon and none first, at most 4096 characters, so what
-// is written always reads back), text holding characters XML
+// keeps to older rules than XML 1.0 of today: at most one colon and none
+// first, at most 4096 characters, in element names nothing beyond the first
+// plane; so what is written always reads back), text holding characters XML
 // cannot carry (control characters), a node from another document, a child
 // that cannot go where it is put. Child(i) outside 0 .. ChildCount-1 and
 // GetAttributeNode(i) outside the attributes raise OutOfBoundsException.
