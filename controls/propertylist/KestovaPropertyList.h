@@ -137,8 +137,11 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // Headers and the rows as they were.
   virtual void FromJSON(const QString& json);
   // The model as XML: "root", one element per section, one per row; spaces
-  // in names written as "_". XMLException naming the text when a section or
-  // row name cannot be an XML element name.
+  // in names written as "_". A name that cannot be an element name even so
+  // is carried exactly by the attribute "Text" (a section) or "Name" (a
+  // row) under a stand-in element name, which FromXML reads in its place.
+  // XMLException naming the text when a name holds characters XML cannot
+  // carry at all (control characters).
   virtual QString ToXML() const;
   // Replaces the model by the document's and reloads; on any failure
   // (malformed XML, a bad date) the list stays as it was.

@@ -201,28 +201,70 @@ void KestovaPropertyList::FromJSON(const QString& json) { swapModel(readJSON(jso
 // 2. XML
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The attributes that carry a section's text and a row's name when the
+// element's name cannot.
+const QString kSectionText = QStringLiteral("Text");
+const QString kRowName = QStringLiteral("Name");
+
+// An element name of plain characters standing in for one the reader would
+// refuse: each other character becomes "_", "_" leads unless a letter does,
+// and it is cut short (the reader takes no name of more than 4096).
+QString standInName(const QString& name) {
+  constexpr qsizetype kLongest = 64;
+  QString out;
+  for (const char32_t c : name.toStdU32String()) {
+    if (out.size() == kLongest) break;
+    const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                       c == '.' || c == '_';
+    out += plain ? QChar(char16_t(c)) : QChar(u'_');
+  }
+  if (out.isEmpty() || !(out[0].isLetter() || out[0] == u'_')) out.prepend(u'_');
+  return out;
+}
+
+// A section's text or a row's name as the reader reads it: the attribute
+// when the element has it, else the element's name with "_" as spaces.
+QString nameOf(const fw::Ref<fw::XMLNode>& node, const QString& attribute) {
+  if (const fw::Ref<fw::XMLNode> exact = node->GetAttributeNode(attribute)) return exact->Value();
+  return node->Name().replace(u'_', u' ');
+}
+
+}  // namespace
+
 QString KestovaPropertyList::ToXML() const {
   fw::XMLDocument document;
   document.PreserveWhitespace(true);
-  // Spaces become "_"; a name XML cannot carry even then is refused by the
-  // name it had, before any text is written.
-  const auto element = [&document](const QString& name) {
+  // Spaces become "_". A name that the XML reader would not read back even
+  // then ("Font (pt)", "Colour 😀", ":a") goes into an attribute, under a
+  // stand-in element name, so that a saved list always reads back. Only a
+  // name holding characters XML cannot carry at all is refused, by the name
+  // it had, before any text is written.
+  const auto element = [&document](const QString& name, const QString& attribute) {
+    const QString form = QString(name).replace(u' ', u'_');
     try {
-      return document.CreateElement(QString(name).replace(u' ', u'_'));
+      return document.CreateElement(form);
     } catch (const fw::XMLException& e) {
-      throw fw::XMLException(QStringLiteral("\"%1\" cannot be written as an XML element name").arg(name),
-                             e.ErrorNumber());
+      if (e.ErrorNumber() != int(fw::XMLDocument::ErrorCodes::InvalidName)) throw;
     }
+    const fw::Ref<fw::XMLNode> node = document.CreateElement(standInName(form));
+    try {
+      node->SetAttribute(attribute, name);
+    } catch (const fw::XMLException& e) {
+      throw fw::XMLException(QStringLiteral("\"%1\" cannot be written in XML").arg(name), e.ErrorNumber());
+    }
+    return node;
   };
   const fw::Ref<fw::XMLNode> root = document.AppendChild(document.CreateElement(QStringLiteral("root")));
   const auto flag = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
   for (const auto& header : Headers) {
-    const fw::Ref<fw::XMLNode> section = element(header->Text);
+    const fw::Ref<fw::XMLNode> section = element(header->Text, kSectionText);
     section->SetAttribute(QStringLiteral("Visible"), flag(header->Visible));
     root->AppendChild(section);
     for (const auto& child : header->Children) {
       const PropertyListChild& c = *child;
-      const fw::Ref<fw::XMLNode> row = element(c.Name);
+      const fw::Ref<fw::XMLNode> row = element(c.Name, kRowName);
       row->SetAttribute(QStringLiteral("Type"), QString::number(int64_t(c.Type)));
       row->SetAttribute(QStringLiteral("Tag"), c.Tag.ToString());
       row->SetAttribute(QStringLiteral("Visible"), flag(c.Visible()));
@@ -261,16 +303,15 @@ std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readXML(const QStr
   document.LoadXML(xml);
   const fw::Ref<fw::XMLNode> root = document.DocumentElement();
   std::vector<fw::Ref<PropertyListHeader>> model;
-  const auto nameOf = [](const fw::Ref<fw::XMLNode>& node) { return node->Name().replace(u'_', u' '); };
   for (int i = 0; root && i < root->ChildCount(); ++i) {
     const fw::Ref<fw::XMLNode> s = root->Child(i);
     const fw::Ref<PropertyListHeader> header =
-        PropertyListHeader::Unlisted(nameOf(s), CBool(s->GetAttribute(QStringLiteral("Visible"))));
+        PropertyListHeader::Unlisted(nameOf(s, kSectionText), CBool(s->GetAttribute(QStringLiteral("Visible"))));
     for (int j = 0; j < s->ChildCount(); ++j) {
       const fw::Ref<fw::XMLNode> r = s->Child(j);
       const auto type = Types(fw::TruncToInt64(fw::Val(r->GetAttribute(QStringLiteral("Type")))));
       const QString value = r->ChildCount() > 0 ? r->Child(0)->Value() : QString();
-      auto child = fw::New<PropertyListChild>(nameOf(r), value, type,
+      auto child = fw::New<PropertyListChild>(nameOf(r, kRowName), value, type,
                                               CBool(r->GetAttribute(QStringLiteral("Visible"))));
       const QString items = r->GetAttribute(QStringLiteral("ListItems"));
       if (!items.isEmpty()) {

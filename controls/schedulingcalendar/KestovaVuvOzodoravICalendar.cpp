@@ -71,7 +71,11 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   const DateTime& end = *event->EndDateTime();
   const Ref<DateTime> startDay = fw::New<DateTime>(start.Year(), start.Month(), start.Day());
   const Ref<DateTime> endDay = fw::New<DateTime>(end.Year(), end.Month(), end.Day());
-  if (*endDay > *startDay && end.Hour() == 0 && end.Minute() == 0 && end.Second() == 0) return endDay;
+  // A midnight on another day than the start's already is the day boundary.
+  // That holds for one before the start too, which the reader gives for a
+  // DTEND before its DTSTART: a day added there would move the end by a day
+  // on every trip through the text.
+  if (*endDay != *startDay && end.Hour() == 0 && end.Minute() == 0 && end.Second() == 0) return endDay;
   return endDay->AddInterval(fw::DateInterval(0, 0, 1));
 }
 

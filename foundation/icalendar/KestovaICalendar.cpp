@@ -213,11 +213,19 @@ Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZo
   }
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return nullptr;
   if (s.size() == 8) in.reset();
+  Ref<DateTime> read;
   try {
-    return LocalDateTime(year, month, day, hour, minute, second, in);
+    read = LocalDateTime(year, month, day, hour, minute, second, in);
   } catch (const fw::InvalidArgumentException&) {
     return nullptr;
   }
+  // A zoned moment near either end of the four-digit years can fall past
+  // them in local time ("99991231T235959Z", the common "no end", east of
+  // UTC): it is held at the nearest moment the forms can write, or it would
+  // be written in a form no reader reads and be lost on the next read.
+  if (read->Year() > 9999) return fw::New<DateTime>(9999, 12, 31, 23, 59, 59);
+  if (read->Year() < 1) return fw::New<DateTime>(1, 1, 1);
+  return read;
 }
 
 Frequency FrequencyFromWord(const QString& word) {

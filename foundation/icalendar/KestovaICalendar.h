@@ -81,7 +81,10 @@ fw::Ref<fw::DateTime> LocalDateTime(int year, int month, int day, int hour, int 
 // zone is ignored); "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local
 // time without one; a trailing "Z" reads UTC unless a zone is given. Nil for
 // a text under 8 characters, fields out of range or a date or time that
-// does not exist. Fields that are not digits read as far as they are.
+// does not exist. Fields that are not digits read as far as they are. A
+// zoned moment that falls past the years 1 to 9999 in local time is held at
+// 9999-12-31 23:59:59 or 0001-01-01 00:00:00 local, which the writing forms
+// can carry.
 fw::Ref<fw::DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone = std::nullopt);
 
 // The frequency a word names, letter case ignored; None for any other word.

@@ -106,10 +106,12 @@ void DrawTransformedPicture(fw::Graphics& g, const fw::Ref<fw::Picture>& p, cons
   // so a huge scale costs no more than g's area.
   const int64_t gw = truncInt64(g.Width());
   const int64_t gh = truncInt64(g.Height());
-  const int64_t left = std::max<int64_t>(0, int64_t(topLeft.X));
-  const int64_t top = std::max<int64_t>(0, int64_t(topLeft.Y));
-  const int64_t right = std::min<int64_t>(gw - 1, int64_t(bottomRight.X));
-  const int64_t bottom = std::min<int64_t>(gh - 1, int64_t(bottomRight.Y));
+  // The corners may stand at the 64-bit ends as doubles (2^63 lies past
+  // them), so they come back through the saturating conversion.
+  const int64_t left = std::max<int64_t>(0, truncInt64(topLeft.X));
+  const int64_t top = std::max<int64_t>(0, truncInt64(topLeft.Y));
+  const int64_t right = std::min<int64_t>(gw - 1, truncInt64(bottomRight.X));
+  const int64_t bottom = std::min<int64_t>(gh - 1, truncInt64(bottomRight.Y));
   if (right < left || bottom < top) return;
   const int bw = int(right - left + 1);
   const int bh = int(bottom - top + 1);

@@ -21,6 +21,7 @@
 #include "foundation/svg/KestovaSVGTolmarInternal.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/values/XML.h"
 
 #include <QXmlStreamReader>
 
@@ -137,7 +138,9 @@ std::unique_ptr<Document> parseDocumentWithReader(const QString& text) {
         b.add(Types::ProcessingInstruction, r.processingInstructionTarget().toString(),
               r.processingInstructionData().toString());
         break;
-      case QXmlStreamReader::DTD: b.add(Types::DocumentType, r.dtdName().toString(), r.text().toString()); break;
+      case QXmlStreamReader::DTD:
+        b.add(Types::DocumentType, r.dtdName().toString(), fw::XMLDocument::DocumentTypeText(r.text()));
+        break;
       default: break;  // declarations, and entities that are not expanded
     }
   }

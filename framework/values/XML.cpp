@@ -50,24 +50,44 @@ NodePtr makeNode(Types type, QString name, QString value = {}) {
   return std::make_shared<XMLNodeData>(type, std::move(name), std::move(value));
 }
 
-bool isNameStart(char32_t c) {
-  return c == ':' || (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') ||
-         (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
-         (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
-         (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
-         (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+// A name as the reader reads it. QXmlStreamReader keeps to older name rules
+// than the XML 1.0 of today (at most one colon and none at the start, at
+// most 4096 characters; in element names no characters beyond the first
+// plane and none of the newer letters), so the writer asks it: a name that
+// goes out is one that comes back. Plain ASCII names skip the reader, which
+// costs a parse.
+enum class NameOf { Element, Attribute };
+
+bool readerReadsName(const QString& name, NameOf kind) {
+  if (name.isEmpty()) return false;
+  const auto plain = [](QChar c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_';
+  };
+  bool simple = plain(name[0]) && name.size() <= 64;
+  for (qsizetype i = 1; simple && i < name.size(); ++i)
+    simple = plain(name[i]) || (name[i] >= u'0' && name[i] <= u'9') || name[i] == u'-' || name[i] == u'.';
+  if (simple) return true;
+  const bool attribute = kind == NameOf::Attribute;
+  QXmlStreamReader r(attribute ? QStringLiteral("<e ") + name + QStringLiteral("=\"\"/>")
+                               : u'<' + name + QStringLiteral("/>"));
+  r.setNamespaceProcessing(false);
+  QString read;
+  qsizetype attributes = 0;
+  while (!r.atEnd()) {
+    if (r.readNext() != QXmlStreamReader::StartElement) continue;
+    attributes = r.attributes().size();
+    if (!attribute)
+      read = r.qualifiedName().toString();
+    else if (attributes == 1)
+      read = r.attributes().first().qualifiedName().toString();
+  }
+  return !r.hasError() && read == name && attributes == (attribute ? 1 : 0);
 }
 
-bool isNameChar(char32_t c) {
-  return isNameStart(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
-         (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
-}
-
-void checkName(const QString& name, const char* what) {
-  const QList<uint> cps = name.toUcs4();
-  bool ok = !cps.isEmpty() && isNameStart(cps[0]);
-  for (qsizetype i = 1; ok && i < cps.size(); ++i) ok = isNameChar(cps[i]);
-  if (!ok) raise(Codes::InvalidName, QStringLiteral("\"%1\" is not a valid XML %2 name").arg(name, QLatin1String(what)));
+void checkName(const QString& name, NameOf kind) {
+  if (!readerReadsName(name, kind))
+    raise(Codes::InvalidName, QStringLiteral("\"%1\" is not a valid XML %2 name")
+                                  .arg(name, kind == NameOf::Attribute ? QLatin1String("attribute") : QLatin1String("element")));
 }
 
 // XML 1.0 can carry no other characters, not even as references.
@@ -151,7 +171,8 @@ ParseResult parse(QXmlStreamReader& r, bool preserveWhitespace) {
                                                  r.processingInstructionData().toString()));
         break;
       case QXmlStreamReader::DTD:
-        open.back()->children.push_back(makeNode(Types::DocumentType, r.dtdName().toString(), r.text().toString()));
+        open.back()->children.push_back(
+            makeNode(Types::DocumentType, r.dtdName().toString(), XMLDocument::DocumentTypeText(r.text())));
         break;
       default: break;  // declarations, and entities that are not expanded
     }
@@ -385,7 +406,7 @@ QString XMLNode::GetAttribute(const QString& name) const {
 
 void XMLNode::SetAttribute(const QString& name, const QString& value) {
   if (data_->type != Types::Element) raise(Codes::Hierarchy, QStringLiteral("Only elements have attributes"));
-  checkName(name, "attribute");
+  checkName(name, NameOf::Attribute);
   checkChars(value);
   for (const NodePtr& a : data_->attributes) {
     if (a->name == name) {
@@ -485,6 +506,15 @@ void XMLDocument::SaveXMLFile(const QString& nativePath) {
   lastErrorMessage_.clear();
 }
 
+QString XMLDocument::DocumentTypeText(QStringView readerText) {
+  // The writer adds no white space before a document type; kept, it would
+  // grow by a line on every trip through the document.
+  while (!readerText.isEmpty() && (readerText[0] == u' ' || readerText[0] == u'\t' || readerText[0] == u'\n' ||
+                                   readerText[0] == u'\r'))
+    readerText = readerText.mid(1);
+  return readerText.toString();
+}
+
 QString XMLDocument::ToString() const {
   return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n") + XMLNode::ToString();
 }
@@ -496,12 +526,12 @@ Ref<XMLNode> XMLDocument::DocumentElement() const {
 }
 
 Ref<XMLNode> XMLDocument::CreateElement(const QString& name) {
-  checkName(name, "element");
+  checkName(name, NameOf::Element);
   return wrap(makeNode(Types::Element, name));
 }
 
 Ref<XMLNode> XMLDocument::CreateAttribute(const QString& name) {
-  checkName(name, "attribute");
+  checkName(name, NameOf::Attribute);
   return wrap(makeNode(Types::Attribute, name));
 }
 

@@ -13,7 +13,10 @@
 // tab, CR, LF as character references) so they read back exactly.
 //
 // Errors raise XMLException with one of XMLDocument::ErrorCodes as ErrorNumber:
-// malformed text, names that are not XML names, text holding characters XML
+// malformed text, names that are not XML names as this reader reads them (it
+// keeps to older rules than XML 1.0 of today: at most one colon and none
+// first, at most 4096 characters, in element names nothing beyond the first
+// plane; so what is written always reads back), text holding characters XML
 // cannot carry (control characters), a node from another document, a child
 // that cannot go where it is put. Child(i) outside 0 .. ChildCount-1 and
 // GetAttributeNode(i) outside the attributes raise OutOfBoundsException.
@@ -141,6 +144,11 @@ class XMLDocument : public XMLNode {
   // after a success; LastErrorMessage says what and where.
   int LastError() const { return int(lastError_); }
   QString LastErrorMessage() const { return lastErrorMessage_; }
+
+  // A document type's text as QXmlStreamReader gives it, without the white
+  // space before the "<!DOCTYPE" that the reader takes into it: what every
+  // reader of this form stores, so that a document written back is the same.
+  static QString DocumentTypeText(QStringView readerText);
 
   // The root element; Nil when there is none.
   Ref<XMLNode> DocumentElement() const;

@@ -268,14 +268,62 @@ TEST_F(JSONForm, XMLItemTextsAreCutAtCommasAndBars) {
   EXPECT_EQ(items[1]->Right().ToString(), "x") << "a third field is dropped";
 }
 
+// Section and row names put into element names: an ordinary one in the
+// plain form (spaces as "_"), one that the XML reader would refuse there
+// exactly in an attribute; either way it reads back as it was.
+struct XMLNameCase {
+  const char* name;
+  QString text;
+  bool plainForm;
+};
+void PrintTo(const XMLNameCase& c, std::ostream* os) { *os << c.name; }
+
+class XMLNames : public PropertyListTest, public testing::WithParamInterface<XMLNameCase> {};
+
+TEST_P(XMLNames, ComeBackAsTheyWere) {
+  const QString text = GetParam().text;
+  NewList();
+  PropertyListHeader::Create(text, list, true)->Children = {Row(text, "12", Types::Normal),
+                                                            Row("Plain", "x", Types::Normal)};
+  const QString xml = list->ToXML();
+  if (GetParam().plainForm) {
+    EXPECT_TRUE(xml.contains(u'<' + QString(text).replace(u' ', u'_') + QStringLiteral(" Visible="))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("Text=\""))) << xml.toStdString();
+    EXPECT_FALSE(xml.contains(QStringLiteral("Name=\""))) << xml.toStdString();
+  }
+  list->FromXML(xml);
+  ASSERT_EQ(list->Headers.size(), 1u);
+  EXPECT_EQ(list->Headers[0]->Text, text);
+  const auto& rows = list->Headers[0]->Children;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0]->Name, text);
+  EXPECT_EQ(rows[0]->Value, "12");
+  EXPECT_EQ(rows[1]->Name, "Plain");
+  EXPECT_EQ(list->ToXML(), xml) << "written again the same";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, XMLNames,
+    testing::Values(XMLNameCase{"Spaces", QStringLiteral("Font size"), true},
+                    XMLNameCase{"Accents", QStringLiteral("Gr\u00F6\u00DFe"), true},
+                    XMLNameCase{"Emoji", QStringLiteral("Colour ") + QString::fromUcs4(U"\U0001F600", 1), false},
+                    XMLNameCase{"LeadingColon", QStringLiteral(":a"), false},
+                    XMLNameCase{"TwoColons", QStringLiteral("a:b:c"), false},
+                    XMLNameCase{"Brackets", QStringLiteral("Font (pt)"), false},
+                    XMLNameCase{"Digit", QStringLiteral("1st"), false},
+                    XMLNameCase{"Empty", QString(), false},
+                    XMLNameCase{"UnderscoreKeptExactly", QStringLiteral("a_b & c"), false},
+                    XMLNameCase{"LongerThanTheReaderTakes", QString(5000, QLatin1Char('n')), false}),
+    [](const testing::TestParamInfo<XMLNameCase>& info) { return std::string(info.param.name); });
+
 TEST_F(JSONForm, XMLRefusesANameItCannotCarryByTheText) {
   NewList();
-  PropertyListHeader::Create("Size", list, true)->Children = {Row("Font (pt)", "12", Types::Normal)};
+  PropertyListHeader::Create("Size", list, true)->Children = {Row("Font\apt", "12", Types::Normal)};
   try {
     list->ToXML();
     FAIL() << "no error";
   } catch (const fw::XMLException& e) {
-    EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Font (pt)\""))) << e.Message().toStdString();
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("\"Font\apt\""))) << e.Message().toStdString();
   }
   list->Headers[0]->Children[0]->Name = "Font pt";
   EXPECT_NO_THROW(list->ToXML());

@@ -11,6 +11,7 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -244,7 +245,11 @@ TEST(ICalendarText, AllDayEndsAreExclusive) {
                         Case{"2024-03-05 09:00", "2024-03-05 17:00", "20240306"},
                         Case{"2024-03-05 00:00", "2024-03-07 15:00", "20240308"},
                         Case{"2024-03-05 00:00", "2024-03-05 00:00", "20240306"},
-                        Case{"2024-03-05 09:00", "2024-03-03 10:00", "20240304"}}) {
+                        Case{"2024-03-05 09:00", "2024-03-03 10:00", "20240304"},
+                        // A midnight before the start is itself the boundary
+                        // (a DTEND before its DTSTART, as read): a day added
+                        // would move it on every trip.
+                        Case{"2024-03-01 00:00", "2024-02-01 00:00", "20240201"}}) {
     auto e = fw::New<Event>(QString(), QString(), At(c.start), At(c.end));
     e->AllDay(true);
     EXPECT_EQ(ics::Date(ics::AllDayEnd(e)), c.expected) << c.start << " " << c.end;
@@ -450,6 +455,58 @@ TEST_F(ICalendar, OverridesFindTheirSeriesWhereverTheyStand) {
   EXPECT_EQ(Show(*early->EndDateTime()), "2024-03-06 11:30 +01:00") << "without DTEND it ends at its start";
   EXPECT_EQ(early->RecurrenceFrequency(), Frequency::None) << "an override's own rule is ignored";
 }
+
+// Texts of other writers that the calendar must write back so that they
+// read the same: once written, the text reads into the same events and
+// writes the same text again.
+struct TripCase {
+  const char* name;
+  const char* event;    // the VEVENT's lines
+  const char* written;  // a line the first writing holds
+};
+
+class ICalendarTrip : public testing::TestWithParam<TripCase> {};
+
+TEST_P(ICalendarTrip, WhatIsReadWritesBackTheSame) {
+  const auto moments = [](const Calendar& cal) {
+    std::vector<std::string> out;
+    for (int64_t i = 0; i <= cal.LastEventIndex(); ++i) {
+      const auto e = cal.EventAt(i);
+      const auto until = e->RecurrenceEndDateTime();
+      out.push_back(e->StartDateTime()->SQLDateTime().toStdString() + "|" +
+                    e->EndDateTime()->SQLDateTime().toStdString() + "|" +
+                    (until ? until->SQLDateTime().toStdString() : "no end"));
+    }
+    return out;
+  };
+  Calendar read;
+  read.FromICS(QStringLiteral("BEGIN:VCALENDAR\r\n") + QString::fromUtf8(GetParam().event) +
+               QStringLiteral("\r\nEND:VCALENDAR\r\n"));
+  ASSERT_EQ(read.LastEventIndex(), 0);
+  const QString written = read.ToICS();
+  const std::vector<std::string> lines = eventLines(written);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), GetParam().written), lines.end()) << written.toStdString();
+  Calendar again;
+  again.FromICS(written);
+  EXPECT_EQ(moments(again), moments(read));
+  EXPECT_EQ(again.ToICS(), written);
+}
+
+// The zone of these tests is east of UTC, where the common "no end"
+// 99991231T235959Z is already the year 10000 in local time.
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ICalendarTrip,
+    testing::Values(TripCase{"AllDayEndBeforeItsStart",
+                             "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240301\r\nDTEND;VALUE=DATE:20240201\r\nEND:VEVENT",
+                             "DTEND;VALUE=DATE:20240201"},
+                    TripCase{"SeriesEndOfNoEnd",
+                             "BEGIN:VEVENT\r\nDTSTART:20240304T090000\r\nDTEND:20240304T100000\r\n"
+                             "RRULE:FREQ=WEEKLY;UNTIL=99991231T235959Z\r\nEND:VEVENT",
+                             "RRULE:FREQ=WEEKLY;UNTIL=99991231T235959;BYDAY=MO"},
+                    TripCase{"StartAtTheEndOfTime",
+                             "BEGIN:VEVENT\r\nDTSTART:99991231T235959Z\r\nEND:VEVENT",
+                             "DTSTART:99991231T235959"}),
+    [](const testing::TestParamInfo<TripCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ICalendar, EveryKindOfEventComesBack) {
   auto weekly = add(HourAt("2024-03-06 09:00", QStringLiteral("Weekly, \"quoted\"; with\\slash")));

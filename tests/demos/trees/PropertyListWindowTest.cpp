@@ -410,12 +410,13 @@ INSTANTIATE_TEST_SUITE_P(Texts, PropertyListBadImport,
                          ::testing::Values(BadImport{true, "<root><Test"}, BadImport{false, "[{"},
                                            BadImport{false, "{\"text\":\"Test\"}"}, BadImport{false, "5"}));
 
+// A control character is the one thing the XML form cannot carry in a name.
 TEST_F(PropertyListWindow, AnExportTheFormCannotCarryShowsTheError) {
-  list->Headers[1]->Text = QStringLiteral("1 bad<name");
+  list->Headers[1]->Text = QStringLiteral("bad\aname");
   w->fldXMLOut()->Text(QStringLiteral("kept"));
   w->buttonXMLExport()->Press();
   ASSERT_EQ(messages.size(), 1);
-  EXPECT_TRUE(messages[0].contains(QStringLiteral("1 bad<name")));
+  EXPECT_TRUE(messages[0].contains(QStringLiteral("bad\aname")));
   EXPECT_EQ(w->fldXMLOut()->Text(), "kept");
 }
 

@@ -149,7 +149,16 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"tooShort", "2024030", "", "nil"},
                       DateCase{"monthOutOfRange", "20241304T090000", "", "nil"},
                       DateCase{"dayThatDoesNotExist", "20240230T090000", "", "nil"},
-                      DateCase{"skippedHourMovesOn", "20240331T023000", "", "2024-03-31 03:30:00"}),
+                      DateCase{"skippedHourMovesOn", "20240331T023000", "", "2024-03-31 03:30:00"},
+                      // A zoned moment past the four-digit years in local
+                      // time is held at the last or first one the forms
+                      // write, so that it reads back the same once written.
+                      DateCase{"noEndEastOfUtcStaysInTheLastYear", "99991231T235959Z", "",
+                               "9999-12-31 23:59:59"},
+                      DateCase{"lastYearThroughAZone", "99991231T230000", "UTC-03", "9999-12-31 23:59:59"},
+                      DateCase{"firstYearThroughAZone", "00010101T000000", "UTC+03", "0001-01-01 00:00:00"},
+                      DateCase{"lastFloatingMomentIsKept", "99991231T235959", "", "9999-12-31 23:59:59"},
+                      DateCase{"justInsideTheLastYear", "99991231T220000Z", "", "9999-12-31 23:00:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ICalendarDates, LocalDateTimeKeepsTheInstant) {

@@ -36,6 +36,7 @@ QString useTree(int levels, int fanOut) {
 }
 
 const QString kPng = svgtest::pngDataUrl(svgtest::checkerImage(2, 2));
+const QString kPng3x2 = svgtest::pngDataUrl(svgtest::checkerImage(3, 2));
 
 struct HostileCase {
   const char* name;
@@ -112,6 +113,11 @@ std::vector<HostileCase> hostileCases() {
       {"an image under an extreme matrix",
        D(QStringLiteral(R"svg(<image transform="matrix(1e300 1e300 -1e300 1e300 1e300 -1e300)" xlink:href="%1"/>)svg").arg(kPng)),
        true},
+      // Found by the fuzzer: corners saturated at the 64-bit ends.
+      {"an image under a matrix of a huge and a missing part",
+       QStringLiteral(R"svg(<svg viewBox="  5 5"><image transform="matrix(1 1 1 0 1e30 -)" xlink:href="%1"/></svg>)svg")
+           .arg(kPng3x2),
+       true},
       {"an image under a perspective-free but singular matrix",
        D(QStringLiteral(R"svg(<image transform="matrix(0 0 0 0 0 0)" xlink:href="%1"/>)svg").arg(kPng)), true},
       {"a huge stroke", D(QStringLiteral(R"(<path stroke="red" stroke-width="1e30" d="M0 0 L20 20"/>)")), true},
@@ -128,6 +134,21 @@ TEST(HostileText, EndsWithinItsLimits) {
   for (const HostileCase& c : hostileCases()) {
     const fw::Ref<fw::Picture> p = T::ToPicture(c.svg, -1, -1);
     EXPECT_EQ(c.expectPicture, bool(p)) << c.name;
+  }
+}
+
+// Corners beyond the 64-bit range saturate at its ends and the part on the
+// surface is still drawn: scaled 1e30 times, the picture's first pixel
+// covers the whole surface.
+TEST(HostileText, AnImageScaledPastTheIntegerRangeCoversTheSurface) {
+  const QImage image = svgtest::checkerImage(3, 2);
+  const fw::Color first = fw::Color::FromQColor(image.pixelColor(0, 0));
+  for (const char* transform : {"scale(1e30)", "scale(1e19)", "matrix(1e30 0 0 1e30 -1 -1)"}) {
+    const fw::Ref<fw::Picture> p = svgtest::render(
+        QStringLiteral(R"svg(<image transform="%1" xlink:href="%2"/>)svg").arg(QLatin1String(transform), svgtest::pngDataUrl(image)));
+    ASSERT_TRUE(p) << transform;
+    for (const auto& [x, y] : {std::pair{0, 0}, {19, 0}, {0, 19}, {19, 19}, {10, 10}})
+      EXPECT_EQ(svgtest::pixel(p, x, y), first) << transform << " at " << x << "," << y;
   }
 }
 

@@ -118,6 +118,22 @@ TEST(XMLDocument, WhitespaceOnlyTextIsDroppedUnlessPreserved) {
   EXPECT_EQ(XMLDocument(kept.ToString()).DocumentElement()->ToString(), plain.DocumentElement()->ToString());
 }
 
+// A document read and written unchanged writes the same text again: the
+// white space before a document type is not taken into it.
+class XMLDocumentType : public testing::TestWithParam<const char*> {};
+
+TEST_P(XMLDocumentType, ReadsAndWritesBackTheSame) {
+  const QString once = XMLDocument(QString::fromUtf8(GetParam())).ToString();
+  EXPECT_EQ(XMLDocument(once).ToString(), once);
+  EXPECT_EQ(XMLDocument(XMLDocument(once).ToString()).ToString(), once);
+  EXPECT_FALSE(once.contains(QStringLiteral("\n\n"))) << once.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, XMLDocumentType,
+                         testing::Values("<!DOCTYPE r><r/>", "<?xml version=\"1.0\"?>\n<!DOCTYPE r><r/>",
+                                         "<?xml version=\"1.0\"?>\r\n \t<!DOCTYPE r SYSTEM \"r.dtd\">\n<r/>",
+                                         "<!-- c -->\n<!DOCTYPE r [ <!ELEMENT r EMPTY> ]>\n<r/>"));
+
 TEST(XMLDocument, KeepsTheDocumentType) {
   XMLDocument doc(QStringLiteral(
       "<!DOCTYPE svg PUBLIC \"-//W3C//DTD SVG 1.1//EN\" \"http://www.w3.org/Graphics/SVG/1.1/DTD/svg11.dtd\"><svg/>"));
@@ -236,6 +252,62 @@ INSTANTIATE_TEST_SUITE_P(Cases, XMLEscaping,
                          testing::Values("&\"<", "a>b", "'single' \"double\"", "tab\there", "line\nbreak",
                                          "cr\rlf\r\n", "]]>", "&amp; &lt; literally", "\xF0\x9F\x98\x80 \xC3\xA9",
                                          "  leading and trailing  ", "", "<!-- not a comment -->"));
+
+// The writer takes a name only when the reader reads it back: a name of
+// today's XML 1.0 that the reader keeps to older rules for is refused. The
+// element names are given; an attribute name is written exactly when it
+// reads back (the reader's rules for the two differ).
+struct NameCase {
+  const char* name;
+  QString text;
+  bool element;  // written as an element name
+};
+void PrintTo(const NameCase& c, std::ostream* os) { *os << c.name; }
+
+class XMLNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(XMLNames, WrittenOnlyWhenTheyReadBack) {
+  const NameCase& c = GetParam();
+  XMLDocument doc;
+  if (c.element) {
+    doc.AppendChild(doc.CreateElement(c.text));
+    EXPECT_EQ(XMLDocument(doc.ToString()).DocumentElement()->Name(), c.text);
+  } else {
+    EXPECT_EQ(xmlError([&] { doc.CreateElement(c.text); }), int(Codes::InvalidName));
+  }
+
+  XMLDocument attributes;
+  const Ref<XMLNode> e = attributes.AppendChild(attributes.CreateElement(QStringLiteral("e")));
+  const int error = xmlError([&] { e->SetAttribute(c.text, QStringLiteral("v")); });
+  EXPECT_EQ(xmlError([&] { attributes.CreateAttribute(c.text); }), error);
+  if (error != 0) {
+    EXPECT_EQ(error, int(Codes::InvalidName));
+    EXPECT_FALSE(c.element) << "an element name is an attribute name too";
+    return;
+  }
+  const XMLDocument back(attributes.ToString());
+  ASSERT_EQ(back.DocumentElement()->AttributeCount(), 1);
+  EXPECT_EQ(back.DocumentElement()->GetAttributeNode(0)->Name(), c.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, XMLNames,
+    testing::Values(NameCase{"plain", QStringLiteral("setting"), true},
+                    NameCase{"onePrefix", QStringLiteral("xlink:href"), true},
+                    NameCase{"allNameCharacters", QStringLiteral("_ok-1.x:y"), true},
+                    NameCase{"accentedLetters", QStringLiteral("gr\u00F6\u00DFe"), true},
+                    NameCase{"middleDotAndThai", QStringLiteral("a\u00B7b\u0E01"), true},
+                    NameCase{"longPlain", QString(200, QLatin1Char('a')), true},
+                    NameCase{"emoji", QStringLiteral("Colour_") + QString::fromUcs4(U"\U0001F600", 1), false},
+                    NameCase{"leadingColon", QStringLiteral(":a"), false},
+                    NameCase{"twoColons", QStringLiteral("a:b:c"), false},
+                    NameCase{"trailingColon", QStringLiteral("a:"), false},
+                    NameCase{"longerThanTheReaderTakes", QString(5000, QLatin1Char('a')), false},
+                    NameCase{"space", QStringLiteral("my setting"), false},
+                    NameCase{"trailingSpace", QStringLiteral("a "), false},
+                    NameCase{"markup", QStringLiteral("a/><b"), false},
+                    NameCase{"twoAttributes", QStringLiteral("a=\"\" b"), false}),
+    [](const testing::TestParamInfo<NameCase>& info) { return std::string(info.param.name); });
 
 TEST(XMLDocument, RefusesBadNamesAndCharacters) {
   XMLDocument doc;
