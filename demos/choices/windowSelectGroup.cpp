@@ -1,6 +1,7 @@
 #include "demos/choices/windowSelectGroup.h"
 
 #include "demos/choices/ChoiceDemoDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -18,7 +19,7 @@ namespace {
 
 constexpr Locks kGroupLocks = Locks::Left | Locks::Top;
 constexpr int kSelectGroupWidth = 230;
-constexpr int kSelectGroupHeight = 160;
+constexpr int kSelectGroupHeight = 130;
 
 fw::Ref<fw::ColorGroup> groupColour(int r, int g, int b) { return fw::New<fw::ColorGroup>(Color::RGB(r, g, b)); }
 
@@ -29,11 +30,9 @@ const QString kChipDeselect = QStringLiteral("Deselect");
 
 windowSelectGroup::windowSelectGroup(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(kDesignWidth);
-  MinimumHeight(kDesignHeight);
-  HasMaximizeButton(false);
+  // It may grow: the event log takes the room.
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .minimumWidth = kDesignWidth, .minimumHeight = kDesignHeight});
 
   grpPlan_ = addGroup(QStringLiteral("grpPlan"), 20, QStringLiteral("Plan"), QStringLiteral("Pick one"),
                       {"Free", "Basic", "Pro", "Team", "Enterprise"});
@@ -47,24 +46,24 @@ windowSelectGroup::windowSelectGroup(const fw::Ref<fw::DatabaseRow>& product) : 
   grpToppings_->ItemAt(2)->Value(true);
 
   lblPlanSelected_ = ChoiceDemoDesign::NewLabel(QStringLiteral("lblPlanSelected"), SelectionText(*grpPlan_), 20,
-                                                190, kSelectGroupWidth);
+                                                160, kSelectGroupWidth);
   AddControl(lblPlanSelected_);
   lblToppingsSelected_ = ChoiceDemoDesign::NewLabel(QStringLiteral("lblToppingsSelected"),
-                                                    SelectionText(*grpToppings_), 270, 190, kSelectGroupWidth);
+                                                    SelectionText(*grpToppings_), 270, 160, kSelectGroupWidth);
   AddControl(lblToppingsSelected_);
 
-  AddControl(ChoiceDemoDesign::NewLabel(QStringLiteral("lblValueType"), QStringLiteral("ValueType"), 20, 224, 80));
-  pmValueType_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmValueType"), 110, 222, 140, 22, kGroupLocks);
+  AddControl(ChoiceDemoDesign::NewLabel(QStringLiteral("lblValueType"), QStringLiteral("ValueType"), 20, 194, 80));
+  pmValueType_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmValueType"), 110, 192, 140, 22, kGroupLocks);
   pmValueType_->AddAllRows({QStringLiteral("Checkmark"), QStringLiteral("Dash"), QStringLiteral("Dot")});
   pmValueType_->SelectedRowIndex(0);
   AddControl(pmValueType_);
   chkAllowDeselect_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("AllowDeselectOnSingle")),
-                                QStringLiteral("chkAllowDeselect"), 270, 224, 230, 20, kGroupLocks);
+                                QStringLiteral("chkAllowDeselect"), 270, 194, 230, 20, kGroupLocks);
   chkAllowDeselect_->Value(grpPlan_->AllowDeselectOnSingle());
   AddControl(chkAllowDeselect_);
 
-  AddControl(ChoiceDemoDesign::NewLabel(QStringLiteral("lblEvents"), QStringLiteral("Events"), 20, 262, 100));
-  lstEvents_ = ChoiceDemoDesign::NewEventLog(QStringLiteral("lstEvents"), 20, 284, 480, 146, Locks::All);
+  AddControl(ChoiceDemoDesign::NewLabel(QStringLiteral("lblEvents"), QStringLiteral("Events"), 20, 232, 100));
+  lstEvents_ = ChoiceDemoDesign::NewEventLog(QStringLiteral("lstEvents"), 20, 254, 480, 146, Locks::All);
   AddControl(lstEvents_);
 
   attach(grpPlan_, lblPlanSelected_);

@@ -30,7 +30,7 @@ class windowSelectGroup : public windowProductDemo {
  public:
   // Designed size, before the demonstration header is added.
   static constexpr int kDesignWidth = 520;
-  static constexpr int kDesignHeight = 450;
+  static constexpr int kDesignHeight = 420;
 
   explicit windowSelectGroup(const fw::Ref<fw::DatabaseRow>& product);
   ~windowSelectGroup() override;

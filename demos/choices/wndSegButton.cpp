@@ -3,6 +3,7 @@
 #include "app/shell/ProjectPictures.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "demos/choices/ChoiceDemoDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -34,11 +35,9 @@ Segment newSegment(const QString& text, const fw::Ref<fw::Picture>& icon, const 
 
 wndSegButton::wndSegButton(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(kDesignWidth);
-  MinimumHeight(kDesignHeight);
-  HasMaximizeButton(false);
+  // It may grow: the event log takes the room.
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .minimumWidth = kDesignWidth, .minimumHeight = kDesignHeight});
 
   // Its segments come at its Opening.
   segSizes_ = addButton(QStringLiteral("segSizes"), kMargin, 20, kDesignWidth - 2 * kMargin, QString());

@@ -1,6 +1,7 @@
 #include "demos/choices/wndSwitch.h"
 
 #include "demos/choices/ChoiceDemoDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
@@ -25,11 +26,9 @@ const Color kDarkStrip = Color::RGB(0x2B, 0x2B, 0x2B);
 
 wndSwitch::wndSwitch(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(kDesignWidth);
-  MinimumHeight(kDesignHeight);
-  HasMaximizeButton(false);
+  // It may grow: the event log takes the room.
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .minimumWidth = kDesignWidth, .minimumHeight = kDesignHeight});
 
   swLight_ = addSwitch(QStringLiteral("swLight"), 20, 26, 120, 40, Style::ThreeD);
 

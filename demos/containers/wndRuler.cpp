@@ -2,6 +2,7 @@
 
 #include "controls/ruler/KestovaRuler.h"
 #include "demos/shared/DemoContentDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
@@ -43,12 +44,12 @@ fw::DesktopLabel* rulerLabel(const QString& name, const QString& text, int left,
 
 wndRuler::wndRuler(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
-  Width(kDesignWidth);
-  Height(kDesignHeight);
-  MinimumWidth(kDesignWidth);
-  MinimumHeight(kDesignHeight);
-  Resizeable(false);
-  HasMaximizeButton(false);
+  // The page's view is fixed: its bars and rulers have their lengths.
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                            .height = kDesignHeight,
+                            .minimumWidth = kDesignWidth,
+                            .minimumHeight = kDesignHeight,
+                            .resizeable = false});
 
   rulerTop_ = addRuler(QStringLiteral("rulerTop"), kViewLeft, kViewTop - kRulerDepth, kViewWidth + kBar, kRulerDepth);
   rulerLeft_ =

@@ -1,6 +1,7 @@
 #include "demos/pdf/PdfNotice.h"
 
 #include "demos/shared/DemoContentDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopWindow.h"
@@ -16,12 +17,11 @@ QString Text(const QString& product, const QString& whatItDoes) {
 
 fw::DesktopLabel* Build(fw::DesktopWindow& window, const QString& product, const QString& whatItDoes) {
   window.BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
-  window.Width(kDesignWidth);
-  window.Height(kDesignHeight);
-  window.MinimumWidth(kDesignWidth);
-  window.MinimumHeight(kDesignHeight);
-  window.Resizeable(false);
-  window.HasMaximizeButton(false);
+  ApplyWindowDesign(window, {.width = kDesignWidth,
+                             .height = kDesignHeight,
+                             .minimumWidth = kDesignWidth,
+                             .minimumHeight = kDesignHeight,
+                             .resizeable = false});
   fw::DesktopLabel* label =
       DemoContentDesign::NewLabel(QStringLiteral("lblAbout"), Text(product, whatItDoes), fw::Color::RGB(0, 0, 0), 20,
                                   20, kDesignWidth - 40, kDesignHeight - 40, fw::Locks::Left | fw::Locks::Top);

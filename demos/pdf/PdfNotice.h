@@ -13,7 +13,7 @@ namespace PdfNotice {
 
 // Designed size, before the demonstration header is added.
 constexpr int kDesignWidth = 460;
-constexpr int kDesignHeight = 150;
+constexpr int kDesignHeight = 130;
 
 // Sizes the window and places the label "lblAbout" with the paragraph on
 // what the product does, then the line that this build lacks it.
