@@ -8,14 +8,11 @@
 // the main window as a user would, waits until the window it opened has
 // stopped painting, and writes what the screen shows of it to
 // <output folder>/<product><suffix>.png; the main window too, as
-// main<suffix>.png. A card whose product has no window yet is skipped and
-// listed on standard output. The program runs on a copy of the resources
-// folder, so the built product database stays as built (the tests read it).
-// Exit code 1 when a picture could not be written
-// or a card with a window opened none.
+// main<suffix>.png. The program runs on a copy of the resources folder, so
+// the built product database stays as built (the tests read it). Exit code
+// 1 when a picture could not be written or a card opened no window.
 
 #include "app/home/HomeCard.h"
-#include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
 #include "app/registry/DemoRegistry.h"
 #include "app/shell/Startup.h"
@@ -110,17 +107,12 @@ int shootAll(ShotsApplication& app, const QString& folder, const QString& suffix
   }
   bool ok = shoot(main, QDir(folder).filePath(QStringLiteral("main%1.png").arg(suffix)));
   DemoRegistry::LoadLibraries();
-  QStringList skipped;
   int written = 0;
   // The wall's cards may be laid out again while windows open: names first.
   QStringList products;
   for (const QPointer<HomeCard>& card : main->visibleCards())
     if (card) products << card->ProductName();
   for (const QString& product : products) {
-    if (!ProductDispatch::HasWindowClass(ProductDispatch::WindowClassFor(product))) {
-      skipped << product;
-      continue;
-    }
     HomeCard* card = nullptr;
     for (const QPointer<HomeCard>& c : main->visibleCards())
       if (c && c->ProductName() == product) card = c;
@@ -148,7 +140,6 @@ int shootAll(ShotsApplication& app, const QString& folder, const QString& suffix
     wait(100);
   }
   std::printf("%d windows written to %s\n", written, qPrintable(folder));
-  std::printf("No window (%d): %s\n", int(skipped.size()), qPrintable(skipped.join(QStringLiteral(", "))));
   std::fflush(stdout);
   return ok ? 0 : 1;
 }

@@ -3,7 +3,6 @@
 #include "app/shell/windowProductDemo.h"
 #include "framework/core/Exceptions.h"
 #include "framework/io/DatabaseRow.h"
-#include "framework/ui/MessageBox.h"
 
 #include <QHash>
 
@@ -110,24 +109,15 @@ Factory RegisterWindowClass(const QString& className, Factory factory) {
 
 bool HasWindowClass(const QString& className) { return factories().contains(className); }
 
-QString NoWindowMessage(const QString& productName) {
-  return productName + QStringLiteral(" has no demonstration window yet.");
-}
-
 windowProductDemo* Show(const fw::Ref<fw::DatabaseRow>& row) {
   if (!row) throw fw::NilObjectException(QStringLiteral("showProduct: the product row is Nil"));
   const fw::Ref<fw::DatabaseColumn> name = row->Column(QStringLiteral("name"));
   if (!name) throw fw::NilObjectException(QStringLiteral("showProduct: the product row has no name"));
-  const QString product = name->StringValue();
-  const QString cls = WindowClassFor(product);
+  const QString cls = WindowClassFor(name->StringValue());
   if (cls.isEmpty()) return nullptr;
   const Factory factory = factories().value(cls);
   windowProductDemo* window = factory ? factory(row) : nullptr;
-  if (!window) {
-    // A card that opens nothing would look broken; say why instead.
-    fw::MessageBox(NoWindowMessage(product));
-    return nullptr;
-  }
+  if (!window) return nullptr;
   window->Show();
   return window;
 }

@@ -7,9 +7,8 @@
 // share wndTOTP); names match without regard to letter case and are used
 // as read, untrimmed. The second holds the window classes that exist in this
 // build, each with a factory that makes the window from the row. A name
-// without an entry opens nothing and reports nothing; a name whose class has
-// no factory (or whose factory makes no window) opens nothing and says so in
-// a message box (NoWindowMessage).
+// without an entry, or whose class has no factory (or whose factory makes
+// no window), opens nothing and reports nothing.
 //
 // Every call makes a new window; nothing is kept. Main thread only.
 
@@ -42,15 +41,11 @@ QStringList ProductNames();
 Factory RegisterWindowClass(const QString& className, Factory factory);
 bool HasWindowClass(const QString& className);
 
-// The message shown for a product of the table without a window.
-QString NoWindowMessage(const QString& productName);
-
 // Reads the row's "name", makes the window of its class and shows it with
 // no parent. Returns the window (owned by itself: it deletes itself when
-// closed), or Nil when the name has no entry or its class no window (the
-// latter after showing NoWindowMessage in fw::MessageBox). A Nil row or a
-// row without "name" raises NilObjectException; errors of the window's
-// construction pass to the caller.
+// closed), or Nil when the name has no entry or its class no window. A Nil
+// row or a row without "name" raises NilObjectException; errors of the
+// window's construction pass to the caller.
 windowProductDemo* Show(const fw::Ref<fw::DatabaseRow>& row);
 
 }  // namespace ProductDispatch

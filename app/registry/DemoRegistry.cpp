@@ -52,7 +52,7 @@ void LoadLibraries() {
   }
   // Registered only once every library loaded: a failure leaves the
   // placeholders, which try again at the next opening. A class no library
-  // provides loses its placeholder; the dispatch tells the user so.
+  // provides loses its placeholder, so its card opens nothing.
   done = true;
   loaded() = factories;
   for (const QString& cls : tableClasses())

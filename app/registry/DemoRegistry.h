@@ -1,8 +1,7 @@
 #pragma once
 // The demonstration windows built into this program: every demo library's
-// window classes, registered with the product dispatch. A card whose class
-// is not among them opens no window: the dispatch says that the product has
-// none yet.
+// window classes, registered with the product dispatch: every class of the
+// product table has one.
 //
 // The demo libraries (with the controls they show, some forty libraries)
 // are loaded when the first demonstration window opens, not at start: until

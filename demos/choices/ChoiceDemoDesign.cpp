@@ -4,6 +4,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/Text.h"
@@ -19,5 +20,20 @@ fw::DesktopTextField* NewField(const QString& name, const QString& text, int lef
                                fw::Locks locks) {
   return DemoContentDesign::NewField(name, text, left, top, width, 22, locks);
 }
+
+fw::DesktopListBox* NewEventLog(const QString& name, int left, int top, int width, int height, fw::Locks locks) {
+  auto* log = fw::Place(new fw::DesktopListBox, name, left, top, width, height, locks);
+  log->ColumnCount(1);
+  log->HasHeader(false);
+  log->HasBorder(true);
+  log->HasVerticalScrollbar(true);
+  log->HasHorizontalScrollbar(false);
+  log->AllowAutoHideScrollbars(true);
+  log->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Single);
+  log->RequiresSelection(false);
+  return log;
+}
+
+void LogEvent(fw::DesktopListBox& log, const QString& row) { log.AddRowAt(0, row); }
 
 }  // namespace ChoiceDemoDesign

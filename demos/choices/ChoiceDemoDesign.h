@@ -1,7 +1,8 @@
 #pragma once
-// What the rating and slider demonstration windows share in their designs:
-// labels in black, text fields white with black text (colours set before
-// anything else), and the whole number a field's text stands for.
+// What the choice demonstration windows share in their designs: labels in
+// black, text fields white with black text (colours set before anything
+// else), the whole number a field's text stands for, and the event log of
+// the windows that show their control's events.
 
 #include "demos/shared/DemoContentDesign.h"
 #include "framework/ui/Place.h"
@@ -12,6 +13,7 @@
 
 namespace fw {
 class DesktopLabel;
+class DesktopListBox;
 class DesktopTextField;
 }  // namespace fw
 
@@ -27,5 +29,12 @@ fw::DesktopTextField* NewField(const QString& name, const QString& text, int lef
                                fw::Locks locks = fw::Locks::Left | fw::Locks::Top);
 
 using DemoContentDesign::WholeNumber;
+
+// A one-column list without a header, bordered, with a vertical scroll bar
+// when it needs one: the control's events, one row each, newest on top
+// (LogEvent). The caller places it on its parent.
+fw::DesktopListBox* NewEventLog(const QString& name, int left, int top, int width, int height,
+                                fw::Locks locks = fw::Locks::Left | fw::Locks::Top);
+void LogEvent(fw::DesktopListBox& log, const QString& row);
 
 }  // namespace ChoiceDemoDesign

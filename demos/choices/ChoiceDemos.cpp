@@ -1,9 +1,12 @@
 #include "demos/choices/ChoiceDemos.h"
 
+#include "demos/choices/windowSelectGroup.h"
 #include "demos/choices/wndOptionBox.h"
 #include "demos/choices/wndPagination.h"
 #include "demos/choices/wndRating.h"
+#include "demos/choices/wndSegButton.h"
 #include "demos/choices/wndSlider.h"
+#include "demos/choices/wndSwitch.h"
 
 namespace ChoiceDemos {
 
@@ -11,7 +14,10 @@ DemoWindowClassList WindowClasses() {
   return {{QStringLiteral("wndOptionBox"), MakeDemoWindow<wndOptionBox>()},
           {QStringLiteral("wndPagination"), MakeDemoWindow<wndPagination>()},
           {QStringLiteral("wndRating"), MakeDemoWindow<wndRating>()},
-          {QStringLiteral("wndSlider"), MakeDemoWindow<wndSlider>()}};
+          {QStringLiteral("wndSlider"), MakeDemoWindow<wndSlider>()},
+          {QStringLiteral("windowSelectGroup"), MakeDemoWindow<windowSelectGroup>()},
+          {QStringLiteral("wndSegButton"), MakeDemoWindow<wndSegButton>()},
+          {QStringLiteral("wndSwitch"), MakeDemoWindow<wndSwitch>()}};
 }
 
 }  // namespace ChoiceDemos

@@ -1,6 +1,7 @@
 #include "demos/containers/ContainerDemos.h"
 
 #include "demos/containers/windowScrollableArea.h"
+#include "demos/containers/wndRuler.h"
 #include "demos/containers/wndSeparator.h"
 #include "demos/containers/wndSplitView.h"
 #include "demos/containers/wndSplitter.h"
@@ -10,6 +11,7 @@ namespace ContainerDemos {
 
 DemoWindowClassList WindowClasses() {
   return {{QStringLiteral("windowScrollableArea"), MakeDemoWindow<windowScrollableArea>()},
+          {QStringLiteral("wndRuler"), MakeDemoWindow<wndRuler>()},
           {QStringLiteral("wndSeparator"), MakeDemoWindow<wndSeparator>()},
           {QStringLiteral("wndSplitView"), MakeDemoWindow<wndSplitView>()},
           {QStringLiteral("wndSplitter"), MakeDemoWindow<wndSplitter>()},

@@ -1,5 +1,5 @@
 #pragma once
-// The container demonstration windows of this library, by window class, each
+// The container and divider demonstration windows of this library, by window class, each
 // with a factory that makes the window from a product row; the application's
 // product dispatch registers them under these class names.
 
@@ -7,8 +7,8 @@
 
 namespace ContainerDemos {
 
-// "windowScrollableArea", "wndSeparator", "wndSplitView", "wndSplitter" and
-// "wndWall", in that order.
+// "windowScrollableArea", "wndRuler", "wndSeparator", "wndSplitView",
+// "wndSplitter" and "wndWall", in that order.
 DemoWindowClassList WindowClasses();
 
 }  // namespace ContainerDemos

@@ -92,7 +92,7 @@ wndLayout::wndLayout(const fw::Ref<fw::DatabaseRow>& product)
   BackgroundColor(fw::New<fw::ColorGroup>(kWhite));
   ApplyWindowDesign(
       *this,
-      {.width = kDesignWidth, .height = kDesignHeight, .minimumWidth = kDesignWidth, .minimumHeight = kMinimumHeight});
+      {.width = kDesignWidth, .height = kDesignHeight, .minimumWidth = kDesignWidth, .minimumHeight = kDesignHeight});
   HasBackgroundColor(false);
   createControls0();
   createControls1();
@@ -405,6 +405,11 @@ void wndLayout::createControls1() {
 // ---------------------------------------------------------------------------
 
 void wndLayout::onDemoOpening() {
+  // The minimum counts the header, so it applies once the header is in: set
+  // before, it would hold the design to 910 whenever the window is sized
+  // ahead of its opening (the application's menu bar does), and the header
+  // would then grow it 74 more.
+  MinimumHeight(kMinimumHeight);
   layout_->View(this);
   windowProductDemo::onDemoOpening();
 }

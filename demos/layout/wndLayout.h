@@ -40,7 +40,7 @@ class Graphics;
 class wndLayout : public windowProductDemo {
  public:
   // Designed size, before the demonstration header is added; the minimum
-  // is the designed size with the header.
+  // is the designed size with the header, applied once the header is in.
   static constexpr int kDesignWidth = 638;
   static constexpr int kDesignHeight = 836;
   static constexpr int kMinimumHeight = 910;

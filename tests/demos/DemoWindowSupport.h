@@ -73,6 +73,19 @@ inline void RunTimerAction(fw::Timer& timer) {
   fw::Barrier::Guard([&] { timer.Action(); });
 }
 
+// Every control placed directly on the window lies wholly inside it: a
+// design that fits its window cuts nothing off at its right or bottom edge.
+inline void ExpectContentFits(fw::DesktopWindow* window) {
+  ASSERT_NE(window, nullptr);
+  for (fw::DesktopUIControl* control : window->Controls()) {
+    if (control->Parent() != window) continue;
+    EXPECT_GE(control->Left(), 0) << control->Name().toStdString();
+    EXPECT_GE(control->Top(), 0) << control->Name().toStdString();
+    EXPECT_LE(control->Left() + control->Width(), window->Width()) << control->Name().toStdString();
+    EXPECT_LE(control->Top() + control->Height(), window->Height()) << control->Name().toStdString();
+  }
+}
+
 // Shows the window and makes it the active window, as the keyboard tests
 // need; False when it did not become active.
 inline bool ShowActive(fw::DesktopWindow* window) {

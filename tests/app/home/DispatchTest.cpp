@@ -1,7 +1,7 @@
 // The product dispatch: a product row opens a new demonstration window of
 // its product's class, by name without regard to case; names without an
-// entry open nothing silently, and a product whose window does not exist yet
-// says so in a message box. Card presses and Return in the search field go
+// entry, and products whose class has no window registered, open nothing
+// and report nothing. Card presses and Return in the search field go
 // through it.
 
 #include "HomeTestSupport.h"
@@ -66,7 +66,6 @@ class DispatchFixture : public HomeFixture {
 struct DispatchCase {
   const char* name;
   const char* windowClass;  // empty: nothing opens
-  bool saysSo = false;      // nothing opens, and a message tells why
 };
 
 class DispatchTable : public DispatchFixture, public testing::WithParamInterface<DispatchCase> {};
@@ -77,17 +76,12 @@ TEST_P(DispatchTable, TheProductNameSelectsTheWindowClass) {
   windowMain w;  // not opened: the dispatch needs no wall
   windowProductDemo* shown = w.showProduct(row(QString::fromUtf8(GetParam().name)));
   const QString expected = QString::fromUtf8(GetParam().windowClass);
+  EXPECT_TRUE(messages.empty()) << "the dispatch reports nothing";
   if (expected.isEmpty()) {
     EXPECT_EQ(shown, nullptr);
     EXPECT_TRUE(opened.empty());
-    const std::vector<QString> expectedMessages =
-        GetParam().saysSo ? std::vector<QString>{QString::fromUtf8(GetParam().name) +
-                                                 QStringLiteral(" has no demonstration window yet.")}
-                          : std::vector<QString>{};
-    EXPECT_EQ(messages, expectedMessages);
     return;
   }
-  EXPECT_TRUE(messages.empty());
   ASSERT_EQ(opened.size(), 1u);
   ASSERT_EQ(shown, opened[0].data());
   EXPECT_EQ(opened[0]->windowClass, expected);
@@ -106,8 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     DispatchCase{"Accordion ", ""},     // untrimmed
                     DispatchCase{"", ""},
                     DispatchCase{"NoSuchProduct", ""},
-                    DispatchCase{"Slider", "", true},   // a product whose window does not exist yet
-                    DispatchCase{"ruler", "", true}));  // nor ever will: named as the row spells it
+                    DispatchCase{"Slider", ""},    // a product of the table whose class is not registered
+                    DispatchCase{"ruler", ""}));
 
 TEST(ProductDispatchTable, HoldsNinetyFiveNamesOnNinetyFourClasses) {
   const QStringList names = ProductDispatch::ProductNames();
@@ -165,12 +159,10 @@ TEST_F(DispatchFixture, ReturnOpensTheFirstVisibleCardAndNothingWhenNoneIsVisibl
   field->KeyUp(ret);
   EXPECT_EQ(opened.size(), 2u);
 
-  EXPECT_TRUE(messages.empty()) << "no card, no message";
-
-  w->searchPanel()->SearchText(QStringLiteral("slider"));  // its window does not exist yet
+  w->searchPanel()->SearchText(QStringLiteral("slider"));  // its class is not registered here
   field->KeyUp(ret);
   EXPECT_EQ(opened.size(), 2u);
-  EXPECT_EQ(messages, std::vector<QString>{QStringLiteral("Slider has no demonstration window yet.")});
+  EXPECT_TRUE(messages.empty()) << "nothing opened, nothing said";
 }
 
 TEST_F(DispatchFixture, ClosingTheMainWindowQuitsAndClosesTheDemonstrations) {

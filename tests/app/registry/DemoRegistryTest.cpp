@@ -120,16 +120,32 @@ TEST(ProgramLibraries, NeitherCryptoNorPrintSupportIsLoadedAtStart) {
   EXPECT_FALSE(loaded.contains(QLatin1String("libQt6PrintSupport"))) << loaded.toStdString();
 }
 
-// A card of a product no library has a window for opens nothing but says so,
-// through the placeholder that loads the libraries as after it.
-TEST_F(DemoRegistryTest, ACardWithoutAWindowSaysSo) {
+// Every class of the product table comes from a library: loading them drops
+// the placeholder of any class none provides, and none goes. The windows
+// added last open from their cards as their own classes, titled by their
+// products, shown beside the main window (no parent, not modal), a new one
+// at each press, with nothing said.
+TEST_F(DemoRegistryTest, EveryProductOpensAWindowOfItsOwnClass) {
   DemoRegistry::RegisterAll();
+  DemoRegistry::LoadLibraries();
+  for (const QString& cls : tableClasses()) EXPECT_TRUE(ProductDispatch::HasWindowClass(cls)) << cls.toStdString();
+
   windowMain* main = openMain();
-  const QString said = QStringLiteral("Ruler has no demonstration window yet.");
-  EXPECT_EQ(openFromCard(main, QStringLiteral("Ruler")), nullptr);
-  EXPECT_EQ(messages, std::vector<QString>{said});
-  EXPECT_EQ(openFromCard(main, QStringLiteral("Ruler")), nullptr);
-  EXPECT_EQ(messages, (std::vector<QString>{said, said}));
+  for (const char* product : {"PDF", "HTMLtoPDF", "PDFViewer", "Ruler", "SegButton", "SelectGroup", "Switch"}) {
+    const QString name = QString::fromLatin1(product);
+    windowProductDemo* window = openFromCard(main, name);
+    ASSERT_NE(window, nullptr) << product;
+    const QString cls = ProductDispatch::WindowClassFor(name);
+    EXPECT_NE(QString::fromLatin1(typeid(*window).name()).indexOf(cls), -1) << typeid(*window).name();
+    EXPECT_EQ(window->Title(), name);
+    EXPECT_EQ(window->parentWidget(), nullptr) << product;
+    EXPECT_TRUE(window->isVisible()) << product;
+    EXPECT_FALSE(window->isModal()) << product;
+    windowProductDemo* again = openFromCard(main, name);
+    EXPECT_NE(again, nullptr) << product;
+    EXPECT_NE(again, window) << product;
+  }
+  EXPECT_TRUE(messages.empty());
 }
 
 // Every product the dispatch can open, as the program opens it: once the

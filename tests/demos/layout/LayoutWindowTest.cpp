@@ -5,6 +5,7 @@
 // canvases' drawing and the "Container Test" button.
 
 #include "app/shell/DemoWindowHeader.h"
+#include "app/shell/MainMenuBar.h"
 #include "controls/layout/KestovaLayout.h"
 #include "controls/layout/KestovaLayoutCanvas.h"
 #include "controls/layout/KestovaLayoutObject.h"
@@ -90,6 +91,33 @@ TEST_F(LayoutWindow, OpensCentredAtItsMinimumAndGrowsOnly) {
   w->Height(700);
   EXPECT_EQ(w->Width(), 638);
   EXPECT_EQ(w->Height(), 910);
+}
+
+// In the program every document window carries the application's menu bar,
+// which sizes the window before it opens: the header still adds its 74
+// points to the design's 836 and no more, so the bars stay on the edges.
+class LayoutWindowUnderTheMenuBar : public demotest::DemoFromMainWindow {
+ protected:
+  void SetUp() override {
+    SetUpWith(LayoutDemos::WindowClasses());
+    app_->MenuBar(MainMenuBar::Instance());
+  }
+};
+
+TEST_F(LayoutWindowUnderTheMenuBar, OpensAtTheDesignHeightPlusTheHeader) {
+  auto* w = OpenFromCard<wndLayout>(QStringLiteral("Layout"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->Width(), 638);
+  EXPECT_EQ(w->Height(), 910);
+  EXPECT_EQ(w->MinimumHeight(), 910);
+  auto* bar1 = ControlOf<fw::DesktopScrollbar>(w, QStringLiteral("Scrollbar1"));
+  auto* bar2 = ControlOf<fw::DesktopScrollbar>(w, QStringLiteral("Scrollbar2"));
+  ASSERT_NE(bar1, nullptr);
+  ASSERT_NE(bar2, nullptr);
+  EXPECT_EQ(bar1->Top() + bar1->Height(), 911);  // one point past the bottom, as designed
+  EXPECT_EQ(bar2->Left() + bar2->Width(), 638);
+  w->Height(700);
+  EXPECT_EQ(w->Height(), 910) << "the minimum holds";
 }
 
 struct Placed {

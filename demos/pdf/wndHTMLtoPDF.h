@@ -1,0 +1,20 @@
+#pragma once
+// The window of the product "HTMLtoPDF", which this build of the suite does not
+// include: it says what the product does and that it is missing here.
+
+#include "app/shell/windowProductDemo.h"
+
+namespace fw {
+class DesktopLabel;
+}  // namespace fw
+
+class wndHTMLtoPDF : public windowProductDemo {
+ public:
+  explicit wndHTMLtoPDF(const fw::Ref<fw::DatabaseRow>& product);
+  ~wndHTMLtoPDF() override;
+
+  fw::DesktopLabel* lblAbout() const { return lblAbout_; }
+
+ private:
+  fw::DesktopLabel* lblAbout_ = nullptr;
+};
