@@ -1,15 +1,17 @@
 #pragma once
 // A bevel button: a flat-faced push button for tool-like commands. Pressed
-// follows a click, Space while it has the focus, and Press().
+// follows a click, Space while it has the focus, and Press(). The font
+// settings (ControlFont.h) are the caption's.
 
 #include "framework/core/Event.h"
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
 class QToolButton;
 
 namespace fw {
 
-class DesktopBevelButton : public DesktopUIControl {
+class DesktopBevelButton : public WithFont<DesktopUIControl> {
  public:
   DesktopBevelButton();
   explicit DesktopBevelButton(const QString& caption);
