@@ -160,20 +160,17 @@ TEST_F(SimpleEditorWindow, AllSeventySixControlsExistInTheirPlacesAndTabOrder) {
 // the system's font and size; a control it names in Calibri shows that face.
 TEST_F(SimpleEditorWindow, EachControlHasTheFontItsDesignGives) {
   const char* const calibri[] = {
-      "TabPanel1",     "TabPanel2",        "btnToggleToolbar",     "btnHideButtons", "btnAddButton",
-      "btnRemButton",  "btnTest",          "btnPreview",           "btnLoaderShow",  "btnLoaderHide",
-      "btnInsertDelta", "btnInsertHTML",   "btnInsertHTMLTextArea", "txtHTMLInsert", "btnUndo",
-      "btnRedo",       "btnCopy",          "btnPaste",             "btnCut",         "btnDelete",
-      "btnSelAll",     "btnSpellcheck",    "chkCustomContext",     "chkWordWrap",    "GroupBox1",
-      "lblLoader",     "lblFont",          "pmFont",               "lblHeader",      "pmHeader",
-      "lblHeader1",    "pmAlign",          "lblLineHeight",        "pmLineHeight",   "lblList",
-      "pmList",        "lblLoader1",       "lblLoader2",           "btnUpdate",      "btnUpdatePlain",
-      "txtSourcePlain"};
-  const char* const system[] = {"btnDemoText", "btnSetText",  "btnSetFocus",    "btnToggleEnabled", "btnSelStart",
-                                "btnSelLength", "btnSelText", "btnTextLen",     "btnInsertHR",      "btnInsertAudio",
-                                "btnInsertVideo", "btnInsertImage", "btnInsertLink", "chkBold",     "chkItalic",
-                                "chkUnderline", "chkStrike",  "chkSub",         "chkSup",           "btnSetPlain",
-                                "lblSelTextSize", "lblSelTextColor", "lblSelTextColor1", "chkTable"};
+      "TabPanel1", "TabPanel2", "btnToggleToolbar", "btnHideButtons", "btnAddButton", "btnRemButton", "btnTest",
+      "btnPreview", "btnLoaderShow", "btnLoaderHide", "btnInsertDelta", "btnInsertHTML", "btnInsertHTMLTextArea",
+      "txtHTMLInsert", "btnUndo", "btnRedo", "btnCopy", "btnPaste", "btnCut", "btnDelete", "btnSelAll",
+      "btnSpellcheck", "chkCustomContext", "chkWordWrap", "GroupBox1", "lblLoader", "lblFont", "pmFont", "lblHeader",
+      "pmHeader", "lblHeader1", "pmAlign", "lblLineHeight", "pmLineHeight", "lblList", "pmList", "lblLoader1",
+      "lblLoader2", "btnUpdate", "btnUpdatePlain", "txtSourcePlain"};
+  const char* const system[] = {
+      "btnDemoText", "btnSetText", "btnSetFocus", "btnToggleEnabled", "btnSelStart", "btnSelLength", "btnSelText",
+      "btnTextLen", "btnInsertHR", "btnInsertAudio", "btnInsertVideo", "btnInsertImage", "btnInsertLink", "chkBold",
+      "chkItalic", "chkUnderline", "chkStrike", "chkSub", "chkSup", "btnSetPlain", "lblSelTextSize",
+      "lblSelTextColor", "lblSelTextColor1", "chkTable"};
   const auto size = [this](const char* name) {
     fw::Variant value = -1;
     EXPECT_TRUE(w->control<fw::DesktopUIControl>(QString::fromLatin1(name))->ReadProperty("FontSize", value)) << name;
