@@ -298,11 +298,15 @@ void wndButton::CreateControls0() {
     fldSize_ = onPage(kText, field);
     field->TextChanged = [this] { fldSizeTextChanged(fldSize_); };
   }
+  // Each caption in the style its box switches, ticked or not.
   chkBold_ = addCheckBox(QStringLiteral("chkBold"), kText, 138, 221, 100, QStringLiteral("Bold"));
+  chkBold_->Bold(true);
   chkBold_->ValueChanged = [this] { chkBoldValueChanged(chkBold_); };
   chkItalic_ = addCheckBox(QStringLiteral("chkItalic"), kText, 138, 244, 100, QStringLiteral("Italic"));
+  chkItalic_->Italic(true);
   chkItalic_->ValueChanged = [this] { chkItalicValueChanged(chkItalic_); };
   chkUnderline_ = addCheckBox(QStringLiteral("chkUnderline"), kText, 138, 267, 100, QStringLiteral("Underline"));
+  chkUnderline_->Underline(true);
   chkUnderline_->ValueChanged = [this] { chkUnderlineValueChanged(chkUnderline_); };
 
   staticText3_ = addLabel(QStringLiteral("StaticText3"), kGeneral, 61, 288, 100, QStringLiteral("Text Position:"));

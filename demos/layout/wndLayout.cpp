@@ -103,6 +103,7 @@ wndLayout::~wndLayout() = default;
 void wndLayout::createControls0() {
   auto* button1 = fw::Place(new fw::DesktopButton, QStringLiteral("Button1"), 518, 273, 80, 20, kLeftTop);
   button1->Caption(QStringLiteral("Button"));
+  button1->FontSize(14);
   button1->TabIndex(0);
   AddControl(button1);
 

@@ -87,8 +87,8 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
   fieldSource_->TabIndex(tab++);
   AddControl(fieldSource_);
 
-  btnRender_ = fw::Place(new fw::DesktopButton(QStringLiteral("Render")), QStringLiteral("btnRender"), 500, 222, 80, 22,
-                         Locks::Top | Locks::Right);
+  btnRender_ = styled(fw::Place(new fw::DesktopButton(QStringLiteral("Render")), QStringLiteral("btnRender"), 500, 222,
+                                80, 22, Locks::Top | Locks::Right));
   btnRender_->Default(true);
   btnRender_->TabIndex(tab++);
   AddControl(btnRender_);

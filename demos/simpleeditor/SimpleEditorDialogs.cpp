@@ -1,6 +1,7 @@
 #include "demos/simpleeditor/SimpleEditorDialogs.h"
 
 #include "demos/shared/NamedControl.h"
+#include "demos/simpleeditor/SimpleEditorFont.h"
 #include "demos/simpleeditor/windowSimpleEditor.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
@@ -44,16 +45,17 @@ fw::DesktopTextField* dialogField(const QString& name, int left, int top, int wi
   auto* f = fw::Place(new fw::DesktopTextField, name, left, top, width, 22, locks);
   f->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   f->TextColor(Color::RGB(0, 0, 0));
-  f->FontName(QStringLiteral("Calibri"));
-  f->FontSize(12);
+  calibri(f);
   f->HasBorder(true);
   f->TabIndex(tab);
   return f;
 }
 
+// Every button but Remove has the dialogs' font.
 fw::DesktopButton* dialogButton(const QString& name, const QString& caption, int left, int top, int height, Locks locks,
-                                int tab) {
+                                int tab, bool inCalibri = true) {
   auto* b = fw::Place(new fw::DesktopButton(caption), name, left, top, 80, height, locks);
+  if (inCalibri) calibri(b);
   b->TabIndex(tab);
   return b;
 }
@@ -123,8 +125,7 @@ fw::DesktopLabel* SimpleEditorPromptDialog::addLabel(const QString& name, const 
                                                      int width, Locks locks, int tab) {
   auto* label = fw::Place(new fw::DesktopLabel(text), name, left, top, width, 20, locks);
   label->TextColor(Color::RGB(0, 0, 0));
-  label->FontName(QStringLiteral("Calibri"));
-  label->FontSize(12);
+  calibri(label);
   label->Transparent(true);
   label->TabIndex(tab);
   AddControl(label);
@@ -153,7 +154,8 @@ windowSimpleEditorAddLink::windowSimpleEditorAddLink(fw::DesktopWindow* opener)
   addLabel(QStringLiteral("lblText"), QStringLiteral("Text"), 20, 20, 41, kDialogLeftBottom, 5);
   addOK(235, 86, kDialogLeftBottom, 2);
   addCancel(3);
-  auto* remove = dialogButton(QStringLiteral("btnRemove"), QStringLiteral("Remove"), 20, 88, 20, kDialogLeftTop, 6);
+  auto* remove =
+      dialogButton(QStringLiteral("btnRemove"), QStringLiteral("Remove"), 20, 88, 20, kDialogLeftTop, 6, false);
   AddControl(remove);
   remove->Pressed = [this] {
     fldURL()->Text(QString());

@@ -2,6 +2,7 @@
 
 #include "demos/shared/DemoWindowDesign.h"
 #include "demos/simpleeditor/SimpleEditorDocuments.h"
+#include "demos/simpleeditor/SimpleEditorFont.h"
 #include "demos/simpleeditor/mnuHTMLEdit.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
@@ -38,6 +39,8 @@ struct PageControl {
   const char* text;
   int tab;
   Locks locks = kLeftTop;
+  // Calibri at 12 points; otherwise the system font at its size.
+  bool calibri = false;
 };
 
 const PageControl kInsertsAndEditing[] = {
@@ -46,23 +49,23 @@ const PageControl kInsertsAndEditing[] = {
     {Kind::Button, "btnInsertVideo", 1, 159, 70, 125, 20, "Insert Video", 3},
     {Kind::Button, "btnInsertImage", 1, 157, 38, 125, 20, "Insert Image", 4},
     {Kind::Button, "btnInsertLink", 1, 20, 38, 125, 20, "Insert Link", 5},
-    {Kind::Button, "btnSpellcheck", 2, 90, 174, 125, 22, "Toggle Spellcheck", 0},
-    {Kind::Button, "btnSelAll", 2, 90, 140, 125, 22, "SelectAll", 1},
-    {Kind::Button, "btnDelete", 2, 159, 106, 125, 22, "Delete", 2},
-    {Kind::Button, "btnCut", 2, 20, 106, 125, 22, "Cut", 3},
-    {Kind::Button, "btnPaste", 2, 159, 72, 125, 22, "Paste", 4},
-    {Kind::Button, "btnCopy", 2, 20, 72, 125, 22, "Copy", 5},
-    {Kind::Button, "btnRedo", 2, 159, 38, 125, 22, "Redo", 6},
-    {Kind::Button, "btnUndo", 2, 20, 38, 125, 22, "Undo", 7},
+    {Kind::Button, "btnSpellcheck", 2, 90, 174, 125, 22, "Toggle Spellcheck", 0, kLeftTop, true},
+    {Kind::Button, "btnSelAll", 2, 90, 140, 125, 22, "SelectAll", 1, kLeftTop, true},
+    {Kind::Button, "btnDelete", 2, 159, 106, 125, 22, "Delete", 2, kLeftTop, true},
+    {Kind::Button, "btnCut", 2, 20, 106, 125, 22, "Cut", 3, kLeftTop, true},
+    {Kind::Button, "btnPaste", 2, 159, 72, 125, 22, "Paste", 4, kLeftTop, true},
+    {Kind::Button, "btnCopy", 2, 20, 72, 125, 22, "Copy", 5, kLeftTop, true},
+    {Kind::Button, "btnRedo", 2, 159, 38, 125, 22, "Redo", 6, kLeftTop, true},
+    {Kind::Button, "btnUndo", 2, 20, 38, 125, 22, "Undo", 7, kLeftTop, true},
 };
 
 const PageControl kFormatting[] = {
     {Kind::CheckBox, "chkSup", 3, 20, 149, 110, 20, "Superscript", 3},
     {Kind::CheckBox, "chkSub", 3, 20, 126, 110, 20, "Subscript", 4},
-    {Kind::PopupMenu, "pmAlign", 3, 168, 291, 117, 22, "", 5},
-    {Kind::Label, "lblHeader1", 3, 20, 291, 100, 20, "Alignment", 6},
-    {Kind::PopupMenu, "pmHeader", 3, 168, 257, 117, 22, "", 7},
-    {Kind::Label, "lblHeader", 3, 20, 257, 100, 20, "Header", 8},
+    {Kind::PopupMenu, "pmAlign", 3, 168, 291, 117, 22, "", 5, kLeftTop, true},
+    {Kind::Label, "lblHeader1", 3, 20, 291, 100, 20, "Alignment", 6, kLeftTop, true},
+    {Kind::PopupMenu, "pmHeader", 3, 168, 257, 117, 22, "", 7, kLeftTop, true},
+    {Kind::Label, "lblHeader", 3, 20, 257, 100, 20, "Header", 8, kLeftTop, true},
     {Kind::Canvas, "cvsSelTextColor", 3, 168, 203, 117, 18, "", 9},
     {Kind::Label, "lblSelTextColor", 3, 20, 203, 136, 20, "Text Color", 10},
     {Kind::TextField, "txtSize", 3, 206, 81, 80, 22, "", 11},
@@ -76,35 +79,36 @@ const PageControl kFormatting[] = {
 
 fw::DesktopUIControl* make(const PageControl& c) {
   const QString text = QString::fromUtf8(c.text);
+  const auto font = [&c](auto* control) { return c.calibri ? calibri(control) : control; };
   fw::DesktopUIControl* control = nullptr;
   switch (c.kind) {
     case Kind::Button:
-      control = new fw::DesktopButton(text);
+      control = font(new fw::DesktopButton(text));
       break;
     case Kind::CheckBox:
-      control = new fw::DesktopCheckBox(text);
+      control = font(new fw::DesktopCheckBox(text));
       break;
     case Kind::Label: {
-      auto* label = new fw::DesktopLabel(text);
+      auto* label = font(new fw::DesktopLabel(text));
       label->TextColor(Color::RGB(0, 0, 0));
       control = label;
       break;
     }
     case Kind::PopupMenu:
-      control = new fw::DesktopPopupMenu;
+      control = font(new fw::DesktopPopupMenu);
       break;
     case Kind::Canvas:
       control = new fw::DesktopCanvas;
       break;
     case Kind::TextField: {
-      auto* field = new fw::DesktopTextField;
+      auto* field = font(new fw::DesktopTextField);
       field->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
       field->TextColor(Color::RGB(0, 0, 0));
       control = field;
       break;
     }
     case Kind::TextArea: {
-      auto* area = new fw::DesktopTextArea;
+      auto* area = font(new fw::DesktopTextArea);
       area->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
       area->TextColor(Color::RGB(0, 0, 0));
       control = area;
@@ -114,11 +118,6 @@ fw::DesktopUIControl* make(const PageControl& c) {
   fw::Place(control, QString::fromLatin1(c.name), c.left, c.top, c.width, c.height, c.locks);
   control->TabIndex(c.tab);
   return control;
-}
-
-void calibri(fw::DesktopLabel* label) {
-  label->FontName(QStringLiteral("Calibri"));
-  label->FontSize(12);
 }
 
 }  // namespace
@@ -170,8 +169,7 @@ void windowSimpleEditor::createControls() {
   log->HeaderAt(0, QStringLiteral("EventName"));
   log->HeaderAt(1, QStringLiteral("Message"));
   log->ColumnWidths(QStringLiteral("200,*"));
-  log->FontName(QStringLiteral("Calibri"));
-  log->FontSize(12);
+  calibri(log);
   log->HasBorder(true);
   log->HasVerticalScrollbar(true);
   log->HasHorizontalScrollbar(false);
@@ -187,6 +185,8 @@ void windowSimpleEditor::createControls() {
                                                   QStringLiteral("Editing"), QStringLiteral("Formatting")}),
                          QStringLiteral("TabPanel1"), 0, 0, 320, 607, Locks::Left | Locks::Top | Locks::Bottom);
   AddControl(left);
+  // The tabs' font first: the pages take their place below the tabs.
+  calibri(left);
   left->TabIndex(1);
   left->SelectedPanelIndex(0);
   const auto onLeft = [left](int page, fw::DesktopUIControl* c) {
@@ -199,6 +199,9 @@ void windowSimpleEditor::createControls() {
     b->TabIndex(tab);
     return b;
   };
+  const auto calibriButton = [&button](const char* name, const char* caption, int l, int t, int w, int h, int tab) {
+    return calibri(button(name, caption, l, t, w, h, tab));
+  };
 
   // In the window's creation order, pages mixed as the order has them.
   auto* toggleEnabled = button("btnToggleEnabled", "Toggle Enabled", 159, 70, 125, 20, 0);
@@ -209,8 +212,8 @@ void windowSimpleEditor::createControls() {
   onLeft(0, setText);
   auto* demoText = button("btnDemoText", "Set HTML", 20, 38, 125, 20, 3);
   onLeft(0, demoText);
-  onLeft(0, button("btnToggleToolbar", "Toggle Toolbar", 159, 166, 125, 22, 4));
-  onLeft(0, button("btnHideButtons", "Toggle Buttons", 20, 166, 125, 22, 5));
+  onLeft(0, calibriButton("btnToggleToolbar", "Toggle Toolbar", 159, 166, 125, 22, 4));
+  onLeft(0, calibriButton("btnHideButtons", "Toggle Buttons", 20, 166, 125, 22, 5));
   auto* textLen = button("btnTextLen", "Text Length", 159, 134, 125, 20, 6);
   onLeft(0, textLen);
   auto* selText = button("btnSelText", "SelText", 20, 134, 125, 20, 7);
@@ -221,24 +224,24 @@ void windowSimpleEditor::createControls() {
   onLeft(0, selStart);
   for (const PageControl& c : kInsertsAndEditing) onLeft(c.page, make(c));
   for (const PageControl& c : kFormatting) onLeft(c.page, make(c));
-  onLeft(0, button("btnAddButton", "+ Toolbar Button", 20, 245, 127, 22, 12));
-  onLeft(0, button("btnRemButton", "- Toolbar Button", 159, 245, 127, 22, 13));
-  auto* test = button("btnTest", "Test HTML", 20, 279, 125, 22, 14);
+  onLeft(0, calibriButton("btnAddButton", "+ Toolbar Button", 20, 245, 127, 22, 12));
+  onLeft(0, calibriButton("btnRemButton", "- Toolbar Button", 159, 245, 127, 22, 13));
+  auto* test = calibriButton("btnTest", "Test HTML", 20, 279, 125, 22, 14);
   onLeft(0, test);
-  auto* customContext = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Custom ContextMenu")),
-                                  QStringLiteral("chkCustomContext"), 20, 313, 264, 20, kLeftTop);
+  auto* customContext = calibri(fw::Place(new fw::DesktopCheckBox(QStringLiteral("Custom ContextMenu")),
+                                          QStringLiteral("chkCustomContext"), 20, 313, 264, 20, kLeftTop));
   customContext->TabIndex(15);
   customContext->Value(false);
   onLeft(0, customContext);
-  auto* wordWrap = fw::Place(new fw::DesktopCheckBox(QStringLiteral("WordWrap")), QStringLiteral("chkWordWrap"), 20,
-                             345, 100, 20, kLeftTop);
+  auto* wordWrap = calibri(fw::Place(new fw::DesktopCheckBox(QStringLiteral("WordWrap")),
+                                     QStringLiteral("chkWordWrap"), 20, 345, 100, 20, kLeftTop));
   wordWrap->TabIndex(17);
   wordWrap->Value(true);
   onLeft(0, wordWrap);
-  onLeft(1, button("btnInsertDelta", "Insert Deltas", 86, 134, 125, 22, 6));
+  onLeft(1, calibriButton("btnInsertDelta", "Insert Deltas", 86, 134, 125, 22, 6));
 
-  auto* group = fw::Place(new fw::DesktopGroupBox(QStringLiteral("EditorMargins")), QStringLiteral("GroupBox1"), 20,
-                          481, 266, 113, kLeftTop);
+  auto* group = calibri(fw::Place(new fw::DesktopGroupBox(QStringLiteral("EditorMargins")),
+                                  QStringLiteral("GroupBox1"), 20, 481, 266, 113, kLeftTop));
   group->TabIndex(18);
   onLeft(0, group);
   fldMargin_.Handle<fldMargin>(&fldMargin::TextChanged, [this](fldMargin* sender) { fldMarginTextChanged(sender); });
@@ -252,8 +255,7 @@ void windowSimpleEditor::createControls() {
     field->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
     field->TextColor(Color::RGB(0, 0, 0));
     fw::Place(field, QStringLiteral("fldMargin"), margins[i].left, margins[i].top, 80, margins[i].height, kLeftTop);
-    field->FontName(QStringLiteral("Calibri"));
-    field->FontSize(12);
+    calibri(field);
     field->TextAlignment(fw::DesktopTextControl::TextAlignments::Center);
     field->ValidationMask(QStringLiteral("#####"));
     field->Text(QStringLiteral("4"));
@@ -263,10 +265,10 @@ void windowSimpleEditor::createControls() {
     fldMargin_.Add(field);
   }
 
-  onLeft(1, button("btnInsertHTML", "Insert HTML (preset)", 74, 503, 172, 22, 7));
-  onLeft(1, button("btnInsertHTMLTextArea", "Insert HTML (textarea)", 74, 537, 172, 22, 8));
-  onLeft(1, make({Kind::TextArea, "txtHTMLInsert", 1, 20, 168, 280, 323, "", 9}));
-  auto* loaderHide = button("btnLoaderHide", "Hide", 171, 447, 80, 22, 20);
+  onLeft(1, calibriButton("btnInsertHTML", "Insert HTML (preset)", 74, 503, 172, 22, 7));
+  onLeft(1, calibriButton("btnInsertHTMLTextArea", "Insert HTML (textarea)", 74, 537, 172, 22, 8));
+  onLeft(1, make({Kind::TextArea, "txtHTMLInsert", 1, 20, 168, 280, 323, "", 9, kLeftTop, true}));
+  auto* loaderHide = calibriButton("btnLoaderHide", "Hide", 171, 447, 80, 22, 20);
   onLeft(0, loaderHide);
   auto* loader = fw::Place(new fw::DesktopLabel(QStringLiteral("Loader")), QStringLiteral("lblLoader"), 69, 415, 182,
                            20, kLeftTop);
@@ -276,26 +278,27 @@ void windowSimpleEditor::createControls() {
   loader->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
   loader->TabIndex(21);
   onLeft(0, loader);
-  auto* loaderShow = button("btnLoaderShow", "Show", 69, 447, 80, 22, 22);
+  auto* loaderShow = calibriButton("btnLoaderShow", "Show", 69, 447, 80, 22, 22);
   onLeft(0, loaderShow);
-  onLeft(3, make({Kind::PopupMenu, "pmFont", 3, 169, 325, 116, 22, "", 18}));
-  onLeft(3, make({Kind::Label, "lblFont", 3, 20, 327, 100, 20, "Font", 19}));
+  onLeft(3, make({Kind::PopupMenu, "pmFont", 3, 169, 325, 116, 22, "", 18, kLeftTop, true}));
+  onLeft(3, make({Kind::Label, "lblFont", 3, 20, 327, 100, 20, "Font", 19, kLeftTop, true}));
   onLeft(3, make({Kind::Canvas, "cvsSelBGColor", 3, 168, 225, 117, 18, "", 20}));
   onLeft(3, make({Kind::Label, "lblSelTextColor1", 3, 20, 225, 136, 20, "Background Color", 21}));
-  onLeft(3, make({Kind::PopupMenu, "pmLineHeight", 3, 169, 359, 116, 22, "", 22}));
-  onLeft(3, make({Kind::Label, "lblLineHeight", 3, 20, 361, 100, 20, "Line Height", 23}));
-  onLeft(3, make({Kind::PopupMenu, "pmList", 3, 168, 393, 117, 22, "", 24}));
-  onLeft(3, make({Kind::Label, "lblList", 3, 20, 393, 100, 20, "List Type", 25}));
+  onLeft(3, make({Kind::PopupMenu, "pmLineHeight", 3, 169, 359, 116, 22, "", 22, kLeftTop, true}));
+  onLeft(3, make({Kind::Label, "lblLineHeight", 3, 20, 361, 100, 20, "Line Height", 23, kLeftTop, true}));
+  onLeft(3, make({Kind::PopupMenu, "pmList", 3, 168, 393, 117, 22, "", 24, kLeftTop, true}));
+  onLeft(3, make({Kind::Label, "lblList", 3, 20, 393, 100, 20, "List Type", 25, kLeftTop, true}));
   auto* table = make({Kind::CheckBox, "chkTable", 3, 20, 171, 110, 20, "Table", 26});
   table->Enabled(false);
   onLeft(3, table);
-  auto* preview = button("btnPreview", "Preview", 159, 279, 125, 22, 23);
+  auto* preview = calibriButton("btnPreview", "Preview", 159, 279, 125, 22, 23);
   onLeft(0, preview);
 
   auto* right =
       fw::Place(new fw::DesktopTabPanel({QStringLiteral("Edit"), QStringLiteral("Source"), QStringLiteral("View")}),
                 QStringLiteral("TabPanel2"), 321, 0, 671, 607, Locks::All);
   AddControl(right);
+  calibri(right);
   right->TabIndex(4);
   right->SelectedPanelIndex(0);
   right->PanelChanged = [this, right] { tabPanel2PanelChanged(right); };
@@ -308,21 +311,22 @@ void windowSimpleEditor::createControls() {
   right->AddControlToPanel(2, view);
   view->AddEditMenuHandlers();
   const PageControl sourcePage[] = {
-      {Kind::Label, "lblLoader1", 1, 341, 38, 539, 20, "HTML", 1, Locks::Left | Locks::Top | Locks::Right},
-      {Kind::TextArea, "txtSourcePlain", 1, 341, 342, 631, 245, "", 2, Locks::Left | Locks::Right | Locks::Bottom},
-      {Kind::Label, "lblLoader2", 1, 341, 310, 539, 20, "Plain-Text", 3, Locks::Left | Locks::Top | Locks::Right},
-      {Kind::Button, "btnUpdate", 1, 892, 37, 80, 22, "Update", 5, Locks::Left | Locks::Top | Locks::Right},
-      {Kind::Button, "btnUpdatePlain", 1, 892, 310, 80, 22, "Update", 6, Locks::Left | Locks::Top | Locks::Right},
+      {Kind::Label, "lblLoader1", 1, 341, 38, 539, 20, "HTML", 1, Locks::Left | Locks::Top | Locks::Right, true},
+      {Kind::TextArea, "txtSourcePlain", 1, 341, 342, 631, 245, "", 2, Locks::Left | Locks::Right | Locks::Bottom,
+       true},
+      {Kind::Label, "lblLoader2", 1, 341, 310, 539, 20, "Plain-Text", 3, Locks::Left | Locks::Top | Locks::Right,
+       true},
+      {Kind::Button, "btnUpdate", 1, 892, 37, 80, 22, "Update", 5, Locks::Left | Locks::Top | Locks::Right, true},
+      {Kind::Button, "btnUpdatePlain", 1, 892, 310, 80, 22, "Update", 6, Locks::Left | Locks::Top | Locks::Right,
+       true},
   };
   for (const PageControl& c : sourcePage) right->AddControlToPanel(1, make(c));
   for (fw::DesktopLabel* label : {lblLoader1(), lblLoader2()}) {
-    calibri(label);
     label->Bold(true);
     label->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
   }
-  // Otherwise the area's defaults: multi-line, bordered, editable, Tab moves on.
-  txtSourcePlain()->FontName(QStringLiteral("Calibri"));
-  txtSourcePlain()->FontSize(12);
+  // The plain-text area keeps the area's defaults: multi-line, bordered,
+  // editable, Tab moves on.
   // Until the code editor's page is ready its text reads as empty, which
   // would replace the whole document: kseHTMLUIReady enables it.
   btnUpdate()->Enabled(false);

@@ -19,7 +19,6 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
-#include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/values/Text.h"
@@ -106,11 +105,6 @@ fw::DesktopPopupMenu* windowSimpleEditor::pmList() const {
 }
 
 void windowSimpleEditor::setUpFormattingPage() {
-  for (const char* name : {"lblFont", "lblHeader", "lblHeader1", "lblLineHeight", "lblList"}) {
-    auto* label = control<fw::DesktopLabel>(QString::fromLatin1(name));
-    label->FontName(QStringLiteral("Calibri"));
-    label->FontSize(12);
-  }
   fw::DesktopTextField* size = txtSize();
   size->ReadOnly(true);
   size->TextAlignment(fw::DesktopTextControl::TextAlignments::Right);

@@ -3,13 +3,15 @@
 // follows a click, Space while it has the focus, and Press().
 //
 // The face is the desktop's tool button; the caption stands across it as
-// CaptionAlignment says, in TextColor, and with HasBackgroundColor the face
-// takes BackgroundColor. Colour groups are resolved at each paint, so they
-// follow a change of appearance.
+// CaptionAlignment says, in TextColor and in the font settings
+// (ControlFont.h), and with HasBackgroundColor the face takes
+// BackgroundColor. Colour groups are resolved at each paint, so they follow
+// a change of appearance.
 
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
 class QToolButton;
@@ -18,7 +20,7 @@ namespace fw {
 
 class ColorGroup;
 
-class DesktopBevelButton : public DesktopUIControl {
+class DesktopBevelButton : public WithFont<DesktopUIControl> {
  public:
   // Flush left or right whatever the writing direction, the writing
   // direction's own side, or centred.

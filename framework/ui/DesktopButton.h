@@ -2,15 +2,17 @@
 // A push button. Pressed follows a click, Space while it has the focus, and
 // Press(). A button marked Default is pressed by Return or Enter, one marked
 // Cancel by Escape, when the key reaches its window untaken (see
-// DesktopWindow), in any kind of window.
+// DesktopWindow), in any kind of window. The font settings (ControlFont.h)
+// are the caption's.
 
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
 class QPushButton;
 
 namespace fw {
 
-class DesktopButton : public DesktopUIControl {
+class DesktopButton : public WithFont<DesktopUIControl> {
  public:
   DesktopButton();
   explicit DesktopButton(const QString& caption);

@@ -1,15 +1,17 @@
 #pragma once
 // A check box with a caption. ValueChanged follows every change of Value, by
-// a click or in code; setting the value it has raises nothing.
+// a click or in code; setting the value it has raises nothing. The font
+// settings (ControlFont.h) are the caption's.
 
 #include "framework/core/Event.h"
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
 class QCheckBox;
 
 namespace fw {
 
-class DesktopCheckBox : public DesktopUIControl {
+class DesktopCheckBox : public WithFont<DesktopUIControl> {
  public:
   DesktopCheckBox();
   explicit DesktopCheckBox(const QString& caption);

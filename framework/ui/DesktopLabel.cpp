@@ -1,9 +1,7 @@
 #include "framework/ui/DesktopLabel.h"
 
 #include "framework/graphics/ColorGroup.h"
-#include "framework/ui/FontPoints.h"
 
-#include <QApplication>
 #include <QEvent>
 #include <QLabel>
 
@@ -16,19 +14,6 @@ Qt::Alignment toQt(DesktopLabel::TextAlignments a) {
     case DesktopLabel::TextAlignments::Right: return Qt::AlignRight | Qt::AlignVCenter;
     default: return Qt::AlignLeft | Qt::AlignVCenter;
   }
-}
-
-// Applies the framework's font settings to a widget.
-void applyFontSettings(QWidget* w, const QString& name, double size, bool bold, bool italic,
-                       bool underline) {
-  QFont font = QApplication::font();
-  if (!name.isEmpty() && name.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
-    font.setFamily(name);
-  if (size > 0) SetFontPoints(font, size);
-  font.setBold(bold);
-  font.setItalic(italic);
-  font.setUnderline(underline);
-  w->setFont(font);
 }
 }  // namespace
 
@@ -128,43 +113,6 @@ bool DesktopLabel::eventFilter(QObject* watched, QEvent* e) {
   if (watched == label_ && e->type() == QEvent::Paint && textColorGroup_)
     applyTextColor(textColorGroup_->Value());
   return DesktopUIControl::eventFilter(watched, e);
-}
-
-void DesktopLabel::FontName(const QString& name) {
-  fontName_ = name;
-  applyFont();
-}
-void DesktopLabel::FontSize(double points) {
-  fontSize_ = points;
-  applyFont();
-}
-void DesktopLabel::Bold(bool on) {
-  bold_ = on;
-  applyFont();
-}
-void DesktopLabel::Italic(bool on) {
-  italic_ = on;
-  applyFont();
-}
-void DesktopLabel::Underline(bool on) {
-  underline_ = on;
-  applyFont();
-}
-
-void DesktopLabel::applyFont() {
-  applyFontSettings(label_, fontName_, fontSize_, bold_, italic_, underline_);
-}
-
-bool DesktopLabel::ReadProperty(const QString& name, Variant& value) const {
-  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
-  value = fontSize_;
-  return true;
-}
-
-bool DesktopLabel::AssignProperty(const QString& name, const Variant& value) {
-  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
-  FontSize(value.DoubleValue());
-  return true;
 }
 
 }  // namespace fw

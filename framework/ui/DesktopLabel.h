@@ -5,6 +5,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/core/Ref.h"
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
 class QLabel;
@@ -13,7 +14,7 @@ namespace fw {
 
 class ColorGroup;
 
-class DesktopLabel : public DesktopUIControl {
+class DesktopLabel : public WithFont<DesktopUIControl> {
  public:
   enum class TextAlignments { Default = 0, Left = 1, Center = 2, Right = 3 };
 
@@ -39,23 +40,9 @@ class DesktopLabel : public DesktopUIControl {
   void TextColor(Ref<ColorGroup> color);
   // The very group given last; Nil when a single colour was given, or none.
   const Ref<ColorGroup>& TextColorGroup() const { return textColorGroup_; }
-  // "System" (or empty) is the application font; size 0 its size.
-  QString FontName() const { return fontName_; }
-  void FontName(const QString& name);
-  double FontSize() const { return fontSize_; }
-  void FontSize(double points);
-  // "FontSize" by name.
-  bool ReadProperty(const QString& name, Variant& value) const override;
-  bool AssignProperty(const QString& name, const Variant& value) override;
-  bool Bold() const { return bold_; }
-  void Bold(bool on);
-  bool Italic() const { return italic_; }
-  void Italic(bool on);
-  bool Underline() const { return underline_; }
-  void Underline(bool on);
+  // FontName, FontSize, Bold, Italic and Underline: see ControlFont.h.
 
  private:
-  void applyFont();
   // Puts the colour to draw in into the label's palette, if it differs.
   void applyTextColor(Color color);
   bool eventFilter(QObject* watched, QEvent* e) override;
@@ -68,9 +55,6 @@ class DesktopLabel : public DesktopUIControl {
   TextAlignments alignment_ = TextAlignments::Default;
   Color textColor_;
   Ref<ColorGroup> textColorGroup_;
-  QString fontName_ = QStringLiteral("System");
-  double fontSize_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
 };
 
 }  // namespace fw

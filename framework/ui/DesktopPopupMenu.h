@@ -7,10 +7,14 @@
 // user's choice or by SelectedRowIndex set in code; the item is the chosen
 // row, Nil when none is chosen. RemoveAllRows and InitialValue, which clear
 // the choice, raise nothing.
+//
+// The font settings (ControlFont.h) are those of the chosen row shown and of
+// the rows of the open menu.
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/MenuRows.h"
 
@@ -24,7 +28,7 @@ namespace fw {
 
 class DesktopMenuItem;
 
-class DesktopPopupMenu : public DesktopUIControl {
+class DesktopPopupMenu : public WithFont<DesktopUIControl> {
  public:
   DesktopPopupMenu();
   ~DesktopPopupMenu() override;

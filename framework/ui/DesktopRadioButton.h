@@ -5,16 +5,18 @@
 // ValueChanged, the cleared one first, then the selected one, and every
 // handler sees the group already in its new state. Value(False) clears a
 // button in code and leaves the group without a selection; a click on the
-// selected button changes nothing.
+// selected button changes nothing. The font settings (ControlFont.h) are
+// the caption's.
 
 #include "framework/core/Event.h"
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
 class QRadioButton;
 
 namespace fw {
 
-class DesktopRadioButton : public DesktopUIControl {
+class DesktopRadioButton : public WithFont<DesktopUIControl> {
  public:
   DesktopRadioButton();
   explicit DesktopRadioButton(const QString& caption);

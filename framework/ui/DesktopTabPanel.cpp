@@ -95,6 +95,21 @@ void DesktopTabPanel::sizeChanged(QSize oldSize) {
   DesktopPagePanel::sizeChanged(oldSize);
 }
 
+QWidget* DesktopTabPanel::fontWidget() const { return tabs_; }
+
+void DesktopTabPanel::fontShown() {
+  // Controls on a page are placed in window coordinates: as the pages move
+  // with the tabs' new height, the controls move back by as much.
+  const int before = PanelCount() > 0 ? PageSurface(0)->y() : 0;
+  tabs_->setGeometry(0, 0, width(), tabHeight());
+  layoutPages();
+  const int moved = PanelCount() > 0 ? PageSurface(0)->y() - before : 0;
+  if (moved == 0) return;
+  for (int i = 0; i < PanelCount(); ++i)
+    for (QWidget* child : PageSurface(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      child->move(child->x(), child->y() - moved);
+}
+
 void DesktopTabPanel::paintSurface(Graphics& g, const std::vector<Rect>&) {
   QStyleOptionTabWidgetFrame frame;
   frame.initFrom(this);

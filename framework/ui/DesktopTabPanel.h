@@ -9,7 +9,12 @@
 // TabDefinition holds the captions one a line; setting it adds or removes
 // pages at the end until there is one page a caption (removed pages close
 // their controls).
+//
+// The font settings (ControlFont.h) are those of the tabs' captions. The row
+// of tabs takes the height its font needs and the pages start below it; the
+// controls on them keep their places in the window.
 
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopPagePanel.h"
 
 #include <QString>
@@ -19,7 +24,7 @@ class QTabBar;
 
 namespace fw {
 
-class DesktopTabPanel : public DesktopPagePanel {
+class DesktopTabPanel : public WithFont<DesktopPagePanel> {
  public:
   // One page captioned "Tab 0".
   DesktopTabPanel();
@@ -46,6 +51,8 @@ class DesktopTabPanel : public DesktopPagePanel {
   void pageRemoved(int index) override;
   void selectionShown() override;
   void sizeChanged(QSize oldSize) override;
+  QWidget* fontWidget() const override;
+  void fontShown() override;
 
  private:
   int tabHeight() const;

@@ -3,10 +3,8 @@
 #include "framework/core/Barrier.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopMenuItem.h"
-#include "framework/ui/FontPoints.h"
 #include "framework/values/Text.h"
 
-#include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -169,59 +167,6 @@ void DesktopTextControl::applyAlignment() {
   QTextOption option = area_->document()->defaultTextOption();
   option.setAlignment(a);
   area_->document()->setDefaultTextOption(option);
-}
-
-void DesktopTextControl::FontName(const QString& name) {
-  if (name == fontName_) return;
-  fontName_ = name;
-  applyFont();
-}
-
-void DesktopTextControl::FontSize(double points) {
-  if (points == fontSize_) return;
-  fontSize_ = points;
-  applyFont();
-}
-
-void DesktopTextControl::Bold(bool on) {
-  if (on == bold_) return;
-  bold_ = on;
-  applyFont();
-}
-
-void DesktopTextControl::Italic(bool on) {
-  if (on == italic_) return;
-  italic_ = on;
-  applyFont();
-}
-
-void DesktopTextControl::Underline(bool on) {
-  if (on == underline_) return;
-  underline_ = on;
-  applyFont();
-}
-
-void DesktopTextControl::applyFont() {
-  QFont font = QApplication::font();
-  if (!fontName_.isEmpty() && fontName_.compare(QLatin1String("System"), Qt::CaseInsensitive) != 0)
-    font.setFamily(fontName_);
-  if (fontSize_ > 0) SetFontPoints(font, fontSize_);
-  font.setBold(bold_);
-  font.setItalic(italic_);
-  font.setUnderline(underline_);
-  HostedWidget()->setFont(font);
-}
-
-bool DesktopTextControl::ReadProperty(const QString& name, Variant& value) const {
-  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
-  value = fontSize_;
-  return true;
-}
-
-bool DesktopTextControl::AssignProperty(const QString& name, const Variant& value) {
-  if (name.compare(QLatin1String("FontSize"), Qt::CaseInsensitive) != 0) return false;
-  FontSize(value.DoubleValue());
-  return true;
 }
 
 void DesktopTextControl::TextColor(Ref<ColorGroup> color) {

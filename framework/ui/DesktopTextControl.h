@@ -22,6 +22,7 @@
 // under the input.
 
 #include "framework/core/Color.h"
+#include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QString>
@@ -33,7 +34,7 @@ namespace fw {
 
 class ColorGroup;
 
-class DesktopTextControl : public DesktopUIControl {
+class DesktopTextControl : public WithFont<DesktopUIControl> {
  public:
   enum class TextAlignments { Default = 0, Left = 1, Center = 2, Right = 3 };
 
@@ -60,20 +61,7 @@ class DesktopTextControl : public DesktopUIControl {
   TextAlignments TextAlignment() const { return alignment_; }
   void TextAlignment(TextAlignments alignment);
 
-  // "System" (or empty) is the application font; size 0 its size.
-  QString FontName() const { return fontName_; }
-  void FontName(const QString& name);
-  double FontSize() const { return fontSize_; }
-  void FontSize(double points);
-  bool Bold() const { return bold_; }
-  void Bold(bool on);
-  bool Italic() const { return italic_; }
-  void Italic(bool on);
-  bool Underline() const { return underline_; }
-  void Underline(bool on);
-  // "FontSize" by name.
-  bool ReadProperty(const QString& name, Variant& value) const override;
-  bool AssignProperty(const QString& name, const Variant& value) override;
+  // FontName, FontSize, Bold, Italic and Underline: see ControlFont.h.
 
   // Nil is the platform's colour.
   const Ref<ColorGroup>& TextColor() const { return textColor_; }
@@ -108,7 +96,6 @@ class DesktopTextControl : public DesktopUIControl {
  private:
   void connectEditor();
   void editorTextChanged();
-  void applyFont();
   void applyColors();
   void applyAlignment();
   bool contextMenu(QWidget* from, QContextMenuEvent* e);
@@ -122,9 +109,6 @@ class DesktopTextControl : public DesktopUIControl {
   bool changedByUser_ = false;
   bool hasBorder_ = true;
   TextAlignments alignment_ = TextAlignments::Default;
-  QString fontName_ = QStringLiteral("System");
-  double fontSize_ = 0;
-  bool bold_ = false, italic_ = false, underline_ = false;
   Ref<ColorGroup> textColor_, backgroundColor_;
   QString format_;
   // Guards against the palette change that applyColors itself causes.

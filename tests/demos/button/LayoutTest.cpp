@@ -13,6 +13,9 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 
+#include <QCheckBox>
+#include <QFontInfo>
+
 #include <map>
 
 using namespace buttondemotest;
@@ -154,6 +157,32 @@ TEST_F(ButtonWindowLayout, TheFontMenuListsSystemThenTheFontsSorted) {
   // Filling the menus changed nothing on the button but its style.
   EXPECT_EQ(w->KestovaButton1()->FontName(), "System");
   EXPECT_EQ(w->KestovaButton1()->Text(), "&Kestova&Button\nRocks!");
+}
+
+// Each style box shows its caption in the style it switches, and starts
+// clear, as the button starts plain.
+TEST_F(ButtonWindowLayout, TheStyleBoxesShowTheirCaptionsInTheirOwnStyle) {
+  wndButton* w = Open();
+  ASSERT_NE(w, nullptr);
+  const struct {
+    fw::DesktopCheckBox* box;
+    bool bold, italic, underline;
+  } boxes[] = {{w->chkBold(), true, false, false},
+               {w->chkItalic(), false, true, false},
+               {w->chkUnderline(), false, false, true}};
+  for (const auto& [box, bold, italic, underline] : boxes) {
+    SCOPED_TRACE(box->Name().toStdString());
+    const QCheckBox* shown = box->findChild<QCheckBox*>();
+    ASSERT_NE(shown, nullptr);
+    const QFontInfo font(shown->font());
+    EXPECT_EQ(font.bold(), bold);
+    EXPECT_EQ(font.italic(), italic);
+    EXPECT_EQ(shown->font().underline(), underline);
+    EXPECT_FALSE(box->Value());
+  }
+  EXPECT_FALSE(w->KestovaButton1()->Bold());
+  EXPECT_FALSE(w->KestovaButton1()->Italic());
+  EXPECT_FALSE(w->KestovaButton1()->Underline());
 }
 
 TEST_F(ButtonWindowLayout, EachSwatchShowsTheButtonsColourWhichStaysUnchanged) {

@@ -344,6 +344,12 @@ TEST_F(LayoutWindow, AWiderWindowScalesTheKeptItemsAndLeavesTheTopBandToItsLocks
   // The group box keeps its caption's size; so does every label left out.
   fw::Variant size;
   EXPECT_FALSE(control("GroupBox1")->ReadProperty(QStringLiteral("FontSize"), size) && size.DoubleValue() != 0);
+  // The captions follow the height's ratio: the button's own 14, the check
+  // box's system size taken as the layout's 12.
+  ASSERT_TRUE(control("Button1")->ReadProperty(QStringLiteral("FontSize"), size));
+  EXPECT_EQ(size.DoubleValue(), int(14 * g));
+  ASSERT_TRUE(control("CheckBox1")->ReadProperty(QStringLiteral("FontSize"), size));
+  EXPECT_EQ(size.DoubleValue(), int(12 * g));
 
   w->Height(1000);
   EXPECT_EQ(bar1->Height(), 15);

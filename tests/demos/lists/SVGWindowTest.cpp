@@ -108,6 +108,8 @@ TEST_F(SVGWindow, OpensWithItsControlsInPlaceAndInTabOrder) {
   EXPECT_EQ(w->labelLink1()->Text(), QStringLiteral("Tolmar SVG renderer"));
   EXPECT_EQ(w->btnRender()->Caption(), QStringLiteral("Render"));
   EXPECT_TRUE(w->btnRender()->Default());
+  EXPECT_EQ(w->btnRender()->FontName(), QStringLiteral("Calibri"));
+  EXPECT_EQ(w->btnRender()->FontSize(), 12);
   EXPECT_EQ(w->fieldWidth()->Text(), QStringLiteral("48"));
   EXPECT_EQ(w->fieldHeight()->Text(), QStringLiteral("48"));
 

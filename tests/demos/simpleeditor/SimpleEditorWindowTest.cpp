@@ -11,6 +11,8 @@
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
+#include <QTabBar>
+
 using simpleeditorwindowtest::Peek;
 using simpleeditorwindowtest::SimpleEditorWindow;
 
@@ -152,6 +154,33 @@ TEST_F(SimpleEditorWindow, AllSeventySixControlsExistInTheirPlacesAndTabOrder) {
   EXPECT_EQ(w->TabPanel2()->TabIndex(), 4);
   EXPECT_EQ(w->kwhMain()->TabIndex(), 0);
   EXPECT_THROW(w->fldMarginAt(4), fw::NilObjectException);
+}
+
+// The design gives most controls Calibri at 12 points and leaves the rest at
+// the system's font and size; a control it names in Calibri shows that face.
+TEST_F(SimpleEditorWindow, EachControlHasTheFontItsDesignGives) {
+  const char* const calibri[] = {
+      "TabPanel1", "TabPanel2", "btnToggleToolbar", "btnHideButtons", "btnAddButton", "btnRemButton", "btnTest",
+      "btnPreview", "btnLoaderShow", "btnLoaderHide", "btnInsertDelta", "btnInsertHTML", "btnInsertHTMLTextArea",
+      "txtHTMLInsert", "btnUndo", "btnRedo", "btnCopy", "btnPaste", "btnCut", "btnDelete", "btnSelAll",
+      "btnSpellcheck", "chkCustomContext", "chkWordWrap", "GroupBox1", "lblLoader", "lblFont", "pmFont", "lblHeader",
+      "pmHeader", "lblHeader1", "pmAlign", "lblLineHeight", "pmLineHeight", "lblList", "pmList", "lblLoader1",
+      "lblLoader2", "btnUpdate", "btnUpdatePlain", "txtSourcePlain"};
+  const char* const system[] = {
+      "btnDemoText", "btnSetText", "btnSetFocus", "btnToggleEnabled", "btnSelStart", "btnSelLength", "btnSelText",
+      "btnTextLen", "btnInsertHR", "btnInsertAudio", "btnInsertVideo", "btnInsertImage", "btnInsertLink", "chkBold",
+      "chkItalic", "chkUnderline", "chkStrike", "chkSub", "chkSup", "btnSetPlain", "lblSelTextSize",
+      "lblSelTextColor", "lblSelTextColor1", "chkTable"};
+  const auto size = [this](const char* name) {
+    fw::Variant value = -1;
+    EXPECT_TRUE(w->control<fw::DesktopUIControl>(QString::fromLatin1(name))->ReadProperty("FontSize", value)) << name;
+    return value.DoubleValue();
+  };
+  for (const char* name : calibri) EXPECT_EQ(size(name), 12) << name;
+  for (const char* name : system) EXPECT_EQ(size(name), 0) << name;
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(w->fldMarginAt(i)->FontName(), QStringLiteral("Calibri"));
+  for (const fw::DesktopTabPanel* panel : {w->TabPanel1(), w->TabPanel2()})
+    EXPECT_EQ(panel->findChild<QTabBar*>()->font().family(), QStringLiteral("Calibri"));
 }
 
 TEST_F(SimpleEditorWindow, ResizingMovesTheLogAndStretchesThePanelsByTheirLocks) {

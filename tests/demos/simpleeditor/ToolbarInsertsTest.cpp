@@ -308,6 +308,13 @@ TEST_F(Dialogs, LinkDialogLayoutAndOutcomes) {
     EXPECT_EQ(QPoint(okButton->Left(), okButton->Top()), QPoint(235, 86));
     EXPECT_TRUE(okButton->Default());
     EXPECT_EQ(field<fw::DesktopButton>(win, "btnRemove")->Top(), 88);
+    // The dialog's font is Calibri 12, but for Remove's system font.
+    for (const char* name : {"btnOK", "PushButton1", "btnRemove"}) {
+      const bool remove = QLatin1String(name) == QLatin1String("btnRemove");
+      auto* button = field<fw::DesktopButton>(win, name);
+      EXPECT_EQ(button->FontName(), remove ? QStringLiteral("System") : QStringLiteral("Calibri")) << name;
+      EXPECT_EQ(button->FontSize(), remove ? 0 : 12) << name;
+    }
     win.Close();
   };
   EXPECT_FALSE(d->Prompt(text, url, false));
