@@ -38,8 +38,9 @@ TEST_F(TimelineWindowPage, TheSampleTimelineOnItsPageAndTheSettingsThatReachIt) 
   // The timeline stands once the page has built it from the stored data.
   ASSERT_TRUE(WaitFor(
       [&] {
-        return eval(QStringLiteral("window.timeline && timeline.itemsData ? timeline.itemsData.length : 0;"), 2000)
-                   .IntegerValue() == 80;
+        // A busy page may take seconds to answer: the wait, not the script's
+        // own time limit, bounds this.
+        return number(QStringLiteral("window.timeline && timeline.itemsData ? timeline.itemsData.length : 0;")) == 80;
       },
       60000));
   EXPECT_EQ(number(QStringLiteral("timeline.groupsData.length;")), 20);
