@@ -682,6 +682,19 @@ TEST_F(CalendarEvents, StartsAreReadInTheOwnAndTheStandardForms) {
                fw::InvalidArgumentException);
 }
 
+// The common "no end" in UTC falls past the year 9999 in Berlin; it is held
+// at the last moment the calendar writes, so that its export reads back.
+TEST_F(CalendarEvents, AMomentPastTheLastYearIsHeldThereAndReadsBack) {
+  Recorded first;
+  first.calendar->ICSImport(QStringLiteral("BEGIN:VEVENT\r\nDTSTART:99991231T235959Z\r\nEND:VEVENT"));
+  ASSERT_EQ(first.calendar->events_.size(), 1u);
+  EXPECT_EQ(when(first.calendar->events_[0]->StartDate()), QStringLiteral("9999-12-31 23:59:59"));
+  Recorded second;
+  second.calendar->ICSImport(first.calendar->ICSExport(QStringLiteral("x")));
+  ASSERT_EQ(second.calendar->events_.size(), 1u);
+  EXPECT_EQ(when(second.calendar->events_[0]->StartDate()), QStringLiteral("9999-12-31 23:59:59"));
+}
+
 TEST_F(CalendarEvents, ImportKeepsItsVendorAndStructureRules) {
   c.ICSImport(
       QStringLiteral("END:VEVENT\r\n"                       // nothing open: nothing added
