@@ -11,4 +11,4 @@ void KestovaFontPickerItem::Favorite(bool value) { setProperty(mFavorite_, value
 
 void KestovaFontPickerItem::Recent(bool value) { setProperty(mRecent_, value, "recent", KestovaSuite::Always); }
 
-void KestovaFontPickerItem::report(const char* key) { reportTo(mObserver, key); }
+void KestovaFontPickerItem::report(const char* key) { reportTo(observer_, key); }

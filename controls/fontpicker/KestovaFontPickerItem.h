@@ -34,7 +34,7 @@ class KestovaFontPickerItem : public KestovaSuite::ItemKit {
   // The rendered row; Nil asks for it to be rendered again.
   fw::Ref<fw::Picture> Image;
   // The owner told of changes; not owned. Nil for the items a picker makes.
-  KestovaUpdateInterface* mObserver = nullptr;
+  KestovaUpdateInterface* observer_ = nullptr;
 
  private:
   void report(const char* key) override;

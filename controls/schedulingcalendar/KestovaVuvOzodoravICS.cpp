@@ -8,6 +8,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "foundation/icalendar/KestovaICalendar.h"
 
 #include <QStringList>
 
@@ -19,6 +20,7 @@
 using DateRef = KestovaVuvOzodorav::DateRef;
 using EventRef = KestovaVuvOzodorav::EventRef;
 namespace ics = KestovaVuvOzodoravICalendar;
+namespace codec = KestovaICalendar;
 
 // ============================================================================
 // 1. Writing
@@ -34,7 +36,7 @@ QString KestovaVuvOzodorav::ToICS() const {
   for (size_t i = 0; i < events_.size(); ++i) firstIndex.emplace(events_[i].get(), int64_t(i));
   auto dateLine = [&](const QString& name, const DateRef& value, bool asDate) {
     return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
-                  : name + QLatin1Char(':') + ics::DateTimeText(value) + crlf;
+                  : name + QLatin1Char(':') + codec::DateTimeText(value) + crlf;
   };
   for (size_t i = 0; i < events_.size(); ++i) {
     const EventRef& e = events_[i];
@@ -52,9 +54,9 @@ QString KestovaVuvOzodorav::ToICS() const {
       text += dateLine(QStringLiteral("RECURRENCE-ID"), e->OriginalOccurrenceStartDateTime(), seriesAllDay);
     text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay);
     text += dateLine(QStringLiteral("DTEND"), allDay ? ics::AllDayEnd(e) : e->EndDateTime(), allDay);
-    text += QStringLiteral("SUMMARY:") + ics::EscapeText(e->Title()) + crlf;
+    text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;
     if (!e->Description().trimmed().isEmpty())
-      text += QStringLiteral("DESCRIPTION:") + ics::EscapeText(e->Description()) + crlf;
+      text += QStringLiteral("DESCRIPTION:") + codec::EscapeText(e->Description()) + crlf;
     if (e->IsRecurring() && !isOverride) {
       text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay) + crlf;
       for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x)
@@ -63,7 +65,7 @@ QString KestovaVuvOzodorav::ToICS() const {
     text += QStringLiteral("END:VEVENT\r\n");
   }
   text += QStringLiteral("END:VCALENDAR\r\n");
-  return ics::Fold(text);
+  return codec::Fold(text);
 }
 
 // ============================================================================
@@ -102,25 +104,25 @@ void readProperty(const QString& line, EventRecord& r) {
     }
   }
   const QString name = content->name.toUpper();
-  const std::optional<QTimeZone> zone = ics::ZoneFor(value, tzid);
+  const std::optional<QTimeZone> zone = codec::ZoneFor(value, tzid);
   if (name == QLatin1String("UID")) {
     r.uid = value.trimmed();
   } else if (name == QLatin1String("DTSTART")) {
-    r.start = ics::DateTimeFromText(value, zone);
+    r.start = codec::DateTimeFromText(value, zone);
     if (dateFlag || value.trimmed().size() == 8) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
-    r.end = ics::DateTimeFromText(value, zone);
+    r.end = codec::DateTimeFromText(value, zone);
   } else if (name == QLatin1String("RECURRENCE-ID")) {
-    r.recurrenceId = ics::DateTimeFromText(value, zone);
+    r.recurrenceId = codec::DateTimeFromText(value, zone);
   } else if (name == QLatin1String("SUMMARY")) {
-    r.title = ics::UnescapeText(value);
+    r.title = codec::UnescapeText(value);
   } else if (name == QLatin1String("DESCRIPTION")) {
-    r.description = ics::UnescapeText(value);
+    r.description = codec::UnescapeText(value);
   } else if (name == QLatin1String("RRULE")) {
     r.rule = value.trimmed();
   } else if (name == QLatin1String("EXDATE")) {
     for (const QString& piece : value.split(QLatin1Char(',')))
-      if (DateRef d = ics::DateTimeFromText(piece, zone)) r.excluded.push_back(std::move(d));
+      if (DateRef d = codec::DateTimeFromText(piece, zone)) r.excluded.push_back(std::move(d));
   }
 }
 

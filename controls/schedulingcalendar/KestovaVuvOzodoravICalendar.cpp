@@ -1,6 +1,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
+#include "foundation/icalendar/KestovaICalendar.h"
 
 #include <QStringList>
 
@@ -47,11 +48,11 @@ QString Rule(const Event& event, bool allDay) {
   if (event.RecurrenceOccurrenceCount() > 0) rule += QStringLiteral(";COUNT=%1").arg(event.RecurrenceOccurrenceCount());
   if (event.RecurrenceEndDateTime())
     rule += QStringLiteral(";UNTIL=") +
-            (allDay ? Date(event.RecurrenceEndDateTime()) : DateTimeText(event.RecurrenceEndDateTime()));
+            (allDay ? Date(event.RecurrenceEndDateTime()) : codec::DateTimeText(event.RecurrenceEndDateTime()));
   if (event.RecurrenceFrequency() != Frequencies::Weekly) return rule;
   QStringList codes;
   for (int day = 1; day <= 7; ++day)
-    if (event.RecursOnWeekday(day)) codes << WeekdayCode(day);
+    if (event.RecursOnWeekday(day)) codes << codec::WeekdayCode(day);
   if (!codes.isEmpty()) rule += QStringLiteral(";BYDAY=") + codes.join(QLatin1Char(','));
   // Readers count weeks from Monday unless told otherwise; the calendar
   // counts them from the start's weekday. The two differ only when weeks are
@@ -60,7 +61,7 @@ QString Rule(const Event& event, bool allDay) {
   if (!start || event.RecurrenceInterval() <= 1 || start->DayOfWeek() == 2) return rule;
   for (int day = 1; day <= 7; ++day) {
     if (day != start->DayOfWeek() && event.RecursOnWeekday(day))
-      return rule + QStringLiteral(";WKST=") + WeekdayCode(start->DayOfWeek());
+      return rule + QStringLiteral(";WKST=") + codec::WeekdayCode(start->DayOfWeek());
   }
   return rule;
 }
@@ -95,10 +96,10 @@ void ApplyRule(const Ref<Event>& event, const QString& rule) {
     } else if (name == QLatin1String("COUNT")) {
       event->RecurrenceOccurrenceCount(codec::RuleInteger(value));
     } else if (name == QLatin1String("UNTIL")) {
-      event->RecurrenceEndDateTime(DateTimeFromText(value));
+      event->RecurrenceEndDateTime(codec::DateTimeFromText(value));
     } else if (name == QLatin1String("BYDAY")) {
       for (const QString& code : value.split(QLatin1Char(','))) {
-        const int64_t day = Weekday(code);
+        const int64_t day = codec::Weekday(code);
         if (day >= 1) event->SetRecurrenceWeekday(day, true);
       }
     }

@@ -9,29 +9,23 @@
 // own zone shows them, with no "Z" and no zone. Read times are expressed in
 // the system's current zone.
 
-#include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
 
 #include <QString>
-#include <QTimeZone>
 #include <cstdint>
-#include <optional>
 
 class KestovaVuvOzodoravEvent;
 
 namespace KestovaVuvOzodoravICalendar {
 
-// The shared forms come from the suite's iCalendar codec; what the
-// calendar adds is its recurrence rule, its all-day end and the frequency
-// numbers of its events.
+// The shared forms (the DATE-TIME text, escaping, folding, zones,
+// weekday codes) are the suite's iCalendar codec's, called by its own name
+// (KestovaICalendar); what the calendar adds is its recurrence rule, its
+// all-day end and the frequency numbers of its events.
 
 // ---- Writing ---------------------------------------------------------------
 
-using KestovaICalendar::DateTimeText;
-using KestovaICalendar::EscapeText;
-using KestovaICalendar::Fold;
-using KestovaICalendar::WeekdayCode;
 // "YYYYMMDD"; empty for Nil.
 QString Date(const fw::Ref<fw::DateTime>& value);
 // "DAILY", "WEEKLY", "MONTHLY", "YEARLY"; empty for None and any other value.
@@ -51,10 +45,6 @@ fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
 // ---- Reading ---------------------------------------------------------------
 
-using KestovaICalendar::DateTimeFromText;
-using KestovaICalendar::UnescapeText;
-using KestovaICalendar::Weekday;
-using KestovaICalendar::ZoneFor;
 // Sets the event's recurrence from an RRULE value: FREQ, INTERVAL, COUNT,
 // UNTIL and BYDAY (weekdays added to those already chosen; ordinal days
 // ignored). Other parts and unknown values change nothing. Nothing for a Nil

@@ -8,6 +8,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
+#include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/values/JSONItem.h"
@@ -24,6 +25,7 @@ using EventRef = KestovaVuvOzodorav::EventRef;
 using ColorRef = KestovaVuvOzodorav::ColorRef;
 using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
 namespace ics = KestovaVuvOzodoravICalendar;
+namespace codec = KestovaICalendar;
 
 namespace {
 
@@ -60,8 +62,8 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
     o->Value(QStringLiteral("description"), e->Description());
-    o->Value(QStringLiteral("startDateTime"), ics::DateTimeText(e->StartDateTime()));
-    o->Value(QStringLiteral("endDateTime"), ics::DateTimeText(e->EndDateTime()));
+    o->Value(QStringLiteral("startDateTime"), codec::DateTimeText(e->StartDateTime()));
+    o->Value(QStringLiteral("endDateTime"), codec::DateTimeText(e->EndDateTime()));
     o->Value(QStringLiteral("isDraggable"), e->IsDraggable());
     o->Value(QStringLiteral("isResizable"), e->IsResizable());
     o->Value(QStringLiteral("allDay"), e->AllDay());
@@ -72,19 +74,19 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     o->Value(QStringLiteral("recurrenceFrequency"), ics::FrequencyWord(int64_t(e->RecurrenceFrequency())));
     o->Value(QStringLiteral("recurrenceInterval"), e->RecurrenceInterval());
     o->Value(QStringLiteral("recurrenceOccurrenceCount"), e->RecurrenceOccurrenceCount());
-    o->Value(QStringLiteral("recurrenceEndDateTime"), ics::DateTimeText(e->RecurrenceEndDateTime()));
+    o->Value(QStringLiteral("recurrenceEndDateTime"), codec::DateTimeText(e->RecurrenceEndDateTime()));
     auto weekdays = fw::New<JSONItem>();
     for (int day = 1; day <= 7; ++day) weekdays->Add(e->RecursOnWeekday(day));
     o->Value(QStringLiteral("recurrenceWeekdays"), weekdays);
     auto excluded = fw::New<JSONItem>();
     for (int64_t i = 0; i <= e->LastExcludedOccurrenceIndex(); ++i)
-      excluded->Add(ics::DateTimeText(e->ExcludedOccurrenceAt(i)));
+      excluded->Add(codec::DateTimeText(e->ExcludedOccurrenceAt(i)));
     o->Value(QStringLiteral("excludedOccurrenceStartDateTimes"), excluded);
     const bool isOverride = e->IsOccurrenceOverride();
     o->Value(QStringLiteral("isOccurrenceOverride"), isOverride);
     if (isOverride) {
       o->Value(QStringLiteral("originalOccurrenceStartDateTime"),
-               ics::DateTimeText(e->OriginalOccurrenceStartDateTime()));
+               codec::DateTimeText(e->OriginalOccurrenceStartDateTime()));
       const auto series = positions.find(e->SeriesEvent().get());
       o->Value(QStringLiteral("seriesIndex"), series == positions.end() ? int64_t(-1) : series->second);
     }
@@ -97,8 +99,8 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     if (!r) continue;
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("description"), r->Description());
-    o->Value(QStringLiteral("startDateTime"), ics::DateTimeText(r->StartDateTime()));
-    o->Value(QStringLiteral("endDateTime"), ics::DateTimeText(r->EndDateTime()));
+    o->Value(QStringLiteral("startDateTime"), codec::DateTimeText(r->StartDateTime()));
+    o->Value(QStringLiteral("endDateTime"), codec::DateTimeText(r->EndDateTime()));
     o->Value(QStringLiteral("isDisabled"), r->IsDisabled());
     o->Value(QStringLiteral("fillColor"), colorToJSON(r->FillColor()));
     restrictions->Add(o);
@@ -146,7 +148,7 @@ fw::Variant scalar(const JSONItem& item, const QString& key) {
 QString textOf(const JSONItem& item, const QString& key) { return scalar(item, key).StringValue(); }
 bool booleanOf(const JSONItem& item, const QString& key) { return scalar(item, key).BooleanValue(); }
 int64_t integerOf(const JSONItem& item, const QString& key) { return scalar(item, key).IntegerValue(); }
-DateRef dateOf(const JSONItem& item, const QString& key) { return ics::DateTimeFromText(textOf(item, key)); }
+DateRef dateOf(const JSONItem& item, const QString& key) { return codec::DateTimeFromText(textOf(item, key)); }
 
 // An object member; raises for anything else.
 Ref<JSONItem> objectOf(const JSONItem& item, const QString& key) {
@@ -283,7 +285,7 @@ Entry readEntry(const JSONItem& o) {
     for (int i = 0; i < list->Count(); ++i) {
       const fw::Variant v = list->ValueAt(i);
       if (v.Type() == fw::Variant::Types::Object) wrongShape(QStringLiteral("an excluded start is not a text"));
-      if (DateRef d = ics::DateTimeFromText(v.StringValue())) e.excluded.push_back(std::move(d));
+      if (DateRef d = codec::DateTimeFromText(v.StringValue())) e.excluded.push_back(std::move(d));
     }
   }
   e.isOverride =

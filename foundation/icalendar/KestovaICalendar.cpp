@@ -196,6 +196,46 @@ Ref<DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, 
   return fw::New<DateTime>(zoned.SecondsFrom1970());
 }
 
+namespace {
+
+// Whether text, from position at, holds count ASCII digits.
+bool digitsAt(QStringView text, qsizetype at, qsizetype count) {
+  if (at + count > text.size()) return false;
+  for (qsizetype i = at; i < at + count; ++i)
+    if (text[i].unicode() < '0' || text[i].unicode() > '9') return false;
+  return true;
+}
+
+// Where a date in the form "YYYY[-]MM[-]DD" that starts the text ends; -1 when none does.
+qsizetype dateEnd(QStringView text) {
+  qsizetype at = 0;
+  for (const qsizetype count : {4, 2, 2}) {
+    if (at > 0 && at < text.size() && text[at] == QLatin1Char('-')) ++at;
+    if (!digitsAt(text, at, count)) return -1;
+    at += count;
+  }
+  return at;
+}
+
+}  // namespace
+
+ValueForm FormOf(const QString& value) {
+  const QString s = value.trimmed();
+  const QStringView text(s);
+  const qsizetype end = dateEnd(text);
+  if (end < 0) return ValueForm::None;
+  if (end == text.size()) return ValueForm::Date;
+  QStringView time = text.mid(end);
+  if (time.endsWith(QLatin1Char('Z'))) time.chop(1);
+  const bool extended = end == 10 && text[4] == QLatin1Char('-') && text[7] == QLatin1Char('-');
+  const bool basic = end == 8;
+  if (basic && time.size() == 7 && time[0] == QLatin1Char('T') && digitsAt(time, 1, 6)) return ValueForm::DateTime;
+  if (extended && time.size() == 9 && time[0] == QLatin1Char('T') && digitsAt(time, 1, 2) &&
+      time[3] == QLatin1Char(':') && digitsAt(time, 4, 2) && time[6] == QLatin1Char(':') && digitsAt(time, 7, 2))
+    return ValueForm::DateTime;
+  return ValueForm::None;
+}
+
 Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone) {
   QString s = value.trimmed();
   std::optional<QTimeZone> in = zone;
@@ -203,6 +243,9 @@ Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZo
     s.chop(1);
     if (!in) in = QTimeZone::utc();
   }
+  // A text in one of the other forms reads as its Basic text; only a whole
+  // one is taken, so any other text reads field by field at the Basic places.
+  if (FormOf(s) != ValueForm::None) s.remove(QLatin1Char('-')).remove(QLatin1Char(':'));
   if (s.size() < 8) return nullptr;
   const int year = fieldValue(s, 0, 4), month = fieldValue(s, 4, 2), day = fieldValue(s, 6, 2);
   int hour = 0, minute = 0, second = 0;

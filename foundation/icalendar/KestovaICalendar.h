@@ -77,14 +77,23 @@ std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
 // fw::DateTime does.
 fw::Ref<fw::DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, int second,
                                     const std::optional<QTimeZone>& zone);
-// A Basic DATE or DATE-TIME value, trimmed: "YYYYMMDD" is local midnight (a
-// zone is ignored); "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local
-// time without one; a trailing "Z" reads UTC unless a zone is given. Nil for
-// a text under 8 characters, fields out of range or a date or time that
-// does not exist. Fields that are not digits read as far as they are. A
-// zoned moment that falls past the years 1 to 9999 in local time is held at
-// 9999-12-31 23:59:59 or 0001-01-01 00:00:00 local, which the writing forms
-// can carry.
+// The form a DATE or DATE-TIME value is written in, trimmed and checked
+// whole, ASCII digits only: Date for "YYYYMMDD" or "YYYY-MM-DD" (either dash
+// may be left out), DateTime for "YYYYMMDDTHHMMSS" or "YYYY-MM-DDTHH:MM:SS"
+// with an optional trailing "Z" (upper case, as RFC 5545 writes it); None
+// for any other text. Whether the fields are in range is not looked at.
+enum class ValueForm { None, Date, DateTime };
+ValueForm FormOf(const QString& value);
+// A DATE or DATE-TIME value, trimmed: "YYYYMMDD" is local midnight (a zone
+// is ignored); "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local time
+// without one; a trailing "Z" (either case) reads UTC unless a zone is
+// given. A value in another form FormOf names (the Extended "YYYY-MM-DD"
+// and "YYYY-MM-DDTHH:MM:SS") reads as the same value in the Basic form.
+// Nil for a text under 8 characters, fields out of range or a date or time
+// that does not exist. Fields of a text in no such form that are not digits
+// read as far as they are. A zoned moment that falls past the years 1 to
+// 9999 in local time is held at 9999-12-31 23:59:59 or 0001-01-01 00:00:00
+// local, which the writing forms can carry.
 fw::Ref<fw::DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone = std::nullopt);
 
 // The frequency a word names, letter case ignored; None for any other word.

@@ -174,7 +174,7 @@ void KestovaCalendar::LoadTheme(const QString& address) {
 // ---------------------------------------------------------------------------
 
 void KestovaCalendar::BackgroundColor(fw::Color value) {
-  mBackgroundColor = value;
+  backgroundColor_ = value;
   ExecuteJS({QStringLiteral("$('body').css('background-color', '"), ColorToString(value), QStringLiteral("');")});
 }
 
@@ -198,7 +198,7 @@ void KestovaCalendar::Language(const QString& value) {
   const QString code = value.isEmpty() ? QStringLiteral("en") : value;
   ExecuteJS(
       {QStringLiteral("$('#inner').fullCalendar('option', 'locale', '"), EscapeString(code), QStringLiteral("');")});
-  mLanguage = value;
+  language_ = value;
 }
 
 void KestovaCalendar::ShowAllDaySlot(bool value) {
@@ -249,7 +249,7 @@ void KestovaCalendar::TextSize(int64_t value) {
 }
 
 void KestovaCalendar::TimeFormat(const QString& value) {
-  mTimeFormat = value;
+  timeFormat_ = value;
   auto options = fw::New<fw::JSONItem>();
   options->Value(QStringLiteral("timeFormat"), value);
   ExecuteJS({QStringLiteral("var options = ") + options->ToString() + QStringLiteral(";"),

@@ -77,7 +77,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   fw::Event<void()> ViewChanged;
 
   // ---- Options -------------------------------------------------------------------------
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(fw::Color value);
   // True: the jQuery UI theme; False: Bootstrap 4, light or dark as the
   // desktop is. Sent on every assignment.
@@ -91,7 +91,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   int64_t FirstDayOfWeek() const { return firstDayOfWeek_; }
   void FirstDayOfWeek(int64_t value);
   // A FullCalendar locale code; "" shows English and stays stored as "".
-  const QString& Language() const { return mLanguage; }
+  const QString& Language() const { return language_; }
   void Language(const QString& value);
   bool ShowAllDaySlot() const { return showAllDaySlot_; }
   void ShowAllDaySlot(bool value);
@@ -117,7 +117,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   int64_t TextSize() const { return textSize_; }
   void TextSize(int64_t value);
   // FullCalendar's format of event times.
-  const QString& TimeFormat() const { return mTimeFormat; }
+  const QString& TimeFormat() const { return timeFormat_; }
   void TimeFormat(const QString& value);
   // The time grid's bounds while a restriction rule applies (RestrictView).
   const fw::Ref<fw::DateTime>& TimeMaximum() const { return timeMaximum_; }
@@ -359,11 +359,11 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   void viewChanged(const fw::Ref<fw::JSONItem>& content);
 
   bool lockUpdate_ = false;
-  fw::Color mBackgroundColor = fw::Color::RGB(255, 255, 255);
+  fw::Color backgroundColor_ = fw::Color::RGB(255, 255, 255);
   bool customTheme_ = false;
   bool enabled_ = true;
   int64_t firstDayOfWeek_ = 0;
-  QString mLanguage = QStringLiteral("en");
+  QString language_ = QStringLiteral("en");
   bool restrictEventDisplay_ = true;
   fw::Ref<KestovaCalendarRestriction> restriction_;
   bool restrictSelection_ = true;
@@ -377,7 +377,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   bool showWeekNumbers_ = false;
   bool showYearButtons_ = true;
   int64_t textSize_ = 12;
-  QString mTimeFormat = QStringLiteral("h(:mm)");
+  QString timeFormat_ = QStringLiteral("h(:mm)");
   fw::Ref<fw::DateTime> timeMaximum_;
   fw::Ref<fw::DateTime> timeMinimum_;
   Views calendarView_ = Views::Month;

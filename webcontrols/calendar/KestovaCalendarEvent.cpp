@@ -4,21 +4,21 @@
 
 KestovaCalendarEvent::KestovaCalendarEvent(const QString& title, const fw::Ref<fw::DateTime>& start,
                                            const fw::Ref<fw::DateTime>& end)
-    : mAllDay(!end), mStartDate(start), mEndDate(end), mID(GenerateUUID()), title_(title) {}
+    : allDay_(!end), startDate_(start), endDate_(end), id_(GenerateUUID()), title_(title) {}
 
 KestovaCalendarEvent::KestovaCalendarEvent(const QString& title, const fw::Ref<fw::DateTime>& start,
                                            const fw::Ref<fw::DateTime>& end, RepeatFrequencies frequency,
                                            int64_t period, fw::Color backgroundColor, fw::Color borderColor,
                                            fw::Color textColor)
-    : mAllDay(false),
-      mStartDate(start),
-      mEndDate(end),
-      mID(GenerateUUID()),
-      mBackgroundColor(backgroundColor),
-      mBorderColor(borderColor),
+    : allDay_(false),
+      startDate_(start),
+      endDate_(end),
+      id_(GenerateUUID()),
+      backgroundColor_(backgroundColor),
+      borderColor_(borderColor),
       repeatFrequency_(frequency),
       repeatPeriod_(period),
-      mTextColor(textColor),
+      textColor_(textColor),
       title_(title) {}
 
 KestovaCalendarEvent::~KestovaCalendarEvent() = default;
@@ -26,10 +26,10 @@ KestovaCalendarEvent::~KestovaCalendarEvent() = default;
 QString KestovaCalendarEvent::GenerateUUID() { return KestovaWebUIControl::GenerateUUID(); }
 
 fw::Ref<KestovaCalendarEvent> KestovaCalendarEvent::Clone() const {
-  auto copy = fw::New<KestovaCalendarEvent>(title_, mStartDate, mEndDate, repeatFrequency_, repeatPeriod_,
-                                            mBackgroundColor, mBorderColor, mTextColor);
+  auto copy = fw::New<KestovaCalendarEvent>(title_, startDate_, endDate_, repeatFrequency_, repeatPeriod_,
+                                            backgroundColor_, borderColor_, textColor_);
   // Through the setters, as any caller would; the copy has no owner yet.
-  copy->AllDay(mAllDay);
+  copy->AllDay(allDay_);
   copy->CanMove(canMove_);
   copy->CanResize(canResize_);
   copy->Description(description_);

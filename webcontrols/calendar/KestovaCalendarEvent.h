@@ -50,30 +50,30 @@ class KestovaCalendarEvent : public KestovaSuite::ItemKit {
   static QString GenerateUUID();
 
   // ---- Properties (each setter reports its key to the owning calendar) ------------
-  bool AllDay() const { return mAllDay; }
-  void AllDay(bool value) { set(mAllDay, value, "allday"); }
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
-  void BackgroundColor(fw::Color value) { set(mBackgroundColor, value, "backgroundcolor"); }
-  fw::Color BorderColor() const { return mBorderColor; }
-  void BorderColor(fw::Color value) { set(mBorderColor, value, "bordercolor"); }
+  bool AllDay() const { return allDay_; }
+  void AllDay(bool value) { set(allDay_, value, "allday"); }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
+  void BackgroundColor(fw::Color value) { set(backgroundColor_, value, "backgroundcolor"); }
+  fw::Color BorderColor() const { return borderColor_; }
+  void BorderColor(fw::Color value) { set(borderColor_, value, "bordercolor"); }
   bool CanMove() const { return canMove_; }
   void CanMove(bool value) { set(canMove_, value, "canmove"); }
   bool CanResize() const { return canResize_; }
   void CanResize(bool value) { set(canResize_, value, "canresize"); }
   const QString& Description() const { return description_; }
   void Description(const QString& value) { set(description_, value, "description"); }
-  const fw::Ref<fw::DateTime>& EndDate() const { return mEndDate; }
-  void EndDate(const fw::Ref<fw::DateTime>& value) { set(mEndDate, value, "enddate"); }
+  const fw::Ref<fw::DateTime>& EndDate() const { return endDate_; }
+  void EndDate(const fw::Ref<fw::DateTime>& value) { set(endDate_, value, "enddate"); }
   const QString& Location() const { return location_; }
   void Location(const QString& value) { set(location_, value, "location"); }
   RepeatFrequencies RepeatFrequency() const { return repeatFrequency_; }
   void RepeatFrequency(RepeatFrequencies value) { set(repeatFrequency_, value, "repeatfrequency"); }
   int64_t RepeatPeriod() const { return repeatPeriod_; }
   void RepeatPeriod(int64_t value) { set(repeatPeriod_, value, "repeatperiod"); }
-  const fw::Ref<fw::DateTime>& StartDate() const { return mStartDate; }
-  void StartDate(const fw::Ref<fw::DateTime>& value) { set(mStartDate, value, "startdate"); }
-  fw::Color TextColor() const { return mTextColor; }
-  void TextColor(fw::Color value) { set(mTextColor, value, "textcolor"); }
+  const fw::Ref<fw::DateTime>& StartDate() const { return startDate_; }
+  void StartDate(const fw::Ref<fw::DateTime>& value) { set(startDate_, value, "startdate"); }
+  fw::Color TextColor() const { return textColor_; }
+  void TextColor(fw::Color value) { set(textColor_, value, "textcolor"); }
   const QString& Title() const { return title_; }
   void Title(const QString& value) { set(title_, value, "title"); }
   // A link of the event's own; written into iCalendar text, never sent to the page.
@@ -92,10 +92,10 @@ class KestovaCalendarEvent : public KestovaSuite::ItemKit {
   // ---- Fields -----------------------------------------------------------------------------
   // Written directly (no report) by the calendar when the page has already
   // moved or resized the event, and read wherever a script names the event.
-  bool mAllDay = false;
-  fw::Ref<fw::DateTime> mStartDate;
-  fw::Ref<fw::DateTime> mEndDate;
-  QString mID;  // the event's identifier in the page
+  bool allDay_ = false;
+  fw::Ref<fw::DateTime> startDate_;
+  fw::Ref<fw::DateTime> endDate_;
+  QString id_;  // the event's identifier in the page
   // Carried by the record; the calendar does not read it.
   bool OverrideEditable = true;
   // The application's own value; the calendar never reads it.
@@ -109,15 +109,15 @@ class KestovaCalendarEvent : public KestovaSuite::ItemKit {
   }
   void report(const char* key) override { reportTo(Observer(), key); }
 
-  fw::Color mBackgroundColor = fw::Color::RGB(0x3A, 0x87, 0xAD);
-  fw::Color mBorderColor = fw::Color::RGB(0x3A, 0x87, 0xAD);
+  fw::Color backgroundColor_ = fw::Color::RGB(0x3A, 0x87, 0xAD);
+  fw::Color borderColor_ = fw::Color::RGB(0x3A, 0x87, 0xAD);
   bool canMove_ = true;
   bool canResize_ = true;
   QString description_;
   QString location_;
   RepeatFrequencies repeatFrequency_ = RepeatFrequencies::None;
   int64_t repeatPeriod_ = 1;
-  fw::Color mTextColor = fw::Color::RGB(0xFF, 0xFF, 0xFF);
+  fw::Color textColor_ = fw::Color::RGB(0xFF, 0xFF, 0xFF);
   QString title_;
   QString url_;
   KestovaUpdateInterface* observer_ = nullptr;

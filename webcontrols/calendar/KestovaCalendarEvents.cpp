@@ -229,13 +229,13 @@ QString KestovaCalendar::PrepareEvent(const EventRef& event, const QString& id) 
 
 QString KestovaCalendar::updateScript(const EventRef& event) const {
   const KestovaCalendarEvent& e = *event;
-  if (isSeries(e)) return PrepareEvent(event, e.mID);
+  if (isSeries(e)) return PrepareEvent(event, e.id_);
   // Every page object with the id takes the values; a Nil end is sent as
   // moment(''), which FullCalendar reads as no end.
   return QStringList{
       QStringLiteral("$('#inner').fullCalendar('clientEvents', function (eventToUpdate) {"),
       QStringLiteral("if (eventToUpdate.id == '"),
-      EscapeString(e.mID),
+      EscapeString(e.id_),
       QStringLiteral("') {"),
       QStringLiteral("eventToUpdate.start = moment('"),
       DateToString(e.StartDate(), true),
@@ -289,11 +289,11 @@ void KestovaCalendar::AddEvent(const EventRef& event) {
   if (lockUpdate_) {
     // Bulk adds reach the page as one script, one-offs in one call: the
     // page's cost per call, not per event, is what the lock saves.
-    heldAdds_.emplace_back(!series, series ? PrepareEvent(event, event->mID) : EventToString(event, event->mID));
+    heldAdds_.emplace_back(!series, series ? PrepareEvent(event, event->id_) : EventToString(event, event->id_));
     return;
   }
-  const QString script = series ? PrepareEvent(event, event->mID)
-                                : QStringLiteral("var newEvent = ") + EventToString(event, event->mID) +
+  const QString script = series ? PrepareEvent(event, event->id_)
+                                : QStringLiteral("var newEvent = ") + EventToString(event, event->id_) +
                                       QStringLiteral(";$('#inner').fullCalendar('renderEvent', newEvent, true);");
   ExecuteJS(script, false);
   RerenderEvents();
@@ -351,12 +351,12 @@ void KestovaCalendar::LockUpdate(bool value) {
 
 void KestovaCalendar::RemoveEvent(const EventRef& event) {
   if (!event) throw fw::NilObjectException(QStringLiteral("RemoveEvent: the event is Nil"));
-  const QString id = EscapeString(event->mID);
+  const QString id = EscapeString(event->id_);
   const QStringList lines{
       QStringLiteral("$('#inner').fullCalendar('removeEvents', '") + id + QStringLiteral("');"),
       QStringLiteral("$('#inner').fullCalendar('removeEventSource', 'recur_") + id + QStringLiteral("');"),
   };
-  const int64_t index = FindEventIndex(event->mID);
+  const int64_t index = FindEventIndex(event->id_);
   if (index >= 0) events_.erase(events_.begin() + index);
   // Gone from the list: its later edits must not bring it back into the page.
   if (std::find(events_.begin(), events_.end(), event) == events_.end()) {
@@ -385,7 +385,7 @@ KestovaCalendar::EventRef KestovaCalendar::EventAt(int64_t index) const {
 
 int64_t KestovaCalendar::FindEventIndex(const QString& id) const {
   for (size_t i = 0; i < events_.size(); ++i)
-    if (events_[i]->mID.compare(id, Qt::CaseInsensitive) == 0) return int64_t(i);
+    if (events_[i]->id_.compare(id, Qt::CaseInsensitive) == 0) return int64_t(i);
   return -1;
 }
 
@@ -396,7 +396,7 @@ KestovaCalendar::EventRef KestovaCalendar::FindEvent(const QString& id) const {
 
 KestovaCalendar::EventRef KestovaCalendar::GetEvent(const QString& id) const {
   for (const EventRef& event : events_)
-    if (event->mID.compare(id, Qt::CaseInsensitive) == 0) return event;
+    if (event->id_.compare(id, Qt::CaseInsensitive) == 0) return event;
   return nullptr;
 }
 
@@ -492,13 +492,13 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content) {
     // The page moved every occurrence of the id by the same amount: the
     // series moves so, start and end alike, and keeps its length. The page
     // adds the occurrence's former start and end (positions 13-24).
-    if (count >= 25 && event->mStartDate && event->mEndDate) {
+    if (count >= 25 && event->startDate_ && event->endDate_) {
       const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 1);
       const fw::Ref<fw::DateTime> formerStart = dateFrom(content, 13, 1);
       const fw::Ref<fw::DateTime> formerEnd = dateFrom(content, 19, 1);
       if (!end || !formerStart || !formerEnd) return;
-      event->mStartDate = shifted(event->mStartDate, formerStart, start);
-      event->mEndDate = shifted(event->mEndDate, formerEnd, end);
+      event->startDate_ = shifted(event->startDate_, formerStart, start);
+      event->endDate_ = shifted(event->endDate_, formerEnd, end);
     }
   } else {
     fw::Ref<fw::DateTime> end;
@@ -506,10 +506,10 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content) {
       end = dateFrom(content, 7, 1);
       if (!end) return;
     }
-    event->mStartDate = start;
+    event->startDate_ = start;
     if (end) {
-      event->mEndDate = end;
-      event->mAllDay = false;
+      event->endDate_ = end;
+      event->allDay_ = false;
     }
   }
   EventChanged(event);
@@ -536,11 +536,11 @@ void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
 void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   if (!event) return;
   externalDragEvent_ = event;
-  event->mID = KestovaCalendarEvent::GenerateUUID();
+  event->id_ = KestovaCalendarEvent::GenerateUUID();
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
       QStringLiteral("  $('#dragObject').detach();"),
-      QStringLiteral("  let event = ") + EventToString(event, event->mID) + QStringLiteral(";"),
+      QStringLiteral("  let event = ") + EventToString(event, event->id_) + QStringLiteral(";"),
       QStringLiteral("  $('<div />').attr('id', 'dragObject').addClass('draggable').data('event', event)"
                      ".appendTo($('body'))"),
       QStringLiteral("    .css({position: 'absolute',left: 0, top: 0,width: '1px',height:'1px',zIndex:999})"
@@ -549,7 +549,7 @@ void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   });
   // The native drag: the page's drop listener finishes it with the element above.
   auto item = fw::New<fw::DragItem>();
-  item->FilePaths({fw::SpecialFolder::Temporary()->Child(event->mID)->NativePath()});
-  item->RawData(QStringLiteral("kestovacalendar.eventid"), event->mID.toUtf8());
+  item->FilePaths({fw::SpecialFolder::Temporary()->Child(event->id_)->NativePath()});
+  item->RawData(QStringLiteral("kestovacalendar.eventid"), event->id_.toUtf8());
   item->Drag(this);
 }

@@ -11,8 +11,8 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "foundation/icalendar/KestovaICalendar.h"
+#include "framework/core/Exceptions.h"
 
-#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -75,22 +75,14 @@ int field(const QString& text) {
 
 // A date-time value with the parameters of its line (TZID, VALUE).
 ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate) {
-  static const QRegularExpression own(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})T(\\d{2}):(\\d{2}):(\\d{2})(Z?)$"));
-  static const QRegularExpression compact(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})T(\\d{2})(\\d{2})(\\d{2})(Z?)$"));
-  static const QRegularExpression dateOnly(QStringLiteral("^(\\d{4})-?(\\d{2})-?(\\d{2})$"));
   const QString value = rawValue.trimmed();
-  QRegularExpressionMatch m = dateOnly.match(value);
-  if (m.hasMatch()) {
-    return {fw::New<fw::DateTime>(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt()), true};
-  }
-  m = own.match(value);
-  if (!m.hasMatch()) m = compact.match(value);
-  if (m.hasMatch()) {
-    // Shown in the local zone from here on.
-    return {codec::LocalDateTime(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(),
-                                 m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt(),
-                                 codec::ZoneFor(value, tzid)),
-            valueIsDate};
+  const codec::ValueForm form = codec::FormOf(value);
+  if (form != codec::ValueForm::None) {
+    // Shown in the local zone from here on; a bare date is local midnight.
+    const fw::Ref<fw::DateTime> read = codec::DateTimeFromText(value, codec::ZoneFor(value, tzid));
+    // A written date or time that does not exist is refused, not guessed.
+    if (!read) throw fw::InvalidArgumentException(QStringLiteral("Invalid date or time: %1").arg(value));
+    return {read, form == codec::ValueForm::Date || valueIsDate};
   }
   if (!value.contains(QLatin1Char('T'))) return {fw::DateTime::Now(), false};
   // Any other layout, by character positions.

@@ -76,8 +76,8 @@ void KestovaDiffViewer::updateContent() {
   options->Value(QStringLiteral("viewType"), fw::Variant(viewType_));
   options->Value(QStringLiteral("textBase"), fw::Variant(textBase_));
   options->Value(QStringLiteral("textCompare"), fw::Variant(textCompare_));
-  options->Value(QStringLiteral("titleBase"), fw::Variant(mTitleBase));
-  options->Value(QStringLiteral("titleCompare"), fw::Variant(mTitleCompare));
+  options->Value(QStringLiteral("titleBase"), fw::Variant(titleBase_));
+  options->Value(QStringLiteral("titleCompare"), fw::Variant(titleCompare_));
   options->Value(QStringLiteral("contextSize"), contextSize_ >= 0 ? fw::Variant(contextSize_) : fw::Variant());
   options->Value(QStringLiteral("showAttribution"), fw::Variant(showAttribution_));
 

@@ -44,14 +44,14 @@ class KestovaDiffViewer : public KestovaWebUIControl {
     updateContent();
   }
   // Empty titles show the library's "Base Text" and "New Text".
-  QString TitleBase() const { return mTitleBase; }
+  QString TitleBase() const { return titleBase_; }
   void TitleBase(const QString& v) {
-    mTitleBase = v;
+    titleBase_ = v;
     updateContent();
   }
-  QString TitleCompare() const { return mTitleCompare; }
+  QString TitleCompare() const { return titleCompare_; }
   void TitleCompare(const QString& v) {
-    mTitleCompare = v;
+    titleCompare_ = v;
     updateContent();
   }
   // Values other than 0 and 1 draw side by side.
@@ -121,7 +121,7 @@ class KestovaDiffViewer : public KestovaWebUIControl {
   bool showAttribution_ = true;
   QString textBase_;
   QString textCompare_;
-  QString mTitleBase = QStringLiteral("Base Content");
-  QString mTitleCompare = QStringLiteral("Modified Content");
+  QString titleBase_ = QStringLiteral("Base Content");
+  QString titleCompare_ = QStringLiteral("Modified Content");
   int64_t viewType_ = 0;
 };

@@ -101,7 +101,7 @@ void KestovaEditor::onUIReady() {
   readyStep("Padding", [this] { Padding(padding_); });
   readyStep("SectionPadding", [this] { toolbar_->SectionPadding(toolbar_->SectionPadding()); });
   readyStep("SpellCheck", [this] { SpellCheck(spellCheck_); });
-  readyStep("SpellCheckLanguage", [this] { SpellCheckLanguage(mSpellCheckLanguage); });
+  readyStep("SpellCheckLanguage", [this] { SpellCheckLanguage(spellCheckLanguage_); });
   readyStep("Autocorrect", [this] { Autocorrect(autocorrect_); });
   readyStep("SetFocus", [this] {
     fw::DesktopWindow* window = Window();
@@ -306,7 +306,7 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   lines << QStringLiteral("editor.util.fontValueMap = options.fontValueMap;");
   lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('spellcheck', '") + flag(spellCheck_) +
                QStringLiteral("');");
-  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('lang', '") + EscapeString(mSpellCheckLanguage) +
+  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('lang', '") + EscapeString(spellCheckLanguage_) +
                QStringLiteral("');");
   lines << QStringLiteral("editor.toolbar.") + (toolbar_->Visible() ? QStringLiteral("show") : QStringLiteral("hide")) +
                QStringLiteral("();");
@@ -556,13 +556,13 @@ void KestovaEditor::SpellCheck(bool value) {
     ExecuteJavaScript(QStringLiteral("document.body.setAttribute('spellcheck', ") + text + QStringLiteral(");") +
                       QStringLiteral("var $editor = $(editor.getContext().element.wysiwyg).attr('spellcheck', '") +
                       text + QStringLiteral("');") + QStringLiteral("if ($editor.length > 0) {") +
-                      QStringLiteral("  $editor.attr('lang', '") + EscapeString(mSpellCheckLanguage) +
+                      QStringLiteral("  $editor.attr('lang', '") + EscapeString(spellCheckLanguage_) +
                       QStringLiteral("');") + QStringLiteral("  $editor.focus();") +
                       QStringLiteral("  $editor.blur();") + QStringLiteral("}"));
 }
 
 void KestovaEditor::SpellCheckLanguage(const QString& value) {
-  mSpellCheckLanguage = value;
+  spellCheckLanguage_ = value;
   SpellCheck(spellCheck_);
 }
 

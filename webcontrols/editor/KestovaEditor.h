@@ -125,7 +125,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   virtual void RTL(bool value);
   bool SpellCheck() const { return spellCheck_; }
   virtual void SpellCheck(bool value);
-  QString SpellCheckLanguage() const { return mSpellCheckLanguage; }
+  QString SpellCheckLanguage() const { return spellCheckLanguage_; }
   virtual void SpellCheckLanguage(const QString& value);
   // The page's own view (WYSIWYG before the page editor exists). Setting a
   // view other than the page's, or than a switch still on its way, switches.
@@ -313,7 +313,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   bool readOnly_ = false;
   bool rtl_ = false;
   bool spellCheck_ = true;
-  QString mSpellCheckLanguage = QStringLiteral("en_US");
+  QString spellCheckLanguage_ = QStringLiteral("en_US");
   Views view_ = Views::WYSIWYG;
 
   int64_t lastSelStart_ = 0;

@@ -134,7 +134,7 @@ void KestovaEditorFonts::notify() {
 // ---------------------------------------------------------------------------
 
 void KestovaEditorFonts::DefaultFace(const QString& value) {
-  mDefaultFace = value;
+  defaultFace_ = value;
   notify();
 }
 

@@ -66,7 +66,7 @@ class KestovaEditorFonts : public KestovaEditorModel {
   // ---- Properties ----------------------------------------------------------------
   // Face and size (CSS pixels) of new text. Setting notifies the editor,
   // also for an unchanged value.
-  QString DefaultFace() const { return mDefaultFace; }
+  QString DefaultFace() const { return defaultFace_; }
   void DefaultFace(const QString& value);
   int64_t DefaultSize() const { return defaultSize_; }
   void DefaultSize(int64_t value);
@@ -108,7 +108,7 @@ class KestovaEditorFonts : public KestovaEditorModel {
  private:
   void notify();
 
-  QString mDefaultFace = QStringLiteral("Helvetica");
+  QString defaultFace_ = QStringLiteral("Helvetica");
   int64_t defaultSize_ = 10;
   fw::Ref<KestovaEditorLineHeights> lineHeights_;
   std::vector<int64_t> sizes_;

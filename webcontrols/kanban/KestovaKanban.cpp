@@ -42,14 +42,14 @@ KestovaKanban::KestovaKanban() = default;
 KestovaKanban::~KestovaKanban() {
   // Model objects may outlive the board: they must not report to it then.
   for (const auto& weak : adopted_)
-    if (const auto child = weak.lock(); child && child->mParent == this) child->mParent = nullptr;
+    if (const auto child = weak.lock(); child && child->parent_ == this) child->parent_ = nullptr;
 }
 
 void KestovaKanban::adopt(const fw::Ref<KestovaKanbanChild>& child) {
   // Only this board sets its own link, so such an object is noted already
   // (a column added again, a card of a column added again).
-  if (child->mParent == this) return;
-  child->mParent = this;
+  if (child->parent_ == this) return;
+  child->parent_ = this;
   // Forget objects gone meanwhile, so a long-lived board does not grow.
   if (adopted_.size() >= 64 && adopted_.size() == adopted_.capacity())
     std::erase_if(adopted_, [](const fw::WeakRef<KestovaKanbanChild>& w) { return w.expired(); });
@@ -102,17 +102,17 @@ void KestovaKanban::adoptContents(const ColumnRef& column) {
   for (const ItemRef& card : column->Items) {
     if (!card) continue;
     adopt(card);
-    card->mOwner = column.shared();
+    card->owner_ = column.shared();
     for (const ListItemRef& entry : card->ListItems) {
       if (!entry) continue;
       adopt(entry);
-      entry->mOwner = card.shared();
+      entry->owner_ = card.shared();
     }
   }
   for (const MenuItemRef& entry : column->MenuItems) {
     if (!entry) continue;
     adopt(entry);
-    entry->mOwner = column.shared();
+    entry->owner_ = column.shared();
   }
 }
 
@@ -200,7 +200,7 @@ KestovaKanban::ColumnRef KestovaKanban::columnFromID(const QString& id) const {
 namespace {
 // A card is in the page when its column is.
 bool cardIsSent(const KestovaKanban::ItemRef& card) {
-  const KestovaKanban::ColumnRef column(card->mOwner.lock());
+  const KestovaKanban::ColumnRef column(card->owner_.lock());
   return column && column->isSent;
 }
 
@@ -215,11 +215,11 @@ fw::Ref<T> firstWithID(const std::vector<fw::Ref<T>>& list, const QString& id) {
 void KestovaKanban::AddItem(const ColumnRef& column, const ItemRef& item) {
   if (!column || !item) return;
   adopt(item);
-  item->mOwner = column.shared();
+  item->owner_ = column.shared();
   for (const ListItemRef& entry : item->ListItems) {
     if (!entry) continue;
     adopt(entry);
-    entry->mOwner = item.shared();
+    entry->owner_ = item.shared();
   }
   // Built before the model changes; a column not yet sent takes the card
   // with its own mark-up.
@@ -236,11 +236,11 @@ void KestovaKanban::InsertItem(int64_t index, const ColumnRef& column, const Ite
   if (index < 0) index = 0;
   adopt(item);
   if (index > LastItemIndex(column)) return AddItem(column, item);
-  item->mOwner = column.shared();
+  item->owner_ = column.shared();
   for (const ListItemRef& entry : item->ListItems) {
     if (!entry) continue;
     adopt(entry);
-    entry->mOwner = item.shared();
+    entry->owner_ = item.shared();
   }
   if (column->isSent) {
     const ItemRef following = column->Items[size_t(index)];
@@ -281,7 +281,7 @@ KestovaKanban::ItemRef KestovaKanban::itemFromID(const QString& id, const Column
 void KestovaKanban::AddMenuItem(const ColumnRef& column, const MenuItemRef& menuItem) {
   if (!column || !menuItem) return;
   adopt(menuItem);
-  menuItem->mOwner = column.shared();
+  menuItem->owner_ = column.shared();
   column->MenuItems.push_back(menuItem);
   if (column->isSent)
     ExecuteJS(menuItemToString(column, menuItem) + QStringLiteral("$('#") + column->ID() +
@@ -292,7 +292,7 @@ void KestovaKanban::AddMenuItem(const ColumnRef& column, const MenuItemRef& menu
 void KestovaKanban::InsertMenuItem(int64_t index, const ColumnRef& column, const MenuItemRef& menuItem) {
   if (!column || !menuItem) return;
   adopt(menuItem);
-  menuItem->mOwner = column.shared();
+  menuItem->owner_ = column.shared();
   if (index < 0) index = 0;
   if (index > column->LastMenuItemIndex()) return AddMenuItem(column, menuItem);
   if (column->isSent) {
@@ -336,7 +336,7 @@ KestovaKanban::MenuItemRef KestovaKanban::menuItemFromID(const QString& id, cons
 void KestovaKanban::AddListItem(const ItemRef& item, const ListItemRef& listItem) {
   if (!item || !listItem) return;
   adopt(listItem);
-  listItem->mOwner = item.shared();
+  listItem->owner_ = item.shared();
   item->ListItems.push_back(listItem);
   if (!cardIsSent(item)) return;
   ExecuteJS(listItemToString(listItem) + QStringLiteral("var listArea = $('#") + item->ID() +
@@ -347,7 +347,7 @@ void KestovaKanban::AddListItem(const ItemRef& item, const ListItemRef& listItem
 void KestovaKanban::InsertListItem(int64_t index, const ItemRef& item, const ListItemRef& listItem) {
   if (!item || !listItem) return;
   adopt(listItem);
-  listItem->mOwner = item.shared();
+  listItem->owner_ = item.shared();
   if (index < 0) index = 0;
   if (index > LastListItemIndex(item)) return AddListItem(item, listItem);
   if (cardIsSent(item)) {

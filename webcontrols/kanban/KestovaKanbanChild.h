@@ -11,7 +11,7 @@
 // the page, so it cannot carry script.
 //
 // Reporting rule. Every setter stores first and then, when the object has a
-// board (mParent), reports: UpdateProperty(object, key), or for an indicator
+// board (parent_), reports: UpdateProperty(object, key), or for an indicator
 // UpdatePropertyMultiple(key, object, previous value). Setters never compare
 // values: assigning the current value reports again, and the board sends its
 // script again. An object gets its board only from the board's add and
@@ -40,7 +40,7 @@ class KestovaKanbanChild : public fw::Object {
   // ---- Kept by the board ------------------------------------------------------------
   // The board told of every change; not owned. Set only by the board's add
   // and insert operations, cleared when that board goes away.
-  KestovaUpdateInterface* mParent = nullptr;
+  KestovaUpdateInterface* parent_ = nullptr;
 
  protected:
   KestovaKanbanChild();
@@ -90,7 +90,7 @@ class KestovaKanbanListItem : public KestovaKanbanChild {
   // ---- Kept by the board and the card -------------------------------------------------
   // The card that holds the entry (set by the card's and the board's add and
   // insert operations, kept on removal).
-  fw::WeakRef<KestovaKanbanItem> mOwner;
+  fw::WeakRef<KestovaKanbanItem> owner_;
 
  private:
   bool canEdit_ = false;
@@ -122,7 +122,7 @@ class KestovaKanbanMenuItem : public KestovaKanbanChild {
 
   // ---- Kept by the board and the column -----------------------------------------------
   // The column whose menu holds the entry.
-  fw::WeakRef<KestovaKanbanColumn> mOwner;
+  fw::WeakRef<KestovaKanbanColumn> owner_;
 
  private:
   QString caption_;

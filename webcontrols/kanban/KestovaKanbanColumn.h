@@ -72,10 +72,10 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
   // The frame's border in pixels; below 0 the theme's.
   int64_t BorderSize() const { return borderSize_; }
   void BorderSize(int64_t value) { setReported(borderSize_, value, "borderSize"); }
-  const QString& ButtonCaption() const { return mButtonCaption; }
-  void ButtonCaption(const QString& value) { setReported(mButtonCaption, value, "buttonCaption"); }
-  bool ButtonEnabled() const { return mButtonEnabled; }
-  void ButtonEnabled(bool value) { setReported(mButtonEnabled, value, "buttonEnabled"); }
+  const QString& ButtonCaption() const { return buttonCaption_; }
+  void ButtonCaption(const QString& value) { setReported(buttonCaption_, value, "buttonCaption"); }
+  bool ButtonEnabled() const { return buttonEnabled_; }
+  void ButtonEnabled(bool value) { setReported(buttonEnabled_, value, "buttonEnabled"); }
   bool ButtonOutline() const { return buttonOutline_; }
   void ButtonOutline(bool value) { setReported(buttonOutline_, value, "buttonOutline"); }
   // Whether the column itself can be dragged among the columns.
@@ -126,7 +126,7 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
   std::vector<MenuItemRef> MenuItems;
   // Written straight by the page's add-button message, without a report:
   // the page has disabled the button itself.
-  bool mButtonEnabled = true;
+  bool buttonEnabled_ = true;
 
  private:
   KestovaKanban* board() const;
@@ -134,7 +134,7 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
   int64_t iterationIndex_ = -1;
   bool allowReorder_ = true;
   int64_t borderSize_ = -1;
-  QString mButtonCaption = QStringLiteral("Add Card");
+  QString buttonCaption_ = QStringLiteral("Add Card");
   bool buttonOutline_ = false;
   bool canDrag_ = false;
   bool canEditSubtitle_ = false;

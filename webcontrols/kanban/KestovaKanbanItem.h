@@ -58,17 +58,17 @@ class KestovaKanbanItem : public KestovaKanbanChild {
   // Stored and reported; the card's page look does not use it.
   int64_t BorderSize() const { return borderSize_; }
   void BorderSize(int64_t value) { setReported(borderSize_, value, "borderSize"); }
-  const QString& ButtonCaption() const { return mButtonCaption; }
-  void ButtonCaption(const QString& value) { setReported(mButtonCaption, value, "buttonCaption"); }
+  const QString& ButtonCaption() const { return buttonCaption_; }
+  void ButtonCaption(const QString& value) { setReported(buttonCaption_, value, "buttonCaption"); }
   // A press disables the page's button and records False here without a
   // report; assigning True enables it again.
-  bool ButtonEnabled() const { return mButtonEnabled; }
-  void ButtonEnabled(bool value) { setReported(mButtonEnabled, value, "buttonEnabled"); }
+  bool ButtonEnabled() const { return buttonEnabled_; }
+  void ButtonEnabled(bool value) { setReported(buttonEnabled_, value, "buttonEnabled"); }
   bool ButtonOutline() const { return buttonOutline_; }
   void ButtonOutline(bool value) { setReported(buttonOutline_, value, "buttonOutline"); }
   // False: the card cannot be dragged and its handle is hidden.
-  bool CanDrag() const { return mCanDrag; }
-  void CanDrag(bool value) { setReported(mCanDrag, value, "canMove"); }
+  bool CanDrag() const { return canDrag_; }
+  void CanDrag(bool value) { setReported(canDrag_, value, "canMove"); }
   bool CanEditContent() const { return canEditContent_; }
   void CanEditContent(bool value) { setReported(canEditContent_, value, "contentEdit"); }
   bool CanEditTitle() const { return canEditTitle_; }
@@ -106,18 +106,18 @@ class KestovaKanbanItem : public KestovaKanbanChild {
   const QString& Title() const { return title_; }
   void Title(const QString& value) { setReported(title_, value, "title"); }
   // The check box; a tick in the page is recorded here without a report.
-  bool Value() const { return mValue; }
-  void Value(bool value) { setReported(mValue, value, "value"); }
+  bool Value() const { return value_; }
+  void Value(bool value) { setReported(value_, value, "value"); }
 
   // ---- Kept by the board --------------------------------------------------------------
   std::vector<ListItemRef> ListItems;
   // The column that holds the card (set by the board's and the column's add
   // and insert operations, never by the card).
-  fw::WeakRef<KestovaKanbanColumn> mOwner;
+  fw::WeakRef<KestovaKanbanColumn> owner_;
   // Written straight by the page messages, without a report.
-  bool mButtonEnabled = true;
-  bool mCanDrag = true;
-  bool mValue = false;
+  bool buttonEnabled_ = true;
+  bool canDrag_ = true;
+  bool value_ = false;
 
  private:
   // The board the list operations go to; null without one, or with an
@@ -128,7 +128,7 @@ class KestovaKanbanItem : public KestovaKanbanChild {
   QString avatarTooltip_;
   QString avatarURL_;
   int64_t borderSize_ = -1;
-  QString mButtonCaption = QStringLiteral("View");
+  QString buttonCaption_ = QStringLiteral("View");
   bool buttonOutline_ = true;
   bool canEditContent_ = false;
   bool canEditTitle_ = false;

@@ -130,9 +130,9 @@ bool KestovaKanban::showsHandle(bool canDrag) const {
 
 QString KestovaKanban::listItemToString(const ListItemRef& listItem) {
   if (!listItem) throw fw::NilObjectException(QStringLiteral("No list entry"));
-  const ItemRef card(listItem->mOwner.lock());
+  const ItemRef card(listItem->owner_.lock());
   if (!card) throw fw::NilObjectException(QStringLiteral("The list entry belongs to no card"));
-  const ColumnRef column(card->mOwner.lock());
+  const ColumnRef column(card->owner_.lock());
   if (!column) throw fw::NilObjectException(QStringLiteral("The list entry's card belongs to no column"));
   const QString& id = listItem->ID();
   QStringList lines;

@@ -97,7 +97,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
     case PageMessage::ColumnAddPress:
       if (const ColumnRef column = columnFromID(id(1))) {
         // The page disabled the button itself: recorded without a script.
-        column->mButtonEnabled = false;
+        column->buttonEnabled_ = false;
         ColumnAddPressed(column);
       }
       return;
@@ -155,7 +155,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       return;
     case PageMessage::ItemButtonPress:
       if (const ItemRef card = itemFromID(id(1), {})) {
-        card->mButtonEnabled = false;
+        card->buttonEnabled_ = false;
         ItemButtonPressed(card);
       }
       return;
@@ -164,7 +164,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
       return;
     case PageMessage::ItemCheckChange:
       if (const ItemRef card = itemFromID(id(1), {})) {
-        card->mValue = values.ConvertedBoolean(1).value_or(false);
+        card->value_ = values.ConvertedBoolean(1).value_or(false);
         ItemValueChanged(card);
       }
       return;
@@ -186,7 +186,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
         toIndex = target->LastItemIndex();
       }
       // Entries built later name the column that now holds the card.
-      card->mOwner = target.shared();
+      card->owner_ = target.shared();
       ItemMoved(card, source, fromIndex, target, toIndex);
       return;
     }
@@ -203,7 +203,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
     case PageMessage::ListItemChange: {
       const ListItemRef entry = listItemFromID(id(1), {});
       if (!entry) return;
-      const ItemRef card(entry->mOwner.lock());
+      const ItemRef card(entry->owner_.lock());
       if (!card) return;
       entry->Caption(text(2));
       ListItemChanged(card, entry);

@@ -56,13 +56,13 @@ fw::Variant KestovaKanbanChild::self() {
 }
 
 void KestovaKanbanChild::report(const char* key) {
-  if (!mParent) return;
-  mParent->UpdateProperty(self(), QString::fromLatin1(key));
+  if (!parent_) return;
+  parent_->UpdateProperty(self(), QString::fromLatin1(key));
 }
 
 void KestovaKanbanChild::reportIndicator(const char* key, KestovaKanban::Indicators previous) {
-  if (!mParent) return;
-  mParent->UpdatePropertyMultiple(QString::fromLatin1(key), self(), fw::Variant(int64_t(previous)));
+  if (!parent_) return;
+  parent_->UpdatePropertyMultiple(QString::fromLatin1(key), self(), fw::Variant(int64_t(previous)));
 }
 
 // ---------------------------------------------------------------------------
@@ -115,14 +115,14 @@ KestovaKanbanItem::KestovaKanbanItem(const QString& title, const QString& conten
 
 KestovaKanbanItem::~KestovaKanbanItem() = default;
 
-KestovaKanban* KestovaKanbanItem::board() const { return dynamic_cast<KestovaKanban*>(mParent); }
+KestovaKanban* KestovaKanbanItem::board() const { return dynamic_cast<KestovaKanban*>(parent_); }
 
 // With a board the board does the work (lists and page); with an owner of
 // another kind nothing happens; without one the card changes its own list.
 void KestovaKanbanItem::AddListItem(const ListItemRef& entry) {
   if (!entry) return;
-  entry->mOwner = std::static_pointer_cast<KestovaKanbanItem>(shared_from_this());
-  if (mParent) {
+  entry->owner_ = std::static_pointer_cast<KestovaKanbanItem>(shared_from_this());
+  if (parent_) {
     if (KestovaKanban* b = board())
       b->AddListItem(std::static_pointer_cast<KestovaKanbanItem>(shared_from_this()), entry);
     return;
@@ -133,19 +133,19 @@ void KestovaKanbanItem::AddListItem(const ListItemRef& entry) {
 void KestovaKanbanItem::InsertListItem(int64_t index, const ListItemRef& entry) {
   if (!entry) return;
   const fw::Ref<KestovaKanbanItem> me(std::static_pointer_cast<KestovaKanbanItem>(shared_from_this()));
-  if (mParent) {
-    entry->mOwner = me.shared();
+  if (parent_) {
+    entry->owner_ = me.shared();
     if (KestovaKanban* b = board()) b->InsertListItem(index, me, entry);
     return;
   }
   // A bad index fails before anything changes.
   insertDetached(ListItems, index, entry);
-  entry->mOwner = me.shared();
+  entry->owner_ = me.shared();
 }
 
 void KestovaKanbanItem::RemoveListItem(const ListItemRef& entry) {
   if (!entry) return;
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board())
       b->RemoveListItem(std::static_pointer_cast<KestovaKanbanItem>(shared_from_this()), entry);
     return;
@@ -154,7 +154,7 @@ void KestovaKanbanItem::RemoveListItem(const ListItemRef& entry) {
 }
 
 void KestovaKanbanItem::RemoveAllListItems() {
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board())
       b->RemoveAllListItems(std::static_pointer_cast<KestovaKanbanItem>(shared_from_this()));
     return;
@@ -176,7 +176,7 @@ KestovaKanbanColumn::KestovaKanbanColumn(const QString& title, const QString& su
 
 KestovaKanbanColumn::~KestovaKanbanColumn() = default;
 
-KestovaKanban* KestovaKanbanColumn::board() const { return dynamic_cast<KestovaKanban*>(mParent); }
+KestovaKanban* KestovaKanbanColumn::board() const { return dynamic_cast<KestovaKanban*>(parent_); }
 
 namespace {
 fw::Ref<KestovaKanbanColumn> selfRef(KestovaKanbanColumn* column) {
@@ -186,27 +186,27 @@ fw::Ref<KestovaKanbanColumn> selfRef(KestovaKanbanColumn* column) {
 
 void KestovaKanbanColumn::AddItem(const ItemRef& card) {
   if (!card) return;
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->AddItem(selfRef(this), card);
     return;
   }
-  card->mOwner = selfRef(this).shared();
+  card->owner_ = selfRef(this).shared();
   Items.push_back(card);
 }
 
 void KestovaKanbanColumn::InsertItem(int64_t index, const ItemRef& card) {
   if (!card) return;
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->InsertItem(index, selfRef(this), card);
     return;
   }
   insertDetached(Items, index, card);
-  card->mOwner = selfRef(this).shared();
+  card->owner_ = selfRef(this).shared();
 }
 
 void KestovaKanbanColumn::RemoveItem(const ItemRef& card) {
   if (!card) return;
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->RemoveItem(selfRef(this), card);
     return;
   }
@@ -214,7 +214,7 @@ void KestovaKanbanColumn::RemoveItem(const ItemRef& card) {
 }
 
 void KestovaKanbanColumn::RemoveAllItems() {
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->RemoveAllItems(selfRef(this));
     return;
   }
@@ -225,27 +225,27 @@ KestovaKanbanColumn::ItemRef KestovaKanbanColumn::Item(int64_t index) const { re
 
 void KestovaKanbanColumn::AddMenuItem(const MenuItemRef& entry) {
   if (!entry) return;
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->AddMenuItem(selfRef(this), entry);
     return;
   }
-  entry->mOwner = selfRef(this).shared();
+  entry->owner_ = selfRef(this).shared();
   MenuItems.push_back(entry);
 }
 
 void KestovaKanbanColumn::InsertMenuItem(int64_t index, const MenuItemRef& entry) {
   if (!entry) return;
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->InsertMenuItem(index, selfRef(this), entry);
     return;
   }
   insertDetached(MenuItems, index, entry);
-  entry->mOwner = selfRef(this).shared();
+  entry->owner_ = selfRef(this).shared();
 }
 
 void KestovaKanbanColumn::RemoveMenuItem(const MenuItemRef& entry) {
   if (!entry) return;
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->RemoveMenuItem(selfRef(this), entry);
     return;
   }
@@ -253,7 +253,7 @@ void KestovaKanbanColumn::RemoveMenuItem(const MenuItemRef& entry) {
 }
 
 void KestovaKanbanColumn::RemoveAllMenuItems() {
-  if (mParent) {
+  if (parent_) {
     if (KestovaKanban* b = board()) b->RemoveAllMenuItems(selfRef(this));
     return;
   }

@@ -125,7 +125,7 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   // Read only into the start-up script: setting it later sends nothing.
   const QString& APIKey() const { return aPIKey_; }
   void APIKey(const QString& value) { aPIKey_ = value; }
-  fw::Color BackgroundColor() const { return mBackgroundColor; }
+  fw::Color BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(fw::Color value);
   bool CanDoubleClickToZoom() const { return canDoubleClickToZoom_; }
   void CanDoubleClickToZoom(bool value);
@@ -375,7 +375,7 @@ class KestovaMapViewer : public KestovaWebUIControl, public KestovaUpdateInterfa
   fw::Ref<fw::JSONItem> styles_;
 
   QString aPIKey_;
-  fw::Color mBackgroundColor = fw::Color::FromWord(0x00FF0000);
+  fw::Color backgroundColor_ = fw::Color::FromWord(0x00FF0000);
   bool canDoubleClickToZoom_ = true;
   bool canMouseWheelToZoom_ = true;
   bool canUseKeyboard_ = true;

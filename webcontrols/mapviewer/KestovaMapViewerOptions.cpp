@@ -27,7 +27,7 @@ QStringList KestovaMapViewer::mapScript(const QStringList& body) const {
 fw::Ref<fw::JSONItem> KestovaMapViewer::optionsToJSON() const {
   auto options = fw::New<fw::JSONItem>();
   options->Value(QStringLiteral("zoom"), zoomLevel_);
-  options->Value(QStringLiteral("backgroundColor"), KestovaColors::toRGBAStringWeb(mBackgroundColor));
+  options->Value(QStringLiteral("backgroundColor"), KestovaColors::toRGBAStringWeb(backgroundColor_));
   options->Value(QStringLiteral("disableDoubleClickZoom"), !canDoubleClickToZoom_);
   options->Value(QStringLiteral("fullscreenControl"), hasFullScreenControl_);
   options->Value(QStringLiteral("gestureHandling"), gestureHandlingToString());
@@ -144,7 +144,7 @@ KestovaMapViewer::MapTypes KestovaMapViewer::mapTypeFromString(const QString& id
     optionsSet();                                 \
   }
 
-KESTOVA_MAP_OPTION(fw::Color, BackgroundColor, mBackgroundColor)
+KESTOVA_MAP_OPTION(fw::Color, BackgroundColor, backgroundColor_)
 KESTOVA_MAP_OPTION(bool, CanDoubleClickToZoom, canDoubleClickToZoom_)
 KESTOVA_MAP_OPTION(bool, CanMouseWheelToZoom, canMouseWheelToZoom_)
 KESTOVA_MAP_OPTION(bool, CanUseKeyboard, canUseKeyboard_)

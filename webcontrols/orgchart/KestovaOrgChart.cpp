@@ -61,7 +61,7 @@ void KestovaOrgChart::onControlOpening() {
 void KestovaOrgChart::onControlReady() {
   DarkMode(darkMode_);
   RootNodeContent(rootNodeContent_);
-  RootNodeTitle(mRootNodeTitle);
+  RootNodeTitle(rootNodeTitle_);
   SelectedItem(selectedItem_);
   ResetView();
 }
@@ -106,7 +106,7 @@ void KestovaOrgChart::RootNodeContent(const QString& value) {
 }
 
 void KestovaOrgChart::RootNodeTitle(const QString& value) {
-  mRootNodeTitle = value;
+  rootNodeTitle_ = value;
   sendRootText("name", "title", value, true);
 }
 
@@ -136,7 +136,7 @@ QString KestovaOrgChart::directionToString() const {
 
 void KestovaOrgChart::AddItem(const ItemRef& item) {
   if (!item) return;
-  item->mOwner = self_;
+  item->owner_ = self_;
   items_.push_back(item);
   exec_addItem(item);
 }
@@ -190,7 +190,7 @@ fw::Ref<fw::JSONItem> KestovaOrgChart::itemsToJSON() {
   auto root = fw::New<fw::JSONItem>();
   root->Value(QStringLiteral("id"), rootUUID_);
   root->Value(QStringLiteral("collapsed"), false);
-  root->Value(QStringLiteral("name"), mRootNodeTitle);
+  root->Value(QStringLiteral("name"), rootNodeTitle_);
   root->Value(QStringLiteral("isRoot"), true);
   root->Value(QStringLiteral("parentNodeSymbol"), QStringLiteral("fas fa-angle-down"));
   if (!rootNodeContent_.isEmpty()) root->Value(QStringLiteral("title"), rootNodeContent_);
@@ -241,9 +241,9 @@ void KestovaOrgChart::loadChildJSON(const fw::Ref<fw::JSONItem>& json, const Ite
     if (element->HasKey(QStringLiteral("hasRemoveButton")))
       item->HasRemoveButton(element->Value(QStringLiteral("hasRemoveButton")).BooleanValue());
     // Owned only now: the flags above would be sent to nodes not drawn yet.
-    item->mOwner = self_;
+    item->owner_ = self_;
     if (element->HasKey(QStringLiteral("children"))) loadChildJSON(element, item, item->Items);
-    if (parent) item->mParent = parent.shared();
+    if (parent) item->parent_ = parent.shared();
     list.push_back(item);
   }
 }
@@ -294,8 +294,8 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     }
     const auto item = fw::New<KestovaOrgChartItem>(QStringLiteral("New Item"), QStringLiteral("New Item"));
     item->ID = id;
-    item->mParent = parent.shared();
-    item->mOwner = self_;
+    item->parent_ = parent.shared();
+    item->owner_ = self_;
     parent->Items.push_back(item);
     ItemAdded(item);
   } else if (is("remove")) {
@@ -313,9 +313,9 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     const ItemRef item = findItem(id, items_);
     if (!item && (rootUUID_.isEmpty() || id.compare(rootUUID_, Qt::CaseInsensitive) != 0)) return;
     if (item)
-      (title ? item->mTitle : item->mContent) = typed;
+      (title ? item->title_ : item->content_) = typed;
     else
-      (title ? mRootNodeTitle : rootNodeContent_) = typed;
+      (title ? rootNodeTitle_ : rootNodeContent_) = typed;
     if (title)
       ItemTitleChanged(item);
     else
@@ -342,10 +342,10 @@ void KestovaOrgChart::handleMessage(const QString& name, const fw::Ref<fw::JSONI
     takeOut(item);
     if (target) {
       target->Items.push_back(item);
-      item->mParent = target.shared();
+      item->parent_ = target.shared();
     } else {
       items_.push_back(item);
-      item->mParent.reset();
+      item->parent_.reset();
     }
     ItemDragged(item, target);
   }

@@ -71,7 +71,7 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   // (ControlReady shows them).
   const QString& RootNodeContent() const { return rootNodeContent_; }
   void RootNodeContent(const QString& value);
-  const QString& RootNodeTitle() const { return mRootNodeTitle; }
+  const QString& RootNodeTitle() const { return rootNodeTitle_; }
   void RootNodeTitle(const QString& value);
   // An item: stored, and its node clicked in the page (the "select" that
   // comes back raises nothing). Nil: stored, nothing sent.
@@ -194,7 +194,7 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   int64_t iterationIndex_ = -1;
   Directions displayDirection_ = Directions::TopToBottom;
   QString rootNodeContent_;
-  QString mRootNodeTitle = QStringLiteral("Root");
+  QString rootNodeTitle_ = QStringLiteral("Root");
   ItemRef selectedItem_;
   int64_t verticalLevel_ = 2;
   // What items hold as their owner: ends with the chart, so items that

@@ -13,21 +13,21 @@ KestovaOrgChartItem::KestovaOrgChartItem(const QString& title, const QString& co
 
 void KestovaOrgChartItem::report(const char* key) {
   // Checked first: an item not (yet) held by a Ref has no owner either.
-  if (mOwner.expired()) return;
+  if (owner_.expired()) return;
   report(ItemRef(std::static_pointer_cast<KestovaOrgChartItem>(shared_from_this())), key);
 }
 
 void KestovaOrgChartItem::report(const ItemRef& item, const char* key) {
-  if (const auto owner = mOwner.lock()) owner->UpdateProperty(fw::Variant(item), QString::fromLatin1(key));
+  if (const auto owner = owner_.lock()) owner->UpdateProperty(fw::Variant(item), QString::fromLatin1(key));
 }
 
 void KestovaOrgChartItem::Title(const QString& value) {
-  mTitle = value;
+  title_ = value;
   report("title");
 }
 
 void KestovaOrgChartItem::Content(const QString& value) {
-  mContent = value;
+  content_ = value;
   report("content");
 }
 
@@ -53,8 +53,8 @@ void KestovaOrgChartItem::HasRemoveButton(bool value) {
 
 void KestovaOrgChartItem::AddItem(const ItemRef& item) {
   if (!item) return;
-  item->mParent = std::static_pointer_cast<KestovaOrgChartItem>(shared_from_this());
-  item->mOwner = mOwner;
+  item->parent_ = std::static_pointer_cast<KestovaOrgChartItem>(shared_from_this());
+  item->owner_ = owner_;
   Items.push_back(item);
   report(item, "add");
 }
@@ -80,7 +80,7 @@ void KestovaOrgChartItem::RemoveItem(const ItemRef& item) {
 void KestovaOrgChartItem::RemoveItem(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
   const ItemRef child = Items[size_t(index)];
-  child->mParent.reset();
+  child->parent_.reset();
   Items.erase(Items.begin() + index);
   report(child, "remove");
 }
@@ -90,8 +90,8 @@ void KestovaOrgChartItem::ScrollTo() { report("scrollTo"); }
 fw::Ref<fw::JSONItem> KestovaOrgChartItem::toJSON() {
   auto node = fw::New<fw::JSONItem>();
   node->Value(QStringLiteral("id"), ID);
-  node->Value(QStringLiteral("name"), mTitle);
-  node->Value(QStringLiteral("title"), mContent);
+  node->Value(QStringLiteral("name"), title_);
+  node->Value(QStringLiteral("title"), content_);
   node->Value(QStringLiteral("titleEditable"), titleEditable_);
   node->Value(QStringLiteral("contentEditable"), contentEditable_);
   node->Value(QStringLiteral("hasAddButton"), hasAddButton_);
@@ -101,7 +101,7 @@ fw::Ref<fw::JSONItem> KestovaOrgChartItem::toJSON() {
   if (Items.empty()) return node;
   auto children = fw::New<fw::JSONItem>(QStringLiteral("[]"));
   for (const ItemRef& child : Items) {
-    child->mOwner = mOwner;
+    child->owner_ = owner_;
     children->Add(fw::Variant(child->toJSON()));
   }
   node->Value(QStringLiteral("children"), fw::Variant(children));

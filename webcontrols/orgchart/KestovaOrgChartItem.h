@@ -51,9 +51,9 @@ class KestovaOrgChartItem : public fw::Object {
   // ---- Properties (each assignment reports its key) --------------------------------
   // Texts are mark-up: the chart cleans them of script on their way into the
   // page. Texts typed in the page arrive HTML-escaped.
-  const QString& Title() const { return mTitle; }
+  const QString& Title() const { return title_; }
   void Title(const QString& value);
-  const QString& Content() const { return mContent; }
+  const QString& Content() const { return content_; }
   void Content(const QString& value);
   bool TitleEditable() const { return titleEditable_; }
   void TitleEditable(bool value);
@@ -65,11 +65,11 @@ class KestovaOrgChartItem : public fw::Object {
   void HasRemoveButton(bool value);
 
   // The item whose list holds this one; Nil for a top-level or loose item.
-  ItemRef Parent() const { return ItemRef(mParent.lock()); }
-  void Parent(const ItemRef& parent) { mParent = parent.shared(); }
+  ItemRef Parent() const { return ItemRef(parent_.lock()); }
+  void Parent(const ItemRef& parent) { parent_ = parent.shared(); }
   // The one told of every change; Nil when there is none or it is gone.
-  std::shared_ptr<KestovaUpdateInterface> Owner() const { return mOwner.lock(); }
-  void Owner(const std::shared_ptr<KestovaUpdateInterface>& owner) { mOwner = owner; }
+  std::shared_ptr<KestovaUpdateInterface> Owner() const { return owner_.lock(); }
+  void Owner(const std::shared_ptr<KestovaUpdateInterface>& owner) { owner_ = owner; }
 
   // ---- Children -------------------------------------------------------------------
   // Nil is ignored. The child gets this item as Parent and this item's owner
@@ -107,10 +107,10 @@ class KestovaOrgChartItem : public fw::Object {
 
   // ---- Written directly by the chart's page handling (no report) ---------------------
   std::vector<ItemRef> Items;
-  QString mTitle;
-  QString mContent;
-  fw::WeakRef<KestovaOrgChartItem> mParent;
-  fw::WeakRef<KestovaUpdateInterface> mOwner;
+  QString title_;
+  QString content_;
+  fw::WeakRef<KestovaOrgChartItem> parent_;
+  fw::WeakRef<KestovaUpdateInterface> owner_;
 
  private:
   void report(const char* key);

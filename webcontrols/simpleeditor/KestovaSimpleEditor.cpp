@@ -158,7 +158,7 @@ void KestovaSimpleEditor::onControlReady() {
   if (!defaultNesting_) ExecuteJS(QStringList{IndentAttributorScript(), kNestingTabScript});
   DoResize();
   Opening();
-  HTML(mHTML);
+  HTML(html_);
   // The kit's ready signal, for owners and tests that wait on it.
   KestovaWebUIControl::onControlReady();
 }

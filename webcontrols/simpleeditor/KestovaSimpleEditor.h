@@ -6,7 +6,7 @@
 // The control keeps a cached copy of the page's document (HTML, plain text,
 // length), of its selection and of the selection's formatting, kept up to
 // date by the page's reports (textChange, selChange, formatChange, ...).
-// Before the ready handshake the document only waits in mHTML; once the page
+// Before the ready handshake the document only waits in html_; once the page
 // is ready (and its start-up script has reported its end) it is pasted in.
 //
 // Tab round trip: the page loses its caret when the keyboard focus leaves the
@@ -452,7 +452,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   int64_t editorMargin_ = 0, editorMarginBottom_ = 0, editorMarginLeft_ = 0, editorMarginRight_ = 0;
   bool enabled_ = true;
   bool enforceHTTPS_ = true;
-  QString mHTML = QStringLiteral("<h1>Test</h1>");
+  QString html_ = QStringLiteral("<h1>Test</h1>");
   bool isDirty_ = false;
   int64_t length_ = 0;
   QString plainText_;

@@ -80,7 +80,7 @@ void KestovaSimpleEditor::HTML(const QString& value) {
         QStringLiteral("editor[0].blur();"),
     });
   }
-  mHTML = value;
+  html_ = value;
 }
 
 QString KestovaSimpleEditor::PlainText() {

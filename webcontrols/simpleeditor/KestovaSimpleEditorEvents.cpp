@@ -50,7 +50,7 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
       // could not load the document yet: it loads now.
       const bool pending = !isReallyReady_ && isReady();
       isReallyReady_ = true;
-      if (pending) HTML(mHTML);
+      if (pending) HTML(html_);
     } else if (same(name, QLatin1String("blur"))) {
       FocusLost();
     } else if (same(name, QLatin1String("mouseWheel"))) {
@@ -194,8 +194,8 @@ void KestovaSimpleEditor::textReport(const fw::Ref<fw::JSONItem>& content) {
   if (!reported || !length || !source || !plain) return;
   canUndo_ = true;
   const QString html = CleanReportHTML(*reported);
-  if (html == mHTML) return;
-  mHTML = html;
+  if (html == html_) return;
+  html_ = html;
   plainText_ = *plain;
   length_ = *length;
   isDirty_ = false;

@@ -389,7 +389,7 @@ QString KestovaSimpleEditor::toPage(const QString& title, bool style, const QStr
     pieces << QStringLiteral("    </style>");
   }
   pieces << QStringLiteral("  </head>") << QStringLiteral("  <body>") << QStringLiteral("    <div class='ql-editor'>")
-         << KestovaHTMLExporter::HTMLEntityEncodeSkipTags(mHTML) << QStringLiteral("    </div>")
+         << KestovaHTMLExporter::HTMLEntityEncodeSkipTags(html_) << QStringLiteral("    </div>")
          << QStringLiteral("  </body>") << QStringLiteral("</html>");
   return pieces.join(QString());
 }

@@ -167,7 +167,7 @@ QString KestovaSyntaxEditor::onSetupJavascriptFramework() {
   options.Value(QStringLiteral("enableBasicAutocompletion"), autoComplete_);
   options.Value(QStringLiteral("enableLiveAutocompletion"), autoComplete_);
   options.Value(QStringLiteral("behavioursEnabled"), enableBehaviours_);
-  options.Value(QStringLiteral("fontFamily"), mFontFamily);
+  options.Value(QStringLiteral("fontFamily"), fontFamily_);
   options.Value(QStringLiteral("fontSize"), number(fontSize_) + QStringLiteral("pt"));
 
   QString script =
@@ -304,7 +304,7 @@ void KestovaSyntaxEditor::FileDropCaptionWorking(const QString& value) {
 }
 
 void KestovaSyntaxEditor::FontFamily(const QString& value) {
-  mFontFamily = value;
+  fontFamily_ = value;
   fw::JSONItem option;
   option.Compact(true);
   option.Value(QStringLiteral("fontFamily"), value);

@@ -119,7 +119,7 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   void FileDropCaption(const QString& value);
   QString FileDropCaptionWorking() const { return fileDropCaptionWorking_; }
   void FileDropCaptionWorking(const QString& value);
-  QString FontFamily() const { return mFontFamily; }
+  QString FontFamily() const { return fontFamily_; }
   void FontFamily(const QString& value);
   // Page set-up takes it as points; the setter sends pixels (Ace's unit).
   int64_t FontSize() const { return fontSize_; }
@@ -363,7 +363,7 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   bool allowFileDrop_ = true;
   QString fileDropCaption_;
   QString fileDropCaptionWorking_;
-  QString mFontFamily = QStringLiteral("Monospace");
+  QString fontFamily_ = QStringLiteral("Monospace");
   int64_t fontSize_ = 12;
   Modes mode_ = Modes::ABAP;
   QString modeName_;

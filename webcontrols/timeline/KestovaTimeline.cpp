@@ -57,14 +57,14 @@ bool KestovaTimeline::holds(const std::vector<T>& list, const T& object) const {
 
 void KestovaTimeline::AddBar(const BarRef& bar) {
   if (!bar || !bar->Position() || holds(bars_, bar)) return;
-  bar->mObserver = self_;
+  bar->observer_ = self_;
   bars_.push_back(bar);
   if (isInitialized_) send(BarToString(bar));
 }
 
 void KestovaTimeline::AddGroup(const GroupRef& group) {
   if (!group || holds(groups_, group)) return;
-  group->mObserver = self_;
+  group->observer_ = self_;
   groups_.push_back(group);
   if (!isInitialized_) return;
   // After every group on the page, whatever happened since the last set-up.
@@ -75,7 +75,7 @@ void KestovaTimeline::AddGroup(const GroupRef& group) {
 void KestovaTimeline::AddItem(const ItemRef& item) {
   // The page needs both dates of every item.
   if (!item || !item->StartDate() || !item->EndDate() || holds(items_, item)) return;
-  item->mObserver = self_;
+  item->observer_ = self_;
   items_.push_back(item);
   if (isInitialized_)
     send(QStringLiteral("timeline.itemsData.getDataSet().add(") + ItemToString(item) + QStringLiteral(");"));
@@ -83,7 +83,7 @@ void KestovaTimeline::AddItem(const ItemRef& item) {
 
 void KestovaTimeline::AddRestriction(const RestrictionRef& restriction) {
   if (!restriction || holds(restrictions_, restriction)) return;
-  restriction->mObserver = self_;
+  restriction->observer_ = self_;
   restrictions_.push_back(restriction);
   if (isInitialized_)
     send(QStringLiteral("var newRestrictions = [") + RestrictionsToString() + QStringLiteral("];") +
@@ -116,17 +116,17 @@ void KestovaTimeline::DeslectAll() {
 
 void KestovaTimeline::RemoveBar(const BarRef& bar) {
   if (!bar || !takeOut(bars_, bar)) return;
-  bar->mObserver.reset();
+  bar->observer_.reset();
   if (isInitialized_) send(QStringLiteral("timeline.removeCustomTime('") + bar->ID + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveGroup(const GroupRef& group, bool removeItems) {
   if (!group || !takeOut(groups_, group)) return;
-  group->mObserver.reset();
+  group->observer_.reset();
   if (removeItems) {
     for (auto i = items_.size(); i-- > 0;) {
       if (items_[i] && items_[i]->Group() == group) {
-        items_[i]->mObserver.reset();
+        items_[i]->observer_.reset();
         items_.erase(items_.begin() + std::ptrdiff_t(i));
       }
     }
@@ -137,14 +137,14 @@ void KestovaTimeline::RemoveGroup(const GroupRef& group, bool removeItems) {
 
 void KestovaTimeline::RemoveItem(const ItemRef& item) {
   if (!item || !takeOut(items_, item)) return;
-  item->mObserver.reset();
+  item->observer_.reset();
   if (isInitialized_)
     send(QStringLiteral("timeline.itemsData.getDataSet().remove('") + item->ID + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveRestriction(const RestrictionRef& restriction) {
   if (!restriction || !takeOut(restrictions_, restriction)) return;
-  restriction->mObserver.reset();
+  restriction->observer_.reset();
   if (isInitialized_) UpdateOptionsNow();
 }
 
@@ -155,21 +155,21 @@ void KestovaTimeline::RemoveAllBars() {
 
 void KestovaTimeline::RemoveAllGroups() {
   for (const GroupRef& group : groups_)
-    if (group) group->mObserver.reset();
+    if (group) group->observer_.reset();
   groups_.clear();
   if (isInitialized_) send(QStringLiteral("timeline.setGroups(new vis.DataSet());"));
 }
 
 void KestovaTimeline::RemoveAllItems() {
   for (const ItemRef& item : items_)
-    if (item) item->mObserver.reset();
+    if (item) item->observer_.reset();
   items_.clear();
   if (isInitialized_) send(QStringLiteral("timeline.setItems(new vis.DataSet());"));
 }
 
 void KestovaTimeline::RemoveAllRestrictions() {
   for (const RestrictionRef& restriction : restrictions_)
-    if (restriction) restriction->mObserver.reset();
+    if (restriction) restriction->observer_.reset();
   restrictions_.clear();
   if (isInitialized_) send(QStringLiteral("timeline.setOptions({hiddenDates: []});"));
 }

@@ -146,24 +146,24 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   KESTOVA_TIMELINE_OPTION(DateRef, DateMinimum, dateMinimum_)
   KESTOVA_TIMELINE_OPTION(SupportedLocales, DisplayLocale, displayLocale_)
   // moment.js label formats, handed to the page unchanged.
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorDay, mFormatMajorDay)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorHour, mFormatMajorHour)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMillisecond, mFormatMajorMilliseconds)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMinute, mFormatMajorMinutes)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMonth, mFormatMajorMonth)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorSecond, mFormatMajorSeconds)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorWeek, mFormatMajorWeek)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorWeekday, mFormatMajorWeekday)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMajorYear, mFormatMajorYear)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorDay, mFormatMinorDay)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorHour, mFormatMinorHour)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMillisecond, mFormatMinorMilliseconds)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMinute, mFormatMinorMinutes)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMonth, mFormatMinorMonth)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorSecond, mFormatMinorSeconds)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeek, mFormatMinorWeek)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeekday, mFormatMinorWeekday)
-  KESTOVA_TIMELINE_OPTION(QString, FormatMinorYear, mFormatMinorYear)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorDay, formatMajorDay_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorHour, formatMajorHour_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMillisecond, formatMajorMilliseconds_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMinute, formatMajorMinutes_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorMonth, formatMajorMonth_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorSecond, formatMajorSeconds_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorWeek, formatMajorWeek_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorWeekday, formatMajorWeekday_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMajorYear, formatMajorYear_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorDay, formatMinorDay_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorHour, formatMinorHour_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMillisecond, formatMinorMilliseconds_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMinute, formatMinorMinutes_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorMonth, formatMinorMonth_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorSecond, formatMinorSeconds_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeek, formatMinorWeek_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorWeekday, formatMinorWeekday_)
+  KESTOVA_TIMELINE_OPTION(QString, FormatMinorYear, formatMinorYear_)
   KESTOVA_TIMELINE_OPTION(HeightModes, HeightMode, heightMode_)
   KESTOVA_TIMELINE_OPTION(int64_t, MarginAxis, marginAxis_)
   KESTOVA_TIMELINE_OPTION(int64_t, MarginItemHorizontal, marginItemHorizontal_)
@@ -345,24 +345,24 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   DateRef dateMaximum_;
   DateRef dateMinimum_;
   SupportedLocales displayLocale_ = SupportedLocales::en;
-  QString mFormatMajorDay = QStringLiteral("D");
-  QString mFormatMajorHour = QStringLiteral("HH:mm");
-  QString mFormatMajorMilliseconds = QStringLiteral("SSS");
-  QString mFormatMajorMinutes = QStringLiteral("HH:mm");
-  QString mFormatMajorMonth = QStringLiteral("MMM");
-  QString mFormatMajorSeconds = QStringLiteral("s");
-  QString mFormatMajorWeek = QStringLiteral("W");
-  QString mFormatMajorWeekday = QStringLiteral("ddd D");
-  QString mFormatMajorYear = QStringLiteral("YYYY");
-  QString mFormatMinorDay = QStringLiteral("D");
-  QString mFormatMinorHour = QStringLiteral("HH:mm");
-  QString mFormatMinorMilliseconds = QStringLiteral("SSS");
-  QString mFormatMinorMinutes = QStringLiteral("HH:mm");
-  QString mFormatMinorMonth = QStringLiteral("MMM");
-  QString mFormatMinorSeconds = QStringLiteral("s");
-  QString mFormatMinorWeek = QStringLiteral("W");
-  QString mFormatMinorWeekday = QStringLiteral("ddd D");
-  QString mFormatMinorYear = QStringLiteral("YYYY");
+  QString formatMajorDay_ = QStringLiteral("D");
+  QString formatMajorHour_ = QStringLiteral("HH:mm");
+  QString formatMajorMilliseconds_ = QStringLiteral("SSS");
+  QString formatMajorMinutes_ = QStringLiteral("HH:mm");
+  QString formatMajorMonth_ = QStringLiteral("MMM");
+  QString formatMajorSeconds_ = QStringLiteral("s");
+  QString formatMajorWeek_ = QStringLiteral("W");
+  QString formatMajorWeekday_ = QStringLiteral("ddd D");
+  QString formatMajorYear_ = QStringLiteral("YYYY");
+  QString formatMinorDay_ = QStringLiteral("D");
+  QString formatMinorHour_ = QStringLiteral("HH:mm");
+  QString formatMinorMilliseconds_ = QStringLiteral("SSS");
+  QString formatMinorMinutes_ = QStringLiteral("HH:mm");
+  QString formatMinorMonth_ = QStringLiteral("MMM");
+  QString formatMinorSeconds_ = QStringLiteral("s");
+  QString formatMinorWeek_ = QStringLiteral("W");
+  QString formatMinorWeekday_ = QStringLiteral("ddd D");
+  QString formatMinorYear_ = QStringLiteral("YYYY");
   HeightModes heightMode_ = HeightModes::Auto;
   int64_t marginAxis_ = 20;
   int64_t marginItemHorizontal_ = 10;

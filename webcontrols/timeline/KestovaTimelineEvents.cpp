@@ -191,7 +191,7 @@ bool KestovaTimeline::handlersItems(const QString& name, const std::vector<fw::V
     if (!item || it == items_.end()) return false;
     items_.erase(it);
     // Like every removal: the item's later edits reach no page.
-    item->mObserver.reset();
+    item->observer_.reset();
     ItemRemoved(item);
     return true;
   }

@@ -8,8 +8,8 @@ namespace {
 // a Ref (still being made) has no owner either.
 template <typename T>
 void notify(T& self, const char* key) {
-  if (self.mObserver.expired()) return;
-  if (const auto owner = self.mObserver.lock())
+  if (self.observer_.expired()) return;
+  if (const auto owner = self.observer_.lock())
     owner->UpdateProperty(fw::Variant(fw::Ref<T>(std::static_pointer_cast<T>(self.shared_from_this()))),
                           QString::fromLatin1(key));
 }

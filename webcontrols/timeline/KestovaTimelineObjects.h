@@ -45,7 +45,7 @@ class KestovaTimelineGroup : public fw::Object {
   void Visible(bool value);
 
   // The owner link (the timeline's use).
-  std::weak_ptr<KestovaUpdateInterface> mObserver;
+  std::weak_ptr<KestovaUpdateInterface> observer_;
 
  private:
   void report(const char* key);
@@ -107,7 +107,7 @@ class KestovaTimelineItem : public fw::Object {
   void SetSelection(bool selected) { selected_ = selected; }
   void Update(const DateRef& start, const DateRef& end, const GroupRef& group);
 
-  std::weak_ptr<KestovaUpdateInterface> mObserver;
+  std::weak_ptr<KestovaUpdateInterface> observer_;
 
  private:
   void report(const char* key);
@@ -146,7 +146,7 @@ class KestovaTimelineBar : public fw::Object {
   // The timeline's write-back of a drag in its page: no notice.
   void Update(const DateRef& position) { position_ = position; }
 
-  std::weak_ptr<KestovaUpdateInterface> mObserver;
+  std::weak_ptr<KestovaUpdateInterface> observer_;
 
  private:
   void report(const char* key);
@@ -175,7 +175,7 @@ class KestovaTimelineRestriction : public fw::Object {
   const DateRef& StartDate() const { return startDate_; }
   void StartDate(const DateRef& value);
 
-  std::weak_ptr<KestovaUpdateInterface> mObserver;
+  std::weak_ptr<KestovaUpdateInterface> observer_;
 
  private:
   void report(const char* key);

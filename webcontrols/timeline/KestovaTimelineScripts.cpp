@@ -100,11 +100,11 @@ QString KestovaTimeline::formatToString() const {
            jsonString(month) + QStringLiteral(",\"year\":") + jsonString(year) + QLatin1Char('}');
   };
   return QStringLiteral("{\"minorLabels\":") +
-         labels(mFormatMinorMilliseconds, mFormatMinorSeconds, mFormatMinorMinutes, mFormatMinorHour,
-                mFormatMinorWeekday, mFormatMinorDay, mFormatMinorWeek, mFormatMinorMonth, mFormatMinorYear) +
+         labels(formatMinorMilliseconds_, formatMinorSeconds_, formatMinorMinutes_, formatMinorHour_,
+                formatMinorWeekday_, formatMinorDay_, formatMinorWeek_, formatMinorMonth_, formatMinorYear_) +
          QStringLiteral(",\"majorLabels\":") +
-         labels(mFormatMajorMilliseconds, mFormatMajorSeconds, mFormatMajorMinutes, mFormatMajorHour,
-                mFormatMajorWeekday, mFormatMajorDay, mFormatMajorWeek, mFormatMajorMonth, mFormatMajorYear) +
+         labels(formatMajorMilliseconds_, formatMajorSeconds_, formatMajorMinutes_, formatMajorHour_,
+                formatMajorWeekday_, formatMajorDay_, formatMajorWeek_, formatMajorMonth_, formatMajorYear_) +
          QLatin1Char('}');
 }
 

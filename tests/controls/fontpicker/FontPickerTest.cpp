@@ -296,14 +296,14 @@ TEST_F(FontPickerTest, ClearingAllRecentsWritesOnceAndKeepsFavourites) {
 TEST_F(FontPickerTest, ItemsWithAnObserverReportTheirFlags) {
   Probe* p = Picker();
   ItemRef bariol = p->Named("Bariol");
-  bariol->mObserver = p;
+  bariol->observer_ = p;
   bariol->Recent(true);
   EXPECT_EQ(Names(p->allRecents()), QStringList{"Bariol"});
   bariol->Favorite(true);
   EXPECT_EQ(Elements(FileText()), QStringList{"Bariol True True 0"});
   bariol->Recent(false);
   EXPECT_TRUE(p->allRecents().empty());
-  bariol->mObserver = nullptr;
+  bariol->observer_ = nullptr;
 }
 
 TEST_F(FontPickerTest, SearchBackgroundOfZeroBitsTakesTheSystemColour) {

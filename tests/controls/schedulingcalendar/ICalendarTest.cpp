@@ -4,6 +4,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
+#include "foundation/icalendar/KestovaICalendar.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
@@ -20,6 +21,7 @@ using namespace calendartest;
 using Access = KestovaVuvOzodoravTestAccess;
 using Calendar = KestovaVuvOzodorav;
 namespace ics = KestovaVuvOzodoravICalendar;
+namespace codec = KestovaICalendar;
 
 namespace {
 
@@ -118,7 +120,7 @@ TEST_F(ICalendar, UidNumbersFollowTheSeriesOrTheFirstPlace) {
 }
 
 TEST_F(ICalendar, TextsAreEscapedOntoOneLine) {
-  EXPECT_EQ(ics::EscapeText(QStringLiteral("a;b,c\\d\r\ne\rf\ng:\"h\"\t")),
+  EXPECT_EQ(codec::EscapeText(QStringLiteral("a;b,c\\d\r\ne\rf\ng:\"h\"\t")),
             QStringLiteral("a\\;b\\,c\\\\d\\ne\\nf\\ng:\"h\"\t"));
   add(HourAt("2024-03-04 09:00", QStringLiteral("x\r\ny")))->Description(QStringLiteral("   "));
   add(HourAt("2024-03-05 09:00", QString()))->Description(QStringLiteral("  word  "));
@@ -138,7 +140,7 @@ TEST(ICalendarText, LinesFoldAtSeventyFiveCharacters) {
   };
   for (const Case& c : {Case{75, {75}}, Case{76, {75, 2}}, Case{200, {75, 75, 52}}, Case{0, {0}}}) {
     const QString line(c.length, QLatin1Char('x'));
-    const QStringList folded = ics::Fold(line + QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+    const QStringList folded = codec::Fold(line + QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
     ASSERT_EQ(folded.size(), qsizetype(c.pieces.size()) + 1) << c.length;
     EXPECT_TRUE(folded.last().isEmpty());
     for (size_t i = 0; i < c.pieces.size(); ++i) {
@@ -150,21 +152,21 @@ TEST(ICalendarText, LinesFoldAtSeventyFiveCharacters) {
   }
   // Characters, not octets: 80 euro signs fold once, and no surrogate pair
   // is split.
-  EXPECT_EQ(ics::Fold(QString(80, QChar(0x20AC)) + QStringLiteral("\r\n")).count(QStringLiteral("\r\n")), 2);
+  EXPECT_EQ(codec::Fold(QString(80, QChar(0x20AC)) + QStringLiteral("\r\n")).count(QStringLiteral("\r\n")), 2);
   QString clefs;
   for (int i = 0; i < 80; ++i) clefs += QString::fromUcs4(U"\U0001D11E", 1);
-  const QStringList folded = ics::Fold(clefs + QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
+  const QStringList folded = codec::Fold(clefs + QStringLiteral("\r\n")).split(QStringLiteral("\r\n"));
   EXPECT_EQ(folded[0].toStdU32String().size(), 75u);
   EXPECT_EQ(folded[1].toStdU32String(), U" " + std::u32string(5, U'\U0001D11E'));
-  EXPECT_EQ(ics::Fold(QStringLiteral("a\r\n\r\nb\r\n")), QStringLiteral("a\r\n\r\nb\r\n"))
+  EXPECT_EQ(codec::Fold(QStringLiteral("a\r\n\r\nb\r\n")), QStringLiteral("a\r\n\r\nb\r\n"))
       << "an inner empty line stays";
 }
 
 TEST(ICalendarText, DateForms) {
   EXPECT_EQ(ics::Date(At("2024-03-05 09:07:08")), "20240305");
-  EXPECT_EQ(ics::DateTimeText(At("2024-03-05 09:07:08.75")), "20240305T090708");
+  EXPECT_EQ(codec::DateTimeText(At("2024-03-05 09:07:08.75")), "20240305T090708");
   EXPECT_EQ(ics::Date(fw::New<fw::DateTime>(987, 1, 2)), "09870102");
-  EXPECT_EQ(ics::DateTimeText(nullptr), "");
+  EXPECT_EQ(codec::DateTimeText(nullptr), "");
 }
 
 TEST(ICalendarText, Rules) {

@@ -158,8 +158,54 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"lastYearThroughAZone", "99991231T230000", "UTC-03", "9999-12-31 23:59:59"},
                       DateCase{"firstYearThroughAZone", "00010101T000000", "UTC+03", "0001-01-01 00:00:00"},
                       DateCase{"lastFloatingMomentIsKept", "99991231T235959", "", "9999-12-31 23:59:59"},
-                      DateCase{"justInsideTheLastYear", "99991231T220000Z", "", "9999-12-31 23:00:00"}),
+                      DateCase{"justInsideTheLastYear", "99991231T220000Z", "", "9999-12-31 23:00:00"},
+                      // The Extended forms read as their Basic texts.
+                      DateCase{"extendedFloating", "2024-03-04T09:00:00", "", "2024-03-04 09:00:00"},
+                      DateCase{"extendedUtc", "2024-03-04T09:00:00Z", "", "2024-03-04 10:00:00"},
+                      DateCase{"extendedLowerCaseZ", "2024-03-04T09:00:00z", "", "2024-03-04 10:00:00"},
+                      DateCase{"extendedInAZone", " 2024-03-04T09:00:00 ", "UTC+03", "2024-03-04 07:00:00"},
+                      DateCase{"extendedDateIsLocalMidnight", "2024-03-04", "UTC+03", "2024-03-04 00:00:00"},
+                      DateCase{"dateWithOneDash", "2024-0304", "", "2024-03-04 00:00:00"},
+                      DateCase{"extendedMonthOutOfRange", "2024-13-04T09:00:00", "", "nil"},
+                      DateCase{"extendedDayThatDoesNotExist", "2024-02-30", "", "nil"},
+                      DateCase{"extendedNoEndEastOfUtc", "9999-12-31T23:59:59Z", "", "9999-12-31 23:59:59"},
+                      // Half one form, half the other, is no form: read at the Basic places.
+                      DateCase{"mixedFormsAreNoForm", "2024-03-04T090000", "", "nil"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ICalendarDates, FormsAreRecognisedWholeOnly) {
+  using F = ics::ValueForm;
+  const struct {
+    const char* value;
+    F form;
+  } cases[] = {
+      {"20240517", F::Date},
+      {"2024-05-17", F::Date},
+      {"2024-0517", F::Date},
+      {"202405-17", F::Date},
+      {" 20240517\t", F::Date},
+      {"20240517T093000", F::DateTime},
+      {"20240517T093000Z", F::DateTime},
+      {"2024-05-17T09:30:00", F::DateTime},
+      {"2024-05-17T09:30:00Z", F::DateTime},
+      {"2024-99-99T99:99:99", F::DateTime},  // ranges are the reader's concern
+      {"20240517Z", F::None},                // a DATE has no zone
+      {"20240517T093000z", F::None},
+      {"2024-05-17T093000", F::None},
+      {"20240517T09:30:00", F::None},
+      {"2024-05-17T9:30:00", F::None},
+      {"20240517T0930", F::None},
+      {"20240517T093000ZZ", F::None},
+      {"2024--05-17", F::None},
+      {"+2024-05-17", F::None},
+      {"tomorrow", F::None},
+      {"", F::None},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ics::FormOf(QString::fromUtf8(c.value)), c.form) << c.value;
+  // Digits of other scripts are no ASCII digits.
+  EXPECT_EQ(ics::FormOf(QStringLiteral("\u0662\u0660\u0662\u0664\u0660\u0665\u0661\u0667")), F::None);
+}
 
 TEST(ICalendarDates, LocalDateTimeKeepsTheInstant) {
   const auto utc = ics::LocalDateTime(2024, 1, 1, 12, 0, 0, QTimeZone::utc());

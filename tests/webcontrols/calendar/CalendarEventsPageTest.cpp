@@ -59,7 +59,7 @@ TEST_F(CalendarEventsPage, EventsAndOccurrencesAsThePageShowsThem) {
 
   auto daily = series(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily, 1);
   c->AddEvent(daily);
-  EXPECT_EQ(shown(daily->mID),
+  EXPECT_EQ(shown(daily->id_),
             (QStringList{"2024-01-01 10:00/2024-01-01 11:30/Daily", "2024-01-02 10:00/2024-01-02 11:30/Daily",
                          "2024-01-03 10:00/2024-01-03 11:30/Daily", "2024-01-04 10:00/2024-01-04 11:30/Daily"}));
 
@@ -67,59 +67,59 @@ TEST_F(CalendarEventsPage, EventsAndOccurrencesAsThePageShowsThem) {
       series(QStringLiteral("Every other"), at(2024, 1, 1, 8), at(2024, 2, 27, 9), Frequencies::Weekly, 2);
   c->AddEvent(fortnightly);
   EXPECT_EQ(
-      shown(fortnightly->mID),
+      shown(fortnightly->id_),
       (QStringList{"2024-01-01 08:00/2024-01-01 09:00/Every other", "2024-01-15 08:00/2024-01-15 09:00/Every other",
                    "2024-01-29 08:00/2024-01-29 09:00/Every other", "2024-02-12 08:00/2024-02-12 09:00/Every other",
                    "2024-02-26 08:00/2024-02-26 09:00/Every other"}));
 
   auto empty = series(QStringLiteral("None"), at(2024, 1, 10, 10), at(2024, 1, 10, 11), Frequencies::Daily, 1);
   c->AddEvent(empty);
-  EXPECT_EQ(count(empty->mID), 0);
+  EXPECT_EQ(count(empty->id_), 0);
   EXPECT_EQ(
-      text(QStringLiteral("String(!!$('#inner').fullCalendar('getEventSourceById', 'recur_%1'));").arg(empty->mID)),
+      text(QStringLiteral("String(!!$('#inner').fullCalendar('getEventSourceById', 'recur_%1'));").arg(empty->id_)),
       QStringLiteral("true"));
 
   // No loop for a series without a step: one page object.
   auto stuck = series(QStringLiteral("Stuck"), at(2024, 1, 2, 10), at(2024, 1, 9, 11), Frequencies::Daily, 0);
   c->AddEvent(stuck);
-  EXPECT_EQ(shown(stuck->mID), QStringList{"2024-01-02 10:00/2024-01-09 11:00/Stuck"});
+  EXPECT_EQ(shown(stuck->id_), QStringList{"2024-01-02 10:00/2024-01-09 11:00/Stuck"});
 
   // Colours: fully transparent and opaque.
   auto clear = fw::New<Event>(QStringLiteral("Clear"), at(2024, 1, 3, 9), at(2024, 1, 3, 10));
   clear->BackgroundColor(fw::Color::RGB(10, 20, 30, 255));
   c->AddEvent(clear);
-  EXPECT_EQ(pageValue(clear->mID, "backgroundColor"), QStringLiteral("rgba(10,20,30,0.00)"));
-  EXPECT_EQ(pageValue(clear->mID, "textColor"), QStringLiteral("rgba(255,255,255,1.00)"));
+  EXPECT_EQ(pageValue(clear->id_, "backgroundColor"), QStringLiteral("rgba(10,20,30,0.00)"));
+  EXPECT_EQ(pageValue(clear->id_, "textColor"), QStringLiteral("rgba(255,255,255,1.00)"));
 
   // Titles reach the page as written, in the object and in occurrences.
   const QString odd = QStringLiteral("It's \"x\" \\ a\r\nb {BGColor} {Location}");
   auto plain = fw::New<Event>(odd, at(2024, 1, 4, 9), at(2024, 1, 4, 10));
   c->AddEvent(plain);
-  EXPECT_EQ(pageValue(plain->mID, "title"), odd);
+  EXPECT_EQ(pageValue(plain->id_, "title"), odd);
   auto recurring = series(odd, at(2024, 1, 8, 9), at(2024, 1, 10, 10), Frequencies::Daily, 1);
   recurring->Location(QStringLiteral("L'oc"));
   c->AddEvent(recurring);
-  EXPECT_EQ(count(recurring->mID), 2);
-  EXPECT_EQ(pageValue(recurring->mID, "title"), odd);
-  EXPECT_EQ(pageValue(recurring->mID, "location"), QStringLiteral("L'oc"));
+  EXPECT_EQ(count(recurring->id_), 2);
+  EXPECT_EQ(pageValue(recurring->id_, "title"), odd);
+  EXPECT_EQ(pageValue(recurring->id_, "location"), QStringLiteral("L'oc"));
 
   // Without an end: none in the page, also after an update.
   auto open = fw::New<Event>(QStringLiteral("Open"), at(2024, 1, 11), nullptr);
   c->AddEvent(open);
-  EXPECT_EQ(pageValue(open->mID, "end"), QStringLiteral("null"));
+  EXPECT_EQ(pageValue(open->id_, "end"), QStringLiteral("null"));
   open->Title(QStringLiteral("Still open"));
-  EXPECT_EQ(pageValue(open->mID, "title"), QStringLiteral("Still open"));
-  EXPECT_EQ(pageValue(open->mID, "end"), QStringLiteral("null"));
+  EXPECT_EQ(pageValue(open->id_, "title"), QStringLiteral("Still open"));
+  EXPECT_EQ(pageValue(open->id_, "end"), QStringLiteral("null"));
 
   // Changed while locked: shown once the lock is cleared.
   c->LockUpdate(true);
   plain->Title(QStringLiteral("Locked edit"));
   daily->EndDate(at(2024, 1, 3, 11, 30));
-  EXPECT_EQ(pageValue(plain->mID, "title"), odd);
-  EXPECT_EQ(count(daily->mID), 4);
+  EXPECT_EQ(pageValue(plain->id_, "title"), odd);
+  EXPECT_EQ(count(daily->id_), 4);
   c->LockUpdate(false);
-  EXPECT_EQ(pageValue(plain->mID, "title"), QStringLiteral("Locked edit"));
-  EXPECT_EQ(count(daily->mID), 2);
+  EXPECT_EQ(pageValue(plain->id_, "title"), QStringLiteral("Locked edit"));
+  EXPECT_EQ(count(daily->id_), 2);
 
   // Added under the lock: all in the page once it is cleared (B is all-day: no end).
   c->LockUpdate(true);
@@ -129,17 +129,17 @@ TEST_F(CalendarEventsPage, EventsAndOccurrencesAsThePageShowsThem) {
   c->AddEvent(bulkA);
   c->AddEvent(bulkSeries);
   c->AddEvent(bulkB);
-  EXPECT_EQ(count(bulkA->mID), 0);
+  EXPECT_EQ(count(bulkA->id_), 0);
   c->LockUpdate(false);
-  EXPECT_EQ(shown(bulkA->mID), QStringList{"2024-01-20 09:00/2024-01-20 10:00/Bulk A"});
-  EXPECT_EQ(shown(bulkB->mID), QStringList{"2024-01-21 00:00/none/Bulk B"});
-  EXPECT_EQ(count(bulkSeries->mID), 3);
+  EXPECT_EQ(shown(bulkA->id_), QStringList{"2024-01-20 09:00/2024-01-20 10:00/Bulk A"});
+  EXPECT_EQ(shown(bulkB->id_), QStringList{"2024-01-21 00:00/none/Bulk B"});
+  EXPECT_EQ(count(bulkSeries->id_), 3);
 
   // A removed series stays out of the page when edited later.
   c->RemoveEvent(fortnightly);
-  EXPECT_EQ(count(fortnightly->mID), 0);
+  EXPECT_EQ(count(fortnightly->id_), 0);
   fortnightly->Title(QStringLiteral("back?"));
-  EXPECT_EQ(count(fortnightly->mID), 0);
+  EXPECT_EQ(count(fortnightly->id_), 0);
 
   // Everything out of the page, also after a month forward and back; the list stays.
   c->RemoveAllEvents();
@@ -169,7 +169,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
                       " var delta = moment.duration(2, 'days'); ev.start.add(delta); ev.end.add(delta);"
                       " $('#inner').fullCalendar('option', 'eventDrop')(ev, delta, function() {}, null, null,"
                       " $('#inner').fullCalendar('getView')); })(); true;")
-           .arg(daily->mID));
+           .arg(daily->id_));
   ASSERT_TRUE(WaitUntil([&] { return changed == 1; }));
   EXPECT_EQ(daily->StartDate()->SQLDateTime(), QStringLiteral("2024-01-03 10:00:00"));
   EXPECT_EQ(daily->EndDate()->SQLDateTime(), QStringLiteral("2024-01-07 11:30:00"));
@@ -181,7 +181,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
                       " var delta = moment.duration(30, 'minutes'); ev.end.add(delta);"
                       " $('#inner').fullCalendar('option', 'eventResize')(ev, delta, function() {}, null, null,"
                       " $('#inner').fullCalendar('getView')); })(); true;")
-           .arg(single->mID));
+           .arg(single->id_));
   ASSERT_TRUE(WaitUntil([&] { return changed == 2; }));
   EXPECT_EQ(single->EndDate()->SQLDateTime(), QStringLiteral("2024-01-09 10:30:00"));
 
@@ -197,7 +197,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   c->EventDropped = [&](const fw::Ref<Event>&) { ++dropped; };
   c->BeginExternalDrag(visitor);
   fw::DragItem::SetDragHook(previous);
-  ASSERT_EQ(rawIds, QStringList{visitor->mID});
+  ASSERT_EQ(rawIds, QStringList{visitor->id_});
   ASSERT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(1));
   Eval(QStringLiteral(
       "(function() { var cell = $('.fc-day[data-date=\"2024-01-15\"]'); var o = cell.offset();"
@@ -209,7 +209,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }, 5000));
   EXPECT_EQ(visitor->StartDate()->SQLDate(), QStringLiteral("2024-01-15"));
   EXPECT_EQ(c->events_.back(), visitor);
-  EXPECT_EQ(count(visitor->mID), 1) << "drawn once";
+  EXPECT_EQ(count(visitor->id_), 1) << "drawn once";
   EXPECT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(0));
 
   // An outside source: the page asks the calendar service (blocked here).

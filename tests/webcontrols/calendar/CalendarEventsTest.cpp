@@ -72,7 +72,7 @@ TEST(CalendarEventsBeforeReady, AnEventAddedBeforeReadyRunsItsAddThenTheRerender
   EXPECT_TRUE(r.Take().isEmpty());
   r.calendar->reportReady();
   const QStringList sent = r.Take();
-  const QString add = QStringLiteral("var newEvent = ") + r.calendar->EventToString(e, e->mID) +
+  const QString add = QStringLiteral("var newEvent = ") + r.calendar->EventToString(e, e->id_) +
                       QStringLiteral(";$('#inner').fullCalendar('renderEvent', newEvent, true);");
   const qsizetype i = sent.indexOf(add);
   ASSERT_GE(i, 0) << sent.join(QLatin1Char('\n')).toStdString();
@@ -82,8 +82,8 @@ TEST(CalendarEventsBeforeReady, AnEventAddedBeforeReadyRunsItsAddThenTheRerender
 
 TEST_F(CalendarEvents, AOneOffWithoutEndHasNoEndKeyButItsUpdateSendsAnEmptyMoment) {
   auto e = oneOff(QStringLiteral("All day"), at(2024, 3, 5, 9, 7), nullptr);
-  e->mID = QStringLiteral("abc");
-  EXPECT_EQ(c.EventToString(e, e->mID),
+  e->id_ = QStringLiteral("abc");
+  EXPECT_EQ(c.EventToString(e, e->id_),
             QStringLiteral("{id: 'abc',title: 'All day',start: moment('2024-03-05T09:07:00'),"
                            "textColor: 'rgba(255,255,255,1.00)',backgroundColor: 'rgba(58,135,173,1.00)',"
                            "borderColor: 'rgba(58,135,173,1.00)',startEditable: true,durationEditable: true,"
@@ -112,9 +112,9 @@ TEST_F(CalendarEvents, LookupsIgnoreCaseAndAnswerNilOutsideTheList) {
   auto b = oneOff(QStringLiteral("B"), at(2024, 5, 2, 9), at(2024, 5, 2, 10));
   c.AddEvent(a);
   c.AddEvent(b);
-  EXPECT_EQ(c.FindEvent(b->mID.toUpper()), b);
-  EXPECT_EQ(c.GetEvent(b->mID.toLower()), b);
-  EXPECT_EQ(c.FindEventIndex(b->mID.toLower()), 1);
+  EXPECT_EQ(c.FindEvent(b->id_.toUpper()), b);
+  EXPECT_EQ(c.GetEvent(b->id_.toLower()), b);
+  EXPECT_EQ(c.FindEventIndex(b->id_.toLower()), 1);
   EXPECT_FALSE(c.FindEvent(QStringLiteral("nothere")));
   EXPECT_EQ(c.FindEventIndex(QStringLiteral("nothere")), -1);
   EXPECT_FALSE(c.EventAt(-1));
@@ -145,7 +145,7 @@ TEST_F(CalendarEvents, RemovingAnUnlistedEventSendsBothRemovalsAndTheRerender) {
   c.AddEvent(listed);
   r.Take();
   auto stranger = oneOff(QStringLiteral("B"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
-  stranger->mID = QStringLiteral("xyz");
+  stranger->id_ = QStringLiteral("xyz");
   c.RemoveEvent(stranger);
   EXPECT_EQ(r.Take(), (QStringList{QStringLiteral("$('#inner').fullCalendar('removeEvents', 'xyz');"
                                                   "$('#inner').fullCalendar('removeEventSource', 'recur_xyz');"),
@@ -176,7 +176,7 @@ TEST_F(CalendarEvents, ClearingTheLockRerendersEachTimeAndSendsWhatChangedMeanwh
   // Both adds in one script, one update with both changes, then the rerender.
   ASSERT_EQ(sent.size(), 3);
   EXPECT_EQ(sent[0].count(QStringLiteral("$('#inner').fullCalendar('renderEvents', [{id: '")), 1);
-  EXPECT_LT(sent[0].indexOf(a->mID), sent[0].indexOf(b->mID));
+  EXPECT_LT(sent[0].indexOf(a->id_), sent[0].indexOf(b->id_));
   EXPECT_TRUE(sent[1].contains(QStringLiteral("eventToUpdate.title = 'New';")));
   EXPECT_TRUE(sent[1].contains(QStringLiteral("eventToUpdate.location = 'Room 2';")));
   EXPECT_EQ(sent[2], kRerender);
@@ -188,12 +188,12 @@ TEST_F(CalendarEvents, ClearingTheLockRerendersEachTimeAndSendsWhatChangedMeanwh
   c.AddEvent(b);
   const QStringList ordered = r.Take();
   ASSERT_EQ(ordered.size(), 2);
-  EXPECT_TRUE(ordered[0].contains(a->mID));
+  EXPECT_TRUE(ordered[0].contains(a->id_));
   EXPECT_EQ(ordered[1], QStringLiteral("$('#inner').fullCalendar('next');"));
   c.LockUpdate(false);
   const QStringList rest = r.Take();
   ASSERT_EQ(rest.size(), 2);
-  EXPECT_TRUE(rest[0].contains(b->mID));
+  EXPECT_TRUE(rest[0].contains(b->id_));
   EXPECT_EQ(rest[1], kRerender);
 }
 
@@ -308,7 +308,7 @@ TEST_F(CalendarEvents, MovesWriteTheDatesAndReportTheEvent) {
   r.Take();
   int changed = 0;
   c.EventChanged = [&](const fw::Ref<Event>& e) { changed += e == a; };
-  const QString id = a->mID;
+  const QString id = a->id_;
   c.message(QStringLiteral("eventDrop"), QStringLiteral(R"(["%1",2024,4,3,0,0,0])").arg(id));
   EXPECT_EQ(when(a->StartDate()), QStringLiteral("2024-05-03 00:00:00"));
   EXPECT_FALSE(a->EndDate());
@@ -335,12 +335,12 @@ TEST_F(CalendarEvents, MovingAnOccurrenceMovesTheSeriesAndKeepsItsLength) {
   c.AddEvent(s);
   // The occurrence of 3 January dropped on 5 January; its former dates follow.
   c.message(QStringLiteral("eventDrop"),
-            QStringLiteral(R"(["%1",2024,0,5,10,0,0,2024,0,5,11,30,0,2024,0,3,10,0,0,2024,0,3,11,30,0])").arg(s->mID));
+            QStringLiteral(R"(["%1",2024,0,5,10,0,0,2024,0,5,11,30,0,2024,0,3,10,0,0,2024,0,3,11,30,0])").arg(s->id_));
   EXPECT_EQ(when(s->StartDate()), QStringLiteral("2024-01-03 10:00:00"));
   EXPECT_EQ(when(s->EndDate()), QStringLiteral("2024-01-07 11:30:00"));
   // Resized by half an hour: the end's time of day follows, the days stay.
   c.message(QStringLiteral("eventResize"),
-            QStringLiteral(R"(["%1",2024,0,4,10,0,0,2024,0,4,12,0,0,2024,0,4,10,0,0,2024,0,4,11,30,0])").arg(s->mID));
+            QStringLiteral(R"(["%1",2024,0,4,10,0,0,2024,0,4,12,0,0,2024,0,4,10,0,0,2024,0,4,11,30,0])").arg(s->id_));
   EXPECT_EQ(when(s->StartDate()), QStringLiteral("2024-01-03 10:00:00"));
   EXPECT_EQ(when(s->EndDate()), QStringLiteral("2024-01-07 12:00:00"));
   EXPECT_EQ(s->RepeatFrequency(), Frequencies::Daily);
@@ -374,14 +374,14 @@ TEST_F(CalendarEvents, AnEventDraggedInIsAddedOnItsDrop) {
   EXPECT_TRUE(hook.ids.isEmpty());
   auto e = oneOff(QStringLiteral("Visit"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
   c.BeginExternalDrag(e);
-  const QString first = e->mID;
+  const QString first = e->id_;
   c.BeginExternalDrag(e);
   ASSERT_EQ(hook.ids.size(), 2);
   EXPECT_NE(hook.ids[0], hook.ids[1]);
-  EXPECT_EQ(hook.ids[1], e->mID);
-  EXPECT_NE(first, e->mID);
-  EXPECT_TRUE(hook.files[1].endsWith(QStringLiteral("/") + e->mID));
-  EXPECT_TRUE(r.Take().last().contains(QStringLiteral("$('#dragObject').detach();  let event = {id: '") + e->mID));
+  EXPECT_EQ(hook.ids[1], e->id_);
+  EXPECT_NE(first, e->id_);
+  EXPECT_TRUE(hook.files[1].endsWith(QStringLiteral("/") + e->id_));
+  EXPECT_TRUE(r.Take().last().contains(QStringLiteral("$('#dragObject').detach();  let event = {id: '") + e->id_));
 
   c.message(QStringLiteral("externalDrop"), drop);
   EXPECT_EQ(dropped, 1);
@@ -412,8 +412,8 @@ TEST_F(CalendarEvents, LanguagesAndPointerMessages) {
   c.EventMouseOut = [&](const fw::Ref<Event>& e) { seen << QStringLiteral("out ") + e->Title(); };
   c.message(QStringLiteral("eventClick"), QStringLiteral(R"(["fromGoogle","month"])"));
   for (const char* name : {"eventClick", "eventDblClick", "eventMouseover", "eventMouseout"})
-    c.message(QLatin1String(name), QStringLiteral(R"(["%1","month"])").arg(a->mID.toLower()));
-  c.message(QStringLiteral("eventClick"), QStringLiteral(R"(["%1"])").arg(a->mID));  // too short
+    c.message(QLatin1String(name), QStringLiteral(R"(["%1","month"])").arg(a->id_.toLower()));
+  c.message(QStringLiteral("eventClick"), QStringLiteral(R"(["%1"])").arg(a->id_));  // too short
   EXPECT_EQ(seen, (QStringList{QStringLiteral("click A"), QStringLiteral("double A"), QStringLiteral("over A"),
                                QStringLiteral("out A")}));
 
@@ -682,6 +682,19 @@ TEST_F(CalendarEvents, StartsAreReadInTheOwnAndTheStandardForms) {
                fw::InvalidArgumentException);
 }
 
+// The common "no end" in UTC falls past the year 9999 in Berlin; it is held
+// at the last moment the calendar writes, so that its export reads back.
+TEST_F(CalendarEvents, AMomentPastTheLastYearIsHeldThereAndReadsBack) {
+  Recorded first;
+  first.calendar->ICSImport(QStringLiteral("BEGIN:VEVENT\r\nDTSTART:99991231T235959Z\r\nEND:VEVENT"));
+  ASSERT_EQ(first.calendar->events_.size(), 1u);
+  EXPECT_EQ(when(first.calendar->events_[0]->StartDate()), QStringLiteral("9999-12-31 23:59:59"));
+  Recorded second;
+  second.calendar->ICSImport(first.calendar->ICSExport(QStringLiteral("x")));
+  ASSERT_EQ(second.calendar->events_.size(), 1u);
+  EXPECT_EQ(when(second.calendar->events_[0]->StartDate()), QStringLiteral("9999-12-31 23:59:59"));
+}
+
 TEST_F(CalendarEvents, ImportKeepsItsVendorAndStructureRules) {
   c.ICSImport(
       QStringLiteral("END:VEVENT\r\n"                       // nothing open: nothing added
@@ -702,7 +715,7 @@ TEST_F(CalendarEvents, ImportKeepsItsVendorAndStructureRules) {
   EXPECT_EQ(odd->RepeatPeriod(), 0);
   // Shown as a one-off: one page object, no loop.
   const QString sent = joined();
-  EXPECT_TRUE(sent.contains(QStringLiteral("var newEvent = {id: '") + odd->mID));
+  EXPECT_TRUE(sent.contains(QStringLiteral("var newEvent = {id: '") + odd->id_));
 }
 
 TEST_F(CalendarEvents, ImportingTheExportAddsANewMovableResizableEvent) {
@@ -722,7 +735,7 @@ TEST_F(CalendarEvents, ImportingTheExportAddsANewMovableResizableEvent) {
   EXPECT_TRUE(back->CanMove());
   EXPECT_TRUE(back->CanResize());
   EXPECT_FALSE(back->AllDay());
-  EXPECT_NE(back->mID, original->mID);
+  EXPECT_NE(back->id_, original->id_);
   EXPECT_EQ(back->Observer(), &c);
 }
 

@@ -120,9 +120,9 @@ TEST(CalendarEventRecord, IdentifiersAreTwentyFiveLettersAndACopyGetsItsOwn) {
   source->Observer(&owner, owner.alive);
 
   const fw::Ref<Event> copy = source->Clone();
-  EXPECT_TRUE(letters.match(source->mID).hasMatch()) << source->mID.toStdString();
-  EXPECT_TRUE(letters.match(copy->mID).hasMatch()) << copy->mID.toStdString();
-  EXPECT_NE(copy->mID, source->mID);
+  EXPECT_TRUE(letters.match(source->id_).hasMatch()) << source->id_.toStdString();
+  EXPECT_TRUE(letters.match(copy->id_).hasMatch()) << copy->id_.toStdString();
+  EXPECT_NE(copy->id_, source->id_);
   EXPECT_EQ(copy->Title(), QStringLiteral("s"));
   EXPECT_EQ(copy->StartDate(), source->StartDate());  // the same date object
   EXPECT_EQ(copy->Description(), QStringLiteral("d"));
@@ -138,7 +138,7 @@ TEST(CalendarEventRecord, IdentifiersAreTwentyFiveLettersAndACopyGetsItsOwn) {
 
   // Every new event draws afresh.
   QSet<QString> ids;
-  for (int i = 0; i < 50; ++i) ids.insert(Event(QString(), nullptr, nullptr).mID);
+  for (int i = 0; i < 50; ++i) ids.insert(Event(QString(), nullptr, nullptr).id_);
   EXPECT_EQ(ids.size(), 50);
 }
 

@@ -83,7 +83,7 @@ TEST_F(KanbanCollections, InsertPlacesBeforeTheFollowingColumnOrAppendsThroughAd
   EXPECT_FALSE(texts()[3].contains(QLatin1String("insertBefore")));
   for (const auto& column : {a, b, c, d}) {
     EXPECT_TRUE(column->isSent);
-    EXPECT_EQ(column->mParent, board.get());
+    EXPECT_EQ(column->parent_, board.get());
   }
 }
 
@@ -95,7 +95,7 @@ TEST_F(KanbanCollections, AColumnMadeBeforeAnyBoardBringsItsCardsEntriesAndMenu)
   card->AddListItem(entry);
   column->AddItem(card);
   column->AddMenuItem(menu);
-  ASSERT_EQ(card->mParent, nullptr);
+  ASSERT_EQ(card->parent_, nullptr);
 
   board->InsertColumn(0, column);
   ASSERT_EQ(texts().size(), 1);
@@ -110,9 +110,9 @@ TEST_F(KanbanCollections, AColumnMadeBeforeAnyBoardBringsItsCardsEntriesAndMenu)
   for (const KestovaKanbanChild* child :
        {static_cast<KestovaKanbanChild*>(card.get()), static_cast<KestovaKanbanChild*>(entry.get()),
         static_cast<KestovaKanbanChild*>(menu.get())})
-    EXPECT_EQ(child->mParent, board.get());
-  EXPECT_EQ(card->mOwner.lock(), column.shared());
-  EXPECT_EQ(menu->mOwner.lock(), column.shared());
+    EXPECT_EQ(child->parent_, board.get());
+  EXPECT_EQ(card->owner_.lock(), column.shared());
+  EXPECT_EQ(menu->owner_.lock(), column.shared());
 
   // Its setters now report to the board, which keeps working.
   entry->Caption(QStringLiteral("changed"));
@@ -141,7 +141,7 @@ TEST_F(KanbanCollections, RemovingKeepsTheColumnsLinksAndReaddingResendsItsCards
   EXPECT_TRUE(texts().isEmpty());
   board->RemoveColumn(a);
   EXPECT_EQ(texts(), QStringList(detach(*a)));
-  EXPECT_EQ(a->mParent, board.get());
+  EXPECT_EQ(a->parent_, board.get());
   EXPECT_TRUE(a->isSent);
   EXPECT_EQ(a->Items, std::vector<ItemRef>({card}));
   board->RemoveColumn(a);  // gone already
@@ -278,8 +278,8 @@ TEST_F(KanbanCollections, CardsOfAnUnsentColumnChangeTheModelOnly) {
   board->InsertItem(-4, column, front);
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_EQ(column->Items, std::vector<ItemRef>({front, card}));
-  EXPECT_EQ(card->mParent, board.get());
-  EXPECT_EQ(front->mOwner.lock(), column.shared());
+  EXPECT_EQ(card->parent_, board.get());
+  EXPECT_EQ(front->owner_.lock(), column.shared());
 }
 
 TEST_F(KanbanCollections, CardsOfASentColumnArePlacedInItsCardArea) {
@@ -313,7 +313,7 @@ TEST_F(KanbanCollections, EntriesOfAnUnplacedCardChangeTheModelOnly) {
   board->RemoveListItem(card, entry);
   EXPECT_TRUE(texts().isEmpty());
   EXPECT_EQ(board->LastListItemIndex(card), 1);
-  EXPECT_EQ(entry->mOwner.lock(), card.shared());
+  EXPECT_EQ(entry->owner_.lock(), card.shared());
 }
 
 TEST_F(KanbanCollections, EntryInsertClampsAndPlacesBeforeTheFollowingEntry) {
@@ -358,8 +358,8 @@ TEST_F(KanbanCollections, RemovingEntriesDetachesTheLastFirstAndHidesAnEmptiedLi
   const QString hide =
       QStringLiteral("var listArea = $('#") + card->ID() + QStringLiteral(" .list-group').addClass('d-none');");
   EXPECT_EQ(texts(), QStringList({detach(*b), detach(*c), detach(*a) + hide}));
-  EXPECT_EQ(b->mParent, board.get());
-  EXPECT_EQ(b->mOwner.lock(), card.shared());
+  EXPECT_EQ(b->parent_, board.get());
+  EXPECT_EQ(b->owner_.lock(), card.shared());
 }
 
 TEST_F(KanbanCollections, MenuEntriesGoAfterTheOthersOrBeforeTheFollowingOne) {

@@ -204,7 +204,7 @@ TEST_F(KanbanMessages, CardAndListEntryMessagesAndAThrowingHandler) {
     EXPECT_EQ(send("dropItem", ids({a1, b, a, QString()})), events("ItemMoved a1 A 1 B 1"));
     EXPECT_EQ(cardOrder(columns[0]), QStringLiteral("a2,a3"));
     EXPECT_EQ(cardOrder(columns[1]), QStringLiteral("b1,a1"));
-    EXPECT_EQ(ColumnRef(cards[0]->mOwner.lock()), columns[1]);
+    EXPECT_EQ(ColumnRef(cards[0]->owner_.lock()), columns[1]);
     // An entry added later names the card's new column in its click.
     const ListItemRef later = newEntry(QStringLiteral("later"));
     cards[0]->AddListItem(later);
@@ -247,10 +247,10 @@ TEST_F(KanbanMessages, CardAndListEntryMessagesAndAThrowingHandler) {
               QStringLiteral("event ListItemChanged b1 edited"));
     EXPECT_EQ(b1Entry->Caption(), QStringLiteral("edited"));
     // An entry that belongs to no card: nothing.
-    b1Entry->mOwner.reset();
+    b1Entry->owner_.reset();
     EXPECT_EQ(send("listItemChange", ids({b1Entry->ID(), "lost"})), QStringList());
     EXPECT_EQ(b1Entry->Caption(), QStringLiteral("edited"));
-    b1Entry->mOwner = b1.shared();
+    b1Entry->owner_ = b1.shared();
     // The column no longer holds the card: the entry alone.
     EXPECT_EQ(send("listItemClick", ids({a, b1->ID(), b1Entry->ID()})), events("ListItemPressed nil edited"));
     EXPECT_EQ(send("listItemClick", ids({b, b1->ID(), b1Entry->ID()})), events("ListItemPressed b1 edited"));

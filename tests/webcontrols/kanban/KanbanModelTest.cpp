@@ -77,13 +77,13 @@ TEST(KanbanModel, ADetachedEntryReportsNothing) {
   auto entry = fw::New<KestovaKanbanListItem>(QStringLiteral("First"));
   entry->Caption(QStringLiteral("Second"));
   EXPECT_EQ(entry->Caption(), QStringLiteral("Second"));
-  EXPECT_EQ(entry->mParent, nullptr);
+  EXPECT_EQ(entry->parent_, nullptr);
 }
 
 TEST(KanbanModel, AnAttachedEntryReportsEveryAssignmentTheSameValueToo) {
   Recorder board;
   auto entry = fw::New<KestovaKanbanListItem>(QStringLiteral("Same"));
-  entry->mParent = &board;
+  entry->parent_ = &board;
   entry->Caption(QStringLiteral("Same"));
   entry->Caption(QStringLiteral("Same"));
   ASSERT_EQ(board.reports.size(), 2u);
@@ -105,7 +105,7 @@ TEST_P(EntryIndicator, ReportsThePreviousValue) {
   Recorder board;
   auto entry = fw::New<KestovaKanbanListItem>();
   entry->Indicator(GetParam().from);
-  entry->mParent = &board;
+  entry->parent_ = &board;
   entry->Indicator(GetParam().to);
   ASSERT_EQ(board.reports.size(), 1u);
   EXPECT_EQ(board.reports[0].key, QStringLiteral("indicator"));
@@ -146,7 +146,7 @@ TEST(KanbanModel, MenuEntryConstructors) {
 
   // The flags are plain fields: they report nothing.
   Recorder board;
-  plain->mParent = &board;
+  plain->parent_ = &board;
   plain->IsHeader = true;
   plain->IsSeparator = true;
   EXPECT_TRUE(board.reports.empty());
@@ -174,8 +174,8 @@ TEST(KanbanModel, ATitleOnlyCardHasTheDefaults) {
   for (Indicators i : {card->Indicator(), card->IndicatorBorder(), card->IndicatorButton(),
                        card->IndicatorButtonCaption(), card->IndicatorContent(), card->IndicatorTitle()})
     EXPECT_EQ(i, Indicators::None);
-  EXPECT_EQ(card->mParent, nullptr);
-  EXPECT_TRUE(card->mOwner.expired());
+  EXPECT_EQ(card->parent_, nullptr);
+  EXPECT_TRUE(card->owner_.expired());
 }
 
 TEST(KanbanModel, ANilPictureKeepsTheAvatarEmpty) {
@@ -190,7 +190,7 @@ TEST(KanbanModel, ANilPictureKeepsTheAvatarEmpty) {
 TEST(KanbanModel, CardKeys) {
   Recorder board;
   const auto card = fw::New<KestovaKanbanItem>();
-  card->mParent = &board;
+  card->parent_ = &board;
   card->CanDrag(true);
   card->CanEditTitle(true);
   card->CanEditContent(true);
@@ -216,13 +216,13 @@ TEST(KanbanModel, ADetachedCardKeepsItsOwnEntries) {
   ASSERT_EQ(card->ListItems.size(), 2u);
   EXPECT_EQ(card->ListItems[0], b);
   for (const auto& entry : {a, b}) {
-    EXPECT_EQ(entry->mOwner.lock(), card.shared());
-    EXPECT_EQ(entry->mParent, nullptr);
+    EXPECT_EQ(entry->owner_.lock(), card.shared());
+    EXPECT_EQ(entry->parent_, nullptr);
   }
   // A bad index fails before anything changes.
   const auto stray = fw::New<KestovaKanbanListItem>();
   EXPECT_THROW(card->InsertListItem(3, stray), fw::OutOfBoundsException);
-  EXPECT_TRUE(stray->mOwner.expired());
+  EXPECT_TRUE(stray->owner_.expired());
   EXPECT_EQ(card->ListItems.size(), 2u);
 
   // An entry of another card changes nothing.
@@ -234,7 +234,7 @@ TEST(KanbanModel, ADetachedCardKeepsItsOwnEntries) {
   EXPECT_EQ(other->ListItems.size(), 1u);
   card->RemoveAllListItems();
   EXPECT_TRUE(card->ListItems.empty());
-  EXPECT_EQ(a->mOwner.lock(), card.shared());
+  EXPECT_EQ(a->owner_.lock(), card.shared());
 }
 
 // ---- Columns
@@ -265,7 +265,7 @@ TEST(KanbanModel, AColumnReportsOnlyOnceAdopted) {
   column->Title(QStringLiteral("Before"));
   EXPECT_TRUE(board.keys.isEmpty());
   board.AddColumn(column);
-  EXPECT_EQ(column->mParent, &board);
+  EXPECT_EQ(column->parent_, &board);
   EXPECT_TRUE(column->isSent);
   column->Title(QStringLiteral("After"));
   EXPECT_EQ(board.keys, QStringList{"title"});
@@ -279,7 +279,7 @@ TEST(KanbanModel, AColumnIndicatorReportsItsPreviousValue) {
   Recorder board;
   const auto column = fw::New<KestovaKanbanColumn>();
   column->Indicator(Indicators::Success);
-  column->mParent = &board;
+  column->parent_ = &board;
   column->Indicator(Indicators::Danger);
   column->Indicator(Indicators::Danger);
   ASSERT_EQ(board.reports.size(), 2u);
@@ -299,8 +299,8 @@ TEST(KanbanModel, ADetachedColumnKeepsItsOwnCards) {
   column->AddItem(nullptr);
   EXPECT_EQ(titles(column->Items), QStringList({"a", "c", "b"}));
   for (const auto& card : {a, b, c}) {
-    EXPECT_EQ(card->mOwner.lock(), column.shared());
-    EXPECT_EQ(card->mParent, nullptr);
+    EXPECT_EQ(card->owner_.lock(), column.shared());
+    EXPECT_EQ(card->parent_, nullptr);
   }
   column->RemoveItem(a);
   EXPECT_EQ(titles(column->Items), QStringList({"c", "b"}));
@@ -315,12 +315,12 @@ TEST(KanbanModel, ADetachedColumnKeepsItsOwnCards) {
   EXPECT_FALSE(column->Item(column->LastItemIndex() + 1));
   const auto stray = fw::New<KestovaKanbanItem>();
   EXPECT_THROW(column->InsertItem(-1, stray), fw::OutOfBoundsException);
-  EXPECT_TRUE(stray->mOwner.expired());
+  EXPECT_TRUE(stray->owner_.expired());
 
   const auto entry = fw::New<KestovaKanbanMenuItem>(QStringLiteral("m"));
   column->AddMenuItem(entry);
   EXPECT_EQ(column->MenuItem(0), entry);
-  EXPECT_EQ(entry->mOwner.lock(), column.shared());
+  EXPECT_EQ(entry->owner_.lock(), column.shared());
   column->RemoveAllItems();
   column->RemoveAllMenuItems();
   EXPECT_EQ(column->LastItemIndex(), -1);
@@ -336,11 +336,11 @@ TEST(KanbanModel, OnABoardTheColumnsOperationsGoToTheBoard) {
   const auto card = fw::New<KestovaKanbanItem>(QStringLiteral("late"));
   column->AddItem(card);
   EXPECT_EQ(column->Item(column->LastItemIndex()), card);
-  EXPECT_EQ(card->mParent, &board);
-  EXPECT_EQ(card->mOwner.lock(), column.shared());
+  EXPECT_EQ(card->parent_, &board);
+  EXPECT_EQ(card->owner_.lock(), column.shared());
   // A card placed before its column reached the board gets the board with it.
-  EXPECT_EQ(early->mParent, &board);
-  EXPECT_EQ(early->mOwner.lock(), column.shared());
+  EXPECT_EQ(early->parent_, &board);
+  EXPECT_EQ(early->owner_.lock(), column.shared());
 
   // The board clamps the index.
   const auto front = fw::New<KestovaKanbanItem>(QStringLiteral("front"));
@@ -352,17 +352,17 @@ TEST(KanbanModel, OnABoardTheColumnsOperationsGoToTheBoard) {
   // List entries of a card on the board: the board's add sets both links.
   const auto entry = fw::New<KestovaKanbanListItem>(QStringLiteral("x"));
   card->AddListItem(entry);
-  EXPECT_EQ(entry->mParent, &board);
-  EXPECT_EQ(entry->mOwner.lock(), card.shared());
+  EXPECT_EQ(entry->parent_, &board);
+  EXPECT_EQ(entry->owner_.lock(), card.shared());
   EXPECT_EQ(board.LastListItemIndex(card), 0);
   EXPECT_EQ(board.ListItem(card, 0), entry);
   card->RemoveListItem(entry);
   EXPECT_EQ(board.LastListItemIndex(card), -1);
-  EXPECT_EQ(entry->mParent, &board);  // kept on removal
+  EXPECT_EQ(entry->parent_, &board);  // kept on removal
 
   board.RemoveColumn(column);
   EXPECT_EQ(board.LastColumnIndex(), -1);
-  EXPECT_EQ(column->mParent, &board);
+  EXPECT_EQ(column->parent_, &board);
 }
 
 TEST(KanbanModel, ABoardGoneFirstLeavesNoDanglingOwner) {
@@ -370,9 +370,9 @@ TEST(KanbanModel, ABoardGoneFirstLeavesNoDanglingOwner) {
   {
     KestovaKanban board;
     board.AddColumn(column);
-    EXPECT_EQ(column->mParent, &board);
+    EXPECT_EQ(column->parent_, &board);
   }
-  EXPECT_EQ(column->mParent, nullptr);
+  EXPECT_EQ(column->parent_, nullptr);
   column->Title(QStringLiteral("no report, no crash"));
 }
 

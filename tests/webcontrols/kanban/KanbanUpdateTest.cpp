@@ -129,9 +129,9 @@ TEST_F(KanbanUpdatePage, Columns) {
       EXPECT_EQ(q(s, QStringLiteral(".find('i.fas.fa-star').length")), QStringLiteral("1")) << s.toStdString();
     }
     // A key in any case.
-    a->mParent = nullptr;
+    a->parent_ = nullptr;
     a->Title(QStringLiteral("upper"));
-    a->mParent = board;
+    a->parent_ = board;
     board->log.clear();
     board->UpdateProperty(Variant(a), QStringLiteral("TITLE"));
     EXPECT_EQ(q(title, QStringLiteral(".html()")), QStringLiteral("upper"));

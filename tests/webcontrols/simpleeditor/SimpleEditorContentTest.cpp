@@ -45,7 +45,7 @@ TEST(SimpleEditorContentBeforeReady, SettingHTMLSendsNothingAndReadingStillAsksT
   Recorded r;
   r.editor->HTML(QStringLiteral("<p>kept</p>"));
   EXPECT_EQ(r.Take(), QStringList{});
-  EXPECT_EQ(r.editor->mHTML, QStringLiteral("<p>kept</p>"));
+  EXPECT_EQ(r.editor->html_, QStringLiteral("<p>kept</p>"));
   r.recorder.Answer(QStringLiteral("quill.container.firstChild.innerHTML;"), Variant(QStringLiteral("<p>page</p>")));
   EXPECT_EQ(r.editor->HTML(), QStringLiteral("<p>page</p>"));
   ASSERT_EQ(r.recorder.Scripts().size(), 1u);

@@ -65,7 +65,7 @@ TEST_F(SimpleEditorControl, HTMLAssignedInOpeningIsTheLoadedContent) {
       EXPECT_TRUE(s.contains(QLatin1String("\\u003cp>Owner\\u003c/p>"))) << s.toStdString();
     }
   EXPECT_EQ(loads, 2);
-  EXPECT_EQ(r.editor->mHTML, QStringLiteral("<p>Owner</p>"));
+  EXPECT_EQ(r.editor->html_, QStringLiteral("<p>Owner</p>"));
 }
 
 TEST_F(SimpleEditorControl, TheDefaultDocumentLoadsOnlyOnceTheStartUpScriptHasEnded) {
@@ -79,7 +79,7 @@ TEST_F(SimpleEditorControl, TheDefaultDocumentLoadsOnlyOnceTheStartUpScriptHasEn
         sent.contains(QLatin1String("dangerouslyPasteHTML(kestovaSanitizeHTML('\\u003ch1>Test\\u003c/h1>'), 'api');")),
         reallyReady)
         << sent.toStdString();
-    EXPECT_EQ(rec.editor->mHTML, QStringLiteral("<h1>Test</h1>"));
+    EXPECT_EQ(rec.editor->html_, QStringLiteral("<h1>Test</h1>"));
   }
 }
 

@@ -25,7 +25,7 @@ TEST_F(SimpleEditorEvents, NamesIgnoreLetterCase) {
   e().TextChanged = [&] { ++changed; };
   e().message(QStringLiteral("TEXTCHANGE"), QStringLiteral("[\"<p>a</p>\",2,\"user\",\"a\\n\"]"));
   EXPECT_EQ(changed, 1);
-  EXPECT_EQ(e().mHTML, QStringLiteral("<p>a</p>"));
+  EXPECT_EQ(e().html_, QStringLiteral("<p>a</p>"));
   std::vector<int64_t> wheel;
   e().MouseWheel = [&](int64_t x, int64_t y, int64_t dx, int64_t dy) { wheel = {x, y, dx, dy}; };
   e().message(QStringLiteral("mousewheel"), QStringLiteral("[1,2,3,-4]"));
@@ -61,17 +61,17 @@ TEST_F(SimpleEditorEvents, TextReportsWaitForTheEndOfTheStartUpScript) {
   early.Ready(false);
   early.editor->message(QStringLiteral("textChange"), QStringLiteral("[\"<p>x</p>\",2,\"user\",\"x\"]"));
   EXPECT_FALSE(early.editor->canUndo_);
-  EXPECT_EQ(early.editor->mHTML, QStringLiteral("<h1>Test</h1>"));
+  EXPECT_EQ(early.editor->html_, QStringLiteral("<h1>Test</h1>"));
   early.editor->message(QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   early.editor->message(QStringLiteral("textChange"), QStringLiteral("[\"<p>x</p>\",2,\"user\",\"x\"]"));
   EXPECT_TRUE(early.editor->canUndo_);
-  EXPECT_EQ(early.editor->mHTML, QStringLiteral("<p>x</p>"));
+  EXPECT_EQ(early.editor->html_, QStringLiteral("<p>x</p>"));
 }
 
 TEST_F(SimpleEditorEvents, AnEqualReportChangesNothingAndLetterCaseCounts) {
   int changed = 0;
   e().TextChanged = [&] { ++changed; };
-  e().mHTML = QStringLiteral("<p>Same</p>");
+  e().html_ = QStringLiteral("<p>Same</p>");
   e().isDirty_ = true;
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>Same</p>\",5,\"user\",\"Same\"]"));
   EXPECT_EQ(changed, 0);
@@ -89,13 +89,13 @@ TEST_F(SimpleEditorEvents, ApiSourceStoresWithoutTextChanged) {
   e().TextChanged = [&] { ++changed; };
   e().message(QStringLiteral("textChange"), QStringLiteral("[\"<p>api</p>\",4,\"api\",\"api\"]"));
   EXPECT_EQ(changed, 0);
-  EXPECT_EQ(e().mHTML, QStringLiteral("<p>api</p>"));
+  EXPECT_EQ(e().html_, QStringLiteral("<p>api</p>"));
 }
 
 TEST_F(SimpleEditorEvents, UnreadableMessagesAreDroppedQuietly) {
   for (const char* json : {"[\"<p>a</p>\",2,\"user\"]", "{\"a\":1}", "[]"})
     e().message(QStringLiteral("textChange"), QLatin1String(json));
-  EXPECT_EQ(e().mHTML, QStringLiteral("<h1>Test</h1>"));
+  EXPECT_EQ(e().html_, QStringLiteral("<h1>Test</h1>"));
   // A Delta paste whose JSON text does not parse, a context click with one value.
   e().message(QStringLiteral("pasted"), QStringLiteral("[\"{not json\",3]"));
   int clicks = 0;
@@ -204,7 +204,7 @@ TEST_F(SimpleEditorEvents, HeightChangeOnlyWritesTheLog) {
   fw::System::SetDebugLogSink(previous);
   EXPECT_EQ(log.value(0), QStringLiteral("heightChange"));
   EXPECT_EQ(r.Take(), QStringList{});
-  EXPECT_EQ(e().mHTML, QStringLiteral("<h1>Test</h1>"));
+  EXPECT_EQ(e().html_, QStringLiteral("<h1>Test</h1>"));
 }
 
 TEST_F(SimpleEditorEvents, TypedMarkUpStaysEncodedInHTML) {
@@ -212,9 +212,9 @@ TEST_F(SimpleEditorEvents, TypedMarkUpStaysEncodedInHTML) {
       QStringLiteral("textChange"),
       QStringLiteral("[\"<p>&lt;img src=x onerror=alert(1)&gt; &amp;lt; &quot;q&quot; caf&eacute;&#160;x</p>\",5,"
                      "\"user\",\"t\"]"));
-  EXPECT_EQ(e().mHTML, QStringLiteral("<p>&lt;img src=x onerror=alert(1)&gt; &amp;lt; &quot;q&quot; café x</p>"));
+  EXPECT_EQ(e().html_, QStringLiteral("<p>&lt;img src=x onerror=alert(1)&gt; &amp;lt; &quot;q&quot; café x</p>"));
   // Set again, it goes to the page as the same encoded text.
-  e().HTML(e().mHTML);
+  e().HTML(e().html_);
   const QString sent = r.Take().join(QString());
   EXPECT_FALSE(sent.contains(QLatin1String("<img"))) << sent.toStdString();
   EXPECT_TRUE(sent.contains(QLatin1String("&lt;img src=x")));

@@ -659,7 +659,7 @@ TEST_F(SimpleEditorInsert, SettersThatSendAlwaysAndSettersThatCompare) {
 }
 
 TEST_F(SimpleEditorInsert, SpellCheckSetsOnlyTheAttributes) {
-  e().mHTML = QStringLiteral("<p>stale</p>");
+  e().html_ = QStringLiteral("<p>stale</p>");
   e().SpellCheck(false);
   EXPECT_EQ(sent(), QStringList{QStringLiteral(
                         "document.body.setAttribute('spellcheck', false);var editor = $('.ql-editor');editor.attr("
@@ -707,7 +707,7 @@ TEST(SimpleEditorHelpers, IdentifiersAndByteOrder) {
 // ---- Page export -------------------------------------------------------------------
 
 TEST_F(SimpleEditorInsert, ThePageHoldsAStyleElementOnlyWhenAsked) {
-  e().mHTML = QStringLiteral("<p>x</p>");
+  e().html_ = QStringLiteral("<p>x</p>");
   EXPECT_EQ(e().toPage(QString(), false, QString()),
             QStringLiteral("<!DOCTYPE html><html>  <head>    <title> </title>  </head>  <body>    <div "
                            "class='ql-editor'><p>x</p>    </div>  </body></html>"));
@@ -735,7 +735,7 @@ TEST_F(SimpleEditorInsert, ExportSheetFillsTheDefaultsInThePageOnly) {
   EXPECT_FALSE(css.contains(QLatin1String(".ql-toolbar")));
   EXPECT_FALSE(css.contains(QLatin1String(".ql-snow")));
 
-  e().mHTML = QStringLiteral("<p class=\"x\">caf\u00e9 &amp; co</p>");
+  e().html_ = QStringLiteral("<p class=\"x\">caf\u00e9 &amp; co</p>");
   const QString page = e().toPage(QStringLiteral("R\u00e9sum\u00e9"), true, QString());
   EXPECT_TRUE(page.contains(QLatin1String("font-family: 'Verdana';\n  font-size: 13px;\n  line-height: 1.5em;")));
   EXPECT_FALSE(page.contains(QLatin1String("#FONTFACE#")));

@@ -60,7 +60,7 @@ class TestEditor : public KestovaSimpleEditor {
   using KestovaSimpleEditor::canUndo_;
   using KestovaSimpleEditor::MentionsToString;
   using KestovaSimpleEditor::mentionValues_;
-  using KestovaSimpleEditor::mHTML;
+  using KestovaSimpleEditor::html_;
   using KestovaSimpleEditor::isDirty_;
   using KestovaSimpleEditor::length_;
   using KestovaSimpleEditor::plainText_;

@@ -296,7 +296,7 @@ TEST_F(TimelineMessages, ATimeIsSecondsSince1970UtcShownInTheLocalZone) {
 TEST_F(TimelineMessages, ARemovedItemIsNoLongerOwnedAndItsEditsSendNothing) {
   const auto removed = items[1];
   timeline.deliver(QStringLiteral("onRemove"), ids(QStringLiteral("[\"$i1\"]")));
-  EXPECT_TRUE(removed->mObserver.expired());
+  EXPECT_TRUE(removed->observer_.expired());
   removed->Content(QStringLiteral("edited"));
   removed->StartDate(At(1));
   items[2]->Content(QStringLiteral("kept"));  // a held item still reports

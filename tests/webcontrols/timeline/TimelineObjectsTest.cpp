@@ -32,7 +32,7 @@ TEST(TimelineItem, NewItemHoldsTheDefaultsAndTwoClockReads) {
   EXPECT_FALSE(item->Selected());
   EXPECT_FALSE(item->HasEditGroup || item->HasEditRemove || item->HasEditTime || item->HasSelectable);
   EXPECT_FALSE(item->Group());
-  EXPECT_TRUE(item->mObserver.expired());
+  EXPECT_TRUE(item->observer_.expired());
   ASSERT_TRUE(item->StartDate() && item->EndDate());
   EXPECT_NE(item->StartDate().get(), item->EndDate().get());
   EXPECT_LE(*before, *item->StartDate());
@@ -54,7 +54,7 @@ TEST(TimelineItem, EveryAssignmentNotifiesTheOwnerWithItsKeyAndTheItem) {
   auto owner = std::make_shared<NoticeRecorder>();
   const auto item = fw::New<Item>();
   const auto group = fw::New<KestovaTimelineGroup>();
-  item->mObserver = owner;
+  item->observer_ = owner;
   item->Alignment(KestovaTimeline::Alignments::Left);
   item->Content(QStringLiteral("a"));
   item->Content(QStringLiteral("a"));  // the same value notifies again
@@ -85,7 +85,7 @@ TEST(TimelineItem, WriteBacksNotifyNobodyAndTheNextAssignmentCarriesThem) {
   auto owner = std::make_shared<NoticeRecorder>();
   const auto item = fw::New<Item>();
   const auto group = fw::New<KestovaTimelineGroup>();
-  item->mObserver = owner;
+  item->observer_ = owner;
   item->SetSelection(true);
   const auto start = At(10), end = At(20);
   item->Update(start, end, group);
@@ -107,9 +107,9 @@ TEST(TimelineItem, AnItemNeverAddedAndOneWhoseOwnerIsGoneNotifyNobody) {
   {
     TestTimeline timeline;
     timeline.AddItem(item);
-    EXPECT_FALSE(item->mObserver.expired());
+    EXPECT_FALSE(item->observer_.expired());
   }
-  EXPECT_TRUE(item->mObserver.expired());
+  EXPECT_TRUE(item->observer_.expired());
   item->Content(QStringLiteral("after"));  // reaches no timeline that is gone
 }
 
@@ -118,14 +118,14 @@ TEST(TimelineGroup, NewGroupsAndTheirNotices) {
   EXPECT_TRUE(isId(group->ID));
   EXPECT_TRUE(group->Content().isEmpty() && group->CSSClassName().isEmpty() && group->HelpTag().isEmpty());
   EXPECT_TRUE(group->Visible());
-  EXPECT_TRUE(group->mObserver.expired());
+  EXPECT_TRUE(group->observer_.expired());
   const auto made = fw::New<KestovaTimelineGroup>(QStringLiteral("Row"), QStringLiteral("Tip"));
   EXPECT_EQ(made->Content(), QStringLiteral("Row"));
   EXPECT_EQ(made->HelpTag(), QStringLiteral("Tip"));
   EXPECT_TRUE(made->CSSClassName().isEmpty());
 
   auto owner = std::make_shared<NoticeRecorder>();
-  group->mObserver = owner;
+  group->observer_ = owner;
   group->Content(QString());
   group->CSSClassName(QStringLiteral("c"));
   group->HelpTag(QString());
@@ -145,7 +145,7 @@ TEST(TimelineBar, NewBarsAndTheirNotices) {
   EXPECT_EQ(fw::New<KestovaTimelineBar>(position, QStringLiteral("Now"))->Title(), QStringLiteral("Now"));
 
   auto owner = std::make_shared<NoticeRecorder>();
-  bar->mObserver = owner;
+  bar->observer_ = owner;
   bar->Editable(false);  // stored only
   EXPECT_FALSE(bar->Editable());
   EXPECT_TRUE(owner->notices.empty());
@@ -161,7 +161,7 @@ TEST(TimelineRestriction, FieldsNoticesAndAFixedId) {
   const QString id = restriction->ID();
   EXPECT_TRUE(isId(id));
   auto owner = std::make_shared<NoticeRecorder>();
-  restriction->mObserver = owner;
+  restriction->observer_ = owner;
   restriction->ID(QStringLiteral("other"));  // kept, and nobody told
   EXPECT_EQ(restriction->ID(), id);
   restriction->StartDate(At(3));

@@ -274,7 +274,7 @@ TEST(TimelineAdding, BeforeSetUpNothingIsSentAfterItOneScript) {
   timeline.AddRestriction(fw::New<Restriction>(At(0), At(1), Restriction::RepeatIntervals::None));
   timeline.DeslectAll();
   EXPECT_TRUE(timeline.scripts.isEmpty());
-  EXPECT_EQ(item->mObserver.lock().get(), static_cast<KestovaUpdateInterface*>(&timeline));
+  EXPECT_EQ(item->observer_.lock().get(), static_cast<KestovaUpdateInterface*>(&timeline));
 
   timeline.fakeInitialized();
   const auto next = fw::New<Item>(QStringLiteral("b"), At(0), At(1));
@@ -310,7 +310,7 @@ TEST(TimelineAdding, RefusedObjects) {
   EXPECT_EQ(timeline.LastItemIndex(), 0);
   EXPECT_EQ(timeline.LastBarIndex(), -1);
   EXPECT_EQ(timeline.LastGroupIndex(), 0);
-  EXPECT_TRUE(noEnd->mObserver.expired());
+  EXPECT_TRUE(noEnd->observer_.expired());
   EXPECT_EQ(timeline.scripts.size(), 2);
   EXPECT_EQ(timeline.maxOrder_, 0);
 }
@@ -360,7 +360,7 @@ TEST(TimelineLookups, PositionsIdsAndSelection) {
   EXPECT_TRUE(timeline.scripts.isEmpty());
   // Clearing the flags tells no owner.
   auto owner = std::make_shared<NoticeRecorder>();
-  item->mObserver = owner;
+  item->observer_ = owner;
   item->SetSelection(true);
   timeline.ResetSelection();
   timeline.fakeInitialized();
@@ -460,7 +460,7 @@ TEST_F(TimelineRemovals, ItemsBarsRestrictions) {
   EXPECT_EQ(timeline.scripts.last(), "timeline.itemsData.getDataSet().remove('" + items[1]->ID + "');");
   items[1]->Content(QStringLiteral("edited"));
   EXPECT_EQ(timeline.scripts.size(), 1);
-  EXPECT_TRUE(items[1]->mObserver.expired());
+  EXPECT_TRUE(items[1]->observer_.expired());
 
   fw::Ref<Bar> bars[] = {fw::New<Bar>(At(1)), fw::New<Bar>(At(2)), fw::New<Bar>(At(3))};
   for (const auto& b : bars) timeline.AddBar(b);
