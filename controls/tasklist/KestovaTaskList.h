@@ -195,7 +195,6 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   fw::Ref<fw::Picture> DrawItem(const ItemRef& item) const;
 
   // Hover state, for tests and the painters: what the last move found.
-  const Hit& Hovered() const { return hovered_; }
   bool OverTitle() const { return isTitlePart(hovered_.part); }
   const ItemRef& OverItem() const { return hovered_.item; }
 
