@@ -151,7 +151,7 @@ BENCHMARK(BM_TreeViewNodeFromXYRowRatio)->Unit(benchmark::kMillisecond)->MinTime
 // A tree view whose row drawing the benchmarks reach.
 class DrawnTree : public KestovaTreeView {
  public:
-  using KestovaTreeView::hoverNode_;
+  using KestovaTreeView::hovered_;
   using KestovaTreeView::Invalidate;
   using KestovaTreeView::InvalidateAll;
   using KestovaTreeView::onMouseMove;
@@ -219,8 +219,8 @@ void BM_TreeViewHoverSizeRatio(benchmark::State& state) {
   const auto hover = [](DrawnTree& tree, int child) {
     return timeCall([&] {
       const auto next = tree.Nodes[0]->Nodes[size_t(child)];
-      tree.Invalidate(tree.hoverNode_, false);
-      tree.hoverNode_ = next;
+      tree.Invalidate(tree.hovered_.node, false);
+      tree.hovered_ = {next, KestovaTreeView::Part::Row};
       tree.Invalidate(next, false);
       tree.PaintOnce();
     });
@@ -258,7 +258,7 @@ void BM_TreeViewPointerMoveSizeRatio(benchmark::State& state) {
     const double l = move(*large, child), s = move(*small, child);
     ratios.push_back(l / s);
   }
-  if (large->hoverNode_ != large->Nodes[0]->Nodes[size_t(child)]) state.SkipWithError("the row was not hovered");
+  if (large->hovered_.node != large->Nodes[0]->Nodes[size_t(child)]) state.SkipWithError("the row was not hovered");
   state.counters["ratio"] = Median(ratios);
 }
 BENCHMARK(BM_TreeViewPointerMoveSizeRatio)->Unit(benchmark::kMillisecond)->MinTime(1.0);

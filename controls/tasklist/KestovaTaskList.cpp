@@ -259,7 +259,7 @@ KestovaTaskList::Layout KestovaTaskList::computeLayout() const {
   l.title = {0, 0, m.barWidth / s, m.barHeight / s};
 
   // Title bar buttons, filled in from the right while the pointer is over the bar.
-  if (overTitle_) {
+  if (OverTitle()) {
     const int y = TruncToInt(10 * s);
     const double top = m.barHeight / 2.0 - y / 2.0;
     int x = TruncToInt(m.barWidth - 2 * s);
@@ -281,29 +281,28 @@ KestovaTaskList::Layout KestovaTaskList::computeLayout() const {
   l.cards.reserve(m.cards.size());
   for (const CardMeasure& c : m.cards) {
     KestovaTaskListItem& item = *c.item;
-    l.cards.push_back({c.item, y, c.width, c.height});
+    Layout::Card& card = l.cards.emplace_back();
+    card.item = c.item;
+    card.top = y;
+    card.width = c.width;
+    card.height = c.height;
     item.rect = fw::Rect(4, y / s, c.width / s, c.height / s);
-    item.rect_Close.reset();
-    item.rect_Edit.reset();
-    item.rect_Menu.reset();
-    item.rect_Check.reset();
     const bool edited = editItem.get() == c.item;
     const double left = 4 * s;
-    if (!edited && overItem_.get() == c.item) {
+    if (!edited && hovered_.item.get() == c.item) {
       int top = TruncToInt(10 * s);
       const double bx = left + c.width - 2 * d;
       if (item.CanClose()) {
-        item.rect_Close = fw::Rect(bx, y + top, d, d);
+        card.close = fw::Rect(bx, y + top, d, d);
         top += 2 * d;
       }
       if (canEdit_) {
-        item.rect_Edit = fw::Rect(bx, y + top, d, d);
+        card.edit = fw::Rect(bx, y + top, d, d);
         top += 2 * d;
       }
-      if (item.Menu()) item.rect_Menu = fw::Rect(bx, y + top, d, d);
+      if (item.Menu()) card.menu = fw::Rect(bx, y + top, d, d);
     }
-    if (!edited && item.HasValue())
-      item.rect_Check = fw::Rect(left + d, y + (c.height / 2.0 - cb / 2.0), cb, cb);
+    if (!edited && item.HasValue()) card.check = fw::Rect(left + d, y + (c.height / 2.0 - cb / 2.0), cb, cb);
     y = TruncToInt(c.height + y + 2 * s);
   }
   return l;
@@ -325,6 +324,53 @@ bool KestovaTaskList::isOver(const fw::Point& p, const std::optional<fw::Rect>& 
   return fw::Rect(r->Left / s, r->Top / s, r->Width / s, r->Height / s).Contains(p);
 }
 
+const KestovaTaskList::Layout::Card* KestovaTaskList::cardOf(const KestovaTaskListItem* item) const {
+  // A card listed twice holds the rectangle of its last listing.
+  const std::vector<Layout::Card>& cards = layout().cards;
+  for (auto it = cards.rbegin(); it != cards.rend(); ++it)
+    if (it->item == item) return &*it;
+  return nullptr;
+}
+
+KestovaTaskList::Hit KestovaTaskList::partAt(double x, double y) const {
+  // The rectangles tested are those of the layout as drawn now.
+  const Layout& l = layout();
+  const fw::Point p(x, y);
+  if (l.title.Contains(p)) {
+    if (isOver(p, l.titleClose)) return {Part::TitleClose, {}};
+    if (isOver(p, l.titleEdit)) return {Part::TitleEdit, {}};
+    if (isOver(p, l.titleMenu)) return {Part::TitleMenu, {}};
+    return {Part::Title, {}};
+  }
+  const ItemRef item = itemFromXY(x, y);
+  if (!item) return {};
+  if (const Layout::Card* card = cardOf(item.get())) {
+    if (isOver(p, card->check)) return {Part::Check, item};
+    if (isOver(p, card->close)) return {Part::Close, item};
+    if (isOver(p, card->edit)) return {Part::Edit, item};
+    if (isOver(p, card->menu)) return {Part::Menu, item};
+  }
+  return {Part::Card, item};
+}
+
+std::optional<fw::Rect> KestovaTaskList::PartBounds(const ItemRef& item, Part part) const {
+  const Layout& l = layout();
+  const Layout::Card* card = item ? cardOf(item.get()) : nullptr;
+  switch (part) {
+    case Part::TitleClose: return item ? std::nullopt : l.titleClose;
+    case Part::TitleEdit: return item ? std::nullopt : l.titleEdit;
+    case Part::TitleMenu: return item ? std::nullopt : l.titleMenu;
+    case Part::Check: return card ? card->check : std::nullopt;
+    case Part::Close: return card ? card->close : std::nullopt;
+    case Part::Edit: return card ? card->edit : std::nullopt;
+    case Part::Menu: return card ? card->menu : std::nullopt;
+    case Part::None:
+    case Part::Title:
+    case Part::Card: break;
+  }
+  return std::nullopt;
+}
+
 // ---------------------------------------------------------------------------
 // 7. Input
 // ---------------------------------------------------------------------------
@@ -335,9 +381,8 @@ void KestovaTaskList::hoverChanged() {
 }
 
 void KestovaTaskList::clearHover() {
-  if (!overTitle_ && !overClose_ && !overEdit_ && !overMenu_ && !overCheck_ && !overItem_) return;
-  overTitle_ = overClose_ = overEdit_ = overMenu_ = overCheck_ = false;
-  overItem_ = {};
+  if (hovered_ == Hit{}) return;
+  hovered_ = {};
   hoverChanged();
 }
 
@@ -350,71 +395,48 @@ void KestovaTaskList::onMouseMove(double x, double y) {
     clearHover();
     return;
   }
-  // The rectangles tested are those of the layout as drawn now; buttons
-  // that appear with this move's repaint answer from the next move.
-  const Layout& l = layout();
-  const fw::Point p(x, y);
-  bool title = false, close = false, edit = false, menu = false, check = false;
-  ItemRef item;
-  if (l.title.Contains(p)) {
-    title = true;
-    close = isOver(p, l.titleClose);
-    edit = isOver(p, l.titleEdit);
-    menu = isOver(p, l.titleMenu);
-  } else {
-    item = itemFromXY(x, y);
-    if (item) {
-      close = isOver(p, item->rect_Close);
-      edit = isOver(p, item->rect_Edit);
-      menu = isOver(p, item->rect_Menu);
-      check = isOver(p, item->rect_Check);
-    }
-  }
-  if (title == overTitle_ && close == overClose_ && edit == overEdit_ && menu == overMenu_ &&
-      check == overCheck_ && item.get() == overItem_.get())
-    return;
-  overTitle_ = title;
-  overClose_ = close;
-  overEdit_ = edit;
-  overMenu_ = menu;
-  overCheck_ = check;
-  overItem_ = item;
+  // Buttons that appear with this move's repaint answer from the next move.
+  const Hit hit = partAt(x, y);
+  if (hit == hovered_) return;
+  hovered_ = hit;
   hoverChanged();
 }
 
 void KestovaTaskList::onMouseUp(double, double) {
-  if (overTitle_) {
-    if (overClose_) ClickClose();
-    if (overEdit_) ClickEdit();
-    if (overMenu_ && menu_) {
-      const MenuRef menu = menu_;  // the handler may change Menu
-      if (MenuRef chosen = menu->PopUp()) MenuAction(chosen);
-    }
-    return;
-  }
-  if (!overItem_) return;
-  const ItemRef card = overItem_;
-  if (overCheck_) {
-    card->Value(!card->Value());
-    ItemValueChange(card);
-  } else if (overClose_) {
-    if (!ItemClickClose(card)) {
-      const int64_t index = ItemIndex(card);
-      if (index >= 0) RemoveItem(index);
-    }
-  } else if (overEdit_) {
-    if (!card->Editable()) return;
-    if (ItemClickEdit(card)) return;
-    editItem = card;
-    ++placeStamp_;
-    layout();  // the card's rectangle, for the editor to cover
-    new KestovaTaskListItemEdit(card, this);
-    invalidate(KestovaSuite::Dirty::Repaint);
-  } else if (overMenu_) {
-    if (const MenuRef menu = card->Menu())
-      if (MenuRef chosen = menu->PopUp()) ItemMenuAction(card, chosen);
-  } else {
-    ItemClick(card);
+  const ItemRef card = hovered_.item;
+  switch (hovered_.part) {
+    case Part::TitleClose: ClickClose(); break;
+    case Part::TitleEdit: ClickEdit(); break;
+    case Part::TitleMenu:
+      if (const MenuRef menu = menu_)  // the handler may change Menu
+        if (MenuRef chosen = menu->PopUp()) MenuAction(chosen);
+      break;
+    case Part::Check:
+      card->Value(!card->Value());
+      ItemValueChange(card);
+      break;
+    case Part::Close:
+      if (!ItemClickClose(card)) {
+        const int64_t index = ItemIndex(card);
+        if (index >= 0) RemoveItem(index);
+      }
+      break;
+    case Part::Edit:
+      if (!card->Editable()) return;
+      if (ItemClickEdit(card)) return;
+      editItem = card;
+      ++placeStamp_;
+      layout();  // the card's rectangle, for the editor to cover
+      new KestovaTaskListItemEdit(card, this);
+      invalidate(KestovaSuite::Dirty::Repaint);
+      break;
+    case Part::Menu:
+      if (const MenuRef menu = card->Menu())
+        if (MenuRef chosen = menu->PopUp()) ItemMenuAction(card, chosen);
+      break;
+    case Part::Card: ItemClick(card); break;
+    case Part::None:
+    case Part::Title: break;
   }
 }
 

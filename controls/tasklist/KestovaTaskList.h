@@ -9,8 +9,8 @@
 // buttons while the pointer is over it.
 //
 // Input, gesture by gesture:
-// - Moving the pointer works out what is under it from the current layout
-//   (title bar, card, button, check box). A card's buttons appear with the
+// - Moving the pointer works out the part under it (Part: title bar, card,
+//   button, check box) from the current layout (partAt). A card's buttons appear with the
 //   repaint after the pointer reached the card, and answer from the next move.
 // - A release acts on what the last move found: on the title bar, its close
 //   (ClickClose), edit (ClickEdit) and menu (pops up Menu, MenuAction)
@@ -129,7 +129,7 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   virtual int64_t ItemIndex(const ItemRef& item) const;
   virtual void RemoveAll();
   // An absent card, or an index out of range, does nothing. The removed card
-  // keeps its observer and rectangles; hover and edit state stay.
+  // keeps its observer and rectangle; hover and edit state stay.
   virtual void RemoveItem(const ItemRef& item);
   virtual void RemoveItem(int64_t index);
 
@@ -172,13 +172,31 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // Whether the pixel rectangle, in points, contains the point; none never does.
   bool isOver(const fw::Point& p, const std::optional<fw::Rect>& pixels) const;
 
+  // ---- Parts under the pointer -----------------------------------------------
+  // The title bar and its buttons; a card, its check box and its buttons.
+  enum class Part { None, Title, TitleClose, TitleEdit, TitleMenu, Card, Check, Close, Edit, Menu };
+  // A part and, for a card's parts, its card.
+  struct Hit {
+    Part part = Part::None;
+    ItemRef item;
+    bool operator==(const Hit& o) const { return part == o.part && item.get() == o.item.get(); }
+  };
+  // The part under a point in points, from the layout as drawn now: on the
+  // title bar its buttons, else on the card itemFromXY finds its check box,
+  // close, edit and menu buttons, in that order.
+  Hit partAt(double x, double y) const;
+  // Where a part lies, in device pixels of the control, as laid out now:
+  // the check box and buttons of the card (item), the title bar's buttons
+  // (item Nil); none where not shown.
+  std::optional<fw::Rect> PartBounds(const ItemRef& item, Part part) const;
+
   // The pictures a paint places: the title bar and one card, in device pixels.
   fw::Ref<fw::Picture> DrawTitlebar() const;
   fw::Ref<fw::Picture> DrawItem(const ItemRef& item) const;
 
-  // Hover state, for tests and the painters.
-  bool OverTitle() const { return overTitle_; }
-  const ItemRef& OverItem() const { return overItem_; }
+  // Hover state, for tests and the painters: what the last move found.
+  bool OverTitle() const { return isTitlePart(hovered_.part); }
+  const ItemRef& OverItem() const { return hovered_.item; }
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
@@ -210,6 +228,8 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
       KestovaTaskListItem* item = nullptr;
       int top = 0;  // device pixels
       int width = 0, height = 0;
+      // Device pixels of the control; none where not shown.
+      std::optional<fw::Rect> check, close, edit, menu;
     };
     std::vector<Card> cards;
   };
@@ -227,6 +247,11 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void setPlaced(T& field, const V& v) {
     if (setProperty(field, v, KestovaSuite::Dirty::Repaint)) ++placeStamp_;
   }
+  static bool isTitlePart(Part part) {
+    return part == Part::Title || part == Part::TitleClose || part == Part::TitleEdit || part == Part::TitleMenu;
+  }
+  // The laid-out card whose rectangle the item holds (its last listing).
+  const Layout::Card* cardOf(const KestovaTaskListItem* item) const;
   void hoverChanged();
   void clearHover();
   void notifyChange();
@@ -252,12 +277,8 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   int64_t titlebarTextSize_ = 14;
   bool titlebarTextUnderline_ = false;
 
-  bool overTitle_ = false;
-  bool overClose_ = false;
-  bool overEdit_ = false;
-  bool overMenu_ = false;
-  bool overCheck_ = false;
-  ItemRef overItem_;
+  // What the last move found; the release acts on it.
+  Hit hovered_;
 
   mutable KestovaSuite::LayoutCache<Measure> measure_;
   // Each card's height by the item's version, at one width and scale, so a

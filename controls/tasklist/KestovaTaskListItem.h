@@ -90,14 +90,10 @@ class KestovaTaskListItem : public KestovaSuite::ItemKit {
   // ---- Fields ----------------------------------------------------------------
   // The caller's own value; the list never reads it.
   fw::Variant Tag;
-  // Where the list last laid the card out: rect in the list's points (scroll
-  // included); the check box and buttons in the list's device pixels. None
-  // where not shown.
+  // Where the list last laid the card out, in the list's points (scroll
+  // included); none before. Its check box and buttons are the list's
+  // (KestovaTaskList::PartBounds).
   std::optional<fw::Rect> rect;
-  std::optional<fw::Rect> rect_Check;
-  std::optional<fw::Rect> rect_Close;
-  std::optional<fw::Rect> rect_Edit;
-  std::optional<fw::Rect> rect_Menu;
 
   // The list the item reports to (the last that took it in); Nil when none
   // or once that list is gone.

@@ -72,15 +72,15 @@ fw::Ref<fw::Picture> KestovaTaskList::drawTitlebar(int x0, int x1) const {
   const bool high = s >= 1.5;
   double x = TruncToInt(m.barWidth - 2 * s);  // left limit of the shown buttons
   if (l.titleClose) {
-    drawButton(g, Icon::Close, high, text, *l.titleClose, overClose_, hover, s);
+    drawButton(g, Icon::Close, high, text, *l.titleClose, hovered_.part == Part::TitleClose, hover, s);
     x = l.titleClose->Left;
   }
   if (l.titleEdit) {
-    drawButton(g, Icon::Edit, high, text, *l.titleEdit, overEdit_, hover, s);
+    drawButton(g, Icon::Edit, high, text, *l.titleEdit, hovered_.part == Part::TitleEdit, hover, s);
     x = l.titleEdit->Left;
   }
   if (l.titleMenu) {
-    drawButton(g, Icon::Menu, high, text, *l.titleMenu, overMenu_, hover, s);
+    drawButton(g, Icon::Menu, high, text, *l.titleMenu, hovered_.part == Part::TitleMenu, hover, s);
     x = l.titleMenu->Left;
   }
 
@@ -135,22 +135,23 @@ fw::Ref<fw::Picture> KestovaTaskList::drawCard(const Layout::Card& card, int lef
   const fw::Color hover = customColors_ ? Darken(item.BackgroundColor(), 20)
                           : dark        ? fw::Color::LightBevelColor()
                                         : fw::Color::RGB(150, 150, 150);
-  // The item's rectangles are in the control's pixels; the card's origin is
+  // The card's parts are in the control's pixels; the card's origin is
   // (4 points, its top).
   const auto local = [&](const fw::Rect& r) { return r.Offset(-4 * s, -card.top); };
   const bool high = s >= 1.5;
-  if (item.rect_Close) drawButton(g, Icon::Close, high, closeColor, local(*item.rect_Close), overClose_, hover, s);
-  if (item.rect_Edit) drawButton(g, Icon::Edit, high, item.IconColor(), local(*item.rect_Edit), overEdit_, hover, s);
-  if (item.rect_Menu) drawButton(g, Icon::Menu, high, item.IconColor(), local(*item.rect_Menu), overMenu_, hover, s);
+  const auto over = [&](Part part) { return hovered_.part == part; };
+  if (card.close) drawButton(g, Icon::Close, high, closeColor, local(*card.close), over(Part::Close), hover, s);
+  if (card.edit) drawButton(g, Icon::Edit, high, item.IconColor(), local(*card.edit), over(Part::Edit), hover, s);
+  if (card.menu) drawButton(g, Icon::Menu, high, item.IconColor(), local(*card.menu), over(Part::Menu), hover, s);
 
   const int d = TruncToInt(10 * s);
   const int wt = TruncToInt(Width() * s - 10 * s - 2 * d);
   int x0 = 0;
-  if (item.rect_Check) {
+  if (card.check) {
     // No hover square: the check box answers at once, hovered or not.
-    drawButton(g, item.Value() ? Icon::CheckOn : Icon::CheckOff, s > 1.5, item.IconColor(), local(*item.rect_Check),
+    drawButton(g, item.Value() ? Icon::CheckOn : Icon::CheckOff, s > 1.5, item.IconColor(), local(*card.check),
                false, hover, s);
-    x0 = TruncToInt(item.rect_Check->Width + d + d - 4 * s);
+    x0 = TruncToInt(card.check->Width + d + d - 4 * s);
   }
   const int width = std::max(1, wt - x0);
 

@@ -11,12 +11,14 @@
 // geometry and hit tests, selection, checking, badges, scrolling, the
 // pointer, the keys, in-place editing and moving nodes by their handle.
 //
-// Rhythm. The display order is taken at a paint (flattenedNodeList_ and each
-// node's VisibleIndex, as the model describes). layout() computes from that
-// snapshot, the size, the scale factor and the scroll positions: the
-// vertical range (ScrollMax), the horizontal one (ScrollMaxH, device
-// pixels), every listed row's Bounds (rows are uniform, so the row under a
-// point is arithmetic), and it is read by painting and by hit testing.
+// Rhythm. A paint's layout step (takeLayout) takes the display order
+// (flattenedNodeList_ and each node's VisibleIndex, as the model
+// describes); layout() computes from that snapshot, the size, the scale
+// factor and the scroll positions the vertical range (ScrollMax), the
+// horizontal one (ScrollMaxH, device pixels) and every listed row's Bounds
+// (rows are uniform, so the row under a point is arithmetic), and it is
+// read by painting and by hit testing. The pointer remembers one hovered
+// and one pressed Hit (a row and its Part).
 // A node's Bounds are those of the latest layout: read layout() first.
 // The bars follow the layout after each paint (UpdateScrollbar); each bar
 // has one guard, set only while a write of the control's own changes that
@@ -404,6 +406,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
     int64_t RowAt(double y) const;
   };
   const Layout& layout() const;
+  // The layout of a paint: the display order taken now (no rows while the
+  // control has no pixel), then the rows laid out from it.
+  const Layout& takeLayout();
 
   // Opening: the owner's Opening, then the bars and the field.
   void onOpening() override;
@@ -443,8 +448,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   //
   // The picture of the control: trunc(Width x s) x trunc(Height x s) pixels
   // (the part in view when that is larger than a picture can be), Nil when
-  // a side has no pixel. Takes the display order and builds the six child
-  // tabs first; then background, the rows in view, the drop mark, the
+  // a side has no pixel. Takes the layout of a paint (takeLayout) and
+  // builds the six child tabs first; then background, the rows in view, the drop mark, the
   // Classic tree lines, the border and the header.
   fw::Ref<fw::Picture> Repaint();
   // The rows whose top lies in the control, each from its cached picture,
@@ -521,24 +526,32 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // The main cell of node's row as the rows are laid out now; Nil when the
   // first column has no pixel or the rows none.
   std::optional<CellParts> rowParts(const KestovaTreeViewNode& node) const;
+  // A row and the part of it under the pointer.
+  struct Hit {
+    NodeRef node;
+    Part part = Part::None;
+    bool operator==(const Hit&) const = default;
+  };
+  // How partAt reads a point.
+  enum class Probe {
+    // Every part on both axes, edges included: the check box, the remove
+    // button, the expander and the reorder handle before the Row; None off
+    // the row.
+    Pointer,
+    // A press: the reorder handle alone, by its columns only and strictly
+    // inside them (the row's height is not asked); else None.
+    Press,
+  };
   // The part of node's row under the point (points in the control), its
-  // row taken where the layout has it: the check box, the remove button,
-  // the expander and the reorder handle before the Row; None off the row.
-  Part partOf(const NodeRef& node, double x, double y) const;
-  // The part of the hovered row (hoverNode_) under the point: the press and
-  // the release act on the row the last move found.
-  Part hoveredPartAt(double x, double y) const { return partOf(hoverNode_, x, y); }
+  // row taken where the layout has it; the Hit names node even for None.
+  // Nil node: no Hit.
+  Hit partAt(const NodeRef& node, double x, double y, Probe probe = Probe::Pointer) const;
 
   // ---- Columns -----------------------------------------------------------------------------
   void GetColumnWidths();
   int64_t GetTotalColWidths() const;
   // On the four-point grip just inside a column's right edge.
   bool isOverColumnBoundary(int64_t x) const;
-  // On the icon of hoverNode_, the pointer taken in its row's coordinates.
-  bool isOnCheck(int64_t x, int64_t y) const { return isOn(Part::CheckBox, x, y); }
-  bool isOnExpand(int64_t x, int64_t y) const { return isOn(Part::Expander, x, y); }
-  bool isOnRemove(int64_t x, int64_t y) const { return isOn(Part::RemoveButton, x, y); }
-  bool isOnReorder(int64_t x, int64_t y) const { return isOn(Part::ReorderHandle, x, y); }
 
   // ---- Selection -----------------------------------------------------------------------
   void DoDeselectAll();
@@ -569,14 +582,17 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   std::vector<int64_t> colWidth_;
   int64_t childOffset_ = 5;
   bool refreshPics_ = false;
-  NodeRef hoverNode_;
+  // The row the last move found (the press and the release act on it,
+  // their parts judged at their own points), and the reorder handle a
+  // press took (its node is the one a reorder drag moves), until the
+  // release.
+  Hit hovered_, pressed_;
   bool mouseButtonRight_ = false;
   int64_t dragStartX_ = 0, dragStartY_ = 0;
   int64_t lastDragX_ = 0, lastDragY_ = 0;
-  bool isDragging_ = false;
+  // A press took a reorder handle: the gesture is a reorder drag.
+  bool reorderPressed() const { return pressed_.part == Part::ReorderHandle; }
   NodeRef myDragItem_;
-  // The node whose reorder handle was pressed: the node a reorder drag moves.
-  NodeRef pressedNode_;
   bool isDraggingResize_ = false;
   int64_t dragColumnIndex_ = -1;
   int64_t lastSel_ = 0;
@@ -625,7 +641,6 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // tree's own write only clears the guard.
   void takeBarValue(const fw::DesktopScrollbar& bar, bool& guard, int64_t& position);
   void updateVerticalBar();
-  bool isOn(Part part, int64_t x, int64_t y) const;
   // The node's depth (0 for a root) from its Parent links; a loop of links
   // (a removed node) ends the walk.
   static int64_t depthOf(const KestovaTreeViewNode& node);

@@ -49,16 +49,14 @@ void drawSquare(fw::Graphics& g, const fw::Ref<fw::Picture>& picture, double x, 
 fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const int64_t W = trunc64(Width() * s), H = trunc64(Height() * s);
-  const bool hasArea = W > 0 && H > 0;
-  takeDisplayOrder(hasArea);
-  ++displayStamp_;
+  const Layout& L = takeLayout();
   childTab_ = DrawChildTab();
   childTabHover_ = DrawChildTabHover();
   childTabSel_ = DrawChildTabSelected();
   childTabBottom_ = DrawChildTabBottom();
   childTabBottomHover_ = DrawChildTabBottomHover();
   childTabBottomSel_ = DrawChildTabBottomSelected();
-  if (!hasArea) return nullptr;
+  if (W <= 0 || H <= 0) return nullptr;
   // The whole control, or the part in view of one too large for a picture;
   // g draws in the control's own pixels either way.
   const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
@@ -74,7 +72,6 @@ fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
   g.DrawingColor(fill);
   g.FillRectangle(0, 0, double(W), double(H));
 
-  const Layout& L = layout();
   paintRows(g, L);
   DrawDropZone(g);
   if (style_ == Styles::Classic) drawStructureClassic(g);
@@ -241,7 +238,7 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
                                        bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const bool dark = style_ == Styles::Dark;
-  const bool selected = node->Selected(), hovered = hoverNode_ == node;
+  const bool selected = node->Selected(), hovered = hovered_.node == node;
 
   const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
   if (!isColumn) node->XOffset = parts.indent;
@@ -331,7 +328,7 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
 void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int64_t indentation, bool isLast,
                                       bool isFirst, int64_t W, int64_t H, bool isColumn, int64_t columnIndex) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const bool selected = node->Selected(), hovered = !selected && hoverNode_ == node;
+  const bool selected = node->Selected(), hovered = !selected && hovered_.node == node;
 
   const CellParts parts = cellParts(*node, indentation, W, H, isColumn);
   const double indent = double(parts.indent);
@@ -558,7 +555,7 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomSelected() {
 
 // ---- 5. The drop mark and the Classic tree lines -----------------------------------------
 
-bool KestovaTreeView::dragMarks() const { return isDragging_ && myDragItem_ && myDragItem_->CanReorder(); }
+bool KestovaTreeView::dragMarks() const { return reorderPressed() && myDragItem_ && myDragItem_->CanReorder(); }
 
 void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   if (!dragMarks()) return;

@@ -1,8 +1,9 @@
 // KestovaTreeView: geometry
 //   1. Column widths
-//   2. Layout: the rows of the last paint's display order, the scroll ranges
-//   3. Hit tests: rows, columns, column grips, the hovered row's icons
-//   4. Row parts: where a row's main cell puts its icons and its text
+//   2. Layout: the display order a paint takes, its rows, the scroll ranges
+//   3. Hit tests: rows, columns, column grips
+//   4. Row parts: where a row's main cell puts its icons and its text, and
+//      the part under a point
 // Every conversion of a real number to an integer truncates toward zero
 // (fw::TruncToInt64, which also holds the 64-bit ends).
 
@@ -17,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -113,6 +115,13 @@ KestovaTreeView::LayoutKey KestovaTreeView::layoutKey() const {
   if (verticalScroll_) key.verticalWidth = verticalScroll_->Width();
   if (horizontalScroll_ && horizontalScroll_->Visible()) key.horizontalHeight = horizontalScroll_->Height();
   return key;
+}
+
+const KestovaTreeView::Layout& KestovaTreeView::takeLayout() {
+  const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
+  takeDisplayOrder(fw::TruncToInt64(Width() * s) > 0 && fw::TruncToInt64(Height() * s) > 0);
+  ++displayStamp_;
+  return layout();
 }
 
 const KestovaTreeView::Layout& KestovaTreeView::layout() const {
@@ -212,10 +221,6 @@ bool KestovaTreeView::isOverColumnBoundary(int64_t x) const {
   return false;
 }
 
-bool KestovaTreeView::isOn(Part part, int64_t x, int64_t y) const {
-  return hoveredPartAt(double(x), double(y)) == part;
-}
-
 // ---- 4. Row parts --------------------------------------------------------------------
 
 int64_t KestovaTreeView::depthOf(const KestovaTreeViewNode& node) {
@@ -235,7 +240,7 @@ int64_t KestovaTreeView::depthOf(const KestovaTreeViewNode& node) {
 const KestovaTreeView::PictureRef& KestovaTreeView::partPicture(const KestovaTreeViewNode& node, Part part) const {
   static const PictureRef none;
   // Selected wins over hovered in every look.
-  const bool selected = node.Selected(), hovered = hoverNode_.get() == &node;
+  const bool selected = node.Selected(), hovered = hovered_.node.get() == &node;
   const auto pick = [&](const PictureRef& sel, const PictureRef& hov, const PictureRef& normal) -> const PictureRef& {
     return selected ? sel : hovered ? hov : normal;
   };
@@ -333,17 +338,37 @@ std::optional<fw::Rect> KestovaTreeView::PartBounds(const NodeRef& node, Part pa
   return std::nullopt;
 }
 
-KestovaTreeView::Part KestovaTreeView::partOf(const NodeRef& node, double x, double y) const {
-  if (!node) return Part::None;
-  layout();  // the rows' Bounds as the layout has them now
-  if (!node->Bounds) return Part::None;
+KestovaTreeView::Hit KestovaTreeView::partAt(const NodeRef& node, double x, double y, Probe probe) const {
+  if (!node) return {};
+  Hit hit{node, Part::None};
+  const std::optional<CellParts> c = rowParts(*node);  // the layout's rows, Bounds included
+  if (probe == Probe::Press) {
+    // The handle lies in the row, whose left edge moves with the columns;
+    // only its columns are asked.
+    if (c && c->reorderHandle) {
+      const fw::Rect& handle = c->reorderHandle->bounds;
+      const double inRow = x - (node->Bounds ? node->Bounds->Left : 0);
+      if (handle.Left < inRow && inRow < handle.Right()) hit.part = Part::ReorderHandle;
+    }
+    return hit;
+  }
+  if (!node->Bounds) return hit;
   // The parts are in the row's coordinates: the row's left edge moves with
   // the horizontal scrolling, its top with the vertical.
   const fw::Rect& row = *node->Bounds;
   const fw::Point inRow{x - row.Left, y - row.Top};
-  for (Part part : {Part::CheckBox, Part::RemoveButton, Part::Expander, Part::ReorderHandle}) {
-    const std::optional<fw::Rect> r = PartBounds(node, part);
-    if (r && r->Contains(inRow)) return part;
+  if (c) {
+    const std::pair<Part, const std::optional<Slot>*> order[] = {{Part::CheckBox, &c->checkBox},
+                                                                 {Part::RemoveButton, &c->removeButton},
+                                                                 {Part::Expander, &c->expander},
+                                                                 {Part::ReorderHandle, &c->reorderHandle}};
+    for (const auto& [part, slot] : order) {
+      if (*slot && (*slot)->bounds.Contains(inRow)) {
+        hit.part = part;
+        return hit;
+      }
+    }
   }
-  return row.Contains({x, y}) ? Part::Row : Part::None;
+  if (row.Contains({x, y})) hit.part = Part::Row;
+  return hit;
 }

@@ -7,8 +7,8 @@
 //   6. Double click
 //   7. Framework drags and the drop itself
 // A gesture runs from a press to its release; its state lives in the
-// fields hoverNode_, mouseButtonRight_, DragStart*, LastDrag*, isDragging,
-// isDraggingResize_, dragColumnIndex_, myDragItem_ and pressedNode_, and every
+// hovered and pressed Hits and the fields mouseButtonRight_, dragStart*,
+// lastDrag*, isDraggingResize_, dragColumnIndex_ and myDragItem_, and every
 // release puts them back to rest. Nothing here measures time.
 
 #include "controls/treeview/KestovaTreeView.h"
@@ -26,22 +26,24 @@
 void KestovaTreeView::onMouseMove(double x, double y) {
   if (!Enabled() || mouseButtonRight_) return;
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
-  const NodeRef n = GetNodeFromXY(ix, iy);
-  if (n != hoverNode_) {
-    if (const NodeRef old = hoverNode_) {
+  const Hit hit = partAt(GetNodeFromXY(ix, iy), double(ix), double(iy));
+  if (hit.node == hovered_.node) {
+    hovered_ = hit;
+  } else {
+    if (const NodeRef old = hovered_.node) {
       MouseExitNode(old);
       Invalidate(old, false);
     }
-    hoverNode_ = n;
+    hovered_ = hit;
     refreshUnlessLocked();
-    if (const NodeRef now = hoverNode_) {
+    if (const NodeRef now = hovered_.node) {
       Invalidate(now, false);
       MouseEnterNode(now);
     }
   }
   // The resize shape shows over rows only; a press on a column edge
   // resizes wherever it is.
-  if (hoverNode_) {
+  if (hovered_.node) {
     const fw::MouseCursor want = allowColumnResize_ && isOverColumnBoundary(ix)
                                      ? fw::System::Cursors::ArrowEastWest()
                                      : fw::System::Cursors::StandardPointer();
@@ -52,9 +54,9 @@ void KestovaTreeView::onMouseMove(double x, double y) {
 }
 
 void KestovaTreeView::onMouseExit() {
-  if (!Enabled() || !hoverNode_) return;
-  const NodeRef old = hoverNode_;
-  hoverNode_ = nullptr;
+  if (!Enabled() || !hovered_.node) return;
+  const NodeRef old = hovered_.node;
+  hovered_ = {};
   refreshUnlessLocked();
   MouseExitNode(old);
 }
@@ -76,16 +78,9 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
     dragColumnIndex_ = GetColumnFromX(dragStartX_);
     return true;
   }
-  if (const std::optional<fw::Rect> handle = PartBounds(hoverNode_, Part::ReorderHandle)) {
-    // The handle lies in the row, whose left edge moves with the columns;
-    // only its columns are asked.
-    const double rowLeft = hoverNode_->Bounds ? hoverNode_->Bounds->Left : 0;
-    const double inRow = x - rowLeft;
-    if (handle->Left < inRow && inRow < handle->Right()) {
-      isDragging_ = true;
-      pressedNode_ = hoverNode_;
-      return true;
-    }
+  if (const Hit hit = partAt(hovered_.node, x, y, Probe::Press); hit.part == Part::ReorderHandle) {
+    pressed_ = hit;
+    return true;
   }
   // A press with Control or Shift keeps the selection for the release.
   if (fw::Keyboard::ControlKey() || fw::Keyboard::ShiftKey()) return true;
@@ -127,12 +122,12 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
     return;
   }
 
-  if (isDragging_) {
+  if (reorderPressed()) {
     // The drag carries the pressed node; until a step finds a row under
     // the pointer the drag has not begun, and such a step is skipped.
     if (!myDragItem_) {
       if (!GetNodeFromXY(ix, iy)) return;
-      myDragItem_ = pressedNode_;
+      myDragItem_ = pressed_.node;
     }
     if (!myDragItem_ || !myDragItem_->CanReorder()) return;
     lastDragX_ = ix;
@@ -153,7 +148,7 @@ void KestovaTreeView::onMouseUp(double x, double y) {
   if (!Enabled()) return;
   if (mouseButtonRight_) {
     mouseButtonRight_ = false;
-    RightClick(hoverNode_);
+    RightClick(hovered_.node);
     return;
   }
   if (allowColumnResize_ && isDraggingResize_) {
@@ -164,15 +159,15 @@ void KestovaTreeView::onMouseUp(double x, double y) {
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   const int64_t d = std::max(std::llabs(dragStartX_ - ix), std::llabs(dragStartY_ - iy));
   if (double(rowHeight_) / 2 > double(d)) {
-    if (const NodeRef node = hoverNode_) clickNode(node, ix, iy);
-  } else if (isDragging_) {
+    if (const NodeRef node = hovered_.node) clickNode(node, ix, iy);
+  } else if (reorderPressed()) {
     dropDragged();
   }
   endGesture(x, y);
 }
 
 void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
-  switch (partOf(node, double(x), double(y))) {
+  switch (partAt(node, double(x), double(y)).part) {
     case Part::CheckBox:
       node->Checked(!node->Checked());
       refreshUnlessLocked();
@@ -223,10 +218,9 @@ void KestovaTreeView::dropDragged() {
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
-  const bool marked = myDragItem_ && isDragging_;
+  const bool marked = myDragItem_ && reorderPressed();
   myDragItem_ = nullptr;
-  pressedNode_ = nullptr;
-  isDragging_ = false;
+  pressed_ = {};
   isDraggingResize_ = false;
   dragColumnIndex_ = -1;
   dragStartX_ = dragStartY_ = -1;
@@ -313,7 +307,7 @@ void KestovaTreeView::onDoublePressed(double x, double y) {
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   // A double click on a box acts through its two clicks.
   if (!Enabled() || fw::IsContextualClick()) return;
-  const Part part = hoveredPartAt(double(ix), double(iy));
+  const Part part = partAt(hovered_.node, double(ix), double(iy)).part;
   if (part == Part::CheckBox || part == Part::Expander || part == Part::RemoveButton) return;
   const NodeRef node = GetNodeFromXY(ix, iy);
   if (!node) return;
@@ -338,8 +332,9 @@ void KestovaTreeView::onDoublePressed(double x, double y) {
 
 bool KestovaTreeView::onDragOver(double x, double y, fw::DragItem&, fw::DragItem::Types) {
   if (!Enabled()) return false;
-  const NodeRef n = GetNodeFromXY(fw::TruncToInt64(x), fw::TruncToInt64(y));
-  if (n && n != hoverNode_) hoverNode_ = n;
+  const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
+  const NodeRef n = GetNodeFromXY(ix, iy);
+  if (n && n != hovered_.node) hovered_ = partAt(n, double(ix), double(iy));
   ForcePaint();
   Refresh();
   return false;

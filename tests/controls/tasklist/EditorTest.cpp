@@ -72,7 +72,7 @@ TEST_F(Editor, OpensOverTheCardWithTheTitleFocusedAndSelected) {
   const QImage face = list->DrawItem(card)->ToQImage();
   for (int y = 0; y < face.height(); y += 3)
     for (int x = 0; x < face.width(); x += 3) ASSERT_EQ(face.pixelColor(x, y), QColor(245, 245, 245)) << x << "," << y;
-  EXPECT_FALSE(card->rect_Check);
+  EXPECT_FALSE(list->PartBounds(card, KestovaTaskList::Part::Check));
 }
 
 TEST_F(Editor, EnterCommitsBothTexts) {

@@ -90,7 +90,6 @@ TEST_F(ItemReports, TagRectanglesAndUnchangedValuesReportNothing) {
   recording->AddItem(item);
   item->Tag = fw::Variant(5);
   item->rect = fw::Rect(1, 2, 3, 4);
-  item->rect_Close = fw::Rect(1, 2, 3, 4);
   item->Value(false);
   item->TitleTextSize(12);
   EXPECT_TRUE(recording->keys.empty());

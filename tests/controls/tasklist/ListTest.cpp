@@ -20,6 +20,7 @@ using kestova::test::EffectiveScale;
 // ---- Cards and iteration ----------------------------------------------------
 
 using ListModel = TaskListTest;
+using Part = KestovaTaskList::Part;
 
 TEST_F(ListModel, InsertBelowZeroGoesFirstAndPastTheEndAppends) {
   MakeList(3);
@@ -95,10 +96,10 @@ class Release : public TaskListTest {
   }
   // Hovers the card, so its buttons show, then releases over the rectangle
   // the layout gives.
-  void ClickOn(std::optional<fw::Rect> KestovaTaskListItem::*which) {
+  void ClickOn(Part which) {
     HoverTwice(100, card->rect->Top + 5);
-    ASSERT_TRUE((*card).*which);
-    const QPointF p = Centre(*((*card).*which));
+    ASSERT_TRUE(list->PartBounds(card, which));
+    const QPointF p = Centre(*list->PartBounds(card, which));
     HoverTwice(p.x(), p.y());
     Click(p.x(), p.y());
   }
@@ -109,17 +110,19 @@ class Release : public TaskListTest {
 };
 
 TEST_F(Release, CheckBoxTogglesValueThenRaisesItemValueChange) {
-  ClickOn(&KestovaTaskListItem::rect_Check);
-  Click(Centre(*card->rect_Check).x(), Centre(*card->rect_Check).y());
+  ClickOn(Part::Check);
+  const QPointF check = Centre(*list->PartBounds(card, Part::Check));
+  Click(check.x(), check.y());
   EXPECT_EQ(events, (std::vector<std::string>{"Value:on", "Value:off"}));
 }
 
 TEST_F(Release, CloseRemovesTheCardUnlessTheHandlerKeepsIt) {
   keep = true;
-  ClickOn(&KestovaTaskListItem::rect_Close);
+  ClickOn(Part::Close);
   EXPECT_EQ(list->ItemIndex(card), 0);
   keep = false;
-  Click(Centre(*card->rect_Close).x(), Centre(*card->rect_Close).y());
+  const QPointF close = Centre(*list->PartBounds(card, Part::Close));
+  Click(close.x(), close.y());
   EXPECT_EQ(list->ItemIndex(card), -1);
   EXPECT_EQ(events, (std::vector<std::string>{"ItemClickClose", "ItemClickClose"}));
 }
@@ -129,18 +132,18 @@ TEST_F(Release, CloseRemovesTheCardUnlessTheHandlerKeepsIt) {
 TEST_F(Release, EditOpensTheEditorOnlyForAnEditableCardUnlessRefused) {
   list->Editable(true);
   refuse = true;
-  ClickOn(&KestovaTaskListItem::rect_Edit);
+  ClickOn(Part::Edit);
   EXPECT_FALSE(list->editItem);
   EXPECT_EQ(testsupport::ChildOf<KestovaTaskListItemEdit>(list), nullptr);
 
   card->Editable(false);
   card->Menu(fw::New<fw::DesktopMenuItem>());  // keeps the edit button's place on the card
-  ClickOn(&KestovaTaskListItem::rect_Edit);
+  ClickOn(Part::Edit);
   EXPECT_EQ(events.size(), 1u);  // no ItemClickEdit for a card that is not editable
 
   card->Editable(true);
   refuse = false;
-  ClickOn(&KestovaTaskListItem::rect_Edit);
+  ClickOn(Part::Edit);
   EXPECT_EQ(list->editItem.get(), card.get());
   EXPECT_NE(testsupport::ChildOf<KestovaTaskListItemEdit>(list), nullptr);
   EXPECT_EQ(events, (std::vector<std::string>{"ItemClickEdit", "ItemClickEdit"}));
@@ -148,8 +151,8 @@ TEST_F(Release, EditOpensTheEditorOnlyForAnEditableCardUnlessRefused) {
 
 TEST_F(Release, EditButtonIsNotShownOnAListThatIsNotEditable) {
   HoverTwice(100, card->rect->Top + 5);
-  EXPECT_TRUE(card->rect_Close);
-  EXPECT_FALSE(card->rect_Edit);
+  EXPECT_TRUE(list->PartBounds(card, Part::Close));
+  EXPECT_FALSE(list->PartBounds(card, Part::Edit));
 }
 
 TEST_F(Release, MenuPopsUpTheCardsMenuAndReportsTheChoice) {
@@ -167,7 +170,7 @@ TEST_F(Release, MenuPopsUpTheCardsMenuAndReportsTheChoice) {
     reported = i.get();
     choice = c.get();
   };
-  ClickOn(&KestovaTaskListItem::rect_Menu);
+  ClickOn(Part::Menu);
   EXPECT_EQ(reported, card.get());
   EXPECT_EQ(choice, chosen.get());
 }
@@ -176,7 +179,7 @@ TEST_F(Release, MenuPopsUpTheCardsMenuAndReportsTheChoice) {
 // though the close button shows at that spot after the repaint.
 TEST_F(Release, FirstMoveFindsNoButtonsSoTheReleaseIsAClick) {
   HoverTwice(100, card->rect->Top + 5);
-  const QPointF close = Centre(*card->rect_Close);
+  const QPointF close = Centre(*list->PartBounds(card, Part::Close));
   testinput::Hover(list, {1, 1});   // off the card (title bar)
   testinput::Hover(list, close);    // first move back onto it
   Click(close.x(), close.y());
@@ -185,7 +188,7 @@ TEST_F(Release, FirstMoveFindsNoButtonsSoTheReleaseIsAClick) {
 
 // A move on a disabled list clears the whole hover state, check box included.
 TEST_F(Release, MoveOnADisabledListClearsTheHoverState) {
-  const QPointF check = Centre(*card->rect_Check);
+  const QPointF check = Centre(*list->PartBounds(card, Part::Check));
   HoverTwice(check.x(), check.y());
   ASSERT_TRUE(list->OverItem());
   list->Enabled(false);

@@ -16,6 +16,7 @@ namespace {
 
 using namespace tasklisttest;
 using kestova::test::EffectiveScale;
+using Part = KestovaTaskList::Part;
 
 const QColor kBar(66, 134, 244);
 const QColor kBarHover(46, 114, 224);
@@ -54,15 +55,16 @@ TEST_P(TaskListPaint, ButtonsOnTheHoveredCardOnly) {
   const double cardTop = first->rect->Top;
   EXPECT_DOUBLE_EQ(cardTop, 34);
   const double left = (4 + 292 - 20) * s();
-  const fw::Rect close = *first->rect_Close, edit = *first->rect_Edit, menu = *first->rect_Menu;
+  const fw::Rect close = *list->PartBounds(first, Part::Close), edit = *list->PartBounds(first, Part::Edit),
+                 menu = *list->PartBounds(first, Part::Menu);
   for (const auto& [r, top] : {std::pair{close, 10.0}, std::pair{edit, 30.0}, std::pair{menu, 50.0}}) {
     EXPECT_DOUBLE_EQ(r.Left, left);
     EXPECT_DOUBLE_EQ(r.Top, (cardTop + top) * s());
     EXPECT_DOUBLE_EQ(r.Width, 10 * s());
     EXPECT_DOUBLE_EQ(r.Height, 10 * s());
   }
-  EXPECT_FALSE(second->rect_Close);
-  EXPECT_FALSE(second->rect_Edit);
+  EXPECT_FALSE(list->PartBounds(second, Part::Close));
+  EXPECT_FALSE(list->PartBounds(second, Part::Edit));
   const QImage image = Shot();
   for (const fw::Rect& r : {close, edit, menu}) EXPECT_GT(Inked(image, r), 0);
   // The same place on the card below is bare face.
@@ -70,9 +72,11 @@ TEST_P(TaskListPaint, ButtonsOnTheHoveredCardOnly) {
   EXPECT_EQ(Inked(image, close.Offset(0, down)), 0);
   EXPECT_EQ(Inked(image, edit.Offset(0, down)), 0);
   // The check box shows on both cards, 16 points square at 10 from the card's left.
-  EXPECT_DOUBLE_EQ(second->rect_Check->Left, 14 * s());
-  EXPECT_DOUBLE_EQ(second->rect_Check->Width, 16 * s());
-  EXPECT_GT(Inked(image, *second->rect_Check), 0);
+  const std::optional<fw::Rect> check = list->PartBounds(second, Part::Check);
+  ASSERT_TRUE(check);
+  EXPECT_DOUBLE_EQ(check->Left, 14 * s());
+  EXPECT_DOUBLE_EQ(check->Width, 16 * s());
+  EXPECT_GT(Inked(image, *check), 0);
 }
 
 // Completed: the texts in the colour lightened by 100, in italics. A
@@ -207,8 +211,10 @@ TEST_F(TaskListTest, CardPictureLandsInPointsAtScaleTwo) {
   EXPECT_DOUBLE_EQ(card->rect->Width, 230);
   EXPECT_DOUBLE_EQ(card->rect->Height, picture->Height() / 2.0);
   // Its check box moved 8 pixels right and down by the card's top in pixels.
-  EXPECT_DOUBLE_EQ(card->rect_Check->Left, 8 + 20);
-  EXPECT_DOUBLE_EQ(card->rect_Check->Top, card->rect->Top * 2 + picture->Height() / 2.0 - 16);
+  const std::optional<fw::Rect> check = list->PartBounds(card, Part::Check);
+  ASSERT_TRUE(check);
+  EXPECT_DOUBLE_EQ(check->Left, 8 + 20);
+  EXPECT_DOUBLE_EQ(check->Top, card->rect->Top * 2 + picture->Height() / 2.0 - 16);
 }
 
 // A card's content is measured at the width it is drawn at (right of the

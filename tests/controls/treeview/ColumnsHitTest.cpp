@@ -180,7 +180,7 @@ TEST_F(TreeViewControlTest, IconTestsTakeThePointerInTheHoveredRowsCoordinates) 
   Roots(3);
   Paint();
   EXPECT_FALSE(tree->isOnCheck(10, 70));  // nothing hovered
-  tree->hoverNode_ = tree->Node(1);
+  tree->hovered_.node = tree->Node(1);
   EXPECT_FALSE(tree->PartBounds(tree->Node(1), KestovaTreeView::Part::CheckBox));  // no check box
   // The layout places a check box and an expander as soon as the node has
   // them: no paint needed.
@@ -204,6 +204,45 @@ TEST_F(TreeViewControlTest, IconTestsTakeThePointerInTheHoveredRowsCoordinates) 
   tree->ScrollPositionH(40);
   EXPECT_TRUE(tree->isOnCheck(left - 40, upper));
   EXPECT_FALSE(tree->isOnCheck(left, upper));
+}
+
+// A press finds the reorder handle by its columns alone and strictly inside
+// them, so a press anywhere up the handle's column starts a drag; every
+// other reading takes both axes with the edges.
+TEST_F(TreeViewControlTest, APressFindsTheReorderHandleByItsColumnsAlone) {
+  using Part = KestovaTreeView::Part;
+  using Probe = TreeProbe::Probe;
+  Make(300, 300);
+  tree->ColumnWidths(QStringLiteral("300"));
+  Roots(3);
+  const NodeRef n = tree->Node(1);
+  n->CanReorder(true);
+  Paint();
+  const std::optional<fw::Rect> handle = tree->PartBounds(n, Part::ReorderHandle);
+  ASSERT_TRUE(handle && n->Bounds);
+  const fw::Rect row = *n->Bounds;
+  const double mid = handle->Top + handle->Height / 2;
+  struct Case {
+    const char* name;
+    double x, y;  // in the row
+    Part press, pointer;
+  };
+  const Case cases[] = {
+      {"left edge", handle->Left, mid, Part::None, Part::ReorderHandle},
+      {"just inside the left edge", handle->Left + 0.5, mid, Part::ReorderHandle, Part::ReorderHandle},
+      {"right edge", handle->Right(), mid, Part::None, Part::ReorderHandle},
+      {"past the right edge", handle->Right() + 1, mid, Part::None, Part::Row},
+      {"in its columns, above the row", handle->Left + 2, -row.Height, Part::ReorderHandle, Part::None},
+      {"in its columns, on the row's top line", handle->Left + 2, 0, Part::ReorderHandle, Part::Row},
+  };
+  for (const Case& c : cases) {
+    const double x = row.Left + c.x, y = row.Top + c.y;
+    const TreeProbe::Hit press = tree->partAt(n, x, y, Probe::Press);
+    EXPECT_EQ(press.part, c.press) << c.name;
+    EXPECT_EQ(press.node, n) << c.name;
+    EXPECT_EQ(tree->partAt(n, x, y).part, c.pointer) << c.name;
+  }
+  EXPECT_EQ(tree->partAt(nullptr, row.Left + handle->Left + 2, mid, Probe::Press), TreeProbe::Hit{});
 }
 
 // ---- The paint entry -----------------------------------------------------------------

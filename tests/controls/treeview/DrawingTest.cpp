@@ -349,7 +349,7 @@ TEST_P(CellStateTest, TheRowTakesTheColourOfItsState) {
   node->CanRemove(false);
   node->Selected(c.selected);
   node->VisibleIndex = c.index;
-  if (c.hovered) tree->hoverNode_ = node;
+  if (c.hovered) tree->hovered_.node = node;
   for (Styles look : {Styles::Classic, Styles::Dark}) {
     tree->Style(look);
     auto cell = tree->DrawNode(node, 0, false, false, 300, false, 0);
@@ -526,7 +526,7 @@ class DropZoneTest : public DrawingScaleTest {
     };
   }
   fw::Ref<fw::Picture> DragAt(int64_t y) {
-    tree->isDragging_ = true;
+    tree->pressed_ = {dragged, KestovaTreeView::Part::ReorderHandle};
     tree->myDragItem_ = dragged;
     tree->lastDragY_ = y;
     return tree->Repaint();
@@ -591,7 +591,7 @@ TEST_F(DrawingTest, NoDragOrADraggedNodeThatCannotMoveMarksNothing) {
     return false;
   };
   tree->Repaint();
-  tree->isDragging_ = true;
+  tree->pressed_ = {tree->Nodes[0], KestovaTreeView::Part::ReorderHandle};
   tree->myDragItem_ = tree->Nodes[0];
   tree->lastDragY_ = 60;
   tree->Repaint();
@@ -749,14 +749,14 @@ TEST_F(DrawingTest, HoveringAChildOfALargeRootRendersThatRowAlone) {
   ASSERT_TRUE(child->image);
   const QImage before = ImageOf(child->image);
   tree->rowsRendered_ = 0;
-  tree->hoverNode_ = child;
+  tree->hovered_.node = child;
   tree->Invalidate(child, false);
   tree->Repaint();
   EXPECT_EQ(tree->rowsRendered_, 1);
   EXPECT_EQ(child->imageKey.depth, 1);
   EXPECT_NE(ImageOf(child->image), before);
   // Hovered no more: the same pixels as before.
-  tree->hoverNode_ = nullptr;
+  tree->hovered_.node = nullptr;
   tree->Invalidate(child, false);
   tree->Repaint();
   EXPECT_EQ(ImageOf(child->image), before);

@@ -165,13 +165,13 @@ TEST_P(DropTest, AFrameworkDragMovesTheHoverToTheRowUnderIt) {
   data.setText(QStringLiteral("text"));
   testdrop::Enter(tree, data, RowPoint(tree->Nodes[0]).toPoint());
   testdrop::Move(tree, data, RowPoint(tree->Nodes[2]).toPoint());
-  EXPECT_EQ(tree->hoverNode_, tree->Nodes[2]);
+  EXPECT_EQ(tree->hovered_.node, tree->Nodes[2]);
   // Below the rows the hover stays.
   testdrop::Move(tree, data, QPoint(100, 300));
-  EXPECT_EQ(tree->hoverNode_, tree->Nodes[2]);
+  EXPECT_EQ(tree->hovered_.node, tree->Nodes[2]);
   tree->Enabled(false);
   testdrop::Move(tree, data, RowPoint(tree->Nodes[1]).toPoint());
-  EXPECT_EQ(tree->hoverNode_, tree->Nodes[2]);
+  EXPECT_EQ(tree->hovered_.node, tree->Nodes[2]);
   testdrop::Leave(tree);
 }
 

@@ -314,7 +314,7 @@ TEST_P(PointerTest, HoverFollowsThePointerAndLeavesWithIt) {
   Hover(RowPoint(tree->Nodes[1]));
   testinput::Leave(tree);
   EXPECT_EQ(moves, (QStringList{"enter R0", "exit R0", "enter R2", "exit R2", "enter R1", "exit R1"}));
-  EXPECT_EQ(tree->hoverNode_, nullptr);
+  EXPECT_EQ(tree->hovered_.node, nullptr);
 }
 
 TEST_P(PointerTest, AnOwnerTakingThePressLeavesTheTreeAlone) {
@@ -343,14 +343,13 @@ TEST_P(PointerTest, EveryReleaseResetsTheGestureAndRaisesMouseUp) {
   const QPointF handle = IconPoint(n, KestovaTreeView::Part::ReorderHandle);
   Hover(handle);
   testinput::Press(tree, handle);
-  ASSERT_TRUE(tree->isDragging_);
+  ASSERT_EQ(tree->pressed_, (TreeProbe::Hit{n, KestovaTreeView::Part::ReorderHandle}));
   testinput::Leave(tree);
   log.clear();
   testinput::Release(tree, {100, 300});
   EXPECT_EQ(log, QStringList{"MouseUp"});
-  EXPECT_FALSE(tree->isDragging_);
+  EXPECT_EQ(tree->pressed_, TreeProbe::Hit{});
   EXPECT_EQ(tree->myDragItem_, nullptr);
-  EXPECT_EQ(tree->pressedNode_, nullptr);
   // The next plain click on a row selects as usual.
   Click(tree->Nodes[2]);
   EXPECT_TRUE(tree->Nodes[2]->Selected());

@@ -30,14 +30,10 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::GetTotalColWidths;
   using KestovaTreeView::guardHorizontal_;
   using KestovaTreeView::guardVertical_;
-  using KestovaTreeView::hoverNode_;
+  using KestovaTreeView::Hit;
+  using KestovaTreeView::hovered_;
   using KestovaTreeView::Invalidate;
   using KestovaTreeView::InvalidateAll;
-  using KestovaTreeView::isDragging_;
-  using KestovaTreeView::isOnCheck;
-  using KestovaTreeView::isOnExpand;
-  using KestovaTreeView::isOnRemove;
-  using KestovaTreeView::isOnReorder;
   using KestovaTreeView::isOverColumnBoundary;
   using KestovaTreeView::iterationIndex_;
   using KestovaTreeView::layout;
@@ -76,10 +72,18 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::lastSel_;
   using KestovaTreeView::LoadPictures;
   using KestovaTreeView::myDragItem_;
-  using KestovaTreeView::pressedNode_;
+  using KestovaTreeView::pressed_;
   using KestovaTreeView::Repaint;
   using KestovaTreeView::rowsRendered_;
-  using KestovaTreeView::partOf;
+  using KestovaTreeView::partAt;
+  using KestovaTreeView::Probe;
+
+  // On a part of the hovered row, the pointer taken in the row's
+  // coordinates as a release finds it.
+  bool isOnCheck(int64_t x, int64_t y) const { return isOn(Part::CheckBox, x, y); }
+  bool isOnExpand(int64_t x, int64_t y) const { return isOn(Part::Expander, x, y); }
+  bool isOnRemove(int64_t x, int64_t y) const { return isOn(Part::RemoveButton, x, y); }
+  bool isOnReorder(int64_t x, int64_t y) const { return isOn(Part::ReorderHandle, x, y); }
 
   // The parts of node's main cell where DrawNode(node, indentation, ...,
   // width, False, 0) draws them, relative to the row (points).
@@ -102,6 +106,7 @@ class TreeProbe : public KestovaTreeView {
   int refreshRequests = 0;
 
  protected:
+  bool isOn(Part part, int64_t x, int64_t y) const { return partAt(hovered_.node, double(x), double(y)).part == part; }
   void refreshUnlessLocked() override {
     ++refreshRequests;
     KestovaTreeView::refreshUnlessLocked();

@@ -54,9 +54,9 @@ class TaskListWindow : public StepBarDemoTest {
     const fw::Rect r = *card->rect;
     return {r.Left + r.Width / 2, r.Top + r.Height - 6};
   }
-  QPointF centreOf(const ItemRef& card, std::optional<fw::Rect> KestovaTaskListItem::*part) {
+  QPointF centreOf(const ItemRef& card, KestovaTaskList::Part part) {
     hoverTwice(body(card));
-    const std::optional<fw::Rect>& r = (*card).*part;
+    const std::optional<fw::Rect> r = list->PartBounds(card, part);
     EXPECT_TRUE(r.has_value());
     if (!r) return {};
     const double s = list->ScaleFactor();
@@ -130,7 +130,7 @@ TEST_F(TaskListWindow, ABodyClickTogglesTheMarkOnceAndSoDoesTheCheckBox) {
   EXPECT_FALSE(first->Value());
   // The list toggles its own check box; the window's click handler does not
   // see it.
-  clickAt(centreOf(first, &KestovaTaskListItem::rect_Check));
+  clickAt(centreOf(first, KestovaTaskList::Part::Check));
   EXPECT_TRUE(first->Value());
   const ItemRef second = list->Item(1);
   clickAt(body(second));
@@ -140,7 +140,7 @@ TEST_F(TaskListWindow, ABodyClickTogglesTheMarkOnceAndSoDoesTheCheckBox) {
 TEST_F(TaskListWindow, ItemOneRefusesEveryEditInItsTitle) {
   const ItemRef first = list->Item(0);
   for (int i = 0; i < 2; ++i) {
-    clickAt(centreOf(first, &KestovaTaskListItem::rect_Edit));
+    clickAt(centreOf(first, KestovaTaskList::Part::Edit));
     EXPECT_EQ(first->Title(), "Cannot Edit per ItemClickEdit");
     EXPECT_FALSE(list->editItem);
     EXPECT_EQ(editors(), 0);
@@ -150,7 +150,7 @@ TEST_F(TaskListWindow, ItemOneRefusesEveryEditInItsTitle) {
 
 TEST_F(TaskListWindow, ANumberedCardOpensTheEditor) {
   const ItemRef card = list->Item(1);
-  clickAt(centreOf(card, &KestovaTaskListItem::rect_Edit));
+  clickAt(centreOf(card, KestovaTaskList::Part::Edit));
   EXPECT_EQ(list->editItem, card);
   EXPECT_EQ(editors(), 1);
   EXPECT_EQ(card->Title(), "1. Really long titles are a lot of fun to code for.");
@@ -178,7 +178,7 @@ TEST_F(TaskListWindow, AChoiceFromTheSharedMenuChangesNothing) {
     return menu.MenuAt(2);
   });
   const ItemRef card = list->Item(3);
-  clickAt(centreOf(card, &KestovaTaskListItem::rect_Menu));
+  clickAt(centreOf(card, KestovaTaskList::Part::Menu));
   EXPECT_EQ(popUps, 1);
   EXPECT_TRUE(card->Value());
   EXPECT_EQ(card->Title(), "3. Really long titles are a lot of fun to code for.");
