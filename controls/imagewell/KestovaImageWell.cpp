@@ -12,6 +12,7 @@
 
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopWindow.h"
@@ -37,7 +38,8 @@ constexpr int64_t kClickTicks = 10;
 // A percentage of opacity as the transparency percent of its grey level
 // L = trunc((100 - opacity) / 100 * 255), which leaves alpha 255 - L.
 double transparencyOf(int opacityPercent) {
-  const int grey = int((100 - opacityPercent) / 100.0 * 255);
+  // In real numbers: an opacity set by code may be any Integer.
+  const int grey = fw::TruncToInt((100.0 - opacityPercent) / 100.0 * 255);
   return std::clamp(grey, 0, 255) * 100.0 / 255;
 }
 
@@ -271,12 +273,14 @@ void KestovaImageWell::onMouseMove(double x, double y) {
 bool KestovaImageWell::onKeyDown(const QString& key) {
   if (!image_ || !enableKeyboardMovement_) return false;
   const int step = fw::Keyboard::AsyncShiftKey() ? largeKeyboardMovement_ : smallKeyboardMovement_;
+  // Held to an Integer: the place and the steps may each be any Integer.
+  auto by = [](int& place, double delta) { place = fw::TruncToInt(place + delta); };
   bool arrow = true;
   switch (key.size() == 1 ? key[0].unicode() : 0) {
-    case 28: imageX_ -= step; break;
-    case 29: imageX_ += step; break;
-    case 30: imageY_ -= step; break;
-    case 31: imageY_ += step; break;
+    case 28: by(imageX_, -double(step)); break;
+    case 29: by(imageX_, step); break;
+    case 30: by(imageY_, -double(step)); break;
+    case 31: by(imageY_, step); break;
     default: arrow = false; break;
   }
   // Any key applies the rule; whatever moved the picture is shown.

@@ -343,6 +343,27 @@ TEST_F(ImageWellTest, ArrowsMoveThePictureAndAreNeverConsumed) {
   EXPECT_EQ(well->ImageY(), 78);
 }
 
+// A step from either end of an Integer stays at that end, so the bounds
+// rule brings the picture back at the edge it left, not at the other one.
+TEST_F(ImageWellTest, AnArrowAtAnIntegerEndKeepsThatEnd) {
+  using L = std::numeric_limits<int>;
+  well->Image(Solid(100, 50));
+  well->EnableKeyboardMovement(true);
+  well->SmallKeyboardMovement(3);
+  well->ImageX(L::min());
+  testinput::Key(well, Qt::Key_Left);
+  EXPECT_EQ(well->ImageX(), 0);
+  well->ImageX(L::max());
+  testinput::Key(well, Qt::Key_Right);
+  EXPECT_EQ(well->ImageX(), 300 - 100);
+  well->ImageY(L::min());
+  testinput::Key(well, Qt::Key_Up);
+  EXPECT_EQ(well->ImageY(), 0);
+  well->ImageY(L::max());
+  testinput::Key(well, Qt::Key_Down);
+  EXPECT_EQ(well->ImageY(), 200 - 50);
+}
+
 // ---- Caption slide ------------------------------------------------------------------
 
 class Slide : public ImageWellTest, public ::testing::WithParamInterface<double> {};
@@ -408,6 +429,20 @@ TEST_P(Layers, GridLinesEveryGridSize) {
   EXPECT_EQ(Grey(Render(well, s), 0, 5), 255);
   well->GridOpacity(0);
   EXPECT_EQ(Grey(Render(well, s), 0, 5), 0);
+}
+
+// A grid as wide as an Integer goes: the lines along the left and top edges
+// alone (the next ones lie past what an Integer holds).
+TEST_P(Layers, TheLargestGridHasItsEdgeLinesOnly) {
+  const double s = GetParam();
+  well->GridColor(Color::RGB(255, 255, 255));
+  well->GridOpacity(100);
+  well->GridSize(std::numeric_limits<int>::max());
+  const QImage image = Render(well, s);
+  EXPECT_EQ(Grey(image, 0, 50), 255);
+  EXPECT_EQ(Grey(image, 50, 0), 255);
+  EXPECT_EQ(Grey(image, 50, 50), 0);
+  EXPECT_TRUE(TakeCaught().empty());
 }
 
 // The strip: 20 points high at the bottom, the text hanging a pixel below
