@@ -14,6 +14,7 @@
 #include "controls/listbox/KestovaListbox.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DragItem.h"
@@ -628,7 +629,7 @@ bool KestovaListbox::TabStop() const { return body().AllowTabStop(); }
 void KestovaListbox::TabStop(bool on) { body().AllowTabStop(on); }
 QString KestovaListbox::TextFont() const { return body().FontName(); }
 void KestovaListbox::TextFont(const QString& name) { body().FontName(name); }
-int64_t KestovaListbox::TextSize() const { return int64_t(body().FontSize()); }
+int64_t KestovaListbox::TextSize() const { return fw::TruncToInt64(body().FontSize()); }
 void KestovaListbox::TextSize(int64_t size) { body().FontSize(double(float(size))); }
 fw::Graphics::FontUnits KestovaListbox::TextUnit() const { return body().FontUnit(); }
 void KestovaListbox::TextUnit(fw::Graphics::FontUnits unit) { body().FontUnit(unit); }

@@ -23,6 +23,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
 
@@ -331,11 +332,13 @@ KestovaListbox::HeaderLayout KestovaListbox::computeHeaderLayout(const HeaderKey
       w += 1;
     }
     if (w <= 0) continue;
-    const int W = int(w * SF), H = int(key.height * SF);
+    // Truncated saturating: a header height (or column width) may be any
+    // Integer, and a cell past a picture's size is painted in part.
+    const int W = fw::TruncToInt(w * SF), H = fw::TruncToInt(key.height * SF);
     if (W < 1 || H < 1) continue;  // less than a pixel: nothing to draw
     const fw::Rect r(x, 0, W / SF, H / SF);
     layout.cells.push_back(HeaderCell{c, r, W, H});
-    x = int(x + r.Width);
+    x = fw::TruncToInt(x + r.Width);
   }
   return layout;
 }

@@ -103,6 +103,11 @@ TEST_F(StyledList, BodyPropertiesPassThroughWithTheirFewRules) {
   EXPECT_EQ(list->TextSize(), 11);
   list->TextSize(14);
   EXPECT_EQ(list->TextSize(), 14);
+  // The largest Integer is a float of 2^63, which reads back held to the type.
+  list->TextSize(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(list->TextSize(), std::numeric_limits<int64_t>::max());
+  list->lbBody()->FontSize(1e300);
+  EXPECT_EQ(list->TextSize(), std::numeric_limits<int64_t>::max());
   list->TabStop(false);
   EXPECT_FALSE(list->lbBody()->AllowTabStop());
   list->Hierarchical(true);
