@@ -435,7 +435,8 @@ int64_t KestovaWall::placeItems(int64_t columnWidth) {
     if (!item) continue;
     // As getMinColWidth, over the same items in the same order.
     const int64_t width = item->Width();
-    if (narrowest < 0 || width + gutterWidth_ < narrowest) narrowest = width + gutterWidth_;
+    const int64_t column = fw::AddSat(width, gutterWidth_);  // the gutter may be any Integer
+    if (narrowest < 0 || column < narrowest) narrowest = column;
     if (item->parentWidget() == this && !item->isWindow()) ++pass_.children;
     else pass_.seesAllChildren = false;
     if (item->IsClosed()) continue;
@@ -473,7 +474,7 @@ int64_t KestovaWall::getMinColWidth() const {
   int64_t narrowest = -1;
   for (const auto& item : items_) {
     if (!item) continue;
-    const int64_t w = int64_t(item->Width()) + gutterWidth_;
+    const int64_t w = fw::AddSat(item->Width(), gutterWidth_);
     if (narrowest < 0 || w < narrowest) narrowest = w;
   }
   return narrowest;
