@@ -380,7 +380,8 @@ std::vector<SweptControl> all() {
          ASK(int, ColumnIsHovered(v)), CALL(int, HeaderBackgroundColorAt(v, fw::Color::RGB(0, 255, 0))),
          CALL(int, HeaderTextColorHoverAt(v, fw::Color::RGB(0, 255, 0))), CALL(int, HeaderBoldAt(v, true)),
          ASK(int, HeaderBoldSetAt(v)), CALL(int, HeaderBackgroundColorClearAt(v)),
-         CALL(int, HeaderTextColorClearAt(v)), CALL(int, HeaderAlignmentAt(v, KestovaListbox::Alignments::Right)),
+         CALL(int, HeaderBackgroundColorHoverClearAt(v)), CALL(int, HeaderTextColorClearAt(v)),
+         CALL(int, HeaderTextColorHoverClearAt(v)), CALL(int, HeaderAlignmentAt(v, KestovaListbox::Alignments::Right)),
          ASK(int, HeaderMenu(v)), CALL(int, Heading(v, QStringLiteral("H"))), CALL(int, ColumnSortable(v, true)),
          CALL(int, ColumnSortDirection(v, KestovaListbox::SortDirections::Descending)),
          CALL(int, HeaderType(v, KestovaListbox::SortTypes::NotSortable))}));

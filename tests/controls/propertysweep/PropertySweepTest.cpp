@@ -99,8 +99,10 @@ class PropertySweepTest : public ControlTest, public ::testing::WithParamInterfa
     return focus && (focus == c || c->isAncestorOf(focus)) ? focus : c;
   }
 
-  void paint(fw::DesktopUIControl* c) {
-    for (double scale : kScales) Render(c, scale);
+  // The window, as a user sees it: a control grown past it by its numbers
+  // paints what the window shows of it.
+  void paint() {
+    for (double scale : kScales) Render(window_, scale);
   }
 
   void drive(fw::DesktopUIControl* c) {
@@ -151,11 +153,11 @@ TEST_P(PropertySweepTest, TakesTheEndsOfEveryNumericInput) {
       ASSERT_EQ(caught(), "");
       if (input.kind == NumericInput::Kinds::Query) continue;
       settle();
-      paint(c);
+      paint();
       ASSERT_EQ(caught(), "") << "painting";
       drive(c);
       settle();
-      paint(c);
+      paint();
       ASSERT_EQ(caught(), "") << "after keys and wheel";
       if (input.reset) {
         EXPECT_EQ(input.reset(*c), "");
