@@ -347,21 +347,21 @@ TEST_F(ImageWellTest, ArrowsMoveThePictureAndAreNeverConsumed) {
 // rule brings the picture back at the edge it left, not at the other one.
 TEST_F(ImageWellTest, AnArrowAtAnIntegerEndKeepsThatEnd) {
   using L = std::numeric_limits<int>;
+  struct Case {
+    bool horizontal;
+    int start, key, place;
+  };
   well->Image(Solid(100, 50));
   well->EnableKeyboardMovement(true);
   well->SmallKeyboardMovement(3);
-  well->ImageX(L::min());
-  testinput::Key(well, Qt::Key_Left);
-  EXPECT_EQ(well->ImageX(), 0);
-  well->ImageX(L::max());
-  testinput::Key(well, Qt::Key_Right);
-  EXPECT_EQ(well->ImageX(), 300 - 100);
-  well->ImageY(L::min());
-  testinput::Key(well, Qt::Key_Up);
-  EXPECT_EQ(well->ImageY(), 0);
-  well->ImageY(L::max());
-  testinput::Key(well, Qt::Key_Down);
-  EXPECT_EQ(well->ImageY(), 200 - 50);
+  for (const Case& c : {Case{true, L::min(), Qt::Key_Left, 0}, Case{true, L::max(), Qt::Key_Right, 300 - 100},
+                        Case{false, L::min(), Qt::Key_Up, 0}, Case{false, L::max(), Qt::Key_Down, 200 - 50}}) {
+    SCOPED_TRACE(c.start);
+    if (c.horizontal) well->ImageX(c.start);
+    else well->ImageY(c.start);
+    testinput::Key(well, c.key);
+    EXPECT_EQ(c.horizontal ? well->ImageX() : well->ImageY(), c.place);
+  }
 }
 
 // ---- Caption slide ------------------------------------------------------------------
