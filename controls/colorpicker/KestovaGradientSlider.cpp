@@ -69,7 +69,9 @@ fw::Ref<fw::Picture> KestovaGradientSlider::compose() const {
   fw::Graphics& g = buffer->Graphics();
   sliderCheckerboard(g, W, H, scale);
   KestovaColorPickerDrawing::Gradient(g, colorRight_, colorLeft_, false, W, area.x, area.x + area.width);
-  const int p = fw::TruncToInt(W / 255.5 * double(value_));
+  // A value set by code may be any number: the marker's lines are placed
+  // in real numbers (one far outside is simply not seen).
+  const double p = fw::TruncToInt(W / 255.5 * double(value_));
   const int w = fw::TruncToInt(2 * scale);
   g.PenSize(w);
   g.DrawingColor(sliderColor_);

@@ -1,5 +1,7 @@
 #include "controls/containers/KestovaMasonry.h"
 
+#include "framework/core/Truncate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -43,8 +45,9 @@ Slot Place(std::vector<int64_t>& columnTops, int64_t span, int64_t height, int64
       }
     }
   }
-  slot.left = slot.column * columnWidth + gutterWidth;
-  const int64_t bottom = slot.top + height + gutterHeight;
+  // Saturating: the gutters may be any Integer.
+  slot.left = fw::AddSat(fw::TruncToInt64(double(slot.column) * double(columnWidth)), gutterWidth);
+  const int64_t bottom = fw::AddSat(fw::AddSat(slot.top, height), gutterHeight);
   for (int64_t i = slot.column; i < slot.column + span && i < n; ++i) columnTops[size_t(i)] = bottom;
   return slot;
 }

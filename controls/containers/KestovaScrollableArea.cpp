@@ -17,6 +17,8 @@
 namespace {
 
 int clampInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
+// A side less the bars' thickness, which may be any Integer.
+int less(int side, int thickness) { return clampInt(int64_t(side) - thickness); }
 
 }  // namespace
 
@@ -72,8 +74,8 @@ void KestovaScrollableArea::onOpening() {
     bar->ValueChanged = [this] { reset(); };
     return bar;
   };
-  vScroll_ = newBar(w - s, 0, s, h - s, true, positionY_);
-  hScroll_ = newBar(0, h - s, w - s, s, false, positionX_);
+  vScroll_ = newBar(less(w, s), 0, s, less(h, s), true, positionY_);
+  hScroll_ = newBar(0, less(h, s), less(w, s), s, false, positionX_);
 
   Opening();
   reset();
@@ -166,9 +168,9 @@ void KestovaScrollableArea::ScrollbarSize(int64_t value) {
     const int s = clampInt(value);
     // Kept flush with the right and bottom edges.
     vScroll_->Width(s);
-    vScroll_->Left(Width() - s);
+    vScroll_->Left(less(Width(), s));
     hScroll_->Height(s);
-    hScroll_->Top(Height() - s);
+    hScroll_->Top(less(Height(), s));
   }
   reset();
 }
@@ -213,8 +215,8 @@ void KestovaScrollableArea::reset() {
   } else if (containerSize_ == ContainerSizes::FillHeight) {
     hScroll_->Width(w);
   } else {
-    vScroll_->Height(h - s);
-    hScroll_->Width(w - s);
+    vScroll_->Height(less(h, s));
+    hScroll_->Width(less(w, s));
   }
 
   // A filled dimension never overflows. The ranges are the content size less
@@ -242,8 +244,8 @@ void KestovaScrollableArea::reset() {
   hScroll_->Visible(showH);
 
   // Under AlwaysVisible a filled dimension makes room for the other bar.
-  if (showV && fillW) cw = reserve ? w - s : w;
-  if (showH && fillH) ch = reserve ? h - s : h;
+  if (showV && fillW) cw = reserve ? less(w, s) : w;
+  if (showH && fillH) ch = reserve ? less(h, s) : h;
 
   container_->Top(-vScroll_->Value());
   container_->Left(-hScroll_->Value());

@@ -11,6 +11,7 @@
 #include "controls/containers/KestovaScrollableArea.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 
@@ -19,7 +20,9 @@
 
 namespace {
 
-int toInt(double v) { return int(std::trunc(v)); }
+// Truncated, held to an Integer (NaN gives 0): Position and HandleSize may
+// be any number.
+int toInt(double v) { return fw::TruncToInt(v); }
 
 }  // namespace
 

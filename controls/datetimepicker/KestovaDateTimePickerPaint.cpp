@@ -94,7 +94,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
     const double divisor = s <= 1.0 ? 3 : 1;
     l.glyphSize = TruncToInt(48 / divisor);
     const int w = TruncToInt(48 / divisor + 20 * s), h = TruncToInt(48 / divisor + 10 * s);
-    bottom = TruncToInt(bottom - h - 5 * s);
+    bottom = TruncToInt(double(bottom) - h - 5 * s);
     l.viewPosition = fw::Rect(l.bw / 2.0 - w / 2.0, bottom, w, h);
   }
   if (!scratch_) scratch_ = fw::New<fw::Picture>(10, 10);
@@ -104,8 +104,10 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
   l.bandWidth = TruncToInt((Width() - 2 * B) * s);
   if (l.bandWidth < 1) return l;
   layoutHeader(l, m, s);
-  int top = l.top + l.bandHeight;
-  int available = bottom - top;
+  // Sums of pixel places in real numbers, truncated once: a border of any
+  // size puts the edges at either end of an Integer.
+  int top = TruncToInt(double(l.top) + l.bandHeight);
+  int available = TruncToInt(double(bottom) - top);
   const int w = l.bandWidth;
   const fw::Ref<fw::DateTime> view = shownDate();
 
@@ -133,7 +135,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
       for (int i = 0; i < 50 && y <= available; ++i) {
         if (d->Month() == view->Month())
           l.days.push_back({d->Year(), d->Month(), d->Day(),
-                            fw::Rect(l.left + x, top + y, TruncToInt(c), TruncToInt(r))});
+                            fw::Rect(double(l.left) + x, double(top) + y, TruncToInt(c), TruncToInt(r))});
         x = TruncToInt(x + c);
         if (x + c > w) {
           x = 0;
@@ -153,7 +155,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
       int x = 0, y = 0, c = 1, row = 1;
       if (viewType_ == ViewTypes::Months) {
         for (int month = 1; month <= 12; ++month) {
-          l.months.push_back({fw::Rect(l.left + x, top + y, cw, ch), month});
+          l.months.push_back({fw::Rect(double(l.left) + x, double(top) + y, cw, ch), month});
           if (++c == 5) {
             y += ch;
             x = 0;
@@ -164,7 +166,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
         }
       } else {
         for (int64_t year = GetDecadeStart(view); year <= GetDecadeEnd(view); ++year) {
-          l.years.push_back({fw::Rect(l.left + x, top + y, cw, ch), year});
+          l.years.push_back({fw::Rect(double(l.left) + x, double(top) + y, cw, ch), year});
           if (++c == 5) {
             y += ch;
             x = 0;
@@ -212,7 +214,7 @@ void KestovaDateTimePicker::layoutHeader(Layout& l, fw::Graphics& m, double s) c
   l.titleAscent = m.FontAscent();
   l.titleX = TruncToInt(w / 2.0 - l.titleW / 2);
   l.titleY = TruncToInt(l.titleAscent + h / 2.0 - l.titleH / 2);
-  l.headerRect = fw::Rect(l.left + l.titleX - 5 * s, l.bandTop + l.titleY - l.titleAscent - 5 * s,
+  l.headerRect = fw::Rect(double(l.left) + l.titleX - 5 * s, double(l.bandTop) + l.titleY - l.titleAscent - 5 * s,
                           l.titleW + 10 * s, l.titleH + 10 * s);
   l.arrows = showNavigation_ && viewType_ != ViewTypes::Time;
   if (!l.arrows) return;

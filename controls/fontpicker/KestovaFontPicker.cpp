@@ -42,6 +42,8 @@ using KestovaSuite::Dirty;
 namespace {
 
 int ti(double v) { return fw::TruncToInt(v); }
+// Pixel places add up held to an Integer: RowHeight may be any number.
+int addPx(int a, double b) { return ti(double(a) + b); }
 
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -426,9 +428,9 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
   const bool rows = mRowHeight_ >= 1 && L.R >= 1;  // below that no rows are shown
   int y = L.p;
   auto separator = [&] {
-    y += L.p;
+    y = addPx(y, L.p);
     L.separators.push_back(y);
-    y += L.sep + L.p;
+    y = addPx(y, double(L.sep) + L.p);
   };
 
   if (mSearchVisible_ && mSearchField_) {
@@ -437,7 +439,7 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
     L.searchWidth = ti(L.W - 2 * L.p);
     L.searchHeight = ti(30 * s);
     L.searchBounds = {L.p / s, L.p / s, L.searchWidth / s, L.searchHeight / s};
-    y += L.searchHeight;
+    y = addPx(y, L.searchHeight);
     separator();
   }
 
@@ -449,7 +451,7 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
       const fw::Rect& c = sec.clearPixels;
       sec.clear = {c.Left / s, c.Top / s + sec.header.Top, c.Width / s, c.Height / s};
     }
-    y += L.R;
+    y = addPx(y, L.R);
   };
 
   if (mShowFavorites_) {
@@ -465,11 +467,11 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
       sec.laidOut = true;
       header(sec, true);
       sec.top = y;
-      sec.height = ti(double(n * mRowHeight_) * s);
+      sec.height = ti(double(n) * mRowHeight_ * s);
       placeSection(L, sec, list, sec.height);
       L.favBarPlaced = true;
       L.favBar = {0, y / s, 0, double(ti(sec.height / s))};
-      y += sec.height;
+      y = addPx(y, sec.height);
       separator();
     }
   }
@@ -484,14 +486,14 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
       sec.laidOut = true;
       header(sec, true);
       sec.top = y;
-      sec.height = ti(double(n * mRowHeight_) * s);
+      sec.height = ti(double(n) * mRowHeight_ * s);
       placeSection(L, sec, std::vector<ItemRef>(list.begin(), list.begin() + n), sec.height);
-      y += sec.height;
+      y = addPx(y, sec.height);
       separator();
     }
   }
 
-  const int avail = L.H - y;  // taken before the ALL header is placed
+  const int avail = addPx(L.H, -double(y));  // taken before the ALL header is placed
   if (avail > 0) {
     const std::vector<ItemRef> list = filterItems(allFonts_, t, 0, 0);
     Section& sec = L.all;
@@ -528,7 +530,7 @@ void KestovaFontPicker::placeSection(Layout& L, Section& sec, const std::vector<
     const ItemRef& item = list[i];
     item->bounds = {0, y / L.s, L.W / L.s, L.R / L.s};
     sec.rows.push_back(item);
-    y += L.R;
+    y = addPx(y, L.R);
     if (y > height) break;
   }
 }

@@ -245,7 +245,9 @@ double KestovaGradientSelector::markerCentre(const KSColor& stop) const {
 double KestovaGradientSelector::scaleMarkerLeft(size_t index) const {
   const int64_t x1 = fw::TruncToInt64(span() / 100 * double(values_[index]->Position));
   const int64_t x2 = fw::TruncToInt64(span() / 100 * double(values_[index + 1]->Position));
-  return double(fw::TruncToInt64(double(x1) + double(x2 - x1) / 100 * double(values_[index]->Scale)));
+  // Stops set by code may stand at either end of an Integer: the distance
+  // between them is taken in real numbers.
+  return double(fw::TruncToInt64(double(x1) + (double(x2) - double(x1)) / 100 * double(values_[index]->Scale)));
 }
 
 KestovaGradientSelector::Face KestovaGradientSelector::Layout() const {

@@ -51,7 +51,7 @@ Stops InsertScaleValues(const Stops& list) {
     const KSColor& next = *list[i + 1];
     // In this order, so a point just below a whole number stays below it
     // (0 and 58 at 50 give 28).
-    const double at = double(next.Position - here.Position) / 100.0 * double(here.Scale) +
+    const double at = (double(next.Position) - double(here.Position)) / 100.0 * double(here.Scale) +
                       double(here.Position);
     result.push_back(fw::New<KSColor>(BlendRGB(here.Value, next.Value), fw::TruncToInt64(at), 50));
   }

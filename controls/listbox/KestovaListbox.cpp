@@ -14,6 +14,7 @@
 #include "controls/listbox/KestovaListbox.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DragItem.h"
@@ -562,10 +563,13 @@ void KestovaListbox::Bold(bool on) { body().Bold(on); }
 int KestovaListbox::ColumnCount() const { return body().ColumnCount(); }
 
 void KestovaListbox::ColumnCount(int count) {
-  // One caption more than there are columns, as the header keeps them.
-  if (count >= 0) {
-    while (headersArray_.size() > count + 1) headersArray_.pop_back();
-    while (headersArray_.size() < count + 1) headersArray_.push_back(QString());
+  // One caption more than there are columns, as the header keeps them. A
+  // count past what the body takes leaves them: the body refuses it next,
+  // and that many captions would not fit in memory.
+  if (count >= 0 && count <= DesktopListBox::kMaxColumns) {
+    const size_t captions = size_t(count) + 1;
+    while (size_t(headersArray_.size()) > captions) headersArray_.pop_back();
+    while (size_t(headersArray_.size()) < captions) headersArray_.push_back(QString());
   }
   body().ColumnCount(count);
 }
@@ -625,7 +629,7 @@ bool KestovaListbox::TabStop() const { return body().AllowTabStop(); }
 void KestovaListbox::TabStop(bool on) { body().AllowTabStop(on); }
 QString KestovaListbox::TextFont() const { return body().FontName(); }
 void KestovaListbox::TextFont(const QString& name) { body().FontName(name); }
-int64_t KestovaListbox::TextSize() const { return int64_t(body().FontSize()); }
+int64_t KestovaListbox::TextSize() const { return fw::TruncToInt64(body().FontSize()); }
 void KestovaListbox::TextSize(int64_t size) { body().FontSize(double(float(size))); }
 fw::Graphics::FontUnits KestovaListbox::TextUnit() const { return body().FontUnit(); }
 void KestovaListbox::TextUnit(fw::Graphics::FontUnits unit) { body().FontUnit(unit); }

@@ -23,6 +23,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
 
@@ -45,6 +46,12 @@ const char* const kUnderline = "underline";
 
 constexpr double kResizeZone = 5;  // points at a column's right edge
 constexpr double kMenuZone = 24;   // points of a column's header that open its menu
+
+// The header's lists grow to a column only within what the body can hold,
+// and the one caption more that the header keeps: a column past that never
+// shows, and growing a list to it could ask for billions of entries. Such a
+// column is ignored, as a negative one is.
+bool storable(int column) { return column >= 0 && column <= fw::DesktopListBox::kMaxColumns; }
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -67,7 +74,7 @@ bool KestovaListbox::headerStyleSet(int column, const char* key) const {
 }
 
 void KestovaListbox::setHeaderStyle(int column, const char* key, const Variant& value) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headersProperties_.size()) <= column)
     headersProperties_.push_back(fw::New<fw::Dictionary>());
   const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
@@ -80,7 +87,7 @@ void KestovaListbox::setHeaderStyle(int column, const char* key, const Variant& 
 }
 
 void KestovaListbox::clearHeaderStyle(int column, const char* key) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headersProperties_.size()) <= column)
     headersProperties_.push_back(fw::New<fw::Dictionary>());
   const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
@@ -120,7 +127,7 @@ KestovaListbox::Alignments KestovaListbox::HeaderAlignmentAt(int column) const {
 }
 
 void KestovaListbox::HeaderAlignmentAt(int column, Alignments alignment) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   if (column < int(headersAlign_.size()) && headersAlign_[size_t(column)] == alignment) return;
   while (int(headersAlign_.size()) <= column) headersAlign_.push_back(Alignments::Default);
   headersAlign_[size_t(column)] = alignment;
@@ -133,7 +140,7 @@ Ref<fw::DesktopMenuItem> KestovaListbox::HeaderMenu(int column) const {
 }
 
 void KestovaListbox::HeaderMenu(int column, Ref<fw::DesktopMenuItem> menu) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headerMenus_.size()) < column) headerMenus_.push_back(nullptr);
   if (column < int(headerMenus_.size())) headerMenus_[size_t(column)] = std::move(menu);
   else headerMenus_.push_back(std::move(menu));
@@ -147,7 +154,7 @@ bool KestovaListbox::ColumnSortable(int column) const {
 }
 
 void KestovaListbox::ColumnSortable(int column, bool on) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headersSort_.size()) <= column) headersSort_.push_back(false);
   headersSort_[size_t(column)] = on;
 }
@@ -166,7 +173,7 @@ QString KestovaListbox::Heading(int column) const {
 }
 
 void KestovaListbox::Heading(int column, const QString& caption) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   if (column < headersArray_.size() && headersArray_[column] == caption) return;
   while (headersArray_.size() <= column) headersArray_.push_back(QString());
   headersArray_[column] = caption;
@@ -325,11 +332,13 @@ KestovaListbox::HeaderLayout KestovaListbox::computeHeaderLayout(const HeaderKey
       w += 1;
     }
     if (w <= 0) continue;
-    const int W = int(w * SF), H = int(key.height * SF);
+    // Truncated saturating: a header height (or column width) may be any
+    // Integer, and a cell past a picture's size is painted in part.
+    const int W = fw::TruncToInt(w * SF), H = fw::TruncToInt(key.height * SF);
     if (W < 1 || H < 1) continue;  // less than a pixel: nothing to draw
     const fw::Rect r(x, 0, W / SF, H / SF);
     layout.cells.push_back(HeaderCell{c, r, W, H});
-    x = int(x + r.Width);
+    x = fw::TruncToInt(x + r.Width);
   }
   return layout;
 }

@@ -421,9 +421,15 @@ void KestovaDrillMenu::applyFontStyles(fw::Graphics& g, const RowStyle& st) cons
   g.Underline(st.underline);
 }
 
+namespace {
+// A row's picture height in pixels: RowHeight may be any number, and a row
+// taller than a picture can be shows no more than that.
+int rowPixels(int64_t rowHeight, double s) { return fw::Picture::LimitSide(fw::TruncToInt(double(rowHeight) * s)); }
+}  // namespace
+
 fw::Ref<fw::Picture> KestovaDrillMenu::drawItem(const ItemRef& item, int x0, int x1) const {
   const double s = ScaleFactor(), p = 10 * s, box = 16 * s;
-  const int w = int(std::trunc(Width() * s)), h = int(std::trunc(double(rowHeight_) * s));
+  const int w = int(std::trunc(Width() * s)), h = rowPixels(rowHeight_, s);
   x0 = std::max(x0, 0), x1 = std::min(x1, w);
   if (x1 - x0 < 1 || h < 1) return nullptr;
   auto pic = fw::New<fw::Picture>(x1 - x0, h);
@@ -481,7 +487,7 @@ fw::Ref<fw::Picture> KestovaDrillMenu::drawNotification(const ItemRef& item, con
   fw::Graphics& mg = measure->Graphics();
   applyFontStyles(mg, st);
   const double tw = mg.TextWidth(digits), th = mg.TextHeight();
-  const int bw = int(std::trunc(tw + 2 * q)), bh = int(std::trunc(th));
+  const int bw = fw::Picture::LimitSide(fw::TruncToInt(tw + 2 * q)), bh = fw::Picture::LimitSide(fw::TruncToInt(th));
   if (bw < 1 || bh < 1) return nullptr;
   auto badge = fw::New<fw::Picture>(bw, bh);
   fw::Graphics& b = badge->Graphics();
@@ -504,7 +510,7 @@ fw::Ref<fw::Picture> KestovaDrillMenu::drawNotification(const ItemRef& item, con
 
 fw::Ref<fw::Picture> KestovaDrillMenu::drawBackItem(int x0, int x1) const {
   const double s = ScaleFactor(), p = 10 * s, box = 16 * s;
-  const int w = int(std::trunc(Width() * s)), h = int(std::trunc(double(rowHeight_) * s));
+  const int w = int(std::trunc(Width() * s)), h = rowPixels(rowHeight_, s);
   x0 = std::max(x0, 0), x1 = std::min(x1, w);
   if (x1 - x0 < 1 || h < 1) return nullptr;
   auto pic = fw::New<fw::Picture>(x1 - x0, h);

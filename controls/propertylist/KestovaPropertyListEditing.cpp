@@ -255,7 +255,8 @@ fw::Point KestovaPropertyList::CustomClickPlace(int64_t row, double s) const {
   // Toward zero: a list 19 points wide gives 0, not -1.
   const double offset = std::trunc(Width() / 2.0 - 10);
   const double x = std::trunc(wl * s + list.X * s + offset * s);
-  const double y = wt + list.Y + double(row + 1 - ScrollPosition()) * double(rowHeight_);
+  // In real numbers: the row may be any Integer.
+  const double y = wt + list.Y + (double(row) + 1 - double(ScrollPosition())) * double(rowHeight_);
   return {x, y};
 }
 

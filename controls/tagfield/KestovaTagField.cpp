@@ -211,8 +211,9 @@ KestovaTagField::Layout KestovaTagField::computeLayout() const {
     x = fw::TruncToInt(x + t.shape.width + 5 * s);
     lastHeight = t.shape.height;
   }
-  l.contentWidth = x + 100;
-  const int bottom = fw::TruncToInt(y + lastHeight + 5 * s);
+  // In real numbers: Padding may put the places at either end of an Integer.
+  l.contentWidth = fw::TruncToInt(double(x) + 100);
+  const int bottom = fw::TruncToInt(double(y) + lastHeight + 5 * s);
   if (bottom < 0 || Width() * s <= 0) {
     l.scrollMax = scrollMax_;
     return l;
@@ -224,7 +225,7 @@ KestovaTagField::Layout KestovaTagField::computeLayout() const {
     l.slot = fw::Rect(last.x / s + last.shape.width / s + 5, fw::TruncToInt(last.y / s), 100, last.shape.height / s);
     l.slotFollowsTag = true;
   } else {
-    l.slot = fw::Rect(padding_, padding_, Width() - 2 * padding_, Height() - 2 * padding_);
+    l.slot = fw::Rect(padding_, padding_, Width() - 2.0 * padding_, Height() - 2.0 * padding_);
   }
   // A paint without a search field counts its width as 0.
   int fieldWidth = 0;

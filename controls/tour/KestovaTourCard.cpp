@@ -12,6 +12,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -175,7 +176,7 @@ void KestovaTourCard::fitHeight() {
   // Within the tolerance the card keeps its height, so the paint after the
   // change finds nothing more to do.
   if (std::trunc(std::abs(double(Height()) - laidOut)) > 1) {
-    Height(int(std::trunc(laidOut)));
+    Height(fw::TruncToInt(laidOut));  // a margin of any size lays out to any height
     HeightChanged();
   }
 }

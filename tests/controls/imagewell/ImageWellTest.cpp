@@ -117,6 +117,33 @@ TEST_F(ImageWellTest, ZoomRefusesLevelZeroAndTooSmallSteps) {
   EXPECT_EQ(well->ZoomLevel(), 1);
 }
 
+// Code may set either end of an Integer as the level: the size follows the
+// rule (a side divided by 2^31 is none) and the actions step from there.
+struct LevelEndCase {
+  int level;
+  int zoomWidth;
+  bool canZoomIn, canZoomOut;
+};
+
+class LevelEnds : public ImageWellTest, public ::testing::WithParamInterface<LevelEndCase> {};
+
+TEST_P(LevelEnds, TheLevelKeepsTheValueAndTheSizeFollows) {
+  const LevelEndCase& c = GetParam();
+  well->Image(Solid(100, 60));
+  well->ZoomLevel(c.level);
+  EXPECT_EQ(well->ZoomLevel(), c.level);
+  EXPECT_EQ(well->ZoomWidth(), c.zoomWidth);
+  EXPECT_EQ(well->CanZoomIn(), c.canZoomIn);
+  EXPECT_EQ(well->CanZoomOut(), c.canZoomOut);
+  for (double scale : {1.0, 2.0}) Render(well, scale);
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LevelEnds,
+                         ::testing::Values(LevelEndCase{std::numeric_limits<int>::min(), 0, true, false},
+                                           LevelEndCase{std::numeric_limits<int>::max(),
+                                                        std::numeric_limits<int>::max(), false, true}));
+
 // ---- Snapping and the bounds rule ------------------------------------------------
 
 struct SnapCase {
@@ -316,6 +343,27 @@ TEST_F(ImageWellTest, ArrowsMoveThePictureAndAreNeverConsumed) {
   EXPECT_EQ(well->ImageY(), 78);
 }
 
+// A step from either end of an Integer stays at that end, so the bounds
+// rule brings the picture back at the edge it left, not at the other one.
+TEST_F(ImageWellTest, AnArrowAtAnIntegerEndKeepsThatEnd) {
+  using L = std::numeric_limits<int>;
+  struct Case {
+    bool horizontal;
+    int start, key, place;
+  };
+  well->Image(Solid(100, 50));
+  well->EnableKeyboardMovement(true);
+  well->SmallKeyboardMovement(3);
+  for (const Case& c : {Case{true, L::min(), Qt::Key_Left, 0}, Case{true, L::max(), Qt::Key_Right, 300 - 100},
+                        Case{false, L::min(), Qt::Key_Up, 0}, Case{false, L::max(), Qt::Key_Down, 200 - 50}}) {
+    SCOPED_TRACE(c.start);
+    if (c.horizontal) well->ImageX(c.start);
+    else well->ImageY(c.start);
+    testinput::Key(well, c.key);
+    EXPECT_EQ(c.horizontal ? well->ImageX() : well->ImageY(), c.place);
+  }
+}
+
 // ---- Caption slide ------------------------------------------------------------------
 
 class Slide : public ImageWellTest, public ::testing::WithParamInterface<double> {};
@@ -381,6 +429,20 @@ TEST_P(Layers, GridLinesEveryGridSize) {
   EXPECT_EQ(Grey(Render(well, s), 0, 5), 255);
   well->GridOpacity(0);
   EXPECT_EQ(Grey(Render(well, s), 0, 5), 0);
+}
+
+// A grid as wide as an Integer goes: the lines along the left and top edges
+// alone (the next ones lie past what an Integer holds).
+TEST_P(Layers, TheLargestGridHasItsEdgeLinesOnly) {
+  const double s = GetParam();
+  well->GridColor(Color::RGB(255, 255, 255));
+  well->GridOpacity(100);
+  well->GridSize(std::numeric_limits<int>::max());
+  const QImage image = Render(well, s);
+  EXPECT_EQ(Grey(image, 0, 50), 255);
+  EXPECT_EQ(Grey(image, 50, 0), 255);
+  EXPECT_EQ(Grey(image, 50, 50), 0);
+  EXPECT_TRUE(TakeCaught().empty());
 }
 
 // The strip: 20 points high at the bottom, the text hanging a pixel below

@@ -5,6 +5,8 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <limits>
+
 using namespace fw;
 using listboxtest::StyledList;
 
@@ -82,6 +84,16 @@ TEST_F(StyledList, ColumnCountResizesTheCaptionsAndTheMethodDoesNot) {
   EXPECT_EQ(bare->Heading(3), "");
 }
 
+// The body refuses a count past its columns; the captions stay as they were.
+TEST_F(StyledList, AColumnCountPastTheBodysLimitLeavesTheCaptions) {
+  KestovaListbox* list = NewList();
+  list->ColumnCount(5);
+  list->InitialValue("A\tB\tC\tD\tE");
+  EXPECT_THROW(list->ColumnCount(std::numeric_limits<int>::max()), fw::OutOfBoundsException);
+  EXPECT_EQ(list->ColumnCount(), 5);
+  EXPECT_EQ(list->Heading(4), "E");
+}
+
 TEST_F(StyledList, BodyPropertiesPassThroughWithTheirFewRules) {
   KestovaListbox* list = NewList();
   list->ColumnWidths("50");
@@ -91,6 +103,11 @@ TEST_F(StyledList, BodyPropertiesPassThroughWithTheirFewRules) {
   EXPECT_EQ(list->TextSize(), 11);
   list->TextSize(14);
   EXPECT_EQ(list->TextSize(), 14);
+  // The largest Integer is a float of 2^63, which reads back held to the type.
+  list->TextSize(std::numeric_limits<int64_t>::max());
+  EXPECT_EQ(list->TextSize(), std::numeric_limits<int64_t>::max());
+  list->lbBody()->FontSize(1e300);
+  EXPECT_EQ(list->TextSize(), std::numeric_limits<int64_t>::max());
   list->TabStop(false);
   EXPECT_FALSE(list->lbBody()->AllowTabStop());
   list->Hierarchical(true);

@@ -1,7 +1,8 @@
 #pragma once
 // Every drawn control of the library, one line each, for the tests and
-// benchmarks that walk them all (the paint sweep). A new drawn control joins
-// by one line in DrawnControls.cpp.
+// benchmarks that walk them all (the paint sweep; the property sweep checks
+// that its own table names each of them). A new drawn control joins by one
+// line in DrawnControls.cpp.
 
 #include "framework/ui/DesktopUIControl.h"
 

@@ -1,0 +1,98 @@
+#pragma once
+// The numeric inputs of every drawn control, for the property sweep: each
+// numeric property (set, then read back) and each numeric argument of the
+// control's public scroll, zoom, select and index operations, given the ends
+// of its type. NumericInputs.cpp lists them, one block a control, each
+// control with the few items and switches that let the inputs reach its
+// layout and its keys (a grid with rows, a picture well with a picture).
+
+#include "framework/ui/DesktopUIControl.h"
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <sstream>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+namespace kestova::test {
+
+// The values an input of type V is given, in this order: the type's ends,
+// then 0 and -1. Doubles add NaN and the infinities; an unsigned type's -1
+// is its largest value again.
+template <typename V>
+std::vector<V> EndsOf() {
+  using L = std::numeric_limits<V>;
+  if constexpr (std::is_floating_point_v<V>)
+    return {L::quiet_NaN(), -L::infinity(), L::infinity(), L::lowest(), L::max(), V(0), V(-1)};
+  else
+    return {L::min(), L::max(), V(0), V(-1)};
+}
+
+template <typename V>
+std::string NameOf(V v) {
+  std::ostringstream out;
+  if constexpr (std::is_floating_point_v<V>) out.precision(17);
+  out << +v;
+  return out.str();
+}
+
+struct NumericInput {
+  enum class Kinds {
+    Property,   // set, then read back
+    Operation,  // changes the control: painted and driven afterwards
+    Query,      // reads only: called, nothing more
+  };
+  std::string name;
+  Kinds kind = Kinds::Property;
+  std::vector<std::string> ends;  // the names of the values given, in order
+  // Gives the control the end at that index.
+  std::function<void(fw::DesktopUIControl&, size_t)> give;
+  // A property only: sets again what it reads and answers what changed
+  // (empty when it reads the same).
+  std::function<std::string(fw::DesktopUIControl&)> reset;
+};
+
+struct SweptControl {
+  const char* name;  // as in the list of drawn controls
+  // A new control of the kind, with its few items and switches.
+  std::function<fw::DesktopUIControl*()> make;
+  std::vector<NumericInput> inputs;
+};
+
+const std::vector<SweptControl>& SweptControls();
+
+// ---- Building the table ---------------------------------------------------------
+
+// A property by its setter and getter (a base class's members as well); V
+// picks the setter where another takes an enumeration.
+template <typename T, typename V = void, typename S, typename G>
+NumericInput Property(const char* name, void (S::*set)(V), V (G::*get)() const) {
+  static_assert(std::is_base_of_v<S, T> && std::is_base_of_v<G, T>);
+  NumericInput in{name, NumericInput::Kinds::Property, {}, {}, {}};
+  const std::vector<V> ends = EndsOf<V>();
+  for (V v : ends) in.ends.push_back(NameOf(v));
+  in.give = [set, ends](fw::DesktopUIControl& c, size_t i) { std::invoke(set, static_cast<T&>(c), ends[i]); };
+  in.reset = [set, get](fw::DesktopUIControl& c) -> std::string {
+    T& t = static_cast<T&>(c);
+    const V kept = std::invoke(get, t);
+    std::invoke(set, t, kept);
+    const V again = std::invoke(get, t);
+    // NaN kept is NaN again.
+    if (again == kept || (again != again && kept != kept)) return {};
+    return "reads " + NameOf(kept) + ", and " + NameOf(again) + " once that is set";
+  };
+  return in;
+}
+
+template <typename T, typename V>
+NumericInput Call(NumericInput::Kinds kind, const char* name, std::function<void(T&, V)> call) {
+  NumericInput in{name, kind, {}, {}, {}};
+  const std::vector<V> ends = EndsOf<V>();
+  for (V v : ends) in.ends.push_back(NameOf(v));
+  in.give = [call, ends](fw::DesktopUIControl& c, size_t i) { call(static_cast<T&>(c), ends[i]); };
+  return in;
+}
+
+}  // namespace kestova::test

@@ -1,0 +1,190 @@
+// Every drawn control takes any value of its numeric inputs
+// (NumericInputs.cpp): each property and each numeric argument of its
+// scroll, zoom, select and index operations is given the ends of its type
+// (the smallest and largest value, 0, -1; NaN and the infinities for
+// doubles); the control then paints at scale factors 1 and 2, takes the
+// arrows, Home, End, Page Up and Page Down, plain and with Shift, and wheel
+// turns both ways on both axes, and paints again. Nothing may reach the
+// barrier, a property reads back a value that it keeps when set again, and
+// a refusal is the framework's own exception. Under the sanitizers
+// (./kestova test --sanitize) the same run shows any undefined behaviour
+// at those ends, integer and float-to-integer overflows among them.
+
+#include "tests/controls/propertysweep/NumericInputs.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Input.h"
+#include "tests/support/drawn/DrawnControls.h"
+
+#include "framework/core/Exceptions.h"
+
+#include <QApplication>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <set>
+#include <string>
+#include <thread>
+
+namespace kestova::test {
+namespace {
+
+// Ends the program, naming the step, when one step takes longer than a
+// whole sweep should: a hang would otherwise end only in the test runner's
+// time-out, with no word of where.
+class HangWatch {
+ public:
+  HangWatch() : thread_([this] { watch(); }) {}
+  ~HangWatch() {
+    {
+      std::lock_guard lock(mutex_);
+      done_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+  void Step(std::string what) {
+    std::lock_guard lock(mutex_);
+    step_ = std::move(what);
+    ++steps_;
+  }
+
+ private:
+  static constexpr auto kLimit = std::chrono::seconds(120);
+  void watch() {
+    std::unique_lock lock(mutex_);
+    while (!done_) {
+      const uint64_t seen = steps_;
+      if (!wake_.wait_for(lock, kLimit, [&] { return done_ || steps_ != seen; })) {
+        std::fprintf(stderr, "hangs: %s\n", step_.c_str());
+        std::abort();
+      }
+    }
+  }
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  std::string step_;
+  uint64_t steps_ = 0;
+  bool done_ = false;
+  std::thread thread_;
+};
+
+constexpr double kScales[] = {1, 2};
+
+struct Key {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+};
+
+class PropertySweepTest : public ControlTest, public ::testing::WithParamInterface<SweptControl> {
+ protected:
+  fw::DesktopUIControl* place() {
+    fw::DesktopUIControl* c = GetParam().make();
+    c->Left(10);
+    c->Top(10);
+    c->Width(300);
+    c->Height(200);
+    window_->AddControl(c);
+    QCoreApplication::processEvents();
+    return c;
+  }
+
+  // Where keys for the control go: the widget inside it that took the focus.
+  static QWidget* keyTarget(fw::DesktopUIControl* c) {
+    c->SetFocus();
+    QWidget* focus = QApplication::focusWidget();
+    return focus && (focus == c || c->isAncestorOf(focus)) ? focus : c;
+  }
+
+  // The window, as a user sees it: a control grown past it by its numbers
+  // paints what the window shows of it.
+  void paint() {
+    for (double scale : kScales) Render(window_, scale);
+  }
+
+  void drive(fw::DesktopUIControl* c) {
+    static const Key keys[] = {
+        {Qt::Key_Left, Qt::NoModifier},   {Qt::Key_Right, Qt::NoModifier},    {Qt::Key_Up, Qt::NoModifier},
+        {Qt::Key_Down, Qt::NoModifier},   {Qt::Key_Home, Qt::NoModifier},     {Qt::Key_End, Qt::NoModifier},
+        {Qt::Key_PageUp, Qt::NoModifier}, {Qt::Key_PageDown, Qt::NoModifier}, {Qt::Key_Left, Qt::ShiftModifier},
+        {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Up, Qt::ShiftModifier},  {Qt::Key_Down, Qt::ShiftModifier},
+        {Qt::Key_End, Qt::ShiftModifier}, {Qt::Key_Home, Qt::ShiftModifier},
+    };
+    for (const Key& k : keys) {
+      // A key may move the focus on or close the control's pop-up.
+      if (QWidget* target = keyTarget(c)) testinput::Key(target, k.key, {}, k.modifiers);
+    }
+    const QPointF middle(c->width() / 2.0, c->height() / 2.0);
+    for (QPoint turn : {QPoint(0, -120), QPoint(0, 120), QPoint(-120, 0), QPoint(120, 0)}) {
+      testinput::Wheel(c, middle, turn);
+      const testinput::Modifiers shift(Qt::ShiftModifier);
+      testinput::Wheel(c, middle, turn);
+    }
+  }
+
+  // Lets the timers and calls that the change started run.
+  void settle() { Advance(30); }
+
+  std::string caught() {
+    const std::vector<QString> messages = TakeCaught();
+    return messages.empty() ? std::string() : messages.front().toStdString();
+  }
+};
+
+TEST_P(PropertySweepTest, TakesTheEndsOfEveryNumericInput) {
+  HangWatch watch;
+  Open();
+  for (const NumericInput& input : GetParam().inputs) {
+    fw::DesktopUIControl* c = place();
+    for (size_t i = 0; i < input.ends.size(); ++i) {
+      const std::string step = std::string(GetParam().name) + "." + input.name + " = " + input.ends[i];
+      SCOPED_TRACE(step);
+      watch.Step(step);
+      try {
+        input.give(*c, i);
+      } catch (const fw::RuntimeException&) {
+        // Refused with the framework's error: the caller's to handle.
+      } catch (const std::exception& e) {
+        FAIL() << "escapes: " << e.what();
+      }
+      ASSERT_EQ(caught(), "");
+      if (input.kind == NumericInput::Kinds::Query) continue;
+      settle();
+      paint();
+      ASSERT_EQ(caught(), "") << "painting";
+      drive(c);
+      settle();
+      paint();
+      ASSERT_EQ(caught(), "") << "after keys and wheel";
+      if (input.reset) {
+        EXPECT_EQ(input.reset(*c), "");
+      }
+    }
+    delete c;
+    QCoreApplication::processEvents();
+  }
+}
+
+// Every drawn control is in the sweep, once.
+TEST(PropertySweepCoverage, NamesEveryDrawnControlOnce) {
+  std::multiset<std::string> swept;
+  for (const SweptControl& c : SweptControls()) swept.insert(c.name);
+  std::multiset<std::string> drawn;
+  for (const DrawnControl& c : DrawnControls()) drawn.insert(c.name);
+  EXPECT_EQ(swept, drawn);
+}
+
+}  // namespace
+
+void PrintTo(const SweptControl& c, std::ostream* os) { *os << c.name; }
+
+namespace {
+
+INSTANTIATE_TEST_SUITE_P(Library, PropertySweepTest, ::testing::ValuesIn(SweptControls()),
+                         [](const ::testing::TestParamInfo<SweptControl>& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace kestova::test
