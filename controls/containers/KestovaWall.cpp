@@ -14,6 +14,7 @@
 #include "controls/containers/KestovaMasonry.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopScrollbar.h"
@@ -420,7 +421,7 @@ int64_t KestovaWall::placeItems(int64_t columnWidth) {
   pass_ = PassSummary{true, 0, Place{}};
   const int64_t columns = KestovaMasonry::ColumnCount(int64_t(Width()) - vert_->Width(), columnWidth,
                                                       columns_, minColumns_);
-  columnsY_.assign(size_t(columns), gutterHeight_);
+  columnsY_.assign(size_t(keptColumns(columns, columnWidth)), gutterHeight_);
   const Place offset = scrollOffset();
   size_t hint = 0;
   int64_t narrowest = -1;
@@ -452,6 +453,20 @@ int64_t KestovaWall::placeItems(int64_t columnWidth) {
     measureChild(item, offset, pass_.extent);  // from where it now stands, as the walk measures
   }
   return narrowest;
+}
+
+int64_t KestovaWall::keptColumns(int64_t columns, int64_t columnWidth) const {
+  // Each item goes to the leftmost lowest run, and the columns past those
+  // filled so far are all as low as the first of them: no item reaches past
+  // the spans of those before it. The count may be any number, so columns
+  // no item reaches are not kept (a walk only when there are that many).
+  if (columns <= int64_t(items_.size())) return columns;
+  int64_t spans = 0;
+  for (const auto& item : items_) {
+    if (!item || item->IsClosed() || !item->Visible()) continue;
+    spans = fw::AddSat(spans, KestovaMasonry::Span(item->Width(), columnWidth, columns));
+  }
+  return std::clamp<int64_t>(spans, 1, columns);
 }
 
 int64_t KestovaWall::getMinColWidth() const {

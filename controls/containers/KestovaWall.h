@@ -156,6 +156,9 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // Places the visible items at a column width; returns the column width the
   // items give (getMinColWidth), read on the way.
   int64_t placeItems(int64_t columnWidth);
+  // How many of the columns placing can reach: all of them, or, when there
+  // are more than items, the spans of the items placed added up.
+  int64_t keptColumns(int64_t columns, int64_t columnWidth) const;
   int64_t getMinColWidth() const;
   void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans,
                  size_t& hint);

@@ -158,7 +158,8 @@ void KestovaGrid::UpdateScrollbars() {
     horizontal->Width(Width());
     horizontal->MinimumValue(0);
     horizontal->MaximumValue(toBarValue(fw::TruncToInt64(double(maxX) - visibleWidth)));
-    horizontal->Value(toBarValue(-scrollPositionX_));
+    // Negated saturating: ScrollTo may leave the offset at the 64-bit minimum.
+    horizontal->Value(toBarValue(fw::SubSat(0, scrollPositionX_)));
     horizontal->Visible(show);
   }
   if (vertical) {
@@ -269,7 +270,8 @@ void KestovaGrid::ScrollPositionY(int64_t v) {
   if (editingRow_ && editingColumn_) return;
   scrollPositionY_ = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, RowCount() - 1));
   // Drop the pictures of the rows just outside the view.
-  const int64_t top = GetRowIndexFromXY(0, headerHeight_ + 1);
+  // The header's height may be any number: the point below it saturates.
+  const int64_t top = GetRowIndexFromXY(0, fw::AddSat(headerHeight_, 1));
   const int64_t bottom = GetRowIndexFromXY(0, Height() - 1);
   ClearRows(top - 101, top - 1);
   ClearRows(bottom + 1, bottom + 101);

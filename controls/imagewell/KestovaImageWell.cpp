@@ -43,9 +43,10 @@ double transparencyOf(int opacityPercent) {
 
 // A side at a zoom level (not 0): times the level, or divided by its
 // opposite and truncated. Levels set by code are not bounded, so the
-// product is held to what an Integer holds.
+// product is held to what an Integer holds, and the opposite is taken in
+// 64 bits (that of the smallest level is no Integer).
 int zoomed(int side, int level) {
-  if (level <= -1) return side / -level;
+  if (level <= -1) return int(side / -int64_t(level));
   return int(std::min<int64_t>(int64_t(side) * level, std::numeric_limits<int>::max()));
 }
 
@@ -95,10 +96,11 @@ void KestovaImageWell::zoomTo(int level) {
   zoomHeight_ = zoomed(image_->Height(), level);
 }
 
-bool KestovaImageWell::CanZoomIn() const { return image_ && zoomLevel_ + 1 < 5; }
+// The steps are taken in 64 bits: a level set by code may be either end.
+bool KestovaImageWell::CanZoomIn() const { return image_ && int64_t(zoomLevel_) + 1 < 5; }
 
 bool KestovaImageWell::CanZoomOut() const {
-  if (!image_ || zoomLevel_ - 1 < -4) return false;
+  if (!image_ || int64_t(zoomLevel_) - 1 < -4) return false;
   const int m = zoomLevel_ - 1 == 0 ? -1 : zoomLevel_ - 1;
   return zoomed(image_->Width(), m) >= 1 && zoomed(image_->Height(), m) >= 1;
 }
@@ -403,16 +405,18 @@ fw::Ref<fw::Picture> KestovaImageWell::DrawGrid(int W, int H) const {
   if (!layer) return nullptr;
   fw::Graphics& g = layer->Graphics();
   g.DrawingColor(gridColor_);
+  // Compared before the conversion: a line past the buffer may lie past
+  // what an Integer holds (GridSize may be any number).
   const double step = gridSize_ * ScaleFactor();
   for (int k = 0;; ++k) {
-    const int x = int(k * step);
+    const double x = std::trunc(k * step);
     if (x > W) break;
-    g.FillRectangle(x, 0, 1, H);
+    g.FillRectangle(int(x), 0, 1, H);
   }
   for (int k = 0;; ++k) {
-    const int y = int(k * step);
+    const double y = std::trunc(k * step);
     if (y > H) break;
-    g.FillRectangle(0, y, W, 1);
+    g.FillRectangle(0, int(y), W, 1);
   }
   return layer;
 }

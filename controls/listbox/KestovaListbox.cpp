@@ -562,10 +562,13 @@ void KestovaListbox::Bold(bool on) { body().Bold(on); }
 int KestovaListbox::ColumnCount() const { return body().ColumnCount(); }
 
 void KestovaListbox::ColumnCount(int count) {
-  // One caption more than there are columns, as the header keeps them.
-  if (count >= 0) {
-    while (headersArray_.size() > count + 1) headersArray_.pop_back();
-    while (headersArray_.size() < count + 1) headersArray_.push_back(QString());
+  // One caption more than there are columns, as the header keeps them. A
+  // count past what the body takes leaves them: the body refuses it next,
+  // and that many captions would not fit in memory.
+  if (count >= 0 && count <= DesktopListBox::kMaxColumns) {
+    const size_t captions = size_t(count) + 1;
+    while (size_t(headersArray_.size()) > captions) headersArray_.pop_back();
+    while (size_t(headersArray_.size()) < captions) headersArray_.push_back(QString());
   }
   body().ColumnCount(count);
 }

@@ -45,6 +45,12 @@ const char* const kUnderline = "underline";
 
 constexpr double kResizeZone = 5;  // points at a column's right edge
 constexpr double kMenuZone = 24;   // points of a column's header that open its menu
+
+// The header's lists grow to a column only within what the body can hold,
+// and the one caption more that the header keeps: a column past that never
+// shows, and growing a list to it could ask for billions of entries. Such a
+// column is ignored, as a negative one is.
+bool storable(int column) { return column >= 0 && column <= fw::DesktopListBox::kMaxColumns; }
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -67,7 +73,7 @@ bool KestovaListbox::headerStyleSet(int column, const char* key) const {
 }
 
 void KestovaListbox::setHeaderStyle(int column, const char* key, const Variant& value) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headersProperties_.size()) <= column)
     headersProperties_.push_back(fw::New<fw::Dictionary>());
   const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
@@ -80,7 +86,7 @@ void KestovaListbox::setHeaderStyle(int column, const char* key, const Variant& 
 }
 
 void KestovaListbox::clearHeaderStyle(int column, const char* key) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headersProperties_.size()) <= column)
     headersProperties_.push_back(fw::New<fw::Dictionary>());
   const Ref<fw::Dictionary>& style = headersProperties_[size_t(column)];
@@ -120,7 +126,7 @@ KestovaListbox::Alignments KestovaListbox::HeaderAlignmentAt(int column) const {
 }
 
 void KestovaListbox::HeaderAlignmentAt(int column, Alignments alignment) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   if (column < int(headersAlign_.size()) && headersAlign_[size_t(column)] == alignment) return;
   while (int(headersAlign_.size()) <= column) headersAlign_.push_back(Alignments::Default);
   headersAlign_[size_t(column)] = alignment;
@@ -133,7 +139,7 @@ Ref<fw::DesktopMenuItem> KestovaListbox::HeaderMenu(int column) const {
 }
 
 void KestovaListbox::HeaderMenu(int column, Ref<fw::DesktopMenuItem> menu) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headerMenus_.size()) < column) headerMenus_.push_back(nullptr);
   if (column < int(headerMenus_.size())) headerMenus_[size_t(column)] = std::move(menu);
   else headerMenus_.push_back(std::move(menu));
@@ -147,7 +153,7 @@ bool KestovaListbox::ColumnSortable(int column) const {
 }
 
 void KestovaListbox::ColumnSortable(int column, bool on) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   while (int(headersSort_.size()) <= column) headersSort_.push_back(false);
   headersSort_[size_t(column)] = on;
 }
@@ -166,7 +172,7 @@ QString KestovaListbox::Heading(int column) const {
 }
 
 void KestovaListbox::Heading(int column, const QString& caption) {
-  if (column < 0) return;
+  if (!storable(column)) return;
   if (column < headersArray_.size() && headersArray_[column] == caption) return;
   while (headersArray_.size() <= column) headersArray_.push_back(QString());
   headersArray_[column] = caption;

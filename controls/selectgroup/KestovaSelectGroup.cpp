@@ -327,10 +327,20 @@ KestovaSelectGroup::Colour KestovaSelectGroup::getItemValueColor(const Item& ite
                        {nullptr, item->ValueColorHover(), item->ValueColorSelected()});
 }
 
+namespace {
+// A side of a chip's picture in whole points, held to `most` and to what a
+// picture holds at the scale: ItemBorderSize and the item font may make it
+// any number (one that is none, or below a point, is a point).
+double chipSide(double points, double most, double scale) {
+  if (!(points >= 1)) return 1;
+  return std::min({std::trunc(points), std::max(1.0, most), std::max(1.0, std::floor(Picture::kMaxSide / scale))});
+}
+}  // namespace
+
 Ref<Picture> KestovaSelectGroup::getValueIcon(const Item& item, double s) const {
   if (!item || !item->Value()) return nullptr;
-  const double n = std::trunc(s);
-  if (n < 1) return nullptr;
+  if (!(s >= 1)) return nullptr;
+  const double n = chipSide(s, s, ScaleFactor());
   auto mask = BitmapForCaching(n, n, std::nullopt, this);
   Graphics& m = mask->Graphics();
   const double MW = m.Width(), MH = m.Height();
@@ -381,7 +391,11 @@ void KestovaSelectGroup::drawItem(const Item& item) const {
   const double cw = icon ? iw + tw + kMargin : tw;
   const double ch = icon ? std::max(th, iw) : th;
 
-  auto face = BitmapForCaching(std::trunc(10 + cw + 2 * itemBorderSize_), std::trunc(10 + ch + 2 * itemBorderSize_),
+  // A chip at least as wide as the group stands alone on its line and shows
+  // no further than the group's width: its picture stops there.
+  const double sf = ScaleFactor();
+  auto face = BitmapForCaching(chipSide(10 + cw + 2 * itemBorderSize_, Width(), sf),
+                               chipSide(10 + ch + 2 * itemBorderSize_, 10 + ch + 2 * itemBorderSize_, sf),
                                std::nullopt, this);
   Graphics& g = face->Graphics();
   const double FW = g.Width(), FH = g.Height(), r = double(itemBorderRadius_);

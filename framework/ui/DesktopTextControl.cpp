@@ -25,21 +25,24 @@ DesktopTextControl::DesktopTextControl(QLineEdit* line) : line_(line) { connectE
 
 DesktopTextControl::DesktopTextControl(QPlainTextEdit* area) : area_(area) { connectEditor(); }
 
-DesktopTextControl::~DesktopTextControl() = default;
+DesktopTextControl::~DesktopTextControl() {
+  QObject::disconnect(textLink_);
+  QObject::disconnect(selectionLink_);
+}
 
 void DesktopTextControl::connectEditor() {
   if (line_) {
     HostWidget(line_);
-    QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { editorTextChanged(); });
-    QObject::connect(line_, &QLineEdit::selectionChanged, line_,
-                     [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
+    textLink_ = QObject::connect(line_, &QLineEdit::textChanged, line_, [this] { editorTextChanged(); });
+    selectionLink_ = QObject::connect(line_, &QLineEdit::selectionChanged, line_,
+                                      [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
   } else {
     HostWidget(area_);
     // The contextual menu is asked of the viewport.
     area_->viewport()->installEventFilter(this);
-    QObject::connect(area_, &QPlainTextEdit::textChanged, area_, [this] { editorTextChanged(); });
-    QObject::connect(area_, &QPlainTextEdit::selectionChanged, area_,
-                     [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
+    textLink_ = QObject::connect(area_, &QPlainTextEdit::textChanged, area_, [this] { editorTextChanged(); });
+    selectionLink_ = QObject::connect(area_, &QPlainTextEdit::selectionChanged, area_,
+                                      [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
   }
   AllowFocus(true);
 }

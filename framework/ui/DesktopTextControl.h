@@ -115,6 +115,9 @@ class DesktopTextControl : public DesktopUIControl {
 
   QLineEdit* line_ = nullptr;
   QPlainTextEdit* area_ = nullptr;
+  // The editor's signals to this control, cut when it goes: the editor
+  // outlives it a moment (a focused one drops its selection as it goes).
+  QMetaObject::Connection textLink_, selectionLink_;
   // The text last reported: a native change that leaves it equal is none.
   QString held_;
   // True while Text writes into the editor.

@@ -9,6 +9,7 @@
 
 #include <QEvent>
 #include <QObject>
+#include <limits>
 
 #include <string>
 #include <vector>
@@ -201,6 +202,23 @@ TEST_F(Wall, SettingsReplaceAtOnceAndMinColumnsWinsOverColumnCount) {
   EXPECT_EQ(items[0]->Left(), 0);
   EXPECT_EQ(items[1]->Left(), 100);
   EXPECT_EQ(items[5]->Top(), 28);
+}
+
+// A fixed count far past the items (the largest Integer among them) places
+// them as the columns the items can reach would: one column each, a wide
+// item over two.
+TEST_F(Wall, AColumnCountFarPastTheItemsPlacesThemSideBySide) {
+  const auto items = Fill({{100, 20}, {210, 30}, {100, 20}});
+  for (int64_t count : {int64_t(1000), std::numeric_limits<int64_t>::max()}) {
+    SCOPED_TRACE(count);
+    wall->ColumnCount(count);
+    const int lefts[] = {10, 120, 340};
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_EQ(items[size_t(i)]->Left(), lefts[i]) << "item " << i;
+      EXPECT_EQ(items[size_t(i)]->Top(), 10) << "item " << i;
+    }
+  }
+  EXPECT_TRUE(TakeCaught().empty());
 }
 
 TEST_F(Wall, AnEmptyWallRaisesNoPositioningComplete) {

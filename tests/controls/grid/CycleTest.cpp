@@ -320,6 +320,33 @@ TEST_F(GridCycle, ABarsValueScrollsAndTheGridsOwnWritesDoNot) {
   EXPECT_EQ(scrolls, 2);  // the setter's own, not the bar's
 }
 
+// ScrollTo stores the offsets as given, the 64-bit ends too; the bars show
+// them held to their ranges (the horizontal one negated, which saturates
+// at the minimum).
+TEST_F(GridCycle, TheBarsHoldOffsetsThatScrollToLeftAtEitherEnd) {
+  struct Case {
+    int64_t position;
+    bool horizontalAtMaximum, verticalAtMaximum;
+  };
+  for (const Case& c : {Case{std::numeric_limits<int64_t>::min(), true, false},
+                        Case{std::numeric_limits<int64_t>::max(), false, true}}) {
+    SCOPED_TRACE(c.position);
+    GridProbe* g = Filled(20);
+    g->columns_[0]->Width(QStringLiteral("400"));  // wider than the grid
+    Open();
+    g->ScrollTo(c.position, c.position);
+    g->PaintNow();
+    EXPECT_EQ(g->ScrollPositionX(), c.position);
+    EXPECT_EQ(g->ScrollPositionY(), c.position);
+    const fw::DesktopScrollbar* h = g->ScrollbarHorizontal();
+    const fw::DesktopScrollbar* v = g->ScrollbarVertical();
+    EXPECT_EQ(h->Value(), c.horizontalAtMaximum ? h->MaximumValue() : 0);
+    EXPECT_EQ(v->Value(), c.verticalAtMaximum ? v->MaximumValue() : 0);
+    EXPECT_TRUE(TakeCaught().empty());
+    delete g;
+  }
+}
+
 TEST_F(GridCycle, SwitchingTheBarsOffAndOnShrinksTheGridOncePerBar) {
   GridProbe* g = Filled(20, 300, 200);
   g->columns_[0]->Width(QStringLiteral("400"));  // wider than the grid

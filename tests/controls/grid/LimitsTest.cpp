@@ -84,3 +84,22 @@ INSTANTIATE_TEST_SUITE_P(
         WheelCase{0, kMax, QPoint(0, 120), false, End::Start, End::Last}));
 
 }  // namespace
+
+namespace {
+
+// A header as high as an Integer goes: an arrow still moves the cursor and
+// scrolls it into view within the rows, and the grid paints.
+TEST_F(GridInput, AnArrowUnderTheHighestHeaderScrollsWithinTheRows) {
+  GridProbe* g = Opened(10);
+  g->SetFocus();
+  g->HeaderHeight(kMax);
+  g->CursorIndex(3);
+  EXPECT_TRUE(testinput::Key(g, Qt::Key_Down, {}));
+  EXPECT_EQ(g->CursorIndex(), 4);
+  EXPECT_GE(g->ScrollPositionY(), 0);
+  EXPECT_LE(g->ScrollPositionY(), 9);
+  g->PaintNow();
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+}  // namespace

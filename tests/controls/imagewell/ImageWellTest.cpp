@@ -117,6 +117,33 @@ TEST_F(ImageWellTest, ZoomRefusesLevelZeroAndTooSmallSteps) {
   EXPECT_EQ(well->ZoomLevel(), 1);
 }
 
+// Code may set either end of an Integer as the level: the size follows the
+// rule (a side divided by 2^31 is none) and the actions step from there.
+struct LevelEndCase {
+  int level;
+  int zoomWidth;
+  bool canZoomIn, canZoomOut;
+};
+
+class LevelEnds : public ImageWellTest, public ::testing::WithParamInterface<LevelEndCase> {};
+
+TEST_P(LevelEnds, TheLevelKeepsTheValueAndTheSizeFollows) {
+  const LevelEndCase& c = GetParam();
+  well->Image(Solid(100, 60));
+  well->ZoomLevel(c.level);
+  EXPECT_EQ(well->ZoomLevel(), c.level);
+  EXPECT_EQ(well->ZoomWidth(), c.zoomWidth);
+  EXPECT_EQ(well->CanZoomIn(), c.canZoomIn);
+  EXPECT_EQ(well->CanZoomOut(), c.canZoomOut);
+  for (double scale : {1.0, 2.0}) Render(well, scale);
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, LevelEnds,
+                         ::testing::Values(LevelEndCase{std::numeric_limits<int>::min(), 0, true, false},
+                                           LevelEndCase{std::numeric_limits<int>::max(),
+                                                        std::numeric_limits<int>::max(), false, true}));
+
 // ---- Snapping and the bounds rule ------------------------------------------------
 
 struct SnapCase {

@@ -14,6 +14,8 @@
 #include <QPainter>
 #include <QTimer>
 
+#include <limits>
+
 using namespace fw;
 using listboxtest::StyledList;
 using SortDirections = KestovaListbox::SortDirections;
@@ -65,6 +67,35 @@ TEST_F(StyledList, HeaderStylesGrowOnWriteAndKnowWhatIsSet) {
   EXPECT_TRUE(list->ColumnSortable(7));
   list->ColumnSortable(3, false);
   EXPECT_FALSE(list->ColumnSortable(3));
+}
+
+// The lists grow up to the last column the body can have and the one
+// caption more; a column past that is ignored as a negative one is, and the
+// model reads it as a column without settings.
+TEST_F(StyledList, HeaderSettingsPastTheBodysColumnsAreIgnored) {
+  KestovaListbox* list = NewList();
+  const int last = DesktopListBox::kMaxColumns;
+  for (int column : {last + 1, std::numeric_limits<int>::max()}) {
+    SCOPED_TRACE(column);
+    list->HeaderBackgroundColorAt(column, kRed);
+    list->HeaderBoldAt(column, true);
+    list->HeaderTextColorClearAt(column);
+    list->HeaderAlignmentAt(column, KestovaListbox::Alignments::Center);
+    list->HeaderMenu(column, New<DesktopMenuItem>());
+    list->ColumnSortable(column, false);
+    list->Heading(column, QStringLiteral("Far"));
+    EXPECT_FALSE(list->HeaderBackgroundColorSetAt(column));
+    EXPECT_FALSE(list->HeaderBoldSetAt(column));
+    EXPECT_EQ(list->HeaderAlignmentAt(column), KestovaListbox::Alignments::Default);
+    EXPECT_EQ(list->HeaderMenu(column), nullptr);
+    EXPECT_TRUE(list->ColumnSortable(column));
+    EXPECT_EQ(list->Heading(column), "");
+  }
+  // The last one the header keeps still grows the lists.
+  list->HeaderBoldAt(last, true);
+  list->Heading(last, QStringLiteral("Last"));
+  EXPECT_TRUE(list->HeaderBoldAt(last));
+  EXPECT_EQ(list->Heading(last), "Last");
 }
 
 TEST_F(StyledList, CaptionsComeFromTheFirstLineOfTheInitialValue) {

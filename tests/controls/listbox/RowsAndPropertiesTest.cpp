@@ -5,6 +5,8 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <limits>
+
 using namespace fw;
 using listboxtest::StyledList;
 
@@ -80,6 +82,16 @@ TEST_F(StyledList, ColumnCountResizesTheCaptionsAndTheMethodDoesNot) {
   KestovaListbox* bare = NewList();
   bare->ColumnCount(3);
   EXPECT_EQ(bare->Heading(3), "");
+}
+
+// The body refuses a count past its columns; the captions stay as they were.
+TEST_F(StyledList, AColumnCountPastTheBodysLimitLeavesTheCaptions) {
+  KestovaListbox* list = NewList();
+  list->ColumnCount(5);
+  list->InitialValue("A\tB\tC\tD\tE");
+  EXPECT_THROW(list->ColumnCount(std::numeric_limits<int>::max()), fw::OutOfBoundsException);
+  EXPECT_EQ(list->ColumnCount(), 5);
+  EXPECT_EQ(list->Heading(4), "E");
 }
 
 TEST_F(StyledList, BodyPropertiesPassThroughWithTheirFewRules) {

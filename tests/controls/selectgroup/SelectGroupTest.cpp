@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -289,6 +290,32 @@ TEST_P(SelectGroupScaleTest, ChipSizeAndDisc) {
   EXPECT_EQ(next->bounds->Left, 5 + item->bounds->Width + 5);  // the next chip moved over
   const QImage selected = Render(g, s);
   EXPECT_NE(plain, selected);
+}
+
+// A border of no size, or of any size: the chips are still pictures, at
+// least a point a side, no wider than the group, no taller than a picture
+// can be, and the group paints.
+TEST_P(SelectGroupScaleTest, ChipsOfEveryBorderSizeArePictures) {
+  const double s = GetParam();
+  kestova::test::ScaleScope at(s);
+  auto* g = Group(300, 200);
+  const auto items = Fill(g, 2);
+  Open();
+  using L = std::numeric_limits<double>;
+  for (double border : {L::quiet_NaN(), L::infinity(), -L::infinity(), L::max(), L::lowest()}) {
+    SCOPED_TRACE(border);
+    g->ItemBorderSize(border);
+    g->Paint();
+    Render(g, s);
+    EXPECT_TRUE(TakeCaught().empty());
+    for (const Item& item : items) {
+      ASSERT_TRUE(item->bounds);
+      EXPECT_GE(item->bounds->Width, 1);
+      EXPECT_LE(item->bounds->Width, 300);
+      EXPECT_GE(item->bounds->Height, 1);
+      EXPECT_LE(item->bounds->Height * s, fw::Picture::kMaxSide);
+    }
+  }
 }
 
 TEST_P(SelectGroupScaleTest, ItemAreaBelowTitleAndSubtitle) {

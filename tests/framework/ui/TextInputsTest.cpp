@@ -403,6 +403,32 @@ INSTANTIATE_TEST_SUITE_P(BothInputs, HostedContextMenu,
                          ::testing::Values(Input::Field, Input::Area));
 
 // ---------------------------------------------------------------------------
+// An input deleted while it holds the focus and a selection
+// ---------------------------------------------------------------------------
+
+// The editor loses the focus, and drops its selection, only once the control
+// around it is half gone: nothing of the control may hear of it.
+class DeletedWithFocus : public WindowTest, public ::testing::WithParamInterface<Input> {};
+
+TEST_P(DeletedWithFocus, RaisesNothingAsItGoes) {
+  DesktopWindow* w = NewWindow();
+  DesktopTextControl* c = Make(GetParam());
+  w->AddControl(c);
+  ASSERT_TRUE(ShowActive(w));
+  c->Text("some words");
+  c->SetFocus();
+  ASSERT_TRUE(uitest::WaitUntil([c] { return Editor(c)->hasFocus(); }));
+  c->SelectAll();
+  int raised = 0;
+  c->SelectionChanged = [&] { ++raised; };
+  c->TextChanged = [&] { ++raised; };
+  delete c;
+  EXPECT_EQ(raised, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInputs, DeletedWithFocus, ::testing::Values(Input::Field, Input::Area));
+
+// ---------------------------------------------------------------------------
 // Format, colours, Beep
 // ---------------------------------------------------------------------------
 
