@@ -455,9 +455,12 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
                                           double scale, int64_t minimumColumnWidth);
 
   // ---- Layout --------------------------------------------------------------------
-  // Where the columns and rows are for the properties, the columns, the rows,
-  // the size and the scale factor as they stand: what the painters draw by
-  // and the hit tests read.
+  // Where the columns and rows are: what each paint takes its column widths
+  // from and the hit tests read, also before the first paint. Worked out
+  // anew after the columns, a column's report, the rows or
+  // MinimumColumnWidth changed, at a new size or scale factor, and when the
+  // rows are laid out (CalculateRowPositions, which a paint runs after
+  // RowHeight or HeaderHeight changed).
   struct Layout {
     // Pixels, one per column in order, for the control's width.
     std::vector<double> columnWidths;
