@@ -303,6 +303,8 @@ fw::Variant KestovaGrid::Value() const {
 // ---------------------------------------------------------------- Reports of the columns
 
 void KestovaGrid::UpdateProperty(const fw::Variant&, const QString&) {
+  // A width rule or an override may have changed.
+  dropLayout();
   InvalidateAllRows();
   requestRepaint();
 }

@@ -36,7 +36,9 @@
 // than 50 ticks), or a header click that sorts; a contextual press reports
 // ContextClick at its release. Every release ends the press. The up and
 // down arrows move CursorIndex and the selection; Control+A and the menu
-// command "EditSelectAll" select every row, once per keystroke.
+// command "EditSelectAll" select every row, once per keystroke. The parts
+// under the pointer are named once (Part) and found by partAt from the
+// layout, which the painters draw by too.
 //
 // In-place editing. The owner starts it (EditCell); the grid's text area
 // lies over the cell; Return commits the text as a String, Escape, a press
@@ -237,7 +239,10 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void DragReorderRows(bool v) { dragReorderRows_ = v; }
   // Points: the least width of a percentage or "flex" column.
   int64_t MinimumColumnWidth() const { return minimumColumnWidth_; }
-  void MinimumColumnWidth(int64_t v) { storeRepaint(minimumColumnWidth_, v); }
+  void MinimumColumnWidth(int64_t v) {
+    if (v != minimumColumnWidth_) dropLayout();
+    storeRepaint(minimumColumnWidth_, v);
+  }
   // Repaints also while locked; the selection stays as it is.
   SelectionModes SelectionMode() const { return selectionMode_; }
   void SelectionMode(SelectionModes v);
@@ -449,12 +454,53 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   static std::vector<double> ColumnWidths(const std::vector<ColumnRef>& columns, int64_t availablePoints,
                                           double scale, int64_t minimumColumnWidth);
 
+  // ---- Layout --------------------------------------------------------------------
+  // Where the columns and rows are: what each paint takes its column widths
+  // from and the hit tests read, also before the first paint. Worked out
+  // anew after the columns, a column's report, the rows or
+  // MinimumColumnWidth changed, at a new size or scale factor, and when the
+  // rows are laid out (CalculateRowPositions, which a paint runs after
+  // RowHeight or HeaderHeight changed).
+  struct Layout {
+    // Pixels, one per column in order, for the control's width.
+    std::vector<double> columnWidths;
+    // Points in the unscrolled content, header included: each row's top and
+    // bottom, one below the other from HeaderHeight.
+    std::vector<double> rowTops, rowBottoms;
+    // No row has a negative height: the tops rise with the index, so the
+    // row under a point is found by a binary search.
+    bool stacked = true;
+  };
+  const Layout& layout() const;
+
+  // ---- Parts under the pointer ------------------------------------------------------
+  // Cell: a row's cell below the header; Header: a header cell; Border: the
+  // resize grip of a header cell's right edge (when the grid and the column
+  // allow resizing); HeaderMove: a pressed header cell once the drag moves
+  // it (partAt never answers it).
+  enum class Part { None, Cell, Header, Border, HeaderMove };
+  // A part, its column and, for a cell, its row index.
+  struct Hit {
+    Part part = Part::None;
+    ColumnRef column;
+    int64_t row = -1;
+    bool operator==(const Hit&) const = default;
+  };
+  // The part under a point in points: no part right of the last column or
+  // on a column's edge; below the header the cell of the row there (the
+  // last row below the last).
+  Hit partAt(double x, double y) const;
+  // The header cell pressed for a click or a move, until the release.
+  const Hit& Pressed() const { return pressed_; }
+
  protected:
   // ---- State shared by the grid's parts -------------------------------------------
   std::vector<ColumnRef> columns_;
   std::vector<RowRef> rows_;
   std::vector<RowRef> selRows_;
-  // Pixels, one per column, rebuilt by GetColumnWidths.
+  // Pixels, one per column, rebuilt by GetColumnWidths and from the layout
+  // by each paint: what the painters draw by and GetColumnLeft,
+  // GetColumnWidth and GetMaxX answer from.
   std::vector<double> currentColWidths_;
   ColumnRef hoverCol_;
   RowRef hoverRow_;
@@ -546,8 +592,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool wasContextClick_ = false;
   int64_t mouseDownTime_ = 0;  // ticks
   int64_t mouseDownRow_ = -1;  // the pressed row's index while a row drag may start
-  bool mouseDownHeader_ = false;
-  bool didDragHeader_ = false;
+  Hit pressed_;
   int64_t lastDragX_ = 0, lastDragY_ = 0;  // points
   int64_t lastMouseMove_ = 0;             // ticks of the last hover tracking
 
@@ -677,11 +722,28 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void updateRowLookup();
   int64_t effectiveHeight(const KestovaGridRow& row) const;
 
-  // Row tops and bottoms as CalculateRowPositions left them, for finding a
-  // row by y without walking the rows; empty while they may differ.
   RowCursor rowCursor_;
-  std::vector<double> rowTops_;
-  std::vector<double> rowBottoms_;
+  Layout computeLayout() const;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
+  // The layout's own stamp: its drops leave the row pictures, which follow
+  // the control's picture stamp (the appearance), alone.
+  uint64_t geometryStamp_ = 1;
+  struct GeometryKey {
+    const KestovaGrid& grid;
+    uint64_t LayoutStamp() const { return grid.geometryStamp_; }
+    int Width() const { return grid.Width(); }
+    int Height() const { return grid.Height(); }
+    double ScaleFactor() const { return grid.ScaleFactor(); }
+  };
+  // The layout's row tops are where CalculateRowPositions last put the rows'
+  // Bounds; false after the rows changed order or number, or their heights,
+  // until it runs again (the rows are then found where their Bounds stand).
+  bool rowsLaidOut_ = true;
+  // The column widths or the row heights may have changed: the layout is
+  // worked out anew when next read.
+  void dropLayout() { ++geometryStamp_; }
+  // The header part at x (points) of a column found there.
+  Part headerPart(const ColumnRef& column, double x) const;
   // What the rows were laid out for: a paint lays them out again only when
   // one of these changed or the rows did (rowTops_ emptied).
   struct RowLayoutKey {

@@ -52,7 +52,9 @@ double KestovaGrid::heightAbove(int64_t index) const {
   index = std::clamp<int64_t>(index, 0, RowCount());
   if (index == 0) return 0;
   // From the laid-out tops while they stand, else added up.
-  if (rowTops_.size() == rows_.size()) return rowBottoms_[size_t(index - 1)] - rowTops_[0];
+  const Layout& L = layout();
+  if (rowsLaidOut_ && L.stacked && L.rowTops.size() == rows_.size())
+    return L.rowBottoms[size_t(index - 1)] - L.rowTops[0];
   double sum = 0;
   for (int64_t i = 0; i < index; ++i)
     if (const auto& b = rows_[size_t(i)]->Bounds) sum += b->Height;

@@ -1,8 +1,10 @@
 // KestovaGrid: geometry and hit tests.
 //
 //   Column widths
+//   The layout
 //   Column edges and the column under a point
 //   Rows under a point and row tops
+//   Parts under the pointer
 //   Header gestures: resize and reorder
 
 #include "controls/grid/KestovaGrid.h"
@@ -73,6 +75,29 @@ void KestovaGrid::GetColumnWidths(int64_t availablePoints) {
   currentColWidths_ = ColumnWidths(columns_, availablePoints, ScaleFactor(), minimumColumnWidth_);
 }
 
+// ---------------------------------------------------------------- The layout
+
+const KestovaGrid::Layout& KestovaGrid::layout() const {
+  return layout_.Get(GeometryKey{*this}, [&] { return computeLayout(); });
+}
+
+KestovaGrid::Layout KestovaGrid::computeLayout() const {
+  Layout L;
+  L.columnWidths = ColumnWidths(columns_, Width(), ScaleFactor(), minimumColumnWidth_);
+  L.rowTops.resize(rows_.size());
+  L.rowBottoms.resize(rows_.size());
+  double top = double(headerHeight_);
+  for (size_t i = 0; i < rows_.size(); ++i) {
+    const double height = double(effectiveHeight(*rows_[i]));
+    // Rows of negative height overlap: only the walk finds the first of them.
+    L.stacked = L.stacked && height >= 0;
+    L.rowTops[i] = top;
+    L.rowBottoms[i] = top + height;
+    top += height;
+  }
+  return L;
+}
+
 int64_t KestovaGrid::GetMaxX() const {
   if (columns_.size() != currentColWidths_.size()) return -1;
   // Each width is cut to whole pixels as it is added, as the row painter
@@ -105,9 +130,10 @@ int64_t KestovaGrid::GetColumnWidth(int64_t index) const {
 
 KestovaGrid::ColumnRef KestovaGrid::GetCellFromX(int64_t x) const {
   const double s = ScaleFactor();
+  const std::vector<double>& widths = layout().columnWidths;
   int64_t left = fw::TruncToInt64(double(scrollPositionX_) / s);
-  for (size_t i = 0; i < currentColWidths_.size() && i < columns_.size(); ++i) {
-    const int64_t w = fw::TruncToInt64(currentColWidths_[i] / s);
+  for (size_t i = 0; i < widths.size() && i < columns_.size(); ++i) {
+    const int64_t w = fw::TruncToInt64(widths[i] / s);
     if (left < x && x < left + w) return columns_[i];  // a point on an edge hits none
     left += w;
   }
@@ -116,10 +142,13 @@ KestovaGrid::ColumnRef KestovaGrid::GetCellFromX(int64_t x) const {
 
 bool KestovaGrid::IsOverBorder(int64_t xPixels, const ColumnRef& column) const {
   const int64_t i = GetColumnIndex(column);
-  if (i < 0) return false;
+  const std::vector<double>& widths = layout().columnWidths;
+  if (i < 0 || i >= int64_t(widths.size())) return false;
   const double s = ScaleFactor();
-  const double right = double(GetColumnLeft(i) + scrollPositionX_ + GetColumnWidth(i));
-  return right - 5 * s <= double(xPixels) && double(xPixels) <= right + 5 * s;
+  // The edge as the header is drawn: each width cut to whole pixels.
+  int64_t right = scrollPositionX_;
+  for (int64_t k = 0; k <= i; ++k) right += fw::TruncToInt64(widths[size_t(k)]);
+  return double(right) - 5 * s <= double(xPixels) && double(xPixels) <= double(right) + 5 * s;
 }
 
 // ---------------------------------------------------------------- Rows under a point and row tops
@@ -135,14 +164,15 @@ int64_t KestovaGrid::GetRowIndexFromXY(int64_t, int64_t y) const {
   // bottom reaches the point is the one, when it holds the point (a point on
   // the line between two rows belongs to the upper one). Anything else
   // (rows laid out by another grid, say) is answered by the walk.
-  if (rowBottoms_.size() == rows_.size()) {
+  const Layout& L = layout();
+  if (rowsLaidOut_ && L.stacked && L.rowBottoms.size() == rows_.size()) {
     auto agrees = [&](size_t i) {
       const auto& b = rows_[i]->Bounds;
-      return b && b->Top == rowTops_[i] && b->Bottom() == rowBottoms_[i];
+      return b && b->Top == L.rowTops[i] && b->Bottom() == L.rowBottoms[i];
     };
-    const size_t i = firstNotBelow(rowBottoms_, p.Y);
+    const size_t i = firstNotBelow(L.rowBottoms, p.Y);
     if (agrees(0) && agrees(rows_.size() - 1) && (i == rows_.size() || agrees(i)))
-      return i < rows_.size() && rowTops_[i] <= p.Y ? int64_t(i) : last;
+      return i < rows_.size() && L.rowTops[i] <= p.Y ? int64_t(i) : last;
   }
   for (size_t i = 0; i < rows_.size(); ++i)
     if (contains(i)) return int64_t(i);
@@ -160,12 +190,29 @@ int64_t KestovaGrid::GetRowTop(int64_t index) const {
   // tops while they stand, else added up.
   const int64_t above = std::clamp<int64_t>(visibleRowTop_, 0, RowCount());
   double hidden = 0;
-  if (rowTops_.size() == rows_.size() && above > 0) {
-    hidden = rowBottoms_[size_t(above - 1)] - rowTops_[0];
+  const Layout& L = layout();
+  if (rowsLaidOut_ && L.stacked && L.rowTops.size() == rows_.size() && above > 0) {
+    hidden = L.rowBottoms[size_t(above - 1)] - L.rowTops[0];
   } else {
     for (int64_t i = 0; i < above; ++i) hidden += double(effectiveHeight(*rows_[size_t(i)]));
   }
   return fw::TruncToInt64(row->Bounds->Top - hidden);
+}
+
+// ---------------------------------------------------------------- Parts under the pointer
+
+KestovaGrid::Part KestovaGrid::headerPart(const ColumnRef& column, double x) const {
+  const bool grip = columnResize_ && IsOverBorder(fw::TruncToInt64(x * ScaleFactor()), column) && column->CanResize();
+  return grip ? Part::Border : Part::Header;
+}
+
+KestovaGrid::Hit KestovaGrid::partAt(double x, double y) const {
+  // The framework reports whole points.
+  const int64_t px = fw::TruncToInt64(x), py = fw::TruncToInt64(y);
+  const ColumnRef column = GetCellFromX(px);
+  if (!column) return {};
+  if (py > headerHeight_) return {Part::Cell, column, GetRowIndexFromXY(px, py)};
+  return {headerPart(column, x), column};
 }
 
 // ---------------------------------------------------------------- Header gestures: resize and reorder
@@ -198,6 +245,7 @@ void KestovaGrid::MoveHeader(int64_t xPixels) {
     columns_.insert(columns_.begin() + to, dragged);
     columns_.erase(columns_.begin() + from);
   }
+  dropLayout();
   ColumnReorder(dragged, from, to);
   if (lockUpdate_) return;
   GetColumnWidths(Width());

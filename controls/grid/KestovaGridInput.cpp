@@ -43,11 +43,12 @@ bool KestovaGrid::onMouseDown(double px, double py) {
 
   wasContextClick_ = fw::IsContextualClick();
   mouseDownTime_ = fw::System::Ticks();
-  const ColumnRef column = GetCellFromX(x);
-  if (!column) return false;  // right of the last column, or on an edge
+  const Hit hit = partAt(px, py);
+  const ColumnRef& column = hit.column;
+  if (hit.part == Part::None) return false;  // right of the last column, or on an edge
 
-  if (y > headerHeight_ && !wasContextClick_) {
-    const RowRef row = GetRowFromXY(x, y);  // below the last row: the last
+  if (hit.part == Part::Cell && !wasContextClick_) {
+    const RowRef row = GetRow(hit.row);  // below the last row: the last
     if (!row) return false;
     CursorIndex(GetRowIndex(row));
     RowClick(row);
@@ -103,11 +104,11 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     return true;
   }
 
-  // The header, and every contextual press.
-  if (columnResize_ && IsOverBorder(whole(px * ScaleFactor()), column) && column->CanResize()) {
+  // The header, and every contextual press (the grip counts in a cell too).
+  if ((hit.part == Part::Cell ? headerPart(column, px) : hit.part) == Part::Border) {
     resizeCol_ = column;
   } else if (dragReorder_) {
-    mouseDownHeader_ = true;
+    pressed_ = {Part::Header, column};
     // The pressed column is the one a move carries (hover tracking may lag
     // by a tick).
     hoverCol_ = column;
@@ -140,9 +141,9 @@ void KestovaGrid::onMouseDrag(double px, double py) {
     requestRepaint();
   } else if (resizeCol_) {
     ResizeColumn(x - lastDragX_);
-  } else if (mouseDownHeader_ && held > kHoldTicks) {
+  } else if ((pressed_.part == Part::Header || pressed_.part == Part::HeaderMove) && held > kHoldTicks) {
     MouseCursor(Cursors::ArrowEastWest());
-    didDragHeader_ = true;
+    pressed_.part = Part::HeaderMove;
     // Until the pointer travelled far enough, the distance keeps counting
     // from the last move.
     if (std::llabs(lastDragX_ - x) < kMoveDistance) return;
@@ -153,8 +154,7 @@ void KestovaGrid::onMouseDrag(double px, double py) {
 }
 
 void KestovaGrid::clearPressState() {
-  mouseDownHeader_ = false;
-  didDragHeader_ = false;
+  pressed_ = {};
   resizeCol_ = nullptr;
   mouseDownRow_ = -1;
   rowDragPosition_ = -1;
@@ -200,7 +200,7 @@ void KestovaGrid::onMouseUp(double px, double py) {
   }
   const fw::DesktopWindow* window = Window();
   const bool focused = window && window->Focus() == this;
-  if (mouseDownHeader_ && !didDragHeader_ && focused) {
+  if (pressed_.part == Part::Header && focused) {
     if (const ColumnRef column = GetCellFromX(x)) headerClick(column);
     clearPressState();
     return;
@@ -237,12 +237,11 @@ void KestovaGrid::onMouseMove(double px, double py) {
   if (MouseMove(x, y, row, column)) return;
   // Hover tracking at most every two ticks, and not during a column move.
   const int64_t now = fw::System::Ticks();
-  if (now - lastMouseMove_ <= 1 || didDragHeader_) return;
+  if (now - lastMouseMove_ <= 1 || pressed_.part == Part::HeaderMove) return;
   if (y <= headerHeight_) {
     hoverCol_ = column;
     hoverRow_ = nullptr;
-    const bool overBorder =
-        columnResize_ && hoverCol_ && IsOverBorder(whole(px * ScaleFactor()), hoverCol_) && hoverCol_->CanResize();
+    const bool overBorder = hoverCol_ && headerPart(hoverCol_, px) == Part::Border;
     MouseCursor(overBorder ? Cursors::SplitterEastWest() : Cursors::StandardPointer());
   } else {
     if (MouseCursor() == Cursors::SplitterEastWest()) MouseCursor(Cursors::StandardPointer());

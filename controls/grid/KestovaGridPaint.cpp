@@ -31,8 +31,6 @@ namespace {
 
 using fw::TruncToInt64;
 
-int pictureSide(int64_t pixels) { return fw::Picture::LimitSide(pixels, 1); }
-
 // 0xRRGGBB as one colour word, the transparency (0-255) in its high byte.
 constexpr fw::Color rgb(uint32_t hex, uint32_t transparency = 0) {
   return fw::Color::FromWord(transparency << 24 | (hex & 0xFFFFFF));
@@ -93,7 +91,7 @@ void KestovaGrid::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
   // The widths follow the control's width; row pictures of other widths go,
   // and so do those of another appearance (the system's colours, fonts).
   const std::vector<double> widths = currentColWidths_;
-  GetColumnWidths(Width());
+  currentColWidths_ = layout().columnWidths;
   if (currentColWidths_ != widths || PictureStamp() != paintedStamp_) dropRowPictures();
   paintedStamp_ = PictureStamp();
 
@@ -102,7 +100,7 @@ void KestovaGrid::onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) {
   if (bw < 1 || bh < 1) {
     picBuffer_ = nullptr;  // nothing to show at this size
   } else {
-    const int w = pictureSide(bw), h = pictureSide(bh);
+    const int w = fw::Picture::LimitSide(bw, 1), h = fw::Picture::LimitSide(bh, 1);
     if (!picBuffer_ || picBuffer_->Width() != w || picBuffer_->Height() != h) picBuffer_ = fw::New<fw::Picture>(w, h);
     Repaint();
   }
@@ -125,7 +123,7 @@ void KestovaGrid::Repaint() {
   if (!currRows_) currRows_.emplace();
   if (currentColWidths_.size() != columns_.size()) GetColumnWidths(Width());
   // The rows are laid out again only when they or what places them changed.
-  if (rowTops_.size() != rows_.size() || !(rowLayoutKey_ == RowLayoutKey{rowHeight_, headerHeight_, Width()}))
+  if (!(rowsLaidOut_ && layout().stacked) || !(rowLayoutKey_ == RowLayoutKey{rowHeight_, headerHeight_, Width()}))
     CalculateRowPositions();
   const int64_t maxX = GetMaxX();
   const double s = ScaleFactor();
@@ -194,6 +192,7 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
   visibleRowBottom_ = lastRow;
   if (!currRows_) currRows_.emplace();
   const double s = ScaleFactor();
+  const std::vector<double>& widths = currentColWidths_;
   double top = double(headerHeight_) * s;
   // Indexes without a row are passed over: only those of rows are walked.
   const int64_t from = std::max<int64_t>(firstRow, 0), to = std::min(lastRow, RowCount() - 1);
@@ -216,13 +215,13 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
       top += double(height);
       continue;
     }
-    auto picture = fw::New<fw::Picture>(pictureSide(rowWidth), pictureSide(height));
+    auto picture = fw::New<fw::Picture>(fw::Picture::LimitSide(rowWidth, 1), fw::Picture::LimitSide(height, 1));
     fw::Graphics& pg = picture->Graphics();
     double left = 0;
     const bool selected = IsRowSelected(row);
     for (size_t k = 0; k < columns_.size(); ++k) {
       const ColumnRef& column = columns_[k];
-      const double computed = k < currentColWidths_.size() ? currentColWidths_[k] : 0;
+      const double computed = k < widths.size() ? widths[k] : 0;
       if (computed <= 0 || rowHeight_ < 1) continue;
       row->Value(kIsOdd, i % 2 == 1);
       row->Value(kIsSelected, selected);
@@ -249,7 +248,7 @@ fw::Ref<fw::Picture> KestovaGrid::DrawRowCell(const RowRef& row, const ColumnRef
   const double s = ScaleFactor();
   const bool selected = flag(*row, kIsSelected);
   const int64_t height = TruncToInt64(double(effectiveHeight(*row)) * s);
-  auto picture = fw::New<fw::Picture>(pictureSide(cellWidth), pictureSide(height));
+  auto picture = fw::New<fw::Picture>(fw::Picture::LimitSide(cellWidth, 1), fw::Picture::LimitSide(height, 1));
   fw::Graphics& g = picture->Graphics();
   fill(g, pick(kWhite, fw::Color::FillColor(), rowColor_));
   if (!DrawCellBackground(row, column, g)) DrawDefaultCellBackground(g, row, column);
@@ -412,16 +411,17 @@ fw::Ref<fw::Picture> KestovaGrid::DrawHeader(int64_t width) {
   const int64_t headerHeight = TruncToInt64(double(headerHeight_) * s);
   if (width < 1 || headerHeight < 1) return nullptr;
   if (!pIconSortDown_ || !pIconSortUp_) buildSortIcons();  // a grid painted before it opened
-  auto header = fw::New<fw::Picture>(pictureSide(width), pictureSide(headerHeight));
+  auto header = fw::New<fw::Picture>(fw::Picture::LimitSide(width, 1), fw::Picture::LimitSide(headerHeight, 1));
   fw::Graphics& hg = header->Graphics();
   const double divisor = s <= 1 ? 3 : 1;
+  const std::vector<double>& widths = currentColWidths_;
   double x = 0;
   for (size_t k = 0; k < columns_.size(); ++k) {
     const ColumnRef& column = columns_[k];
-    int64_t w = k < currentColWidths_.size() ? TruncToInt64(currentColWidths_[k]) : 0;
+    int64_t w = k < widths.size() ? TruncToInt64(widths[k]) : 0;
     if (column->OverrideWidth() >= 0) w = column->OverrideWidth();
     if (w <= 0) continue;
-    auto cell = fw::New<fw::Picture>(pictureSide(w), pictureSide(headerHeight));
+    auto cell = fw::New<fw::Picture>(fw::Picture::LimitSide(w, 1), fw::Picture::LimitSide(headerHeight, 1));
     fw::Graphics& g = cell->Graphics();
     const double W = g.Width(), H = g.Height();
     const bool hovered = hoverCol_ && column == hoverCol_;
@@ -565,7 +565,7 @@ void KestovaGrid::drawProgress(fw::Graphics& g, const RowRef& row, const ColumnR
   const double s = ScaleFactor();
   const int64_t W = TruncToInt64(g.Width()), H = TruncToInt64(g.Height());
   if (W < 1 || H < 1) return;
-  auto bar = fw::New<fw::Picture>(pictureSide(W), pictureSide(H));
+  auto bar = fw::New<fw::Picture>(fw::Picture::LimitSide(W, 1), fw::Picture::LimitSide(H, 1));
   fw::Graphics& bg = bar->Graphics();
   DrawDefaultCellBackground(g, row, column);
   DrawDefaultCellBackground(bg, row, column);
@@ -616,7 +616,7 @@ void KestovaGrid::drawProgress(fw::Graphics& g, const RowRef& row, const ColumnR
   }
 
   // Only the track's shape of the bar stays.
-  auto mask = fw::New<fw::Picture>(pictureSide(W), pictureSide(H));
+  auto mask = fw::New<fw::Picture>(fw::Picture::LimitSide(W, 1), fw::Picture::LimitSide(H, 1));
   fw::Graphics& m = mask->Graphics();
   fill(m, kWhite);
   m.DrawingColor(kBlack);

@@ -28,6 +28,7 @@ int64_t indexOf(const std::vector<fw::Ref<T>>& list, const fw::Ref<T>& item) {
 // ---------------------------------------------------------------- Columns
 
 void KestovaGrid::columnsChanged() {
+  dropLayout();
   if (lockUpdate_) return;
   GetColumnWidths(Width());
   InvalidateAllRows();
@@ -38,6 +39,7 @@ void KestovaGrid::AddColumn(const ColumnRef& column) {
   if (!column) return;
   column->observe(this, this);
   columns_.push_back(column);
+  dropLayout();
   // The widths follow at once, also while locked.
   GetColumnWidths(Width());
   if (lockUpdate_) return;
@@ -83,8 +85,8 @@ int64_t KestovaGrid::GetColumnIndex(const ColumnRef& column) const { return inde
 void KestovaGrid::rowsReordered() {
   // The lookup by y waits for the next layout; the next visibility pass
   // walks every row.
-  rowTops_.clear();
-  rowBottoms_.clear();
+  dropLayout();
+  rowsLaidOut_ = false;
   visibleBandKnown_ = false;
 }
 
@@ -190,8 +192,8 @@ void KestovaGrid::UpdateCell(const RowRef& row, const ColumnRef& column, const f
 void KestovaGrid::UpdateRows() {
   if (lockUpdate_) return;
   // A row's own height may have changed: the next paint lays the rows out.
-  rowTops_.clear();
-  rowBottoms_.clear();
+  dropLayout();
+  rowsLaidOut_ = false;
   InvalidateAllRows();
   requestRepaint();
 }
@@ -202,24 +204,13 @@ int64_t KestovaGrid::effectiveHeight(const KestovaGridRow& row) const { return s
 
 void KestovaGrid::CalculateRowPositions() {
   rowLayoutKey_ = {rowHeight_, headerHeight_, Width()};
-  rowTops_.resize(rows_.size());
-  rowBottoms_.resize(rows_.size());
-  double top = double(headerHeight_);
+  // The rows' own heights are read anew: nothing reports their changes.
+  dropLayout();
+  const Layout& L = layout();
   const double width = Width();
-  bool stacked = true;
-  for (size_t i = 0; i < rows_.size(); ++i) {
-    const double height = double(effectiveHeight(*rows_[i]));
-    stacked = stacked && height >= 0;
-    rows_[i]->Bounds = fw::Rect(0, top, width, height);
-    rowTops_[i] = top;
-    rowBottoms_[i] = top + height;
-    top += height;
-  }
-  // Rows of negative height overlap: only the walk finds the first of them.
-  if (!stacked) {
-    rowTops_.clear();
-    rowBottoms_.clear();
-  }
+  for (size_t i = 0; i < rows_.size(); ++i)
+    rows_[i]->Bounds = fw::Rect(0, L.rowTops[i], width, double(effectiveHeight(*rows_[i])));
+  rowsLaidOut_ = true;
 }
 
 void KestovaGrid::UpdateRowVisibility() {

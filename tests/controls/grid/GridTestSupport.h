@@ -65,10 +65,8 @@ class GridProbe : public KestovaGrid {
   using KestovaGrid::UpdateScrollbars;
   // Input, editing and controls in cells.
   using KestovaGrid::allChildren_;
-  using KestovaGrid::didDragHeader_;
   using KestovaGrid::getRectDictionary;
   using KestovaGrid::lastDragX_;
-  using KestovaGrid::mouseDownHeader_;
   using KestovaGrid::mouseDownRow_;
   using KestovaGrid::mouseDownTime_;
   using KestovaGrid::onDoublePressed;

@@ -158,7 +158,7 @@ TEST_F(GridInput, HeaderClicksCycleFromUnsortedThroughAscendingAndDescending) {
   EXPECT_EQ(log, (Events{"HeaderClick v", "Sorted v", "HeaderClick v", "Sorted v", "HeaderClick v", "Sorted v"}));
   testinput::Click(g, Header(50));
   EXPECT_EQ(Order(*g), (std::vector<QString>{"3", "2", "1", "0"}));
-  EXPECT_FALSE(g->mouseDownHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::None);
 }
 
 TEST_F(GridInput, AHeaderClickSortsNothingWhenRefusedUnsortableOrWithoutReorder) {
@@ -187,7 +187,7 @@ TEST_F(GridInput, AHeaderClickSortsOnlyWhileTheGridHasTheFocus) {
   testinput::Click(g, Header(50));
   EXPECT_TRUE(log.empty());
   EXPECT_EQ(g->Column(0)->SortDirection(), SortDirections::Unsorted);
-  EXPECT_FALSE(g->mouseDownHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::None);
 }
 
 TEST_F(GridInput, ASortThatCannotRunLeavesEveryMarkAndRaisesNoSorted) {
@@ -207,7 +207,7 @@ TEST_F(GridInput, AHeaderReleaseOverNoColumnSortsNothingAndEndsThePress) {
   testinput::Press(g, Header(50));
   testinput::Release(g, Header(250));
   EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(g->mouseDownHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::None);
   EXPECT_EQ(g->Column(0)->SortDirection(), SortDirections::Unsorted);
 }
 
@@ -237,7 +237,7 @@ TEST_F(GridInput, TheGripLiesWithinTheColumnsLastFivePoints) {
   EXPECT_EQ(g->MouseCursor(), System::Cursors::StandardPointer());
   testinput::Press(g, Header(113));
   EXPECT_FALSE(g->resizeCol_);
-  EXPECT_TRUE(g->mouseDownHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::Header);
   testinput::Release(g, Header(113));
   EXPECT_EQ(log.back(), "HeaderClick w");
 }
@@ -247,10 +247,10 @@ TEST_F(GridInput, AColumnMovesOnlyAfterTheHoldAndTenPointsAndThenDoesNotSort) {
   g->PaintNow();
   testinput::Press(g, Header(50));
   testinput::Drag(g, Header(260));  // within the hold: nothing but the position
-  EXPECT_FALSE(g->didDragHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::Header);
   PastHold();
   testinput::Drag(g, Header(265));  // 5 points: the move begins, no column moves yet
-  EXPECT_TRUE(g->didDragHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::HeaderMove);
   EXPECT_EQ(g->MouseCursor(), System::Cursors::ArrowEastWest());
   EXPECT_EQ(g->Column(0)->ID, "v");
   testinput::Drag(g, Header(275));  // 15 points from 260
@@ -261,7 +261,7 @@ TEST_F(GridInput, AColumnMovesOnlyAfterTheHoldAndTenPointsAndThenDoesNotSort) {
   testinput::Release(g, Header(275));
   EXPECT_EQ(log, (Events{"ColumnReorder v 0 2"}));
   EXPECT_EQ(g->MouseCursor(), System::Cursors::StandardPointer());
-  EXPECT_FALSE(g->didDragHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::None);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(g->Column(i)->SortDirection(), SortDirections::Unsorted);
   // The rows are painted again in the new order, though no width changed.
   g->ForgetCounts();
@@ -360,7 +360,7 @@ TEST_F(GridInput, AContextualPressOnAGripLeavesNoResizeBehind) {
   EXPECT_TRUE(g->resizeCol_);
   testinput::Release(g, Header(97), Qt::RightButton);
   EXPECT_FALSE(g->resizeCol_);
-  EXPECT_FALSE(g->mouseDownHeader_);
+  EXPECT_EQ(g->Pressed().part, KestovaGrid::Part::None);
   testinput::Press(g, At(1));
   testinput::Drag(g, At(1, 90));
   testinput::Release(g, At(1, 90));
