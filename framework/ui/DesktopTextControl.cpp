@@ -9,10 +9,10 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTextOption>
 
 namespace fw {
@@ -23,7 +23,7 @@ namespace fw {
 
 DesktopTextControl::DesktopTextControl(QLineEdit* line) : line_(line) { connectEditor(); }
 
-DesktopTextControl::DesktopTextControl(QPlainTextEdit* area) : area_(area) { connectEditor(); }
+DesktopTextControl::DesktopTextControl(QTextEdit* area) : area_(area) { connectEditor(); }
 
 DesktopTextControl::~DesktopTextControl() = default;
 
@@ -37,8 +37,8 @@ void DesktopTextControl::connectEditor() {
     HostWidget(area_);
     // The contextual menu is asked of the viewport.
     area_->viewport()->installEventFilter(this);
-    QObject::connect(area_, &QPlainTextEdit::textChanged, area_, [this] { editorTextChanged(); });
-    QObject::connect(area_, &QPlainTextEdit::selectionChanged, area_,
+    QObject::connect(area_, &QTextEdit::textChanged, area_, [this] { editorTextChanged(); });
+    QObject::connect(area_, &QTextEdit::selectionChanged, area_,
                      [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
   }
   AllowFocus(true);
@@ -56,10 +56,27 @@ void DesktopTextControl::Text(const QString& text) {
   if (text == Text()) return;
   const bool outer = settingText_;
   settingText_ = true;
-  if (line_) line_->setText(text);
-  else area_->setPlainText(text);
+  if (line_) {
+    line_->setText(text);
+  } else {
+    // Text set in code is plain: no style of text pasted before carries over
+    // (the editor gives its new text the format at its cursor).
+    area_->setCurrentCharFormat(QTextCharFormat());
+    area_->setPlainText(text);
+  }
   // The text area sends no signal for a text set while it reports a change
   // (a handler completing the text): the held text tells whether one is due.
+  editorTextChanged();
+  settingText_ = outer;
+}
+
+void DesktopTextControl::appendText(const QString& text) {
+  if (text.isEmpty() || !area_) return;
+  const bool outer = settingText_;
+  settingText_ = true;
+  QTextCursor end(area_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(text, QTextCharFormat());
   editorTextChanged();
   settingText_ = outer;
 }

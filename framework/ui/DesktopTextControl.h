@@ -27,7 +27,7 @@
 #include <QString>
 
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace fw {
 
@@ -94,13 +94,17 @@ class DesktopTextControl : public DesktopUIControl {
  protected:
   // Hosts the editor: exactly one of them.
   explicit DesktopTextControl(QLineEdit* line);
-  explicit DesktopTextControl(QPlainTextEdit* area);
+  explicit DesktopTextControl(QTextEdit* area);
 
   virtual void onTextChanged() { TextChanged(); }
   virtual void onSelectionChanged() { SelectionChanged(); }
 
   QLineEdit* lineEditor() const { return line_; }
-  QPlainTextEdit* areaEditor() const { return area_; }
+  QTextEdit* areaEditor() const { return area_; }
+
+  // Adds plain text at the end of the area's, keeping its styles; a change
+  // by code, as through Text.
+  void appendText(const QString& text);
 
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
@@ -114,7 +118,7 @@ class DesktopTextControl : public DesktopUIControl {
   bool contextMenu(QWidget* from, QContextMenuEvent* e);
 
   QLineEdit* line_ = nullptr;
-  QPlainTextEdit* area_ = nullptr;
+  QTextEdit* area_ = nullptr;
   // The text last reported: a native change that leaves it equal is none.
   QString held_;
   // True while Text writes into the editor.
