@@ -4,6 +4,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/FontPoints.h"
+#include "framework/ui/SpellChecking.h"
 #include "framework/values/Text.h"
 
 #include <QApplication>
@@ -160,6 +161,26 @@ bool DesktopTextControl::ReadOnly() const {
 void DesktopTextControl::ReadOnly(bool on) {
   if (line_) line_->setReadOnly(on);
   else area_->setReadOnly(on);
+  applySpellChecking();
+}
+
+void DesktopTextControl::AllowSpellChecking(bool on) {
+  if (on == allowSpellChecking_) return;
+  allowSpellChecking_ = on;
+  applySpellChecking();
+}
+
+void DesktopTextControl::applySpellChecking() {
+  const bool mark = allowSpellChecking_ && !ReadOnly() && (!line_ || line_->echoMode() == QLineEdit::Normal);
+  if (mark == !spellMarks_.isNull()) return;
+  if (!mark) dropSpellMarks();
+  else if (line_) spellMarks_ = SpellChecking::MarkMisspelledWords(*line_);
+  else spellMarks_ = SpellChecking::MarkMisspelledWords(*area_);
+}
+
+void DesktopTextControl::dropSpellMarks() {
+  SpellChecking::StopMarking(spellMarks_);
+  spellMarks_ = nullptr;
 }
 
 void DesktopTextControl::HasBorder(bool on) {

@@ -20,10 +20,15 @@
 // Colours are ColorGroups, resolved again when the appearance changes. A
 // background whose alpha is 255 (fully transparent) shows what is drawn
 // under the input.
+//
+// AllowSpellChecking (off by default) marks misspelled words with the
+// desktop's red wavy underline while the input is editable and shows its
+// text (not a password); see SpellChecking.h for the dictionary.
 
 #include "framework/core/Color.h"
 #include "framework/ui/DesktopUIControl.h"
 
+#include <QPointer>
 #include <QString>
 
 class QLineEdit;
@@ -55,6 +60,8 @@ class DesktopTextControl : public DesktopUIControl {
 
   bool ReadOnly() const;
   void ReadOnly(bool on);
+  bool AllowSpellChecking() const { return allowSpellChecking_; }
+  void AllowSpellChecking(bool on);
   bool HasBorder() const { return hasBorder_; }
   void HasBorder(bool on);
   TextAlignments TextAlignment() const { return alignment_; }
@@ -105,12 +112,16 @@ class DesktopTextControl : public DesktopUIControl {
   // Adds plain text at the end of the area's, keeping its styles; a change
   // by code, as through Text.
   void appendText(const QString& text);
+  // Marks misspelled words, or takes the marks away, as AllowSpellChecking,
+  // ReadOnly and a field's echo mode now say.
+  void applySpellChecking();
 
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
   void connectEditor();
+  void dropSpellMarks();
   void editorTextChanged();
   void applyFont();
   void applyColors();
@@ -133,6 +144,10 @@ class DesktopTextControl : public DesktopUIControl {
   QString format_;
   // Guards against the palette change that applyColors itself causes.
   bool applyingColors_ = false;
+  bool allowSpellChecking_ = false;
+  // The marker while words are marked (SpellChecking.h); it belongs to the
+  // editor.
+  QPointer<QObject> spellMarks_;
 };
 
 }  // namespace fw
