@@ -56,6 +56,8 @@ wndPLEditString::wndPLEditString(fw::Ref<PropertyListChild> row) : myNode_(check
   editField1_->Height(168);
   editField1_->MultiLine(true);
   editField1_->HasBorder(true);
+  editField1_->AllowStyledText(true);
+  editField1_->AllowSpellChecking(true);
   editField1_->KeyDown = [this](const QString& key) { return EditField1_KeyDown(*editField1_, key); };
   AddControl(editField1_);
   editField1_->Text(myNode_->Value);

@@ -38,6 +38,8 @@ KestovaTaskListItemEdit::KestovaTaskListItemEdit(const fw::Ref<KestovaTaskListIt
   txtContent_ = fw::Place(new fw::DesktopTextArea, QStringLiteral("txtContent"), 0, 20, 300, 260,
                           fw::Locks::Left | fw::Locks::Top | fw::Locks::Right | fw::Locks::Bottom);
   txtContent_->MultiLine(true);
+  txtContent_->AllowStyledText(true);
+  txtContent_->AllowSpellChecking(true);
   for (fw::DesktopTextControl* field : {static_cast<fw::DesktopTextControl*>(fldTitle_.data()),
                                         static_cast<fw::DesktopTextControl*>(txtContent_.data())}) {
     styleField(field);

@@ -227,6 +227,8 @@ wndRibbon::wndRibbon(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
   txtTest_->TextColor(Color::RGB(0, 0, 0));
   txtTest_->MultiLine(true);
   txtTest_->HasBorder(true);
+  txtTest_->AllowStyledText(true);
+  txtTest_->AllowSpellChecking(true);
   txtTest_->Text(QString::fromLatin1(kLorem));
   txtTest_->TabIndex(9);
   AddControl(txtTest_);

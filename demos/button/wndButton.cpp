@@ -391,6 +391,8 @@ void wndButton::CreateControls2() {
     area->TextColor(colourGroup(kBlack));
     area->MultiLine(true);
     area->HasBorder(true);
+    area->AllowStyledText(true);
+    area->AllowSpellChecking(true);
     area->Text(QStringLiteral("KestovaButton\nRocks!"));
     fldText_ = onPage(kText, area);
     area->TextChanged = [this] { fldTextTextChanged(fldText_); };

@@ -88,6 +88,8 @@ wndSplitter::wndSplitter(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
                          Locks::Left | Locks::Top | Locks::Bottom);
   textArea1_->TextColor(Color::RGB(0, 0, 0));
   textArea1_->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  textArea1_->AllowStyledText(true);
+  textArea1_->AllowSpellChecking(true);
   textArea1_->Text(QStringLiteral(
       "All of these elements are layered logically in Canvas objects. This TextField, the vertical splitter to "
       "the right, and the Canvas containing the list, horizontal splitter, and "));

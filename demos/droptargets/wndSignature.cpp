@@ -72,6 +72,8 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   txtBASE64_->HasBorder(true);
   txtBASE64_->BackgroundColor(Group(kPadWhite));
   txtBASE64_->TextColor(Group(kPadBlack));
+  txtBASE64_->AllowStyledText(true);
+  txtBASE64_->AllowSpellChecking(true);
   tabPanel1_->AddControlToPanel(Output, txtBASE64_);
   label2_ = addLabel(Output, QStringLiteral("Label2"), 20, 371, 100, 20, QStringLiteral("Picture"), true);
   cnvPicture_ = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvPicture"), 33, 403, 359, 113,

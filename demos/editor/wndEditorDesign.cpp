@@ -250,6 +250,8 @@ fw::DesktopUIControl* make(const ControlDesign& d) {
       auto* area = new fw::DesktopTextArea;
       area->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
       area->TextColor(Color::RGB(0, 0, 0));
+      area->AllowStyledText(true);
+      area->AllowSpellChecking(true);
       area->Text(text);
       return area;
     }

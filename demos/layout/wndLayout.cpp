@@ -287,6 +287,8 @@ void wndLayout::createControls0() {
   fw::Place(area, QStringLiteral("TextArea1"), 406, 273, 100, 100, kLeftTop);
   area->MultiLine(true);
   area->HasBorder(true);
+  area->AllowStyledText(true);
+  area->AllowSpellChecking(true);
   area->Text(QStringLiteral("One, Two, Three") + fw::EndOfLine() + QStringLiteral("Four, Five, Six"));
   area->AllowTabs(false);
   area->AllowFocusRing(true);

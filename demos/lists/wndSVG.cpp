@@ -84,6 +84,8 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
                                   Locks::Left | Locks::Top | Locks::Right));
   fieldSource_->BackgroundColor(fw::New<fw::ColorGroup>(kWhite));
   fieldSource_->TextColor(fw::New<fw::ColorGroup>(kBlack));
+  fieldSource_->AllowStyledText(true);
+  fieldSource_->AllowSpellChecking(true);
   fieldSource_->TabIndex(tab++);
   AddControl(fieldSource_);
 

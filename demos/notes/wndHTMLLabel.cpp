@@ -93,6 +93,8 @@ wndHTMLLabel::wndHTMLLabel(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   textArea1_->MultiLine(true);
   textArea1_->HasBorder(true);
   textArea1_->AllowTabs(false);
+  textArea1_->AllowStyledText(true);
+  textArea1_->AllowSpellChecking(true);
   textArea1_->Text(InitialTextAreaText(site));
   AddControl(textArea1_);
   // Whatever is typed goes to the label as it stands; the label only draws it.

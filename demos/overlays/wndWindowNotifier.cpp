@@ -77,6 +77,8 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
   contentValue_ = newTextInput(new fw::DesktopTextArea, QStringLiteral("contentValue"), 52, 100,
                                QStringLiteral("Just a quick <link>test</link>!"));
   contentValue_->MultiLine(true);
+  contentValue_->AllowStyledText(true);
+  contentValue_->AllowSpellChecking(true);
   AddControl(contentValue_);
   buttonLabel_ = newFormLabel(QStringLiteral("buttonLabel"), 20, 164, QStringLiteral("ButtonText"));
   AddControl(buttonLabel_);

@@ -17,6 +17,8 @@ ccFirst::ccFirst() {
   textArea1_->TextColor(Color::RGB(0, 0, 0));
   textArea1_->MultiLine(true);
   textArea1_->HasBorder(true);
+  textArea1_->AllowStyledText(true);
+  textArea1_->AllowSpellChecking(true);
   textArea1_->AllowFocus(true);
   textArea1_->TabIndex(0);
   textArea1_->Text(QStringLiteral(

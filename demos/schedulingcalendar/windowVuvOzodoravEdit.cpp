@@ -108,6 +108,8 @@ void windowVuvOzodoravEdit::createControls() {
   fieldDescription_->AllowFocusRing(true);
   fieldDescription_->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
   fieldDescription_->TextColor(fw::Color::RGB(0, 0, 0));
+  fieldDescription_->AllowStyledText(true);
+  fieldDescription_->AllowSpellChecking(true);
   fieldDescription_->TabIndex(3);
   AddControl(fieldDescription_);
 

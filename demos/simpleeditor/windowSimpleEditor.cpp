@@ -111,6 +111,8 @@ fw::DesktopUIControl* make(const PageControl& c) {
       auto* area = font(new fw::DesktopTextArea);
       area->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
       area->TextColor(Color::RGB(0, 0, 0));
+      area->AllowStyledText(true);
+      area->AllowSpellChecking(true);
       control = area;
       break;
     }

@@ -354,6 +354,8 @@ void wndTimeline::createControls0() {
   style->BackgroundColor(single(Color::RGB(255, 255, 255)));
   style->TextColor(single(Color::RGB(0, 0, 0)));
   style->HasBorder(true);
+  style->AllowStyledText(true);
+  style->AllowSpellChecking(true);
   style->Text(DesignStyleSheet());
   style->TabIndex(25);
   TabPanel1()->AddControlToPanel(kAppearance - 1, style);

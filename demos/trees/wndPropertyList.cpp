@@ -40,6 +40,8 @@ fw::DesktopTextArea* textArea(const QString& name, int top) {
   auto* area = fw::Place(new fw::DesktopTextArea, name, 343, top, 477, 211, Locks::Top | Locks::Right);
   area->BackgroundColor(white());
   area->TextColor(Color::RGB(0, 0, 0));
+  area->AllowStyledText(true);
+  area->AllowSpellChecking(true);
   return area;
 }
 

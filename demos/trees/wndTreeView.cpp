@@ -147,6 +147,8 @@ wndTreeView::wndTreeView(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
       fw::Place(new fw::DesktopTextArea, QStringLiteral("fieldJSON"), 612, 52, 264, 328, Locks::Top | Locks::Right);
   fieldJSON_->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   fieldJSON_->TextColor(Color::RGB(0, 0, 0));
+  fieldJSON_->AllowStyledText(true);
+  fieldJSON_->AllowSpellChecking(true);
   AddControl(fieldJSON_);
 
   toJSON_ = button(QStringLiteral("toJSON"), QStringLiteral("ToJSON"), 612, 20, 20);

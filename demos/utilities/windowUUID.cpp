@@ -21,6 +21,8 @@ windowUUID::windowUUID(const fw::Ref<fw::DatabaseRow>& product) : windowProductD
   textArea1_->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   textArea1_->TextColor(Color::RGB(0, 0, 0));
   textArea1_->ReadOnly(true);
+  textArea1_->AllowStyledText(true);
+  textArea1_->AllowSpellChecking(true);
   AddControl(textArea1_);
 
   buttonGenerate_ = fw::Place(new fw::DesktopButton(QStringLiteral("Next 10")), QStringLiteral("buttonGenerate"), 165,

@@ -103,6 +103,8 @@ fw::DesktopTextArea* sampleArea(const QString& name, const QString& text, bool r
   area->FontSize(13);
   area->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   area->TextColor(Color::RGB(0, 0, 0));
+  area->AllowStyledText(true);
+  area->AllowSpellChecking(true);
   area->Text(text);
   area->ReadOnly(readOnly);
   return area;

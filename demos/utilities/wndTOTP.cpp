@@ -31,6 +31,8 @@ fw::DesktopTextArea* makeArea(const QString& name, int top, int height, Locks lo
   auto* area = fw::Place(new fw::DesktopTextArea, name, 137, top, 297, height, locks);
   area->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   area->TextColor(Color::RGB(0, 0, 0));
+  area->AllowStyledText(true);
+  area->AllowSpellChecking(true);
   return area;
 }
 

@@ -157,6 +157,8 @@ void wndAddEvent::createControls() {
       fw::Place(new fw::DesktopTextArea, QStringLiteral("txtDescription"), 20, 54, 326, 100, Locks::Left | Locks::Top);
   description->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   description->TextColor(Color::RGB(0, 0, 0));
+  description->AllowStyledText(true);
+  description->AllowSpellChecking(true);
   AddControl(description);
   description->Text(QStringLiteral("Description"));
   description->TabIndex(1);

@@ -29,6 +29,8 @@ fw::DesktopTextArea* diffSampleArea(const char* name, int left, const QString& t
   area->HasBorder(true);
   area->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   area->TextColor(Color::RGB(0, 0, 0));
+  area->AllowStyledText(true);
+  area->AllowSpellChecking(true);
   area->Text(text);
   return area;
 }

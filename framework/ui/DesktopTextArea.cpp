@@ -1,14 +1,56 @@
 #include "framework/ui/DesktopTextArea.h"
 
-#include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QMimeData>
 #include <QScrollBar>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
 
 #include <algorithm>
+#include <cmath>
 
 namespace fw {
 
-DesktopTextArea::DesktopTextArea() : DesktopTextControl(new QPlainTextEdit) {
+namespace {
+
+// Qt's editor, taking styled text only while it accepts rich text. Without,
+// Qt's own would still take a clipboard whose first form is Markdown as
+// styled text, and nothing from one that holds only HTML; this one takes the
+// plain text of both.
+class AreaEditor final : public QTextEdit {
+ protected:
+  bool canInsertFromMimeData(const QMimeData* source) const override {
+    return acceptRichText() ? QTextEdit::canInsertFromMimeData(source) : !plainText(source).isEmpty();
+  }
+  void insertFromMimeData(const QMimeData* source) override {
+    if (acceptRichText()) {
+      QTextEdit::insertFromMimeData(source);
+      return;
+    }
+    QMimeData plain;
+    plain.setText(plainText(source));
+    QTextEdit::insertFromMimeData(&plain);
+  }
+
+ private:
+  static QString plainText(const QMimeData* source) {
+    if (source->hasText()) return source->text();
+    if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    return {};
+  }
+};
+
+Qt::ScrollBarPolicy policy(bool allowed) { return allowed ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff; }
+
+}  // namespace
+
+DesktopTextArea::DesktopTextArea() : DesktopTextControl(new AreaEditor) {
   Height(100);
+  areaEditor()->setAcceptRichText(false);
+  areaEditor()->setVerticalScrollBarPolicy(policy(hasVerticalScrollbar_));
+  areaEditor()->setHorizontalScrollBarPolicy(policy(hasHorizontalScrollbar_));
   allowTabsChanged();
 }
 
@@ -17,21 +59,55 @@ DesktopTextArea::~DesktopTextArea() = default;
 void DesktopTextArea::MultiLine(bool on) {
   if (on == multiLine_) return;
   multiLine_ = on;
-  areaEditor()->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+  areaEditor()->setLineWrapMode(on ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
 }
 
-void DesktopTextArea::AddText(const QString& text) {
-  if (!text.isEmpty()) Text(Text() + text);
+bool DesktopTextArea::AllowStyledText() const { return areaEditor()->acceptRichText(); }
+
+void DesktopTextArea::AllowStyledText(bool on) { areaEditor()->setAcceptRichText(on); }
+
+void DesktopTextArea::HasVerticalScrollbar(bool on) {
+  if (on == hasVerticalScrollbar_) return;
+  hasVerticalScrollbar_ = on;
+  areaEditor()->setVerticalScrollBarPolicy(policy(on));
 }
+
+void DesktopTextArea::HasHorizontalScrollbar(bool on) {
+  if (on == hasHorizontalScrollbar_) return;
+  hasHorizontalScrollbar_ = on;
+  areaEditor()->setHorizontalScrollBarPolicy(policy(on));
+}
+
+void DesktopTextArea::AddText(const QString& text) { appendText(text); }
 
 int DesktopTextArea::LineNumber(int position) const {
   const QString text = Text();
   return int(QStringView(text).left(std::clamp(position, 0, int(text.size()))).count(QLatin1Char('\n')));
 }
 
-int DesktopTextArea::VerticalScrollPosition() const { return areaEditor()->verticalScrollBar()->value(); }
+// The editor scrolls in pixels; a line is a paragraph of the document, whose
+// tops grow with its number.
+int DesktopTextArea::VerticalScrollPosition() const {
+  const QTextDocument* document = areaEditor()->document();
+  QAbstractTextDocumentLayout* layout = document->documentLayout();
+  const int top = areaEditor()->verticalScrollBar()->value();
+  // The first paragraph that reaches below the top of the view.
+  int first = 0, last = document->blockCount() - 1;
+  while (first < last) {
+    const int mid = (first + last) / 2;
+    if (layout->blockBoundingRect(document->findBlockByNumber(mid)).bottom() > top) last = mid;
+    else first = mid + 1;
+  }
+  return first;
+}
 
-void DesktopTextArea::VerticalScrollPosition(int line) { areaEditor()->verticalScrollBar()->setValue(std::max(0, line)); }
+void DesktopTextArea::VerticalScrollPosition(int line) {
+  const QTextDocument* document = areaEditor()->document();
+  const QTextBlock block = document->findBlockByNumber(std::clamp(line, 0, document->blockCount() - 1));
+  const QRectF place = document->documentLayout()->blockBoundingRect(block);
+  // Rounded up, so that the line above ends at the top of the view, not in it.
+  areaEditor()->verticalScrollBar()->setValue(line <= 0 ? 0 : int(std::ceil(place.top())));
+}
 
 void DesktopTextArea::allowTabsChanged() { areaEditor()->setTabChangesFocus(!AllowTabs()); }
 

@@ -3,14 +3,15 @@
 #include "framework/core/Barrier.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/SpellChecking.h"
 #include "framework/values/Text.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextEdit>
 #include <QTextOption>
 
 namespace fw {
@@ -21,7 +22,7 @@ namespace fw {
 
 DesktopTextControl::DesktopTextControl(QLineEdit* line) : line_(line) { connectEditor(); }
 
-DesktopTextControl::DesktopTextControl(QPlainTextEdit* area) : area_(area) { connectEditor(); }
+DesktopTextControl::DesktopTextControl(QTextEdit* area) : area_(area) { connectEditor(); }
 
 DesktopTextControl::~DesktopTextControl() {
   QObject::disconnect(textLink_);
@@ -38,8 +39,8 @@ void DesktopTextControl::connectEditor() {
     HostWidget(area_);
     // The contextual menu is asked of the viewport.
     area_->viewport()->installEventFilter(this);
-    textLink_ = QObject::connect(area_, &QPlainTextEdit::textChanged, area_, [this] { editorTextChanged(); });
-    selectionLink_ = QObject::connect(area_, &QPlainTextEdit::selectionChanged, area_,
+    textLink_ = QObject::connect(area_, &QTextEdit::textChanged, area_, [this] { editorTextChanged(); });
+    selectionLink_ = QObject::connect(area_, &QTextEdit::selectionChanged, area_,
                                       [this] { Barrier::Guard([this] { onSelectionChanged(); }); });
   }
   AllowFocus(true);
@@ -57,10 +58,27 @@ void DesktopTextControl::Text(const QString& text) {
   if (text == Text()) return;
   const bool outer = settingText_;
   settingText_ = true;
-  if (line_) line_->setText(text);
-  else area_->setPlainText(text);
+  if (line_) {
+    line_->setText(text);
+  } else {
+    // Text set in code is plain: no style of text pasted before carries over
+    // (the editor gives its new text the format at its cursor).
+    area_->setCurrentCharFormat(QTextCharFormat());
+    area_->setPlainText(text);
+  }
   // The text area sends no signal for a text set while it reports a change
   // (a handler completing the text): the held text tells whether one is due.
+  editorTextChanged();
+  settingText_ = outer;
+}
+
+void DesktopTextControl::appendText(const QString& text) {
+  if (text.isEmpty() || !area_) return;
+  const bool outer = settingText_;
+  settingText_ = true;
+  QTextCursor end(area_->document());
+  end.movePosition(QTextCursor::End);
+  end.insertText(text, QTextCharFormat());
   editorTextChanged();
   settingText_ = outer;
 }
@@ -144,6 +162,26 @@ bool DesktopTextControl::ReadOnly() const {
 void DesktopTextControl::ReadOnly(bool on) {
   if (line_) line_->setReadOnly(on);
   else area_->setReadOnly(on);
+  applySpellChecking();
+}
+
+void DesktopTextControl::AllowSpellChecking(bool on) {
+  if (on == allowSpellChecking_) return;
+  allowSpellChecking_ = on;
+  applySpellChecking();
+}
+
+void DesktopTextControl::applySpellChecking() {
+  const bool mark = allowSpellChecking_ && !ReadOnly() && (!line_ || line_->echoMode() == QLineEdit::Normal);
+  if (mark == !spellMarks_.isNull()) return;
+  if (!mark) dropSpellMarks();
+  else if (line_) spellMarks_ = SpellChecking::MarkMisspelledWords(*line_);
+  else spellMarks_ = SpellChecking::MarkMisspelledWords(*area_);
+}
+
+void DesktopTextControl::dropSpellMarks() {
+  SpellChecking::StopMarking(spellMarks_);
+  spellMarks_ = nullptr;
 }
 
 void DesktopTextControl::HasBorder(bool on) {

@@ -20,15 +20,20 @@
 // Colours are ColorGroups, resolved again when the appearance changes. A
 // background whose alpha is 255 (fully transparent) shows what is drawn
 // under the input.
+//
+// AllowSpellChecking (off by default) marks misspelled words with the
+// desktop's red wavy underline while the input is editable and shows its
+// text (not a password); see SpellChecking.h for the dictionary.
 
 #include "framework/core/Color.h"
 #include "framework/ui/ControlFont.h"
 #include "framework/ui/DesktopUIControl.h"
 
+#include <QPointer>
 #include <QString>
 
 class QLineEdit;
-class QPlainTextEdit;
+class QTextEdit;
 
 namespace fw {
 
@@ -56,6 +61,8 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
 
   bool ReadOnly() const;
   void ReadOnly(bool on);
+  bool AllowSpellChecking() const { return allowSpellChecking_; }
+  void AllowSpellChecking(bool on);
   bool HasBorder() const { return hasBorder_; }
   void HasBorder(bool on);
   TextAlignments TextAlignment() const { return alignment_; }
@@ -82,26 +89,34 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
  protected:
   // Hosts the editor: exactly one of them.
   explicit DesktopTextControl(QLineEdit* line);
-  explicit DesktopTextControl(QPlainTextEdit* area);
+  explicit DesktopTextControl(QTextEdit* area);
 
   virtual void onTextChanged() { TextChanged(); }
   virtual void onSelectionChanged() { SelectionChanged(); }
 
   QLineEdit* lineEditor() const { return line_; }
-  QPlainTextEdit* areaEditor() const { return area_; }
+  QTextEdit* areaEditor() const { return area_; }
+
+  // Adds plain text at the end of the area's, keeping its styles; a change
+  // by code, as through Text.
+  void appendText(const QString& text);
+  // Marks misspelled words, or takes the marks away, as AllowSpellChecking,
+  // ReadOnly and a field's echo mode now say.
+  void applySpellChecking();
 
   bool eventFilter(QObject* watched, QEvent* e) override;
   void changeEvent(QEvent* e) override;
 
  private:
   void connectEditor();
+  void dropSpellMarks();
   void editorTextChanged();
   void applyColors();
   void applyAlignment();
   bool contextMenu(QWidget* from, QContextMenuEvent* e);
 
   QLineEdit* line_ = nullptr;
-  QPlainTextEdit* area_ = nullptr;
+  QTextEdit* area_ = nullptr;
   // The editor's signals to this control, cut when it goes: the editor
   // outlives it a moment (a focused one drops its selection as it goes).
   QMetaObject::Connection textLink_, selectionLink_;
@@ -116,6 +131,10 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
   QString format_;
   // Guards against the palette change that applyColors itself causes.
   bool applyingColors_ = false;
+  bool allowSpellChecking_ = false;
+  // The marker while words are marked (SpellChecking.h); it belongs to the
+  // editor.
+  QPointer<QObject> spellMarks_;
 };
 
 }  // namespace fw

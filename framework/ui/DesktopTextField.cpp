@@ -30,6 +30,8 @@ bool DesktopTextField::Password() const { return lineEditor()->echoMode() == QLi
 
 void DesktopTextField::Password(bool on) {
   lineEditor()->setEchoMode(on ? QLineEdit::Password : QLineEdit::Normal);
+  // Hidden text is not checked; marks would underline its dots.
+  applySpellChecking();
 }
 
 void DesktopTextField::MaximumCharactersAllowed(int count) {

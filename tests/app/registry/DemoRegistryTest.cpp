@@ -103,10 +103,11 @@ TEST_F(DemoRegistryTest, LoadsTheDemoLibrariesWithTheFirstWindowOpened) {
 }
 
 // The libraries the program itself loads before main (the loader's own list,
-// as ldd shows it): neither OpenSSL's nor Qt's print support, which their
-// modules load with the first signature check and the first print job. Each
-// one linked cost every start the binding of its symbols.
-TEST(ProgramLibraries, NeitherCryptoNorPrintSupportIsLoadedAtStart) {
+// as ldd shows it): neither OpenSSL's, Qt's print support nor hunspell, which
+// their modules load with the first signature check, the first print job and
+// the first dictionary. Each one linked cost every start the binding of its
+// symbols.
+TEST(ProgramLibraries, NeitherCryptoPrintSupportNorHunspellIsLoadedAtStart) {
   QProcess program;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
@@ -118,6 +119,7 @@ TEST(ProgramLibraries, NeitherCryptoNorPrintSupportIsLoadedAtStart) {
   ASSERT_TRUE(loaded.contains(QLatin1String("libkestova_start"))) << "the library that checks signatures";
   EXPECT_FALSE(loaded.contains(QLatin1String("libcrypto"))) << loaded.toStdString();
   EXPECT_FALSE(loaded.contains(QLatin1String("libQt6PrintSupport"))) << loaded.toStdString();
+  EXPECT_FALSE(loaded.contains(QLatin1String("libhunspell"))) << loaded.toStdString();
 }
 
 // Every class of the product table comes from a library: loading them drops

@@ -163,13 +163,13 @@ TEST_P(ProposalKeys, APasteIsCompletedUnlessBackspaceCameJustBefore) {
   Press(text, Qt::Key_Right);
   text->SelectAll();
   if (auto* line = qobject_cast<QLineEdit*>(Editor(text))) line->paste();
-  else static_cast<QPlainTextEdit*>(Editor(text))->paste();
+  else static_cast<QTextEdit*>(Editor(text))->paste();
   Expect("apricot", 3, 4);
 
   text->Text(QString());
   Press(text, Qt::Key_Backspace);
   if (auto* line = qobject_cast<QLineEdit*>(Editor(text))) line->paste();
-  else static_cast<QPlainTextEdit*>(Editor(text))->paste();
+  else static_cast<QTextEdit*>(Editor(text))->paste();
   Expect("apr", 3, 0);
 }
 

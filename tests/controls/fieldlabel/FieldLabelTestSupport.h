@@ -19,7 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <optional>
 #include <ostream>
@@ -90,7 +90,7 @@ class FieldLabelTest : public kestova::test::ControlTest {
 // The native editor of a text control, where typed keys go.
 inline QWidget* Editor(fw::DesktopTextControl* c) {
   if (auto* line = c->findChild<QLineEdit*>()) return line;
-  return c->findChild<QPlainTextEdit*>();
+  return c->findChild<QTextEdit*>();
 }
 
 // Types the characters one key at a time, as the keyboard sends them.

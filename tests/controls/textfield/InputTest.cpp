@@ -327,7 +327,7 @@ TEST_F(AreaLimit, APasteIsCutToTheLimitAndReportedOnce) {
   Area()->SelectionStart(1);
   changes = 0;
   QGuiApplication::clipboard()->setText("WXYZ");
-  static_cast<QPlainTextEdit*>(Editor(Area()))->paste();
+  static_cast<QTextEdit*>(Editor(Area()))->paste();
   EXPECT_EQ(Area()->Text(), "aWXbc");
   EXPECT_EQ(Area()->SelectionStart(), 3);
   EXPECT_EQ(changes, 1);

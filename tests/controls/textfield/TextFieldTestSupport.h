@@ -15,7 +15,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPalette>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace textfieldtest {
 
@@ -44,7 +44,7 @@ class FieldProbe : public KestovaTextField {
 // The native editor inside a hosted input.
 inline QWidget* Editor(fw::DesktopTextControl* c) {
   if (auto* line = c->findChild<QLineEdit*>()) return line;
-  return c->findChild<QPlainTextEdit*>();
+  return c->findChild<QTextEdit*>();
 }
 
 // Presses and releases a key in the input's editor.

@@ -13,7 +13,6 @@
 #include "tests/support/Input.h"
 
 #include <QAbstractScrollArea>
-#include <QPlainTextEdit>
 #include <QTextEdit>
 
 using namespace notedemotest;

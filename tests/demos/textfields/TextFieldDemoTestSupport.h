@@ -13,7 +13,7 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace textfielddemotest {
 
@@ -53,7 +53,7 @@ class LoggingWindowTest : public TextFieldDemoTest {
 // The native editor of a framework text input.
 inline QWidget* EditorOf(fw::DesktopTextControl* input) {
   if (auto* line = input->findChild<QLineEdit*>()) return line;
-  return input->findChild<QPlainTextEdit*>();
+  return input->findChild<QTextEdit*>();
 }
 
 inline int KeyFor(QChar c) {

@@ -10,9 +10,9 @@
 #include "framework/ui/DesktopTextArea.h"
 
 #include <QDateTime>
-#include <QPlainTextEdit>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTextEdit>
 
 namespace {
 
@@ -43,7 +43,7 @@ TEST_F(UUIDWindow, NextTenAddsTenVersionSevenLinesAndKeepsTheEndInView) {
     EXPECT_GE(ms, before - 1);
     EXPECT_LE(ms, after);
   }
-  auto* editor = w->TextArea1()->findChild<QPlainTextEdit*>();
+  auto* editor = w->TextArea1()->findChild<QTextEdit*>();
   ASSERT_NE(editor, nullptr);
   for (int press = 2; press <= 6; ++press) {
     editor->verticalScrollBar()->setValue(0);  // the user looked elsewhere

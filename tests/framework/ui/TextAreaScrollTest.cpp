@@ -7,6 +7,10 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopWindow.h"
 
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextEdit>
+
 using namespace fw;
 using uitest::WindowTest;
 
@@ -55,4 +59,22 @@ TEST_F(WindowTest, VerticalScrollPositionStopsWhereTheTextEnds) {
   EXPECT_LE(end, 100);  // not past the text
   area->VerticalScrollPosition(-3);
   EXPECT_EQ(area->VerticalScrollPosition(), 0);
+}
+
+// A line is a line of LineNumber's, however many rows a long one wraps into:
+// the position names the paragraph at the top of the view.
+TEST_F(WindowTest, VerticalScrollPositionCountsLinesNotWrappedRows) {
+  DesktopWindow* w = NewWindow();
+  auto* area = new DesktopTextArea;
+  area->Width(120);
+  area->Height(80);
+  w->AddControl(area);
+  ASSERT_TRUE(ShowActive(w));
+  QString text = QStringLiteral("a long first line that wraps into several rows of the area\n");
+  for (int i = 1; i < 40; ++i) text += QStringLiteral("line %1\n").arg(i);
+  area->Text(text);
+  area->VerticalScrollPosition(3);
+  EXPECT_EQ(area->VerticalScrollPosition(), 3);
+  auto* editor = area->findChild<QTextEdit*>();
+  EXPECT_EQ(editor->cursorForPosition(QPoint(1, 1)).block().text(), QStringLiteral("line 3"));
 }

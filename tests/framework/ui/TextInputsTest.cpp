@@ -22,7 +22,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
+#include <QTextEdit>
 
 #include <memory>
 
@@ -34,17 +34,17 @@ namespace {
 // The native editor a text control shows.
 QWidget* Editor(DesktopTextControl* c) {
   if (auto* line = c->findChild<QLineEdit*>()) return line;
-  return c->findChild<QPlainTextEdit*>();
+  return c->findChild<QTextEdit*>();
 }
 
 void Paste(DesktopTextControl* c) {
   if (auto* line = qobject_cast<QLineEdit*>(Editor(c))) line->paste();
-  else static_cast<QPlainTextEdit*>(Editor(c))->paste();
+  else static_cast<QTextEdit*>(Editor(c))->paste();
 }
 
 void Undo(DesktopTextControl* c) {
   if (auto* line = qobject_cast<QLineEdit*>(Editor(c))) line->undo();
-  else static_cast<QPlainTextEdit*>(Editor(c))->undo();
+  else static_cast<QTextEdit*>(Editor(c))->undo();
 }
 
 enum class Input { Field, Area };
@@ -331,7 +331,7 @@ class HostedContextMenu : public WindowTest, public ::testing::WithParamInterfac
   // A right click at (x, y) of the input, as the platform sends it.
   void RightClick(int x, int y) {
     QWidget* target = Editor(input);
-    if (auto* area = qobject_cast<QPlainTextEdit*>(target)) target = area->viewport();
+    if (auto* area = qobject_cast<QTextEdit*>(target)) target = area->viewport();
     const QPoint local = target->mapFrom(input, QPoint(x, y));
     QContextMenuEvent e(QContextMenuEvent::Mouse, local, target->mapToGlobal(local));
     QApplication::sendEvent(target, &e);
