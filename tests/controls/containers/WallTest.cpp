@@ -331,17 +331,21 @@ TEST_F(Wall, ResizingTheWallReplacesAtOnceAndOnceMoreAfterTheDelay) {
   EXPECT_EQ(placements, 2);
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
+// Counts the events of one type a widget receives: its paints, or the
+// notices Qt gives a widget that moved up in its parent's stacking order.
+class EventCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
-  int paints = 0;
+  EventCounter(QWidget* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+  int count = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == type_) ++count;
     return false;
   }
+
+ private:
+  QEvent::Type type_;
 };
 
 struct DeferredPaintCase {
@@ -365,10 +369,10 @@ TEST_P(WallDeferredPaint, TheDeferredRefreshPaintsOnlyWhenItMovedSomething) {
   if (GetParam().placedBeforeTheRefresh) wall->Update();
   Advance(KestovaWall::kRefreshDelay - 10);  // the paints the adds asked for
   const int leftBefore = items[1]->Left();
-  PaintCounter counter(wall);
+  EventCounter paints(wall, QEvent::Paint);
   Advance(10);
   Advance(50);
-  EXPECT_EQ(counter.paints, GetParam().expectedPaints);
+  EXPECT_EQ(paints.count, GetParam().expectedPaints);
   EXPECT_EQ(items[1]->Left() != leftBefore, !GetParam().placedBeforeTheRefresh);
   EXPECT_EQ(items[1]->Left(), 120);
   EXPECT_TRUE(wall->Vert()->isVisible());
@@ -619,20 +623,6 @@ INSTANTIATE_TEST_SUITE_P(Table, WallWheel,
 
 namespace {
 
-// Counts how often a widget is raised (Qt tells a widget that moved up in
-// its parent's stacking order).
-class RaiseCounter : public QObject {
- public:
-  explicit RaiseCounter(QWidget* watched) { watched->installEventFilter(this); }
-  int raises = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::ZOrderChange) ++raises;
-    return false;
-  }
-};
-
 // Whether the two scroll bars are the topmost widgets on the wall.
 bool barsOnTop(const KestovaWall* wall) {
   std::vector<const QObject*> top;
@@ -673,8 +663,8 @@ TEST_F(WallBars, ABurstOfEmbedsRaisesEachBarOnceBeforeTheNextPaint) {
   ASSERT_TRUE(wall->Vert()->isVisible());
   ASSERT_TRUE(wall->Horz()->isVisible());
 
-  RaiseCounter vert(wall->Vert());
-  RaiseCounter horz(wall->Horz());
+  EventCounter vert(wall->Vert(), QEvent::ZOrderChange);
+  EventCounter horz(wall->Horz(), QEvent::ZOrderChange);
   // The wall's first paint after the burst must find the bars on top.
   struct FirstPaint : QObject {
     bool seen = false, barsAbove = false;
@@ -692,8 +682,8 @@ TEST_F(WallBars, ABurstOfEmbedsRaisesEachBarOnceBeforeTheNextPaint) {
   Advance(KestovaWall::kRefreshDelay);
   wall->removeEventFilter(&firstPaint);
 
-  EXPECT_EQ(vert.raises, 1) << "one raise for the whole burst, not one per item";
-  EXPECT_EQ(horz.raises, 1);
+  EXPECT_EQ(vert.count, 1) << "one raise for the whole burst, not one per item";
+  EXPECT_EQ(horz.count, 1);
   EXPECT_TRUE(firstPaint.seen);
   EXPECT_TRUE(firstPaint.barsAbove);
   EXPECT_TRUE(barsOnTop(wall));
