@@ -13,12 +13,19 @@
 // shared machine, by a third either way); here each round lays out both
 // walls within a few milliseconds, each warmed by a layout before the timed
 // ones, and the counter ratio is the median over the rounds.
+//
+// BM_WallFillRatio: filling a wall (AddItem of each item, then one layout)
+// of 10,000 items over one of 1,000, at most 12: adding an item costs what
+// the item costs, whatever the wall already holds. Each round fills a fresh
+// wall of each size on a shown window; making the items is not timed.
 
 #include "bench/support/BenchRatio.h"
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
 #include "framework/ui/DesktopWindow.h"
+
+#include <QCoreApplication>
 
 #include <benchmark/benchmark.h>
 
@@ -35,8 +42,8 @@ std::vector<double>& thousandRuns() {
   return runs;
 }
 
-// A shown window holding a wall of n items, laid out once.
-KestovaWall* makeWall(fw::DesktopWindow* window, int n) {
+// An empty wall on a shown window.
+KestovaWall* emptyWall(fw::DesktopWindow* window) {
   window->Width(1100);
   window->Height(800);
   auto* wall = new KestovaWall;
@@ -45,17 +52,54 @@ KestovaWall* makeWall(fw::DesktopWindow* window, int n) {
   wall->Height(800);
   wall->EmbedWithin(window, 0, 0);
   window->Show();
+  return wall;
+}
 
+// n items 200 wide of random heights, not yet on any wall.
+std::vector<fw::DesktopContainer*> makeItems(int n) {
   std::mt19937 random(7);
   std::uniform_int_distribution<int> height(50, 400);
+  std::vector<fw::DesktopContainer*> items;
+  items.reserve(size_t(n));
   for (int i = 0; i < n; ++i) {
     auto* item = new fw::DesktopContainer;
     item->Width(200);
     item->Height(height(random));
-    wall->AddItem(item, true);
+    items.push_back(item);
   }
+  return items;
+}
+
+void fill(KestovaWall* wall, const std::vector<fw::DesktopContainer*>& items) {
+  for (fw::DesktopContainer* item : items) wall->AddItem(item, true);
   wall->Update();
+}
+
+// A shown window holding a wall of n items, laid out once.
+KestovaWall* makeWall(fw::DesktopWindow* window, int n) {
+  KestovaWall* wall = emptyWall(window);
+  fill(wall, makeItems(n));
   return wall;
+}
+
+// Processor seconds to fill a fresh wall with n items.
+double timeFill(int n) {
+  auto* window = new fw::DesktopWindow;
+  KestovaWall* wall = emptyWall(window);
+  const std::vector<fw::DesktopContainer*> items = makeItems(n);
+  // The event loop's turn between making the items and adding them: each
+  // new widget leaves Qt a posted event, and Qt looks for the wall's pending
+  // layout request from the start of the queue at every embed, so a queue
+  // of n items' events ahead of it would make the fill quadratic in Qt. A
+  // program that makes and adds its items in turn never has such a queue.
+  QCoreApplication::sendPostedEvents();
+  const double start = kestova::bench::ThreadSeconds();
+  fill(wall, items);
+  const double seconds = kestova::bench::ThreadSeconds() - start;
+  // Likewise, a widget deleted with events pending searches the queue for them.
+  QCoreApplication::sendPostedEvents();
+  delete window;
+  return seconds;
 }
 
 // Processor seconds per layout over `times` layouts, after one untimed
@@ -123,3 +167,18 @@ static void BM_WallRatio(benchmark::State& state) {
   fw::System::SetClock(previous);
 }
 BENCHMARK(BM_WallRatio)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+static void BM_WallFillRatio(benchmark::State& state) {
+  auto clock = std::make_shared<fw::FakeClock>();
+  auto previous = fw::System::SetClock(clock);
+  timeFill(1000);  // warms the allocator and the caches
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double small = timeFill(1000);
+    const double large = timeFill(10000);
+    ratios.push_back(large / small);
+  }
+  state.counters["ratio"] = kestova::bench::Median(ratios);
+  fw::System::SetClock(previous);
+}
+BENCHMARK(BM_WallFillRatio)->Unit(benchmark::kMillisecond)->Iterations(5);

@@ -6,8 +6,10 @@
 //   ran the scripts that waited for it ("settled"), against a bare calendar
 //   of the same size: the cost of the window's set-up (21 sample events, the
 //   daily series, about 208 DisableDay calls and the rule, all sent at
-//   ready). "restrictions" is the share of the settled set-up that a bare
-//   calendar given only the rule and the weekend days costs.
+//   ready, as one batch the page draws once): settled at most 2.
+//   "restrictions" is the share of the settled set-up that a bare calendar
+//   given only the rule and the weekend days costs; "window_s" the window's
+//   own seconds to settled, on this machine (the goal: 2 on a desktop).
 // BM_CalendarAddThousandRatio: "Add 1000" pressed on a ready window until the
 //   page ran the last render, against 101 sample events added the same way
 //   (under one lock): about 10.
@@ -102,13 +104,14 @@ Times bareCalendar(bool restrictions) {
 }  // namespace
 
 static void BM_CalendarWindowReadyRatio(benchmark::State& state) {
-  std::vector<double> ready, settled, shares;
+  std::vector<double> ready, settled, shares, windowSeconds;
   for (auto _ : state) {
     Times window;
     {
       ReadyWindow w;
       window = {w.seconds, w.settledSeconds};
     }
+    windowSeconds.push_back(window.settled);
     const Times bare = bareCalendar(false);
     const Times restricted = bareCalendar(true);
     ready.push_back(window.ready / bare.ready);
@@ -119,6 +122,8 @@ static void BM_CalendarWindowReadyRatio(benchmark::State& state) {
   state.counters["ready"] = Median(ready);
   state.counters["settled"] = Median(settled);
   state.counters["restrictions"] = Median(shares);
+  // This machine's seconds from the window's Show to its settled page.
+  state.counters["window_s"] = Median(windowSeconds);
 }
 BENCHMARK(BM_CalendarWindowReadyRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 

@@ -135,7 +135,7 @@ void KestovaWall::AddItem(fw::DesktopContainer* item, bool embed) {
   columnWidth_.reset();
   if (embed) {
     item->EmbedWithin(this, 0, 0, item->Width(), item->Height());
-    bringToFront();
+    raiseBarsSoon();
   }
   if (item->Resized.IsImplemented()) {
     throw fw::RuntimeException(
@@ -161,7 +161,7 @@ void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool emb
   columnWidth_.reset();
   if (embed) {
     item->EmbedWithin(this, 0, 0, -1, -1);
-    bringToFront();
+    raiseBarsSoon();
   }
   if (item->Resized.IsImplemented())
     throw fw::RuntimeException(QStringLiteral("The container's Resized event already has a handler."));
@@ -510,6 +510,22 @@ void KestovaWall::moveChild(fw::DesktopUIControl* control, int64_t left, int64_t
   const Place now = standing(control);
   const QPoint by(int(left - now.left), int(top - now.top));
   if (!by.isNull()) control->move(control->pos() + by);
+}
+
+void KestovaWall::raiseBarsSoon() {
+  // Cost: Qt's raise walks every sibling, twice, so raising the bars at each
+  // embed made filling a wall cost the square of its items. A burst of
+  // embeds raises them once, when the event loop comes back: before the
+  // next paint, whose request Qt posts at a lower priority.
+  if (raisePending_) return;
+  raisePending_ = true;
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        raisePending_ = false;
+        bringToFront();
+      },
+      Qt::QueuedConnection);
 }
 
 void KestovaWall::bringToFront() {

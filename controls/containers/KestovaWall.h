@@ -162,7 +162,11 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   int64_t getMinColWidth() const;
   void placeItem(fw::DesktopContainer* item, const Place& place, const Place& offset, bool spans,
                  size_t& hint);
+  // Keeps the scroll bars above the items: raises them when an item lies
+  // above them, at once (bringToFront) or for a burst of embeds once, before
+  // the next paint (raiseBarsSoon).
   void bringToFront();
+  void raiseBarsSoon();
   // Where a child stands and how it moves, in the wall's coordinates. A child
   // on the wall itself is read and moved directly: one move, and no search
   // for the coordinate root (Left and Top make one each, and each setter
@@ -193,6 +197,7 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   std::vector<QPointer<fw::DesktopContainer>> items_;
   int64_t iterationIndex_ = -1;
   bool isScrolling_ = false;
+  bool raisePending_ = false;
   int64_t intHeight_ = 0;
   int64_t intWidth_ = 0;
   std::vector<int64_t> columnsY_;

@@ -15,6 +15,7 @@
 #include "webcontrols/calendar/KestovaCalendarPage.h"
 
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -46,16 +47,48 @@ QString KestovaCalendar::onSetupHTML() { return kestova::calendar::PageBody(); }
 
 QString KestovaCalendar::onSetupJavascriptFramework() { return kestova::calendar::PageFramework(); }
 
+template <typename F>
+void KestovaCalendar::inOneBatch(F&& f) {
+  struct Depth {
+    int& depth;
+    explicit Depth(int& d) : depth(d) { ++depth; }
+    ~Depth() { --depth; }
+  };
+  {
+    Depth open(batchDepth_);
+    f();
+  }
+  if (!batchOpen()) flushBatch();
+}
+
+void KestovaCalendar::flushBatch() {
+  if (batch_.isEmpty()) return;
+  const QStringList scripts = std::exchange(batch_, {});
+  if (scripts.size() == 1) return KestovaWebUIControl::ExecuteJS(scripts.first(), false);
+  // Each script in its own wrapper inside, so that one that fails stops no
+  // other; the drawing at the end runs whatever happened before it.
+  QString text = QStringLiteral("if (window.kestovaCalendarBatch) kestovaCalendarBatch.begin();\ntry {\n");
+  for (const QString& script : scripts) text += WrapScript(script) + QLatin1Char('\n');
+  text += QStringLiteral("} finally {\n  if (window.kestovaCalendarBatch) kestovaCalendarBatch.end();\n}");
+  KestovaWebUIControl::ExecuteJS(text, false);
+}
+
 void KestovaCalendar::onUIReady() {
+  // What waited for ready, where the base runs its own buffer: right after
+  // the script that created the calendar.
+  flushBatch();
   // The week-number options once more, a second after the interface is
   // ready (cancelled when the calendar closes).
-  fw::Timer::CallLater(1000, static_cast<const QObject*>(this), kWeekNumberRefresh, [this] { updateWeekNumbers(); });
+  fw::Timer::CallLater(1000, static_cast<const QObject*>(this), kWeekNumberRefresh,
+                       [this] { inOneBatch([this] { updateWeekNumbers(); }); });
   KestovaWebUIControl::onUIReady();
 }
 
 void KestovaCalendar::onControlReady() {
-  UpdateHeader();
-  updateWeekNumbers();
+  inOneBatch([this] {
+    UpdateHeader();
+    updateWeekNumbers();
+  });
   KestovaWebUIControl::onControlReady();
 }
 

@@ -14,6 +14,12 @@
 // once more 1000 ms after UIReady. The page's own messages become the
 // calendar's events; any other name reaches ExecuteEvent.
 //
+// Cost: FullCalendar draws its view again at almost every option it is
+// given. The scripts that waited for ready therefore reach the page as one
+// batch, drawn once, before UIReady; the header and week numbers of
+// ControlReady as another, and the later refresh as a third. Each script of
+// a batch keeps its own error wrapper.
+//
 // Page contract: the calendar lives in the div #inner; style#theme holds the
 // Bootstrap sheet, the element "calendartheme" the jQuery UI sheet or a link
 // replacing it; window.tooltips and window.disabledDays_ steer the page's
@@ -351,6 +357,17 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
 
   // The held add scripts as one script, each in its own wrapper.
   void flushHeldAdds();
+  // ---- One drawing for many scripts ----
+  // Until ready, and while a batch of the calendar's own is open, scripts
+  // gather in batch_; flushBatch sends them as one script in which each
+  // keeps its wrapper and the page draws the calendar once (page/batch.js).
+  bool batchOpen() const { return !isReady() || batchDepth_ > 0; }
+  void flushBatch();
+  // Runs f with its scripts gathered into one batch.
+  template <typename F>
+  void inOneBatch(F&& f);
+  // A script past the update lock's held adds: into the batch or to the page.
+  void send(const QString& script);
   // The script that sets the event's values on its page objects.
   QString updateScript(const EventRef& event) const;
   // Page message handlers.
@@ -358,6 +375,8 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   void externalDrop(const fw::Ref<fw::JSONItem>& content);
   void viewChanged(const fw::Ref<fw::JSONItem>& content);
 
+  QStringList batch_;
+  int batchDepth_ = 0;
   bool lockUpdate_ = false;
   fw::Color backgroundColor_ = fw::Color::RGB(255, 255, 255);
   bool customTheme_ = false;

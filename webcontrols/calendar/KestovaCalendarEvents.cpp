@@ -318,13 +318,21 @@ void KestovaCalendar::flushHeldAdds() {
     joined += WrapScript(text);
   }
   putObjects();
-  KestovaWebUIControl::ExecuteJS(joined, false);
+  send(joined);
 }
 
 void KestovaCalendar::ExecuteJS(const QString& script, bool force) {
   // Forced scripts are the base's own buffer, sent before anything held.
-  if (!force) flushHeldAdds();
-  KestovaWebUIControl::ExecuteJS(script, force);
+  if (force) return KestovaWebUIControl::ExecuteJS(script, true);
+  flushHeldAdds();
+  send(script);
+}
+
+void KestovaCalendar::send(const QString& script) {
+  if (batchOpen())
+    batch_ << script;
+  else
+    KestovaWebUIControl::ExecuteJS(script, false);
 }
 
 void KestovaCalendar::UpdateEvent(const EventRef& event) {

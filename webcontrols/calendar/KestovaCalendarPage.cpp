@@ -50,7 +50,9 @@ QString PageHead(bool dark) {
       // A second jQuery, for jQuery UI, in the same element.
       script(assets::Text(QStringLiteral("jquery/jquery.min.js")) + QStringLiteral("\n") +
              library("jquery-ui.min.js")) +
-      script(library("popper.min.js")) + script(library("bootstrap.min.js")) + script(library("fullcalendar.min.js")) +
+      script(library("popper.min.js")) + script(library("bootstrap.min.js")) +
+      // The batch that draws once rides with the library it holds back.
+      script(library("fullcalendar.min.js") + QStringLiteral("\n") + library("batch.js")) +
       script(library("locale-all.js")) + script(library("gcal.min.js")) + script(library("jquery.simulate.js"));
   return QStringLiteral("<style id='theme'>") + (dark ? DarkSheet() : LightSheet()) + QStringLiteral("</style>") + rest;
 }

@@ -9,7 +9,9 @@ namespace kestova::calendar {
 
 // The head: the Bootstrap sheet in style#theme (dark or light), the
 // FullCalendar sheet, the jQuery UI sheet in the element "calendartheme",
-// the web-font sheet, then the eight library scripts.
+// the web-font sheet, then the eight library scripts (FullCalendar's with the
+// page's batch after it: kestovaCalendarBatch.begin() and end() around
+// scripts that should draw the calendar once).
 QString PageHead(bool dark);
 // The body: the div #inner the calendar lives in.
 QString PageBody();

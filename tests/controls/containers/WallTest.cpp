@@ -6,11 +6,13 @@
 #include "controls/containers/KestovaMasonry.h"
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
 
 #include <QEvent>
 #include <QObject>
 #include <limits>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -347,17 +349,21 @@ TEST_F(Wall, ResizingTheWallReplacesAtOnceAndOnceMoreAfterTheDelay) {
   EXPECT_EQ(placements, 2);
 }
 
-// Counts the paints a widget receives.
-class PaintCounter : public QObject {
+// Counts the events of one type a widget receives: its paints, or the
+// notices Qt gives a widget that moved up in its parent's stacking order.
+class EventCounter : public QObject {
  public:
-  explicit PaintCounter(QWidget* watched) { watched->installEventFilter(this); }
-  int paints = 0;
+  EventCounter(QWidget* watched, QEvent::Type type) : type_(type) { watched->installEventFilter(this); }
+  int count = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
+    if (event->type() == type_) ++count;
     return false;
   }
+
+ private:
+  QEvent::Type type_;
 };
 
 struct DeferredPaintCase {
@@ -381,10 +387,10 @@ TEST_P(WallDeferredPaint, TheDeferredRefreshPaintsOnlyWhenItMovedSomething) {
   if (GetParam().placedBeforeTheRefresh) wall->Update();
   Advance(KestovaWall::kRefreshDelay - 10);  // the paints the adds asked for
   const int leftBefore = items[1]->Left();
-  PaintCounter counter(wall);
+  EventCounter paints(wall, QEvent::Paint);
   Advance(10);
   Advance(50);
-  EXPECT_EQ(counter.paints, GetParam().expectedPaints);
+  EXPECT_EQ(paints.count, GetParam().expectedPaints);
   EXPECT_EQ(items[1]->Left() != leftBefore, !GetParam().placedBeforeTheRefresh);
   EXPECT_EQ(items[1]->Left(), 120);
   EXPECT_TRUE(wall->Vert()->isVisible());
@@ -628,6 +634,131 @@ INSTANTIATE_TEST_SUITE_P(Table, WallWheel,
                                            WheelCase{460, 2000, 600, -30, 0},
                                            WheelCase{100, 150, 10, 1, 11},
                                            WheelCase{100, 150, 10, -1, 8}));
+
+// ---------------------------------------------------------------------------
+// The bars above the items
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Whether the two scroll bars are the topmost widgets on the wall.
+bool barsOnTop(const KestovaWall* wall) {
+  std::vector<const QObject*> top;
+  const QObjectList& children = wall->children();
+  for (auto it = children.rbegin(); it != children.rend() && top.size() < 2; ++it)
+    if ((*it)->isWidgetType()) top.push_back(*it);
+  return top.size() == 2 && ((top[0] == wall->Horz() && top[1] == wall->Vert()) ||
+                             (top[0] == wall->Vert() && top[1] == wall->Horz()));
+}
+
+// A red item of the given size.
+fw::DesktopContainer* RedBox(int width, int height) {
+  auto* box = Box(width, height);
+  box->HasBackgroundColor(true);
+  box->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 0, 0)));
+  return box;
+}
+
+}  // namespace
+
+// Three columns of items 200 x 300 overflow the 510 x 460 wall both ways:
+// the third column (430 .. 630) lies under the vertical bar, the second row
+// (320 .. 620) under the horizontal one.
+class WallBars : public Wall {
+ protected:
+  void SetUp() override {
+    Wall::SetUp();
+    wall->ColumnCount(3);
+  }
+  void AddRed(int count) {
+    for (int i = 0; i < count; ++i) wall->AddItem(RedBox(200, 300), true);
+  }
+};
+
+TEST_F(WallBars, ABurstOfEmbedsRaisesEachBarOnceBeforeTheNextPaint) {
+  AddRed(6);
+  Advance(KestovaWall::kRefreshDelay);
+  ASSERT_TRUE(wall->Vert()->isVisible());
+  ASSERT_TRUE(wall->Horz()->isVisible());
+
+  EventCounter vert(wall->Vert(), QEvent::ZOrderChange);
+  EventCounter horz(wall->Horz(), QEvent::ZOrderChange);
+  // The wall's first paint after the burst must find the bars on top.
+  struct FirstPaint : QObject {
+    bool seen = false, barsAbove = false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Paint && !seen) {
+        seen = true;
+        barsAbove = barsOnTop(static_cast<KestovaWall*>(watched));
+      }
+      return false;
+    }
+  } firstPaint;
+  wall->installEventFilter(&firstPaint);
+  AddRed(30);
+  wall->InsertItem(0, RedBox(200, 300), true);
+  Advance(KestovaWall::kRefreshDelay);
+  wall->removeEventFilter(&firstPaint);
+
+  EXPECT_EQ(vert.count, 1) << "one raise for the whole burst, not one per item";
+  EXPECT_EQ(horz.count, 1);
+  EXPECT_TRUE(firstPaint.seen);
+  EXPECT_TRUE(firstPaint.barsAbove);
+  EXPECT_TRUE(barsOnTop(wall));
+}
+
+// What happens to the wall before the picture is taken.
+struct BarsCase {
+  const char* name;
+  void (*act)(KestovaWall* wall);
+  double scale;
+};
+
+void PrintTo(const BarsCase& c, std::ostream* os) { *os << c.name; }
+
+class WallBarsAbove : public WallBars, public ::testing::WithParamInterface<BarsCase> {};
+
+// Where an item lies under a bar, the picture shows the bar: after adds,
+// inserts, removals and an animation, at scale 1 and 2.
+TEST_P(WallBarsAbove, WhereAnItemLiesUnderABarTheBarShows) {
+  AddRed(6);
+  Advance(KestovaWall::kRefreshDelay);
+  GetParam().act(wall);
+  Advance(KestovaWall::kRefreshDelay + KestovaWall::kAnimationTick * (KestovaWall::kAnimationSteps + 1));
+  ASSERT_EQ(wall->Item(1)->Left(), 220) << "every item stands at its place, an animation ended";
+  EXPECT_TRUE(barsOnTop(wall));
+
+  const double s = GetParam().scale;
+  const QImage image = Render(wall, s);
+  const QPoint underVert(502, 100);
+  const QPoint underHorz(100, 452);
+  for (const QPoint at : {underVert, underHorz}) {
+    bool covered = false;
+    for (int64_t i = 0; i < wall->ItemCount(); ++i)
+      covered = covered || wall->Item(i)->geometry().contains(at);
+    ASSERT_TRUE(covered) << "an item lies under (" << at.x() << ", " << at.y() << ")";
+    EXPECT_NE(image.pixel(int(at.x() * s), int(at.y() * s)), qRgb(255, 0, 0))
+        << "the bar, not the item, at (" << at.x() << ", " << at.y() << ")";
+  }
+}
+
+namespace {
+void addOne(KestovaWall* wall) { wall->AddItem(RedBox(200, 300), true); }
+void insertFirst(KestovaWall* wall) { wall->InsertItem(0, RedBox(200, 300), true); }
+void removeFirst(KestovaWall* wall) { wall->RemoveItem(0); }
+void animate(KestovaWall* wall) {
+  wall->Animated(true);
+  wall->InsertItem(1, RedBox(200, 300), true);
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, WallBarsAbove,
+    ::testing::Values(BarsCase{"Add", addOne, 1}, BarsCase{"AddAt2", addOne, 2}, BarsCase{"Insert", insertFirst, 1},
+                      BarsCase{"InsertAt2", insertFirst, 2}, BarsCase{"Remove", removeFirst, 1},
+                      BarsCase{"RemoveAt2", removeFirst, 2}, BarsCase{"Animation", animate, 1},
+                      BarsCase{"AnimationAt2", animate, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Animation

@@ -1,7 +1,8 @@
-// The calendar window on its real page (one load): the sample month drawn
-// with its greyed weekends and view buttons, a day click coming back as a
-// log entry without a dialog, the Edit menu acting on the focused page, and
-// the window's picture at 1080 x 516 plus the header.
+// The calendar window on its real page (one load): the sample month built
+// a few times for the whole start and drawn with its greyed weekends and
+// view buttons, a day click coming back as a log entry without a dialog,
+// the Edit menu acting on the focused page, and the window's picture at
+// 1080 x 516 plus the header.
 
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -24,7 +25,7 @@ namespace {
 
 class CalendarWindowPage : public CalendarWindow {
  protected:
-  // Generous: right after ready the page still works through the ~208 restriction scripts.
+  // Generous: a page on a busy machine.
   fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }
   QString text(const QString& script) { return eval(script).StringValue(); }
 };
@@ -33,6 +34,11 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   bool ready = false;
   cal->ControlReady = [&ready] { ready = true; };
   ASSERT_TRUE(WaitFor([&] { return ready; }));
+  // The window's start, some two hundred options among it, built the month
+  // a few times, not once per option. FullCalendar numbers every part of a
+  // view it builds (two or three for a month view): once per option, the
+  // month shown would be past 400.
+  EXPECT_LT(eval(QStringLiteral("Number($('#inner').fullCalendar('getView').uid);")).IntegerValue(), 20);
   // The page's own today is the machine's: show the fake clock's month.
   cal->MoveToDate(fw::New<fw::DateTime>(2022, 4, 27));
   ASSERT_TRUE(WaitFor([&] {

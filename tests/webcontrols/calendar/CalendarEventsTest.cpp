@@ -72,12 +72,11 @@ TEST(CalendarEventsBeforeReady, AnEventAddedBeforeReadyRunsItsAddThenTheRerender
   EXPECT_TRUE(r.Take().isEmpty());
   r.calendar->reportReady();
   const QStringList sent = r.Take();
+  ASSERT_GE(sent.size(), 2);
+  const QStringList batch = calendartest::BatchScripts(sent[1]);  // after the framework script
   const QString add = QStringLiteral("var newEvent = ") + r.calendar->EventToString(e, e->id_) +
                       QStringLiteral(";$('#inner').fullCalendar('renderEvent', newEvent, true);");
-  const qsizetype i = sent.indexOf(add);
-  ASSERT_GE(i, 0) << sent.join(QLatin1Char('\n')).toStdString();
-  ASSERT_LT(i + 1, sent.size());
-  EXPECT_EQ(sent[i + 1], kRerender);
+  EXPECT_EQ(batch, (QStringList{add, kRerender})) << sent.join(QLatin1Char('\n')).toStdString();
 }
 
 TEST_F(CalendarEvents, AOneOffWithoutEndHasNoEndKeyButItsUpdateSendsAnEmptyMoment) {
@@ -510,11 +509,11 @@ TEST(CalendarNavigationBeforeReady, CommandsRunInTheirOrderAtReady) {
   EXPECT_TRUE(r.Take().isEmpty());
   r.calendar->reportReady();
   const QStringList sent = r.Take();
-  const qsizetype i = sent.indexOf(QStringLiteral("$('#inner').fullCalendar('next');"));
-  ASSERT_GE(i, 0);
-  ASSERT_LT(i + 2, sent.size());
-  EXPECT_EQ(sent[i + 1], QStringLiteral("$('#inner').fullCalendar('today');"));
-  EXPECT_EQ(sent[i + 2], QStringLiteral("$('#inner').fullCalendar('prevYear');"));
+  ASSERT_GE(sent.size(), 2);
+  EXPECT_EQ(calendartest::BatchScripts(sent[1]),
+            (QStringList{QStringLiteral("$('#inner').fullCalendar('next');"),
+                         QStringLiteral("$('#inner').fullCalendar('today');"),
+                         QStringLiteral("$('#inner').fullCalendar('prevYear');")}));
 }
 
 TEST_F(CalendarEvents, OutsideSourcesAreListedAndEscapedInTheirScripts) {

@@ -8,6 +8,7 @@
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
 
+#include <QDate>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
@@ -128,6 +129,68 @@ TEST_F(CalendarPage, SettingsMadeBeforeReadyApplyAfterTheCalendarExistsInTheOrde
   // A code holding a quote reaches the page as it is (FullCalendar falls back to English).
   c->Language(QStringLiteral("x'y"));
   EXPECT_EQ(text(QStringLiteral("$('#inner').fullCalendar('option', 'locale');")), QStringLiteral("x'y"));
+}
+
+// A calendar set up before its page is ready as its demonstration window
+// sets one up (over two hundred disabled days, the rule, view buttons,
+// events under the lock, a series, week numbers), with a script among them
+// that fails: the page draws its view once for all of it and once for the
+// header and week numbers of ControlReady, and shows every setting.
+TEST_F(CalendarPage, ASetUpMadeBeforeReadyIsDrawnOnceAndShowsEverySetting) {
+  auto* c = Add<TestCalendar>(900, 600);
+  // The page's own today: its month is the one shown.
+  const QDate today = QDate::currentDate();
+  const QDate first(today.year(), today.month(), 1);
+  QStringList weekends;
+  for (QDate d = first; d < first.addYears(2); d = d.addDays(1)) {
+    if (d.dayOfWeek() < 6) continue;
+    c->DisableDay(at(d.year(), d.month(), d.day(), 10));
+    weekends << d.toString(Qt::ISODate);
+  }
+  ASSERT_GT(weekends.size(), 200);
+  c->Restriction(
+      fw::New<KestovaCalendarRestriction>(at(2024, 1, 1, 8), at(2024, 1, 1, 17), std::vector<int64_t>{1, 2, 3, 4, 5}));
+  c->AddViewButton(Views::Month);
+  c->AddViewButton(Views::WeekAgenda);
+  c->AddViewButton(Views::DayList);
+  c->LockUpdate(true);
+  for (int day = 1; day <= 20; ++day)
+    c->AddEvent(fw::New<KestovaCalendarEvent>(QStringLiteral("Sample %1").arg(day), at(first.year(), first.month(), day, 9),
+                                              at(first.year(), first.month(), day, 10)));
+  c->LockUpdate(false);
+  auto daily = fw::New<KestovaCalendarEvent>(QStringLiteral("Daily"), at(first.year(), first.month(), 3, 11),
+                                             at(first.year(), first.month(), 7, 12));
+  daily->RepeatFrequency(KestovaCalendarEvent::RepeatFrequencies::Daily);
+  c->AddEvent(daily);
+  c->script(QStringLiteral("throw new TypeError('one script of the batch fails');"));
+  c->ShowWeekNumbers(true);
+  c->WeekNumberLocation(KestovaCalendar::WeekNumberLocations::WithinDays);
+  WaitReady();
+  Eval(QStringLiteral("1;"));  // the page ran what was sent
+
+  EXPECT_EQ(c->viewRenders, 3) << "made, the set-up's batch, ControlReady's batch";
+  int failures = 0;
+  for (const auto& m : TakeMessages())
+    if (m.level == int(KestovaWebUIControl::MessageLevels::Exception)) ++failures;
+  EXPECT_EQ(failures, 1) << "the failing script is reported, and the scripts after it ran";
+
+  const QString grey = QStringLiteral("rgb(215, 215, 215)");
+  const QString weekend = weekends.first();
+  EXPECT_EQ(text(QStringLiteral("$('.fc-day[data-date=\"%1\"]').css('background-color');").arg(weekend)), grey);
+  EXPECT_EQ(Eval(QStringLiteral("window.disabledDays.length;")), Variant(int64_t(weekends.size())));
+  EXPECT_EQ(text(QStringLiteral("$('#inner').fullCalendar('option', 'maxTime');")), QStringLiteral("23:59"));
+  EXPECT_EQ(Eval(QStringLiteral("$('.fc-toolbar .fc-right button').length;")), Variant(3));
+  EXPECT_GT(Eval(QStringLiteral("$('.fc-day-top .fc-week-number').length;")).IntegerValue(), 3)
+      << "week numbers within the days";
+  // Events are drawn after FullCalendar's render wait.
+  EXPECT_TRUE(WaitUntil([&] {
+    return Eval(QStringLiteral("$('.fc-event:contains(\"Sample\")').length;")).IntegerValue() == 20 &&
+           Eval(QStringLiteral("$('.fc-event:contains(\"Daily\")').length;")).IntegerValue() == 4;
+  }));
+
+  // The refresh a second after ready: its three options, drawn once.
+  runFor(1200);
+  EXPECT_EQ(c->viewRenders, 4);
 }
 
 TEST_F(CalendarPage, ClicksDisabledDaysAndOptionsInThePage) {

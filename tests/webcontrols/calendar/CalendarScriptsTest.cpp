@@ -90,7 +90,7 @@ TEST(CalendarControl, PageHeadCarriesItsSheetsAndLibrariesInOrder) {
   }
 }
 
-TEST(CalendarControl, ReadySequenceRunsBufferedScriptsThenHeaderAndWeekNumbersThenRefreshesOnce) {
+TEST(CalendarControl, ReadySequenceBatchesBufferedScriptsThenHeaderAndWeekNumbersThenRefreshesOnce) {
   kestova::test::FakeClockScope clock;
   Recorded r(true);
   TestCalendar& c = *r.calendar;
@@ -103,22 +103,28 @@ TEST(CalendarControl, ReadySequenceRunsBufferedScriptsThenHeaderAndWeekNumbersTh
 
   c.reportReady();
   EXPECT_EQ(uiReady, 1);
+  // The buffered scripts as one batch, then ControlReady's as another: the
+  // page draws once for each, not once per option.
   const QStringList sent = r.Take();
-  ASSERT_EQ(sent.size(), 8) << sent.join(QStringLiteral("\n")).toStdString();
+  ASSERT_EQ(sent.size(), 4) << sent.join(QStringLiteral("\n")).toStdString();
   EXPECT_TRUE(sent[0].contains(QStringLiteral("$('#inner').fullCalendar({")));  // focus and framework scripts
-  EXPECT_EQ(sent[1], QStringLiteral("$('body').css('font-size', '14px');"));
-  EXPECT_EQ(sent[2], QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', true);"));
-  EXPECT_EQ(sent[3], header(R"({"left":"prevYear,nextYear today","center":"prev title next","right":""})"));
-  EXPECT_EQ(sent[4], QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', true);"));
-  EXPECT_EQ(sent[5], kWeekNumbers[1]);
-  EXPECT_EQ(sent[6], kWeekNumbers[2]);
-  EXPECT_EQ(sent[7], QStringLiteral("$('#loader').css('display','none');"));
+  EXPECT_EQ(calendartest::BatchScripts(sent[1]),
+            (QStringList{QStringLiteral("$('body').css('font-size', '14px');"),
+                         QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', true);")}));
+  EXPECT_EQ(calendartest::BatchScripts(sent[2]),
+            (QStringList{header(R"({"left":"prevYear,nextYear today","center":"prev title next","right":""})"),
+                         QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', true);"), kWeekNumbers[1],
+                         kWeekNumbers[2]}));
+  EXPECT_EQ(sent[3], QStringLiteral("$('#loader').css('display','none');"));
 
   clock.Advance(999);
   EXPECT_TRUE(r.Take().isEmpty());
   clock.Advance(1);
-  EXPECT_EQ(r.Take(), (QStringList{QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', true);"),
-                                   kWeekNumbers[1], kWeekNumbers[2]}));
+  const QStringList refresh = r.Take();
+  ASSERT_EQ(refresh.size(), 1);
+  EXPECT_EQ(calendartest::BatchScripts(refresh[0]),
+            (QStringList{QStringLiteral("$('#inner').fullCalendar('option', 'weekNumbers', true);"), kWeekNumbers[1],
+                         kWeekNumbers[2]}));
   clock.Advance(5000);
   EXPECT_TRUE(r.Take().isEmpty());  // once only
 

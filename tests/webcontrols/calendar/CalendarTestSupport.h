@@ -44,7 +44,41 @@ class TestCalendar : public KestovaCalendar {
     onJavaScriptRequest(QStringLiteral("ready"), {}, QUrl::fromLocalFile(PageFile()->NativePath()).toString());
   }
   void resize() { onResized(); }
+  // Any script, sent as the calendar's own are.
+  void script(const QString& text) { ExecuteJS(text, false); }
+  using KestovaWebUIControl::WrapScript;
+
+  // The page's view renderings, as the "ViewChanged" message each sends.
+  int viewRenders = 0;
+
+ protected:
+  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
+    if (name == QLatin1String("ViewChanged")) ++viewRenders;
+    KestovaCalendar::onExecuteEvent(name, content);
+  }
 };
+
+// The scripts of a batch the calendar sent (between the page's batch begin
+// and end, each in its own wrapper), unwrapped in order; empty for a text
+// that is no batch.
+inline QStringList BatchScripts(const QString& text) {
+  const QString begin = QStringLiteral("if (window.kestovaCalendarBatch) kestovaCalendarBatch.begin();\ntry {\n");
+  const QString end = QStringLiteral("} finally {\n  if (window.kestovaCalendarBatch) kestovaCalendarBatch.end();\n}");
+  if (!text.startsWith(begin) || !text.endsWith(end)) return {};
+  const QStringList wrapper = TestCalendar::WrapScript(QStringLiteral("\x01")).split(QLatin1Char('\x01'));
+  const QString prefix = wrapper.value(0), suffix = wrapper.value(1) + QLatin1Char('\n');
+  QStringList scripts;
+  qsizetype at = begin.size();
+  const qsizetype stop = text.size() - end.size();
+  while (at < stop) {
+    if (text.mid(at, prefix.size()) != prefix) return {};
+    const qsizetype close = text.indexOf(suffix, at + prefix.size());
+    if (close < 0 || close > stop) return {};
+    scripts << text.mid(at + prefix.size(), close - at - prefix.size());
+    at = close + suffix.size();
+  }
+  return scripts;
+}
 
 // A calendar whose scripts a recorder takes instead of a page. Shown, its
 // window builds the page file (which then never reports ready by itself:
