@@ -621,8 +621,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool isEventOnDate(const EventRef& event, const DateRef& date) const;
   int64_t renderedMonthRowCount() const;
   void prepareRenderedEvents();
-  void buildRenderedDateIndex();
-  std::vector<EventRef> renderedEventsOnDate(const DateRef& date);
+  void buildRenderedDateIndex() const;
+  std::vector<EventRef> renderedEventsOnDate(const DateRef& date) const;
   bool isAgendaAllDayEvent(const EventRef& event) const;
   static int64_t dayOfYearForDate(const DateRef& date);
   static int64_t daysInMonth(const DateRef& date);
@@ -767,9 +767,10 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   static QString agendaTimeLabel(int64_t hour);
   // The day of date at the quarter hour under y (rounded down).
   DateRef agendaDateTimeAtPoint(const DateRef& date, double y) const;
-  void prepareAgendaEventLanes(const DateRef& date);
+  void prepareAgendaEventLanes(const DateRef& date) const;
   void agendaEventLane(const EventRef& event, int64_t& lane, int64_t& laneCount) const;
   void prepareListEvents();
+  void buildListEvents() const;
   double maxListScrollOffset();
   // Pages of the list rows for a page height: first and last row of each.
   void listPrintPageRanges(CalendarViews view, double pageHeight, std::vector<int64_t>& starts,
@@ -835,7 +836,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     std::vector<ListItem> listItems;
     DateRef pinnedDate;
     double pinnedTop = 0;
-    // Hit lists, in drawing order; empty before the first paint.
+    // Hit lists, in drawing order.
     std::vector<fw::Rect> dateBoundRectangles;
     std::vector<DateRef> dateBoundValues;
     std::vector<fw::Rect> moreBounds;
@@ -844,24 +845,25 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     std::vector<EventRef> eventSegmentEvents;
     std::vector<fw::Rect> popoverEventBounds;
   };
-  const Layout& layout();
-  Layout computeLayout();
+  const Layout& layout() const;
+  Layout computeLayout() const;
+  const Layout& hitLayout();
   void layoutHeader(Layout& l, fw::Graphics& m) const;
-  void layoutMonth(Layout& l);
+  void layoutMonth(Layout& l) const;
   void layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width, double availableHeight,
-                           double clipTop, double clipBottom, double scrollOffset, bool showMoreLink);
+                           double clipTop, double clipBottom, double scrollOffset, bool showMoreLink) const;
   void layoutPopover(Layout& l) const;
   static fw::Rect monthCellBounds(const Layout& l, int64_t row, int64_t column);
   static DateRef monthCellDate(const Layout& l, int64_t row, int64_t column);
   static std::optional<std::pair<int64_t, int64_t>> monthCellAt(const Layout& l, double x, double y);
   static std::optional<fw::Rect> monthCellOf(const Layout& l, const fw::DateTime& date);
-  void layoutAgenda(Layout& l, int dayCount);
-  void layoutBasic(Layout& l, int dayCount);
-  void layoutList(Layout& l);
+  void layoutAgenda(Layout& l, int dayCount) const;
+  void layoutBasic(Layout& l, int dayCount) const;
+  void layoutList(Layout& l) const;
   void storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   void storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   static void addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r);
-  KestovaSuite::LayoutCache<Layout> layout_;
+  mutable KestovaSuite::LayoutCache<Layout> layout_;
 
   // ---- Painters (KestovaVuvOzodoravPaint.cpp) ----
   struct EventColors {
@@ -914,26 +916,29 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   std::map<double, fw::Color> dayTitleTextColors_;
 
   // ---- Rendered events ----
+  // Made current by prepareRenderedEvents before a paint or a hit test,
+  // which also maps the selection onto a rebuild.
   std::vector<EventRef> renderedEvents_;
   bool renderedEventsAreCurrent_ = false;
   DateRef renderedRangeStart_;
   DateRef renderedRangeEnd_;
-  bool renderedDateIndexIsCurrent_ = false;
-  bool listEventsAreCurrent_ = false;
+  // What the layout derives from the rendered events, made as it asks.
+  mutable bool renderedDateIndexIsCurrent_ = false;
+  mutable bool listEventsAreCurrent_ = false;
   // The list rows: each row's event and the day it is listed under.
-  std::vector<EventRef> listEvents_;
-  std::vector<DateRef> listEventSectionDates_;
-  double listContentHeight_ = 0;
+  mutable std::vector<EventRef> listEvents_;
+  mutable std::vector<DateRef> listEventSectionDates_;
+  mutable double listContentHeight_ = 0;
   // The lanes of the agenda day laid out last.
-  std::vector<EventRef> agendaLaneEvents_;
-  std::vector<int64_t> agendaLaneValues_;
-  std::vector<int64_t> agendaLaneCounts_;
+  mutable std::vector<EventRef> agendaLaneEvents_;
+  mutable std::vector<int64_t> agendaLaneValues_;
+  mutable std::vector<int64_t> agendaLaneCounts_;
   // The day index of the rendered events: each day's group, one after the
   // other in day order, an event in each day it touches.
-  std::map<double, int64_t> renderedDateIndex_;
-  std::vector<EventRef> renderedDateEvents_;
-  std::vector<int64_t> renderedDateEventOffsets_;
-  std::vector<int64_t> renderedDateEventCounts_;
+  mutable std::map<double, int64_t> renderedDateIndex_;
+  mutable std::vector<EventRef> renderedDateEvents_;
+  mutable std::vector<int64_t> renderedDateEventOffsets_;
+  mutable std::vector<int64_t> renderedDateEventCounts_;
   mutable int64_t eventsForRangeCalls_ = 0;
 
   // ---- Interaction state the removals clear ----
@@ -971,7 +976,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool isRenderingForPrint_ = false;
   double printRenderHeight_ = 0;
   double printRenderWidth_ = 0;
-  // Hit lists exist only once something was painted.
+  // Nothing is hit before the first paint (hitLayout).
   bool hasPainted_ = false;
 
   // ---- View and scrolling ----

@@ -554,7 +554,7 @@ std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusBounds() {
     return std::nullopt;
   }
   if (!keyboardFocusDate_) return std::nullopt;
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   if (l.monthHits) return monthCellOf(l, *keyboardFocusDate_);
   for (size_t i = 0; i < l.dateBoundValues.size(); ++i) {
     if (!l.dateBoundValues[i] || !keyboardSameDay(*l.dateBoundValues[i], *keyboardFocusDate_)) continue;

@@ -51,17 +51,15 @@ const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 // overlays and the border, so the border's top edge is hidden under a
 // header of any height.
 void KestovaVuvOzodorav::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  if (!hasPainted_) {
-    // From now on the layout holds what is drawn as hit rectangles.
-    hasPainted_ = true;
-    layout_.Drop();
-  }
+  // From now on the pointer and the keyboard hit what is drawn.
+  hasPainted_ = true;
   // The bars are made and laid out right after the paint, which itself
   // changes nothing.
   QPointer<KestovaVuvOzodorav> self(this);
   AfterPaint([self] {
     if (self) self->syncScrollbars();
   });
+  prepareRenderedEvents();
   const Layout& l = layout();
   const ThemeColors& theme = themeColors();
   const double w = g.Width();

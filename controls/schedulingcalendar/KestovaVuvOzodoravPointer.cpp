@@ -71,7 +71,7 @@ EventRef KestovaVuvOzodorav::EventAtPoint(const fw::Point& point) {
   const double x = point.X, y = point.Y;
   if (EventRef row = popoverEventAtPoint(x, y)) return row;
   if (popoverActive_ && inside(popoverBounds_, x, y)) return nullptr;
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   for (size_t i = l.eventSegmentBounds.size(); i-- > 0;) {
     const EventRef& e = l.eventSegmentEvents[i];
     if (!e || e->IsBackground()) continue;
@@ -121,7 +121,7 @@ DateRef KestovaVuvOzodorav::eventDragDateAtPoint(double x, double y) {
 KestovaVuvOzodorav::Hit KestovaVuvOzodorav::partAt(double x, double y) {
   Hit hit;
   if (Enabled() && y <= headerHeight_) {
-    const Layout& l = layout();
+    const Layout& l = hitLayout();
     if (viewNavigationAllowed() && todayButtonVisible_ && l.todayButtonRect.Width > 0 &&
         withinColumns(l.todayButtonRect, x)) {
       hit.part = Part::TodayButton;
@@ -567,7 +567,7 @@ void KestovaVuvOzodorav::selectKeyboardSlot() {
 // first shown day it lies on opens, centred on that day's cell.
 void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
   if (!event || !eventSegmentBoundsFor(event).empty()) return;
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   if (l.monthHits) {
     // The strip's first day the event touches: from the day before its
     // start (a day begun before it may hold it) up to its end's day.

@@ -172,13 +172,16 @@ void KestovaVuvOzodorav::prepareRenderedEvents() {
   renderedDateIndexIsCurrent_ = false;
   listEventsAreCurrent_ = false;
   reconcileSelectedEvents();
+  // A layout made from the old events is stale; the printed view's own
+  // events are put back when printing ends, so the screen's layout stays.
+  if (!isRenderingForPrint_) layout_.Drop();
 }
 
 // Each event goes into the days it spans only, from its start's day while
 // it lies on the day, so the build costs the days events cover, not every
 // event times every day; the groups are those of testing every event on
 // every day, in the order of the rendered events.
-void KestovaVuvOzodorav::buildRenderedDateIndex() {
+void KestovaVuvOzodorav::buildRenderedDateIndex() const {
   renderedDateEventCounts_.clear();
   renderedDateEventOffsets_.clear();
   renderedDateEvents_.clear();
@@ -217,7 +220,7 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() {
 
 // While an event is resized its proposed end counts, so the index is
 // passed by.
-std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& date) {
+std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& date) const {
   if (!date) return {};
   if (isResizing_) {
     std::vector<EventRef> found;
@@ -385,15 +388,23 @@ QString KestovaVuvOzodorav::getPeriodTitle() const {
 // 4. Layout
 // ============================================================================
 
-// Everything the paint draws from and the hit tests read. Until the first
-// paint the hit lists stay empty, as nothing has been drawn to hit yet.
-const KestovaVuvOzodorav::Layout& KestovaVuvOzodorav::layout() {
+// Everything the paint draws from and the hit tests read, for the rendered
+// events as prepareRenderedEvents left them.
+const KestovaVuvOzodorav::Layout& KestovaVuvOzodorav::layout() const {
   return layout_.Get(*this, [&] { return computeLayout(); });
 }
 
-KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
-  Layout l;
+// The hit rectangles describe what a paint drew, so before the first paint
+// nothing is hit. After it, the rendered events are made current as a
+// paint would, so a rebuild maps the selection before anything is hit.
+const KestovaVuvOzodorav::Layout& KestovaVuvOzodorav::hitLayout() {
+  static const Layout nothingDrawn;
   prepareRenderedEvents();
+  return hasPainted_ ? layout() : nothingDrawn;
+}
+
+KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() const {
+  Layout l;
   const fw::Ref<fw::Picture> measuring = KestovaSuite::MeasuringPicture(ScaleFactor());
   layoutHeader(l, measuring->Graphics());
   switch (viewMode_) {
@@ -416,18 +427,6 @@ KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() {
       break;
   }
   if (!isRenderingForPrint_) layoutPopover(l);
-  if (!hasPainted_ && !isRenderingForPrint_) {
-    l.monthHits = false;
-    l.prevButtonRect = l.nextButtonRect = l.todayButtonRect = fw::Rect();
-    l.headerViewButtonBounds.clear();
-    l.dateBoundRectangles.clear();
-    l.dateBoundValues.clear();
-    l.moreBounds.clear();
-    l.moreDates.clear();
-    l.eventSegmentBounds.clear();
-    l.eventSegmentEvents.clear();
-    l.popoverEventBounds.clear();
-  }
   return l;
 }
 
@@ -486,7 +485,7 @@ void KestovaVuvOzodorav::addEventSegmentBound(Layout& l, const EventRef& event, 
 // The strip has its rows, but only the rows in or near the control get
 // cells and hit rectangles: a point or a date finds any other row's cell by
 // arithmetic (monthCellAt, monthCellOf), so the work follows the view.
-void KestovaVuvOzodorav::layoutMonth(Layout& l) {
+void KestovaVuvOzodorav::layoutMonth(Layout& l) const {
   const double gridBottom = renderHeight();
   l.weekNumberWidth = weekNumberVisible_ ? kWeekNumberWidth : 0;
   l.cellWidth = (renderWidth() - l.weekNumberWidth) / 7;
@@ -574,7 +573,7 @@ std::optional<fw::Rect> KestovaVuvOzodorav::monthCellOf(const Layout& l, const f
 // fit stores its link rectangle one row above the band and draws nothing.
 void KestovaVuvOzodorav::layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width,
                                              double availableHeight, double clipTop, double clipBottom,
-                                             double scrollOffset, bool showMoreLink) {
+                                             double scrollOffset, bool showMoreLink) const {
   std::vector<EventRef> allDay, timed;
   for (const EventRef& e : renderedEventsOnDate(cell.date)) {
     if (e->IsBackground()) continue;
@@ -625,7 +624,7 @@ void KestovaVuvOzodorav::layoutPopover(Layout& l) const {
 
 // Edges count as inside; the first in drawing order wins.
 DateRef KestovaVuvOzodorav::getMoreDateAtPoint(double x, double y) {
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   for (size_t i = 0; i < l.moreBounds.size(); ++i)
     if (l.moreBounds[i].Contains(fw::Point(x, y))) return l.moreDates[i];
   return nullptr;
@@ -633,7 +632,7 @@ DateRef KestovaVuvOzodorav::getMoreDateAtPoint(double x, double y) {
 
 EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
   if (!popoverActive_) return nullptr;
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   for (size_t i = 0; i < l.popoverEventBounds.size() && i < popoverEvents_.size(); ++i)
     if (l.popoverEventBounds[i].Contains(fw::Point(x, y))) return popoverEvents_[i];
   return nullptr;
@@ -652,7 +651,7 @@ DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
       return addDays(*first, int(column));
     }
   }
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   if (l.monthHits) {
     const auto at = monthCellAt(l, x, y);
     if (!at) return nullptr;
@@ -668,7 +667,7 @@ DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
 std::vector<fw::Rect> KestovaVuvOzodorav::eventSegmentBoundsFor(const EventRef& event) {
   std::vector<fw::Rect> found;
   if (!event) return found;
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
     if (l.eventSegmentEvents[i] == event) found.push_back(l.eventSegmentBounds[i]);
   return found;
@@ -676,7 +675,7 @@ std::vector<fw::Rect> KestovaVuvOzodorav::eventSegmentBoundsFor(const EventRef& 
 
 const fw::Rect* KestovaVuvOzodorav::primaryEventBounds(const EventRef& event) {
   if (!event) return nullptr;
-  const Layout& l = layout();
+  const Layout& l = hitLayout();
   for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
     if (l.eventSegmentEvents[i] == event) return &l.eventSegmentBounds[i];
   return nullptr;

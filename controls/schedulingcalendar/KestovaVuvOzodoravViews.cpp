@@ -130,7 +130,7 @@ DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y)
 // Overlapping timed events share the column in lanes: by start, the longer
 // first, each in the lowest lane free at its start; every event of a chain
 // of overlaps reports the lanes the chain opened.
-void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) {
+void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) const {
   agendaLaneEvents_.clear();
   agendaLaneValues_.clear();
   agendaLaneCounts_.clear();
@@ -212,6 +212,11 @@ void KestovaVuvOzodorav::agendaEventLane(const EventRef& event, int64_t& lane, i
 // day when it began before.
 void KestovaVuvOzodorav::prepareListEvents() {
   prepareRenderedEvents();
+  buildListEvents();
+}
+
+// The rows of the rendered events as they stand; kept until they change.
+void KestovaVuvOzodorav::buildListEvents() const {
   if (listEventsAreCurrent_) return;
   listEvents_.clear();
   listEventSectionDates_.clear();
@@ -322,7 +327,7 @@ void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeig
 // Day columns right of the 50-point time column; the all-day bars of a day
 // share one rectangle; timed blocks by lanes, cut to the visible grid (a
 // block scrolled out keeps a record of height 0).
-void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) {
+void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) const {
   const double w = renderWidth();
   const double h = renderHeight();
   l.dayWidth = (w - kTimeColumnWidth) / dayCount;
@@ -373,7 +378,7 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) {
 
 // Columns side by side under the header; each day's bars stack below its
 // heading (and title) and scroll together by basicScrollOffset_.
-void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) {
+void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) const {
   const double w = renderWidth();
   const double h = renderHeight();
   const double top = headerHeight_;
@@ -406,8 +411,8 @@ void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) {
 // Headings and rows from the top of the list area up by the scroll; a
 // heading scrolled away is still recorded; the heading of the day scrolled
 // past is pinned at the top, pushed up by the next one.
-void KestovaVuvOzodorav::layoutList(Layout& l) {
-  prepareListEvents();
+void KestovaVuvOzodorav::layoutList(Layout& l) const {
+  buildListEvents();
   const double w = renderWidth();
   const double h = renderHeight();
   l.timeColumnWidth = listTimeColumnWidth(w);
@@ -925,6 +930,7 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
   g.FillRectangle(0, 0, g.Width(), g.Height());
   // The layout of the printed view is made for this drawing only: the
   // screen's hit rectangles stay those of the last paint.
+  prepareRenderedEvents();
   const Layout printed = computeLayout();
   drawPrintHeader(g);
   g.SaveState();

@@ -85,7 +85,14 @@ struct KestovaVuvOzodoravTestAccess {
   static const Hit& Pressed(const C& c) { return c.pressed_; }
 
   // Drawing: the layout the paint draws from and the hit tests read.
-  static const C::Layout& LayoutOf(C& c) { return c.layout(); }
+  static const C::Layout& LayoutOf(C& c) {
+    c.prepareRenderedEvents();
+    return c.layout();
+  }
+  // The cached layout as it stands, the rendered events left as they are.
+  static const C::Layout& CachedLayoutOf(C& c) { return c.layout(); }
+  // What the pointer and the keyboard hit.
+  static const C::Layout& HitLayoutOf(C& c) { return c.hitLayout(); }
   static void Relayout(C& c) { c.layout_.Drop(); }
   static int64_t RangeBuilds(const C& c) { return c.eventsForRangeCalls_; }
   static std::vector<C::EventRef> OnDate(C& c, const C::DateRef& d) {

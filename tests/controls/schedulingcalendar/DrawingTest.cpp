@@ -197,14 +197,17 @@ TEST_P(CalendarDrawing, TodayAndTheViewGroupDisappearSeparatelyOnNarrowWidths) {
 // and afterwards a change is hit where the next paint will draw it.
 TEST_P(CalendarDrawing, HitRectanglesStartWithTheFirstPaintAndFollowChanges) {
   place(800, 600);
-  EXPECT_EQ(layout().prevButtonRect.Width, 0);
-  EXPECT_TRUE(layout().headerViewButtonBounds.empty());
-  EXPECT_TRUE(layout().dateBoundRectangles.empty());
+  const auto hits = [&]() -> const Access::Layout& { return Access::HitLayoutOf(*cal_); };
+  EXPECT_EQ(hits().prevButtonRect.Width, 0);
+  EXPECT_TRUE(hits().headerViewButtonBounds.empty());
+  EXPECT_TRUE(hits().dateBoundRectangles.empty());
+  EXPECT_EQ(Access::PartAt(*cal_, 400, 300).part, Access::Part::None);
   Open();
   paint();
-  EXPECT_EQ(layout().headerViewButtonBounds.size(), 3u);
+  EXPECT_EQ(hits().headerViewButtonBounds.size(), 3u);
   // The rows in view (6 to 11 of 18) and two either side.
-  EXPECT_EQ(layout().dateBoundRectangles.size(), 10u * 7);
+  EXPECT_EQ(hits().dateBoundRectangles.size(), 10u * 7);
+  EXPECT_EQ(Access::PartAt(*cal_, 400, 300).part, Access::Part::Date);
   const auto e = HourAt("2024-03-12 09:00");
   cal_->AddEvent(e);
   const fw::Rect* bar = Access::PrimaryBounds(*cal_, e);  // not painted yet
@@ -215,8 +218,25 @@ TEST_P(CalendarDrawing, HitRectanglesStartWithTheFirstPaintAndFollowChanges) {
   EXPECT_EQ(bar->Width, day.Width - 4);
   EXPECT_EQ(bar->Height, 18);
   cal_->RemoveAllViewButtons();
-  EXPECT_TRUE(layout().headerViewButtonBounds.empty());
+  EXPECT_TRUE(hits().headerViewButtonBounds.empty());
   EXPECT_EQ(Access::PrimaryBounds(*cal_, HourAt("2024-03-12 09:00")), nullptr);  // another object
+}
+
+// A layout made before the events are rebuilt does not outlive the rebuild:
+// the paint hits and draws the new event, not the stale layout's bars.
+TEST_P(CalendarDrawing, ALayoutMadeBeforeARebuildIsNotKept) {
+  place(800, 600);
+  Open();
+  paint();
+  const auto e = HourAt("2024-03-12 09:00");
+  cal_->AddEvent(e);
+  EXPECT_TRUE(Access::CachedLayoutOf(*cal_).eventSegmentEvents.empty());  // the old events
+  paint();
+  const auto& hits = Access::HitLayoutOf(*cal_);
+  ASSERT_EQ(hits.eventSegmentEvents.size(), 1u);
+  EXPECT_EQ(hits.eventSegmentEvents[0], e);
+  const fw::Rect day = cell("2024-03-12").bounds;
+  EXPECT_EQ(cal_->EventAtPoint(fw::Point(day.Left + 10, day.Top + 25)), e);
 }
 
 // ---- Month cells ----

@@ -585,7 +585,7 @@ TEST_P(Pointer, AgendaColumnsStartAtFiftyAndDoublePressesReportTheDateOrSlot) {
 // any paint finds its day and time.
 TEST_P(Pointer, AnAgendaPressBeforeAnyPaintReportsItsDateAndTime) {
   place(800, 600, Views::WeekAgenda);
-  ASSERT_TRUE(layout().dateBoundRectangles.empty());  // nothing painted yet
+  ASSERT_TRUE(Access::HitLayoutOf(*cal_).dateBoundRectangles.empty());  // nothing painted yet
   click(slot(2, 9));
   EXPECT_EQ(take(), (Log{"DateClicked 2024-03-12 00:00 +01:00",
                          "DateRangeSelected 2024-03-12 09:00 +01:00 to 2024-03-12 09:15 +01:00"}));
