@@ -395,11 +395,12 @@ const KestovaVuvOzodorav::Layout& KestovaVuvOzodorav::layout() const {
 }
 
 // The hit rectangles describe what a paint drew, so before the first paint
-// nothing is hit. After it, the rendered events are made current as a
-// paint would, so a rebuild maps the selection before anything is hit.
+// nothing is hit. A layout about to be made gets the rendered events made
+// current first, as a paint would, so a rebuild maps the selection before
+// anything is hit; a layout still valid was made from current events.
 const KestovaVuvOzodorav::Layout& KestovaVuvOzodorav::hitLayout() {
   static const Layout nothingDrawn;
-  prepareRenderedEvents();
+  if (!layout_.IsValid(*this)) prepareRenderedEvents();
   return hasPainted_ ? layout() : nothingDrawn;
 }
 
