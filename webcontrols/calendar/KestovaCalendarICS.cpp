@@ -12,6 +12,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 
 #include <cmath>
 
@@ -108,7 +109,7 @@ void applyRule(const QString& rule, KestovaCalendarEvent& event) {
     } else if (name.compare(QLatin1String("INTERVAL"), Qt::CaseInsensitive) == 0) {
       bool ok = false;
       const double number = value.toDouble(&ok);
-      event.RepeatPeriod(ok && std::isfinite(number) ? int64_t(std::trunc(number)) : 0);
+      event.RepeatPeriod(ok && std::isfinite(number) ? fw::TruncToInt64(number) : 0);
     } else if (name.compare(QLatin1String("UNTIL"), Qt::CaseInsensitive) == 0) {
       event.EndDate(readDate(value, {}, false).date);
     }

@@ -7,6 +7,7 @@
 #include "webcontrols/mapviewer/KestovaMapViewer.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "webcontrols/mapviewer/KestovaMapViewerJSON.h"
 
 #include <cmath>
@@ -94,7 +95,7 @@ void KestovaMapViewer::handlePageEvent(const QString& name, const std::vector<fw
     const auto x = number(0), y = number(1), lat = number(2), lng = number(3);
     if (!x || !y || !lat || !lng) return;
     const auto point = fw::New<KestovaMap::Point>(*lat, *lng);
-    const auto px = int64_t(std::trunc(*x)), py = int64_t(std::trunc(*y));
+    const int64_t px = fw::TruncToInt64(*x), py = fw::TruncToInt64(*y);
     if (is("click"))
       Pressed(px, py, point);
     else

@@ -10,6 +10,7 @@
 
 #include <QTimeZone>
 #include <ctime>
+#include <limits>
 #include <gtest/gtest.h>
 
 using calendartest::at;
@@ -701,8 +702,10 @@ TEST_F(CalendarEvents, ImportKeepsItsVendorAndStructureRules) {
                      "BEGIN:VEVENT\r\nSUMMARY:kept\r\nX-ZQMV-CANMOVE:False\r\nRRULE:FREQ=DAILY;INTERVAL=2.9\r\n"
                      "BEGIN:VALARM\r\nDESCRIPTION:alarm text\r\nEND:VALARM\r\nEND:VEVENT\r\n"
                      "BEGIN:VEVENT\r\nSUMMARY:odd\r\nDTSTART:2024-05-01T09:00:00\r\nDTEND:2024-05-03T10:00:00\r\n"
-                     "RRULE:FREQ=WEEKLY;INTERVAL=x\r\nEND:VEVENT"));
-  ASSERT_EQ(c.events_.size(), 2u);
+                     "RRULE:FREQ=WEEKLY;INTERVAL=x\r\nEND:VEVENT\r\n"
+                     "BEGIN:VEVENT\r\nSUMMARY:far\r\nRRULE:FREQ=DAILY;INTERVAL=1e300\r\nEND:VEVENT"));
+  ASSERT_EQ(c.events_.size(), 3u);
+  EXPECT_EQ(c.events_[2]->RepeatPeriod(), std::numeric_limits<int64_t>::max());  // held to the range
   const fw::Ref<Event> kept = c.events_[0];
   EXPECT_EQ(kept->Title(), QStringLiteral("kept"));
   EXPECT_TRUE(kept->CanMove());

@@ -78,6 +78,9 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"ClickAnyCase", "CLICK", "[1,2,3.5,4.5]", {"Pressed 1 2 3.5 4.5"}},
         MessageCase{"ClickThreeValues", "click", "[1,2,3]", {}},
         MessageCase{"ClickTruncates", "click", "[12.9,-3.7,0,0]", {"Pressed 12 -3 0 0"}},
+        // A point past the 64-bit range stops at its ends.
+        MessageCase{"ClickBeyondTheRange", "click", "[1e300,-1e300,0,0]",
+                    {"Pressed 9223372036854775807 -9223372036854775808 0 0"}},
         MessageCase{"ClickText", "click", "[\"1\",2,3,4]", {}},
         MessageCase{"DoubleClick", "doubleClick", "[5,6,0,0]", {"DoublePressed 5 6"}},
         MessageCase{"ZoomWithoutValue", "zoomChanged", "[]", {}},
