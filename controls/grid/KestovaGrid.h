@@ -181,8 +181,13 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   int64_t RowDividerLineSize() const { return rowDividerLineSize_; }
   void RowDividerLineSize(int64_t v) { storeRepaint(rowDividerLineSize_, v); }
   // Points: the height of a row without its own, and the least of every row.
+  // The rows move at once, so a press before the next paint finds them.
   int64_t RowHeight() const { return rowHeight_; }
-  void RowHeight(int64_t v) { storeRepaint(rowHeight_, v); }
+  void RowHeight(int64_t v) {
+    if (v == rowHeight_) return;
+    rowHeight_ = v;
+    rowsChanged();
+  }
   fw::Color RowHoverColor() const { return rowHoverColor_; }
   void RowHoverColor(fw::Color v) { storeForRows(rowHoverColor_, v); }
   fw::Color RowHoverTextColor() const { return rowHoverTextColor_; }

@@ -77,6 +77,20 @@ TEST_F(GridParts, ThePartsFollowAColumnsNewWidthAndTheGridsNewSizeBeforeAnyPaint
   EXPECT_EQ(flex->partAt(297, 10).part, Part::Border);
 }
 
+// A new row height moves the rows before any paint: the press finds the row
+// where the next paint draws it.
+TEST_F(GridParts, ARowHeightChangeMovesTheRowsAtOnce) {
+  GridProbe* g = NewGrid(400, 300);
+  g->AddColumn(Col("a", "flex"));
+  for (int i = 0; i < 4; ++i) g->AddRow(Row(i));
+  EXPECT_EQ(g->partAt(10, 30 + 24 + 5).row, 1);
+  g->RowHeight(60);
+  EXPECT_EQ(g->layout().rowTops, (std::vector<double>{30, 90, 150, 210}));
+  EXPECT_EQ(g->partAt(10, 30 + 24 + 5).row, 0);
+  EXPECT_EQ(g->partAt(10, 30 + 60 + 5).row, 1);
+  EXPECT_EQ(g->GetRowIndexFromXY(0, 30 + 120 + 5), 2);
+}
+
 TEST_F(GridParts, TheLayoutHoldsTheWidthsAndTheStackedRows) {
   GridProbe* g = NewGrid(400, 300);
   g->AddColumn(Col("a", "100"));
