@@ -109,7 +109,8 @@ void readProperty(const QString& line, EventRecord& r) {
     r.uid = value.trimmed();
   } else if (name == QLatin1String("DTSTART")) {
     r.start = codec::DateTimeFromText(value, zone);
-    if (dateFlag || value.trimmed().size() == 8) r.allDay = true;
+    if (dateFlag || value.trimmed().size() == 8 || codec::FormOf(value.trimmed()) == codec::ValueForm::Date)
+      r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
     r.end = codec::DateTimeFromText(value, zone);
   } else if (name == QLatin1String("RECURRENCE-ID")) {

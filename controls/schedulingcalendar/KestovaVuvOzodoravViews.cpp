@@ -885,6 +885,11 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
     DateRef renderedStart = c.renderedRangeStart_, renderedEnd = c.renderedRangeEnd_;
     std::vector<EventRef> laneEvents = c.agendaLaneEvents_;
     std::vector<int64_t> laneValues = c.agendaLaneValues_, laneCounts = c.agendaLaneCounts_;
+    // The screen's laid-out list rows point into these.
+    std::vector<EventRef> listEvents = c.listEvents_;
+    std::vector<DateRef> listDays = c.listEventSectionDates_;
+    double listHeight = c.listContentHeight_;
+    bool listCurrent = c.listEventsAreCurrent_;
     bool graphicsSaved = false;
     ~Saved() {
       if (graphicsSaved) g.RestoreState();
@@ -906,7 +911,10 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
       c.renderedRangeStart_ = renderedStart;
       c.renderedRangeEnd_ = renderedEnd;
       c.renderedDateIndexIsCurrent_ = false;
-      c.listEventsAreCurrent_ = false;
+      c.listEvents_ = listEvents;
+      c.listEventSectionDates_ = listDays;
+      c.listContentHeight_ = listHeight;
+      c.listEventsAreCurrent_ = listCurrent;
       c.agendaLaneEvents_ = laneEvents;
       c.agendaLaneValues_ = laneValues;
       c.agendaLaneCounts_ = laneCounts;

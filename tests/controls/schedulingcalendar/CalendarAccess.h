@@ -200,6 +200,8 @@ struct KestovaVuvOzodoravTestAccess {
     c.keyboardFocusEvent_ = nullptr;
     c.repaint();
   }
+  // The list rows as they stand, not made again.
+  static const std::vector<C::EventRef>& HeldListRows(const C& c) { return c.listEvents_; }
   static std::pair<std::vector<C::EventRef>, std::vector<C::DateRef>> ListRows(C& c) {
     c.prepareListEvents();
     return {c.listEvents_, c.listEventSectionDates_};

@@ -420,6 +420,24 @@ TEST_P(ViewDrawing, ToGraphicsLeavesTheScreenStateAsItWas) {
   EXPECT_EQ(pixel(paint(), 400, 2), rgb(screen.header));
 }
 
+// The screen's laid-out list rows point into its list: printing another
+// list view puts the screen's rows back, so the next paint draws them.
+TEST_P(ViewDrawing, PrintingAnotherListKeepsTheScreensRows) {
+  place(800, 600, Views::MonthList);
+  for (const char* day : {"2024-03-04 09:00", "2024-03-12 09:00", "2024-03-20 09:00"})
+    cal_->AddEvent(HourAt(day));
+  Open();
+  paint();
+  const auto rows = Access::HeldListRows(*cal_);
+  ASSERT_EQ(rows.size(), 3u);
+  const auto picture = fw::New<fw::Picture>(600, 800);
+  cal_->ToGraphics(picture->Graphics(), Views::DayList);
+  EXPECT_EQ(Access::HeldListRows(*cal_), rows);
+  const auto drawn = layout().eventSegmentEvents;
+  paint();
+  EXPECT_EQ(layout().eventSegmentEvents, drawn);
+}
+
 TEST_P(ViewDrawing, ToGraphicsDrawsThePrintHeaderAndNoMarker) {
   clock_.Clock().UnixNanoseconds(int64_t(At("2024-03-15 09:30")->SecondsFrom1970()) * 1000000000);
   place(800, 600, Views::Month);
