@@ -34,8 +34,11 @@ class DesktopBevelButton::Face : public QToolButton {
       area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
                      style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
     const Qt::Alignment across = QStyle::visualAlignment(option.direction, alignment());
-    style()->drawItemText(&p, area, across | Qt::AlignVCenter | Qt::TextShowMnemonic, option.palette, isEnabled(),
-                          caption, QPalette::ButtonText);
+    // Mnemonics are underlined where the desktop's own buttons underline them.
+    const int mnemonic =
+        style()->styleHint(QStyle::SH_UnderlineShortcut, &option, this) ? Qt::TextShowMnemonic : Qt::TextHideMnemonic;
+    style()->drawItemText(&p, area, int(across | Qt::AlignVCenter) | mnemonic, option.palette, isEnabled(), caption,
+                          QPalette::ButtonText);
   }
 
  private:

@@ -7,6 +7,7 @@
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -22,7 +23,9 @@ namespace {
 class AreaEditor final : public QTextEdit {
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override {
-    return acceptRichText() ? QTextEdit::canInsertFromMimeData(source) : !plainText(source).isEmpty();
+    // Asked at every drag move: HTML is converted only when it is dropped.
+    if (acceptRichText()) return QTextEdit::canInsertFromMimeData(source);
+    return source->hasText() ? !source->text().isEmpty() : source->hasHtml();
   }
   void insertFromMimeData(const QMimeData* source) override {
     if (acceptRichText()) {
@@ -85,28 +88,57 @@ int DesktopTextArea::LineNumber(int position) const {
   return int(QStringView(text).left(std::clamp(position, 0, int(text.size()))).count(QLatin1Char('\n')));
 }
 
-// The editor scrolls in pixels; a line is a paragraph of the document, whose
-// tops grow with its number.
+// The editor scrolls in pixels. Lines are counted as LineNumber counts them,
+// so a line separator (Shift+Return in styled text) or a table cell starts
+// one too: the text's positions are the document's.
 int DesktopTextArea::VerticalScrollPosition() const {
   const QTextDocument* document = areaEditor()->document();
   QAbstractTextDocumentLayout* layout = document->documentLayout();
   const int top = areaEditor()->verticalScrollBar()->value();
-  // The first paragraph that reaches below the top of the view.
+  // The first paragraph that reaches below the top of the view, then its
+  // first row that does.
   int first = 0, last = document->blockCount() - 1;
   while (first < last) {
     const int mid = (first + last) / 2;
     if (layout->blockBoundingRect(document->findBlockByNumber(mid)).bottom() > top) last = mid;
     else first = mid + 1;
   }
-  return first;
+  const QTextBlock block = document->findBlockByNumber(first);
+  int position = block.position();
+  if (const QTextLayout* rows = block.layout()) {
+    const double blockTop = layout->blockBoundingRect(block).top();
+    for (int i = 0; i < rows->lineCount(); ++i) {
+      const QTextLine row = rows->lineAt(i);
+      if (blockTop + row.y() + row.height() > top) {
+        position += row.textStart();
+        break;
+      }
+    }
+  }
+  return LineNumber(position);
 }
 
 void DesktopTextArea::VerticalScrollPosition(int line) {
+  if (line <= 0) {
+    areaEditor()->verticalScrollBar()->setValue(0);
+    return;
+  }
+  // Where the line starts: just after its line ending, or the last line's
+  // start for a line past the end.
+  const QString text = Text();
+  int start = 0;
+  for (int n = 0; n < line; ++n) {
+    const int end = int(text.indexOf(QLatin1Char('\n'), start));
+    if (end < 0) break;
+    start = end + 1;
+  }
   const QTextDocument* document = areaEditor()->document();
-  const QTextBlock block = document->findBlockByNumber(std::clamp(line, 0, document->blockCount() - 1));
-  const QRectF place = document->documentLayout()->blockBoundingRect(block);
+  const QTextBlock block = document->findBlock(start);
+  double top = document->documentLayout()->blockBoundingRect(block).top();
+  if (const QTextLayout* rows = block.layout(); rows && rows->lineCount() > 0)
+    top += rows->lineForTextPosition(start - block.position()).y();
   // Rounded up, so that the line above ends at the top of the view, not in it.
-  areaEditor()->verticalScrollBar()->setValue(line <= 0 ? 0 : int(std::ceil(place.top())));
+  areaEditor()->verticalScrollBar()->setValue(int(std::ceil(top)));
 }
 
 void DesktopTextArea::allowTabsChanged() { areaEditor()->setTabChangesFocus(!AllowTabs()); }

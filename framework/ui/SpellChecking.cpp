@@ -180,7 +180,9 @@ class LineMarks final : public QObject {
   explicit LineMarks(QLineEdit& editor) : QObject(&editor), editor_(editor) {
     editor.installEventFilter(this);
     QObject::connect(&editor, &QLineEdit::textChanged, this, [this] { Barrier::Guard([this] { mark(); }); });
-    mark();
+    // A dictionary that cannot be loaded is reported as the text area's is,
+    // not thrown out of the setter that turned checking on.
+    Barrier::Guard([this] { mark(); });
   }
 
   void Clear() { apply({}); }

@@ -78,3 +78,23 @@ TEST_F(WindowTest, VerticalScrollPositionCountsLinesNotWrappedRows) {
   auto* editor = area->findChild<QTextEdit*>();
   EXPECT_EQ(editor->cursorForPosition(QPoint(1, 1)).block().text(), QStringLiteral("line 3"));
 }
+
+// A line separator (Shift+Return in styled text) ends a line for LineNumber,
+// so it ends one for the scroll position too.
+TEST_F(WindowTest, VerticalScrollPositionCountsALineSeparatorAsLineNumberDoes) {
+  DesktopWindow* w = NewWindow();
+  auto* area = new DesktopTextArea;
+  area->Width(200);
+  area->Height(80);
+  w->AddControl(area);
+  ASSERT_TRUE(ShowActive(w));
+  auto* editor = area->findChild<QTextEdit*>();
+  QString text;
+  for (int i = 0; i < 40; ++i) text += QStringLiteral("line %1").arg(i) + (i % 2 ? QChar(0x2028) : QChar('\n'));
+  editor->setPlainText(text);
+  ASSERT_EQ(area->LineNumber(int(area->Text().size())), 40);
+  area->VerticalScrollPosition(7);
+  EXPECT_EQ(area->VerticalScrollPosition(), 7);
+  const QTextCursor top = editor->cursorForPosition(QPoint(1, 1));
+  EXPECT_EQ(area->LineNumber(top.position()), 7);
+}
