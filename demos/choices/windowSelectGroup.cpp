@@ -89,6 +89,8 @@ KestovaSelectGroup* windowSelectGroup::addGroup(const QString& name, int left, c
   auto* group = fw::Place(new KestovaSelectGroup, name, left, 20, kSelectGroupWidth, kSelectGroupHeight, kGroupLocks);
   group->Title(title);
   group->Subtitle(subtitle);
+  // The chips take the keyboard: the first paint gives the first one focus.
+  group->AllowFocus(true);
   for (const char* caption : captions) group->Add(fw::New<KestovaSelectGroupItem>(QString::fromLatin1(caption)));
   AddControl(group);
   return group;

@@ -93,7 +93,6 @@ wndRuler::wndRuler(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(
     for (KestovaRuler* ruler : Rulers()) ruler->ImageResolution(resolution);
     fitBars();
     follow();
-    cnvPage_->Refresh(false);
   };
 }
 

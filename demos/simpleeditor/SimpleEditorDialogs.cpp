@@ -309,19 +309,13 @@ windowSimpleEditorInsertTable::windowSimpleEditorInsertTable(windowSimpleEditor*
 }
 
 fw::DesktopTextField* windowSimpleEditorInsertTable::fldRows() const {
-  auto* found = dynamic_cast<fw::DesktopTextField*>(ControlNamed(QStringLiteral("fldRows")));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control fldRows"));
-  return found;
+  return demos::NamedControl<fw::DesktopTextField>(*this, "fldRows");
 }
 fw::DesktopTextField* windowSimpleEditorInsertTable::fldCols() const {
-  auto* found = dynamic_cast<fw::DesktopTextField*>(ControlNamed(QStringLiteral("fldCols")));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control fldCols"));
-  return found;
+  return demos::NamedControl<fw::DesktopTextField>(*this, "fldCols");
 }
 fw::DesktopButton* windowSimpleEditorInsertTable::btnOK() const {
-  auto* found = dynamic_cast<fw::DesktopButton*>(ControlNamed(QStringLiteral("btnOK")));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control btnOK"));
-  return found;
+  return demos::NamedControl<fw::DesktopButton>(*this, "btnOK");
 }
 
 void windowSimpleEditorInsertTable::btnOKPressed() {

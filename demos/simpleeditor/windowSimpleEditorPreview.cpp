@@ -1,7 +1,7 @@
 #include "demos/simpleeditor/windowSimpleEditorPreview.h"
 
 #include "demos/shared/DemoWindowDesign.h"
-#include "framework/core/Exceptions.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/ui/Place.h"
 #include "framework/web/DesktopHTMLViewer.h"
 
@@ -21,7 +21,5 @@ windowSimpleEditorPreview::windowSimpleEditorPreview(const QString& html) : html
 windowSimpleEditorPreview::~windowSimpleEditorPreview() = default;
 
 fw::DesktopHTMLViewer* windowSimpleEditorPreview::Viewer() const {
-  auto* viewer = dynamic_cast<fw::DesktopHTMLViewer*>(ControlNamed(QStringLiteral("HTMLViewer1")));
-  if (!viewer) throw fw::NilObjectException(QStringLiteral("No control HTMLViewer1"));
-  return viewer;
+  return demos::NamedControl<fw::DesktopHTMLViewer>(*this, "HTMLViewer1");
 }

@@ -143,7 +143,6 @@ class wndTimeline : public windowProductDemo {
   void kwtDemoTimeAction(const KestovaTimeline::DateRef& date, const KestovaTimeline::GroupRef& group);
   void kwtDemoViewChanged();
 
-
   fw::ControlSet propertyLabels_{QStringLiteral("propertyLabel")};
   bool windowOpened_ = false;
   bool timelineOpened_ = false;

@@ -322,7 +322,8 @@ void KestovaCalendar::flushHeldAdds() {
 }
 
 void KestovaCalendar::ExecuteJS(const QString& script, bool force) {
-  // Forced scripts are the base's own buffer, sent before anything held.
+  // Forced scripts go straight to the page; before ready everything else
+  // waits in the batch.
   if (force) return KestovaWebUIControl::ExecuteJS(script, true);
   flushHeldAdds();
   send(script);

@@ -73,7 +73,7 @@ QString KestovaSimpleEditor::onSetupHTML() {
   return QStringLiteral("<div id='outter'>") + ToolbarToString() +
          QStringLiteral("<div id='editor-container' style='width:100%;height:100%' data-gramm='false' spellcheck='") +
          (spellCheck_ ? QStringLiteral("true") : QStringLiteral("false")) + QStringLiteral("' lang='") +
-         KestovaHTMLExporter::HTMLEscape(EscapeString(GetLanguageCode()), KestovaHTMLExporter::Escapes::Text) +
+         KestovaHTMLExporter::HTMLEscape(EscapeString(GetLanguageCode()), KestovaHTMLExporter::Escapes::Attribute) +
          QStringLiteral("'></div></div>");
 }
 

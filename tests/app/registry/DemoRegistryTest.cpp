@@ -163,7 +163,7 @@ TEST_F(DemoRegistryTest, EveryWindowIsTitledWithItsProductsName) {
     const QString name = row->Column(QStringLiteral("name"))->StringValue();
     SCOPED_TRACE(name.toStdString());
     QPointer<windowProductDemo> window = ProductDispatch::Show(row);
-    if (window.isNull()) continue;  // a product without a window yet
+    ASSERT_FALSE(window.isNull()) << "opened no window";
     ++windows;
     QCoreApplication::processEvents();
     ASSERT_FALSE(window.isNull()) << "closed itself while opening";
@@ -173,7 +173,7 @@ TEST_F(DemoRegistryTest, EveryWindowIsTitledWithItsProductsName) {
     QCoreApplication::processEvents();
   }
   EXPECT_EQ(products, ProductDispatch::ProductNames().size());
-  EXPECT_GE(windows, products - 7);  // all but the few without a window yet
+  EXPECT_EQ(windows, products);
 }
 
 }  // namespace

@@ -153,9 +153,14 @@ TEST_P(SegButtonPicture, EveryButtonDrawsItsRowInsideTheWindow) {
   const QImage image = demotest::RenderWindow(w, GetParam());
   const double dpr = image.devicePixelRatio();
   for (KestovaSegButton* b : w->Buttons()) {
-    // The row's middle is drawn on: not the window's white.
+    // The row's middle is drawn on: hidden, the window shows something else.
     const QPoint p = b->mapTo(w, QPoint(b->Width() / 4, b->Height() / 2));
-    EXPECT_NE(image.pixelColor(int(p.x() * dpr), int(p.y() * dpr)), QColor(Qt::white)) << b->Name().toStdString();
+    b->Visible(false);
+    const QImage without = demotest::RenderWindow(w, GetParam());
+    b->Visible(true);
+    EXPECT_NE(image.pixelColor(int(p.x() * dpr), int(p.y() * dpr)),
+              without.pixelColor(int(p.x() * dpr), int(p.y() * dpr)))
+        << b->Name().toStdString();
   }
   EXPECT_EQ(image.width(), int(w->Width() * dpr));
 }

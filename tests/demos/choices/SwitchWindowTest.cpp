@@ -87,9 +87,15 @@ TEST_P(SwitchPicture, TheDarkSwitchStandsOnItsDarkStripAndEverySwitchIsDrawn) {
   };
   // The strip's corner, clear of the switch on it.
   EXPECT_EQ(at(w->rectDark(), 4, 4), QColor(0x2B, 0x2B, 0x2B));
-  // Each switch covers its middle with something other than the window's white.
-  for (KestovaSwitch* sw : w->Switches())
-    EXPECT_NE(at(sw, sw->Width() / 2, sw->Height() / 2), QColor(Qt::white)) << sw->Name().toStdString();
+  // Each switch draws its middle: hidden, the window shows something else there.
+  for (KestovaSwitch* sw : w->Switches()) {
+    const QColor drawn = at(sw, sw->Width() / 2, sw->Height() / 2);
+    sw->Visible(false);
+    const QImage without = demotest::RenderWindow(w, GetParam());
+    sw->Visible(true);
+    const QPoint p = sw->mapTo(w, QPoint(sw->Width() / 2, sw->Height() / 2));
+    EXPECT_NE(without.pixelColor(int(p.x() * dpr), int(p.y() * dpr)), drawn) << sw->Name().toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SwitchPicture, ::testing::Values(1.0, 2.0));

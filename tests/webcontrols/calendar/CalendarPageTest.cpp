@@ -188,8 +188,10 @@ TEST_F(CalendarPage, ASetUpMadeBeforeReadyIsDrawnOnceAndShowsEverySetting) {
            Eval(QStringLiteral("$('.fc-event:contains(\"Daily\")').length;")).IntegerValue() == 4;
   }));
 
-  // The refresh a second after ready: its three options, drawn once.
-  runFor(1200);
+  // The refresh a second after ready: its three options, drawn once (a page
+  // round trip after it, nothing more was drawn).
+  ASSERT_TRUE(WaitUntil([&] { return c->viewRenders >= 4; }));
+  Eval(QStringLiteral("1;"));
   EXPECT_EQ(c->viewRenders, 4);
 }
 
