@@ -53,7 +53,7 @@ void KestovaCommandBar::AddAt(int64_t index, const ItemRef& item) {
   if (!item) return;
   index = std::clamp<int64_t>(index, 0, Count());
   items_.insert(items_.begin() + index, item);
-  item->mParent = this;
+  item->parent_ = this;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -61,13 +61,13 @@ void KestovaCommandBar::Remove(int64_t index) {
   if (index < 0 || index >= Count()) return;
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
-  if (Index(item) < 0 && item->mParent == this) item->mParent = nullptr;
+  if (Index(item) < 0 && item->parent_ == this) item->parent_ = nullptr;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
 void KestovaCommandBar::RemoveAll() {
   for (const ItemRef& item : items_)
-    if (item->mParent == this) item->mParent = nullptr;
+    if (item->parent_ == this) item->parent_ = nullptr;
   items_.clear();
   invalidate(KestovaSuite::Dirty::Layout);
 }
@@ -174,7 +174,7 @@ void KestovaCommandBar::onOpening() {
     menuButton_->ForegroundColor(menuButtonForegroundColor_);
     menuButton_->ForegroundHoverColor(menuButtonForegroundHoverColor_);
     menuButton_->TickColor(menuButtonTickColor_);
-    menuButton_->mParent = this;
+    menuButton_->parent_ = this;
   }
   BaseCanvas::onOpening();
 }

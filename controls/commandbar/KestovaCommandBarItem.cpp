@@ -24,10 +24,10 @@ KestovaCommandBarItem::KestovaCommandBarItem() = default;
 KestovaCommandBarItem::~KestovaCommandBarItem() = default;
 
 std::optional<fw::Rect> KestovaCommandBarItem::bounds() const {
-  if (!mParent) return std::nullopt;
-  const auto& items = mParent->items_;
+  if (!parent_) return std::nullopt;
+  const auto& items = parent_->items_;
   for (size_t i = 0; i < items.size(); ++i)
-    if (items[i].get() == this) return mParent->ItemBounds(int64_t(i));
+    if (items[i].get() == this) return parent_->ItemBounds(int64_t(i));
   return std::nullopt;
 }
 
@@ -38,7 +38,7 @@ void KestovaCommandBarItem::Visible(bool on) {
 }
 
 void KestovaCommandBarItem::changed(KestovaSuite::Dirty what) const {
-  if (mParent) mParent->itemChanged(what);
+  if (parent_) parent_->itemChanged(what);
 }
 
 // ---------------------------------------------------------------------------

@@ -6,7 +6,7 @@
 // face (toPicture). KestovaCommandBarSpacer is an empty gap, fixed,
 // flexible or a percentage of the bar's height.
 //
-// An item refers weakly to the bar that took it in (mParent): a property
+// An item refers weakly to the bar that took it in (parent_): a property
 // change asks that bar to lay out or redraw, and an item that outlives its
 // bar just stops asking. Setting an item's Value or Visible raises no event
 // of the bar; the bar raises those for user actions only.
@@ -45,7 +45,7 @@ class KestovaCommandBarItem : public KestovaSuite::ItemKit {
   // Free for the host; the bar never reads it.
   fw::Variant Tag;
   // The bar that took the item in; Nil when none (or when it is gone).
-  QPointer<KestovaCommandBar> mParent;
+  QPointer<KestovaCommandBar> parent_;
 
  protected:
   // Asks the owning bar, if any, to lay out again or to redraw.

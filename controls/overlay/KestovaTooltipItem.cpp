@@ -33,7 +33,7 @@ KestovaTooltipItem::~KestovaTooltipItem() {
   if (window_) {
     window_->Paint = nullptr;
     window_->Resized = nullptr;
-    window_->mParent = nullptr;
+    window_->parent_ = nullptr;
     window_->Close();
   }
 }
@@ -48,7 +48,7 @@ void KestovaTooltipItem::buildWindow() {
     window_->Height(container_->Height());
     window_->Width(container_->Width());
   }
-  window_->mParent = this;
+  window_->parent_ = this;
   window_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { onWindowPaint(g); };
   window_->Resized = [this] { requestFit(); };
 }
@@ -85,7 +85,7 @@ void KestovaTooltipItem::Close() {
   if (window_) {
     window_->Paint = nullptr;
     window_->Resized = nullptr;
-    window_->mParent = nullptr;
+    window_->parent_ = nullptr;
     window_->Close();
     window_ = nullptr;
   }

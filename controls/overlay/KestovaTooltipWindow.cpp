@@ -108,6 +108,6 @@ fw::Ref<fw::DesktopDisplay> KestovaTooltipWindow::GetDisplay() const {
 void KestovaTooltipWindow::onDeactivated() {
   if (!isStaticWindow_) return;
   fw::DesktopWindow::Hide();
-  if (mParent && isVisible_ && mParent->IsStatic) mParent->Hide();
+  if (parent_ && isVisible_ && parent_->IsStatic) parent_->Hide();
   isVisible_ = false;
 }

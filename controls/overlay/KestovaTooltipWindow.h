@@ -31,7 +31,7 @@ class KestovaTooltipWindow : public fw::DesktopWindow {
   ~KestovaTooltipWindow() override;
 
   // The item that owns the window; set by that item only.
-  KestovaTooltipItem* mParent = nullptr;
+  KestovaTooltipItem* parent_ = nullptr;
 
   // Hides the window when shown. The flag does not change the behaviour.
   void Hide(bool isStatic);

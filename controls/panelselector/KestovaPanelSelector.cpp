@@ -68,7 +68,7 @@ KestovaPanelSelector::~KestovaPanelSelector() {
 
 void KestovaPanelSelector::Add(const ItemRef& item) {
   if (!item) return;
-  item->mParent = this;
+  item->parent_ = this;
   items_.push_back(item);
   invalidate();
 }
@@ -77,7 +77,7 @@ void KestovaPanelSelector::AddAt(int64_t index, const ItemRef& item) {
   if (!item) return;
   if (index > LastIndex()) return Add(item);
   index = std::max<int64_t>(index, 0);
-  item->mParent = this;
+  item->parent_ = this;
   items_.insert(items_.begin() + index, item);
   invalidate();
 }
@@ -95,7 +95,7 @@ KestovaPanelSelector::ItemRef KestovaPanelSelector::ItemAt(int64_t index) const 
 
 void KestovaPanelSelector::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
-  items_[size_t(index)]->mParent = nullptr;
+  items_[size_t(index)]->parent_ = nullptr;
   items_.erase(items_.begin() + index);
   invalidate();
 }

@@ -59,7 +59,7 @@ void KestovaPanelSelectorItem::Invalidate() {
 }
 
 void KestovaPanelSelectorItem::updateParent() {
-  if (KestovaPanelSelector* selector = mParent.data()) {
+  if (KestovaPanelSelector* selector = parent_.data()) {
     selector->contentsChanged = true;
     selector->Refresh(true);
   }
@@ -83,7 +83,7 @@ double KestovaPanelSelectorItem::calculateSize(double defaultExtent) const {
     case Sizes::Fixed:
       return std::max(number(), 0.0);
     case Sizes::Percentage: {
-      const KestovaPanelSelector* selector = mParent.data();
+      const KestovaPanelSelector* selector = parent_.data();
       if (!selector) return defaultExtent;
       const double base =
           selector->Orientation() == Orientations::Horizontal ? selector->Width() : selector->Height();
@@ -201,7 +201,7 @@ fw::Color pick(std::initializer_list<const fw::Ref<fw::ColorGroup>*> order, fw::
 
 KestovaPanelSelectorItem::PictureRef KestovaPanelSelectorItem::draw(double width, double height, int64_t padding,
                                                                    KestovaPanelSelector::Orientations) {
-  KestovaPanelSelector* selector = mParent.data();
+  KestovaPanelSelector* selector = parent_.data();
   if (!selector) return nullptr;
   const fw::Ref<KestovaPanelSelectorItem> me = self();
   const bool selected = selector->SelectedItem().get() == this;
@@ -350,7 +350,7 @@ void KestovaPanelSelectorItem::drawClippedBackground(fw::Graphics& g, const Kest
 }
 
 void KestovaPanelSelectorItem::drawBackgroundImage(fw::Graphics& g) const {
-  if (!backgroundImage_ || !mParent) return;
+  if (!backgroundImage_ || !parent_) return;
   const double ow = backgroundOriginalSize_.Width, oh = backgroundOriginalSize_.Height;
   double sx = g.Width() / ow, sy = g.Height() / oh;
   if (sx == 0) sx = 1;

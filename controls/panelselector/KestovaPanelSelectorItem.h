@@ -5,7 +5,7 @@
 // modes, colours for its three states (default, hovered, selected) and the
 // rule for its length along the strip.
 //
-// The tile refers weakly to the selector that holds it (mParent): a property
+// The tile refers weakly to the selector that holds it (parent_): a property
 // change drops the tile's cached picture and, while that selector exists,
 // rebuilds and repaints it at once. A tile on no selector only stores.
 // Setters return at once on an unchanged value; DescriptionColorDefault only
@@ -113,7 +113,7 @@ class KestovaPanelSelectorItem : public KestovaSuite::ItemKit {
   // ---- Shared with the selector ------------------------------------------------------------
   // The selector holding the tile: set by its Add and AddAt, cleared by its
   // RemoveAt (RemoveAll leaves it); Nil once that selector is gone.
-  QPointer<KestovaPanelSelector> mParent;
+  QPointer<KestovaPanelSelector> parent_;
   // The tile's picture at the selector's scale factor; Nil: draw again.
   PictureRef display;
   // The tile's rectangle in the strip, in points; none until laid out.

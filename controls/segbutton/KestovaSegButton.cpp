@@ -71,13 +71,13 @@ KestovaSegButton::~KestovaSegButton() {
   for (const auto& segment : items_) release(segment);
 }
 
-void KestovaSegButton::adopt(const SegmentRef& segment) { segment->mObserver = this; }
+void KestovaSegButton::adopt(const SegmentRef& segment) { segment->observer_ = this; }
 
 void KestovaSegButton::release(const SegmentRef& segment) {
   // A segment listed twice keeps reporting while one listing remains.
-  if (segment->mObserver != this) return;
+  if (segment->observer_ != this) return;
   if (std::find(items_.begin(), items_.end(), segment) != items_.end()) return;
-  segment->mObserver = nullptr;
+  segment->observer_ = nullptr;
 }
 
 void KestovaSegButton::AddItem(const SegmentRef& segment) {

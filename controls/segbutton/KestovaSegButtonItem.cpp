@@ -10,4 +10,4 @@ void KestovaSegButtonItem::Icon(fw::Ref<fw::Picture> v) {
   setProperty(icon_, std::move(v));
 }
 
-void KestovaSegButtonItem::report(const char*) { reportTo(mObserver, nullptr); }
+void KestovaSegButtonItem::report(const char*) { reportTo(observer_, nullptr); }

@@ -39,7 +39,7 @@ class KestovaSegButtonItem : public KestovaSuite::ItemKit {
   // Natural width in device pixels.
   double calcWidth = 0;
   // Told of every property change; not owned.
-  KestovaUpdateInterface* mObserver = nullptr;
+  KestovaUpdateInterface* observer_ = nullptr;
 
   // ---- Properties ---------------------------------------------------------------
   // The colours are drawn only while CustomColors is on.

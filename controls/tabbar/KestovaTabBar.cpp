@@ -83,7 +83,7 @@ void KestovaTabBar::SelectedItem(ItemRef v) {
 
 void KestovaTabBar::Add(ItemRef item) {
   if (item) {
-    item->mParent = this;
+    item->parent_ = this;
     items_.push_back(std::move(item));
   }
   invalidate(Dirty::Layout);
@@ -94,7 +94,7 @@ void KestovaTabBar::AddAt(int64_t index, ItemRef item) {
   if (!item) return Add(nullptr);
   index = std::max<int64_t>(index, 0);
   if (index > LastIndex()) return Add(std::move(item));
-  item->mParent = this;
+  item->parent_ = this;
   items_.insert(items_.begin() + index, std::move(item));
   invalidate(Dirty::Layout);
 }
@@ -117,7 +117,7 @@ void KestovaTabBar::Remove(const ItemRef& item) {
   // A tab of another bar keeps its link to that bar.
   if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("The tab is not in this bar"));
   ItemRef keep = item;
-  keep->mParent = nullptr;
+  keep->parent_ = nullptr;
   items_.erase(items_.begin() + index);
   if (keep == hoverItem_) hoverItem_ = nullptr;
   if (keep == selectedItem_) SelectedItem(nullptr);
@@ -127,7 +127,7 @@ void KestovaTabBar::Remove(const ItemRef& item) {
 void KestovaTabBar::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
   ItemRef item = items_[size_t(index)];
-  item->mParent = nullptr;
+  item->parent_ = nullptr;
   items_.erase(items_.begin() + index);
   if (item == hoverItem_) hoverItem_ = nullptr;
   if (item == selectedItem_) selectedItem_ = nullptr;

@@ -14,5 +14,5 @@ KestovaTabBarItem::KestovaTabBarItem(const QString& text, fw::Ref<fw::Picture> i
 KestovaTabBarItem::~KestovaTabBarItem() = default;
 
 void KestovaTabBarItem::report(const char*) {
-  if (mParent) mParent->itemChanged();
+  if (parent_) parent_->itemChanged();
 }

@@ -75,7 +75,7 @@ class KestovaTabBarItem : public KestovaSuite::ItemKit {
   fw::Ref<fw::Picture> image;
   // The bar holding the tab; set by its Add and AddAt, cleared by its
   // Remove and RemoveAt. Nil when the bar is gone.
-  QPointer<KestovaTabBar> mParent;
+  QPointer<KestovaTabBar> parent_;
 
  private:
   // Asks the bar for a repaint.

@@ -72,7 +72,7 @@ KestovaTreeViewModel::~KestovaTreeViewModel() = default;
 
 // ---- 2. Building and changing the tree --------------------------------------------
 
-void KestovaTreeViewModel::adopt(KestovaTreeViewNode& node) { node.mObserver = link_; }
+void KestovaTreeViewModel::adopt(KestovaTreeViewNode& node) { node.observer_ = link_; }
 
 void KestovaTreeViewModel::refuseCycle(const NodeRef& parent, const NodeRef& node) const {
   if (parent && (parent == node || IsChildOf(node, parent)))

@@ -41,7 +41,7 @@ KestovaTreeViewNode::~KestovaTreeViewNode() {
 }
 
 void KestovaTreeViewNode::report(const char* key) {
-  if (const auto observer = mObserver.lock()) reportTo(observer.get(), key);
+  if (const auto observer = observer_.lock()) reportTo(observer.get(), key);
 }
 
 // ---- 2. Parent link and observer hand-down ---------------------------------------
@@ -63,7 +63,7 @@ void KestovaTreeViewNode::updateObserver() {
   for (const NodeRef& child : Nodes)
     if (child) work.push_back(child.get());
   for (size_t i = 0; i < work.size(); ++i) {
-    work[i]->mObserver = mObserver;
+    work[i]->observer_ = observer_;
     for (const NodeRef& child : work[i]->Nodes)
       if (child) work.push_back(child.get());
   }

@@ -11,7 +11,7 @@
 // cached row picture first (the control drops it on any other report). The constructors and the JSON reader store
 // without reporting.
 //
-// Parent and mObserver are non-owning links: a node keeps neither its
+// Parent and observer_ are non-owning links: a node keeps neither its
 // parent nor its control alive, and either reads Nil once that is gone. A
 // node owns its children (Nodes).
 //
@@ -159,8 +159,8 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
 
   // ---- For the control that shows the node ---------------------------------------
   // The receiver of the node's reports (not owned): the control.
-  fw::WeakRef<KestovaUpdateInterface> mObserver;
-  // Gives every descendant the node's own mObserver (Nil included), breadth
+  fw::WeakRef<KestovaUpdateInterface> observer_;
+  // Gives every descendant the node's own observer_ (Nil included), breadth
   // first; the node itself, Parent links and pictures are not touched.
   void updateObserver();
   // The picture of the whole row; Nil: draw the row again at the next paint.

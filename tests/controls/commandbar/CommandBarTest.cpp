@@ -136,7 +136,7 @@ TEST_F(CommandBarTest, AddAtRemoveIndex) {
   EXPECT_EQ(bar->Count(), 6);
   bar->Remove(0);
   EXPECT_EQ(bar->Item(0), items[0]);
-  EXPECT_FALSE(first->mParent);  // left the bar
+  EXPECT_FALSE(first->parent_);  // left the bar
   bar->Add(items[0]);            // twice: found at its first place
   EXPECT_EQ(bar->Index(items[0]), 0);
 }
@@ -173,9 +173,9 @@ TEST_F(CommandBarTest, SelectedItemsAndDeselectAll) {
 TEST_F(CommandBarTest, ItemsReferToTheirBarWeakly) {
   auto b = button("b");
   bar->Add(b);
-  EXPECT_EQ(b->mParent.data(), bar);
+  EXPECT_EQ(b->parent_.data(), bar);
   delete bar;
-  EXPECT_FALSE(b->mParent);
+  EXPECT_FALSE(b->parent_);
   b->Value(true);
   b->Visible(false);
   EXPECT_FALSE(b->bounds());
@@ -189,7 +189,7 @@ TEST_F(CommandBarTest, NewItems) {
   EXPECT_FALSE(b->UseCustomColors());
   EXPECT_EQ(b->TickColor(), fw::Color::RGB(0, 0, 0));
   EXPECT_FALSE(b->bounds());
-  EXPECT_FALSE(b->mParent);
+  EXPECT_FALSE(b->parent_);
   Spacer flexible;
   EXPECT_EQ(flexible.Type(), Spacer::Types::Flexible);
   EXPECT_EQ(flexible.Size(), 0);

@@ -50,7 +50,7 @@ TEST_F(PanelSelectorTest, ANewTileHasItsDefaults) {
   EXPECT_EQ(tile.BackgroundImageMode(), Item::BackgroundModes::Center);
   EXPECT_EQ(tile.SizeType(), Item::Sizes::Default);
   EXPECT_TRUE(tile.SizeValue().isEmpty());
-  EXPECT_TRUE(tile.mParent.isNull());
+  EXPECT_TRUE(tile.parent_.isNull());
   EXPECT_FALSE(tile.bounds.has_value());
   // The icon constructor stores without a drawing to drop.
   Item made(Solid(4, 4, fw::Color::RGB(0, 0, 0)), QStringLiteral("T"), QStringLiteral("D"));
@@ -114,8 +114,8 @@ TEST_F(PanelSelectorTest, AddAtTakesIndexesBelowZeroAsTheFrontAndPastTheEndAsApp
   EXPECT_EQ(sel->ItemAt(3), d);
   EXPECT_TRUE(sel->ItemAt(4).IsNil());
   EXPECT_TRUE(sel->ItemAt(-1).IsNil());
-  EXPECT_EQ(b->mParent.data(), sel);
-  EXPECT_EQ(d->mParent.data(), sel);
+  EXPECT_EQ(b->parent_.data(), sel);
+  EXPECT_EQ(d->parent_.data(), sel);
 }
 
 TEST_F(PanelSelectorTest, IndexOfGivesTheFirstPositionAndMinusOneForNilOrAStranger) {
@@ -141,11 +141,11 @@ TEST_F(PanelSelectorTest, RemoveAtUnlinksTheTileAndRemoveAllLeavesTheLink) {
   sel->RemoveAt(-1);
   EXPECT_EQ(sel->LastIndex(), 2);
   sel->RemoveAt(1);
-  EXPECT_TRUE(b->mParent.isNull());
+  EXPECT_TRUE(b->parent_.isNull());
   EXPECT_EQ(sel->ItemAt(1), c);
   sel->RemoveAll();
   EXPECT_EQ(sel->LastIndex(), -1);
-  EXPECT_EQ(a->mParent.data(), sel);
+  EXPECT_EQ(a->parent_.data(), sel);
 }
 
 // ---- Tile notifications ------------------------------------------------------------
@@ -206,9 +206,9 @@ TEST_F(PanelSelectorTest, ATileOutlivesNoSelectorAndKeepsNone) {
   {
     KestovaPanelSelector s;
     s.Add(tile);
-    EXPECT_EQ(tile->mParent.data(), &s);
+    EXPECT_EQ(tile->parent_.data(), &s);
   }
-  EXPECT_TRUE(tile->mParent.isNull());
+  EXPECT_TRUE(tile->parent_.isNull());
   tile->Title(QStringLiteral("B"));  // only drops its picture
   EXPECT_TRUE(tile->draw(100, 100, 0, Orientations::Horizontal).IsNil());
 }

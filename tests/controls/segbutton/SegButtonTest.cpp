@@ -202,7 +202,7 @@ TEST_F(SegButtonTest, InitialValueSplitsAtTabsAndReplacesEverything) {
   auto* b = Make({"x"});
   b->InitialValue(QString("A\t\tB"));
   EXPECT_EQ(Texts(*b), "A,,B");
-  EXPECT_EQ(b->Item(0)->mObserver, nullptr) << "segments from the text report nothing";
+  EXPECT_EQ(b->Item(0)->observer_, nullptr) << "segments from the text report nothing";
   EXPECT_EQ(b->InitialValue(), "A\t\tB");
   b->InitialValue(QString());
   EXPECT_EQ(b->ItemCount(), 0) << "an empty text makes no segment";
@@ -212,7 +212,7 @@ TEST_F(SegButtonTest, RemovedSegmentsStopReporting) {
   auto* b = Make({"a", "b"});
   SegmentRef kept = b->Item(0);
   b->RemoveItem(0);
-  EXPECT_EQ(kept->mObserver, nullptr);
+  EXPECT_EQ(kept->observer_, nullptr);
   Settle(b);
   kept->Text("changed");
   EXPECT_EQ(Settle(b), 0);

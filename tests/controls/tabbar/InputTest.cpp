@@ -203,7 +203,7 @@ TEST_F(InputTest, ClosingTheSelectedLastTabSelectsTheOneBefore) {
   EXPECT_EQ(asked, QStringList({"C"}));
   EXPECT_EQ(bar->LastIndex(), 1);
   EXPECT_EQ(bar->SelectedIndex(), 1);
-  EXPECT_EQ(last->mParent.data(), nullptr);
+  EXPECT_EQ(last->parent_.data(), nullptr);
 }
 
 TEST_F(InputTest, ACancelledCloseKeepsTheTab) {

@@ -94,7 +94,7 @@ TEST_F(SelectionTest, RemoveAtClearsSilentlyRemoveRaisesOnce) {
   bar->Remove(tab);
   EXPECT_EQ(bar->SelectedIndex(), -1);
   EXPECT_EQ(changes, 1);
-  EXPECT_EQ(tab->mParent.data(), nullptr);
+  EXPECT_EQ(tab->parent_.data(), nullptr);
 }
 
 TEST_F(SelectionTest, RemoveAllRaisesNothing) {
@@ -120,7 +120,7 @@ TEST_F(SelectionTest, RemovingATabOfAnotherBarFailsAndKeepsItsLink) {
   auto tab = Tab("X");
   other->Add(tab);
   EXPECT_THROW(bar->Remove(tab), fw::OutOfBoundsException);
-  EXPECT_EQ(tab->mParent.data(), other);
+  EXPECT_EQ(tab->parent_.data(), other);
   EXPECT_EQ(bar->LastIndex(), 2);
   bar->Remove(nullptr);  // ignored
 }
@@ -253,7 +253,7 @@ TEST(TabBarItem, OutlivesItsBar) {
     KestovaTabBar bar;
     bar.Add(tab);
   }
-  EXPECT_EQ(tab->mParent.data(), nullptr);
+  EXPECT_EQ(tab->parent_.data(), nullptr);
   tab->Text("B");
   EXPECT_EQ(tab->Text(), "B");
 }

@@ -169,7 +169,7 @@ TEST(TreeViewJSON, RoundTripWithCallbacks) {
     EXPECT_EQ(a.Nodes.size(), b.Nodes.size());
     EXPECT_EQ(a.Parent() ? a.Parent()->Text() : QString(), b.Parent() ? b.Parent()->Text() : QString());
     EXPECT_FALSE(a.Selected());
-    EXPECT_EQ(a.mObserver.lock().get(), &loaded);
+    EXPECT_EQ(a.observer_.lock().get(), &loaded);
   }
   EXPECT_EQ(loaded.Nodes[0]->Nodes[1]->Parent(), loaded.Nodes[0]);
 

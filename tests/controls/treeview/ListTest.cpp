@@ -94,8 +94,8 @@ TEST_F(Lists, AddingBelowAParentLinksAndAdoptsTheWholeSubtree) {
   EXPECT_EQ(c->Parent(), B);
   EXPECT_TRUE(B->CanExpand());
   EXPECT_FALSE(B->image);
-  EXPECT_EQ(c->mObserver.lock().get(), &tree);
-  EXPECT_EQ(c1->mObserver.lock().get(), &tree);
+  EXPECT_EQ(c->observer_.lock().get(), &tree);
+  EXPECT_EQ(c1->observer_.lock().get(), &tree);
   ASSERT_EQ(tree.reports.size(), 1u);
   EXPECT_EQ(tree.reports[0].sender, B.get());
   EXPECT_EQ(tree.reports[0].key, QStringLiteral("canexpand"));
@@ -106,8 +106,8 @@ TEST_F(Lists, AddingBelowAParentLinksAndAdoptsTheWholeSubtree) {
   d->Nodes = {d1};
   tree.AddChildNode(B, d);
   EXPECT_EQ(d->Parent(), B);
-  EXPECT_EQ(d->mObserver.lock().get(), &tree);
-  EXPECT_FALSE(d1->mObserver.lock());
+  EXPECT_EQ(d->observer_.lock().get(), &tree);
+  EXPECT_FALSE(d1->observer_.lock());
   // Nil parent: nothing; Nil child: only the parent's picture and a refresh.
   const int before = tree.refreshes;
   tree.AddChildNode(nullptr, Node(QStringLiteral("x")));
@@ -131,7 +131,7 @@ TEST_F(Lists, InsertNodeAtBothEndsAndBelowAParent) {
   tree.InsertNode(0, first, nullptr);
   tree.InsertNode(3, last, nullptr);
   EXPECT_EQ(Texts(tree.Nodes), (QStringList{"first", "A", "B", "last"}));
-  EXPECT_EQ(first->mObserver.lock().get(), &tree);
+  EXPECT_EQ(first->observer_.lock().get(), &tree);
   B->CanExpand(false);
   tree.InsertNode(0, mid, B);
   EXPECT_EQ(mid->Parent(), B);
@@ -147,7 +147,7 @@ TEST_F(Lists, InsertNodeOutsideTheListRaisesAndChangesNothing) {
     NodeRef n = Node(QStringLiteral("n"));
     EXPECT_THROW(tree.InsertNode(index, n, nullptr), fw::OutOfBoundsException) << index;
     EXPECT_THROW(tree.InsertNode(index, n, A), fw::OutOfBoundsException) << index;
-    EXPECT_FALSE(n->mObserver.lock());
+    EXPECT_FALSE(n->observer_.lock());
     EXPECT_FALSE(n->Parent());
   }
   EXPECT_EQ(shape(), before);

@@ -30,7 +30,7 @@ TEST(TreeViewNode, ValueConstructorStoresItsArgumentsAndKeepsTheRestAtTheirDefau
   EXPECT_EQ(bare->ColumnCount(), 0);
   EXPECT_TRUE(bare->Nodes.empty());
   EXPECT_FALSE(bare->Parent());
-  EXPECT_FALSE(bare->mObserver.lock());
+  EXPECT_FALSE(bare->observer_.lock());
   EXPECT_FALSE(bare->image);
   // The loop cursor stands before the first child.
   EXPECT_THROW(bare->Value(), fw::OutOfBoundsException);
@@ -50,7 +50,7 @@ class NodeSetters : public ::testing::TestWithParam<SetterCase> {};
 TEST_P(NodeSetters, ReportItsKeyOnEveryCall) {
   auto recorder = std::make_shared<Recorder>();
   NodeRef node = Node(QStringLiteral("n"));
-  node->mObserver = recorder;
+  node->observer_ = recorder;
   auto picture = SomePicture();
   node->image = picture;
   GetParam().setSame(*node);
@@ -98,7 +98,7 @@ TEST_P(InsertColumn, BoundsTheIndex) {
   auto recorder = std::make_shared<Recorder>();
   NodeRef node = Node(QStringLiteral("n"));
   for (const QString& t : GetParam().before) node->AddColumn(t);
-  node->mObserver = recorder;
+  node->observer_ = recorder;
   node->image = SomePicture();
   node->InsertColumn(GetParam().index, QStringLiteral("X"));
   QStringList texts;
@@ -118,7 +118,7 @@ TEST(TreeViewNode, ColumnReadsAndRemovalsOutOfRangeChangeAndReportNothing) {
   auto recorder = std::make_shared<Recorder>();
   NodeRef node = Node(QStringLiteral("n"));
   for (const QString& t : kABC) node->AddColumn(t);
-  node->mObserver = recorder;
+  node->observer_ = recorder;
   EXPECT_EQ(node->Column(-1), QString());
   EXPECT_EQ(node->Column(node->ColumnCount()), QString());
   auto picture = SomePicture();
@@ -137,7 +137,7 @@ TEST(TreeViewNode, ColumnReadsAndRemovalsOutOfRangeChangeAndReportNothing) {
 TEST(TreeViewNode, RemoveAllColumnsReportsOnceEvenWhenThereWereNone) {
   auto recorder = std::make_shared<Recorder>();
   NodeRef node = Node(QStringLiteral("n"));
-  node->mObserver = recorder;
+  node->observer_ = recorder;
   node->RemoveAllColumns();
   EXPECT_EQ(recorder->keys(), QStringList{QStringLiteral("columns")});
 }
@@ -150,16 +150,16 @@ TEST(TreeViewNode, UpdateObserverReachesEveryLevelButLeavesTheNodeItself) {
   a->Nodes = {b};
   b->Nodes = {c};
   c->Nodes = {d};
-  for (const NodeRef& n : {b, c, d}) n->mObserver = other;
-  a->mObserver = observer;
+  for (const NodeRef& n : {b, c, d}) n->observer_ = other;
+  a->observer_ = observer;
   a->updateObserver();
-  EXPECT_EQ(a->mObserver.lock(), observer);
-  for (const NodeRef& n : {b, c, d}) EXPECT_EQ(n->mObserver.lock(), observer) << n->Text().toStdString();
+  EXPECT_EQ(a->observer_.lock(), observer);
+  for (const NodeRef& n : {b, c, d}) EXPECT_EQ(n->observer_.lock(), observer) << n->Text().toStdString();
   EXPECT_TRUE(b->Parent() == nullptr) << "the hand-down sets no Parent";
 
-  a->mObserver.reset();
+  a->observer_.reset();
   a->updateObserver();
-  for (const NodeRef& n : {b, c, d}) EXPECT_FALSE(n->mObserver.lock()) << n->Text().toStdString();
+  for (const NodeRef& n : {b, c, d}) EXPECT_FALSE(n->observer_.lock()) << n->Text().toStdString();
 }
 
 TEST(TreeViewNode, LoopsShareOneCursor) {
@@ -253,9 +253,9 @@ TEST(TreeViewNode, ParentAndObserverAreNonOwningLinks) {
   }
   EXPECT_TRUE(watchParent.expired()) << "the child kept its parent alive";
   EXPECT_FALSE(child->Parent());
-  EXPECT_TRUE(child->mObserver.lock());
+  EXPECT_TRUE(child->observer_.lock());
   tree.reset();
-  EXPECT_FALSE(child->mObserver.lock());
+  EXPECT_FALSE(child->observer_.lock());
   child->Checked(true);  // reports to nobody
   EXPECT_TRUE(child->Checked());
 }
