@@ -12,6 +12,24 @@
 #include <QTextEdit>
 
 using namespace fw;
+
+namespace {
+
+class TextAreaScroll : public uitest::WindowTest {
+ protected:
+  // An area 80 points high in a shown window; Nil when the window did not show.
+  DesktopTextArea* shownArea(int width) {
+    DesktopWindow* w = NewWindow();
+    auto* area = new DesktopTextArea;
+    area->Width(width);
+    area->Height(80);
+    w->AddControl(area);
+    return ShowActive(w) ? area : nullptr;
+  }
+};
+
+}  // namespace
+
 using uitest::WindowTest;
 
 TEST_F(WindowTest, AddTextKeepsTheTextAndRaisesOneChange) {
@@ -41,13 +59,9 @@ TEST_F(WindowTest, LineNumberCountsLineEndingsBeforeThePosition) {
   EXPECT_EQ(area->LineNumber(-5), 0);
 }
 
-TEST_F(WindowTest, VerticalScrollPositionStopsWhereTheTextEnds) {
-  DesktopWindow* w = NewWindow();
-  auto* area = new DesktopTextArea;
-  area->Width(200);
-  area->Height(80);
-  w->AddControl(area);
-  ASSERT_TRUE(ShowActive(w));
+TEST_F(TextAreaScroll, VerticalScrollPositionStopsWhereTheTextEnds) {
+  DesktopTextArea* area = shownArea(200);
+  ASSERT_TRUE(area);
   QString text;
   for (int i = 0; i < 100; ++i) text += QStringLiteral("line %1\n").arg(i);
   area->AddText(text);
@@ -63,13 +77,9 @@ TEST_F(WindowTest, VerticalScrollPositionStopsWhereTheTextEnds) {
 
 // A line is a line of LineNumber's, however many rows a long one wraps into:
 // the position names the paragraph at the top of the view.
-TEST_F(WindowTest, VerticalScrollPositionCountsLinesNotWrappedRows) {
-  DesktopWindow* w = NewWindow();
-  auto* area = new DesktopTextArea;
-  area->Width(120);
-  area->Height(80);
-  w->AddControl(area);
-  ASSERT_TRUE(ShowActive(w));
+TEST_F(TextAreaScroll, VerticalScrollPositionCountsLinesNotWrappedRows) {
+  DesktopTextArea* area = shownArea(120);
+  ASSERT_TRUE(area);
   QString text = QStringLiteral("a long first line that wraps into several rows of the area\n");
   for (int i = 1; i < 40; ++i) text += QStringLiteral("line %1\n").arg(i);
   area->Text(text);
@@ -81,13 +91,9 @@ TEST_F(WindowTest, VerticalScrollPositionCountsLinesNotWrappedRows) {
 
 // A line separator (Shift+Return in styled text) ends a line for LineNumber,
 // so it ends one for the scroll position too.
-TEST_F(WindowTest, VerticalScrollPositionCountsALineSeparatorAsLineNumberDoes) {
-  DesktopWindow* w = NewWindow();
-  auto* area = new DesktopTextArea;
-  area->Width(200);
-  area->Height(80);
-  w->AddControl(area);
-  ASSERT_TRUE(ShowActive(w));
+TEST_F(TextAreaScroll, VerticalScrollPositionCountsALineSeparatorAsLineNumberDoes) {
+  DesktopTextArea* area = shownArea(200);
+  ASSERT_TRUE(area);
   auto* editor = area->findChild<QTextEdit*>();
   QString text;
   for (int i = 0; i < 40; ++i) text += QStringLiteral("line %1").arg(i) + (i % 2 ? QChar(0x2028) : QChar('\n'));
