@@ -8,6 +8,7 @@
 #include "app/home/windowMain.h"
 #include "app/shell/App.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/ScratchFiles.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/SQLiteDatabase.h"
@@ -42,7 +43,7 @@ class HomeEnvironment {
     EXPECT_TRUE(dir_.isValid());
     if (!dir_.isValid()) return false;
     for (const QString& name : QDir(built).entryList(QDir::Files)) {
-      const bool copied = QFile::copy(QDir(built).absoluteFilePath(name), dir_.filePath(name));
+      const bool copied = kestova::test::CopyScratchFile(QDir(built).absoluteFilePath(name), dir_.filePath(name));
       EXPECT_TRUE(copied) << name.toStdString();
       if (!copied) return false;
     }

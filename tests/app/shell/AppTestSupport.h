@@ -7,6 +7,7 @@
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/MessageBox.h"
+#include "tests/support/ScratchFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,7 +61,7 @@ class ResourcesScope {
   // Copies a file of the built resources folder into this one.
   bool CopyBuilt(const QString& name) const {
     const QString from = QDir(builtPath_).absoluteFilePath(name);
-    return QFile::copy(from, QDir(dir_.path()).absoluteFilePath(name));
+    return kestova::test::CopyScratchFile(from, QDir(dir_.path()).absoluteFilePath(name));
   }
 
   std::vector<QString> messages;
