@@ -328,7 +328,9 @@ TEST_F(Json, AnOverrideComesBackWithItsOwnColoursOnly) {
     EXPECT_EQ(bool(back->BackgroundColor()), c.background);
     EXPECT_EQ(bool(back->BorderColor()), c.border);
     EXPECT_EQ(bool(back->TextColor()), c.text);
-    if (c.text) EXPECT_EQ(back->TextColor()->Light(), own->Light());
+    if (c.text) {
+      EXPECT_EQ(back->TextColor()->Light(), own->Light());
+    }
     EXPECT_EQ(text(other.ToJSON()), written);
   }
 }
