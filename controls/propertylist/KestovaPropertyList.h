@@ -144,7 +144,10 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // carry at all (control characters).
   virtual QString ToXML() const;
   // Replaces the model by the document's and reloads; on any failure
-  // (malformed XML, a bad date) the list stays as it was.
+  // (malformed XML, a bad date) the list stays as it was. A value keeps its
+  // white space, spaces alone included; white space between elements is
+  // layout. Whatever ToXML writes reads back, dates at the ends of years 1
+  // and 9999 in any zone included.
   virtual void FromXML(const QString& xml);
 
   // ---- Iteration over Headers -----------------------------------------------------

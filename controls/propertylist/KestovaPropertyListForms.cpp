@@ -20,6 +20,7 @@
 #include "framework/values/Text.h"
 #include "framework/values/XML.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -63,11 +64,15 @@ QString secondsText(double seconds) {
 }
 
 // The moment a seconds text names; UnsupportedFormatException for text that
-// is no number or lies outside the calendar (years 1 to 9999).
+// is no number or lies outside the calendar (years 1 to 9999 on some zone's
+// clock: a day either side of UTC's holds every offset, local mean times
+// included, so any moment of those years a list holds reads back).
 fw::Ref<fw::DateTime> dateFromSeconds(const QString& text) {
-  constexpr double kFirst = -62135596800.0, kLast = 253402300799.0;
+  constexpr double kDay = 86400.0;
+  constexpr double kFirst = -62135596800.0 - kDay;  // 0001-01-01 00:00 UTC, a day earlier
+  constexpr double kEnd = 253402300800.0 + kDay;    // 10000-01-01 00:00 UTC, a day later
   const double seconds = fw::Val(text);
-  if (!fw::IsNumeric(fw::Variant(text)) || !(seconds >= kFirst && seconds <= kLast))
+  if (!fw::IsNumeric(fw::Variant(text)) || !(seconds >= kFirst && seconds < kEnd))
     throw fw::UnsupportedFormatException(QStringLiteral("\"%1\" is no date").arg(text), 0);
   return fw::New<fw::DateTime>(seconds);
 }
@@ -231,6 +236,14 @@ QString nameOf(const fw::Ref<fw::XMLNode>& node, const QString& attribute) {
   return node->Name().replace(u'_', u' ');
 }
 
+// A text node of XML white space alone, where sections or rows stand.
+bool isLayoutSpace(const fw::Ref<fw::XMLNode>& node) {
+  if (node->Type() != fw::XMLNode::Types::Text) return false;
+  const QString text = node->Value();
+  return std::all_of(text.begin(), text.end(),
+                     [](QChar c) { return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r'; });
+}
+
 }  // namespace
 
 QString KestovaPropertyList::ToXML() const {
@@ -300,15 +313,20 @@ QString KestovaPropertyList::ToXML() const {
 
 std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readXML(const QString& xml) const {
   fw::XMLDocument document;
+  // A value of spaces alone is a row's text; the white space that lays out
+  // a document by hand, between the elements, is passed over below.
+  document.PreserveWhitespace(true);
   document.LoadXML(xml);
   const fw::Ref<fw::XMLNode> root = document.DocumentElement();
   std::vector<fw::Ref<PropertyListHeader>> model;
   for (int i = 0; root && i < root->ChildCount(); ++i) {
     const fw::Ref<fw::XMLNode> s = root->Child(i);
+    if (isLayoutSpace(s)) continue;
     const fw::Ref<PropertyListHeader> header =
         PropertyListHeader::Unlisted(nameOf(s, kSectionText), CBool(s->GetAttribute(QStringLiteral("Visible"))));
     for (int j = 0; j < s->ChildCount(); ++j) {
       const fw::Ref<fw::XMLNode> r = s->Child(j);
+      if (isLayoutSpace(r)) continue;
       const auto type = Types(fw::TruncToInt64(fw::Val(r->GetAttribute(QStringLiteral("Type")))));
       const QString value = r->ChildCount() > 0 ? r->Child(0)->Value() : QString();
       auto child = fw::New<PropertyListChild>(nameOf(r, kRowName), value, type,

@@ -171,7 +171,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // document of the wrong shape (a list that is not a list, an entry that
   // is not an object, a value of the wrong kind) raises the JSON layer's
   // error and leaves the calendar as it was. Unreadable dates and bad
-  // colour groups are skipped. Nil changes nothing.
+  // colour groups are skipped. The events keep the document's order, and
+  // an override has the colours its entry gives, not its series'. Nil
+  // changes nothing.
   void FromJSON(const fw::Ref<fw::JSONItem>& json, bool includeRestrictions);
   // The events as an iCalendar text (VERSION 2.0), lines ended by CR LF and
   // folded at 75 characters; times are floating local times. No DTSTAMP is

@@ -13,6 +13,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/values/JSONItem.h"
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <unordered_map>
@@ -220,16 +221,16 @@ namespace {
 
 // What one entry of "events" says, read whole before the calendar changes,
 // so that a document of the wrong shape changes nothing. Absent keys stay
-// unset and change nothing on the event.
+// unset and change nothing on the event, except the colours.
 struct Entry {
   QString title;
   QString description;
   DateRef start;  // Nil: unreadable or absent
   DateRef end;
   std::optional<bool> draggable, resizable, allDay, background;
-  // The colour groups read before a faulty one, in key order (0 background,
-  // 1 border, 2 text); a fault ends the colours only.
-  std::vector<std::pair<int, ColorRef>> colors;
+  // Background, border and text colour: each one read before a faulty one,
+  // none for the rest; a fault ends the colours only.
+  std::array<ColorRef, 3> colors;
   std::optional<Frequency> frequency;
   std::optional<int64_t> interval, count;
   DateRef recurrenceEnd;
@@ -257,7 +258,7 @@ Entry readEntry(const JSONItem& o) {
     static const std::array<const char*, 3> kColorKeys = {"backgroundColor", "borderColor", "textColor"};
     for (int i = 0; i < 3; ++i) {
       const QString key = QLatin1String(kColorKeys[size_t(i)]);
-      if (o.HasKey(key)) e.colors.emplace_back(i, colorGroupFrom(objectOf(o, key)));
+      if (o.HasKey(key)) e.colors[size_t(i)] = colorGroupFrom(objectOf(o, key));
     }
   } catch (const std::exception&) {
     // A faulty colour group ends the colours of this entry, nothing else.
@@ -296,7 +297,9 @@ Entry readEntry(const JSONItem& o) {
 }
 
 // The event's properties from an entry, through its setters, in the order
-// the document lists them; exclusions last, once the event recurs.
+// the document lists them; exclusions last, once the event recurs. A colour
+// the entry does not give is none: an override is made with its series'
+// colours, and the document leaves out only the colours an event lacks.
 void applyEntry(KestovaVuvOzodoravEvent& event, const Entry& e) {
   event.Title(e.title);
   event.Description(e.description);
@@ -306,11 +309,9 @@ void applyEntry(KestovaVuvOzodoravEvent& event, const Entry& e) {
   if (e.resizable) event.IsResizable(*e.resizable);
   if (e.allDay) event.AllDay(*e.allDay);
   if (e.background) event.IsBackground(*e.background);
-  for (const auto& [key, group] : e.colors) {
-    if (key == 0) event.BackgroundColor(group);
-    if (key == 1) event.BorderColor(group);
-    if (key == 2) event.TextColor(group);
-  }
+  event.BackgroundColor(e.colors[0]);
+  event.BorderColor(e.colors[1]);
+  event.TextColor(e.colors[2]);
   if (e.frequency) event.RecurrenceFrequency(*e.frequency);
   if (e.interval) event.RecurrenceInterval(*e.interval);
   if (e.count) event.RecurrenceOccurrenceCount(*e.count);
@@ -379,6 +380,23 @@ void KestovaVuvOzodorav::FromJSON(const Ref<JSONItem>& json, bool includeRestric
     }
     applyEntry(*result, e);
     made[p] = result;
+  }
+  // The second pass adds its events after those of the first: the list goes
+  // back to the document's order, so that a document read and written again
+  // is the same. Events of neither pass keep their places after them.
+  std::unordered_map<const KestovaVuvOzodoravEvent*, size_t> position;
+  for (size_t p = 0; p < made.size(); ++p)
+    if (made[p]) position.emplace(made[p].get(), p);
+  const auto earlier = [&](const EventRef& a, const EventRef& b) {
+    const auto rank = [&](const EventRef& e) {
+      const auto it = position.find(e.get());
+      return it == position.end() ? made.size() : it->second;
+    };
+    return rank(a) < rank(b);
+  };
+  if (!std::is_sorted(events_.begin(), events_.end(), earlier)) {
+    std::stable_sort(events_.begin(), events_.end(), earlier);
+    invalidateRenderedEvents();
   }
   for (const RestrictionEntry& r : restrictions) {
     if (!r.start || !r.end) continue;

@@ -9,6 +9,7 @@
 #include "framework/values/JSONItem.h"
 
 #include <QRegularExpression>
+#include <QTimeZone>
 
 #include <gtest/gtest.h>
 
@@ -203,7 +204,10 @@ INSTANTIATE_TEST_SUITE_P(
                       FailCase{"LaterBadDate", false,
                                R"([{"text":"A","items":[{"text":"ok"}]},{"items":[{"type":15,"value":"2024-13-40"}]}])"},
                       FailCase{"MalformedXML", true, "<root><S>"},
-                      FailCase{"BadXMLDate", true, R"(<root><S Visible="True"><d Type="13">soon</d></S></root>)"}),
+                      FailCase{"BadXMLDate", true, R"(<root><S Visible="True"><d Type="13">soon</d></S></root>)"},
+                      // A day past the last moment of 9999 on UTC's clock.
+                      FailCase{"XMLDateBeyondTheCalendar", true,
+                               R"(<root><S Visible="True"><d Type="15">253402387200</d></S></root>)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(JSONForm, TheNonArrayErrorHasItsMessageAndNumber) {
@@ -266,6 +270,76 @@ TEST_F(JSONForm, XMLItemTextsAreCutAtCommasAndBars) {
   EXPECT_EQ(items[0]->Right().ToString(), "");
   EXPECT_EQ(items[1]->Left().ToString(), "b");
   EXPECT_EQ(items[1]->Right().ToString(), "x") << "a third field is dropped";
+}
+
+// Mended: a value of white space alone came back empty, and a moment at an
+// end of the years 1 to 9999 on a clock off UTC was written as seconds the
+// reader refused, so the whole list failed to read. What is written reads
+// back, and is written again the same.
+struct XMLValueCase {
+  const char* name;
+  Types type;
+  QString value;
+  fw::Ref<fw::DateTime> moment;  // date rows
+};
+void PrintTo(const XMLValueCase& c, std::ostream* os) { *os << c.name; }
+
+class XMLValues : public PropertyListTest, public testing::WithParamInterface<XMLValueCase> {};
+
+TEST_P(XMLValues, ComeBackAsWritten) {
+  const XMLValueCase& c = GetParam();
+  NewList();
+  auto row = Row("Value", c.value, c.type);
+  row->ValueDateTime = c.moment;
+  PropertyListHeader::Create("S", list, true)->Children = {row, Row("After", "x", Types::Normal)};
+  const QString xml = list->ToXML();
+  list->FromXML(xml);
+  ASSERT_EQ(list->Headers.size(), 1u);
+  const auto& rows = list->Headers[0]->Children;
+  ASSERT_EQ(rows.size(), 2u);
+  if (c.moment) {
+    ASSERT_TRUE(rows[0]->ValueDateTime);
+    EXPECT_EQ(rows[0]->ValueDateTime->SecondsFrom1970(), c.moment->SecondsFrom1970());
+  } else {
+    EXPECT_EQ(rows[0]->Value, c.value);
+  }
+  EXPECT_EQ(rows[1]->Value, "x");
+  EXPECT_EQ(list->ToXML(), xml) << "written again the same";
+}
+
+fw::Ref<fw::DateTime> MomentIn(const char* zone, int year, int month, int day, int hour, int minute, int second,
+                               int nanosecond = 0) {
+  return fw::New<fw::DateTime>(year, month, day, hour, minute, second, nanosecond, QTimeZone(QByteArray(zone)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, XMLValues,
+    testing::Values(XMLValueCase{"OneSpace", Types::Normal, QStringLiteral(" "), nullptr},
+                    XMLValueCase{"Spaces", Types::LongText, QStringLiteral("   "), nullptr},
+                    XMLValueCase{"Tab", Types::SingleLine, QStringLiteral("\t"), nullptr},
+                    XMLValueCase{"LineEnds", Types::LongText, QStringLiteral("\r\n \n"), nullptr},
+                    XMLValueCase{"SpacesInAList", Types::PopupMenu, QStringLiteral("  "), nullptr},
+                    XMLValueCase{"FirstMomentInBerlin", Types::DateTime, QString(),
+                                 MomentIn("Europe/Berlin", 1, 1, 1, 0, 0, 0)},
+                    XMLValueCase{"FirstMomentFourteenHoursEast", Types::Date, QString(),
+                                 MomentIn("Etc/GMT-14", 1, 1, 1, 0, 0, 0)},
+                    XMLValueCase{"LastHalfSecondInUTC", Types::DateTime, QString(),
+                                 MomentIn("UTC", 9999, 12, 31, 23, 59, 59, 500000000)},
+                    XMLValueCase{"LastSecondTwelveHoursWest", Types::Time, QString(),
+                                 MomentIn("Etc/GMT+12", 9999, 12, 31, 23, 59, 59)}),
+    [](const testing::TestParamInfo<XMLValueCase>& info) { return std::string(info.param.name); });
+
+TEST_F(JSONForm, XMLWhiteSpaceFromTheJSONFormAndBetweenElements) {
+  NewList();
+  list->FromJSON(R"([{"items":[{"value":" "}]}])");
+  list->FromXML(list->ToXML());
+  EXPECT_EQ(list->Headers.at(0)->Children.at(0)->Value, " ");
+  // Laid out by hand: the white space between elements is no section or row.
+  list->FromXML("<root>\n  <S Visible=\"True\">\n    <a Type=\"0\" Visible=\"True\"> </a>\n  </S>\n</root>\n");
+  ASSERT_EQ(list->Headers.size(), 1u);
+  ASSERT_EQ(list->Headers[0]->Children.size(), 1u);
+  EXPECT_EQ(list->Headers[0]->Children[0]->Name, "a");
+  EXPECT_EQ(list->Headers[0]->Children[0]->Value, " ");
 }
 
 // Section and row names put into element names: an ordinary one in the

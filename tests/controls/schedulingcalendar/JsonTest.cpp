@@ -185,12 +185,14 @@ TEST_F(Json, EntriesAreReadAsTheDocumentMeansThem) {
     ]})"),
                  false);
   ASSERT_EQ(cal_->LastEventIndex(), 5);
-  const auto dateOnly = cal_->EventAt(0);
+  // Every event stands where its entry does; the skipped entry has no place.
+  const auto before = cal_->EventAt(0);
+  const auto dateOnly = cal_->EventAt(1);
   EXPECT_EQ(Show(*dateOnly->StartDateTime()), "2024-01-05 00:00 +01:00");
   EXPECT_EQ(dateOnly->EndDateTime(), dateOnly->StartDateTime());
   EXPECT_FALSE(dateOnly->AllDay());
 
-  const auto series = cal_->EventAt(1);
+  const auto series = cal_->EventAt(2);
   EXPECT_EQ(series->RecurrenceFrequency(), Frequency::Weekly);
   EXPECT_EQ(series->RecurrenceInterval(), 1);
   EXPECT_EQ(series->RecurrenceOccurrenceCount(), 0);
@@ -199,7 +201,7 @@ TEST_F(Json, EntriesAreReadAsTheDocumentMeansThem) {
   EXPECT_TRUE(series->RecursOnWeekday(3));
   EXPECT_EQ(series->LastExcludedOccurrenceIndex(), 0);
 
-  const auto utc = cal_->EventAt(2);
+  const auto utc = cal_->EventAt(3);
   EXPECT_EQ(Show(*utc->StartDateTime()), "2024-07-01 14:00 +02:00");
   EXPECT_EQ(utc->RecurrenceFrequency(), Frequency::None) << "a text with a blank is no frequency";
   EXPECT_EQ(utc->LastExcludedOccurrenceIndex(), -1) << "nothing to exclude from";
@@ -207,8 +209,6 @@ TEST_F(Json, EntriesAreReadAsTheDocumentMeansThem) {
   EXPECT_FALSE(utc->BorderColor()) << "a faulty colour ends the colours";
   EXPECT_EQ(utc->RecurrenceInterval(), 4) << "but nothing else";
 
-  // Overrides come after the plain events, in document order.
-  const auto before = cal_->EventAt(3);
   EXPECT_TRUE(before->IsOccurrenceOverride());
   EXPECT_EQ(before->SeriesEvent(), series);
   EXPECT_EQ(before->Title(), "override");
@@ -292,6 +292,87 @@ TEST_F(Json, EveryKindOfEventComesBackAsWritten) {
   const std::string written = text(cal_->ToJSON());
   Calendar other;
   other.FromJSON(parse(written.c_str()), true);
+  EXPECT_EQ(text(other.ToJSON()), written);
+}
+
+// Mended: an override read back took its series' colours wherever its entry
+// gave none, since it is made as a copy of the series.
+TEST_F(Json, AnOverrideComesBackWithItsOwnColoursOnly) {
+  struct Case {
+    const char* name;
+    bool background, border, text;  // the override's own colours
+  };
+  for (const Case& c : {Case{"none", false, false, false}, Case{"text", false, false, true},
+                        Case{"background and border", true, true, false}, Case{"all", true, true, true}}) {
+    SCOPED_TRACE(c.name);
+    Calendar cal;
+    auto series = HourAt("2024-03-04 09:00", QStringLiteral("series"));
+    series->RecurrenceFrequency(Frequency::Daily);
+    cal.AddEvent(series);
+    // An occurrence moved, then the series coloured.
+    const auto moved = cal.CreateOccurrenceOverride(series, At("2024-03-05 09:00"));
+    moved->StartDateTime(At("2024-03-05 11:00"));
+    moved->EndDateTime(At("2024-03-05 12:00"));
+    const auto own = fw::New<ColorGroup>(Color::RGB(9, 8, 7));
+    if (c.background) moved->BackgroundColor(own);
+    if (c.border) moved->BorderColor(own);
+    if (c.text) moved->TextColor(own);
+    series->BackgroundColor(fw::New<ColorGroup>(Color::RGB(200, 0, 0)));
+    series->BorderColor(fw::New<ColorGroup>(QStringLiteral("FrameColor")));
+    series->TextColor(fw::New<ColorGroup>(Color::RGB(0, 0, 200), Color::RGB(0, 0, 100)));
+    const std::string written = text(cal.ToJSON());
+    Calendar other;
+    other.FromJSON(parse(written.c_str()), false);
+    const auto back = other.EventAt(1);
+    ASSERT_TRUE(back && back->IsOccurrenceOverride());
+    EXPECT_EQ(bool(back->BackgroundColor()), c.background);
+    EXPECT_EQ(bool(back->BorderColor()), c.border);
+    EXPECT_EQ(bool(back->TextColor()), c.text);
+    if (c.text) {
+      EXPECT_EQ(back->TextColor()->Light(), own->Light());
+    }
+    EXPECT_EQ(text(other.ToJSON()), written);
+  }
+}
+
+TEST_F(Json, AFaultyColourLeavesAnOverrideNoneOfItsSeriesColours) {
+  cal_->FromJSON(parse(R"({"events":[
+      {"title":"series","startDateTime":"20240304T090000","recurrenceFrequency":"DAILY",
+       "backgroundColor":{"values":[{"red":200}]},"textColor":{"mode":"named","name":"TextColor"}},
+      {"title":"moved","isOccurrenceOverride":true,"seriesIndex":0,"originalOccurrenceStartDateTime":"20240305T090000",
+       "startDateTime":"20240305T110000","backgroundColor":[1],"textColor":{"values":[{"blue":9}]}}
+    ]})"),
+                 false);
+  ASSERT_EQ(cal_->LastEventIndex(), 1);
+  ASSERT_TRUE(cal_->EventAt(0)->BackgroundColor());
+  const auto moved = cal_->EventAt(1);
+  ASSERT_TRUE(moved->IsOccurrenceOverride());
+  EXPECT_FALSE(moved->BackgroundColor());
+  EXPECT_FALSE(moved->TextColor()) << "not read after the faulty one, as on any event";
+}
+
+// Mended: an override whose series has left the calendar is written as a
+// plain event; read back ahead of the override before it, it made a second
+// save differ from the first.
+TEST_F(Json, EventsComeBackInTheirOrder) {
+  auto series = HourAt("2024-03-04 09:00", QStringLiteral("series"));
+  series->RecurrenceFrequency(Frequency::Daily);
+  auto gone = HourAt("2024-03-04 15:00", QStringLiteral("gone"));
+  gone->RecurrenceFrequency(Frequency::Weekly);
+  cal_->AddEvent(series);
+  cal_->AddEvent(gone);
+  cal_->CreateOccurrenceOverride(series, At("2024-03-05 09:00"))->Title(QStringLiteral("moved"));
+  cal_->CreateOccurrenceOverride(gone, At("2024-03-11 15:00"))->Title(QStringLiteral("left behind"));
+  cal_->AddEvent(HourAt("2024-03-06 09:00", QStringLiteral("last")));
+  cal_->RemoveEvent(gone, false);
+  gone = nullptr;
+  const std::string written = text(cal_->ToJSON());
+  ASSERT_FALSE(entry(2)->Value(QStringLiteral("isOccurrenceOverride")).BooleanValue());
+  Calendar other;
+  other.FromJSON(parse(written.c_str()), false);
+  std::string titles;
+  for (int64_t i = 0; i <= other.LastEventIndex(); ++i) titles += other.EventAt(i)->Title().toStdString() + ";";
+  EXPECT_EQ(titles, "series;moved;left behind;last;");
   EXPECT_EQ(text(other.ToJSON()), written);
 }
 
