@@ -18,7 +18,7 @@ std::map<int, int64_t>& taken() {
 
 }  // namespace
 
-KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : myButton_(button), myWindow_(window) {
+KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : button_(button), window_(window) {
   fw::Keyboard::StartTracking();
   enterSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyEnter);
   returnSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyReturn);
@@ -27,9 +27,9 @@ KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : myButton_(b
   RunMode(RunModes::Multiple);
 }
 
-KestovaButton* KBTimer::Button() const { return static_cast<KestovaButton*>(myButton_.data()); }
+KestovaButton* KBTimer::Button() const { return static_cast<KestovaButton*>(button_.data()); }
 
-fw::DesktopWindow* KBTimer::Window() const { return static_cast<fw::DesktopWindow*>(myWindow_.data()); }
+fw::DesktopWindow* KBTimer::Window() const { return static_cast<fw::DesktopWindow*>(window_.data()); }
 
 void KBTimer::KeyTaken(int keyCode) { taken()[keyCode] = fw::Keyboard::AsyncKeyPressCount(keyCode); }
 

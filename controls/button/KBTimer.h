@@ -47,7 +47,7 @@ class KBTimer : public fw::Timer {
   static bool windowHasTheKeys(const fw::DesktopWindow& window);
 
   // Watched, not owned: either may go first.
-  QPointer<QObject> myButton_;
-  QPointer<QObject> myWindow_;
+  QPointer<QObject> button_;
+  QPointer<QObject> window_;
   int64_t enterSeen_ = 0, returnSeen_ = 0, escapeSeen_ = 0;
 };

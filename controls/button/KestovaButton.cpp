@@ -119,17 +119,17 @@ void KestovaButton::Default(bool v) {
   if (default_ == v) return;
   default_ = v;
   if (v) makeKeyTimer();
-  else if (!cancel_) myTimer_ = nullptr;
+  else if (!cancel_) timer_ = nullptr;
 }
 
 void KestovaButton::Cancel(bool v) {
   if (cancel_ == v) return;
   cancel_ = v;
   if (v) makeKeyTimer();
-  else if (!default_) myTimer_ = nullptr;
+  else if (!default_) timer_ = nullptr;
 }
 
-void KestovaButton::makeKeyTimer() { myTimer_ = fw::New<KBTimer>(this, Window()); }
+void KestovaButton::makeKeyTimer() { timer_ = fw::New<KBTimer>(this, Window()); }
 
 void KestovaButton::setState(bool State::*flag, bool value) {
   if (state_.*flag == value) return;

@@ -250,7 +250,7 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   // Gap between icon and caption, in points.
   int64_t IconPadding() const { return iconPadding_; }
   // The key timer while Default or Cancel is on; Nil otherwise.
-  KBTimer* KeyTimer() const { return myTimer_.get(); }
+  KBTimer* KeyTimer() const { return timer_.get(); }
   // The control's scale factor.
   double ScalingFactor() const { return ScaleFactor(); }
   // Whether the style has a drop-down area, and whether x lies in it.
@@ -612,7 +612,7 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   State state_;
   int64_t colorDepth_ = 0;
   int64_t iconPadding_ = 5;
-  fw::Ref<KBTimer> myTimer_;
+  fw::Ref<KBTimer> timer_;
 
   // The part of the button its picture covers, in its pixels: the whole
   // button when that fits a picture; else the part in view widened by a

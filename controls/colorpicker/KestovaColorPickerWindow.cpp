@@ -337,7 +337,7 @@ void KestovaColorPickerWindow::eventOpening() {
 
 void KestovaColorPickerWindow::ShowColorPicker(KestovaColorPicker* caller) {
   if (!caller) throw fw::NilObjectException("The colour window was opened for no swatch.");
-  myCaller_ = caller;
+  caller_ = caller;
   const bool realTime = caller->RealTime();
   fw::DesktopButton* left = btnClose_[0];
   fw::DesktopButton* right = btnClose_[1];
@@ -367,9 +367,9 @@ void KestovaColorPickerWindow::kestovaColorPicker1ColorChange() {
   for (size_t i = 0; i < 4; ++i) colorSlider_[i]->Value(parts[i]);
   for (size_t i = 0; i < 4; ++i) colorLabel_[i]->Text(QString::number(parts[i]));
   fldHex_->Text(KestovaColors::toHex(c));
-  if (myCaller_ && myCaller_->RealTime() && !isUpdating_) {
+  if (caller_ && caller_->RealTime() && !isUpdating_) {
     const QScopedValueRollback<bool> updating(isUpdating_, true);
-    myCaller_->ColorValue(c);
+    caller_->ColorValue(c);
   }
 }
 
@@ -472,7 +472,7 @@ void KestovaColorPickerWindow::btnClosePressed(int index) {
     recentColors_.prepend(preview_->HexValue());
     KillDupesRecent();
     // The caller gets its colour whatever becomes of the file.
-    if (myCaller_) myCaller_->ColorValue(preview_->ColorValue());
+    if (caller_) caller_->ColorValue(preview_->ColorValue());
     Hide();
     lstRecent_->RemoveAllRows();
     LoadColors();

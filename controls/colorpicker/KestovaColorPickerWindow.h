@@ -148,7 +148,7 @@ class KestovaColorPickerWindow : public fw::DesktopWindow {
   static QString SystemCaption(const QString& key);
 
   bool isUpdating_ = false;
-  QPointer<KestovaColorPicker> myCaller_;
+  QPointer<KestovaColorPicker> caller_;
   QStringList recentColors_;
   int64_t selRow_ = -1;
   int selColumn_ = -1;

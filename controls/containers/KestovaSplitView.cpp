@@ -18,14 +18,6 @@
 #include <algorithm>
 #include <cmath>
 
-namespace {
-
-// Truncated, held to an Integer (NaN gives 0): Position and HandleSize may
-// be any number.
-int toInt(double v) { return fw::TruncToInt(v); }
-
-}  // namespace
-
 // ---------------------------------------------------------------------------
 // 1. Pane
 // ---------------------------------------------------------------------------
@@ -76,11 +68,11 @@ void KestovaSplitViewArea::updateContainer(fw::DesktopContainer* container) {
   const bool horizontal = split->StackDirection() == KestovaSplitView::StackDirections::Horizontal;
   if (containerSize_ == Sizings::FillWidth || containerSize_ == Sizings::Both) {
     const double w = !horizontal ? split->Width() : (before ? handle.Left : split->Width() - handle.Right());
-    content->Width(toInt(w));
+    content->Width(fw::TruncToInt(w));
   }
   if (containerSize_ == Sizings::FillHeight || containerSize_ == Sizings::Both) {
     const double h = horizontal ? split->Height() : (before ? handle.Top : split->Height() - handle.Bottom());
-    content->Height(toInt(h));
+    content->Height(fw::TruncToInt(h));
   }
 }
 
@@ -160,8 +152,8 @@ KestovaSplitView::Layout KestovaSplitView::computeLayout() const {
     l.grip = {(handle.Width - kGripLength) / 2, handle.Top + kGripInset, kGripLength,
               handle.Height - 2 * kGripInset};
   }
-  l.bandWidth = horizontal ? toInt(std::min(l.grip.Width, kGripBand)) : toInt(l.grip.Width);
-  l.bandHeight = horizontal ? toInt(l.grip.Height) : toInt(std::min(l.grip.Height, kGripBand));
+  l.bandWidth = horizontal ? fw::TruncToInt(std::min(l.grip.Width, kGripBand)) : fw::TruncToInt(l.grip.Width);
+  l.bandHeight = horizontal ? fw::TruncToInt(l.grip.Height) : fw::TruncToInt(std::min(l.grip.Height, kGripBand));
   return l;
 }
 
@@ -192,19 +184,19 @@ void KestovaSplitView::updateView(const Pane& pane) {
     int left = 1, top = 1, width = 0, height = 0;
     if (stackDirection_ == StackDirections::Horizontal) {
       if (before) {
-        width = toInt(border - half - 1);
+        width = fw::TruncToInt(border - half - 1);
       } else {
-        left = toInt(border + half);
-        width = toInt(w - left - 1);
+        left = fw::TruncToInt(border + half);
+        width = fw::TruncToInt(w - left - 1);
       }
-      height = toInt(h - 1);
+      height = fw::TruncToInt(h - 1);
     } else {
-      width = toInt(w - 1);
+      width = fw::TruncToInt(w - 1);
       if (before) {
-        height = toInt(border - half - 1);
+        height = fw::TruncToInt(border - half - 1);
       } else {
-        top = toInt(border + half - 1);
-        height = toInt(h - top - 1);
+        top = fw::TruncToInt(border + half - 1);
+        height = fw::TruncToInt(h - top - 1);
       }
     }
     view->Left(left);

@@ -4,33 +4,33 @@
 
 KestovaDateTimePickerButton::KestovaDateTimePickerButton() = default;
 
-KestovaDateTimePickerButton::~KestovaDateTimePickerButton() { delete myPopup_.data(); }
+KestovaDateTimePickerButton::~KestovaDateTimePickerButton() { delete popup_.data(); }
 
 const std::shared_ptr<KestovaDateTimePicker::DateList>& KestovaDateTimePickerButton::SelectedDates() const {
-  if (!myPopup_) throw fw::NilObjectException("The button has not opened yet.");
-  return myPopup_->SelectedDates();
+  if (!popup_) throw fw::NilObjectException("The button has not opened yet.");
+  return popup_->SelectedDates();
 }
 
 QString KestovaDateTimePickerButton::MultipleValueSeparator() const {
-  return myPopup_ ? myPopup_->MultipleValuesSeparator() : separator_;
+  return popup_ ? popup_->MultipleValuesSeparator() : separator_;
 }
 
 void KestovaDateTimePickerButton::MultipleValueSeparator(const QString& v) {
   separator_ = v;
-  if (myPopup_) myPopup_->MultipleValuesSeparator(v);
+  if (popup_) popup_->MultipleValuesSeparator(v);
 }
 
 void KestovaDateTimePickerButton::onOpening() {
-  if (!myPopup_) {
-    myPopup_ = new KestovaDateTimePickerPopup(this);
-    myPopup_->MultipleValuesSeparator(separator_);
-    myPopup_->ValueChanged = [this] {
-      myPopup_->Hide();
+  if (!popup_) {
+    popup_ = new KestovaDateTimePickerPopup(this);
+    popup_->MultipleValuesSeparator(separator_);
+    popup_->ValueChanged = [this] {
+      popup_->Hide();
       ValueChanged();
     };
-    myPopup_->Hide();
+    popup_->Hide();
   }
-  KestovaDateTimePicker* picker = myPopup_->gdtp();
+  KestovaDateTimePicker* picker = popup_->gdtp();
   picker->SelectValue(fw::DateTime::Now());
   picker->SetTime(13, 13);
   // The view date is the moment the picker opened, not the 13:13 selected.
@@ -38,6 +38,6 @@ void KestovaDateTimePickerButton::onOpening() {
 }
 
 void KestovaDateTimePickerButton::onPressed() {
-  if (!myPopup_) throw fw::NilObjectException("The button has not opened yet.");
-  myPopup_->ShowInPlace();
+  if (!popup_) throw fw::NilObjectException("The button has not opened yet.");
+  popup_->ShowInPlace();
 }

@@ -31,9 +31,9 @@ class KestovaDateTimePickerButton : public fw::DesktopButton {
  protected:
   void onOpening() override;
   void onPressed() override;
-  KestovaDateTimePickerPopup* popup() const { return myPopup_; }
+  KestovaDateTimePickerPopup* popup() const { return popup_; }
 
  private:
-  QPointer<KestovaDateTimePickerPopup> myPopup_;
+  QPointer<KestovaDateTimePickerPopup> popup_;
   QString separator_;
 };

@@ -22,7 +22,7 @@
 // ---------------------------------------------------------------------------
 
 KestovaDateTimePickerPopup::KestovaDateTimePickerPopup(fw::DesktopUIControl* caller, fw::DesktopContainer* container)
-    : myCaller_(caller) {
+    : caller_(caller) {
   if (!caller) throw fw::NilObjectException("The pop-up has no caller.");
   if (!caller->Window()) throw fw::NilObjectException("The pop-up's caller is on no window.");
   Width(326);
@@ -85,12 +85,12 @@ void KestovaDateTimePickerPopup::onDeactivated() { Hide(); }
 // ---------------------------------------------------------------------------
 
 void KestovaDateTimePickerPopup::place() {
-  if (!myCaller_) throw fw::NilObjectException("The pop-up has no caller.");
-  fw::DesktopWindow* w = myCaller_->Window();
+  if (!caller_) throw fw::NilObjectException("The pop-up has no caller.");
+  fw::DesktopWindow* w = caller_->Window();
   if (!w) throw fw::NilObjectException("The pop-up's caller is on no window.");
-  const fw::Point at = fw::PlaceWithin(*myCaller_, w);
+  const fw::Point at = fw::PlaceWithin(*caller_, w);
   int x = w->Left() + int(at.X);
-  int y = w->Top() + int(at.Y) + myCaller_->Height();
+  int y = w->Top() + int(at.Y) + caller_->Height();
   // Kept inside the available area of the display holding the centre of
   // the caller's window.
   if (const fw::Ref<fw::DesktopDisplay> d = fw::DisplayHoldingCentreOf(*w)) {
@@ -106,7 +106,7 @@ void KestovaDateTimePickerPopup::place() {
 
 void KestovaDateTimePickerPopup::ShowInPlace() {
   place();
-  myCaller_->Window()->Show();
+  caller_->Window()->Show();
   Show();
 }
 
@@ -118,11 +118,11 @@ void KestovaDateTimePickerPopup::UpdateValue() {
   QStringList texts;
   for (const fw::Ref<fw::DateTime>& d : *gdtp_->Values()) texts.append(d->SQLDateTime());
   const QString value = texts.join(separator_);
-  if (auto* button = dynamic_cast<fw::DesktopButton*>(myCaller_.data()))
+  if (auto* button = dynamic_cast<fw::DesktopButton*>(caller_.data()))
     button->Caption(value);
-  else if (auto* field = dynamic_cast<fw::DesktopTextField*>(myCaller_.data()))
+  else if (auto* field = dynamic_cast<fw::DesktopTextField*>(caller_.data()))
     field->Text(value);
-  else if (auto* bevel = dynamic_cast<fw::DesktopBevelButton*>(myCaller_.data()))
+  else if (auto* bevel = dynamic_cast<fw::DesktopBevelButton*>(caller_.data()))
     bevel->Caption(value);
   ValueChanged();
 }

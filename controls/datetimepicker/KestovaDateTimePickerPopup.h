@@ -55,7 +55,7 @@ class KestovaDateTimePickerPopup : public fw::DesktopWindow {
   void place();
 
   KestovaDateTimePicker* gdtp_ = nullptr;
-  QPointer<fw::DesktopUIControl> myCaller_;
+  QPointer<fw::DesktopUIControl> caller_;
   QString separator_;
   int slideOpenTo_ = 0;
 };

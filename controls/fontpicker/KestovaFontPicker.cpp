@@ -41,9 +41,8 @@ using KestovaSuite::Dirty;
 
 namespace {
 
-int ti(double v) { return fw::TruncToInt(v); }
 // Pixel places add up held to an Integer: RowHeight may be any number.
-int addPx(int a, double b) { return ti(double(a) + b); }
+int addPx(int a, double b) { return fw::TruncToInt(double(a) + b); }
 
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
@@ -59,7 +58,7 @@ KestovaFontPicker::KestovaFontPicker() {
 }
 
 KestovaFontPicker::~KestovaFontPicker() {
-  if (fw::DesktopTextField* field = mSearchField_.data()) {
+  if (fw::DesktopTextField* field = searchField_.data()) {
     field->FocusLost = nullptr;
     field->TextChanged = nullptr;
     field->KeyDown = nullptr;
@@ -88,25 +87,25 @@ void KestovaFontPicker::onScaleFactorChanged(double) {
 }
 
 void KestovaFontPicker::AlwaysShowScrollbars(bool value) {
-  if (mAlwaysShowScrollbars_ == value) return;
-  mAlwaysShowScrollbars_ = value;
+  if (alwaysShowScrollbars_ == value) return;
+  alwaysShowScrollbars_ = value;
   if (allScrollbar_) allScrollbar_->Visible(value);
   if (favScrollbar_) favScrollbar_->Visible(value);
 }
 
 void KestovaFontPicker::SearchBackgroundColor(fw::Color value) {
-  if (mSearchBackgroundColor_ == value) return;
-  mSearchBackgroundColor_ = value;
+  if (searchBackgroundColor_ == value) return;
+  searchBackgroundColor_ = value;
   applySearchBackground();
   invalidate(Dirty::Picture);
 }
 
 void KestovaFontPicker::applySearchBackground() {
-  if (!mSearchField_) return;
+  if (!searchField_) return;
   // A colour of all zero bits stands for "the system's".
-  const fw::Color c = mSearchBackgroundColor_.ToWord() != 0 ? mSearchBackgroundColor_
+  const fw::Color c = searchBackgroundColor_.ToWord() != 0 ? searchBackgroundColor_
                                                              : KestovaColors::SystemAware::TextControl();
-  mSearchField_->BackgroundColor(fw::New<fw::ColorGroup>(c));
+  searchField_->BackgroundColor(fw::New<fw::ColorGroup>(c));
 }
 
 // ---------------------------------------------------------------------------
@@ -133,7 +132,7 @@ void KestovaFontPicker::LoadFonts() {
   // writes the favourites just read instead of an empty list over them.
   if (valuePending_) {
     valuePending_ = false;
-    applyValue(mTextFont_);
+    applyValue(textFont_);
   }
   invalidate(Dirty::Layout);
 }
@@ -203,13 +202,13 @@ void KestovaFontPicker::RemoveAllRecents() {
 }
 
 void KestovaFontPicker::clearSelectedImage() {
-  if (mSelectedItem_) mSelectedItem_->Image = nullptr;
+  if (selectedItem_) selectedItem_->Image = nullptr;
 }
 
 void KestovaFontPicker::SelectItem(const ItemRef& item) {
   // The check mark is part of the cached rows of the old and the new choice.
   clearSelectedImage();
-  mSelectedItem_ = item;
+  selectedItem_ = item;
   if (!item) throw fw::NilObjectException(QStringLiteral("SelectItem: the item is Nil"));
   item->Image = nullptr;
   if (item->Recent()) {
@@ -220,15 +219,15 @@ void KestovaFontPicker::SelectItem(const ItemRef& item) {
   }
   item->Recent(true);
   allRecents_.insert(allRecents_.begin(), item);
-  mTextFont_ = item->Name();
+  textFont_ = item->Name();
   fontsSave();
   invalidate(Dirty::Layout);
 }
 
 void KestovaFontPicker::Value(const QString& name) {
-  if (name == mTextFont_ && !valuePending_) return;
+  if (name == textFont_ && !valuePending_) return;
   if (!loaded_) {
-    mTextFont_ = name;
+    textFont_ = name;
     valuePending_ = !name.isEmpty();
     return;
   }
@@ -236,10 +235,10 @@ void KestovaFontPicker::Value(const QString& name) {
 }
 
 void KestovaFontPicker::applyValue(const QString& name) {
-  mTextFont_ = name;
+  textFont_ = name;
   if (name.isEmpty()) {
     clearSelectedImage();
-    mSelectedItem_ = nullptr;
+    selectedItem_ = nullptr;
     invalidate(Dirty::Layout);
     return;
   }
@@ -359,7 +358,7 @@ void KestovaFontPicker::fontsLoad() {
 // 4. Search text, filter and lookup
 // ---------------------------------------------------------------------------
 
-QString KestovaFontPicker::searchText() const { return mSearchField_ ? mSearchField_->Text() : QString(); }
+QString KestovaFontPicker::searchText() const { return searchField_ ? searchField_->Text() : QString(); }
 
 std::vector<KestovaFontPicker::ItemRef> KestovaFontPicker::filterItems(const std::vector<ItemRef>& items,
                                                                        const QString& text, int favorite,
@@ -408,11 +407,11 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
   Layout L;
   const double s = ScaleFactor();
   L.s = s;
-  L.W = ti(Width() * s);
-  L.H = ti(Height() * s);
-  L.p = ti(8 * s);
-  L.R = ti(mRowHeight_ * s);
-  L.sep = ti(2 * s);
+  L.W = fw::TruncToInt(Width() * s);
+  L.H = fw::TruncToInt(Height() * s);
+  L.p = fw::TruncToInt(8 * s);
+  L.R = fw::TruncToInt(rowHeight_ * s);
+  L.sep = fw::TruncToInt(2 * s);
   for (const ItemRef& item : allFonts_) item->bounds = fw::Rect();
   for (const ItemRef& item : allRecents_) item->bounds = fw::Rect();
   if (L.W <= 1 || L.H <= 1) return L;
@@ -425,7 +424,7 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
     rowPixels_ = L.R;
   }
   const QString t = searchText();
-  const bool rows = mRowHeight_ >= 1 && L.R >= 1;  // below that no rows are shown
+  const bool rows = rowHeight_ >= 1 && L.R >= 1;  // below that no rows are shown
   int y = L.p;
   auto separator = [&] {
     y = addPx(y, L.p);
@@ -433,11 +432,11 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
     y = addPx(y, double(L.sep) + L.p);
   };
 
-  if (mSearchVisible_ && mSearchField_) {
+  if (searchVisible_ && searchField_) {
     L.search = true;
     L.searchTop = L.p;
-    L.searchWidth = ti(L.W - 2 * L.p);
-    L.searchHeight = ti(30 * s);
+    L.searchWidth = fw::TruncToInt(L.W - 2 * L.p);
+    L.searchHeight = fw::TruncToInt(30 * s);
     L.searchBounds = {L.p / s, L.p / s, L.searchWidth / s, L.searchHeight / s};
     y = addPx(y, L.searchHeight);
     separator();
@@ -454,7 +453,7 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
     y = addPx(y, L.R);
   };
 
-  if (mShowFavorites_) {
+  if (showFavorites_) {
     L.favShown = true;
     const std::vector<ItemRef> list = filterItems(allFonts_, t, 1, -1);
     Section& sec = L.fav;
@@ -467,26 +466,26 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
       sec.laidOut = true;
       header(sec, true);
       sec.top = y;
-      sec.height = ti(double(n) * mRowHeight_ * s);
+      sec.height = fw::TruncToInt(double(n) * rowHeight_ * s);
       placeSection(L, sec, list, sec.height);
       L.favBarPlaced = true;
-      L.favBar = {0, y / s, 0, double(ti(sec.height / s))};
+      L.favBar = {0, y / s, 0, double(fw::TruncToInt(sec.height / s))};
       y = addPx(y, sec.height);
       separator();
     }
   }
 
-  if (mShowRecents_) {
+  if (showRecents_) {
     const std::vector<ItemRef> list = filterItems(allRecents_, t, 0, 1);
     Section& sec = L.recent;
     sec.last = int(list.size()) - 1;
-    const int n = rows ? std::min(int(list.size()), mMaxRecents_) : 0;
+    const int n = rows ? std::min(int(list.size()), maxRecents_) : 0;
     if (n > 0) {
       L.recentShown = true;
       sec.laidOut = true;
       header(sec, true);
       sec.top = y;
-      sec.height = ti(double(n) * mRowHeight_ * s);
+      sec.height = fw::TruncToInt(double(n) * rowHeight_ * s);
       placeSection(L, sec, std::vector<ItemRef>(list.begin(), list.begin() + n), sec.height);
       y = addPx(y, sec.height);
       separator();
@@ -503,7 +502,7 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
     if (rows) {
       // The position may run to k rows before the end: as many whole rows
       // as fit less the ALL header's row.
-      const int k = ti(std::floor(avail / (mRowHeight_ * s)) - 2);
+      const int k = fw::TruncToInt(std::floor(avail / (rowHeight_ * s)) - 2);
       if (sec.last - k < sec.position) sec.position = sec.last - k;
     }
     if (sec.position < 0) sec.position = 0;
@@ -515,7 +514,7 @@ KestovaFontPicker::Layout KestovaFontPicker::computeLayout() {
     sec.height = avail;
     if (rows) placeSection(L, sec, list, avail);
     L.allBarPlaced = true;
-    L.allBar = {0, y / s, 0, double(ti(Height() - y / s))};
+    L.allBar = {0, y / s, 0, double(fw::TruncToInt(Height() - y / s))};
   }
   return L;
 }
@@ -540,16 +539,16 @@ void KestovaFontPicker::applyLayout(const Layout& L) {
   if (L.all.laidOut) allScrollPosition_ = L.all.position;
   if (fw::DesktopScrollbar* bar = favScrollbar_.data()) {
     if (L.favBarPlaced) {
-      bar->Top(ti(Top() + L.favBar.Top));
+      bar->Top(fw::TruncToInt(Top() + L.favBar.Top));
       bar->Height(int(L.favBar.Height));
       bar->MaximumValue(std::max(0, L.fav.last));
-      if (mAlwaysShowScrollbars_ && !bar->Visible()) bar->Visible(true);
+      if (alwaysShowScrollbars_ && !bar->Visible()) bar->Visible(true);
     } else if (L.drawn) {
       bar->Visible(false);
     }
   }
   if (fw::DesktopScrollbar* bar = allScrollbar_.data(); bar && L.allBarPlaced) {
-    bar->Top(ti(Top() + L.allBar.Top));
+    bar->Top(fw::TruncToInt(Top() + L.allBar.Top));
     bar->Height(std::max(0, int(L.allBar.Height)));
   }
 }
@@ -698,7 +697,7 @@ fw::Ref<fw::Picture> KestovaFontPicker::drawFontRow(const ItemRef& item, int all
                                                      const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
   const double s = L.s;
-  const int m = ti(4 * s);
+  const int m = fw::TruncToInt(4 * s);
   auto pic = part.NewPicture();
   if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
@@ -714,19 +713,19 @@ fw::Ref<fw::Picture> KestovaFontPicker::drawFontRow(const ItemRef& item, int all
     fw::Ref<fw::Picture> rep = ColorizeIcon(icon->BestRepresentation(points, points, s), ink);
     g.DrawPicture(rep, x, H / 2 - side / 2.0, side, side, 0, 0, rep->Width(), rep->Height());
   };
-  if (item == mSelectedItem_ && iconCheck_) drawIcon(iconCheck_, 12, 2 * m, ti(12 * s));
+  if (item == selectedItem_ && iconCheck_) drawIcon(iconCheck_, 12, 2 * m, fw::TruncToInt(12 * s));
   if (fw::Ref<fw::Picture> star = item->Favorite() ? iconFavoriteFull_ : iconFavoriteEmpty_) {
-    const int f = ti(16 * s);
+    const int f = fw::TruncToInt(16 * s);
     drawIcon(star, 16, W - m - f - m - allowance * s, f);
   }
   g.FontName(item->Name());
-  g.FontSize(getFontSizeForHeight(item->Name(), ti(mRowHeight_ * s - m)));
+  g.FontSize(getFontSizeForHeight(item->Name(), fw::TruncToInt(rowHeight_ * s - m)));
   g.Bold(false);
   g.Italic(false);
-  const int A = ti(W - 20 * s - 3 * m - allowance * s);
-  const int w = ti(std::ceil(g.TextWidth(item->Name())));
-  const int x = ti(m + 16 * s);
-  const int baseline = ti((g.TextHeight() + H) / 2 - 4 * s);
+  const int A = fw::TruncToInt(W - 20 * s - 3 * m - allowance * s);
+  const int w = fw::TruncToInt(std::ceil(g.TextWidth(item->Name())));
+  const int x = fw::TruncToInt(m + 16 * s);
+  const int baseline = fw::TruncToInt((g.TextHeight() + H) / 2 - 4 * s);
   // Too narrow for any of the name: the row shows its icons only.
   if (A > 0) g.DrawText(item->Name(), x, baseline, std::min(w, A), true);
   return pic;
@@ -734,28 +733,28 @@ fw::Ref<fw::Picture> KestovaFontPicker::drawFontRow(const ItemRef& item, int all
 
 fw::Rect KestovaFontPicker::clearButtonRect(int headerWidth, int headerHeight) {
   const double s = ScaleFactor();
-  const int p = ti(4 * s);
+  const int p = fw::TruncToInt(4 * s);
   fw::Graphics& g = fontSizeTester_->Graphics();
   g.FontName(QStringLiteral("Helvetiva"));
   g.FontSize(9 * s);
   g.Bold(false);
-  const int h = ti(std::min(g.TextHeight(mClearText_, 999) + p, double(headerHeight)));
-  const int w = ti(std::ceil(g.TextWidth(mClearText_)) + p);
-  const int x = ti(headerWidth - w - p);
-  const int y = ti(headerHeight / 2.0 - h / 2.0);
+  const int h = fw::TruncToInt(std::min(g.TextHeight(clearText_, 999) + p, double(headerHeight)));
+  const int w = fw::TruncToInt(std::ceil(g.TextWidth(clearText_)) + p);
+  const int x = fw::TruncToInt(headerWidth - w - p);
+  const int y = fw::TruncToInt(headerHeight / 2.0 - h / 2.0);
   return {double(x), double(y), double(w), double(h)};
 }
 
 fw::Ref<fw::Picture> KestovaFontPicker::drawSectionHeader(const QString& title, const Section* clearOf,
                                                            const KestovaSuite::PictureArea& part) {
   const Layout& L = layout_;
-  if (mRowHeight_ < 1 || L.R < 1) return nullptr;
+  if (rowHeight_ < 1 || L.R < 1) return nullptr;
   const double s = L.s;
-  const int m = ti(4 * s);
+  const int m = fw::TruncToInt(4 * s);
   auto pic = part.NewPicture();
   if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
-  const int baseline = ti(g.FontAscent() + (L.R - g.TextHeight()) / 2);
+  const int baseline = fw::TruncToInt(g.FontAscent() + (L.R - g.TextHeight()) / 2);
   if (clearOf) drawClearButton(g, clearOf->clearPixels);
   g.FontName(QStringLiteral("Arial"));
   g.FontSize(8 * s);
@@ -768,7 +767,7 @@ fw::Ref<fw::Picture> KestovaFontPicker::drawSectionHeader(const QString& title, 
 
 void KestovaFontPicker::drawClearButton(fw::Graphics& g, const fw::Rect& c) {
   const double s = layout_.s;
-  const int p = ti(4 * s);
+  const int p = fw::TruncToInt(4 * s);
   g.FontName(QStringLiteral("Helvetiva"));
   g.FontSize(9 * s);
   fw::Color fill = fw::Color::RGB(0, 0, 0, 175);
@@ -779,7 +778,7 @@ void KestovaFontPicker::drawClearButton(fw::Graphics& g, const fw::Rect& c) {
   g.DrawingColor(fill);
   g.FillRoundRectangle(c.Left, c.Top, c.Width, c.Height, c.Height / 2, c.Height / 2);
   g.DrawingColor(fw::Color::FillColor());
-  g.DrawText(mClearText_, c.Left + p / 2, (layout_.R - g.TextHeight()) / 2 + g.FontAscent());
+  g.DrawText(clearText_, c.Left + p / 2, (layout_.R - g.TextHeight()) / 2 + g.FontAscent());
   g.DrawingColor(fw::Color::RGB(0, 0, 0, 225));
   g.DrawRoundRectangle(c.Left, c.Top, c.Width, c.Height, c.Height / 2, c.Height / 2);
 }
@@ -800,33 +799,33 @@ fw::Ref<fw::Picture> KestovaFontPicker::drawSeparator(const KestovaSuite::Pictur
 fw::Ref<fw::Picture> KestovaFontPicker::drawSearchBar(int width, int height, const KestovaSuite::PictureArea& part) {
   if (width < 1 || height < 1) return nullptr;
   const double s = layout_.s;
-  const int r = ti(4 * s);
+  const int r = fw::TruncToInt(4 * s);
   const bool dark = KestovaColors::SystemAware::IsDarkMode(false);
   auto pic = part.NewPicture();
   if (!pic) return pic;
   fw::Graphics& g = pic->Graphics();
-  fw::Color back = mSearchBackgroundColor_;
+  fw::Color back = searchBackgroundColor_;
   if (back == fw::Color::RGB(0xFF, 0xFF, 0xFF) && dark) back = fw::Color::FrameColor();
   g.DrawingColor(back);
   g.FillRoundRectangle(0, 0, width, height, r, r);
   g.FontName(QStringLiteral("Arial"));
   g.FontSize(14 * s);
-  fw::Color ink = mSearchPlaceholderColor_;
+  fw::Color ink = searchPlaceholderColor_;
   if (ink == fw::Color::RGB(0x68, 0x68, 0x68) && dark) ink = fw::Color::TextColor();
   g.DrawingColor(ink);
   fw::DesktopWindow* window = Window();
-  const bool editing = mSearchField_ && window && window->Focus() == mSearchField_.data();
+  const bool editing = searchField_ && window && window->Focus() == searchField_.data();
   if (!editing) {
     const QString typed = searchText();
-    const QString text = typed.isEmpty() ? mSearchPlaceholder_ : typed;
-    const int w = ti(std::ceil(g.TextWidth(text)));
-    const int total = ti(16 * s + r + w);
-    const int x = ti(width / 2.0 - total / 2.0);
+    const QString text = typed.isEmpty() ? searchPlaceholder_ : typed;
+    const int w = fw::TruncToInt(std::ceil(g.TextWidth(text)));
+    const int total = fw::TruncToInt(16 * s + r + w);
+    const int x = fw::TruncToInt(width / 2.0 - total / 2.0);
     if (iconSearch_) {
       fw::Ref<fw::Picture> icon = ColorizeIcon(iconSearch_->BestRepresentation(16, 16, s), ink);
       g.DrawPicture(icon, x, height / 2.0 - 8 * s, 16 * s, 16 * s, 0, 0, icon->Width(), icon->Height());
     }
-    g.DrawText(text, x + 16 * s + r, ti(g.FontAscent() + (height - g.TextHeight()) / 2));
+    g.DrawText(text, x + 16 * s + r, fw::TruncToInt(g.FontAscent() + (height - g.TextHeight()) / 2));
   }
   g.DrawingColor(fw::Color::RGB(0, 0, 0, 200));
   g.DrawRoundRectangle(0, 0, width, height, r, r);
@@ -873,7 +872,7 @@ void KestovaFontPicker::buildControls() {
   field->FontSize(14);
   field->Visible(false);
   field->HasBorder(false);
-  mSearchField_ = field;
+  searchField_ = field;
   field->FocusLost = [this] { searchBoxLostFocus(); };
   field->TextChanged = [this] { searchBoxTextChange(); };
   field->KeyDown = [this](const QString& key) { return searchBoxKeyDown(key); };
@@ -889,7 +888,7 @@ void KestovaFontPicker::buildControls() {
     bar->LineStep(1);
     bar->PageStep(20);
     bar->AllowLiveScrolling(true);
-    bar->Visible(mAlwaysShowScrollbars_);
+    bar->Visible(alwaysShowScrollbars_);
     slot = bar;
     // The bar's value is the index of its list's first row.
     bar->ValueChanged = [this, bar, &position] {
@@ -903,21 +902,21 @@ void KestovaFontPicker::buildControls() {
 }
 
 void KestovaFontPicker::searchBoxShow() {
-  fw::DesktopTextField* field = mSearchField_.data();
+  fw::DesktopTextField* field = searchField_.data();
   const Layout& L = layout();
   if (!field || !L.search) return;
   const fw::Rect& B = L.searchBounds;
-  field->Top(ti(B.Top + Top() + B.Height / 2 - field->Height() / 2.0));
-  field->Left(ti(B.Left + Left() + 4));
-  field->Width(ti(B.Width - 8));
-  field->Height(ti(B.Height - 8));
+  field->Top(fw::TruncToInt(B.Top + Top() + B.Height / 2 - field->Height() / 2.0));
+  field->Left(fw::TruncToInt(B.Left + Left() + 4));
+  field->Width(fw::TruncToInt(B.Width - 8));
+  field->Height(fw::TruncToInt(B.Height - 8));
   field->Visible(true);
   field->SetFocus();
   invalidate(Dirty::Repaint);
 }
 
 void KestovaFontPicker::searchBoxHide() {
-  if (mSearchField_) mSearchField_->Visible(false);
+  if (searchField_) searchField_->Visible(false);
 }
 
 void KestovaFontPicker::searchBoxLostFocus() {
@@ -932,7 +931,7 @@ void KestovaFontPicker::searchBoxTextChange() {
 }
 
 bool KestovaFontPicker::searchBoxKeyDown(const QString& key) {
-  fw::DesktopTextField* field = mSearchField_.data();
+  fw::DesktopTextField* field = searchField_.data();
   if (!field || key.isEmpty()) return false;
   const ushort code = key.at(0).unicode();
   auto leaveField = [&] {
@@ -1002,7 +1001,7 @@ bool KestovaFontPicker::onMouseDown(double, double) {
 }
 
 void KestovaFontPicker::hideBars() {
-  if (mAlwaysShowScrollbars_) return;
+  if (alwaysShowScrollbars_) return;
   if (allScrollbar_ && allScrollbar_->Visible()) allScrollbar_->Visible(false);
   if (favScrollbar_ && favScrollbar_->Visible()) favScrollbar_->Visible(false);
 }
@@ -1020,7 +1019,7 @@ void KestovaFontPicker::onMouseMove(double x, double y) {
   const fw::Point p{x, y};
   const Layout& L = layout();
   auto showOnly = [&](fw::DesktopScrollbar* show, fw::DesktopScrollbar* hide) {
-    if (mAlwaysShowScrollbars_) return;
+    if (alwaysShowScrollbars_) return;
     if (hide && hide->Visible()) hide->Visible(false);
     if (show && !show->Visible() && show->MaximumValue() > 0) show->Visible(true);
   };

@@ -52,32 +52,32 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   // the fonts and the favourites file are loaded.)
 
   // ---- Properties ---------------------------------------------------------
-  bool AlwaysShowScrollbars() const { return mAlwaysShowScrollbars_; }
+  bool AlwaysShowScrollbars() const { return alwaysShowScrollbars_; }
   void AlwaysShowScrollbars(bool value);
-  QString ClearText() const { return mClearText_; }
-  void ClearText(const QString& value) { setProperty(mClearText_, value, KestovaSuite::Dirty::Layout); }
+  QString ClearText() const { return clearText_; }
+  void ClearText(const QString& value) { setProperty(clearText_, value, KestovaSuite::Dirty::Layout); }
   // The most rows the recents section shows; the recent list is not trimmed.
-  int MaxRecents() const { return mMaxRecents_; }
-  void MaxRecents(int value) { setProperty(mMaxRecents_, value, KestovaSuite::Dirty::Layout); }
+  int MaxRecents() const { return maxRecents_; }
+  void MaxRecents(int value) { setProperty(maxRecents_, value, KestovaSuite::Dirty::Layout); }
   // Row and header height in points; below 1 no rows are shown.
-  int RowHeight() const { return mRowHeight_; }
-  void RowHeight(int value) { setProperty(mRowHeight_, value, KestovaSuite::Dirty::Layout); }
-  fw::Color SearchBackgroundColor() const { return mSearchBackgroundColor_; }
+  int RowHeight() const { return rowHeight_; }
+  void RowHeight(int value) { setProperty(rowHeight_, value, KestovaSuite::Dirty::Layout); }
+  fw::Color SearchBackgroundColor() const { return searchBackgroundColor_; }
   void SearchBackgroundColor(fw::Color value);
-  QString SearchPlaceholder() const { return mSearchPlaceholder_; }
-  void SearchPlaceholder(const QString& value) { setProperty(mSearchPlaceholder_, value); }
-  fw::Color SearchPlaceholderColor() const { return mSearchPlaceholderColor_; }
-  void SearchPlaceholderColor(fw::Color value) { setProperty(mSearchPlaceholderColor_, value); }
-  bool ShowFavorites() const { return mShowFavorites_; }
-  void ShowFavorites(bool value) { setProperty(mShowFavorites_, value, KestovaSuite::Dirty::Layout); }
-  bool ShowRecents() const { return mShowRecents_; }
-  void ShowRecents(bool value) { setProperty(mShowRecents_, value, KestovaSuite::Dirty::Layout); }
-  bool ShowSearch() const { return mSearchVisible_; }
-  void ShowSearch(bool value) { setProperty(mSearchVisible_, value, KestovaSuite::Dirty::Layout); }
+  QString SearchPlaceholder() const { return searchPlaceholder_; }
+  void SearchPlaceholder(const QString& value) { setProperty(searchPlaceholder_, value); }
+  fw::Color SearchPlaceholderColor() const { return searchPlaceholderColor_; }
+  void SearchPlaceholderColor(fw::Color value) { setProperty(searchPlaceholderColor_, value); }
+  bool ShowFavorites() const { return showFavorites_; }
+  void ShowFavorites(bool value) { setProperty(showFavorites_, value, KestovaSuite::Dirty::Layout); }
+  bool ShowRecents() const { return showRecents_; }
+  void ShowRecents(bool value) { setProperty(showRecents_, value, KestovaSuite::Dirty::Layout); }
+  bool ShowSearch() const { return searchVisible_; }
+  void ShowSearch(bool value) { setProperty(searchVisible_, value, KestovaSuite::Dirty::Layout); }
   // The chosen font's name, as the list spells it. Setting a name selects
   // that font (appending it when the list lacks it), makes it the most
   // recent font and saves; "" clears the selection only.
-  QString Value() const { return mTextFont_; }
+  QString Value() const { return textFont_; }
   void Value(const QString& name);
 
   // ---- Operations ---------------------------------------------------------
@@ -185,7 +185,7 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   void onScaleFactorChanged(double factor) override;
 
   // State the tests and the benchmark look at.
-  fw::DesktopTextField* searchField() const { return mSearchField_.data(); }
+  fw::DesktopTextField* searchField() const { return searchField_.data(); }
   fw::DesktopScrollbar* allScrollbar() const { return allScrollbar_.data(); }
   fw::DesktopScrollbar* favScrollbar() const { return favScrollbar_.data(); }
   const std::vector<ItemRef>& allRecents() const { return allRecents_; }
@@ -208,22 +208,22 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   void clearSelectedImage();
 
   // Properties.
-  bool mAlwaysShowScrollbars_ = false;
-  QString mClearText_ = QStringLiteral("Clear");
-  int mMaxRecents_ = 4;
-  int mRowHeight_ = 24;
-  fw::Color mSearchBackgroundColor_ = fw::Color::RGB(0xFF, 0xFF, 0xFF);
-  QString mSearchPlaceholder_ = QStringLiteral("Search");
-  fw::Color mSearchPlaceholderColor_ = fw::Color::RGB(0xF5, 0xF6, 0xF7);
-  bool mSearchVisible_ = true;
-  bool mShowFavorites_ = true;
-  bool mShowRecents_ = true;
-  QString mTextFont_;
+  bool alwaysShowScrollbars_ = false;
+  QString clearText_ = QStringLiteral("Clear");
+  int maxRecents_ = 4;
+  int rowHeight_ = 24;
+  fw::Color searchBackgroundColor_ = fw::Color::RGB(0xFF, 0xFF, 0xFF);
+  QString searchPlaceholder_ = QStringLiteral("Search");
+  fw::Color searchPlaceholderColor_ = fw::Color::RGB(0xF5, 0xF6, 0xF7);
+  bool searchVisible_ = true;
+  bool showFavorites_ = true;
+  bool showRecents_ = true;
+  QString textFont_;
 
   // Model.
   std::vector<ItemRef> allFonts_;
   std::vector<ItemRef> allRecents_;
-  ItemRef mSelectedItem_;
+  ItemRef selectedItem_;
   ItemRef hoverItem_;
   int favScrollPosition_ = 0;
   int allScrollPosition_ = 0;
@@ -234,7 +234,7 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   bool lockUpdate_ = false;
 
   // Children (owned by the parent, as every control).
-  QPointer<fw::DesktopTextField> mSearchField_;
+  QPointer<fw::DesktopTextField> searchField_;
   QPointer<fw::DesktopScrollbar> allScrollbar_;
   QPointer<fw::DesktopScrollbar> favScrollbar_;
 

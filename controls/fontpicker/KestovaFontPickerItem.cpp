@@ -3,12 +3,12 @@
 #include "framework/core/Variant.h"
 #include "framework/graphics/Picture.h"
 
-KestovaFontPickerItem::KestovaFontPickerItem(const QString& name) : mName_(name) {}
+KestovaFontPickerItem::KestovaFontPickerItem(const QString& name) : name_(name) {}
 
 KestovaFontPickerItem::~KestovaFontPickerItem() = default;
 
-void KestovaFontPickerItem::Favorite(bool value) { setProperty(mFavorite_, value, "favorite", KestovaSuite::Always); }
+void KestovaFontPickerItem::Favorite(bool value) { setProperty(favorite_, value, "favorite", KestovaSuite::Always); }
 
-void KestovaFontPickerItem::Recent(bool value) { setProperty(mRecent_, value, "recent", KestovaSuite::Always); }
+void KestovaFontPickerItem::Recent(bool value) { setProperty(recent_, value, "recent", KestovaSuite::Always); }
 
 void KestovaFontPickerItem::report(const char* key) { reportTo(observer_, key); }

@@ -20,12 +20,12 @@ class KestovaFontPickerItem : public KestovaSuite::ItemKit {
   explicit KestovaFontPickerItem(const QString& name);
   ~KestovaFontPickerItem() override;
 
-  QString Name() const { return mName_; }
+  QString Name() const { return name_; }
   // Both setters tell the observer (when there is one) on every assignment,
   // changed or not.
-  bool Favorite() const { return mFavorite_; }
+  bool Favorite() const { return favorite_; }
   void Favorite(bool value);
-  bool Recent() const { return mRecent_; }
+  bool Recent() const { return recent_; }
   void Recent(bool value);
 
   // Where the row was laid out last, in points relative to its section;
@@ -39,7 +39,7 @@ class KestovaFontPickerItem : public KestovaSuite::ItemKit {
  private:
   void report(const char* key) override;
 
-  bool mFavorite_ = false;
-  QString mName_;
-  bool mRecent_ = false;
+  bool favorite_ = false;
+  QString name_;
+  bool recent_ = false;
 };

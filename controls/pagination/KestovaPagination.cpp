@@ -29,8 +29,6 @@ constexpr double kNavWidth = 32;   // points per navigation button
 constexpr double kNavTotal = 128;  // the four of them
 constexpr double kMinPage = 40;    // points a page button gets at least
 
-int Int(double v) { return fw::TruncToInt(v); }
-
 // The part of a band of the strip (`width` pixels from `left`, `height`
 // high) that a picture of it needs: across, what `area` holds of it; down,
 // the whole band when a picture can have it, else what `area` holds.
@@ -105,16 +103,16 @@ KestovaPagination::Layout KestovaPagination::computeLayout() const {
   Layout L;
   const double s = ScaleFactor();
   L.s = s;
-  L.width = Int(Width() * s);
-  L.height = Int(Height() * s);
-  const int nav = Int(kNavWidth * s);
+  L.width = fw::TruncToInt(Width() * s);
+  L.height = fw::TruncToInt(Height() * s);
+  const int nav = fw::TruncToInt(kNavWidth * s);
   double x = 0;
   L.first = {x, 0, double(nav), double(L.height)};
   x += nav;
   L.prev = {x, 0, double(nav), double(L.height)};
   x += nav;
   // No bar below 128 points (its width would be negative).
-  L.barWidth = std::max(0, Int((Width() - kNavTotal) * s));
+  L.barWidth = std::max(0, fw::TruncToInt((Width() - kNavTotal) * s));
   const int64_t N = numberOfPages_, V = visiblePages_, C = currentPage_;
   L.hasBar = N != 0 && L.barWidth > 0;
   if (L.hasBar) {
@@ -135,7 +133,7 @@ KestovaPagination::Layout KestovaPagination::computeLayout() const {
     for (int64_t i = std::max<int64_t>(first, 0); i <= last && i < N; ++i) {
       applyTextProperties(i + 1, g);
       const double tw = g.TextWidth(QString::number(i + 1));
-      const int w = Int(std::max(L.nominal, tw + 2 * 8 * s));
+      const int w = fw::TruncToInt(std::max(L.nominal, tw + 2 * 8 * s));
       L.stepBounds.push_back({i + 1, fw::Rect(bx, 0, w, L.height)});
       bx += w;
     }
@@ -163,7 +161,7 @@ KestovaPagination::Hit KestovaPagination::partAt(double x, double y) const {
   if (L.prev.Contains(p)) return Hit(Part::Previous);
   if (L.next.Contains(p)) return Hit(Part::Next);
   if (L.last.Contains(p)) return Hit(Part::Last);
-  const int64_t page = stepFromX(Int(x * L.s));
+  const int64_t page = stepFromX(fw::TruncToInt(x * L.s));
   return page > 0 ? Hit(Part::Page, page) : Hit();
 }
 
@@ -293,7 +291,7 @@ fw::Ref<fw::Picture> KestovaPagination::drawLast(int width) const {
 
 fw::Ref<fw::Picture> KestovaPagination::drawNav(Part n, int width, const KestovaSuite::PictureArea& part) const {
   const double s = ScaleFactor();
-  const int H = Int(Height() * s);
+  const int H = fw::TruncToInt(Height() * s);
   if (width <= 0 || H <= 0 || part.IsEmpty()) return nullptr;
   const bool enabled = enabledNav(n), hover = hovered_.part == n && enabled;
   // Background, its hover, glyph, its hover: the button's own colours.
@@ -463,7 +461,7 @@ void KestovaPagination::onMouseUp(double x, double) {
     validatePage();
     // The bar is laid out around the new page: the hover follows the page
     // now under the release.
-    const int64_t page = stepFromX(Int(x * ScaleFactor()));
+    const int64_t page = stepFromX(fw::TruncToInt(x * ScaleFactor()));
     hovered_ = page > 0 ? Hit(Part::Page, page) : Hit();
     invalidate(KestovaSuite::Dirty::Layout);
     Change();

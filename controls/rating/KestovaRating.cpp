@@ -28,8 +28,6 @@ constexpr int kWideWidth = 100;
 constexpr int kStep = 6;
 constexpr int kTickMs = 10;
 
-int Int(double v) { return fw::TruncToInt(v); }
-
 }  // namespace
 
 KestovaRating::KestovaRating() {
@@ -121,7 +119,7 @@ double KestovaRating::ValueFromX(int x) const {
   const double W = iconAreaWidth_;
   for (int i = 1; i <= 5; ++i) {
     const double start = (i - 1) * W + 2, end = start + W;
-    const int q = Int(start + W / 4), h = Int(start + W / 2);
+    const int q = fw::TruncToInt(start + W / 4), h = fw::TruncToInt(start + W / 2);
     if (start <= x && x <= q) return i - 1;
     if (q < x && x <= h) return i - 0.5;
     if (h < x && x <= end) return i;
@@ -182,8 +180,8 @@ fw::Ref<fw::Picture> KestovaRating::newFrame() const {
 
 void KestovaRating::finishFrame(const fw::Ref<fw::Picture>& p) const {
   const double s = ScaleFactor();
-  const int W = Int(Width() * s), H = Int(Height() * s);
-  const double r = Int(10 * s);
+  const int W = fw::TruncToInt(Width() * s), H = fw::TruncToInt(Height() * s);
+  const double r = fw::TruncToInt(10 * s);
   fw::Graphics& g = p->Graphics();
   g.PenSize(s);
   g.DrawingColor(borderColor_);
@@ -217,9 +215,9 @@ fw::Ref<fw::Picture> KestovaRating::drawRating() const {
   const double s = ScaleFactor();
   // The hit test follows the last row drawn, also for a picture too small
   // to make.
-  iconAreaWidth_ = Int((Int(Width() * s) - 6 * s) / 5);
+  iconAreaWidth_ = fw::TruncToInt((fw::TruncToInt(Width() * s) - 6 * s) / 5);
   if (!p) return p;
-  const int W = Int(Width() * s), H = Int(Height() * s);
+  const int W = fw::TruncToInt(Width() * s), H = fw::TruncToInt(Height() * s);
   fw::Graphics& g = p->Graphics();
   g.DrawingColor(Enabled() ? backgroundColor_ : Darken(backgroundColor_, 50));
   g.FillRectangle(0, 0, W, H);
@@ -253,8 +251,8 @@ fw::Ref<fw::Picture> KestovaRating::drawButton() const {
   auto p = newFrame();
   if (!p) return p;
   const double s = ScaleFactor();
-  const int W = Int(Width() * s), H = Int(Height() * s);
-  const double r = Int(10 * s);
+  const int W = fw::TruncToInt(Width() * s), H = fw::TruncToInt(Height() * s);
+  const double r = fw::TruncToInt(10 * s);
   fw::Graphics& g = p->Graphics();
   g.DrawingColor(iconBackground_);
   g.FillRoundRectangle(0, 0, W, H, r, r);
@@ -264,8 +262,8 @@ fw::Ref<fw::Picture> KestovaRating::drawButton() const {
   g.DrawLine(32 * s, 0, 32 * s, H);
   g.FillRectangle(0, H - 2 * s, W, 4 * s);
   if (const fw::Ref<fw::Picture> bitmap = bitmapOf(starFull_, s)) {
-    const int x = Int(Int(32 * s) / 2.0 - bitmap->Width() / 2.0);
-    const int y = Int(H / 2.0 - bitmap->Height() / 2.0);
+    const int x = fw::TruncToInt(fw::TruncToInt(32 * s) / 2.0 - bitmap->Width() / 2.0);
+    const int y = fw::TruncToInt(H / 2.0 - bitmap->Height() / 2.0);
     drawIcon(g, bitmap, x, y, s);
   }
   if (!textFont_.isEmpty()) g.FontName(textFont_);
@@ -273,13 +271,13 @@ fw::Ref<fw::Picture> KestovaRating::drawButton() const {
   g.DrawingColor(textColor_);
   const QString text = ButtonText();
   if (!text.isEmpty()) {
-    const int a = Int(34 * s);
-    const int avail = Int(W - a - 2 * s);
-    const int tw = Int(g.TextWidth(text));
+    const int a = fw::TruncToInt(34 * s);
+    const int avail = fw::TruncToInt(W - a - 2 * s);
+    const int tw = fw::TruncToInt(g.TextWidth(text));
     const double th = g.TextHeight(text, tw + 1);
-    const int centre = Int(a + avail / 2.0);
-    const int x = Int(std::max(centre - tw / 2.0, double(a)));
-    const int y = Int(g.FontAscent() + H / 2.0 - th / 2);
+    const int centre = fw::TruncToInt(a + avail / 2.0);
+    const int x = fw::TruncToInt(std::max(centre - tw / 2.0, double(a)));
+    const int y = fw::TruncToInt(g.FontAscent() + H / 2.0 - th / 2);
     g.DrawText(text, x, y, avail, true);
   }
   finishFrame(p);
@@ -290,8 +288,8 @@ fw::Ref<fw::Picture> KestovaRating::drawButtonIcon() const {
   auto p = newFrame();
   if (!p) return p;
   const double s = ScaleFactor();
-  const int W = Int(Width() * s), H = Int(Height() * s);
-  const double r = Int(10 * s);
+  const int W = fw::TruncToInt(Width() * s), H = fw::TruncToInt(Height() * s);
+  const double r = fw::TruncToInt(10 * s);
   fw::Graphics& g = p->Graphics();
   g.DrawingColor(Enabled() ? iconBackground_ : Darken(iconBackground_, 50));
   g.FillRoundRectangle(0, 0, W, H, r, r);
@@ -301,17 +299,17 @@ fw::Ref<fw::Picture> KestovaRating::drawButtonIcon() const {
   g.FontSize(textSize_ * s);
   g.DrawingColor(textColor_);
   const QString text = IconText();
-  const int tw = Int(g.TextWidth(text));
+  const int tw = fw::TruncToInt(g.TextWidth(text));
   const double h = text.isEmpty() ? 0 : g.TextHeight(text, tw + 1);
-  const int th = Int(h);
+  const int th = fw::TruncToInt(h);
   if (const fw::Ref<fw::Picture> bitmap = bitmapOf(starFull_, s)) {
-    const int x = Int(W / 2.0 - bitmap->Width() / 2.0);
-    const int y = Int(std::max(H / 2.0 - (bitmap->Height() + th) / 2.0, 2 * s));
+    const int x = fw::TruncToInt(W / 2.0 - bitmap->Width() / 2.0);
+    const int y = fw::TruncToInt(std::max(H / 2.0 - (bitmap->Height() + th) / 2.0, 2 * s));
     drawIcon(g, bitmap, x, y, s);
   }
   if (!text.isEmpty()) {
     g.DrawingColor(textColor_);
-    g.DrawText(text, Int(std::floor(W / 2.0 - tw / 2.0)), Int(H - h / 2), tw + 1, true);
+    g.DrawText(text, fw::TruncToInt(std::floor(W / 2.0 - tw / 2.0)), fw::TruncToInt(H - h / 2), tw + 1, true);
   }
   finishFrame(p);
   return p;
@@ -336,7 +334,7 @@ void KestovaRating::onMouseExit() {
 }
 
 void KestovaRating::onMouseMove(double x, double) {
-  if (Enabled()) valueMouse_ = ValueFromX(Int(x * ScaleFactor()));
+  if (Enabled()) valueMouse_ = ValueFromX(fw::TruncToInt(x * ScaleFactor()));
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 

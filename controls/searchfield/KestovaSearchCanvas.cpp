@@ -204,9 +204,9 @@ void KestovaSearchCanvas::Repaint() {
   mask.DrawingColor(fw::Color::RGB(0, 0, 0));
   mask.FillRoundRectangle(0, 0, W, H, H, H);
 
-  myBackColor_ = KestovaColors::SystemAware::IsDarkMode(false) ? Lighten(fw::Color::FillColor(), 50)
+  backColor_ = KestovaColors::SystemAware::IsDarkMode(false) ? Lighten(fw::Color::FillColor(), 50)
                                                               : fw::Color::RGB(255, 255, 255);
-  g.DrawingColor(myBackColor_);
+  g.DrawingColor(backColor_);
   g.FillRoundRectangle(0, 0, W, H, H, H);
   if (showMagnifyingGlass_) {
     if (const fw::Ref<fw::Picture> mag = DrawMagGlass()) g.DrawPicture(mag, 6 * s, H / 2 - mag->Height() / 2.0);
@@ -221,7 +221,7 @@ void KestovaSearchCanvas::Repaint() {
 }
 
 fw::Color KestovaSearchCanvas::glyphColor() const {
-  const fw::Color c = myBackColor_;
+  const fw::Color c = backColor_;
   return c.Red() < 127 && c.Green() < 127 && c.Blue() < 127 ? fw::Color::RGB(255, 255, 255)
                                                              : fw::Color::RGB(0, 0, 0);
 }
@@ -232,7 +232,7 @@ fw::Ref<fw::Picture> KestovaSearchCanvas::DrawMagGlass() const {
   if (side < 1) return nullptr;
   fw::Ref<fw::Picture> p = NewCanvasPicture(side, side);
   fw::Graphics& g = p->Graphics();
-  g.DrawingColor(myBackColor_);
+  g.DrawingColor(backColor_);
   g.FillRectangle(0, 0, side, side);
   g.DrawingColor(glyphColor());
   g.PenSize(2 * s);
@@ -247,7 +247,7 @@ fw::Ref<fw::Picture> KestovaSearchCanvas::DrawClearButton() const {
   if (side < 1) return nullptr;
   fw::Ref<fw::Picture> p = NewCanvasPicture(side, side);
   fw::Graphics& g = p->Graphics();
-  g.DrawingColor(myBackColor_);
+  g.DrawingColor(backColor_);
   g.FillRectangle(0, 0, side, side);
   g.DrawingColor(glyphColor());
   const double pen = 2 * s;
@@ -263,7 +263,7 @@ fw::Ref<fw::Picture> KestovaSearchCanvas::DrawBorder() const {
   fw::Ref<fw::Picture> p = NewCanvasPicture(area_.width, area_.height);
   fw::Graphics& mask = p->Mask()->Graphics();
   // Top to bottom: the same across a picture of a part of the control.
-  DrawGradient(p->Graphics(), Darken(myBackColor_, 20), fw::Color::DarkBevelColor(), true);
+  DrawGradient(p->Graphics(), Darken(backColor_, 20), fw::Color::DarkBevelColor(), true);
   const KestovaSuite::AreaScope moved({&mask}, area_);
   mask.DrawingColor(fw::Color::RGB(255, 255, 255));
   mask.FillRectangle(0, 0, W, H);

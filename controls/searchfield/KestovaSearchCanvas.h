@@ -78,7 +78,7 @@ class KestovaSearchCanvas : public KestovaSuite::BaseCanvas {
  protected:
   // The clear button in buffer pixels, as last drawn; Nil before that.
   std::optional<fw::Rect> clearBounds() const { return clearBounds_; }
-  fw::Color backColor() const { return myBackColor_; }
+  fw::Color backColor() const { return backColor_; }
 
   // The drawing steps, each on pictures in pixels.
   static fw::Color Darken(fw::Color c, int amount);
@@ -118,7 +118,7 @@ class KestovaSearchCanvas : public KestovaSuite::BaseCanvas {
   bool completing_ = false;
   bool showClearButton_ = true;
   bool showMagnifyingGlass_ = false;
-  fw::Color myBackColor_ = fw::Color::RGB(0, 0, 0);
+  fw::Color backColor_ = fw::Color::RGB(0, 0, 0);
   fw::Ref<fw::Picture> picBuffer_;
   // The part of the control the last paint's picture covered.
   KestovaSuite::PictureArea area_;

@@ -37,8 +37,6 @@ using SegmentRef = KestovaSegButton::SegmentRef;
 
 namespace {
 
-int toInt(double v) { return fw::TruncToInt(v); }
-
 Ref<Picture> fromBase64(const char* text) { return Picture::FromData(QByteArray::fromBase64(QByteArray(text))); }
 
 // A 16-point image set of the 1x and 2x chevron.
@@ -214,14 +212,14 @@ int KestovaSegButton::visibleMaximum(double) const { return int(ItemCount()) - 1
 KestovaSegButton::Layout KestovaSegButton::computeLayout() const {
   Layout L;
   const double s = ScaleFactor();
-  L.width = toInt(Width() * s);
-  L.height = toInt(Height() * s);
+  L.width = fw::TruncToInt(Width() * s);
+  L.height = fw::TruncToInt(Height() * s);
   calculateWidths();
   for (const auto& segment : items_) segment->Bounds.reset();
   const int last = int(ItemCount()) - 1;
   L.visibleMax = std::min(visibleMaximum(L.width), last);
   const bool overflow = L.visibleMax < last;
-  const int discWidth = toInt(16 * s);
+  const int discWidth = fw::TruncToInt(16 * s);
   const double room = L.width - (overflow ? discWidth : 0);
   if (room <= 0 || L.height <= 0) {
     L.visibleMax = -1;
@@ -234,7 +232,7 @@ KestovaSegButton::Layout KestovaSegButton::computeLayout() const {
     // no column stays uncovered at the right edge.
     if (i == L.visibleMax) share = std::max(std::ceil(share), room - x);
     const double w = autoWidth_ ? items_[size_t(i)]->calcWidth : share;
-    const int drawn = std::max(0, toInt(w));
+    const int drawn = std::max(0, fw::TruncToInt(w));
     L.widths.push_back(w);
     items_[size_t(i)]->Bounds = fw::Rect(x, 0, drawn, L.height);
     x += drawn;
@@ -256,14 +254,14 @@ int KestovaSegButton::getTooltipLeft(const SegmentRef& segment) const {
   if (!segment->Bounds) fw::ThrowNilObject("Bounds");
   const auto* w = Window();
   const double windowLeft = w ? w->Left() : 0;
-  return toInt(windowLeft + Left() + segment->Bounds->Left / ScaleFactor());
+  return fw::TruncToInt(windowLeft + Left() + segment->Bounds->Left / ScaleFactor());
 }
 
 int KestovaSegButton::getTooltipTop(const SegmentRef& segment) const {
   if (!segment->Bounds) fw::ThrowNilObject("Bounds");
   const auto* w = Window();
   const double windowTop = w ? w->Top() : 0;
-  return toInt(windowTop + Top() + (segment->Bounds->Top + segment->Bounds->Height) / ScaleFactor());
+  return fw::TruncToInt(windowTop + Top() + (segment->Bounds->Top + segment->Bounds->Height) / ScaleFactor());
 }
 
 MenuRef KestovaSegButton::overflowMenu() const {
@@ -345,7 +343,7 @@ bool KestovaSegButton::onMouseDown(double, double) {
 
 void KestovaSegButton::onMouseDrag(double x, double y) {
   const double s = ScaleFactor();
-  auto segment = getItemFromXY(toInt(x * s), toInt(y * s));
+  auto segment = getItemFromXY(fw::TruncToInt(x * s), fw::TruncToInt(y * s));
   if (segment == mouseOverItem_) return;
   mouseOverItem_ = segment;
   invalidate(KestovaSuite::Dirty::Picture);
@@ -353,7 +351,7 @@ void KestovaSegButton::onMouseDrag(double x, double y) {
 
 void KestovaSegButton::onMouseMove(double x, double y) {
   const double s = ScaleFactor();
-  auto segment = getItemFromXY(toInt(x * s), toInt(y * s));
+  auto segment = getItemFromXY(fw::TruncToInt(x * s), fw::TruncToInt(y * s));
   auto* app = fw::App();
   if (segment && segment != mouseOverItem_) {
     if (!MouseOverItem(segment)) {
@@ -483,7 +481,7 @@ void KestovaSegButton::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
 
 void KestovaSegButton::fitWidth() {
   if (!autoWidth_) return;
-  const int w = toInt(layout().total / ScaleFactor());
+  const int w = fw::TruncToInt(layout().total / ScaleFactor());
   if (w == Width() || w <= 0) return;
   Width(w);
   WidthChanged();
@@ -520,7 +518,7 @@ Ref<Picture> KestovaSegButton::linuxRepaint() const {
 
 Ref<Picture> KestovaSegButton::linuxDrawDisclosure(double height) const {
   const double s = ScaleFactor();
-  auto p = newPicture(toInt(16 * s), toInt(height));
+  auto p = newPicture(fw::TruncToInt(16 * s), fw::TruncToInt(height));
   if (!p) return nullptr;
   Graphics& g = p->Graphics();
   if (!Enabled() || (mouseOverDisclosure_ && mouseDown_)) {
@@ -538,7 +536,7 @@ Ref<Picture> KestovaSegButton::linuxDrawDisclosureIcon() const {
   const double s = ScaleFactor();
   const Color colour = Enabled() ? Color::RGB(0, 0, 0) : Color::RGB(169, 169, 169);
   auto glyph = iconGet(iconChevronDown_, colour);
-  auto p = newPicture(toInt(8 * s), toInt(8 * s));
+  auto p = newPicture(fw::TruncToInt(8 * s), fw::TruncToInt(8 * s));
   if (!p || !glyph) return p;
   p->Graphics().DrawPicture(glyph, 0, 0, p->Width(), p->Height(), 0, 0, glyph->Width(), glyph->Height());
   return p;
@@ -563,7 +561,7 @@ Ref<Picture> KestovaSegButton::iconGet(const Ref<Picture>& icon, Color colour) c
 Ref<Picture> KestovaSegButton::linuxDrawSegment(const SegmentRef& segment, double width, double height) const {
   const auto at = std::find(items_.begin(), items_.end(), segment);
   const int index = at == items_.end() ? -1 : int(at - items_.begin());
-  auto p = newPicture(toInt(width), toInt(height));
+  auto p = newPicture(fw::TruncToInt(width), fw::TruncToInt(height));
   if (!p) return nullptr;
   Graphics& g = p->Graphics();
   const double s = ScaleFactor(), W = g.Width(), H = g.Height();
@@ -605,7 +603,7 @@ Ref<Picture> KestovaSegButton::linuxDrawSegment(const SegmentRef& segment, doubl
 
   double textLeft = W / 2 - tw / 2;
   if (const auto& icon = segment->Icon()) {
-    const int iconSize = toInt(12 * s);
+    const int iconSize = fw::TruncToInt(12 * s);
     const double gap = caption.isEmpty() ? 0 : segmentPadding_;
     const double left = W / 2 - (tw + iconSize + gap) / 2;
     double iconLeft = left;

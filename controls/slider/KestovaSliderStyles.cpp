@@ -31,7 +31,6 @@ namespace {
 constexpr Color hex(uint32_t rgb) { return Color::FromWord(rgb & 0xFFFFFF); }
 const Color kWhite = hex(0xFFFFFF), kBlack = hex(0x000000), kHalf = hex(0x808080);
 
-int64_t trunc(double v) { return fw::TruncToInt64(v); }
 // The composed picture is horizontal when lower than wide; a square is vertical.
 bool bufferHorizontal(const SliderLook& l) { return l.bufferHeight < l.bufferWidth; }
 bool controlHorizontal(const SliderLook& l) { return l.height < l.width; }
@@ -56,21 +55,23 @@ Size ThumbSize(int64_t style, const SliderLook& l) {
   const double s = l.scale;
   switch (Style(style)) {
     case Style::IndieDark:
-      return bufferHorizontal(l) ? Size{trunc(8 * s), trunc(10 * s)} : Size{trunc(10 * s), trunc(8 * s)};
+      return bufferHorizontal(l) ? Size{fw::TruncToInt64(8 * s), fw::TruncToInt64(10 * s)}
+                                 : Size{fw::TruncToInt64(10 * s), fw::TruncToInt64(8 * s)};
     case Style::Soft:
-      return bufferHorizontal(l) ? Size{trunc(32 * s), int64_t(l.bufferHeight) - 1}
-                                 : Size{int64_t(l.bufferWidth) - 1, trunc(32 * s)};
+      return bufferHorizontal(l) ? Size{fw::TruncToInt64(32 * s), int64_t(l.bufferHeight) - 1}
+                                 : Size{int64_t(l.bufferWidth) - 1, fw::TruncToInt64(32 * s)};
     case Style::AquaRound:
     case Style::GraphiteRound:
     case Style::ModernDark:
       return {shortSide(l) - 6, shortSide(l) - 6};
     case Style::AquaPoint:
     case Style::GraphitePoint:
-      return controlHorizontal(l) ? Size{trunc(16 * s), trunc(18 * s)} : Size{trunc(18 * s), trunc(16 * s)};
+      return controlHorizontal(l) ? Size{fw::TruncToInt64(16 * s), fw::TruncToInt64(18 * s)}
+                                  : Size{fw::TruncToInt64(18 * s), fw::TruncToInt64(16 * s)};
     case Style::LightHandles:
-      return {trunc(18 * s), trunc(18 * s)};
+      return {fw::TruncToInt64(18 * s), fw::TruncToInt64(18 * s)};
     case Style::BlueSky: {
-      const int64_t side = trunc(double(shortSide(l)) - 6 * s);
+      const int64_t side = fw::TruncToInt64(double(shortSide(l)) - 6 * s);
       return {side, side};
     }
   }
@@ -255,7 +256,7 @@ Ref<Picture> roundThumb(const SliderLook& l, Color upperFirst, Color upperSecond
   if (!thumb) return {};
   fw::Graphics& g = thumb->Graphics();
   const double w = g.Width(), h = g.Height();
-  const double halfH = double(trunc(h / 2));
+  const double halfH = double(fw::TruncToInt64(h / 2));
   if (Ref<Picture> upper = NewPicture(w, halfH)) {
     DrawGradient(upper->Graphics(), upperFirst, upperSecond, true);
     g.DrawPicture(upper, 0, 0);
@@ -280,7 +281,7 @@ Ref<Picture> roundThumb(const SliderLook& l, Color upperFirst, Color upperSecond
 // The Aqua, Graphite and IndieDark tracks (and the LightHandles track):
 // background, value part, shaded rim; only the value colour differs.
 Ref<Picture> plainTrack(const SliderLook& l, Color builtInValue) {
-  Ref<Picture> track = newTrack(l, double(trunc(6 * l.scale)), 5);
+  Ref<Picture> track = newTrack(l, double(fw::TruncToInt64(6 * l.scale)), 5);
   if (!track) return {};
   fw::Graphics& g = track->Graphics();
   g.DrawingColor(pick(l, hex(0xC8C8C8), l.trackBG));
@@ -325,7 +326,7 @@ Ref<Picture> blueSkyThumb(const SliderLook& l) {
   const Color bg = pick(l, hex(0x8ABBEE), l.sliderBG);
   g.DrawingColor(bg);
   g.FillRectangle(0, 0, w, h);
-  if (Ref<Picture> lower = NewPicture(w, double(trunc(h / 2)), l.colorDepth)) {
+  if (Ref<Picture> lower = NewPicture(w, double(fw::TruncToInt64(h / 2)), l.colorDepth)) {
     if (l.useDefaultColors) DrawGradient(lower->Graphics(), hex(0xCAF5FC), hex(0x8ABBEE), true);
     else DrawGradient(lower->Graphics(), l.sliderBG, Lighten(l.sliderBG, 25), true);
     g.DrawPicture(lower, 0, h / 2);
@@ -357,7 +358,7 @@ Ref<Picture> blueSkyThumb(const SliderLook& l) {
 }
 
 Ref<Picture> blueSkyTrack(const SliderLook& l) {
-  Ref<Picture> track = newTrack(l, double(trunc(10 * l.scale)), 5);
+  Ref<Picture> track = newTrack(l, double(fw::TruncToInt64(10 * l.scale)), 5);
   if (!track) return {};
   fw::Graphics& g = track->Graphics();
   const double W = g.Width(), H = g.Height();
@@ -387,7 +388,7 @@ Ref<Picture> modernDarkThumb(const SliderLook& l) {
   if (!thumb) return {};
   fw::Graphics& g = thumb->Graphics();
   const double w = g.Width(), h = g.Height();
-  const double q = double(trunc(w / 4)), r = double(trunc(h / 4));
+  const double q = double(fw::TruncToInt64(w / 4)), r = double(fw::TruncToInt64(h / 4));
   const Color c = pick(l, hex(0x565656), l.sliderBG);
   g.DrawingColor(c);
   DrawGradient(g, Darken(c, 25), Lighten(c, 25), true);
@@ -405,7 +406,7 @@ Ref<Picture> modernDarkThumb(const SliderLook& l) {
 }
 
 Ref<Picture> modernDarkTrack(const SliderLook& l) {
-  Ref<Picture> track = newTrack(l, double(trunc(10 * l.scale)), 5);
+  Ref<Picture> track = newTrack(l, double(fw::TruncToInt64(10 * l.scale)), 5);
   if (!track) return {};
   fw::Graphics& g = track->Graphics();
   g.DrawingColor(pick(l, hex(0xC8C8C8), l.trackBG));

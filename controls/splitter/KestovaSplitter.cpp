@@ -155,28 +155,27 @@ void KestovaSplitter::split(int64_t delta, bool vertical) {
     if (n.nearSide) delta = std::max(delta, -extent);
     else delta = std::min(delta, extent);
   }
-  const auto toInt = [](int64_t v) { return fw::TruncToInt(double(v)); };
   for (const Neighbour& n : neighbours) {
     fw::DesktopUIControl* c = n.control;
     if (vertical) {
       if (n.nearSide) {
-        c->Width(toInt(c->Width() + delta));
+        c->Width(fw::TruncToInt(double(c->Width() + delta)));
       } else {
-        c->Width(toInt(c->Width() - delta));
-        c->Left(toInt(c->Left() + delta));
+        c->Width(fw::TruncToInt(double(c->Width() - delta)));
+        c->Left(fw::TruncToInt(double(c->Left() + delta)));
       }
     } else {
       if (n.nearSide) {
-        c->Height(toInt(c->Height() + delta));
+        c->Height(fw::TruncToInt(double(c->Height() + delta)));
       } else {
-        c->Height(toInt(c->Height() - delta));
-        c->Top(toInt(c->Top() + delta));
+        c->Height(fw::TruncToInt(double(c->Height() - delta)));
+        c->Top(fw::TruncToInt(double(c->Top() + delta)));
       }
     }
     c->Refresh(false);
   }
-  if (vertical) Left(toInt(Left() + delta));
-  else Top(toInt(Top() + delta));
+  if (vertical) Left(fw::TruncToInt(double(Left() + delta)));
+  else Top(fw::TruncToInt(double(Top() + delta)));
 }
 
 // ---- Paint --------------------------------------------------------------------------------

@@ -41,8 +41,6 @@ constexpr int kStepBudget = 32;
 const Color kWhite = Color::RGB(255, 255, 255);
 const Color kBlack = Color::RGB(0, 0, 0);
 
-int64_t trunc64(double v) { return fw::TruncToInt64(v); }
-
 bool isValid(Styles s) { return int64_t(s) >= 0 && int64_t(s) <= 5; }
 
 int screenDepth() {
@@ -87,8 +85,8 @@ void KestovaSwitch::DrawGradient(Graphics& g, Color first, Color second, bool ve
 // 2. Geometry
 // ---------------------------------------------------------------------------
 
-int KestovaSwitch::bufferWidth() const { return int(trunc64(Width() * ScaleFactor())); }
-int KestovaSwitch::bufferHeight() const { return int(trunc64(Height() * ScaleFactor())); }
+int KestovaSwitch::bufferWidth() const { return int(fw::TruncToInt64(Width() * ScaleFactor())); }
+int KestovaSwitch::bufferHeight() const { return int(fw::TruncToInt64(Height() * ScaleFactor())); }
 
 std::pair<int, int> KestovaSwitch::knobSize() const {
   const int bw = bufferWidth(), bh = bufferHeight();
@@ -122,7 +120,8 @@ KestovaSwitch::Travel KestovaSwitch::computeTravel() const {
 fw::Point KestovaSwitch::knobPlace(int kw, int kh) const {
   const double GW = bufferWidth(), GH = bufferHeight();
   const bool horizontal = GH <= GW;
-  const double across = horizontal ? double(trunc64(GH / 2 - kh / 2.0)) : double(trunc64(GW / 2 - kw / 2.0));
+  const double across =
+      horizontal ? double(fw::TruncToInt64(GH / 2 - kh / 2.0)) : double(fw::TruncToInt64(GW / 2 - kw / 2.0));
   double along = 0;
   if (style_ == Styles::Outset) {
     const int64_t start = outsetGetStart(), end = outsetGetEnd();
@@ -135,7 +134,7 @@ fw::Point KestovaSwitch::knobPlace(int kw, int kh) const {
   } else {
     // The family rests on the far half for true, Dark on the near one.
     const bool far = style_ == Styles::Dark ? value_ == invertValues_ : value_ != invertValues_;
-    along = far ? double(trunc64((horizontal ? GW : GH) / 2)) : 0.0;
+    along = far ? double(fw::TruncToInt64((horizontal ? GW : GH) / 2)) : 0.0;
   }
   return horizontal ? fw::Point(along, across) : fw::Point(across, along);
 }
@@ -145,9 +144,9 @@ int64_t KestovaSwitch::outsetGetStart() const {
   Graphics& g = scratch->Graphics();
   captionFont(g, true);
   const QString& t = firstCaption();
-  const int64_t w = trunc64(g.TextWidth(t) + 1);
+  const int64_t w = fw::TruncToInt64(g.TextWidth(t) + 1);
   if (Height() <= Width()) return w + 1;
-  return trunc64(g.StringHeight(t, double(w)) + 1);
+  return fw::TruncToInt64(g.StringHeight(t, double(w)) + 1);
 }
 
 int64_t KestovaSwitch::outsetGetEnd() const {
@@ -155,9 +154,10 @@ int64_t KestovaSwitch::outsetGetEnd() const {
   Graphics& g = scratch->Graphics();
   captionFont(g, true);
   const QString& t = secondCaption();
-  const int64_t w = trunc64(g.TextWidth(t) + 1);
-  const int64_t end = Height() <= Width() ? trunc64(double(bufferWidth()) - double(w + 1))
-                                          : trunc64(double(bufferHeight()) - (g.StringHeight(t, double(w)) + 1));
+  const int64_t w = fw::TruncToInt64(g.TextWidth(t) + 1);
+  const int64_t end = Height() <= Width()
+                          ? fw::TruncToInt64(double(bufferWidth()) - double(w + 1))
+                          : fw::TruncToInt64(double(bufferHeight()) - (g.StringHeight(t, double(w)) + 1));
   // Captions wider than the switch leave a track of length 0, never less.
   return std::max(end, outsetGetStart());
 }
@@ -174,19 +174,19 @@ void KestovaSwitch::Animate() {
   }
   const double sf = ScaleFactor();
   const Travel& t = travel();
-  int64_t step = trunc64(std::ceil(double(t.max) / sf / 10));
+  int64_t step = fw::TruncToInt64(std::ceil(double(t.max) / sf / 10));
   int64_t offset = 0;
   const bool nearTrue = style_ == Styles::Outset || style_ == Styles::Dark;
   if (nearTrue ? value_ : !value_) {
     const double K = style_ == Styles::Outset ? 4 : style_ == Styles::Dark ? 15 : 10;
     step = -step;
-    offset = trunc64(double(t.max) - K * sf - double(t.size) / (sf * 2));
+    offset = fw::TruncToInt64(double(t.max) - K * sf - double(t.size) / (sf * 2));
   }
   // The timer is made and started before the control counts as sliding, so
   // a failure there leaves it idle.
   auto timer = fw::New<fw::Timer>();
   timer->Action = [this] { animateAction(); };
-  timer->Period(int(trunc64(25 / sf)));
+  timer->Period(int(fw::TruncToInt64(25 / sf)));
   timer->RunMode(fw::Timer::RunModes::Multiple);
   if (animTimer_) animTimer_->Action = nullptr;
   animTimer_ = std::move(timer);
@@ -199,7 +199,7 @@ void KestovaSwitch::Animate() {
 void KestovaSwitch::animateAction() {
   const double sf = ScaleFactor();
   const Travel& t = travel();
-  const auto advance = [&] { animOffset_ = trunc64(double(animOffset_) + double(animStep_) * sf); };
+  const auto advance = [&] { animOffset_ = fw::TruncToInt64(double(animOffset_) + double(animStep_) * sf); };
   const auto reachedFar = [&](double extent) { return std::abs(double(animOffset_)) + double(t.size) >= extent; };
   advance();
   bool end = false;
@@ -500,8 +500,8 @@ void KestovaSwitch::captionFont(Graphics& g, bool measuring) const {
   // Drawn at trunc(TextSize x scale). The Outset ends measure at the exact
   // product, but at the drawn size when TextSize is 0, so the track never
   // runs under captions measured at size 0.
-  double size = double(trunc64(double(textSize_) * sf));
-  if (size == 0) size = double(trunc64(12 * sf));
+  double size = double(fw::TruncToInt64(double(textSize_) * sf));
+  if (size == 0) size = double(fw::TruncToInt64(12 * sf));
   if (measuring && textSize_ != 0) size = double(textSize_) * sf;
   g.FontName(textFont_);
   g.FontSize(size);
@@ -518,12 +518,12 @@ KestovaSwitch::CaptionPlaces KestovaSwitch::captionPlaces(bool outset) const {
   const bool horizontal = H <= W;
   const QString &t1 = firstCaption(), &t2 = secondCaption();
   CaptionPlaces c;
-  c.w1 = double(trunc64(g.TextWidth(t1) + 1));
-  c.w2 = double(trunc64(g.TextWidth(t2) + 1));
-  const double h1 = double(trunc64(g.StringHeight(t1, c.w1)));
-  const double h2 = double(trunc64(g.StringHeight(t2, c.w2)));
+  c.w1 = double(fw::TruncToInt64(g.TextWidth(t1) + 1));
+  c.w2 = double(fw::TruncToInt64(g.TextWidth(t2) + 1));
+  const double h1 = double(fw::TruncToInt64(g.StringHeight(t1, c.w1)));
+  const double h2 = double(fw::TruncToInt64(g.StringHeight(t2, c.w2)));
   const double A = g.FontAscent();
-  const auto T = [](double v) { return double(trunc64(v)); };
+  const auto T = [](double v) { return double(fw::TruncToInt64(v)); };
   if (!outset) {
     if (horizontal) {
       c.x1 = T(W / 4 - c.w1 / 2);

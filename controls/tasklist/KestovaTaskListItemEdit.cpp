@@ -28,7 +28,7 @@ void styleField(fw::DesktopTextControl* field) {
 }  // namespace
 
 KestovaTaskListItemEdit::KestovaTaskListItemEdit(const fw::Ref<KestovaTaskListItem>& item, KestovaTaskList* list)
-    : myItem_(item) {
+    : item_(item) {
   // The design: 300 x 280, the title on top, the content from 20 down to
   // the bottom; the locks fit both to the card.
   Width(300);
@@ -83,8 +83,8 @@ bool KestovaTaskListItemEdit::keyDown(const QString& key) {
 void KestovaTaskListItemEdit::DoSave() {
   if (done_) return;
   done_ = true;  // closing moves the focus, which must not save again
-  myItem_->Title(fldTitle_->Text());
-  myItem_->Content(txtContent_->Text());
+  item_->Title(fldTitle_->Text());
+  item_->Content(txtContent_->Text());
   done_ = false;
   finish();
 }
@@ -92,7 +92,7 @@ void KestovaTaskListItemEdit::DoSave() {
 void KestovaTaskListItemEdit::finish() {
   if (done_) return;
   done_ = true;
-  if (KestovaTaskList* list = myItem_->Observer()) {
+  if (KestovaTaskList* list = item_->Observer()) {
     list->editItem = {};
     list->Refresh();
   }

@@ -45,7 +45,7 @@ class KestovaTaskListItemEdit : public fw::DesktopContainer {
   bool keyDown(const QString& key);
   void finish();
 
-  fw::Ref<KestovaTaskListItem> myItem_;
+  fw::Ref<KestovaTaskListItem> item_;
   QPointer<fw::DesktopTextField> fldTitle_;
   QPointer<fw::DesktopTextArea> txtContent_;
   bool done_ = false;

@@ -592,7 +592,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   int64_t lastDragX_ = 0, lastDragY_ = 0;
   // A press took a reorder handle: the gesture is a reorder drag.
   bool reorderPressed() const { return pressed_.part == Part::ReorderHandle; }
-  NodeRef myDragItem_;
+  NodeRef dragItem_;
   bool isDraggingResize_ = false;
   int64_t dragColumnIndex_ = -1;
   int64_t lastSel_ = 0;

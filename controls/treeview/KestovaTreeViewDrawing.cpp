@@ -24,8 +24,6 @@ namespace {
 
 using fw::Color;
 
-int64_t trunc64(double v) { return fw::TruncToInt64(v); }
-
 // The tree's gradients: each line's weights as shares of the extent,
 // opaque whatever the colours' alpha.
 constexpr KestovaPictureOps::LineGradient kGradient{KestovaPictureOps::RampWeights::Shares, false};
@@ -48,7 +46,7 @@ void drawSquare(fw::Graphics& g, const fw::Ref<fw::Picture>& picture, double x, 
 
 fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const int64_t W = trunc64(Width() * s), H = trunc64(Height() * s);
+  const int64_t W = fw::TruncToInt64(Width() * s), H = fw::TruncToInt64(Height() * s);
   const Layout& L = takeLayout();
   childTab_ = DrawChildTab();
   childTabHover_ = DrawChildTabHover();
@@ -81,7 +79,7 @@ fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
     g.DrawRectangle(0, 0, double(W), double(H));
   }
   if (hasHeader_) {
-    const int64_t GH = trunc64(double(headerHeight_) * s);
+    const int64_t GH = fw::TruncToInt64(double(headerHeight_) * s);
     if (GH > 0) {
       g.SaveState();
       g.ClipToRectangle(0, 0, double(W), double(GH));
@@ -99,7 +97,7 @@ void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
   const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
   // The row's part that a picture holds: all of it when it fits, else the
   // part over the area, cut to a picture's limit.
-  const int64_t rowWidth = trunc64(double(GetTotalColWidths()) * s);
+  const int64_t rowWidth = fw::TruncToInt64(double(GetTotalColWidths()) * s);
   int64_t partX = 0, partWidth = rowWidth;
   if (rowWidth > fw::Picture::kMaxSide) {
     partX = std::clamp<int64_t>(int64_t(area.x) + L.scrollPositionH, 0, rowWidth);
@@ -111,7 +109,7 @@ void KestovaTreeView::paintRows(fw::Graphics& g, const Layout& L) {
   // Saturated and clamped: a header band near the 64-bit end puts the
   // quotient beyond the integers, and the walks below must start in range.
   const double scrolled = double(L.scrollPosition) * s - double(L.firstTopPx);
-  int64_t i = std::clamp<int64_t>(trunc64(std::ceil(scrolled / double(L.rowPx))), 0, L.rows);
+  int64_t i = std::clamp<int64_t>(fw::TruncToInt64(std::ceil(scrolled / double(L.rowPx))), 0, L.rows);
   while (i > 0 && L.Row(i - 1).Top >= 0) --i;
   while (i < L.rows && L.Row(i).Top < 0) ++i;
   const double areaBottom = double(area.y + area.height);
@@ -156,7 +154,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
   fw::Graphics& g = picture->Graphics();
   g.Translate(-partX, 0);
   const int64_t indentation = key.depth * childOffset_;
-  int64_t x = trunc64(double(ColumnWidth(0)) * s);
+  int64_t x = fw::TruncToInt64(double(ColumnWidth(0)) * s);
   if (x > 0) {
     g.SaveState();
     g.ClipToRectangle(0, 0, double(x), height);
@@ -165,7 +163,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
   }
   const int64_t columns = std::min<int64_t>(columnCount_, int64_t(colWidth_.size()));
   for (int64_t i = 1; i < columns && x < partX + partWidth; ++i) {
-    const int64_t w = trunc64(double(ColumnWidth(i)) * s);
+    const int64_t w = fw::TruncToInt64(double(ColumnWidth(i)) * s);
     if (w > 0 && x + w > partX) {
       g.SaveState();
       g.Translate(double(x), 0);
@@ -173,7 +171,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
       paintCell(g, node, 0, false, false, w, height, true, i - 1);
       g.RestoreState();
     }
-    x = trunc64(double(x) + double(ColumnWidth(i)) * s);
+    x = fw::TruncToInt64(double(x) + double(ColumnWidth(i)) * s);
   }
   node->image = picture;
   return node->image;
@@ -186,7 +184,8 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawNode(const NodeRef& node, int64_t inde
   if (!node || width == 0) return nullptr;
   if (style_ != Styles::Modern && style_ != Styles::Classic && style_ != Styles::Dark) return nullptr;
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const int64_t W = isColumn ? width : trunc64(double(width) * s), H = trunc64(double(rowHeight_) * s);
+  const int64_t W = isColumn ? width : fw::TruncToInt64(double(width) * s),
+                H = fw::TruncToInt64(double(rowHeight_) * s);
   auto picture = newPicture(W, H);
   if (!picture) return nullptr;
   paintCell(picture->Graphics(), node, indentation, isLast, isFirst, W, H, isColumn, columnIndex);
@@ -216,15 +215,15 @@ int64_t KestovaTreeView::drawNodeIcon(fw::Graphics& g, const NodeRef& node, int6
                                       double icon) {
   const fw::Ref<fw::Picture>& nodeIcon = node->Icon();
   if (!nodeIcon) return x;
-  const int64_t y = trunc64(double(H) / 2 - 8 * s);
+  const int64_t y = fw::TruncToInt64(double(H) / 2 - 8 * s);
   if (const fw::Ref<fw::Picture> best = nodeIcon->BestRepresentation(16, 16, s))
     g.DrawPicture(best, double(x), double(y), icon, icon, 0, 0, best->Width(), best->Height());
   if (node->NotificationCount() > 0) {
-    const int64_t b = trunc64(12 * s);
+    const int64_t b = fw::TruncToInt64(12 * s);
     if (const fw::Ref<fw::Picture> badge = DrawNotification(node->NotificationCount(), b, b))
-      g.DrawPicture(badge, double(trunc64(double(x) + 8 * s)), double(y));
+      g.DrawPicture(badge, double(fw::TruncToInt64(double(x) + 8 * s)), double(y));
   }
-  return trunc64(double(x) + 21 * s);
+  return fw::TruncToInt64(double(x) + 21 * s);
 }
 
 void KestovaTreeView::drawSlot(fw::Graphics& g, const KestovaTreeViewNode& node, Part part,
@@ -268,7 +267,7 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
 
   const int64_t x = parts.contentX;
   const double icon = 16 * s;
-  const int64_t q = trunc64(16 * s);
+  const int64_t q = fw::TruncToInt64(16 * s);
   // Expander and check box; a missing picture has no part.
   drawSlot(g, *node, Part::Expander, parts.expander, icon);
   drawSlot(g, *node, Part::CheckBox, parts.checkBox, double(q));
@@ -286,10 +285,10 @@ void KestovaTreeView::paintCellClassic(fw::Graphics& g, const NodeRef& node, int
   drawSlot(g, *node, Part::RemoveButton, parts.removeButton, double(q));
 
   const QString& text = node->Text();
-  const int64_t w1 = trunc64(g.TextWidth(text) + 1);
-  const int64_t h1 = trunc64(g.TextHeight(text, double(w1)));
+  const int64_t w1 = fw::TruncToInt64(g.TextWidth(text) + 1);
+  const int64_t h1 = fw::TruncToInt64(g.TextHeight(text, double(w1)));
   const double ascent = g.FontAscent();
-  const int64_t baseline = trunc64(double(H) / 2 - double(h1) / 2 + ascent);
+  const int64_t baseline = fw::TruncToInt64(double(H) / 2 - double(h1) / 2 + ascent);
   const int64_t available = r - x;
 
   if (!fullRowSelect_) {
@@ -376,18 +375,18 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
 
   // From the right: reorder handle, remove button, check box.
   const int64_t r = parts.right;
-  const double q = double(trunc64(16 * s));
+  const double q = double(fw::TruncToInt64(16 * s));
   drawSlot(g, *node, Part::ReorderHandle, parts.reorderHandle, q);
   drawSlot(g, *node, Part::RemoveButton, parts.removeButton, q);
   drawSlot(g, *node, Part::CheckBox, parts.checkBox, q);
 
   const QString& text = node->Text();
-  const int64_t w1 = trunc64(g.TextWidth(text) + 1);
-  const int64_t h1 = trunc64(g.TextHeight(text, double(w1)));
+  const int64_t w1 = fw::TruncToInt64(g.TextWidth(text) + 1);
+  const int64_t h1 = fw::TruncToInt64(g.TextHeight(text, double(w1)));
   const double ascent = g.FontAscent();
-  const int64_t baseline = trunc64(double(H) / 2 - double(h1) / 2 + ascent);
+  const int64_t baseline = fw::TruncToInt64(double(H) / 2 - double(h1) / 2 + ascent);
   const int64_t available = r - x;
-  const int64_t t = trunc64(double(x) + 8 * s);
+  const int64_t t = fw::TruncToInt64(double(x) + 8 * s);
 
   if (!isColumn && !fullRowSelect_) {
     Color box = customColors_ ? rowColor_ : Color::RGB(255, 255, 255, 255);
@@ -428,7 +427,7 @@ void KestovaTreeView::paintCellModern(fw::Graphics& g, const NodeRef& node, int6
 fw::Ref<fw::Picture> KestovaTreeView::DrawHeader() {
   if (style_ != Styles::Modern && style_ != Styles::Classic && style_ != Styles::Dark) return nullptr;
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const int64_t GW = trunc64(Width() * s), GH = trunc64(double(headerHeight_) * s);
+  const int64_t GW = fw::TruncToInt64(Width() * s), GH = fw::TruncToInt64(double(headerHeight_) * s);
   auto picture = newPicture(GW, GH);
   if (picture) paintHeader(picture->Graphics(), GW, GH);
   return picture;
@@ -457,23 +456,23 @@ void KestovaTreeView::paintHeader(fw::Graphics& g, int64_t GW, int64_t GH) {
   g.FontName(headerTextFont_);
   g.FontSize(double(headerTextSize_) * s);
   g.Bold(style_ != Styles::Classic);
-  const int64_t w = trunc64(g.TextWidth(headerText_) + 1);
-  const int64_t h = trunc64(g.TextHeight(headerText_, double(w)));
+  const int64_t w = fw::TruncToInt64(g.TextWidth(headerText_) + 1);
+  const int64_t h = fw::TruncToInt64(g.TextHeight(headerText_, double(w)));
   int64_t x = 0;
   switch (headerAlignment_) {
     case Alignments::Left:
-      x = trunc64(4 * s);
+      x = fw::TruncToInt64(4 * s);
       break;
     case Alignments::Center:
-      x = trunc64(gw / 2 - double(w) / 2);
+      x = fw::TruncToInt64(gw / 2 - double(w) / 2);
       break;
     case Alignments::Right:
-      x = trunc64(gw - double(w) - 4 * s);
+      x = fw::TruncToInt64(gw - double(w) - 4 * s);
       break;
     default:
       break;
   }
-  const int64_t y = trunc64(gh / 2 - double(h) / 2 + g.FontAscent());
+  const int64_t y = fw::TruncToInt64(gh / 2 - double(h) / 2 + g.FontAscent());
   if (style_ == Styles::Classic) {
     // The bevel: the caption again, one point lower, in the light colour.
     g.DrawingColor(KestovaColors::SystemAware::BevelLight());
@@ -500,10 +499,10 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawNotification(int64_t count, int64_t wi
   g.FontSize(8 * s);
   g.DrawingColor(customColors_ ? notificationTextColor_ : Color::RGB(255, 255, 255));
   const QString text = count > 9 ? QStringLiteral("!") : QString::number(count);
-  const int64_t w = trunc64(g.TextWidth(text) + 1);
-  const int64_t h = trunc64(g.TextHeight(text, double(w)));
-  const int64_t x = trunc64(gw / 2 - double(w) / 2);
-  const int64_t y = trunc64(gh / 2 - double(h) / 2 + g.FontAscent());
+  const int64_t w = fw::TruncToInt64(g.TextWidth(text) + 1);
+  const int64_t h = fw::TruncToInt64(g.TextHeight(text, double(w)));
+  const int64_t x = fw::TruncToInt64(gw / 2 - double(w) / 2);
+  const int64_t y = fw::TruncToInt64(gh / 2 - double(h) / 2 + g.FontAscent());
   g.DrawText(text, double(x), double(y), double(w), true);
   return picture;
 }
@@ -515,7 +514,7 @@ void KestovaTreeView::DrawGradient(fw::Graphics& g, fw::Color color1, fw::Color 
 
 fw::Ref<fw::Picture> KestovaTreeView::childTab(fw::Color builtIn, fw::Color custom, bool bottom) {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const int q = fw::Picture::LimitSide(trunc64(5 * s), 0);
+  const int q = fw::Picture::LimitSide(fw::TruncToInt64(5 * s), 0);
   if (q < 1) return nullptr;
   auto picture = fw::New<fw::Picture>(q, q, 32);
   fw::Graphics& g = picture->Graphics();
@@ -555,7 +554,7 @@ fw::Ref<fw::Picture> KestovaTreeView::DrawChildTabBottomSelected() {
 
 // ---- 5. The drop mark and the Classic tree lines -----------------------------------------
 
-bool KestovaTreeView::dragMarks() const { return reorderPressed() && myDragItem_ && myDragItem_->CanReorder(); }
+bool KestovaTreeView::dragMarks() const { return reorderPressed() && dragItem_ && dragItem_->CanReorder(); }
 
 void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   if (!dragMarks()) return;
@@ -567,7 +566,7 @@ void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
   DropPositions position = DropPositions::Before;
   fw::Rect bounds;
   if (target) {
-    if (target == myDragItem_ || !target->Bounds) return;
+    if (target == dragItem_ || !target->Bounds) return;
     bounds = *target->Bounds;
     // Thirds of the row, the middle one with both its edges.
     const double T = bounds.Top, H = bounds.Height, third = H / 3.0;
@@ -578,18 +577,18 @@ void KestovaTreeView::DrawDropZone(fw::Graphics& g) {
     else
       position = DropPositions::After;
     g.DrawingColor(marker);
-    if (NodeDrag(myDragItem_, target, position)) return;
+    if (NodeDrag(dragItem_, target, position)) return;
   } else {
     // Over no row: before the first root or after the last one. Without a
     // root (all removed during the drag) there is nowhere to mark.
     if (Nodes.empty() || !Nodes.front()->Bounds || !Nodes.back()->Bounds) return;
     if (Nodes.front()->Bounds->Top > y) {
       position = DropPositions::Before;
-      if (NodeDrag(myDragItem_, nullptr, position)) return;
+      if (NodeDrag(dragItem_, nullptr, position)) return;
       bounds = *Nodes.front()->Bounds;
     } else {
       position = DropPositions::After;
-      if (NodeDrag(myDragItem_, nullptr, position)) return;
+      if (NodeDrag(dragItem_, nullptr, position)) return;
       bounds = *Nodes.back()->Bounds;
     }
     g.DrawingColor(marker);
@@ -631,7 +630,7 @@ void KestovaTreeView::drawStructureClassic(fw::Graphics& g) {
   for (const NodeRef& n : flattenedNodeList_) {
     const NodeRef parent = n->Parent();
     while (!open.empty() && open.back() != parent.get()) open.pop_back();
-    const double X = double(trunc64(double(int64_t(open.size()) * childOffset_) * s));
+    const double X = double(fw::TruncToInt64(double(int64_t(open.size()) * childOffset_) * s));
     const bool isOpen = n->Expanded() && !n->Nodes.empty();
     if (isOpen) open.push_back(n.get());
     if (!n->Bounds) continue;
@@ -640,16 +639,16 @@ void KestovaTreeView::drawStructureClassic(fw::Graphics& g) {
       const auto& F = n->Nodes.front()->Bounds;
       const auto& Lb = n->Nodes.back()->Bounds;
       if (!F || !Lb) continue;
-      const double xl = double(trunc64(B.Left * s + X + 12 * s));
-      const double a = double(trunc64(r * s - (F->Height * s / 2 + 13 * s / 2) + s));
-      const double yTop = double(trunc64(F->Top * s - a));
-      const double yBottom = double(trunc64((Lb->Top + (Lb->Height - r / 2)) * s));
+      const double xl = double(fw::TruncToInt64(B.Left * s + X + 12 * s));
+      const double a = double(fw::TruncToInt64(r * s - (F->Height * s / 2 + 13 * s / 2) + s));
+      const double yTop = double(fw::TruncToInt64(F->Top * s - a));
+      const double yBottom = double(fw::TruncToInt64((Lb->Top + (Lb->Height - r / 2)) * s));
       if (yBottom < -s || yTop > H + s) continue;
       g.DrawLine(xl, yTop, xl, yBottom);
       g.DrawLine(xl, yBottom, xl + 5 * s, yBottom);
     } else {
-      const double xt = double(trunc64(B.Left * s + X - 8 * s));
-      const double yt = double(trunc64((B.Top + (B.Height - r / 2)) * s));
+      const double xt = double(fw::TruncToInt64(B.Left * s + X - 8 * s));
+      const double yt = double(fw::TruncToInt64((B.Top + (B.Height - r / 2)) * s));
       if (yt < -s || yt > H + s) continue;
       g.DrawLine(xt, yt, xt + 5 * s, yt);
     }

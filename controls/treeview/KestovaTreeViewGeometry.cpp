@@ -269,43 +269,42 @@ bool KestovaTreeView::hasPicture(const KestovaTreeViewNode& node, Part part) con
 KestovaTreeView::CellParts KestovaTreeView::cellParts(const KestovaTreeViewNode& node, int64_t indentation, int64_t W,
                                                       int64_t H, bool isColumn) const {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
-  const auto trunc64 = [](double v) { return fw::TruncToInt64(v); };
   CellParts c;
-  c.indent = trunc64(double(indentation) * s);
-  int64_t x = trunc64(double(c.indent) + 5 * s);
-  const int64_t q = trunc64(16 * s);
+  c.indent = fw::TruncToInt64(double(indentation) * s);
+  int64_t x = fw::TruncToInt64(double(c.indent) + 5 * s);
+  const int64_t q = fw::TruncToInt64(16 * s);
   const bool modern = style_ == Styles::Modern, known = modern || style_ == Styles::Classic || style_ == Styles::Dark;
   const bool main = !isColumn && known;
   // Left to right: the expander (16 points, centred), then in the Classic
   // and Dark looks the check box.
   const auto leftSlot = [&](std::optional<Slot>& slot, int64_t y, double side) {
     slot = Slot{x, y, fw::Rect(double(x) / s, double(y) / s, side, side)};
-    x = trunc64(double(x) + 21 * s);
+    x = fw::TruncToInt64(double(x) + 21 * s);
   };
   if (main && (!node.Nodes.empty() || node.CanExpand()) && hasPicture(node, Part::Expander))
-    leftSlot(c.expander, trunc64(double(H) / 2 - 8 * s), 16);
+    leftSlot(c.expander, fw::TruncToInt64(double(H) / 2 - 8 * s), 16);
   if (main && !modern && node.CanCheck() && hasPicture(node, Part::CheckBox))
-    leftSlot(c.checkBox, trunc64(double(H) / 2 - double(q) / 2), double(q) / s);
+    leftSlot(c.checkBox, fw::TruncToInt64(double(H) / 2 - double(q) / 2), double(q) / s);
   c.iconX = x;
-  if (main && node.Icon()) x = trunc64(double(x) + 21 * s);
+  if (main && node.Icon()) x = fw::TruncToInt64(double(x) + 21 * s);
   c.contentX = x;
 
   // Right to left: the reorder handle, the remove button and in the Modern
   // look the check box; a missing picture keeps its place free.
-  int64_t r = trunc64(double(W) - 5 * s);
+  int64_t r = fw::TruncToInt64(double(W) - 5 * s);
   if (verticalScroll_) r -= verticalScroll_->Width();
   const auto rightSlot = [&](std::optional<Slot>& slot, Part part) {
     if (!hasPicture(node, part)) return;
-    const int64_t l = r - q, y = trunc64(double(H) / 2 - double(q) / 2);
+    const int64_t l = r - q, y = fw::TruncToInt64(double(H) / 2 - double(q) / 2);
     slot = Slot{l, y, fw::Rect(double(l) / s, double(y) / s, double(q) / s, double(q) / s)};
-    r = trunc64(double(l) - 5 * s);
+    r = fw::TruncToInt64(double(l) - 5 * s);
   };
   if (main && node.CanReorder()) rightSlot(c.reorderHandle, Part::ReorderHandle);
   if (main && node.CanRemove()) rightSlot(c.removeButton, Part::RemoveButton);
   if (main && modern && node.CanCheck()) rightSlot(c.checkBox, Part::CheckBox);
   c.right = r;
   // The editor covers the text's place; the Modern text starts 8 points in.
-  const int64_t text = modern ? trunc64(double(x) + 8 * s) : x;
+  const int64_t text = modern ? fw::TruncToInt64(double(x) + 8 * s) : x;
   if (main) c.text = fw::Rect(double(text) / s, 0, double(r - x) / s, double(rowHeight_));
   return c;
 }

@@ -8,7 +8,7 @@
 //   7. Framework drags and the drop itself
 // A gesture runs from a press to its release; its state lives in the
 // hovered and pressed Hits and the fields mouseButtonRight_, dragStart*,
-// lastDrag*, isDraggingResize_, dragColumnIndex_ and myDragItem_, and every
+// lastDrag*, isDraggingResize_, dragColumnIndex_ and dragItem_, and every
 // release puts them back to rest. Nothing here measures time.
 
 #include "controls/treeview/KestovaTreeView.h"
@@ -125,11 +125,11 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
   if (reorderPressed()) {
     // The drag carries the pressed node; until a step finds a row under
     // the pointer the drag has not begun, and such a step is skipped.
-    if (!myDragItem_) {
+    if (!dragItem_) {
       if (!GetNodeFromXY(ix, iy)) return;
-      myDragItem_ = pressed_.node;
+      dragItem_ = pressed_.node;
     }
-    if (!myDragItem_ || !myDragItem_->CanReorder()) return;
+    if (!dragItem_ || !dragItem_->CanReorder()) return;
     lastDragX_ = ix;
     lastDragY_ = iy;
     ForcePaint();
@@ -137,8 +137,8 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
   }
 
   // A plain drag goes to the owner; its anchor stays at the press point.
-  if (!myDragItem_) myDragItem_ = GetNodeFromXY(ix, iy);
-  if (canDrag_) MouseDrag(myDragItem_, x, y);
+  if (!dragItem_) dragItem_ = GetNodeFromXY(ix, iy);
+  if (canDrag_) MouseDrag(dragItem_, x, y);
   ForcePaint();
 }
 
@@ -197,7 +197,7 @@ void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
 }
 
 void KestovaTreeView::dropDragged() {
-  const NodeRef dragged = myDragItem_;
+  const NodeRef dragged = dragItem_;
   if (!dragged || !dragged->CanReorder()) return;
   const NodeRef target = GetNodeFromY(lastDragY_);
   const double y = double(lastDragY_);
@@ -218,8 +218,8 @@ void KestovaTreeView::dropDragged() {
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
-  const bool marked = myDragItem_ && reorderPressed();
-  myDragItem_ = nullptr;
+  const bool marked = dragItem_ && reorderPressed();
+  dragItem_ = nullptr;
   pressed_ = {};
   isDraggingResize_ = false;
   dragColumnIndex_ = -1;

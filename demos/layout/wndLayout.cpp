@@ -135,9 +135,6 @@ void wndLayout::createControls0() {
   bevel->TextColor(kBlack);
   fw::Place(bevel, QStringLiteral("BevelButton1"), 518, 369, 60, 22, kLeftTop);
   bevel->Caption(QStringLiteral("Untitled"));
-  bevel->CaptionAlignment(fw::DesktopBevelButton::CaptionAlignments::Center);
-  bevel->CaptionPosition(fw::DesktopBevelButton::CaptionPositions::Normal);
-  bevel->HasBackgroundColor(false);
   bevel->AllowFocus(true);
   bevel->AllowTabStop(true);
   bevel->TabIndex(4);
@@ -164,8 +161,6 @@ void wndLayout::createControls0() {
 
   auto* triangle =
       fw::Place(new fw::DesktopDisclosureTriangle, QStringLiteral("DisclosureTriangle1"), 184, 129, 18, 18, kLeftTop);
-  triangle->FacingDirection(fw::DesktopDisclosureTriangle::Directions::Right);
-  triangle->Value(false);
   triangle->AllowTabStop(true);
   triangle->TabIndex(7);
   AddControl(triangle);
@@ -214,7 +209,6 @@ void wndLayout::createControls0() {
   AddControl(oval);
 
   auto* arrow = fw::Place(new fw::DesktopPopupArrow, QStringLiteral("PopupArrow1"), 204, 161, 10, 10, kLeftTop);
-  arrow->FacingDirection(fw::DesktopPopupArrow::Directions::North);
   arrow->AllowTabStop(true);
   arrow->TabIndex(14);
   AddControl(arrow);
@@ -260,7 +254,6 @@ void wndLayout::createControls0() {
       fw::Place(new fw::DesktopSegmentedButton, QStringLiteral("SegmentedButton1"), 456, 129, 104, 24, kLeftTop);
   segmented->AllowTabStop(false);
   segmented->TabIndex(20);
-  segmented->SelectionStyle(fw::DesktopSegmentedButton::SelectionStyles::Single);
   segmented->AddSegment(fw::New<fw::Segment>(QStringLiteral("One"), 52));
   segmented->AddSegment(fw::New<fw::Segment>(QStringLiteral("Two"), 52));
   segmented->SizeToFit();

@@ -32,6 +32,16 @@ constexpr int kControlLeft = 991;
 
 fw::Ref<fw::ColorGroup> single(Color color) { return fw::New<fw::ColorGroup>(color); }
 
+// A settings row's caption: black text at the left of the panel.
+void designCaption(fw::DesktopLabel& label, const QString& text, int top) {
+  fw::Place(&label, QStringLiteral("propertyLabel"), kLabelLeft, top, 152, 20, Locks::Left | Locks::Top);
+  label.TextColor(single(Color::RGB(0, 0, 0)));
+  label.Text(text);
+}
+
+constexpr int kFirstCaptionTop = 57;
+const char* const kFirstCaption = "Alignment";
+
 QStringList rows(std::initializer_list<const char*> texts) {
   QStringList list;
   for (const char* t : texts) list << QString::fromLatin1(t);
@@ -107,6 +117,11 @@ wndTimeline::wndTimeline(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 }
 
 wndTimeline::~wndTimeline() = default;
+
+wndTimeline::propertyLabel::propertyLabel() {
+  designCaption(*this, QString::fromLatin1(kFirstCaption), kFirstCaptionTop);
+  Index(0);
+}
 
 KestovaTimeline* wndTimeline::kwtDemo() const { return demos::NamedControl<KestovaTimeline>(*this, "kwtDemo"); }
 fw::DesktopListBox* wndTimeline::lstEvents() const { return demos::NamedControl<fw::DesktopListBox>(*this, "lstEvents"); }
@@ -184,9 +199,7 @@ void wndTimeline::CreateControls() {
 
 void wndTimeline::makeLabel(int index, const char* text, int top, int panel, int tabIndex) {
   auto* label = new class propertyLabel(index);
-  fw::Place(label, QStringLiteral("propertyLabel"), kLabelLeft, top, 152, 20, Locks::Left | Locks::Top);
-  label->TextColor(single(Color::RGB(0, 0, 0)));
-  label->Text(QString::fromLatin1(text));
+  designCaption(*label, QString::fromLatin1(text), top);
   label->TabIndex(tabIndex);
   TabPanel1()->AddControlToPanel(panel - 1, label);
   propertyLabels_.Add(label);
@@ -294,7 +307,7 @@ void wndTimeline::createControls0() {
   AddControl(panel);
 
   using Alignments = KestovaTimeline::Alignments;
-  makeLabel(0, "Alignment", 57, kAppearance, 0);
+  makeLabel(0, kFirstCaption, kFirstCaptionTop, kAppearance, 0);
   makeMenu("pmAlign", rows({"Default", "Center", "Left", "Right"}), 56, kAppearance, 1)->SelectionChanged =
       [this](const fw::Ref<fw::DesktopMenuItem>&) { kwtDemo()->Alignment(Alignments(pmAlign()->SelectedRowIndex())); };
   makeLabel(1, "DisplayLocale", 89, kAppearance, 2);

@@ -43,6 +43,9 @@ class wndTimeline : public windowProductDemo {
   // The caption of a settings row: a label of the set "propertyLabel".
   class propertyLabel : public fw::DesktopLabel {
    public:
+    // The first caption as designed ("Alignment", index 0, at the head of
+    // the "Appearance" page); whoever makes it puts it on the page.
+    propertyLabel();
     explicit propertyLabel(int index) { Index(index); }
   };
 

@@ -21,6 +21,13 @@ class KestovaAnimatorWindow
   using KestovaTargetAnimatorFor::KestovaTargetAnimatorFor;
   ~KestovaAnimatorWindow() override;
 
+  // A free text for the caller, empty at first; the animator never reads it.
+  QString id() const { return id_; }
+  void id(const QString& value) { id_ = value; }
+
  protected:
   QString keySuffix() const override;
+
+ private:
+  QString id_;
 };

@@ -300,7 +300,7 @@ fw::Ref<fw::Picture> renderKept(quint8 kind, const QString& keyText, const std::
                                 double width, double height, const fw::Ref<fw::ColorGroup>& color) {
   // Whole pixels toward zero; a size below one pixel gives no picture.
   const double w = std::trunc(width), h = std::trunc(height);
-  if (!(w >= 1 && h >= 1 && w <= fw::Picture::kMaxSide && h <= fw::Picture::kMaxSide)) {
+  if (!fw::Picture::Fits(w, h)) {
     (void)svgText();  // an unknown icon still fails as its store says
     return nullptr;
   }

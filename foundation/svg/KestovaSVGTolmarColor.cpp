@@ -107,7 +107,8 @@ fw::Color determineColor(const QString& text) {
   if (close < 0) return Color();
   const QStringList parts = key.mid(open + 1, close - open - 1).split(QLatin1Char(','));
   if (parts.size() != 3) return Color();
-  return Color::RGB(truncInt(fw::Val(parts[0])), truncInt(fw::Val(parts[1])), truncInt(fw::Val(parts[2])), 0);
+  return Color::RGB(fw::TruncToInt(fw::Val(parts[0])), fw::TruncToInt(fw::Val(parts[1])),
+                    fw::TruncToInt(fw::Val(parts[2])), 0);
 }
 
 fw::Color colorFromHex(const QString& text) {
@@ -140,7 +141,7 @@ fw::Color DetermineStopColor(const QString& text) {
   // The colour's own transparency (255 for "transparent") combines with the
   // stop's opacity.
   opacity *= double(255 - color.Alpha()) / 255;
-  return Color::RGB(color.Red(), color.Green(), color.Blue(), std::clamp(truncInt((1 - opacity) * 255), 0, 255));
+  return Color::RGB(color.Red(), color.Green(), color.Blue(), std::clamp(fw::TruncToInt((1 - opacity) * 255), 0, 255));
 }
 
 }  // namespace KestovaSVGTolmar

@@ -110,7 +110,7 @@ void checkPictureArea(int width, int height) {
     limitExceeded(QStringLiteral("a picture of %1 x %2 pixels").arg(width).arg(height));
 }
 
-int transparencyOf(double opacity) { return std::clamp(truncInt((1 - opacity) * 255), 0, 255); }
+int transparencyOf(double opacity) { return std::clamp(fw::TruncToInt((1 - opacity) * 255), 0, 255); }
 
 }  // namespace detail
 

@@ -166,9 +166,6 @@ class NestingGuard {
 };
 
 // ---- Numbers ------------------------------------------------------------------
-// Truncation toward zero that never overflows: the suite's one rule.
-inline int64_t truncInt64(double v) { return fw::TruncToInt64(v); }
-inline int truncInt(double v) { return fw::TruncToInt(v); }
 // A side of a picture the renderer makes, truncated: 1 to 32767 as the
 // picture constructor demands (its OutOfBoundsException otherwise).
 int pictureSide(double v);

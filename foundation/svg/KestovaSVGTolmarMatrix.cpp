@@ -114,14 +114,14 @@ void transformPoint(int64_t& x, int64_t& y, const Matrix& m) {
   double dx = double(x);
   double dy = double(y);
   transformPoint(dx, dy, m);
-  x = truncInt64(dx);
-  y = truncInt64(dy);
+  x = fw::TruncToInt64(dx);
+  y = fw::TruncToInt64(dy);
 }
 
 double angleBetweenVectors(double ux, double uy, double vx, double vy) {
   const double k = 180 / std::acos(-1.0);
   const double d = std::atan2(vy, vx) * k - std::atan2(uy, ux) * k;
-  int64_t r = truncInt64(d) % 360;
+  int64_t r = fw::TruncToInt64(d) % 360;
   if (r < 0) r += 360;
   return double(r);
 }

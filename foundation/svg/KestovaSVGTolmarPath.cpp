@@ -667,8 +667,8 @@ PathOutline buildPathOutline(const QString& data, const Matrix& m, double startX
       case u'a':
         do {
           const double rx = param(), ry = param(), angle = param();
-          const int large = truncInt(param());
-          const int sweep = truncInt(param());
+          const int large = fw::TruncToInt(param());
+          const int sweep = fw::TruncToInt(param());
           double x = param(), y = param();
           if (c == u'a') {
             x += st.x;

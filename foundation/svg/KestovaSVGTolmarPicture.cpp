@@ -73,10 +73,10 @@ Matrix mapQuadToQuad(const std::vector<fw::Point>& source, const std::vector<fw:
 void getBoundingRectangle(const std::vector<fw::Point>& points, fw::Point& topLeft, fw::Point& bottomRight) {
   int64_t left = 10000000, top = 10000000, right = -10000000, bottom = -10000000;
   for (const Point& p : points) {
-    if (p.X < double(left)) left = truncInt64(p.X);
-    if (p.X > double(right)) right = truncInt64(p.X);
-    if (p.Y < double(top)) top = truncInt64(p.Y);
-    if (p.Y > double(bottom)) bottom = truncInt64(p.Y);
+    if (p.X < double(left)) left = fw::TruncToInt64(p.X);
+    if (p.X > double(right)) right = fw::TruncToInt64(p.X);
+    if (p.Y < double(top)) top = fw::TruncToInt64(p.Y);
+    if (p.Y > double(bottom)) bottom = fw::TruncToInt64(p.Y);
   }
   topLeft = Point(double(left), double(top));
   bottomRight = Point(double(right), double(bottom));
@@ -104,14 +104,14 @@ void DrawTransformedPicture(fw::Graphics& g, const fw::Ref<fw::Picture>& p, cons
 
   // Only positions on g can show: the scan is clipped to g's whole pixels,
   // so a huge scale costs no more than g's area.
-  const int64_t gw = truncInt64(g.Width());
-  const int64_t gh = truncInt64(g.Height());
+  const int64_t gw = fw::TruncToInt64(g.Width());
+  const int64_t gh = fw::TruncToInt64(g.Height());
   // The corners may stand at the 64-bit ends as doubles (2^63 lies past
   // them), so they come back through the saturating conversion.
-  const int64_t left = std::max<int64_t>(0, truncInt64(topLeft.X));
-  const int64_t top = std::max<int64_t>(0, truncInt64(topLeft.Y));
-  const int64_t right = std::min<int64_t>(gw - 1, truncInt64(bottomRight.X));
-  const int64_t bottom = std::min<int64_t>(gh - 1, truncInt64(bottomRight.Y));
+  const int64_t left = std::max<int64_t>(0, fw::TruncToInt64(topLeft.X));
+  const int64_t top = std::max<int64_t>(0, fw::TruncToInt64(topLeft.Y));
+  const int64_t right = std::min<int64_t>(gw - 1, fw::TruncToInt64(bottomRight.X));
+  const int64_t bottom = std::min<int64_t>(gh - 1, fw::TruncToInt64(bottomRight.Y));
   if (right < left || bottom < top) return;
   const int bw = int(right - left + 1);
   const int bh = int(bottom - top + 1);

@@ -1,3 +1,8 @@
+// The demonstration's own mode, "customTest". Its lines are those of the
+// editor's Xojo mode (webcontrols/syntaxeditor/mode-xojo.js) under other
+// module names, and that is on purpose: it is a page script of this window,
+// not of the editor's page, registered through AddMode, to show that the
+// editor takes a mode its page does not carry.
 ace.define("ace/mode/folding/customTest",["require","exports","module","ace/lib/oop","ace/range","ace/mode/folding/fold_mode","ace/token_iterator"], function(require, exports, module) {
 "use strict";
 

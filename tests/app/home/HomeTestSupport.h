@@ -1,14 +1,14 @@
 #pragma once
-// Shared set-up of the main window tests: a copy of the built resources
-// folder (product database and pictures) in a temporary folder of the
-// test's own, an application object opened on it with version "73", and
+// Shared set-up of the main window tests: a copy of the resources as the
+// build made them (product database and pictures) in a temporary folder of
+// the test's own, an application object opened on it with version "73", and
 // helpers to open and draw the main window, over the control test fixture.
 
 #include "app/home/HomeCard.h"
 #include "app/home/windowMain.h"
 #include "app/shell/App.h"
+#include "tests/support/BuiltResources.h"
 #include "tests/support/ControlTest.h"
-#include "tests/support/ScratchFiles.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/SQLiteDatabase.h"
@@ -39,14 +39,11 @@ class HomeEnvironment {
  public:
   // Returns false (with a failure recorded) when the set-up failed.
   bool SetUp() {
-    const QString built = fw::SpecialFolder::Resources()->NativePath();
     EXPECT_TRUE(dir_.isValid());
     if (!dir_.isValid()) return false;
-    for (const QString& name : QDir(built).entryList(QDir::Files)) {
-      const bool copied = kestova::test::CopyScratchFile(QDir(built).absoluteFilePath(name), dir_.filePath(name));
-      EXPECT_TRUE(copied) << name.toStdString();
-      if (!copied) return false;
-    }
+    const QStringList failed = kestova::test::CopyBuiltResources(dir_.path());
+    EXPECT_EQ(failed, QStringList());
+    if (!failed.isEmpty()) return false;
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, dir_.path());
     previousBox_ = fw::SetMessageBoxHandler([this](const QString& m) { messages.push_back(m); });
     HomeCard::ResetSharedIcons();
@@ -54,11 +51,7 @@ class HomeEnvironment {
     app_->Version(QStringLiteral("73"));
     app_->Open();
     EXPECT_TRUE(app_->products());
-    if (!app_->products()) return false;
-    // Every test starts from an empty icon cache, whatever a run of the
-    // program left in the built database.
-    app_->products()->ExecuteSQL(QStringLiteral("DELETE FROM icons;"));
-    return true;
+    return bool(app_->products());
   }
 
   void TearDown() {

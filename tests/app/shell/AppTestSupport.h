@@ -7,6 +7,7 @@
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/MessageBox.h"
+#include "tests/support/BuiltResources.h"
 #include "tests/support/ScratchFiles.h"
 
 #include <QDir>
@@ -27,9 +28,6 @@ inline QString FontAwesomeSolidFolder() {
   return QDir(SourceRoot()).absoluteFilePath(
       QStringLiteral("node_modules/@fortawesome/fontawesome-free/svgs/solid"));
 }
-
-// The resources folder the build made beside the test programs.
-inline QString BuiltResources() { return fw::SpecialFolder::Resources()->NativePath(); }
 
 inline fw::Ref<fw::DatabaseRow> ProductRow(const QString& name, double added = 50, double updated = 0,
                                            const QString& icon = QStringLiteral("fa-solid fa-star"),
@@ -58,17 +56,14 @@ class ResourcesScope {
   ResourcesScope& operator=(const ResourcesScope&) = delete;
 
   QString Path() const { return dir_.path(); }
-  // Copies a file of the built resources folder into this one.
+  // Copies a file of the resources, as the build made it, into this folder.
   bool CopyBuilt(const QString& name) const {
-    const QString from = QDir(builtPath_).absoluteFilePath(name);
-    return kestova::test::CopyScratchFile(from, QDir(dir_.path()).absoluteFilePath(name));
+    return kestova::test::CopyScratchFile(kestova::test::BuiltResourceFile(name), QDir(dir_.path()).absoluteFilePath(name));
   }
 
   std::vector<QString> messages;
 
  private:
-  // Read before the override takes effect.
-  QString builtPath_ = BuiltResources();
   QTemporaryDir dir_;
   fw::MessageBoxHandler previous_;
 };

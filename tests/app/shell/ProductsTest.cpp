@@ -36,9 +36,11 @@ const QStringList kProductNames = {
     "Spinner", "TagField", "SimpleEditor", "StatusBar", "StepBar", "SyntaxEditor", "TextField", "VuvOzodorav",
     "Timeline"};
 
+// The database as the build made it, in a copy of the test's own.
 class ProductDatabase : public ::testing::Test {
  protected:
   void SetUp() override {
+    ASSERT_TRUE(copy_.CopyBuilt(QStringLiteral("products.sqlite")));
     db_ = fw::New<fw::SQLiteDatabase>(fw::SpecialFolder::Resources()->Child(QStringLiteral("products.sqlite")));
     db_->Connect();
     rows_ = db_->SelectSQL(QStringLiteral("SELECT * FROM desktop_products ORDER BY name ASC;"));
@@ -50,6 +52,7 @@ class ProductDatabase : public ::testing::Test {
     return row->Column(QString::fromLatin1(column))->DoubleValue();
   }
 
+  apptest::ResourcesScope copy_;
   fw::Ref<fw::SQLiteDatabase> db_;
   fw::Ref<fw::RowSet> rows_;
 };
@@ -133,16 +136,11 @@ TEST_F(ProductDatabase, DocumentationAddressesAreWebAddressesOnTheDocumentationB
 
 TEST_F(ProductDatabase, TheIconCacheStartsEmptyAndKeepsOneRowPerIdentifier) {
   EXPECT_EQ(db_->SelectSQL(QStringLiteral("SELECT * FROM icons;"))->RowCount(), 0);
-  // Work on a copy: the shipped file stays as built.
-  apptest::ResourcesScope copy;
-  ASSERT_TRUE(copy.CopyBuilt(QStringLiteral("products.sqlite")));
-  auto db = fw::New<fw::SQLiteDatabase>(fw::SpecialFolder::Resources()->Child(QStringLiteral("products.sqlite")));
-  db->Connect();
   const QString insert = QStringLiteral("INSERT OR REPLACE INTO icons (identifier, idle, hover) VALUES (?,?,?);");
-  db->ExecuteSQL(insert, QStringLiteral("internal_documentation"), QByteArray("1"), QByteArray("1"));
-  db->ExecuteSQL(insert, QStringLiteral("internal_documentation"), QByteArray("2"), QByteArray("2"));
-  fw::Ref<fw::RowSet> rows = db->SelectSQL(QStringLiteral("SELECT * FROM icons WHERE identifier = ?;"),
-                                           QStringLiteral("internal_documentation"));
+  db_->ExecuteSQL(insert, QStringLiteral("internal_documentation"), QByteArray("1"), QByteArray("1"));
+  db_->ExecuteSQL(insert, QStringLiteral("internal_documentation"), QByteArray("2"), QByteArray("2"));
+  fw::Ref<fw::RowSet> rows = db_->SelectSQL(QStringLiteral("SELECT * FROM icons WHERE identifier = ?;"),
+                                            QStringLiteral("internal_documentation"));
   ASSERT_EQ(rows->RowCount(), 1);
   EXPECT_EQ(rows->Column(QStringLiteral("idle"))->BlobValue(), QByteArray("2"));
 }

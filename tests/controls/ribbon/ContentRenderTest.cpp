@@ -21,8 +21,6 @@ using namespace ribbontest;
 using Styles = KestovaRibbon::Styles;
 using Rect = fw::Rect;
 
-int64_t tr(double v) { return fw::TruncToInt64(v); }
-
 // Rectangles equal up to the rounding of points that are pixels / scale.
 void expectRect(const std::optional<Rect>& got, const Rect& want, const char* what) {
   ASSERT_TRUE(got.has_value()) << what;
@@ -201,13 +199,13 @@ TEST_P(RibbonGroupScales, AGroupLaysOutLeftToRight) {
   const auto s3 = Small("Cut");
   for (const auto& b : std::vector<fw::Ref<KestovaRibbonButton>>{l1, l2, s3}) group->AddItem(b);
   const auto p1 = Natural(l1), p2 = Natural(l2), p3 = Natural(s3);
-  const double p = tr(4 * s), H = tr(Access::tabArea(*ribbon).Height);
-  ASSERT_EQ(H, tr(90 * s));
+  const double p = fw::TruncToInt64(4 * s), H = fw::TruncToInt64(Access::tabArea(*ribbon).Height);
+  ASSERT_EQ(H, fw::TruncToInt64(90 * s));
   const double cw = double(Access::captionWidth(*ribbon, *group, caption));
-  const double ch = tr(Access::captionHeight(*ribbon, *group, caption, cw));
-  const double ct = tr(H - ch - 4 * s), b = ct - 2 * p;
-  const double x2 = tr(p + double(p1->Width()) / s * s + p);
-  const double x3 = tr(x2 + double(p2->Width()) / s * s + p);
+  const double ch = fw::TruncToInt64(Access::captionHeight(*ribbon, *group, caption, cw));
+  const double ct = fw::TruncToInt64(H - ch - 4 * s), b = ct - 2 * p;
+  const double x2 = fw::TruncToInt64(p + double(p1->Width()) / s * s + p);
+  const double x3 = fw::TruncToInt64(x2 + double(p2->Width()) / s * s + p);
   const int64_t W = int64_t(x3) + p3->Width() + int64_t(p) - 1;
 
   auto picture = Access::drawGroup(*ribbon, group, W, 0, 0);
@@ -219,9 +217,9 @@ TEST_P(RibbonGroupScales, AGroupLaysOutLeftToRight) {
   ASSERT_EQ(group->hiddenItems.size(), 1u);
   EXPECT_EQ(group->hiddenItems[0], s3);
   expectRect(s3->bounds, Rect(), "hidden");
-  const int64_t m = tr(7 * s);
-  const double mx = tr(W / 2.0 - cw / 2) + cw + p;
-  const double my = tr(std::min(ct + m / 2.0, H - m - 2 * s));
+  const int64_t m = fw::TruncToInt64(7 * s);
+  const double mx = fw::TruncToInt64(W / 2.0 - cw / 2) + cw + p;
+  const double my = fw::TruncToInt64(std::min(ct + m / 2.0, H - m - 2 * s));
   EXPECT_TRUE(anyDrawn(picture, int(mx), int(my), int(mx + m), int(my + m)));
   EXPECT_FALSE(anyDrawn(picture, int(mx + m), int(my), int(W) - 1, int(my + m)));
 
@@ -253,8 +251,8 @@ TEST_P(RibbonGroupScales, WithoutACaptionTheTickSitsInTheCorner) {
   const auto picture = Access::drawGroup(*ribbon, group, W, 0, 0);
   ASSERT_EQ(group->hiddenItems.size(), 1u);
   const double H = picture->Height();
-  const int64_t t = tr(4 * s);
-  const int tx = int(tr(W - t - 2 * s)), ty = int(tr(H - t - 2 * s));
+  const int64_t t = fw::TruncToInt64(4 * s);
+  const int tx = int(fw::TruncToInt64(W - t - 2 * s)), ty = int(fw::TruncToInt64(H - t - 2 * s));
   EXPECT_EQ(alphaAt(picture, tx + int(t) - 1, ty + int(t) - 1), 255);
   EXPECT_FALSE(anyDrawn(picture, 0, 0, int(W) - 1, ty));
   if (s == 1) {
@@ -283,11 +281,11 @@ TEST_F(RibbonContent, AGroupPlacesAFlexControl) {
   group->AddItem(control);
   group->AddItem(after);
   const double cw = double(Access::captionWidth(*ribbon, *group, caption));
-  const double ct = tr(90 - tr(Access::captionHeight(*ribbon, *group, caption, cw)) - 4);
+  const double ct = fw::TruncToInt64(90 - fw::TruncToInt64(Access::captionHeight(*ribbon, *group, caption, cw)) - 4);
   const double b = ct - 8;
   Access::clearRectChildren(*ribbon);
   ASSERT_FALSE(Access::drawGroup(*ribbon, group, 200, 300, 50).IsNil());
-  expectRect(control->bounds, Rect(304, 50 + tr(b / 2 - 11), 192, 22), "flex");
+  expectRect(control->bounds, Rect(304, 50 + fw::TruncToInt64(b / 2 - 11), 192, 22), "flex");
   ASSERT_EQ(Access::rectChildren(*ribbon).size(), 1u);
   EXPECT_EQ(group->hiddenItems.size(), 1u);  // no room after it: x is 200
 
@@ -361,7 +359,7 @@ TEST_P(RibbonTabContent, GroupsSideBySide) {
   }
   const auto picture = Access::drawContent(*ribbon, tab);
   ASSERT_FALSE(picture.IsNil());
-  EXPECT_EQ(picture->Width(), tr(c.width * c.scale));
+  EXPECT_EQ(picture->Width(), fw::TruncToInt64(c.width * c.scale));
   for (size_t k = 0; k < groups.size(); ++k) {
     if (c.groupWidths[k] < 0) {
       EXPECT_FALSE(groups[k]->bounds.has_value()) << k;
@@ -447,7 +445,7 @@ TEST_F(RibbonContent, TheSelectedTabIsActive) {
     ribbon->grab();
     const auto strip = Access::drawTabBar(*ribbon);
     const int x0 = int(tab->bounds->Left * s), x1 = int(other->bounds->Left * s);
-    const int y = int(tr(24 * s)) - 1;  // below the caption
+    const int y = int(fw::TruncToInt64(24 * s)) - 1;  // below the caption
     EXPECT_EQ(pixelOf(strip, x0 + 3, y).rgb(), qRgb(255, 255, 255)) << s;
     EXPECT_EQ(pixelOf(strip, x0, y).rgb(), qRgb(0x34, 0x98, 0xDB)) << s;  // its side
     EXPECT_EQ(alphaAt(strip, x1 + 3, y), 0) << s;
@@ -496,7 +494,7 @@ TEST_F(RibbonContent, APaintLaysEverythingOut) {
   for (double s : {1.0, 2.0}) {
     kestova::test::EffectiveScale at(s);
     ribbon->grab();
-    EXPECT_EQ(Access::buffer(*ribbon)->Width(), tr(400 * s));
+    EXPECT_EQ(Access::buffer(*ribbon)->Width(), fw::TruncToInt64(400 * s));
     expectRect(tab->bounds, Rect(0, 0, tab->bounds->Width, 24), "tab");
     expectRect(group->bounds, Rect(0, 0, 400, 114), "group");
     ASSERT_TRUE(column->bounds.has_value());

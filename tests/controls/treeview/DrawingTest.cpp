@@ -527,7 +527,7 @@ class DropZoneTest : public DrawingScaleTest {
   }
   fw::Ref<fw::Picture> DragAt(int64_t y) {
     tree->pressed_ = {dragged, KestovaTreeView::Part::ReorderHandle};
-    tree->myDragItem_ = dragged;
+    tree->dragItem_ = dragged;
     tree->lastDragY_ = y;
     return tree->Repaint();
   }
@@ -566,7 +566,7 @@ TEST_P(DropZoneTest, TheBarIsThreeLinesAPointApartAndAHandlerCanSuppressIt) {
   EXPECT_EQ(At(buffer, x, T + s()), RgbOf(2, 137, 225));
   tree->CustomColors(false);
   // Suppressed: the rows as they are.
-  tree->myDragItem_ = nullptr;
+  tree->dragItem_ = nullptr;
   const auto plain = tree->Repaint();
   suppress = true;
   buffer = DragAt(101);
@@ -592,7 +592,7 @@ TEST_F(DrawingTest, NoDragOrADraggedNodeThatCannotMoveMarksNothing) {
   };
   tree->Repaint();
   tree->pressed_ = {tree->Nodes[0], KestovaTreeView::Part::ReorderHandle};
-  tree->myDragItem_ = tree->Nodes[0];
+  tree->dragItem_ = tree->Nodes[0];
   tree->lastDragY_ = 60;
   tree->Repaint();
   EXPECT_FALSE(raised);

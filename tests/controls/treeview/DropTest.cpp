@@ -131,7 +131,7 @@ TEST_P(DropTest, AReorderStepOverNoRowBeforeTheDragBeganIsSkipped) {
   Hover(handle);
   testinput::Press(tree, handle);
   testinput::Drag(tree, QPointF(handle.x(), 300));
-  EXPECT_EQ(tree->myDragItem_, nullptr);
+  EXPECT_EQ(tree->dragItem_, nullptr);
   EXPECT_EQ(tree->lastDragY_, int64_t(handle.y()));
   testinput::Release(tree, QPointF(handle.x(), 300));
   EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));

@@ -349,7 +349,7 @@ TEST_P(PointerTest, EveryReleaseResetsTheGestureAndRaisesMouseUp) {
   testinput::Release(tree, {100, 300});
   EXPECT_EQ(log, QStringList{"MouseUp"});
   EXPECT_EQ(tree->pressed_, TreeProbe::Hit{});
-  EXPECT_EQ(tree->myDragItem_, nullptr);
+  EXPECT_EQ(tree->dragItem_, nullptr);
   // The next plain click on a row selects as usual.
   Click(tree->Nodes[2]);
   EXPECT_TRUE(tree->Nodes[2]->Selected());

@@ -71,7 +71,7 @@ class TreeProbe : public KestovaTreeView {
   using KestovaTreeView::lastEditNode_;
   using KestovaTreeView::lastSel_;
   using KestovaTreeView::LoadPictures;
-  using KestovaTreeView::myDragItem_;
+  using KestovaTreeView::dragItem_;
   using KestovaTreeView::pressed_;
   using KestovaTreeView::Repaint;
   using KestovaTreeView::rowsRendered_;

@@ -123,6 +123,22 @@ TEST_F(TimelineWindow, TheCaptionsNameTheirPropertiesByIndex) {
   EXPECT_THROW(w->propertyLabel(30), fw::NilObjectException);
 }
 
+TEST_F(TimelineWindow, ACaptionMadeWithoutAnIndexIsTheFirstCaptionAsDesigned) {
+  const fw::DesktopLabel* first = w->propertyLabel(0);
+  // Owned by the window's panel page, as the window's own captions are.
+  auto* made = new class wndTimeline::propertyLabel;
+  w->TabPanel1()->AddControlToPanel(0, made);
+  EXPECT_EQ(made->Name(), QStringLiteral("propertyLabel"));
+  EXPECT_EQ(made->Index(), 0);
+  EXPECT_EQ(made->Text(), first->Text());
+  // The design place, before the window's header moves the design down.
+  EXPECT_EQ(rect(made), QStringLiteral("827,57 152x20"));
+  EXPECT_EQ(rect(first), QStringLiteral("827,%1 152x20").arg(57 + w->Height() - wndTimeline::kDesignHeight));
+  EXPECT_TRUE(made->LockLeft() && made->LockTop() && !made->LockRight() && !made->LockBottom());
+  EXPECT_EQ(made->TextColor(), fw::Color::RGB(0, 0, 0));
+  EXPECT_EQ(made->TextColor(), first->TextColor());
+}
+
 TEST_F(TimelineWindow, TheStyleAreaHoldsTheTimelinesSheetByteForByte) {
   const QByteArray sheet = fixtureSheet();
   ASSERT_EQ(sheet.size(), 891);

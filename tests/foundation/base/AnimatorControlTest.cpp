@@ -467,3 +467,17 @@ TEST_F(AnimatorControlTest, WindowShakeEndsWhereItStarted) {
   EXPECT_EQ(keyframes, 4);
   EXPECT_EQ(QPoint(window.Left(), window.Top()), QPoint(300, 200));
 }
+
+TEST_F(AnimatorControlTest, WindowAnimatorIdIsTheCallersOwnText) {
+  fw::DesktopWindow window;
+  auto animator = fw::New<KestovaAnimatorWindow>(&window);
+  EXPECT_EQ(animator->id(), QString());
+  animator->id(QStringLiteral("shaker"));
+  QString key;
+  animator->Move(10, 10, 10, Easings::Linear)
+      .OnProgress([&](KestovaAnimatorWindow&, const OpRef& op, double) { key = op->Name(); })
+      .Play(true);
+  ms(20);
+  EXPECT_EQ(animator->id(), QStringLiteral("shaker")) << "playing leaves it as given";
+  EXPECT_FALSE(key.contains(QStringLiteral("shaker"))) << "the keys name the window, not the id";
+}
