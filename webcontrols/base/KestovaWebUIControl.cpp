@@ -155,7 +155,7 @@ void KestovaWebUIControl::onOpening() {
 
   const QString header = onSetupHeader();
   const QString html = onSetupHTML();
-  const QString page = BuildPage(header, html, Name());
+  const QString page = BuildPage(header, html, PageName());
 
   onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file"));
   const fw::Ref<fw::FolderItem> file = fw::FolderItem::TemporaryFile(QStringLiteral(".html"));
@@ -387,6 +387,43 @@ QString KestovaWebUIControl::EscapeString(const QString& text) {
   s.replace(QLatin1Char('\r'), QLatin1String("\\r\\n"));
   // "<" and the script line separators, as every page-script text.
   return fw::EscapeScriptBreaking(s);
+}
+
+QString KestovaWebUIControl::EscapeID(const QString& id) { return fw::ScriptString(id); }
+
+QString KestovaWebUIControl::EscapeSelectorID(const QString& id) {
+  // CSS.escape's rules: a digit cannot open an identifier, nor a lone "-".
+  QString css;
+  css.reserve(id.size());
+  for (qsizetype i = 0; i < id.size(); ++i) {
+    const char16_t c = id.at(i).unicode();
+    const bool digit = c >= u'0' && c <= u'9';
+    const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c >= 0x80 ||
+                       (digit && i > 0 && !(i == 1 && id.at(0) == u'-')) || (c == u'-' && id.size() > 1);
+    if (c == 0)
+      css += QChar(0xFFFD);
+    else if (plain)
+      css += QChar(c);
+    else if (c < 0x20 || c == 0x7F || digit)
+      css += QStringLiteral("\\%1 ").arg(int(c), 0, 16);
+    else
+      css += QLatin1Char('\\') + QChar(c);
+  }
+  return fw::ScriptString(css);
+}
+
+QString KestovaWebUIControl::PageName() const {
+  const QString name = Name();
+  QString out;
+  out.reserve(name.size());
+  for (const QChar c : name) {
+    const char16_t u = c.unicode();
+    if ((u >= u'a' && u <= u'z') || (u >= u'A' && u <= u'Z') || (u >= u'0' && u <= u'9') || u == u'_')
+      out += c;
+    else
+      out += QStringLiteral("_%1").arg(int(u), 4, 16, QLatin1Char('0'));
+  }
+  return out;
 }
 
 QString KestovaWebUIControl::GenerateUUID() {

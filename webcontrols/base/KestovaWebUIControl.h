@@ -116,6 +116,13 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   // as \u escapes (fw::EscapeScriptBreaking), so the literal can stand in a
   // page's own <script> element too.
   static QString EscapeString(const QString& text);
+  // An object ID for a quoted script literal, kept exactly (fw::ScriptString:
+  // a line break stays one), so the page holds the very ID the program set.
+  static QString EscapeID(const QString& id);
+  // An object ID as a CSS identifier, for "#" + it in a selector inside a
+  // quoted script literal: characters a selector reads otherwise are escaped
+  // for CSS first, then the whole for the literal.
+  static QString EscapeSelectorID(const QString& id);
   // 25 random ASCII letters, for element ids in pages.
   static QString GenerateUUID();
   // Page code from a control's page file with its stand-ins filled in one
@@ -128,6 +135,12 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
 
  protected:
   // ---- Page building ----------------------------------------------------------------
+  // The control's Name as its page uses it: in element ids, selectors and
+  // the names of page globals. Letters, digits and "_" stay; any other
+  // character becomes "_" and its four hex digits, so no name can end a
+  // quoted text or a selector (each control has a page of its own, so two
+  // names never share one form).
+  QString PageName() const;
   // Tags for SetupHeader that load a local style sheet or script; empty for
   // Nil, missing files and folders. The page may read other local files only
   // where the subclass allows it (AllowLocalFileAccess), which the base does not.

@@ -53,7 +53,7 @@ QString KestovaChart::onSetupHeader() {
 }
 
 QString KestovaChart::onSetupHTML() {
-  return QStringLiteral("<canvas class=\"KestovaChart\" id=\"") + Name() +
+  return QStringLiteral("<canvas class=\"KestovaChart\" id=\"") + PageName() +
          QStringLiteral("_chart\" style='width:100%;height:100%;background:") + web(backgroundColor_) +
          QStringLiteral("'></canvas>");
 }
@@ -67,7 +67,7 @@ void KestovaChart::onControlOpening() {
 
 void KestovaChart::DoResize() {
   if (librariesLoaded_) {
-    const QString n = Name();
+    const QString n = PageName();
     // Directly: the guard makes it harmless before the page holds a chart.
     ExecuteJavaScript(QStringLiteral("if(window.kchart") + n + QStringLiteral(") window.kchart") + n +
                       QStringLiteral(".resize();"));
@@ -181,7 +181,7 @@ void KestovaChart::RemoveLabel(int64_t index) {
 }
 
 void KestovaChart::barScript(int64_t datasetIndex, int64_t barIndex, const QString& property, fw::Color color) {
-  const QString chart = QStringLiteral("window.kchart") + Name();
+  const QString chart = QStringLiteral("window.kchart") + PageName();
   ExecuteJS(chart + QStringLiteral(".datasets[") + num(datasetIndex) + QStringLiteral("]") + QStringLiteral(".bars[") +
                 num(barIndex) + QStringLiteral("]") + property + web(color) + QStringLiteral("';") + chart +
                 QStringLiteral(".update();"),
@@ -189,7 +189,7 @@ void KestovaChart::barScript(int64_t datasetIndex, int64_t barIndex, const QStri
 }
 
 void KestovaChart::SetBarFill(int64_t datasetIndex, int64_t barIndex, fw::Color color) {
-  const QString chart = QStringLiteral("window.kchart") + Name();
+  const QString chart = QStringLiteral("window.kchart") + PageName();
   const QString d = num(datasetIndex);
   const QString b = num(barIndex);
   ExecuteJS(QStringLiteral("if (") + d + QStringLiteral(" < ") + chart + QStringLiteral(".datasets.length) {") +
@@ -303,9 +303,9 @@ void KestovaChart::BackgroundColor(fw::Color v) {
   backgroundColor_ = v;
   const QString colour = web(v);
   ExecuteJS(
-      QStringLiteral("$('#") + Name() + QStringLiteral("').css('background-color', '") + colour + QStringLiteral("');"),
+      QStringLiteral("$('#") + PageName() + QStringLiteral("').css('background-color', '") + colour + QStringLiteral("');"),
       false);
-  ExecuteJS(QStringLiteral("$('#") + Name() + QStringLiteral(" canvas').css('background-color', '") + colour +
+  ExecuteJS(QStringLiteral("$('#") + PageName() + QStringLiteral(" canvas').css('background-color', '") + colour +
                 QStringLiteral("');"),
             false);
 }
@@ -366,7 +366,7 @@ QString KestovaChart::OptionsToString() const {
     << templatePiece(QStringLiteral("multiTooltipTemplate"), multiTooltipTemplate_)
     << QStringLiteral("onAnimationComplete: function(){");
   if (tooltipAlwaysVisible_) p << QStringLiteral("  this.showTooltip(this.segments, true);");
-  p << QStringLiteral("var chartURL = document.getElementById('") + Name() + QStringLiteral("_chart').toDataURL();")
+  p << QStringLiteral("var chartURL = document.getElementById('") + PageName() + QStringLiteral("_chart').toDataURL();")
     << QStringLiteral("triggerServerEvent('animcomplete',[chartURL]);") << QStringLiteral("}") << QStringLiteral("}");
   return p.join(QString());
 }
@@ -374,7 +374,7 @@ QString KestovaChart::OptionsToString() const {
 void KestovaChart::UpdateOptions() {
   if (!librariesLoaded_ || lockUpdate_) return;
   if (!Visible()) return;
-  const QString n = Name();
+  const QString n = PageName();
   QStringList lines;
   // The build at opening reaches the document that is still loading, which
   // has no libraries yet: there it does nothing (the document's completion

@@ -59,7 +59,7 @@ QString KestovaDiffViewer::onSetupHeader() {
 }
 
 QString KestovaDiffViewer::onSetupHTML() {
-  return QStringLiteral("<div id='") + Name() +
+  return QStringLiteral("<div id='") + PageName() +
          QStringLiteral("_container' class='border' style='width:100%;height:100%;overflow:scroll'>") +
          QStringLiteral("</div>") + QStringLiteral("<div class='disabled-layer") +
          (enabled_ ? QString() : QStringLiteral(" show")) + QStringLiteral("'></div>");
@@ -81,7 +81,7 @@ void KestovaDiffViewer::updateContent() {
   options->Value(QStringLiteral("contextSize"), contextSize_ >= 0 ? fw::Variant(contextSize_) : fw::Variant());
   options->Value(QStringLiteral("showAttribution"), fw::Variant(showAttribution_));
 
-  ExecuteJS(QStringLiteral("kestovaDrawDiff('") + EscapeString(Name() + QStringLiteral("_container")) +
+  ExecuteJS(QStringLiteral("kestovaDrawDiff('") + EscapeString(PageName() + QStringLiteral("_container")) +
                 QStringLiteral("', ") + options->ToString() + QStringLiteral(");"),
             false);
 }
@@ -90,7 +90,7 @@ QString KestovaDiffViewer::ToHTML(bool includeStyles) {
   // Nothing is drawn before the page is ready (the drawings wait in the
   // buffer), and the page may not even exist to be asked.
   if (!isReady()) return {};
-  const QString markup = ExecuteJavaScriptSync(QStringLiteral("document.getElementById('") + Name() +
+  const QString markup = ExecuteJavaScriptSync(QStringLiteral("document.getElementById('") + PageName() +
                                                QStringLiteral("_container').innerHTML;"));
   if (markup.isEmpty()) return {};
   QStringList pieces;
@@ -106,7 +106,7 @@ QString KestovaDiffViewer::ToHTML(bool includeStyles) {
 void KestovaDiffViewer::Enabled(bool v) {
   enabled_ = v;
   ExecuteJS(QStringList{
-      QStringLiteral("$('#") + Name() + QStringLiteral("').find('.disabled-layer')"),
+      QStringLiteral("$('#") + PageName() + QStringLiteral("').find('.disabled-layer')"),
       QStringLiteral("  .css('display', '") + (v ? QStringLiteral("none") : QString()) + QStringLiteral("')"),
       QStringLiteral("  .") + (v ? QStringLiteral("remove") : QStringLiteral("add")) +
           QStringLiteral("Class('show');")});

@@ -288,7 +288,7 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   codeView->Value(QStringLiteral("autocorrect"), false);
   codeView->Value(QStringLiteral("autocapitalize"), false);
 
-  const QString name = Name();
+  const QString name = PageName();
   QStringList lines;
   lines << QStringLiteral("var options = ") + options->ToString() + QStringLiteral(";");
   lines << QStringLiteral("options.codeMirror = {");
@@ -535,7 +535,7 @@ void KestovaEditor::Padding(int64_t value) {
   const QString padding = QString::number(value) + QStringLiteral("px");
   if (isReady())
     ExecuteJavaScript(QStringLiteral("var padding = '") + padding + QStringLiteral("';") + QStringLiteral("$('#") +
-                      Name() + QStringLiteral("_editor').data('padding', padding);") +
+                      PageName() + QStringLiteral("_editor').data('padding', padding);") +
                       QStringLiteral("$('.sun-editor-editable').css('padding', padding);"));
 }
 

@@ -8,7 +8,7 @@
 QStringList KestovaEditor::selectionAndLayoutLines() const {
   // The functions are the page file layout.js's.
   fw::JSONItem layout;
-  layout.Value(QStringLiteral("container"), Name());
+  layout.Value(QStringLiteral("container"), PageName());
   QStringList lines;
   lines << QStringLiteral("document.addEventListener('selectionchange', onSelect);");
   lines << QStringLiteral("kestovaEditorLayout(editor, element, ") + layout.ToString() + QStringLiteral(");");

@@ -195,7 +195,7 @@ QString KestovaEditor::onSetupHeader() {
 
 QString KestovaEditor::onSetupHTML() {
   QString body =
-      QStringLiteral("<textarea id='") + Name() + QStringLiteral("_editor' style='display:none'></textarea>");
+      QStringLiteral("<textarea id='") + PageName() + QStringLiteral("_editor' style='display:none'></textarea>");
   body += QStringLiteral("<script>") + asset("codemirror/codemirror.js") + asset("codemirror/mode/htmlmixed.js") +
           asset("codemirror/mode/xml.js") + asset("codemirror/mode/css.js") + QStringLiteral("</script>");
   body += QStringLiteral("<script>") + asset("suneditor/suneditor.min.js") + QStringLiteral("</script>");

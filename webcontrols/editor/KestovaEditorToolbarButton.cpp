@@ -8,7 +8,8 @@
 
 namespace {
 
-// The plug-in templates; %ID% is letters only and goes in unchanged. The
+// The plug-in templates; %ID% goes in unchanged: its setter lets only
+// letters, digits and "_" through, which every place it stands takes. The
 // library joins the title into the button's mark-up, so it comes as
 // escaped text; the menu entries are mark-up and go in as sanitised nodes.
 const char* const kButtonScript =

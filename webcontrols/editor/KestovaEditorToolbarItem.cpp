@@ -1,8 +1,10 @@
 #include "webcontrols/editor/KestovaEditorToolbarItem.h"
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
+#include "framework/core/Exceptions.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
+#include <QRegularExpression>
 #include <array>
 
 namespace {
@@ -117,6 +119,15 @@ KestovaEditorToolbarItem::KestovaEditorToolbarItem(const QString& title, Icons i
 }
 
 KestovaEditorToolbarItem::KestovaEditorToolbarItem(Types type) : type_(type) {}
+
+void KestovaEditorToolbarItem::ID(const QString& value) {
+  static const QRegularExpression form(QStringLiteral("^[A-Za-z0-9_]+$"));
+  if (!form.match(value).hasMatch())
+    throw fw::InvalidArgumentException(
+        QStringLiteral("A toolbar item's ID must be one or more letters a-z or A-Z, digits or \"_\": '%1'")
+            .arg(value));
+  id_ = value;
+}
 
 void KestovaEditorToolbarItem::Title(const QString& value) {
   title_ = value;

@@ -155,9 +155,12 @@ class KestovaEditorToolbarItem : public KestovaEditorModel {
   void Type(Types value) { type_ = value; }
   fw::Variant Tag() const { return tag_; }
   void Tag(const fw::Variant& value) { tag_ = value; }
-  // The item's identifier in the page (letters only).
+  // The item's identifier in the page. The page makes it part of a page
+  // global's name and of class names, so it takes letters a-z and A-Z,
+  // digits and "_" only, one or more: fw::InvalidArgumentException for any
+  // other text, and the ID stays as it was.
   QString ID() const { return id_; }
-  void ID(const QString& value) { id_ = value; }
+  void ID(const QString& value);
 
   // ---- For the toolbar and the editor -------------------------------------------
   // The entry of the page's button list: the built-in button's name, or for

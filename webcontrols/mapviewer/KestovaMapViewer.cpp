@@ -137,14 +137,14 @@ bool KestovaMapViewer::IsEventImplemented(const QString& eventName) const {
 
 void KestovaMapViewer::DirectionsSidebarWidth(int64_t value) {
   sidebarWidth_ = value;
-  ExecuteJS(QStringList{QStringLiteral("$('#"), Name(), QStringLiteral("_sidebar').css('max-width', '"),
+  ExecuteJS(QStringList{QStringLiteral("$('#"), PageName(), QStringLiteral("_sidebar').css('max-width', '"),
                         QString::number(value), QStringLiteral("rem').css('flex-basis', '"),
                         QString::number(double(value) / 2.0, 'g', 17), QStringLiteral("rem');")});
 }
 
 void KestovaMapViewer::HasDirectionsSidebar(bool value) {
   hasDirectionsSidebar_ = value;
-  ExecuteJS(QStringList{QStringLiteral("$('#"), Name(), QStringLiteral("_sidebar').css('display', '"),
+  ExecuteJS(QStringList{QStringLiteral("$('#"), PageName(), QStringLiteral("_sidebar').css('display', '"),
                         value ? QString() : QStringLiteral("none"), QStringLiteral("');")});
 }
 

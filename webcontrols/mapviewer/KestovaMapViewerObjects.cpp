@@ -176,7 +176,7 @@ void KestovaMapViewer::AddPopup(const PopupRef& popup) {
 
 QStringList KestovaMapViewer::routeLines(const RouteRef& route) const {
   QStringList s;
-  s << route->toJavaScript(Name()) << QStringLiteral("  var $sidebar = $('#") + Name() + QStringLiteral("_sidebar');");
+  s << route->toJavaScript(PageName()) << QStringLiteral("  var $sidebar = $('#") + PageName() + QStringLiteral("_sidebar');");
   if (hasDirectionsSidebar_ && route->ShowStepsInSidebar())
     s << QStringLiteral("  route.renderer.setPanel($sidebar[0]);");
   s << QStringLiteral("  routes['") + route->ID() + QStringLiteral("'] = route;")
@@ -205,7 +205,7 @@ void KestovaMapViewer::AddShape(const ShapeRef& shape) {
   shape->Parent(this);
   shapes_.push_back(shape);
   place(shape, [this, shape] {
-    return QStringList{QStringLiteral("  var shapes = $element.data('shapes');"), shape->toJavaScript(Name()),
+    return QStringList{QStringLiteral("  var shapes = $element.data('shapes');"), shape->toJavaScript(PageName()),
                        QStringLiteral("  shapes['") + shape->ID() + QStringLiteral("'] = shape;"),
                        QStringLiteral("  shape.setMap(map);"), QStringLiteral("  $element.data('shapes', shapes);")};
   });
@@ -230,7 +230,7 @@ void KestovaMapViewer::AddImageOverlay(const ImageRef& overlay) {
   imageOverlays_.push_back(overlay);
   place(overlay, [this, overlay] {
     return QStringList{QStringLiteral("  var imageOverlays = $element.data('imageOverlays') || {};"),
-                       overlay->toJavaScript(Name()), QStringLiteral("  imageOverlay.setMap(map);"),
+                       overlay->toJavaScript(PageName()), QStringLiteral("  imageOverlay.setMap(map);"),
                        QStringLiteral("  imageOverlays['") + overlay->ID() + QStringLiteral("'] = imageOverlay;"),
                        QStringLiteral("  $element.data('imageOverlays', imageOverlays);")};
   });
@@ -277,7 +277,7 @@ void KestovaMapViewer::RemoveHeatmap(const HeatmapRef& heatmap) {
   heatmap->Parent(nullptr);
   unqueue(heatmap);
   ExecuteJS(QStringList{
-      QStringLiteral("var $element = $('#") + Name() + QStringLiteral("_map'),"),
+      QStringLiteral("var $element = $('#") + PageName() + QStringLiteral("_map'),"),
       QStringLiteral("    map = $element.data('map') || undefined,"),
       QStringLiteral("    key = '") + heatmap->ID() + QStringLiteral("';"), QStringLiteral("if (map) {"),
       QStringLiteral("  var heatmaps = $element.data('heatmaps') || {};"), QStringLiteral("  if (heatmaps) {"),
@@ -291,7 +291,7 @@ void KestovaMapViewer::RemoveImageOverlay(const ImageRef& overlay) {
   unqueue(overlay);
   const QString id = overlay->ID();
   ExecuteJS(QStringList{QStringLiteral("(function() {"),
-                        QStringLiteral("var $element = $('#") + Name() + QStringLiteral("_map'),"),
+                        QStringLiteral("var $element = $('#") + PageName() + QStringLiteral("_map'),"),
                         QStringLiteral("    map = $element.data('map') || undefined,"),
                         QStringLiteral("    key = '") + id + QStringLiteral("';"), QStringLiteral("if (map) {"),
                         QStringLiteral("  var overlays = $element.data('imageOverlays') || {};"),
@@ -341,7 +341,7 @@ void KestovaMapViewer::RemoveShape(const ShapeRef& shape) {
   unqueue(shape);
   const QString id = shape->ID();
   ExecuteJS(QStringList{
-      QStringLiteral("(function() {"), QStringLiteral("  var $element = $('#") + Name() + QStringLiteral("_map'),"),
+      QStringLiteral("(function() {"), QStringLiteral("  var $element = $('#") + PageName() + QStringLiteral("_map'),"),
       QStringLiteral("      map = $element.data('map') || undefined;"), QStringLiteral("  if (map) {"),
       QStringLiteral("    var shapes = $element.data('shapes') || {},"),
       QStringLiteral("        shape = shapes.") + id + QStringLiteral(" || undefined;"),
@@ -382,7 +382,7 @@ QStringList keyedRemoval(const QString& variable, const QString& dataKey, const 
 void KestovaMapViewer::RemoveAllHeatmaps() {
   release(heatmaps_);
   unqueueAll(isKind<KestovaMap::Overlays::Heatmap>);
-  QStringList s{QStringLiteral("var $element = $('#") + Name() + QStringLiteral("_map'),"),
+  QStringList s{QStringLiteral("var $element = $('#") + PageName() + QStringLiteral("_map'),"),
                 QStringLiteral("    map = $element.data('map') || undefined;"), QStringLiteral("if (map) {")};
   s << keyedRemoval(QStringLiteral("heatmaps"), QStringLiteral("heatmaps"),
                     {QStringLiteral("      heatmaps[key].setMap(null);")})
@@ -435,7 +435,7 @@ void KestovaMapViewer::RemoveAllShapes() {
   unqueueAll(isKind<KestovaMap::Shapes::Shape>);
   // This script's frame is indented by two more spaces inside the function.
   QStringList s{QStringLiteral("(function() {"),
-                QStringLiteral("  var $element = $('#") + Name() + QStringLiteral("_map'),"),
+                QStringLiteral("  var $element = $('#") + PageName() + QStringLiteral("_map'),"),
                 QStringLiteral("      map = $element.data('map') || undefined;"), QStringLiteral("  if (map) {")};
   for (const QString& line : keyedRemoval(QStringLiteral("shapes"), QStringLiteral("shapes"),
                                           {QStringLiteral("      shapes[key].setMap(null);")}))

@@ -16,7 +16,7 @@ QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLi
 
 QStringList KestovaMapViewer::mapScript(const QStringList& body) const {
   QStringList lines{QStringLiteral("(function() {"),
-                    QStringLiteral("var $element = $('#") + Name() + QStringLiteral("_map'),"),
+                    QStringLiteral("var $element = $('#") + PageName() + QStringLiteral("_map'),"),
                     QStringLiteral("    map = $element.data('map') || undefined;"), QStringLiteral("if (map) {")};
   lines << body << QStringLiteral("}") << QStringLiteral("})();");
   return lines;
@@ -61,7 +61,7 @@ void KestovaMapViewer::optionsSet() {
   // The what3words flags go onto the map element even while it has no map:
   // the map function reads them when it creates the map's idle handler.
   ExecuteJS(QStringList{
-      QStringLiteral("var $element = $('#") + Name() + QStringLiteral("_map'),"),
+      QStringLiteral("var $element = $('#") + PageName() + QStringLiteral("_map'),"),
       QStringLiteral("    map = $element.data('map') || undefined;"),
       QStringLiteral("  $element.data('w3woverlay', ") + boolText(hasThreeWordsLayer_) + QStringLiteral(");"),
       QStringLiteral("  $element.data('w3wlookups', ") + boolText(performThreeWordsLookups_) + QStringLiteral(");"),
@@ -188,7 +188,7 @@ void KestovaMapViewer::FitBounds(const fw::Ref<KestovaMap::Bounds>& bounds, int6
   const QString json = bounds->toJSON()->ToString();
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
-      QStringLiteral("  var $element = $('#") + Name() + QStringLiteral("_map'),"),
+      QStringLiteral("  var $element = $('#") + PageName() + QStringLiteral("_map'),"),
       QStringLiteral("      map = $element.data('map') || undefined;"),
       QStringLiteral("  if (map) {"),
       QStringLiteral("    var bounds = ") + json + QStringLiteral(";"),

@@ -182,7 +182,7 @@ QString KestovaMapViewer::BuiltInStylesJSON() {
 // ---- Body ------------------------------------------------------------------------
 
 QString KestovaMapViewer::onSetupHTML() {
-  const QString name = Name();
+  const QString name = PageName();
   return QStringList{
       QStringLiteral("<div id='") + name + QStringLiteral("_container' style='height:100%;width:100%;display: flex'>"),
       QStringLiteral("  <div id='") + name +
@@ -199,7 +199,7 @@ QString KestovaMapViewer::onSetupHTML() {
 
 QString KestovaMapViewer::mapsScriptAddress() const {
   return KestovaMap::BaseAddress(KestovaMapViewerHosts::MapsBaseURL()) + QStringLiteral("/maps/api/js?key=") +
-         fw::EncodeURLComponent(aPIKey_) + QStringLiteral("&libraries=visualization&callback=initMap") + Name();
+         fw::EncodeURLComponent(aPIKey_) + QStringLiteral("&libraries=visualization&callback=initMap") + PageName();
 }
 
 QString KestovaMapViewer::threeWordsScriptAddress() {
@@ -209,7 +209,7 @@ QString KestovaMapViewer::threeWordsScriptAddress() {
 }
 
 QString KestovaMapViewer::onSetupJavascriptFramework() {
-  const QString name = Name();
+  const QString name = PageName();
   const bool threeWords = !KestovaW3W::APIKey().isEmpty();
   const QString options = optionsToJSON()->ToString();
   const QString styleTable = styles_ ? styles_->ToString() : QStringLiteral("{}");

@@ -113,7 +113,7 @@ void KestovaOrgChart::RootNodeTitle(const QString& value) {
 void KestovaOrgChart::SelectedItem(const ItemRef& item) {
   selectedItem_ = item;
   if (!item) return;
-  ExecuteJS(QStringList{QStringLiteral("(function() {$('#") + EscapeString(item->ID) + QStringLiteral("').click();})();")});
+  ExecuteJS(QStringList{QStringLiteral("(function() {$('#") + EscapeSelectorID(item->ID) + QStringLiteral("').click();})();")});
 }
 
 QString KestovaOrgChart::directionToString() const {
@@ -358,8 +358,8 @@ void KestovaOrgChart::exec_addItem(const ItemRef& item) {
   const QString anchor = parent ? parent->ID : rootUUID_;
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
-      QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
-      QStringLiteral("    $node = $('#") + EscapeString(anchor) + QStringLiteral("'),"),
+      QStringLiteral("var chart = $('#") + PageName() + QStringLiteral("_inner').data('orgChart'),"),
+      QStringLiteral("    $node = $('#") + EscapeSelectorID(anchor) + QStringLiteral("'),"),
       QStringLiteral("    newNode = ") + node->ToString() + QStringLiteral(";"),
       QStringLiteral("if (!$node.siblings('.nodes').length) {"),
       QStringLiteral("  newNode.relationship = '100';"),
@@ -376,8 +376,8 @@ void KestovaOrgChart::exec_removeItem(const ItemRef& item) {
   if (!item || !isReady()) return;
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
-      QStringLiteral("var chart = $('#") + Name() + QStringLiteral("_inner').data('orgChart'),"),
-      QStringLiteral("    $node = $('#") + EscapeString(item->ID) + QStringLiteral("');"),
+      QStringLiteral("var chart = $('#") + PageName() + QStringLiteral("_inner').data('orgChart'),"),
+      QStringLiteral("    $node = $('#") + EscapeSelectorID(item->ID) + QStringLiteral("');"),
       QStringLiteral("chart.removeNodes($node);"),
       QStringLiteral("})();"),
   });
@@ -411,7 +411,7 @@ void KestovaOrgChart::UpdateProperty(const fw::Variant& value, const QString& ke
 
   const auto flag = [](bool v) { return v ? QStringLiteral("true") : QStringLiteral("false"); };
   QStringList lines{QStringLiteral("(function() {"),
-                    QStringLiteral("var element = $('#") + EscapeString(item->ID) + QStringLiteral("'),"),
+                    QStringLiteral("var element = $('#") + EscapeSelectorID(item->ID) + QStringLiteral("'),"),
                     QStringLiteral("    data = element.data('nodeData');")};
   // The node data keeps the text as set; what is shown is sanitised of
   // script, as nodes, like every text the program puts into the page.
@@ -456,8 +456,8 @@ void KestovaOrgChart::ScrollTo(const ItemRef& item) {
   const QString id = item ? item->ID : rootUUID_;
   QStringList lines{
       QStringLiteral("(function() {"),
-      QStringLiteral("var $node = $('#") + EscapeString(id) + QStringLiteral("'),"),
-      QStringLiteral("    $chart = $('#") + Name() + QStringLiteral(" .orgchart'),"),
+      QStringLiteral("var $node = $('#") + EscapeSelectorID(id) + QStringLiteral("'),"),
+      QStringLiteral("    $chart = $('#") + PageName() + QStringLiteral(" .orgchart'),"),
       QStringLiteral("    offset = $node.offset(),"),
       QStringLiteral("    newX = window.parseInt(($chart.outerWidth(true)/2) - (offset.left - $chart.offset().left) - "
                      "($node.outerWidth(true)/2)),"),
@@ -498,7 +498,7 @@ void KestovaOrgChart::Zoom(double factor) {
 }
 
 void KestovaOrgChart::zoomBy(const QString& factor) {
-  const QString name = Name();
+  const QString name = PageName();
   ExecuteJS(QStringList{
       QStringLiteral("(function() {"),
       QStringLiteral("var chart = $('#") + name + QStringLiteral("_inner').data('orgChart');"),

@@ -42,7 +42,7 @@ QString KestovaOrgChart::onSetupHeader() {
 }
 
 QString KestovaOrgChart::onSetupHTML() {
-  const QString name = Name();
+  const QString name = PageName();
   return QStringLiteral("<style>#") + name +
          QStringLiteral(" .orgchart {background: transparent !important}</style><div id='") + name +
          QStringLiteral("_inner' class='card' style='left:0;top:0;text-align:center;width:100%;height:100%'></div>");
@@ -71,7 +71,7 @@ QString KestovaOrgChart::chartStyle() {
 // ---------------------------------------------------------------------------
 
 QString KestovaOrgChart::onSetupJavascriptFramework() {
-  const QString name = Name();
+  const QString name = PageName();
   auto options = fw::New<fw::JSONItem>();
   options->Value(QStringLiteral("pan"), true);
   options->Value(QStringLiteral("zoom"), true);

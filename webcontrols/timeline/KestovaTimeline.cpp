@@ -117,7 +117,7 @@ void KestovaTimeline::DeslectAll() {
 void KestovaTimeline::RemoveBar(const BarRef& bar) {
   if (!bar || !takeOut(bars_, bar)) return;
   bar->observer_.reset();
-  if (isInitialized_) send(QStringLiteral("timeline.removeCustomTime('") + bar->ID + QStringLiteral("');"));
+  if (isInitialized_) send(QStringLiteral("timeline.removeCustomTime('") + EscapeID(bar->ID) + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveGroup(const GroupRef& group, bool removeItems) {
@@ -132,14 +132,14 @@ void KestovaTimeline::RemoveGroup(const GroupRef& group, bool removeItems) {
     }
   }
   if (isInitialized_)
-    send(QStringLiteral("timeline.groupsData.getDataSet().remove('") + group->ID + QStringLiteral("');"));
+    send(QStringLiteral("timeline.groupsData.getDataSet().remove('") + EscapeID(group->ID) + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveItem(const ItemRef& item) {
   if (!item || !takeOut(items_, item)) return;
   item->observer_.reset();
   if (isInitialized_)
-    send(QStringLiteral("timeline.itemsData.getDataSet().remove('") + item->ID + QStringLiteral("');"));
+    send(QStringLiteral("timeline.itemsData.getDataSet().remove('") + EscapeID(item->ID) + QStringLiteral("');"));
 }
 
 void KestovaTimeline::RemoveRestriction(const RestrictionRef& restriction) {
@@ -188,7 +188,7 @@ void KestovaTimeline::ShowAll() {
 
 void KestovaTimeline::ShowItem(const ItemRef& item) {
   if (isInitialized_)
-    send(QStringLiteral("timeline.focus('") + item->ID + QStringLiteral("', {animation: true, zoom: true});"));
+    send(QStringLiteral("timeline.focus('") + EscapeID(item->ID) + QStringLiteral("', {animation: true, zoom: true});"));
 }
 
 void KestovaTimeline::ShowTime(const DateRef& time) {
@@ -218,20 +218,20 @@ void KestovaTimeline::UpdateProperty(const fw::Variant& value, const QString&) {
     // next set-up leaves it out).
     if (!bar->Position()) return;
     send(QStringLiteral("var t = timeline;") + QStringLiteral("t.setCustomTime(") + DateToString(bar->Position()) +
-         QStringLiteral(",'") + bar->ID + QStringLiteral("');") + QStringLiteral("t.setCustomTimeTitle('") +
-         EscapeString(bar->Title()) + QStringLiteral("','") + bar->ID + QStringLiteral("');"));
+         QStringLiteral(",'") + EscapeID(bar->ID) + QStringLiteral("');") + QStringLiteral("t.setCustomTimeTitle('") +
+         EscapeString(bar->Title()) + QStringLiteral("','") + EscapeID(bar->ID) + QStringLiteral("');"));
   } else if (const GroupRef group = value.As<KestovaTimelineGroup>()) {
     const auto it = std::find(groups_.begin(), groups_.end(), group);
     if (it == groups_.end()) return;
     send(QStringLiteral("var t = timeline;") + QStringLiteral("var groups = t.groupsData.getDataSet();") +
-         QStringLiteral("var g = groups.get('") + group->ID + QStringLiteral("');") + QStringLiteral("g = ") +
+         QStringLiteral("var g = groups.get('") + EscapeID(group->ID) + QStringLiteral("');") + QStringLiteral("g = ") +
          GroupToString(group, int64_t(it - groups_.begin())) + QStringLiteral(";") +
          QStringLiteral("groups.update(g);"));
   } else if (const ItemRef item = value.As<KestovaTimelineItem>()) {
     // Likewise an item whose start or end was cleared.
     if (!item->StartDate() || !item->EndDate()) return;
     send(QStringLiteral("var t = timeline;") + QStringLiteral("var items = t.itemsData.getDataSet();") +
-         QStringLiteral("var i = items.get('") + item->ID + QStringLiteral("');") + QStringLiteral("i = ") +
+         QStringLiteral("var i = items.get('") + EscapeID(item->ID) + QStringLiteral("');") + QStringLiteral("i = ") +
          ItemToString(item) + QStringLiteral(";") + QStringLiteral("items.update(i);"));
   } else if (value.As<KestovaTimelineRestriction>()) {
     UpdateOptionsNow();

@@ -214,10 +214,10 @@ QString KestovaTimeline::DateToString(const DateRef& date) {
 }
 
 QString KestovaTimeline::ItemToString(const ItemRef& item) const {
-  QString s = QStringLiteral("{id: '") + item->ID + QStringLiteral("',");
+  QString s = QStringLiteral("{id: '") + EscapeID(item->ID) + QStringLiteral("',");
   s += QStringLiteral("start: ") + DateToString(item->StartDate()) + QStringLiteral(",");
   s += QStringLiteral("end: ") + DateToString(item->EndDate()) + QStringLiteral(",");
-  if (item->Group()) s += QStringLiteral("group: '") + item->Group()->ID + QStringLiteral("',");
+  if (item->Group()) s += QStringLiteral("group: '") + EscapeID(item->Group()->ID) + QStringLiteral("',");
   s += QStringLiteral("content: '") + EscapeString(ParseForIcon(item->Content(), {}, 0, 0)) + QStringLiteral("',");
   // Escaped like every quoted text: a quote in it would end the string.
   if (!item->CSSClassName().isEmpty())
@@ -261,7 +261,7 @@ QString KestovaTimeline::ItemsToString() const {
 }
 
 QString KestovaTimeline::GroupToString(const GroupRef& group, int64_t order) {
-  QString s = QStringLiteral("{id: '") + group->ID + QStringLiteral("',");
+  QString s = QStringLiteral("{id: '") + EscapeID(group->ID) + QStringLiteral("',");
   s += QStringLiteral("content: '") + EscapeString(ParseForIcon(group->Content(), {}, 0, 0)) + QStringLiteral("',");
   if (!group->CSSClassName().isEmpty())
     s += QStringLiteral("className: '") + EscapeString(group->CSSClassName()) + QStringLiteral("',");
@@ -284,10 +284,10 @@ QString KestovaTimeline::GroupsToString() {
 
 QString KestovaTimeline::BarToString(const BarRef& bar) {
   QString s = QStringLiteral("timeline.addCustomTime(") + DateToString(bar->Position()) + QStringLiteral(", '") +
-              bar->ID + QStringLiteral("');");
+              EscapeID(bar->ID) + QStringLiteral("');");
   if (!bar->Title().isEmpty())
     s += QStringLiteral("timeline.setCustomTimeMarker('") + EscapeString(ParseForIcon(bar->Title(), {}, 0, 0)) +
-         QStringLiteral("', '") + bar->ID + QStringLiteral("');");
+         QStringLiteral("', '") + EscapeID(bar->ID) + QStringLiteral("');");
   if (!bar->Editable())
     s += QStringLiteral("timeline.customTimes[timeline.customTimes.length-1].hammer.off('panstart panmove panend');");
   return s;
@@ -295,7 +295,7 @@ QString KestovaTimeline::BarToString(const BarRef& bar) {
 
 QString KestovaTimeline::RestrictionToString(const RestrictionRef& restriction) {
   static const char* const repeats[] = {"daily", "weekly", "monthly", "yearly"};
-  QString s = QStringLiteral("{id: '") + restriction->ID() + QStringLiteral("',");
+  QString s = QStringLiteral("{id: '") + EscapeID(restriction->ID()) + QStringLiteral("',");
   if (restriction->StartDate())
     s += QStringLiteral("start: ") + DateToString(restriction->StartDate()) + QStringLiteral(",");
   if (restriction->EndDate()) s += QStringLiteral("end: ") + DateToString(restriction->EndDate()) + QStringLiteral(",");

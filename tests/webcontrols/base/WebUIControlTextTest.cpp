@@ -21,6 +21,7 @@ class TextProbe : public KestovaWebUIControl {
   using KestovaWebUIControl::BuildPage;
   using KestovaWebUIControl::ParseContent;
   using KestovaWebUIControl::ParseForIcon;
+  using KestovaWebUIControl::PageName;
   using KestovaWebUIControl::ParseHeaders;
   using KestovaWebUIControl::WrapScript;
 };
@@ -253,6 +254,46 @@ TEST(WrapScript, PutsTheScriptOnItsOwnLineInsideTry) {
   EXPECT_TRUE(wrapped.contains(
       QStringLiteral("triggerServerEvent('exception',['type',e.linenumber,e.message,e.stack]);")));
   EXPECT_TRUE(wrapped.endsWith(QStringLiteral("\n    }\n}")));
+}
+
+// The name stands in element ids, selectors and page globals' names: a
+// plain one as it is, any other character as "_" and four hex digits.
+TEST(WebUIControlText, PageNameKeepsPlainNamesAndTurnsEveryOtherCharacter) {
+  TextProbe probe;
+  const std::pair<QString, QString> cases[] = {
+      {QString(), QString()},
+      {QStringLiteral("Chart1"), QStringLiteral("Chart1")},
+      {QStringLiteral("my_chart_2"), QStringLiteral("my_chart_2")},
+      {QStringLiteral("a-b c"), QStringLiteral("a_002db_0020c")},
+      {QStringLiteral("x');y('"), QStringLiteral("x_0027_0029_003by_0028_0027")},
+      {QStringLiteral("\u00e9</script>"), QStringLiteral("_00e9_003c_002fscript_003e")},
+  };
+  for (const auto& [name, expected] : cases) {
+    probe.setObjectName(name);
+    EXPECT_EQ(probe.PageName(), expected) << name.toStdString();
+  }
+}
+
+// An ID in a quoted literal stays exactly itself; in a selector, CSS reads
+// it first. Plain IDs go in unchanged either way.
+TEST(WebUIControlText, IDsAsLiteralsAndAsSelectors) {
+  const struct {
+    QString id, literal, selector;
+  } cases[] = {
+      {QStringLiteral("abcXYZ"), QStringLiteral("abcXYZ"), QStringLiteral("abcXYZ")},
+      {QStringLiteral("a1_-b"), QStringLiteral("a1_-b"), QStringLiteral("a1_-b")},
+      {QStringLiteral("it's"), QStringLiteral("it\\'s"), QStringLiteral("it\\\\\\'s")},
+      {QStringLiteral("a\nb"), QStringLiteral("a\\nb"), QStringLiteral("a\\\\a b")},
+      {QStringLiteral("1x"), QStringLiteral("1x"), QStringLiteral("\\\\31 x")},
+      {QStringLiteral("-"), QStringLiteral("-"), QStringLiteral("\\\\-")},
+      {QStringLiteral("a b.c"), QStringLiteral("a b.c"), QStringLiteral("a\\\\ b\\\\.c")},
+      {QStringLiteral("</script>"), QStringLiteral("\\u003c/script>"), QStringLiteral("\\\\\\u003c\\\\/script\\\\>")},
+      {QStringLiteral("l\u2028s"), QStringLiteral("l\\u2028s"), QStringLiteral("l\\u2028s")},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(KestovaWebUIControl::EscapeID(c.id), c.literal) << c.id.toStdString();
+    EXPECT_EQ(KestovaWebUIControl::EscapeSelectorID(c.id), c.selector) << c.id.toStdString();
+  }
 }
 
 }  // namespace

@@ -31,9 +31,9 @@ class ProbedChart : public KestovaChart {
 
 class ChartPage : public WebPageTest {
  protected:
-  KestovaChart* open(int64_t type = 0, bool animation = false) {
+  KestovaChart* open(int64_t type = 0, bool animation = false, const QString& name = QStringLiteral("sales")) {
     chart = Add<ProbedChart>();
-    chart->Name(QStringLiteral("sales"));
+    chart->Name(name);
     chart->Opening = [this, type, animation] {
       chart->LockUpdate(true);
       chart->Animation(animation);
@@ -187,6 +187,21 @@ TEST_F(ChartPage, BarHighlightOutOfRangeReportsOnceAndFillNever) {
   chart->SetBarFill(0, 1, fw::Color::RGB(0, 255, 0));
   EXPECT_EQ(Eval(QStringLiteral("window.kchartsales.datasets[0].bars[1].fillColor;")),
             fw::Variant(QStringLiteral("rgba(0,255,0,1.00)")));
+}
+
+// The name stands in the page global's name and in element ids and
+// selectors: any name draws, and none runs.
+TEST_F(ChartPage, AnyNameDrawsAndRunsNothing) {
+  open(0, false, QStringLiteral("s');window.kestovaIDRan=1;('\"<x"));
+  const QString page = QStringLiteral("s_0027_0029_003bwindow_002ekestovaIDRan_003d1_003b_0028_0027_0022_003cx");
+  EXPECT_EQ(Eval(QStringLiteral("window.kchart") + page + QStringLiteral(".datasets.length;")), fw::Variant(2));
+  EXPECT_EQ(Eval(QStringLiteral("document.getElementById('") + page + QStringLiteral("_chart').className;")),
+            fw::Variant(QStringLiteral("KestovaChart")));
+  chart->BackgroundColor(fw::Color::RGB(0, 0, 255));
+  EXPECT_EQ(Eval(QStringLiteral("$('#") + page + QStringLiteral(" canvas').css('background-color');")),
+            fw::Variant(QStringLiteral("rgb(0, 0, 255)")));
+  EXPECT_TRUE(chart->ImageData().startsWith(QLatin1String("data:image/png;base64,")));
+  EXPECT_EQ(Eval(QStringLiteral("typeof window.kestovaIDRan;")), fw::Variant(QStringLiteral("undefined")));
 }
 
 TEST_F(ChartPage, BackgroundSetBeforeReadyArrivesWithTheHandshake) {

@@ -4,7 +4,9 @@
 // area through its states.
 
 #include "framework/ui/Clipboard.h"
+#include "framework/core/Exceptions.h"
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/base/HostileIDs.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 
 #include <gtest/gtest.h>
@@ -241,6 +243,12 @@ TEST_F(EditorModelPageTest, CustomButtonsAndMenusInThePage) {
   auto values = std::make_shared<QStringList>(QStringList{"One", "Two", "Three", "A & B"});
   auto menu = fw::New<KestovaEditorToolbarMenu>(QStringLiteral("Pick"), Icons::MorePlus, values);
   auto empty = fw::New<KestovaEditorToolbarMenu>(QStringLiteral("None"), Icons::Bookmark);
+  // IDs of the program's own, of every form the page takes; one it cannot
+  // carry is refused before it reaches any script.
+  press->ID(QStringLiteral("press_1"));
+  menu->ID(QStringLiteral("Menu2"));
+  for (const QString& id : kestova::test::HostileIDs())
+    EXPECT_THROW(picture->ID(id), fw::InvalidArgumentException) << id.toStdString();
   auto section = fw::New<KestovaEditorToolbarSection>(
       QStringLiteral("Custom"), std::initializer_list<fw::Ref<KestovaEditorToolbarItem>>{press, picture, menu, empty});
   host->calls.clear();
@@ -278,6 +286,7 @@ TEST_F(EditorModelPageTest, CustomButtonsAndMenusInThePage) {
 
   Dispatch(button(empty), QStringLiteral("click"));
   EXPECT_EQ(Eval(QStringLiteral("editor.core.submenu.querySelectorAll('li').length;")), Variant(0));
+  EXPECT_EQ(Eval(kestova::test::NoIDRanScript()), Variant(true));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "framework/ui/Clipboard.h"
 #include "framework/values/Encodings.h"
 #include "framework/web/ScriptRecorder.h"
+#include "tests/webcontrols/base/HostileIDs.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 
 #include <QRegularExpression>
@@ -283,6 +284,25 @@ TEST_F(EditorModelScriptTest, CustomItemsAreNamedByTheirID) {
                                                QStringLiteral(" = {name: '") + button.ID() + QStringLiteral("',")));
   EXPECT_TRUE(button.toJavaScript().contains(QStringLiteral("triggerServerEvent('customButtonAction', ['") +
                                              button.ID() + QStringLiteral("']);")));
+}
+
+// The ID stands in a page global's name, the plug-in name and class names:
+// the page takes letters, digits and "_", and any other ID is refused as it
+// is set, keeping the one before.
+TEST_F(EditorModelScriptTest, AnIDThePageCannotCarryIsRefused) {
+  KestovaEditorToolbarButton button(QStringLiteral("Go"), Icons::Save);
+  KestovaEditorToolbarMenu menu(QStringLiteral("Pick"), Icons::Save);
+  const QString before = button.ID();
+  QStringList refused = kestova::test::HostileIDs();
+  refused << QString() << QStringLiteral("with-dash") << QStringLiteral("caf\u00e9");
+  for (const QString& id : refused) {
+    EXPECT_THROW(button.ID(id), fw::InvalidArgumentException) << id.toStdString();
+    EXPECT_THROW(menu.ID(id), fw::InvalidArgumentException) << id.toStdString();
+  }
+  EXPECT_EQ(button.ID(), before);
+  button.ID(QStringLiteral("Save_2"));
+  EXPECT_EQ(button.toPluginString(), QStringLiteral("buttonPlugin") + QStringLiteral("Save_2"));
+  EXPECT_TRUE(button.toJavaScript().startsWith(QStringLiteral("window.buttonPluginSave_2 = {name: 'Save_2',")));
 }
 
 TEST_F(EditorModelScriptTest, FacesFollowTheIconKind) {

@@ -261,7 +261,8 @@ TEST(OrgChartViewBeforeReady, ScriptsWaitForThePage) {
 // the quote that would end the string is escaped in every script naming it.
 TEST_F(OrgChartUpdates, AnItemsIDNeverEndsItsScriptString) {
   const QString hostile = QStringLiteral("x');window.hacked=1;('");
-  const QString escaped = QStringLiteral("x\\');window.hacked=1;(\\'");
+  // A selector: escaped for CSS, then for the script string.
+  const QString escaped = QStringLiteral("x\\\\\\'\\\\)\\\\;window\\\\.hacked\\\\=1\\\\;\\\\(\\\\\\'");
   const ItemRef c = newItem(QStringLiteral("C"));
   c->ID = hostile;
   a->AddItem(c);

@@ -1,8 +1,12 @@
-// Our changes to the pinned plug-in, which keeps its class private: the
-// first chart object made leads to the prototype, before any of its methods
-// runs the in-action test. That first chart has already bound the plug-in's
-// own wheel handler (init runs inside $.fn.orgchart): it gets ours instead.
-// Later charts bind ours themselves.
+// Our changes to the pinned plug-in, which keeps its class private: a chart
+// of no node, never shown and without pan or zoom, leads to the prototype
+// before the first real chart draws anything, so every chart binds our
+// handlers and draws its nodes with our createNode.
+//
+// Node ids: the plug-in joins a node's id and its parent's into mark-up it
+// parses, so an id holding a quote would end the attribute and add its own.
+// It gets both as attribute text for that; the element's id, the node data
+// and the children's parent ids keep the ids themselves.
 //
 // The in-action test: a node is in action (under the pointer) while its
 // first edge handle carries an arrow class. Nodes drawn from the initial
@@ -50,26 +54,46 @@
     event.preventDefault();
     oc.setChartScale(oc.$chart, event.originalEvent.deltaY > 0 ? 0.8 : 1.2, event);
   }
+  function attributeText(text) {
+    return String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/'/g, '&#39;')
+      .replace(/</g, '&lt;').replace(/>/g, '&gt;');
+  }
+  function change(proto) {
+    var pluginDragStart = proto.dragstartHandler, pluginCreateNode = proto.createNode;
+    proto.isInAction = function ($node) {
+      var classes = $node.children('.edge').first().attr('class');
+      return !!classes && classes.indexOf('oci-') > -1;
+    };
+    proto.setChartScale = setChartScale;
+    proto.zoomWheelHandler = zoomWheelHandler;
+    proto.dragstartHandler = function (event) {
+      console.log('dragstartHandler');
+      return pluginDragStart.call(this, event);
+    };
+    proto.createNode = function (data) {
+      var key = this.options.nodeId, id = data[key], parentId = data.parentId, $node;
+      if (id) data[key] = attributeText(id);
+      if (parentId) data.parentId = attributeText(parentId);
+      try {
+        $node = pluginCreateNode.call(this, data);
+      } finally {
+        if (id) data[key] = id;
+        if (parentId) data.parentId = parentId;
+      }
+      var nodeData = $node.data('nodeData');
+      if (id) nodeData[key] = id;
+      if (parentId) nodeData.parentId = parentId;
+      if (data.children && id) {
+        $.each(data.children, function (index, child) { child.parentId = id; });
+      }
+      return $node;
+    };
+  }
   $.fn.orgchart = function (opts) {
-    var chart = build.call(this, opts);
     if (!changed) {
       changed = true;
-      var proto = Object.getPrototypeOf(chart), pluginWheel = proto.zoomWheelHandler,
-          pluginDragStart = proto.dragstartHandler;
-      proto.isInAction = function ($node) {
-        var classes = $node.children('.edge').first().attr('class');
-        return !!classes && classes.indexOf('oci-') > -1;
-      };
-      proto.setChartScale = setChartScale;
-      proto.zoomWheelHandler = zoomWheelHandler;
-      proto.dragstartHandler = function (event) {
-        console.log('dragstartHandler');
-        return pluginDragStart.call(this, event);
-      };
-      if (chart.options.zoom) {
-        chart.$chartContainer.off('wheel', pluginWheel).on('wheel', {'oc': chart}, zoomWheelHandler);
-      }
+      change(Object.getPrototypeOf(build.call($('<div>'), {'data': {}, 'pan': false, 'zoom': false})));
     }
-    return chart;
+    return build.call(this, opts);
   };
 })(jQuery);
