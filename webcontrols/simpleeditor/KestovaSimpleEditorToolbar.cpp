@@ -42,7 +42,7 @@ void KestovaSimpleEditor::ToolbarItemVisible(const std::vector<ToolbarItems>& it
 }
 
 void KestovaSimpleEditor::ToolbarItemVisible_Custom(const QString& name, bool visible) {
-  ExecuteJS(QStringLiteral("$('#") + EscapeString(name) + QStringLiteral("').css('display','") +
+  ExecuteJS(QStringLiteral("$('#") + EscapeSelectorID(name) + QStringLiteral("').css('display','") +
                 (visible ? QStringLiteral("inline-block") : QStringLiteral("none")) + QStringLiteral("');"),
             false);
   DoResize();
@@ -51,7 +51,8 @@ void KestovaSimpleEditor::ToolbarItemVisible_Custom(const QString& name, bool vi
 void KestovaSimpleEditor::ToolbarAddButton(const QString& name, const QString& content, const QString& tooltip) {
   if (name.trimmed().isEmpty() || content.trimmed().isEmpty()) return;
   ++customButtonCount_;
-  const QString id = EscapeString(name);
+  // The element keeps the name exactly, and the click reports it back so.
+  const QString id = EscapeID(name);
   ExecuteJS(QStringList{
       QStringLiteral("var theToolbar = $('#ql_custom');"),
       QStringLiteral("theToolbar.css('display', 'inline-block');"),
@@ -76,7 +77,7 @@ void KestovaSimpleEditor::ToolbarAddButton(const QString& name, const QString& c
 void KestovaSimpleEditor::ToolbarRemoveButton(const QString& name) {
   if (name.trimmed().isEmpty() || customButtonCount_ <= 0) return;
   --customButtonCount_;
-  QStringList lines{QStringLiteral("var theButton = $('#") + EscapeString(name) + QStringLiteral("');"),
+  QStringList lines{QStringLiteral("var theButton = $('#") + EscapeSelectorID(name) + QStringLiteral("');"),
                     QStringLiteral("theButton.detach();")};
   if (customButtonCount_ <= 0)
     lines << QStringLiteral("var theToolbar = $('#ql_custom');")

@@ -2,6 +2,7 @@
 // mention lists in its real page.
 
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/base/HostileIDs.h"
 #include "tests/webcontrols/simpleeditor/SimpleEditorTestSupport.h"
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
@@ -78,6 +79,29 @@ TEST_F(SimpleEditorInsertPage, ToolbarPickersAndAppearance) {
   EXPECT_EQ(clicked, QStringList{QStringLiteral("x")});
   editor->ToolbarRemoveButton(QStringLiteral("never"));
   EXPECT_EQ(text(QStringLiteral("$('#ql_custom').css('display');")), QStringLiteral("none"));
+  EXPECT_EQ(number(QStringLiteral("$('#ql_custom button').length;")), 1);
+
+  // Names that would end a script text or read as a selector: each button
+  // carries its name exactly, shows, hides, reports its click and goes.
+  for (const QString& name : kestova::test::HostileIDs()) {
+    SCOPED_TRACE(name.toStdString());
+    const QString element = QStringLiteral("document.getElementById(") + kestova::test::ScriptLiteral(name) +
+                            QStringLiteral(")");
+    clicked.clear();
+    editor->ToolbarAddButton(name, QStringLiteral("<b>n</b>"), QStringLiteral("tip"));
+    EXPECT_EQ(text(QStringLiteral("String(") + element + QStringLiteral(" && ") + element + QStringLiteral(".title);")),
+              QStringLiteral("tip"));
+    editor->ToolbarItemVisible_Custom(name, false);
+    EXPECT_EQ(text(element + QStringLiteral(".style.display;")), QStringLiteral("none"));
+    editor->ToolbarItemVisible_Custom(name, true);
+    EXPECT_EQ(text(element + QStringLiteral(".style.display;")), QStringLiteral("inline-block"));
+    Eval(element + QStringLiteral(".click(); 1;"));
+    settle(50);
+    EXPECT_EQ(clicked, QStringList{name});
+    editor->ToolbarRemoveButton(name);
+    EXPECT_EQ(text(QStringLiteral("String(") + element + QStringLiteral(");")), QStringLiteral("null"));
+  }
+  EXPECT_EQ(Eval(kestova::test::NoIDRanScript()), fw::Variant(true));
   EXPECT_EQ(number(QStringLiteral("$('#ql_custom button').length;")), 1);
 
   // Items, groups and tooltips.
