@@ -339,6 +339,8 @@ TEST_F(SimpleEditorWindow, LinkPreviewAsksAndOnlyYesOpensTheAddress) {
   ASSERT_EQ(dialogs.size(), 1);
   EXPECT_EQ(dialogs[0], QStringLiteral("Continue?|You have clicked a link for the following web site:\n") + address +
                             QStringLiteral("\nDo you with to continue?|Yes|No"));
+  // Yes and No ask a question: the question icon, not the default note.
+  EXPECT_EQ(icons, std::vector<fw::MessageDialog::IconTypes>{fw::MessageDialog::IconTypes::Question});
   Peek::Message(*editor, QStringLiteral("linkPreview"), QStringLiteral("[\"%1\"]").arg(address));
   EXPECT_EQ(browser.opened, QStringList{address});
   answerYes = false;
