@@ -327,7 +327,11 @@ TEST_F(SimpleEditorWindow, TheCustomContextMenuPopsUpAtTheClickAndLogsNothing) {
   const int rows = int(w->lstEvents()->RowCount());
   Peek::Message(*editor, QStringLiteral("contextClick"), QStringLiteral("[10, 20]"));
   ASSERT_EQ(popUps.size(), 1);
-  EXPECT_EQ(popUps[0], QStringLiteral("%1,%2 Custom|Context|Menu|on Linux").arg(451).arg(w->Top() + 112 + 20));
+  // At the click on the screen: below the window's menu bar, which its Top
+  // lies above.
+  const QPoint click = editor->mapToGlobal(QPoint(10, 20));
+  EXPECT_GT(click.y(), w->Top() + 112 + 20);
+  EXPECT_EQ(popUps[0], QStringLiteral("%1,%2 Custom|Context|Menu|on Linux").arg(451).arg(click.y()));
   EXPECT_EQ(w->lstEvents()->RowCount(), rows);
 }
 
