@@ -88,9 +88,10 @@ void KestovaDateTimePickerPopup::place() {
   if (!caller_) throw fw::NilObjectException("The pop-up has no caller.");
   fw::DesktopWindow* w = caller_->Window();
   if (!w) throw fw::NilObjectException("The pop-up's caller is on no window.");
-  const fw::Point at = fw::PlaceWithin(*caller_, w);
-  int x = w->Left() + int(at.X);
-  int y = w->Top() + int(at.Y) + caller_->Height();
+  // The caller's bottom-left corner on the screen, below the window's menu
+  // bar and inside its frame.
+  const fw::Point at = fw::ScreenPlaceOf(*caller_, 0, caller_->Height());
+  int x = int(at.X), y = int(at.Y);
   // Kept inside the available area of the display holding the centre of
   // the caller's window.
   if (const fw::Ref<fw::DesktopDisplay> d = fw::DisplayHoldingCentreOf(*w)) {

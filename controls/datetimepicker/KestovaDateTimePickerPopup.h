@@ -7,8 +7,8 @@
 // ValueChanged; the owner decides when to hide it. Losing activation hides
 // it. Made once, it keeps its picker's selection and view between showings.
 //
-// Placement: under the caller, its place mapped to the screen through every
-// container it sits in, kept inside the available area of the display that
+// Placement: under the caller, its place mapped to the screen as Qt maps it
+// (below the window's menu bar, inside its frame), kept inside the available area of the display that
 // holds the caller's window.
 
 #include "controls/datetimepicker/KestovaDateTimePicker.h"

@@ -63,9 +63,10 @@ fw::Ref<fw::DesktopDisplay> KestovaMenuWindow::getDisplay() const {
 void KestovaMenuWindow::ShowInPlace() {
   fw::DesktopWindow* w = callerWindow();
   if (!content_) throw fw::NilObjectException("The menu window has no content.");
-  const fw::Point at = fw::PlaceWithin(*caller_, w);
-  int x = w->Left() + int(at.X);
-  int y = w->Top() + int(at.Y) + caller_->Height();
+  // The caller's bottom-left corner on the screen, below the window's menu
+  // bar and inside its frame.
+  const fw::Point at = fw::ScreenPlaceOf(*caller_, 0, caller_->Height());
+  int x = int(at.X), y = int(at.Y);
   if (fw::Ref<fw::DesktopDisplay> d = getDisplay()) {
     const int kw = content_->Width(), kh = content_->Height();
     // The tests use the display's own top and left while the corrections use

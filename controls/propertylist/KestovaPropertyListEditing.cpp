@@ -249,14 +249,13 @@ fw::Point KestovaPropertyList::EditorPlace(int64_t row) const {
 }
 
 fw::Point KestovaPropertyList::CustomClickPlace(int64_t row, double s) const {
-  const fw::DesktopWindow* w = Window();
-  const fw::Point list = w ? fw::PlaceWithin(*this, w) : fw::Point(Left(), Top());
-  const double wl = w ? w->Left() : 0, wt = w ? w->Top() : 0;
+  // The list's corner on the screen, below its window's menu bar.
+  const fw::Point list = fw::ScreenPlaceOf(*this);
   // Toward zero: a list 19 points wide gives 0, not -1.
   const double offset = std::trunc(Width() / 2.0 - 10);
-  const double x = std::trunc(wl * s + list.X * s + offset * s);
+  const double x = std::trunc(list.X * s + offset * s);
   // In real numbers: the row may be any Integer.
-  const double y = wt + list.Y + (double(row) + 1 - double(ScrollPosition())) * double(rowHeight_);
+  const double y = list.Y + (double(row) + 1 - double(ScrollPosition())) * double(rowHeight_);
   return {x, y};
 }
 

@@ -20,7 +20,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopMenuItem.h"
-#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/ScreenPlace.h"
 
 #include <QByteArray>
 #include <QEvent>
@@ -252,16 +252,12 @@ SegmentRef KestovaSegButton::getItemFromXY(int x, int y) const {
 
 int KestovaSegButton::getTooltipLeft(const SegmentRef& segment) const {
   if (!segment->Bounds) fw::ThrowNilObject("Bounds");
-  const auto* w = Window();
-  const double windowLeft = w ? w->Left() : 0;
-  return fw::TruncToInt(windowLeft + Left() + segment->Bounds->Left / ScaleFactor());
+  return fw::TruncToInt(fw::ScreenPlaceOf(*this).X + segment->Bounds->Left / ScaleFactor());
 }
 
 int KestovaSegButton::getTooltipTop(const SegmentRef& segment) const {
   if (!segment->Bounds) fw::ThrowNilObject("Bounds");
-  const auto* w = Window();
-  const double windowTop = w ? w->Top() : 0;
-  return fw::TruncToInt(windowTop + Top() + (segment->Bounds->Top + segment->Bounds->Height) / ScaleFactor());
+  return fw::TruncToInt(fw::ScreenPlaceOf(*this).Y + (segment->Bounds->Top + segment->Bounds->Height) / ScaleFactor());
 }
 
 MenuRef KestovaSegButton::overflowMenu() const {

@@ -15,7 +15,6 @@
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
-#include "framework/ui/DesktopWindow.h"
 #include "framework/ui/ScreenPlace.h"
 
 #include <algorithm>
@@ -352,10 +351,8 @@ void KestovaSlider::hideTooltip() {
 // the control's width on the screen.
 void KestovaSlider::updateTooltip() {
   if (!ShowValueInTooltip) return;
-  fw::DesktopWindow* window = Window();
-  const fw::Point at = fw::PlaceWithin(*this, window);
-  int64_t x0 = int64_t(at.X), y0 = int64_t(at.Y) + Height();
-  if (window) x0 += window->Left(), y0 += window->Top();
+  const fw::Point at = fw::ScreenPlaceOf(*this, 0, Height());
+  const int64_t x0 = int64_t(at.X), y0 = int64_t(at.Y);
   const QString text = type_ == Types::Range
                            ? QStringLiteral("%1 - %2").arg(valueLow_).arg(valueHigh_)
                            : QString::number(value_);

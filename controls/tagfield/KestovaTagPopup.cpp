@@ -76,10 +76,8 @@ KestovaTagPopup::~KestovaTagPopup() {
 fw::Point KestovaTagPopup::fieldOnScreen() const {
   KestovaTagField* field = myCaller_;
   if (!field) throw fw::NilObjectException("The tag pop-up has no tag field.");
-  fw::DesktopWindow* w = field->Window();
-  if (!w) throw fw::NilObjectException("The tag field is on no window.");
-  const fw::Point at = fw::PlaceWithin(*field, w);
-  return {w->Left() + at.X, w->Top() + at.Y};
+  if (!field->Window()) throw fw::NilObjectException("The tag field is on no window.");
+  return fw::ScreenPlaceOf(*field);
 }
 
 void KestovaTagPopup::ShowInPlace() {
@@ -106,6 +104,7 @@ void KestovaTagPopup::UpdatePosition() {
   const fw::Point at = fieldOnScreen();
   Left(int(at.X));
   Top(int(at.Y) + myCaller_->Height());
+  slide_.KeepPlace();
 }
 
 void KestovaTagPopup::startSlide() { slide_.Start(*this, slideOpenTo_, 5); }

@@ -56,8 +56,8 @@ class KestovaTagPopup : public fw::DesktopWindow {
   void onDeactivated() override;
 
  private:
-  // The tag field's top-left corner on the screen: its window's place plus
-  // the field's and every enclosing container's.
+  // The tag field's top-left corner on the screen, as Qt maps it (below its
+  // window's menu bar).
   fw::Point fieldOnScreen() const;
   static int GetTrueLeft(fw::DesktopWindow* window);
   static int GetTrueTop(fw::DesktopWindow* window);

@@ -6,6 +6,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Place.h"
+#include "framework/ui/ScreenPlace.h"
 #include "framework/ui/DesktopTabPanel.h"
 
 using fw::Locks;
@@ -102,8 +103,10 @@ void windowSimpleEditor::kwhMainContextClick(int64_t x, int64_t y) {
   for (const char* text : {"Custom", "Context", "Menu", "on Linux"})
     menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text)));
   KestovaSimpleEditor* editor = kwhMain();
-  // The choice is not used.
-  menu->PopUp(int(Left() + editor->Left() + x), int(Top() + editor->Top() + y));
+  // At the click on the screen, below the window's menu bar. The choice is
+  // not used.
+  const fw::Point at = fw::ScreenPlaceOf(*editor, int(x), int(y));
+  menu->PopUp(int(at.X), int(at.Y));
 }
 
 void windowSimpleEditor::kwhMainDebugMessage(KestovaWebUIControl::MessageLevels, const QString&) {
@@ -118,6 +121,7 @@ bool windowSimpleEditor::kwhMainLinkPreview(const QString& url) {
   dialog.ActionButton().Caption(QStringLiteral("Yes"));
   dialog.CancelButton().Caption(QStringLiteral("No"));
   dialog.CancelButton().Visible(true);
+  dialog.IconType(fw::MessageDialog::IconTypes::Question);
   // False lets the editor open the address.
   return dialog.ShowModal() != &dialog.ActionButton();
 }

@@ -24,6 +24,15 @@ Point PlaceWithin(const DesktopUIControl& control, const ControlParent* top) {
   return at;
 }
 
+Point ScreenPlaceOf(const DesktopUIControl& control, int x, int y) {
+  const QPoint at = control.mapToGlobal(QPoint(x, y));
+  return Point(at.x(), at.y());
+}
+
+void MoveWindowTo(DesktopWindow& window, int left, int top) {
+  window.setGeometry(QRect(QPoint(left, top), window.size()));
+}
+
 Ref<DesktopDisplay> DisplayHoldingCentreOf(const DesktopWindow& window) {
   const int cx = window.Left() + window.Width() / 2;
   const int cy = window.Top() + window.Height() / 2;

@@ -5,6 +5,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
+#include "framework/ui/DesktopMenuItem.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@
 namespace {
 
 using kestova::test::ControlTest;
+using kestova::test::EffectiveScale;
 
 // The displays of the given descriptions for the life of the object.
 class FakeDisplays {
@@ -94,6 +96,23 @@ TEST_F(MenuWindowTest, ShowingAgainRestartsTheSlideFromZero) {
   EXPECT_EQ(menu_->Left(), 5);
   EXPECT_EQ(menu_->Top(), 6);
   EXPECT_EQ(SlideHeights(), (std::vector<int>{25, 50, 75, 100, 125, 100}));
+}
+
+// A window manager framing the window just shown may report it for a
+// moment at the screen's corner; the slide's next step must not take the
+// window there.
+TEST_F(MenuWindowTest, APassingReportOfItsPlaceDoesNotMoveTheSlidingWindow) {
+  FakeDisplays none({});
+  Make(200, 100);
+  const QPoint placed(menu_->Left(), menu_->Top());
+  ASSERT_NE(placed, QPoint(0, 0));
+  Advance(10);
+  menu_->move(0, 0);
+  Advance(10);
+  EXPECT_EQ(QPoint(menu_->Left(), menu_->Top()), placed);
+  EXPECT_EQ(menu_->Height(), 50);
+  SlideHeights();
+  EXPECT_EQ(QPoint(menu_->Left(), menu_->Top()), placed);
 }
 
 TEST_F(MenuWindowTest, MadeHiddenItShowsOnlyWhenAsked) {
@@ -182,6 +201,44 @@ TEST_F(MenuWindowTest, AControlBetweenAddsNothing) {
   EXPECT_EQ(menu_->Left(), window_->Left() + 100 + caller->Left());
   EXPECT_EQ(menu_->Top(), window_->Top() + 50 + caller->Top() + 20);
 }
+
+// A window with a menu bar: its Left and Top lie above the bar, so the
+// caller's corner on the screen is found only through Qt's mapping.
+struct OnScreenCase {
+  const char* name;
+  double scale;
+  QPoint first, second;  // the caller's window, shown at each in turn
+};
+
+class MenuWindowOnScreenTest : public MenuWindowTest, public ::testing::WithParamInterface<OnScreenCase> {};
+
+TEST_P(MenuWindowOnScreenTest, ItsTopLeftIsTheCallersBottomLeftBelowTheMenuBar) {
+  const OnScreenCase& c = GetParam();
+  EffectiveScale at(c.scale);
+  FakeDisplays none({});
+  auto bar = fw::New<fw::DesktopMenuBar>();
+  bar->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("File")));
+  window_->MenuBar(bar);
+  Make(200, 100, false);
+  for (const QPoint& place : {c.first, c.second}) {
+    window_->Left(place.x());
+    window_->Top(place.y());
+    QCoreApplication::processEvents();
+    const QPoint callerBottomLeft = caller_->mapToGlobal(QPoint(0, caller_->height()));
+    // The bar lies between the window's top and its controls.
+    ASSERT_GT(callerBottomLeft.y(), window_->Top() + 20 + 24) << place.x();
+    menu_->ShowInPlace();
+    EXPECT_EQ(menu_->geometry().topLeft(), callerBottomLeft) << place.x();
+    SlideHeights();
+    EXPECT_EQ(menu_->mapToGlobal(QPoint(0, 0)), callerBottomLeft) << place.x();
+    EXPECT_EQ(menu_->Height(), 100);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, MenuWindowOnScreenTest,
+                         ::testing::Values(OnScreenCase{"Scale1", 1, {100, 80}, {420, 260}},
+                                           OnScreenCase{"Scale2", 2, {100, 80}, {420, 260}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct FitCase {
   const char* name;

@@ -589,6 +589,8 @@ TEST_F(EditingTest, ListAndDateWindowsOpenUnderThePressedRow) {
 }
 
 TEST_F(EditingTest, ACustomRowGetsItsPlaceInPixelsAcross) {
+  // Set first: the screen's place of a shown window follows its scale.
+  kestova::test::EffectiveScale scale(2);
   list = Add<TestList>(10, 20, 300, 300);
   Open();
   window_->Left(100);
@@ -597,7 +599,6 @@ TEST_F(EditingTest, ACustomRowGetsItsPlaceInPixelsAcross) {
   PropertyListHeader::Create("S", list, true)->Children = {Row("a", "", Types::Normal), Row("b", "", Types::Normal),
                                                            Row("c", "", Types::Custom)};
   list->Reload();
-  kestova::test::EffectiveScale scale(2);
   QPoint at;
   list->CustomCellClick = [&](const fw::Ref<PropertyListChild>&, int x, int y) { at = {x, y}; };
   PressCell(3, 2);

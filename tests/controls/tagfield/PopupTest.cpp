@@ -3,6 +3,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 
 #include "tests/support/Input.h"
@@ -88,6 +89,35 @@ TEST_F(TagPopupTest, InsideAContainerItHangsFromTheFieldToo) {
   EXPECT_EQ(popup->Left(), 100 + 30 + 20);
   EXPECT_EQ(popup->Top(), 200 + 40 + 14 + 35);
 }
+
+// Below a menu bar the window's Top lies above the bar: only Qt's mapping
+// finds the field on the screen.
+class TagPopupOnScreenTest : public TagPopupTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TagPopupOnScreenTest, HangsFromTheFieldBelowTheWindowsMenuBar) {
+  kestova::test::EffectiveScale at(GetParam());
+  auto bar = fw::New<fw::DesktopMenuBar>();
+  bar->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("File")));
+  window_->MenuBar(bar);
+  TagFieldProbe* field = MakeField(window_);
+  Open();
+  KestovaTagPopup* popup = field->popup();
+  for (const QPoint& place : {QPoint(100, 200), QPoint(340, 90)}) {
+    window_->Left(place.x());
+    window_->Top(place.y());
+    const QPoint fieldBottomLeft = field->mapToGlobal(QPoint(0, field->height()));
+    ASSERT_GT(fieldBottomLeft.y(), window_->Top() + 14 + 35) << "the bar lies above the field";
+    popup->ShowInPlace();
+    EXPECT_EQ(popup->geometry().topLeft(), fieldBottomLeft + QPoint(1, 0)) << place.x();
+    // Re-placed while it slides, it stays where it was put.
+    Advance(5);
+    popup->UpdatePosition();
+    SlideHeights(popup);
+    EXPECT_EQ(popup->geometry().topLeft(), fieldBottomLeft) << place.x();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TagPopupOnScreenTest, ::testing::Values(1.0, 2.0));
 
 // ---- The slide -----------------------------------------------------------------------------------
 

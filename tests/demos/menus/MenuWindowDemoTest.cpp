@@ -83,7 +83,7 @@ class MenuWindowDemo : public MenuDemoTest {
   // The button's bottom-left corner on the screen.
   static QPoint below(wndKestovaMenu* window) {
     fw::DesktopButton* b = window->PushButton1();
-    return QPoint(window->Left() + b->Left(), window->Top() + b->Top() + b->Height());
+    return b->mapToGlobal(QPoint(0, b->height()));
   }
   static std::vector<int> expectedSlide() {
     std::vector<int> heights;
@@ -152,6 +152,26 @@ TEST_F(MenuWindowDemo, ItFollowsAMovedWindow) {
   press(w);
   EXPECT_EQ(QPoint(menu->Left(), menu->Top()), below(w));
   EXPECT_EQ(menu->Width(), 326);
+}
+
+// With the application's menu bar the window's Top lies above the bar: the
+// menu window hangs from the button all the same, wherever the window is.
+TEST_F(MenuWindowDemo, BelowAMenuBarItHangsFromTheButton) {
+  auto bar = fw::New<fw::DesktopMenuBar>();
+  bar->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("File")));
+  w->MenuBar(bar);
+  settle();
+  for (const QPoint& place : {QPoint(60, 40), QPoint(700, 380)}) {
+    w->Left(place.x());
+    w->Top(place.y());
+    ASSERT_GT(below(w).y(), w->Top() + w->PushButton1()->Top() + 22) << "the bar lies above the button";
+    press(w);
+    KestovaMenuWindow* menu = w->KWndMnu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(QPoint(menu->Left(), menu->Top()), below(w)) << place.x();
+    slide(menu);
+    EXPECT_EQ(menu->mapToGlobal(QPoint(0, 0)), below(w)) << place.x();
+  }
 }
 
 TEST_F(MenuWindowDemo, EachDemoWindowHasItsOwn) {

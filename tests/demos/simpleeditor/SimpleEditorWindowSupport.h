@@ -64,6 +64,7 @@ class SimpleEditorWindow : public demotest::DemoFromMainWindow {
     previousDialog_ = fw::MessageDialog::SetAnswerer([this](const fw::MessageDialog& d) {
       dialogs << d.Title() + QLatin1Char('|') + d.Message() + QLatin1Char('|') + d.ActionButton().Caption() +
                      QLatin1Char('|') + d.CancelButton().Caption();
+      icons.push_back(d.IconType());
       return answerYes ? &d.ActionButton() : &d.CancelButton();
     });
     fw::DesktopMenuItem::SetPopUpHook([this](fw::DesktopMenuItem& menu, int x, int y) {
@@ -133,6 +134,7 @@ class SimpleEditorWindow : public demotest::DemoFromMainWindow {
   fw::ScriptRecorder sourceRecorder;
   QStringList messages;
   QStringList dialogs;
+  std::vector<fw::MessageDialog::IconTypes> icons;  // one per dialog, in order
   QStringList popUps;
   bool answerYes = true;
   BrowserStandIn browser;

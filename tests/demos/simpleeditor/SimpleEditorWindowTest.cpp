@@ -327,7 +327,11 @@ TEST_F(SimpleEditorWindow, TheCustomContextMenuPopsUpAtTheClickAndLogsNothing) {
   const int rows = int(w->lstEvents()->RowCount());
   Peek::Message(*editor, QStringLiteral("contextClick"), QStringLiteral("[10, 20]"));
   ASSERT_EQ(popUps.size(), 1);
-  EXPECT_EQ(popUps[0], QStringLiteral("%1,%2 Custom|Context|Menu|on Linux").arg(451).arg(w->Top() + 112 + 20));
+  // At the click on the screen: below the window's menu bar, which its Top
+  // lies above.
+  const QPoint click = editor->mapToGlobal(QPoint(10, 20));
+  EXPECT_GT(click.y(), w->Top() + 112 + 20);
+  EXPECT_EQ(popUps[0], QStringLiteral("%1,%2 Custom|Context|Menu|on Linux").arg(451).arg(click.y()));
   EXPECT_EQ(w->lstEvents()->RowCount(), rows);
 }
 
@@ -339,6 +343,8 @@ TEST_F(SimpleEditorWindow, LinkPreviewAsksAndOnlyYesOpensTheAddress) {
   ASSERT_EQ(dialogs.size(), 1);
   EXPECT_EQ(dialogs[0], QStringLiteral("Continue?|You have clicked a link for the following web site:\n") + address +
                             QStringLiteral("\nDo you with to continue?|Yes|No"));
+  // Yes and No ask a question: the question icon, not the default note.
+  EXPECT_EQ(icons, std::vector<fw::MessageDialog::IconTypes>{fw::MessageDialog::IconTypes::Question});
   Peek::Message(*editor, QStringLiteral("linkPreview"), QStringLiteral("[\"%1\"]").arg(address));
   EXPECT_EQ(browser.opened, QStringList{address});
   answerYes = false;
