@@ -55,7 +55,7 @@ void KestovaPropertyList::onOpening() {
   picker->Height(10);
   picker->Visible(false);
   AddControl(picker);
-  myColorPicker_ = picker;
+  colorPicker_ = picker;
   picker->ColorChange = [this, picker] { onColorChange(*picker); };
   Open();
 }

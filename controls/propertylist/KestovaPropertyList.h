@@ -262,7 +262,7 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   void onColorChange(KestovaColorPicker& picker);
 
   // The hidden colour picker (Nil until the list opens).
-  KestovaColorPicker* ColorPicker() const { return myColorPicker_; }
+  KestovaColorPicker* ColorPicker() const { return colorPicker_; }
 
   // Where the List and date editor windows go for a row: the row's lower
   // edge, 10 points left of the list's middle, on the screen.
@@ -322,7 +322,7 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   int64_t lastRow_ = -1;
   // Ticks of the last text change that was completed (or passed the throttle).
   int64_t lastTextChange_ = 0;
-  QPointer<KestovaColorPicker> myColorPicker_;
+  QPointer<KestovaColorPicker> colorPicker_;
 
   // ---- Rows ---------------------------------------------------------------------
   void AddHeader(const fw::Ref<PropertyListHeader>& header);

@@ -202,7 +202,7 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         ValueChange(child, QString());
         return true;
       }
-      if (!myColorPicker_) return false;
+      if (!colorPicker_) return false;
       editRow_ = row;
       editColumn_ = column;
       {
@@ -214,8 +214,8 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
           bool& flag;
           ~Reset() { flag = false; }
         } reset{colorStarting_};
-        myColorPicker_->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
-        myColorPicker_->ShowColorPicker();
+        colorPicker_->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
+        colorPicker_->ShowColorPicker();
       }
       return true;
     case Types::File: editFile(row, child, false); return true;

@@ -44,7 +44,7 @@ fw::Ref<PropertyListChild> checked(fw::Ref<PropertyListChild> row) {
 // wndPLEditString
 // ---------------------------------------------------------------------------
 
-wndPLEditString::wndPLEditString(fw::Ref<PropertyListChild> row) : myNode_(checked(std::move(row))) {
+wndPLEditString::wndPLEditString(fw::Ref<PropertyListChild> row) : node_(checked(std::move(row))) {
   setUpWindow(*this, 364, 168, Types::Sheet);
   HasCloseButton(true);
   HasMaximizeButton(true);
@@ -60,7 +60,7 @@ wndPLEditString::wndPLEditString(fw::Ref<PropertyListChild> row) : myNode_(check
   editField1_->AllowSpellChecking(true);
   editField1_->KeyDown = [this](const QString& key) { return EditField1_KeyDown(*editField1_, key); };
   AddControl(editField1_);
-  editField1_->Text(myNode_->Value);
+  editField1_->Text(node_->Value);
 }
 
 wndPLEditString::~wndPLEditString() = default;
@@ -69,7 +69,7 @@ bool wndPLEditString::EditField1_KeyDown(fw::DesktopTextArea& field, const QStri
   // Enter confirms with or without Shift; Return only with Shift held now,
   // so Return alone starts a new line.
   if (key == kEnter || (key == kReturn && fw::Keyboard::AsyncShiftKey())) {
-    myNode_->Value = field.Text();
+    node_->Value = field.Text();
     Close();
     return true;
   }
@@ -84,7 +84,7 @@ bool wndPLEditString::EditField1_KeyDown(fw::DesktopTextArea& field, const QStri
 // wndPLEditList
 // ---------------------------------------------------------------------------
 
-wndPLEditList::wndPLEditList(fw::Ref<PropertyListChild> row) : myNode_(checked(std::move(row))) {
+wndPLEditList::wndPLEditList(fw::Ref<PropertyListChild> row) : node_(checked(std::move(row))) {
   setUpWindow(*this, 217, 226, Types::PlainBox);
   HasCloseButton(false);
   HasMaximizeButton(false);
@@ -106,7 +106,7 @@ wndPLEditList::wndPLEditList(fw::Ref<PropertyListChild> row) : myNode_(checked(s
   };
   lstValues_->CellAction = [this](int64_t r, int) { accept(r); };
   AddControl(lstValues_);
-  AddValues(myNode_->ListItems);
+  AddValues(node_->ListItems);
   FindValue();
 }
 
@@ -122,9 +122,9 @@ void wndPLEditList::AddValues(const std::vector<fw::Ref<fw::Pair>>& items) {
 
 void wndPLEditList::FindValue() {
   // Every match selects in turn, so the last one stays selected.
-  const auto& items = myNode_->ListItems;
+  const auto& items = node_->ListItems;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i]->Left().ToString().compare(myNode_->Value, Qt::CaseInsensitive) != 0) continue;
+    if (items[i]->Left().ToString().compare(node_->Value, Qt::CaseInsensitive) != 0) continue;
     lstValues_->RowSelectedAt(int64_t(i), true);
     lstValues_->ScrollPosition(int64_t(i));
   }
@@ -132,8 +132,8 @@ void wndPLEditList::FindValue() {
 
 void wndPLEditList::accept(int64_t row) {
   if (row >= 0 && row < lstValues_->RowCount()) {
-    myNode_->Value = lstValues_->CellTextAt(row, 0);
-    myNode_->SelListTag = lstValues_->CellTagAt(row, 0).ToString();
+    node_->Value = lstValues_->CellTextAt(row, 0);
+    node_->SelListTag = lstValues_->CellTagAt(row, 0).ToString();
   }
   Close();
 }
@@ -160,7 +160,7 @@ void wndPLEditList::onDeactivated() {
 // wndPLEditDateTime
 // ---------------------------------------------------------------------------
 
-wndPLEditDateTime::wndPLEditDateTime(fw::Ref<PropertyListChild> row) : myNode_(checked(std::move(row))) {
+wndPLEditDateTime::wndPLEditDateTime(fw::Ref<PropertyListChild> row) : node_(checked(std::move(row))) {
   setUpWindow(*this, 217, 226, Types::PlainBox);
   HasCloseButton(false);
   HasMaximizeButton(false);
@@ -187,7 +187,7 @@ wndPLEditDateTime::wndPLEditDateTime(fw::Ref<PropertyListChild> row) : myNode_(c
   picker->DaysFontName(QStringLiteral("System"));
   picker->WeekdayBold(true);
   AddControl(picker);
-  if (const fw::Ref<fw::DateTime>& value = myNode_->ValueDateTime) {
+  if (const fw::Ref<fw::DateTime>& value = node_->ValueDateTime) {
     // The row's time first, so that a picked day keeps it; then the row's
     // very moment as the selection, which a confirm at once writes back.
     picker->SetTime(value->Hour(), value->Minute());
@@ -205,7 +205,7 @@ bool wndPLEditDateTime::onKeyDown(const QString& key) {
   if (key == kEnter || key == kReturn) {
     // Nothing picked (a row without a moment) leaves the row as it was.
     const auto& values = dtpValue_->Values();
-    if (values && !values->empty()) myNode_->ValueDateTime = values->front();
+    if (values && !values->empty()) node_->ValueDateTime = values->front();
     Close();
     return true;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The property list's three editor windows, each titled "Edit Value" and
-// made for one edit of one row (myNode_):
+// made for one edit of one row (node_):
 //  - wndPLEditString: the row's Value in a multi-line text area; Enter, or
 //    Shift with Return, writes the text into Value and closes; Escape closes.
 //  - wndPLEditList: the row's ListItems, the last one matching Value (case
@@ -39,7 +39,7 @@ class wndPLEditString : public fw::DesktopWindow {
   bool EditField1_KeyDown(fw::DesktopTextArea& field, const QString& key);
 
  private:
-  fw::Ref<PropertyListChild> myNode_;
+  fw::Ref<PropertyListChild> node_;
   fw::DesktopTextArea* editField1_ = nullptr;
 };
 
@@ -60,7 +60,7 @@ class wndPLEditList : public fw::DesktopWindow {
   // Writes the row's cell-0 text and tag into the row and closes.
   void accept(int64_t row);
 
-  fw::Ref<PropertyListChild> myNode_;
+  fw::Ref<PropertyListChild> node_;
   fw::DesktopListBox* lstValues_ = nullptr;
 };
 
@@ -77,6 +77,6 @@ class wndPLEditDateTime : public fw::DesktopWindow {
   void onResized() override;
 
  private:
-  fw::Ref<PropertyListChild> myNode_;
+  fw::Ref<PropertyListChild> node_;
   KestovaDateTimePicker* dtpValue_ = nullptr;
 };

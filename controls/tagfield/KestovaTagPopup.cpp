@@ -41,8 +41,8 @@ KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* c
   Resizeable(false);
   HasBackgroundColor(false);
 
-  myCaller_ = field;
-  myChild_ = child;
+  caller_ = field;
+  child_ = child;
   child->myTagField = field;
   const fw::Point at = fieldOnScreen();
   Left(int(at.X) + 1);
@@ -66,7 +66,7 @@ KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* c
 }
 
 KestovaTagPopup::~KestovaTagPopup() {
-  if (myChild_ && myChild_->txtSearch() && textToken_) myChild_->txtSearch()->TextChanged.RemoveHandler(textToken_);
+  if (child_ && child_->txtSearch() && textToken_) child_->txtSearch()->TextChanged.RemoveHandler(textToken_);
 }
 
 // ---------------------------------------------------------------------------
@@ -74,20 +74,20 @@ KestovaTagPopup::~KestovaTagPopup() {
 // ---------------------------------------------------------------------------
 
 fw::Point KestovaTagPopup::fieldOnScreen() const {
-  KestovaTagField* field = myCaller_;
+  KestovaTagField* field = caller_;
   if (!field) throw fw::NilObjectException("The tag pop-up has no tag field.");
   if (!field->Window()) throw fw::NilObjectException("The tag field is on no window.");
   return fw::ScreenPlaceOf(*field);
 }
 
 void KestovaTagPopup::ShowInPlace() {
-  KestovaTagField* field = myCaller_;
+  KestovaTagField* field = caller_;
   const fw::Point at = fieldOnScreen();
   Left(int(at.X) + 1);
   Top(int(at.Y) + field->Height());
   Height(0);
   Width(field->Width() - 2);
-  fw::DesktopTextField* typed = myChild_->txtSearch();
+  fw::DesktopTextField* typed = child_->txtSearch();
   AddTagsToList(typed->Text());
   Show();
   startSlide();
@@ -103,7 +103,7 @@ void KestovaTagPopup::ShowInPlace() {
 void KestovaTagPopup::UpdatePosition() {
   const fw::Point at = fieldOnScreen();
   Left(int(at.X));
-  Top(int(at.Y) + myCaller_->Height());
+  Top(int(at.Y) + caller_->Height());
   slide_.KeepPlace();
 }
 
@@ -125,10 +125,10 @@ void KestovaTagPopup::onDeactivated() {
 // ---------------------------------------------------------------------------
 
 void KestovaTagPopup::AddTagsToList(const QString& search) {
-  if (!myChild_ || !myCaller_) return;
-  KestovaListbox& list = *myChild_->lstTags();
+  if (!child_ || !caller_) return;
+  KestovaListbox& list = *child_->lstTags();
   list.DeleteAllRows();
-  for (const KestovaTagField::Item& item : myCaller_->Items) {
+  for (const KestovaTagField::Item& item : caller_->Items) {
     if (!item || item->Selected()) continue;
     if (!search.isEmpty() && !item->Text().contains(search, Qt::CaseInsensitive)) continue;
     list.AddRow(item->Text());
@@ -137,9 +137,9 @@ void KestovaTagPopup::AddTagsToList(const QString& search) {
 }
 
 void KestovaTagPopup::searchTextChanged() {
-  KestovaTagField* field = myCaller_;
-  if (!field || !myChild_) return;
-  const QString text = myChild_->txtSearch()->Text();
+  KestovaTagField* field = caller_;
+  if (!field || !child_) return;
+  const QString text = child_->txtSearch()->Text();
   const QScopedValueRollback<bool> fromPopup(field->FromPopup, true);
   AddTagsToList(text);
   if (fw::DesktopTextField* search = field->SearchField()) search->Text(text);
@@ -148,7 +148,7 @@ void KestovaTagPopup::searchTextChanged() {
 void KestovaTagPopup::ListChange(KestovaListbox& list) {
   const int64_t row = list.ListIndex();
   if (row < 0 || row > list.ListCount() - 1) return;
-  KestovaTagField* field = myCaller_;
+  KestovaTagField* field = caller_;
   if (!field) return;
   KestovaTagField::Item item = list.RowTag(row).As<KestovaTagFieldItem>();
   if (!item) return;
@@ -157,6 +157,6 @@ void KestovaTagPopup::ListChange(KestovaListbox& list) {
   field->ScrollPosition(field->ScrollMax());
   list.RemoveRow(row);
   if (fw::DesktopTextField* search = field->SearchField()) search->Text(QString());
-  if (myChild_) myChild_->txtSearch()->Text(QString());
+  if (child_) child_->txtSearch()->Text(QString());
   field->CallTagAdded(item);
 }

@@ -47,7 +47,7 @@ class KestovaTagPopup : public fw::DesktopWindow {
 
   // True from ShowInPlace until the window is deactivated or the field hides it.
   bool IsShown = false;
-  KestovaTagField* MyCaller() const { return myCaller_; }
+  KestovaTagField* MyCaller() const { return caller_; }
   // The height the slide opens to: the container's height when made.
   int SlideOpenTo() const { return slideOpenTo_; }
   bool IsSliding() const { return slide_.Running(); }
@@ -64,8 +64,8 @@ class KestovaTagPopup : public fw::DesktopWindow {
   void startSlide();
   void searchTextChanged();
 
-  QPointer<KestovaTagField> myCaller_;
-  QPointer<KestovaTagContainer> myChild_;
+  QPointer<KestovaTagField> caller_;
+  QPointer<KestovaTagContainer> child_;
   int slideOpenTo_ = 0;
   KestovaSlideOpen slide_;
   uint64_t textToken_ = 0;

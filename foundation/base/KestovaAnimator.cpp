@@ -10,22 +10,12 @@
 #include "framework/core/Barrier.h"
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
 
-#include <cmath>
-#include <limits>
 
 namespace {
 
 double clockNow() { return fw::System::Microseconds(); }
-
-// Truncation toward zero into the integer range (NaN counts as 0).
-int64_t truncateToInteger(double value) {
-  if (std::isnan(value)) return 0;
-  constexpr double kMax = double(std::numeric_limits<int64_t>::max());
-  if (value >= kMax) return std::numeric_limits<int64_t>::max();
-  if (value <= -kMax) return std::numeric_limits<int64_t>::min();
-  return int64_t(std::trunc(value));
-}
 
 bool sameKey(const QString& a, const QString& b) {
   return a.compare(b, Qt::CaseInsensitive) == 0;
@@ -70,7 +60,7 @@ void KestovaAnimator::AddAnimation(const fw::Ref<KestovaAnimatorOperation>& oper
     KestovaAnimatorOperation* old = queue_[size_t(b)].operation;
     if (preserveTimes_ && old->started_) {
       const double ranMs = (clockNow() - old->startTime_) / 1000.0;
-      operation->setLength(truncateToInteger(double(operation->Length()) - ranMs));
+      operation->setLength(fw::TruncToInt64(double(operation->Length()) - ranMs));
     }
     // The replaced operation leaves without any event.
     queue_[size_t(b)] = makeEntry(operation);

@@ -1,28 +1,14 @@
 #include "foundation/base/KestovaAnimatorObject.h"
 
-#include <cmath>
-#include <limits>
+#include "framework/core/Truncate.h"
 
-namespace {
-
-// Whole milliseconds, truncated toward zero; NaN counts as 0 and the
-// infinities are held to the integer range.
-int64_t truncateLength(double length) {
-  if (std::isnan(length)) return 0;
-  constexpr double kMax = double(std::numeric_limits<int64_t>::max());
-  if (length >= kMax) return std::numeric_limits<int64_t>::max();
-  if (length <= -kMax) return std::numeric_limits<int64_t>::min();
-  return int64_t(std::trunc(length));
-}
-
-}  // namespace
 
 KestovaAnimatorObject::~KestovaAnimatorObject() = default;
 
 KestovaAnimatorOperation::KestovaAnimatorOperation(const QString& key, double startValue,
                                                    double endValue, double length,
                                                    KestovaAnimatorEasing easing)
-    : startValue_(startValue), endValue_(endValue), length_(truncateLength(length)), easing_(easing) {
+    : startValue_(startValue), endValue_(endValue), length_(fw::TruncToInt64(length)), easing_(easing) {
   Name(key);
 }
 
