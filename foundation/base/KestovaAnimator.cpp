@@ -12,7 +12,6 @@
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 
-
 namespace {
 
 double clockNow() { return fw::System::Microseconds(); }
