@@ -5,12 +5,12 @@
 // doubles); the control then paints at scale factors 1 and 2; the pointer
 // moves over its corners and centre and just outside, pressing and
 // releasing at each, where the control's public hit tests are asked too,
-// and drags from the centre out of the control; the control takes the
-// arrows, Home, End, Page Up and Page Down, plain and with Shift, and wheel
-// turns both ways on both axes, and paints again. Menus, dialogs and drags
-// the pointer starts are answered as dismissed. Nothing may reach the
-// barrier, a property reads back a value that it keeps when set again, and
-// a refusal is the framework's own exception. Under the sanitizers
+// drags from the centre out of the control and right-clicks; the control
+// takes the arrows, Home, End, Page Up and Page Down, plain and with Shift,
+// and wheel turns both ways on both axes, and paints again. Menus, dialogs
+// and drags the pointer starts are answered as dismissed. Nothing may reach
+// the barrier, a property reads back a value that it keeps when set again,
+// and a refusal is the framework's own exception. Under the sanitizers
 // (./kestova test --sanitize) the same run shows any undefined behaviour
 // at those ends, integer and float-to-integer overflows among them.
 
@@ -184,14 +184,13 @@ class PropertySweepTest : public ControlTest, public ::testing::WithParamInterfa
   // drag from the centre over the corners, released outside, and a right
   // click at the centre. It ends over the centre, so the paint that follows
   // shows the hover.
-  void point(QPointer<fw::DesktopUIControl> c) {
+  void point(fw::DesktopUIControl* c) {
     const double w = c->width(), h = c->height();
     const QPointF centre(w / 2, h / 2), outside(w + 1, h + 1);
     const QPointF corners[] = {{0, 0}, {w - 1, 0}, {w - 1, h - 1}, {0, h - 1}};
     testinput::Enter(c, centre);
     for (QPointF p : {corners[0], corners[1], centre, corners[2], corners[3], QPointF(-1, -1), outside}) {
-      if (c) testinput::Hover(c, p);
-      if (!c) return;
+      testinput::Hover(c, p);
       // Asked before the press, which may select and so scroll.
       for (const HitTest& hit : GetParam().hitTests) {
         try {
@@ -201,17 +200,16 @@ class PropertySweepTest : public ControlTest, public ::testing::WithParamInterfa
         }
       }
       testinput::Press(c, p);
-      if (c) testinput::Release(c, p);
+      testinput::Release(c, p);
     }
-    if (c) testinput::Press(c, centre);
-    for (QPointF p : corners)
-      if (c) testinput::Drag(c, p);
-    if (c) testinput::Drag(c, outside);
-    if (c) testinput::Release(c, outside);
+    testinput::Press(c, centre);
+    for (QPointF p : corners) testinput::Drag(c, p);
+    testinput::Drag(c, outside);
+    testinput::Release(c, outside);
     // The context menu's press, whose menu is answered as dismissed.
-    if (c) testinput::Press(c, centre, Qt::RightButton);
-    if (c) testinput::Release(c, centre, Qt::RightButton);
-    if (c) testinput::Hover(c, centre);
+    testinput::Press(c, centre, Qt::RightButton);
+    testinput::Release(c, centre, Qt::RightButton);
+    testinput::Hover(c, centre);
   }
 
   // Lets the timers and calls that the change started run.
@@ -230,9 +228,6 @@ TEST_P(PropertySweepTest, TakesTheEndsOfEveryNumericInput) {
   for (const NumericInput& input : GetParam().inputs) {
     QPointer<fw::DesktopUIControl> c = place();
     for (size_t i = 0; i < input.ends.size(); ++i) {
-      // A press may have closed the control (a close button): the next
-      // value goes to a fresh one.
-      if (!c) c = place();
       const std::string step = std::string(GetParam().name) + "." + input.name + " = " + input.ends[i];
       SCOPED_TRACE(step);
       watch.Step(step);
@@ -252,11 +247,13 @@ TEST_P(PropertySweepTest, TakesTheEndsOfEveryNumericInput) {
       // may bring a scroll position back in range.
       point(c);
       ASSERT_EQ(caught(), "") << "after the pointer";
-      if (c) drive(c);
+      drive(c);
       settle();
-      if (c) paint();
+      // No click closes a drawn control; the steps below use it.
+      ASSERT_TRUE(c) << "gone after the pointer";
+      paint();
       ASSERT_EQ(caught(), "") << "after pointer, keys and wheel";
-      if (c && input.reset) {
+      if (input.reset) {
         EXPECT_EQ(input.reset(*c), "");
       }
     }
