@@ -131,11 +131,12 @@ int64_t KestovaGrid::GetColumnWidth(int64_t index) const {
 KestovaGrid::ColumnRef KestovaGrid::GetCellFromX(int64_t x) const {
   const double s = ScaleFactor();
   const std::vector<double>& widths = layout().columnWidths;
+  // ScrollTo may leave the offset anywhere: the edges saturate.
   int64_t left = fw::TruncToInt64(double(scrollPositionX_) / s);
   for (size_t i = 0; i < widths.size() && i < columns_.size(); ++i) {
-    const int64_t w = fw::TruncToInt64(widths[i] / s);
-    if (left < x && x < left + w) return columns_[i];  // a point on an edge hits none
-    left += w;
+    const int64_t right = fw::AddSat(left, fw::TruncToInt64(widths[i] / s));
+    if (left < x && x < right) return columns_[i];  // a point on an edge hits none
+    left = right;
   }
   return nullptr;
 }

@@ -81,11 +81,21 @@ namespace {
 // Inside a control's block, where C names the control's class: NUMBER(Name)
 // is the property Name (NUMBER_AS(type, Name) where a setter of an
 // enumeration shares the name); CALL(type, expression) an operation and
-// ASK(type, expression) a query on the control c, with v the value given.
+// ASK(type, expression) a query on the control c, with v the value given;
+// HIT(expression) a hit test on c at the point (x, y).
 #define NUMBER(Name) Property<C>(#Name, &C::Name, &C::Name)
 #define NUMBER_AS(V, Name) Property<C, V>(#Name, &C::Name, &C::Name)
 #define CALL(V, ...) Call<C, V>(NumericInput::Kinds::Operation, #__VA_ARGS__, [](C& c, V v) { c.__VA_ARGS__; })
 #define ASK(V, ...) Call<C, V>(NumericInput::Kinds::Query, #__VA_ARGS__, [](C& c, V v) { (void)c.__VA_ARGS__; })
+#define HIT(...)                                                            \
+  HitTest {                                                                 \
+    #__VA_ARGS__, [](fw::DesktopUIControl& control, double x, double y) {   \
+      C& c = static_cast<C&>(control);                                      \
+      (void)x;                                                              \
+      (void)y;                                                              \
+      (void)c.__VA_ARGS__;                                                  \
+    }                                                                       \
+  }
 
 // How many items a control with items is given: enough for a first, a
 // middle and a last one, and a scroll.
@@ -102,14 +112,15 @@ QString text(int i) { return QStringLiteral("Item %1").arg(i); }
 
 // A fresh control of the kind, given its items by prepare.
 template <typename T>
-SweptControl control(const char* name, std::function<void(T&)> prepare, std::vector<NumericInput> inputs) {
+SweptControl control(const char* name, std::function<void(T&)> prepare, std::vector<NumericInput> inputs,
+                     std::vector<HitTest> hitTests = {}) {
   return {name,
           [prepare] {
             T* c = new T;
             if (prepare) prepare(*c);
             return c;
           },
-          std::move(inputs)};
+          std::move(inputs), std::move(hitTests)};
 }
 
 std::vector<SweptControl> all() {
@@ -124,7 +135,8 @@ std::vector<SweptControl> all() {
         },
         {NUMBER(AnimationTime), NUMBER(HeaderHeight), NUMBER(ScrollMax), NUMBER(ScrollPosition), NUMBER(TextSize),
          CALL(int64_t, InsertItem(v, fw::New<KestovaAccordionItem>(text(9), new fw::DesktopContainer))),
-         ASK(int64_t, Item(v)), CALL(int64_t, RemoveItem(v)), ASK(double, GetItemFromY(v))}));
+         ASK(int64_t, Item(v)), CALL(int64_t, RemoveItem(v)), ASK(double, GetItemFromY(v))},
+        {HIT(GetItemFromY(y))}));
   }
   {
     using C = KestovaActionBar;
@@ -135,7 +147,8 @@ std::vector<SweptControl> all() {
         },
         {NUMBER(HandlePosition), NUMBER(MinimumLeft), NUMBER(MinimumRight), NUMBER(Style), ASK(int64_t, GetButton(v)),
          CALL(int64_t, RemoveButton(v)), CALL(int64_t, InsertButton(v, picture())),
-         ASK(double, ButtonIndexFromX(v)), ASK(int64_t, ButtonBounds(v)), ASK(double, InHandleZone(v))}));
+         ASK(double, ButtonIndexFromX(v)), ASK(int64_t, ButtonBounds(v)), ASK(double, InHandleZone(v))},
+        {HIT(ButtonIndexFromX(x)), HIT(InHandleZone(x))}));
   }
   {
     using C = KestovaAvatar;
@@ -182,7 +195,8 @@ std::vector<SweptControl> all() {
         },
         {CALL(int64_t, AddAt(v, fw::New<KestovaCommandBarButton>(picture(), text(9), nullptr))),
          CALL(int64_t, Remove(v)), ASK(int64_t, Item(v)), ASK(double, ItemFromXY(v, 5)),
-         ASK(double, ItemFromXY(5, v)), ASK(int64_t, ItemBounds(v))}));
+         ASK(double, ItemFromXY(5, v)), ASK(int64_t, ItemBounds(v))},
+        {HIT(ItemFromXY(x, y))}));
   }
   {
     using C = KestovaDateTimePicker;
@@ -201,7 +215,11 @@ std::vector<SweptControl> all() {
         },
         {CALL(int64_t, ChangeContextLines(v)), CALL(int64_t, ScrollTo(v, false)), CALL(int64_t, ScrollTo(v, true)),
          CALL(int64_t, SelectLine(v, false)), CALL(int64_t, SelectLine(v, true)), ASK(double, LineIndexAtY(v)),
-         CALL(int64_t, ToggleHunkAt(v))}));
+         CALL(int64_t, ToggleHunkAt(v))},
+        {HIT(LineIndexAtY(y)), HitTest{"diffRangeFromPoint(x, y, position)", [](fw::DesktopUIControl& c, double x, double y) {
+           int64_t position = 0;
+           (void)static_cast<C&>(c).diffRangeFromPoint(x, y, position);
+         }}}));
   }
   {
     using C = KestovaDrillMenu;
@@ -213,7 +231,8 @@ std::vector<SweptControl> all() {
         {NUMBER(BackItemTextSize), NUMBER(BackItemTextSizeHover), NUMBER(BorderRadius), NUMBER(TextSize),
          NUMBER(TextSizeHover), NUMBER(TextSizeSelected), NUMBER(RowHeight), NUMBER(AnimDirection),
          ASK(int64_t, Item(v)), CALL(int64_t, InsertItem(v, fw::New<KestovaDrillMenuItem>(text(9), nullptr, 0))),
-         CALL(int64_t, RemoveItem(v)), ASK(size_t, RowBounds(v))}));
+         CALL(int64_t, RemoveItem(v)), ASK(size_t, RowBounds(v))},
+        {HIT(itemFromXY(x, y))}));
   }
   {
     using C = KestovaDropzone;
@@ -305,7 +324,8 @@ std::vector<SweptControl> all() {
          CALL(int64_t, ScrollTo(v, 0)), CALL(int64_t, ScrollTo(0, v)), CALL(int64_t, ScrollTo(v, v)),
          CALL(int64_t, ScrollIntoView(v)), CALL(int64_t, DeselectRow(v)), ASK(int64_t, IsRowSelected(v)),
          CALL(int64_t, SelectRow(v)), CALL(int64_t, InvalidateRow(v)), CALL(int64_t, EditCell(v, 0)),
-         CALL(int64_t, EditCell(0, v))}));
+         CALL(int64_t, EditCell(0, v))},
+        {HIT(partAt(x, y))}));
   }
   {
     using C = KestovaHTMLLabel;
@@ -314,7 +334,8 @@ std::vector<SweptControl> all() {
         [](C& l) { l.Text(QStringLiteral("<b>Bold</b> and <a href=\"https://example.org\">a link</a><br>Line two")); },
         {NUMBER(LineSpacing), NUMBER(CharacterSpacing), ASK(double, LinkFromXY(v, 5)), ASK(double, LinkFromXY(5, v)),
          ASK(double, GetHTMLTextHeight(QStringLiteral("<b>row</b>"), v)),
-         ASK(double, GetHTMLTextWidth2(QStringLiteral("<b>row</b>"), v))}));
+         ASK(double, GetHTMLTextWidth2(QStringLiteral("<b>row</b>"), v))},
+        {HIT(LinkFromXY(x, y))}));
   }
   {
     using C = KestovaImageWell;
@@ -384,7 +405,8 @@ std::vector<SweptControl> all() {
          CALL(int, HeaderTextColorHoverClearAt(v)), CALL(int, HeaderAlignmentAt(v, KestovaListbox::Alignments::Right)),
          ASK(int, HeaderMenu(v)), CALL(int, Heading(v, QStringLiteral("H"))), CALL(int, ColumnSortable(v, true)),
          CALL(int, ColumnSortDirection(v, KestovaListbox::SortDirections::Descending)),
-         CALL(int, HeaderType(v, KestovaListbox::SortTypes::NotSortable))}));
+         CALL(int, HeaderType(v, KestovaListbox::SortTypes::NotSortable))},
+        {HIT(RowFromXY(int(x), int(y))), HIT(ColumnFromXY(int(x), int(y)))}));
   }
   {
     using C = KestovaNote;
@@ -413,7 +435,8 @@ std::vector<SweptControl> all() {
     using C = KestovaPagination;
     list.push_back(control<C>("Pagination", [](C& p) { p.NumberOfPages(20); },
                               {NUMBER(CurrentPage), NUMBER(NumberOfPages), NUMBER(VisiblePages), NUMBER(BorderRadius),
-                               NUMBER(PageTextSize), NUMBER(PageTextSizeHover), NUMBER(PageTextSizeSelected)}));
+                               NUMBER(PageTextSize), NUMBER(PageTextSizeHover), NUMBER(PageTextSizeSelected)},
+                              {HIT(stepFromX(int(x))), HIT(partAt(x, y))}));
   }
   {
     using C = KestovaPanelSelector;
@@ -464,7 +487,8 @@ std::vector<SweptControl> all() {
          // The list box's own, which the property list keeps.
          NUMBER(HeaderHeight), NUMBER(ListIndex), NUMBER(ScrollPosition), NUMBER(ScrollPositionX),
          CALL(int64_t, Do_EditCell(v)), ASK(int64_t, EditorPlace(v)), ASK(int64_t, CustomClickPlace(v, 1)),
-         ASK(double, CustomClickPlace(0, v))}));
+         ASK(double, CustomClickPlace(0, v))},
+        {HIT(RowFromXY(int(x), int(y))), HIT(ColumnFromXY(int(x), int(y)))}));
   }
   {
     using C = KestovaRadialProgress;
@@ -474,7 +498,8 @@ std::vector<SweptControl> all() {
   }
   {
     using C = KestovaRating;
-    list.push_back(control<C>("Rating", {}, {NUMBER(TextSize), NUMBER(Value), ASK(int, ValueFromX(v))}));
+    list.push_back(control<C>("Rating", {}, {NUMBER(TextSize), NUMBER(Value), ASK(int, ValueFromX(v))},
+                              {HIT(ValueFromX(int(x)))}));
   }
   {
     using C = KestovaResponsive;
@@ -517,7 +542,8 @@ std::vector<SweptControl> all() {
          ASK(int64_t, EventAt(v)), ASK(int64_t, RestrictionAt(v)), ASK(int64_t, SelectedEventAt(v)),
          ASK(int64_t, ViewButtonAt(v)), CALL(int64_t, AddViewButtonAt(v, KestovaVuvOzodorav::CalendarViews::DayAgenda)),
          CALL(int64_t, RemoveViewButtonAt(v)), CALL(int64_t, RemoveEventAt(v, false)),
-         CALL(int64_t, RemoveEventAt(v, true))}));
+         CALL(int64_t, RemoveEventAt(v, true))},
+        {HIT(EventAtPoint(fw::Point(x, y)))}));
   }
   {
     using C = KestovaScrollableArea;
@@ -562,7 +588,8 @@ std::vector<SweptControl> all() {
         {NUMBER(BorderRadius), NUMBER(BorderSize), NUMBER(ItemBorderRadius), NUMBER(ItemBorderSize),
          NUMBER(ItemFontSize), NUMBER(MaximumHeight), NUMBER(SubtitleFontSize), NUMBER(TitleFontSize),
          CALL(int64_t, AddAt(v, fw::New<KestovaSelectGroupItem>(text(9)))), CALL(int64_t, RemoveAt(v)),
-         ASK(int64_t, ItemAt(v)), ASK(int64_t, ItemFromXY(v, 5)), ASK(int64_t, ItemFromXY(5, v))}));
+         ASK(int64_t, ItemAt(v)), ASK(int64_t, ItemFromXY(v, 5)), ASK(int64_t, ItemFromXY(5, v))},
+        {HIT(ItemFromXY(int64_t(x), int64_t(y))), HIT(ItemFromPoint(fw::Point(x, y)))}));
   }
   {
     using C = KestovaSeparator;
@@ -670,7 +697,8 @@ std::vector<SweptControl> all() {
         },
         {NUMBER(ScrollPosition), NUMBER(TitlebarTextSize),
          CALL(int64_t, InsertItem(v, fw::New<KestovaTaskListItem>(text(9), QString(), true, false))),
-         ASK(int64_t, Item(v)), CALL(int64_t, RemoveItem(v))}));
+         ASK(int64_t, Item(v)), CALL(int64_t, RemoveItem(v))},
+        {HIT(itemFromXY(x, y)), HIT(partAt(x, y))}));
   }
   {
     using C = KestovaTextField;
@@ -711,7 +739,8 @@ std::vector<SweptControl> all() {
          ASK(int64_t, ColumnWidth(v)), CALL(int64_t, ColumnWidth(v, 100)), CALL(int64_t, ColumnWidth(0, v)),
          ASK(int64_t, GetColumnFromX(v)), ASK(int64_t, GetNodeFromXY(v, 5)), ASK(int64_t, GetNodeFromXY(5, v)),
          ASK(int64_t, GetNodeFromY(v)), CALL(int64_t, SetNodeNotifications(v, 3)),
-         CALL(int64_t, SetNodeNotifications(0, v))}));
+         CALL(int64_t, SetNodeNotifications(0, v))},
+        {HIT(GetColumnFromX(int64_t(x))), HIT(GetNodeFromXY(int64_t(x), int64_t(y))), HIT(GetNodeFromY(int64_t(y)))}));
   }
   {
     using C = KestovaWall;
@@ -743,6 +772,7 @@ std::vector<SweptControl> all() {
 #undef NUMBER_AS
 #undef CALL
 #undef ASK
+#undef HIT
 
 }  // namespace
 

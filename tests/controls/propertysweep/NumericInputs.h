@@ -2,9 +2,12 @@
 // The numeric inputs of every drawn control, for the property sweep: each
 // numeric property (set, then read back) and each numeric argument of the
 // control's public scroll, zoom, select and index operations, given the ends
-// of its type. NumericInputs.cpp lists them, one block a control, each
+// of its type; and the control's public hit tests (the cell, row, column or
+// item at a point), which the sweep asks at the points the pointer visits
+// after each value. NumericInputs.cpp lists them, one block a control, each
 // control with the few items and switches that let the inputs reach its
-// layout and its keys (a grid with rows, a picture well with a picture).
+// layout, its keys and its pointer (a grid with rows, a picture well with a
+// picture).
 
 #include "framework/ui/DesktopUIControl.h"
 
@@ -54,11 +57,20 @@ struct NumericInput {
   std::function<std::string(fw::DesktopUIControl&)> reset;
 };
 
+// A public hit test of the control, asked at a point in its coordinates
+// (points; the sweep asks at scale factor 1, where a member that takes
+// pixels reads the same numbers).
+struct HitTest {
+  std::string name;
+  std::function<void(fw::DesktopUIControl&, double x, double y)> ask;
+};
+
 struct SweptControl {
   const char* name;  // as in the list of drawn controls
   // A new control of the kind, with its few items and switches.
   std::function<fw::DesktopUIControl*()> make;
   std::vector<NumericInput> inputs;
+  std::vector<HitTest> hitTests;
 };
 
 const std::vector<SweptControl>& SweptControls();
