@@ -20,9 +20,6 @@ namespace {
 
 using Cursors = fw::System::Cursors;
 
-// The framework reports whole points.
-int64_t whole(double v) { return fw::TruncToInt64(v); }
-
 // A row drag or a column move starts only after the press was held longer
 // than this; a column moves again only after this much travel.
 constexpr int64_t kHoldTicks = 50;
@@ -33,7 +30,7 @@ constexpr int64_t kMoveDistance = 10;  // points
 // ---------------------------------------------------------------- Press
 
 bool KestovaGrid::onMouseDown(double px, double py) {
-  const int64_t x = whole(px), y = whole(py);
+  const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   // A press ends an edit as a cancellation: hiding the editor takes its
   // focus, whose loss cancels. Where the platform reports no focus loss (an
   // inactive window), the edit is cancelled here all the same.
@@ -133,7 +130,7 @@ int64_t KestovaGrid::dropIndexAt(int64_t y) const {
 }
 
 void KestovaGrid::onMouseDrag(double px, double py) {
-  const int64_t x = whole(px), y = whole(py);
+  const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   if ((x == lastDragX_ && y == lastDragY_) || wasContextClick_) return;
   const int64_t held = fw::System::Ticks() - mouseDownTime_;
   if (mouseDownRow_ >= 0 && held > kHoldTicks) {
@@ -147,7 +144,7 @@ void KestovaGrid::onMouseDrag(double px, double py) {
     // Until the pointer travelled far enough, the distance keeps counting
     // from the last move.
     if (std::llabs(lastDragX_ - x) < kMoveDistance) return;
-    MoveHeader(whole(px * ScaleFactor()));
+    MoveHeader(fw::TruncToInt64(px * ScaleFactor()));
   }
   lastDragX_ = x;
   lastDragY_ = y;
@@ -191,7 +188,7 @@ void KestovaGrid::headerClick(const ColumnRef& column) {
 }
 
 void KestovaGrid::onMouseUp(double px, double py) {
-  const int64_t x = whole(px), y = whole(py);
+  const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   if (wasContextClick_) {
     const ColumnRef column = GetCellFromX(x);
     ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y);
@@ -220,7 +217,7 @@ void KestovaGrid::onMouseUp(double px, double py) {
 // ---------------------------------------------------------------- Double press, hover and wheel
 
 void KestovaGrid::onDoublePressed(double px, double py) {
-  const int64_t x = whole(px), y = whole(py);
+  const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   SetFocus();
   const ColumnRef column = GetCellFromX(x);
   if (!column || y <= headerHeight_) return;
@@ -231,7 +228,7 @@ void KestovaGrid::onDoublePressed(double px, double py) {
 }
 
 void KestovaGrid::onMouseMove(double px, double py) {
-  const int64_t x = whole(px), y = whole(py);
+  const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   const RowRef row = GetRowFromXY(x, y);
   const ColumnRef column = GetCellFromX(x);
   if (MouseMove(x, y, row, column)) return;
@@ -268,7 +265,7 @@ void KestovaGrid::onMouseExit() {
 }
 
 bool KestovaGrid::onMouseWheel(double px, double py, int deltaX, int deltaY) {
-  const int64_t x = whole(px), y = whole(py);
+  const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   // One row per wheel event, whatever its size.
   const int64_t stepY = deltaY > 0 ? 1 : deltaY < 0 ? -1 : 0;
   if (MouseWheel(x, y, deltaX, stepY)) {
