@@ -2,6 +2,7 @@
 
 #include "framework/values/Text.h"
 
+#include <QImage>
 #include <QLineEdit>
 #include <QPaintEvent>
 #include <QPainter>
@@ -37,10 +38,17 @@ class FieldEditor final : public QLineEdit {
       return;
     }
     QLineEdit& face = faceShowing(shown);
-    QPainter painter(this);
     // The background is this editor's, painted already; the face draws what
-    // a line editor's paint draws over it.
-    face.render(&painter, QPoint(), QRegion(), {});
+    // a line editor's paint draws over it, on a device of its own: rendered
+    // straight into this paint's painter it drew nothing in some windows
+    // (one holding a web view).
+    const qreal ratio = devicePixelRatioF();
+    QImage drawn((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
+    drawn.fill(Qt::transparent);
+    face.render(&drawn, QPoint(), QRegion(), {});
+    QPainter painter(this);
+    painter.drawImage(QPoint(0, 0), drawn);
   }
 
  private:

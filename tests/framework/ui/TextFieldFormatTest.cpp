@@ -5,6 +5,8 @@
 
 #include "tests/support/ControlTest.h"
 
+#include "framework/ui/DesktopGroupBox.h"
+#include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextField.h"
 
 #include <QApplication>
@@ -46,7 +48,22 @@ class FieldFormat : public kestova::test::ControlTest,
     ControlTest::TearDown();
   }
   DesktopTextField* field(int top, const QString& text, const QString& pattern) {
-    auto* f = Add<DesktopTextField>(10, top, 120, 22);
+    // On a group box on a tab page, as forms hold fields.
+    if (!group_) {
+      auto* panel = Add<DesktopTabPanel>(300, 200, 400, 300);
+      group_ = new DesktopGroupBox(QStringLiteral("Group"));
+      group_->Left(320);
+      group_->Top(240);
+      group_->Width(300);
+      group_->Height(200);
+      panel->AddControlToPanel(0, group_);
+    }
+    auto* f = new DesktopTextField;
+    f->Left(340);
+    f->Top(250 + top);
+    f->Width(120);
+    f->Height(22);
+    group_->AddControl(f);
     f->TextAlignment(DesktopTextControl::TextAlignments::Center);
     f->Hint(QStringLiteral("Hint"));
     f->Format(pattern);
@@ -62,6 +79,7 @@ class FieldFormat : public kestova::test::ControlTest,
   }
 
   int flashTime_ = 0;
+  DesktopGroupBox* group_ = nullptr;
 };
 
 TEST_P(FieldFormat, ShowsTheFormattedTextUnlessEdited) {
