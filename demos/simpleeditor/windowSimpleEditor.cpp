@@ -259,6 +259,7 @@ void windowSimpleEditor::createControls() {
     fw::Place(field, QStringLiteral("fldMargin"), margins[i].left, margins[i].top, 80, margins[i].height, kLeftTop);
     calibri(field);
     field->TextAlignment(fw::DesktopTextControl::TextAlignments::Center);
+    field->Format(QStringLiteral("####0"));
     field->ValidationMask(QStringLiteral("#####"));
     field->Text(QStringLiteral("4"));
     field->TabIndex(margins[i].tab);

@@ -6,6 +6,7 @@
 #include "framework/graphics/Picture.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/FontSettings.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsInternals.h"
 #include "framework/graphics/ImageDecode.h"
@@ -490,9 +491,10 @@ const QImage& PictureInternals::Drawable(Picture& p) {
 QFont MakeFont(const QString& name, double size, int unit, bool bold, bool italic, bool underline,
                const QPaintDevice* device) {
   const QFont app = QGuiApplication::font();
-  QFont f(name.isEmpty() || name.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0
-              ? app.family()
-              : name);
+  // The settings over the application's family alone, every other attribute
+  // Qt's default: drawn text does not take the application font's other
+  // attributes. The size is this device's.
+  QFont f = SettingsFont(name, 0, bold, italic, underline).resolve(QFont(app.family()));
   double px = size;
   if (!(std::isfinite(px) && px > 0)) {
     if (app.pixelSize() > 0) {
@@ -508,9 +510,6 @@ QFont MakeFont(const QString& name, double size, int unit, bool bold, bool itali
   }
   const int dpi = device ? device->logicalDpiY() : 72;
   f.setPointSizeF(std::max(0.01, px * 72.0 / (dpi > 0 ? dpi : 72)));
-  f.setBold(bold);
-  f.setItalic(italic);
-  f.setUnderline(underline);
   // Unhinted advances keep text widths the same at every scale factor.
   f.setHintingPreference(QFont::PreferVerticalHinting);
   return f;

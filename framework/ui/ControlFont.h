@@ -1,9 +1,12 @@
 #pragma once
 // The font of a control whose text a native widget shows (a label, a text
 // input, a button, a check box, a pop-up menu...): FontName, FontSize, Bold,
-// Italic and Underline, read into a Qt font in one place so that every such
-// control means the same by them. "System" (or empty) is the application's
-// font and size 0 its size; sizes are the framework's points (FontPoints.h).
+// Italic and Underline, read into a Qt font by SettingsFont
+// (framework/graphics/FontSettings.h), as drawn text reads them, so that every
+// such control means the same by them. "System" (or empty) is the
+// application's font and size 0 its size, at every paint: the widget's font
+// sets only what the settings set, and the rest follows the application's
+// font when it changes. Sizes are the framework's points.
 //
 // A control takes the properties by deriving from WithFont<its base class>.
 // Until a setting changes the widget keeps the font Qt gives it; from then on
@@ -24,7 +27,8 @@ struct ControlFont {
   double size = 0;
   bool bold = false, italic = false, underline = false;
 
-  // The application's font with these settings.
+  // These settings as a font that sets only what they set (the rest is the
+  // application's, or the parent widget's once given to a widget).
   QFont Font() const;
   // Gives the widget that font.
   void ShowIn(QWidget* widget) const;

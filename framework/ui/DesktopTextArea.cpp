@@ -16,16 +16,20 @@ namespace fw {
 
 namespace {
 
+const QString kMarkdown = QStringLiteral("text/markdown");
+
 // Qt's editor, taking styled text only while it accepts rich text. Without,
 // Qt's own would still take a clipboard whose first form is Markdown as
 // styled text, and nothing from one that holds only HTML; this one takes the
-// plain text of both.
+// plain text of both (the plain form offered beside them first).
 class AreaEditor final : public QTextEdit {
  protected:
   bool canInsertFromMimeData(const QMimeData* source) const override {
-    // Asked at every drag move: HTML is converted only when it is dropped.
-    if (acceptRichText()) return QTextEdit::canInsertFromMimeData(source);
-    return source->hasText() ? !source->text().isEmpty() : source->hasHtml();
+    // Asked at every drag move: HTML and Markdown are converted only when
+    // they are dropped.
+    // Qt's own pastes Markdown alone but refuses it dropped.
+    if (acceptRichText()) return QTextEdit::canInsertFromMimeData(source) || source->hasFormat(kMarkdown);
+    return source->hasText() ? !source->text().isEmpty() : source->hasHtml() || source->hasFormat(kMarkdown);
   }
   void insertFromMimeData(const QMimeData* source) override {
     if (acceptRichText()) {
@@ -41,6 +45,8 @@ class AreaEditor final : public QTextEdit {
   static QString plainText(const QMimeData* source) {
     if (source->hasText()) return source->text();
     if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
+    if (source->hasFormat(kMarkdown))
+      return QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kMarkdown))).toPlainText();
     return {};
   }
 };

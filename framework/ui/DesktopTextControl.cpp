@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QTextBlock>
 #include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QTextOption>
 
@@ -51,7 +52,24 @@ void DesktopTextControl::connectEditor() {
 // ---------------------------------------------------------------------------
 
 QString DesktopTextControl::Text() const {
-  return line_ ? line_->text() : area_->toPlainText();
+  if (line_) return line_->text();
+  // The document's own characters: its plain text would turn a no-break
+  // space into a space. Only its marks of paragraph, line and frame become
+  // line ends, as the plain text has them.
+  QString text = area_->document()->toRawText();
+  for (QChar& c : text) {
+    switch (c.unicode()) {
+      case QChar::ParagraphSeparator:
+      case QChar::LineSeparator:
+      case 0xFDD0:  // a frame's start (a table's, say)
+      case 0xFDD1:  // its end
+        c = QLatin1Char('\n');
+        break;
+      default:
+        break;
+    }
+  }
+  return text;
 }
 
 void DesktopTextControl::Text(const QString& text) {
@@ -93,6 +111,12 @@ void DesktopTextControl::editorTextChanged() {
   changedByUser_ = !settingText_;
   Barrier::Guard([this] { onTextChanged(); });
   changedByUser_ = outer;
+}
+
+void DesktopTextControl::Format(const QString& pattern) {
+  if (pattern == format_) return;
+  format_ = pattern;
+  formatChanged();
 }
 
 QString DesktopTextControl::FormattedText() const {
@@ -142,8 +166,9 @@ void DesktopTextControl::SelectionLength(int length) {
 
 QString DesktopTextControl::SelectedText() const {
   if (line_) return line_->selectedText();
-  // The document marks line ends as paragraph separators.
-  return area_->textCursor().selectedText().replace(QChar(0x2029), QLatin1Char('\n'));
+  // The document's positions are the text's, character for character.
+  const QTextCursor c = area_->textCursor();
+  return Text().mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
 }
 
 void DesktopTextControl::SelectAll() {

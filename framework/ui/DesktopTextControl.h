@@ -77,9 +77,10 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
   const Ref<ColorGroup>& BackgroundColor() const { return backgroundColor_; }
   void BackgroundColor(Ref<ColorGroup> color);
 
-  // A Format pattern for FormattedText; empty for none.
+  // A Format pattern for FormattedText; empty for none. A text field shows
+  // its text through it while it is not being edited (DesktopTextField.h).
   QString Format() const { return format_; }
-  void Format(const QString& pattern) { format_ = pattern; }
+  void Format(const QString& pattern);
   // The text's number through Format; the text itself for an empty pattern.
   QString FormattedText() const;
 
@@ -93,6 +94,8 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
 
   virtual void onTextChanged() { TextChanged(); }
   virtual void onSelectionChanged() { SelectionChanged(); }
+  // After Format changed.
+  virtual void formatChanged() {}
 
   QLineEdit* lineEditor() const { return line_; }
   QTextEdit* areaEditor() const { return area_; }

@@ -2,6 +2,11 @@
 // A single-line text entry (see DesktopTextControl for the text, its
 // changes, keys and colours). Return, Enter and Escape are not used by the
 // field, so untaken they reach the window (default and cancel buttons).
+//
+// With a Format, the field shows its text's number through the pattern
+// (FormattedText: "12.4" under "####0" shows as "12") while it does not have
+// the focus, and the text as typed while it is edited; an empty text shows as
+// empty (the Hint, if any). Text stays what was typed or set either way.
 
 #include "framework/ui/DesktopTextControl.h"
 
@@ -26,6 +31,9 @@ class DesktopTextField : public DesktopTextControl {
   // Empty is no mask.
   QString ValidationMask() const { return mask_; }
   void ValidationMask(const QString& mask);
+
+ protected:
+  void formatChanged() override;
 
  private:
   int maxChars_ = 0;

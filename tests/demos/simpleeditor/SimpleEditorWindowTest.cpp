@@ -147,6 +147,8 @@ TEST_F(SimpleEditorWindow, AllSeventySixControlsExistInTheirPlacesAndTabOrder) {
     EXPECT_EQ(rect(w->fldMarginAt(i)), margins[i]) << i;
     EXPECT_EQ(w->fldMarginAt(i)->Text(), QStringLiteral("4"));
     EXPECT_EQ(w->fldMarginAt(i)->ValidationMask(), QStringLiteral("#####"));
+    // Shown as a whole number out of focus.
+    EXPECT_EQ(w->fldMarginAt(i)->Format(), QStringLiteral("####0"));
   }
   EXPECT_EQ(w->fldMarginAt(2)->TabIndex(), 2);
   EXPECT_EQ(w->control<fw::DesktopUIControl>(QStringLiteral("btnSelStart"))->TabIndex(), 9);

@@ -273,4 +273,82 @@ TEST_F(ControlFontTest, ATabPanelsPagesStayBelowItsTallerTabs) {
   EXPECT_EQ(QPoint(second->Left(), second->Top()), QPoint(30, 120));
 }
 
+// ---- Following the application's font ----------------------------------------------
+
+// What a setting leaves to the application's font: a control keeps only
+// what it set and follows a new application font in the rest, as a plain
+// Qt widget given a font of those settings alone does.
+struct Partial {
+  const char* name;
+  std::function<void(const Kind&, DesktopUIControl*)> give;
+  std::function<void(QFont&)> same;  // the same settings on a plain Qt font
+  bool family, size, bold, italic;   // which the control keeps
+};
+
+const Partial kPartials[] = {
+    {"None", [](const Kind&, DesktopUIControl*) {}, [](QFont&) {}, false, false, false, false},
+    {"Bold", [](const Kind& k, DesktopUIControl* c) { k.bold(c, true); }, [](QFont& f) { f.setBold(true); }, false,
+     false, true, false},
+    {"Italic", [](const Kind& k, DesktopUIControl* c) { k.italic(c, true); }, [](QFont& f) { f.setItalic(true); },
+     false, false, false, true},
+    {"SizeOnly", [](const Kind& k, DesktopUIControl* c) { k.fontSize(c, 21); }, [](QFont& f) { f.setPixelSize(21); },
+     false, true, false, false},
+    {"FamilyOnly", [](const Kind& k, DesktopUIControl* c) { k.fontName(c, kSerif); },
+     [](QFont& f) { f.setFamily(kSerif); }, true, false, false, false},
+    {"SystemAndSizeZeroAgain",
+     [](const Kind& k, DesktopUIControl* c) {
+       k.fontName(c, kSerif);
+       k.fontSize(c, 21);
+       k.fontName(c, QStringLiteral("System"));
+       k.fontSize(c, 0);
+     },
+     [](QFont&) {}, false, false, false, false},
+};
+
+class FollowsTheApplicationFont : public ControlFontTest,
+                                  public ::testing::WithParamInterface<std::tuple<int, int>> {
+ protected:
+  void TearDown() override {
+    QApplication::setFont(saved_);
+    ControlFontTest::TearDown();
+  }
+  const QFont saved_ = QApplication::font();
+};
+
+TEST_P(FollowsTheApplicationFont, InWhatNoSettingSets) {
+  const auto [kindIndex, partialIndex] = GetParam();
+  const Kind& k = kKinds[kindIndex];
+  const Partial& s = kPartials[partialIndex];
+  DesktopUIControl* control = place(k, QStringLiteral("Caption"));
+  QFont plainFont;
+  s.same(plainFont);
+  auto* plain = new QPushButton(QStringLiteral("Caption"), window_);
+  plain->setFont(plainFont);
+  Open();
+  const QWidget* shown = k.shown(control);
+  ASSERT_NE(shown, nullptr);
+  s.give(k, control);
+
+  QFont next(QStringLiteral("DejaVu Serif"));
+  next.setPixelSize(17);
+  QApplication::setFont(next);
+  QCoreApplication::processEvents();
+
+  const QFontInfo info(shown->font()), reference(plain->font());
+  const std::string family = s.family ? kSerif.toStdString() : "DejaVu Serif";
+  EXPECT_EQ(info.family().toStdString(), family);
+  EXPECT_EQ(reference.family().toStdString(), family);
+  EXPECT_EQ(info.pixelSize(), s.size ? 21 : 17);
+  EXPECT_EQ(reference.pixelSize(), s.size ? 21 : 17);
+  EXPECT_EQ(info.bold(), s.bold);
+  EXPECT_EQ(info.italic(), s.italic);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndSettings, FollowsTheApplicationFont,
+    ::testing::Combine(::testing::Range(0, int(std::size(kKinds))), ::testing::Range(0, int(std::size(kPartials)))),
+    [](const ::testing::TestParamInfo<std::tuple<int, int>>& info) {
+      return std::string(kKinds[std::get<0>(info.param)].name) + "_" + kPartials[std::get<1>(info.param)].name;
+    });
+
 }  // namespace controlfont

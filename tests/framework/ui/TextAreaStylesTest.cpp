@@ -54,6 +54,8 @@ const Forms kHtmlOnly{{"text/html", "<b>bold</b>"}};
 // Markdown offered first, as editors that write it do.
 const Forms kMarkdownFirst{{"text/markdown", "**bold**"}, {"text/plain", "**bold**"}};
 const Forms kTextOnly{{"text/plain", "bold"}};
+// Markdown alone, with no plain form beside it.
+const Forms kMarkdownOnly{{"text/markdown", "**bold**"}};
 
 struct Styled {
   const char* name;
@@ -70,6 +72,8 @@ const Styled kStyled[] = {
     {"HtmlOnlyTakenAsItsText", kHtmlOnly, false, "bold", false},
     {"MarkdownKept", kMarkdownFirst, true, "bold", true},
     {"MarkdownTakenAsItsText", kMarkdownFirst, false, "**bold**", false},
+    {"MarkdownOnlyKept", kMarkdownOnly, true, "bold", true},
+    {"MarkdownOnlyTakenAsItsPlainText", kMarkdownOnly, false, "bold", false},
     {"PlainTextStaysPlain", kTextOnly, true, "bold", false},
 };
 

@@ -25,6 +25,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <vector>
 
 using namespace fw;
 using uitest::WindowTest;
@@ -427,6 +428,65 @@ TEST_P(DeletedWithFocus, RaisesNothingAsItGoes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothInputs, DeletedWithFocus, ::testing::Values(Input::Field, Input::Area));
+
+// ---------------------------------------------------------------------------
+// Text reads what was written
+// ---------------------------------------------------------------------------
+
+struct Characters {
+  const char* name;
+  const char* text;   // UTF-8
+  bool area;          // only a text area holds line ends
+  const char* read;   // what Text then gives; null for the text itself
+};
+
+const Characters kCharacters[] = {
+    {"NoBreakSpace", "10\u00A0km", false, nullptr},
+    {"NarrowNoBreakSpace", "10\u202Fkm", false, nullptr},
+    {"Tab", "a\tb", false, nullptr},
+    {"SoftHyphen", "co\u00ADoperate", false, nullptr},
+    {"Emoji", "ok \U0001F600\U0001F44D\U0001F3FD", false, nullptr},
+    {"ZeroWidthJoiner", "\U0001F469\u200D\U0001F4BB", false, nullptr},
+    {"LineEnds", "one\ntwo\n\nfour\n", true, nullptr},
+    {"NoBreakSpaceOnLines", "\u00A0\n\u00A0a\u00A0\n", true, nullptr},
+    // A line separator starts a line, as LineNumber counts lines.
+    {"LineSeparator", "a\u2028b", true, "a\nb"},
+};
+
+// Each case on the inputs that hold it.
+std::vector<std::tuple<Input, Characters>> CharacterCases() {
+  std::vector<std::tuple<Input, Characters>> cases;
+  for (const Characters& c : kCharacters) {
+    if (!c.area) cases.emplace_back(Input::Field, c);
+    cases.emplace_back(Input::Area, c);
+  }
+  return cases;
+}
+
+class CharacterRoundTrip : public ::testing::TestWithParam<std::tuple<Input, Characters>> {};
+
+TEST_P(CharacterRoundTrip, TextReadsWhatWasWritten) {
+  const auto& [kind, c] = GetParam();
+  std::unique_ptr<DesktopTextControl> input(Make(kind));
+  const QString text = QString::fromUtf8(c.text);
+  const QString read = c.read ? QString::fromUtf8(c.read) : text;
+  int changes = 0;
+  input->TextChanged = [&] { ++changes; };
+  input->Text(text);
+  EXPECT_EQ(input->Text(), read);
+  EXPECT_EQ(changes, 1);
+  // Written again, it is the same text: no change.
+  input->Text(read);
+  EXPECT_EQ(changes, 1);
+  input->SelectAll();
+  EXPECT_EQ(input->SelectedText(), read);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothInputs, CharacterRoundTrip, ::testing::ValuesIn(CharacterCases()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == Input::Field ? "Field_" : "Area_") +
+                                  std::get<1>(info.param).name;
+                         });
 
 // ---------------------------------------------------------------------------
 // Format, colours, Beep
