@@ -442,7 +442,8 @@ TEST_F(SimpleEditorInsert, ItemVisibilityRecordsHiddenItemsAndAlwaysResizes) {
   EXPECT_EQ(e().hiddenToolbarItems_.size(), 2u);
 
   e().ToolbarItemVisible_Custom(QStringLiteral("b'1"), false);
-  EXPECT_EQ(sent().value(0), QStringLiteral("$('#b\\'1').css('display','none');"));
+  // The quote is escaped for the selector (\') and then for the script text.
+  EXPECT_EQ(sent().value(0), QStringLiteral("$('#b\\\\\\'1').css('display','none');"));
   EXPECT_EQ(e().hiddenToolbarItems_.size(), 2u);
 }
 
