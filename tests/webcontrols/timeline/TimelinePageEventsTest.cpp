@@ -22,8 +22,12 @@ class TimelinePageEvents : public WebPageTest {
  protected:
   TestTimeline* add() {
     timeline = Add<TestTimeline>(800, 400);
+    // A rebuild reports its range whenever the page gets to it, so range
+    // reports are left out of the messages these tests compare.
     timeline->ExecuteEvent.AddHandler([this](const QString& name, const fw::Ref<fw::JSONItem>&) {
-      if (!name.startsWith(QLatin1String("kestova-test-mark-")) && name != QLatin1String("flush")) names << name;
+      if (!name.startsWith(QLatin1String("kestova-test-mark-")) && name != QLatin1String("flush") &&
+          name != QLatin1String("onRangeChanged"))
+        names << name;
     });
     return timeline;
   }
@@ -65,7 +69,7 @@ class TimelinePageEvents : public WebPageTest {
   }
 
   TestTimeline* timeline = nullptr;
-  QStringList names;  // page messages other than the fixture's marks
+  QStringList names;  // page messages other than the fixture's marks and range reports
 };
 
 TEST_F(TimelinePageEvents, HooksClassesSelectionRightClicksAndBarDrags) {
