@@ -10,6 +10,7 @@
 int main(int argc, char** argv) {
   // The font configuration loads while the Qt application is made.
   KestovaStartup::LoadFontsAhead();
+  KestovaStartup::AllowWebViewsForSuperUser();
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);

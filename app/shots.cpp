@@ -154,6 +154,7 @@ int main(int argc, char** argv) {
   const QString folder = QString::fromLocal8Bit(argv[1]);
   const QString suffix = QString::fromLocal8Bit(argv[2]);
   KestovaStartup::LoadFontsAhead();
+  KestovaStartup::AllowWebViewsForSuperUser();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   ShotsApplication qt(argc, argv);
   KestovaStartup::UseSystemFont();

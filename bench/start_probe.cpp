@@ -112,6 +112,7 @@ void finishAfterFirstCompletePaint(ProbeApplication& app, std::function<bool()> 
 int main(int argc, char** argv) {
 #ifdef KESTOVA_START_MAIN_WINDOW
   KestovaStartup::LoadFontsAhead();
+  KestovaStartup::AllowWebViewsForSuperUser();
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   ProbeApplication qt(argc, argv);
   KestovaStartup::UseSystemFont();

@@ -14,9 +14,11 @@
 #include <QFontDatabase>
 #include <QImageReader>
 #include <QThreadPool>
+#include <QtGlobal>
 #include <cstdio>
 #include <future>
 #include <memory>
+#include <unistd.h>
 
 namespace KestovaStartup {
 
@@ -53,6 +55,13 @@ void LoadFontsAhead() {
     done->set_value();
   });
 }
+
+void AllowWebViewsForSuperUser(bool superUser) {
+  static const char kVariable[] = "QTWEBENGINE_DISABLE_SANDBOX";
+  if (superUser && !qEnvironmentVariableIsSet(kVariable)) qputenv(kVariable, "1");
+}
+
+void AllowWebViewsForSuperUser() { AllowWebViewsForSuperUser(geteuid() == 0); }
 
 void InitFileTypes() {
   AnyTypes::Initialize();
@@ -112,6 +121,7 @@ void UseSystemFont() {
 
 int Main(int argc, char** argv) {
   LoadFontsAhead();
+  AllowWebViewsForSuperUser();
   // Web views need one shared GL context, set before the application exists.
   QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
   QApplication qt(argc, argv);

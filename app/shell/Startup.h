@@ -30,6 +30,14 @@ int Main(int argc, char** argv);
 // process.
 void LoadFontsAhead();
 
+// The web engine's sandbox refuses the super-user and ends the process when
+// the first web view opens. Run as the super-user (superUser), the program
+// turns the sandbox off as the launcher does (QTWEBENGINE_DISABLE_SANDBOX),
+// unless the environment already says; otherwise it leaves the sandbox on.
+// Call it before the Qt application; every program entry does.
+void AllowWebViewsForSuperUser(bool superUser);
+void AllowWebViewsForSuperUser();
+
 // The program's system font, set on the Qt application before any window:
 // Liberation Sans at the platform's size. The demonstration windows were
 // designed for a system font with the metrics of Helvetica and Arial, which

@@ -21,8 +21,9 @@
 // goes or the object is removed: a removed object's later edits send nothing.
 //
 // Dates cross into the page as "moment.unix(<seconds since 1970>)", one
-// fractional digit at most. Ids are inserted unescaped (letters only); texts
-// between quotes pass EscapeString, contents and bar titles ParseForIcon first.
+// fractional digit at most. Ids may be any text: they enter scripts through
+// EscapeID, so the page holds the exact id; texts between quotes pass
+// EscapeString, contents and bar titles ParseForIcon first.
 //
 // The timeline takes over its base's ControlReady, ExecuteEvent,
 // FileDropped, Resized and Setup events and the viewer's key and print

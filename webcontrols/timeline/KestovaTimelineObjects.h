@@ -29,7 +29,7 @@ class KestovaTimelineGroup : public fw::Object {
   KestovaTimelineGroup();
   KestovaTimelineGroup(const QString& content, const QString& helpTag);
 
-  // The group's id in the page (letters only; found ignoring case).
+  // The group's id in the page: any text, sent exactly (found ignoring case).
   QString ID;
   // Free for the application.
   fw::Variant Tag;

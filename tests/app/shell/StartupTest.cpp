@@ -197,3 +197,40 @@ TEST(Startup, TheBuildDateIsFixedAndNewOnEveryCall) {
 }
 
 TEST(Startup, TheApplicationAccessorIsNilWithoutAnApplication) { EXPECT_EQ(App::Current(), nullptr); }
+
+// The web engine reads its sandbox switch once, at its first view; the test
+// process has it set for every test, so each case puts it back.
+struct WebSandboxCase {
+  bool superUser;
+  const char* before;  // Nil: unset
+  const char* after;   // Nil: unset
+};
+
+class StartupWebSandbox : public testing::TestWithParam<WebSandboxCase> {
+ protected:
+  static constexpr char kVariable[] = "QTWEBENGINE_DISABLE_SANDBOX";
+  void SetUp() override { saved_ = qgetenv(kVariable); wasSet_ = qEnvironmentVariableIsSet(kVariable); }
+  void TearDown() override {
+    if (wasSet_) qputenv(kVariable, saved_);
+    else qunsetenv(kVariable);
+  }
+
+ private:
+  QByteArray saved_;
+  bool wasSet_ = false;
+};
+
+TEST_P(StartupWebSandbox, OnlyTheSuperUserTurnsTheSandboxOffAndAChoiceOfTheEnvironmentStands) {
+  const WebSandboxCase& c = GetParam();
+  if (c.before) qputenv(kVariable, c.before);
+  else qunsetenv(kVariable);
+  KestovaStartup::AllowWebViewsForSuperUser(c.superUser);
+  EXPECT_EQ(qEnvironmentVariableIsSet(kVariable), c.after != nullptr);
+  if (c.after) {
+    EXPECT_EQ(qgetenv(kVariable), QByteArray(c.after));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, StartupWebSandbox,
+                         testing::Values(WebSandboxCase{true, nullptr, "1"}, WebSandboxCase{false, nullptr, nullptr},
+                                         WebSandboxCase{true, "yes", "yes"}, WebSandboxCase{false, "1", "1"}));
