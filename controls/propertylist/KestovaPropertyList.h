@@ -139,7 +139,9 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // The model as XML: "root", one element per section, one per row; spaces
   // in names written as "_". A name that cannot be an element name even so
   // is carried exactly by the attribute "Text" (a section) or "Name" (a
-  // row) under a stand-in element name, which FromXML reads in its place.
+  // row) under a stand-in element name, which FromXML reads in its place;
+  // a name holding "_" carries that attribute beside its usual element
+  // name, since the element name alone reads each "_" back as a space.
   // XMLException naming the text when a name holds characters XML cannot
   // carry at all (control characters).
   virtual QString ToXML() const;

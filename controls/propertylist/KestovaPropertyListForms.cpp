@@ -251,13 +251,17 @@ QString KestovaPropertyList::ToXML() const {
   document.PreserveWhitespace(true);
   // Spaces become "_". A name that the XML reader would not read back even
   // then ("Font (pt)", "Colour 😀", ":a") goes into an attribute, under a
-  // stand-in element name, so that a saved list always reads back. Only a
-  // name holding characters XML cannot carry at all is refused, by the name
-  // it had, before any text is written.
+  // stand-in element name, so that a saved list always reads back. So does
+  // one holding "_" ("a_b"), beside its usual element name: read from the
+  // element name alone, each "_" would come back a space. Only a name
+  // holding characters XML cannot carry at all is refused, by the name it
+  // had, before any text is written.
   const auto element = [&document](const QString& name, const QString& attribute) {
     const QString form = QString(name).replace(u' ', u'_');
     try {
-      return document.CreateElement(form);
+      const fw::Ref<fw::XMLNode> node = document.CreateElement(form);
+      if (name.contains(u'_')) node->SetAttribute(attribute, name);
+      return node;
     } catch (const fw::XMLException& e) {
       if (e.ErrorNumber() != int(fw::XMLDocument::ErrorCodes::InvalidName)) throw;
     }

@@ -77,7 +77,13 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   // DTEND before its DTSTART: a day added there would move the end by a day
   // on every trip through the text.
   if (*endDay != *startDay && end.Hour() == 0 && end.Minute() == 0 && end.Second() == 0) return endDay;
-  return endDay->AddInterval(fw::DateInterval(0, 0, 1));
+  const fw::DateInterval oneDay(0, 0, 1);
+  const Ref<DateTime> dayAfter = endDay->AddInterval(oneDay);
+  // An end during the day before the start's: the day after it is the
+  // start's own day, which reads back as an event of no length, and that is
+  // written ending a day after its start. It is written so the first time.
+  if (*dayAfter == *startDay) return startDay->AddInterval(oneDay);
+  return dayAfter;
 }
 
 // ---- Reading ---------------------------------------------------------------

@@ -38,9 +38,11 @@ QString FrequencyWord(int64_t frequency);
 QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay);
 // The exclusive end day of an all-day event: local midnight of the end's
 // day, or of the day after when the end is not itself a midnight on another
-// day than the start's (an end before the start that is a midnight stays,
-// so that what is read writes back the same). Nil when the event, its start
-// or its end is Nil.
+// day than the start's; never the start's own day, which would read back as
+// an event of no length (an end during the day before the start's gives
+// the day after the start). An end before the start that is a midnight
+// stays, so that what is read writes back the same. Nil when the event, its
+// start or its end is Nil.
 fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
 // ---- Reading ---------------------------------------------------------------

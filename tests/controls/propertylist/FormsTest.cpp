@@ -343,12 +343,14 @@ TEST_F(JSONForm, XMLWhiteSpaceFromTheJSONFormAndBetweenElements) {
 }
 
 // Section and row names put into element names: an ordinary one in the
-// plain form (spaces as "_"), one that the XML reader would refuse there
-// exactly in an attribute; either way it reads back as it was.
+// plain form (spaces as "_"), one holding "_" in that form with its exact
+// text in an attribute too, one that the XML reader would refuse there
+// exactly in an attribute; each reads back as it was.
+enum class NameForm { Plain, PlainWithText, StandIn };
 struct XMLNameCase {
   const char* name;
   QString text;
-  bool plainForm;
+  NameForm form;
 };
 void PrintTo(const XMLNameCase& c, std::ostream* os) { *os << c.name; }
 
@@ -360,10 +362,17 @@ TEST_P(XMLNames, ComeBackAsTheyWere) {
   PropertyListHeader::Create(text, list, true)->Children = {Row(text, "12", Types::Normal),
                                                             Row("Plain", "x", Types::Normal)};
   const QString xml = list->ToXML();
-  if (GetParam().plainForm) {
-    EXPECT_TRUE(xml.contains(u'<' + QString(text).replace(u' ', u'_') + QStringLiteral(" Visible="))) << xml.toStdString();
+  const QString element = u'<' + QString(text).replace(u' ', u'_');
+  if (GetParam().form == NameForm::Plain) {
+    EXPECT_TRUE(xml.contains(element + QStringLiteral(" Visible="))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("Text=\""))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("Name=\""))) << xml.toStdString();
+  } else if (GetParam().form == NameForm::PlainWithText) {
+    EXPECT_TRUE(xml.contains(element + QStringLiteral(" Text=\"") + text + QStringLiteral("\" Visible=")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(element + QStringLiteral(" Name=\"") + text + QStringLiteral("\" Type=")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral("<Plain Type="))) << "a name without \"_\" as before";
   }
   list->FromXML(xml);
   ASSERT_EQ(list->Headers.size(), 1u);
@@ -378,17 +387,36 @@ TEST_P(XMLNames, ComeBackAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(
     Forms, XMLNames,
-    testing::Values(XMLNameCase{"Spaces", QStringLiteral("Font size"), true},
-                    XMLNameCase{"Accents", QStringLiteral("Gr\u00F6\u00DFe"), true},
-                    XMLNameCase{"Emoji", QStringLiteral("Colour ") + QString::fromUcs4(U"\U0001F600", 1), false},
-                    XMLNameCase{"LeadingColon", QStringLiteral(":a"), false},
-                    XMLNameCase{"TwoColons", QStringLiteral("a:b:c"), false},
-                    XMLNameCase{"Brackets", QStringLiteral("Font (pt)"), false},
-                    XMLNameCase{"Digit", QStringLiteral("1st"), false},
-                    XMLNameCase{"Empty", QString(), false},
-                    XMLNameCase{"UnderscoreKeptExactly", QStringLiteral("a_b & c"), false},
-                    XMLNameCase{"LongerThanTheReaderTakes", QString(5000, QLatin1Char('n')), false}),
+    testing::Values(XMLNameCase{"Spaces", QStringLiteral("Font size"), NameForm::Plain},
+                    XMLNameCase{"Accents", QStringLiteral("Gr\u00F6\u00DFe"), NameForm::Plain},
+                    XMLNameCase{"Underscore", QStringLiteral("a_b"), NameForm::PlainWithText},
+                    XMLNameCase{"LeadingUnderscore", QStringLiteral("_a"), NameForm::PlainWithText},
+                    XMLNameCase{"TrailingUnderscore", QStringLiteral("a_"), NameForm::PlainWithText},
+                    XMLNameCase{"DoubleUnderscore", QStringLiteral("a__b"), NameForm::PlainWithText},
+                    XMLNameCase{"UnderscoreAlone", QStringLiteral("_"), NameForm::PlainWithText},
+                    XMLNameCase{"SpacesAndUnderscores", QStringLiteral("max_width of _row"), NameForm::PlainWithText},
+                    XMLNameCase{"SpaceThenUnderscore", QStringLiteral("a _b"), NameForm::PlainWithText},
+                    XMLNameCase{"Emoji", QStringLiteral("Colour ") + QString::fromUcs4(U"\U0001F600", 1),
+                                NameForm::StandIn},
+                    XMLNameCase{"LeadingColon", QStringLiteral(":a"), NameForm::StandIn},
+                    XMLNameCase{"TwoColons", QStringLiteral("a:b:c"), NameForm::StandIn},
+                    XMLNameCase{"Brackets", QStringLiteral("Font (pt)"), NameForm::StandIn},
+                    XMLNameCase{"Digit", QStringLiteral("1st"), NameForm::StandIn},
+                    XMLNameCase{"Empty", QString(), NameForm::StandIn},
+                    XMLNameCase{"UnderscoreKeptExactly", QStringLiteral("a_b & c"), NameForm::StandIn},
+                    XMLNameCase{"LongerThanTheReaderTakes", QString(5000, QLatin1Char('n')), NameForm::StandIn}),
     [](const testing::TestParamInfo<XMLNameCase>& info) { return std::string(info.param.name); });
+
+// A document of another writer, or of before names carried their text:
+// without the attribute every "_" of an element name reads as a space.
+TEST_F(JSONForm, XMLNamesWithoutTheirTextReadUnderscoresAsSpaces) {
+  NewList();
+  list->FromXML(R"(<root><a__b_ Visible="True"><_x_y Type="0" Visible="True">v</_x_y></a__b_></root>)");
+  ASSERT_EQ(list->Headers.size(), 1u);
+  EXPECT_EQ(list->Headers[0]->Text, "a  b ");
+  ASSERT_EQ(list->Headers[0]->Children.size(), 1u);
+  EXPECT_EQ(list->Headers[0]->Children[0]->Name, " x y");
+}
 
 TEST_F(JSONForm, XMLRefusesANameItCannotCarryByTheText) {
   NewList();

@@ -248,6 +248,10 @@ TEST(ICalendarText, AllDayEndsAreExclusive) {
                         Case{"2024-03-05 00:00", "2024-03-07 15:00", "20240308"},
                         Case{"2024-03-05 00:00", "2024-03-05 00:00", "20240306"},
                         Case{"2024-03-05 09:00", "2024-03-03 10:00", "20240304"},
+                        // The day after would be the start's own day, which
+                        // reads as no length and is written a day longer.
+                        Case{"2024-03-05 09:00", "2024-03-04 10:00", "20240306"},
+                        Case{"2024-03-05 00:00", "2024-03-04 23:59", "20240306"},
                         // A midnight before the start is itself the boundary
                         // (a DTEND before its DTSTART, as read): a day added
                         // would move it on every trip.
@@ -511,6 +515,68 @@ INSTANTIATE_TEST_SUITE_P(
                              "BEGIN:VEVENT\r\nDTSTART:99991231T235959Z\r\nEND:VEVENT",
                              "DTSTART:99991231T235959"}),
     [](const testing::TestParamInfo<TripCase>& info) { return std::string(info.param.name); });
+
+// An all-day start with ends of every kind: before, on and after the start's
+// day, at midnight and not, in UTC and in a zone. Written once, the text
+// reads into an event that writes the same text and reads the same again;
+// the ordinary ends keep their usual exclusive day.
+struct AllDayEndCase {
+  const char* name;
+  const char* dtend;    // the DTEND line after DTSTART;VALUE=DATE:20240403
+  const char* written;  // the DTEND line written
+};
+
+void PrintTo(const AllDayEndCase& c, std::ostream* os) { *os << c.name; }
+
+class ICalendarAllDayEnd : public testing::TestWithParam<AllDayEndCase> {};
+
+TEST_P(ICalendarAllDayEnd, IsWrittenOnceForGood) {
+  const auto moments = [](const Calendar& cal) {
+    const auto e = cal.EventAt(0);
+    return e->StartDateTime()->SQLDateTime().toStdString() + "|" + e->EndDateTime()->SQLDateTime().toStdString() +
+           "|" + (e->AllDay() ? "all" : "timed");
+  };
+  Calendar read;
+  read.FromICS(QStringLiteral("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240403\r\n") +
+               QString::fromUtf8(GetParam().dtend) + QStringLiteral("\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
+  ASSERT_EQ(read.LastEventIndex(), 0);
+  const QString first = read.ToICS();
+  const std::vector<std::string> lines = eventLines(first);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "DTSTART;VALUE=DATE:20240403"), lines.end()) << first.toStdString();
+  EXPECT_NE(std::find(lines.begin(), lines.end(), GetParam().written), lines.end()) << first.toStdString();
+  Calendar once;
+  once.FromICS(first);
+  ASSERT_EQ(once.LastEventIndex(), 0);
+  const QString second = once.ToICS();
+  EXPECT_EQ(second.toStdString(), first.toStdString());
+  Calendar twice;
+  twice.FromICS(second);
+  ASSERT_EQ(twice.LastEventIndex(), 0);
+  EXPECT_EQ(moments(twice), moments(once));
+}
+
+// Berlin is two hours east of UTC in April.
+INSTANTIATE_TEST_SUITE_P(
+    Forms, ICalendarAllDayEnd,
+    testing::Values(AllDayEndCase{"TwoDaysBeforeAtNoon", "DTEND:20240401T120000", "DTEND;VALUE=DATE:20240402"},
+                    AllDayEndCase{"DayBeforeAtMidnight", "DTEND:20240402T000000", "DTEND;VALUE=DATE:20240402"},
+                    AllDayEndCase{"DayBeforeAtNoon", "DTEND:20240402T120000", "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"DayBeforeAtNoonUtc", "DTEND:20240402T100000Z", "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"DayBeforeAtMidnightFromUtc", "DTEND:20240401T220000Z",
+                                  "DTEND;VALUE=DATE:20240402"},
+                    AllDayEndCase{"DayBeforeInAZone", "DTEND;TZID=UTC+03:20240402T130000",
+                                  "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"StartDayAsADate", "DTEND;VALUE=DATE:20240403", "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"StartDayAtNoon", "DTEND:20240403T120000", "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"StartDayFromUtcAcrossMidnight", "DTEND:20240402T230000Z",
+                                  "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"NextDayAsADate", "DTEND;VALUE=DATE:20240404", "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"NextDayAtMidnight", "DTEND:20240404T000000", "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"NextDayAtMidnightInAZone", "DTEND;TZID=UTC+03:20240404T010000",
+                                  "DTEND;VALUE=DATE:20240404"},
+                    AllDayEndCase{"LaterDayAtHalfPastThree", "DTEND:20240405T153000", "DTEND;VALUE=DATE:20240406"},
+                    AllDayEndCase{"LaterDayFromUtc", "DTEND:20240405T220000Z", "DTEND;VALUE=DATE:20240406"}),
+    [](const testing::TestParamInfo<AllDayEndCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ICalendar, EveryKindOfEventComesBack) {
   auto weekly = add(HourAt("2024-03-06 09:00", QStringLiteral("Weekly, \"quoted\"; with\\slash")));

@@ -695,6 +695,38 @@ TEST_F(CalendarEvents, AMomentPastTheLastYearIsHeldThereAndReadsBack) {
   EXPECT_EQ(when(second.calendar->events_[0]->StartDate()), QStringLiteral("9999-12-31 23:59:59"));
 }
 
+// An all-day event of another writer, with ends before, on and after its
+// start's day: its export, read back, exports the same text and reads into
+// the same event again (the end's day after is written once, as a moment).
+TEST_F(CalendarEvents, AnAllDayEndIsWrittenOnceForGood) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"DTEND:20240402T120000", "DTEND:2024-04-03T00:00:00"},
+      {"DTEND:20240402T000000", "DTEND:2024-04-03T00:00:00"},
+      {"DTEND;VALUE=DATE:20240403", "DTEND:2024-04-04T00:00:00"},
+      {"DTEND;VALUE=DATE:20240404", "DTEND:2024-04-05T00:00:00"},
+      {"DTEND:20240405T153000Z", "DTEND:2024-04-06T00:00:00"},
+  };
+  const auto moments = [](const Recorded& r) {
+    const fw::Ref<Event>& e = r.calendar->events_.at(0);
+    return when(e->StartDate()) + u'|' + when(e->EndDate()) + (e->AllDay() ? u'A' : u'T');
+  };
+  for (const auto& [dtend, written] : cases) {
+    Recorded read;
+    read.calendar->ICSImport(QStringLiteral("BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240403\r\n%1\r\nEND:VEVENT")
+                                 .arg(QLatin1String(dtend)));
+    ASSERT_EQ(read.calendar->events_.size(), 1u) << dtend;
+    const QString first = read.calendar->ICSExport(QStringLiteral("x"));
+    EXPECT_TRUE(icsLines(first).contains(QLatin1String(written))) << dtend << "\n" << first.toStdString();
+    Recorded once;
+    once.calendar->ICSImport(first);
+    const QString second = once.calendar->ICSExport(QStringLiteral("x"));
+    EXPECT_EQ(second.toStdString(), first.toStdString()) << dtend;
+    Recorded twice;
+    twice.calendar->ICSImport(second);
+    EXPECT_EQ(moments(twice), moments(once)) << dtend;
+  }
+}
+
 TEST_F(CalendarEvents, ImportKeepsItsVendorAndStructureRules) {
   c.ICSImport(
       QStringLiteral("END:VEVENT\r\n"                       // nothing open: nothing added
