@@ -204,6 +204,16 @@ void designLog(KestovaListbox& log) {
   log.AllowFocus(false);
 }
 
+// The two colour swatches of the format page (text and highlight): black,
+// no hex text, glare, or borders drawn, a white inner border colour and a
+// glare level of 150 for whoever turns them on, and the page showing around
+// them.
+void designSwatch(KestovaColorPicker& swatch) {
+  swatch.Brightness(150);
+  swatch.InnerBorderColor(Color::RGB(255, 255, 255));
+  swatch.Transparent(true);
+}
+
 fw::DesktopUIControl* make(const ControlDesign& d) {
   const QString text = QString::fromUtf8(d.text ? d.text : "");
   switch (d.kind) {
@@ -261,8 +271,11 @@ fw::DesktopUIControl* make(const ControlDesign& d) {
       menu->SelectedRowIndex(d.selectedRow);
       return menu;
     }
-    case Kind::ColorPicker:
-      return new KestovaColorPicker;
+    case Kind::ColorPicker: {
+      auto* swatch = new KestovaColorPicker;
+      designSwatch(*swatch);
+      return swatch;
+    }
     case Kind::Separator:
       return new KestovaSeparator;
     case Kind::SearchField:

@@ -323,6 +323,7 @@ void windowSimpleEditorInsertTable::btnOKPressed() {
   if (!(rows > 0)) return;
   const double columns = fw::Val(fldCols()->Text());
   if (!(columns > 0)) return;
+  if (!editorWindow_) throw fw::NilObjectException(QStringLiteral("The insert-table dialog has no editor window"));
   editorWindow_->kwhMain()->InsertTable(dialogWholeNumber(fldRows()->Text()), dialogWholeNumber(fldCols()->Text()));
   Close();
 }

@@ -9,6 +9,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Place.h"
 
+#include <QPointer>
 #include <QString>
 #include <cstdint>
 
@@ -82,7 +83,9 @@ class windowSimpleEditorAddImage : public SimpleEditorPromptDialog {
 };
 
 // Rows and columns; OK inserts the table into the opener's editor and
-// closes, or stays open while either count is not above 0.
+// closes, or stays open while either count is not above 0. Made without an
+// opener (or once the opener is gone), OK with two valid counts raises
+// NilObjectException and the dialog stays open.
 class windowSimpleEditorInsertTable : public fw::DesktopWindow {
  public:
   explicit windowSimpleEditorInsertTable(windowSimpleEditor* editorWindow);
@@ -93,5 +96,6 @@ class windowSimpleEditorInsertTable : public fw::DesktopWindow {
 
  private:
   void btnOKPressed();
-  windowSimpleEditor* editorWindow_;
+  // Watched, not owned: a closed opener reads as Nil, never as a dangling window.
+  QPointer<windowSimpleEditor> editorWindow_;
 };

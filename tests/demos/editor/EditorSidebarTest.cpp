@@ -309,6 +309,28 @@ TEST_F(EditorWindow, ApplyAtTheOpeningValuesSendsTheTwelveSettersInOrder) {
   EXPECT_TRUE(recorder.Texts().join(QString()).contains(QLatin1String("css('font-size', '72px')")));
 }
 
+// Both swatches of the format page open alike: opaque black with no hex
+// text, glare level 150, a white inner and a black outer border colour,
+// nothing drawn over the colour, see-through, and kept out of the focus chain.
+TEST_F(EditorWindow, FormatSwatchesOpenWithTheirDesign) {
+  for (KestovaColorPicker* swatch : {w->formatColorField(), w->formatHighlightField()}) {
+    SCOPED_TRACE(swatch->Name().toStdString());
+    EXPECT_EQ(swatch->ColorValue(), fw::Color::RGB(0, 0, 0));
+    EXPECT_EQ(swatch->HexValue(), QString());
+    EXPECT_EQ(swatch->Brightness(), 150);
+    EXPECT_EQ(swatch->InnerBorderColor(), fw::Color::RGB(255, 255, 255));
+    EXPECT_EQ(swatch->OuterBorderColor(), fw::Color::RGB(0, 0, 0));
+    EXPECT_TRUE(swatch->RealTime());
+    EXPECT_FALSE(swatch->ShowGlare());
+    EXPECT_FALSE(swatch->ShowInnerBorder());
+    EXPECT_FALSE(swatch->ShowOuterBorder());
+    EXPECT_TRUE(swatch->Transparent());
+    EXPECT_FALSE(swatch->AllowFocus());
+    EXPECT_TRUE(swatch->AllowFocusRing());
+    EXPECT_FALSE(swatch->AllowTabs());
+  }
+}
+
 TEST_F(EditorWindow, FaceMenuListsTheEditorsFontsInOrder) {
   auto* menu = w->formatFaceMenu();
   KestovaEditorFonts* fonts = editor->Fonts();

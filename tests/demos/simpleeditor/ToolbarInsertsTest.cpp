@@ -12,10 +12,12 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Dialogs.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
+#include "tests/support/CaughtExceptions.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QPushButton>
 #include <optional>
 #include <QTemporaryDir>
 
@@ -484,6 +486,35 @@ TEST_F(Dialogs, TableDialogCounts) {
       EXPECT_TRUE(stillOpen) << c.rows;
     }
   }
+}
+
+// Made without a window, the dialog has no editor to insert into: OK with
+// two valid counts raises NilObjectException, to its caller and, from a
+// click, to the barrier; nothing is inserted and the dialog stays open.
+TEST_F(Dialogs, TableDialogWithoutAWindowRaisesNilObjectAndStaysOpen) {
+  QPointer<windowSimpleEditorInsertTable> d = new windowSimpleEditorInsertTable(nullptr);
+  std::vector<QString> reported;
+  bool stillOpen = false;
+  answer = [&](fw::DesktopWindow& win) {
+    set(win, "fldRows", QStringLiteral("3"));
+    set(win, "fldCols", QStringLiteral("4"));
+    EXPECT_THROW(ok(win), fw::NilObjectException);
+    {
+      testsupport::CaughtExceptions caught;
+      field<fw::DesktopButton>(win, "btnOK")->findChild<QPushButton*>()->click();
+      reported = caught.messages;
+    }
+    // A count that fails its test stops before the window is wanted.
+    set(win, "fldRows", QStringLiteral("0"));
+    EXPECT_NO_THROW(ok(win));
+    stillOpen = !win.IsClosed();
+    if (stillOpen) win.Close();
+  };
+  Take();
+  d->ShowModal(nullptr);
+  EXPECT_EQ(reported.size(), 1u);
+  EXPECT_TRUE(stillOpen);
+  EXPECT_FALSE(sent().contains(QStringLiteral("newtable_")));
 }
 
 }  // namespace
