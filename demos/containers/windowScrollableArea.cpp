@@ -35,7 +35,6 @@ windowScrollableArea::windowScrollableArea(const fw::Ref<fw::DatabaseRow>& produ
                             kLeftTop);
   pmScrollbars_->AddAllRows({QStringLiteral("Auto"), QStringLiteral("AlwaysVisible"), QStringLiteral("AlwaysHidden")});
   pmScrollbars_->SelectedRowIndex(0);
-  pmScrollbars_->Tooltip(QStringLiteral("Scrollbar visibility"));
   AddControl(pmScrollbars_);
   pmScrollbars_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmScrollbarsSelectionChanged(); };
 
@@ -44,7 +43,6 @@ windowScrollableArea::windowScrollableArea(const fw::Ref<fw::DatabaseRow>& produ
   pmContainerSize_->AddAllRows(
       {QStringLiteral("None"), QStringLiteral("FillWidth"), QStringLiteral("FillHeight"), QStringLiteral("Both")});
   pmContainerSize_->SelectedRowIndex(0);
-  pmContainerSize_->Tooltip(QStringLiteral("Container size"));
   AddControl(pmContainerSize_);
   pmContainerSize_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     pmContainerSizeSelectionChanged();
