@@ -136,6 +136,8 @@ void wndLayout::createControls0() {
   fw::Place(bevel, QStringLiteral("BevelButton1"), 518, 369, 60, 22, kLeftTop);
   bevel->Caption(QStringLiteral("Untitled"));
   bevel->AllowFocus(true);
+  // AllowTabStop(true) restates the default here and below, and stays: the
+  // setter reapplies the native focus policy on every call.
   bevel->AllowTabStop(true);
   bevel->TabIndex(4);
   AddControl(bevel);

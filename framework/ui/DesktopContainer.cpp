@@ -37,6 +37,7 @@ void DesktopContainer::embed(ControlParent* parent, QWidget* surface, int left, 
   // Placed and positioned before it opens, so its Opening sees its place.
   setParent(surface);
   move(left, top);
+  takeLockGaps();
   setVisible(Visible());
   if (parent->IsOpen()) {
     openTree();

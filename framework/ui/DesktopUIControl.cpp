@@ -179,25 +179,60 @@ struct ControlTree {
     for (QWidget* stop : stops) reanchor(stop);
   }
 
-  // Applies the locks of the controls under a surface that grew by delta.
-  static void applyLocks(const QWidget* surface, QSize delta) {
-    if (delta.isNull()) return;
+  // Applies the locks of the controls under a surface whose size was
+  // oldSize. Each control's place is worked out afresh from its parent's
+  // size and the distances it keeps, never by adding up the changes: a
+  // shrink that a width of 0 cannot follow is not lost, and growing back
+  // gives the layout as it was.
+  static void applyLocks(const QWidget* surface, QSize oldSize) {
+    const QSize grown = surface->size() - oldSize;
     std::vector<DesktopUIControl*> controls;
     children(surface, controls);
     for (DesktopUIControl* c : controls) {
+      const QWidget* parent = c->parentWidget();
+      if (!parent) continue;
+      const QSize now = parent->size();
+      DesktopUIControl::LockGaps& gaps = c->lockGaps_;
+      if (gaps.parent != parent || gaps.geometry != c->geometry()) {
+        // Placed, moved or sized by code since the locks last saw it: its
+        // distances are those it had then, against its parent's size then
+        // (a page or plain widget between changed as the surface did).
+        const QSize then = gaps.parent == parent ? gaps.parentSize : now - grown;
+        takeGaps(c, then);
+      }
       QRect g = c->geometry();
       if (c->lockRight_) {
-        if (c->lockLeft_) g.setWidth(std::max(0, g.width() + delta.width()));
-        else g.moveLeft(g.left() + delta.width());
+        const int64_t right = int64_t(now.width()) - gaps.right;
+        if (c->lockLeft_) g.setWidth(int(std::clamp<int64_t>(right - g.left(), 0, QWIDGETSIZE_MAX)));
+        else g.moveLeft(withinReach(right - g.width()));
       }
       if (c->lockBottom_) {
-        if (c->lockTop_) g.setHeight(std::max(0, g.height() + delta.height()));
-        else g.moveTop(g.top() + delta.height());
+        const int64_t bottom = int64_t(now.height()) - gaps.bottom;
+        if (c->lockTop_) g.setHeight(int(std::clamp<int64_t>(bottom - g.top(), 0, QWIDGETSIZE_MAX)));
+        else g.moveTop(withinReach(bottom - g.height()));
       }
-      if (g == c->geometry()) continue;
-      c->setGeometry(g);
-      c->syncSize();
+      if (g != c->geometry()) {
+        c->setGeometry(g);
+        c->syncSize();
+      }
+      // What the control made of its new place (a control may keep a height
+      // of its own) leaves the kept distances as they are; an unlocked edge
+      // keeps the distance it has now.
+      const QRect placed = c->geometry();
+      gaps.parentSize = now;
+      gaps.geometry = placed;
+      if (!c->lockRight_) gaps.right = int64_t(now.width()) - (int64_t(placed.x()) + placed.width());
+      if (!c->lockBottom_) gaps.bottom = int64_t(now.height()) - (int64_t(placed.y()) + placed.height());
     }
+  }
+
+  // Takes the control's distances to the right and bottom edges of a parent
+  // of that size.
+  static void takeGaps(DesktopUIControl* c, QSize parentSize) {
+    const QRect g = c->geometry();
+    c->lockGaps_ = {c->parentWidget(), parentSize, g,
+                    int64_t(parentSize.width()) - (int64_t(g.x()) + g.width()),
+                    int64_t(parentSize.height()) - (int64_t(g.y()) + g.height())};
   }
 };
 
@@ -223,6 +258,7 @@ void ControlParent::placeControl(DesktopUIControl* control, QWidget* surface) {
     control->Top(top);
     control->setVisible(control->visible_);
   }
+  control->takeLockGaps();
   if (IsOpen()) {
     control->openTree();
     control->joinTabOrder();
@@ -313,10 +349,12 @@ int DesktopUIControl::Top() const { return ControlTree::placeOf(this).y(); }
 
 void DesktopUIControl::Left(int left) {
   move(withinReach(int64_t(left) - ControlTree::originOf(parentWidget()).x()), y());
+  takeLockGaps();
 }
 
 void DesktopUIControl::Top(int top) {
   move(x(), withinReach(int64_t(top) - ControlTree::originOf(parentWidget()).y()));
+  takeLockGaps();
 }
 
 void DesktopUIControl::Index(int index) {
@@ -328,11 +366,18 @@ void DesktopUIControl::Index(int index) {
 void DesktopUIControl::Width(int width) {
   resize(std::max(0, width), height());
   syncSize();
+  takeLockGaps();
 }
 
 void DesktopUIControl::Height(int height) {
   resize(width(), std::max(0, height));
   syncSize();
+  takeLockGaps();
+}
+
+void DesktopUIControl::takeLockGaps() {
+  if (const QWidget* parent = parentWidget()) ControlTree::takeGaps(this, parent->size());
+  else lockGaps_ = {};
 }
 
 void DesktopUIControl::syncSize() {
@@ -344,7 +389,7 @@ void DesktopUIControl::syncSize() {
 }
 
 void DesktopUIControl::sizeChanged(QSize oldSize) {
-  if (oldSize.isValid()) ControlTree::applyLocks(this, size() - oldSize);
+  if (oldSize.isValid()) ControlTree::applyLocks(this, oldSize);
 }
 
 void DesktopUIControl::Visible(bool on) {
@@ -690,6 +735,8 @@ void DesktopUIControl::wheelEvent(QWheelEvent* e) {
 // ---------------------------------------------------------------------------
 
 bool DesktopUIControl::event(QEvent* e) {
+  // Distances kept for another parent mean nothing here.
+  if (e->type() == QEvent::ParentChange) lockGaps_ = {};
   // Qt hands a disabled widget no moves and no wheel (QWidget::event drops
   // them); a control that declared them gets them here first.
   if (!enabled_) {

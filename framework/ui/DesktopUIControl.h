@@ -15,7 +15,10 @@
 // not placed yet, its own Left and Top stand in for its place, so a design
 // may fill a group box before putting it on the window. The locks keep a
 // control's distances to the locked edges of its parent when the parent is
-// resized: locked left and right, it stretches; right only, it moves.
+// resized: locked left and right, it stretches; right only, it moves. The
+// distances are those the control had when code last placed, moved or sized
+// it (or when it was added); a parent smaller than they allow gives a width
+// or height of 0, and the parent growing back gives the same places again.
 // A disabled parent disables the controls on it; Enabled stays each
 // control's own setting.
 //
@@ -427,6 +430,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // when its window opens).
   void orderTabsWithin();
   void syncSize();
+  // Takes the distances the locks keep from where the control is now (code
+  // placed, moved or sized it).
+  void takeLockGaps();
   void openTree();
   void closeTree();
   void press(QMouseEvent* e, bool doubleClick);
@@ -444,6 +450,17 @@ class DesktopUIControl : public QWidget, public ControlParent {
   fw::MouseCursor cursor_;
   QWidget* hosted_ = nullptr;
   QSize lastSize_;
+  // The distances the locks keep from the control's right and bottom edges
+  // to its parent's, with the parent, the parent's size and the control's
+  // geometry they were taken at or last applied to: a geometry that differs
+  // was set by code since.
+  struct LockGaps {
+    const QWidget* parent = nullptr;
+    QSize parentSize;
+    QRect geometry;
+    int64_t right = 0, bottom = 0;
+  };
+  LockGaps lockGaps_;
   double lastScale_ = 0;
   // The press being tracked: its button, and whether MouseDown took it.
   Qt::MouseButton pressButton_ = Qt::NoButton;

@@ -17,6 +17,7 @@
 #include <QAbstractButton>
 #include <QColor>
 #include <QImage>
+#include <QPointer>
 
 #include <cstdlib>
 #include <map>
@@ -94,6 +95,26 @@ TEST_F(TagFieldWindow, OpensWithTheEightChosenPresetsAndAnEmptyLog) {
   EXPECT_TRUE(w->checkSelect()->Value());
   EXPECT_TRUE(field->ExactMatchesOnly);
   EXPECT_EQ(field->SearchThreshold(), 1);
+}
+
+// The user shrinks the window to 100 x 200 and drags it back: every control
+// (those inside the field and the list included) is where it was, none runs
+// past the window's edge.
+TEST_F(TagFieldWindow, ShrinkingTheWindowAndBackPutsEveryControlWhereItWas) {
+  std::vector<std::pair<QPointer<fw::DesktopUIControl>, QRect>> before;
+  for (auto* control : testsupport::ChildrenOf<fw::DesktopUIControl>(w)) before.emplace_back(control, control->geometry());
+  const QSize start = w->size();
+  w->resize(100, 200);
+  settle(*w);
+  EXPECT_EQ(w->fldAdd()->Width(), 0);
+  w->resize(start);
+  settle(*w);
+  ASSERT_EQ(w->size(), start);
+  for (const auto& [control, geometry] : before) {
+    ASSERT_FALSE(control.isNull());
+    EXPECT_EQ(control->geometry(), geometry) << control->Name().toStdString();
+  }
+  demotest::ExpectContentFits(w);
 }
 
 // Each preset's text is the opaque complement of its background; only
