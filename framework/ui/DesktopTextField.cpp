@@ -19,7 +19,7 @@ namespace {
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 // Qt's line editor, showing its text's number through a Format pattern while
-// it does not have the focus. Its own text stays the one typed (undo, the
+// it does not have the focus and the text is a number. Its own text stays the one typed (undo, the
 // cursor and the selection with it); what shows is a hidden plain editor of
 // the same look holding the formatted text, drawn in its place, so that the
 // field looks just as a plain one holding that text.
@@ -52,10 +52,13 @@ class FieldEditor final : public QLineEdit {
   }
 
  private:
-  // A null text while the editor shows its own.
+  // A null text while the editor shows its own: with no pattern, while
+  // edited, and for a text that is not wholly a number (DesktopTextField.h).
   QString formattedText() const {
-    if (pattern_.isEmpty() || hasFocus() || text().isEmpty()) return {};
-    return Format(Val(text()), pattern_);
+    if (pattern_.isEmpty() || hasFocus()) return {};
+    const QString typed = text();
+    if (!IsNumeric(Variant(typed))) return {};
+    return Format(Val(typed), pattern_);
   }
 
   // The hidden editor, made on first use, set as this one is: a child, so

@@ -4,9 +4,17 @@
 // field, so untaken they reach the window (default and cancel buttons).
 //
 // With a Format, the field shows its text's number through the pattern
-// (FormattedText: "12.4" under "####0" shows as "12") while it does not have
-// the focus, and the text as typed while it is edited; an empty text shows as
-// empty (the Hint, if any). Text stays what was typed or set either way.
+// ("12.4" under "####0" shows as "12", as FormattedText gives it) while it
+// does not have the focus, and the text as typed while it is edited. Only a
+// text that is a number shows through the pattern: the whole text, blanks at
+// its ends aside, is one number as Val reads it (an optional sign, digits
+// with an optional decimal point and exponent, or an "&h", "&o" or "&b"
+// literal; IsNumeric says so). Any other text shows as it is, since the
+// pattern would show only the 0 or the leading number Val finds in it:
+// "Cleared" shows as "Cleared", not "0", and "12 apples" as typed. An empty
+// text shows as empty (the Hint, if any), blanks as blanks. Text stays what
+// was typed or set either way; FormattedText is the pattern's form whatever
+// the text.
 
 #include "framework/ui/DesktopTextControl.h"
 

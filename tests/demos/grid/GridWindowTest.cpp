@@ -274,6 +274,33 @@ TEST_F(GridWindow, TheEmbeddedControlsShowOnlyOnceTheLastRowScrollsIn) {
   EXPECT_NEAR(w->dtpEmbed()->Height(), 200, 2.0);
 }
 
+// The embedded check box, smaller than the style's box, draws its whole frame
+// in its 13 points: a line of the frame's grey along each of its four edges.
+TEST_F(GridWindow, TheEmbeddedCheckBoxShowsItsWholeFrame) {
+  demo->ScrollPositionY(50);
+  shot();
+  ASSERT_TRUE(w->chkEmbed()->Visible());
+  for (const bool ticked : {false, true}) {
+    SCOPED_TRACE(ticked ? "ticked" : "clear");
+    w->chkEmbed()->Value(ticked);
+    settle();
+    const QImage box = kestova::test::Render(w->chkEmbed(), 1);
+    ASSERT_EQ(box.width(), int(13 * demo->ScaleFactor()));
+    // Darker than the white field and light fill, lighter than the tick.
+    const auto frame = [](QColor c) { return c.value() < 215 && c.value() > 90; };
+    const int last = box.width() - 1;
+    const auto share = [&](bool column, int at) {
+      int n = 0;
+      for (int i = 0; i <= last; ++i) n += frame(box.pixelColor(column ? at : i, column ? i : at)) ? 1 : 0;
+      return double(n) / box.width();
+    };
+    EXPECT_GT(share(true, 0), 0.6) << "left";
+    EXPECT_GT(share(false, 0), 0.6) << "top";
+    EXPECT_GT(share(true, last), 0.6) << "right";
+    EXPECT_GT(share(false, last), 0.6) << "bottom";
+  }
+}
+
 // ---- Formats ---------------------------------------------------------------------------------
 
 struct FormatCase {

@@ -2,7 +2,8 @@
 // controls in their field areas, the start state the design pins, the value
 // list kept equal to the demonstrated frame's completion values through
 // "+", "-" and "X", completion in line and word mode, every setting, the
-// clear buttons and the label click.
+// clear buttons (the cleared text field showing its word through its number
+// format) and the label click.
 
 #include "TextFieldDemoTestSupport.h"
 
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 
 #include <algorithm>
 #include <functional>
@@ -318,6 +320,36 @@ TEST_F(FieldLabelWindow, ClearButtonsDoWhatEachFrameMeans) {
   EXPECT_EQ(field->Text(), "");
   EXPECT_TRUE(messages.empty());
 }
+
+// The text field example's "#" format shows numbers through it; the word
+// its clear button writes shows as written, not as "0".
+class FieldLabelClearedPixels : public FieldLabelWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(FieldLabelClearedPixels, TheClearedFieldShowsItsWord) {
+  fw::DesktopTextField* rowHeight = w->txtRowHeight();
+  ASSERT_EQ(rowHeight->Format(), "#");
+  testinput::Click(w->ktfField(), clearButtonOf(w->ktfField(), false));
+  settle(*w);
+  ASSERT_EQ(rowHeight->Text(), "Cleared");
+  ASSERT_FALSE(rowHeight->findChild<QLineEdit*>()->hasFocus());
+  const QImage formatted = kestova::test::Render(rowHeight, GetParam());
+  // The same field without its format: the text as it is.
+  rowHeight->Format(QString());
+  settle(*w);
+  EXPECT_EQ(formatted, kestova::test::Render(rowHeight, GetParam()));
+  // A number typed over it shows through the pattern again.
+  rowHeight->Format(QStringLiteral("#"));
+  rowHeight->Text(QStringLiteral("45.4"));
+  settle(*w);
+  const QImage number = kestova::test::Render(rowHeight, GetParam());
+  rowHeight->Format(QString());
+  rowHeight->Text(QStringLiteral("45"));
+  settle(*w);
+  EXPECT_EQ(number, kestova::test::Render(rowHeight, GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, FieldLabelClearedPixels, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return "x" + std::to_string(int(info.param)); });
 
 TEST_F(FieldLabelWindow, AClickOnTheLabelShowsTheMessageAndChangesNothing) {
   testinput::Click(demo, QPointF(6, demo->Height() / 2.0));

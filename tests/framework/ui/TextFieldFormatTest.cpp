@@ -32,6 +32,14 @@ const Shown kShown[] = {
     // Nothing typed shows nothing, not a formatted 0.
     {"Empty", "", "####0", ""},
     {"NoPattern", "12.4", "", "12.4"},
+    // Only a text that is wholly a number shows through the pattern; any
+    // other shows as typed, not as the 0 or leading number read from it.
+    {"Word", "Cleared", "#", "Cleared"},
+    {"NumberThenWord", "12 apples", "####0", "12 apples"},
+    {"Blanks", "   ", "####0", "   "},
+    {"NumberInBlanks", " 7.6 ", "0", "8"},
+    {"Exponent", "-3.5e1", "0", "-35"},
+    {"Hexadecimal", "&hFF", "0", "255"},
 };
 
 class FieldFormat : public kestova::test::ControlTest,
