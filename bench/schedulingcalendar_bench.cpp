@@ -46,6 +46,19 @@
 // the same 200 events. Only the rows in or near view get cells, the day
 // index files the days that hold events, and a press finds its day by
 // arithmetic: about 1, at most 2.
+//
+// BM_CalendarYearListPaintRatio: a paint of the YearList of 4,000 one-day
+// all-day events with its rows made anew, over the same with 400. Each
+// row's keys are read once before the exchange sort, so its comparisons
+// are cheap: about 8, the larger paint tens of milliseconds ("many_ms"),
+// not seconds.
+//
+// BM_CalendarHostileMonthListPaintRatio: a paint of the MonthList of a
+// daily all-day series of 12,000-day occurrences (310,000 rows, as a
+// hostile file may hold), its rows made anew, over a MonthList of 400
+// events of an hour. Each day of the rows is made once and shared, and
+// past the exchange sort's limit a stable sort orders the rows: the larger
+// paint ("many_ms") well under a second.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -438,3 +451,82 @@ static void BM_CalendarMonthBoundsPressRatio(benchmark::State& state) {
   boundsRatio(state, [](KestovaVuvOzodorav& c, fw::Graphics&) { return timePress(c, 20); });
 }
 BENCHMARK(BM_CalendarMonthBoundsPressRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+namespace {
+
+// A YearList of 2024 holding n one-day all-day events spread over the year.
+void fillYearOfDays(KestovaVuvOzodorav& calendar, int n) {
+  calendar.Width(1000);
+  calendar.Height(800);
+  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::YearList);
+  calendar.DisplayDate(at(2024, 6, 15));
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < n; ++i) {
+    const auto start = at(2024, 1, 1)->AddInterval(fw::DateInterval(0, 0, int(int64_t(i) * 366 / n)));
+    auto e = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("day %1").arg(i), "", start,
+                                              start->AddInterval(fw::DateInterval(0, 0, 1)));
+    e->AllDay(true);
+    events.push_back(e);
+  }
+  calendar.AddEvents(events);
+}
+
+// A MonthList of March 2024 with n events of an hour spread over its days.
+void fillMonthList(KestovaVuvOzodorav& calendar, int n) {
+  fillMonth(calendar, n);
+  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::MonthList);
+}
+
+// A MonthList of March 2024 holding one daily all-day series from 1996
+// whose occurrences last 12,000 days (as a hostile file may hold): every
+// occurrence the walk gives (at most 10,000) lies under each of the
+// month's 31 days.
+void fillHostileMonthList(KestovaVuvOzodorav& calendar) {
+  calendar.Width(1000);
+  calendar.Height(800);
+  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::MonthList);
+  calendar.DisplayDate(at(2024, 3, 15));
+  const auto start = at(1996, 1, 1);
+  auto series = fw::New<KestovaVuvOzodoravEvent>("long", "", start, start->AddInterval(fw::DateInterval(0, 0, 12000)));
+  series->AllDay(true);
+  series->RecurrenceFrequency(Frequency::Daily);
+  calendar.AddEvent(series);
+}
+
+// The median over the rounds of a paint with the events and rows made
+// anew, many over few; the larger case's median time in milliseconds too.
+void listPaintRatio(benchmark::State& state, KestovaVuvOzodorav& many, KestovaVuvOzodorav& few, size_t rendered) {
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  timeStalePaint(many, g, 1);  // the pages both cases then reuse
+  timeStalePaint(few, g, 1);
+  if (KestovaVuvOzodoravTestAccess::Rendered(many) != rendered) state.SkipWithError("events not rendered");
+  std::vector<double> ratios, times;
+  for (auto _ : state) {
+    const double t = timeStalePaint(many, g, 1);
+    times.push_back(t * 1000);
+    ratios.push_back(t / timeStalePaint(few, g, 1));
+  }
+  state.counters["ratio"] = Median(ratios);
+  state.counters["many_ms"] = Median(times);
+}
+
+}  // namespace
+
+static void BM_CalendarYearListPaintRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillYearOfDays(many, 4000);
+  fillYearOfDays(few, 400);
+  listPaintRatio(state, many, few, 4000);
+}
+BENCHMARK(BM_CalendarYearListPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
+
+static void BM_CalendarHostileMonthListPaintRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillHostileMonthList(many);
+  fillMonthList(few, 400);
+  listPaintRatio(state, many, few, 10000);
+}
+BENCHMARK(BM_CalendarHostileMonthListPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(5);

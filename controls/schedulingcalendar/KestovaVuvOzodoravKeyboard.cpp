@@ -17,6 +17,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
+#include "controls/schedulingcalendar/KestovaVuvOzodoravRowOrder.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/ui/Keyboard.h"
 
@@ -24,6 +25,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 using DateRef = KestovaVuvOzodorav::DateRef;
 using EventRef = KestovaVuvOzodorav::EventRef;
@@ -46,16 +48,20 @@ DateRef keyboardStep(const fw::DateTime& d, int64_t days, int64_t minutes) {
 }
 
 // Forward: the slot first, then its events by start, all-day ones first.
-// The exchange sort is kept on purpose: the order it leaves equal keys in
-// is the order the focus visits them.
-void keyboardExchangeSort(std::vector<EventRef>& events) {
-  const auto before = [](const EventRef& j, const EventRef& i) {
-    if (j->AllDay() && !i->AllDay()) return true;
-    return j->AllDay() == i->AllDay() && *j->StartDateTime() < *i->StartDateTime();
-  };
-  for (size_t i = 0; i + 1 < events.size(); ++i)
-    for (size_t j = i + 1; j < events.size(); ++j)
-      if (before(events[j], events[i])) std::swap(events[i], events[j]);
+// The row order's exchange sort is kept on purpose: the order it leaves
+// equal keys in is the order the focus visits them.
+void keyboardSortCandidates(std::vector<EventRef>& events) {
+  std::vector<KestovaVuvOzodoravRowOrder::Key> keys(events.size());
+  for (size_t i = 0; i < events.size(); ++i) {
+    const fw::DateTime& start = *events[i]->StartDateTime();
+    keys[i].second = events[i]->AllDay() ? 0 : 1;
+    keys[i].milliseconds = start.ToQDateTime().toMSecsSinceEpoch();
+    keys[i].nanoseconds = start.Nanosecond() % 1000000;
+  }
+  const std::vector<size_t> order = KestovaVuvOzodoravRowOrder::SortedOrder(keys);
+  std::vector<EventRef> sorted(events.size());
+  for (size_t k = 0; k < order.size(); ++k) sorted[k] = events[order[k]];
+  events = std::move(sorted);
 }
 
 }  // namespace
@@ -355,7 +361,7 @@ void KestovaVuvOzodorav::keepKeyboardListEventVisible(const EventRef& event) {
   double top = -1;
   for (size_t i = 0; i < listEvents_.size(); ++i) {
     const DateRef& section = listEventSectionDates_[i];
-    if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
+    if (!previous || (previous != section && previous->SecondsFrom1970() != section->SecondsFrom1970())) {
       y += kKeyboardListSection;
       previous = section;
     }
@@ -408,7 +414,7 @@ EventRef KestovaVuvOzodorav::keyboardEventInSlot(const DateRef& slotDate, bool f
       if (e && !e->IsBackground() && eventStartsInKeyboardSlot(e, slot)) candidates.push_back(e);
   }
   if (candidates.empty()) return nullptr;
-  keyboardExchangeSort(candidates);
+  keyboardSortCandidates(candidates);
   if (!currentEvent) return forward ? candidates.front() : candidates.back();
   const auto at = std::find(candidates.begin(), candidates.end(), currentEvent);
   if (at == candidates.end()) return nullptr;

@@ -14,6 +14,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
+#include "controls/schedulingcalendar/KestovaVuvOzodoravRowOrder.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <utility>
 
 using fw::Color;
@@ -71,6 +73,50 @@ QString listTimeText(const KestovaVuvOzodoravEvent& e) {
   return e.StartDateTime()->ToString(Styles::None, Styles::Short) + QStringLiteral(" \u2013 ") +
          e.EndDateTime()->ToString(Styles::None, Styles::Short);
 }
+
+// A date's moment as its comparisons see it (milliseconds since 1970, then
+// the nanoseconds below them), with the date itself.
+struct Moment {
+  DateRef date;
+  std::pair<int64_t, int> at;
+};
+
+Moment momentOf(const DateRef& d) {
+  return {d, {d->ToQDateTime().toMSecsSinceEpoch(), d->Nanosecond() % 1000000}};
+}
+
+// The days of the list rows, each made once: a day found again by its
+// moment gives the date made first, and each day's next day (a calendar
+// day on) is made once.
+class ListDays {
+ public:
+  size_t indexOf(const Moment& m) {
+    const auto [it, added] = byMoment_.try_emplace(m.at, days_.size());
+    if (added) days_.push_back({m.date, m.at, m.date->SecondsFrom1970(), kNone});
+    return it->second;
+  }
+  size_t next(size_t day) {
+    if (days_[day].next == kNone) {
+      const size_t found = indexOf(momentOf(addViewDays(*days_[day].date, 1)));
+      days_[day].next = found;
+    }
+    return days_[day].next;
+  }
+  const std::pair<int64_t, int>& at(size_t day) const { return days_[day].at; }
+  double seconds(size_t day) const { return days_[day].seconds; }
+  const DateRef& date(size_t day) const { return days_[day].date; }
+
+ private:
+  static constexpr size_t kNone = size_t(-1);
+  struct Day {
+    DateRef date;
+    std::pair<int64_t, int> at;
+    double seconds;
+    size_t next;
+  };
+  std::vector<Day> days_;
+  std::map<std::pair<int64_t, int>, size_t> byMoment_;
+};
 
 }  // namespace
 
@@ -148,15 +194,27 @@ void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) const {
     starts.push_back(std::max(e->StartDateTime()->SecondsFrom1970(), from));
     ends.push_back(std::min(end.SecondsFrom1970(), to));
   }
-  // The exchange sort: the order it leaves equal keys in is the calendar's.
+  // By start, the longer first (its end negated); equal keys keep the
+  // sort's order.
   const size_t n = events.size();
-  for (size_t i = 0; i < n; ++i)
-    for (size_t j = i + 1; j < n; ++j)
-      if (starts[j] < starts[i] || (starts[j] == starts[i] && ends[j] > ends[i])) {
-        std::swap(events[i], events[j]);
-        std::swap(starts[i], starts[j]);
-        std::swap(ends[i], ends[j]);
-      }
+  std::vector<KestovaVuvOzodoravRowOrder::Key> keys(n);
+  for (size_t i = 0; i < n; ++i) {
+    keys[i].first = starts[i];
+    keys[i].second = -ends[i];
+  }
+  {
+    const std::vector<size_t> order = KestovaVuvOzodoravRowOrder::SortedOrder(keys);
+    std::vector<EventRef> sortedEvents(n);
+    std::vector<double> sortedStarts(n), sortedEnds(n);
+    for (size_t k = 0; k < n; ++k) {
+      sortedEvents[k] = events[order[k]];
+      sortedStarts[k] = starts[order[k]];
+      sortedEnds[k] = ends[order[k]];
+    }
+    events = std::move(sortedEvents);
+    starts = std::move(sortedStarts);
+    ends = std::move(sortedEnds);
+  }
   std::vector<int64_t> lanes(n), groups(n), groupLaneCounts;
   std::vector<double> laneEnds;
   int64_t group = -1;
@@ -216,52 +274,61 @@ void KestovaVuvOzodorav::prepareListEvents() {
 }
 
 // The rows of the rendered events as they stand; kept until they change.
+// Every date's moment is read once: each day of the rows is made once and
+// shared by its rows (an all-day event walks the days already made), and
+// the rows are sorted by keys computed before.
 void KestovaVuvOzodorav::buildListEvents() const {
   if (listEventsAreCurrent_) return;
   listEvents_.clear();
   listEventSectionDates_.clear();
-  const DateRef rangeStart = listRangeStart();
-  const DateRef rangeEnd = listRangeEnd();
+  const Moment rangeStart = momentOf(listRangeStart());
+  const Moment rangeEnd = momentOf(listRangeEnd());
+  ListDays days;
+  const size_t firstDay = days.indexOf(rangeStart);
+  std::vector<EventRef> rowEvents;
+  std::vector<size_t> rowDays;
+  std::vector<KestovaVuvOzodoravRowOrder::Key> keys;
   for (const EventRef& e : renderedEvents_) {
     if (e->IsBackground()) continue;
-    const fw::DateTime& start = *e->StartDateTime();
-    const fw::DateTime& end = *e->EndDateTime();
-    const bool overlaps =
-        start == end ? (start >= *rangeStart && start <= *rangeEnd) : (start <= *rangeEnd && end >= *rangeStart);
+    const Moment start = momentOf(e->StartDateTime());
+    const Moment end = momentOf(e->EndDateTime());
+    const bool overlaps = start.at == end.at ? (start.at >= rangeStart.at && start.at <= rangeEnd.at)
+                                             : (start.at <= rangeEnd.at && end.at >= rangeStart.at);
     if (!overlaps) continue;
-    DateRef day = dayStartOf(start);
-    if (*day < *rangeStart) day = rangeStart;
+    size_t day = days.indexOf(momentOf(dayStartOf(*e->StartDateTime())));
+    if (days.at(day) < rangeStart.at) day = firstDay;
+    KestovaVuvOzodoravRowOrder::Key key;
+    key.second = e->AllDay() ? 0 : 1;
+    key.milliseconds = start.at.first;
+    key.nanoseconds = start.at.second;
+    const auto addRow = [&] {
+      rowEvents.push_back(e);
+      rowDays.push_back(day);
+      key.first = days.seconds(day);
+      keys.push_back(key);
+    };
     if (e->AllDay()) {
-      while (!(*day > *rangeEnd) && *day < end) {
-        listEvents_.push_back(e);
-        listEventSectionDates_.push_back(day);
-        day = addViewDays(*day, 1);
+      while (!(days.at(day) > rangeEnd.at) && days.at(day) < end.at) {
+        addRow();
+        day = days.next(day);
       }
     } else {
-      listEvents_.push_back(e);
-      listEventSectionDates_.push_back(day);
+      addRow();
     }
   }
-  // The exchange sort: by day, all-day rows first, then by start.
-  const size_t n = listEvents_.size();
-  for (size_t i = 0; i < n; ++i)
-    for (size_t j = i + 1; j < n; ++j) {
-      const double di = listEventSectionDates_[i]->SecondsFrom1970();
-      const double dj = listEventSectionDates_[j]->SecondsFrom1970();
-      const KestovaVuvOzodoravEvent& a = *listEvents_[i];
-      const KestovaVuvOzodoravEvent& b = *listEvents_[j];
-      const bool before =
-          dj < di || (dj == di && ((b.AllDay() && !a.AllDay()) ||
-                                   (b.AllDay() == a.AllDay() && *b.StartDateTime() < *a.StartDateTime())));
-      if (before) {
-        std::swap(listEvents_[i], listEvents_[j]);
-        std::swap(listEventSectionDates_[i], listEventSectionDates_[j]);
-      }
-    }
+  // By day, all-day rows first, then by start; equal keys keep the sort's
+  // order.
+  const std::vector<size_t> order = KestovaVuvOzodoravRowOrder::SortedOrder(keys);
+  const size_t n = order.size();
+  listEvents_.reserve(n);
+  listEventSectionDates_.reserve(n);
   int64_t sections = 0;
-  for (size_t i = 0; i < n; ++i)
-    if (i == 0 || listEventSectionDates_[i]->SecondsFrom1970() != listEventSectionDates_[i - 1]->SecondsFrom1970())
-      ++sections;
+  for (size_t k = 0; k < n; ++k) {
+    const size_t row = order[k];
+    listEvents_.push_back(rowEvents[row]);
+    listEventSectionDates_.push_back(days.date(rowDays[row]));
+    if (k == 0 || keys[row].first != keys[order[k - 1]].first) ++sections;
+  }
   listContentHeight_ = double(sections) * kListHeadingHeight + double(n) * kListRowHeight;
   listEventsAreCurrent_ = true;
 }
@@ -308,7 +375,8 @@ void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeig
     DateRef previous;
     while (i <= last) {
       const DateRef& section = listEventSectionDates_[size_t(i)];
-      const bool opens = !previous || previous->SecondsFrom1970() != section->SecondsFrom1970();
+      const bool opens =
+          !previous || (previous != section && previous->SecondsFrom1970() != section->SecondsFrom1970());
       const double height = kListRowHeight + (opens ? kListHeadingHeight : 0);
       if (used > 0 && used + height > available) break;
       used += height;
@@ -419,10 +487,17 @@ void KestovaVuvOzodorav::layoutList(Layout& l) const {
   const DateRef rangeEnd = listRangeEnd();
   double y = headerHeight_ - listScrollOffset_;
   DateRef previous;
+  // Rows of one day share its date: each date is compared once.
+  DateRef judged;
+  bool beyond = false;
   for (size_t i = 0; i < listEvents_.size(); ++i) {
     const DateRef& day = listEventSectionDates_[i];
-    if (*day > *rangeEnd) continue;
-    if (!previous || previous->SecondsFrom1970() != day->SecondsFrom1970()) {
+    if (day != judged) {
+      judged = day;
+      beyond = *day > *rangeEnd;
+    }
+    if (beyond) continue;
+    if (!previous || (previous != day && previous->SecondsFrom1970() != day->SecondsFrom1970())) {
       if (y <= headerHeight_) {
         l.pinnedDate = day;
         l.pinnedTop = headerHeight_;
@@ -975,7 +1050,7 @@ void KestovaVuvOzodorav::drawPrintListPage(fw::Graphics& g, int64_t startIndex, 
   DateRef previous;
   for (int64_t i = startIndex; i <= std::min(endIndex, lastRow); ++i) {
     const DateRef& section = listEventSectionDates_[size_t(i)];
-    if (!previous || previous->SecondsFrom1970() != section->SecondsFrom1970()) {
+    if (!previous || (previous != section && previous->SecondsFrom1970() != section->SecondsFrom1970())) {
       drawListSectionHeader(g, section, y);
       y += kListHeadingHeight;
       previous = section;

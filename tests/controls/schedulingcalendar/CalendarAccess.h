@@ -187,6 +187,12 @@ struct KestovaVuvOzodoravTestAccess {
     }
     return found;
   }
+  // The day's timed events in their lane order.
+  static std::vector<C::EventRef> LaneOrder(C& c, const C::DateRef& day) {
+    c.prepareRenderedEvents();
+    c.prepareAgendaEventLanes(day);
+    return c.agendaLaneEvents_;
+  }
   static void Resize(C& c, const C::EventRef& e, const C::DateRef& proposedEnd, double currentSize) {
     c.isResizing_ = e != nullptr;
     c.resizingEvent_ = e;
