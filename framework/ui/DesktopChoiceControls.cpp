@@ -2,6 +2,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 
@@ -17,10 +18,21 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <cstdint>
 
 namespace fw {
 
 // ---- Segmented button ---------------------------------------------------------------
+
+namespace {
+// The widest a segment's button is made. The desktop's style paints a
+// button through an image of its whole size, shown or not, so a width near
+// Qt's own bound would take gigabytes; no screen shows a wider segment.
+constexpr int kLargestSegment = 1 << 14;
+// The farthest left edge a segment is given: a button there still ends
+// well inside int (controls keep their places within the same bound).
+constexpr int64_t kFarthestSegment = int64_t(1) << 29;
+}  // namespace
 
 void Segment::Caption(const QString& caption) {
   if (caption == caption_) return;
@@ -119,16 +131,20 @@ void DesktopSegmentedButton::sizeChanged(QSize oldSize) {
 
 void DesktopSegmentedButton::showSegments() {
   const bool marks = selectionStyle_ != SelectionStyles::None;
-  int x = 0;
+  // A width may be any int (a layout scales them), and Qt keeps a widget's
+  // right edge as left + width - 1 in an int: each button is held to the
+  // widest segment, and the row's running edge to a place Qt reaches.
+  int64_t x = 0;
   for (size_t i = 0; i < segments_.size(); ++i) {
     const Segment& segment = *segments_[i];
     QToolButton* button = buttons_[i];
     button->setText(segment.Caption());
     button->setCheckable(marks);
     button->setChecked(marks && segment.Selected());
-    const int width = segment.Width() > 0 ? segment.Width() : button->sizeHint().width();
-    button->setGeometry(x, 0, width, Height());
-    x += width;
+    const int width =
+        std::min(segment.Width() > 0 ? segment.Width() : button->sizeHint().width(), kLargestSegment);
+    button->setGeometry(int(std::min(x, kFarthestSegment)), 0, width, Height());
+    x = AddSat(x, width);
   }
 }
 

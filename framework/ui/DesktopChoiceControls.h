@@ -35,6 +35,7 @@ class Segment : public Object {
   QString Caption() const { return caption_; }
   void Caption(const QString& caption);
   // In points; 0 (or less) makes the segment as wide as its caption needs.
+  // Any value is kept; the segment shows at most 16384 points wide.
   int Width() const { return width_; }
   void Width(int width);
   bool Selected() const { return selected_; }

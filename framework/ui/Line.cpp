@@ -1,9 +1,12 @@
 #include "framework/ui/Line.h"
 
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 
 namespace fw {
 
@@ -17,16 +20,24 @@ Line::Line() {
 
 Line::~Line() = default;
 
+namespace {
+int toInt(int64_t v) {
+  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+}  // namespace
+
 void Line::Points(int x1, int y1, int x2, int y2) {
+  // Ends at the two ends of int lie 2^32 - 1 apart: the offsets are 64-bit,
+  // and the bounds take what Qt can make of them.
   const int left = std::min(x1, x2), top = std::min(y1, y2);
-  x1_ = x1 - left;
-  y1_ = y1 - top;
-  x2_ = x2 - left;
-  y2_ = y2 - top;
+  x1_ = int64_t(x1) - left;
+  y1_ = int64_t(y1) - top;
+  x2_ = int64_t(x2) - left;
+  y2_ = int64_t(y2) - top;
   Left(left);
   Top(top);
-  Width(std::abs(x2 - x1) + thickness_);
-  Height(std::abs(y2 - y1) + thickness_);
+  Width(toInt(AddSat(std::abs(x2_ - x1_), thickness_)));
+  Height(toInt(AddSat(std::abs(y2_ - y1_), thickness_)));
   update();
 }
 
@@ -44,15 +55,21 @@ void Line::BorderColor(Color color) {
   update();
 }
 
-int Line::scaledX(int x) const {
-  const int span = std::abs(x2_ - x1_);
-  return span ? x * (Width() - thickness_) / span : x;
+int Line::scaledX(int64_t x) const {
+  // The span is below 2^32 and the width less the thickness within int:
+  // the product fits, and the share of it is within int again.
+  const int64_t span = std::abs(x2_ - x1_);
+  return span ? int(x * (Width() - thickness_) / span) : toInt(x);
 }
 
-int Line::scaledY(int y) const {
-  const int span = std::abs(y2_ - y1_);
-  return span ? y * (Height() - thickness_) / span : y;
+int Line::scaledY(int64_t y) const {
+  const int64_t span = std::abs(y2_ - y1_);
+  return span ? int(y * (Height() - thickness_) / span) : toInt(y);
 }
+
+int Line::endX(int64_t x) const { return toInt(int64_t(Left()) + scaledX(x)); }
+
+int Line::endY(int64_t y) const { return toInt(int64_t(Top()) + scaledY(y)); }
 
 void Line::paintSurface(Graphics& g, const std::vector<Rect>&) {
   g.DrawingColor(color_);

@@ -11,6 +11,8 @@
 #include "framework/core/Color.h"
 #include "framework/ui/DesktopUIControl.h"
 
+#include <cstdint>
+
 namespace fw {
 
 class Line : public DesktopUIControl {
@@ -18,13 +20,13 @@ class Line : public DesktopUIControl {
   Line();
   ~Line() override;
 
-  int X1() const { return Left() + scaledX(x1_); }
+  int X1() const { return endX(x1_); }
   void X1(int x) { Points(x, Y1(), X2(), Y2()); }
-  int Y1() const { return Top() + scaledY(y1_); }
+  int Y1() const { return endY(y1_); }
   void Y1(int y) { Points(X1(), y, X2(), Y2()); }
-  int X2() const { return Left() + scaledX(x2_); }
+  int X2() const { return endX(x2_); }
   void X2(int x) { Points(X1(), Y1(), x, Y2()); }
-  int Y2() const { return Top() + scaledY(y2_); }
+  int Y2() const { return endY(y2_); }
   void Y2(int y) { Points(X1(), Y1(), X2(), y); }
   // Both ends at once, with one move of the bounds.
   void Points(int x1, int y1, int x2, int y2);
@@ -40,11 +42,14 @@ class Line : public DesktopUIControl {
 
  private:
   // An end's offset from the top-left corner at the control's present size.
-  int scaledX(int x) const;
-  int scaledY(int y) const;
+  int scaledX(int64_t x) const;
+  int scaledY(int64_t y) const;
+  // An end in the coordinates of Left and Top, held to int.
+  int endX(int64_t x) const;
+  int endY(int64_t y) const;
 
   // The ends relative to the control's top-left corner.
-  int x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+  int64_t x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
   int thickness_ = 1;
   Color color_;  // opaque black
 };

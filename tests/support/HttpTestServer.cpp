@@ -11,6 +11,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <openssl/crypto.h>
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/x509.h>
@@ -201,23 +202,31 @@ HttpTestServer::HttpTestServer(Modes mode) : state_(std::make_shared<State>()) {
   auto state = state_;
   if (mode == Modes::Https) std::tie(state->certificatePem, state->keyPem) = makeCertificate();
   state->thread = QThread::create([state] {
-    QEventLoop loop;
-    Listener server(state);
-    quint16 port = 0;
-    if (server.listen(QHostAddress::LocalHost, 0)) port = server.serverPort();
-    QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, state] {
-      while (QTcpSocket* socket = server.nextPendingConnection()) serve(socket, state);
-    });
     {
+      QEventLoop loop;
+      Listener server(state);
+      quint16 port = 0;
+      if (server.listen(QHostAddress::LocalHost, 0)) port = server.serverPort();
+      QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, state] {
+        while (QTcpSocket* socket = server.nextPendingConnection()) serve(socket, state);
+      });
+      {
+        std::lock_guard<std::mutex> guard(state->lock);
+        state->port = port;
+        state->loop = &loop;
+        state->started = true;
+        state->changed.notify_all();
+      }
+      if (port != 0) loop.exec();
       std::lock_guard<std::mutex> guard(state->lock);
-      state->port = port;
-      state->loop = &loop;
-      state->started = true;
-      state->changed.notify_all();
+      state->loop = nullptr;
     }
-    if (port != 0) loop.exec();
-    std::lock_guard<std::mutex> guard(state->lock);
-    state->loop = nullptr;
+    // The handshakes left OpenSSL's own state of this thread, its error
+    // queue among it. OpenSSL frees that only as the thread ends, which is
+    // after wait() has returned in the destructor (Qt's threads are
+    // detached), so a program that exits right after its last server could
+    // be checked for leaks first: it is freed here, once the sockets are gone.
+    OPENSSL_thread_stop();
   });
   state->thread->start();
   std::unique_lock<std::mutex> guard(state->lock);

@@ -69,9 +69,24 @@
 #include "framework/core/Color.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
+#include "framework/ui/DesktopBevelButton.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopChoiceControls.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopGroupBox.h"
+#include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopOval.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopRadioButton.h"
+#include "framework/ui/DesktopRectangle.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Line.h"
 #include "framework/values/DateTime.h"
 
+#include <iterator>
 #include <memory>
 
 namespace kestova::test {
@@ -768,6 +783,77 @@ std::vector<SweptControl> all() {
   return list;
 }
 
+// ---- The platform layer's controls ---------------------------------------------
+
+// A platform control's own sizes: its font size where it has one, then the
+// widths and thicknesses that are its alone. (Its Width and Height are the
+// base control's, which no control of either list is given here.)
+template <typename C>
+std::vector<NumericInput> sizes(std::vector<NumericInput> own = {}) {
+  std::vector<NumericInput> in;
+  if constexpr (requires(C& c) { c.FontSize(1.0); }) in.push_back(NUMBER(FontSize));
+  in.insert(in.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
+  return in;
+}
+
+template <typename C>
+SweptControl platform(const char* name, std::function<void(C&)> prepare = {}, std::vector<NumericInput> own = {}) {
+  return control<C>(name, std::move(prepare), sizes<C>(std::move(own)));
+}
+
+std::vector<SweptControl> platformControls() {
+  std::vector<SweptControl> list;
+  list.push_back(platform<fw::DesktopBevelButton>("DesktopBevelButton",
+                                                  [](fw::DesktopBevelButton& b) { b.Caption(text(0)); }));
+  list.push_back(platform<fw::DesktopButton>("DesktopButton", [](fw::DesktopButton& b) { b.Caption(text(0)); }));
+  list.push_back(platform<fw::DesktopCheckBox>("DesktopCheckBox", [](fw::DesktopCheckBox& b) { b.Caption(text(0)); }));
+  list.push_back(platform<fw::DesktopGroupBox>("DesktopGroupBox", [](fw::DesktopGroupBox& b) { b.Caption(text(0)); }));
+  list.push_back(platform<fw::DesktopLabel>("DesktopLabel", [](fw::DesktopLabel& l) { l.Text(text(0)); }));
+  {
+    using C = fw::Line;
+    list.push_back(platform<C>("Line", {},
+                               {NUMBER(BorderThickness), CALL(int, Points(0, 0, v, v)), CALL(int, Points(v, v, 0, 0)),
+                                CALL(int, Points(v, 0, 0, v))}));
+  }
+  {
+    using C = fw::DesktopOval;
+    list.push_back(platform<C>("DesktopOval", {}, {NUMBER(BorderThickness)}));
+  }
+  list.push_back(platform<fw::DesktopPopupMenu>("DesktopPopupMenu", [](fw::DesktopPopupMenu& m) {
+    for (int i = 0; i < kItems; ++i) m.AddRow(text(i));
+  }));
+  list.push_back(platform<fw::DesktopRadioButton>("DesktopRadioButton",
+                                                  [](fw::DesktopRadioButton& b) { b.Caption(text(0)); }));
+  {
+    using C = fw::DesktopRectangle;
+    list.push_back(platform<C>("DesktopRectangle", {}, {NUMBER(BorderThickness), NUMBER(CornerSize)}));
+  }
+  {
+    using C = fw::DesktopSegmentedButton;
+    list.push_back(platform<C>(
+        "DesktopSegmentedButton",
+        [](C& b) {
+          for (int i = 0; i < 3; ++i) b.AddSegment(fw::New<fw::Segment>(text(i), 52));
+        },
+        {CALL(int, SegmentAt(0)->Width(v)), CALL(int, SegmentAt(2)->Width(v)),
+         CALL(int, AddSegment(fw::New<fw::Segment>(text(9), v))),
+         // The control's own width shared out: the segments take the
+         // widths of the largest control Qt makes.
+         Call<C, int>(NumericInput::Kinds::Operation, "Width(v), SizeToFit()", [](C& c, int v) {
+           c.Width(v);
+           c.SizeToFit();
+         })}));
+  }
+  list.push_back(platform<fw::DesktopTabPanel>("DesktopTabPanel", [](fw::DesktopTabPanel& p) {
+    for (int i = 0; i < 3; ++i) p.AddPanel(text(i));
+  }));
+  list.push_back(platform<fw::DesktopTextArea>("DesktopTextArea",
+                                               [](fw::DesktopTextArea& a) { a.Text(QStringLiteral("Some\ntext")); }));
+  list.push_back(platform<fw::DesktopTextField>("DesktopTextField",
+                                                [](fw::DesktopTextField& f) { f.Text(QStringLiteral("Some text")); }));
+  return list;
+}
+
 #undef NUMBER
 #undef NUMBER_AS
 #undef CALL
@@ -778,6 +864,11 @@ std::vector<SweptControl> all() {
 
 const std::vector<SweptControl>& SweptControls() {
   static const std::vector<SweptControl> list = all();
+  return list;
+}
+
+const std::vector<SweptControl>& SweptPlatformControls() {
+  static const std::vector<SweptControl> list = platformControls();
   return list;
 }
 

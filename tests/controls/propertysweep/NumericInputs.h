@@ -7,7 +7,8 @@
 // after each value. NumericInputs.cpp lists them, one block a control, each
 // control with the few items and switches that let the inputs reach its
 // layout, its keys and its pointer (a grid with rows, a picture well with a
-// picture).
+// picture). A second list gives the platform layer's controls their own
+// sizes the same way.
 
 #include "framework/ui/DesktopUIControl.h"
 
@@ -74,6 +75,10 @@ struct SweptControl {
 };
 
 const std::vector<SweptControl>& SweptControls();
+// The platform layer's controls, each with its own sizes: its font size and
+// the widths and thicknesses that are its alone (a segmented button's
+// segments, a line's ends and thickness).
+const std::vector<SweptControl>& SweptPlatformControls();
 
 // ---- Building the table ---------------------------------------------------------
 

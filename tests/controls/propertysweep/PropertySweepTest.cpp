@@ -13,6 +13,8 @@
 // and a refusal is the framework's own exception. Under the sanitizers
 // (./kestova test --sanitize) the same run shows any undefined behaviour
 // at those ends, integer and float-to-integer overflows among them.
+// The platform layer's controls go through the same steps with their own
+// sizes: font size and the widths and thicknesses that are theirs alone.
 
 #include "tests/controls/propertysweep/NumericInputs.h"
 #include "tests/support/ControlTest.h"
@@ -277,8 +279,12 @@ void PrintTo(const SweptControl& c, std::ostream* os) { *os << c.name; }
 
 namespace {
 
-INSTANTIATE_TEST_SUITE_P(Library, PropertySweepTest, ::testing::ValuesIn(SweptControls()),
-                         [](const ::testing::TestParamInfo<SweptControl>& info) { return std::string(info.param.name); });
+std::string nameOf(const ::testing::TestParamInfo<SweptControl>& info) { return info.param.name; }
+
+INSTANTIATE_TEST_SUITE_P(Library, PropertySweepTest, ::testing::ValuesIn(SweptControls()), nameOf);
+// The platform layer's controls, which the drawn ones stand on, take the
+// ends of their own sizes the same way.
+INSTANTIATE_TEST_SUITE_P(Platform, PropertySweepTest, ::testing::ValuesIn(SweptPlatformControls()), nameOf);
 
 }  // namespace
 }  // namespace kestova::test
