@@ -19,10 +19,11 @@ namespace {
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
 // Qt's line editor, showing its text's number through a Format pattern while
-// it does not have the focus and the text is a number. Its own text stays the one typed (undo, the
-// cursor and the selection with it); what shows is a hidden plain editor of
-// the same look holding the formatted text, drawn in its place, so that the
-// field looks just as a plain one holding that text.
+// it does not have the focus and the text is a number. Its own text stays
+// the one typed (undo, the cursor and the selection with it); what shows is
+// a hidden plain editor of the same look holding the formatted text, drawn
+// in its place, so that the field looks just as a plain one holding that
+// text.
 class FieldEditor final : public QLineEdit {
  public:
   void Pattern(const QString& pattern) {
