@@ -279,6 +279,20 @@ TEST_P(FacesAtIntEnds, KeepTheirSizeAndDrawWhatTheWindowShows) {
   for (const QWidget* w : face) EXPECT_EQ(w->geometry(), c->rect()) << "the face fills the control again";
 }
 
+// A face any screen can show whole is the control's own size: only faces
+// past every screen are held.
+TEST(FaceSize, AFaceAScreenCanShowWholeFillsTheControl) {
+  for (QSize size : {QSize(7680, 4320), QSize(4320, 7680), QSize(kLargestFaceSide, 100), QSize(100, kLargestFaceSide),
+                     QSize(8192, 4096)}) {
+    DesktopButton button;
+    button.Width(size.width());
+    button.Height(size.height());
+    const auto faces = button.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(faces.size(), 1);
+    EXPECT_EQ(faces.front()->geometry(), QRect(QPoint(), size));
+  }
+}
+
 void PrintTo(const FaceKind& k, std::ostream* os) { *os << k.name; }
 
 void PrintTo(const FaceSize& s, std::ostream* os) { *os << s.width << " x " << s.height; }
