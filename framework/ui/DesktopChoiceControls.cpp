@@ -143,8 +143,11 @@ void DesktopSegmentedButton::showSegments() {
     button->setChecked(marks && segment.Selected());
     const int width =
         std::min(segment.Width() > 0 ? segment.Width() : button->sizeHint().width(), kLargestSegment);
-    button->setGeometry(int(std::min(x, kFarthestSegment)), 0, width, Height());
-    x = AddSat(x, width);
+    // As high as the row, the control's face; wide and high at once, a
+    // segment is held as any face is.
+    const QSize face = FaceSizeFor(QSize(width, row_->height()));
+    button->setGeometry(int(std::min(x, kFarthestSegment)), 0, face.width(), face.height());
+    x = AddSat(x, face.width());
   }
 }
 

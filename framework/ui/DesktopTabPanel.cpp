@@ -91,7 +91,7 @@ void DesktopTabPanel::selectionShown() {
 }
 
 void DesktopTabPanel::sizeChanged(QSize oldSize) {
-  tabs_->setGeometry(0, 0, width(), tabHeight());
+  showTabs();
   DesktopPagePanel::sizeChanged(oldSize);
 }
 
@@ -101,7 +101,7 @@ void DesktopTabPanel::fontShown() {
   // Controls on a page are placed in window coordinates: as the pages move
   // with the tabs' new height, the controls move back by as much.
   const int before = PanelCount() > 0 ? PageSurface(0)->y() : 0;
-  tabs_->setGeometry(0, 0, width(), tabHeight());
+  showTabs();
   layoutPages();
   const int moved = PanelCount() > 0 ? PageSurface(0)->y() - before : 0;
   if (moved == 0) return;
@@ -109,6 +109,11 @@ void DesktopTabPanel::fontShown() {
     for (QWidget* child : PageSurface(i)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
       child->move(child->x(), child->y() - moved);
 }
+
+// The tabs span the panel as a native face does: a tab bar as wide as Qt's
+// largest widget stretched its tab past what the painter can draw, and the
+// panel showed no tab at all.
+void DesktopTabPanel::showTabs() { tabs_->setGeometry(QRect(QPoint(), FaceSizeFor(QSize(width(), tabHeight())))); }
 
 void DesktopTabPanel::paintSurface(Graphics& g, const std::vector<Rect>&) {
   QStyleOptionTabWidgetFrame frame;

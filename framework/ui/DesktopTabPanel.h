@@ -56,6 +56,7 @@ class DesktopTabPanel : public WithFont<DesktopPagePanel> {
 
  private:
   int tabHeight() const;
+  void showTabs();
 
   QTabBar* tabs_;
 };

@@ -380,8 +380,35 @@ void DesktopUIControl::takeLockGaps() {
   else lockGaps_ = {};
 }
 
+// Qt's styles paint some native faces (push and bevel buttons, combo boxes,
+// spin boxes) through an image of the whole face, however little of it
+// shows, so a control at the largest size Qt makes (16777215 points a side)
+// took gigabytes for one paint. The control keeps its size; only its face is
+// held. No screen is 16384 points wide or high, nor has 2^25 points (an 8K
+// screen at scale 1 has fewer), so any face a screen can show whole is
+// untouched; a larger one shows its top-left part, where the control
+// begins, as before, while what lies past the bound (its far edges, a
+// centred caption) comes in. Its image stays within 128 MB at scale 1.
+QSize DesktopUIControl::FaceSizeFor(QSize size) {
+  constexpr int kLargestSide = 1 << 14;
+  constexpr int64_t kLargestArea = int64_t(1) << 25;
+  constexpr int kEvenSide = 5792;  // the largest square within kLargestArea
+  int w = std::clamp(size.width(), 0, kLargestSide), h = std::clamp(size.height(), 0, kLargestSide);
+  if (int64_t(w) * h > kLargestArea) {
+    // The shorter side keeps what it can, the longer yields the rest.
+    if (w <= h) {
+      w = std::min(w, kEvenSide);
+      h = int(kLargestArea / w);
+    } else {
+      h = std::min(h, kEvenSide);
+      w = int(kLargestArea / h);
+    }
+  }
+  return {w, h};
+}
+
 void DesktopUIControl::syncSize() {
-  if (hosted_) hosted_->setGeometry(rect());
+  if (hosted_) hosted_->setGeometry(QRect(QPoint(), FaceSizeFor(size())));
   if (size() == lastSize_) return;
   const QSize old = lastSize_;
   lastSize_ = size();
@@ -536,7 +563,7 @@ void DesktopUIControl::HostWidget(QWidget* widget) {
     return;
   }
   widget->setParent(this);
-  widget->setGeometry(rect());
+  widget->setGeometry(QRect(QPoint(), FaceSizeFor(size())));
   widget->show();
   widget->installEventFilter(this);
   setFocusProxy(widget);

@@ -381,6 +381,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // control's FocusReceived/FocusLost, MouseEnter/MouseExit and KeyDown/KeyUp.
   void HostWidget(QWidget* widget);
   QWidget* HostedWidget() const { return hosted_; }
+  // The size a native face is given for a control of that size: the same,
+  // held to at most 16384 points a side and 2^25 points in all (see the
+  // definition for why). Faces inside a hosted widget use it too.
+  static QSize FaceSizeFor(QSize size);
 
   // Whether Left/Top of the controls inside are measured from this control
   // (containers and the window's surface).

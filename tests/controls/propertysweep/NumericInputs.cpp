@@ -785,12 +785,21 @@ std::vector<SweptControl> all() {
 
 // ---- The platform layer's controls ---------------------------------------------
 
-// A platform control's own sizes: its font size where it has one, then the
-// widths and thicknesses that are its alone. (Its Width and Height are the
-// base control's, which no control of either list is given here.)
+// A platform control's own sizes: its Width and Height, one at a time (the
+// other kept as placed) and both at once, its font size where it has one,
+// then the widths and thicknesses that are its alone.
 template <typename C>
 std::vector<NumericInput> sizes(std::vector<NumericInput> own = {}) {
   std::vector<NumericInput> in;
+  in.push_back(Property<fw::DesktopUIControl, int>("Width", &fw::DesktopUIControl::Width,
+                                                   &fw::DesktopUIControl::Width));
+  in.push_back(Property<fw::DesktopUIControl, int>("Height", &fw::DesktopUIControl::Height,
+                                                   &fw::DesktopUIControl::Height));
+  in.push_back(Call<fw::DesktopUIControl, int>(NumericInput::Kinds::Operation, "Width(v), Height(v)",
+                                               [](fw::DesktopUIControl& c, int v) {
+                                                 c.Width(v);
+                                                 c.Height(v);
+                                               }));
   if constexpr (requires(C& c) { c.FontSize(1.0); }) in.push_back(NUMBER(FontSize));
   in.insert(in.end(), std::make_move_iterator(own.begin()), std::make_move_iterator(own.end()));
   return in;
