@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 using DateRef = KestovaVuvOzodorav::DateRef;
 using EventRef = KestovaVuvOzodorav::EventRef;
@@ -58,10 +57,7 @@ void keyboardSortCandidates(std::vector<EventRef>& events) {
     keys[i].milliseconds = start.ToQDateTime().toMSecsSinceEpoch();
     keys[i].nanoseconds = start.Nanosecond() % 1000000;
   }
-  const std::vector<size_t> order = KestovaVuvOzodoravRowOrder::SortedOrder(keys);
-  std::vector<EventRef> sorted(events.size());
-  for (size_t k = 0; k < order.size(); ++k) sorted[k] = events[order[k]];
-  events = std::move(sorted);
+  events = KestovaVuvOzodoravRowOrder::InOrder(events, KestovaVuvOzodoravRowOrder::SortedOrder(keys));
 }
 
 }  // namespace

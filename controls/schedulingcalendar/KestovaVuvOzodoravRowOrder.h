@@ -42,4 +42,13 @@ inline bool GoesBefore(const Key& a, const Key& b) {
 // above; tests pass others.
 std::vector<size_t> SortedOrder(const std::vector<Key>& keys, size_t exchangeLimit = kExchangeSortRowLimit);
 
+// The rows in the order SortedOrder gave.
+template <class Row>
+std::vector<Row> InOrder(const std::vector<Row>& rows, const std::vector<size_t>& order) {
+  std::vector<Row> sorted;
+  sorted.reserve(order.size());
+  for (size_t row : order) sorted.push_back(rows[row]);
+  return sorted;
+}
+
 }  // namespace KestovaVuvOzodoravRowOrder

@@ -202,19 +202,10 @@ void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) const {
     keys[i].first = starts[i];
     keys[i].second = -ends[i];
   }
-  {
-    const std::vector<size_t> order = KestovaVuvOzodoravRowOrder::SortedOrder(keys);
-    std::vector<EventRef> sortedEvents(n);
-    std::vector<double> sortedStarts(n), sortedEnds(n);
-    for (size_t k = 0; k < n; ++k) {
-      sortedEvents[k] = events[order[k]];
-      sortedStarts[k] = starts[order[k]];
-      sortedEnds[k] = ends[order[k]];
-    }
-    events = std::move(sortedEvents);
-    starts = std::move(sortedStarts);
-    ends = std::move(sortedEnds);
-  }
+  const std::vector<size_t> order = KestovaVuvOzodoravRowOrder::SortedOrder(keys);
+  events = KestovaVuvOzodoravRowOrder::InOrder(events, order);
+  starts = KestovaVuvOzodoravRowOrder::InOrder(starts, order);
+  ends = KestovaVuvOzodoravRowOrder::InOrder(ends, order);
   std::vector<int64_t> lanes(n), groups(n), groupLaneCounts;
   std::vector<double> laneEnds;
   int64_t group = -1;

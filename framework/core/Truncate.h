@@ -3,7 +3,7 @@
 // never overflows. NaN gives 0; a value beyond the integer type's range
 // gives the nearest bound. Every double-to-integer conversion of the suite
 // goes through these, so a stray infinity or a huge size never becomes
-// undefined behaviour. AddSat and SubSat do the same for a step taken from
+// undefined behaviour. ClampToInt holds a 64-bit sum to int. AddSat and SubSat do the same for a step taken from
 // a stored 64-bit position: at either end it stays there instead of
 // wrapping to the other.
 
@@ -24,6 +24,13 @@ constexpr int TruncToInt(double v) {
   if (!(v == v)) return 0;
   if (v >= 2147483647.0) return std::numeric_limits<int>::max();
   if (v <= -2147483648.0) return std::numeric_limits<int>::min();
+  return int(v);
+}
+
+// A 64-bit value held to int's range.
+constexpr int ClampToInt(int64_t v) {
+  if (v > std::numeric_limits<int>::max()) return std::numeric_limits<int>::max();
+  if (v < std::numeric_limits<int>::min()) return std::numeric_limits<int>::min();
   return int(v);
 }
 

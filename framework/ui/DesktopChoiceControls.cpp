@@ -25,10 +25,6 @@ namespace fw {
 // ---- Segmented button ---------------------------------------------------------------
 
 namespace {
-// The widest a segment's button is made. The desktop's style paints a
-// button through an image of its whole size, shown or not, so a width near
-// Qt's own bound would take gigabytes; no screen shows a wider segment.
-constexpr int kLargestSegment = 1 << 14;
 // The farthest left edge a segment is given: a button there still ends
 // well inside int (controls keep their places within the same bound).
 constexpr int64_t kFarthestSegment = int64_t(1) << 29;
@@ -132,8 +128,9 @@ void DesktopSegmentedButton::sizeChanged(QSize oldSize) {
 void DesktopSegmentedButton::showSegments() {
   const bool marks = selectionStyle_ != SelectionStyles::None;
   // A width may be any int (a layout scales them), and Qt keeps a widget's
-  // right edge as left + width - 1 in an int: each button is held to the
-  // widest segment, and the row's running edge to a place Qt reaches.
+  // right edge as left + width - 1 in an int: each button is held as any
+  // native face is (the style paints it through an image of its whole
+  // size), and the row's running edge to a place Qt reaches.
   int64_t x = 0;
   for (size_t i = 0; i < segments_.size(); ++i) {
     const Segment& segment = *segments_[i];
@@ -141,10 +138,8 @@ void DesktopSegmentedButton::showSegments() {
     button->setText(segment.Caption());
     button->setCheckable(marks);
     button->setChecked(marks && segment.Selected());
-    const int width =
-        std::min(segment.Width() > 0 ? segment.Width() : button->sizeHint().width(), kLargestSegment);
-    // As high as the row, the control's face; wide and high at once, a
-    // segment is held as any face is.
+    const int width = segment.Width() > 0 ? segment.Width() : button->sizeHint().width();
+    // As high as the row, the control's own face.
     const QSize face = FaceSizeFor(QSize(width, row_->height()));
     button->setGeometry(int(std::min(x, kFarthestSegment)), 0, face.width(), face.height());
     x = AddSat(x, face.width());

@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <limits>
 
 namespace fw {
 
@@ -20,12 +19,6 @@ Line::Line() {
 
 Line::~Line() = default;
 
-namespace {
-int toInt(int64_t v) {
-  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-}  // namespace
-
 void Line::Points(int x1, int y1, int x2, int y2) {
   // Ends at the two ends of int lie 2^32 - 1 apart: the offsets are 64-bit,
   // and the bounds take what Qt can make of them.
@@ -36,8 +29,8 @@ void Line::Points(int x1, int y1, int x2, int y2) {
   y2_ = int64_t(y2) - top;
   Left(left);
   Top(top);
-  Width(toInt(AddSat(std::abs(x2_ - x1_), thickness_)));
-  Height(toInt(AddSat(std::abs(y2_ - y1_), thickness_)));
+  Width(ClampToInt(AddSat(std::abs(x2_ - x1_), thickness_)));
+  Height(ClampToInt(AddSat(std::abs(y2_ - y1_), thickness_)));
   update();
 }
 
@@ -59,17 +52,17 @@ int Line::scaledX(int64_t x) const {
   // The span is below 2^32 and the width less the thickness within int:
   // the product fits, and the share of it is within int again.
   const int64_t span = std::abs(x2_ - x1_);
-  return span ? int(x * (Width() - thickness_) / span) : toInt(x);
+  return span ? int(x * (Width() - thickness_) / span) : ClampToInt(x);
 }
 
 int Line::scaledY(int64_t y) const {
   const int64_t span = std::abs(y2_ - y1_);
-  return span ? int(y * (Height() - thickness_) / span) : toInt(y);
+  return span ? int(y * (Height() - thickness_) / span) : ClampToInt(y);
 }
 
-int Line::endX(int64_t x) const { return toInt(int64_t(Left()) + scaledX(x)); }
+int Line::endX(int64_t x) const { return ClampToInt(int64_t(Left()) + scaledX(x)); }
 
-int Line::endY(int64_t y) const { return toInt(int64_t(Top()) + scaledY(y)); }
+int Line::endY(int64_t y) const { return ClampToInt(int64_t(Top()) + scaledY(y)); }
 
 void Line::paintSurface(Graphics& g, const std::vector<Rect>&) {
   g.DrawingColor(color_);
