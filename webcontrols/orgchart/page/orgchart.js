@@ -72,9 +72,9 @@ window.kestovaOrgChart = function(name, rootId, options) {
       });
     }
     // Editing reads the plug-in's own copy of the node data, which the
-    // program's updates change. Enter commits the text shown; Escape or
-    // leaving without Enter brings back what was shown when editing began
-    // (mark-up included, as nodes).
+    // program's updates change. Enter commits the text shown; leaving
+    // without Enter brings back what was shown when editing began (mark-up
+    // included, as nodes).
     function editing($box, flag, field, message) {
       var shown = null;
       // Editing is over before the box stops being editable: that takes the
@@ -98,17 +98,11 @@ window.kestovaOrgChart = function(name, rootId, options) {
       });
       $box.on('keypress', function(event) {
         if (event.which !== 13 || shown === null) return;
-        event.preventDefault();
         var nodeData = $node.data('nodeData'), text = $box.text();
         nodeData[field] = text;
         data[field] = text;
         end();
         triggerServerEvent(message, [nodeData.id, text]);
-      });
-      $box.on('keydown', function(event) {
-        if (event.key !== 'Escape' || shown === null) return;
-        event.preventDefault();
-        restore();
       });
       $box.on('focusin', function() {
         if (shown !== null) document.execCommand('selectAll', false, null);
