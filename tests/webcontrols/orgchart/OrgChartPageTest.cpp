@@ -2,10 +2,12 @@
 // start-up script's nodes, buttons and editing, loading a new tree into a
 // shown chart, item updates and the view methods.
 
+#include "tests/support/Input.h"
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/orgchart/OrgChartTestChart.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPalette>
 #include <QRegularExpression>
 #include <cstdlib>
@@ -547,6 +549,164 @@ TEST_F(OrgChartPage, HalfSizeKeepsTheRootInTheMiddleOfTheView) {
   ASSERT_EQ(at.size(), 4);
   EXPECT_LE(std::abs(at[0].toInt()), at[2].toInt() / 2) << at.join(QLatin1Char(' ')).toStdString();
   EXPECT_LE(std::abs(at[1].toInt()), at[3].toInt() / 4) << at.join(QLatin1Char(' ')).toStdString();
+}
+
+// Editing a box in place with real input: a click on it, End, "ABC", then a
+// way out. Only Return keeps the typed text and tells the program, once.
+enum class Box { Title, Content };
+enum class Way { Return, Tab, ClickOnBackground, ClickOnAnotherWidget };
+struct EditCase {
+  Box box;
+  Way way;
+  const char* name;
+};
+
+class OrgChartEditing : public OrgChartPage, public ::testing::WithParamInterface<EditCase> {
+ protected:
+  void SetUp() override {
+    OrgChartPage::SetUp();
+    add();
+    item = newItem(QStringLiteral("Parent 2"), QStringLiteral("A Parent Node"));
+    item->TitleEditable(true);
+    item->ContentEditable(true);
+    chart->AddItem(item);
+    chart->ItemTitleChanged = [&](const ItemRef& changed) { raised << QStringLiteral("title ") + seen(changed); };
+    chart->ItemContentChanged = [&](const ItemRef& changed) { raised << QStringLiteral("content ") + seen(changed); };
+    // Another widget of the window, in a corner clear of the nodes.
+    other = new QLineEdit(Window());
+    other->setGeometry(0, 0, 60, 24);
+    other->show();
+    noteDebug();
+    WaitReady();
+    waitForReset();
+  }
+  // The item an event names and its texts as the handler sees them.
+  static QString seen(const ItemRef& changed) {
+    return changed ? changed->ID + QLatin1Char(' ') + changed->Title() + QLatin1Char('|') + changed->Content()
+                   : QStringLiteral("root");
+  }
+  QString box(Box which) const {
+    return node(item) + (which == Box::Title ? QStringLiteral(" .title") : QStringLiteral(" .content"));
+  }
+  QString shown(Box which) { return text(QStringLiteral("$('%1').text();").arg(box(which))); }
+  bool editing(Box which) {
+    return Eval(QStringLiteral("$('%1').attr('contenteditable') === 'true';").arg(box(which))) == Variant(true);
+  }
+  // A press and release of the left button where the chart's page shows
+  // the element's middle, sent to the widget under that point.
+  void click(const QString& selector) {
+    const QStringList at = text(QStringLiteral("(function () { var r = $('%1')[0].getBoundingClientRect();"
+                                               " return Math.round(r.left + r.width / 2) + ',' +"
+                                               " Math.round(r.top + r.height / 2); })();")
+                                    .arg(selector))
+                               .split(QLatin1Char(','));
+    ASSERT_EQ(at.size(), 2);
+    clickAt(QPoint(at[0].toInt(), at[1].toInt()));
+  }
+  void clickAt(QPoint inChart) {
+    QWidget* under = chart->childAt(inChart);
+    ASSERT_NE(under, nullptr);
+    press(under, under->mapFrom(chart, inChart));
+  }
+  // A sent press skips the window's step that gives a clicked widget the
+  // focus; it is taken here as a real press would.
+  static void press(QWidget* widget, QPoint at) {
+    if (widget->focusPolicy() & Qt::ClickFocus) widget->setFocus(Qt::MouseFocusReason);
+    testinput::Click(widget, at);
+  }
+  // A typed key, to the widget of the page that has the focus.
+  void key(int code, const QString& typed = {}) {
+    QWidget* focused = QApplication::focusWidget();
+    ASSERT_TRUE(focused && (focused == chart || chart->isAncestorOf(focused)));
+    testinput::Key(focused, code, typed);
+  }
+  // The page's messages but selections.
+  QStringList edits() {
+    QStringList list = messages();
+    list.removeIf([](const QString& m) { return m.startsWith(QLatin1String("select ")); });
+    return list;
+  }
+  // Starts editing the box with a real click and types End, "ABC".
+  void startTyping(Box which, const QString& before) {
+    click(box(which));
+    ASSERT_TRUE(WaitUntil([&] { return editing(which); }, 5000));
+    key(Qt::Key_End);
+    key(Qt::Key_A, QStringLiteral("A"));
+    key(Qt::Key_B, QStringLiteral("B"));
+    key(Qt::Key_C, QStringLiteral("C"));
+    ASSERT_TRUE(WaitUntil([&] { return shown(which) == before + QStringLiteral("ABC"); }, 5000))
+        << shown(which).toStdString();
+  }
+  void leave(Way way) {
+    switch (way) {
+      case Way::Return: key(Qt::Key_Return, QStringLiteral("\r")); break;
+      case Way::Tab: key(Qt::Key_Tab, QStringLiteral("\t")); break;
+      case Way::ClickOnBackground: clickAt(QPoint(chart->width() - 10, chart->height() - 10)); break;
+      case Way::ClickOnAnotherWidget: press(other, QPoint(10, 10)); break;
+    }
+  }
+
+  ItemRef item;
+  QLineEdit* other = nullptr;
+  QStringList raised;
+};
+
+TEST_P(OrgChartEditing, OnlyReturnCommitsTheTypedText) {
+  const EditCase c = GetParam();
+  const bool title = c.box == Box::Title;
+  const QString before = title ? QStringLiteral("Parent 2") : QStringLiteral("A Parent Node");
+  const QString typed = before + QStringLiteral("ABC");
+  ASSERT_NO_FATAL_FAILURE(startTyping(c.box, before));
+  ASSERT_NO_FATAL_FAILURE(leave(c.way));
+  EXPECT_TRUE(WaitUntil([&] { return !editing(c.box); }, 5000));
+  const QString field = QStringLiteral("$('%1').data('nodeData').%2;").arg(node(item), title ? "name" : "title");
+
+  if (c.way == Way::Return) {
+    EXPECT_EQ(shown(c.box), typed);
+    EXPECT_EQ(text(field), typed);
+    EXPECT_EQ(edits(), QStringList({QStringLiteral("%1 [\"%2\",\"%3\"]")
+                                        .arg(title ? "titleChange" : "contentChange", item->ID, typed)}));
+    const QString texts = title ? typed + QStringLiteral("|A Parent Node") : QStringLiteral("Parent 2|") + typed;
+    EXPECT_EQ(raised, QStringList({(title ? QStringLiteral("title ") : QStringLiteral("content ")) + item->ID +
+                                   QLatin1Char(' ') + texts}));
+  } else {
+    EXPECT_EQ(shown(c.box), before);
+    EXPECT_EQ(text(field), before);
+    EXPECT_EQ(edits(), QStringList());
+    EXPECT_EQ(raised, QStringList());
+  }
+  EXPECT_EQ(item->Title(), title && c.way == Way::Return ? typed : QStringLiteral("Parent 2"));
+  EXPECT_EQ(item->Content(), !title && c.way == Way::Return ? typed : QStringLiteral("A Parent Node"));
+  // The other box was never touched.
+  EXPECT_EQ(shown(title ? Box::Content : Box::Title),
+            title ? QStringLiteral("A Parent Node") : QStringLiteral("Parent 2"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BoxesAndWaysOut, OrgChartEditing,
+                         ::testing::Values(EditCase{Box::Title, Way::Return, "TitleReturn"},
+                                           EditCase{Box::Title, Way::Tab, "TitleTab"},
+                                           EditCase{Box::Title, Way::ClickOnBackground, "TitleClickOnBackground"},
+                                           EditCase{Box::Title, Way::ClickOnAnotherWidget, "TitleClickOnAnotherWidget"},
+                                           EditCase{Box::Content, Way::Return, "ContentReturn"},
+                                           EditCase{Box::Content, Way::Tab, "ContentTab"},
+                                           EditCase{Box::Content, Way::ClickOnBackground, "ContentClickOnBackground"},
+                                           EditCase{Box::Content, Way::ClickOnAnotherWidget,
+                                                    "ContentClickOnAnotherWidget"}),
+                         [](const ::testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+
+// After a commit, a second edit left without Return brings back the
+// committed text, not the one the page was drawn with.
+TEST_F(OrgChartEditing, LeavingRestoresTheLastCommittedText) {
+  ASSERT_NO_FATAL_FAILURE(startTyping(Box::Title, QStringLiteral("Parent 2")));
+  key(Qt::Key_Return, QStringLiteral("\r"));
+  ASSERT_TRUE(WaitUntil([&] { return !editing(Box::Title); }, 5000));
+  ASSERT_NO_FATAL_FAILURE(startTyping(Box::Title, QStringLiteral("Parent 2ABC")));
+  leave(Way::ClickOnBackground);
+  EXPECT_TRUE(WaitUntil([&] { return !editing(Box::Title); }, 5000));
+  EXPECT_EQ(shown(Box::Title), QStringLiteral("Parent 2ABC"));
+  EXPECT_EQ(edits(), QStringList({QStringLiteral("titleChange [\"%1\",\"Parent 2ABC\"]").arg(item->ID)}));
+  EXPECT_EQ(raised.size(), 1);
+  EXPECT_EQ(item->Title(), QStringLiteral("Parent 2ABC"));
 }
 
 }  // namespace

@@ -72,14 +72,22 @@ window.kestovaOrgChart = function(name, rootId, options) {
       });
     }
     // Editing reads the plug-in's own copy of the node data, which the
-    // program's updates change. Leaving without Enter brings back what was
-    // shown when editing began (mark-up included, as nodes).
+    // program's updates change. Enter commits the text shown; leaving
+    // without Enter brings back what was shown when editing began (mark-up
+    // included, as nodes).
     function editing($box, flag, field, message) {
       var shown = null;
+      // Editing is over before the box stops being editable: that takes the
+      // focus from it, and the focus-loss handler must find nothing to undo.
       function end() {
+        shown = null;
         $box.attr('contenteditable', 'false').removeClass('form-control')
           .css('-webkit-user-select', 'none');
-        shown = null;
+      }
+      function restore() {
+        var before = shown;
+        end();
+        $box.html(kestovaSanitizeNodes(before));
       }
       $box.on('click touchend', function() {
         if (!$node.data('nodeData')[flag] || shown !== null) return;
@@ -90,19 +98,17 @@ window.kestovaOrgChart = function(name, rootId, options) {
       });
       $box.on('keypress', function(event) {
         if (event.which !== 13 || shown === null) return;
-        var nodeData = $node.data('nodeData');
-        nodeData[field] = $box.text();
-        data[field] = nodeData[field];
+        var nodeData = $node.data('nodeData'), text = $box.text();
+        nodeData[field] = text;
+        data[field] = text;
         end();
-        triggerServerEvent(message, [nodeData.id, nodeData[field]]);
+        triggerServerEvent(message, [nodeData.id, text]);
       });
       $box.on('focusin', function() {
         if (shown !== null) document.execCommand('selectAll', false, null);
       });
       $box.on('focusout', function() {
-        if (shown === null) return;
-        $box.html(kestovaSanitizeNodes(shown));
-        end();
+        if (shown !== null) restore();
       });
     }
     editing($title, 'titleEditable', 'name', 'titleChange');
