@@ -32,8 +32,9 @@ void LoadFontsAhead();
 
 // The web engine's sandbox refuses the super-user and ends the process when
 // the first web view opens. Run as the super-user (superUser), the program
-// turns the sandbox off as the launcher does (QTWEBENGINE_DISABLE_SANDBOX),
-// unless the environment already says; otherwise it leaves the sandbox on.
+// turns the sandbox off itself (QTWEBENGINE_DISABLE_SANDBOX), unless the
+// environment already says, so no launcher need do it; otherwise it leaves
+// the sandbox on.
 // Call it before the Qt application; every program entry does.
 void AllowWebViewsForSuperUser(bool superUser);
 void AllowWebViewsForSuperUser();

@@ -20,15 +20,6 @@
 #include <QByteArray>
 
 #include <algorithm>
-#include <limits>
-
-namespace {
-
-int clampToInt(int64_t v) {
-  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
-}  // namespace
 
 KestovaAccordion::KestovaAccordion() {
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
@@ -55,7 +46,7 @@ void KestovaAccordion::InsertItem(int64_t index, const ItemRef& item) {
   container->EmbedWithin(this, 0, 0, -1, -1);
   container->Visible(false);
   items_.insert(items_.begin() + index, item);
-  if (item->Expanded()) container->Height(clampToInt(item->ExpandedHeight));
+  if (item->Expanded()) container->Height(fw::ClampToInt(item->ExpandedHeight));
   itemsChanged();
   // Reports "expand": with Animated on the item animates to its state and
   // raises its event at the end.
@@ -250,11 +241,11 @@ void KestovaAccordion::PositionPanels() {
       continue;
     }
     if (c->Left() != Left() + 1) c->Left(Left() + 1);
-    const int wantedTop = clampToInt(fw::TruncToInt64(top));
+    const int wantedTop = fw::ClampToInt(fw::TruncToInt64(top));
     if (c->Top() != wantedTop) c->Top(wantedTop);
     if (c->Width() != Width() - 2) c->Width(std::max(0, Width() - 2));
     if (!animated_ && c->Height() != item->ExpandedHeight && !IsAnimating())
-      c->Height(clampToInt(item->ExpandedHeight));
+      c->Height(fw::ClampToInt(item->ExpandedHeight));
     if (!c->Visible()) c->Visible(true);
     c->Refresh(false);
     top += c->Height();
@@ -314,7 +305,7 @@ void KestovaAccordion::animAction() {
       // its handler animates to its new state.
       animQueue_.erase(animQueue_.begin() + std::ptrdiff_t(n));
       if (a.item->Expanded()) {
-        if (c) c->Height(clampToInt(a.item->ExpandedHeight));
+        if (c) c->Height(fw::ClampToInt(a.item->ExpandedHeight));
         PositionPanels();
         ItemExpanded(a.item);
       } else {
@@ -326,7 +317,7 @@ void KestovaAccordion::animAction() {
         ItemCollapsed(a.item);
       }
     } else if (c) {
-      c->Height(clampToInt(fw::TruncToInt64(h)));
+      c->Height(fw::ClampToInt(fw::TruncToInt64(h)));
       c->Refresh(false);
     }
   }

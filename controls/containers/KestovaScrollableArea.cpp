@@ -6,19 +6,18 @@
 
 #include "controls/containers/KestovaScrollableArea.h"
 
+#include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
 
 #include <QScopedValueRollback>
 
 #include <algorithm>
-#include <climits>
 #include <cstdlib>
 
 namespace {
 
-int clampInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 // A side less the bars' thickness, which may be any Integer.
-int less(int side, int thickness) { return clampInt(int64_t(side) - thickness); }
+int less(int side, int thickness) { return fw::ClampToInt(int64_t(side) - thickness); }
 
 }  // namespace
 
@@ -40,7 +39,7 @@ KestovaScrollableArea::~KestovaScrollableArea() {
 void KestovaScrollableArea::onOpening() {
   const int w = Width();
   const int h = Height();
-  const int s = clampInt(scrollbarSize_);
+  const int s = fw::ClampToInt(scrollbarSize_);
 
   // The viewport clips the hosted container to the area.
   auto* inside = new fw::DesktopContainer;
@@ -68,8 +67,8 @@ void KestovaScrollableArea::onOpening() {
     bar->MinimumValue(0);
     // At least the position given before opening, so it survives until the
     // first pass with content sets the real range.
-    bar->MaximumValue(clampInt(std::max<int64_t>(position, 100)));
-    bar->Value(clampInt(position));
+    bar->MaximumValue(fw::ClampToInt(std::max<int64_t>(position, 100)));
+    bar->Value(fw::ClampToInt(position));
     AddControl(bar);
     bar->ValueChanged = [this] { reset(); };
     return bar;
@@ -152,20 +151,20 @@ int64_t KestovaScrollableArea::PositionX() const { return hScroll_ ? hScroll_->V
 
 void KestovaScrollableArea::PositionX(int64_t value) {
   positionX_ = value;
-  if (hScroll_) hScroll_->Value(clampInt(value));  // its ValueChanged lays out
+  if (hScroll_) hScroll_->Value(fw::ClampToInt(value));  // its ValueChanged lays out
 }
 
 int64_t KestovaScrollableArea::PositionY() const { return vScroll_ ? vScroll_->Value() : positionY_; }
 
 void KestovaScrollableArea::PositionY(int64_t value) {
   positionY_ = value;
-  if (vScroll_) vScroll_->Value(clampInt(value));
+  if (vScroll_) vScroll_->Value(fw::ClampToInt(value));
 }
 
 void KestovaScrollableArea::ScrollbarSize(int64_t value) {
   if (!setProperty(scrollbarSize_, value, KestovaSuite::Dirty::Layout)) return;
   if (vScroll_ && hScroll_) {
-    const int s = clampInt(value);
+    const int s = fw::ClampToInt(value);
     // Kept flush with the right and bottom edges.
     vScroll_->Width(s);
     vScroll_->Left(less(Width(), s));
@@ -200,7 +199,7 @@ void KestovaScrollableArea::reset() {
 
   const int w = Width();
   const int h = Height();
-  const int s = clampInt(scrollbarSize_);
+  const int s = fw::ClampToInt(scrollbarSize_);
   const bool fillW = fillsWidth(containerSize_);
   const bool fillH = fillsHeight(containerSize_);
   const bool hidden = scrollbarVisibility_ == ScrollbarVisibilities::AlwaysHidden;
@@ -266,8 +265,8 @@ void KestovaScrollableArea::reset() {
 
 bool KestovaScrollableArea::onMouseWheel(double, double, int deltaX, int deltaY) {
   if (!container_ || !vScroll_ || !hScroll_) return false;
-  if (Height() <= container_->Height()) vScroll_->Value(clampInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
-  if (Width() <= container_->Width()) hScroll_->Value(clampInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
+  if (Height() <= container_->Height()) vScroll_->Value(fw::ClampToInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
+  if (Width() <= container_->Width()) hScroll_->Value(fw::ClampToInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
   reset();
   return false;
 }
@@ -285,8 +284,8 @@ void KestovaScrollableArea::onMouseDrag(double x, double y) {
   // Small jitters do not scroll; the anchor stays until a step counts.
   if (std::abs(dx) < 5 && std::abs(dy) < 5) return;
   // The content follows the pointer: dragging upward scrolls toward the bottom.
-  vScroll_->Value(clampInt(vScroll_->Value() + int64_t(dy)));
-  hScroll_->Value(clampInt(hScroll_->Value() + int64_t(dx)));
+  vScroll_->Value(fw::ClampToInt(vScroll_->Value() + int64_t(dy)));
+  hScroll_->Value(fw::ClampToInt(hScroll_->Value() + int64_t(dx)));
   dragStart_ = fw::Point(x, y);
 }
 

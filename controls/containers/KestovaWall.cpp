@@ -68,7 +68,6 @@ void prefetchParts(const QWidget* widget) {
   prefetchRange(d, size_t(kPrivateLines * kLine));
 }
 
-int toInt(double v) { return int(std::clamp(std::trunc(v), double(INT_MIN), double(INT_MAX))); }
 
 }  // namespace
 
@@ -259,8 +258,8 @@ bool KestovaWall::onMouseWheel(double, double, int deltaX, int deltaY) {
   // The step grows with the content: a hundredth of its height (a
   // two-hundredth of its width) per notch, or the notch count itself when
   // that is larger, so fast spins move further.
-  vert_->Value(toInt(vert_->Value() + std::max(double(intHeight_) / 100.0, double(deltaY)) * deltaY));
-  horz_->Value(toInt(horz_->Value() + std::max(double(intWidth_) / 200.0, double(deltaX)) * deltaX));
+  vert_->Value(fw::TruncToInt(vert_->Value() + std::max(double(intHeight_) / 100.0, double(deltaY)) * deltaY));
+  horz_->Value(fw::TruncToInt(horz_->Value() + std::max(double(intWidth_) / 200.0, double(deltaX)) * deltaX));
   return false;
 }
 
@@ -693,8 +692,8 @@ void KestovaWall::animAction() {
     }
     // Linear steps truncated toward zero: a step under a pixel moves nothing
     // one way and a whole pixel the other; the final pass puts it right.
-    if (item->Left() != move.x) item->Left(toInt(item->Left() + move.dX));
-    if (item->Top() != move.y) item->Top(toInt(item->Top() + move.dY));
+    if (item->Left() != move.x) item->Left(fw::TruncToInt(item->Left() + move.dX));
+    if (item->Top() != move.y) item->Top(fw::TruncToInt(item->Top() + move.dY));
     if (item->Left() == move.x && item->Top() == move.y) {
       item->Refresh(true);
       animParts_.erase(animParts_.begin() + ptrdiff_t(i));

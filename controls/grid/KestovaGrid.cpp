@@ -128,12 +128,6 @@ void KestovaGrid::onScaleFactorChanged(double factor) {
   BaseCanvas::onScaleFactorChanged(factor);
 }
 
-namespace {
-
-int toBarValue(int64_t v) { return int(std::clamp<int64_t>(v, INT32_MIN, INT32_MAX)); }
-
-}  // namespace
-
 void KestovaGrid::UpdateScrollbars() {
   if (fromScrollbar_) return;
   const QScopedValueRollback writing(fromCanvas_, true);  // also when a handler throws
@@ -157,9 +151,9 @@ void KestovaGrid::UpdateScrollbars() {
     horizontal->Top(Top() + Height());
     horizontal->Width(Width());
     horizontal->MinimumValue(0);
-    horizontal->MaximumValue(toBarValue(fw::TruncToInt64(double(maxX) - visibleWidth)));
+    horizontal->MaximumValue(fw::ClampToInt(fw::TruncToInt64(double(maxX) - visibleWidth)));
     // Negated saturating: ScrollTo may leave the offset at the 64-bit minimum.
-    horizontal->Value(toBarValue(fw::SubSat(0, scrollPositionX_)));
+    horizontal->Value(fw::ClampToInt(fw::SubSat(0, scrollPositionX_)));
     horizontal->Visible(show);
   }
   if (vertical) {
@@ -172,8 +166,8 @@ void KestovaGrid::UpdateScrollbars() {
     vertical->Top(Top());
     vertical->Height(Height());
     vertical->MinimumValue(0);
-    vertical->MaximumValue(toBarValue(last));
-    vertical->Value(toBarValue(scrollPositionY_));
+    vertical->MaximumValue(fw::ClampToInt(last));
+    vertical->Value(fw::ClampToInt(scrollPositionY_));
     vertical->Visible(show);
   }
 }

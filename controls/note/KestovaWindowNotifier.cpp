@@ -20,7 +20,6 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 
 namespace {
@@ -40,7 +39,6 @@ bool isCenter(KestovaWindowNotifier::Positions p) {
   return p == KestovaWindowNotifier::Positions::TopCenter || p == KestovaWindowNotifier::Positions::BottomCenter;
 }
 int centred(int windowWidth, int noteWidth) { return fw::TruncToInt((double(windowWidth) - noteWidth) / 2); }
-int toInt(int64_t v) { return int(std::clamp<int64_t>(v, INT_MIN, INT_MAX)); }
 
 }  // namespace
 
@@ -201,12 +199,12 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
   // Idle until the slide-in ends; a note without a time-out keeps it for closing.
   record->timer = fw::New<fw::Timer>();
   record->timer->RunMode(fw::Timer::RunModes::Off);
-  record->timer->Period(toInt(std::max<int64_t>(timeout, 0)));
+  record->timer->Period(fw::ClampToInt(std::max<int64_t>(timeout, 0)));
   record->timer->Action = [this, t = record->timer.get()] { onTimer(t); };
 
   note->TitleSize(note->TitleSize());  // 0 becomes 12
   note->ContentSize(note->ContentSize());
-  const int W = w->Width(), H = w->Height(), M = toInt(margin_);
+  const int W = w->Width(), H = w->Height(), M = fw::ClampToInt(margin_);
   if (note->Width() <= 0) note->Width(W - 2 * M);
   if (note->Height() <= 0) {
     note->Height(35);
@@ -247,7 +245,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
     record->progressTimer = fw::New<fw::Timer>();
     record->progressTimer->RunMode(fw::Timer::RunModes::Off);
     // About sixty steps over the time-out, at most one every 10 ms.
-    record->progressTimer->Period(toInt(std::max<int64_t>(fw::TruncToInt64(double(timeout) / 1000 / 60), 10)));
+    record->progressTimer->Period(fw::ClampToInt(std::max<int64_t>(fw::TruncToInt64(double(timeout) / 1000 / 60), 10)));
     record->progressTimer->Action = [this, t = record->progressTimer.get()] { onProgressTimer(t); };
   }
 
@@ -293,7 +291,7 @@ void KestovaWindowNotifier::positionNotes() {
   // and the margin) farther in. Only the slides move notes gradually.
   fw::DesktopWindow* w = Window();
   if (!w || !(isTop(position_) || isBottom(position_))) return;
-  const int W = w->Width(), H = w->Height(), M = toInt(margin_);
+  const int W = w->Width(), H = w->Height(), M = fw::ClampToInt(margin_);
   const bool top = isTop(position_), centre = isCenter(position_);
   int total = 0;
   for (const RecordPtr& r : notes_)

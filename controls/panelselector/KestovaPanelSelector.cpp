@@ -33,10 +33,6 @@ constexpr int kScrollbarThickness = 16;
 constexpr int kScrollbarHideMilliseconds = 1000;
 constexpr const char* kHideScrollbarKey = "hideScrollbar";
 
-int clampToInt(int64_t v) {
-  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
-
 // Whether a picture was made at the scale (its resolution is 72 x scale).
 bool madeAt(const fw::Ref<fw::Picture>& picture, double scale) {
   return picture->HorizontalResolution() == fw::TruncToInt(72 * scale);
@@ -413,28 +409,28 @@ void KestovaPanelSelector::updateScrollbar() {
   // Sums of values in the int range, taken in 64 bits: no border overflows
   // them. The near edges keep the border's room only while it is drawn; the
   // far edge keeps it always.
-  const int64_t border = clampToInt(borderSize_);
+  const int64_t border = fw::ClampToInt(borderSize_);
   const int64_t inset = hasBorder_ ? border : 0;
   fw::DesktopScrollbar* bar;
   if (orientation_ == Orientations::Horizontal) {
     bar = scrollbarHorz_;
-    bar->Left(clampToInt(int64_t(Left()) + inset));
-    bar->Top(clampToInt(int64_t(Top()) + Height() - kScrollbarThickness - inset));
-    bar->Width(clampToInt(std::max<int64_t>(0, int64_t(Width()) - inset - border)));
+    bar->Left(fw::ClampToInt(int64_t(Left()) + inset));
+    bar->Top(fw::ClampToInt(int64_t(Top()) + Height() - kScrollbarThickness - inset));
+    bar->Width(fw::ClampToInt(std::max<int64_t>(0, int64_t(Width()) - inset - border)));
     bar->Height(kScrollbarThickness);
   } else {
     bar = scrollbarVert_;
-    bar->Left(clampToInt(int64_t(Left()) + Width() - kScrollbarThickness - border));
-    bar->Top(clampToInt(int64_t(Top()) + inset));
+    bar->Left(fw::ClampToInt(int64_t(Left()) + Width() - kScrollbarThickness - border));
+    bar->Top(fw::ClampToInt(int64_t(Top()) + inset));
     bar->Width(kScrollbarThickness);
-    bar->Height(clampToInt(std::max<int64_t>(0, int64_t(Height()) - 2 * inset)));
+    bar->Height(fw::ClampToInt(std::max<int64_t>(0, int64_t(Height()) - 2 * inset)));
   }
   if (scrollbarVisibility_ == ScrollbarVisibilities::Always) bar->Visible(true);
   else if (scrollbarVisibility_ == ScrollbarVisibilities::Never) bar->Visible(false);
   const int64_t max = maxScrollPosition();
   // -max would overflow at the 64-bit minimum; the bar's range is an int.
   bar->MaximumValue(-int(std::clamp<int64_t>(max, -std::numeric_limits<int>::max(), 0)));
-  bar->Value(clampToInt(scrollPosition_));
+  bar->Value(fw::ClampToInt(scrollPosition_));
   scrollUpdating_ = false;
 }
 

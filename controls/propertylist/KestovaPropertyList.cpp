@@ -16,6 +16,7 @@
 #include "controls/propertylist/PropertyListShared.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
@@ -28,7 +29,6 @@
 
 namespace {
 
-using propertylist::clampToInt;
 using propertylist::sameText;
 
 const QString kHeaderTag = QStringLiteral("HDR");
@@ -79,7 +79,7 @@ void KestovaPropertyList::setUpColumns() {
   for (int c = 0; c < 3; ++c) ColumnSortable(c, false);
   Heading(0, headingName_);
   Heading(1, headingValue_);
-  DefaultRowHeight(clampToInt(rowHeight_));
+  DefaultRowHeight(fw::ClampToInt(rowHeight_));
   Hierarchical(true);
   AutoHideScrollBars(true);
   ScrollbarVertical(true);
@@ -366,7 +366,7 @@ void KestovaPropertyList::ResizeColumns(bool on) {
 
 void KestovaPropertyList::RowHeight(int64_t height) {
   rowHeight_ = height;
-  DefaultRowHeight(clampToInt(height));
+  DefaultRowHeight(fw::ClampToInt(height));
 }
 
 // ---------------------------------------------------------------------------

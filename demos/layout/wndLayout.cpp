@@ -136,9 +136,6 @@ void wndLayout::createControls0() {
   fw::Place(bevel, QStringLiteral("BevelButton1"), 518, 369, 60, 22, kLeftTop);
   bevel->Caption(QStringLiteral("Untitled"));
   bevel->AllowFocus(true);
-  // AllowTabStop(true) restates the default here and below, and stays: the
-  // setter reapplies the native focus policy on every call.
-  bevel->AllowTabStop(true);
   bevel->TabIndex(4);
   AddControl(bevel);
 
@@ -157,13 +154,11 @@ void wndLayout::createControls0() {
   picker->DisplaySeconds(false);
   picker->GraphicalDisplay(false);
   picker->TodayButtonCaption(QString());
-  picker->AllowTabStop(true);
   picker->TabIndex(6);
   AddControl(picker);
 
   auto* triangle =
       fw::Place(new fw::DesktopDisclosureTriangle, QStringLiteral("DisclosureTriangle1"), 184, 129, 18, 18, kLeftTop);
-  triangle->AllowTabStop(true);
   triangle->TabIndex(7);
   AddControl(triangle);
 
@@ -191,7 +186,6 @@ void wndLayout::createControls0() {
   scrollbar1_ = bar1;
 
   auto* viewer = fw::Place(new fw::DesktopImageViewer, QStringLiteral("ImageViewer1"), 244, 225, 150, 150, kLeftTop);
-  viewer->AllowTabStop(true);
   viewer->TabIndex(10);
   AddControl(viewer);
 
@@ -199,7 +193,6 @@ void wndLayout::createControls0() {
   progress->Indeterminate(true);
   progress->Maximum(100);
   progress->Value(0);
-  progress->AllowTabStop(true);
   progress->TabIndex(11);
   AddControl(progress);
 
@@ -211,7 +204,6 @@ void wndLayout::createControls0() {
   AddControl(oval);
 
   auto* arrow = fw::Place(new fw::DesktopPopupArrow, QStringLiteral("PopupArrow1"), 204, 161, 10, 10, kLeftTop);
-  arrow->AllowTabStop(true);
   arrow->TabIndex(14);
   AddControl(arrow);
 
@@ -222,7 +214,6 @@ void wndLayout::createControls0() {
   AddControl(popup);
 
   auto* wheel = fw::Place(new fw::DesktopProgressWheel, QStringLiteral("ProgressWheel1"), 316, 129, 16, 16, kLeftTop);
-  wheel->AllowTabStop(true);
   wheel->TabIndex(16);
   AddControl(wheel);
 
@@ -248,7 +239,6 @@ void wndLayout::createControls0() {
   search->RecentItemsValue(QStringLiteral("Recent Searches"));
   search->ClearMenuItemValue(QStringLiteral("Clear"));
   search->AllowFocusRing(true);
-  search->AllowTabStop(true);
   search->TabIndex(19);
   AddControl(search);
 
@@ -262,7 +252,6 @@ void wndLayout::createControls0() {
   AddControl(segmented);
 
   auto* separator1 = fw::Place(new fw::DesktopSeparator, QStringLiteral("Separator1"), 244, 387, 150, 20, kLeftTop);
-  separator1->AllowTabStop(true);
   separator1->TabIndex(21);
   AddControl(separator1);
 
@@ -367,7 +356,6 @@ void wndLayout::createControls1() {
 
   auto* separator = fw::Place(new fw::DesktopSeparator, QStringLiteral("separatorMain"), 20, 110, 579, 20,
                               Locks::Left | Locks::Top | Locks::Right);
-  separator->AllowTabStop(true);
   separator->TabIndex(31);
   AddControl(separator);
   separatorMain_ = separator;

@@ -25,7 +25,6 @@
 
 #include <algorithm>
 #include <initializer_list>
-#include <limits>
 
 using fw::Color;
 using fw::Locks;
@@ -37,10 +36,6 @@ fw::DesktopButton* newAccordionButton(const QString& name, int left, const QStri
   button->Caption(caption);
   button->TabIndex(tabIndex);
   return button;
-}
-
-int clampedToInt(int64_t v) {
-  return int(std::clamp<int64_t>(v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 }  // namespace
@@ -203,9 +198,9 @@ void wndAccordion::gaMainOpening() {
 void wndAccordion::gaMainScrollUpdate() {
   // The range first, so that the position always fits it. A negative
   // ScrollMax (all fits) leaves the range 0 .. 0: the bar's minimum stays.
-  scroller_->MaximumValue(clampedToInt(gaMain_->ScrollMax()));
+  scroller_->MaximumValue(fw::ClampToInt(gaMain_->ScrollMax()));
   scroller_->MinimumValue(0);
-  scroller_->Value(clampedToInt(gaMain_->ScrollPosition()));
+  scroller_->Value(fw::ClampToInt(gaMain_->ScrollPosition()));
   Log(QStringLiteral("ScrollUpdate"));
 }
 

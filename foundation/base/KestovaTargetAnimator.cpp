@@ -9,23 +9,9 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 
 #include <cmath>
-#include <limits>
-
-namespace {
-
-// A tweened value as a whole number of points: truncated toward zero and held
-// to the int range.
-int toPoints(double value) {
-  if (std::isnan(value)) return 0;
-  const double t = std::trunc(value);
-  if (t >= double(std::numeric_limits<int>::max())) return std::numeric_limits<int>::max();
-  if (t <= double(std::numeric_limits<int>::min())) return std::numeric_limits<int>::min();
-  return int(t);
-}
-
-}  // namespace
 
 // ---------------------------------------------------------------------------
 // 1. Construction and tear-down
@@ -162,7 +148,7 @@ void KestovaTargetAnimator::animationProgress(const fw::Ref<KestovaAnimatorOpera
                                                double value) {
   ranSincePlay_ = true;
   const Property p = propertyOf(operation->Name());
-  if (p != Property::None && hasTarget()) targetValue(p, toPoints(value));
+  if (p != Property::None && hasTarget()) targetValue(p, fw::TruncToInt(value));
   callProgress(operation, value);
 }
 

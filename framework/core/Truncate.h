@@ -1,11 +1,12 @@
 #pragma once
-// Conversions from real numbers to integers: truncation toward zero that
-// never overflows. NaN gives 0; a value beyond the integer type's range
-// gives the nearest bound. Every double-to-integer conversion of the suite
-// goes through these, so a stray infinity or a huge size never becomes
-// undefined behaviour. ClampToInt holds a 64-bit sum to int. AddSat and SubSat do the same for a step taken from
-// a stored 64-bit position: at either end it stays there instead of
-// wrapping to the other.
+// Integer conversions that never overflow, so a stray infinity or a huge
+// size never becomes undefined behaviour. TruncToInt64 and TruncToInt
+// truncate a real number toward zero (NaN gives 0, a value beyond the type's
+// range its nearest bound); every double-to-integer conversion of the suite
+// goes through them. ClampToInt holds a 64-bit value to int's range, for a
+// stored 64-bit size or position handed to a platform control. AddSat and
+// SubSat take a step from a stored 64-bit position: at either end it stays
+// there instead of wrapping to the other.
 
 #include <cstdint>
 #include <limits>

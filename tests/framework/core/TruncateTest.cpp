@@ -65,4 +65,23 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{kMax64, kMin64, -1, kMax64}, StepCase{kMin64, kMax64, -1, kMin64},
                       StepCase{0, kMin64, kMin64, kMax64}, StepCase{-1, kMin64, kMin64, kMax64}));
 
+struct ClampCase {
+  int64_t value;
+  int clamped;
+};
+
+class Clamping : public ::testing::TestWithParam<ClampCase> {};
+
+TEST_P(Clamping, HoldsTheValueToIntsRange) {
+  const ClampCase& c = GetParam();
+  EXPECT_EQ(fw::ClampToInt(c.value), c.clamped) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, Clamping,
+    ::testing::Values(ClampCase{0, 0}, ClampCase{-7, -7}, ClampCase{kMax32, kMax32}, ClampCase{kMin32, kMin32},
+                      // One past each end, and the 64-bit ends.
+                      ClampCase{int64_t(kMax32) + 1, kMax32}, ClampCase{int64_t(kMin32) - 1, kMin32},
+                      ClampCase{kMax64, kMax32}, ClampCase{kMin64, kMin32}));
+
 }  // namespace
