@@ -17,7 +17,6 @@
 #include <memory>
 
 #include "tests/support/Input.h"
-#include "tests/support/Wait.h"
 
 namespace testmenu {
 
@@ -29,6 +28,8 @@ inline const char* Name(Choose how) { return how == Choose::Pointer ? "Pointer" 
 struct Run {
   QStringList offered;
   bool chosen = false;
+  // Looks for the menu until it shows; stops with the run.
+  std::unique_ptr<QTimer> poll;
 };
 
 inline QAction* actionNamed(QMenu* menu, const QString& text) {
@@ -49,27 +50,29 @@ inline void chooseIn(QMenu* menu, QAction* action, Choose how) {
   testinput::Key(menu, Qt::Key_Return, QStringLiteral("\r"));
 }
 
-// Chooses entry once a menu shows; a menu without it is closed unchosen.
-// No menu within five seconds leaves the run unchosen.
+// Chooses entry in the next menu that shows while the run is held; a menu
+// without it is closed unchosen, and so is one the choice left open.
 inline std::shared_ptr<Run> ChooseWhenShown(QWidget* openedOver, const QString& entry, Choose how) {
   auto run = std::make_shared<Run>();
+  run->poll = std::make_unique<QTimer>();
+  run->poll->setInterval(5);
+  const std::weak_ptr<Run> held = run;
   QPointer<QWidget> control(openedOver);
-  QTimer::singleShot(0, [run, control, entry, how] {
-    if (!kestova::test::WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, 5000))
-      return;
+  QObject::connect(run->poll.get(), &QTimer::timeout, [held, control, entry, how] {
     QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    const std::shared_ptr<Run> run = held.lock();
+    if (!menu || !run) return;
+    run->poll->stop();
     for (QAction* action : menu->actions()) run->offered << action->text();
     if (control) testinput::Leave(control);
-    if (!menu) return;
-    QAction* action = actionNamed(menu, entry);
-    if (!action) {
-      menu->close();
-      return;
+    QAction* action = menu ? actionNamed(menu, entry) : nullptr;
+    if (action) {
+      run->chosen = true;
+      chooseIn(menu, action, how);
     }
-    run->chosen = true;
-    chooseIn(menu, action, how);
     if (menu && menu->isVisible()) menu->close();
   });
+  run->poll->start();
   return run;
 }
 
