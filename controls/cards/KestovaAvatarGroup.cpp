@@ -237,15 +237,19 @@ void KestovaAvatarGroup::onMouseExit() {
   Refresh();
 }
 
+// The item is handed on as a copy: a handler's menu takes the pointer, and
+// the group's Leave clears the hover.
 void KestovaAvatarGroup::onMouseUp(double, double) {
   // The item hovered at the last move counts, not the release point.
-  if (!hoverItem_) return;
-  if (hoverItem_ == moreItem_) PressedMore(layout().hidden);
-  else Pressed(hoverItem_);
+  const ItemRef item = hoverItem_;
+  if (!item) return;
+  if (item == moreItem_) PressedMore(layout().hidden);
+  else Pressed(item);
 }
 
 void KestovaAvatarGroup::onDoublePressed(double, double) {
-  if (!hoverItem_) return;
-  if (hoverItem_ == moreItem_) DoublePressedMore(layout().hidden);
-  else DoublePressed(hoverItem_);
+  const ItemRef item = hoverItem_;
+  if (!item) return;
+  if (item == moreItem_) DoublePressedMore(layout().hidden);
+  else DoublePressed(item);
 }

@@ -545,7 +545,9 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   if (onHeaderPressed(c, mouseDownRight_)) return;
 
   // The menu of the column the last move tracked, from the menu zone of c.
-  const Ref<fw::DesktopMenuItem> menu = HeaderMenu(hoverColumn_);
+  // Taken now: the header's Leave, as the menu opens, clears the hover.
+  const int menuColumn = hoverColumn_;
+  const Ref<fw::DesktopMenuItem> menu = HeaderMenu(menuColumn);
   if (menu && bounds && x >= bounds->Right() - kMenuZone) {
     // The left end of the menu zone on the header's bottom edge, mapped to
     // the screen through every parent (containers, scrolled areas).
@@ -553,7 +555,7 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
                        headerHeight_);
     const QPoint screen = header().mapToGlobal(local);
     const Ref<fw::DesktopMenuItem> chosen = menu->PopUp(screen.x(), screen.y());
-    if (chosen) onHeaderMenuAction(hoverColumn_, *menu, *chosen);
+    if (chosen) onHeaderMenuAction(menuColumn, *menu, *chosen);
     return;
   }
   if (!ColumnSortable(c)) return;

@@ -297,7 +297,7 @@ void KestovaSegButton::menuAssign(const MenuRef& source, const MenuRef& target, 
 // 3. Input, menus and tooltips
 // ---------------------------------------------------------------------------
 
-void KestovaSegButton::handleChange(const SegmentRef& segment, const MenuRef& entry) {
+void KestovaSegButton::handleChange(SegmentRef segment, const MenuRef& entry) {
   if (!segment) return;
   switch (selectionType_) {
     case SelectionTypes::Multiple:

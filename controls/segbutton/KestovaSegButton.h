@@ -149,8 +149,10 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   // ---- Input ----------------------------------------------------------------------
   // Applies the selection type to the segment, moves the focus to it and
-  // raises its event (entry: the menu entry chosen for it, or Nil).
-  void handleChange(const SegmentRef& segment, const fw::Ref<fw::DesktopMenuItem>& entry);
+  // raises its event (entry: the menu entry chosen for it, or Nil). The
+  // segment is held by value: while its menu runs, the pointer leaves the
+  // control and the member a caller passed (mouseOverItem) is cleared.
+  void handleChange(SegmentRef segment, const fw::Ref<fw::DesktopMenuItem>& entry);
 
   // ---- Painting -------------------------------------------------------------------
   fw::Ref<fw::Picture> linuxRepaint() const;

@@ -148,7 +148,10 @@ void KestovaTreeView::onMouseUp(double x, double y) {
   if (!Enabled()) return;
   if (mouseButtonRight_) {
     mouseButtonRight_ = false;
-    RightClick(hovered_.node);
+    // A copy: the handler's contextual menu takes the pointer, and the
+    // tree's Leave clears the hover.
+    const NodeRef node = hovered_.node;
+    RightClick(node);
     return;
   }
   if (allowColumnResize_ && isDraggingResize_) {

@@ -533,7 +533,11 @@ void KestovaUpdater::buttonCancel_Pressed() {
   dialog.ActionButton().Caption(TextYes);
   dialog.CancelButton().Caption(TextNo);
   dialog.CancelButton().Visible(true);
-  if (dialog.ShowModal() != &dialog.ActionButton()) return;
+  // The download and the digest go on while the question is up: an update
+  // that ended meanwhile (launched, failed, its window closed) has nothing
+  // left to cancel, and its package must stay.
+  const QPointer<KestovaUpdater> self(this);
+  if (dialog.ShowModal() != &dialog.ActionButton() || !self || ending_) return;
   canceled_ = true;
   buttonCancel_->Enabled(false);
   buttonDownload_->Enabled(false);

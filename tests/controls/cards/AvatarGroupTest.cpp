@@ -7,13 +7,16 @@
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaAvatarGroupItem.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/Menus.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 struct KestovaAvatarGroupTestAccess {
@@ -102,6 +105,51 @@ TEST_F(AvatarGroup, PressedMoreCarriesTheLeftOutItems) {
   click(224, 25);  // just left of it: element 5, drawn above element 4
   EXPECT_EQ(pressed, items[5]);
 }
+
+// A press on an avatar is often answered with a menu of what to do with
+// that person: the pointer leaves the group for the menu, and the item
+// pressed is still the handler's once an entry is chosen.
+struct MenuCase {
+  const char* name;
+  bool doublePress;
+  testmenu::Choose choose;
+};
+class AvatarGroupMenu : public AvatarGroup, public ::testing::WithParamInterface<MenuCase> {};
+
+TEST_P(AvatarGroupMenu, ThePressedItemOutlastsTheHandlersMenu) {
+  const MenuCase& c = GetParam();
+  make(3, 300);
+  Open();
+  QStringList log;
+  const auto answer = [&](const ItemRef& item) {
+    auto menu = fw::New<fw::DesktopMenuItem>();
+    for (const char* text : {"Message", "Call"}) menu->AddMenu(fw::New<fw::DesktopMenuItem>(text));
+    const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp();
+    log << (chosen ? chosen->Text() : QStringLiteral("Nil")) + " " + (item ? item->Name() : QStringLiteral("Nil"));
+  };
+  if (c.doublePress) group->DoublePressed = answer;
+  else group->Pressed = answer;
+  const auto run = testmenu::ChooseWhenShown(group, QStringLiteral("Call"), c.choose);
+  const QPointF at(50, 25);  // element 1, drawn above element 0
+  testinput::Hover(group, at);
+  if (c.doublePress) {
+    testinput::Press(group, at);
+    testinput::Release(group, at);
+    testinput::DoubleClick(group, at);
+    testinput::Release(group, at);
+  } else {
+    testinput::Click(group, at);
+  }
+  EXPECT_TRUE(run->chosen);
+  EXPECT_EQ(log, QStringList{"Call User 2"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, AvatarGroupMenu,
+                         ::testing::Values(MenuCase{"PressThenPointer", false, testmenu::Choose::Pointer},
+                                           MenuCase{"PressThenKeys", false, testmenu::Choose::Keys},
+                                           MenuCase{"DoublePressThenPointer", true, testmenu::Choose::Pointer},
+                                           MenuCase{"DoublePressThenKeys", true, testmenu::Choose::Keys}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(AvatarGroup, AllFitInA560PointRowWithoutMoreItem) {
   make(10, 560);

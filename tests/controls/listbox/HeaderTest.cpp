@@ -6,6 +6,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "tests/support/Menus.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -440,6 +441,28 @@ TEST_F(HeaderPointer, TheMenuZoneOpensTheMenuAndTheRestSorts) {
   EXPECT_EQ(list->SortedColumn(), 1) << "one point left of the zone sorts";
   EXPECT_EQ(actions.size(), 1u);
 }
+
+// The header's menu shown for real: the pointer leaves the header for the
+// menu, and the choice still names the column whose menu it is.
+class HeaderRealMenu : public HeaderPointer, public ::testing::WithParamInterface<testmenu::Choose> {};
+
+TEST_P(HeaderRealMenu, TheChoiceNamesTheColumnOnce) {
+  auto menu = New<DesktopMenuItem>();
+  for (const char* text : {"Sort", "Hide column"}) menu->AddMenu(New<DesktopMenuItem>(text));
+  list->HeaderMenu(1, menu);
+  std::vector<std::string> actions;
+  list->HeaderMenuAction = [&](int c, DesktopMenuItem& m, DesktopMenuItem& chosen) {
+    actions.push_back(std::to_string(c) + " " + (&m == menu.get() ? "menu " : "? ") + chosen.Text().toStdString());
+  };
+  const auto run = testmenu::ChooseWhenShown(hc, QStringLiteral("Hide column"), GetParam());
+  ClickAt(177);  // column 1's menu zone
+  EXPECT_EQ(run->offered, (QStringList{"Sort", "Hide column"}));
+  EXPECT_EQ(actions, (std::vector<std::string>{"1 menu Hide column"}));
+  EXPECT_EQ(list->SortedColumn(), -1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, HeaderRealMenu, ::testing::Values(testmenu::Choose::Pointer, testmenu::Choose::Keys),
+                         [](const auto& info) { return std::string(testmenu::Name(info.param)); });
 
 TEST_F(StyledList, TheHeaderMenuOpensUnderItsColumnInsideAContainer) {
   // A list inside a container inside the window: the pop-up still lands on

@@ -7,6 +7,7 @@
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/Menus.h"
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Dictionary.h"
@@ -475,6 +476,50 @@ TEST_F(SegButtonTest, SegmentMenuThroughThePopUp) {
   }
   EXPECT_EQ(log, "Mb:two ") << "a dismissed menu raises nothing";
 }
+
+// The segment's menu shown for real: the pointer leaving the control for
+// the menu must not lose the segment whose menu it is.
+struct RealMenuCase {
+  const char* name;
+  bool byKey;  // the segment activated with Return, else clicked
+  testmenu::Choose choose;
+};
+class SegButtonRealMenuTest : public SegButtonTest, public ::testing::WithParamInterface<RealMenuCase> {};
+
+TEST_P(SegButtonRealMenuTest, TheChoiceIsRaisedOnceForThePressedSegment) {
+  const auto& c = GetParam();
+  auto* b = Make({"a", "b", "c"});
+  auto menu = fw::New<DesktopMenuItem>();
+  for (const char* text : {"one", "two", "three"}) menu->AddMenu(fw::New<DesktopMenuItem>(text));
+  b->Item(1)->Menu = menu;
+  std::vector<std::pair<SegmentRef, Ref<DesktopMenuItem>>> raised;
+  b->ItemMenuClicked = [&](const SegmentRef& s, const Ref<DesktopMenuItem>& e) { raised.emplace_back(s, e); };
+  const auto run = testmenu::ChooseWhenShown(b, "two", c.choose);
+  if (c.byKey) {
+    b->SetFocus();
+    testinput::Hover(b, Middle(b, 1));  // the menu opens under the pointer
+    testinput::Key(b, Qt::Key_Right);
+    testinput::Key(b, Qt::Key_Return, "\r");
+  } else {
+    ClickSegment(b, 1);
+  }
+  EXPECT_EQ(run->offered, (QStringList{"one", "two", "three"}));
+  ASSERT_EQ(raised.size(), 1u) << log;
+  EXPECT_EQ(raised[0].first, b->Item(1));
+  EXPECT_EQ(raised[0].second, menu->MenuAt(1)) << "the menu's own entry";
+  EXPECT_EQ(log, "") << "no ItemClicked for a segment with a menu";
+  EXPECT_TRUE(b->Item(1)->Value());
+  EXPECT_EQ(b->focusIndex(), 1);
+  EXPECT_TRUE(TakeCaught().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Choices, SegButtonRealMenuTest,
+    ::testing::Values(RealMenuCase{"ClickedThenPointer", false, testmenu::Choose::Pointer},
+                      RealMenuCase{"ClickedThenKeys", false, testmenu::Choose::Keys},
+                      RealMenuCase{"ReturnThenPointer", true, testmenu::Choose::Pointer},
+                      RealMenuCase{"ReturnThenKeys", true, testmenu::Choose::Keys}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 class SegButtonOverflowTest : public SegButtonTest {
  protected:

@@ -6,6 +6,8 @@
 #include "TreeViewInputSupport.h"
 
 #include "framework/core/System.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "tests/support/Menus.h"
 
 #include <functional>
 
@@ -353,6 +355,27 @@ TEST_P(PointerTest, EveryReleaseResetsTheGestureAndRaisesMouseUp) {
   // The next plain click on a row selects as usual.
   Click(tree->Nodes[2]);
   EXPECT_TRUE(tree->Nodes[2]->Selected());
+}
+
+// A right click is mostly answered with a contextual menu: the pointer
+// leaves the tree for it, and the row right-clicked is still the handler's
+// once an entry is chosen.
+TEST_P(PointerTest, TheRightClickedRowOutlastsTheHandlersMenu) {
+  for (const testmenu::Choose how : {testmenu::Choose::Pointer, testmenu::Choose::Keys}) {
+    SCOPED_TRACE(testmenu::Name(how));
+    Fresh(3);
+    tree->RightClick = [this](const NodeRef& node) {
+      auto menu = fw::New<fw::DesktopMenuItem>();
+      for (const char* text : {"Open", "Rename"}) menu->AddMenu(fw::New<fw::DesktopMenuItem>(text));
+      const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp();
+      log << (chosen ? chosen->Text() : QStringLiteral("Nil")) + " on " + Name(node);
+    };
+    const auto run = testmenu::ChooseWhenShown(tree, QStringLiteral("Rename"), how);
+    Hover(RowPoint(tree->Nodes[1]));
+    testinput::Click(tree, RowPoint(tree->Nodes[1]), Qt::RightButton);
+    EXPECT_TRUE(run->chosen);
+    EXPECT_EQ(log, QStringList{"Rename on R1"});
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, PointerTest, ::testing::Values(1.0, 2.0));

@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/support/Input.h"
+#include "tests/support/Menus.h"
 
 #include <QImage>
 
@@ -122,6 +123,23 @@ TEST_F(SegButtonWindow, TheSortMenusChoiceIsLoggedInsteadOfAClick) {
   EXPECT_EQ(offered, (QStringList{"Name", "Date", "Size"}));
   EXPECT_EQ(log(), (QStringList{"segSort ItemMenuClicked: Sort by > Date", "segSort MouseOverItem: Sort by"}));
 }
+
+// The sort menu shown for real, chosen with the pointer or with keys: the
+// pointer leaves the button for the menu, and the choice is still logged
+// once with the segment pressed.
+class SegButtonSortMenu : public SegButtonWindow, public ::testing::WithParamInterface<testmenu::Choose> {};
+
+TEST_P(SegButtonSortMenu, TheChoiceIsLoggedOnce) {
+  const auto run = testmenu::ChooseWhenShown(w->segSort(), QStringLiteral("Date"), GetParam());
+  clickSegment(w->segSort(), 0);
+  EXPECT_EQ(run->offered, (QStringList{"Name", "Date", "Size"}));
+  EXPECT_EQ(log(), (QStringList{"segSort ItemMenuClicked: Sort by > Date", "segSort MouseOverItem: Sort by"}))
+      << log().join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Choices, SegButtonSortMenu,
+                         ::testing::Values(testmenu::Choose::Pointer, testmenu::Choose::Keys),
+                         [](const auto& info) { return std::string(testmenu::Name(info.param)); });
 
 TEST_F(SegButtonWindow, AutoWidthFitsTheSizesAndClearedGivesTheWidthBack) {
   const int across = wndSegButton::kDesignWidth - 2 * wndSegButton::kMargin;

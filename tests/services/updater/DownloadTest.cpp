@@ -16,6 +16,9 @@
 #include "framework/values/Crypto.h"
 
 #include <QCryptographicHash>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QTemporaryFile>
 
 #include <openssl/evp.h>
@@ -313,6 +316,36 @@ TEST_F(Download, CancelDuringTheDigestOpensNothing) {
   EXPECT_EQ(launched, QStringList{});
   EXPECT_EQ(quits, QList<int>{});
   EXPECT_EQ(DownloadedFiles(), QStringList{});
+}
+
+// The download and the digest go on while the cancel question is up, as
+// its dialog runs its own loop: an update launched meanwhile has nothing
+// left to cancel, and answering Yes then leaves its package alone.
+TEST_F(Download, AnUpdateLaunchedWhileTheCancelQuestionIsUpIsLeftAlone) {
+  KestovaUpdater* w = Offer("x", {{"digest", md5("x")}});
+  ASSERT_NE(w, nullptr);
+  const QPointer<KestovaUpdater> window(w);
+  fw::MessageDialog::SetAnswerer([this](const fw::MessageDialog& d) {
+    questions << d.Message();
+    QEventLoop loop;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (!launched.isEmpty()) loop.quit();
+    });
+    poll.start(10);
+    QTimer::singleShot(15000, &loop, &QEventLoop::quit);
+    loop.exec();
+    return &d.ActionButton();
+  });
+  w->buttonDownload_Pressed();
+  w->timerAnimation()->Enabled(false);
+  w->buttonCancel_Pressed();
+  EXPECT_EQ(questions, QStringList{"Are you sure you wish to cancel the update process?"});
+  EXPECT_EQ(launched, QStringList{downloads + "/app-2.0.deb"});
+  EXPECT_EQ(DownloadedFiles(), QStringList{"app-2.0.deb"}) << "the launched package stays";
+  EXPECT_EQ(quits, QList<int>{0}) << "the launch quits the application";
+  EXPECT_EQ(KestovaUpdater::Instance(), nullptr);
+  EXPECT_FALSE(window && window->canceled());
 }
 
 TEST_F(Download, TheWindowShrinksInFourteenTicksAndStaysCentred) {
