@@ -7,13 +7,11 @@
 #include "TextFieldTestSupport.h"
 
 #include "framework/ui/DesktopMenuItem.h"
+#include "tests/support/MenuLoop.h"
 #include "tests/support/Wait.h"
 
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QTimer>
-#include <QWindow>
 
 #include <functional>
 #include <ostream>
@@ -22,12 +20,6 @@
 using namespace textfieldtest;
 
 namespace {
-
-QAction* ActionNamed(QMenu* menu, const QString& text) {
-  for (QAction* a : menu->actions())
-    if (a->text() == text) return a;
-  return nullptr;
-}
 
 struct FocusCounts {
   int lost = 0, received = 0;
@@ -66,21 +58,8 @@ class MenuFocus : public TextFieldTest {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     TextFieldTest::TearDown();
   }
-  // Runs close on the menu once it is up and the platform has handed it the
-  // activation (which arrives after the menu shows: a menu closed before
-  // would let it arrive late and take the activation from the window, as no
-  // desktop does); a bound closes the menu whatever happens.
   void WhenMenuIsUp(std::function<void(QMenu*)> close) {
-    QTimer::singleShot(0, menuTimers_, [close] {
-      kestova::test::WaitFor([] { return QApplication::activePopupWidget() != nullptr; }, 5000);
-      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-      if (!menu) return;
-      kestova::test::WaitFor([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); }, 5000);
-      close(menu);
-    });
-    QTimer::singleShot(5000, menuTimers_, [] {
-      if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    });
+    kestova::test::WhenMenuIsUp(menuTimers_, std::move(close));
   }
   // The next key the user types goes to whatever has the focus.
   void TypeY() {
@@ -134,27 +113,16 @@ TEST_P(MenuStrip, TheEditedFieldKeepsTheFocusWithItsWholeTextSelected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MenuStrip,
-    ::testing::Values(
-        Closing{"Escape", [](QMenu* m) { testinput::Key(m, Qt::Key_Escape); }, "", "X"},
-        Closing{"Pointer",
-                [](QMenu* m) {
-                  const QPoint at = m->actionGeometry(ActionNamed(m, QStringLiteral("Two"))).center();
-                  testinput::Hover(m, at);
-                  testinput::Click(m, at);
-                },
-                "Two", "Two"},
-        Closing{"ArrowsAndReturn",
-                [](QMenu* m) {
-                  testinput::Key(m, Qt::Key_Down);
-                  testinput::Key(m, Qt::Key_Down);
-                  testinput::Key(m, Qt::Key_Return, "\r");
-                },
-                "Two", "Two"}),
+    ::testing::Values(Closing{"Escape", kestova::test::EscapeMenu, "", "X"},
+                      Closing{"Pointer", [](QMenu* m) { kestova::test::ClickMenuEntry(m, QStringLiteral("Two")); },
+                              "Two", "Two"},
+                      Closing{"ArrowsAndReturn", [](QMenu* m) { kestova::test::ArrowToMenuEntry(m, 2); }, "Two",
+                              "Two"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFocus, TheInputsOwnEditMenuLeavesTheFocusInIt) {
   // The owner adds nothing, so the editor shows its standard edit menu.
-  WhenMenuIsUp([](QMenu* m) { testinput::Key(m, Qt::Key_Escape); });
+  WhenMenuIsUp(kestova::test::EscapeMenu);
   QWidget* editor = Editor(Single());
   QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(editor, &menuAsked);
@@ -169,7 +137,7 @@ TEST_F(MenuFocus, TheInputsOwnEditMenuLeavesTheFocusInIt) {
 }
 
 TEST_F(MenuFocus, LeavingTheFieldAfterTheMenuIsReportedAsEver) {
-  WhenMenuIsUp([](QMenu* m) { testinput::Key(m, Qt::Key_Escape); });
+  WhenMenuIsUp(kestova::test::EscapeMenu);
   testinput::Click(field, {250 - 6, 14});
   Type(Single(), Qt::Key_Tab, "\t");
   EXPECT_EQ(QApplication::focusWidget(), Editor(next->InputControl()));

@@ -5,6 +5,7 @@
 #include "UiTestHelpers.h"
 
 #include "tests/support/ControlTest.h"
+#include "tests/support/MenuLoop.h"
 
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
@@ -23,8 +24,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QTextEdit>
-#include <QTimer>
-#include <QWindow>
 
 #include <memory>
 #include <string>
@@ -702,19 +701,11 @@ class PopUpLoan : public WindowTest {
     input->FocusLost = [this] { ++lost; };
     input->FocusReceived = [this] { ++received; };
   }
-  // Shows a real menu and closes it with the keys once the platform has
-  // handed it the activation; a bound closes it whatever happens.
+  // Shows a real menu and closes it with the keys.
   void PopUpAndClose(std::vector<int> keys) {
     QObject timers;
-    QTimer::singleShot(0, &timers, [keys] {
-      uitest::WaitUntil([] { return QApplication::activePopupWidget() != nullptr; });
-      QWidget* menu = QApplication::activePopupWidget();
-      if (!menu) return;
-      uitest::WaitUntil([menu] { return QGuiApplication::focusWindow() == menu->windowHandle(); });
+    kestova::test::WhenMenuIsUp(&timers, [keys](QMenu* menu) {
       for (int key : keys) uitest::Key(menu, key);
-    });
-    QTimer::singleShot(5000, &timers, [] {
-      if (QWidget* menu = QApplication::activePopupWidget()) menu->close();
     });
     auto menu = New<DesktopMenuItem>();
     menu->AddMenu(New<DesktopMenuItem>(QStringLiteral("One")));
