@@ -91,8 +91,8 @@ void KestovaTextField::onOpening() {
     in->FontSize(fontSize_);
     in->AllowFocusRing(false);
     in->Visible(false);
-    // A menu (the field's own, the input's contextual one, the window's)
-    // only borrows the keys: hiding the input for that would make Qt pass
+    // A menu (the field's own drop-down, the input's edit menu) only
+    // borrows the keys: hiding the input for that would make Qt pass
     // the focus on to the next control for good.
     in->KeepsFocusThroughPopUps(true);
   }
