@@ -167,6 +167,9 @@ void KestovaSearchField::initializeField() {
   field_->Text(text_);
   field_->AllowTabs(autocomplete_);
   field_->Visible(false);
+  // The history menu only borrows the keys: hiding the field for that would
+  // make Qt pass the focus on to the next control for good.
+  field_->KeepsFocusThroughPopUps(true);
   fw::ControlParent* parent = getTrueParent();
   if (!parent) throw fw::NilObjectException(QStringLiteral("KestovaSearchField: the control is on no window"));
   parent->AddControl(field_);

@@ -91,6 +91,10 @@ void KestovaTextField::onOpening() {
     in->FontSize(fontSize_);
     in->AllowFocusRing(false);
     in->Visible(false);
+    // A menu (the field's own drop-down, the input's edit menu) only
+    // borrows the keys: hiding the input for that would make Qt pass
+    // the focus on to the next control for good.
+    in->KeepsFocusThroughPopUps(true);
   }
   inputMultiline_->MultiLine(true);
   fw::DesktopWindow* window = Window();

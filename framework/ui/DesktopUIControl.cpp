@@ -17,6 +17,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
+#include <QApplication>
 #include <QContextMenuEvent>
 #include <QPainter>
 #include <QPaintEvent>
@@ -876,14 +877,29 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
 
 void DesktopUIControl::focusInEvent(QFocusEvent* e) {
   QWidget::focusInEvent(e);
-  if (eventsEnded()) return;
+  if (eventsEnded() || focusOnLoan(*e)) return;
   Barrier::Guard([this] { onFocusReceived(); });
 }
 
 void DesktopUIControl::focusOutEvent(QFocusEvent* e) {
   QWidget::focusOutEvent(e);
-  if (eventsEnded()) return;
+  if (eventsEnded() || focusOnLoan(*e)) return;
   Barrier::Guard([this] { onFocusLost(); });
+}
+
+bool DesktopUIControl::focusOnLoan(const QFocusEvent& e) {
+  if (!keepsFocusThroughPopUps_) return false;
+  if (e.type() == QEvent::FocusOut) {
+    // Qt leaves the focus widget as it is when the pop-up opens, or moves
+    // it into the pop-up (a menu driven by keys); any other loss has moved
+    // it elsewhere already.
+    const QWidget* now = QApplication::focusWidget();
+    focusLent_ = e.reason() == Qt::PopupFocusReason &&
+                 (hasFocus() || (now && now->window()->windowType() == Qt::Popup));
+    return focusLent_;
+  }
+  // The first gain after a loan is the pop-up giving the keys back.
+  return std::exchange(focusLent_, false);
 }
 
 bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
@@ -905,10 +921,10 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       break;
     }
     case QEvent::FocusIn:
-      Barrier::Guard([this] { onFocusReceived(); });
+      if (!focusOnLoan(*static_cast<QFocusEvent*>(e))) Barrier::Guard([this] { onFocusReceived(); });
       break;
     case QEvent::FocusOut:
-      Barrier::Guard([this] { onFocusLost(); });
+      if (!focusOnLoan(*static_cast<QFocusEvent*>(e))) Barrier::Guard([this] { onFocusLost(); });
       break;
     default:
       break;

@@ -231,6 +231,14 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Whether Tab reaches KeyDown instead of moving the focus.
   bool AllowTabs() const { return allowTabs_; }
   void AllowTabs(bool on);
+  // A pop-up (a menu, a drop-down list) takes the keys only while it is
+  // open: the control stays the window's focus widget and has the keys
+  // back when it closes, yet Qt tells it of a focus loss and a gain around
+  // the pop-up. With this on, the control raises neither FocusLost nor
+  // FocusReceived for that loan; the focus leaving for another control or
+  // with the window is reported as ever. Off by default.
+  bool KeepsFocusThroughPopUps() const { return keepsFocusThroughPopUps_; }
+  void KeepsFocusThroughPopUps(bool on) { keepsFocusThroughPopUps_ = on; }
   // Kept for completeness; the platform draws no separate focus ring.
   bool AllowFocusRing() const { return allowFocusRing_; }
   void AllowFocusRing(bool on) { allowFocusRing_ = on; }
@@ -427,6 +435,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   friend struct ControlTree;
 
   void applyFocusPolicy();
+  // Whether the focus event only lends the keys to a pop-up, or has them
+  // back from it, and so is not reported (KeepsFocusThroughPopUps).
+  bool focusOnLoan(const QFocusEvent& e);
   // Puts the control's tab stops (its own and those of the controls it
   // holds) in the Tab order of its open window, by TabIndex.
   void joinTabOrder();
@@ -450,6 +461,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
   bool allowFocus_ = false, allowTabStop_ = true, allowTabs_ = false, allowFocusRing_ = true;
   bool transparent_ = false;
+  bool keepsFocusThroughPopUps_ = false, focusLent_ = false;
   bool opened_ = false, closed_ = false;
   fw::MouseCursor cursor_;
   QWidget* hosted_ = nullptr;

@@ -12,8 +12,13 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "tests/support/MenuLoop.h"
+
+#include <QMenu>
 
 #include <algorithm>
+#include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -255,6 +260,58 @@ TEST_F(TextFieldWindow, AMenuEntryBecomesTheTextBeforeItsRow) {
   EXPECT_EQ(f->Text(), "Two");
   EXPECT_EQ(RowsAsText(*log), (QStringList{"bordered(4)\tTextChanged\tTwo", "bordered(4)\tMenuItemSelected\tTwo"}));
 }
+
+// Editing a field, the user opens its drop-down from the menu strip and
+// closes it; the next key must still go to that field, with no focus row of
+// it or of the field after it (the currency field) in the log.
+struct MenuClosing {
+  const char* name;
+  std::function<void(QMenu*)> close;
+  QStringList rows;  // what closing the menu logs
+  friend void PrintTo(const MenuClosing& c, std::ostream* os) { *os << c.name; }
+};
+
+class MenuStripFocus : public TextFieldWindow, public ::testing::WithParamInterface<MenuClosing> {
+ protected:
+  void TearDown() override {
+    delete menuTimers;
+    TextFieldWindow::TearDown();
+  }
+  QObject* menuTimers = new QObject;
+};
+
+TEST_P(MenuStripFocus, TheNextKeyGoesToTheEditedField) {
+  KestovaTextField* f = w->bordered(4);
+  KestovaTextField* currency = w->bordered(5);
+  QApplication::setActiveWindow(w);
+  testinput::Click(f, QPointF(60, f->Height() / 2.0));
+  type(f, "x");
+  ASSERT_EQ(QApplication::focusWidget(), EditorOf(f->InputControl()));
+  log->RemoveAllRows();
+
+  kestova::test::WhenMenuIsUp(menuTimers, GetParam().close);
+  testinput::Click(f, QPointF(f->Width() - 6, f->Height() / 2.0));
+  EXPECT_EQ(RowsAsText(*log), GetParam().rows);
+  ASSERT_EQ(QApplication::focusWidget(), EditorOf(f->InputControl()));
+  EXPECT_EQ(f->InputControl()->SelectionStart(), 0);
+  EXPECT_EQ(f->InputControl()->SelectionLength(), f->Text().size()) << "the whole text is selected";
+
+  log->RemoveAllRows();
+  testinput::Key(QApplication::focusWidget(), Qt::Key_Y, "y");
+  EXPECT_EQ(f->Text(), "y");
+  EXPECT_EQ(currency->Text(), "");
+  EXPECT_EQ(RowsAsText(*log), (QStringList{"bordered(4)\tKeyDown\t121", "bordered(4)\tTextChanged\ty"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MenuStripFocus,
+    ::testing::Values(
+        MenuClosing{"Escape", kestova::test::EscapeMenu, {}},
+        MenuClosing{"Pointer", [](QMenu* m) { kestova::test::ClickMenuEntry(m, QStringLiteral("Two")); },
+                    {"bordered(4)\tTextChanged\tTwo", "bordered(4)\tMenuItemSelected\tTwo"}},
+        MenuClosing{"ArrowsAndReturn", [](QMenu* m) { kestova::test::ArrowToMenuEntry(m, 2); },
+                    {"bordered(4)\tTextChanged\tTwo", "bordered(4)\tMenuItemSelected\tTwo"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TextFieldWindow, TheClearButtonLogsThenTheFieldEmpties) {
   KestovaTextField* f = w->bordered(0);

@@ -5,6 +5,7 @@
 #include "UiTestHelpers.h"
 
 #include "tests/support/ControlTest.h"
+#include "tests/support/MenuLoop.h"
 
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
@@ -25,6 +26,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using namespace fw;
@@ -677,5 +679,78 @@ TEST_P(FieldOnCanvas, KeepsLeftTopAndShowsTheCanvasBesideItsText) {
 INSTANTIATE_TEST_SUITE_P(BothInputsOnWindowAndInContainer, FieldOnCanvas,
                          ::testing::Combine(::testing::Values(Input::Field, Input::Area),
                                             ::testing::Bool()));
+
+// ---------------------------------------------------------------------------
+// A pop-up menu borrowing the keys from a focused input
+// ---------------------------------------------------------------------------
+
+class PopUpLoan : public WindowTest {
+ protected:
+  void Start(Input kind, bool keeps) {
+    DesktopWindow* w = NewWindow();
+    input = Make(kind);
+    input->Width(150);
+    w->AddControl(input);
+    other = new DesktopTextField;
+    other->Top(100);
+    w->AddControl(other);
+    ASSERT_TRUE(ShowActive(w));
+    input->KeepsFocusThroughPopUps(keeps);
+    input->SetFocus();
+    ASSERT_TRUE(input->HasFocus());
+    input->FocusLost = [this] { ++lost; };
+    input->FocusReceived = [this] { ++received; };
+  }
+  // Shows a real menu and closes it with the keys.
+  void PopUpAndClose(std::vector<int> keys) {
+    QObject timers;
+    kestova::test::WhenMenuIsUp(&timers, [keys](QMenu* menu) {
+      for (int key : keys) uitest::Key(menu, key);
+    });
+    auto menu = New<DesktopMenuItem>();
+    menu->AddMenu(New<DesktopMenuItem>(QStringLiteral("One")));
+    menu->AddMenu(New<DesktopMenuItem>(QStringLiteral("Two")));
+    EXPECT_EQ(menu->PopUp(10, 10), nullptr);
+  }
+  DesktopTextControl* input = nullptr;
+  DesktopTextField* other = nullptr;
+  int lost = 0, received = 0;
+};
+
+struct LoanCase {
+  const char* name;
+  Input input;
+  std::vector<int> keys;  // close the menu; Down first moves the focus into it
+};
+
+class PopUpLoanKept : public PopUpLoan, public ::testing::WithParamInterface<LoanCase> {};
+
+TEST_P(PopUpLoanKept, RaisesNoFocusEventAndLeavesTheFocusInPlace) {
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam().input, true));
+  PopUpAndClose(GetParam().keys);
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(received, 0);
+  EXPECT_TRUE(input->HasFocus());
+  other->SetFocus();
+  EXPECT_EQ(lost, 1) << "the focus leaving for another control is reported";
+  input->SetFocus();
+  EXPECT_EQ(received, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothInputs, PopUpLoanKept,
+    ::testing::Values(LoanCase{"FieldEscape", Input::Field, {Qt::Key_Escape}},
+                      LoanCase{"FieldDownEscape", Input::Field, {Qt::Key_Down, Qt::Key_Escape}},
+                      LoanCase{"AreaEscape", Input::Area, {Qt::Key_Escape}},
+                      LoanCase{"AreaDownEscape", Input::Area, {Qt::Key_Down, Qt::Key_Escape}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PopUpLoan, ByDefaultTheLoanIsReportedAsALossAndAGain) {
+  ASSERT_NO_FATAL_FAILURE(Start(Input::Field, false));
+  PopUpAndClose({Qt::Key_Escape});
+  EXPECT_EQ(lost, 1);
+  EXPECT_EQ(received, 1);
+  EXPECT_TRUE(input->HasFocus());
+}
 
 }  // namespace
