@@ -1,78 +1,126 @@
 #pragma once
-// A user inside a modal pop-up menu: once the menu shows, the control it
-// opened over gets its Leave event (the menu opens under the pointer and
-// takes it), then the entry is chosen with a click on it or with Down
-// presses and Return. Arm it before the press that opens the menu; the
-// menu's own event loop runs it.
+// A user inside a real modal pop-up menu. Arm a helper before the press that
+// opens the menu; the menu's own event loop runs it.
+//
+// The helpers poll for the menu, so nothing that runs before the menu opens
+// can spend their wait. Once the menu is up they also wait until the
+// platform has handed it the activation: it arrives a moment after the menu
+// shows, and a menu closed before would let it arrive late and take the
+// activation from the window, which no desktop does. A bound then closes
+// the menu whatever happens. Every timer belongs to a context object:
+// deleting it stops them, so none runs into a later test.
+//
+//   testmenu::WhenMenuIsUp(this, testmenu::EscapeMenu);  // close it unchosen
+//   const auto run = testmenu::ChooseWhenShown(control, "Date", testmenu::Choose::Keys);
+//   ... the press that opens the menu ...
+//   EXPECT_TRUE(run->chosen);
 
 #include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
+#include <functional>
 #include <memory>
 
 #include "tests/support/Input.h"
 
 namespace testmenu {
 
-enum class Choose { Pointer, Keys };
+constexpr int kBoundMilliseconds = 5000;
 
-inline const char* Name(Choose how) { return how == Choose::Pointer ? "Pointer" : "Keys"; }
+// Runs act once with the next pop-up menu that is up and active; a bound
+// closes that menu if act left it open.
+inline void WhenMenuIsUp(QObject* context, std::function<void(QMenu*)> act) {
+  auto* poll = new QTimer(context);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [poll, context, act, since = QElapsedTimer()]() mutable {
+    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (!menu) return;
+    if (!since.isValid()) since.start();
+    if (QGuiApplication::focusWindow() != menu->windowHandle() && since.elapsed() < kBoundMilliseconds) return;
+    poll->stop();
+    poll->deleteLater();
+    QTimer::singleShot(kBoundMilliseconds, context, [menu] {
+      if (menu && menu->isVisible()) menu->close();
+    });
+    act(menu);
+  });
+  poll->start();
+}
 
-// What the menu showed: its entries' texts, and whether the entry was found.
-struct Run {
-  QStringList offered;
-  bool chosen = false;
-  // Looks for the menu until it shows; stops with the run.
-  std::unique_ptr<QTimer> poll;
-};
-
-inline QAction* actionNamed(QMenu* menu, const QString& text) {
+// The menu's entry with that text; Nil when none.
+inline QAction* MenuAction(QMenu* menu, const QString& text) {
   for (QAction* action : menu->actions())
     if (action->text() == text) return action;
   return nullptr;
 }
 
-inline void chooseIn(QMenu* menu, QAction* action, Choose how) {
-  if (how == Choose::Pointer) {
-    const QPointF at = menu->actionGeometry(action).center();
-    testinput::Hover(menu, at);
-    testinput::Click(menu, at);
-    return;
-  }
+// The ways a user closes a menu: Escape; a click on an entry; Down as many
+// times as the entry's place (from 1), then Return.
+inline void EscapeMenu(QMenu* menu) { testinput::Key(menu, Qt::Key_Escape); }
+
+inline void ClickMenuEntry(QMenu* menu, const QString& text) {
+  QAction* action = MenuAction(menu, text);
+  if (!action) return;
+  const QPointF at = menu->actionGeometry(action).center();
+  testinput::Hover(menu, at);
+  testinput::Click(menu, at);
+}
+
+inline void ArrowToMenuEntry(QMenu* menu, int place) {
+  for (int i = 0; i < place; ++i) testinput::Key(menu, Qt::Key_Down);
+  testinput::Key(menu, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+// Choosing an entry by pointer (a click on it) or by keys (Down until it is
+// the active entry, then Return).
+enum class Choose { Pointer, Keys };
+
+inline const char* Name(Choose how) { return how == Choose::Pointer ? "Pointer" : "Keys"; }
+
+inline void ChooseIn(QMenu* menu, QAction* action, Choose how) {
+  if (how == Choose::Pointer) return ClickMenuEntry(menu, action->text());
   for (int i = 0; i < menu->actions().size() && menu->activeAction() != action; ++i)
     testinput::Key(menu, Qt::Key_Down);
   testinput::Key(menu, Qt::Key_Return, QStringLiteral("\r"));
 }
 
-// Chooses entry in the next menu that shows while the run is held; a menu
-// without it is closed unchosen, and so is one the choice left open.
+// What the menu showed: its entries' texts, and whether the entry was
+// found. Its timers stop with it.
+struct Run {
+  QStringList offered;
+  bool chosen = false;
+  QObject context;
+};
+
+// Chooses entry in the next menu that shows while the run is held. The
+// control it opened over first gets its Leave event, as a real menu that
+// opens under the pointer gives it. A menu without the entry is closed
+// unchosen, and so is one the choice left open.
 inline std::shared_ptr<Run> ChooseWhenShown(QWidget* openedOver, const QString& entry, Choose how) {
   auto run = std::make_shared<Run>();
-  run->poll = std::make_unique<QTimer>();
-  run->poll->setInterval(5);
   const std::weak_ptr<Run> held = run;
   QPointer<QWidget> control(openedOver);
-  QObject::connect(run->poll.get(), &QTimer::timeout, [held, control, entry, how] {
-    QPointer<QMenu> menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  WhenMenuIsUp(&run->context, [held, control, entry, how](QMenu* menu) {
     const std::shared_ptr<Run> run = held.lock();
-    if (!menu || !run) return;
-    run->poll->stop();
+    if (!run) return;
+    QPointer<QMenu> guard(menu);
     for (QAction* action : menu->actions()) run->offered << action->text();
     if (control) testinput::Leave(control);
-    QAction* action = menu ? actionNamed(menu, entry) : nullptr;
-    if (action) {
+    if (QAction* action = guard ? MenuAction(guard, entry) : nullptr) {
       run->chosen = true;
-      chooseIn(menu, action, how);
+      ChooseIn(guard, action, how);
     }
-    if (menu && menu->isVisible()) menu->close();
+    if (guard && guard->isVisible()) guard->close();
   });
-  run->poll->start();
   return run;
 }
 

@@ -4,7 +4,7 @@
 
 #include "SearchFieldSupport.h"
 
-#include "tests/support/MenuLoop.h"
+#include "tests/support/Menus.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -48,7 +48,7 @@ TEST_P(HistoryMenuFocus, TheNextKeyGoesToTheSearchField) {
   // The press on the magnifier gives the control the focus, which hands it
   // straight back to its field; from the menu showing on, nothing more.
   int lostBefore = -1, receivedBefore = -1;
-  kestova::test::WhenMenuIsUp(menuTimers, [&](QMenu* m) {
+  testmenu::WhenMenuIsUp(menuTimers, [&](QMenu* m) {
     lostBefore = lost;
     receivedBefore = received;
     GetParam().close(m);
@@ -66,10 +66,10 @@ TEST_P(HistoryMenuFocus, TheNextKeyGoesToTheSearchField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, HistoryMenuFocus,
-    ::testing::Values(HistoryClosing{"Escape", kestova::test::EscapeMenu, "xy"},
-                      HistoryClosing{"Pointer", [](QMenu* m) { kestova::test::ClickMenuEntry(m, QStringLiteral("b")); },
+    ::testing::Values(HistoryClosing{"Escape", testmenu::EscapeMenu, "xy"},
+                      HistoryClosing{"Pointer", [](QMenu* m) { testmenu::ClickMenuEntry(m, QStringLiteral("b")); },
                                      "y"},
-                      HistoryClosing{"ArrowsAndReturn", [](QMenu* m) { kestova::test::ArrowToMenuEntry(m, 2); }, "y"}),
+                      HistoryClosing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ArrowToMenuEntry(m, 2); }, "y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

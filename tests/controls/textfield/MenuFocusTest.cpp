@@ -7,7 +7,7 @@
 #include "TextFieldTestSupport.h"
 
 #include "framework/ui/DesktopMenuItem.h"
-#include "tests/support/MenuLoop.h"
+#include "tests/support/Menus.h"
 #include "tests/support/Wait.h"
 
 #include <QContextMenuEvent>
@@ -59,7 +59,7 @@ class MenuFocus : public TextFieldTest {
     TextFieldTest::TearDown();
   }
   void WhenMenuIsUp(std::function<void(QMenu*)> close) {
-    kestova::test::WhenMenuIsUp(menuTimers_, std::move(close));
+    testmenu::WhenMenuIsUp(menuTimers_, std::move(close));
   }
   // The next key the user types goes to whatever has the focus.
   void TypeY() {
@@ -113,16 +113,16 @@ TEST_P(MenuStrip, TheEditedFieldKeepsTheFocusWithItsWholeTextSelected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, MenuStrip,
-    ::testing::Values(Closing{"Escape", kestova::test::EscapeMenu, "", "X"},
-                      Closing{"Pointer", [](QMenu* m) { kestova::test::ClickMenuEntry(m, QStringLiteral("Two")); },
+    ::testing::Values(Closing{"Escape", testmenu::EscapeMenu, "", "X"},
+                      Closing{"Pointer", [](QMenu* m) { testmenu::ClickMenuEntry(m, QStringLiteral("Two")); },
                               "Two", "Two"},
-                      Closing{"ArrowsAndReturn", [](QMenu* m) { kestova::test::ArrowToMenuEntry(m, 2); }, "Two",
+                      Closing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ArrowToMenuEntry(m, 2); }, "Two",
                               "Two"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MenuFocus, TheInputsOwnEditMenuLeavesTheFocusInIt) {
   // The owner adds nothing, so the editor shows its standard edit menu.
-  WhenMenuIsUp(kestova::test::EscapeMenu);
+  WhenMenuIsUp(testmenu::EscapeMenu);
   QWidget* editor = Editor(Single());
   QContextMenuEvent menuAsked(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
   QApplication::sendEvent(editor, &menuAsked);
@@ -137,7 +137,7 @@ TEST_F(MenuFocus, TheInputsOwnEditMenuLeavesTheFocusInIt) {
 }
 
 TEST_F(MenuFocus, LeavingTheFieldAfterTheMenuIsReportedAsEver) {
-  WhenMenuIsUp(kestova::test::EscapeMenu);
+  WhenMenuIsUp(testmenu::EscapeMenu);
   testinput::Click(field, {250 - 6, 14});
   Type(Single(), Qt::Key_Tab, "\t");
   EXPECT_EQ(QApplication::focusWidget(), Editor(next->InputControl()));

@@ -12,7 +12,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
-#include "tests/support/MenuLoop.h"
+#include "tests/support/Menus.h"
 
 #include <QMenu>
 
@@ -289,7 +289,7 @@ TEST_P(MenuStripFocus, TheNextKeyGoesToTheEditedField) {
   ASSERT_EQ(QApplication::focusWidget(), EditorOf(f->InputControl()));
   log->RemoveAllRows();
 
-  kestova::test::WhenMenuIsUp(menuTimers, GetParam().close);
+  testmenu::WhenMenuIsUp(menuTimers, GetParam().close);
   testinput::Click(f, QPointF(f->Width() - 6, f->Height() / 2.0));
   EXPECT_EQ(RowsAsText(*log), GetParam().rows);
   ASSERT_EQ(QApplication::focusWidget(), EditorOf(f->InputControl()));
@@ -306,10 +306,10 @@ TEST_P(MenuStripFocus, TheNextKeyGoesToTheEditedField) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, MenuStripFocus,
     ::testing::Values(
-        MenuClosing{"Escape", kestova::test::EscapeMenu, {}},
-        MenuClosing{"Pointer", [](QMenu* m) { kestova::test::ClickMenuEntry(m, QStringLiteral("Two")); },
+        MenuClosing{"Escape", testmenu::EscapeMenu, {}},
+        MenuClosing{"Pointer", [](QMenu* m) { testmenu::ClickMenuEntry(m, QStringLiteral("Two")); },
                     {"bordered(4)\tTextChanged\tTwo", "bordered(4)\tMenuItemSelected\tTwo"}},
-        MenuClosing{"ArrowsAndReturn", [](QMenu* m) { kestova::test::ArrowToMenuEntry(m, 2); },
+        MenuClosing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ArrowToMenuEntry(m, 2); },
                     {"bordered(4)\tTextChanged\tTwo", "bordered(4)\tMenuItemSelected\tTwo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -5,7 +5,7 @@
 #include "UiTestHelpers.h"
 
 #include "tests/support/ControlTest.h"
-#include "tests/support/MenuLoop.h"
+#include "tests/support/Menus.h"
 
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
@@ -704,7 +704,7 @@ class PopUpLoan : public WindowTest {
   // Shows a real menu and closes it with the keys.
   void PopUpAndClose(std::vector<int> keys) {
     QObject timers;
-    kestova::test::WhenMenuIsUp(&timers, [keys](QMenu* menu) {
+    testmenu::WhenMenuIsUp(&timers, [keys](QMenu* menu) {
       for (int key : keys) uitest::Key(menu, key);
     });
     auto menu = New<DesktopMenuItem>();
