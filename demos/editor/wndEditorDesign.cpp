@@ -60,6 +60,7 @@ struct ControlDesign {
   bool enabled = true;
   int selectedRow = 0;  // popup menus
   const char* hint = nullptr;
+  const char* format = nullptr;  // text fields: the display format
 };
 
 constexpr Locks kAll = Locks::All;
@@ -90,7 +91,8 @@ const ControlDesign kControls[wndEditor::kControlCount] = {
   {"alertShow", Kind::Button, "sidebar", 1, 40, 244, 80, 20, kLT, 9, "Show"},
   {"alertHide", Kind::Button, "sidebar", 1, 206, 244, 80, 20, kLT, 10, "Hide"},
   {"paddingLabel", Kind::Label, "sidebar", 1, 40, 288, 246, 20, kLT, 12, "Editor Padding", true},
-  {"paddingValue", Kind::TextField, "sidebar", 1, 40, 320, 154, 22, kLT, 13, "16"},
+  {"paddingValue", Kind::TextField, "sidebar", 1, 40, 320, 154, 22, kLT, 13, "16", false, false, true, 0, nullptr,
+   "####0"},
   {"paddingSet", Kind::Button, "sidebar", 1, 206, 321, 80, 20, kLT, 14, "Set"},
   {"localeLabel", Kind::Label, "sidebar", 1, 40, 366, 246, 20, kLT, 16, "Toolbar Locale", true},
   {"localeMenu", Kind::PopupMenu, "sidebar", 1, 40, 398, 154, 20, kLT, 17, kLocales},
@@ -254,6 +256,7 @@ fw::DesktopUIControl* make(const ControlDesign& d) {
       field->TextColor(Color::RGB(0, 0, 0));
       field->Text(text);
       if (d.hint) field->Hint(QString::fromUtf8(d.hint));
+      if (d.format) field->Format(QString::fromLatin1(d.format));
       return field;
     }
     case Kind::TextArea: {

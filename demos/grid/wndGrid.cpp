@@ -70,7 +70,8 @@ fw::Ref<KestovaGridColumn> column(const QString& id, const QString& title, int64
 
 wndGrid::wndGrid(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(group(Color::RGB(255, 255, 255)));
-  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
 
   ggDemo_ = addGrid(QStringLiteral("ggDemo"), kDemoLeft, 691, false);

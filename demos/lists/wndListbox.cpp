@@ -25,7 +25,8 @@ const Color kCaptionGreen = Color::RGB(0, 51, 0);
 
 wndListbox::wndListbox(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(kWhite));  // kept, not painted
-  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
 
   kestovaListbox1_ = fw::Place(new KestovaListbox, QStringLiteral("KestovaListbox1"), 20, 20, 474, 412, Locks::All);

@@ -16,7 +16,8 @@ using ListDemoDesign::kWhite;
 
 wndNSImages::wndNSImages(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(kWhite));  // kept, not painted
-  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
 
   lstImages_ = fw::Place(new KestovaListbox, QStringLiteral("lstImages"), 20, 20, 560, 360, Locks::Left | Locks::Top);

@@ -75,7 +75,8 @@ std::vector<std::pair<QString, QString>> wndSVG::SampleIcons() {
 
 wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(kWhite));  // kept, not painted
-  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight});
+  ApplyWindowDesign(
+      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
 
   // Created in the order Tab follows.

@@ -17,6 +17,7 @@ struct DemoWindowDesign {
   int minimumWidth = 64;
   int minimumHeight = 64;
   bool resizeable = true;
+  // Where it opens; most demonstration windows are centred on the main screen.
   fw::DesktopWindow::Locations location = fw::DesktopWindow::Locations::MainScreen;
 };
 

@@ -78,7 +78,7 @@ SimpleEditorPromptDialog::SimpleEditorPromptDialog(const QString& title, int wid
     : opener_(opener) {
   dialogFrame(*this, title, width, height);
   Type(Types::Floating);
-  DefaultLocation(opener ? Locations::ParentWindow : Locations::MainScreen);
+  DefaultLocation(Locations::ParentWindow);
   KeyDown = [this](const QString& key) {
     if (key.size() == 1 && key.at(0).unicode() == 27) Close();
     return false;
@@ -295,7 +295,7 @@ windowSimpleEditorInsertTable::windowSimpleEditorInsertTable(windowSimpleEditor*
     : editorWindow_(editorWindow) {
   dialogFrame(*this, QStringLiteral("Insert Table"), 181, 130);
   Type(Types::MovableModal);
-  DefaultLocation(editorWindow ? Locations::ParentWindow : Locations::Default);
+  DefaultLocation(Locations::Default);
   auto* rows = dialogField(QStringLiteral("fldRows"), 20, 20, 141, kDialogLeftTop, 0);
   rows->Hint(QStringLiteral("Rows"));
   AddControl(rows);

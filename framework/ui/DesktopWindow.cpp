@@ -331,9 +331,10 @@ void DesktopWindow::Visible(bool on) {
 }
 
 void DesktopWindow::Show(DesktopWindow* parent) {
+  // The parent first: a window placed over its parent is placed as it opens.
+  if (!closed_ && parent && parent != this && parentWidget() != parent) setParent(parent, windowFlags());
   ensureOpened();
   if (closed_) return;
-  if (parent && parent != this && parentWidget() != parent) setParent(parent, windowFlags());
   {
     QScopedValueRollback<bool> starting(takingStartingSize_, !settled_);
     show();

@@ -63,8 +63,10 @@ class DesktopWindow : public QWidget, public ControlParent {
     ModelessDialog = 9,
   };
   // Where the window first appears: the system's choice, centred over its
-  // parent window, centred on the main screen, or centred on its parent's
-  // screen. Applied once, as the window opens, so code in Opening may move it.
+  // parent window (the one Show or ShowModal names counts already; the main
+  // screen without one), centred on the main screen, or centred on its
+  // parent's screen. Applied once, as the window opens, so code in
+  // Opening may move it.
   enum class Locations { Default = 0, ParentWindow = 1, MainScreen = 2, ParentWindowScreen = 3 };
 
   DesktopWindow();

@@ -18,6 +18,7 @@
 #include "webcontrols/editor/KestovaEditorFonts.h"
 
 #include <QImage>
+#include <QLineEdit>
 #include <iostream>
 
 using editorwindowtest::EditorWindow;
@@ -123,6 +124,28 @@ TEST_F(EditorWindow, PaddingTextReadsAsTheFrameworkReadsNumbers) {
     w->paddingValue()->Text(QString::fromLatin1(c.text));
     w->paddingSet()->Press();
     EXPECT_EQ(editor->Padding(), c.padding);
+  }
+}
+
+// Out of the focus the padding field shows its number whole, as the Set
+// button reads it: "12.4" looks just as "12" does, at both scales; the text
+// itself stays as typed.
+TEST_F(EditorWindow, PaddingFieldShowsAWholeNumberOutOfTheFocus) {
+  w->sidebar()->SelectedPanelIndex(0);
+  fw::DesktopTextField* field = w->paddingValue();
+  w->alertText()->SetFocus();
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(field->findChild<QLineEdit*>()->hasFocus());
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    field->Text(QStringLiteral("12"));
+    const QImage whole = kestova::test::Render(field, scale);
+    field->Text(QStringLiteral("12.4"));
+    EXPECT_EQ(kestova::test::Render(field, scale), whole);
+    EXPECT_EQ(field->Text(), QStringLiteral("12.4"));
+    // A text that is no number shows as typed.
+    field->Text(QStringLiteral("12 px"));
+    EXPECT_NE(kestova::test::Render(field, scale), whole);
   }
 }
 

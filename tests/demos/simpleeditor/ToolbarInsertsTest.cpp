@@ -19,6 +19,8 @@
 #include <QPointer>
 #include <QPushButton>
 #include <optional>
+#include <QRect>
+#include <string_view>
 #include <QTemporaryDir>
 
 using simpleeditorwindowtest::Peek;
@@ -285,6 +287,48 @@ TEST_F(ToolbarInserts, TableRequestWritesNoRow) {
   EXPECT_EQ(shown, QStringList{QStringLiteral("Insert Table")});
   EXPECT_EQ(sent().count(QStringLiteral("'newtable_3_4'")), 1);
   EXPECT_EQ(LogRows(), before);
+}
+
+// Each toolbar request's dialog opens where it is designed to: the link,
+// video and image prompts centred over the editor window (not on the main
+// screen), the table dialog where the system puts a new window shown for
+// the editor window.
+TEST_F(ToolbarInserts, DialogsOpenWhereTheyAreDesignedTo) {
+  using Locations = fw::DesktopWindow::Locations;
+  const struct {
+    const char* message;
+    Locations location;
+  } cases[] = {{"linkClick", Locations::ParentWindow},
+               {"videoClick", Locations::ParentWindow},
+               {"imageClick", Locations::ParentWindow},
+               {"insertTable", Locations::Default}};
+  w->Left(40);
+  w->Top(30);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.message);
+    std::optional<Locations> location;
+    QRect placed;
+    answer = [&](fw::DesktopWindow& d) {
+      location = d.DefaultLocation();
+      placed = QRect(d.Left(), d.Top(), d.Width(), d.Height());
+      d.Close();
+    };
+    clock.Advance(10'000.0);
+    message(c.message, c.message == std::string_view("linkClick") ? "[false]" : "[]");
+    ASSERT_TRUE(location);
+    EXPECT_EQ(*location, c.location);
+    if (c.location == Locations::ParentWindow) {
+      const QRect over = w->frameGeometry();
+      EXPECT_EQ(placed.left(), over.left() + (over.width() - placed.width()) / 2);
+      EXPECT_EQ(placed.top(), over.top() + (over.height() - placed.height()) / 2);
+    } else {
+      fw::DesktopWindow plain;
+      plain.Width(placed.width());
+      plain.Height(placed.height());
+      plain.Show(w);
+      EXPECT_EQ(placed.topLeft(), QPoint(plain.Left(), plain.Top()));
+    }
+  }
 }
 
 // ---- The dialogs on their own ----

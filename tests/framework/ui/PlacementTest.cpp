@@ -7,8 +7,11 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include <QLabel>
+#include <QRect>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 using namespace fw;
@@ -60,6 +63,37 @@ TEST_F(Placement, ParentWindowWithoutAParentFallsBackToTheMainScreen) {
   w->DefaultLocation(DesktopWindow::Locations::ParentWindow);
   w->Show();
   EXPECT_EQ(w->Left(), 220);
+}
+
+// The parent handed to Show or ShowModal is the one the window opens over,
+// not the main screen it would have without one.
+TEST_F(Placement, ParentWindowCentresOverTheWindowItIsShownFor) {
+  OneDisplay display;
+  const std::pair<const char*, std::function<void(DesktopWindow&, DesktopWindow*)>> shows[] = {
+      {"Show", [](DesktopWindow& w, DesktopWindow* parent) { w.Show(parent); }},
+      {"ShowModal", [](DesktopWindow& w, DesktopWindow* parent) {
+         const DesktopWindow::ModalHook previous = DesktopWindow::SetModalHook([](DesktopWindow& shown) { shown.Hide(); });
+         w.ShowModal(parent);
+         DesktopWindow::SetModalHook(previous);
+       }},
+  };
+  for (const auto& [name, show] : shows) {
+    SCOPED_TRACE(name);
+    DesktopWindow* parent = NewWindow(400, 300);
+    parent->Left(30);
+    parent->Top(60);
+    parent->Show();
+    DesktopWindow* w = NewWindow(200, 100);
+    w->DefaultLocation(DesktopWindow::Locations::ParentWindow);
+    int leftInOpening = -1;
+    w->Opening = [&] { leftInOpening = w->Left(); };
+    show(*w, parent);
+    const QRect over = parent->frameGeometry();
+    EXPECT_EQ(leftInOpening, over.left() + (over.width() - 200) / 2);
+    EXPECT_EQ(w->Left(), over.left() + (over.width() - 200) / 2);
+    EXPECT_EQ(w->Top(), over.top() + (over.height() - 100) / 2);
+    EXPECT_NE(w->Left(), 220) << "not the main screen's centre";
+  }
 }
 
 TEST(LabelSelection, SelectableTurnsPointerSelectionOnAndOff) {
