@@ -209,12 +209,16 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // It becomes the primary; SelectionChanged is raised unless it was the
   // primary already and the set is unchanged. Repaints.
   void SelectEvent(const EventRef& event, bool add);
+  // DeselectEvent, ClearSelectedEvents and ClearSelectedDateRange may be
+  // overridden: the calendar's own clearing (a press that begins a range,
+  // a removal, a key) goes through the override.
+  //
   // Removes the event's last entry (identity); the last one left becomes
   // primary when it was. An event not selected changes nothing.
-  void DeselectEvent(const EventRef& event);
+  virtual void DeselectEvent(const EventRef& event);
   // With anything selected: empties the selection, raises SelectionChanged
   // and repaints; else nothing.
-  void ClearSelectedEvents();
+  virtual void ClearSelectedEvents();
   // Whether that very object is selected; False for Nil.
   bool IsEventSelected(const EventRef& event) const;
   // Selection order; Nil out of range.
@@ -225,7 +229,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // minutes. Raises DateRangeSelected with the ends stored; repaints.
   void SelectDateRange(const DateRef& start, const DateRef& end);
   // With a range set: clears it and repaints; raises nothing.
-  void ClearSelectedDateRange();
+  virtual void ClearSelectedDateRange();
   // The event under a point of the last paint: a row of the open more
   // popover, else nothing under the popover, else the topmost segment;
   // background events are never hit. Nil where there is none.
