@@ -59,15 +59,26 @@
 // events of an hour. Each day of the rows is made once and shared, and
 // past the exchange sort's limit a stable sort orders the rows: the larger
 // paint ("many_ms") well under a second.
+//
+// BM_CalendarHostileMonthPaintRatio: a paint of the Month of March 2024,
+// events rendered and indexed anew, of the hostile document's four daily
+// all-day series whose occurrences last thousands of years (38,038
+// occurrences, nearly all on every day of the strip), over the same with
+// its first series alone. Each occurrence's first and last day are found
+// once and days holding the same events share one run of the index, so the
+// cost follows the occurrences: about 4, the larger paint ("many_ms") a
+// few hundred milliseconds (testing each occurrence on each day took 11 s).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "tests/controls/schedulingcalendar/HostileCalendar.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/values/JSONItem.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
@@ -530,3 +541,27 @@ static void BM_CalendarHostileMonthListPaintRatio(benchmark::State& state) {
   listPaintRatio(state, many, few, 10000);
 }
 BENCHMARK(BM_CalendarHostileMonthListPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// The Month of 15 March 2024 holding the first `series` of the hostile
+// document's four series.
+void fillHostileMonth(KestovaVuvOzodorav& calendar, int series) {
+  calendar.Width(1000);
+  calendar.Height(800);
+  calendar.FirstDayOfWeek(1);
+  calendar.DisplayDate(at(2024, 3, 15));
+  calendar.FromJSON(fw::New<fw::JSONItem>(QString::fromUtf8(calendartest::kHostileCalendarJson)), false);
+  while (calendar.LastEventIndex() >= series) calendar.RemoveEventAt(calendar.LastEventIndex(), true);
+}
+
+}  // namespace
+
+static void BM_CalendarHostileMonthPaintRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillHostileMonth(many, 4);
+  fillHostileMonth(few, 1);
+  listPaintRatio(state, many, few, 38038);
+}
+BENCHMARK(BM_CalendarHostileMonthPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(3);

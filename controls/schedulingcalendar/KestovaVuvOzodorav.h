@@ -46,6 +46,7 @@
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/values/DateTime.h"
 
+#include <QDate>
 #include <QPointer>
 #include <QString>
 
@@ -209,12 +210,16 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // It becomes the primary; SelectionChanged is raised unless it was the
   // primary already and the set is unchanged. Repaints.
   void SelectEvent(const EventRef& event, bool add);
+  // DeselectEvent, ClearSelectedEvents and ClearSelectedDateRange may be
+  // overridden: the calendar's own clearing (a press that begins a range,
+  // a removal, a key) goes through the override.
+  //
   // Removes the event's last entry (identity); the last one left becomes
   // primary when it was. An event not selected changes nothing.
-  void DeselectEvent(const EventRef& event);
+  virtual void DeselectEvent(const EventRef& event);
   // With anything selected: empties the selection, raises SelectionChanged
   // and repaints; else nothing.
-  void ClearSelectedEvents();
+  virtual void ClearSelectedEvents();
   // Whether that very object is selected; False for Nil.
   bool IsEventSelected(const EventRef& event) const;
   // Selection order; Nil out of range.
@@ -225,7 +230,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // minutes. Raises DateRangeSelected with the ends stored; repaints.
   void SelectDateRange(const DateRef& start, const DateRef& end);
   // With a range set: clears it and repaints; raises nothing.
-  void ClearSelectedDateRange();
+  virtual void ClearSelectedDateRange();
   // The event under a point of the last paint: a row of the open more
   // popover, else nothing under the popover, else the topmost segment;
   // background events are never hit. Nil where there is none.
@@ -625,6 +630,13 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void prepareRenderedEvents();
   void buildRenderedDateIndex() const;
   std::vector<EventRef> renderedEventsOnDate(const DateRef& date) const;
+  // What the day index keeps of each rendered event, as bits.
+  enum RenderedEventKinds : uint8_t { kBackgroundEvent = 1, kAllDayBandEvent = 2 };
+  // The places in renderedEvents_ of the events on the date's day, in their
+  // order, and what kind each place's event is; while an event is resized
+  // its proposed end counts.
+  std::vector<uint32_t> renderedEventPlacesOnDate(const DateRef& date) const;
+  uint8_t renderedEventKind(uint32_t place) const;
   bool isAgendaAllDayEvent(const EventRef& event) const;
   static int64_t dayOfYearForDate(const DateRef& date);
   static int64_t daysInMonth(const DateRef& date);
@@ -935,12 +947,20 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   mutable std::vector<EventRef> agendaLaneEvents_;
   mutable std::vector<int64_t> agendaLaneValues_;
   mutable std::vector<int64_t> agendaLaneCounts_;
-  // The day index of the rendered events: each day's group, one after the
-  // other in day order, an event in each day it touches.
-  mutable std::map<double, int64_t> renderedDateIndex_;
-  mutable std::vector<EventRef> renderedDateEvents_;
+  // The day index of the rendered events. Days in a row that hold the same
+  // events share a run: run r holds the days renderedDateRunStarts_[r] up to
+  // before renderedDateRunStarts_[r + 1], counted from renderedDateFirstDay_,
+  // and its events, as places in renderedEvents_ in their order, are the
+  // renderedDateEventCounts_[r] entries of renderedDateEvents_ from
+  // renderedDateEventOffsets_[r] on.
+  mutable QDate renderedDateFirstDay_;
+  mutable std::vector<int64_t> renderedDateRunStarts_;
+  mutable std::vector<uint32_t> renderedDateEvents_;
   mutable std::vector<int64_t> renderedDateEventOffsets_;
   mutable std::vector<int64_t> renderedDateEventCounts_;
+  // Per rendered event, read with the index: a background event, one in
+  // the all-day band (RenderedEventKinds).
+  mutable std::vector<uint8_t> renderedEventKinds_;
   mutable int64_t eventsForRangeCalls_ = 0;
 
   // ---- Interaction state the removals clear ----

@@ -401,8 +401,8 @@ void KestovaVuvOzodorav::drawEventsForDate(fw::Graphics& g, const Layout& l, con
 // bands, the last event only, or fills over each other.
 void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const DateRef& date, const fw::Rect& cell) {
   std::vector<EventRef> list;
-  for (const EventRef& e : renderedEventsOnDate(date))
-    if (e->IsBackground()) list.push_back(e);
+  for (const uint32_t place : renderedEventPlacesOnDate(date))
+    if (renderedEventKind(place) & kBackgroundEvent) list.push_back(renderedEvents_[place]);
   const auto n = int64_t(list.size());
   if (n == 0) return;
   using Behaviors = BackgroundEventCollisionBehaviors;

@@ -177,65 +177,142 @@ void KestovaVuvOzodorav::prepareRenderedEvents() {
   if (!isRenderingForPrint_) layout_.Drop();
 }
 
-// Each event goes into the days it spans only, from its start's day while
-// it lies on the day, so the build costs the days events cover, not every
-// event times every day; the groups are those of testing every event on
-// every day, in the order of the rendered events.
+// Each event's first and last day in the range are worked out once, from
+// the days of its start and its end and the bounds of the days beside
+// them (one day's bounds made once, compared as moments), on the terms of
+// IsEventOnDate: a day holds an event that starts before the day ends and
+// ends after it begins, or a zero-length one within it. Days in a row
+// holding the same events share one run, so the build costs the events
+// and the runs they fill, never each event tested on each day, and an
+// event of thousands of years over a strip of thousands of years fills one
+// run.
 void KestovaVuvOzodorav::buildRenderedDateIndex() const {
+  using KestovaVuvOzodoravSchedule::Moment;
+  using KestovaVuvOzodoravSchedule::MomentOf;
   renderedDateEventCounts_.clear();
   renderedDateEventOffsets_.clear();
   renderedDateEvents_.clear();
-  renderedDateIndex_.clear();
+  renderedDateRunStarts_.clear();
+  renderedEventKinds_.assign(renderedEvents_.size(), 0);
   renderedDateIndexIsCurrent_ = true;
+  for (size_t k = 0; k < renderedEvents_.size(); ++k) {
+    const EventRef& e = renderedEvents_[k];
+    renderedEventKinds_[k] = uint8_t((e->IsBackground() ? kBackgroundEvent : 0) |
+                                     (KestovaVuvOzodoravSchedule::IsAgendaAllDayEvent(e) ? kAllDayBandEvent : 0));
+  }
   if (!renderedRangeStart_ || !renderedRangeEnd_) return;
   const QDate first = renderedRangeStart_->ToQDateTime().date();
-  const QDate last = renderedRangeEnd_->ToQDateTime().date();
-  const int64_t dayCount = std::max<int64_t>(0, first.daysTo(last) + 1);
-  // Only the days that hold an event get a group: a range of thousands of
-  // years costs its events, not its days.
-  std::map<int64_t, std::vector<EventRef>> groups;
-  std::map<int64_t, DateRef> days;
-  auto dayAt = [&](int64_t i) -> const DateRef& {
-    DateRef& day = days[i];
-    if (!day) {
-      const QDate d = first.addDays(i);
-      day = fw::New<fw::DateTime>(d.year(), d.month(), d.day());
+  renderedDateFirstDay_ = first;
+  const int64_t lastDay = first.daysTo(renderedRangeEnd_->ToQDateTime().date());
+  if (lastDay < 0) return;
+  std::unordered_map<int64_t, std::pair<Moment, Moment>> bounds;
+  auto boundsOf = [&](int64_t day) -> const std::pair<Moment, Moment>& {
+    const auto [it, added] = bounds.try_emplace(day);
+    if (added) {
+      const auto [dayStart, dayEnd] = KestovaVuvOzodoravSchedule::DayBounds(first.addDays(day));
+      it->second = {MomentOf(*dayStart), MomentOf(*dayEnd)};
     }
-    return day;
+    return it->second;
   };
-  for (const EventRef& event : renderedEvents_) {
-    const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()));
-    for (int64_t i = from; i < dayCount; ++i) {
-      if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, dayAt(i))) break;
-      groups[i].push_back(event);
+  // Where to start looking: the moment's local day, held to the range.
+  auto nearDay = [&](const fw::DateTime& d) {
+    const QDateTime q = d.ToQDateTime();
+    const QDate day = q.timeSpec() == Qt::LocalTime ? q.date() : q.toLocalTime().date();
+    return std::clamp<int64_t>(first.daysTo(day), 0, lastDay);
+  };
+  struct Span {
+    uint32_t place;
+    int64_t from, to;  // days, both held
+  };
+  std::vector<Span> spans;
+  for (size_t k = 0; k < renderedEvents_.size(); ++k) {
+    const KestovaVuvOzodoravEvent& e = *renderedEvents_[k];
+    const Moment start = MomentOf(*e.StartDateTime());
+    const Moment end = MomentOf(*e.EndDateTime());
+    // The first day that ends after the start.
+    auto endsAfterStart = [&](int64_t day) { return boundsOf(day).second > start; };
+    int64_t from = nearDay(*e.StartDateTime());
+    if (endsAfterStart(from)) {
+      while (from > 0 && endsAfterStart(from - 1)) --from;
+    } else {
+      while (from <= lastDay && !endsAfterStart(from)) ++from;
     }
+    // The last day that begins before the end (at or before a zero-length
+    // event).
+    auto beginsBeforeEnd = [&](int64_t day) {
+      const Moment& dayStart = boundsOf(day).first;
+      return start == end ? dayStart <= start : dayStart < end;
+    };
+    int64_t to = nearDay(*e.EndDateTime());
+    if (beginsBeforeEnd(to)) {
+      while (to < lastDay && beginsBeforeEnd(to + 1)) ++to;
+    } else {
+      while (to >= 0 && !beginsBeforeEnd(to)) --to;
+    }
+    if (from <= to) spans.push_back({uint32_t(k), from, to});
   }
-  for (const auto& [i, group] : groups) {
-    renderedDateIndex_[days[i]->SecondsFrom1970()] = int64_t(renderedDateEventOffsets_.size());
-    renderedDateEventOffsets_.push_back(int64_t(renderedDateEvents_.size()));
-    renderedDateEventCounts_.push_back(int64_t(group.size()));
-    renderedDateEvents_.insert(renderedDateEvents_.end(), group.begin(), group.end());
+  if (spans.empty()) return;
+  std::vector<int64_t>& edges = renderedDateRunStarts_;
+  for (const Span& span : spans) {
+    edges.push_back(span.from);
+    edges.push_back(span.to + 1);
   }
+  std::sort(edges.begin(), edges.end());
+  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
+  auto runOf = [&](int64_t day) { return size_t(std::lower_bound(edges.begin(), edges.end(), day) - edges.begin()); };
+  // Each event lies in the runs from that of its first day up to before
+  // that of the day after its last: counted first, then filed in order.
+  const size_t runs = edges.size() - 1;
+  std::vector<int64_t> change(runs + 1, 0);
+  for (const Span& span : spans) {
+    ++change[runOf(span.from)];
+    --change[runOf(span.to + 1)];
+  }
+  int64_t held = 0, offset = 0;
+  for (size_t r = 0; r < runs; ++r) {
+    held += change[r];
+    renderedDateEventOffsets_.push_back(offset);
+    renderedDateEventCounts_.push_back(held);
+    offset += held;
+  }
+  renderedDateEvents_.resize(size_t(offset));
+  std::vector<int64_t> next = renderedDateEventOffsets_;
+  for (const Span& span : spans)
+    for (size_t r = runOf(span.from), past = runOf(span.to + 1); r < past; ++r)
+      renderedDateEvents_[size_t(next[r]++)] = span.place;
 }
 
-// While an event is resized its proposed end counts, so the index is
-// passed by.
-std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& date) const {
+std::vector<uint32_t> KestovaVuvOzodorav::renderedEventPlacesOnDate(const DateRef& date) const {
   if (!date) return {};
+  // While an event is resized its proposed end counts, so the index is
+  // passed by.
   if (isResizing_) {
-    std::vector<EventRef> found;
-    for (const EventRef& e : renderedEvents_) {
-      const bool resized = resizingEvent_ && e == resizingEvent_;
-      if (KestovaVuvOzodoravSchedule::IsEventOnDate(e, date, resized ? resizeProposedEnd_ : nullptr)) found.push_back(e);
-    }
+    std::vector<uint32_t> found;
+    for (size_t k = 0; k < renderedEvents_.size(); ++k)
+      if (isEventOnDate(renderedEvents_[k], date)) found.push_back(uint32_t(k));
     return found;
   }
   if (!renderedDateIndexIsCurrent_) buildRenderedDateIndex();
-  const auto it = renderedDateIndex_.find(dayKey(*date));
-  if (it == renderedDateIndex_.end()) return {};
-  const auto offset = renderedDateEventOffsets_[size_t(it->second)];
-  const auto count = renderedDateEventCounts_[size_t(it->second)];
-  return {renderedDateEvents_.begin() + offset, renderedDateEvents_.begin() + offset + count};
+  const std::vector<int64_t>& edges = renderedDateRunStarts_;
+  if (edges.empty()) return {};
+  const int64_t day = renderedDateFirstDay_.daysTo(date->ToQDateTime().date());
+  const auto after = std::upper_bound(edges.begin(), edges.end(), day);
+  if (after == edges.begin() || after == edges.end()) return {};
+  const auto r = size_t(after - edges.begin() - 1);
+  const auto run = renderedDateEvents_.begin() + renderedDateEventOffsets_[r];
+  return {run, run + renderedDateEventCounts_[r]};
+}
+
+uint8_t KestovaVuvOzodorav::renderedEventKind(uint32_t place) const {
+  if (!isResizing_) return renderedEventKinds_[place];
+  const EventRef& e = renderedEvents_[place];
+  return uint8_t((e->IsBackground() ? kBackgroundEvent : 0) | (isAgendaAllDayEvent(e) ? kAllDayBandEvent : 0));
+}
+
+std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& date) const {
+  std::vector<EventRef> found;
+  for (const uint32_t place : renderedEventPlacesOnDate(date)) found.push_back(renderedEvents_[place]);
+  return found;
 }
 
 // ============================================================================
@@ -575,13 +652,14 @@ std::optional<fw::Rect> KestovaVuvOzodorav::monthCellOf(const Layout& l, const f
 void KestovaVuvOzodorav::layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width,
                                              double availableHeight, double clipTop, double clipBottom,
                                              double scrollOffset, bool showMoreLink) const {
-  std::vector<EventRef> allDay, timed;
-  for (const EventRef& e : renderedEventsOnDate(cell.date)) {
-    if (e->IsBackground()) continue;
-    (isAgendaAllDayEvent(e) ? allDay : timed).push_back(e);
+  std::vector<uint32_t> allDay, timed;
+  for (const uint32_t place : renderedEventPlacesOnDate(cell.date)) {
+    const uint8_t kind = renderedEventKind(place);
+    if (kind & kBackgroundEvent) continue;
+    (kind & kAllDayBandEvent ? allDay : timed).push_back(place);
   }
   allDay.insert(allDay.end(), timed.begin(), timed.end());
-  const std::vector<EventRef>& list = allDay;
+  const std::vector<uint32_t>& list = allDay;
   const auto count = int64_t(list.size());
   double y = top - scrollOffset;
   for (int64_t i = 0; i < count; ++i) {
@@ -602,7 +680,7 @@ void KestovaVuvOzodorav::layoutEventsForDate(Layout& l, MonthCell& cell, double 
     }
     const double a = std::max(clipTop, y);
     const double b = std::min(clipBottom, y + kBarHeight);
-    if (a < b) addEventSegmentBound(l, list[size_t(i)], fw::Rect(x + 2, a, width - 4, b - a));
+    if (a < b) addEventSegmentBound(l, renderedEvents_[list[size_t(i)]], fw::Rect(x + 2, a, width - 4, b - a));
     y += kBarHeight + kBarGap;
   }
 }

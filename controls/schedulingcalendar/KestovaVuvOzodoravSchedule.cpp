@@ -225,14 +225,18 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
 
 // ---- Days ------------------------------------------------------------------
 
-namespace {
-// Local midnight of the day the date shows.
-Ref<DateTime> midnightOf(const DateTime& date) { return fw::New<DateTime>(date.Year(), date.Month(), date.Day()); }
-}  // namespace
+Moment MomentOf(const DateTime& date) {
+  return {date.ToQDateTime().toMSecsSinceEpoch(), date.Nanosecond() % 1000000};
+}
+
+std::pair<Ref<DateTime>, Ref<DateTime>> DayBounds(const QDate& day) {
+  Ref<DateTime> dayStart = fw::New<DateTime>(day.year(), day.month(), day.day());
+  Ref<DateTime> dayEnd = dayStart->AddInterval(DateInterval(0, 0, 1));
+  return {std::move(dayStart), std::move(dayEnd)};
+}
 
 bool IsEventOnDate(const Ref<Event>& event, const Ref<DateTime>& date, const Ref<DateTime>& proposedEnd) {
-  const Ref<DateTime> dayStart = midnightOf(*date);
-  const Ref<DateTime> dayEnd = dayStart->AddInterval(DateInterval(0, 0, 1));
+  const auto [dayStart, dayEnd] = DayBounds(date->ToQDateTime().date());
   const DateTime& start = *event->StartDateTime();
   const DateTime& end = proposedEnd ? *proposedEnd : *event->EndDateTime();
   if (start == end) return start >= *dayStart && start < *dayEnd;

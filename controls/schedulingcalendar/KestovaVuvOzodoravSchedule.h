@@ -26,8 +26,10 @@
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
 
+#include <QDate>
 #include <QString>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class KestovaVuvOzodoravEvent;
@@ -52,6 +54,17 @@ EventList EventsForRange(const EventList& events, const fw::Ref<fw::DateTime>& r
 // begins before the end. False for a Nil event or bound.
 bool EventOverlapsRange(const fw::Ref<KestovaVuvOzodoravEvent>& event, const fw::Ref<fw::DateTime>& rangeStart,
                         const fw::Ref<fw::DateTime>& rangeEnd);
+
+// A date-time's moment as its comparisons see it: the milliseconds since
+// 1970, then the nanoseconds below them. Moments compare as the date-times
+// do, without a time-zone conversion for each comparison.
+using Moment = std::pair<int64_t, int>;
+Moment MomentOf(const fw::DateTime& date);
+
+// A local day as IsEventOnDate counts it: from its midnight (one that a
+// daylight-saving change skips moved on by the gap) to that plus a calendar
+// day.
+std::pair<fw::Ref<fw::DateTime>, fw::Ref<fw::DateTime>> DayBounds(const QDate& day);
 
 // Whether the event lies on the local day of date (an event ending at
 // midnight does not reach the next day). proposedEnd, when not Nil, stands

@@ -103,8 +103,8 @@ double KestovaVuvOzodorav::maxBasicScrollOffset() {
   int64_t busiest = 0;
   for (int i = 0; i < days; ++i) {
     int64_t n = 0;
-    for (const EventRef& e : renderedEventsOnDate(day))
-      if (!e->IsBackground()) ++n;
+    for (const uint32_t place : renderedEventPlacesOnDate(day))
+      if (!(renderedEventKind(place) & kBackgroundEvent)) ++n;
     busiest = std::max(busiest, n);
     day = day->AddInterval(fw::DateInterval(0, 0, 1));
   }

@@ -78,12 +78,10 @@ QString listTimeText(const KestovaVuvOzodoravEvent& e) {
 // the nanoseconds below them), with the date itself.
 struct Moment {
   DateRef date;
-  std::pair<int64_t, int> at;
+  KestovaVuvOzodoravSchedule::Moment at;
 };
 
-Moment momentOf(const DateRef& d) {
-  return {d, {d->ToQDateTime().toMSecsSinceEpoch(), d->Nanosecond() % 1000000}};
-}
+Moment momentOf(const DateRef& d) { return {d, KestovaVuvOzodoravSchedule::MomentOf(*d)}; }
 
 // The days of the list rows, each made once: a day found again by its
 // moment gives the date made first, and each day's next day (a calendar

@@ -49,6 +49,7 @@ struct KestovaVuvOzodoravTestAccess {
   // selection follow them.
   static const std::vector<C::EventRef>& Rebuild(C& c, const C::DateRef& start, const C::DateRef& end) {
     c.renderedEvents_ = c.eventsForRange(start, end);
+    c.renderedDateIndexIsCurrent_ = false;
     c.reconcileSelectedEvents();
     return c.renderedEvents_;
   }

@@ -64,8 +64,10 @@ class PointerBase : public kestova::test::ControlTest {
     ControlTest::TearDown();
   }
   // Friday 15 March 2024, weeks from Sunday; every event logged.
-  Calendar* place(int width, int height, Views view = Views::Month) {
-    cal_ = Add<Calendar>(0, 0, width, height);
+  template <class C = Calendar>
+  C* place(int width, int height, Views view = Views::Month) {
+    C* placed = Add<C>(0, 0, width, height);
+    cal_ = placed;
     cal_->FirstDayOfWeek(1);
     cal_->ViewMode(view);
     cal_->DisplayDate(At("2024-03-15 10:30"));
@@ -80,7 +82,7 @@ class PointerBase : public kestova::test::ControlTest {
     cal_->DateRangeSelected = [this](const auto& s, const auto& e) {
       log_.push_back("DateRangeSelected " + Show(*s) + " to " + Show(*e));
     };
-    return cal_;
+    return placed;
   }
   // Paints, so the hit lists hold what is on the screen.
   void show() {
@@ -408,6 +410,40 @@ TEST_P(Pointer, AnEmptyDateRaisesSelectionChangedThenDateClicked) {
   press(emptyOf("2024-03-11"));
   EXPECT_EQ(take(), (Log{"SelectionChanged", "DateClicked 2024-03-11 00:00 +01:00"}));
   release(emptyOf("2024-03-11"));
+}
+
+// A calendar that keeps its event selection when the calendar would clear
+// it, and counts the clearings asked for.
+class KeepingCalendar : public Calendar {
+ public:
+  void ClearSelectedEvents() override { ++eventClears; }
+  void ClearSelectedDateRange() override {
+    ++rangeClears;
+    Calendar::ClearSelectedDateRange();
+  }
+  int eventClears = 0;
+  int rangeClears = 0;
+};
+
+// A press on a free day clears the event selection, and a press on an
+// event the date range, each through the overridden method.
+TEST_P(Pointer, APressClearsTheSelectionThroughTheOverrides) {
+  KeepingCalendar* keeping = place<KeepingCalendar>(800, 600);
+  const auto a = HourAt("2024-03-12 09:00", QStringLiteral("a"));
+  cal_->AddEvent(a);
+  cal_->SelectEvent(a, false);
+  show();
+  take();
+  gesture(emptyOf("2024-03-11"), emptyOf("2024-03-11"));
+  EXPECT_EQ(keeping->eventClears, 1);
+  EXPECT_EQ(cal_->SelectedEvent(), a);  // kept by the override
+  EXPECT_EQ(take(), (Log{"DateClicked 2024-03-11 00:00 +01:00",
+                         "DateRangeSelected 2024-03-11 00:00 +01:00 to 2024-03-12 00:00 +01:00"}));
+  ASSERT_NE(cal_->SelectedRangeStart(), nullptr);
+  const int rangeClears = keeping->rangeClears;
+  click(centre(segmentOf(a)));
+  EXPECT_EQ(keeping->rangeClears, rangeClears + 1);
+  EXPECT_EQ(cal_->SelectedRangeStart(), nullptr);
 }
 
 // Only the rows in or near view have cells; a press anywhere on the strip

@@ -5,13 +5,11 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
 
 #include "framework/core/Exceptions.h"
-#include "framework/values/Locale.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -26,25 +24,9 @@ fw::Ref<Event> spanning(const char* start, const char* end, const QString& title
   return fw::New<Event>(title, QString(), At(start), At(end));
 }
 
-class CalendarRender : public kestova::test::ControlTest {
+class CalendarRender : public CalendarFixture {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
-    cal_ = Add<Calendar>(0, 0, 800, 700);
-    cal_->FirstDayOfWeek(1);
-    cal_->DisplayDate(At("2024-03-15 10:30"));
-  }
-  void TearDown() override {
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
-  }
   std::vector<fw::Ref<Event>> on(const char* day) { return Access::OnDate(*cal_, At(day)); }
-
-  QLocale previous_;
-  Calendar* cal_ = nullptr;
 };
 
 // ---- Index and day helpers ----
