@@ -64,12 +64,14 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItemColumn(const fw::Ref<KestovaRibbonCo
   const fw::Ref<fw::Picture> picture =
       w > 0 ? newPicture(double(collapsed ? px(24, sf) : px(w, sf)), double(height)) : nullptr;
   if (!picture) {
-    // No room (or no height): the hosted controls go out of view.
+    // No room (or no height): the hosted controls go out of view at their
+    // own size. The column stacks them by their heights, so a size given
+    // here would stay with them when they have room again.
     for (int64_t k = 0; k < column->Count(); ++k) {
       const ItemRef item = column->Child(k);
       fw::DesktopUIControl* control = item ? hostedChild(item.get()) : nullptr;
       if (!control) continue;
-      item->bounds = fw::Rect(0, kOutOfView, 25, 25);
+      item->bounds = fw::Rect(0, kOutOfView, control->Width(), control->Height());
       control->Visible(false);
       rectChildren_.push_back(item);
     }

@@ -149,4 +149,21 @@ void DesktopTextArea::VerticalScrollPosition(int line) {
 
 void DesktopTextArea::allowTabsChanged() { areaEditor()->setTabChangesFocus(!AllowTabs()); }
 
+void DesktopTextArea::sizeChanged(QSize oldSize) {
+  DesktopTextControl::sizeChanged(oldSize);
+  // Qt decides the vertical bar from the view it has: a bar shown while the
+  // area was small narrows the text, and text that fits only without the
+  // bar then keeps it at any height. Grown, the area decides afresh from
+  // the view without the bar; the bar comes back where the text needs it
+  // (a second layout of the text per growing step while the bar shows).
+  QTextEdit* editor = areaEditor();
+  QScrollBar* bar = editor->verticalScrollBar();
+  const bool grown = width() > oldSize.width() || height() > oldSize.height();
+  if (!grown || editor->verticalScrollBarPolicy() != Qt::ScrollBarAsNeeded || !bar->isVisibleTo(editor)) return;
+  const int top = bar->value();
+  editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  editor->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  bar->setValue(top);
+}
+
 }  // namespace fw

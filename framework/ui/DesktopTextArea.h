@@ -9,7 +9,8 @@
 // dropped as styled text (fonts, sizes, colours, paragraph alignment); off,
 // such text comes in plain. Text reads and writes the plain text either way.
 // The scroll bars show while the text needs them, each only where it is
-// allowed: by default the vertical one and not the horizontal one.
+// allowed: by default the vertical one and not the horizontal one. An area
+// that grows decides its vertical bar afresh, as if it had none.
 
 #include "framework/ui/DesktopTextControl.h"
 
@@ -42,6 +43,7 @@ class DesktopTextArea : public DesktopTextControl {
 
  protected:
   void allowTabsChanged() override;
+  void sizeChanged(QSize oldSize) override;
 
  private:
   bool multiLine_ = true;

@@ -10,6 +10,7 @@
 #include "app/shell/windowProductDemo.h"
 #include "framework/io/DatabaseRow.h"
 #include "tests/app/home/HomeTestSupport.h"
+#include "tests/app/registry/ProductWindows.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -155,25 +156,13 @@ TEST_F(DemoRegistryTest, EveryProductOpensAWindowOfItsOwnClass) {
 // its own design or start-up set after the base had set it.
 TEST_F(DemoRegistryTest, EveryWindowIsTitledWithItsProductsName) {
   DemoRegistry::RegisterAll();
-  const fw::Ref<fw::RowSet> rows =
-      db().SelectSQL(QStringLiteral("SELECT * FROM desktop_products ORDER BY name ASC;"));
-  int products = 0, windows = 0;
-  for (const fw::Ref<fw::DatabaseRow>& row : *rows) {
-    ++products;
-    const QString name = row->Column(QStringLiteral("name"))->StringValue();
-    SCOPED_TRACE(name.toStdString());
-    QPointer<windowProductDemo> window = ProductDispatch::Show(row);
-    ASSERT_FALSE(window.isNull()) << "opened no window";
-    ++windows;
-    QCoreApplication::processEvents();
+  registrytest::Walked walked;
+  registrytest::ForEachProductWindow(db(), walked, [](const QString& name, QPointer<windowProductDemo>& window) {
     ASSERT_FALSE(window.isNull()) << "closed itself while opening";
     EXPECT_EQ(window->Title().toStdString(), name.toStdString());
-    // One window at a time: ninety open at once would only cost memory.
-    delete window.data();
-    QCoreApplication::processEvents();
-  }
-  EXPECT_EQ(products, ProductDispatch::ProductNames().size());
-  EXPECT_EQ(windows, products);
+  });
+  EXPECT_EQ(walked.products, ProductDispatch::ProductNames().size());
+  EXPECT_EQ(walked.windows, walked.products);
 }
 
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(RibbonContent, AColumnSpacesSeparatorsAndPlacesControls) {
 
 // Collapsed (MinWidth above the room): 24 points wide, every button in
 // its compact form. No room at all: no picture, the hosted controls out of
-// view at (0, -10000, 25, 25).
+// view at their own size.
 TEST_F(RibbonContent, ACollapsedOrEmptyColumn) {
   kestova::test::EffectiveScale at(1);
   const auto column = fw::New<KestovaRibbonColumn>();
@@ -151,7 +151,7 @@ TEST_F(RibbonContent, ACollapsedOrEmptyColumn) {
 
   Access::clearRectChildren(*ribbon);
   EXPECT_TRUE(Access::drawColumn(*ribbon, column, 0, 80, 0, 0).IsNil());
-  expectRect(control->bounds, Rect(0, -10000, 25, 25), "no room");
+  expectRect(control->bounds, Rect(0, -10000, 60, 22), "no room");
   EXPECT_FALSE(field->Visible());
   EXPECT_EQ(Access::rectChildren(*ribbon).size(), 1u);
   // Nor a height under one pixel, nor no column.
@@ -318,6 +318,34 @@ TEST_F(RibbonContent, AHiddenColumnTakesItsControlsOutOfView) {
   EXPECT_EQ(group->hiddenItems[0], column);
   EXPECT_EQ(control->bounds->Top, -10000);
   EXPECT_FALSE(field->Visible());
+}
+
+// A column that loses its room and gets it back puts its controls where
+// they were, at their own heights: the stack is built from those heights.
+TEST_F(RibbonContent, AColumnsControlsComeBackAsTheyWere) {
+  const auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("G"));
+  group->Width(QStringLiteral("flex"));
+  const auto column = fw::New<KestovaRibbonColumn>();
+  auto* field = Hosted(22);
+  auto* bar = Hosted(20);
+  column->AddItem(fw::New<KestovaRibbonControl>(field, -1));
+  column->AddItem(fw::New<KestovaRibbonControl>(bar, -1));
+  group->AddItem(column);
+  tab->AddGroup(group);
+  for (double s : {1.0, 2.0}) {
+    kestova::test::EffectiveScale at(s);
+    ribbon->grab();
+    const QRect fieldWas = field->geometry(), barWas = bar->geometry();
+    ASSERT_EQ(fieldWas.height(), 22) << s;
+    ribbon->Width(2);
+    ribbon->grab();
+    EXPECT_EQ(field->Top(), -10000) << s;
+    EXPECT_EQ(bar->Top(), -10000) << s;
+    ribbon->Width(400);
+    ribbon->grab();
+    EXPECT_EQ(field->geometry(), fieldWas) << s;
+    EXPECT_EQ(bar->geometry(), barWas) << s;
+  }
 }
 
 // The divider follows the selected tab's border colour; with none a
