@@ -29,8 +29,11 @@
 #include "webcontrols/editor/KestovaEditorFonts.h"
 #include "webcontrols/editor/KestovaEditorFormat.h"
 #include "webcontrols/editor/KestovaEditorSelection.h"
+#include "webcontrols/editor/KestovaEditorStyles.h"
+#include "webcontrols/editor/KestovaEditorTemplates.h"
 #include "webcontrols/editor/KestovaEditorToolbar.h"
 #include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/kanban/KestovaKanbanChild.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
@@ -214,6 +217,13 @@ std::function<KestovaWebUIControl*(WebPropertySweep&)> made(std::function<void(T
   };
 }
 
+// The index of the board's column of that title; -1 when none has it.
+int64_t titled(const KestovaKanban& board, const QString& title) {
+  for (int64_t i = 0; i <= board.LastColumnIndex(); ++i)
+    if (board.Column(i)->Title() == title) return i;
+  return -1;
+}
+
 std::vector<SweptWebControl> all() {
   std::vector<SweptWebControl> list;
   {
@@ -270,8 +280,17 @@ std::vector<SweptWebControl> all() {
   }
   {
     using C = KestovaEditor;
+    using ToolbarItem = KestovaEditorToolbarItem;
     list.push_back(
-        {"Editor", made<C>([](C& e) { e.HTML(QStringLiteral("<p>Some text in a paragraph</p>")); }),
+        {"Editor", made<C>([](C& e) {
+           e.HTML(QStringLiteral("<p>Some text in a paragraph</p>"));
+           for (int i = 0; i < 3; ++i) {
+             e.Templates()->Add(fw::New<KestovaEditorTemplate>(text(i), QStringLiteral("<p>t</p>")));
+             e.Styles()->Add(fw::New<KestovaEditorStyle>(KestovaEditorStyle::Types(0), QStringLiteral("s%1").arg(i),
+                                                         text(i), QStringLiteral("color: red")));
+             e.Fonts()->LineHeights()->Add(fw::New<KestovaEditorLineHeight>(text(i), 1.0 + i));
+           }
+         }),
          {NUMBER(Locale), NUMBER(Padding), NUMBER(View), CHILD(int64_t, Fonts(), DefaultSize),
           CHILD(double, Fonts(), DefaultLineHeight), CHILD(int64_t, Toolbar(), SectionPadding),
           // The selection's format is the page's: a setter runs the page's
@@ -286,23 +305,34 @@ std::vector<SweptWebControl> all() {
           CALL(C::HorizontalRuleStyles, InsertHorizontalRule(v)),
           CALL(int64_t, InsertImage(image(), QStringLiteral("A"), v, v)),
           CALL(int64_t, InsertTable(v, 2, true)), CALL(int64_t, InsertTable(2, v, false)),
-          ASK(int64_t, Fonts()->Item(v)), CALL(int64_t, Fonts()->Remove(v)),
+          CHILD(double, Fonts()->LineHeights()->Item(0), Value),
+          CHILD(KestovaEditorStyle::Types, Styles()->Item(0), Type),
+          CALL(int64_t, Toolbar()->Item(0)->AddAt(v, fw::New<KestovaEditorToolbarItem>(ToolbarItem::Types{}))),
+          ASK(int64_t, Toolbar()->Item(0)->Item(v)), CALL(int64_t, Toolbar()->Item(0)->Remove(v)),
+          CALL(int64_t, Toolbar()->AddAt(v, fw::New<KestovaEditorToolbarSection>(QStringLiteral("S")))),
+          ASK(int64_t, Templates()->Item(v)), CALL(int64_t, Templates()->Remove(v)), ASK(int64_t, Styles()->Item(v)),
+          CALL(int64_t, Styles()->Remove(v)), ASK(int64_t, Fonts()->Item(v)), CALL(int64_t, Fonts()->Remove(v)),
           ASK(int64_t, Fonts()->LineHeights()->Item(v)), CALL(int64_t, Fonts()->LineHeights()->Remove(v)),
           ASK(int64_t, Toolbar()->Item(v)), CALL(int64_t, Toolbar()->Remove(v))},
          {}, {}});
   }
   {
-    // The column and card it changes are the last ones: columns inserted at
-    // the front do not move them.
+    // The column and card it changes are found by their titles: columns
+    // inserted at either end move them.
     using C = KestovaKanban;
-#define LAST_COLUMN Column(c.LastColumnIndex())
-#define LAST_CARD Column(c.LastColumnIndex() - 1)->Item(0)
+#define LAST_COLUMN Column(titled(c, text(kItems - 1)))
+#define LAST_CARD Column(titled(c, text(kItems - 2)))->Item(0)
     list.push_back(
         {"Kanban", made<C>([](C& board) {
            for (int i = 0; i < kItems; ++i) {
              auto column = fw::New<KestovaKanbanColumn>(text(i), QStringLiteral("A column"), QStringLiteral("Add"));
              board.AddColumn(column);
-             for (int j = 0; j < 3; ++j) board.AddItem(column, fw::New<KestovaKanbanItem>(text(j)));
+             for (int j = 0; j < 3; ++j) {
+               auto card = fw::New<KestovaKanbanItem>(text(j));
+               board.AddItem(column, card);
+               board.AddListItem(card, fw::New<KestovaKanbanListItem>(text(j)));
+             }
+             board.AddMenuItem(column, fw::New<KestovaKanbanMenuItem>());
            }
          }),
          {NUMBER(ColumnDropBehavior), NUMBER(DropBehavior), NUMBER(DragBehavior), NUMBER(ColumnsWidthExtraSmall),
@@ -316,7 +346,14 @@ std::vector<SweptWebControl> all() {
           CHILD(C::Indicators, LAST_CARD, IndicatorBorder), CHILD(C::Indicators, LAST_CARD, IndicatorButton),
           CHILD(C::Indicators, LAST_CARD, IndicatorButtonCaption), CHILD(C::Indicators, LAST_CARD, IndicatorContent),
           CHILD(C::Indicators, LAST_CARD, IndicatorTitle), ASK(int64_t, getColumnsWidth(v)), ASK(int64_t, Column(v)),
-          ASK(int64_t, Item(c.Column(2), v)),
+          CHILD(C::Indicators, ListItem(c.LAST_CARD, 0), Indicator), ASK(int64_t, Item(c.Column(2), v)),
+          ASK(int64_t, MenuItem(c.Column(2), v)), ASK(int64_t, ListItem(c.LAST_CARD, v)),
+          ASK(int64_t, LAST_COLUMN->Item(v)), ASK(int64_t, LAST_COLUMN->MenuItem(v)),
+          CALL(int64_t, InsertMenuItem(v, c.Column(2), fw::New<KestovaKanbanMenuItem>())),
+          CALL(int64_t, InsertListItem(v, c.LAST_CARD, fw::New<KestovaKanbanListItem>(text(9)))),
+          CALL(int64_t, LAST_COLUMN->InsertItem(v, fw::New<KestovaKanbanItem>(text(8)))),
+          CALL(int64_t, LAST_COLUMN->InsertMenuItem(v, fw::New<KestovaKanbanMenuItem>())),
+          CALL(int64_t, LAST_CARD->InsertListItem(v, fw::New<KestovaKanbanListItem>(text(8)))),
           CALL(int64_t, InsertItem(v, c.Column(2), fw::New<KestovaKanbanItem>(text(9)))),
           CALL(int64_t, InsertColumn(v, fw::New<KestovaKanbanColumn>(text(9), QString(), QStringLiteral("Add"))))},
          {}, {}});
