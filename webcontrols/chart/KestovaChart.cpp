@@ -12,10 +12,12 @@
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/JSONItem.h"
+#include "framework/values/Text.h"
 #include "webcontrols/base/PageMessageValues.h"
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -340,13 +342,13 @@ QString KestovaChart::OptionsToString() const {
   if (scaleOverride_) {
     p << QStringLiteral("scaleOverride: true,")
       << QStringLiteral("scaleStartValue: ") + num(startValue_) + QStringLiteral(",")
-      << QStringLiteral("scaleSteps: ") + num(scaleSteps_) + QStringLiteral(",")
+      << QStringLiteral("scaleSteps: ") + num(std::min(scaleSteps_, kMaximumScaleSteps)) + QStringLiteral(",")
       << QStringLiteral("scaleStepWidth: ") + num(scaleStepWidth_) + QStringLiteral(",");
   }
   p << QStringLiteral("animationSteps: ") + num(animationSteps_) + QStringLiteral(",")
     << QStringLiteral("bezierCurve: ") + boolText(bezierCurve_) + QStringLiteral(",")
     << QStringLiteral("bezierCurveTension: ") +
-           QString::number(bezierCurveTension_, 'g', QLocale::FloatingPointShortest) + QStringLiteral(",")
+           fw::DoubleToString(bezierCurveTension_) + QStringLiteral(",")
     << QStringLiteral("datasetFill: ") + boolText(datasetFill_) + QStringLiteral(",")
     << QStringLiteral("datasetStroke: ") + boolText(datasetStroke_) + QStringLiteral(",")
     << QStringLiteral("datasetStrokeWidth: ") + num(datasetStrokeWidth_) + QStringLiteral(",")

@@ -255,6 +255,9 @@ class KestovaChart : public KestovaWebUIControl {
   void ScaleOverride(bool v) { scaleOverride_ = v; }
   int64_t ScaleStart() const { return startValue_; }
   void ScaleStart(int64_t v) { startValue_ = v; }
+  // The page draws a line and a label per step, so it is sent held to
+  // kMaximumScaleSteps (the getter keeps the value set).
+  static constexpr int64_t kMaximumScaleSteps = 10000;
   int64_t ScaleSteps() const { return scaleSteps_; }
   void ScaleSteps(int64_t v) { scaleSteps_ = v; }
   int64_t ScaleStepWidth() const { return scaleStepWidth_; }

@@ -165,7 +165,10 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data = nullptr);
   // The link text is shown as text, never read as mark-up.
   void InsertLink(const QString& address, const QString& text, bool newWindow, const QString& relation);
+  // InvalidArgumentException for more than kMaximumTableCells cells (a
+  // count below 1 counting as 1, the header row as a row).
   void InsertTable(int64_t rows, int64_t columns, bool header);
+  static constexpr int64_t kMaximumTableCells = 100000;
   // YouTube and Vimeo addresses become their players' frames, any other a video element.
   void InsertVideo(const QString& address);
   // Outside mark-up (typed or pasted HTML) put in place of the selection

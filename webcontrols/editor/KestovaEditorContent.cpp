@@ -4,6 +4,7 @@
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/values/Encodings.h"
@@ -122,6 +123,14 @@ void KestovaEditor::InsertLink(const QString& address, const QString& text, bool
 }
 
 void KestovaEditor::InsertTable(int64_t rows, int64_t columns, bool header) {
+  // The fragment is built whole before it goes to the page: a count no
+  // table can have would only exhaust the memory.
+  const int64_t cellRows = fw::AddSat(std::max<int64_t>(rows, 1), header ? 1 : 0);
+  const int64_t cellColumns = std::max<int64_t>(columns, 1);
+  if (cellRows > kMaximumTableCells / cellColumns)
+    throw fw::InvalidArgumentException(QStringLiteral("A table of %1 rows and %2 columns is too large")
+                                           .arg(rows)
+                                           .arg(columns));
   QString html = QStringLiteral("<table>");
   if (header) {
     html += QStringLiteral("  <thead>    <tr>");

@@ -2,6 +2,7 @@
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/values/JSONItem.h"
 #include "framework/web/DesktopHTMLViewer.h"
@@ -86,7 +87,7 @@ void KestovaEditorSelection::Set(const fw::Ref<KestovaEditorSelectionRange>& ran
   KestovaEditorHost* host = mParent();
   if (!host || !range) return;
   const int64_t start = std::max<int64_t>(range->Start(), 0);
-  const int64_t end = std::max<int64_t>(range->Start() + range->Length(), 0);
+  const int64_t end = std::max<int64_t>(fw::AddSat(range->Start(), range->Length()), 0);
   host->RunScript(QStringLiteral("var range = document.createRange(),"
                                  "    element = $('.se-wrapper-wysiwyg')[0],"
                                  "    sel = window.getSelection();"

@@ -233,10 +233,11 @@ void KestovaKanban::AppearanceChanged() { DarkMode(KestovaColors::SystemAware::I
 // ---------------------------------------------------------------------------
 
 int64_t KestovaKanban::getColumnsWidth(int64_t percent) {
-  // Ceiling(0.12 x percent) in whole numbers, so no binary fraction can
-  // tip a boundary (25 gives 3, 26 gives 4).
-  const int64_t twelfths = percent * 12;
-  return twelfths >= 0 ? (twelfths + 99) / 100 : -((-twelfths) / 100);
+  // Ceiling(3 x percent / 25) in whole numbers, so no binary fraction can
+  // tip a boundary (25 gives 3, 26 gives 4). Whole 25s and the rest apart:
+  // 3 x percent itself would overflow at the ends of int64, the span never.
+  const int64_t whole = percent / 25, rest = percent % 25;
+  return 3 * whole + (rest >= 0 ? (3 * rest + 24) / 25 : -((-3 * rest) / 25));
 }
 
 void KestovaKanban::setColumnsWidth(int64_t& field, const char* prefix, int64_t percent) {

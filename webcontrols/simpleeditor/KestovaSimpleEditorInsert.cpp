@@ -8,6 +8,7 @@
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
 
@@ -180,7 +181,10 @@ void KestovaSimpleEditor::InsertLink(const QString& url, const QString& text, in
                  QString::number(selLength_) + QStringLiteral(");")
           << QStringLiteral("quill.insertText(") + QString::number(start) + QStringLiteral(", '") + EscapeString(text) +
                  QStringLiteral("', {'link':'") + address + QStringLiteral("'}, 'user');")
-          << QStringLiteral("quill.setSelection(") + QString::number(start + length) + QStringLiteral(",0,'api');");
+          // The caret after the link; held at the end of int64, which the page
+          // takes as the end of the text.
+          << QStringLiteral("quill.setSelection(") + QString::number(fw::AddSat(start, length)) +
+                 QStringLiteral(",0,'api');");
   }
   ExecuteJS(lines);
 }

@@ -56,6 +56,11 @@ static_assert(std::size(kThemeNames) == 34);
 
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 QString number(int64_t value) { return QString::number(value); }
+// The page builds a tab of that many spaces: beyond the largest tab size
+// it would run out of memory.
+QString tabSizeText(int64_t value) {
+  return number(std::min(value, KestovaSyntaxEditor::kMaximumTabSize));
+}
 
 // Files the edits the editor has not yet put in its history as one step.
 const QString kCloseHistoryStep = QStringLiteral("window.editor.session.markUndoGroup();");
@@ -177,7 +182,7 @@ QString KestovaSyntaxEditor::onSetupJavascriptFramework() {
       QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() + QStringLiteral("');") +
       QStringLiteral("window.editor.setReadOnly(") + boolText(!enabled_) + QStringLiteral(");") +
       QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(wordWrap_) + QStringLiteral(");") +
-      QStringLiteral("window.editor.getSession().setTabSize(") + number(tabSize_) + QStringLiteral(");") +
+      QStringLiteral("window.editor.getSession().setTabSize(") + tabSizeText(tabSize_) + QStringLiteral(");") +
       QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(useSoftTabs_) + QStringLiteral(");") +
       QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(displayIndentGuides_) + QStringLiteral(");") +
       QStringLiteral("window.editor.setOptions(") + options.ToString() + QStringLiteral(");") + ListenerScript() + BoundedCountScript() +
@@ -409,7 +414,8 @@ void KestovaSyntaxEditor::ShowPrintMargin(bool value) {
 
 void KestovaSyntaxEditor::TabSize(int64_t value) {
   tabSize_ = value;
-  ExecuteJS(QStringLiteral("window.editor.getSession().setTabSize(") + number(value) + QStringLiteral(");"), false);
+  ExecuteJS(QStringLiteral("window.editor.getSession().setTabSize(") + tabSizeText(value) + QStringLiteral(");"),
+            false);
 }
 
 QString KestovaSyntaxEditor::Text() {
@@ -640,7 +646,8 @@ void KestovaSyntaxEditor::ClearHistory() {
 
 void KestovaSyntaxEditor::UpdateSelPos() {
   if (!isReady()) return;
-  const int64_t end = selStart_ + selLength_;
+  // Held at the ends of int64: the page clamps any offset to the text anyway.
+  const int64_t end = fw::AddSat(selStart_, selLength_);
   ExecuteJS(
       QStringList{QStringLiteral("var rangeStart = window.editor.getSession().getDocument().indexToPosition(") +
                       number(selStart_) + QStringLiteral(");"),
@@ -948,7 +955,7 @@ fw::Ref<fw::FolderItem> KestovaSyntaxEditor::PrintDocument(const QString& title,
       QStringLiteral("window.editor.getSession().setMode('ace/mode/") + ModeToString() + QStringLiteral("');"),
       QStringLiteral("window.editor.setReadOnly(true);"),
       QStringLiteral("window.editor.getSession().setUseWrapMode(") + boolText(wrap) + QStringLiteral(");"),
-      QStringLiteral("window.editor.getSession().setTabSize(") + number(tabSize_) + QStringLiteral(");"),
+      QStringLiteral("window.editor.getSession().setTabSize(") + tabSizeText(tabSize_) + QStringLiteral(");"),
       QStringLiteral("window.editor.getSession().setUseSoftTabs(") + boolText(useSoftTabs_) + QStringLiteral(");"),
       QStringLiteral("window.editor.setOptions({maxLines: Infinity});"),
       QStringLiteral("window.editor.setDisplayIndentGuides(") + boolText(displayIndentGuides_) + QStringLiteral(");"),

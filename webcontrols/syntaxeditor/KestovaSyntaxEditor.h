@@ -146,6 +146,8 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   void ShowInvisibles(bool value);
   bool ShowPrintMargin() const { return showPrintMargin_; }
   void ShowPrintMargin(bool value);
+  // Sent to the page held to kMaximumTabSize; the getter keeps the value set.
+  static constexpr int64_t kMaximumTabSize = 1000;
   int64_t TabSize() const { return tabSize_; }
   void TabSize(int64_t value);
   QString Text();

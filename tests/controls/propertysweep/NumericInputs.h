@@ -24,11 +24,16 @@ namespace kestova::test {
 
 // The values an input of type V is given, in this order: the type's ends,
 // then 0 and -1. Doubles add NaN and the infinities; an unsigned type's -1
-// is its largest value again.
+// is its largest value again. An enumeration is given the ends of the type
+// it stands on, well outside its members.
 template <typename V>
 std::vector<V> EndsOf() {
   using L = std::numeric_limits<V>;
-  if constexpr (std::is_floating_point_v<V>)
+  if constexpr (std::is_enum_v<V>) {
+    std::vector<V> ends;
+    for (auto v : EndsOf<std::underlying_type_t<V>>()) ends.push_back(V(v));
+    return ends;
+  } else if constexpr (std::is_floating_point_v<V>)
     return {L::quiet_NaN(), -L::infinity(), L::infinity(), L::lowest(), L::max(), V(0), V(-1)};
   else
     return {L::min(), L::max(), V(0), V(-1)};
@@ -37,8 +42,12 @@ std::vector<V> EndsOf() {
 template <typename V>
 std::string NameOf(V v) {
   std::ostringstream out;
-  if constexpr (std::is_floating_point_v<V>) out.precision(17);
-  out << +v;
+  if constexpr (std::is_enum_v<V>) {
+    out << +std::underlying_type_t<V>(v);
+  } else {
+    if constexpr (std::is_floating_point_v<V>) out.precision(17);
+    out << +v;
+  }
   return out.str();
 }
 
@@ -56,6 +65,10 @@ struct NumericInput {
   // A property only: sets again what it reads and answers what changed
   // (empty when it reads the same).
   std::function<std::string(fw::DesktopUIControl&)> reset;
+  // A property only: reads the value now; what it returns sets that value
+  // again later and answers as reset does.
+  using Restore = std::function<std::string(fw::DesktopUIControl&)>;
+  std::function<Restore(fw::DesktopUIControl&)> keep;
 };
 
 // A public hit test of the control, asked at a point in its coordinates
@@ -83,29 +96,45 @@ const std::vector<SweptControl>& SweptPlatformControls();
 // ---- Building the table ---------------------------------------------------------
 
 // A property by its setter and getter (a base class's members as well); V
-// picks the setter where another takes an enumeration.
-template <typename T, typename V = void, typename S, typename G>
-NumericInput Property(const char* name, void (S::*set)(V), V (G::*get)() const) {
-  static_assert(std::is_base_of_v<S, T> && std::is_base_of_v<G, T>);
-  NumericInput in{name, NumericInput::Kinds::Property, {}, {}, {}};
+// picks the setter where another takes an enumeration. A getter that reads
+// the page is not const. PropertyOf takes any setter and getter of a T
+// (a child object's, reached through the control).
+template <typename T, typename V, typename Set, typename Get>
+NumericInput PropertyOf(const char* name, Set set, Get get) {
+  NumericInput in{name, NumericInput::Kinds::Property, {}, {}, {}, {}};
   const std::vector<V> ends = EndsOf<V>();
   for (V v : ends) in.ends.push_back(NameOf(v));
   in.give = [set, ends](fw::DesktopUIControl& c, size_t i) { std::invoke(set, static_cast<T&>(c), ends[i]); };
-  in.reset = [set, get](fw::DesktopUIControl& c) -> std::string {
-    T& t = static_cast<T&>(c);
-    const V kept = std::invoke(get, t);
-    std::invoke(set, t, kept);
-    const V again = std::invoke(get, t);
-    // NaN kept is NaN again.
-    if (again == kept || (again != again && kept != kept)) return {};
-    return "reads " + NameOf(kept) + ", and " + NameOf(again) + " once that is set";
+  in.keep = [set, get](fw::DesktopUIControl& c) -> NumericInput::Restore {
+    const V kept = std::invoke(get, static_cast<T&>(c));
+    return [set, get, kept](fw::DesktopUIControl& c) -> std::string {
+      T& t = static_cast<T&>(c);
+      std::invoke(set, t, kept);
+      const V again = std::invoke(get, t);
+      // NaN kept is NaN again.
+      if (again == kept || (again != again && kept != kept)) return {};
+      return "reads " + NameOf(kept) + ", and " + NameOf(again) + " once that is set";
+    };
   };
+  in.reset = [keep = in.keep](fw::DesktopUIControl& c) { return keep(c)(c); };
   return in;
+}
+
+template <typename T, typename V = void, typename S, typename G>
+NumericInput Property(const char* name, void (S::*set)(V), V (G::*get)() const) {
+  static_assert(std::is_base_of_v<S, T> && std::is_base_of_v<G, T>);
+  return PropertyOf<T, V>(name, set, get);
+}
+
+template <typename T, typename V = void, typename S, typename G>
+NumericInput Property(const char* name, void (S::*set)(V), V (G::*get)()) {
+  static_assert(std::is_base_of_v<S, T> && std::is_base_of_v<G, T>);
+  return PropertyOf<T, V>(name, set, get);
 }
 
 template <typename T, typename V>
 NumericInput Call(NumericInput::Kinds kind, const char* name, std::function<void(T&, V)> call) {
-  NumericInput in{name, kind, {}, {}, {}};
+  NumericInput in{name, kind, {}, {}, {}, {}};
   const std::vector<V> ends = EndsOf<V>();
   for (V v : ends) in.ends.push_back(NameOf(v));
   in.give = [call, ends](fw::DesktopUIControl& c, size_t i) { call(static_cast<T&>(c), ends[i]); };

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -321,6 +323,33 @@ TEST_F(ChartText, StoreOnlyOptionsWaitForTheNextRebuild) {
       QLatin1String("scaleOverride: true,scaleStartValue: -20,scaleSteps: 10,scaleStepWidth: 5,animationSteps")));
   chart->ScaleOverride(false);
   EXPECT_FALSE(chart->OptionsToString().contains(QLatin1String("scaleSteps")));
+}
+
+// The page draws a line and a label per step: a count past the held one
+// would keep it drawing for ever. The getter keeps what was set.
+TEST_F(ChartText, ScaleStepsReachThePageHeld) {
+  chart->ScaleOverride(true);
+  for (const auto& [steps, sent] : std::vector<std::pair<int64_t, int64_t>>{
+           {10, 10}, {KestovaChart::kMaximumScaleSteps, KestovaChart::kMaximumScaleSteps},
+           {KestovaChart::kMaximumScaleSteps + 1, KestovaChart::kMaximumScaleSteps},
+           {INT64_MAX, KestovaChart::kMaximumScaleSteps}, {INT64_MIN, INT64_MIN}}) {
+    chart->ScaleSteps(steps);
+    EXPECT_EQ(chart->ScaleSteps(), steps);
+    EXPECT_TRUE(chart->OptionsToString().contains(QStringLiteral("scaleSteps: %1,").arg(sent))) << steps;
+  }
+}
+
+// A tension the page cannot read as a number would end the whole options
+// script: NaN and the infinities go in their script spellings.
+TEST_F(ChartText, TensionIsWrittenAsTheScriptReadsIt) {
+  for (const auto& [tension, text] : std::vector<std::pair<double, const char*>>{
+           {0.4, "0.4"}, {0, "0"}, {-1, "-1"}, {std::numeric_limits<double>::quiet_NaN(), "NaN"},
+           {std::numeric_limits<double>::infinity(), "Infinity"},
+           {-std::numeric_limits<double>::infinity(), "-Infinity"}}) {
+    chart->BezierCurveTension(tension);
+    EXPECT_TRUE(chart->OptionsToString().contains(QStringLiteral("bezierCurveTension: %1,").arg(QLatin1String(text))))
+        << text;
+  }
 }
 
 struct TemplateCase {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -175,6 +176,25 @@ INSTANTIATE_TEST_SUITE_P(
                      "<video controls><source src='movie&#39;s.mp4'>Video Element Unsupported.</video>"},
         FragmentCase{"VideoEmpty", [](E& e) { e.InsertVideo(QString()); }, nullptr}),
     [](const ::testing::TestParamInfo<FragmentCase>& info) { return std::string(info.param.name); });
+
+// The fragment is built whole before it is sent: a size no table can have
+// is refused before a byte of it is built (a count of int64's end would
+// otherwise exhaust the memory). The largest table passes.
+TEST_F(EditorCommandTest, ATableTooLargeToBuildIsRefused) {
+  const int64_t most = KestovaEditor::kMaximumTableCells;
+  const std::pair<int64_t, int64_t> refused[] = {
+      {INT64_MAX, 2}, {2, INT64_MAX}, {INT64_MAX, INT64_MAX}, {INT64_MAX, INT64_MIN}, {most + 1, 1}, {most / 2, 3}};
+  for (const auto& [rows, columns] : refused) {
+    EXPECT_THROW(host->InsertTable(rows, columns, false), fw::InvalidArgumentException) << rows << " x " << columns;
+  }
+  // The header row counts as a row.
+  EXPECT_THROW(host->InsertTable(most, 1, true), fw::InvalidArgumentException);
+  EXPECT_TRUE(host->inserted.isEmpty());
+  host->InsertTable(most, 1, false);
+  host->InsertTable(1, most / 2, true);
+  host->InsertTable(INT64_MIN, INT64_MIN, true);
+  EXPECT_EQ(host->inserted.size(), 3);
+}
 
 TEST_F(EditorCommandTest, APictureFileGoesInAsAnInlinePNG) {
   QTemporaryDir dir;

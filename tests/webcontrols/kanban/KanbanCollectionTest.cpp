@@ -394,7 +394,9 @@ TEST_F(KanbanCollections, AnEntryNeedsItsCardAndTheCardItsColumn) {
 
 TEST(KanbanMarkup, ColumnSpansRoundTheShareOfTwelveUp) {
   const std::pair<int64_t, int64_t> cases[] = {{10, 2}, {16, 2},  {17, 3},   {25, 3}, {33, 4},   {34, 5},
-                                               {50, 6}, {92, 12}, {100, 12}, {0, 0},  {101, 13}, {-10, -1}};
+                                               {50, 6}, {92, 12}, {100, 12}, {0, 0},  {101, 13}, {-10, -1},
+                                               // The ends of int64: the span is still the exact ceiling.
+                                               {INT64_MAX, 1106804644422573097}, {INT64_MIN, -1106804644422573096}};
   for (const auto& [percent, span] : cases) EXPECT_EQ(KestovaKanban::getColumnsWidth(percent), span) << percent;
 }
 

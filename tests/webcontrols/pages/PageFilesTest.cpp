@@ -3,6 +3,7 @@
 // there, and each control's page loads once with no console error and no
 // script failure (the page fixture fails on either).
 
+#include "tests/support/AnnouncedWebControl.h"
 #include "tests/webcontrols/mapviewer/MapTestViewer.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/chart/KestovaChart.h"
@@ -55,31 +56,12 @@ TEST(PageFiles, EveryListedFileIsCarriedAndNotEmpty) {
   }
 }
 
-// Every control passes ControlReady and its debug messages on to the
-// fixture, also those that keep them to themselves: a script failure on the
-// page fails the test.
-template <typename T>
-class Announced : public T {
- protected:
-  void onControlReady() override {
-    T::onControlReady();
-    KestovaWebUIControl::onControlReady();
-  }
-  void onDebugMessage(KestovaWebUIControl::MessageLevels level, const QString& message) override {
-    KestovaWebUIControl::onDebugMessage(level, message);
-  }
-  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
-    if (name.startsWith(QLatin1String("kestova-test-mark-"))) return KestovaWebUIControl::onExecuteEvent(name, content);
-    T::onExecuteEvent(name, content);
-  }
-};
-
 class ControlPage : public kestova::test::MapPageTest {
  public:
   template <typename T>
   void Load() {
     // Named as on a window: pages address their elements by the name.
-    Add<Announced<T>>(800, 500)->setObjectName(QStringLiteral("Control1"));
+    Add<kestova::test::Announced<T>>(800, 500)->setObjectName(QStringLiteral("Control1"));
     WaitReady();
     // What the page's timers do after the start-up script (a redraw a second
     // later, say), then a round trip: every report sent before it is in.

@@ -156,6 +156,14 @@ INSTANTIATE_TEST_SUITE_P(
         OptionCase{"TabSizeZero", [](TestEditor& e) { e.TabSize(0); }, "window.editor.getSession().setTabSize(0);"},
         OptionCase{"TabSizeNegative", [](TestEditor& e) { e.TabSize(-2); },
                    "window.editor.getSession().setTabSize(-2);"},
+        // The page builds a tab of that many spaces: past the largest size
+        // it runs out of memory, so the size sent is held there.
+        OptionCase{"TabSizeLargest", [](TestEditor& e) { e.TabSize(1000); },
+                   "window.editor.getSession().setTabSize(1000);"},
+        OptionCase{"TabSizeHeld", [](TestEditor& e) { e.TabSize(1001); },
+                   "window.editor.getSession().setTabSize(1000);"},
+        OptionCase{"TabSizeEndOfInt64", [](TestEditor& e) { e.TabSize(INT64_MAX); },
+                   "window.editor.getSession().setTabSize(1000);"},
         OptionCase{"UseSoftTabs", [](TestEditor& e) { e.UseSoftTabs(false); },
                    "window.editor.getSession().setUseSoftTabs(false);"},
         OptionCase{"ModeCustom", [](TestEditor& e) { e.Mode(Modes::Custom); },
