@@ -198,15 +198,15 @@ class Listener : public QTcpServer {
 
 QByteArray HttpTestServer::Request::Header(const QByteArray& name) const { return headerValue(headers, name); }
 
-HttpTestServer::HttpTestServer(Modes mode) : state_(std::make_shared<State>()) {
+HttpTestServer::HttpTestServer(Modes mode, quint16 wanted) : state_(std::make_shared<State>()) {
   auto state = state_;
   if (mode == Modes::Https) std::tie(state->certificatePem, state->keyPem) = makeCertificate();
-  state->thread = QThread::create([state] {
+  state->thread = QThread::create([state, wanted] {
     {
       QEventLoop loop;
       Listener server(state);
       quint16 port = 0;
-      if (server.listen(QHostAddress::LocalHost, 0)) port = server.serverPort();
+      if (server.listen(QHostAddress::LocalHost, wanted)) port = server.serverPort();
       QObject::connect(&server, &QTcpServer::newConnection, &server, [&server, state] {
         while (QTcpSocket* socket = server.nextPendingConnection()) serve(socket, state);
       });

@@ -42,8 +42,9 @@ class HttpTestServer {
     QByteArray Header(const QByteArray& name) const;
   };
 
-  // Listens at once; Port() is 0 when listening failed.
-  explicit HttpTestServer(Modes mode = Modes::Http);
+  // Listens at once, at port when it is not 0 (a server taking over the
+  // address of one gone); Port() is 0 when listening failed.
+  explicit HttpTestServer(Modes mode = Modes::Http, quint16 port = 0);
   ~HttpTestServer();
   HttpTestServer(const HttpTestServer&) = delete;
   HttpTestServer& operator=(const HttpTestServer&) = delete;

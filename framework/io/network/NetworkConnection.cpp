@@ -20,6 +20,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -66,10 +67,47 @@ QString timeoutMessage(const QUrl& url, int milliseconds) {
       .arg(url.toDisplayString(), QString::number(milliseconds / 1000.0));
 }
 
+// The replies the manager is still carrying; finished ones stay its children
+// until their deletion comes round.
+QList<QNetworkReply*> runningReplies(QNetworkAccessManager* manager) {
+  QList<QNetworkReply*> running;
+  for (QNetworkReply* reply : manager->findChildren<QNetworkReply*>(Qt::FindDirectChildrenOnly))
+    if (!reply->isFinished()) running << reply;
+  return running;
+}
+
+// Deletes a manager that takes no new requests once its running replies have
+// ended: they are its children and would die with it.
+void retire(QNetworkAccessManager* manager, const QList<QNetworkReply*>& running) {
+  auto left = std::make_shared<qsizetype>(running.size());
+  for (QNetworkReply* reply : running)
+    QObject::connect(reply, &QNetworkReply::finished, manager, [manager, left] {
+      if (--*left == 0) manager->deleteLater();
+    });
+}
+
 // The manager of the calling thread, made on first use and kept for the
 // thread's life (the main thread's lives as long as the application).
-QNetworkAccessManager& threadManager() {
+//
+// A manager keeps its connection to each host and port for later requests,
+// with the certificates trusted when the connection was made. So once the
+// trusted set has changed, a request to an address visited before (another
+// server on that port now, or one whose certificate was refused) would be
+// checked against the old set: the kept connections are dropped first, or,
+// while requests are running, the thread's later requests go to a new
+// manager and the old one goes when they have ended.
+QNetworkAccessManager& threadManager(const QByteArray& trustedCertificates) {
   thread_local QPointer<QNetworkAccessManager> manager;
+  thread_local QByteArray managerTrust;
+  if (manager && managerTrust != trustedCertificates) {
+    const QList<QNetworkReply*> running = runningReplies(manager);
+    if (running.isEmpty()) {
+      manager->clearConnectionCache();
+    } else {
+      retire(manager, running);
+      manager = nullptr;
+    }
+  }
   if (!manager) {
     QThread* thread = QThread::currentThread();
     QCoreApplication* app = QCoreApplication::instance();
@@ -80,6 +118,7 @@ QNetworkAccessManager& threadManager() {
       QObject::connect(thread, &QThread::finished, manager.data(), &QObject::deleteLater);
     }
   }
+  managerTrust = trustedCertificates;
   return *manager;
 }
 
@@ -218,7 +257,7 @@ class NetworkPart final : public QObject, public URLConnection::Impl {
     headersReported_ = false;
     received_ = 0;
     idle_.setInterval(milliseconds);
-    QNetworkReply* reply = startRequest(threadManager(), request);
+    QNetworkReply* reply = startRequest(threadManager(request.trustedCertificates), request);
     reply_ = reply;
     connect(reply, &QNetworkReply::readyRead, this, [this] { Barrier::Guard([this] { readyRead(); }); });
     connect(reply, &QNetworkReply::uploadProgress, this, [this] { idle_.start(); });

@@ -378,3 +378,72 @@ TEST(URLConnectionHttps, ARedirectFromHttpsToHttpFails) {
   EXPECT_THROW(c.SendSync("GET", secure.Url("/a"), 5), NetworkException);
   EXPECT_TRUE(plain.Requests().empty());
 }
+
+// The manager keeps a connection to each host and port after a request; the
+// next request to that address must still trust every certificate added
+// since, whether the same server refused the earlier one or another server
+// answered it from that port before.
+enum class Earlier { RefusedByThisServer, AnsweredByAServerGoneSince };
+
+class URLConnectionLaterTrust : public ::testing::TestWithParam<Earlier> {};
+
+TEST_P(URLConnectionLaterTrust, ALaterRequestToTheAddressTrustsACertificateAddedSince) {
+  auto fetch = [](const QString& url) {
+    auto c = New<URLConnection>();
+    Received r;
+    record(*c, r);
+    c->Send("GET", url, 5);
+    EXPECT_TRUE(waitUntil([&] { return r.done(); }));
+    return r;
+  };
+  quint16 port = 0;
+  if (GetParam() == Earlier::AnsweredByAServerGoneSince) {
+    HttpTestServer gone(HttpTestServer::Modes::Https);
+    gone.Route("GET", "/a", "before");
+    URLConnection::AddTrustedCertificates(gone.CertificatePem());
+    port = gone.Port();
+    ASSERT_EQ(fetch(gone.Url("/a")).content, "before");
+  }
+  HttpTestServer server(HttpTestServer::Modes::Https, port);
+  ASSERT_NE(server.Port(), 0);
+  server.Route("GET", "/a", "secure");
+  if (GetParam() == Earlier::RefusedByThisServer) {
+    ASSERT_EQ(fetch(server.Url("/a")).order, QStringList{"error"});
+  }
+  URLConnection::AddTrustedCertificates(server.CertificatePem());
+  const Received r = fetch(server.Url("/a"));
+  EXPECT_TRUE(r.error.isEmpty()) << r.error.toStdString();
+  EXPECT_EQ(r.content, "secure");
+}
+
+INSTANTIATE_TEST_SUITE_P(Earlier, URLConnectionLaterTrust,
+                         ::testing::Values(Earlier::RefusedByThisServer, Earlier::AnsweredByAServerGoneSince),
+                         [](const auto& info) {
+                           return info.param == Earlier::RefusedByThisServer ? "RefusedByThisServer"
+                                                                             : "AnsweredByAServerGoneSince";
+                         });
+
+TEST(URLConnectionHttps, ARequestRunningWhenACertificateIsAddedStillEnds) {
+  HttpTestServer first(HttpTestServer::Modes::Https);
+  HttpTestServer second(HttpTestServer::Modes::Https);
+  first.Route("GET", "/a", "first");
+  second.Route("GET", "/a", "second");
+  URLConnection::AddTrustedCertificates(first.CertificatePem());
+  auto running = New<URLConnection>();
+  Received r1;
+  record(*running, r1);
+  running->Send("GET", first.Url("/a"), 5);
+  // Sent before the first has got anywhere: the first must not be dropped.
+  URLConnection::AddTrustedCertificates(second.CertificatePem());
+  auto next = New<URLConnection>();
+  Received r2;
+  record(*next, r2);
+  next->Send("GET", second.Url("/a"), 5);
+  // As the application's own loop would, objects deleted later go meanwhile.
+  ASSERT_TRUE(waitUntil([&] {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return r1.done() && r2.done();
+  }));
+  EXPECT_EQ(r1.content, "first");
+  EXPECT_EQ(r2.content, "second");
+}

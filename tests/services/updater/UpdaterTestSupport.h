@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -40,12 +41,18 @@ inline const QString kUnavailable =
 inline const QString kUpToDate = QStringLiteral("You have the most recent version installed.");
 inline const QString kMismatch = QStringLiteral("File digest mismatch, cancelling...");
 
-// Runs the event loop until cond holds or the time is up.
+// Runs the event loop until cond holds or the time is up, checking after
+// every turn of the loop, so a state that lasts one turn is seen: the window
+// at 100 % between the download's end and the delivery of the digest's
+// records. (processEvents with a time runs turns until that time is over,
+// long enough under load for a whole digest to be delivered and acted on.)
 inline bool WaitUntil(const std::function<bool()>& cond, int milliseconds = 15000) {
   QDeadlineTimer deadline(milliseconds);
+  QTimer wake;  // ends a turn that would otherwise wait past the deadline
+  wake.start(20);
   while (!cond()) {
     if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
   }
   return true;
 }
