@@ -6,6 +6,7 @@
 
 #include "app/registry/DemoRegistry.h"
 #include "app/shell/Startup.h"
+#include "framework/ui/DesktopPagePanel.h"
 #include "tests/app/home/HomeTestSupport.h"
 #include "tests/app/registry/ProductWindows.h"
 #include "tests/support/Wait.h"
@@ -117,17 +118,30 @@ bool pagesReady(const QWidget* window) {
   return true;
 }
 
+// The slideshow turns from its loading page to its pictures once its
+// loader has run, on a thread and at the loader's pace: that turn is the
+// window's content arriving, like a web page, not drift.
+bool picturesLoaded(const QString& name, const QWidget* window) {
+  if (name != QLatin1String("Slideshow")) return true;
+  const auto* pages = window->findChild<fw::DesktopPagePanel*>(QStringLiteral("pages"));
+  return pages && pages->SelectedPanelIndex() == 1;
+}
+
 class ResizeSweepTest : public hometest::HomeFixture {
  protected:
   // The windows in the program's own font: where a text only just fits
   // (a text area without its scroll bar) depends on it.
   void SetUp() override {
     HomeFixture::SetUp();
+    // The slideshow's pictures come from a loopback port nothing answers:
+    // each request is refused at once and the loader draws its pictures.
+    qputenv("KESTOVA_PICTURE_SERVICE_ADDRESS", "http://127.0.0.1:9");
     testFont_ = QApplication::font();
     KestovaStartup::UseSystemFont();
   }
   void TearDown() override {
     HomeFixture::TearDown();
+    qunsetenv("KESTOVA_PICTURE_SERVICE_ADDRESS");
     QApplication::setFont(testFont_);
   }
 
@@ -158,6 +172,9 @@ TEST_F(ResizeSweepTest, EveryWindowEndsAsItBeganAfterASmallAndAWideSize) {
     EXPECT_TRUE(kestova::test::WaitFor([&] { return window.isNull() || pagesReady(window); }, 20000))
         << "a page never became ready";
     ASSERT_FALSE(window.isNull()) << "closed itself while its pages loaded";
+    EXPECT_TRUE(kestova::test::WaitFor([&] { return window.isNull() || picturesLoaded(name, window); }, 20000))
+        << "the pictures never came";
+    ASSERT_FALSE(window.isNull()) << "closed itself while its pictures loaded";
     Advance(kOpeningMs);
 
     const QSize size = window->size();

@@ -95,6 +95,14 @@ const std::vector<SweptControl>& SweptPlatformControls();
 
 // ---- Building the table ---------------------------------------------------------
 
+// Runs between setting a property again and reading it back: a control
+// whose page reports the property back (a selection's format) lets the page
+// answer first, so the read does not race the report. Empty: nothing.
+inline std::function<void()>& SettleAfterSet() {
+  static std::function<void()> settle;
+  return settle;
+}
+
 // A property by its setter and getter (a base class's members as well); V
 // picks the setter where another takes an enumeration. A getter that reads
 // the page is not const. PropertyOf takes any setter and getter of a T
@@ -110,6 +118,7 @@ NumericInput PropertyOf(const char* name, Set set, Get get) {
     return [set, get, kept](fw::DesktopUIControl& c) -> std::string {
       T& t = static_cast<T&>(c);
       std::invoke(set, t, kept);
+      if (SettleAfterSet()) SettleAfterSet()();
       const V again = std::invoke(get, t);
       // NaN kept is NaN again.
       if (again == kept || (again != again && kept != kept)) return {};

@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include <QScopeGuard>
 #include <gtest/gtest.h>
 
 namespace kestova::test {
@@ -178,6 +179,10 @@ TEST_P(WebPropertySweep, TakesTheEndsOfEveryNumericInputBeforeAndAfterItsPage) {
   // (the chart's bar scripts queued before it existed are refused then).
   roundTrip();
   checkPage(phaseName(Phases::Handshake), Phases::Handshake, !GetParam().pageRefuses.empty());
+  // The simple editor's page reports the selection's format after a change
+  // of it: a value read back waits for that report.
+  SettleAfterSet() = [this] { roundTrip(); };
+  const auto noSettle = qScopeGuard([] { SettleAfterSet() = nullptr; });
   sweep(*c, Phases::Ready);
 }
 
