@@ -62,6 +62,10 @@ class SyntaxEditorPage : public WebPageTest {
   }
   // A mouse press on the gutter cell of a row, dx pixels right of its left edge.
   void gutterPress(int row, int button, int dx) {
+    // The editor draws its gutter on a later frame than the text arrives.
+    ASSERT_TRUE(WaitUntil(
+        [&] { return truth(QStringLiteral("!!document.querySelectorAll('.ace_gutter-cell')[%1];").arg(row)); }))
+        << "no gutter cell for row " << row;
     Eval(QStringLiteral("(function() {var cell = document.querySelectorAll('.ace_gutter-cell')[%1];"
                         "var r = cell.getBoundingClientRect();"
                         "cell.dispatchEvent(new MouseEvent('mousedown', {bubbles: true, cancelable: true, view: window,"
