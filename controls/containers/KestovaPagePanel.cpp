@@ -12,9 +12,9 @@
 #include "foundation/base/KestovaAnimator.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 
-#include <cmath>
 
 namespace {
 
@@ -311,7 +311,7 @@ void KestovaPagePanel::onAnimationProgress(const fw::Ref<KestovaAnimatorOperatio
                                            double value) {
   const Page page = pageOf(operation);
   if (!page || !page->view_) return;  // removed meanwhile
-  page->view_->Left(int(std::trunc(value)));
+  page->view_->Left(fw::TruncToInt(value));
   // An entering page shows, also one that a cut-short slide had hidden.
   if (operation->Name().compare(QLatin1String("in"), Qt::CaseInsensitive) == 0)
     page->view_->Visible(true);
@@ -321,7 +321,7 @@ void KestovaPagePanel::onAnimationProgress(const fw::Ref<KestovaAnimatorOperatio
 void KestovaPagePanel::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& operation) {
   const Page page = pageOf(operation);
   if (!page || !page->view_) return;
-  page->view_->Left(int(std::trunc(operation->ValueEnd())));
+  page->view_->Left(fw::TruncToInt(operation->ValueEnd()));
   // A leaving page hides, unless a newer change has brought it back.
   if (operation->Name().compare(QLatin1String("out"), Qt::CaseInsensitive) == 0 &&
       ItemAt(lastIndex_).get() != page.get())

@@ -669,6 +669,5 @@ fw::Ref<fw::DesktopMenuItem> KestovaGrid::ShowMenu(const fw::Ref<fw::DesktopMenu
   const int64_t x = TruncToInt64(double(origin.x()) + double(GetColumnLeft(column)) / s);
   const int64_t rowHeight = row->Height == -1 ? rowHeight_ : row->Height;
   const int64_t y = int64_t(origin.y()) + GetRowTop(row) + rowHeight - scrollPositionY_;
-  return menu->PopUp(int(std::clamp<int64_t>(x, INT32_MIN, INT32_MAX)),
-                     int(std::clamp<int64_t>(y, INT32_MIN, INT32_MAX)));
+  return menu->PopUp(fw::ClampToInt(x), fw::ClampToInt(y));
 }

@@ -3,8 +3,6 @@
 
 #include <QString>
 
-#include <cstdint>
-
 namespace propertylist {
 
 // Texts compare ignoring case everywhere in the list.

@@ -4,7 +4,6 @@
 #include "framework/graphics/ColorGroup.h"
 
 #include <algorithm>
-#include <climits>
 
 using fw::DateTime;
 using fw::Ref;
@@ -54,8 +53,8 @@ bool KestovaVuvOzodoravEvent::IsRecurring() const {
 // Added as hours and seconds of elapsed time: a span past 68 years would
 // overflow the seconds alone.
 Ref<DateTime> KestovaVuvOzodoravEvent::AddSeconds(const DateTime& moment, int64_t seconds) {
-  const int64_t hours = std::clamp<int64_t>(seconds / 3600, INT_MIN, INT_MAX);
-  return moment.AddInterval(fw::DateInterval(0, 0, 0, int(hours), 0, int(seconds % 3600)));
+  const int hours = fw::ClampToInt(seconds / 3600);
+  return moment.AddInterval(fw::DateInterval(0, 0, 0, hours, 0, int(seconds % 3600)));
 }
 
 Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref<DateTime>& start,

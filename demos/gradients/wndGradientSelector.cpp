@@ -21,7 +21,6 @@
 #include "framework/values/Text.h"
 
 #include <algorithm>
-#include <climits>
 
 using fw::Color;
 using fw::Locks;
@@ -381,6 +380,6 @@ void wndGradientSelector::tmrRotateAction() {
   selector_->Angle(selector_->Angle() + 1);
   if (selector_->Angle() >= 360) selector_->Angle(0);
   const int64_t angle = selector_->Angle();
-  slider1_->Value(int(std::clamp<int64_t>(angle, INT_MIN, INT_MAX)));
+  slider1_->Value(fw::ClampToInt(angle));
   txtAngle_->Text(QString::number(angle));
 }

@@ -4,6 +4,7 @@
 #include "demos/simpleeditor/SimpleEditorFont.h"
 #include "demos/simpleeditor/windowSimpleEditor.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
@@ -15,7 +16,6 @@
 #include "framework/values/Text.h"
 
 #include <QPointer>
-#include <cmath>
 
 using fw::Color;
 using fw::Locks;
@@ -60,14 +60,8 @@ fw::DesktopButton* dialogButton(const QString& name, const QString& caption, int
   return b;
 }
 
-// The leading number of the text, truncated toward zero; Val saturates.
-int64_t dialogWholeNumber(const QString& text) {
-  const double value = std::trunc(fw::Val(text));
-  if (std::isnan(value)) return 0;
-  if (value >= 9.2e18) return INT64_MAX;
-  if (value <= -9.2e18) return INT64_MIN;
-  return int64_t(value);
-}
+// The leading number of the text, truncated toward zero and held to int64.
+int64_t dialogWholeNumber(const QString& text) { return fw::TruncToInt64(fw::Val(text)); }
 
 }  // namespace
 

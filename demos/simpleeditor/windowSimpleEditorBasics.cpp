@@ -4,6 +4,7 @@
 #include "demos/simpleeditor/SimpleEditorDocuments.h"
 #include "demos/simpleeditor/windowSimpleEditor.h"
 #include "demos/simpleeditor/windowSimpleEditorPreview.h"
+#include "framework/core/Truncate.h"
 #include "framework/core/Variant.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/Keyboard.h"
@@ -11,7 +12,6 @@
 #include "framework/values/Random.h"
 #include "framework/values/Text.h"
 
-#include <cmath>
 
 void windowSimpleEditor::btnDemoTextPressed() { kwhMain()->HTML(SimpleEditorDocuments::DemoDocument()); }
 
@@ -76,7 +76,7 @@ void windowSimpleEditor::fldMarginTextChanged(fldMargin* sender) {
   if (mbUpdatingFormat) return;
   const QString text = fldMarginAt(index)->Text();
   if (!fw::IsNumeric(fw::Variant(text))) return;
-  const int64_t margin = int64_t(std::trunc(fw::Val(fldMarginAt(index)->Text())));
+  const int64_t margin = fw::TruncToInt64(fw::Val(text));
   KestovaSimpleEditor* editor = kwhMain();
   switch (index) {
     case 0:

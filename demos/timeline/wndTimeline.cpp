@@ -3,6 +3,7 @@
 #include "demos/shared/DemoWindowDesign.h"
 #include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -13,8 +14,6 @@
 #include "framework/ui/Place.h"
 #include "framework/values/Text.h"
 
-#include <cmath>
-#include <limits>
 
 using fw::Color;
 using fw::Locks;
@@ -97,16 +96,7 @@ const QString& wndTimeline::DesignStyleSheet() {
   return sheet;
 }
 
-int64_t wndTimeline::TruncatedNumber(const QString& text) {
-  const double v = std::trunc(fw::Val(text));
-  if (std::isnan(v)) return 0;
-  // 2^63 is the first double beyond the range; its negative is the last one
-  // inside.
-  constexpr double kLimit = 9223372036854775808.0;
-  if (v >= kLimit) return std::numeric_limits<int64_t>::max();
-  if (v <= -kLimit) return std::numeric_limits<int64_t>::min();
-  return int64_t(v);
-}
+int64_t wndTimeline::TruncatedNumber(const QString& text) { return fw::TruncToInt64(fw::Val(text)); }
 
 wndTimeline::wndTimeline(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(single(Color::RGB(255, 255, 255)));

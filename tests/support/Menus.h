@@ -63,22 +63,8 @@ inline QAction* MenuAction(QMenu* menu, const QString& text) {
   return nullptr;
 }
 
-// The ways a user closes a menu: Escape; a click on an entry; Down as many
-// times as the entry's place (from 1), then Return.
+// Escape closes a menu unchosen.
 inline void EscapeMenu(QMenu* menu) { testinput::Key(menu, Qt::Key_Escape); }
-
-inline void ClickMenuEntry(QMenu* menu, const QString& text) {
-  QAction* action = MenuAction(menu, text);
-  if (!action) return;
-  const QPointF at = menu->actionGeometry(action).center();
-  testinput::Hover(menu, at);
-  testinput::Click(menu, at);
-}
-
-inline void ArrowToMenuEntry(QMenu* menu, int place) {
-  for (int i = 0; i < place; ++i) testinput::Key(menu, Qt::Key_Down);
-  testinput::Key(menu, Qt::Key_Return, QStringLiteral("\r"));
-}
 
 // Choosing an entry by pointer (a click on it) or by keys (Down until it is
 // the active entry, then Return).
@@ -86,8 +72,16 @@ enum class Choose { Pointer, Keys };
 
 inline const char* Name(Choose how) { return how == Choose::Pointer ? "Pointer" : "Keys"; }
 
-inline void ChooseIn(QMenu* menu, QAction* action, Choose how) {
-  if (how == Choose::Pointer) return ClickMenuEntry(menu, action->text());
+// Chooses the entry with that text; nothing when there is none.
+inline void ChooseEntry(QMenu* menu, const QString& text, Choose how) {
+  QAction* action = MenuAction(menu, text);
+  if (!action) return;
+  if (how == Choose::Pointer) {
+    const QPointF at = menu->actionGeometry(action).center();
+    testinput::Hover(menu, at);
+    testinput::Click(menu, at);
+    return;
+  }
   for (int i = 0; i < menu->actions().size() && menu->activeAction() != action; ++i)
     testinput::Key(menu, Qt::Key_Down);
   testinput::Key(menu, Qt::Key_Return, QStringLiteral("\r"));
@@ -115,9 +109,9 @@ inline std::shared_ptr<Run> ChooseWhenShown(QWidget* openedOver, const QString& 
     QPointer<QMenu> guard(menu);
     for (QAction* action : menu->actions()) run->offered << action->text();
     if (control) testinput::Leave(control);
-    if (QAction* action = guard ? MenuAction(guard, entry) : nullptr) {
+    if (guard && MenuAction(guard, entry)) {
       run->chosen = true;
-      ChooseIn(guard, action, how);
+      ChooseEntry(guard, entry, how);
     }
     if (guard && guard->isVisible()) guard->close();
   });

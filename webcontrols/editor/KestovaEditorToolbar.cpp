@@ -2,7 +2,6 @@
 
 #include "framework/core/Exceptions.h"
 
-#include <cmath>
 
 using ToolbarItem = KestovaEditorToolbarItem;
 using Types = KestovaEditorToolbarItem::Types;
@@ -180,7 +179,7 @@ void KestovaEditorToolbar::SectionPadding(int64_t value) {
   sectionMargin_ = value;
   KestovaEditorHost* host = mParent();
   if (!host) return;
-  const QString half = QString::number(int64_t(std::trunc(double(value) / 2.0)));
+  const QString half = QString::number(value / 2);  // truncated toward zero
   host->RunScript(QStringLiteral("$('.se-btn-module-border').css({'padding-right': '") + half +
                   QStringLiteral("px','padding-left': '") + half + QStringLiteral("px'});"));
 }

@@ -97,7 +97,8 @@ const std::vector<SweptControl>& SweptPlatformControls();
 
 // Runs between setting a property again and reading it back: a control
 // whose page reports the property back (a selection's format) lets the page
-// answer first, so the read does not race the report. Empty: nothing.
+// answer first, so the read does not race the report. Empty: nothing. The
+// web sweep also runs it after each value it gives.
 inline std::function<void()>& SettleAfterSet() {
   static std::function<void()> settle;
   return settle;

@@ -67,9 +67,9 @@ TEST_P(HistoryMenuFocus, TheNextKeyGoesToTheSearchField) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, HistoryMenuFocus,
     ::testing::Values(HistoryClosing{"Escape", testmenu::EscapeMenu, "xy"},
-                      HistoryClosing{"Pointer", [](QMenu* m) { testmenu::ClickMenuEntry(m, QStringLiteral("b")); },
+                      HistoryClosing{"Pointer", [](QMenu* m) { testmenu::ChooseEntry(m, QStringLiteral("b"), testmenu::Choose::Pointer); },
                                      "y"},
-                      HistoryClosing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ArrowToMenuEntry(m, 2); }, "y"}),
+                      HistoryClosing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ChooseEntry(m, QStringLiteral("b"), testmenu::Choose::Keys); }, "y"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -114,9 +114,9 @@ TEST_P(MenuStrip, TheEditedFieldKeepsTheFocusWithItsWholeTextSelected) {
 INSTANTIATE_TEST_SUITE_P(
     Ways, MenuStrip,
     ::testing::Values(Closing{"Escape", testmenu::EscapeMenu, "", "X"},
-                      Closing{"Pointer", [](QMenu* m) { testmenu::ClickMenuEntry(m, QStringLiteral("Two")); },
+                      Closing{"Pointer", [](QMenu* m) { testmenu::ChooseEntry(m, QStringLiteral("Two"), testmenu::Choose::Pointer); },
                               "Two", "Two"},
-                      Closing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ArrowToMenuEntry(m, 2); }, "Two",
+                      Closing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ChooseEntry(m, QStringLiteral("Two"), testmenu::Choose::Keys); }, "Two",
                               "Two"}),
     [](const auto& info) { return std::string(info.param.name); });
 

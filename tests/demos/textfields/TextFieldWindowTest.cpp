@@ -307,9 +307,9 @@ INSTANTIATE_TEST_SUITE_P(
     Ways, MenuStripFocus,
     ::testing::Values(
         MenuClosing{"Escape", testmenu::EscapeMenu, {}},
-        MenuClosing{"Pointer", [](QMenu* m) { testmenu::ClickMenuEntry(m, QStringLiteral("Two")); },
+        MenuClosing{"Pointer", [](QMenu* m) { testmenu::ChooseEntry(m, QStringLiteral("Two"), testmenu::Choose::Pointer); },
                     {"bordered(4)\tTextChanged\tTwo", "bordered(4)\tMenuItemSelected\tTwo"}},
-        MenuClosing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ArrowToMenuEntry(m, 2); },
+        MenuClosing{"ArrowsAndReturn", [](QMenu* m) { testmenu::ChooseEntry(m, QStringLiteral("Two"), testmenu::Choose::Keys); },
                     {"bordered(4)\tTextChanged\tTwo", "bordered(4)\tMenuItemSelected\tTwo"}}),
     [](const auto& info) { return std::string(info.param.name); });
 

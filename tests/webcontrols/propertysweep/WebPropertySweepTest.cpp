@@ -68,6 +68,11 @@ struct SweptWebControl {
   // before its chart exists: the script wrapper reports it (level 2) and
   // the page goes on.
   std::set<std::string> pageRefuses;
+  // Has the page report the state it keeps the control's copy of (the
+  // simple editor's selection format, which it also reports after its own
+  // events, at its own pace), so that a value read back is the page's and
+  // not a copy a late report changes; empty where reads ask the page.
+  const char* reportScript = nullptr;
 };
 
 void PrintTo(const SweptWebControl& c, std::ostream* os) { *os << c.name; }
@@ -113,7 +118,7 @@ class WebPropertySweep : public MapPageTest, public ::testing::WithParamInterfac
             // Refused with the framework's error: the caller's to handle.
           }
         });
-        if (phase == Phases::Ready) roundTrip();
+        if (phase == Phases::Ready) settle();
         checkPage(step, phase, GetParam().pageRefuses.count(input.name) > 0);
         if (input.reset) guarded(step + ", read back", [&] { EXPECT_EQ(input.reset(c), ""); });
       }
@@ -122,7 +127,7 @@ class WebPropertySweep : public MapPageTest, public ::testing::WithParamInterfac
         const std::string step = name + " as it was";
         SCOPED_TRACE(step);
         guarded(step, [&] { EXPECT_EQ(first(c), ""); });
-        if (phase == Phases::Ready) roundTrip();
+        if (phase == Phases::Ready) settle();
         checkPage(step, phase, false);
       }
     }
@@ -141,6 +146,13 @@ class WebPropertySweep : public MapPageTest, public ::testing::WithParamInterfac
 
   // A page message there and back: every script sent before it ran and
   // every report the page sent before it was handled.
+  // A round trip, after the page's report of its state where it makes one:
+  // messages arrive in order.
+  void settle() {
+    if (const char* report = GetParam().reportScript) Eval(QString::fromLatin1(report));
+    roundTrip();
+  }
+
   void roundTrip() {
     Send(QStringLiteral("consolelog"), QStringLiteral("{\"0\": \"swept\"}"));
     EXPECT_EQ(Eval(QStringLiteral("40 + 2")).ToString(), QStringLiteral("42")) << "the page no longer answers";
@@ -179,9 +191,7 @@ TEST_P(WebPropertySweep, TakesTheEndsOfEveryNumericInputBeforeAndAfterItsPage) {
   // (the chart's bar scripts queued before it existed are refused then).
   roundTrip();
   checkPage(phaseName(Phases::Handshake), Phases::Handshake, !GetParam().pageRefuses.empty());
-  // The simple editor's page reports the selection's format after a change
-  // of it: a value read back waits for that report.
-  SettleAfterSet() = [this] { roundTrip(); };
+  SettleAfterSet() = [this] { settle(); };
   const auto noSettle = qScopeGuard([] { SettleAfterSet() = nullptr; });
   sweep(*c, Phases::Ready);
 }
@@ -410,7 +420,8 @@ std::vector<SweptWebControl> all() {
           ASK(int64_t, Mention(v)), CALL(int64_t, RemoveHashTag(v)), CALL(int64_t, RemoveMention(v))},
          {},
          // A start or length below 0 is refused by the page's own range.
-         {"SelStart", "SelLength", "SelStart(v), c.SelLength(v), c.SelLength(0), c.SelStart(0)"}});
+         {"SelStart", "SelLength", "SelStart(v), c.SelLength(v), c.SelLength(0), c.SelStart(0)"},
+         "getFormat(); true;"});
   }
   {
     using C = KestovaSyntaxEditor;
