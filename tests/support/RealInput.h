@@ -1,0 +1,107 @@
+#pragma once
+// Input as the window system hands it over: through the shown top-level
+// window, so Qt's own rules apply as they do for a user. A press grabs the
+// pointer (moves go to the pressed widget, and enter and leave wait for the
+// release); the widget under the pointer gets Enter and Leave as it moves;
+// a key press is offered to the window's shortcuts (its menu bar) first and
+// then goes to the focus widget; a pop-up that opens takes the input.
+// Positions are in the coordinates of the widget named, which only says
+// where: the window decides who gets the event. The window must be shown.
+//
+// Every press is stamped well after the one before, so two presses never
+// make a double click by accident; DoubleClick makes one on purpose.
+//
+//   realinput::Press(button, {10, 10});
+//   realinput::Move(button, {100, 10}, Qt::LeftButton);  // off the button, held
+//   realinput::Release(button, {100, 10});
+//   realinput::Key(viewer, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+
+#include <QApplication>
+#include <QPointF>
+#include <QString>
+#include <QWidget>
+#include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
+
+namespace realinput {
+
+namespace detail {
+// One clock for every event, stepping past the double-click interval.
+inline ulong& Clock() {
+  static ulong clock = 1000000;
+  return clock;
+}
+inline ulong NextStamp(ulong step = 1000) { return Clock() += step; }
+inline Qt::MouseButtons& Held() {
+  static Qt::MouseButtons held;
+  return held;
+}
+inline QWindow* WindowOf(QWidget* w) {
+  QWidget* top = w->window();
+  if (!top->windowHandle()) top->winId();
+  return top->windowHandle();
+}
+inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Type type, ulong stamp) {
+  QWindow* window = WindowOf(w);
+  const QPointF global = w->mapToGlobal(local);
+  const QPointF inWindow = window->mapFromGlobal(global);
+  QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+      window, stamp, inWindow, global, Held(), button, type, QGuiApplication::keyboardModifiers());
+}
+}  // namespace detail
+
+// The pointer moves to local, with the buttons that are held (by Press).
+inline void Move(QWidget* w, QPointF local) {
+  detail::Mouse(w, local, Qt::NoButton, QEvent::MouseMove, detail::NextStamp(20));
+}
+inline void Press(QWidget* w, QPointF local, Qt::MouseButton b = Qt::LeftButton) {
+  detail::Mouse(w, local, Qt::NoButton, QEvent::MouseMove, detail::NextStamp());
+  detail::Held() |= b;
+  detail::Mouse(w, local, b, QEvent::MouseButtonPress, detail::NextStamp(20));
+}
+inline void Release(QWidget* w, QPointF local, Qt::MouseButton b = Qt::LeftButton) {
+  detail::Held() &= ~Qt::MouseButtons(b);
+  detail::Mouse(w, local, b, QEvent::MouseButtonRelease, detail::NextStamp(20));
+}
+inline void Click(QWidget* w, QPointF local, Qt::MouseButton b = Qt::LeftButton) {
+  Press(w, local, b);
+  Release(w, local, b);
+}
+// Two clicks within the double-click interval.
+inline void DoubleClick(QWidget* w, QPointF local, Qt::MouseButton b = Qt::LeftButton) {
+  Click(w, local, b);
+  detail::Held() |= b;
+  detail::Mouse(w, local, b, QEvent::MouseButtonPress, detail::NextStamp(20));
+  detail::Held() &= ~Qt::MouseButtons(b);
+  detail::Mouse(w, local, b, QEvent::MouseButtonRelease, detail::NextStamp(20));
+}
+// A press, moves to each point with the button held, and the release at the last.
+inline void DragThrough(QWidget* w, QPointF from, std::initializer_list<QPointF> through,
+                        Qt::MouseButton b = Qt::LeftButton) {
+  Press(w, from, b);
+  QPointF last = from;
+  for (QPointF p : through) {
+    Move(w, p);
+    last = p;
+  }
+  Release(w, last, b);
+}
+
+// A key pressed and released in w's window (the window decides where it
+// goes: its shortcuts, the focus widget, an open pop-up).
+inline void KeyPress(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                     const QString& text = {}) {
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+      detail::WindowOf(w), detail::NextStamp(20), QEvent::KeyPress, key, mods, text);
+}
+inline void KeyRelease(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
+                       const QString& text = {}) {
+  QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+      detail::WindowOf(w), detail::NextStamp(20), QEvent::KeyRelease, key, mods, text);
+}
+inline void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
+  KeyPress(w, key, mods, text);
+  KeyRelease(w, key, mods, text);
+}
+
+}  // namespace realinput
