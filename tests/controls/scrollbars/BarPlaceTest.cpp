@@ -9,6 +9,8 @@
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
+#include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/selectgroup/KestovaSelectGroupItem.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/treeview/KestovaTreeView.h"
@@ -212,6 +214,30 @@ ShownBar GridBar(fw::DesktopUIControl* c) {
   return {grid->ScrollbarVertical(), QRect(kWidth - t, 0, t, kHeight), [grid] { return grid->ScrollPositionY(); }};
 }
 
+struct GroupProbe : KestovaSelectGroup {
+  using KestovaSelectGroup::Scrollbar;
+};
+
+fw::DesktopUIControl* SelectGroup() {
+  auto* group = new GroupProbe;
+  group->AutoHeight(false);
+  for (int i = 0; i < 60; ++i) group->Add(fw::New<KestovaSelectGroupItem>(QStringLiteral("Choice %1").arg(i)));
+  return group;
+}
+
+// The group's bar stands beside it on its parent, inside its right edge
+// along the chips' area; it finds its place a moment after it is made.
+ShownBar SelectGroupBar(fw::DesktopUIControl* c) {
+  auto* group = static_cast<GroupProbe*>(c);
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    group->grab();
+  }
+  fw::DesktopScrollbar* bar = group->Scrollbar();
+  const int t = 18, top = bar ? bar->Top() - group->Top() : 0;
+  return {bar, QRect(kWidth - t, top, t, bar ? bar->Height() : 0), [bar] { return int64_t(bar->Value()); }};
+}
+
 const BarCase kCases[] = {
     {"DiffViewerRight", [] { return DiffViewer(60, 5); }, [](fw::DesktopUIControl* c) { return DiffBar(c, true); }},
     {"DiffViewerBottom", [] { return DiffViewer(3, 200); },
@@ -223,6 +249,7 @@ const BarCase kCases[] = {
     {"ScrollableAreaRight", [] { return ScrollableArea(250, 800); }, AreaBar},
     {"ScrollableAreaBottom", [] { return ScrollableArea(800, 150); }, AreaBar},
     {"Grid", Grid, GridBar},
+    {"SelectGroup", SelectGroup, SelectGroupBar},
 };
 
 // ---- The test ----------------------------------------------------------------
@@ -246,6 +273,7 @@ TEST_P(BarPlaceTest, BarLiesOnTheControlsEdgeShowsAndScrolls) {
   if (auto* box = dynamic_cast<fw::DesktopContainer*>(control)) box->EmbedWithin(parent, kLeft, kTop);
   else parent->AddControl(control);
   Open();
+  Advance(30);  // what the controls do a moment after opening
   const ShownBar shown = c.show(control);
   fw::DesktopScrollbar* bar = shown.bar;
   ASSERT_NE(bar, nullptr);
