@@ -779,6 +779,18 @@ bool DesktopUIControl::event(QEvent* e) {
       return true;
     }
   }
+  if (e->type() == QEvent::ShortcutOverride && !hosted_ && enabled_) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    if (key->modifiers() & Qt::ControlModifier) {
+      const Keyboard::EventModifiers modifiers(*key);
+      const QString text = Keyboard::KeyText(*key);
+      if (!text.isEmpty() && Barrier::GuardValue(false, [&] { return takesControlKey(text); })) {
+        // The press then comes as a key press, and no shortcut runs.
+        e->accept();
+        return true;
+      }
+    }
+  }
   if (e->type() == QEvent::KeyPress && allowTabs_) {
     auto* key = static_cast<QKeyEvent*>(e);
     const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
@@ -805,6 +817,7 @@ void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
     e->ignore();
     return;
   }
+  keyPresses_.Pressed(*e);
   const bool handled = offerKey(key);
   if (handled) e->accept();
   else e->ignore();
@@ -866,7 +879,9 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
     return;
   }
   const QString key = Keyboard::KeyText(*e);
-  if (key.isEmpty()) {
+  // A release whose press went elsewhere (a message box the press closed,
+  // a control the press moved the focus from) passes on untouched.
+  if (key.isEmpty() || !keyPresses_.Released(*e)) {
     e->ignore();
     return;
   }
@@ -910,6 +925,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       const Keyboard::EventModifiers modifiers(*static_cast<QKeyEvent*>(e));
       const QString key = Keyboard::KeyText(*static_cast<QKeyEvent*>(e));
       if (key.isEmpty()) break;
+      keyPresses_.Pressed(*static_cast<QKeyEvent*>(e));
       // True takes the key away from the native widget.
       return offerKey(key);
     }
@@ -917,7 +933,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       auto* k = static_cast<QKeyEvent*>(e);
       const Keyboard::EventModifiers modifiers(*k);
       const QString key = Keyboard::KeyText(*k);
-      if (!k->isAutoRepeat() && !key.isEmpty()) Barrier::Guard([&] { onKeyUp(key); });
+      if (!k->isAutoRepeat() && !key.isEmpty() && keyPresses_.Released(*k)) Barrier::Guard([&] { onKeyUp(key); });
       break;
     }
     case QEvent::FocusIn:

@@ -55,6 +55,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/System.h"
 #include "framework/core/Variant.h"
+#include "framework/ui/Keyboard.h"
 
 #include <QString>
 #include <QWidget>
@@ -405,6 +406,14 @@ class DesktopUIControl : public QWidget, public ControlParent {
   virtual void sizeChanged(QSize oldSize);
   // Called after AllowTabs changed (a native editor that types tabs follows it).
   virtual void allowTabsChanged() {}
+  // Whether the control answers this Control key itself (the key text as
+  // KeyDown gets it, Control held): while it has the focus such a key comes
+  // to KeyDown before the window's menu shortcuts could take it. None by
+  // default, so Ctrl+Q and the Edit menu's keys work over any control.
+  virtual bool takesControlKey(const QString& key) const {
+    (void)key;
+    return false;
+  }
 
   // Qt entry points.
   bool event(QEvent* e) override;
@@ -495,6 +504,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
     bool removed = false;
   };
   std::vector<std::shared_ptr<KeyFilterEntry>> keyFilters_;
+  // A key's release raises KeyUp only after its press came here.
+  KeyPresses keyPresses_;
   uint64_t lastKeyFilter_ = 0;
   // Item names in lower case, with their handlers.
   std::vector<std::pair<QString, std::function<bool()>>> menuHandlers_;

@@ -493,6 +493,7 @@ void DesktopWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
     return;
   }
+  keyPresses_.Pressed(*e);
   bool handled = Barrier::GuardValue(false, [&] { return onKeyDown(key); });
   if (!handled) {
     // Qt presses default buttons only in dialogs; the framework does it in
@@ -512,7 +513,7 @@ void DesktopWindow::keyPressEvent(QKeyEvent* e) {
 
 void DesktopWindow::keyReleaseEvent(QKeyEvent* e) {
   const QString key = Keyboard::KeyText(*e);
-  if (key.isEmpty() || e->isAutoRepeat()) {
+  if (key.isEmpty() || e->isAutoRepeat() || !keyPresses_.Released(*e)) {
     QWidget::keyReleaseEvent(e);
     return;
   }

@@ -261,6 +261,8 @@ class DesktopWindow : public QWidget, public ControlParent {
   Ref<DesktopMenuBar> menuBarItems_;
   bool menuBarChosen_ = false;
   std::map<QString, std::function<bool()>> menuHandlers_;
+  // The window's KeyUp follows only a press it had.
+  KeyPresses keyPresses_;
   int minWidth_ = 64, minHeight_ = 64, maxWidth_ = 32000, maxHeight_ = 32000;
   bool resizeable_ = true;
   Types type_ = Types::Document;

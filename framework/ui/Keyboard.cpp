@@ -22,12 +22,23 @@ class KeyTracker : public QObject {
   // to the one behind it.
   std::map<int, QPointer<QWidget>> pressWindows;
   Qt::KeyboardModifiers modifiers;
+  // Each Qt key's latest key-down, numbered; the keys down by Qt's key.
+  // A shortcut that takes a press sees only its ShortcutOverride, which
+  // comes first and counts as the key-down.
+  std::map<int, int64_t> keyDowns;
+  std::set<int> qtDown;
+  int64_t lastKeyDown = 0;
 
  protected:
   // Sees every object of the process, some from libraries built without type
   // information (Qt WebEngine), which the sanitizer's type check cannot read.
   __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* watched, QEvent* event) override {
     switch (event->type()) {
+      case QEvent::ShortcutOverride: {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (!key->isAutoRepeat()) noteKeyDown(*key);
+        break;
+      }
       case QEvent::KeyPress:
       case QEvent::KeyRelease: {
         // A key event is seen again at each widget it propagates through;
@@ -35,6 +46,8 @@ class KeyTracker : public QObject {
         auto* key = static_cast<QKeyEvent*>(event);
         modifiers = key->modifiers();
         if (key->isAutoRepeat()) break;
+        if (event->type() == QEvent::KeyPress) noteKeyDown(*key);
+        else qtDown.erase(QtKeyOf(*key));
         const int code = Keyboard::KeyCodeOf(*key);
         if (code < 0) break;
         if (event->type() == QEvent::KeyPress) {
@@ -53,12 +66,21 @@ class KeyTracker : public QObject {
       case QEvent::ApplicationDeactivate:
         // Releases are not seen while another program has the keyboard.
         down.clear();
+        qtDown.clear();
         modifiers = Qt::NoModifier;
         break;
       default:
         break;
     }
     return QObject::eventFilter(watched, event);
+  }
+
+ public:
+  static int QtKeyOf(const QKeyEvent& key) { return key.key() == Qt::Key_Backtab ? Qt::Key_Tab : key.key(); }
+
+ private:
+  void noteKeyDown(const QKeyEvent& key) {
+    if (qtDown.insert(QtKeyOf(key)).second) keyDowns[QtKeyOf(key)] = ++lastKeyDown;
   }
 };
 
@@ -213,6 +235,34 @@ int Keyboard::KeyCodeOf(const QKeyEvent& event) {
     case Qt::Key_F12: return KeyF12;
     default: return -1;
   }
+}
+
+int64_t Keyboard::KeyDownSerial(const QKeyEvent& event) {
+  if (!tracker()) return 0;
+  const auto it = tracker()->keyDowns.find(KeyTracker::QtKeyOf(event));
+  return it == tracker()->keyDowns.end() ? 0 : it->second;
+}
+
+void KeyPresses::Pressed(const QKeyEvent& press) {
+  const int key = KeyTracker::QtKeyOf(press);
+  const int64_t serial = Keyboard::KeyDownSerial(press);
+  for (auto& entry : had_)
+    if (entry.first == key) {
+      entry.second = serial;
+      return;
+    }
+  had_.emplace_back(key, serial);
+}
+
+bool KeyPresses::Released(const QKeyEvent& release) {
+  const int key = KeyTracker::QtKeyOf(release);
+  for (auto it = had_.begin(); it != had_.end(); ++it)
+    if (it->first == key) {
+      const bool same = it->second == Keyboard::KeyDownSerial(release);
+      had_.erase(it);
+      return same;
+    }
+  return false;
 }
 
 }  // namespace fw

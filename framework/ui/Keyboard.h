@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 class QKeyEvent;
 class QWidget;
@@ -89,6 +91,26 @@ class Keyboard {
   // Starts following the key state (idempotent). The application object and
   // every window call it; call it yourself only without either.
   static void StartTracking();
+
+  // Which key-down a key event belongs to: one number per key-down anywhere
+  // in the application, the same for its propagation, its auto-repeats and
+  // its release. A key-down that a menu shortcut took, or that went to a
+  // dialog of Qt's own, has its number too, though no control saw it.
+  static int64_t KeyDownSerial(const QKeyEvent& event);
+};
+
+// The key-downs a receiver had, so that a release acts only where its press
+// went: a release whose press went to a message box, a pop-up, a menu
+// shortcut or another control is not this receiver's.
+class KeyPresses {
+ public:
+  void Pressed(const QKeyEvent& press);
+  // Whether this receiver had the release's key-down; forgets it.
+  bool Released(const QKeyEvent& release);
+
+ private:
+  // (Qt key, key-down serial), one entry per key held.
+  std::vector<std::pair<int, int64_t>> had_;
 };
 
 }  // namespace fw
