@@ -204,6 +204,8 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   void onClosing() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onKeyDown(const QString& key) override;
+  // Control with "c" or "a" is the viewer's, not the Edit menu's.
+  bool takesControlKey(const QString& key) const override;
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;

@@ -51,6 +51,11 @@ DiffRangeRef KestovaProDiffViewer::diffRangeFromPoint(double x, double y, int64_
 // 2. Keys
 // ============================================================================
 
+bool KestovaProDiffViewer::takesControlKey(const QString& key) const {
+  const QString k = key.toLower();
+  return k == QLatin1String("c") || k == QLatin1String("a");
+}
+
 bool KestovaProDiffViewer::onKeyDown(const QString& key) {
   if (fw::Keyboard::ControlKey()) {
     const QString k = key.toLower();

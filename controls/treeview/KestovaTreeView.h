@@ -442,6 +442,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Every key is taken at the press; the tree acts at the release.
   bool onKeyDown(const QString& key) override;
   void onKeyUp(const QString& key) override;
+  // Control with "a" is the tree's Select All, not the Edit menu's.
+  bool takesControlKey(const QString& key) const override;
 
   // ---- Drawing (KestovaTreeViewDrawing.cpp, KestovaTreeViewIcons.cpp) -------------
   // Every picture here is in device pixels: s = ScaleFactor pixels a point.

@@ -28,6 +28,10 @@ ushort codeOf(const QString& key) { return key.isEmpty() ? 0 : key.at(0).unicode
 
 bool KestovaTreeView::onKeyDown(const QString&) { return true; }
 
+bool KestovaTreeView::takesControlKey(const QString& key) const {
+  return key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0;
+}
+
 void KestovaTreeView::extendTo(int64_t i) {
   listIndex_ = i;
   const NodeRef node = isRow(i) ? flattenedNodeList_[size_t(i)] : nullptr;
