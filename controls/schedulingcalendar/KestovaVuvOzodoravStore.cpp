@@ -113,7 +113,7 @@ void KestovaVuvOzodorav::invalidateRenderedEvents() {
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   renderedEventsAreCurrent_ = false;
   listEventsAreCurrent_ = false;
-  renderedDateIndexIsCurrent_ = false;
+  dayIndex_.MarkStale();
 }
 
 std::vector<EventRef> KestovaVuvOzodorav::eventsForRange(const DateRef& rangeStart, const DateRef& rangeEnd) const {
