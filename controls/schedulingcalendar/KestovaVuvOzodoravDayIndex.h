@@ -73,13 +73,4 @@ class Index {
   std::vector<uint8_t> kinds_;
 };
 
-// The items at the places, in the places' order.
-template <class Item>
-std::vector<Item> ItemsAt(const std::vector<Item>& items, const std::vector<uint32_t>& places) {
-  std::vector<Item> found;
-  found.reserve(places.size());
-  for (const uint32_t place : places) found.push_back(items[place]);
-  return found;
-}
-
 }  // namespace KestovaVuvOzodoravDayIndex

@@ -99,7 +99,9 @@ struct KestovaVuvOzodoravTestAccess {
   static int64_t RangeBuilds(const C& c) { return c.eventsForRangeCalls_; }
   static std::vector<C::EventRef> OnDate(C& c, const C::DateRef& d) {
     c.prepareRenderedEvents();
-    return KestovaVuvOzodoravDayIndex::ItemsAt(c.renderedEvents_, c.renderedEventPlacesOnDate(d));
+    std::vector<C::EventRef> found;
+    for (const uint32_t place : c.renderedEventPlacesOnDate(d)) found.push_back(c.renderedEvents_[place]);
+    return found;
   }
   static void Prepare(C& c) { c.prepareRenderedEvents(); }
   static std::vector<C::EventRef>& Rendered(C& c) { return c.renderedEvents_; }

@@ -10,6 +10,7 @@
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+#include "tests/support/RealInput.h"
 
 #include <QDateTime>
 #include <QStringList>
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -73,6 +75,7 @@ class ClockChangeDays : public CalendarFixture, public testing::WithParamInterfa
   void SetUp() override {
     zone_ = std::make_unique<LocalZone>(GetParam().zone);
     CalendarFixture::SetUp();
+    window_->Height(700);  // the whole month on the window, its last row too
     for (size_t i = 0; i < 4; ++i) starts_[i] = utc(GetParam().starts[i]);
   }
   void TearDown() override {
@@ -154,8 +157,19 @@ class ClockChangeDays : public CalendarFixture, public testing::WithParamInterfa
     ADD_FAILURE() << "no cell laid out";
     return {};
   }
-  std::vector<std::string> moreList(int offset) {
-    Access::OpenPopover(*cal_, noon(offset), 400, 300);
+  // The list a click on the day's "+N More" link opens, on the shown
+  // month; nothing when the day's bars all fit.
+  std::optional<std::vector<std::string>> moreList(int offset) {
+    cal_->ViewMode(Views::Month);
+    cal_->DisplayDate(At(GetParam().display));
+    Open();
+    Render(cal_, 1);
+    fw::Rect link;
+    for (const auto& cell : Access::CachedLayoutOf(*cal_).cells)
+      if (cell.date->ToQDateTime().date() == day(offset) && cell.moreCount > 0) link = cell.moreLink;
+    if (link.Width <= 0) return std::nullopt;
+    realinput::Click(cal_, QPointF(link.Left + link.Width / 2, link.Top + link.Height / 2));
+    EXPECT_TRUE(Access::PopoverActive(*cal_));
     Render(cal_, 1);
     const auto& l = Access::CachedLayoutOf(*cal_);
     std::vector<fw::Ref<Event>> rows;
@@ -208,7 +222,14 @@ TEST_P(ClockChangeDays, EveryPartShowsAnEventOnTheDaysItLiesOn) {
       const std::vector<std::string> want = expected(offset);
       EXPECT_EQ(onDate(offset), want);
       EXPECT_EQ(monthCell(offset), want);
-      EXPECT_EQ(moreList(offset), want);
+      const auto more = moreList(offset);
+      // The day of the change holds more than its cell shows.
+      if (offset == 0) {
+        EXPECT_TRUE(more.has_value());
+      }
+      if (more) {
+        EXPECT_EQ(*more, want);
+      }
       EXPECT_EQ(agenda(Views::DayAgenda, offset), want);
       EXPECT_EQ(agenda(Views::WeekAgenda, offset), want);
     }
@@ -223,6 +244,38 @@ TEST_P(ClockChangeDays, AShortEventLiesOnOneDay) {
     int days = 0;
     for (int offset = -2; offset <= 2; ++offset) days += KestovaVuvOzodoravSchedule::IsEventOnDate(e, noon(offset));
     EXPECT_EQ(days, 1) << e->Title().toStdString();
+  }
+}
+
+// What the calendar keeps per day (the month's day titles, the day-title
+// colours) is found from every moment of the day, whichever way the
+// conversions before it left the C library reading a repeated midnight.
+TEST_P(ClockChangeDays, ADaysOwnValuesHoldForEveryMomentOfIt) {
+  auto moment = [](qint64 s) { return fw::New<fw::DateTime>(double(s)); };
+  auto prime = [&](int side) { (void)fw::DateTime(day(side).year(), day(side).month(), day(side).day(), 12); };
+  const fw::Color colour = fw::Color::RGB(200, 40, 40);
+  for (int offset = -1; offset <= 1; ++offset) {
+    SCOPED_TRACE(offset);
+    const qint64 from = starts_[size_t(offset + 1)], to = starts_[size_t(offset + 2)];
+    const QString title = QStringLiteral("day %1").arg(offset);
+    for (int primed : {-1, 1}) {
+      SCOPED_TRACE(primed);
+      prime(primed);
+      cal_->MonthDayTitle(moment(from), title);
+      cal_->DayTitleBackgroundColor(moment(from), colour);
+      for (const qint64 s : {from, from + 15 * 60, from + 75 * 60, to - 1}) {
+        prime(-primed);
+        EXPECT_EQ(cal_->MonthDayTitle(moment(s)), title) << s - from;
+        EXPECT_EQ(cal_->DayTitleBackgroundColor(moment(s)).ToWord(), colour.ToWord()) << s - from;
+      }
+      // The instants either side belong to the days beside it.
+      EXPECT_NE(cal_->MonthDayTitle(moment(from - 1)), title);
+      EXPECT_NE(cal_->MonthDayTitle(moment(to)), title);
+      cal_->MonthDayTitle(moment(to - 1), QString());
+      cal_->DayTitleBackgroundColor(moment(to - 1), fw::Color());
+      EXPECT_TRUE(cal_->MonthDayTitle(moment(from)).isEmpty());
+      EXPECT_EQ(cal_->DayTitleBackgroundColor(moment(from)).ToWord(), 0u);
+    }
   }
 }
 
