@@ -21,6 +21,13 @@
 // spans only: about 10, and each build costs a few tests per event instead
 // of one for every event on each of the year's 366 days.
 //
+// BM_CalendarLongOccurrencesIndexRatio: the per-day index of a YearList of
+// 64 weekly series of occurrences lasting 20 to 200 days and one daily
+// series of one-hour events, over the same with 8 of the long series. An
+// occurrence is held once with the days it covers however many days begin
+// or end others ("spans" counts them: one per occurrence), so the build
+// follows the occurrences: about 3.
+//
 // BM_CalendarWeekAgendaPaintRatio: a whole paint (layout, lanes and
 // drawing) of a WeekAgenda holding 2,000 timed events in its week over the
 // same with 200. The lanes are laid out per day and every block is drawn
@@ -65,8 +72,8 @@
 // all-day series whose occurrences last thousands of years (38,038
 // occurrences, nearly all on every day of the strip), over the same with
 // its first series alone. Each occurrence's first and last day are found
-// once and days holding the same events share one run of the index, so the
-// cost follows the occurrences: about 4, the larger paint ("many_ms") a
+// once and the index holds it once with them, so the cost follows the
+// occurrences: about 4, the larger paint ("many_ms") a
 // few hundred milliseconds (testing each occurrence on each day took 11 s).
 
 #include "bench/support/BenchMain.h"
@@ -94,6 +101,7 @@ struct KestovaVuvOzodoravTestAccess {
   static void Render(KestovaVuvOzodorav& c) { c.prepareRenderedEvents(); }
   static void BuildIndex(KestovaVuvOzodorav& c) { c.buildRenderedDateIndex(); }
   static size_t Rendered(const KestovaVuvOzodorav& c) { return c.renderedEvents_.size(); }
+  static size_t StoredSpans(const KestovaVuvOzodorav& c) { return c.dayIndex_.StoredSpanCount(); }
   // A paint from scratch, as after any change: the layout made again.
   static void Paint(KestovaVuvOzodorav& c, fw::Graphics& g) {
     c.layout_.Drop();
@@ -541,6 +549,43 @@ static void BM_CalendarHostileMonthListPaintRatio(benchmark::State& state) {
   listPaintRatio(state, many, few, 10000);
 }
 BENCHMARK(BM_CalendarHostileMonthListPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// A YearList of 2024 holding `series` weekly series of long occurrences and
+// one daily series of one-hour events.
+void fillLongOccurrences(KestovaVuvOzodorav& calendar, int series) {
+  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::YearList);
+  calendar.DisplayDate(at(2024, 6, 15));
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < series; ++i) {
+    const auto start = at(2024, 1, 1, 8 + i % 10)->AddInterval(fw::DateInterval(0, 0, i % 7));
+    auto e = fw::New<KestovaVuvOzodoravEvent>("long", "", start, start->AddInterval(fw::DateInterval(0, 0, 20 + 3 * i)));
+    e->RecurrenceFrequency(Frequency::Weekly);
+    events.push_back(e);
+  }
+  auto daily = fw::New<KestovaVuvOzodoravEvent>("daily", "", at(2024, 1, 1, 12), at(2024, 1, 1, 13));
+  daily->RecurrenceFrequency(Frequency::Daily);
+  events.push_back(daily);
+  calendar.AddEvents(events);
+  KestovaVuvOzodoravTestAccess::Render(calendar);
+}
+
+}  // namespace
+
+static void BM_CalendarLongOccurrencesIndexRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillLongOccurrences(many, 64);
+  fillLongOccurrences(few, 8);
+  timeIndex(many, 1);
+  std::vector<double> ratios;
+  for (auto _ : state) ratios.push_back(timeIndex(many, 2) / timeIndex(few, 2));
+  state.counters["ratio"] = Median(ratios);
+  state.counters["occurrences"] = double(KestovaVuvOzodoravTestAccess::Rendered(many));
+  state.counters["spans"] = double(KestovaVuvOzodoravTestAccess::StoredSpans(many));
+}
+BENCHMARK(BM_CalendarLongOccurrencesIndexRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 namespace {
 

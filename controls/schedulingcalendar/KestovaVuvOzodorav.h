@@ -37,6 +37,7 @@
 // basic and list views, their overlays and printing
 // (KestovaVuvOzodoravViews.cpp).
 
+#include "controls/schedulingcalendar/KestovaVuvOzodoravDayIndex.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
@@ -629,7 +630,6 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   int64_t renderedMonthRowCount() const;
   void prepareRenderedEvents();
   void buildRenderedDateIndex() const;
-  std::vector<EventRef> renderedEventsOnDate(const DateRef& date) const;
   // What the day index keeps of each rendered event, as bits.
   enum RenderedEventKinds : uint8_t { kBackgroundEvent = 1, kAllDayBandEvent = 2 };
   // The places in renderedEvents_ of the events on the date's day, in their
@@ -937,7 +937,6 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef renderedRangeStart_;
   DateRef renderedRangeEnd_;
   // What the layout derives from the rendered events, made as it asks.
-  mutable bool renderedDateIndexIsCurrent_ = false;
   mutable bool listEventsAreCurrent_ = false;
   // The list rows: each row's event and the day it is listed under.
   mutable std::vector<EventRef> listEvents_;
@@ -947,20 +946,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   mutable std::vector<EventRef> agendaLaneEvents_;
   mutable std::vector<int64_t> agendaLaneValues_;
   mutable std::vector<int64_t> agendaLaneCounts_;
-  // The day index of the rendered events. Days in a row that hold the same
-  // events share a run: run r holds the days renderedDateRunStarts_[r] up to
-  // before renderedDateRunStarts_[r + 1], counted from renderedDateFirstDay_,
-  // and its events, as places in renderedEvents_ in their order, are the
-  // renderedDateEventCounts_[r] entries of renderedDateEvents_ from
-  // renderedDateEventOffsets_[r] on.
-  mutable QDate renderedDateFirstDay_;
-  mutable std::vector<int64_t> renderedDateRunStarts_;
-  mutable std::vector<uint32_t> renderedDateEvents_;
-  mutable std::vector<int64_t> renderedDateEventOffsets_;
-  mutable std::vector<int64_t> renderedDateEventCounts_;
-  // Per rendered event, read with the index: a background event, one in
-  // the all-day band (RenderedEventKinds).
-  mutable std::vector<uint8_t> renderedEventKinds_;
+  // The day index of the rendered events (places in renderedEvents_) over
+  // the rendered range's days, with each event's RenderedEventKinds.
+  mutable KestovaVuvOzodoravDayIndex::Index dayIndex_;
   mutable int64_t eventsForRangeCalls_ = 0;
 
   // ---- Interaction state the removals clear ----

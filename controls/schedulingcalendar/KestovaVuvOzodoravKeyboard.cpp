@@ -40,7 +40,7 @@ bool keyboardSameDay(const fw::DateTime& a, const fw::DateTime& b) {
   return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
 
-DateRef keyboardMidnight(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day()); }
+DateRef keyboardMidnight(const fw::DateTime& d) { return KestovaVuvOzodoravSchedule::DayStart(d.ToQDateTime().date()); }
 
 DateRef keyboardStep(const fw::DateTime& d, int64_t days, int64_t minutes) {
   return d.AddInterval(fw::DateInterval(0, 0, int(days), 0, int(minutes)));

@@ -425,8 +425,7 @@ void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const Date
 void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const DateRef& date,
                                                        const fw::Rect& cell) const {
   if (!selectedRangeStart_ || !selectedRangeEnd_ || !date) return;
-  const DateRef dayStart = midnightOf(*date);
-  const DateRef dayEnd = dayStart->AddInterval(fw::DateInterval(0, 0, 1));
+  const auto [dayStart, dayEnd] = KestovaVuvOzodoravSchedule::DayBounds(date->ToQDateTime().date());
   if (*selectedRangeStart_ >= *dayEnd || *selectedRangeEnd_ <= *dayStart) return;
   const Color c = overridden(themeColors().eventFill, selectedDateRangeColor_);
   fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);

@@ -50,7 +50,7 @@ fw::Ref<fw::DateTime> endOfDay(const fw::DateTime& date) {
 // ============================================================================
 
 DateRef KestovaVuvOzodorav::midnightOf(const fw::DateTime& date) {
-  return fw::New<fw::DateTime>(date.Year(), date.Month(), date.Day());
+  return KestovaVuvOzodoravSchedule::DayStart(date.ToQDateTime().date());
 }
 
 // The time of day is kept: whole days back to the first weekday.
@@ -169,7 +169,7 @@ void KestovaVuvOzodorav::prepareRenderedEvents() {
   renderedRangeStart_ = start;
   renderedRangeEnd_ = end;
   renderedEventsAreCurrent_ = true;
-  renderedDateIndexIsCurrent_ = false;
+  dayIndex_.MarkStale();
   listEventsAreCurrent_ = false;
   reconcileSelectedEvents();
   // A layout made from the old events is stale; the printed view's own
@@ -177,109 +177,20 @@ void KestovaVuvOzodorav::prepareRenderedEvents() {
   if (!isRenderingForPrint_) layout_.Drop();
 }
 
-// Each event's first and last day in the range are worked out once, from
-// the days of its start and its end and the bounds of the days beside
-// them (one day's bounds made once, compared as moments), on the terms of
-// IsEventOnDate: a day holds an event that starts before the day ends and
-// ends after it begins, or a zero-length one within it. Days in a row
-// holding the same events share one run, so the build costs the events
-// and the runs they fill, never each event tested on each day, and an
-// event of thousands of years over a strip of thousands of years fills one
-// run.
+// Each event's kind, and the days of the rendered range it covers.
 void KestovaVuvOzodorav::buildRenderedDateIndex() const {
-  using KestovaVuvOzodoravSchedule::Moment;
-  using KestovaVuvOzodoravSchedule::MomentOf;
-  renderedDateEventCounts_.clear();
-  renderedDateEventOffsets_.clear();
-  renderedDateEvents_.clear();
-  renderedDateRunStarts_.clear();
-  renderedEventKinds_.assign(renderedEvents_.size(), 0);
-  renderedDateIndexIsCurrent_ = true;
+  std::vector<uint8_t> kinds(renderedEvents_.size(), 0);
   for (size_t k = 0; k < renderedEvents_.size(); ++k) {
     const EventRef& e = renderedEvents_[k];
-    renderedEventKinds_[k] = uint8_t((e->IsBackground() ? kBackgroundEvent : 0) |
-                                     (KestovaVuvOzodoravSchedule::IsAgendaAllDayEvent(e) ? kAllDayBandEvent : 0));
+    kinds[k] = uint8_t((e->IsBackground() ? kBackgroundEvent : 0) |
+                       (KestovaVuvOzodoravSchedule::IsAgendaAllDayEvent(e) ? kAllDayBandEvent : 0));
   }
-  if (!renderedRangeStart_ || !renderedRangeEnd_) return;
-  const QDate first = renderedRangeStart_->ToQDateTime().date();
-  renderedDateFirstDay_ = first;
-  const int64_t lastDay = first.daysTo(renderedRangeEnd_->ToQDateTime().date());
-  if (lastDay < 0) return;
-  std::unordered_map<int64_t, std::pair<Moment, Moment>> bounds;
-  auto boundsOf = [&](int64_t day) -> const std::pair<Moment, Moment>& {
-    const auto [it, added] = bounds.try_emplace(day);
-    if (added) {
-      const auto [dayStart, dayEnd] = KestovaVuvOzodoravSchedule::DayBounds(first.addDays(day));
-      it->second = {MomentOf(*dayStart), MomentOf(*dayEnd)};
-    }
-    return it->second;
-  };
-  // Where to start looking: the moment's local day, held to the range.
-  auto nearDay = [&](const fw::DateTime& d) {
-    const QDateTime q = d.ToQDateTime();
-    const QDate day = q.timeSpec() == Qt::LocalTime ? q.date() : q.toLocalTime().date();
-    return std::clamp<int64_t>(first.daysTo(day), 0, lastDay);
-  };
-  struct Span {
-    uint32_t place;
-    int64_t from, to;  // days, both held
-  };
-  std::vector<Span> spans;
-  for (size_t k = 0; k < renderedEvents_.size(); ++k) {
-    const KestovaVuvOzodoravEvent& e = *renderedEvents_[k];
-    const Moment start = MomentOf(*e.StartDateTime());
-    const Moment end = MomentOf(*e.EndDateTime());
-    // The first day that ends after the start.
-    auto endsAfterStart = [&](int64_t day) { return boundsOf(day).second > start; };
-    int64_t from = nearDay(*e.StartDateTime());
-    if (endsAfterStart(from)) {
-      while (from > 0 && endsAfterStart(from - 1)) --from;
-    } else {
-      while (from <= lastDay && !endsAfterStart(from)) ++from;
-    }
-    // The last day that begins before the end (at or before a zero-length
-    // event).
-    auto beginsBeforeEnd = [&](int64_t day) {
-      const Moment& dayStart = boundsOf(day).first;
-      return start == end ? dayStart <= start : dayStart < end;
-    };
-    int64_t to = nearDay(*e.EndDateTime());
-    if (beginsBeforeEnd(to)) {
-      while (to < lastDay && beginsBeforeEnd(to + 1)) ++to;
-    } else {
-      while (to >= 0 && !beginsBeforeEnd(to)) --to;
-    }
-    if (from <= to) spans.push_back({uint32_t(k), from, to});
+  QDate first, last;
+  if (renderedRangeStart_ && renderedRangeEnd_) {
+    first = renderedRangeStart_->ToQDateTime().date();
+    last = renderedRangeEnd_->ToQDateTime().date();
   }
-  if (spans.empty()) return;
-  std::vector<int64_t>& edges = renderedDateRunStarts_;
-  for (const Span& span : spans) {
-    edges.push_back(span.from);
-    edges.push_back(span.to + 1);
-  }
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-  auto runOf = [&](int64_t day) { return size_t(std::lower_bound(edges.begin(), edges.end(), day) - edges.begin()); };
-  // Each event lies in the runs from that of its first day up to before
-  // that of the day after its last: counted first, then filed in order.
-  const size_t runs = edges.size() - 1;
-  std::vector<int64_t> change(runs + 1, 0);
-  for (const Span& span : spans) {
-    ++change[runOf(span.from)];
-    --change[runOf(span.to + 1)];
-  }
-  int64_t held = 0, offset = 0;
-  for (size_t r = 0; r < runs; ++r) {
-    held += change[r];
-    renderedDateEventOffsets_.push_back(offset);
-    renderedDateEventCounts_.push_back(held);
-    offset += held;
-  }
-  renderedDateEvents_.resize(size_t(offset));
-  std::vector<int64_t> next = renderedDateEventOffsets_;
-  for (const Span& span : spans)
-    for (size_t r = runOf(span.from), past = runOf(span.to + 1); r < past; ++r)
-      renderedDateEvents_[size_t(next[r]++)] = span.place;
+  dayIndex_.Build(first, KestovaVuvOzodoravDayIndex::CoveredDays(renderedEvents_, first, last), std::move(kinds));
 }
 
 std::vector<uint32_t> KestovaVuvOzodorav::renderedEventPlacesOnDate(const DateRef& date) const {
@@ -292,27 +203,14 @@ std::vector<uint32_t> KestovaVuvOzodorav::renderedEventPlacesOnDate(const DateRe
       if (isEventOnDate(renderedEvents_[k], date)) found.push_back(uint32_t(k));
     return found;
   }
-  if (!renderedDateIndexIsCurrent_) buildRenderedDateIndex();
-  const std::vector<int64_t>& edges = renderedDateRunStarts_;
-  if (edges.empty()) return {};
-  const int64_t day = renderedDateFirstDay_.daysTo(date->ToQDateTime().date());
-  const auto after = std::upper_bound(edges.begin(), edges.end(), day);
-  if (after == edges.begin() || after == edges.end()) return {};
-  const auto r = size_t(after - edges.begin() - 1);
-  const auto run = renderedDateEvents_.begin() + renderedDateEventOffsets_[r];
-  return {run, run + renderedDateEventCounts_[r]};
+  if (!dayIndex_.IsCurrent()) buildRenderedDateIndex();
+  return dayIndex_.PlacesOn(date->ToQDateTime().date());
 }
 
 uint8_t KestovaVuvOzodorav::renderedEventKind(uint32_t place) const {
-  if (!isResizing_) return renderedEventKinds_[place];
+  if (!isResizing_) return dayIndex_.Kind(place);
   const EventRef& e = renderedEvents_[place];
   return uint8_t((e->IsBackground() ? kBackgroundEvent : 0) | (isAgendaAllDayEvent(e) ? kAllDayBandEvent : 0));
-}
-
-std::vector<EventRef> KestovaVuvOzodorav::renderedEventsOnDate(const DateRef& date) const {
-  std::vector<EventRef> found;
-  for (const uint32_t place : renderedEventPlacesOnDate(date)) found.push_back(renderedEvents_[place]);
-  return found;
 }
 
 // ============================================================================

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <map>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 // Sections:
@@ -229,10 +230,51 @@ Moment MomentOf(const DateTime& date) {
   return {date.ToQDateTime().toMSecsSinceEpoch(), date.Nanosecond() % 1000000};
 }
 
+namespace {
+
+constexpr int64_t kMSecsPerDay = 86400000;
+
+// The local date and time of a moment read as if they were UTC: the moment
+// plus the offset in force at it. Converting from a moment has one answer;
+// converting a local time to a moment may not.
+int64_t localWallMSecs(int64_t ms) {
+  const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+  return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
+}
+
+int64_t dayStartMSecs(const QDate& day) {
+  const int64_t midnight = QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  // The offsets in force a day either side: a moment that reads midnight
+  // lies between them, so it is midnight less one of the two.
+  const int64_t before = localWallMSecs(midnight - kMSecsPerDay) - (midnight - kMSecsPerDay);
+  const int64_t after = localWallMSecs(midnight + kMSecsPerDay) - (midnight + kMSecsPerDay);
+  std::optional<int64_t> first;
+  for (const int64_t offset : {before, after}) {
+    const int64_t t = midnight - offset;
+    if (localWallMSecs(t) == midnight && (!first || t < *first)) first = t;
+  }
+  if (first) return *first;
+  // Midnight is skipped: the first moment whose local time is past it lies
+  // between the two readings (wider should a second change come near).
+  int64_t lo = midnight - std::max(before, after), hi = midnight - std::min(before, after);
+  constexpr int64_t kWidest = 18 * 3600000LL;
+  if (localWallMSecs(lo) >= midnight) lo = midnight - kWidest;
+  if (localWallMSecs(hi) < midnight) hi = midnight + kWidest;
+  while (hi - lo > 1) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    (localWallMSecs(mid) >= midnight ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+}  // namespace
+
+Ref<DateTime> DayStart(const QDate& day) {
+  return fw::New<DateTime>(QDateTime::fromMSecsSinceEpoch(dayStartMSecs(day), Qt::LocalTime));
+}
+
 std::pair<Ref<DateTime>, Ref<DateTime>> DayBounds(const QDate& day) {
-  Ref<DateTime> dayStart = fw::New<DateTime>(day.year(), day.month(), day.day());
-  Ref<DateTime> dayEnd = dayStart->AddInterval(DateInterval(0, 0, 1));
-  return {std::move(dayStart), std::move(dayEnd)};
+  return {DayStart(day), DayStart(day.addDays(1))};
 }
 
 bool IsEventOnDate(const Ref<Event>& event, const Ref<DateTime>& date, const Ref<DateTime>& proposedEnd) {

@@ -61,9 +61,14 @@ bool EventOverlapsRange(const fw::Ref<KestovaVuvOzodoravEvent>& event, const fw:
 using Moment = std::pair<int64_t, int>;
 Moment MomentOf(const fw::DateTime& date);
 
-// A local day as IsEventOnDate counts it: from its midnight (one that a
-// daylight-saving change skips moved on by the gap) to that plus a calendar
-// day.
+// The first instant of a local day: its midnight; the first of two where
+// the clocks go back over midnight; the first instant there is (the moment
+// of the change) where they skip it. Worked out from moments alone, so the
+// answer never depends on what was converted before.
+fw::Ref<fw::DateTime> DayStart(const QDate& day);
+
+// A local day as the whole calendar counts it: from DayStart of the day to
+// DayStart of the next, so every instant lies on exactly one day.
 std::pair<fw::Ref<fw::DateTime>, fw::Ref<fw::DateTime>> DayBounds(const QDate& day);
 
 // Whether the event lies on the local day of date (an event ending at

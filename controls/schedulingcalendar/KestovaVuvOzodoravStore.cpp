@@ -113,7 +113,7 @@ void KestovaVuvOzodorav::invalidateRenderedEvents() {
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   renderedEventsAreCurrent_ = false;
   listEventsAreCurrent_ = false;
-  renderedDateIndexIsCurrent_ = false;
+  dayIndex_.MarkStale();
 }
 
 std::vector<EventRef> KestovaVuvOzodorav::eventsForRange(const DateRef& rangeStart, const DateRef& rangeEnd) const {
@@ -230,9 +230,11 @@ KestovaVuvOzodorav::CalendarViews KestovaVuvOzodorav::ViewButtonAt(int64_t index
   return index < 0 || index > LastViewButtonIndex() ? CalendarViews::Month : headerViewButtons_[size_t(index)];
 }
 
-// The local midnight that starts the date's day, in seconds from 1970.
+// The first instant of the date's day, in seconds from 1970: the same for
+// every moment of the day, whatever was converted before (a midnight read
+// as a local time may land on either pass of a repeated hour).
 double KestovaVuvOzodorav::dayKey(const fw::DateTime& date) {
-  return fw::DateTime(date.Year(), date.Month(), date.Day()).SecondsFrom1970();
+  return KestovaVuvOzodoravSchedule::DayStart(date.ToQDateTime().date())->SecondsFrom1970();
 }
 
 void KestovaVuvOzodorav::storeDayColor(std::map<double, fw::Color>& colors, const DateRef& date, fw::Color color) {

@@ -47,7 +47,7 @@ const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 
 DateRef addViewDays(const fw::DateTime& date, int days) { return date.AddInterval(fw::DateInterval(0, 0, days)); }
 
-DateRef dayStartOf(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day()); }
+DateRef dayStartOf(const fw::DateTime& d) { return KestovaVuvOzodoravSchedule::DayStart(d.ToQDateTime().date()); }
 DateRef dayEndOf(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day(), 23, 59, 59); }
 
 // Hours into the day, seconds ignored.
@@ -179,9 +179,9 @@ void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) const {
   agendaLaneValues_.clear();
   agendaLaneCounts_.clear();
   if (!date) return;
-  const DateRef dayStart = dayStartOf(*date);
+  const auto [dayStart, dayEnd] = KestovaVuvOzodoravSchedule::DayBounds(date->ToQDateTime().date());
   const double from = dayStart->SecondsFrom1970();
-  const double to = addViewDays(*dayStart, 1)->SecondsFrom1970();
+  const double to = dayEnd->SecondsFrom1970();
   std::vector<EventRef> events;
   std::vector<double> starts, ends;
   for (const EventRef& e : renderedEvents_) {
@@ -974,7 +974,7 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
       c.renderedEventsAreCurrent_ = renderedCurrent;
       c.renderedRangeStart_ = renderedStart;
       c.renderedRangeEnd_ = renderedEnd;
-      c.renderedDateIndexIsCurrent_ = false;
+      c.dayIndex_.MarkStale();
       c.listEvents_ = listEvents;
       c.listEventSectionDates_ = listDays;
       c.listContentHeight_ = listHeight;

@@ -37,19 +37,20 @@ struct KestovaVuvOzodoravTestAccess {
 
   // The three caches of the shown events: all current, or all stale.
   static void MarkShownCurrent(C& c) {
-    c.renderedEventsAreCurrent_ = c.listEventsAreCurrent_ = c.renderedDateIndexIsCurrent_ = true;
+    c.renderedEventsAreCurrent_ = c.listEventsAreCurrent_ = true;
+    c.buildRenderedDateIndex();
   }
   static bool ShownAllCurrent(const C& c) {
-    return c.renderedEventsAreCurrent_ && c.listEventsAreCurrent_ && c.renderedDateIndexIsCurrent_;
+    return c.renderedEventsAreCurrent_ && c.listEventsAreCurrent_ && c.dayIndex_.IsCurrent();
   }
   static bool ShownAllStale(const C& c) {
-    return !c.renderedEventsAreCurrent_ && !c.listEventsAreCurrent_ && !c.renderedDateIndexIsCurrent_;
+    return !c.renderedEventsAreCurrent_ && !c.listEventsAreCurrent_ && !c.dayIndex_.IsCurrent();
   }
   // Rebuilds the shown events for the range, as a paint does, and lets the
   // selection follow them.
   static const std::vector<C::EventRef>& Rebuild(C& c, const C::DateRef& start, const C::DateRef& end) {
     c.renderedEvents_ = c.eventsForRange(start, end);
-    c.renderedDateIndexIsCurrent_ = false;
+    c.dayIndex_.MarkStale();
     c.reconcileSelectedEvents();
     return c.renderedEvents_;
   }
@@ -98,13 +99,16 @@ struct KestovaVuvOzodoravTestAccess {
   static int64_t RangeBuilds(const C& c) { return c.eventsForRangeCalls_; }
   static std::vector<C::EventRef> OnDate(C& c, const C::DateRef& d) {
     c.prepareRenderedEvents();
-    return c.renderedEventsOnDate(d);
+    std::vector<C::EventRef> found;
+    for (const uint32_t place : c.renderedEventPlacesOnDate(d)) found.push_back(c.renderedEvents_[place]);
+    return found;
   }
   static void Prepare(C& c) { c.prepareRenderedEvents(); }
   static std::vector<C::EventRef>& Rendered(C& c) { return c.renderedEvents_; }
   static C::DateRef& RenderedStart(C& c) { return c.renderedRangeStart_; }
   static C::DateRef& RenderedEnd(C& c) { return c.renderedRangeEnd_; }
   static void BuildIndex(C& c) { c.buildRenderedDateIndex(); }
+  static const KestovaVuvOzodoravDayIndex::Index& DayIndexOf(const C& c) { return c.dayIndex_; }
   static int64_t DayOfYear(const C::DateRef& d) { return C::dayOfYearForDate(d); }
   static int64_t DaysInMonth(const C::DateRef& d) { return C::daysInMonth(d); }
   static C::DateRef StartOfWeek(const C& c, const C::DateRef& d) { return c.startOfWeek(d); }

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 
 namespace calendartest {
@@ -31,5 +32,26 @@ inline fw::Ref<Event> HourAt(const char* start, const QString& title = QStringLi
   const fw::Ref<fw::DateTime> s = At(start);
   return fw::New<Event>(title, QString(), s, s->AddInterval(fw::DateInterval(0, 0, 0, 1)));
 }
+
+// The process's local time follows the rule (a POSIX rule or a zone of the
+// time-zone database) while it lives.
+class LocalZone {
+ public:
+  explicit LocalZone(const char* rule) {
+    const char* previous = std::getenv("TZ");
+    previous_ = previous ? previous : "";
+    setenv("TZ", rule, 1);
+    tzset();
+  }
+  ~LocalZone() {
+    setenv("TZ", previous_.c_str(), 1);
+    tzset();
+  }
+  LocalZone(const LocalZone&) = delete;
+  LocalZone& operator=(const LocalZone&) = delete;
+
+ private:
+  std::string previous_;
+};
 
 }  // namespace calendartest

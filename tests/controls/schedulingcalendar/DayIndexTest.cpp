@@ -13,6 +13,7 @@
 
 #include "framework/values/JSONItem.h"
 
+#include <QDateTime>
 #include <QImage>
 #include <QTimeZone>
 
@@ -55,15 +56,18 @@ std::vector<Plain> plainly(const EventList& events) {
   return out;
 }
 
-// A day runs from its local midnight to that plus a calendar day; it holds
-// an event that starts before its end and ends after its start, or one of
-// no length that lies within it.
+// A day runs from its first instant (found minute by minute: the first
+// whose local date is the day) to the next day's; it holds an event that
+// starts before its end and ends after its start, or one of no length that
+// lies within it.
+Moment firstInstantOf(const QDate& day) {
+  const double midnight = double(QDateTime(day, QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+  for (double t = midnight - 15 * 3600;; t += 60)
+    if (fw::DateTime(t).ToQDateTime().date() >= day) return MomentOf(fw::DateTime(t));
+}
+
 struct PlainDay {
-  explicit PlainDay(const QDate& day) {
-    const auto midnight = fw::New<fw::DateTime>(day.year(), day.month(), day.day());
-    start = MomentOf(*midnight);
-    end = MomentOf(*midnight->AddInterval(fw::DateInterval(0, 0, 1)));
-  }
+  explicit PlainDay(const QDate& day) : start(firstInstantOf(day)), end(firstInstantOf(day.addDays(1))) {}
   bool holds(const Plain& p) const {
     return p.start == p.end ? p.start >= start && p.start < end : p.start < end && p.end > start;
   }
@@ -97,26 +101,6 @@ std::vector<std::string> titles(const EventList& events) {
 }
 
 // ---- Local time rules ----
-
-// The process's local time follows the rule while it lives.
-class LocalZone {
- public:
-  explicit LocalZone(const char* rule) {
-    const char* previous = std::getenv("TZ");
-    previous_ = previous ? previous : "";
-    setenv("TZ", rule, 1);
-    tzset();
-  }
-  ~LocalZone() {
-    setenv("TZ", previous_.c_str(), 1);
-    tzset();
-  }
-  LocalZone(const LocalZone&) = delete;
-  LocalZone& operator=(const LocalZone&) = delete;
-
- private:
-  std::string previous_;
-};
 
 struct ZoneCase {
   const char* name;
