@@ -185,13 +185,18 @@ function(kestova_module target source)
   target_compile_definitions(${code} PRIVATE ${KM_NAME}="$<TARGET_FILE_NAME:${target}>")
 endfunction()
 
-# kestova_tests(<target> <folder> [MOC] [DEPS ...] [SCALES <factor>...] [UNITY_SKIP files...])
+# kestova_tests(<target> <folder> [MOC] [DEPS ...] [SCALES <factor>...] [ON_X <filter>]
+#               [UNITY_SKIP files...])
 # One GoogleTest executable for a test folder, run by CTest as one test: a
 # process per test case would start Qt well over a thousand times, which
 # costs more than the tests themselves. A failure prints the executable's
 # whole output; run it with --gtest_filter to repeat one case. SCALES runs
 # the same executable again at each screen scale factor given, as the test
 # <target>_at_<factor> (the offscreen platform honours QT_SCALE_FACTOR).
+# ON_X runs the cases the GoogleTest filter names again on a virtual X server
+# with no window manager (xvfb-run), as the test <target>_on_x and, for each
+# of SCALES, <target>_on_x_at_<factor>: what windows leave on the screen, and
+# the web view's textures, exist only there.
 # Qt's moc runs only for a folder marked MOC (one with a Q_OBJECT class):
 # running it over every test program cost a tenth of a clean build. Without
 # the mark such a class fails to link ("undefined reference to vtable").
@@ -208,7 +213,7 @@ if(KESTOVA_SANITIZE)
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0)
 endif()
 function(kestova_tests target folder)
-  cmake_parse_arguments(KT "MOC" "" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(KT "MOC" "ON_X" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
                                    ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   if(NOT srcs)
@@ -231,6 +236,22 @@ function(kestova_tests target folder)
       TIMEOUT 900
       ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT};QT_SCALE_FACTOR=${scale}")
   endforeach()
+  if(KT_ON_X)
+    set(on_x_environment ${KESTOVA_TEST_ENVIRONMENT})
+    list(TRANSFORM on_x_environment REPLACE "^QT_QPA_PLATFORM=.*" "QT_QPA_PLATFORM=xcb")
+    foreach(scale 1 ${KT_SCALES})
+      set(name ${target}_on_x_at_${scale})
+      if(scale EQUAL 1)
+        set(name ${target}_on_x)
+      endif()
+      add_test(NAME ${name}
+        COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${target}> --gtest_color=no
+                --gtest_filter=${KT_ON_X})
+      set_tests_properties(${name} PROPERTIES
+        TIMEOUT 900
+        ENVIRONMENT "${on_x_environment};QT_SCALE_FACTOR=${scale}")
+    endforeach()
+  endif()
 endfunction()
 
 # kestova_bench(<target> SOURCES <sources...> DEPS ...)

@@ -163,6 +163,12 @@ bool DesktopQuitMenuItem::onDefaultAction() {
 // ---------------------------------------------------------------------------
 
 namespace {
+// A row with children shows its icon as any other row does.
+void setIcon(QAction* action, const DesktopMenuItem& item) {
+  if (item.Icon() && !item.Icon()->IsImageSet())
+    action->setIcon(QIcon(QPixmap::fromImage(item.Icon()->ToQImage())));
+}
+
 QAction* makeAction(QMenu* menu, DesktopMenuItem& item, const MenuBuilder::Chosen& chosen) {
   auto* action = menu->addAction(item.Text());
   action->setEnabled(item.Enabled());
@@ -170,8 +176,7 @@ QAction* makeAction(QMenu* menu, DesktopMenuItem& item, const MenuBuilder::Chose
   action->setChecked(item.HasCheckMark());
   if (!item.Shortcut().isEmpty())
     action->setShortcut(QKeySequence::fromString(item.Shortcut(), QKeySequence::PortableText));
-  if (item.Icon() && !item.Icon()->IsImageSet())
-    action->setIcon(QIcon(QPixmap::fromImage(item.Icon()->ToQImage())));
+  setIcon(action, item);
   std::weak_ptr<Object> weak = item.weak_from_this();
   DesktopMenuItem* raw = &item;
   QObject::connect(action, &QAction::triggered, menu, [weak, raw, chosen] {
@@ -195,6 +200,7 @@ void MenuBuilder::Fill(QMenu* menu, DesktopMenuItem& items, const Chosen& chosen
     } else if (item->Count() > 0) {
       QMenu* sub = menu->addMenu(item->Text());
       sub->setEnabled(item->Enabled());
+      setIcon(sub->menuAction(), *item);
       Fill(sub, *item, chosen);
     } else {
       makeAction(menu, *item, chosen);

@@ -14,6 +14,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/Answerer.h"
+#include "framework/ui/ChildWindow.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopDisplay.h"
@@ -332,7 +333,7 @@ void DesktopWindow::Visible(bool on) {
 
 void DesktopWindow::Show(DesktopWindow* parent) {
   // The parent first: a window placed over its parent is placed as it opens.
-  if (!closed_ && parent && parent != this && parentWidget() != parent) setParent(parent, windowFlags());
+  if (!closed_ && parent && parent != this && parentWidget() != parent) AdoptChildWindow(this, parent);
   ensureOpened();
   if (closed_) return;
   {

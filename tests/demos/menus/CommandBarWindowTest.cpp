@@ -11,8 +11,16 @@
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPopupMenu.h"
+#include "framework/graphics/Picture.h"
 #include "tests/support/Input.h"
+#include "tests/support/Menus.h"
+#include "tests/support/RealInput.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QIcon>
+#include <QImage>
+#include <QMenu>
 #include <QRect>
 
 using namespace menudemotest;
@@ -225,6 +233,55 @@ TEST_F(CommandBarWindow, TheOverflowMenuLogsAsTheBar) {
   chooseText(QStringLiteral("Test"));
   click(centre(*bar->OverflowBounds()));
   EXPECT_EQ(logged().first(), "ButtonMenuPressed\tWith Menu: Test");
+}
+
+// The real overflow menu of a window at 600 x 160: every overflowed button's
+// row shows that button's 16 x 16 icon, the row of the button with a menu
+// (a row with children) as well.
+TEST_F(CommandBarWindow, EveryOverflowRowHasItsButtonsIcon) {
+  fw::DesktopMenuItem::SetPopUpHook({});  // the menu's own loop runs
+  w->Width(600);
+  w->Height(160);
+  settle();
+  ASSERT_TRUE(bar->OverflowBounds());
+  std::vector<fw::Ref<Button>> overflowed;
+  for (int i = 0; i < bar->Count(); ++i)
+    if (auto b = button(i); b && b->Visible() && !bar->ItemBounds(i)) overflowed.push_back(b);
+  ASSERT_FALSE(overflowed.empty());
+  ASSERT_EQ(overflowed.front()->Tooltip, "With Menu") << "the window shows the row with children";
+
+  QStringList rows;
+  std::vector<QImage> icons;
+  QStringList childrenOfWithMenu;
+  bool shown = false;
+  QObject timers;
+  testmenu::WhenMenuIsUp(&timers, [&](QMenu* menu) {
+    shown = true;
+    for (QAction* action : menu->actions()) {
+      if (action->isSeparator()) continue;
+      rows << action->text();
+      const QIcon icon = action->icon();
+      EXPECT_EQ(icon.availableSizes(), QList<QSize>{QSize(16, 16)}) << action->text().toStdString();
+      icons.push_back(icon.pixmap(QSize(16, 16), 1.0).toImage().convertToFormat(QImage::Format_ARGB32));
+      if (action->text() == "With Menu" && action->menu())
+        for (QAction* child : action->menu()->actions()) childrenOfWithMenu << child->text();
+    }
+    testmenu::EscapeMenu(menu);
+  });
+  const fw::Rect strip = *bar->OverflowBounds();
+  const QPointF at = centre(strip);
+  realinput::Move(bar, at);
+  realinput::Click(bar, at);
+  ASSERT_TRUE(shown) << "the overflow menu did not show";
+
+  ASSERT_EQ(rows.size(), qsizetype(overflowed.size()));
+  for (size_t i = 0; i < overflowed.size(); ++i) {
+    const fw::Ref<Button>& b = overflowed[i];
+    EXPECT_EQ(rows[qsizetype(i)], b->Tooltip);
+    const QImage own = b->toPicture(16, 1, false, false, true)->ToQImage().convertToFormat(QImage::Format_ARGB32);
+    EXPECT_EQ(icons[i], own) << b->Tooltip.toStdString() << "'s row shows another picture";
+  }
+  EXPECT_EQ(childrenOfWithMenu, (QStringList{"Test", "", "Menu"})) << "the row keeps its children";
 }
 
 }  // namespace

@@ -17,9 +17,15 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/DateTime.h"
 #include "framework/web/DesktopHTMLViewer.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDesktopServices>
+#include <QImage>
+#include <QWindow>
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QThread>
@@ -286,6 +292,49 @@ TEST_F(TooltipWindow, MultilineTooltipPaintsWhiteCentredTextOnBlue) {
       }
     EXPECT_GT(white, 200 * scale * scale) << "scale " << scale;
     EXPECT_NEAR(double(left) / white, 0.5, 0.08) << "scale " << scale;
+  }
+}
+
+// A hidden tooltip leaves the window as it was, after the HTML viewer's
+// tooltip too: showing that tooltip, a window holding a web view, once
+// marked this window as drawing web content itself, and from then on it no
+// longer redrew what a hidden tooltip uncovered. The fault shows on an X
+// server (the tests test_demo_overlays_on_x*); the offscreen platform's
+// screen is its windows' own buffers.
+TEST_F(TooltipWindow, HiddenTooltipsLeaveTheWindowAsItWas) {
+  if (QGuiApplication::platformName() != QLatin1String("xcb")) GTEST_SKIP() << "the screen is an X server's";
+  // A user hovers once the viewer's page is there (offline, its error page).
+  auto* html = dynamic_cast<tooltipContainerHTML*>(itemOf(w->htmlviewerButton())->Container());
+  ASSERT_NE(html, nullptr);
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return !html->HTMLViewer1()->IsLoading(); }));
+  // Wholly on the screen at every scale factor, where the pointer reaches
+  // and the screen can be read.
+  w->Left(20);
+  w->Top(20);
+  w->raise();
+  ASSERT_TRUE(kestova::test::WaitFor(
+      [&] { return w->windowHandle() && w->windowHandle()->isExposed() && w->mapToGlobal(QPoint(0, 0)) == QPoint(20, 20); },
+      5000));
+  const QImage before = screenpixels::Over(w);
+  ASSERT_FALSE(before.isNull());
+  for (fw::DesktopButton* button : {w->htmlviewerButton(), w->containerButton(), w->multilineButton()}) {
+    const QString caption = button->Caption();
+    const QPoint on = button->mapToGlobal(QPoint(20, 10));
+    Pointer(on.x(), on.y());
+    realinput::Move(button, QPointF(20, 10));
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return showing(button); }, 5000)) << caption.toStdString();
+    // On the screen, over the window, as a user sees it.
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return screenpixels::Apart(screenpixels::Over(w), before) > 0; }, 5000))
+        << caption.toStdString();
+    // Off the button, to the window's left margin, which no tooltip covers.
+    const QPoint off = w->mapToGlobal(QPoint(5, button->Top() + 10));
+    Pointer(off.x(), off.y());
+    realinput::Move(w, QPointF(5, button->Top() + 10));
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return !showing(button); }, 5000)) << caption.toStdString();
+    EXPECT_FALSE(itemOf(button)->Window()->isVisible()) << "hidden, not moved away";
+    kestova::test::WaitFor([&] { return screenpixels::Over(w) == before; }, 3000);
+    EXPECT_EQ(screenpixels::Apart(screenpixels::Over(w), before), 0)
+        << "pixels left after the " << caption.toStdString() << " tooltip";
   }
 }
 
