@@ -22,9 +22,18 @@
 
 namespace editmenu {
 
-enum class Close { SelectAll, Escape };
+// Select All chosen with the pointer, Paste with the keys, or the menu
+// escaped unchosen.
+enum class Close { SelectAll, Paste, Escape };
 
-inline const char* Name(Close how) { return how == Close::SelectAll ? "SelectAll" : "Escape"; }
+inline const char* Name(Close how) {
+  switch (how) {
+    case Close::SelectAll: return "SelectAll";
+    case Close::Paste: return "Paste";
+    case Close::Escape: break;
+  }
+  return "Escape";
+}
 
 // The entry of a standard menu by its plain text: Qt adds mnemonics and a
 // tab with the shortcut ("Select All\tCtrl+A").
@@ -43,8 +52,7 @@ struct Outcome {
 };
 
 // A right press and release at `at` on the widget; the menu that opens is
-// closed as asked (Select All chosen with the pointer). Returns when no
-// pop-up is up any more.
+// closed as asked. Returns when no pop-up is up any more.
 inline Outcome OpenAndClose(QWidget* editor, QPointF at, Close how) {
   Outcome outcome;
   QObject timers;
@@ -54,9 +62,11 @@ inline Outcome OpenAndClose(QWidget* editor, QPointF at, Close how) {
       testmenu::EscapeMenu(menu);
       return;
     }
-    if (QAction* entry = StandardEntry(menu, QStringLiteral("Select All"))) {
+    const bool paste = how == Close::Paste;
+    QAction* entry = StandardEntry(menu, paste ? QStringLiteral("Paste") : QStringLiteral("Select All"));
+    if (entry && entry->isEnabled()) {
       outcome.chosen = true;
-      testmenu::ChooseEntry(menu, entry->text(), testmenu::Choose::Pointer);
+      testmenu::ChooseEntry(menu, entry->text(), paste ? testmenu::Choose::Keys : testmenu::Choose::Pointer);
     } else {
       menu->close();
     }

@@ -1,10 +1,11 @@
 // Every control that lays an editor or a field over itself and ends or hides
 // it when the focus leaves: a right press on the editor opens its own edit
-// menu, which only borrows the keys. After the menu (Select All chosen, or
-// escaped) the edit goes on with what was typed, nothing was committed or
+// menu, which only borrows the keys. After the menu (Select All or Paste
+// chosen, or escaped) the edit goes on with what was typed, nothing was committed or
 // cancelled meanwhile, and the next key lands in it; a click on another
 // control then ends the edit as ever.
 
+#include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/colorpicker/KestovaColorPickerWindow.h"
 #include "controls/fontpicker/KestovaFontPicker.h"
 #include "controls/grid/KestovaGrid.h"
@@ -13,6 +14,7 @@
 #include "controls/tasklist/KestovaTaskList.h"
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "controls/treeview/KestovaTreeView.h"
+#include "foundation/colors/KestovaColors.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopLabel.h"
@@ -25,6 +27,8 @@
 #include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QPointer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -62,6 +66,9 @@ void Type(QWidget* window, const QString& text) {
 
 class EditMenuHosts;
 
+// What Paste puts in: one digit, which every field takes.
+constexpr const char* kPasted = "4";
+
 // One host's edit, begun by the user.
 struct Edit {
   std::function<bool()> open;         // the edit is still on, its editor shown
@@ -96,6 +103,7 @@ class EditMenuHosts : public kestova::test::ControlTest,
     ControlTest::SetUp();
     ASSERT_TRUE(dir_.isValid());
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, dir_.path());
+    QGuiApplication::clipboard()->setText(QString::fromLatin1(kPasted));
   }
   void TearDown() override {
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -259,6 +267,23 @@ Edit ColorField(EditMenuHosts& t, std::string&) {
           [w] { return w->colorLabel(0)->Text(); }};
 }
 
+// The hex field stays shown; its text becomes the colour when the focus
+// leaves, or goes back to the colour's when it is none ("abcd" is none).
+Edit HexField(EditMenuHosts& t, std::string&) {
+  t.Other();
+  t.Open();
+  KestovaColorPickerWindow* w = KestovaColorPickerWindow::Instance();
+  w->Show();
+  QApplication::setActiveWindow(w);
+  kestova::test::WaitFor([w] { return w->isActiveWindow(); }, 3000);
+  fw::DesktopTextField* field = w->fldHex();
+  field->Text(QString());
+  realinput::Click(field, {10, 10});
+  return {[field] { return field->Visible() && field->HasFocus(); },
+          [w] { ClickAt(w->colorLabel(1), {10, 10}); },
+          [w] { return KestovaColors::toHex(w->KestovaColorPicker1()->ColorValue()); }};
+}
+
 // ---- The table ------------------------------------------------------------------------
 
 TEST_P(EditMenuHosts, TheEditGoesOnThroughTheEditorsOwnMenu) {
@@ -278,18 +303,17 @@ TEST_P(EditMenuHosts, TheEditGoesOnThroughTheEditorsOwnMenu) {
   EXPECT_TRUE(menu.shown) << "the editor's own menu opened";
   ASSERT_TRUE(edit.open()) << "the edit is still on";
   EXPECT_EQ(QApplication::focusWidget(), editor);
-  EXPECT_EQ(TextOf(editor), typed) << "nothing typed was lost";
   const bool selectAll = how == editmenu::Close::SelectAll;
-  if (selectAll) {
-    EXPECT_TRUE(menu.chosen);
-    EXPECT_EQ(SelectedOf(editor), typed);
-  }
+  const QString after = how == editmenu::Close::Paste ? typed + QString::fromLatin1(kPasted) : typed;
+  EXPECT_EQ(TextOf(editor), after) << "nothing typed was lost";
+  if (how != editmenu::Close::Escape) EXPECT_TRUE(menu.chosen);
+  if (selectAll) EXPECT_EQ(SelectedOf(editor), typed);
   EXPECT_EQ(log, "") << "nothing committed or cancelled meanwhile";
   EXPECT_EQ(edit.stored(), before);
 
   const QString next = QString::fromLatin1(host.next);
   Type(editor, next);
-  const QString now = selectAll ? next : typed + next;
+  const QString now = selectAll ? next : after + next;
   EXPECT_EQ(TextOf(editor), now) << "the next key landed in the editor";
 
   edit.elsewhere();
@@ -307,8 +331,9 @@ INSTANTIATE_TEST_SUITE_P(
                           HostCase{"PropertyListCell", PropertyCell, "abc", "d", "ValueChange ;", true},
                           HostCase{"TaskListItemEditor", TaskItem, "abc", "d", "", true},
                           HostCase{"FontPickerSearchBox", FontSearch, "abc", "d", "", false},
-                          HostCase{"ColorWindowField", ColorField, "12", "3", "", false}),
-        ::testing::Values(editmenu::Close::SelectAll, editmenu::Close::Escape)),
+                          HostCase{"ColorWindowField", ColorField, "12", "3", "", false},
+                          HostCase{"ColorWindowHexField", HexField, "abc", "d", "", false}),
+        ::testing::Values(editmenu::Close::SelectAll, editmenu::Close::Paste, editmenu::Close::Escape)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + editmenu::Name(std::get<1>(info.param));
     });
