@@ -16,6 +16,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <ostream>
+
 #include "tests/support/Menus.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -34,6 +36,7 @@ inline const char* Name(Close how) {
   }
   return "Escape";
 }
+inline void PrintTo(Close how, std::ostream* os) { *os << Name(how); }
 
 // The entry of a standard menu by its plain text: Qt adds mnemonics and a
 // tab with the shortcut ("Select All\tCtrl+A").

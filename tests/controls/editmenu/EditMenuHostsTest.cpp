@@ -306,8 +306,12 @@ TEST_P(EditMenuHosts, TheEditGoesOnThroughTheEditorsOwnMenu) {
   const bool selectAll = how == editmenu::Close::SelectAll;
   const QString after = how == editmenu::Close::Paste ? typed + QString::fromLatin1(kPasted) : typed;
   EXPECT_EQ(TextOf(editor), after) << "nothing typed was lost";
-  if (how != editmenu::Close::Escape) EXPECT_TRUE(menu.chosen);
-  if (selectAll) EXPECT_EQ(SelectedOf(editor), typed);
+  if (how != editmenu::Close::Escape) {
+    EXPECT_TRUE(menu.chosen);
+  }
+  if (selectAll) {
+    EXPECT_EQ(SelectedOf(editor), typed);
+  }
   EXPECT_EQ(log, "") << "nothing committed or cancelled meanwhile";
   EXPECT_EQ(edit.stored(), before);
 
