@@ -252,13 +252,19 @@ Edit FontSearch(EditMenuHosts& t, std::string&) {
           [picker] { return picker->Value(); }};
 }
 
-Edit ColorField(EditMenuHosts& t, std::string&) {
+// The colour window, shown and active over the test's window.
+KestovaColorPickerWindow* ShowColorWindow(EditMenuHosts& t) {
   t.Other();
   t.Open();
   KestovaColorPickerWindow* w = KestovaColorPickerWindow::Instance();
   w->Show();
   QApplication::setActiveWindow(w);
   kestova::test::WaitFor([w] { return w->isActiveWindow(); }, 3000);
+  return w;
+}
+
+Edit ColorField(EditMenuHosts& t, std::string&) {
+  KestovaColorPickerWindow* w = ShowColorWindow(t);
   // A click on the red value shows its field.
   realinput::Click(w->colorLabel(0), {10, 10});
   fw::DesktopTextField* field = w->colorField(0);
@@ -268,14 +274,10 @@ Edit ColorField(EditMenuHosts& t, std::string&) {
 }
 
 // The hex field stays shown; its text becomes the colour when the focus
-// leaves, or goes back to the colour's when it is none ("abcd" is none).
+// leaves, or goes back to the colour's when it is none (what is typed
+// here never is one).
 Edit HexField(EditMenuHosts& t, std::string&) {
-  t.Other();
-  t.Open();
-  KestovaColorPickerWindow* w = KestovaColorPickerWindow::Instance();
-  w->Show();
-  QApplication::setActiveWindow(w);
-  kestova::test::WaitFor([w] { return w->isActiveWindow(); }, 3000);
+  KestovaColorPickerWindow* w = ShowColorWindow(t);
   fw::DesktopTextField* field = w->fldHex();
   field->Text(QString());
   realinput::Click(field, {10, 10});
