@@ -237,7 +237,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // back when it closes, yet Qt tells it of a focus loss and a gain around
   // the pop-up. With this on, the control raises neither FocusLost nor
   // FocusReceived for that loan; the focus leaving for another control or
-  // with the window is reported as ever. Off by default.
+  // with the window is reported as ever. On by default: a control's own
+  // pop-up (an editor's edit menu, a completion list) is not the user
+  // leaving it, and an owner ending an edit on FocusLost keeps the edit.
   bool KeepsFocusThroughPopUps() const { return keepsFocusThroughPopUps_; }
   void KeepsFocusThroughPopUps(bool on) { keepsFocusThroughPopUps_ = on; }
   // Kept for completeness; the platform draws no separate focus ring.
@@ -470,7 +472,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool lockLeft_ = false, lockTop_ = false, lockRight_ = false, lockBottom_ = false;
   bool allowFocus_ = false, allowTabStop_ = true, allowTabs_ = false, allowFocusRing_ = true;
   bool transparent_ = false;
-  bool keepsFocusThroughPopUps_ = false, focusLent_ = false;
+  bool keepsFocusThroughPopUps_ = true, focusLent_ = false;
   bool opened_ = false, closed_ = false;
   fw::MouseCursor cursor_;
   QWidget* hosted_ = nullptr;

@@ -26,6 +26,7 @@
 #include <QTextEdit>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -686,7 +687,8 @@ INSTANTIATE_TEST_SUITE_P(BothInputsOnWindowAndInContainer, FieldOnCanvas,
 
 class PopUpLoan : public WindowTest {
  protected:
-  void Start(Input kind, bool keeps) {
+  // Nothing for keeps leaves the control's default.
+  void Start(Input kind, std::optional<bool> keeps) {
     DesktopWindow* w = NewWindow();
     input = Make(kind);
     input->Width(150);
@@ -695,7 +697,7 @@ class PopUpLoan : public WindowTest {
     other->Top(100);
     w->AddControl(other);
     ASSERT_TRUE(ShowActive(w));
-    input->KeepsFocusThroughPopUps(keeps);
+    if (keeps) input->KeepsFocusThroughPopUps(*keeps);
     input->SetFocus();
     ASSERT_TRUE(input->HasFocus());
     input->FocusLost = [this] { ++lost; };
@@ -726,7 +728,8 @@ struct LoanCase {
 class PopUpLoanKept : public PopUpLoan, public ::testing::WithParamInterface<LoanCase> {};
 
 TEST_P(PopUpLoanKept, RaisesNoFocusEventAndLeavesTheFocusInPlace) {
-  ASSERT_NO_FATAL_FAILURE(Start(GetParam().input, true));
+  ASSERT_NO_FATAL_FAILURE(Start(GetParam().input, std::nullopt));
+  EXPECT_TRUE(input->KeepsFocusThroughPopUps()) << "the loan is every control's default";
   PopUpAndClose(GetParam().keys);
   EXPECT_EQ(lost, 0);
   EXPECT_EQ(received, 0);
@@ -745,7 +748,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LoanCase{"AreaDownEscape", Input::Area, {Qt::Key_Down, Qt::Key_Escape}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PopUpLoan, ByDefaultTheLoanIsReportedAsALossAndAGain) {
+TEST_F(PopUpLoan, TurnedOffTheLoanIsReportedAsALossAndAGain) {
   ASSERT_NO_FATAL_FAILURE(Start(Input::Field, false));
   PopUpAndClose({Qt::Key_Escape});
   EXPECT_EQ(lost, 1);
