@@ -41,6 +41,7 @@ struct PathCase {
 class ActionBarOverrides : public kestova::test::ControlTest, public ::testing::WithParamInterface<PathCase> {
  protected:
   void SetUp() override {
+    ControlTest::SetUp();
     // Away from the window's corner, so window and control places differ.
     bar = Add<NotingBar>(30, 40, 195, 20);
     for (int i = 0; i < 3; ++i) bar->KestovaActionBar::AddButton(icon());
@@ -53,9 +54,15 @@ class ActionBarOverrides : public kestova::test::ControlTest, public ::testing::
   NotingBar* bar = nullptr;
 };
 
+// The target has no twin at scale 2, so the test takes both scales itself.
 TEST_P(ActionBarOverrides, TheBarsOwnPathCallsTheSubclass) {
-  GetParam().act(*bar);
-  EXPECT_EQ(bar->calls, GetParam().expected);
+  for (double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    kestova::test::EffectiveScale scope(scale);
+    bar->calls.clear();
+    GetParam().act(*bar);
+    EXPECT_EQ(bar->calls, GetParam().expected);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -64,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
         // With the handle on the right (the default) the buttons stand from 0 on, 20 points wide.
         PathCase{"ClickAsksGetButton", [](NotingBar& b) { realinput::Click(&b, {30, 10}); },
                  {"GetButton 1", "ButtonClick 1 replaced"}},
-        PathCase{"InsertPastTheEndAppendsThroughAddButton", [](NotingBar& b) { b.InsertButton(3, icon()); },
+        PathCase{"InsertPastTheEndAppendsThroughAddButton", [](NotingBar& b) { b.InsertButton(b.ButtonCount(), icon()); },
                  {"AddButton"}},
         PathCase{"InsertInsideStaysInTheList", [](NotingBar& b) { b.InsertButton(1, icon()); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });

@@ -44,6 +44,7 @@ struct PathCase {
 class DiffViewerOverrides : public kestova::test::ControlTest, public ::testing::WithParamInterface<PathCase> {
  protected:
   void SetUp() override {
+    ControlTest::SetUp();
     // Placed away from the window's corner, so window and control places differ.
     viewer = Add<NotingViewer>(30, 20, 400, 300);
     viewer->AllowFocus(true);
@@ -56,7 +57,10 @@ class DiffViewerOverrides : public kestova::test::ControlTest, public ::testing:
     viewer->SelectLine(2, false);
     viewer->calls.clear();
   }
-  void TearDown() override { fw::DesktopMenuItem::SetPopUpHook(nullptr); }
+  void TearDown() override {
+    fw::DesktopMenuItem::SetPopUpHook(nullptr);
+    ControlTest::TearDown();
+  }
 
   NotingViewer* viewer = nullptr;
 };
