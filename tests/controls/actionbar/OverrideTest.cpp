@@ -71,7 +71,8 @@ INSTANTIATE_TEST_SUITE_P(
         // With the handle on the right (the default) the buttons stand from 0 on, 20 points wide.
         PathCase{"ClickAsksGetButton", [](NotingBar& b) { realinput::Click(&b, {30, 10}); },
                  {"GetButton 1", "ButtonClick 1 replaced"}},
-        PathCase{"InsertPastTheEndAppendsThroughAddButton", [](NotingBar& b) { b.InsertButton(b.ButtonCount(), icon()); },
+        PathCase{"InsertPastTheEndAppendsThroughAddButton",
+                 [](NotingBar& b) { b.InsertButton(b.ButtonCount(), icon()); },
                  {"AddButton"}},
         PathCase{"InsertInsideStaysInTheList", [](NotingBar& b) { b.InsertButton(1, icon()); }, {}}),
     [](const auto& info) { return std::string(info.param.name); });
