@@ -312,12 +312,12 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // The font key of a name: lower case, only a-z, 0-9 and "_" kept.
   static QString SanitizeFont(const QString& name);
   // Toolbar changes after the page is built (buffered before it is ready).
-  void ToolbarItemVisible(const std::vector<ToolbarItems>& items, bool value);
-  void ToolbarItemVisible_Custom(const QString& name, bool visible);
+  virtual void ToolbarItemVisible(const std::vector<ToolbarItems>& items, bool value);
+  virtual void ToolbarItemVisible_Custom(const QString& name, bool visible);
   // Nothing for a blank name or content; the content is mark-up.
-  void ToolbarAddButton(const QString& name, const QString& content, const QString& tooltip);
-  void ToolbarRemoveButton(const QString& name);
-  void ToolbarTooltip(ToolbarItems item, const QString& tooltip);
+  virtual void ToolbarAddButton(const QString& name, const QString& content, const QString& tooltip);
+  virtual void ToolbarRemoveButton(const QString& name);
+  virtual void ToolbarTooltip(ToolbarItems item, const QString& tooltip);
 
  protected:
   // ---- The base's hooks ---------------------------------------------------------------
