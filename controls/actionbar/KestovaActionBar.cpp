@@ -52,8 +52,10 @@ void KestovaActionBar::AddButton(fw::Ref<fw::Picture> picture) {
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
+// The list's own size bounds every index here, not a ButtonCount a subclass
+// may have replaced.
 fw::Ref<fw::Picture> KestovaActionBar::GetButton(int64_t index) const {
-  if (index < 0 || index >= ButtonCount()) return nullptr;
+  if (index < 0 || index >= int64_t(buttons_.size())) return nullptr;
   return buttons_[size_t(index)];
 }
 
@@ -63,7 +65,7 @@ void KestovaActionBar::RemoveAll() {
 }
 
 void KestovaActionBar::RemoveButton(int64_t index) {
-  if (index < 0 || index >= ButtonCount()) return;
+  if (index < 0 || index >= int64_t(buttons_.size())) return;
   buttons_.erase(buttons_.begin() + index);
   // The rectangles follow the list at once, so no hit can name a button
   // that is gone.
@@ -71,7 +73,7 @@ void KestovaActionBar::RemoveButton(int64_t index) {
 }
 
 void KestovaActionBar::InsertButton(int64_t index, fw::Ref<fw::Picture> picture) {
-  if (index > ButtonCount() - 1) return AddButton(std::move(picture));
+  if (index > int64_t(buttons_.size()) - 1) return AddButton(std::move(picture));
   buttons_.insert(buttons_.begin() + std::max<int64_t>(index, 0), std::move(picture));
   invalidate(KestovaSuite::Dirty::Layout);
 }
@@ -340,7 +342,7 @@ void KestovaActionBar::onMouseMove(double x, double) {
   const int64_t index = ButtonIndexFromX(x);
   const int64_t old = buttonHover_;
   setProperty(buttonHover_, index, KestovaSuite::Dirty::Picture);
-  if (index >= 0 && index != old && index < ButtonCount()) ButtonHover(index, buttons_[size_t(index)]);
+  if (index >= 0 && index != old && index < int64_t(buttons_.size())) ButtonHover(index, buttons_[size_t(index)]);
 }
 
 void KestovaActionBar::onMouseExit() {

@@ -83,14 +83,16 @@ class KestovaActionBar : public KestovaSuite::BaseCanvas {
 
   // ---- Buttons ----------------------------------------------------------------------
   // The pictures are shared with the caller, never copied. A Nil picture is
-  // a button without an icon.
-  void AddButton(fw::Ref<fw::Picture> picture);
-  int64_t ButtonCount() const { return int64_t(buttons_.size()); }
+  // a button without an icon. A subclass may replace these five: the bar's
+  // own click asks GetButton for the picture it passes, and InsertButton
+  // past the end appends through AddButton.
+  virtual void AddButton(fw::Ref<fw::Picture> picture);
+  virtual int64_t ButtonCount() const { return int64_t(buttons_.size()); }
   // Nil outside 0 .. ButtonCount - 1.
-  fw::Ref<fw::Picture> GetButton(int64_t index) const;
-  void RemoveAll();
+  virtual fw::Ref<fw::Picture> GetButton(int64_t index) const;
+  virtual void RemoveAll();
   // Does nothing outside 0 .. ButtonCount - 1.
-  void RemoveButton(int64_t index);
+  virtual void RemoveButton(int64_t index);
   // A negative index counts as 0; one past the last button appends.
   void InsertButton(int64_t index, fw::Ref<fw::Picture> picture);
 

@@ -58,7 +58,7 @@ void sliderCheckerboard(fw::Graphics& g, int W, int H, double scale) {
 
 }  // namespace
 
-fw::Ref<fw::Picture> KestovaGradientSlider::compose() const {
+fw::Ref<fw::Picture> KestovaGradientSlider::Repaint() const {
   const double scale = ScaleFactor();
   const int W = fw::TruncToInt(Width() * scale);
   const int H = fw::TruncToInt(Height() * scale);
@@ -90,7 +90,7 @@ fw::Ref<fw::Picture> KestovaGradientSlider::compose() const {
 }
 
 void KestovaGradientSlider::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const fw::Ref<fw::Picture>& buffer = picture_.Make(*this, [&] { return compose(); });
+  const fw::Ref<fw::Picture>& buffer = picture_.Make(*this, [&] { return Repaint(); });
   if (buffer) picture_.Draw(g);
 }
 

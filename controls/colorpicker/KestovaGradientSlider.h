@@ -47,6 +47,11 @@ class KestovaGradientSlider : public KestovaSuite::BaseCanvas {
   // trunc(255.5 / width * x) with x clamped to 0..width; 0 for no width.
   static int64_t ValueFromX(double x, int width);
 
+  // The slider's whole look at the current size and scale: checkerboard,
+  // gradient, thumb and outlines. Paint shows what this returns, so a
+  // subclass's version takes its place.
+  virtual fw::Ref<fw::Picture> Repaint() const;
+
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
@@ -54,7 +59,6 @@ class KestovaGradientSlider : public KestovaSuite::BaseCanvas {
   void onMouseUp(double x, double y) override;
 
  private:
-  fw::Ref<fw::Picture> compose() const;
   double clampX(double x) const;
 
   fw::Color colorLeft_;

@@ -291,11 +291,11 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
             break;
           case SelectionTypes::Range:
             if (!lastDateClick_) {
-              list.clear();
+              DeselectAll();
               list.push_back(sel);
               lastDateClick_ = sel;
             } else if (DateEqual(lastDateClick_, sel)) {
-              list.clear();
+              DeselectAll();
               lastDateClick_ = nullptr;
             } else {
               list.push_back(sel);

@@ -151,26 +151,26 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
 
   // ---- Methods -------------------------------------------------------------------
   // Removes the first selected entry on the date's day; Nil does nothing.
-  void Deselect(const fw::Ref<fw::DateTime>& date);
+  virtual void Deselect(const fw::Ref<fw::DateTime>& date);
   // Empties the selection list in place (lists obtained from Values too).
-  void DeselectAll();
+  virtual void DeselectAll();
   // Step ViewDate by a calendar month or year; NilObjectException without one.
-  void NextMonth();
-  void NextYear();
-  void PreviousMonth();
-  void PreviousYear();
+  virtual void NextMonth();
+  virtual void NextYear();
+  virtual void PreviousMonth();
+  virtual void PreviousYear();
   // Appends the date itself unless its day is selected already; Nil does nothing.
-  void SelectValue(const fw::Ref<fw::DateTime>& date);
+  virtual void SelectValue(const fw::Ref<fw::DateTime>& date);
   // Gives the selection (or, with none, ViewDate) this hour and minute;
   // Nil does nothing. No event.
-  void SetTime(const fw::Ref<fw::DateTime>& value);
+  virtual void SetTime(const fw::Ref<fw::DateTime>& value);
   // The same from an hour 0-23 and a minute 0-59; InvalidArgumentException
   // outside them, with nothing changed.
-  void SetTime(int64_t hour, int64_t minute);
+  virtual void SetTime(int64_t hour, int64_t minute);
   // ViewType = view, then ViewDate = date; Nil does nothing.
-  void ShowDate(const fw::Ref<fw::DateTime>& date, ViewTypes view);
+  virtual void ShowDate(const fw::Ref<fw::DateTime>& date, ViewTypes view);
   // The selection list itself: a caller that changes it changes the selection.
-  const std::shared_ptr<DateList>& Values() const { return selectedDates_; }
+  virtual const std::shared_ptr<DateList>& Values() const { return selectedDates_; }
 
  protected:
   // ---- Calendar helpers (protected for tests) ------------------------------------

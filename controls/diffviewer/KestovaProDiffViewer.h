@@ -118,20 +118,22 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   void TextMoveColor(ColorRef v) { setColor(textMoveColor_, std::move(v)); }
 
   // ---- Methods -------------------------------------------------------------------
+  // A subclass may replace these; the viewer's keys and its contextual menu
+  // call them through the class, so the replacement serves those paths too.
   // Writes the selected lines to the clipboard, in display order, each with
   // its marker; nothing selected leaves the clipboard alone.
-  void Copy();
+  virtual void Copy();
   // Prints the listing through the print dialog (Nil: default settings);
   // nothing without a result.
-  void Print(const fw::Ref<fw::PrinterSetup>& setup);
+  virtual void Print(const fw::Ref<fw::PrinterSetup>& setup);
   // Writes the listing as a PDF file; nothing for Nil or without a result.
-  void PrintToPDF(const fw::Ref<fw::FolderItem>& file);
+  virtual void PrintToPDF(const fw::Ref<fw::FolderItem>& file);
   // Scrolls the display line at the position fully into view; animated
   // over 0.25 s when it moves three lines or more.
-  void ScrollTo(int64_t position, bool animated);
-  void SelectAll();
+  virtual void ScrollTo(int64_t position, bool animated);
+  virtual void SelectAll();
   // Positions outside the display are ignored; the caller repaints.
-  void SelectLine(int64_t position, bool extend);
+  virtual void SelectLine(int64_t position, bool extend);
 
   // ---- State, for tests and the demonstration --------------------------------------
   const std::vector<DiffRangeRef>& diffs() const { return diffs_; }

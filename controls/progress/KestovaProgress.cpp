@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 KestovaProgress::KestovaProgress() {
   // A display only: every input event stays here (keys and the wheel answer
@@ -53,7 +54,8 @@ void KestovaProgress::MinimumValue(int64_t v) {
 QString KestovaProgress::StyleName(int64_t index) const {
   static const char* const names[] = {"Win 9x Flat", "Win 9x 3D", "Win XP", "Mac OSX",
                                       "KDE",         "WinVista",  "GelCore"};
-  if (index < 0 || index >= StyleCount()) return QString();
+  // Bounded by the table itself: a subclass may count more looks.
+  if (index < 0 || index >= int64_t(std::size(names))) return QString();
   return QString::fromLatin1(names[index]);
 }
 

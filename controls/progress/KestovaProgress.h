@@ -95,8 +95,8 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
 
   // The number of named looks (0 to StyleCount() - 1) and their names; any
   // other index gives the empty text.
-  int64_t StyleCount() const { return 7; }
-  QString StyleName(int64_t index) const;
+  virtual int64_t StyleCount() const { return 7; }
+  virtual QString StyleName(int64_t index) const;
 
   // ---- Drawing helpers, public for the painters' tests ------------------------------
   // Each channel less (Darken) or more (Lighten) by the amount, opaque; the

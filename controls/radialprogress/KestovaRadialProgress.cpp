@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <limits>
 
 namespace {
@@ -71,7 +72,8 @@ void KestovaRadialProgress::Value(int64_t v) {
 QString KestovaRadialProgress::StyleName(int64_t index) const {
   static const char* const names[] = {"Graphite", "Simple",   "EarthTonesGround", "EarthTonesSky", "Chrome",
                                       "HighTech", "Ring", "SegmentedRing",    "DarkGlow"};
-  if (index < 0 || index >= StyleCount()) return QString();
+  // Bounded by the table itself: a subclass may count more looks.
+  if (index < 0 || index >= int64_t(std::size(names))) return QString();
   return QString::fromLatin1(names[index]);
 }
 

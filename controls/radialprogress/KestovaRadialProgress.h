@@ -81,8 +81,8 @@ class KestovaRadialProgress : public KestovaSuite::BaseCanvas {
   void ValueColor(fw::Color c) { set(valueColor_, c); }
 
   // The number of looks and their names; any other index gives the empty text.
-  int64_t StyleCount() const { return 9; }
-  QString StyleName(int64_t index) const;
+  virtual int64_t StyleCount() const { return 9; }
+  virtual QString StyleName(int64_t index) const;
 
   // ---- Drawing, public for the painters' tests and benchmarks -------------------------
   // The buffer of the last paint (Nil before the first).

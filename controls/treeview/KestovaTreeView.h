@@ -301,14 +301,14 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
 
   // ---- Columns -------------------------------------------------------------------------
   // The computed width of a column (points); 0 outside the computed columns.
-  int64_t ColumnWidth(int64_t index) const;
+  virtual int64_t ColumnWidth(int64_t index) const;
   // Sets one computed width (not clamped) and repaints, also while locked;
   // outside the computed columns nothing happens. The next assignment of
   // ColumnCount or ColumnWidths recomputes it from the text.
-  void ColumnWidth(int64_t index, int64_t value);
+  virtual void ColumnWidth(int64_t index, int64_t value);
   // The column under x (points), horizontal scrolling applied: a column owns
   // its right edge, not its left; 0 when none does.
-  int64_t GetColumnFromX(int64_t x) const;
+  virtual int64_t GetColumnFromX(int64_t x) const;
 
   // ---- Hit tests (the row geometry of the layout) ---------------------------------
   // The row whose Bounds hold the point (edges included; a point on the
@@ -353,13 +353,13 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // ---- In-place editing ------------------------------------------------------------
   // Opens the editor on the node of the current row; none: nothing. Does
   // not ask CanEdit.
-  void EditCurrentNode();
+  virtual void EditCurrentNode();
   // Lays the editor over the node's text cell (PartBounds Text, in its row
   // of the layout; kept where it was for a node never laid out), fills it with the node's text, selected,
   // gives it the focus and raises NodeEditBegin. Neither CanEdit nor Enabled
   // is asked; Nil, or no editor: nothing. An open edit moves to the node
   // without ending.
-  void EditNode(const NodeRef& node);
+  virtual void EditNode(const NodeRef& node);
 
   // ---- Iteration over the root nodes (one cursor) ---------------------------------
   KestovaTreeView& Iterator() { return *this; }

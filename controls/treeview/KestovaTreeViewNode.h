@@ -117,17 +117,17 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   void Parent(const NodeRef& parent);
 
   // ---- Column texts (the text at k belongs to the control's column k + 1) --------
-  void AddColumn(const QString& text);
+  virtual void AddColumn(const QString& text);
   // "" outside 0 .. ColumnCount - 1.
-  QString Column(int64_t index) const;
-  int64_t ColumnCount() const { return columns_.size(); }
+  virtual QString Column(int64_t index) const;
+  virtual int64_t ColumnCount() const { return columns_.size(); }
   // An index past the last text becomes the last index (the new text lands
   // before the current last one), then a negative one 0.
-  void InsertColumn(int64_t index, const QString& text);
+  virtual void InsertColumn(int64_t index, const QString& text);
   // Outside 0 .. ColumnCount - 1: nothing changes and nothing is reported.
-  void RemoveColumn(int64_t index);
+  virtual void RemoveColumn(int64_t index);
   // Reports also when there were none.
-  void RemoveAllColumns();
+  virtual void RemoveAllColumns();
 
   // ---- JSON ----------------------------------------------------------------------
   // The node and its subtree as one object: "canCheck", "canEdit",
@@ -135,7 +135,7 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   // "expanded", "helpTag", "notificationCount", "text", "columns",
   // "children", then "icon" and "tag" only with a callback and a non-Nil
   // value (the callback runs after the node's children are written).
-  fw::Ref<fw::JSONItem> ToJSON(const KestovaTreeViewToJSONCallback& callback) const;
+  virtual fw::Ref<fw::JSONItem> ToJSON(const KestovaTreeViewToJSONCallback& callback) const;
 
   // ---- Iteration over the children (one cursor per node) -------------------------
   KestovaTreeViewNode& Iterator() { return *this; }
@@ -162,7 +162,7 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   fw::WeakRef<KestovaUpdateInterface> observer_;
   // Gives every descendant the node's own observer_ (Nil included), breadth
   // first; the node itself, Parent links and pictures are not touched.
-  void updateObserver();
+  virtual void updateObserver();
   // The picture of the whole row; Nil: draw the row again at the next paint.
   fw::Ref<fw::Picture> image;
   // What the row picture was drawn for besides the node's own values: its

@@ -137,7 +137,7 @@ void windowSimpleEditor::kwhMainToolbarImageClick(KestovaSimpleEditor* sender) {
   if (!dialog->Prompt(address, alt, width, height)) return;
   if (width <= 0) width = -1;
   if (height <= 0) height = -1;
-  if (!KestovaSimpleEditor::IsURL(address)) return;
+  if (!sender->IsURL(address)) return;
   sender->InsertImage(address, alt, -1, width, height, false);
 }
 

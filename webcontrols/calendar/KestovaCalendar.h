@@ -158,10 +158,10 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // A disabled date is greyed, its clicks ignored and selections touching
   // it refused; a date disabled twice is listed twice. EnableDay removes
   // every entry of that date. Nil does nothing.
-  void DisableDay(const fw::Ref<fw::DateTime>& date);
-  void EnableDay(const fw::Ref<fw::DateTime>& date);
+  virtual void DisableDay(const fw::Ref<fw::DateTime>& date);
+  virtual void EnableDay(const fw::Ref<fw::DateTime>& date);
   // Weekdays (0 Sunday to 6 Saturday) hidden in every view; not range-checked.
-  void HideDaysOfWeek(const std::vector<int64_t>& days);
+  virtual void HideDaysOfWeek(const std::vector<int64_t>& days);
   template <typename... Days>
   void HideDaysOfWeek(Days... days) {
     HideDaysOfWeek(std::vector<int64_t>{int64_t(days)...});
@@ -173,21 +173,21 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // A repeating event becomes one page source of its occurrences, computed
   // in the page; one with RepeatPeriod below 1 or a frequency outside
   // Yearly..Daily is shown as a one-off. Nil does nothing.
-  void AddEvent(const EventRef& event);
+  virtual void AddEvent(const EventRef& event);
   // Sends the event's current values to the page; while LockUpdate is True
   // the event is noted and sent when the lock is cleared. Nil does nothing.
-  void UpdateEvent(const EventRef& event);
+  virtual void UpdateEvent(const EventRef& event);
   // Takes the event out of the page (also when it is not listed) and its
   // first entry out of Events; once no entry holds it, the event no longer
   // reports to the calendar. NilObjectException for Nil.
-  void RemoveEvent(const EventRef& event);
+  virtual void RemoveEvent(const EventRef& event);
   // RemoveEvent of the entry at index; an index outside Events does nothing.
-  void RemoveEventAt(int64_t index);
+  virtual void RemoveEventAt(int64_t index);
   // Empties the page of events and sources alike; Events and the links stay.
-  void RemoveAllEvents();
-  void RerenderEvents();
+  virtual void RemoveAllEvents();
+  virtual void RerenderEvents();
   // The entry at index, Nil outside Events.
-  EventRef EventAt(int64_t index) const;
+  virtual EventRef EventAt(int64_t index) const;
   // True holds updates and per-event renders back; each False sends the
   // events changed meanwhile and renders again.
   bool LockUpdate() const { return lockUpdate_; }
@@ -196,37 +196,37 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // Starts dragging the event in from outside: it gets a fresh identifier,
   // the page a one-pixel element carrying it, and a drag starts from the
   // calendar. A drop on a day ("externalDrop") adds it. Nil does nothing.
-  void BeginExternalDrag(const EventRef& event);
+  virtual void BeginExternalDrag(const EventRef& event);
 
   // ---- Navigation, views and outside sources ------------------------------------------------
-  void AddViewButton(Views view);
+  virtual void AddViewButton(Views view);
   // An index outside viewButtons_ does nothing.
-  void RemoveViewButton(int64_t index);
-  void RemoveAllViewButtons();
+  virtual void RemoveViewButton(int64_t index);
+  virtual void RemoveAllViewButtons();
   // Month for an index outside viewButtons_.
-  Views ViewButton(int64_t index) const;
-  int64_t LastViewButtonIndex() const { return int64_t(viewButtons_.size()) - 1; }
+  virtual Views ViewButton(int64_t index) const;
+  virtual int64_t LastViewButtonIndex() const { return int64_t(viewButtons_.size()) - 1; }
   // One period (or year) forward or back, or to today's period; the page
   // reports the new range through ViewChanged.
-  void MoveNext();
-  void MovePrev();
-  void MoveNextYear();
-  void MovePrevYear();
-  void MoveToToday();
-  void MoveToDate(const fw::Ref<fw::DateTime>& date);
+  virtual void MoveNext();
+  virtual void MovePrev();
+  virtual void MoveNextYear();
+  virtual void MovePrevYear();
+  virtual void MoveToToday();
+  virtual void MoveToDate(const fw::Ref<fw::DateTime>& date);
   // Scrolls the time grid to the half-hour row of the time of day; Nil does nothing.
-  void ScrollTo(const fw::Ref<fw::DateTime>& date);
-  void ScrollTo(const EventRef& event);
+  virtual void ScrollTo(const fw::Ref<fw::DateTime>& date);
+  virtual void ScrollTo(const EventRef& event);
   // A Nil end selects from the start alone.
-  void SelectDates(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end);
-  void DeselectAll();
+  virtual void SelectDates(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end);
+  virtual void DeselectAll();
   // A public Google calendar as an event source of the page. The key goes
   // into the page script only; the calendar keeps no copy. An empty
   // identifier does nothing; the same identifier may be added twice.
-  void AddExternalSource(const QString& id, const QString& key, fw::Color background, fw::Color border, fw::Color text);
+  virtual void AddExternalSource(const QString& id, const QString& key, fw::Color background, fw::Color border, fw::Color text);
   // Removes the first entry equal to id (any letter case) and its source in the page.
-  void RemoveExternalSource(const QString& id);
-  void RefetchEvents();
+  virtual void RemoveExternalSource(const QString& id);
+  virtual void RefetchEvents();
 
   // ---- iCalendar -----------------------------------------------------------------------------
   // The events as iCalendar text in the calendar's own form: date-times as
@@ -235,19 +235,19 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // (X-ZQMV-) for colours and permissions. Text values are escaped as
   // RFC 5545 asks. Programs that insist on the standard's compact dates may
   // reject the text.
-  QString ICSExport(const QString& uidSuffix) const;
+  virtual QString ICSExport(const QString& uidSuffix) const;
   // Adds every VEVENT of the text through AddEvent (nothing held is
   // replaced). Reads folded lines, escaped text, the own date form and the
   // standard ones ("20240105T093000", "...Z" as UTC, "20240517" or
   // VALUE=DATE as an all-day date, TZID through the zone database).
   // InvalidArgumentException for a date that does not exist; events closed
   // before it stay.
-  void ICSImport(const QString& text);
+  virtual void ICSImport(const QString& text);
 
   // ---- Theme ----------------------------------------------------------------------------
   // Replaces the jQuery UI sheet by a link to the sheet at address; "" puts
   // the built-in sheet back. The address is not kept.
-  void LoadTheme(const QString& address);
+  virtual void LoadTheme(const QString& address);
 
   // ---- Iteration ------------------------------------------------------------------------
   // The events' iterator: it walks the calendar's one cursor.
@@ -270,7 +270,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   }
   KestovaSelfIterator<EventIterator, EventRef> end() { return {}; }
   // The index of the last event, -1 when there is none.
-  int64_t LastIndex() const { return int64_t(events_.size()) - 1; }
+  virtual int64_t LastIndex() const { return int64_t(events_.size()) - 1; }
 
   // ---- Locale codes the page reported ---------------------------------------------------
   QStringList Languages;

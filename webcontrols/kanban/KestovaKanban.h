@@ -233,7 +233,11 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
 
   // ---- Shared helpers -----------------------------------------------------------------------
   // The Bootstrap colour word of 1-9 ("primary" ... "link"); empty otherwise.
-  static QString indicatorToClass(Indicators value);
+  // Every page builder and update script asks the board for it, so a
+  // subclass's words reach the page.
+  virtual QString indicatorToClass(Indicators value) const;
+  // prefix + indicatorToClass(value).
+  QString indicatorClass(const char* prefix, Indicators value) const;
   // Twelfths of the row covering percent: Ceiling(0.12 x percent).
   static int64_t getColumnsWidth(int64_t percent);
 

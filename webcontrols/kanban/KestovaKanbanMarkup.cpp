@@ -79,10 +79,6 @@ const char* const kClickInEditable =
     "var t = $(e.target); if (t.hasClass('form-control') || t.closest('.kestovaKanbanCanEdit').length > 0) { "
     "return; } ";
 
-QString withWord(const char* prefix, KestovaKanban::Indicators value) {
-  return QString::fromLatin1(prefix) + KestovaKanban::indicatorToClass(value);
-}
-
 // A picture wins over an address; a picture that gives no PNG shows nothing.
 QString pictureSource(const fw::Ref<fw::Picture>& picture, const QString& address) {
   if (!picture) return address;
@@ -142,7 +138,7 @@ QString KestovaKanban::listItemToString(const ListItemRef& listItem) {
   if (!listItem->Enabled()) lines << QStringLiteral("newListItem.addClass('disabled');");
   if (listItem->CanPress()) lines << QStringLiteral("newListItem.addClass('list-group-item-action');");
   if (listItem->Indicator() != Indicators::None)
-    lines << QStringLiteral("newListItem.addClass('") + withWord("list-group-item-", listItem->Indicator()) +
+    lines << QStringLiteral("newListItem.addClass('") + indicatorClass("list-group-item-", listItem->Indicator()) +
                  QStringLiteral("');");
   if (listItem->CanEdit()) lines << QStringLiteral("newListItem.addClass('kestovaKanbanCanEdit');");
   lines << editHandlers(
@@ -201,7 +197,7 @@ QString KestovaKanban::getItemButtonClasses(const ItemRef& card) {
   if (card->IndicatorButton() == Indicators::None) return classes + QStringLiteral("primary");
   classes += indicatorToClass(card->IndicatorButton());
   if (card->IndicatorButtonCaption() != Indicators::None)
-    classes += QLatin1Char(' ') + withWord("text-", card->IndicatorButtonCaption());
+    classes += QLatin1Char(' ') + indicatorClass("text-", card->IndicatorButtonCaption());
   return classes;
 }
 
@@ -213,11 +209,11 @@ QString KestovaKanban::itemToString(const ItemRef& card) {
   const auto display = [](bool shown) { return shown ? QStringLiteral("''") : QStringLiteral("'none'"); };
   QStringList s;
   QString cardClasses = QStringLiteral("kestovakanbanitem card mb-3");
-  if (card->Indicator() != Indicators::None) cardClasses += QLatin1Char(' ') + withWord("bg-", card->Indicator());
+  if (card->Indicator() != Indicators::None) cardClasses += QLatin1Char(' ') + indicatorClass("bg-", card->Indicator());
   s << QStringLiteral("var newCard = $('<div />').addClass('") + cardClasses + QStringLiteral("').prop('id', '") + id +
            QStringLiteral("');");
   if (card->IndicatorBorder() != Indicators::None)
-    s << QStringLiteral("newCard.addClass('") + withWord("border-", card->IndicatorBorder()) + QStringLiteral("');");
+    s << QStringLiteral("newCard.addClass('") + indicatorClass("border-", card->IndicatorBorder()) + QStringLiteral("');");
   if (!card->CanDrag()) s << QStringLiteral("newCard.attr('data-canmove', 'false');");
   // The card drag rules keep such a card in its own card area.
   if (!card->CanLeaveColumn()) s << QStringLiteral("newCard.attr('data-canleaveparent', 'false');");
@@ -245,8 +241,8 @@ QString KestovaKanban::itemToString(const ItemRef& card) {
                      "el.css('width', '85%'); el.css('margin-bottom', '20px');",
                      "el.css('width', ''); el.css('margin-bottom', '');"});
   if (card->IndicatorTitle() != Indicators::None)
-    s << QStringLiteral("newCardTitle.addClass('") + withWord("text-", card->IndicatorTitle()) + QStringLiteral("');");
-  s << QStringLiteral("var newCardContent = $('<p />').addClass('") + withWord("text-", card->IndicatorContent()) +
+    s << QStringLiteral("newCardTitle.addClass('") + indicatorClass("text-", card->IndicatorTitle()) + QStringLiteral("');");
+  s << QStringLiteral("var newCardContent = $('<p />').addClass('") + indicatorClass("text-", card->IndicatorContent()) +
            QStringLiteral("').html(") + markupOf(card->Content()) + QStringLiteral(").appendTo(newCardBody);");
   if (card->CanEditContent()) s << QStringLiteral("newCardContent.addClass('kestovaKanbanCanEdit');");
   s << editHandlers(
@@ -293,7 +289,7 @@ QString KestovaKanban::getColButtonClasses(const ColumnRef& column) {
   if (column->ButtonOutline()) button += QStringLiteral("outline-");
   if (column->IndicatorButton() == Indicators::None) return button + QStringLiteral("primary");
   return button + indicatorToClass(column->IndicatorButton()) + QLatin1Char(' ') +
-         withWord("text-", column->IndicatorButtonCaption());
+         indicatorClass("text-", column->IndicatorButtonCaption());
 }
 
 QString KestovaKanban::columnToString(const ColumnRef& column) {
@@ -326,14 +322,14 @@ QString KestovaKanban::columnToString(const ColumnRef& column) {
            QStringLiteral("triggerServerEvent('columnClick', ['") + id + QStringLiteral("']); });");
   s << QStringLiteral("var newColumnCard = $('<div />').addClass('card').appendTo(newColumn);");
   if (column->IndicatorBorder() != Indicators::None)
-    s << QStringLiteral("newColumnCard.addClass('") + withWord("border-", column->IndicatorBorder()) +
+    s << QStringLiteral("newColumnCard.addClass('") + indicatorClass("border-", column->IndicatorBorder()) +
              QStringLiteral("');");
   if (column->BorderSize() >= 0)
     s << QStringLiteral("newColumnCard.css('border-width', '") + QString::number(column->BorderSize()) +
              QStringLiteral("px');");
   s << QStringLiteral("var newColumnHeader = $('<div />').addClass('card-header');");
   if (column->IndicatorHeader() != Indicators::None)
-    s << QStringLiteral("newColumnHeader.addClass('") + withWord("bg-", column->IndicatorHeader()) +
+    s << QStringLiteral("newColumnHeader.addClass('") + indicatorClass("bg-", column->IndicatorHeader()) +
              QStringLiteral("');");
   s << QStringLiteral("newColumnHeader.appendTo(newColumnCard);");
   s << QStringLiteral(
@@ -364,7 +360,7 @@ QString KestovaKanban::columnToString(const ColumnRef& column) {
   if (!showsHandle(column->CanDrag())) s << QStringLiteral("dragHandle.addClass('d-none');");
   QString titleClasses = QStringLiteral("card-title");
   if (column->IndicatorTitle() != Indicators::None)
-    titleClasses += QLatin1Char(' ') + withWord("text-", column->IndicatorTitle());
+    titleClasses += QLatin1Char(' ') + indicatorClass("text-", column->IndicatorTitle());
   s << QStringLiteral("var newColumnTitle = $('<h5 />').addClass('") + titleClasses + QStringLiteral("').html(") +
            markupOf(column->Title()) + QStringLiteral(").appendTo(newColumnHeader);");
   if (column->CanEditTitle()) s << QStringLiteral("newColumnTitle.addClass('kestovaKanbanCanEdit');");
@@ -373,14 +369,14 @@ QString KestovaKanban::columnToString(const ColumnRef& column) {
                      "el.css('width', ''); el.css('margin-bottom', '');"});
   const QString subtitleClass = column->IndicatorSubtitle() == Indicators::None
                                     ? QStringLiteral("text-muted")
-                                    : withWord("text-", column->IndicatorSubtitle());
+                                    : indicatorClass("text-", column->IndicatorSubtitle());
   s << QStringLiteral("var newColumnSubtitle = $('<h6 />').addClass('card-subtitle ") + subtitleClass +
            QStringLiteral("').html(") + markupOf(column->Subtitle()) + QStringLiteral(").appendTo(newColumnHeader);");
   if (column->CanEditSubtitle()) s << QStringLiteral("newColumnSubtitle.addClass('kestovaKanbanCanEdit');");
   s << editHandlers(
       {"newColumnSubtitle", "columnSubtitleChange", id, false, "el.addClass('kestovaKanbanCanEdit');", ""});
   QString bodyClasses = QStringLiteral("card-body p-3");
-  if (column->Indicator() != Indicators::None) bodyClasses += QLatin1Char(' ') + withWord("bg-", column->Indicator());
+  if (column->Indicator() != Indicators::None) bodyClasses += QLatin1Char(' ') + indicatorClass("bg-", column->Indicator());
   s << QStringLiteral("var newColumnBody = $('<div />').addClass('") + bodyClasses +
            QStringLiteral("').appendTo(newColumnCard);");
   s << QStringLiteral(

@@ -264,9 +264,13 @@ void KestovaKanban::ColumnsWidthExtraLarge(int64_t percent) {
 // 5. Contextual colours
 // ---------------------------------------------------------------------------
 
-QString KestovaKanban::indicatorToClass(Indicators value) {
+QString KestovaKanban::indicatorToClass(Indicators value) const {
   static const char* const names[] = {"primary", "secondary", "success", "danger", "warning",
                                       "info",    "light",     "dark",    "link"};
   const auto n = int64_t(value);
   return n >= 1 && n <= 9 ? QString::fromLatin1(names[n - 1]) : QString();
+}
+
+QString KestovaKanban::indicatorClass(const char* prefix, Indicators value) const {
+  return QString::fromLatin1(prefix) + indicatorToClass(value);
 }

@@ -50,10 +50,6 @@ QString swapClass(const QString& removed, const QString& added) {
   return QStringLiteral(".removeClass('") + removed + QStringLiteral("').addClass('") + added + QStringLiteral("')");
 }
 
-QString colourClass(const char* prefix, KestovaKanban::Indicators value) {
-  return QString::fromLatin1(prefix) + KestovaKanban::indicatorToClass(value);
-}
-
 QString buttonEnabled(bool enabled) {
   return enabled ? QStringLiteral(".removeAttr('disabled')") : QStringLiteral(".attr('disabled',true)");
 }
@@ -152,15 +148,15 @@ void KestovaKanban::updateColumnPropertyMultiple(const ColumnRef& column, const 
     return QStringLiteral("btn-") + outline +
            (value == Indicators::None ? QStringLiteral("primary") : indicatorToClass(value));
   };
-  const auto subtitleClass = [](Indicators value) {
-    return value == Indicators::None ? QStringLiteral("text-muted") : colourClass("text-", value);
+  const auto subtitleClass = [this](Indicators value) {
+    return value == Indicators::None ? QStringLiteral("text-muted") : indicatorClass("text-", value);
   };
   QString script;
   if (isKey(key, "indicator")) {
-    script = patch(id, kColBody, swapClass(colourClass("bg-", previous), colourClass("bg-", column->Indicator())));
+    script = patch(id, kColBody, swapClass(indicatorClass("bg-", previous), indicatorClass("bg-", column->Indicator())));
   } else if (isKey(key, "indicatorBorder")) {
     script = patch(id, kColFrame,
-                   swapClass(colourClass("border-", previous), colourClass("border-", column->IndicatorBorder())));
+                   swapClass(indicatorClass("border-", previous), indicatorClass("border-", column->IndicatorBorder())));
   } else if (isKey(key, "indicatorButton")) {
     script = patch(id, kColButton, swapClass(buttonClass(previous), buttonClass(column->IndicatorButton())));
   } else if (isKey(key, "indicatorButtonCaption")) {
@@ -169,7 +165,7 @@ void KestovaKanban::updateColumnPropertyMultiple(const ColumnRef& column, const 
                        QStringLiteral(" btn-block kestovakanban-column-button')"));
   } else if (isKey(key, "indicatorHeader")) {
     script =
-        patch(id, kColHeader, swapClass(colourClass("bg-", previous), colourClass("bg-", column->IndicatorHeader())));
+        patch(id, kColHeader, swapClass(indicatorClass("bg-", previous), indicatorClass("bg-", column->IndicatorHeader())));
   } else if (isKey(key, "indicatorMenuButton")) {
     const QString prefix = QStringLiteral("btn-") + outline;
     script =
@@ -180,7 +176,7 @@ void KestovaKanban::updateColumnPropertyMultiple(const ColumnRef& column, const 
         patch(id, kColSubtitleColour, swapClass(subtitleClass(previous), subtitleClass(column->IndicatorSubtitle())));
   } else if (isKey(key, "indicatorTitle")) {
     script = patch(id, kColTitleColour,
-                   swapClass(colourClass("text-", previous), colourClass("text-", column->IndicatorTitle())));
+                   swapClass(indicatorClass("text-", previous), indicatorClass("text-", column->IndicatorTitle())));
   } else {
     return;
   }
@@ -255,19 +251,19 @@ void KestovaKanban::updateItemPropertyMultiple(const ItemRef& card, const QStrin
   const QString& id = card->ID();
   QString script;
   if (isKey(key, "indicator")) {
-    script = patch(id, "", swapClass(colourClass("bg-", previous), colourClass("bg-", card->Indicator())));
+    script = patch(id, "", swapClass(indicatorClass("bg-", previous), indicatorClass("bg-", card->Indicator())));
   } else if (isKey(key, "indicatorBorder")) {
     script =
-        patch(id, "", swapClass(colourClass("border-", previous), colourClass("border-", card->IndicatorBorder())));
+        patch(id, "", swapClass(indicatorClass("border-", previous), indicatorClass("border-", card->IndicatorBorder())));
   } else if (isKey(key, "indicatorButtonCaption")) {
     script = patch(id, kCardButton,
-                   swapClass(colourClass("text-", previous), colourClass("text-", card->IndicatorButtonCaption())));
+                   swapClass(indicatorClass("text-", previous), indicatorClass("text-", card->IndicatorButtonCaption())));
   } else if (isKey(key, "indicatorContent")) {
     script = patch(id, kCardContent,
-                   swapClass(colourClass("text-", previous), colourClass("text-", card->IndicatorContent())));
+                   swapClass(indicatorClass("text-", previous), indicatorClass("text-", card->IndicatorContent())));
   } else if (isKey(key, "indicatorTitle")) {
     script =
-        patch(id, kCardTitle, swapClass(colourClass("text-", previous), colourClass("text-", card->IndicatorTitle())));
+        patch(id, kCardTitle, swapClass(indicatorClass("text-", previous), indicatorClass("text-", card->IndicatorTitle())));
   } else if (isKey(key, "indicatorButton")) {
     script = patch(id, kCardButton,
                    QStringLiteral(".removeClass().addClass('") + getItemButtonClasses(card) + QStringLiteral("')"));
@@ -307,9 +303,9 @@ void KestovaKanban::updateListItemPropertyMultiple(const ListItemRef& listItem, 
   QStringList lines;
   lines << kEventResult << QStringLiteral("var li = $('#") + listItem->ID() + QStringLiteral("');");
   if (coloured(previous))
-    lines << QStringLiteral("li.removeClass('") + colourClass("list-group-item-", previous) + QStringLiteral("');");
+    lines << QStringLiteral("li.removeClass('") + indicatorClass("list-group-item-", previous) + QStringLiteral("');");
   if (coloured(listItem->Indicator()))
-    lines << QStringLiteral("li.addClass('") + colourClass("list-group-item-", listItem->Indicator()) +
+    lines << QStringLiteral("li.addClass('") + indicatorClass("list-group-item-", listItem->Indicator()) +
                  QStringLiteral("');");
   ExecuteJS(lines.join(QString()), false);
 }

@@ -174,7 +174,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void PlainText(const QString& value);
   // The caret's line, from the plain text and selection last reported; 1 at
   // the start of the document.
-  int64_t CurrentLine() const;
+  virtual int64_t CurrentLine() const;
 
   // ---- Selection range ------------------------------------------------------------
   // Reading asks the page; without a selection the last stored values stay.
@@ -245,30 +245,30 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // Before the page is ready only the list changes: the start-up script
   // declares it whole.
   virtual void AddHashTag(const QString& text);
-  void AddHashTags(const QStringList& texts);
-  QString HashTag(int64_t index) const;
-  int64_t HashTagCount() const { return hashValues_.size(); }
-  void RemoveHashTag(int64_t index);
-  void RemoveAllHashTags();
+  virtual void AddHashTags(const QStringList& texts);
+  virtual QString HashTag(int64_t index) const;
+  virtual int64_t HashTagCount() const { return hashValues_.size(); }
+  virtual void RemoveHashTag(int64_t index);
+  virtual void RemoveAllHashTags();
   virtual void AddMention(const QString& text);
-  void AddMentions(const QStringList& texts);
-  QString Mention(int64_t index) const;
-  int64_t MentionCount() const { return mentionValues_.size(); }
-  void RemoveMention(int64_t index);
-  void RemoveAllMentions();
-  void ClearUndoHistory();
-  void Copy();
-  void Cut();
-  void Delete();
+  virtual void AddMentions(const QStringList& texts);
+  virtual QString Mention(int64_t index) const;
+  virtual int64_t MentionCount() const { return mentionValues_.size(); }
+  virtual void RemoveMention(int64_t index);
+  virtual void RemoveAllMentions();
+  virtual void ClearUndoHistory();
+  virtual void Copy();
+  virtual void Cut();
+  virtual void Delete();
   // Inserts the clipboard at the selection: "public.KestovaHTML" data as
   // mark-up, else the text as text.
-  void Paste();
-  void Redo();
-  void SelectAll();
-  void Undo();
+  virtual void Paste();
+  virtual void Redo();
+  virtual void SelectAll();
+  virtual void Undo();
   // Replaces the selection with the mark-up (cleaned in the page first) and
   // puts the caret behind it.
-  void InsertHTML(const QString& html);
+  virtual void InsertHTML(const QString& html);
   // A Delta object (or an array whose first element is one) at the stored
   // selection start, replacing a stored selection. NilObjectException,
   // OutOfBoundsException (empty array), TypeMismatchException.
@@ -293,9 +293,12 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   virtual void InsertAudio(const QString& address);
   virtual void InsertVideo(const QString& address);
   // True when the text contains a web address.
-  static bool IsURL(const QString& text);
+  virtual bool IsURL(const QString& text) const;
   // Asks the page for its content and selection, then re-measures.
   virtual void ForceUpdate();
+  // 25 random letters a-z and A-Z; the table rewrite takes its identifiers
+  // from the kit's own generator, not from here.
+  virtual QString GenerateUUID();
   // The content as a stand-alone page; the style sheet of ExportCSS with the
   // default font filled in when style is True.
   virtual QString toPage(const QString& title, bool style, const QString& extraStyle);
@@ -303,18 +306,18 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   // #LINEHEIGHT#, then the font rules and the default font.
   virtual QString ExportCSS();
   // The table commands send nothing before the page is ready, now or later.
-  void InsertTable(int64_t rows, int64_t columns);
-  void InsertTableColumn();
-  void InsertTableRow();
+  virtual void InsertTable(int64_t rows, int64_t columns);
+  virtual void InsertTableColumn();
+  virtual void InsertTableRow();
   // The font key of a name: lower case, only a-z, 0-9 and "_" kept.
   static QString SanitizeFont(const QString& name);
   // Toolbar changes after the page is built (buffered before it is ready).
-  void ToolbarItemVisible(const std::vector<ToolbarItems>& items, bool value);
-  void ToolbarItemVisible_Custom(const QString& name, bool visible);
+  virtual void ToolbarItemVisible(const std::vector<ToolbarItems>& items, bool value);
+  virtual void ToolbarItemVisible_Custom(const QString& name, bool visible);
   // Nothing for a blank name or content; the content is mark-up.
-  void ToolbarAddButton(const QString& name, const QString& content, const QString& tooltip);
-  void ToolbarRemoveButton(const QString& name);
-  void ToolbarTooltip(ToolbarItems item, const QString& tooltip);
+  virtual void ToolbarAddButton(const QString& name, const QString& content, const QString& tooltip);
+  virtual void ToolbarRemoveButton(const QString& name);
+  virtual void ToolbarTooltip(ToolbarItems item, const QString& tooltip);
 
  protected:
   // ---- The base's hooks ---------------------------------------------------------------

@@ -199,14 +199,14 @@ QString KestovaSimpleEditor::ParseClipboardHTMLWithTable(const QString& html) {
     QString piece;
     if (starts(tag, "<table")) {
       ++depth;
-      tableId = GenerateUUID();
+      tableId = KestovaWebUIControl::GenerateUUID();
       piece = QStringLiteral("<table table_id='") + tableId + QStringLiteral("'>");
     } else if (starts(tag, "<tr")) {
-      rowId = GenerateUUID();
+      rowId = KestovaWebUIControl::GenerateUUID();
       piece = QStringLiteral("<tr row_id='") + rowId + QStringLiteral("'>");
     } else if (starts(tag, "<td") || starts(tag, "<th")) {
       piece = QStringLiteral("<td table_id='") + tableId + QStringLiteral("' row_id='") + rowId +
-              QStringLiteral("' cell_id='") + GenerateUUID() + QStringLiteral("'><p>");
+              QStringLiteral("' cell_id='") + KestovaWebUIControl::GenerateUUID() + QStringLiteral("'><p>");
     } else if (starts(tag, "</td") || starts(tag, "</th")) {
       piece = QStringLiteral("</p></td>");
     } else if (starts(tag, "<tbo") || starts(tag, "</tb") || starts(tag, "<col") || starts(tag, "</co")) {

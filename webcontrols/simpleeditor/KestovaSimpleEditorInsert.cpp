@@ -260,7 +260,7 @@ QString KestovaSimpleEditor::EnforceProtocol(const QString& url) const {
   return url;
 }
 
-bool KestovaSimpleEditor::IsURL(const QString& text) {
+bool KestovaSimpleEditor::IsURL(const QString& text) const {
   static const QRegularExpression pattern(
       QStringLiteral("(?i)\\b(?:(?:https?|ftp):\\/\\/|www\\.)[-a-z0-9+&@#\\/%?=~_|!:,.;]*[-a-z0-9+&@#\\/%=~_|]"));
   return pattern.match(text).hasMatch();

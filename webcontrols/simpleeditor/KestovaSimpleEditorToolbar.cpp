@@ -284,6 +284,8 @@ void KestovaSimpleEditor::ForceUpdate() {
   DoResize();
 }
 
+QString KestovaSimpleEditor::GenerateUUID() { return KestovaWebUIControl::GenerateUUID(); }
+
 void KestovaSimpleEditor::OSVersionInfo::EndianSwap() {
   Major = qbswap(Major);
   Minor = qbswap(Minor);

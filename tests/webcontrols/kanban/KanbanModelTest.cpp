@@ -120,11 +120,12 @@ INSTANTIATE_TEST_SUITE_P(Kanban, EntryIndicator,
                                            IndicatorCase{Indicators(12), Indicators::Info, 12}));
 
 TEST(KanbanModel, IndicatorClasses) {
+  const TestBoard board;
   const char* names[] = {"primary", "secondary", "success", "danger", "warning", "info", "light", "dark", "link"};
   for (int i = 1; i <= 9; ++i)
-    EXPECT_EQ(KestovaKanban::indicatorToClass(Indicators(i)), QString::fromLatin1(names[i - 1]));
+    EXPECT_EQ(board.indicatorToClass(Indicators(i)), QString::fromLatin1(names[i - 1]));
   for (int64_t outside : {0, 10, -1})
-    EXPECT_EQ(KestovaKanban::indicatorToClass(Indicators(outside)), QString()) << outside;
+    EXPECT_EQ(board.indicatorToClass(Indicators(outside)), QString()) << outside;
 }
 
 // ---- Menu entries

@@ -290,10 +290,11 @@ TEST_F(SimpleEditorInsert, EnforceProtocolOnlyRewritesHttpAndBareAddresses) {
 }
 
 TEST(SimpleEditorIsURL, FindsAddressesAnywhereIgnoringCase) {
+  Recorded r;
   for (const char* text : {"www.a", "see http://a here", "HTTPS://A.B", "go to www.a.b.", "ftp://f"})
-    EXPECT_TRUE(KestovaSimpleEditor::IsURL(QLatin1String(text))) << text;
+    EXPECT_TRUE(r.editor->IsURL(QLatin1String(text))) << text;
   for (const char* text : {"http://", "example", "", "wwwa.b", "http:/a"})
-    EXPECT_FALSE(KestovaSimpleEditor::IsURL(QLatin1String(text))) << text;
+    EXPECT_FALSE(r.editor->IsURL(QLatin1String(text))) << text;
 }
 
 // ---- Toolbar ----------------------------------------------------------------------
@@ -692,7 +693,8 @@ TEST_F(SimpleEditorInsert, ResizeCountsTheToolbarOnlyWhileItIsShown) {
 }
 
 TEST(SimpleEditorHelpers, IdentifiersAndByteOrder) {
-  const QString a = KestovaSimpleEditor::GenerateUUID(), b = KestovaSimpleEditor::GenerateUUID();
+  Recorded r;
+  const QString a = r.editor->GenerateUUID(), b = r.editor->GenerateUUID();
   EXPECT_TRUE(QRegularExpression(QStringLiteral("^[a-zA-Z]{25}$")).match(a).hasMatch()) << a.toStdString();
   EXPECT_NE(a, b);
   KestovaSimpleEditor::OSVersionInfo v{1, 0x0102, -2};
