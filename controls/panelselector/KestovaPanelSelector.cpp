@@ -66,10 +66,12 @@ void KestovaPanelSelector::Add(const ItemRef& item) {
   if (item) insertItem(items_.size(), item);
 }
 
-// Past the end appends without calling Add, so an override of Add sees
-// only the owner's own appends.
+// Past the end appends through Add, so an override of Add sees that append
+// too.
 void KestovaPanelSelector::AddAt(int64_t index, const ItemRef& item) {
-  if (item) insertItem(size_t(std::clamp<int64_t>(index, 0, int64_t(items_.size()))), item);
+  if (!item) return;
+  if (index >= int64_t(items_.size())) return Add(item);
+  insertItem(size_t(std::max<int64_t>(index, 0)), item);
 }
 
 void KestovaPanelSelector::insertItem(size_t position, const ItemRef& item) {

@@ -191,8 +191,9 @@ class KestovaPanelSelector : public KestovaUIControl {
 
   // ---- Tiles --------------------------------------------------------------------------
   // Each may be overridden. The arrow keys step through IndexOf, LastIndex
-  // and ItemAt, and ScrollTo asks IndexOf whether it holds the tile; the
-  // layout and the indexed accessors read the list itself.
+  // and ItemAt, iteration reads LastIndex and ItemAt, AddAt past the end
+  // appends through Add, and ScrollTo asks IndexOf whether it holds the
+  // tile; the layout and the indexed accessors read the list itself.
   //
   // A Nil tile is ignored; neither checks whether the tile is already held.
   virtual void Add(const ItemRef& item);

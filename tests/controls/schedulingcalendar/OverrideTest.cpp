@@ -200,19 +200,19 @@ int inkOf(const QImage& image, const fw::Rect& r, const QColor& ink) {
 
 QPointF centre(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 
-class Overrides;
+class Shown;
 
 // One path of the calendar's own code: what the override answers or keeps
 // out, what drives the path, and what shows that the override was used.
 struct Route {
   const char* name;
   const char* op;  // the override the path must reach
-  std::function<void(Overrides&)> drive;
-  std::function<void(Overrides&)> check;
+  std::function<void(Shown&)> drive;
+  std::function<void(Shown&)> check;
 };
 std::ostream& operator<<(std::ostream& os, const Route& r) { return os << r.name; }
 
-class Overrides : public kestova::test::ControlTest, public testing::WithParamInterface<Route> {
+class Shown : public kestova::test::ControlTest {
  public:
   // Friday 15 March 2024, weeks from Sunday, in the month view, shown.
   void SetUp() override {
@@ -256,11 +256,14 @@ class Overrides : public kestova::test::ControlTest, public testing::WithParamIn
     paint(1);
     realinput::Click(cal, p);
   }
-  // A key as the focused calendar gets it from the window.
-  void key(int code, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  // A key as the focused calendar gets it from the window; with Shift, the
+  // Shift key held around it and let go after.
+  void key(int code, bool shift = false) {
     cal->AllowFocus(true);
     cal->SetFocus();
-    realinput::Key(cal, code, mods);
+    if (shift) realinput::KeyPress(cal, Qt::Key_Shift, Qt::ShiftModifier);
+    realinput::Key(cal, code, shift ? Qt::ShiftModifier : Qt::NoModifier);
+    if (shift) realinput::KeyRelease(cal, Qt::Key_Shift, Qt::NoModifier);
   }
   // An event of one hour on Tuesday 12 March, in the calendar.
   fw::Ref<Event> held() {
@@ -282,14 +285,16 @@ const Color kOrange = Color::RGB(255, 140, 0);
 const Color kRed = Color::RGB(220, 0, 0);
 const Color kGreen = Color::RGB(0, 180, 0);
 
+class Overrides : public Shown, public testing::WithParamInterface<Route> {};
+
 const Route kRoutes[] = {
     // ---- Drawing and layout read the per-day values through the getters ----
     {"DayTitleBackgroundFilledFromTheOverride", "DayTitleBackgroundColor",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->MonthDayTitle(At("2024-03-12"), QStringLiteral("Fair"));
        t.cal->titleBackground = kOrange;
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        for (double scale : {1.0, 2.0}) {
          const QImage image = t.paint(scale);
          EXPECT_GT(inkOf(image, t.titleBand("2024-03-12"), rgb(kOrange)), 20) << "at " << scale;
@@ -298,37 +303,37 @@ const Route kRoutes[] = {
        }
      }},
     {"DayTitleTextInkFromTheOverride", "DayTitleTextColor",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->MonthDayTitle(At("2024-03-12"), QStringLiteral("Fair"));
        t.cal->titleText = kRed;
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        for (double scale : {1.0, 2.0})
          EXPECT_GT(inkOf(t.paint(scale), t.titleBand("2024-03-12"), rgb(kRed)), 3) << "at " << scale;
      }},
     {"MonthDayTitleDrawnFromTheOverride", "MonthDayTitle",
-     [](Overrides& t) {
+     [](Shown& t) {
        // The owner's colour for a day that has no title of its own.
        t.cal->DayTitleBackgroundColor(At("2024-03-12"), kOrange);
        t.cal->title = QStringLiteral("Fair");
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        for (double scale : {1.0, 2.0})
          EXPECT_GT(inkOf(t.paint(scale), t.titleBand("2024-03-12"), rgb(kOrange)), 20) << "at " << scale;
      }},
     {"MonthDayTitleMakesRoomInTheAgendaDayHeader", "MonthDayTitle",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->ViewMode(Views::DayAgenda);
        t.cal->title = QStringLiteral("Fair");
      },
-     [](Overrides& t) { EXPECT_EQ(Access::GridTop(*t.cal), t.cal->HeaderHeight() + 20 + 24); }},
+     [](Shown& t) { EXPECT_EQ(Access::GridTop(*t.cal), t.cal->HeaderHeight() + 20 + 24); }},
     {"IsEventSelectedDecidesTheSelectedFill", "IsEventSelected",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.event = t.held();
        t.cal->SelectedEventBackgroundColor(fw::New<fw::ColorGroup>(kGreen));
        t.cal->selectedEvent = t.event;
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        EXPECT_EQ(t.cal->SelectedEvent(), nullptr);
        for (double scale : {1.0, 2.0})
          EXPECT_GT(inkOf(t.paint(scale), t.segmentOf(t.event), rgb(kGreen)), 20) << "at " << scale;
@@ -336,122 +341,122 @@ const Route kRoutes[] = {
 
     // ---- Header buttons and keys navigate through the overrides ----
     {"NextButtonCallsNavigateNext", "NavigateNext",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"NavigateNext"};
        t.click(centre(t.layout().nextButtonRect));
      },
-     [](Overrides& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
+     [](Shown& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
     {"PreviousButtonCallsNavigatePrevious", "NavigatePrevious",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"NavigatePrevious"};
        t.click(centre(t.layout().prevButtonRect));
      },
-     [](Overrides& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
+     [](Shown& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
     {"PageDownCallsNavigateNext", "NavigateNext",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"NavigateNext"};
        t.key(Qt::Key_PageDown);
      },
-     [](Overrides& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
+     [](Shown& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
     {"PageUpCallsNavigatePrevious", "NavigatePrevious",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"NavigatePrevious"};
        t.key(Qt::Key_PageUp);
      },
-     [](Overrides& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
+     [](Shown& t) { EXPECT_EQ(Show(*t.cal->DisplayDate()), "2024-03-15 10:30 +01:00"); }},
     {"ShiftArrowSelectsThroughSelectDateRange", "SelectDateRange",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"SelectDateRange"};
-       t.key(Qt::Key_Right, Qt::ShiftModifier);
+       t.key(Qt::Key_Right, true);
      },
-     [](Overrides& t) { EXPECT_EQ(t.cal->SelectedRangeStart(), nullptr); }},
+     [](Shown& t) { EXPECT_EQ(t.cal->SelectedRangeStart(), nullptr); }},
 
     // ---- A press finds and selects through the overrides ----
     {"APressFindsItsEventThroughEventAtPoint", "EventAtPoint",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.event = t.held();
        t.cal->pointedEvent = t.event;
        const fw::Rect empty = t.cell("2024-03-11").bounds;
        t.click({empty.Left + empty.Width / 2, empty.Bottom() - 5});
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        EXPECT_EQ(t.cal->SelectedEvent(), t.event);
        EXPECT_EQ(t.selected, std::vector<std::string>{"held"});
      }},
     {"APressSelectsThroughSelectEvent", "SelectEvent",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.event = t.held();
        t.cal->replaced = {"SelectEvent"};
        t.paint(1);
        t.click(centre(t.segmentOf(t.event)));
      },
-     [](Overrides& t) { EXPECT_EQ(t.cal->SelectedEvent(), nullptr); }},
+     [](Shown& t) { EXPECT_EQ(t.cal->SelectedEvent(), nullptr); }},
     {"SelectedEventSelectsThroughSelectEvent", "SelectEvent",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"SelectEvent"};
        t.cal->SelectedEvent(t.held());
      },
-     [](Overrides& t) { EXPECT_EQ(t.cal->SelectedEvent(), nullptr); }},
+     [](Shown& t) { EXPECT_EQ(t.cal->SelectedEvent(), nullptr); }},
 
     // ---- Removals go through the indexed forms ----
     {"RemoveEventRemovesThroughRemoveEventAt", "RemoveEventAt",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.held();
        t.event = t.held();
        t.cal->replaced = {"RemoveEventAt"};
        t.cal->RemoveEvent(t.event, false);
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        EXPECT_EQ(t.cal->removedIndex, 1);
        EXPECT_EQ(t.cal->EventAt(1), t.event);
      }},
     {"RemoveViewButtonFindsThroughIndexOfViewButton", "IndexOfViewButton",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->viewButtonIndex = 0;
        t.cal->RemoveViewButton(Views::DayAgenda);
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        EXPECT_EQ(t.cal->LastViewButtonIndex(), 1);
        EXPECT_EQ(t.cal->ViewButtonAt(0), Views::WeekAgenda);
        EXPECT_EQ(t.cal->ViewButtonAt(1), Views::DayAgenda);
      }},
     {"RemoveViewButtonRemovesThroughRemoveViewButtonAt", "RemoveViewButtonAt",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"RemoveViewButtonAt"};
        t.cal->RemoveViewButton(Views::WeekAgenda);
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        EXPECT_EQ(t.cal->removedIndex, 1);
        EXPECT_EQ(t.cal->LastViewButtonIndex(), 2);
      }},
 
     // ---- Reading a document replaces and adds through the overrides ----
     {"FromJSONClearsRestrictionsThroughRemoveAllRestrictions", "RemoveAllRestrictions",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->AddRestriction(fw::New<KestovaVuvOzodoravRestriction>(At("2024-03-01"), At("2024-03-02"),
                                                                      QStringLiteral("kept")));
        t.cal->replaced = {"RemoveAllRestrictions"};
-       t.cal->FromJSON(Overrides::document(R"({"events":[],"restrictions":[]})"), true);
+       t.cal->FromJSON(Shown::document(R"({"events":[],"restrictions":[]})"), true);
      },
-     [](Overrides& t) {
+     [](Shown& t) {
        ASSERT_EQ(t.cal->LastRestrictionIndex(), 0);
        EXPECT_EQ(t.cal->RestrictionAt(0)->Description(), "kept");
      }},
     {"FromJSONAddsRestrictionsThroughAddRestriction", "AddRestriction",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"AddRestriction"};
-       t.cal->FromJSON(Overrides::document(R"({"events":[],"restrictions":[)"
+       t.cal->FromJSON(Shown::document(R"({"events":[],"restrictions":[)"
                                            R"({"startDateTime":"20240401","endDateTime":"20240402"}]})"),
                        true);
      },
-     [](Overrides& t) { EXPECT_EQ(t.cal->LastRestrictionIndex(), -1); }},
+     [](Shown& t) { EXPECT_EQ(t.cal->LastRestrictionIndex(), -1); }},
     {"FromICSAddsThroughAddEvent", "AddEvent",
-     [](Overrides& t) {
+     [](Shown& t) {
        t.cal->replaced = {"AddEvent"};
        t.cal->FromICS(QStringLiteral("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nDTSTART:20240312T090000\r\n"
                                      "DTEND:20240312T100000\r\nSUMMARY:read\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"));
      },
-     [](Overrides& t) { EXPECT_EQ(t.cal->LastEventIndex(), -1); }},
+     [](Shown& t) { EXPECT_EQ(t.cal->LastEventIndex(), -1); }},
 };
 
 TEST_P(Overrides, TheCalendarsOwnPathReachesTheOverride) {
@@ -463,5 +468,31 @@ TEST_P(Overrides, TheCalendarsOwnPathReachesTheOverride) {
 
 INSTANTIATE_TEST_SUITE_P(Calendar, Overrides, testing::ValuesIn(kRoutes),
                          [](const testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
+
+// The indexed accessors and removals guard with the lists themselves: an
+// overridden Last...Index that answers more than a list holds reads
+// nothing past its end.
+class Overstating : public Calendar {
+ public:
+  int64_t LastEventIndex() const override { return 10; }
+  int64_t LastRestrictionIndex() const override { return 10; }
+  int64_t LastSelectedEventIndex() const override { return 10; }
+  int64_t LastViewButtonIndex() const override { return 10; }
+};
+
+TEST_F(Shown, AnOverstatedLastIndexLetsNothingReadPastAList) {
+  auto* over = Add<Overstating>(0, 0, 400, 300);
+  const auto e = HourAt("2024-03-12 09:00");
+  over->AddEvent(e);
+  over->SelectEvent(e, false);
+  EXPECT_EQ(over->EventAt(1), nullptr);
+  EXPECT_EQ(over->RestrictionAt(0), nullptr);
+  EXPECT_EQ(over->SelectedEventAt(1), nullptr);
+  EXPECT_EQ(over->ViewButtonAt(3), Views::Month);
+  over->RemoveEventAt(1, false);
+  over->RemoveViewButtonAt(3);
+  EXPECT_EQ(over->EventAt(0), e);
+  EXPECT_EQ(over->ViewButtonAt(2), Views::DayAgenda);
+}
 
 }  // namespace overriding
