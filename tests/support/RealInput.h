@@ -21,6 +21,7 @@
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace realinput {
@@ -41,12 +42,15 @@ inline QWindow* WindowOf(QWidget* w) {
   if (!top->windowHandle()) top->winId();
   return top->windowHandle();
 }
+// The window system speaks in the screen's own pixels: at a scale factor
+// other than 1 the points are turned into them, as Qt turns them back.
 inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Type type, ulong stamp) {
   QWindow* window = WindowOf(w);
   const QPointF global = w->mapToGlobal(local);
   const QPointF inWindow = window->mapFromGlobal(global);
   QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-      window, stamp, inWindow, global, Held(), button, type, QGuiApplication::keyboardModifiers());
+      window, stamp, QHighDpi::toNativeLocalPosition(inWindow, window),
+      QHighDpi::toNativeGlobalPosition(global, window), Held(), button, type, QGuiApplication::keyboardModifiers());
 }
 }  // namespace detail
 
