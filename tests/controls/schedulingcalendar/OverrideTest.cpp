@@ -257,13 +257,25 @@ class Shown : public kestova::test::ControlTest {
     realinput::Click(cal, p);
   }
   // A key as the focused calendar gets it from the window; with Shift, the
-  // Shift key held around it and let go after.
+  // Shift key held around it and let go after. A modifier key's own event
+  // carries the state before it (Qt toggles its bit), as a window system
+  // sends it. Offscreen Qt has no keyboard to ask and answers the state the
+  // last input carried, so the pointer then moves with nothing held: a
+  // Shift left down would make the next test's presses add to a selection.
   void key(int code, bool shift = false) {
     cal->AllowFocus(true);
     cal->SetFocus();
-    if (shift) realinput::KeyPress(cal, Qt::Key_Shift, Qt::ShiftModifier);
+    if (shift) realinput::KeyPress(cal, Qt::Key_Shift, Qt::NoModifier);
     realinput::Key(cal, code, shift ? Qt::ShiftModifier : Qt::NoModifier);
-    if (shift) realinput::KeyRelease(cal, Qt::Key_Shift, Qt::NoModifier);
+    if (!shift) return;
+    realinput::KeyRelease(cal, Qt::Key_Shift, Qt::ShiftModifier);
+    QWindow* window = realinput::detail::WindowOf(cal);
+    const QPointF at(1, 1);
+    QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
+        window, realinput::detail::NextStamp(20), QHighDpi::toNativeLocalPosition(at, window),
+        QHighDpi::toNativeGlobalPosition(window->mapToGlobal(at), window), Qt::NoButton, Qt::NoButton,
+        QEvent::MouseMove, Qt::NoModifier);
+    EXPECT_FALSE(fw::Keyboard::AsyncShiftKey()) << "Shift is still held";
   }
   // An event of one hour on Tuesday 12 March, in the calendar.
   fw::Ref<Event> held() {
