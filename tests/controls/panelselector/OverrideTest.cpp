@@ -5,13 +5,11 @@
 // in place of the selector. Keys come as a user's, through the shown window.
 
 #include "PanelSelectorTestSupport.h"
+#include "tests/support/OverrideRoutes.h"
 #include "tests/support/RealInput.h"
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <ostream>
-#include <string>
 
 namespace overriding {
 
@@ -19,13 +17,7 @@ using namespace panelselectortest;
 
 class Overriding : public KestovaPanelSelector {
  public:
-  int reachedOf(const std::string& name) const {
-    const auto it = reached.find(name);
-    return it == reached.end() ? 0 : it->second;
-  }
-
-  // The calls counted so far are forgotten.
-  void forget() { reached.clear(); }
+  kestova::test::OverrideCalls calls;
 
   // Answers in place of the selector's own, when set.
   std::optional<int64_t> indexOf, lastIndex;
@@ -86,21 +78,11 @@ class Overriding : public KestovaPanelSelector {
   }
 
  private:
-  void count(const char* name) const { ++reached[name]; }
-  mutable std::map<std::string, int> reached;
+  void count(const char* name) const { calls.Count(name); }
 };
 
 class Shown;
-
-// One path of the selector's own code: what it drives and what shows that
-// the override's answer was used.
-struct Route {
-  const char* name;
-  const char* op;  // the override the path must reach
-  std::function<void(Shown&)> drive;
-  std::function<void(Shown&)> check;
-};
-std::ostream& operator<<(std::ostream& os, const Route& r) { return os << r.name; }
+using Route = kestova::test::OverrideRoute<Shown>;
 
 class Shown : public kestova::test::ControlTest {
  public:
@@ -117,7 +99,7 @@ class Shown : public kestova::test::ControlTest {
     sel->SelectedItem(tiles[1]);
     Open();
     sel->grab();
-    sel->forget();
+    sel->calls.Forget();
   }
   // An arrow key as the focused selector gets it from the window.
   void key(int code) {
@@ -185,7 +167,7 @@ const Route kRoutes[] = {
        t.sel->AddAt(99, t.stranger);
      },
      [](Shown& t) {
-       EXPECT_EQ(t.sel->reachedOf("Add"), 2);
+       EXPECT_EQ(t.sel->calls.Of("Add"), 2);
        EXPECT_EQ(t.sel->IndexOf(t.stranger), -1);
      }},
 };
@@ -194,11 +176,10 @@ TEST_P(Overrides, TheSelectorsOwnPathReachesTheOverride) {
   const Route& route = GetParam();
   route.drive(*this);
   route.check(*this);
-  EXPECT_GT(sel->reachedOf(route.op), 0) << route.op << " was not called";
+  EXPECT_GT(sel->calls.Of(route.op), 0) << route.op << " was not called";
 }
 
-INSTANTIATE_TEST_SUITE_P(Selector, Overrides, ::testing::ValuesIn(kRoutes),
-                         [](const ::testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Selector, Overrides, ::testing::ValuesIn(kRoutes), kestova::test::RouteName());
 
 // The indexed accessors and removals guard with the list itself: a
 // LastIndex that answers more than the list holds reads nothing past its end.

@@ -10,6 +10,7 @@
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/OverrideRoutes.h"
 #include "tests/support/RealInput.h"
 
 #include "framework/graphics/ColorGroup.h"
@@ -23,9 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <optional>
-#include <ostream>
 #include <set>
 #include <stdexcept>
 #include <string>
@@ -43,11 +42,7 @@ using fw::Color;
 // replace the calendar's.
 class Overriding : public Calendar {
  public:
-  int reachedOf(const std::string& name) const {
-    const auto it = reached.find(name);
-    return it == reached.end() ? 0 : it->second;
-  }
-
+  kestova::test::OverrideCalls calls;
   std::set<std::string> replaced;
   std::optional<Color> titleBackground, titleText;
   std::optional<QString> title;
@@ -175,10 +170,9 @@ class Overriding : public Calendar {
  private:
   // Counts the call; whether the calendar's own body is to run.
   bool own(const char* name) const {
-    ++reached[name];
+    calls.Count(name);
     return replaced.count(name) == 0;
   }
-  mutable std::map<std::string, int> reached;
 };
 
 QColor rgb(Color c) { return QColor(c.Red(), c.Green(), c.Blue()); }
@@ -200,17 +194,10 @@ int inkOf(const QImage& image, const fw::Rect& r, const QColor& ink) {
 
 QPointF centre(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 
-class Shown;
-
 // One path of the calendar's own code: what the override answers or keeps
 // out, what drives the path, and what shows that the override was used.
-struct Route {
-  const char* name;
-  const char* op;  // the override the path must reach
-  std::function<void(Shown&)> drive;
-  std::function<void(Shown&)> check;
-};
-std::ostream& operator<<(std::ostream& os, const Route& r) { return os << r.name; }
+class Shown;
+using Route = kestova::test::OverrideRoute<Shown>;
 
 class Shown : public kestova::test::ControlTest {
  public:
@@ -475,11 +462,10 @@ TEST_P(Overrides, TheCalendarsOwnPathReachesTheOverride) {
   const Route& route = GetParam();
   route.drive(*this);
   route.check(*this);
-  EXPECT_GT(cal->reachedOf(route.op), 0) << route.op << " was not called";
+  EXPECT_GT(cal->calls.Of(route.op), 0) << route.op << " was not called";
 }
 
-INSTANTIATE_TEST_SUITE_P(Calendar, Overrides, testing::ValuesIn(kRoutes),
-                         [](const testing::TestParamInfo<Route>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calendar, Overrides, testing::ValuesIn(kRoutes), kestova::test::RouteName());
 
 // The indexed accessors and removals guard with the lists themselves: an
 // overridden Last...Index that answers more than a list holds reads
