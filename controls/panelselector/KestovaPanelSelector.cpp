@@ -63,18 +63,20 @@ KestovaPanelSelector::~KestovaPanelSelector() {
 // ---------------------------------------------------------------------------
 
 void KestovaPanelSelector::Add(const ItemRef& item) {
-  if (!item) return;
-  item->parent_ = this;
-  items_.push_back(item);
-  invalidate();
+  if (item) insertItem(items_.size(), item);
 }
 
+// Past the end appends through Add, so an override of Add sees that append
+// too.
 void KestovaPanelSelector::AddAt(int64_t index, const ItemRef& item) {
   if (!item) return;
-  if (index > LastIndex()) return Add(item);
-  index = std::max<int64_t>(index, 0);
+  if (index >= int64_t(items_.size())) return Add(item);
+  insertItem(size_t(std::max<int64_t>(index, 0)), item);
+}
+
+void KestovaPanelSelector::insertItem(size_t position, const ItemRef& item) {
   item->parent_ = this;
-  items_.insert(items_.begin() + index, item);
+  items_.insert(items_.begin() + int64_t(position), item);
   invalidate();
 }
 
@@ -85,12 +87,12 @@ int64_t KestovaPanelSelector::IndexOf(const ItemRef& item) const {
 }
 
 KestovaPanelSelector::ItemRef KestovaPanelSelector::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (!holds(index)) return nullptr;
   return items_[size_t(index)];
 }
 
 void KestovaPanelSelector::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (!holds(index)) return;
   items_[size_t(index)]->parent_ = nullptr;
   items_.erase(items_.begin() + index);
   invalidate();
@@ -281,7 +283,7 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
     const fw::Rect r(horizontal ? offset : 0, horizontal ? 0 : offset, d->Width() / scale, d->Height() / scale);
     item->bounds = r;
     offset += horizontal ? r.Width : r.Height;
-    if (int64_t(i) < LastIndex()) offset += gap;
+    if (i + 1 < items_.size()) offset += gap;
   }
   stripLength_ = offset;
   stripScale_ = scale;

@@ -190,24 +190,30 @@ class KestovaPanelSelector : public KestovaUIControl {
   void UseCustomColors(bool v) { setStripProperty(useCustomColors_, v); }
 
   // ---- Tiles --------------------------------------------------------------------------
+  // Each may be overridden. The arrow keys step through IndexOf, LastIndex
+  // and ItemAt, iteration reads LastIndex and ItemAt, AddAt past the end
+  // appends through Add, and ScrollTo asks IndexOf whether it holds the
+  // tile; the layout and the indexed accessors read the list itself.
+  //
   // A Nil tile is ignored; neither checks whether the tile is already held.
-  void Add(const ItemRef& item);
+  virtual void Add(const ItemRef& item);
   // Below 0 inserts at the front; past the end appends.
-  void AddAt(int64_t index, const ItemRef& item);
+  virtual void AddAt(int64_t index, const ItemRef& item);
   // The first position; -1 for Nil or a tile not held.
-  int64_t IndexOf(const ItemRef& item) const;
+  virtual int64_t IndexOf(const ItemRef& item) const;
   // Nil outside the list.
-  ItemRef ItemAt(int64_t index) const;
-  int64_t LastIndex() const { return int64_t(items_.size()) - 1; }
+  virtual ItemRef ItemAt(int64_t index) const;
+  virtual int64_t LastIndex() const { return int64_t(items_.size()) - 1; }
   // The removed tiles keep their link, so their changes still repaint here.
-  void RemoveAll();
+  virtual void RemoveAll();
   // Nothing outside the list; the tile loses its link.
-  void RemoveAt(int64_t index);
+  virtual void RemoveAt(int64_t index);
   // Every tile is drawn again at the next paint (no repaint asked for).
   virtual void InvalidateAll();
   // Brings the tile wholly into view along the strip: at once, or as a tween
   // unless one is running. Nil, a tile not held or not laid out: nothing.
-  void ScrollTo(const ItemRef& item, bool skipAnimation = false);
+  // The default argument is the declared type's: an override keeps false.
+  virtual void ScrollTo(const ItemRef& item, bool skipAnimation = false);
 
   // ---- Iteration: the selector is its own iterator, with one shared cursor ----
   // The selector itself; the cursor stays where it is (a loop left early
@@ -337,6 +343,9 @@ class KestovaPanelSelector : public KestovaUIControl {
   // the strip.
   double stripOrigin() const;
   void dropDisplay(const ItemRef& item);
+  // Links the tile and puts it before position (0 .. the count).
+  void insertItem(size_t position, const ItemRef& item);
+  bool holds(int64_t index) const { return index >= 0 && index < int64_t(items_.size()); }
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;

@@ -125,15 +125,15 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   virtual void AddEvent(const EventRef& event);
   // Appends each non-Nil event; marks stale and repaints once, and only when
   // one was appended.
-  void AddEvents(const std::vector<EventRef>& events);
+  virtual void AddEvents(const std::vector<EventRef>& events);
   // Appends the restriction (Nil ignored) and repaints.
-  void AddRestriction(const RestrictionRef& restriction);
+  virtual void AddRestriction(const RestrictionRef& restriction);
   // Nil out of range.
-  EventRef EventAt(int64_t index) const;
-  RestrictionRef RestrictionAt(int64_t index) const;
+  virtual EventRef EventAt(int64_t index) const;
+  virtual RestrictionRef RestrictionAt(int64_t index) const;
   // -1 when empty.
-  int64_t LastEventIndex() const { return int64_t(events_.size()) - 1; }
-  int64_t LastRestrictionIndex() const { return int64_t(restrictions_.size()) - 1; }
+  virtual int64_t LastEventIndex() const { return int64_t(events_.size()) - 1; }
+  virtual int64_t LastRestrictionIndex() const { return int64_t(restrictions_.size()) - 1; }
 
   // Removals. Each takes the calendar's subscription off what leaves, drops
   // it from the selection (SelectionChanged once, only when the selection
@@ -146,13 +146,13 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // generated occurrence) removes the series and all its overrides. Else a
   // generated occurrence is excluded from its series, and a held event
   // (an override too) is removed alone.
-  void RemoveEvent(const EventRef& event, bool wholeSeries);
+  virtual void RemoveEvent(const EventRef& event, bool wholeSeries);
   // The held event at index, or its whole series; nothing out of range.
-  void RemoveEventAt(int64_t index, bool wholeSeries);
+  virtual void RemoveEventAt(int64_t index, bool wholeSeries);
   // Every restriction; repaints even when there was none.
-  void RemoveAllRestrictions();
+  virtual void RemoveAllRestrictions();
   // The first entry of that very restriction.
-  void RemoveRestriction(const RestrictionRef& restriction);
+  virtual void RemoveRestriction(const RestrictionRef& restriction);
 
   // ---- Series and schedules --------------------------------------------------------------
   // A new override of the occurrence of event's series (event itself, or
@@ -167,7 +167,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // "events": [...], "restrictions": [...]}, an empty list written {}.
   // Generated occurrences are left out; an override names its series by its
   // place in "events" ("seriesIndex", -1 when the series is not written).
-  fw::Ref<fw::JSONItem> ToJSON() const;
+  virtual fw::Ref<fw::JSONItem> ToJSON() const;
   // Replaces the events, and with includeRestrictions the restrictions, by
   // the document's. The whole document is read before anything changes: a
   // document of the wrong shape (a list that is not a list, an entry that
@@ -176,12 +176,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // colour groups are skipped. The events keep the document's order, and
   // an override has the colours its entry gives, not its series'. Nil
   // changes nothing.
-  void FromJSON(const fw::Ref<fw::JSONItem>& json, bool includeRestrictions);
+  virtual void FromJSON(const fw::Ref<fw::JSONItem>& json, bool includeRestrictions);
   // The events as an iCalendar text (VERSION 2.0), lines ended by CR LF and
   // folded at 75 characters; times are floating local times. No DTSTAMP is
   // written. An override is a VEVENT of its own with its series' UID and a
   // RECURRENCE-ID.
-  QString ToICS() const;
+  virtual QString ToICS() const;
   // Replaces every event by the VEVENTs of an iCalendar text: times (DATE,
   // DATE-TIME, UTC and TZID values), SUMMARY, DESCRIPTION, RRULE (FREQ,
   // INTERVAL, COUNT, UNTIL, BYDAY; WKST is not read, the calendar counts
@@ -189,7 +189,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // RECURRENCE-ID, wherever they stand. A text that is blank or holds no
   // "BEGIN:VCALENDAR" changes nothing; any other replaces the events, even
   // by none. What cannot be read is skipped.
-  void FromICS(const QString& text);
+  virtual void FromICS(const QString& text);
 
   // ---- Printing and export ------------------------------------------------------------
   // Prints the view through the print dialog: landscape for Month,
@@ -210,7 +210,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // selection with add True while MultipleEventSelectionEnabled, else alone.
   // It becomes the primary; SelectionChanged is raised unless it was the
   // primary already and the set is unchanged. Repaints.
-  void SelectEvent(const EventRef& event, bool add);
+  virtual void SelectEvent(const EventRef& event, bool add);
   // DeselectEvent, ClearSelectedEvents and ClearSelectedDateRange may be
   // overridden: the calendar's own clearing (a press that begins a range,
   // a removal, a key) goes through the override.
@@ -222,26 +222,26 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // and repaints; else nothing.
   virtual void ClearSelectedEvents();
   // Whether that very object is selected; False for Nil.
-  bool IsEventSelected(const EventRef& event) const;
+  virtual bool IsEventSelected(const EventRef& event) const;
   // Selection order; Nil out of range.
-  EventRef SelectedEventAt(int64_t index) const;
-  int64_t LastSelectedEventIndex() const { return int64_t(selectedEvents_.size()) - 1; }
+  virtual EventRef SelectedEventAt(int64_t index) const;
+  virtual int64_t LastSelectedEventIndex() const { return int64_t(selectedEvents_.size()) - 1; }
   // A Nil end clears the date range. Otherwise clears the event selection
   // and stores the range, start first; equal ends give a range of 15
   // minutes. Raises DateRangeSelected with the ends stored; repaints.
-  void SelectDateRange(const DateRef& start, const DateRef& end);
+  virtual void SelectDateRange(const DateRef& start, const DateRef& end);
   // With a range set: clears it and repaints; raises nothing.
   virtual void ClearSelectedDateRange();
   // The event under a point of the last paint: a row of the open more
   // popover, else nothing under the popover, else the topmost segment;
   // background events are never hit. Nil where there is none.
-  EventRef EventAtPoint(const fw::Point& point);
+  virtual EventRef EventAtPoint(const fw::Point& point);
 
   // ---- Period navigation ---------------------------------------------------------------
   // One period of the view forward or back (a month, week, day or year),
   // held within the display bounds; nothing for a view outside 0-8.
-  void NavigateNext();
-  void NavigatePrevious();
+  virtual void NavigateNext();
+  virtual void NavigatePrevious();
   // Shows the date's period and scrolls to it: in the agenda views its time
   // a third of the way down the grid, in Month the display month's first
   // week at the top. Stops a wheel animation. Nil does nothing.
@@ -251,20 +251,20 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
 
   // ---- View buttons --------------------------------------------------------------------
   // The view of the header button at the index; Month out of range.
-  CalendarViews ViewButtonAt(int64_t index) const;
-  int64_t LastViewButtonIndex() const { return int64_t(headerViewButtons_.size()) - 1; }
+  virtual CalendarViews ViewButtonAt(int64_t index) const;
+  virtual int64_t LastViewButtonIndex() const { return int64_t(headerViewButtons_.size()) - 1; }
   // Appends a button; a view may have several. Repaints.
-  void AddViewButton(CalendarViews view);
+  virtual void AddViewButton(CalendarViews view);
   // Inserts a button before index, held to 0 .. the count. Repaints.
-  void AddViewButtonAt(int64_t index, CalendarViews view);
+  virtual void AddViewButtonAt(int64_t index, CalendarViews view);
   // The first button of the view; -1 when none.
-  int64_t IndexOfViewButton(CalendarViews view) const;
+  virtual int64_t IndexOfViewButton(CalendarViews view) const;
   // Every button; repaints.
-  void RemoveAllViewButtons();
+  virtual void RemoveAllViewButtons();
   // The first button of the view, if any.
-  void RemoveViewButton(CalendarViews view);
+  virtual void RemoveViewButton(CalendarViews view);
   // The button at index, if any; repaints.
-  void RemoveViewButtonAt(int64_t index);
+  virtual void RemoveViewButtonAt(int64_t index);
 
   // ---- Per-day values ------------------------------------------------------------------
   // Keyed by the date's local day; the time of day never matters. A Nil date
@@ -273,13 +273,17 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // The colour 0 means none: the getters answer it for a day without one,
   // and the setters remove the day's entry for it; any other colour, opaque
   // black with a tint or a transparent one, is stored.
-  fw::Color DayTitleBackgroundColor(const DateRef& date) const;
-  void DayTitleBackgroundColor(const DateRef& date, fw::Color color);
-  fw::Color DayTitleTextColor(const DateRef& date) const;
-  void DayTitleTextColor(const DateRef& date, fw::Color color);
+  // The painters and the layout read a day's title and colours through the
+  // getters, so an override decides what is drawn. Each getter and its
+  // setter share a name: a subclass that overrides one of the pair brings
+  // the other back into view with a using-declaration.
+  virtual fw::Color DayTitleBackgroundColor(const DateRef& date) const;
+  virtual void DayTitleBackgroundColor(const DateRef& date, fw::Color color);
+  virtual fw::Color DayTitleTextColor(const DateRef& date) const;
+  virtual void DayTitleTextColor(const DateRef& date, fw::Color color);
   // Stored as given; a title of white space only removes the day's title.
-  QString MonthDayTitle(const DateRef& date) const;
-  void MonthDayTitle(const DateRef& date, const QString& title);
+  virtual QString MonthDayTitle(const DateRef& date) const;
+  virtual void MonthDayTitle(const DateRef& date, const QString& title);
 
   // ---- View and dates ------------------------------------------------------------------
   // An unchanged view changes nothing; any other value is stored. A list
@@ -525,6 +529,14 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     int64_t count = 0;
   };
   using Subscriptions = std::unordered_map<const void*, Subscription>;
+
+  // Whether index names an entry of list. The indexed accessors and
+  // removals guard with the lists themselves: an overridden Last...Index
+  // must not let them read past an end.
+  template <typename T>
+  static bool holds(const std::vector<T>& list, int64_t index) {
+    return index >= 0 && index < int64_t(list.size());
+  }
 
   // ---- Life ----
   void repaint();

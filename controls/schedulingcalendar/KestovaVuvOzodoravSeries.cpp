@@ -54,7 +54,7 @@ void KestovaVuvOzodorav::RemoveAllEvents() {
 }
 
 void KestovaVuvOzodorav::RemoveEventAt(int64_t index, bool wholeSeries) {
-  if (index < 0 || index > LastEventIndex()) return;
+  if (!holds(events_, index)) return;
   // Held here: the list may hold the only reference.
   const EventRef event = events_[size_t(index)];
   if (wholeSeries) {
@@ -149,7 +149,7 @@ void KestovaVuvOzodorav::RemoveAllViewButtons() {
 void KestovaVuvOzodorav::RemoveViewButton(CalendarViews view) { RemoveViewButtonAt(IndexOfViewButton(view)); }
 
 void KestovaVuvOzodorav::RemoveViewButtonAt(int64_t index) {
-  if (index < 0 || index > LastViewButtonIndex()) return;
+  if (!holds(headerViewButtons_, index)) return;
   headerViewButtons_.erase(headerViewButtons_.begin() + index);
   repaint();
 }

@@ -88,11 +88,11 @@ void KestovaVuvOzodorav::AddRestriction(const RestrictionRef& restriction) {
 }
 
 EventRef KestovaVuvOzodorav::EventAt(int64_t index) const {
-  return index < 0 || index > LastEventIndex() ? nullptr : events_[size_t(index)];
+  return holds(events_, index) ? events_[size_t(index)] : nullptr;
 }
 
 KestovaVuvOzodorav::RestrictionRef KestovaVuvOzodorav::RestrictionAt(int64_t index) const {
-  return index < 0 || index > LastRestrictionIndex() ? nullptr : restrictions_[size_t(index)];
+  return holds(restrictions_, index) ? restrictions_[size_t(index)] : nullptr;
 }
 
 // Any change of a held event may move what every view shows.
@@ -158,7 +158,7 @@ bool KestovaVuvOzodorav::IsEventSelected(const EventRef& event) const {
 }
 
 EventRef KestovaVuvOzodorav::SelectedEventAt(int64_t index) const {
-  return index < 0 || index > LastSelectedEventIndex() ? nullptr : selectedEvents_[size_t(index)];
+  return holds(selectedEvents_, index) ? selectedEvents_[size_t(index)] : nullptr;
 }
 
 void KestovaVuvOzodorav::SelectEvent(const EventRef& event, bool add) {
@@ -227,7 +227,7 @@ void KestovaVuvOzodorav::ClearSelectedDateRange() {
 // ============================================================================
 
 KestovaVuvOzodorav::CalendarViews KestovaVuvOzodorav::ViewButtonAt(int64_t index) const {
-  return index < 0 || index > LastViewButtonIndex() ? CalendarViews::Month : headerViewButtons_[size_t(index)];
+  return holds(headerViewButtons_, index) ? headerViewButtons_[size_t(index)] : CalendarViews::Month;
 }
 
 // The first instant of the date's day, in seconds from 1970: the same for
