@@ -28,11 +28,11 @@
 #include "framework/ui/MessageBox.h"
 
 #include "tests/support/ControlTest.h"
+#include "tests/support/MessageBoxWatch.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
-#include <QMessageBox>
 #include <QTimer>
 
 #include <functional>
@@ -117,27 +117,20 @@ class KeyRelease : public kestova::test::ControlTest, public ::testing::WithPara
   // presses the key in it. Answers whether the box closed on that press;
   // the box is gone when this returns.
   bool PressInAMessageBox(int key, const QString& text) {
-    bool closedByPress = false, seen = false, over = false;
-    QTimer poll;
-    poll.setInterval(5);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      poll.stop();
-      seen = true;
-      realinput::KeyPress(box, key, Qt::NoModifier, text);
-      closedByPress = !box->isVisible();
+    bool closedByPress = false, over = false;
+    MessageBoxWatch watch([&](QMessageBox& box) {
+      realinput::KeyPress(&box, key, Qt::NoModifier, text);
+      closedByPress = !box.isVisible();
       // Space waits on the button for its release, an arrow moves between
       // the buttons: the program closes such a box while the key is down.
-      if (!closedByPress) QTimer::singleShot(0, box, [box] { box->accept(); });
+      if (!closedByPress) QTimer::singleShot(0, &box, [&box] { box.accept(); });
     });
-    poll.start();
     QTimer::singleShot(0, window_, [&over] {
       fw::MessageBox(QStringLiteral("Saved."));
       over = true;
     });
     EXPECT_TRUE(WaitFor([&] { return over; }, 10000)) << "the box never closed";
-    EXPECT_TRUE(seen) << "no message box came up";
+    EXPECT_EQ(watch.Texts(), QStringList{"Saved."}) << "one message box came up";
     return closedByPress;
   }
 
@@ -153,10 +146,12 @@ TEST_P(KeyRelease, ActsOnlyAfterItsOwnPress) {
   if (!placed.state) placed.state = [&log] { return log; };
   ASSERT_TRUE(ShowActive());
   Advance(50);
-  if (!placed.focus) placed.focus = [&placed]() -> QWidget* {
+  if (!placed.focus) {
+    placed.focus = [&placed]() -> QWidget* {
       placed.control->SetFocus();
       return placed.control;
     };
+  }
   QWidget* holder = placed.focus();
   QWidget* focus = QApplication::focusWidget();
   ASSERT_NE(focus, nullptr);
@@ -182,6 +177,20 @@ TEST_P(KeyRelease, ActsOnlyAfterItsOwnPress) {
   focus->removeEventFilter(&counter);
 }
 
+// A focusable card as the tour window's, its Next and close buttons shown,
+// logging what its buttons raise.
+Placed PlaceCard(KeyRelease& t, std::string& log) {
+  auto* card = t.Place<KestovaTourCard>(300, 166);
+  card->AllowFocus(true);
+  card->MessageText(QStringLiteral("A <link>sufficiently</link> long text."));
+  card->ButtonRightVisible(true);
+  card->CloseButtonVisible(true);
+  card->RightButtonPressed = [&log] { log += "right "; };
+  card->LeftButtonPressed = [&log] { log += "left "; };
+  card->ClosePressed = [&log] { log += "close "; };
+  return Placed{card};
+}
+
 constexpr int kReturn = Qt::Key_Return, kEscape = Qt::Key_Escape, kSpace = Qt::Key_Space;
 const char* const kCR = "\r";
 const char* const kEsc = "\x1b";
@@ -191,34 +200,9 @@ INSTANTIATE_TEST_SUITE_P(
     Controls, KeyRelease,
     ::testing::Values(
         // The trap: the Return that closes a link's box pressed Next.
-        ReleaseCase{"TourCardReturn", kReturn, kCR, true,
-                    [](KeyRelease& t, std::string& log) {
-                      auto* card = t.Place<KestovaTourCard>(300, 166);
-                      card->AllowFocus(true);
-                      card->MessageText(QStringLiteral("A <link>sufficiently</link> long text."));
-                      card->RightButtonPressed = [&log] { log += "right "; };
-                      card->ClosePressed = [&log] { log += "close "; };
-                      return Placed{card};
-                    },
-                    "right "},
-        ReleaseCase{"TourCardEscape", kEscape, kEsc, true,
-                    [](KeyRelease& t, std::string& log) {
-                      auto* card = t.Place<KestovaTourCard>(300, 166);
-                      card->AllowFocus(true);
-                      card->CloseButtonVisible(true);
-                      card->ClosePressed = [&log] { log += "close "; };
-                      return Placed{card};
-                    },
-                    "close "},
-        ReleaseCase{"TourCardSpace", kSpace, kSp, false,
-                    [](KeyRelease& t, std::string& log) {
-                      auto* card = t.Place<KestovaTourCard>(300, 166);
-                      card->AllowFocus(true);
-                      card->ButtonRightVisible(true);
-                      card->RightButtonPressed = [&log] { log += "right "; };
-                      return Placed{card};
-                    },
-                    "right "},
+        ReleaseCase{"TourCardReturn", kReturn, kCR, true, PlaceCard, "right "},
+        ReleaseCase{"TourCardEscape", kEscape, kEsc, true, PlaceCard, "close "},
+        ReleaseCase{"TourCardSpace", kSpace, kSp, false, PlaceCard, "right "},
         ReleaseCase{"Switch", kSpace, kSp, false,
                     [](KeyRelease& t, std::string& log) {
                       auto* s = t.Place<KestovaSwitch>(60, 30);

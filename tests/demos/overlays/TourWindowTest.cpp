@@ -12,11 +12,9 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "tests/controls/tour/TourTestSupport.h"
+#include "tests/support/MessageBoxWatch.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
-
-#include <QMessageBox>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -247,24 +245,11 @@ class TourWindowBoxes : public TourWindow {
   void SetUp() override {
     TourWindow::SetUp();
     capture_ = fw::SetMessageBoxHandler({});
-    QObject::connect(&answer_, &QTimer::timeout, [this] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box || !box->isVisible()) return;
-      boxes << box->text();
-      realinput::KeyPress(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-      if (box->isVisible()) {
-        ADD_FAILURE() << "Return did not close the box";
-        box->reject();
-      }
-    });
-    answer_.setInterval(5);
-    answer_.start();
     w->Show();
     ASSERT_TRUE(activate());
     draw(*w);
   }
   void TearDown() override {
-    answer_.stop();
     fw::SetMessageBoxHandler(std::move(capture_));
     TourWindow::TearDown();
   }
@@ -283,21 +268,27 @@ class TourWindowBoxes : public TourWindow {
     realinput::KeyRelease(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     Advance(kCardAnimation);
   }
-
-  QStringList boxes;
+  std::string boxes() const { return watch_.Texts().join('|').toStdString(); }
+  void clearBoxes() { watch_.Clear(); }
 
  private:
-  QTimer answer_;
+  MessageBoxWatch watch_{[](QMessageBox& box) {
+    realinput::KeyPress(&box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (box.isVisible()) {
+      ADD_FAILURE() << "Return did not close the box";
+      box.reject();
+    }
+  }};
   fw::MessageBoxHandler capture_;
 };
 
 TEST_F(TourWindowBoxes, TheReturnThatClosesALinksBoxPressesNoButton) {
   clickWordAndReturn(w->cardNoButtons(), QStringLiteral("sufficiently"));
-  EXPECT_EQ(boxes.join('|').toStdString(), "wndTour.cardNoButtons.LinkPressed (0, sufficiently)");
+  EXPECT_EQ(boxes(), "wndTour.cardNoButtons.LinkPressed (0, sufficiently)");
   // The card's own Return, pressed and released there, is its Next.
-  boxes.clear();
+  clearBoxes();
   realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  EXPECT_EQ(boxes.join('|').toStdString(), "wndTour.cardNoButtons.RightButtonPressed");
+  EXPECT_EQ(boxes(), "wndTour.cardNoButtons.RightButtonPressed");
 }
 
 TEST_F(TourWindowBoxes, TheReturnThatClosesALinksBoxInATourSkipsNoStep) {
@@ -306,7 +297,7 @@ TEST_F(TourWindowBoxes, TheReturnThatClosesALinksBoxInATourSkipsNoStep) {
   ASSERT_NE(liveCard(), nullptr);
   draw(*w);
   clickWordAndReturn(liveCard(), QStringLiteral("clicked"));
-  EXPECT_EQ(boxes.join('|').toStdString(), "Pressed Link with text 'clicked' on item 1");
+  EXPECT_EQ(boxes(), "Pressed Link with text 'clicked' on item 1");
   EXPECT_EQ(tour().CurrentStep(), 1);
   realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   Advance(kCardAnimation);
