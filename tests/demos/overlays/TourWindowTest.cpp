@@ -12,6 +12,9 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "tests/controls/tour/TourTestSupport.h"
+#include "tests/support/MessageBoxWatch.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <memory>
 #include <optional>
@@ -47,15 +50,17 @@ class TourWindow : public OverlayDemoTest {
     Advance(kCardAnimation);
     ASSERT_FALSE(tour().Active());
   }
-  // Clicks the word of the card's message.
-  static void clickWord(KestovaTourCard* card, const QString& word) {
+  // The middle of the word of the card's message, in the card.
+  static std::optional<QPointF> wordAt(KestovaTourCard* card, const QString& word) {
     const fw::Point offset = KestovaTourCardProbe::ContentOffset(*card);
     for (const KestovaTourCard::Token& t : KestovaTourCardProbe::Tokens(*card))
-      if (t.content.trimmed() == word) {
-        tour_test::Click(card, QPointF(offset.X + t.x + t.width / 2, offset.Y + t.y + t.height / 2));
-        return;
-      }
+      if (t.content.trimmed() == word) return QPointF(offset.X + t.x + t.width / 2, offset.Y + t.y + t.height / 2);
     ADD_FAILURE() << "no word " << word.toStdString();
+    return std::nullopt;
+  }
+  // Clicks the word of the card's message.
+  static void clickWord(KestovaTourCard* card, const QString& word) {
+    if (const auto at = wordAt(card, word)) tour_test::Click(card, *at);
   }
 
   wndTour* w = nullptr;
@@ -231,6 +236,72 @@ TEST_F(TourWindow, LinksReportInMessageBoxes) {
   clickWord(w->cardSingleButton(), QStringLiteral("element"));  // plain text there
   EXPECT_EQ(messages.join('|').toStdString(),
             "wndTour.cardNoButtons.LinkPressed (1, element)|wndTour.cardNoButtons.LinkPressed (0, sufficiently)");
+}
+
+// The message boxes as the user has them: real dialogs over the shown,
+// active window, each answered with Return; their texts in order.
+class TourWindowBoxes : public TourWindow {
+ protected:
+  void SetUp() override {
+    TourWindow::SetUp();
+    capture_ = fw::SetMessageBoxHandler({});
+    w->Show();
+    ASSERT_TRUE(activate());
+    draw(*w);
+  }
+  void TearDown() override {
+    fw::SetMessageBoxHandler(std::move(capture_));
+    TourWindow::TearDown();
+  }
+  bool activate() {
+    QApplication::setActiveWindow(w);
+    return kestova::test::WaitFor([this] { return w->isActiveWindow(); }, 5000);
+  }
+  // A real click on the word; its box is answered with Return's press, and
+  // the release comes up where the focus is once the window is active again.
+  void clickWordAndReturn(KestovaTourCard* card, const QString& word) {
+    const auto at = wordAt(card, word);
+    ASSERT_TRUE(at);
+    realinput::Click(card, *at);
+    ASSERT_TRUE(activate());
+    ASSERT_TRUE(card->HasFocus()) << "the click gave the card the focus";
+    realinput::KeyRelease(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    Advance(kCardAnimation);
+  }
+  std::string boxes() const { return watch_.Texts().join('|').toStdString(); }
+  void clearBoxes() { watch_.Clear(); }
+
+ private:
+  MessageBoxWatch watch_{[](QMessageBox& box) {
+    realinput::KeyPress(&box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    if (box.isVisible()) {
+      ADD_FAILURE() << "Return did not close the box";
+      box.reject();
+    }
+  }};
+  fw::MessageBoxHandler capture_;
+};
+
+TEST_F(TourWindowBoxes, TheReturnThatClosesALinksBoxPressesNoButton) {
+  clickWordAndReturn(w->cardNoButtons(), QStringLiteral("sufficiently"));
+  EXPECT_EQ(boxes(), "wndTour.cardNoButtons.LinkPressed (0, sufficiently)");
+  // The card's own Return, pressed and released there, is its Next.
+  clearBoxes();
+  realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(boxes(), "wndTour.cardNoButtons.RightButtonPressed");
+}
+
+TEST_F(TourWindowBoxes, TheReturnThatClosesALinksBoxInATourSkipsNoStep) {
+  tour().StartAt(1);
+  Advance(kCardAnimation);
+  ASSERT_NE(liveCard(), nullptr);
+  draw(*w);
+  clickWordAndReturn(liveCard(), QStringLiteral("clicked"));
+  EXPECT_EQ(boxes(), "Pressed Link with text 'clicked' on item 1");
+  EXPECT_EQ(tour().CurrentStep(), 1);
+  realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  Advance(kCardAnimation);
+  EXPECT_EQ(tour().CurrentStep(), 2) << "the live card's own Return";
 }
 
 TEST_F(TourWindow, SampleCardButtonsReportTheirNames) {

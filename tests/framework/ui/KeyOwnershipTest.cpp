@@ -10,10 +10,9 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageBox.h"
+#include "tests/support/MessageBoxWatch.h"
 #include "tests/support/RealInput.h"
 
-#include <QMessageBox>
-#include <QTimer>
 
 using namespace fw;
 using uitest::WindowTest;
@@ -116,21 +115,18 @@ TEST_F(KeyOwnership, ReturnClosingAMessageBoxComesUpNowhereBehindIt) {
   };
   // The user presses Return in the box when it is up; the box closes on the
   // press, and the release comes where the focus is again.
-  bool pressedInBox = false;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll.stop();
-    pressedInBox = true;
-    realinput::KeyPress(box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    if (box->isVisible()) box->reject();  // the box did not close: the check below fails
-  });
-  poll.start();
-  realinput::Click(first, {20, 20});
-  SetMessageBoxHandler(std::move(previous));
-  ASSERT_TRUE(pressedInBox);
+  bool closedByPress = false;
+  {
+    MessageBoxWatch watch([&](QMessageBox& box) {
+      realinput::KeyPress(&box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      closedByPress = !box.isVisible();
+      if (!closedByPress) box.reject();
+    });
+    realinput::Click(first, {20, 20});
+    SetMessageBoxHandler(std::move(previous));
+    ASSERT_EQ(watch.Texts(), QStringList{"Press Return"});
+  }
+  ASSERT_TRUE(closedByPress);
   ASSERT_EQ(QApplication::activeModalWidget(), nullptr);
   // The desktop gives the window back its activation, and the canvas its keys.
   ASSERT_TRUE(ShowActive(window));
