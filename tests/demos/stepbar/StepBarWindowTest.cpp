@@ -60,11 +60,14 @@ class StepBarWindow : public StepBarDemoTest {
     return {};
   }
   void pressRow(int64_t row) { testinput::Click(list, inRow(row)); }
-  // A key released in the field, as after typing.
+  // A key pressed and released in the field, as after typing; End leaves the
+  // text as set, and a release counts only after its press.
   static void releaseKeyIn(fw::DesktopTextField* field) {
     auto* editor = field->findChild<QLineEdit*>();
     ASSERT_NE(editor, nullptr);
-    QKeyEvent up(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(editor, &down);
+    QKeyEvent up(QEvent::KeyRelease, Qt::Key_End, Qt::NoModifier);
     QApplication::sendEvent(editor, &up);
   }
   static Color colourOf(const fw::Ref<fw::ColorGroup>& g) { return g ? g->Value() : Color::RGB(0, 0, 0, 255); }
