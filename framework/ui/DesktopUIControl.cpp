@@ -680,6 +680,9 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ != Qt::NoButton && (e->buttons() & pressButton_) && pressButton_ != e->button())
     return;
   contextualClick = e->button() == Qt::RightButton;
+  // A press lands on the control, so the pointer is over it (whatever
+  // enter was or was not seen before).
+  if (pressButton_ == Qt::NoButton) pointerInside_ = true;
   pressButton_ = e->button();
   pressTaken_ = false;
   const double x = whole(e->position().x()), y = whole(e->position().y());
@@ -704,7 +707,13 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     pressTaken_ = false;
   }
   if (pressButton_ != Qt::NoButton) {
-    if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+    // Qt holds Enter and Leave back until the release while a button is
+    // down; the control hears of the pointer crossing its edge as it
+    // happens, before the move on the far side.
+    QPointer<DesktopUIControl> self(this);
+    pointerCrossed(rect().contains(e->position().toPoint()));
+    if (!self) return;
+    if (pressTaken_ && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseDrag(x, y); });
   } else if (e->buttons() == Qt::NoButton) {
     Barrier::Guard([&] { onMouseMove(x, y); });
   }
@@ -727,16 +736,24 @@ bool DesktopUIControl::eventsEnded() const {
   return window && window->TearingDown();
 }
 
+void DesktopUIControl::pointerCrossed(bool inside) {
+  // The Enter or Leave Qt delivers after a release may tell what a drag
+  // has reported already: each crossing is raised once.
+  if (inside == pointerInside_) return;
+  pointerInside_ = inside;
+  if (eventsEnded()) return;
+  if (inside) Barrier::Guard([this] { onMouseEnter(); });
+  else Barrier::Guard([this] { onMouseExit(); });
+}
+
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  if (eventsEnded()) return;
-  Barrier::Guard([this] { onMouseEnter(); });
+  pointerCrossed(true);
 }
 
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  if (eventsEnded()) return;
-  Barrier::Guard([this] { onMouseExit(); });
+  pointerCrossed(false);
 }
 
 void DesktopUIControl::wheelEvent(QWheelEvent* e) {

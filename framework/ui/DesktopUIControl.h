@@ -32,7 +32,11 @@
 // Input. Mouse coordinates are local, in whole points. MouseDown answers
 // whether the control takes the press: only then do MouseDrag (pointer moves
 // with the button held) and one MouseUp follow; otherwise neither does for
-// that press. MouseMove reports moves with no button down. MouseWheel
+// that press. While a button is held the pointer crossing the control's
+// edge raises MouseExit (and crossing back MouseEnter) before the drag on
+// the far side, as it does with no button down; each crossing is raised
+// once, so no Exit or Enter repeats after the release. MouseMove reports
+// moves with no button down. MouseWheel
 // reports whole notches (positive deltaY scrolls down); False passes the
 // wheel on to the parent. KeyDown gets the framework key text (see
 // Keyboard::KeyText); False passes the key on to the parent and finally the
@@ -451,6 +455,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void openTree();
   void closeTree();
   void press(QMouseEvent* e, bool doubleClick);
+  // Raises MouseEnter or MouseExit when the pointer is now inside, or
+  // outside, and was not before.
+  void pointerCrossed(bool inside);
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
 
@@ -481,6 +488,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // The press being tracked: its button, and whether MouseDown took it.
   Qt::MouseButton pressButton_ = Qt::NoButton;
   bool pressTaken_ = false;
+  // Whether the pointer is over the control, as last reported to it.
+  bool pointerInside_ = false;
   QPoint wheelRemainder_;
   QString tooltip_;
   ControlEvents withheld_ = ControlEvents::None;
