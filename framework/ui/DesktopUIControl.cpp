@@ -680,8 +680,7 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ != Qt::NoButton && (e->buttons() & pressButton_) && pressButton_ != e->button())
     return;
   contextualClick = e->button() == Qt::RightButton;
-  // A press lands on the control, so the pointer is over it (whatever
-  // enter was or was not seen before).
+  // A press lands on the control, so the pointer is over it.
   if (pressButton_ == Qt::NoButton) pointerInside_ = true;
   pressButton_ = e->button();
   pressTaken_ = false;
@@ -715,6 +714,8 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     if (!self) return;
     if (pressTaken_ && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseDrag(x, y); });
   } else if (e->buttons() == Qt::NoButton) {
+    // Only the control under the pointer gets a plain move.
+    pointerInside_ = true;
     Barrier::Guard([&] { onMouseMove(x, y); });
   }
 }

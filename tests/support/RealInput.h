@@ -26,6 +26,7 @@
 #include <QString>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
 namespace realinput {
@@ -56,6 +57,9 @@ inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Typ
   const QPointF global = w->mapToGlobal(local);
   const QPointF inWindow = window->mapFromGlobal(global);
   const bool over = QRectF(QPointF(), window->size()).contains(inWindow);
+  // The window system speaks in device pixels.
+  const QPointF nativeLocal = QHighDpi::toNativeLocalPosition(inWindow, window);
+  const QPointF nativeGlobal = QHighDpi::toNativeGlobalPosition(global, window);
   // The window system tells a window of the pointer coming in and going
   // out, but not while a button is held (the press grabbed the pointer):
   // then the window hears of it after the release.
@@ -63,10 +67,15 @@ inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Typ
   if (over && PointerWindow() != window && Held() == Qt::NoButton) {
     if (PointerWindow()) WSI::handleLeaveEvent<WSI::SynchronousDelivery>(PointerWindow());
     PointerWindow() = window;
-    WSI::handleEnterEvent<WSI::SynchronousDelivery>(window, inWindow, global);
+    WSI::handleEnterEvent<WSI::SynchronousDelivery>(window, nativeLocal, nativeGlobal);
   }
-  WSI::handleMouseEvent<WSI::SynchronousDelivery>(window, stamp, inWindow, global, Held(), button, type,
-                                                  QGuiApplication::keyboardModifiers());
+  // With no button held, a move outside the window is not the window's:
+  // it only hears that the pointer left.
+  const bool ownMove = over || Held() != Qt::NoButton || type != QEvent::MouseMove;
+  if (ownMove) {
+    WSI::handleMouseEvent<WSI::SynchronousDelivery>(window, stamp, nativeLocal, nativeGlobal, Held(), button,
+                                                    type, QGuiApplication::keyboardModifiers());
+  }
   if (!over && PointerWindow() == window && Held() == Qt::NoButton) {
     PointerWindow() = nullptr;
     WSI::handleLeaveEvent<WSI::SynchronousDelivery>(window);
