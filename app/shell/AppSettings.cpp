@@ -62,8 +62,6 @@ QString What3WordsAddress() {
   return setting("KESTOVA_W3W_ADDRESS", QStringLiteral("what3wordsAddress"));
 }
 
-QString MapsAPIKey() { return setting("KESTOVA_MAPS_API_KEY", QStringLiteral("mapsApiKey")); }
-
 QString MapsScriptAddress() { return setting("KESTOVA_MAPS_SCRIPT_ADDRESS", QStringLiteral("mapsScriptAddress")); }
 
 QString What3WordsComponentsAddress() {

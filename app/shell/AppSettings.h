@@ -7,7 +7,6 @@
 //   KESTOVA_W3W_API_KEY    {"what3wordsApiKey": "..."}    the what3words key
 //   KESTOVA_W3W_ADDRESS    {"what3wordsAddress": "..."}   the service's scheme and
 //                                                         host (empty: the client's own)
-//   KESTOVA_MAPS_API_KEY   {"mapsApiKey": "..."}          the map viewer's map service key
 //   KESTOVA_MAPS_SCRIPT_ADDRESS  {"mapsScriptAddress": "..."}   scheme and host the map viewer
 //                                                               loads the map service's script
 //                                                               from (empty: the viewer's own)
@@ -67,7 +66,6 @@ namespace AppSettings {
 
 QString What3WordsAPIKey();
 QString What3WordsAddress();
-QString MapsAPIKey();
 QString MapsScriptAddress();
 QString What3WordsComponentsAddress();
 QString HolidayCalendarId();

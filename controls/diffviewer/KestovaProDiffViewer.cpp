@@ -31,7 +31,8 @@ KestovaProDiffViewer::~KestovaProDiffViewer() = default;
 void KestovaProDiffViewer::onOpening() {
   QPointer<KestovaProDiffViewer> self(this);
   if (!loadingThread_) loadingThread_ = fw::New<fw::Thread>();
-  // The bars lie over the right and bottom edges, in the control's own points.
+  // The bars lie over the right and bottom edges. They are the control's
+  // children, yet placed like it, in its parent's coordinates.
   const auto makeBar = [&](int left, int top, int width, int height, int lineStep, int pageStep) {
     auto* bar = new fw::DesktopScrollbar;
     bar->Visible(false);
@@ -48,8 +49,8 @@ void KestovaProDiffViewer::onOpening() {
     };
     return bar;
   };
-  scrollbarY_ = makeBar(Width() - kBarThickness, 0, kBarThickness, Height() - kBarThickness, 18, 180);
-  scrollbarX_ = makeBar(0, Height() - kBarThickness, Width() - kBarThickness, kBarThickness, 20, 200);
+  scrollbarY_ = makeBar(Left() + Width() - kBarThickness, Top(), kBarThickness, Height() - kBarThickness, 18, 180);
+  scrollbarX_ = makeBar(Left(), Top() + Height() - kBarThickness, Width() - kBarThickness, kBarThickness, 20, 200);
 
   autoHideTimer_ = fw::New<fw::Timer>();
   autoHideTimer_->Period(200);

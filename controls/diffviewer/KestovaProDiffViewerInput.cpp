@@ -386,7 +386,7 @@ void KestovaProDiffViewer::layoutScrollBars() {
   if (!scrollbarX_ || !scrollbarY_) return;
   const bool xShown = scrollbarX_->Visible(), yShown = scrollbarY_->Visible();
   if (xShown)
-    scrollbarX_->Width(std::max(1, Width() - scrollbarX_->Left() - (yShown ? kBarThickness : 0)));
+    scrollbarX_->Width(std::max(1, Left() + Width() - scrollbarX_->Left() - (yShown ? kBarThickness : 0)));
   if (yShown) scrollbarY_->Height(std::max(1, Height() - (xShown ? kBarThickness : 0)));
 }
 

@@ -433,8 +433,8 @@ void KestovaProDiffViewer::syncScrollbars() {
   if (maxX > 0.5) {
     scrollbarX_->MaximumValue(fw::TruncToInt(maxX));
     scrollbarX_->PageStep(std::max(1, fw::TruncToInt(visible)));
-    scrollbarX_->Left(fw::TruncToInt(left));
-    scrollbarX_->Top(int(H) - kBarThickness);
+    scrollbarX_->Left(Left() + fw::TruncToInt(left));
+    scrollbarX_->Top(Top() + int(H) - kBarThickness);
     scrollbarX_->Width(std::max(1, fw::TruncToInt(V - left)));
     scrollbarX_->Height(kBarThickness);
     if (recent && !scrollbarX_->Visible()) scrollbarX_->Visible(true);
@@ -446,8 +446,8 @@ void KestovaProDiffViewer::syncScrollbars() {
   if (maxY > 0.5) {
     scrollbarY_->MaximumValue(fw::TruncToInt(maxY));
     scrollbarY_->PageStep(std::max(1, fw::TruncToInt(H)));
-    scrollbarY_->Left(int(W) - kBarThickness);
-    scrollbarY_->Top(0);
+    scrollbarY_->Left(Left() + int(W) - kBarThickness);
+    scrollbarY_->Top(Top());
     scrollbarY_->Width(kBarThickness);
     scrollbarY_->Height(std::max(1, fw::TruncToInt(H)));
     if (recent && !scrollbarY_->Visible()) scrollbarY_->Visible(true);

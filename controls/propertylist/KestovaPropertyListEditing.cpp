@@ -232,7 +232,7 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
       if (doubleClick) return false;
       const fw::DesktopWindow* w = Window();
       const fw::Point at = CustomClickPlace(row, w ? w->ScaleFactor() : 1.0);
-      CustomCellClick(child, fw::ClampToInt(int64_t(at.X)), fw::ClampToInt(int64_t(at.Y)));
+      CustomCellClick(child, fw::TruncToInt(at.X), fw::TruncToInt(at.Y));
       return true;
     }
     case Types::Date:
@@ -340,8 +340,8 @@ void KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>
   const QString before = Cell(row, 1);
   auto* window = new wndPLEditList(child);
   const fw::Point at = EditorPlace(row);
-  window->Left(fw::ClampToInt(int64_t(at.X)));
-  window->Top(fw::ClampToInt(int64_t(at.Y)));
+  window->Left(fw::TruncToInt(at.X));
+  window->Top(fw::TruncToInt(at.Y));
   runModal(window);
   Cell(row, 1, child->Value);
   CellTag(row, 1, child->Value);
@@ -354,8 +354,8 @@ void KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListCh
       tag.Type() == fw::Variant::Types::Object ? tag.As<fw::DateTime>() : fw::Ref<fw::DateTime>();
   auto* window = new wndPLEditDateTime(child);
   const fw::Point at = EditorPlace(row);
-  window->Left(fw::ClampToInt(int64_t(at.X)));
-  window->Top(fw::ClampToInt(int64_t(at.Y)));
+  window->Left(fw::TruncToInt(at.X));
+  window->Top(fw::TruncToInt(at.Y));
   window->dtpValue()->ViewType(child->Type == Types::Time ? KestovaDateTimePicker::ViewTypes::Time
                                                           : KestovaDateTimePicker::ViewTypes::Days);
   runModal(window);

@@ -63,7 +63,8 @@ void KestovaThumbList::onControlOpening() {
   hideTimer_->Action = [self] {
     if (self) self->onHideTimerAction();
   };
-  // The bars lie over the list's bottom and right edges, in its own points.
+  // The bars lie over the list's bottom and right edges. They are the list's
+  // children, yet placed like it, in its parent's coordinates.
   const auto makeBar = [&](int left, int top, int width, int height) {
     auto* bar = new fw::DesktopScrollbar;
     bar->Visible(false);
@@ -79,8 +80,8 @@ void KestovaThumbList::onControlOpening() {
     };
     return bar;
   };
-  scrollbarH_ = makeBar(0, Height() - kBarThickness, std::max(1, Width() - kBarThickness), kBarThickness);
-  scrollbarV_ = makeBar(Width() - kBarThickness, 0, kBarThickness, std::max(1, Height() - kBarThickness));
+  scrollbarH_ = makeBar(Left(), Top() + Height() - kBarThickness, std::max(1, Width() - kBarThickness), kBarThickness);
+  scrollbarV_ = makeBar(Left() + Width() - kBarThickness, Top(), kBarThickness, std::max(1, Height() - kBarThickness));
   Opening();
 }
 
@@ -285,13 +286,13 @@ void KestovaThumbList::syncScrollbars() {
     return;
   }
   if (sideways) {
-    bar->Left(0);
-    bar->Top(Height() - kBarThickness);
+    bar->Left(Left());
+    bar->Top(Top() + Height() - kBarThickness);
     bar->Width(std::max(1, Width()));
     bar->Height(kBarThickness);
   } else {
-    bar->Left(Width() - kBarThickness);
-    bar->Top(0);
+    bar->Left(Left() + Width() - kBarThickness);
+    bar->Top(Top());
     bar->Width(kBarThickness);
     bar->Height(std::max(1, Height()));
   }

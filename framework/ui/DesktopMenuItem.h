@@ -81,7 +81,9 @@ class DesktopMenuItem : public Object {
 
   // ---- Showing ------------------------------------------------------------------
   // Shows the children as a menu at the pointer, or at (x, y) in screen
-  // points, and waits for the choice: the chosen item, or Nil.
+  // points, and waits for the choice: the chosen item, or Nil. Events run
+  // inside the wait, so a caller's member read before it (an item, an index,
+  // an edit in progress) may have changed or gone when it returns: read it again.
   Ref<DesktopMenuItem> PopUp();
   Ref<DesktopMenuItem> PopUp(int x, int y);
 

@@ -127,7 +127,9 @@ class DesktopWindow : public QWidget, public ControlParent {
   // Opens the window if needed and brings it to the front; with a parent it
   // stays above that window.
   void Show(DesktopWindow* parent = nullptr);
-  // Shows the window modally and returns when it is hidden or closed.
+  // Shows the window modally and returns when it is hidden or closed. Events
+  // run inside the wait, so a caller's member read before it may have changed
+  // or gone when it returns: read it again.
   void ShowModal(DesktopWindow* parent = nullptr);
   // The seam for tests: while set, each ShowModal hands its window, shown,
   // to the hook before the modal loop starts; a hook that hides or closes

@@ -6,7 +6,8 @@
 // standard message icon beside the text: a note (the default), a caution, a
 // stop sign or a question mark, or none.
 // ShowModal is application-modal without a parent window and answers the
-// button that ended it. Escape answers the cancel button while it shows,
+// button that ended it; events run inside its wait, so a caller's member read
+// before it may have changed or gone when it returns. Escape answers the cancel button while it shows,
 // else the action button; with neither shown the platform's own OK button
 // ends the dialog and the answer is nullptr.
 //

@@ -57,7 +57,8 @@ inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Typ
   const QPointF global = w->mapToGlobal(local);
   const QPointF inWindow = window->mapFromGlobal(global);
   const bool over = QRectF(QPointF(), window->size()).contains(inWindow);
-  // The window system speaks in device pixels.
+  // The window system speaks in the screen's own pixels: at a scale factor
+  // other than 1 the points are turned into them, as Qt turns them back.
   const QPointF nativeLocal = QHighDpi::toNativeLocalPosition(inWindow, window);
   const QPointF nativeGlobal = QHighDpi::toNativeGlobalPosition(global, window);
   // The window system tells a window of the pointer coming in and going

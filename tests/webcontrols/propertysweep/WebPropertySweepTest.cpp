@@ -69,9 +69,10 @@ struct SweptWebControl {
   // the page goes on.
   std::set<std::string> pageRefuses;
   // Has the page report the state it keeps the control's copy of (the
-  // simple editor's selection format, which it also reports after its own
-  // events, at its own pace), so that a value read back is the page's and
-  // not a copy a late report changes; empty where reads ask the page.
+  // simple editor's selection format, the calendar's view, which each page
+  // also reports after its own events, at its own pace), so that a value
+  // read back is the page's and not a copy a late report changes; empty
+  // where reads ask the page.
   const char* reportScript = nullptr;
 };
 
@@ -251,7 +252,11 @@ std::vector<SweptWebControl> all() {
                      ASK(int64_t, ViewButton(v)), ASK(int64_t, EventAt(v)),
                      CALL(int64_t, HideDaysOfWeek(std::vector<int64_t>{v})), CALL(int64_t, RemoveViewButton(v)),
                      CALL(int64_t, RemoveEventAt(v))},
-                    {}, {}});
+                    {},
+                    {},
+                    // The page reports its view after it renders one, at its
+                    // own pace (a view it does not know renders its default).
+                    "var c = $('#inner'); c.fullCalendar('option', 'viewRender')(c.fullCalendar('getView')); true;"});
     list.back().make = made<C>([](C& cal) {
       for (int i = 0; i < kItems; ++i)
         cal.AddEvent(fw::New<Event>(text(i), day(6 + i), day(6 + i, 11), Event::RepeatFrequencies::Weekly, 1, kRed,
