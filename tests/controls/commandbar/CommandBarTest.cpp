@@ -541,12 +541,14 @@ struct DragCase {
 
 void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
-class CommandBarDrag : public CommandBarTest, public ::testing::WithParamInterface<DragCase> {};
+class CommandBarDrag : public CommandBarTest,
+                       public ::testing::WithParamInterface<std::tuple<DragCase, double>> {};
 
 TEST_P(CommandBarDrag, ReleaseActsOnTheButtonOfTheLastMove) {
+  const auto& [c, scale] = GetParam();
+  kestova::test::EffectiveScale at(scale);
   Open();
   addButtons(3);
-  const DragCase& c = GetParam();
   realinput::Move(bar, {25, 25});
   realinput::Press(bar, {25, 25});
   for (QPointF p : c.through) realinput::Move(bar, p);
@@ -557,13 +559,16 @@ TEST_P(CommandBarDrag, ReleaseActsOnTheButtonOfTheLastMove) {
 
 INSTANTIATE_TEST_SUITE_P(
     Drags, CommandBarDrag,
-    ::testing::Values(
-        DragCase{"OntoAnotherButton", {{25, 75}}, {"enter b0", "pressed b0", "exit b0"}},
-        DragCase{"OntoTheEmptyBar", {{25, 300}}, {"enter b0", "pressed b0", "exit b0"}},
-        DragCase{"OffTheBar", {{115, 25}}, {"enter b0", "exit b0"}},
-        DragCase{"OutOfTheWindow", {{25, -100}}, {"enter b0", "exit b0"}},
-        DragCase{"OffAndBack", {{115, 25}, {25, 25}}, {"enter b0", "exit b0"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(DragCase{"OntoAnotherButton", {{25, 75}}, {"enter b0", "pressed b0", "exit b0"}},
+                          DragCase{"OntoTheEmptyBar", {{25, 300}}, {"enter b0", "pressed b0", "exit b0"}},
+                          DragCase{"OffTheBar", {{115, 25}}, {"enter b0", "exit b0"}},
+                          DragCase{"OutOfTheWindow", {{25, -100}}, {"enter b0", "exit b0"}},
+                          DragCase{"OffAndBack", {{115, 25}, {25, 25}}, {"enter b0", "exit b0"}}),
+        ::testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_x" + std::to_string(int(std::get<1>(info.param)));
+    });
 
 TEST_F(CommandBarTest, ButtonMenuOpensInsteadOfAPress) {
   Open();

@@ -2,6 +2,8 @@
 // accident: dragged off (to the side, or out of the window) and released,
 // the control's action is not raised; dragged back on before the release,
 // it is, where the control follows the pointer while the button is held.
+// A few controls act on any release of their press, wherever it lands:
+// the pointer leaving while held does not stop them.
 // All through the window, as a user's pointer, at scale factors 1 and 2.
 
 #include "controls/button/KestovaButton.h"
@@ -10,8 +12,10 @@
 #include "controls/cards/KestovaAvatarGroupItem.h"
 #include "controls/cards/KestovaCard.h"
 #include "controls/link/KestovaLink.h"
+#include "controls/cards/KestovaBadge.h"
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/segbutton/KestovaSegButton.h"
+#include "controls/switch/KestovaSwitch.h"
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
@@ -35,6 +39,8 @@ struct ReleaseCase {
   // pointer while the button is held (otherwise the move before the press
   // decided, and leaving undid it).
   bool actsAfterComingBack;
+  // Whether any release of the press acts, on the control or not.
+  bool actsAnywhere = false;
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
@@ -71,13 +77,15 @@ class ReleaseAway : public kestova::test::ControlTest,
 };
 
 TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
+  const ReleaseCase& c = std::get<0>(GetParam());
   realinput::Click(control, at);
   ASSERT_EQ(acted, 1) << "a click over the control acts";
   acted = 0;
   realinput::Press(control, at);
   realinput::Move(control, off);
   realinput::Release(control, off);
-  EXPECT_EQ(acted, 0);
+  EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
+  acted = 0;
   realinput::Click(control, at);
   EXPECT_EQ(acted, 1) << "the next click acts again";
 }
@@ -88,7 +96,7 @@ TEST_P(ReleaseAway, DraggedOffAndBackActsWhereTheControlFollowsTheHeldPointer) {
   realinput::Move(control, off);
   realinput::Move(control, at);
   realinput::Release(control, at);
-  EXPECT_EQ(acted, c.actsAfterComingBack ? 1 : 0);
+  EXPECT_EQ(acted, c.actsAfterComingBack || c.actsAnywhere ? 1 : 0);
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
@@ -159,7 +167,24 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Change = [&acted] { ++acted; };
                           return c;
                         },
-                        500, 35, {500 - 64 + 10, 10}, false}),
+                        500, 35, {500 - 64 + 10, 10}, false},
+            ReleaseCase{"Badge",
+                        [](int& acted) {
+                          auto* c = new KestovaBadge;
+                          c->Text("3");
+                          c->IsButton(true);
+                          c->Pressed = [&acted] { ++acted; };
+                          return c;
+                        },
+                        60, 24, {30, 12}, true, true},
+            ReleaseCase{"Switch",
+                        [](int& acted) {
+                          auto* c = new KestovaSwitch;
+                          c->EnableAnimation(false);
+                          c->ValueChange = [&acted] { ++acted; };
+                          return c;
+                        },
+                        60, 30, {30, 15}, true, true}),
         ::testing::Values(Away::Beside, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) +
