@@ -681,7 +681,10 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
     return;
   contextualClick = e->button() == Qt::RightButton;
   // A press lands on the control, so the pointer is over it.
-  if (pressButton_ == Qt::NoButton) pointerInside_ = true;
+  if (pressButton_ == Qt::NoButton) {
+    pointerInside_ = true;
+    exitReported_ = false;
+  }
   pressButton_ = e->button();
   pressTaken_ = false;
   const double x = whole(e->position().x()), y = whole(e->position().y());
@@ -708,14 +711,14 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   if (pressButton_ != Qt::NoButton) {
     // Qt holds Enter and Leave back until the release while a button is
     // down; the control hears of the pointer crossing its edge as it
-    // happens, before the move on the far side.
+    // happens, right after the drag that took it across.
+    const bool inside = rect().contains(e->position().toPoint());
     QPointer<DesktopUIControl> self(this);
-    pointerCrossed(rect().contains(e->position().toPoint()));
-    if (!self) return;
-    if (pressTaken_ && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseDrag(x, y); });
+    if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+    if (self && pressButton_ != Qt::NoButton) pointerCrossed(inside);
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move.
-    pointerInside_ = true;
+    exitReported_ = false;
     Barrier::Guard([&] { onMouseMove(x, y); });
   }
 }
@@ -726,6 +729,8 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   const bool taken = pressTaken_;
   pressButton_ = Qt::NoButton;
   pressTaken_ = false;
+  // Released away, Qt now tells of the leave that the drag reported.
+  exitReported_ = !pointerInside_;
   if (!taken) return;
   const double x = whole(e->position().x()), y = whole(e->position().y());
   Barrier::Guard([&] { onMouseUp(x, y); });
@@ -738,10 +743,12 @@ bool DesktopUIControl::eventsEnded() const {
 }
 
 void DesktopUIControl::pointerCrossed(bool inside) {
-  // The Enter or Leave Qt delivers after a release may tell what a drag
-  // has reported already: each crossing is raised once.
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
+  raiseCrossing(inside);
+}
+
+void DesktopUIControl::raiseCrossing(bool inside) {
   if (eventsEnded()) return;
   if (inside) Barrier::Guard([this] { onMouseEnter(); });
   else Barrier::Guard([this] { onMouseExit(); });
@@ -749,12 +756,18 @@ void DesktopUIControl::pointerCrossed(bool inside) {
 
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  pointerCrossed(true);
+  exitReported_ = false;
+  if (pressButton_ != Qt::NoButton) return pointerCrossed(true);
+  raiseCrossing(true);
 }
 
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  pointerCrossed(false);
+  if (pressButton_ != Qt::NoButton) return pointerCrossed(false);
+  // The leave Qt holds back until after a release away was raised by the
+  // drag that went off: each crossing is raised once.
+  if (std::exchange(exitReported_, false)) return;
+  raiseCrossing(false);
 }
 
 void DesktopUIControl::wheelEvent(QWheelEvent* e) {

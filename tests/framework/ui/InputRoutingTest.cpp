@@ -60,11 +60,12 @@ TEST_F(MouseTest, ATakenPressDeliversDragsAndOneReleaseInLocalWholePoints) {
   uitest::Drag(canvas, {-5, 120});  // outside the control: still its press
   uitest::Release(canvas, {-5, 120});
   uitest::Release(canvas, {-5, 120});  // a stray second release is nothing
-  EXPECT_EQ(log, (Log{"down(10,20)", "drag(15,25)", "exit", "drag(-5,120)", "up(-5,120)"}));
+  EXPECT_EQ(log, (Log{"down(10,20)", "drag(15,25)", "drag(-5,120)", "exit", "up(-5,120)"}));
 }
 
 // Through the window, as a user's pointer: Qt holds Enter and Leave back
-// while the button is down, and delivers them after the release.
+// while the button is down, and delivers them after the release. The drag
+// that crosses the edge comes first, then the crossing.
 class HeldPointer : public MouseTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(HeldPointer, CrossingTheEdgeIsReportedAsItHappensAndOnce) {
@@ -77,8 +78,8 @@ TEST_P(HeldPointer, CrossingTheEdgeIsReportedAsItHappensAndOnce) {
   realinput::Move(canvas, {60, -50});  // off the top, out of the window
   realinput::Release(canvas, {60, -50});
   realinput::Move(canvas, {20, 20});  // over it again, no button
-  const Log taken{"enter", "move(10,10)", "down(10,10)", "drag(50,40)", "exit",
-                  "drag(190,40)", "enter", "drag(60,40)", "exit", "drag(60,-50)", "up(60,-50)",
+  const Log taken{"enter", "move(10,10)", "down(10,10)", "drag(50,40)", "drag(190,40)",
+                  "exit", "drag(60,40)", "enter", "drag(60,-50)", "exit", "up(60,-50)",
                   "enter", "move(20,20)"};
   const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "exit", "enter", "move(20,20)"};
   EXPECT_EQ(log, GetParam() ? taken : untaken);
@@ -92,8 +93,8 @@ TEST_P(HeldPointer, AReleaseBackOverTheControlRaisesNoSecondEnter) {
   realinput::Move(canvas, {12, 12});
   realinput::Release(canvas, {12, 12});
   realinput::Move(canvas, {-20, 12});  // off, no button
-  const Log taken{"enter", "move(10,10)", "down(10,10)", "exit", "drag(10,150)", "enter",
-                  "drag(12,12)", "up(12,12)", "exit"};
+  const Log taken{"enter", "move(10,10)", "down(10,10)", "drag(10,150)", "exit",
+                  "drag(12,12)", "enter", "up(12,12)", "exit"};
   const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "exit"};
   EXPECT_EQ(log, GetParam() ? taken : untaken);
 }
