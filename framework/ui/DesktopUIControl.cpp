@@ -730,7 +730,7 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   pressButton_ = Qt::NoButton;
   pressTaken_ = false;
   // Released away, Qt now tells of the leave that the drag reported.
-  exitReported_ = !pointerInside_;
+  exitReported_ = !pointerInside_ && !rect().contains(e->position().toPoint());
   if (!taken) return;
   const double x = whole(e->position().x()), y = whole(e->position().y());
   Barrier::Guard([&] { onMouseUp(x, y); });
