@@ -463,16 +463,15 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
   if (isRightClick_) return contextMenu();
 
   const Layout& L = layout();
-  // The hovered button, when the release is still over it.
+  // The button hovered at the last move, wherever the release is: a drag
+  // off the bar has cleared it (MouseExit).
   if (ButtonRef b = asButton(hoverItem_)) {
-    if (std::optional<fw::Rect> r = b->bounds(); r && r->Contains({x, y})) {
-      if (b->Menu) {
-        if (fw::Ref<fw::DesktopMenuItem> row = b->Menu->PopUp()) ButtonMenuPressed(b, row);
-      } else {
-        press(b);
-      }
-      return;
+    if (b->Menu) {
+      if (fw::Ref<fw::DesktopMenuItem> row = b->Menu->PopUp()) ButtonMenuPressed(b, row);
+    } else {
+      press(b);
     }
+    return;
   }
   if (L.overflowBounds && L.overflowBounds->Contains({x, y})) return overflowRelease();
   if (L.menuBounds && L.menuBounds->Contains({x, y})) {

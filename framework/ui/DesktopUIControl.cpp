@@ -680,6 +680,11 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ != Qt::NoButton && (e->buttons() & pressButton_) && pressButton_ != e->button())
     return;
   contextualClick = e->button() == Qt::RightButton;
+  // A press lands on the control, so the pointer is over it.
+  if (pressButton_ == Qt::NoButton) {
+    pointerInside_ = true;
+    exitReported_ = false;
+  }
   pressButton_ = e->button();
   pressTaken_ = false;
   const double x = whole(e->position().x()), y = whole(e->position().y());
@@ -704,8 +709,16 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     pressTaken_ = false;
   }
   if (pressButton_ != Qt::NoButton) {
+    // Qt holds Enter and Leave back until the release while a button is
+    // down; the control hears of the pointer crossing its edge as it
+    // happens, right after the drag that took it across.
+    const bool inside = rect().contains(e->position().toPoint());
+    QPointer<DesktopUIControl> self(this);
     if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+    if (self && pressButton_ != Qt::NoButton) pointerCrossed(inside);
   } else if (e->buttons() == Qt::NoButton) {
+    // Only the control under the pointer gets a plain move.
+    exitReported_ = false;
     Barrier::Guard([&] { onMouseMove(x, y); });
   }
 }
@@ -716,6 +729,8 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   const bool taken = pressTaken_;
   pressButton_ = Qt::NoButton;
   pressTaken_ = false;
+  // Released away, Qt now tells of the leave that the drag reported.
+  exitReported_ = !pointerInside_ && !rect().contains(e->position().toPoint());
   if (!taken) return;
   const double x = whole(e->position().x()), y = whole(e->position().y());
   Barrier::Guard([&] { onMouseUp(x, y); });
@@ -727,16 +742,32 @@ bool DesktopUIControl::eventsEnded() const {
   return window && window->TearingDown();
 }
 
+void DesktopUIControl::pointerCrossed(bool inside) {
+  if (inside == pointerInside_) return;
+  pointerInside_ = inside;
+  raiseCrossing(inside);
+}
+
+void DesktopUIControl::raiseCrossing(bool inside) {
+  if (eventsEnded()) return;
+  if (inside) Barrier::Guard([this] { onMouseEnter(); });
+  else Barrier::Guard([this] { onMouseExit(); });
+}
+
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  if (eventsEnded()) return;
-  Barrier::Guard([this] { onMouseEnter(); });
+  exitReported_ = false;
+  if (pressButton_ != Qt::NoButton) return pointerCrossed(true);
+  raiseCrossing(true);
 }
 
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  if (eventsEnded()) return;
-  Barrier::Guard([this] { onMouseExit(); });
+  if (pressButton_ != Qt::NoButton) return pointerCrossed(false);
+  // The leave Qt holds back until after a release away was raised by the
+  // drag that went off: each crossing is raised once.
+  if (std::exchange(exitReported_, false)) return;
+  raiseCrossing(false);
 }
 
 void DesktopUIControl::wheelEvent(QWheelEvent* e) {

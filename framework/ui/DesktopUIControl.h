@@ -32,9 +32,12 @@
 // Input. Mouse coordinates are local, in whole points. MouseDown answers
 // whether the control takes the press: only then do MouseDrag (pointer moves
 // with the button held) and one MouseUp follow; otherwise neither does for
-// that press. MouseMove reports moves with no button down. MouseWheel
-// reports whole notches (positive deltaY scrolls down); False passes the
-// wheel on to the parent. KeyDown gets the framework key text (see
+// that press. While a button is held the pointer crossing the control's
+// edge raises MouseExit (and crossing back MouseEnter) right after the drag
+// that crossed, as it does with no button down; each crossing is raised
+// once, so no Exit repeats after a release away. MouseMove reports moves
+// with no button down. MouseWheel reports whole notches (positive deltaY
+// scrolls down); False passes the wheel on to the parent. KeyDown gets the framework key text (see
 // Keyboard::KeyText); False passes the key on to the parent and finally the
 // window, where Return/Enter press the default button and Escape the cancel
 // button. Every handler runs through fw::Barrier::Guard: an exception ends
@@ -462,6 +465,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void openTree();
   void closeTree();
   void press(QMouseEvent* e, bool doubleClick);
+  // While a button is held: raises MouseEnter or MouseExit when the
+  // pointer is now inside, or outside, and was not before.
+  void pointerCrossed(bool inside);
+  void raiseCrossing(bool inside);
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
 
@@ -492,6 +499,12 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // The press being tracked: its button, and whether MouseDown took it.
   Qt::MouseButton pressButton_ = Qt::NoButton;
   bool pressTaken_ = false;
+  // While a button is held: whether the pointer is over the control, as
+  // last reported to it.
+  bool pointerInside_ = false;
+  // A press released away has raised MouseExit already; Qt's Leave that
+  // follows the release repeats it.
+  bool exitReported_ = false;
   QPoint wheelRemainder_;
   QString tooltip_;
   ControlEvents withheld_ = ControlEvents::None;

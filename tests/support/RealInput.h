@@ -7,6 +7,9 @@
 // then goes to the focus widget; a pop-up that opens takes the input.
 // Positions are in the coordinates of the widget named, which only says
 // where: the window decides who gets the event. The window must be shown.
+// The pointer coming into a window, and leaving it with no button held (or
+// by the release that ends a press), is told to the window first, as the
+// window system does.
 //
 // Every press is stamped well after the one before, so two presses never
 // make a double click by accident; DoubleClick makes one on purpose.
@@ -18,6 +21,8 @@
 
 #include <QApplication>
 #include <QPointF>
+#include <QPointer>
+#include <QRectF>
 #include <QString>
 #include <QWidget>
 #include <QWindow>
@@ -42,15 +47,40 @@ inline QWindow* WindowOf(QWidget* w) {
   if (!top->windowHandle()) top->winId();
   return top->windowHandle();
 }
-// The window system speaks in the screen's own pixels: at a scale factor
-// other than 1 the points are turned into them, as Qt turns them back.
+// The window the pointer is in, as the window system last told Qt.
+inline QPointer<QWindow>& PointerWindow() {
+  static QPointer<QWindow> window;
+  return window;
+}
 inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Type type, ulong stamp) {
   QWindow* window = WindowOf(w);
   const QPointF global = w->mapToGlobal(local);
   const QPointF inWindow = window->mapFromGlobal(global);
-  QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::SynchronousDelivery>(
-      window, stamp, QHighDpi::toNativeLocalPosition(inWindow, window),
-      QHighDpi::toNativeGlobalPosition(global, window), Held(), button, type, QGuiApplication::keyboardModifiers());
+  const bool over = QRectF(QPointF(), window->size()).contains(inWindow);
+  // The window system speaks in the screen's own pixels: at a scale factor
+  // other than 1 the points are turned into them, as Qt turns them back.
+  const QPointF nativeLocal = QHighDpi::toNativeLocalPosition(inWindow, window);
+  const QPointF nativeGlobal = QHighDpi::toNativeGlobalPosition(global, window);
+  // The window system tells a window of the pointer coming in and going
+  // out, but not while a button is held (the press grabbed the pointer):
+  // then the window hears of it after the release.
+  using WSI = QWindowSystemInterface;
+  if (over && PointerWindow() != window && Held() == Qt::NoButton) {
+    if (PointerWindow()) WSI::handleLeaveEvent<WSI::SynchronousDelivery>(PointerWindow());
+    PointerWindow() = window;
+    WSI::handleEnterEvent<WSI::SynchronousDelivery>(window, nativeLocal, nativeGlobal);
+  }
+  // With no button held, a move outside the window is not the window's:
+  // it only hears that the pointer left.
+  const bool ownMove = over || Held() != Qt::NoButton || type != QEvent::MouseMove;
+  if (ownMove) {
+    WSI::handleMouseEvent<WSI::SynchronousDelivery>(window, stamp, nativeLocal, nativeGlobal, Held(), button,
+                                                    type, QGuiApplication::keyboardModifiers());
+  }
+  if (!over && PointerWindow() == window && Held() == Qt::NoButton) {
+    PointerWindow() = nullptr;
+    WSI::handleLeaveEvent<WSI::SynchronousDelivery>(window);
+  }
 }
 }  // namespace detail
 

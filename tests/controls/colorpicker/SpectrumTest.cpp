@@ -113,11 +113,12 @@ TEST_P(SpectrumEdgeTest, BothEdgesAcceptedOutsideIgnored) {
   kestova::test::EffectiveScale at(1);
   RenderAt(spectrum, 1);
   testinput::Press(spectrum, {100, 100});
-  const fw::MouseCursor pressed = spectrum->MouseCursor();
   testinput::Drag(spectrum, {c.x, c.y});
   ASSERT_EQ(picked.size(), c.taken ? 1u : 0u);
   if (c.taken) EXPECT_EQ(picked[0], Word(c.expected));
-  else EXPECT_EQ(spectrum->MouseCursor(), pressed);  // the cursor stays as it was
+  // Off the control the drag is not a pick, and leaving it restores the
+  // standard pointer.
+  else EXPECT_EQ(spectrum->MouseCursor().Shape(), Qt::ArrowCursor);
   testinput::Release(spectrum, {c.x, c.y});
 }
 

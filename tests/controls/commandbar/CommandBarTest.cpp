@@ -11,6 +11,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -18,6 +19,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -528,15 +530,45 @@ TEST_F(CommandBarTest, Modes) {
   EXPECT_EQ(count("pressed b1"), 0);
 }
 
-// A release away from the hovered button presses nothing.
-TEST_F(CommandBarTest, ReleaseAwayFromTheHoveredButtonPressesNothing) {
+// A release acts on the button hovered at the last move before the press,
+// wherever on the bar the drag took the pointer; a drag off the bar clears
+// the hover, and coming back while the button is held does not restore it.
+struct DragCase {
+  const char* name;
+  std::vector<QPointF> through;
+  std::vector<std::string> log;
+};
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
+
+class CommandBarDrag : public CommandBarTest,
+                       public ::testing::WithParamInterface<std::tuple<DragCase, double>> {};
+
+TEST_P(CommandBarDrag, ReleaseActsOnTheButtonOfTheLastMove) {
+  const auto& [c, scale] = GetParam();
+  kestova::test::EffectiveScale at(scale);
   Open();
-  addButtons(2);
-  testinput::Hover(bar, {25, 25});
-  testinput::Press(bar, {25, 25});
-  testinput::Release(bar, {25, 200});
-  EXPECT_EQ(log, (std::vector<std::string>{"enter b0"}));
+  addButtons(3);
+  realinput::Move(bar, {25, 25});
+  realinput::Press(bar, {25, 25});
+  for (QPointF p : c.through) realinput::Move(bar, p);
+  realinput::Release(bar, c.through.back());
+  realinput::Move(bar, {-50, 25});  // out of the window, no button
+  EXPECT_EQ(log, c.log);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Drags, CommandBarDrag,
+    ::testing::Combine(
+        ::testing::Values(DragCase{"OntoAnotherButton", {{25, 75}}, {"enter b0", "pressed b0", "exit b0"}},
+                          DragCase{"OntoTheEmptyBar", {{25, 300}}, {"enter b0", "pressed b0", "exit b0"}},
+                          DragCase{"OffTheBar", {{115, 25}}, {"enter b0", "exit b0"}},
+                          DragCase{"OutOfTheWindow", {{25, -100}}, {"enter b0", "exit b0"}},
+                          DragCase{"OffAndBack", {{115, 25}, {25, 25}}, {"enter b0", "exit b0"}}),
+        ::testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_x" + std::to_string(int(std::get<1>(info.param)));
+    });
 
 TEST_F(CommandBarTest, ButtonMenuOpensInsteadOfAPress) {
   Open();

@@ -167,14 +167,23 @@ TEST_F(InputTest, ADropOnTheLeftHalfOfItsOwnPlaceDoesNothing) {
   EXPECT_FALSE(log.contains("Reordered B 1"));
 }
 
-TEST_F(InputTest, DropsPastTheEndAndBeforeTheStart) {
+TEST_F(InputTest, DropsPastTheEndAndOnTheFirstTabsLeftEdge) {
   Three(true);
   DragFrom({50, 15}, {350, 15});
   EXPECT_EQ(Order(), QStringList({"B", "C", "A"}));
   EXPECT_TRUE(log.contains("Reordered A 2"));
-  DragFrom({250, 15}, {-5, 15});
+  DragFrom({250, 15}, {1, 15});
   EXPECT_EQ(Order(), QStringList({"A", "B", "C"}));
   EXPECT_TRUE(log.contains("Reordered A 0"));
+}
+
+// Leaving the bar ends a drag without a drop, to either side.
+TEST_F(InputTest, ATabDraggedOffTheBarIsNotDropped) {
+  Three(true);
+  DragFrom({250, 15}, {-5, 15});
+  DragFrom({50, 15}, {350, 45});
+  EXPECT_EQ(Order(), QStringList({"A", "B", "C"}));
+  EXPECT_FALSE(log.join(' ').contains("Reordered"));
 }
 
 TEST_F(InputTest, ARefusedDropLeavesTheOrder) {

@@ -3,6 +3,7 @@
 // Enter and Escape press the default and cancel buttons.
 
 #include "UiTestHelpers.h"
+#include "tests/support/RealInput.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopButton.h"
@@ -59,8 +60,47 @@ TEST_F(MouseTest, ATakenPressDeliversDragsAndOneReleaseInLocalWholePoints) {
   uitest::Drag(canvas, {-5, 120});  // outside the control: still its press
   uitest::Release(canvas, {-5, 120});
   uitest::Release(canvas, {-5, 120});  // a stray second release is nothing
-  EXPECT_EQ(log, (Log{"down(10,20)", "drag(15,25)", "drag(-5,120)", "up(-5,120)"}));
+  EXPECT_EQ(log, (Log{"down(10,20)", "drag(15,25)", "drag(-5,120)", "exit", "up(-5,120)"}));
 }
+
+// Through the window, as a user's pointer: Qt holds Enter and Leave back
+// while the button is down, and delivers them after the release. The drag
+// that crosses the edge comes first, then the crossing.
+class HeldPointer : public MouseTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldPointer, CrossingTheEdgeIsReportedAsItHappensAndOnce) {
+  takePress = GetParam();
+  ASSERT_TRUE(ShowActive(window));
+  realinput::Press(canvas, {10, 10});
+  realinput::Move(canvas, {50, 40});
+  realinput::Move(canvas, {190, 40});  // off to the right, in the window
+  realinput::Move(canvas, {60, 40});   // back
+  realinput::Move(canvas, {60, -50});  // off the top, out of the window
+  realinput::Release(canvas, {60, -50});
+  realinput::Move(canvas, {20, 20});  // over it again, no button
+  const Log taken{"enter", "move(10,10)", "down(10,10)", "drag(50,40)", "drag(190,40)",
+                  "exit", "drag(60,40)", "enter", "drag(60,-50)", "exit", "up(60,-50)",
+                  "enter", "move(20,20)"};
+  const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "exit", "enter", "move(20,20)"};
+  EXPECT_EQ(log, GetParam() ? taken : untaken);
+}
+
+TEST_P(HeldPointer, AReleaseBackOverTheControlRaisesNoSecondEnter) {
+  takePress = GetParam();
+  ASSERT_TRUE(ShowActive(window));
+  realinput::Press(canvas, {10, 10});
+  realinput::Move(canvas, {10, 150});
+  realinput::Move(canvas, {12, 12});
+  realinput::Release(canvas, {12, 12});
+  realinput::Move(canvas, {-20, 12});  // off, no button
+  const Log taken{"enter", "move(10,10)", "down(10,10)", "drag(10,150)", "exit",
+                  "drag(12,12)", "enter", "up(12,12)", "exit"};
+  const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "exit"};
+  EXPECT_EQ(log, GetParam() ? taken : untaken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Press, HeldPointer, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Taken" : "Untaken"; });
 
 TEST_F(MouseTest, AnUntakenPressDeliversNoDragAndNoRelease) {
   takePress = false;

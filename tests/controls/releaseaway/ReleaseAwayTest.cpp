@@ -1,0 +1,195 @@
+// A press released away from a drawn control takes nothing back by
+// accident: dragged off (to the side, or out of the window) and released,
+// the control's action is not raised; dragged back on before the release,
+// it is, where the control follows the pointer while the button is held.
+// A few controls act on any release of their press, wherever it lands:
+// the pointer leaving while held does not stop them.
+// All through the window, as a user's pointer, at scale factors 1 and 2.
+
+#include "controls/button/KestovaButton.h"
+#include "controls/cards/KestovaAvatar.h"
+#include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/cards/KestovaAvatarGroupItem.h"
+#include "controls/cards/KestovaCard.h"
+#include "controls/link/KestovaLink.h"
+#include "controls/cards/KestovaBadge.h"
+#include "controls/pagination/KestovaPagination.h"
+#include "controls/segbutton/KestovaSegButton.h"
+#include "controls/switch/KestovaSwitch.h"
+#include "framework/graphics/Picture.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/RealInput.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+struct ReleaseCase {
+  const char* name;
+  // Makes the control, counting its action in acted.
+  std::function<fw::DesktopUIControl*(int& acted)> make;
+  int width, height;
+  QPointF at;  // where a press acts
+  // Whether a press dragged off and back acts: the control follows the
+  // pointer while the button is held (otherwise the move before the press
+  // decided, and leaving undid it).
+  bool actsAfterComingBack;
+  // Whether any release of the press acts, on the control or not.
+  bool actsAnywhere = false;
+};
+
+void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
+
+enum class Away { Beside, OutOfTheWindow };
+
+class ReleaseAway : public kestova::test::ControlTest,
+                    public ::testing::WithParamInterface<std::tuple<ReleaseCase, Away, double>> {
+ protected:
+  void SetUp() override {
+    ControlTest::SetUp();
+    const auto& [c, away, scale] = GetParam();
+    scale_.emplace(scale);
+    control = c.make(acted);
+    control->Left(20);
+    control->Top(20);
+    control->Width(c.width);
+    control->Height(c.height);
+    window_->AddControl(control);
+    Open();
+    at = c.at;
+    // 90 points past the right edge, or above the window's top.
+    off = away == Away::Beside ? QPointF(c.width + 90, c.at.y()) : QPointF(c.at.x(), -200);
+  }
+  void TearDown() override {
+    realinput::Move(control, {-10, -10});  // the pointer leaves for the next test
+    ControlTest::TearDown();
+    scale_.reset();
+  }
+  std::optional<kestova::test::EffectiveScale> scale_;
+  fw::DesktopUIControl* control = nullptr;
+  QPointF at, off;
+  int acted = 0;
+};
+
+TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
+  const ReleaseCase& c = std::get<0>(GetParam());
+  realinput::Click(control, at);
+  ASSERT_EQ(acted, 1) << "a click over the control acts";
+  acted = 0;
+  realinput::Press(control, at);
+  realinput::Move(control, off);
+  realinput::Release(control, off);
+  EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
+  acted = 0;
+  realinput::Click(control, at);
+  EXPECT_EQ(acted, 1) << "the next click acts again";
+}
+
+TEST_P(ReleaseAway, DraggedOffAndBackActsWhereTheControlFollowsTheHeldPointer) {
+  const ReleaseCase& c = std::get<0>(GetParam());
+  realinput::Press(control, at);
+  realinput::Move(control, off);
+  realinput::Move(control, at);
+  realinput::Release(control, at);
+  EXPECT_EQ(acted, c.actsAfterComingBack || c.actsAnywhere ? 1 : 0);
+}
+
+fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, ReleaseAway,
+    ::testing::Combine(
+        ::testing::Values(
+            ReleaseCase{"Link",
+                        [](int& acted) {
+                          auto* c = new KestovaLink;
+                          c->Pressed = [&acted] { ++acted; };
+                          return c;
+                        },
+                        120, 30, {20, 15}, true},
+            ReleaseCase{"Button",
+                        [](int& acted) {
+                          auto* c = new KestovaButton;
+                          c->Action = [&acted](int64_t, int64_t, int64_t) { ++acted; };
+                          return c;
+                        },
+                        120, 30, {60, 15}, true},
+            // The card's button is centred at its top.
+            ReleaseCase{"CardButton",
+                        [](int& acted) {
+                          auto* c = new KestovaCard;
+                          c->Title("");
+                          c->Header("");
+                          c->Subheader("");
+                          c->Content("");
+                          c->Button("Go");
+                          c->AutoHeight(false);
+                          c->Action = [&acted] { ++acted; };
+                          return c;
+                        },
+                        200, 100, {100, 5}, true},
+            ReleaseCase{"Avatar",
+                        [](int& acted) {
+                          auto* c = new KestovaAvatar;
+                          c->UserName("Ada Lovelace");
+                          c->Pressed = [&acted] { ++acted; };
+                          return c;
+                        },
+                        60, 60, {30, 30}, true},
+            ReleaseCase{"AvatarGroup",
+                        [](int& acted) {
+                          auto* c = new KestovaAvatarGroup;
+                          for (const char* n : {"Ada", "Bob", "Cy"}) c->Add(fw::New<KestovaAvatarGroupItem>(n, Face()));
+                          c->Pressed = [&acted](const KestovaAvatarGroup::ItemRef&) { ++acted; };
+                          return c;
+                        },
+                        200, 50, {15, 25}, false},
+            ReleaseCase{"SegmentedButton",
+                        [](int& acted) {
+                          auto* c = new KestovaSegButton;
+                          for (const char* t : {"a", "b", "c"})
+                            c->AddItem(fw::New<KestovaSegButtonItem>(t, nullptr, fw::Variant()));
+                          c->ItemClicked = [&acted](const KestovaSegButton::SegmentRef&) { ++acted; };
+                          return c;
+                        },
+                        300, 22, {50, 11}, true},
+            // Next, from page 1 of 50.
+            ReleaseCase{"Pagination",
+                        [](int& acted) {
+                          auto* c = new KestovaPagination;
+                          c->NumberOfPages(50);
+                          c->CurrentPage(1);
+                          c->Change = [&acted] { ++acted; };
+                          return c;
+                        },
+                        500, 35, {500 - 64 + 10, 10}, false},
+            ReleaseCase{"Badge",
+                        [](int& acted) {
+                          auto* c = new KestovaBadge;
+                          c->Text("3");
+                          c->IsButton(true);
+                          c->Pressed = [&acted] { ++acted; };
+                          return c;
+                        },
+                        60, 24, {30, 12}, true, true},
+            ReleaseCase{"Switch",
+                        [](int& acted) {
+                          auto* c = new KestovaSwitch;
+                          c->EnableAnimation(false);
+                          c->ValueChange = [&acted] { ++acted; };
+                          return c;
+                        },
+                        60, 30, {30, 15}, true, true}),
+        ::testing::Values(Away::Beside, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) +
+             (std::get<1>(info.param) == Away::Beside ? "_Beside" : "_OutOfTheWindow") + "_x" +
+             std::to_string(int(std::get<2>(info.param)));
+    });
+
+}  // namespace
