@@ -38,9 +38,9 @@
 // once, so no Exit repeats after a release away. MouseMove reports moves
 // with no button down. MouseWheel reports whole notches (positive deltaY
 // scrolls down); False passes the wheel on to the parent. KeyDown gets the
-// framework key text (see Keyboard::KeyText); False passes the key on to the parent and finally the
-// window, where Return/Enter press the default button and Escape the cancel
-// button. Every handler runs through fw::Barrier::Guard: an exception ends
+// framework key text (see Keyboard::KeyText); False passes the key on to
+// the parent and finally the window, where Return/Enter press the default
+// button and Escape the cancel button. Every handler runs through fw::Barrier::Guard: an exception ends
 // that handler, reaches the application's UnhandledException and counts as
 // False.
 //
