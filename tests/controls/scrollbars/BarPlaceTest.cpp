@@ -9,6 +9,8 @@
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/selectgroup/KestovaSelectGroup.h"
 #include "controls/selectgroup/KestovaSelectGroupItem.h"
 #include "controls/thumblist/KestovaThumbList.h"
@@ -238,6 +240,33 @@ ShownBar SelectGroupBar(fw::DesktopUIControl* c) {
   return {bar, QRect(kWidth - t, top, t, bar ? bar->Height() : 0), [bar] { return int64_t(bar->Value()); }};
 }
 
+fw::DesktopUIControl* PanelSelector() {
+  auto* sel = new KestovaPanelSelector;
+  sel->ScrollbarVisibility(KestovaPanelSelector::ScrollbarVisibilities::Always);
+  // Tiles of a fixed 100 points overflow the strip.
+  for (int i = 0; i < 20; ++i) {
+    auto tile = fw::New<KestovaPanelSelectorItem>(QStringLiteral("Tile %1").arg(i), QString());
+    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
+    tile->SizeValue(QStringLiteral("100"));
+    sel->Add(tile);
+  }
+  return sel;
+}
+
+// The selector's bar stands along its bottom edge, on its parent, inside
+// its border.
+ShownBar PanelSelectorBar(fw::DesktopUIControl* c) {
+  auto* sel = static_cast<KestovaPanelSelector*>(c);
+  sel->grab();
+  QCoreApplication::processEvents();
+  fw::DesktopScrollbar* bar = nullptr;
+  for (auto* b : sel->parentWidget()->findChildren<fw::DesktopScrollbar*>(Qt::FindDirectChildrenOnly))
+    if (b->Width() > b->Height()) bar = b;
+  const int t = 16, border = int(sel->BorderSize());
+  return {bar, QRect(border, kHeight - t - border, kWidth - 2 * border, t),
+          [sel] { return sel->ScrollPosition(); }};
+}
+
 const BarCase kCases[] = {
     {"DiffViewerRight", [] { return DiffViewer(60, 5); }, [](fw::DesktopUIControl* c) { return DiffBar(c, true); }},
     {"DiffViewerBottom", [] { return DiffViewer(3, 200); },
@@ -250,6 +279,7 @@ const BarCase kCases[] = {
     {"ScrollableAreaBottom", [] { return ScrollableArea(800, 150); }, AreaBar},
     {"Grid", Grid, GridBar},
     {"SelectGroup", SelectGroup, SelectGroupBar},
+    {"PanelSelector", PanelSelector, PanelSelectorBar},
 };
 
 // ---- The test ----------------------------------------------------------------
