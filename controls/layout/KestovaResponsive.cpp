@@ -152,7 +152,10 @@ fw::Ref<KestovaResponsiveRow> KestovaResponsive::ItemAt(int64_t index) const {
   return rows_[size_t(index)];
 }
 
-void KestovaResponsive::Remove(const fw::Ref<KestovaResponsiveRow>& row) {
+void KestovaResponsive::Remove(const fw::Ref<KestovaResponsiveRow>& given) {
+  // Held here: the caller's reference may be the list's own element, which
+  // the erase below destroys.
+  const fw::Ref<KestovaResponsiveRow> row = given;
   if (!row) return;
   auto it = std::find(rows_.begin(), rows_.end(), row);
   if (it == rows_.end()) throw fw::OutOfBoundsException(QStringLiteral("The row is not in this grid"));

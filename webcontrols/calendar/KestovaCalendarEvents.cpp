@@ -358,7 +358,10 @@ void KestovaCalendar::LockUpdate(bool value) {
   RerenderEvents();
 }
 
-void KestovaCalendar::RemoveEvent(const EventRef& event) {
+void KestovaCalendar::RemoveEvent(const EventRef& given) {
+  // Held here: the caller's reference may be the list's own element, which
+  // the erase below destroys.
+  const EventRef event = given;
   if (!event) throw fw::NilObjectException(QStringLiteral("RemoveEvent: the event is Nil"));
   const QString id = EscapeString(event->id_);
   const QStringList lines{

@@ -155,7 +155,10 @@ void KestovaKanban::InsertColumn(int64_t index, const ColumnRef& column) {
   column->isSent = true;
 }
 
-void KestovaKanban::RemoveColumn(const ColumnRef& column) {
+void KestovaKanban::RemoveColumn(const ColumnRef& given) {
+  // Held here: the caller's reference may be the list's own element, which
+  // the erase below destroys.
+  const ColumnRef column = given;
   if (!column) return;
   const int64_t index = indexOf(columns_, column);
   if (index < 0) return;

@@ -114,7 +114,10 @@ void KestovaTimeline::DeslectAll() {
 // A removed object's owner link ends: edited later it would otherwise be
 // sent again and come back to a page whose control no longer holds it.
 
-void KestovaTimeline::RemoveBar(const BarRef& bar) {
+void KestovaTimeline::RemoveBar(const BarRef& given) {
+  // Held here: the caller's reference may be the list's own element, which
+  // taking it out destroys.
+  const BarRef bar = given;
   if (!bar || !takeOut(bars_, bar)) return;
   bar->observer_.reset();
   if (isInitialized_) send(QStringLiteral("timeline.removeCustomTime('") + EscapeID(bar->ID) + QStringLiteral("');"));

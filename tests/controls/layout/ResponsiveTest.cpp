@@ -348,6 +348,23 @@ TEST_F(ResponsiveTest, RemovingARowClosesItsContainers) {
   EXPECT_EQ(cell->Tag(), fw::Variant("tag"));
 }
 
+// A row only the grid holds: removing it by index keeps it alive until it
+// is closed (the sanitized run catches the reverse).
+TEST_F(ResponsiveTest, RemovingARowOnlyTheGridHoldsClosesItsContainers) {
+  auto* grid = Grid(560, 300, 3);
+  auto* box = new fw::DesktopContainer;
+  box->Width(40);
+  box->Height(40);
+  {
+    auto row = fw::New<KestovaResponsiveRow>();
+    row->Add(fw::New<KestovaResponsiveCell>(box, fw::Variant("tag")));
+    grid->Add(row);
+  }
+  grid->RemoveAt(0);
+  EXPECT_TRUE(box->IsClosed());
+  EXPECT_EQ(grid->LastIndex(), -1);
+}
+
 // ---------------------------------------------------------------------------
 // Collections
 // ---------------------------------------------------------------------------

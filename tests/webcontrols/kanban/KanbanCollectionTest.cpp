@@ -167,6 +167,16 @@ TEST_F(KanbanCollections, RemoveAllColumnsDetachesTheLastFirstAndTheColumnsKeepT
   EXPECT_EQ(b->Items, std::vector<ItemRef>({card}));
 }
 
+// Columns only the board holds: each removal keeps the column it takes out
+// alive until it is done with it (the sanitized run catches the reverse).
+TEST_F(KanbanCollections, RemoveAllColumnsDropsColumnsOnlyTheBoardHolds) {
+  for (int i = 0; i < 3; ++i) board->AddColumn(newColumn());
+  recorder.Clear();
+  board->RemoveAllColumns();
+  EXPECT_EQ(board->LastColumnIndex(), -1);
+  EXPECT_EQ(texts().size(), 3);
+}
+
 TEST_F(KanbanCollections, PositionsOutsideTheListsGiveNone) {
   EXPECT_EQ(board->LastColumnIndex(), -1);
   EXPECT_EQ(board->Column(0), nullptr);

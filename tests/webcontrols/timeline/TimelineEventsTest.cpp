@@ -308,6 +308,17 @@ TEST_F(TimelineMessages, ARemovedItemIsNoLongerOwnedAndItsEditsSendNothing) {
   EXPECT_EQ(log, QStringList({"ItemRemoved i1", "ItemAction -"}));
 }
 
+// Bars only the timeline holds: each removal keeps the bar it takes out
+// alive until it is done with it (the sanitized run catches the reverse).
+TEST_F(TimelineMessages, RemoveAllBarsDropsBarsOnlyTheTimelineHolds) {
+  for (int i = 0; i < 3; ++i) timeline.AddBar(fw::New<Bar>(At(10 + i), QStringLiteral("only %1").arg(i)));
+  bar = nullptr;
+  timeline.scripts.clear();
+  timeline.RemoveAllBars();
+  EXPECT_EQ(timeline.LastBarIndex(), -1);
+  EXPECT_EQ(timeline.scripts.size(), 4u);
+}
+
 TEST_F(TimelineMessages, MoveGroupKeepsUnlistedGroupsAfterTheListedOnesInTheirOldOrder) {
   for (const char* name : {"D", "E"}) {
     groups.push_back(fw::New<Group>(QString::fromLatin1(name), QString()));
