@@ -11,4 +11,13 @@ namespace fw {
 // source).
 void AdoptChildWindow(QWidget* window, QWidget* parent);
 
+namespace detail {
+// Whether the Qt running (its qVersion()) is the release this library was
+// built against, whose private widget state the mend reads.
+bool ReachesWidgetInternals(const char* runningQt);
+// AdoptChildWindow as if runningQt were the Qt running: any other release
+// than the one built against only re-parents.
+void AdoptChildWindow(QWidget* window, QWidget* parent, const char* runningQt);
+}  // namespace detail
+
 }  // namespace fw
