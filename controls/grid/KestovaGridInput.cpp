@@ -232,9 +232,11 @@ void KestovaGrid::onMouseMove(double px, double py) {
   const RowRef row = GetRowFromXY(x, y);
   const ColumnRef column = GetCellFromX(x);
   if (MouseMove(x, y, row, column)) return;
-  // Hover tracking at most every two ticks, and not during a column move.
+  // Hover tracking at most every two ticks, and not while a column moves or
+  // resizes or a row is dragged (the held pointer's coming back is a move):
+  // the pressed row stays lit and the pointer keeps its shape.
   const int64_t now = fw::System::Ticks();
-  if (now - lastMouseMove_ <= 1 || pressed_.part == Part::HeaderMove) return;
+  if (now - lastMouseMove_ <= 1 || pressed_.part == Part::HeaderMove || resizeCol_ || mouseDownRow_ >= 0) return;
   if (y <= headerHeight_) {
     hoverCol_ = column;
     hoverRow_ = nullptr;

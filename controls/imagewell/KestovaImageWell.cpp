@@ -248,7 +248,9 @@ void KestovaImageWell::onMouseUp(double x, double y) {
 }
 
 void KestovaImageWell::onMouseMove(double x, double y) {
-  if (!Enabled()) return;
+  // A picture held by the pointer keeps the closed hand, also where the
+  // held pointer comes back over the well.
+  if (!Enabled() || dragStartedInImage_) return;
   if (inPicture(x, y)) {
     if (allowDrag_) MouseCursor(fw::System::Cursors::HandOpen());
     return;

@@ -268,7 +268,9 @@ void KestovaSlider::onMouseDrag(double x, double y) {
     repeatAt_.reset();
     return;
   }
-  if (isMouseOver_ && (mouseOnKnob_ || mouseOnKnobHigh_)) {
+  // A grabbed thumb follows the pointer anywhere within the 20 points: the
+  // pointer leaving the control ends its hover, not the drag.
+  if (mouseOnKnob_ || mouseOnKnobHigh_) {
     if (x != lastDragX_ || y != lastDragY_) {
       const double span = double(maximum_) - double(minimum_), lo = double(minimum_);
       const int64_t v = horizontal()

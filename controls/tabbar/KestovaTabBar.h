@@ -206,6 +206,9 @@ class KestovaTabBar : public KestovaUIControl {
   bool isActivated_ = false;
   bool isMouseIn_ = false;
   std::optional<fw::Point> dragStart_;
+  // The drag of the press held now ended as the pointer left the bar: no
+  // drag starts again for that press when the pointer comes back.
+  bool dragLeftTheBar_ = false;
   double dragPosition_ = -1.0;
   ItemRef dragOverItem_;
   ItemRef lastDragOverItem_;

@@ -134,6 +134,7 @@ void KestovaTabBar::onMouseExit() {
   HoverItem(nullptr);
   if (hoverOverflowLeft_ || hoverOverflowRight_) invalidate(Dirty::Layout);
   hoverOverflowLeft_ = hoverOverflowRight_ = false;
+  if (dragStart_) dragLeftTheBar_ = true;
   resetDrag();
   isMouseIn_ = false;
   MouseExit();
@@ -156,6 +157,7 @@ bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
 // ============================================================================
 
 bool KestovaTabBar::onPointerDown(fw::Point&, MouseButtons button) {
+  dragLeftTheBar_ = false;
   if (!Enabled() || !isActivated_) return true;
   // Right clicks do nothing on the bar (the owner's contextual menu aside).
   if (button == MouseButtons::Right) return true;
@@ -170,7 +172,9 @@ bool KestovaTabBar::onPointerDown(fw::Point&, MouseButtons button) {
 }
 
 bool KestovaTabBar::onPointerDrag(fw::Point& position) {
-  if (!allowDragReordering_) return false;
+  // Back over the bar, the hover is the tab under the pointer, which this
+  // press did not take.
+  if (!allowDragReordering_ || dragLeftTheBar_) return false;
   if (!dragStart_) dragStart_ = position;
   dragOverItem_ = itemFromDragPoint(position);
   if (hoverItem_) {
@@ -189,6 +193,7 @@ bool KestovaTabBar::onPointerDrag(fw::Point& position) {
 }
 
 bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
+  dragLeftTheBar_ = false;
   if (!Enabled() || !isActivated_) return false;
   const fw::Point at = position;
   if (downOverflowLeft_) {
@@ -216,7 +221,9 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
     SelectedItem(hovered);
   }
   resetDrag();
-  updateMouseState(at);
+  // Released off the bar, the pointer is over none of its tabs, whatever
+  // column it is in: the exit as it left has ended the hover.
+  if (at.X >= 0 && at.Y >= 0 && at.X < Width() && at.Y < Height()) updateMouseState(at);
   Refresh();
   return false;
 }

@@ -711,11 +711,21 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   if (pressButton_ != Qt::NoButton) {
     // Qt holds Enter and Leave back until the release while a button is
     // down; the control hears of the pointer crossing its edge as it
-    // happens, right after the drag that took it across.
+    // happens. Coming back, it hears so before the drag there, with a move
+    // at that point as a plain entry brings: what the leaving cleared (the
+    // part under the pointer, its pressed look) is found again, so the
+    // drag there and the release act over the control. Going off, the
+    // drag that went off comes first.
     const bool inside = rect().contains(e->position().toPoint());
     QPointer<DesktopUIControl> self(this);
+    if (inside && !pointerInside_) {
+      pointerCrossed(true);
+      if (!self || pressButton_ == Qt::NoButton) return;
+      Barrier::Guard([&] { onMouseMove(x, y); });
+      if (!self || pressButton_ == Qt::NoButton) return;
+    }
     if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
-    if (self && pressButton_ != Qt::NoButton) pointerCrossed(inside);
+    if (self && pressButton_ != Qt::NoButton && !inside) pointerCrossed(false);
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move.
     exitReported_ = false;

@@ -33,10 +33,13 @@
 // whether the control takes the press: only then do MouseDrag (pointer moves
 // with the button held) and one MouseUp follow; otherwise neither does for
 // that press. While a button is held the pointer crossing the control's
-// edge raises MouseExit (and crossing back MouseEnter) right after the drag
-// that crossed, as it does with no button down; each crossing is raised
-// once, so no Exit repeats after a release away. MouseMove reports moves
-// with no button down. MouseWheel reports whole notches (positive deltaY
+// edge raises MouseExit right after the drag that went off, as it does with
+// no button down; coming back raises MouseEnter and a MouseMove at that
+// point before the drag there, as a plain entry does, so what the exit
+// cleared is found again and the release there acts over the control. Each
+// crossing is raised once, so no Exit repeats after a release away.
+// MouseMove reports moves with no button down (and that point of a held
+// pointer's return). MouseWheel reports whole notches (positive deltaY
 // scrolls down); False passes the wheel on to the parent. KeyDown gets the
 // framework key text (see Keyboard::KeyText); False passes the key on to
 // the parent and finally the window, where Return/Enter press the default

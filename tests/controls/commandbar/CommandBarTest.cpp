@@ -532,7 +532,8 @@ TEST_F(CommandBarTest, Modes) {
 
 // A release acts on the button hovered at the last move before the press,
 // wherever on the bar the drag took the pointer; a drag off the bar clears
-// the hover, and coming back while the button is held does not restore it.
+// the hover, and coming back while the button is held finds it again, on
+// the button the pointer came back over.
 struct DragCase {
   const char* name;
   std::vector<QPointF> through;
@@ -564,7 +565,10 @@ INSTANTIATE_TEST_SUITE_P(
                           DragCase{"OntoTheEmptyBar", {{25, 300}}, {"enter b0", "pressed b0", "exit b0"}},
                           DragCase{"OffTheBar", {{115, 25}}, {"enter b0", "exit b0"}},
                           DragCase{"OutOfTheWindow", {{25, -100}}, {"enter b0", "exit b0"}},
-                          DragCase{"OffAndBack", {{115, 25}, {25, 25}}, {"enter b0", "exit b0"}}),
+                          DragCase{"OffAndBack", {{115, 25}, {25, 25}},
+                                   {"enter b0", "exit b0", "enter b0", "pressed b0", "exit b0"}},
+                          DragCase{"OffAndBackOverAnother", {{115, 25}, {25, 75}},
+                                   {"enter b0", "exit b0", "enter b1", "pressed b1", "exit b1"}}),
         ::testing::Values(1.0, 2.0)),
     [](const auto& info) {
       return std::string(std::get<0>(info.param).name) + "_x" + std::to_string(int(std::get<1>(info.param)));

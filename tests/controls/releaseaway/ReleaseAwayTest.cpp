@@ -1,11 +1,14 @@
 // A press released away from a drawn control takes nothing back by
-// accident: dragged off (to the side, or out of the window) and released,
-// the control's action is not raised; dragged back on before the release,
-// it is, where the control follows the pointer while the button is held.
-// A few controls act on any release of their press, wherever it lands:
-// the pointer leaving while held does not stop them.
+// accident: dragged off (to the side, below, or out of the window) and
+// released, the control's action is not raised. Dragged back over the item
+// before the release, the pointer has what its leaving took: the release
+// acts once, and so does the next click, with no move between. A few
+// controls act on any release of their press, wherever it lands: the
+// pointer leaving while held does not stop them.
 // All through the window, as a user's pointer, at scale factors 1 and 2.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/button/KestovaButton.h"
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarGroup.h"
@@ -13,10 +16,14 @@
 #include "controls/cards/KestovaCard.h"
 #include "controls/link/KestovaLink.h"
 #include "controls/cards/KestovaBadge.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/switch/KestovaSwitch.h"
+#include "controls/tagfield/KestovaTagField.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
 
@@ -35,17 +42,21 @@ struct ReleaseCase {
   std::function<fw::DesktopUIControl*(int& acted)> make;
   int width, height;
   QPointF at;  // where a press acts
-  // Whether a press dragged off and back acts: the control follows the
-  // pointer while the button is held (otherwise the move before the press
-  // decided, and leaving undid it).
-  bool actsAfterComingBack;
   // Whether any release of the press acts, on the control or not.
   bool actsAnywhere = false;
+  // Where a press acts when only the first paint tells (else at).
+  std::function<QPointF(fw::DesktopUIControl*)> placed = nullptr;
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
 
-enum class Away { Beside, OutOfTheWindow };
+enum class Away { Beside, Below, OutOfTheWindow };
+
+const char* Name(Away away) {
+  return away == Away::Beside ? "Beside" : away == Away::Below ? "Below" : "OutOfTheWindow";
+}
+
+void PrintTo(Away away, std::ostream* os) { *os << Name(away); }
 
 class ReleaseAway : public kestova::test::ControlTest,
                     public ::testing::WithParamInterface<std::tuple<ReleaseCase, Away, double>> {
@@ -61,9 +72,12 @@ class ReleaseAway : public kestova::test::ControlTest,
     control->Height(c.height);
     window_->AddControl(control);
     Open();
-    at = c.at;
-    // 90 points past the right edge, or above the window's top.
-    off = away == Away::Beside ? QPointF(c.width + 90, c.at.y()) : QPointF(c.at.x(), -200);
+    at = c.placed ? c.placed(control) : c.at;
+    // 90 points past the right edge, 30 below the bottom edge, or above the
+    // window's top.
+    off = away == Away::Beside  ? QPointF(c.width + 90, at.y())
+          : away == Away::Below ? QPointF(at.x(), c.height + 30)
+                                : QPointF(at.x(), -200);
   }
   void TearDown() override {
     realinput::Move(control, {-10, -10});  // the pointer leaves for the next test
@@ -90,13 +104,14 @@ TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
   EXPECT_EQ(acted, 1) << "the next click acts again";
 }
 
-TEST_P(ReleaseAway, DraggedOffAndBackActsWhereTheControlFollowsTheHeldPointer) {
-  const ReleaseCase& c = std::get<0>(GetParam());
+TEST_P(ReleaseAway, DraggedOffAndBackActsOnceAndTheNextClickActs) {
   realinput::Press(control, at);
   realinput::Move(control, off);
   realinput::Move(control, at);
   realinput::Release(control, at);
-  EXPECT_EQ(acted, c.actsAfterComingBack || c.actsAnywhere ? 1 : 0);
+  EXPECT_EQ(acted, 1) << "released back over the item";
+  realinput::Click(control, at);
+  EXPECT_EQ(acted, 2) << "a click where the pointer stays";
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
@@ -111,14 +126,14 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Pressed = [&acted] { ++acted; };
                           return c;
                         },
-                        120, 30, {20, 15}, true},
+                        120, 30, {20, 15}},
             ReleaseCase{"Button",
                         [](int& acted) {
                           auto* c = new KestovaButton;
                           c->Action = [&acted](int64_t, int64_t, int64_t) { ++acted; };
                           return c;
                         },
-                        120, 30, {60, 15}, true},
+                        120, 30, {60, 15}},
             // The card's button is centred at its top.
             ReleaseCase{"CardButton",
                         [](int& acted) {
@@ -132,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Action = [&acted] { ++acted; };
                           return c;
                         },
-                        200, 100, {100, 5}, true},
+                        200, 100, {100, 5}},
             ReleaseCase{"Avatar",
                         [](int& acted) {
                           auto* c = new KestovaAvatar;
@@ -140,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Pressed = [&acted] { ++acted; };
                           return c;
                         },
-                        60, 60, {30, 30}, true},
+                        60, 60, {30, 30}},
             ReleaseCase{"AvatarGroup",
                         [](int& acted) {
                           auto* c = new KestovaAvatarGroup;
@@ -148,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Pressed = [&acted](const KestovaAvatarGroup::ItemRef&) { ++acted; };
                           return c;
                         },
-                        200, 50, {15, 25}, false},
+                        200, 50, {15, 25}},
             ReleaseCase{"SegmentedButton",
                         [](int& acted) {
                           auto* c = new KestovaSegButton;
@@ -157,7 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c->ItemClicked = [&acted](const KestovaSegButton::SegmentRef&) { ++acted; };
                           return c;
                         },
-                        300, 22, {50, 11}, true},
+                        300, 22, {50, 11}},
             // Next, from page 1 of 50.
             ReleaseCase{"Pagination",
                         [](int& acted) {
@@ -167,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Change = [&acted] { ++acted; };
                           return c;
                         },
-                        500, 35, {500 - 64 + 10, 10}, false},
+                        500, 35, {500 - 64 + 10, 10}},
             ReleaseCase{"Badge",
                         [](int& acted) {
                           auto* c = new KestovaBadge;
@@ -176,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Pressed = [&acted] { ++acted; };
                           return c;
                         },
-                        60, 24, {30, 12}, true, true},
+                        60, 24, {30, 12}, true},
             ReleaseCase{"Switch",
                         [](int& acted) {
                           auto* c = new KestovaSwitch;
@@ -184,11 +199,54 @@ INSTANTIATE_TEST_SUITE_P(
                           c->ValueChange = [&acted] { ++acted; };
                           return c;
                         },
-                        60, 30, {30, 15}, true, true}),
-        ::testing::Values(Away::Beside, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
+                        60, 30, {30, 15}, true},
+            // The top button of a bar laid out down its height.
+            ReleaseCase{"CommandBar",
+                        [](int& acted) {
+                          auto* c = new KestovaCommandBar;
+                          for (const char* tip : {"a", "b"})
+                            c->Add(fw::New<KestovaCommandBarButton>(Face(), tip, nullptr));
+                          c->ButtonPressed = [&acted](const KestovaCommandBar::ButtonRef&) { ++acted; };
+                          return c;
+                        },
+                        50, 200, {25, 25}},
+            // The first header: the click opens or closes its item.
+            ReleaseCase{"Accordion",
+                        [](int& acted) {
+                          auto* c = new KestovaAccordion;
+                          c->Animated(false);
+                          for (const char* caption : {"A", "B"}) {
+                            auto* panel = new fw::DesktopContainer;
+                            panel->Width(200);
+                            panel->Height(60);
+                            c->AddItem(fw::New<KestovaAccordionItem>(caption, panel));
+                          }
+                          c->ItemClick = [&acted](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
+                            ++acted;
+                            return false;
+                          };
+                          return c;
+                        },
+                        200, 250, {100, 10}},
+            // A chosen tag's close icon; chosen again, it is there for the next click.
+            ReleaseCase{"TagFieldCloseIcon",
+                        [](int& acted) {
+                          auto* c = new KestovaTagField;
+                          c->Add(fw::New<KestovaTagFieldItem>("tag", true), true);
+                          c->TagRemoved = [&acted](const KestovaTagField::Item& tag) {
+                            ++acted;
+                            tag->Selected(true);
+                          };
+                          return c;
+                        },
+                        300, 40, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          const fw::Rect r = *static_cast<KestovaTagField*>(c)->Items[0]->boundsClose;
+                          return QPointF(r.Center().X, r.Center().Y);
+                        }}),
+        ::testing::Values(Away::Beside, Away::Below, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
     [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == Away::Beside ? "_Beside" : "_OutOfTheWindow") + "_x" +
+      return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param)) + "_x" +
              std::to_string(int(std::get<2>(info.param)));
     });
 

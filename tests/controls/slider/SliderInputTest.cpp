@@ -1,5 +1,6 @@
 // The slider under the pointer, on the fake clock: thumb drags mapped over
-// the whole control, presses on a thumb's edge and on overlapping thumbs,
+// the whole control and drifting off it through the window, presses on a
+// thumb's edge and on overlapping thumbs,
 // held presses that step and clicks that page, the range's middle, values
 // at the ends of the Integer range, and the value tooltip (through the
 // application's tooltip seam).
@@ -11,6 +12,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include <QCursor>
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -112,15 +115,54 @@ TEST_F(SliderInputTest, OverlappingThumbsGiveTheHighOne) {
   EXPECT_EQ(slider->ValueLow(), 50);
 }
 
-TEST_F(SliderInputTest, DragOutsideTheControlMovesNothing) {
-  Make(200, 20);
-  slider->Value(50);
-  testinput::Press(slider, ThumbCentre());
-  testinput::Leave(slider);
-  testinput::Drag(slider, QPointF(150, 10));
-  EXPECT_EQ(slider->Value(), 50);
-  EXPECT_FALSE(slider->lastMousePosition.has_value());
+// A thumb drag through the window, as a user's pointer drifts off the
+// control: the exit the window reports ends the hover, not the drag, so
+// the thumb follows within 20 points on every side, edges included, and a
+// point farther out is dropped. The pointer first leaves at a point that
+// moves the thumb to 60 (or, in the last case, is dropped), then goes on
+// outside, or comes back onto the band.
+struct DriftCase {
+  const char* name;
+  QPointF leaving, then;
+  int64_t expected;
+};
+
+void PrintTo(const DriftCase& c, std::ostream* os) { *os << c.name; }
+
+class SliderDriftTest : public SliderInputTest, public ::testing::WithParamInterface<DriftCase> {};
+
+TEST_P(SliderDriftTest, TheThumbFollowsWithinTwentyPoints) {
+  const DriftCase& c = GetParam();
+  slider = Add<KestovaSlider>(40, 40, 200, 26);  // 0 .. 200 over 200 points: the value is x
+  slider->Maximum(200);
+  slider->Value(100);
+  Open();
+  const QPointF grab = ThumbCentre();
+  realinput::Press(slider, grab);
+  realinput::Move(slider, c.leaving);
+  realinput::Move(slider, c.then);
+  EXPECT_EQ(slider->Value(), c.expected);
+  realinput::Release(slider, c.then);
+  EXPECT_EQ(slider->Value(), c.expected) << "a thumb drag ends with no step";
+  realinput::Move(slider, {-100, -100});  // out of the window for the next case
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SliderDriftTest,
+    ::testing::Values(DriftCase{"SixAbove", {60, -6}, {140, -6}, 140},
+                      DriftCase{"SevenBelow", {60, 33}, {140, 33}, 140},
+                      DriftCase{"NineteenAbove", {60, -6}, {140, -19}, 140},
+                      DriftCase{"TwentyAbove", {60, -6}, {140, -20}, 140},
+                      DriftCase{"TwentyOneAbove", {60, -6}, {140, -21}, 60},
+                      DriftCase{"NineteenBelow", {60, 33}, {140, 45}, 140},
+                      DriftCase{"TwentyOneBelow", {60, 33}, {140, 47}, 60},
+                      DriftCase{"NineteenLeft", {60, -6}, {-19, 13}, 0},
+                      DriftCase{"TwentyLeft", {60, -6}, {-20, 13}, 0},
+                      DriftCase{"TwentyOneLeft", {60, -6}, {-21, 13}, 60},
+                      DriftCase{"NineteenRight", {60, 33}, {219, 13}, 200},
+                      DriftCase{"TwentyOneRight", {60, 33}, {221, 13}, 60},
+                      DriftCase{"DroppedThenBackOnTheBand", {60, -30}, {140, 13}, 140}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---- Track presses -------------------------------------------------------------------
 

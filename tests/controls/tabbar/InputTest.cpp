@@ -1,9 +1,15 @@
 // The tab bar's input: arrow keys, the wheel, clicks that select and close,
-// drags that reorder, and a window that is not active.
+// drags that reorder, a window that is not active, and presses released off
+// the bar through the window.
 
 #include "TabBarTestSupport.h"
 
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace testing;
 using namespace testinput;
@@ -254,3 +260,50 @@ TEST_F(InputTest, OverflowButtonsScrollATenthPerClick) {
   ClickAt({10, 15});
   EXPECT_EQ(bar->scrollOffset(), 0);
 }
+
+// ---- Released away, through the window --------------------------------------------
+
+// A press on A dragged off the bar and released there leaves no tab in its
+// hover look: the hover is what the pointer is over, and every tab entered
+// is exited once. Back over another tab before the release, no drag starts
+// that the press did not begin.
+struct AwayCase {
+  const char* name;
+  bool reorder;
+  std::vector<QPointF> through;  // after the press on A at (50, 15); released at the last
+  const char* hoverAfter;        // the hovered tab right after the release, or ""
+  const char* crossings;         // once the pointer has gone over C and off the bar
+};
+
+void PrintTo(const AwayCase& c, std::ostream* os) { *os << c.name; }
+
+class ReleasedAway : public InputTest, public ::testing::WithParamInterface<AwayCase> {};
+
+TEST_P(ReleasedAway, TheHoverIsWhatThePointerIsOver) {
+  const AwayCase& c = GetParam();
+  Three(c.reorder);
+  QStringList crossings;
+  bar->ItemMouseEnter = [&](KestovaTabBar::ItemRef i) { crossings << "Enter " + i->Text(); };
+  bar->ItemMouseExit = [&](KestovaTabBar::ItemRef i) { crossings << "Exit " + i->Text(); };
+  realinput::Press(bar, {50, 15});
+  for (QPointF p : c.through) realinput::Move(bar, p);
+  realinput::Release(bar, c.through.back());
+  Settle();
+  EXPECT_EQ((bar->HoverItem() ? bar->HoverItem()->Text() : QString()).toStdString(), c.hoverAfter);
+  realinput::Move(bar, {250, 15});   // over C
+  realinput::Move(bar, {250, 100});  // off the bar, no button
+  EXPECT_EQ(crossings.join(", ").toStdString(), c.crossings);
+  EXPECT_EQ(Order().join(' ').toStdString(), "A B C");
+  EXPECT_EQ(log.join(", ").toStdString().find("Reordered"), std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, ReleasedAway,
+    ::testing::Values(AwayCase{"DraggedOffBelowB", true, {{60, 15}, {140, 45}}, "",
+                               "Enter A, Exit A, Enter C, Exit C"},
+                      AwayCase{"PressedOffBelowB", false, {{60, 15}, {140, 45}}, "",
+                               "Enter A, Exit A, Enter C, Exit C"},
+                      // Dragged, B would go to the end.
+                      AwayCase{"DraggedOffAndBackOverB", true, {{140, 45}, {140, 15}, {260, 15}}, "C",
+                               "Enter A, Exit A, Enter B, Exit B, Enter C, Exit C"}),
+    [](const auto& info) { return std::string(info.param.name); });

@@ -65,7 +65,8 @@ TEST_F(MouseTest, ATakenPressDeliversDragsAndOneReleaseInLocalWholePoints) {
 
 // Through the window, as a user's pointer: Qt holds Enter and Leave back
 // while the button is down, and delivers them after the release. The drag
-// that crosses the edge comes first, then the crossing.
+// that goes off comes first, then the exit; coming back, the enter and a
+// move at that point come before the drag there.
 class HeldPointer : public MouseTest, public ::testing::WithParamInterface<bool> {};
 
 TEST_P(HeldPointer, CrossingTheEdgeIsReportedAsItHappensAndOnce) {
@@ -79,9 +80,10 @@ TEST_P(HeldPointer, CrossingTheEdgeIsReportedAsItHappensAndOnce) {
   realinput::Release(canvas, {60, -50});
   realinput::Move(canvas, {20, 20});  // over it again, no button
   const Log taken{"enter", "move(10,10)", "down(10,10)", "drag(50,40)", "drag(190,40)",
-                  "exit", "drag(60,40)", "enter", "drag(60,-50)", "exit", "up(60,-50)",
-                  "enter", "move(20,20)"};
-  const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "exit", "enter", "move(20,20)"};
+                  "exit", "enter", "move(60,40)", "drag(60,40)", "drag(60,-50)", "exit",
+                  "up(60,-50)", "enter", "move(20,20)"};
+  const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "move(60,40)",
+                    "exit", "enter", "move(20,20)"};
   EXPECT_EQ(log, GetParam() ? taken : untaken);
 }
 
@@ -94,8 +96,8 @@ TEST_P(HeldPointer, AReleaseBackOverTheControlRaisesNoSecondEnter) {
   realinput::Release(canvas, {12, 12});
   realinput::Move(canvas, {-20, 12});  // off, no button
   const Log taken{"enter", "move(10,10)", "down(10,10)", "drag(10,150)", "exit",
-                  "drag(12,12)", "enter", "up(12,12)", "exit"};
-  const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "exit"};
+                  "enter", "move(12,12)", "drag(12,12)", "up(12,12)", "exit"};
+  const Log untaken{"enter", "move(10,10)", "down(10,10)", "exit", "enter", "move(12,12)", "exit"};
   EXPECT_EQ(log, GetParam() ? taken : untaken);
 }
 
