@@ -75,6 +75,18 @@
 // once and the index holds it once with them, so the cost follows the
 // occurrences: about 4, the larger paint ("many_ms") a
 // few hundred milliseconds (testing each occurrence on each day took 11 s).
+//
+// BM_CalendarHostileMonthLookupRatio/4 and /64: a paint of that Month (its
+// layout made again, its events already rendered and indexed) with 4 and
+// with 64 daily all-day series of 5,000-year occurrences (40,000 and
+// 640,000 occurrences, every one on every day), done the old way over the
+// way it is now. The old paint asked the day index for each drawn cell's
+// events a second time (for its background events) after the layout had
+// asked once; a copy of that second lookup runs beside the paint here. Now
+// the layout's one lookup per cell keeps the background events for the
+// paint, and as the lookups are most of the paint the ratio is about 2
+// (1.9 with 4 series, 144 ms over 68; 2.05 with 64, 1.65 s over 0.77 s).
+// "old_ms" and "new_ms" are the median paints.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -126,6 +138,17 @@ struct KestovaVuvOzodoravTestAccess {
     c.onMouseUp(x, y);
   }
   static size_t Cells(KestovaVuvOzodorav& c) { return c.layout().cells.size(); }
+  // A copy of the lookup the paint used to make for each drawn day cell of
+  // the Month, after the layout's own: the cell's background events.
+  static void OldPaintLookups(KestovaVuvOzodorav& c) {
+    for (const auto& cell : c.layout().cells) {
+      if (!cell.visible || !cell.date) continue;
+      std::vector<KestovaVuvOzodorav::EventRef> list;
+      for (const uint32_t place : c.renderedEventPlacesOnDate(cell.date))
+        if (c.renderedEventKind(place) & KestovaVuvOzodorav::kBackgroundEvent) list.push_back(c.renderedEvents_[place]);
+      benchmark::DoNotOptimize(list);
+    }
+  }
 };
 
 using kestova::bench::Median;
@@ -610,3 +633,61 @@ static void BM_CalendarHostileMonthPaintRatio(benchmark::State& state) {
   listPaintRatio(state, many, few, 38038);
 }
 BENCHMARK(BM_CalendarHostileMonthPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+namespace {
+
+// The Month of 15 March 2024 holding `series` daily all-day series of the
+// hostile document's kind: begun from the year 1000 on, each occurrence
+// lasting 5,000 years, so each series gives the 10,000 occurrences its walk
+// allows, every one on every day of the strip.
+void fillHostileSeries(KestovaVuvOzodorav& calendar, int series) {
+  calendar.Width(1000);
+  calendar.Height(800);
+  calendar.FirstDayOfWeek(1);
+  calendar.DisplayDate(at(2024, 3, 15));
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < series; ++i) {
+    const auto start = at(1000 + 15 * i, 1 + i % 12, 1);
+    auto e = fw::New<KestovaVuvOzodoravEvent>("long", "", start, start->AddInterval(fw::DateInterval(5000)));
+    e->AllDay(true);
+    e->RecurrenceFrequency(Frequency::Daily);
+    events.push_back(e);
+  }
+  calendar.AddEvents(events);
+}
+
+// A paint as the old one was: the paint's own, then the second lookup of
+// each drawn cell's events.
+double timeOldPaint(KestovaVuvOzodorav& calendar, fw::Graphics& g) {
+  const double start = ThreadSeconds();
+  KestovaVuvOzodoravTestAccess::Paint(calendar, g);
+  KestovaVuvOzodoravTestAccess::OldPaintLookups(calendar);
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarHostileMonthLookupRatio(benchmark::State& state) {
+  keepFreedMemory();
+  const int series = int(state.range(0));
+  KestovaVuvOzodorav calendar;
+  fillHostileSeries(calendar, series);
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  timeStalePaint(calendar, g, 1);  // rendered and indexed once, the pages made
+  if (KestovaVuvOzodoravTestAccess::Rendered(calendar) != size_t(series) * 10000)
+    state.SkipWithError("occurrences not rendered");
+  std::vector<double> ratios, olds, news;
+  for (auto _ : state) {
+    const double old = timeOldPaint(calendar, g);
+    const double now = timePaint(calendar, g, 1);
+    olds.push_back(old * 1000);
+    news.push_back(now * 1000);
+    ratios.push_back(old / now);
+  }
+  state.counters["ratio"] = Median(ratios);
+  state.counters["old_ms"] = Median(olds);
+  state.counters["new_ms"] = Median(news);
+  state.counters["occurrences"] = double(KestovaVuvOzodoravTestAccess::Rendered(calendar));
+}
+BENCHMARK(BM_CalendarHostileMonthLookupRatio)->Arg(4)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(5);

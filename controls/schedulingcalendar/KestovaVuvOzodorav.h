@@ -632,6 +632,13 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
 
   // ---- Render range, day index and date helpers (KestovaVuvOzodoravRender.cpp) ----
   DateRef startOfWeek(const DateRef& date) const;
+  QDate weekStartDay(const QDate& day) const;
+  // The first and last calendar day the view shows.
+  std::pair<QDate, QDate> viewDays() const;
+  // The days with a column in the agenda and basic views.
+  std::vector<QDate> columnDays() const;
+  // The first instant of the view's first day, and of the day after its
+  // last (the end, not part of the range).
   DateRef renderRangeStart() const;
   DateRef renderRangeEnd() const;
   DateRef listRangeStart() const;
@@ -656,6 +663,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool hasDisplayDateRangeBounds() const { return displayDateMinimum_ && displayDateMaximum_; }
   // Month geometry.
   static constexpr int64_t monthLeadingRowCount() { return 6; }
+  QDate monthFirstCellDay(const DateRef& date) const;
   DateRef monthFirstCellDate(const DateRef& date) const;
   double effectiveMonthDayHeight() const;
   double maxMonthScrollOffset() const;
@@ -663,6 +671,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // on Sunday shows its Monday's week and one starting on Saturday its
   // Sunday's.
   static int64_t monthRowWeekNumber(const DateRef& rowStart);
+  static int64_t monthRowWeekNumber(const QDate& rowStart) { return rowStart.addDays(1).weekNumber(); }
   // The width a day title may take left of the day number, 8 points clear
   // of it and 6 in from the cell's left edge; 0 when none is left.
   static double monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth);
@@ -681,6 +690,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef getMoreDateAtPoint(double x, double y);
   EventRef popoverEventAtPoint(double x, double y);
   DateRef getDateAtPoint(double x, double y);
+  // The day of the agenda column under x; Nil off the columns.
+  DateRef agendaColumnDateAt(double x) const;
   // The start of a range selection at a point: the day under it, Nil on no
   // day or a disabled one.
   DateRef selectionDateTimeAtPoint(double x, double y);
@@ -804,7 +815,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
 
   // ---- Layout: what the painters draw and the hit tests read ----
   struct MonthCell {
-    DateRef date;
+    QDate day;
+    DateRef date;     // the day's first instant; Nil for a day the clocks skip
     fw::Rect bounds;  // the whole cell, scrolled
     double top = 0;   // its part in view
     double bottom = 0;
@@ -817,6 +829,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     bool moreLinkDrawn = false;
     fw::Rect moreLink;
     int64_t moreCount = 0;
+    std::vector<uint32_t> backgroundPlaces;  // the day's background events
   };
   // An agenda day column: its all-day bars, then its timed blocks, among
   // the layout's segments.
@@ -846,6 +859,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     double gridTop = 0, weekNumberWidth = 0, cellWidth = 0, rowHeight = 0;
     int64_t rows = 0;
     double monthScroll = 0;  // the offset the rows were laid out at
+    QDate firstCellDay;
     DateRef firstCell;
     // The month's cells of the rows in or near view, from firstLaidRow; the
     // basic views' columns too.
@@ -876,15 +890,18 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   const Layout& hitLayout();
   void layoutHeader(Layout& l, fw::Graphics& m) const;
   void layoutMonth(Layout& l) const;
-  void layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width, double availableHeight,
-                           double clipTop, double clipBottom, double scrollOffset, bool showMoreLink) const;
+  std::vector<uint32_t> cellEventPlaces(MonthCell& cell) const;
+  void layoutEventsForDate(Layout& l, MonthCell& cell, const std::vector<uint32_t>& bars, double x, double top,
+                           double width, double availableHeight, double clipTop, double clipBottom,
+                           double scrollOffset, bool showMoreLink) const;
   void layoutPopover(Layout& l) const;
   static fw::Rect monthCellBounds(const Layout& l, int64_t row, int64_t column);
   static DateRef monthCellDate(const Layout& l, int64_t row, int64_t column);
   static std::optional<std::pair<int64_t, int64_t>> monthCellAt(const Layout& l, double x, double y);
   static std::optional<fw::Rect> monthCellOf(const Layout& l, const fw::DateTime& date);
-  void layoutAgenda(Layout& l, int dayCount) const;
-  void layoutBasic(Layout& l, int dayCount) const;
+  // One column per day of columnDays.
+  void layoutAgenda(Layout& l) const;
+  void layoutBasic(Layout& l) const;
   void layoutList(Layout& l) const;
   void storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   void storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
@@ -901,7 +918,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void drawHeader(fw::Graphics& g, const Layout& l) const;
   void drawMonth(fw::Graphics& g, const Layout& l);
   void drawEventsForDate(fw::Graphics& g, const Layout& l, const MonthCell& cell) const;
-  void drawBackgroundEventsForCell(fw::Graphics& g, const DateRef& date, const fw::Rect& cell);
+  void drawBackgroundEventsForCell(fw::Graphics& g, const MonthCell& cell) const;
   void drawDateRangeSelectionForCell(fw::Graphics& g, const DateRef& date, const fw::Rect& cell) const;
   void drawEventSegmentText(fw::Graphics& g, const Layout& l) const;
   void drawMorePopover(fw::Graphics& g, const Layout& l) const;

@@ -304,7 +304,7 @@ void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
   if (isAgendaView()) {
     keepKeyboardFocusTimeVisible();
   } else if (isListView()) {
-    if (*keyboardFocusDate_ < *listRangeStart() || *keyboardFocusDate_ > *listRangeEnd()) DisplayDate(keyboardFocusDate_);
+    if (*keyboardFocusDate_ < *listRangeStart() || *keyboardFocusDate_ >= *listRangeEnd()) DisplayDate(keyboardFocusDate_);
     scrollListToDate(keyboardFocusDate_, true);
   } else if (viewMode_ == CalendarViews::Month) {
     // Counted in calendar days: across a daylight-saving change a week of
@@ -345,7 +345,7 @@ void KestovaVuvOzodorav::keepKeyboardFocusTimeVisible() {
 void KestovaVuvOzodorav::keepKeyboardListEventVisible(const EventRef& event) {
   if (!event || !isListView()) return;
   DateRef day = keyboardMidnight(*event->StartDateTime());
-  if (*day < *listRangeStart() || *day > *listRangeEnd()) DisplayDate(day);
+  if (*day < *listRangeStart() || *day >= *listRangeEnd()) DisplayDate(day);
   prepareListEvents();
   EventRef sought = event;
   if (selectedEvent_) {

@@ -40,6 +40,13 @@ Color withAlpha(Color c, int alpha) { return Color::RGB(c.Red(), c.Green(), c.Bl
 
 const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 
+// A weekday's short name, read off its day (or, for a day the clocks skip,
+// off the same weekday a week later).
+QString weekdayName(const QDate& day) {
+  const QDate d = KestovaVuvOzodoravSchedule::IsSkippedDay(day) ? day.addDays(7) : day;
+  return KestovaVuvOzodoravSchedule::DayStart(d)->ToString(QStringLiteral("EEE"));
+}
+
 }  // namespace
 
 // ============================================================================
@@ -296,7 +303,7 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
   if (weekNumberVisible_)
     g.DrawText(weekNumberHeaderCaption_, (36 - g.TextWidth(weekNumberHeaderCaption_)) / 2, headerHeight_ + 18);
   for (int i = 0; i < 7; ++i) {
-    const QString name = l.firstCell->AddInterval(fw::DateInterval(0, 0, i))->ToString(QStringLiteral("EEE"));
+    const QString name = weekdayName(l.firstCellDay.addDays(i));
     g.DrawText(name, p + i * k + (k - g.TextWidth(name)) / 2, headerHeight_ + 18);
   }
   g.SaveState();
@@ -311,10 +318,12 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
     if (c % 7 == 0 && weekNumberVisible_) {
       g.DrawingColor(lines);
       g.DrawRectangle(0, top, 36, height);
-      const QString number = QString::number(monthRowWeekNumber(cell.date));
+      const QString number = QString::number(monthRowWeekNumber(cell.day));
       g.DrawingColor(overridden(theme.mutedText, weekNumberTextColor_));
       g.DrawText(number, 36 - g.TextWidth(number) - 6, rowTop + 17);
     }
+    // A day the clocks skip is not drawn.
+    if (!cell.date) continue;
     g.DrawingColor(lines);
     g.DrawRectangle(x, top, k, height);
     if (cell.otherMonth) {
@@ -326,7 +335,7 @@ void KestovaVuvOzodorav::drawMonth(fw::Graphics& g, const Layout& l) {
       g.DrawingColor(restriction->FillColor());
       g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
     }
-    drawBackgroundEventsForCell(g, cell.date, cell.bounds);
+    drawBackgroundEventsForCell(g, cell);
     drawDateRangeSelectionForCell(g, cell.date, cell.bounds);
     if (rowTop + 20 >= l.gridTop) {
       const QString day = QString::number(cell.date->Day());
@@ -397,12 +406,12 @@ void KestovaVuvOzodorav::drawEventsForDate(fw::Graphics& g, const Layout& l, con
   g.RestoreState();
 }
 
-// A tint per background event: no more transparent than alpha 72; stacked
-// bands, the last event only, or fills over each other.
-void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const DateRef& date, const fw::Rect& cell) {
+// A tint per background event the layout found: no more transparent than
+// alpha 72; stacked bands, the last event only, or fills over each other.
+void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const MonthCell& laid) const {
+  const fw::Rect& cell = laid.bounds;
   std::vector<EventRef> list;
-  for (const uint32_t place : renderedEventPlacesOnDate(date))
-    if (renderedEventKind(place) & kBackgroundEvent) list.push_back(renderedEvents_[place]);
+  for (const uint32_t place : laid.backgroundPlaces) list.push_back(renderedEvents_[place]);
   const auto n = int64_t(list.size());
   if (n == 0) return;
   using Behaviors = BackgroundEventCollisionBehaviors;

@@ -108,11 +108,7 @@ DateRef KestovaVuvOzodorav::eventDragDateAtPoint(double x, double y) {
   if (DateRef d = getDateAtPoint(x, y)) return d;
   if (!isAgendaView()) return nullptr;
   if (y < headerHeight_ + agendaDayHeaderHeight() || y >= agendaGridTop() || x < kTimeColumn) return nullptr;
-  const int64_t columns = viewMode_ == CalendarViews::WeekAgenda ? 7 : 1;
-  const auto column = int64_t(std::floor((x - kTimeColumn) / ((Width() - kTimeColumn) / double(columns))));
-  if (column < 0 || column >= columns) return nullptr;
-  const DateRef first = viewMode_ == CalendarViews::WeekAgenda ? startOfWeek(displayDate_) : displayDate_;
-  return dayPlus(*first, column);
+  return agendaColumnDateAt(x);
 }
 
 // Today, the arrows and the view buttons are hot under the same conditions

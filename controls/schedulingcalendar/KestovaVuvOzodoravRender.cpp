@@ -39,9 +39,7 @@ fw::Ref<fw::DateTime> addDays(const fw::DateTime& date, int days) {
   return date.AddInterval(fw::DateInterval(0, 0, days));
 }
 
-fw::Ref<fw::DateTime> endOfDay(const fw::DateTime& date) {
-  return fw::New<fw::DateTime>(date.Year(), date.Month(), date.Day(), 23, 59, 59);
-}
+using KestovaVuvOzodoravSchedule::DayStart;
 
 }  // namespace
 
@@ -61,74 +59,67 @@ DateRef KestovaVuvOzodorav::startOfWeek(const DateRef& date) const {
   return addDays(*date, -int(offset));
 }
 
-DateRef KestovaVuvOzodorav::listRangeStart() const {
-  const fw::DateTime& d = *displayDate_;
-  switch (viewMode_) {
-    case CalendarViews::MonthList:
-      return fw::New<fw::DateTime>(d.Year(), d.Month(), 1);
-    case CalendarViews::YearList:
-      return fw::New<fw::DateTime>(d.Year(), 1, 1);
-    case CalendarViews::WeekList:
-      return startOfWeek(midnightOf(d));
-    default:
-      return midnightOf(d);
-  }
+// Calendar days back to the first weekday: no local time is made on the way.
+QDate KestovaVuvOzodorav::weekStartDay(const QDate& day) const {
+  const int64_t weekday = day.dayOfWeek() % 7 + 1;  // 1 Sunday .. 7 Saturday
+  int64_t offset = weekday - firstDayOfWeek_;
+  if (offset < 0) offset += 7;
+  return day.addDays(-offset);
 }
 
-DateRef KestovaVuvOzodorav::listRangeEnd() const {
-  const fw::DateTime& d = *displayDate_;
-  switch (viewMode_) {
-    case CalendarViews::MonthList:
-      return fw::New<fw::DateTime>(d.Year(), d.Month(), int(daysInMonth(displayDate_)), 23, 59, 59);
-    case CalendarViews::YearList:
-      return fw::New<fw::DateTime>(d.Year(), 12, 31, 23, 59, 59);
-    case CalendarViews::WeekList:
-      return endOfDay(*addDays(*startOfWeek(midnightOf(d)), 6));
-    default:
-      return endOfDay(d);
-  }
-}
-
-DateRef KestovaVuvOzodorav::renderRangeStart() const {
-  switch (viewMode_) {
-    case CalendarViews::Month:
-      return monthFirstCellDate(displayDate_);
-    case CalendarViews::WeekAgenda:
-    case CalendarViews::WeekBasic:
-      return startOfWeek(midnightOf(*displayDate_));
-    case CalendarViews::DayAgenda:
-    case CalendarViews::DayBasic:
-      return midnightOf(*displayDate_);
-    case CalendarViews::MonthList:
-    case CalendarViews::WeekList:
-    case CalendarViews::DayList:
-    case CalendarViews::YearList:
-      return listRangeStart();
-  }
-  return displayDate_;
-}
-
-DateRef KestovaVuvOzodorav::renderRangeEnd() const {
+// Every view shows whole calendar days, worked out as dates; its range runs
+// from the first instant of its first day to that of the day after its
+// last, so no local time read either side of a clock change moves it.
+std::pair<QDate, QDate> KestovaVuvOzodorav::viewDays() const {
+  const QDate d = displayDate_->ToQDateTime().date();
   switch (viewMode_) {
     case CalendarViews::Month: {
+      const QDate first = monthFirstCellDay(displayDate_);
       // Held to the largest interval: a strip of any length ends somewhere.
-      const int days = fw::TruncToInt(double(renderedMonthRowCount()) * 7 - 1);
-      return monthFirstCellDate(displayDate_)->AddInterval(fw::DateInterval(0, 0, days, 23, 59, 59));
+      const int64_t days = fw::TruncToInt(double(renderedMonthRowCount()) * 7 - 1);
+      return {first, first.addDays(days)};
     }
     case CalendarViews::WeekAgenda:
     case CalendarViews::WeekBasic:
-      return endOfDay(*addDays(*startOfWeek(midnightOf(*displayDate_)), 6));
+    case CalendarViews::WeekList:
+      return {weekStartDay(d), weekStartDay(d).addDays(6)};
+    case CalendarViews::MonthList:
+      return {QDate(d.year(), d.month(), 1), QDate(d.year(), d.month(), d.daysInMonth())};
+    case CalendarViews::YearList:
+      return {QDate(d.year(), 1, 1), QDate(d.year(), 12, 31)};
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:
-      return endOfDay(*displayDate_);
-    case CalendarViews::MonthList:
-    case CalendarViews::WeekList:
     case CalendarViews::DayList:
-    case CalendarViews::YearList:
-      return listRangeEnd();
+      break;
   }
-  return displayDate_;
+  return {d, d};
 }
+
+// The days of the agenda and basic views' columns: each day of the period
+// the clocks do not skip.
+std::vector<QDate> KestovaVuvOzodorav::columnDays() const {
+  const auto [first, last] = viewDays();
+  std::vector<QDate> days;
+  for (QDate d = first; d <= last; d = d.addDays(1))
+    if (!KestovaVuvOzodoravSchedule::IsSkippedDay(d)) days.push_back(d);
+  return days;
+}
+
+// A list view's range is its period's, whatever view is shown.
+DateRef KestovaVuvOzodorav::listRangeStart() const {
+  const bool list = isListView();
+  return list ? renderRangeStart() : DayStart(displayDate_->ToQDateTime().date());
+}
+
+DateRef KestovaVuvOzodorav::listRangeEnd() const {
+  const bool list = isListView();
+  return list ? renderRangeEnd() : DayStart(displayDate_->ToQDateTime().date().addDays(1));
+}
+
+DateRef KestovaVuvOzodorav::renderRangeStart() const { return DayStart(viewDays().first); }
+
+// Not part of the range: the first instant after it.
+DateRef KestovaVuvOzodorav::renderRangeEnd() const { return DayStart(viewDays().second.addDays(1)); }
 
 double KestovaVuvOzodorav::renderHeight() const { return isRenderingForPrint_ ? printRenderHeight_ : double(Height()); }
 double KestovaVuvOzodorav::renderWidth() const { return isRenderingForPrint_ ? printRenderWidth_ : double(Width()); }
@@ -156,7 +147,8 @@ bool KestovaVuvOzodorav::isAgendaAllDayEvent(const EventRef& event) const {
 // ============================================================================
 
 // One range is kept: a paint of another range rebuilds, and so does the
-// next paint after anything marked the events stale.
+// next paint after anything marked the events stale. The range's end is the
+// next day's first instant, so an event of no length there is not shown.
 void KestovaVuvOzodorav::prepareRenderedEvents() {
   const DateRef start = renderRangeStart();
   const DateRef end = renderRangeEnd();
@@ -166,6 +158,9 @@ void KestovaVuvOzodorav::prepareRenderedEvents() {
     return;
   renderedEvents_.clear();
   renderedEvents_ = eventsForRange(start, end);
+  std::erase_if(renderedEvents_, [&](const EventRef& e) {
+    return *e->StartDateTime() == *end && *e->EndDateTime() == *end;
+  });
   renderedRangeStart_ = start;
   renderedRangeEnd_ = end;
   renderedEventsAreCurrent_ = true;
@@ -185,10 +180,13 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() const {
     kinds[k] = uint8_t((e->IsBackground() ? kBackgroundEvent : 0) |
                        (KestovaVuvOzodoravSchedule::IsAgendaAllDayEvent(e) ? kAllDayBandEvent : 0));
   }
+  // The days from the range's first instant to its last (a skipped day at
+  // either end holds nothing).
   QDate first, last;
   if (renderedRangeStart_ && renderedRangeEnd_) {
-    first = renderedRangeStart_->ToQDateTime().date();
-    last = renderedRangeEnd_->ToQDateTime().date();
+    first = KestovaVuvOzodoravSchedule::LocalDay(*renderedRangeStart_);
+    const qint64 end = renderedRangeEnd_->ToQDateTime().toMSecsSinceEpoch();
+    last = QDateTime::fromMSecsSinceEpoch(end - 1, Qt::LocalTime).date();
   }
   dayIndex_.Build(first, KestovaVuvOzodoravDayIndex::CoveredDays(renderedEvents_, first, last), std::move(kinds));
 }
@@ -219,25 +217,26 @@ uint8_t KestovaVuvOzodorav::renderedEventKind(uint32_t place) const {
 
 // With both bounds the bounded weeks; printed, the display month's weeks;
 // on screen six leading weeks before them.
-DateRef KestovaVuvOzodorav::monthFirstCellDate(const DateRef& date) const {
-  if (hasDisplayDateRangeBounds()) return startOfWeek(midnightOf(*displayDateMinimum_));
-  const DateRef first = fw::New<fw::DateTime>(date->Year(), date->Month(), 1);
-  if (isRenderingForPrint_) return startOfWeek(first);
-  return addDays(*startOfWeek(first), -7 * int(monthLeadingRowCount()));
+QDate KestovaVuvOzodorav::monthFirstCellDay(const DateRef& date) const {
+  if (hasDisplayDateRangeBounds()) return weekStartDay(displayDateMinimum_->ToQDateTime().date());
+  const QDate d = date->ToQDateTime().date();
+  const QDate first = weekStartDay(QDate(d.year(), d.month(), 1));
+  return isRenderingForPrint_ ? first : first.addDays(-7 * monthLeadingRowCount());
 }
 
+DateRef KestovaVuvOzodorav::monthFirstCellDate(const DateRef& date) const { return DayStart(monthFirstCellDay(date)); }
+
+// Whole weeks, counted in calendar days.
 int64_t KestovaVuvOzodorav::renderedMonthRowCount() const {
   if (isRenderingForPrint_ && !hasDisplayDateRangeBounds()) {
-    const DateRef first = fw::New<fw::DateTime>(displayDate_->Year(), displayDate_->Month(), 1);
-    const QDate weekStart = startOfWeek(first)->ToQDateTime().date();
-    const QDate last = first->ToQDateTime().date().addDays(daysInMonth(first) - 1);
-    const int64_t days = weekStart.daysTo(last) + 1;
+    const QDate d = displayDate_->ToQDateTime().date();
+    const QDate last(d.year(), d.month(), d.daysInMonth());
+    const int64_t days = weekStartDay(QDate(d.year(), d.month(), 1)).daysTo(last) + 1;
     return (days + 6) / 7;
   }
   if (hasDisplayDateRangeBounds()) {
-    const DateRef end = addDays(*startOfWeek(midnightOf(*displayDateMaximum_)), 6);
-    const auto seconds = int64_t(end->SecondsFrom1970() - monthFirstCellDate(displayDate_)->SecondsFrom1970());
-    return std::max<int64_t>(1, int64_t(double(seconds) / 604800.0 + 1));
+    const QDate end = weekStartDay(displayDateMaximum_->ToQDateTime().date()).addDays(6);
+    return std::max<int64_t>(1, monthFirstCellDay(displayDate_).daysTo(end) / 7 + 1);
   }
   const double visible =
       std::ceil(std::max(0.0, renderHeight() - (kWeekdayBandHeight + headerHeight_)) / monthDayHeight_);
@@ -260,7 +259,7 @@ double KestovaVuvOzodorav::maxMonthScrollOffset() const {
 }
 
 int64_t KestovaVuvOzodorav::monthRowWeekNumber(const DateRef& rowStart) {
-  return KestovaVuvOzodoravSchedule::IsoWeekNumberForDate(addDays(*rowStart, 1));
+  return monthRowWeekNumber(rowStart->ToQDateTime().date());
 }
 
 double KestovaVuvOzodorav::monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth) {
@@ -315,11 +314,11 @@ void KestovaVuvOzodorav::shiftHorizontalDate(int64_t steps) {
 // between the two first cells adds no drift.
 bool KestovaVuvOzodorav::shiftMonthAnchor(int64_t months) {
   if (months == 0) return false;
-  const QDate oldFirst = monthFirstCellDate(displayDate_)->ToQDateTime().date();
+  const QDate oldFirst = monthFirstCellDay(displayDate_);
   const DateRef candidate = displayDateWithinBounds(displayDate_->AddInterval(fw::DateInterval(0, int(months))));
   if (candidate->SecondsFrom1970() == displayDate_->SecondsFrom1970()) return false;
   displayDate_ = candidate;
-  const QDate newFirst = monthFirstCellDate(displayDate_)->ToQDateTime().date();
+  const QDate newFirst = monthFirstCellDay(displayDate_);
   monthScrollOffset_ += double(newFirst.daysTo(oldFirst)) / 7.0 * monthDayHeight_;
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   closeMorePopover();
@@ -389,11 +388,11 @@ KestovaVuvOzodorav::Layout KestovaVuvOzodorav::computeLayout() const {
       break;
     case CalendarViews::WeekAgenda:
     case CalendarViews::DayAgenda:
-      layoutAgenda(l, viewMode_ == CalendarViews::WeekAgenda ? 7 : 1);
+      layoutAgenda(l);
       break;
     case CalendarViews::WeekBasic:
     case CalendarViews::DayBasic:
-      layoutBasic(l, viewMode_ == CalendarViews::WeekBasic ? 7 : 1);
+      layoutBasic(l);
       break;
     case CalendarViews::MonthList:
     case CalendarViews::WeekList:
@@ -469,10 +468,11 @@ void KestovaVuvOzodorav::layoutMonth(Layout& l) const {
   l.gridTop = headerHeight_ + kWeekdayBandHeight;
   l.rowHeight = effectiveMonthDayHeight();
   l.monthScroll = monthScrollOffset_;
-  l.firstCell = monthFirstCellDate(displayDate_);
+  l.firstCellDay = monthFirstCellDay(displayDate_);
+  l.firstCell = DayStart(l.firstCellDay);
   l.monthHits = !isRenderingForPrint_;
   const int displayMonth = displayDate_->Month();
-  const QDate first = l.firstCell->ToQDateTime().date();
+  const QDate first = l.firstCellDay;
   // Rows above the control's own top cannot be seen even where the grid
   // starts there; two rows either side cover a title wrapping across.
   const double viewTop = std::max(l.gridTop, 0.0);
@@ -482,6 +482,9 @@ void KestovaVuvOzodorav::layoutMonth(Layout& l) const {
   l.firstLaidRow = fw::TruncToInt64(std::clamp(from, 0.0, double(l.rows)));
   const int64_t endRow = fw::TruncToInt64(std::clamp(to, double(l.firstLaidRow), double(l.rows)));
   l.cells.reserve(size_t(endRow - l.firstLaidRow) * 7);
+  // Each laid day's first instant, and the next day's: a day the clocks
+  // skip starts where the next one does, and gets no cell.
+  DateRef next = DayStart(first.addDays(l.firstLaidRow * 7));
   for (int64_t r = l.firstLaidRow; r < endRow; ++r) {
     const double rowTop = l.gridTop + double(r) * l.rowHeight - l.monthScroll;
     const double rowBottom = rowTop + l.rowHeight;
@@ -489,20 +492,30 @@ void KestovaVuvOzodorav::layoutMonth(Layout& l) const {
     for (int j = 0; j < 7; ++j) {
       MonthCell cell;
       const QDate d = first.addDays(r * 7 + j);
-      cell.date = fw::New<fw::DateTime>(d.year(), d.month(), d.day());
+      const DateRef start = next;
+      next = DayStart(d.addDays(1));
       const double x = l.weekNumberWidth + j * l.cellWidth;
+      cell.day = d;
       cell.bounds = fw::Rect(x, rowTop, l.cellWidth, l.rowHeight);
-      storeDateBound(l, cell.bounds, cell.date);
-      cell.visible = visible;
       cell.segmentsBegin = cell.segmentsEnd = l.eventSegmentBounds.size();
+      cell.visible = visible;
       if (visible) {
         cell.top = std::max(l.gridTop, rowTop);
         cell.bottom = std::min(gridBottom, rowBottom);
+      }
+      if (*start == *next) {
+        l.cells.push_back(std::move(cell));
+        continue;
+      }
+      cell.date = start;
+      storeDateBound(l, cell.bounds, cell.date);
+      if (visible) {
         cell.otherMonth = d.month() != displayMonth;
         cell.eventTop = std::max(l.gridTop, rowTop + kDayBandHeight);
         cell.eventBottom = std::min(gridBottom, rowBottom);
+        const std::vector<uint32_t> bars = cellEventPlaces(cell);
         if (cell.eventTop < cell.eventBottom)
-          layoutEventsForDate(l, cell, x, rowTop + kDayBandHeight, l.cellWidth, l.rowHeight - kDayBandHeight,
+          layoutEventsForDate(l, cell, bars, x, rowTop + kDayBandHeight, l.cellWidth, l.rowHeight - kDayBandHeight,
                               cell.eventTop, cell.eventBottom, 0, true);
         cell.segmentsEnd = l.eventSegmentBounds.size();
       }
@@ -517,8 +530,7 @@ fw::Rect KestovaVuvOzodorav::monthCellBounds(const Layout& l, int64_t row, int64
 }
 
 DateRef KestovaVuvOzodorav::monthCellDate(const Layout& l, int64_t row, int64_t column) {
-  const QDate d = l.firstCell->ToQDateTime().date().addDays(row * 7 + column);
-  return fw::New<fw::DateTime>(d.year(), d.month(), d.day());
+  return DayStart(l.firstCellDay.addDays(row * 7 + column));
 }
 
 // The cell the table of every cell would give: the first in row order whose
@@ -539,25 +551,33 @@ std::optional<std::pair<int64_t, int64_t>> KestovaVuvOzodorav::monthCellAt(const
 
 std::optional<fw::Rect> KestovaVuvOzodorav::monthCellOf(const Layout& l, const fw::DateTime& date) {
   if (!l.monthHits) return std::nullopt;
-  const int64_t index = l.firstCell->ToQDateTime().date().daysTo(date.ToQDateTime().date());
+  const int64_t index = l.firstCellDay.daysTo(date.ToQDateTime().date());
   if (index < 0 || index / 7 >= l.rows) return std::nullopt;
   return monthCellBounds(l, index / 7, index % 7);
 }
 
-// The day's bars stacked from top, all-day events first; where the column
-// is short the stack ends in a "+N More" link. A lone event that does not
-// fit stores its link rectangle one row above the band and draws nothing.
-void KestovaVuvOzodorav::layoutEventsForDate(Layout& l, MonthCell& cell, double x, double top, double width,
-                                             double availableHeight, double clipTop, double clipBottom,
-                                             double scrollOffset, bool showMoreLink) const {
+// The one lookup of a cell's events in a layout and its paint: the
+// background events are kept for the paint, the others come back as the
+// cell's bars in order, all-day events first.
+std::vector<uint32_t> KestovaVuvOzodorav::cellEventPlaces(MonthCell& cell) const {
   std::vector<uint32_t> allDay, timed;
   for (const uint32_t place : renderedEventPlacesOnDate(cell.date)) {
     const uint8_t kind = renderedEventKind(place);
-    if (kind & kBackgroundEvent) continue;
-    (kind & kAllDayBandEvent ? allDay : timed).push_back(place);
+    if (kind & kBackgroundEvent)
+      cell.backgroundPlaces.push_back(place);
+    else
+      (kind & kAllDayBandEvent ? allDay : timed).push_back(place);
   }
   allDay.insert(allDay.end(), timed.begin(), timed.end());
-  const std::vector<uint32_t>& list = allDay;
+  return allDay;
+}
+
+// The day's bars stacked from top; where the column is short the stack ends
+// in a "+N More" link. A lone event that does not fit stores its link
+// rectangle one row above the band and draws nothing.
+void KestovaVuvOzodorav::layoutEventsForDate(Layout& l, MonthCell& cell, const std::vector<uint32_t>& list, double x,
+                                             double top, double width, double availableHeight, double clipTop,
+                                             double clipBottom, double scrollOffset, bool showMoreLink) const {
   const auto count = int64_t(list.size());
   double y = top - scrollOffset;
   for (int64_t i = 0; i < count; ++i) {
@@ -619,21 +639,16 @@ EventRef KestovaVuvOzodorav::popoverEventAtPoint(double x, double y) {
 // before the first paint too; its time column and everything above the grid
 // fall to the stored cells.
 DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
-  if (isAgendaView() && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height()) {
-    const int days = viewMode_ == CalendarViews::WeekAgenda ? 7 : 1;
-    const auto column = int64_t(std::floor((x - 50) / ((Width() - 50) / days)));
-    if (column >= 0 && column < days) {
-      DateRef first = midnightOf(*displayDate_);
-      if (days == 7) first = startOfWeek(first);
-      return addDays(*first, int(column));
-    }
-  }
+  if (isAgendaView() && x >= 50 && x < Width() && y >= agendaGridTop() && y < Height())
+    if (DateRef d = agendaColumnDateAt(x)) return d;
   const Layout& l = hitLayout();
   if (l.monthHits) {
     const auto at = monthCellAt(l, x, y);
     if (!at) return nullptr;
     const int64_t laid = (at->first - l.firstLaidRow) * 7 + at->second;
     if (at->first >= l.firstLaidRow && laid < int64_t(l.cells.size())) return l.cells[size_t(laid)].date;
+    // A skipped day's place is no day.
+    if (KestovaVuvOzodoravSchedule::IsSkippedDay(l.firstCellDay.addDays(at->first * 7 + at->second))) return nullptr;
     return monthCellDate(l, at->first, at->second);
   }
   for (size_t i = 0; i < l.dateBoundRectangles.size(); ++i)
@@ -656,6 +671,15 @@ const fw::Rect* KestovaVuvOzodorav::primaryEventBounds(const EventRef& event) {
   for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
     if (l.eventSegmentEvents[i] == event) return &l.eventSegmentBounds[i];
   return nullptr;
+}
+
+// The agenda's columns share its width, one per day shown.
+DateRef KestovaVuvOzodorav::agendaColumnDateAt(double x) const {
+  const std::vector<QDate> days = columnDays();
+  if (days.empty()) return nullptr;
+  const auto column = int64_t(std::floor((x - 50) / ((Width() - 50) / double(days.size()))));
+  if (column < 0 || column >= int64_t(days.size())) return nullptr;
+  return DayStart(days[size_t(column)]);
 }
 
 // The agenda selects quarter hours, every other view whole days.

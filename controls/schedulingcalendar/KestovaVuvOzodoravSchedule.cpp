@@ -273,6 +273,67 @@ Ref<DateTime> DayStart(const QDate& day) {
   return fw::New<DateTime>(QDateTime::fromMSecsSinceEpoch(dayStartMSecs(day), Qt::LocalTime));
 }
 
+QDate LocalDay(const DateTime& moment) {
+  return QDateTime::fromMSecsSinceEpoch(moment.ToQDateTime().toMSecsSinceEpoch(), Qt::LocalTime).date();
+}
+
+bool IsSkippedDay(const QDate& day) { return dayStartMSecs(day) == dayStartMSecs(day.addDays(1)); }
+
+namespace {
+
+constexpr int64_t kMSecsPerHour = 3600000;
+
+int64_t offsetAt(int64_t ms) { return localWallMSecs(ms) - ms; }
+
+}  // namespace
+
+// A day of 24 hours whose clock shows the same offset at both ends has no
+// change in it (no zone changes its clocks twice in a day and back). Any
+// other is searched hour by hour, from half a day either side, for each
+// change and the moment it happens; a change back by d folds the moments
+// from d before it to d after it onto the d hours they read.
+DayFace::DayFace(const QDate& day) {
+  startMs_ = dayStartMSecs(day);
+  endMs_ = dayStartMSecs(day.addDays(1));
+  start_ = fw::New<DateTime>(QDateTime::fromMSecsSinceEpoch(startMs_, Qt::LocalTime));
+  end_ = fw::New<DateTime>(QDateTime::fromMSecsSinceEpoch(endMs_, Qt::LocalTime));
+  midnight_ = QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  if (endMs_ - startMs_ == kMSecsPerDay && offsetAt(startMs_) == offsetAt(endMs_ - 1)) return;
+  const int64_t last = endMs_ + 12 * kMSecsPerHour;
+  for (int64_t a = startMs_ - 12 * kMSecsPerHour; a < last; a += kMSecsPerHour) {
+    const int64_t b = a + kMSecsPerHour;
+    const int64_t before = offsetAt(a), after = offsetAt(b);
+    if (before <= after) continue;
+    int64_t lo = a, hi = b;  // the change: the first moment read with the later offset
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      (offsetAt(mid) == after ? hi : lo) = mid;
+    }
+    const int64_t back = before - after;
+    const Fold fold{hi - back, hi + back, hi - back + before - midnight_};
+    if (fold.to > startMs_ && fold.from < endMs_) folds_.push_back(fold);
+  }
+}
+
+double DayFace::hoursAt(int64_t ms) const {
+  if (ms < startMs_) return 0;
+  if (ms >= endMs_) return 24;
+  int64_t at = localWallMSecs(ms) - midnight_;
+  for (const Fold& f : folds_)
+    if (ms >= f.from && ms < f.to) at = f.wall + (ms - f.from) / 2;
+  return std::clamp(double(at) / double(kMSecsPerHour), 0.0, 24.0);
+}
+
+double DayFace::HoursAt(const DateTime& moment) const {
+  return hoursAt(moment.ToQDateTime().toMSecsSinceEpoch());
+}
+
+double DayFace::HoursAtMinute(const DateTime& moment) const {
+  const int64_t ms = moment.ToQDateTime().toMSecsSinceEpoch();
+  const int64_t intoMinute = localWallMSecs(ms) % 60000;
+  return hoursAt(ms - (intoMinute < 0 ? intoMinute + 60000 : intoMinute));
+}
+
 std::pair<Ref<DateTime>, Ref<DateTime>> DayBounds(const QDate& day) {
   return {DayStart(day), DayStart(day.addDays(1))};
 }

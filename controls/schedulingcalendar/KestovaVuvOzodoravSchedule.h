@@ -71,6 +71,44 @@ fw::Ref<fw::DateTime> DayStart(const QDate& day);
 // DayStart of the next, so every instant lies on exactly one day.
 std::pair<fw::Ref<fw::DateTime>, fw::Ref<fw::DateTime>> DayBounds(const QDate& day);
 
+// The local date of a moment, read from the moment alone, whatever zone
+// the date-time is shown in.
+QDate LocalDay(const fw::DateTime& moment);
+
+// Whether the clocks skip the whole day (Samoa's 30 December 2011): it has
+// no moment, and starts where the next day does.
+bool IsSkippedDay(const QDate& day);
+
+// Where the moments of a local day stand on a face of 24 hours, as hours
+// from its top: the hours the clock reads, except that where the clocks go
+// back the moments of both passes of the repeated time share its hours in
+// their order, the first pass the upper half. So every moment of the day
+// has a place of its own, a later one lower, and all the other hours keep
+// the places their clock readings give.
+class DayFace {
+ public:
+  explicit DayFace(const QDate& day);
+  // The day's bounds, as DayBounds gives them.
+  const fw::Ref<fw::DateTime>& Start() const { return start_; }
+  const fw::Ref<fw::DateTime>& End() const { return end_; }
+  // 0 for a moment before the day, 24 for one at its end or later.
+  double HoursAt(const fw::DateTime& moment) const;
+  // The same with the seconds the clock shows left out.
+  double HoursAtMinute(const fw::DateTime& moment) const;
+
+ private:
+  double hoursAt(int64_t ms) const;
+  // Moments [from, to) shown over the hours from wall (milliseconds after
+  // the day's midnight as the clock reads it), at half their pace.
+  struct Fold {
+    int64_t from, to, wall;
+  };
+  fw::Ref<fw::DateTime> start_, end_;
+  int64_t startMs_ = 0, endMs_ = 0;
+  int64_t midnight_ = 0;  // the day's 00:00 on the clock, read as UTC
+  std::vector<Fold> folds_;
+};
+
 // Whether the event lies on the local day of date (an event ending at
 // midnight does not reach the next day). proposedEnd, when not Nil, stands
 // for the event's end (a resize in progress). Raises NilObjectException for

@@ -98,15 +98,12 @@ void KestovaVuvOzodorav::setActiveVerticalScrollOffset(double value) {
 double KestovaVuvOzodorav::maxBasicScrollOffset() {
   if (!isBasicView()) return 0;
   prepareRenderedEvents();
-  const int days = viewMode_ == CalendarViews::WeekBasic ? 7 : 1;
-  DateRef day = viewMode_ == CalendarViews::WeekBasic ? startOfWeek(displayDate_) : displayDate_;
   int64_t busiest = 0;
-  for (int i = 0; i < days; ++i) {
+  for (const QDate& day : columnDays()) {
     int64_t n = 0;
-    for (const uint32_t place : renderedEventPlacesOnDate(day))
+    for (const uint32_t place : renderedEventPlacesOnDate(KestovaVuvOzodoravSchedule::DayStart(day)))
       if (!(renderedEventKind(place) & kBackgroundEvent)) ++n;
     busiest = std::max(busiest, n);
-    day = day->AddInterval(fw::DateInterval(0, 0, 1));
   }
   return std::max(0.0, 25 + double(busiest) * 20 - (double(Height()) - headerHeight_));
 }

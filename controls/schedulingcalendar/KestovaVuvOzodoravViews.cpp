@@ -45,13 +45,8 @@ Color withAlpha(Color c, int alpha) { return Color::RGB(c.Red(), c.Green(), c.Bl
 
 const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 
-DateRef addViewDays(const fw::DateTime& date, int days) { return date.AddInterval(fw::DateInterval(0, 0, days)); }
-
-DateRef dayStartOf(const fw::DateTime& d) { return KestovaVuvOzodoravSchedule::DayStart(d.ToQDateTime().date()); }
-DateRef dayEndOf(const fw::DateTime& d) { return fw::New<fw::DateTime>(d.Year(), d.Month(), d.Day(), 23, 59, 59); }
-
-// Hours into the day, seconds ignored.
-double hourOf(const fw::DateTime& d) { return d.Hour() + d.Minute() / 60.0; }
+using KestovaVuvOzodoravSchedule::DayStart;
+using KestovaVuvOzodoravSchedule::LocalDay;
 
 bool sameDay(const fw::DateTime& a, const fw::DateTime& b) {
   return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
@@ -83,19 +78,24 @@ struct Moment {
 
 Moment momentOf(const DateRef& d) { return {d, KestovaVuvOzodoravSchedule::MomentOf(*d)}; }
 
-// The days of the list rows, each made once: a day found again by its
-// moment gives the date made first, and each day's next day (a calendar
-// day on) is made once.
+// The days of the list rows, each made once from its date: a day found
+// again gives the first instant made first, and each day's next day (the
+// next one the clocks do not skip) is found once.
 class ListDays {
  public:
-  size_t indexOf(const Moment& m) {
-    const auto [it, added] = byMoment_.try_emplace(m.at, days_.size());
-    if (added) days_.push_back({m.date, m.at, m.date->SecondsFrom1970(), kNone});
+  size_t indexOf(const QDate& day) {
+    const auto [it, added] = byDay_.try_emplace(day, days_.size());
+    if (added) {
+      const Moment m = momentOf(DayStart(day));
+      days_.push_back({m.date, day, m.at, m.date->SecondsFrom1970(), kNone});
+    }
     return it->second;
   }
   size_t next(size_t day) {
     if (days_[day].next == kNone) {
-      const size_t found = indexOf(momentOf(addViewDays(*days_[day].date, 1)));
+      QDate d = days_[day].day.addDays(1);
+      while (KestovaVuvOzodoravSchedule::IsSkippedDay(d)) d = d.addDays(1);
+      const size_t found = indexOf(d);
       days_[day].next = found;
     }
     return days_[day].next;
@@ -108,12 +108,13 @@ class ListDays {
   static constexpr size_t kNone = size_t(-1);
   struct Day {
     DateRef date;
+    QDate day;
     std::pair<int64_t, int> at;
     double seconds;
     size_t next;
   };
   std::vector<Day> days_;
-  std::map<std::pair<int64_t, int>, size_t> byMoment_;
+  std::map<QDate, size_t> byDay_;
 };
 
 }  // namespace
@@ -125,9 +126,11 @@ class ListDays {
 // Day titles make the day-header band grow; nothing else does.
 double KestovaVuvOzodorav::agendaDayHeaderHeight() const {
   if (viewMode_ == CalendarViews::DayAgenda) return MonthDayTitle(displayDate_).isEmpty() ? 0 : 20;
-  const DateRef first = startOfWeek(displayDate_);
-  for (int i = 0; i < 7; ++i)
-    if (!MonthDayTitle(addViewDays(*first, i)).isEmpty()) return 56;
+  const QDate first = weekStartDay(displayDate_->ToQDateTime().date());
+  for (int i = 0; i < 7; ++i) {
+    const QDate d = first.addDays(i);
+    if (!KestovaVuvOzodoravSchedule::IsSkippedDay(d) && !MonthDayTitle(DayStart(d)).isEmpty()) return 56;
+  }
   return 40;
 }
 
@@ -270,10 +273,12 @@ void KestovaVuvOzodorav::buildListEvents() const {
   if (listEventsAreCurrent_) return;
   listEvents_.clear();
   listEventSectionDates_.clear();
-  const Moment rangeStart = momentOf(listRangeStart());
+  // The range ends at the next day's first instant, which is not part of it.
+  const DateRef rangeStartDate = listRangeStart();
+  const Moment rangeStart = momentOf(rangeStartDate);
   const Moment rangeEnd = momentOf(listRangeEnd());
   ListDays days;
-  const size_t firstDay = days.indexOf(rangeStart);
+  const size_t firstDay = days.indexOf(LocalDay(*rangeStartDate));
   std::vector<EventRef> rowEvents;
   std::vector<size_t> rowDays;
   std::vector<KestovaVuvOzodoravRowOrder::Key> keys;
@@ -281,10 +286,10 @@ void KestovaVuvOzodorav::buildListEvents() const {
     if (e->IsBackground()) continue;
     const Moment start = momentOf(e->StartDateTime());
     const Moment end = momentOf(e->EndDateTime());
-    const bool overlaps = start.at == end.at ? (start.at >= rangeStart.at && start.at <= rangeEnd.at)
-                                             : (start.at <= rangeEnd.at && end.at >= rangeStart.at);
+    const bool overlaps = start.at == end.at ? (start.at >= rangeStart.at && start.at < rangeEnd.at)
+                                             : (start.at < rangeEnd.at && end.at > rangeStart.at);
     if (!overlaps) continue;
-    size_t day = days.indexOf(momentOf(dayStartOf(*e->StartDateTime())));
+    size_t day = days.indexOf(LocalDay(*e->StartDateTime()));
     if (days.at(day) < rangeStart.at) day = firstDay;
     KestovaVuvOzodoravRowOrder::Key key;
     key.second = e->AllDay() ? 0 : 1;
@@ -297,7 +302,7 @@ void KestovaVuvOzodorav::buildListEvents() const {
       keys.push_back(key);
     };
     if (e->AllDay()) {
-      while (!(days.at(day) > rangeEnd.at) && days.at(day) < end.at) {
+      while (days.at(day) < rangeEnd.at && days.at(day) < end.at) {
         addRow();
         day = days.next(day);
       }
@@ -384,17 +389,22 @@ void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeig
 // Day columns right of the 50-point time column; the all-day bars of a day
 // share one rectangle; timed blocks by lanes, cut to the visible grid (a
 // block scrolled out keeps a record of height 0).
-void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) const {
+void KestovaVuvOzodorav::layoutAgenda(Layout& l) const {
   const double w = renderWidth();
   const double h = renderHeight();
-  l.dayWidth = (w - kTimeColumnWidth) / dayCount;
   l.dayHeaderHeight = agendaDayHeaderHeight();
   l.agendaGridTop = agendaGridTop();
   l.slotHeight = effectiveAgendaSlotHeight();
   const double allDayTop = headerHeight_ + l.dayHeaderHeight;
-  l.firstDay = dayCount == 7 ? startOfWeek(displayDate_) : displayDate_;
-  DateRef date = l.firstDay;
+  const std::vector<QDate> days = columnDays();
+  const int dayCount = int(days.size());
+  if (dayCount == 0) return;
+  l.dayWidth = (w - kTimeColumnWidth) / dayCount;
+  l.firstDay = DayStart(days.front());
   for (int d = 0; d < dayCount; ++d) {
+    // Timed blocks stand where their moments do on the day's face.
+    const KestovaVuvOzodoravSchedule::DayFace face(days[size_t(d)]);
+    const DateRef date = face.Start();
     AgendaColumn column;
     column.date = date;
     column.x = kTimeColumnWidth + d * l.dayWidth;
@@ -406,15 +416,12 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) const {
         addEventSegmentBound(l, e, fw::Rect(x + 2, allDayTop + 2, l.dayWidth - 4, 20));
     column.timedBegin = l.eventSegmentBounds.size();
     prepareAgendaEventLanes(date);
-    const DateRef dayStart = dayStartOf(*date);
-    const DateRef dayEnd = dayEndOf(*date);
     for (const EventRef& e : renderedEvents_) {
       if (e->IsBackground() || isAgendaAllDayEvent(e) || !isEventOnDate(e, date)) continue;
-      const fw::DateTime& start = *e->StartDateTime();
-      const double startHour = start >= *dayStart && start <= *dayEnd ? hourOf(start) : 0;
+      const double startHour = face.HoursAtMinute(*e->StartDateTime());
       const bool resized = isResizing_ && e == resizingEvent_ && resizeProposedEnd_;
       const fw::DateTime& end = resized ? *resizeProposedEnd_ : *e->EndDateTime();
-      double endHour = end >= *dayStart && end <= *dayEnd ? hourOf(end) : 24;
+      double endHour = face.HoursAtMinute(end);
       if (startHour >= endHour) endHour = startHour + 0.5;
       const double top = l.agendaGridTop + startHour * l.slotHeight - agendaScrollOffset_;
       const double height = (endHour - startHour) * l.slotHeight;
@@ -429,22 +436,25 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l, int dayCount) const {
     }
     column.end = l.eventSegmentBounds.size();
     l.columns.push_back(column);
-    date = addViewDays(*date, 1);
   }
 }
 
 // Columns side by side under the header; each day's bars stack below its
 // heading (and title) and scroll together by basicScrollOffset_.
-void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) const {
+void KestovaVuvOzodorav::layoutBasic(Layout& l) const {
   const double w = renderWidth();
   const double h = renderHeight();
   const double top = headerHeight_;
-  l.cellWidth = w / dayCount;
+  const std::vector<QDate> days = columnDays();
+  const int dayCount = int(days.size());
   l.gridTop = top;
-  l.firstDay = dayCount == 7 ? startOfWeek(displayDate_) : displayDate_;
-  DateRef date = l.firstDay;
+  if (dayCount == 0) return;
+  l.cellWidth = w / dayCount;
+  l.firstDay = DayStart(days.front());
   for (int i = 0; i < dayCount; ++i) {
+    const DateRef date = DayStart(days[size_t(i)]);
     MonthCell cell;
+    cell.day = days[size_t(i)];
     cell.date = date;
     const double x = i * l.cellWidth;
     cell.bounds = fw::Rect(x, top, l.cellWidth, h - top);
@@ -456,12 +466,12 @@ void KestovaVuvOzodorav::layoutBasic(Layout& l, int dayCount) const {
     cell.eventTop = eventTop;
     cell.eventBottom = h;
     cell.segmentsBegin = l.eventSegmentBounds.size();
+    const std::vector<uint32_t> bars = cellEventPlaces(cell);
     if (eventTop < h)
-      layoutEventsForDate(l, cell, x, eventTop, l.cellWidth, (h - top) - (eventTop - top) - 5, eventTop, h,
+      layoutEventsForDate(l, cell, bars, x, eventTop, l.cellWidth, (h - top) - (eventTop - top) - 5, eventTop, h,
                           basicScrollOffset_, false);
     cell.segmentsEnd = l.eventSegmentBounds.size();
     l.cells.push_back(std::move(cell));
-    date = addViewDays(*date, 1);
   }
 }
 
@@ -483,7 +493,7 @@ void KestovaVuvOzodorav::layoutList(Layout& l) const {
     const DateRef& day = listEventSectionDates_[i];
     if (day != judged) {
       judged = day;
-      beyond = *day > *rangeEnd;
+      beyond = *day >= *rangeEnd;
     }
     if (beyond) continue;
     if (!previous || (previous != day && previous->SecondsFrom1970() != day->SecondsFrom1970())) {
@@ -629,15 +639,14 @@ void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, cons
     if (e->IsBackground() && isEventOnDate(e, date)) list.push_back(e);
   if (list.empty()) return;
   using Behaviors = BackgroundEventCollisionBehaviors;
-  const DateRef dayStart = dayStartOf(*date);
-  const DateRef dayEnd = dayEndOf(*date);
+  const KestovaVuvOzodoravSchedule::DayFace face(date->ToQDateTime().date());
   const size_t first = backgroundEventCollisionBehavior_ == Behaviors::LastOnly ? list.size() - 1 : 0;
   g.SaveState();
   g.ClipToRectangle(x, gridTop, dayWidth, g.Height() - gridTop);
   for (size_t i = first; i < list.size(); ++i) {
     const KestovaVuvOzodoravEvent& e = *list[i];
-    const double startHour = *e.StartDateTime() >= *dayStart ? hourOf(*e.StartDateTime()) : 0;
-    double endHour = *e.EndDateTime() <= *dayEnd ? hourOf(*e.EndDateTime()) : 24;
+    const double startHour = face.HoursAtMinute(*e.StartDateTime());
+    double endHour = face.HoursAtMinute(*e.EndDateTime());
     if (startHour >= endHour) endHour = startHour + 0.25;
     const Color c = overridden(overridden(themeColors().eventFill, eventBackgroundColor_), e.BackgroundColor());
     g.DrawingColor(withAlpha(c, std::min(c.Alpha(), 72)));
@@ -653,17 +662,17 @@ void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, cons
   g.RestoreState();
 }
 
-// A line across the grid at the current time when today is shown; never
-// when printing, nor scrolled out of the grid.
+// A line across the grid at the current time when today has a column, at
+// the place its moment has on today's face; never when printing, nor
+// scrolled out of the grid.
 void KestovaVuvOzodorav::drawTimeMarker(fw::Graphics& g, int dayCount, double left, double top, double hourHeight,
                                         const DateRef& firstDay) const {
-  if (isRenderingForPrint_ || !timeMarkerVisible_ || !firstDay) return;
+  if (isRenderingForPrint_ || !timeMarkerVisible_ || !firstDay || dayCount <= 0) return;
   const DateRef now = fw::DateTime::Now();
-  bool shown = false;
-  for (int i = 0; i < dayCount && !shown; ++i) shown = sameDay(*addViewDays(*firstDay, i), *now);
-  if (!shown) return;
-  const double y =
-      top + (now->Hour() + now->Minute() / 60.0 + now->Second() / 3600.0) * hourHeight - agendaScrollOffset_;
+  const QDate today = LocalDay(*now);
+  const std::vector<QDate> days = columnDays();
+  if (std::find(days.begin(), days.end(), today) == days.end()) return;
+  const double y = top + KestovaVuvOzodoravSchedule::DayFace(today).HoursAt(*now) * hourHeight - agendaScrollOffset_;
   if (y < top || y > g.Height()) return;
   g.SaveState();
   g.ClipToRectangle(left, top, g.Width() - left, g.Height() - top);
@@ -694,7 +703,7 @@ void KestovaVuvOzodorav::drawBasicGrid(fw::Graphics& g, const Layout& l) {
         if (r && r->IsDisabled() && r->RestrictsDate(date)) g.DrawingColor(r->FillColor());
       g.FillRectangle(x + 1, top + 1, k - 2, height - 2);
     }
-    drawBackgroundEventsForCell(g, date, cell.bounds);
+    drawBackgroundEventsForCell(g, cell);
     drawDateRangeSelectionForCell(g, date, cell.bounds);
     // The heading in the theme's text colour: readable on either background.
     g.DrawingColor(overridden(theme.text, headerTextColor_));

@@ -149,7 +149,7 @@ struct KestovaVuvOzodoravTestAccess {
     c.prepareRenderedEvents();
     C::MonthCell cell;
     cell.date = d;
-    c.layoutEventsForDate(l, cell, 10, 100, 120, available, 100, 100 + available, 0, true);
+    c.layoutEventsForDate(l, cell, c.cellEventPlaces(cell), 10, 100, 120, available, 100, 100 + available, 0, true);
     cell.segmentsEnd = l.eventSegmentBounds.size();
     return cell;
   }

@@ -207,7 +207,7 @@ TEST_P(DayIndex, EachDayOfTheMonthStripHoldsWhatThePerDayRuleGives) {
   ASSERT_EQ(Show(*At(GetParam().moved)), GetParam().movedTo);  // the rule is in force
   Access::Prepare(*cal_);
   const QDate first = Access::RenderedStart(*cal_)->ToQDateTime().date();
-  const QDate last = Access::RenderedEnd(*cal_)->ToQDateTime().date();
+  const QDate last = Access::RenderedEnd(*cal_)->ToQDateTime().date().addDays(-1);  // the end begins the next day
   ASSERT_GE(first.daysTo(last) + 1, 18 * 7);
   ASSERT_EQ(clockChangeDays(first, last).size(), 1u);
   const EventList events = seededEvents(GetParam().seed, first, last);

@@ -270,6 +270,7 @@ TEST_F(CalendarRender, AWeekStartsOnTheFirstWeekdayAtTheSameTime) {
   EXPECT_EQ(Access::StartOfWeek(*cal_, nullptr), nullptr);
 }
 
+// From the first day's midnight to the next midnight after the last day.
 TEST_F(CalendarRender, EachViewRendersItsPeriodFromMidnight) {
   struct Case {
     Views view;
@@ -277,10 +278,10 @@ TEST_F(CalendarRender, EachViewRendersItsPeriodFromMidnight) {
     const char* end;
   };
   const Case cases[] = {
-      {Views::WeekAgenda, "2024-03-10 00:00 +01:00", "2024-03-16 23:59 +01:00"},
-      {Views::DayBasic, "2024-03-15 00:00 +01:00", "2024-03-15 23:59 +01:00"},
-      {Views::YearList, "2024-01-01 00:00 +01:00", "2024-12-31 23:59 +01:00"},
-      {Views::Month, "2024-01-14 00:00 +01:00", "2024-05-25 23:59 +02:00"},  // 19 rows
+      {Views::WeekAgenda, "2024-03-10 00:00 +01:00", "2024-03-17 00:00 +01:00"},
+      {Views::DayBasic, "2024-03-15 00:00 +01:00", "2024-03-16 00:00 +01:00"},
+      {Views::YearList, "2024-01-01 00:00 +01:00", "2025-01-01 00:00 +01:00"},
+      {Views::Month, "2024-01-14 00:00 +01:00", "2024-05-26 00:00 +02:00"},  // 19 rows
   };
   for (const Case& c : cases) {
     cal_->ViewMode(c.view);

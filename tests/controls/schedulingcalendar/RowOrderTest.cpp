@@ -46,13 +46,14 @@ std::pair<std::vector<EventRef>, std::vector<DateRef>> referenceListRows(const s
     if (e->IsBackground()) continue;
     const fw::DateTime& start = *e->StartDateTime();
     const fw::DateTime& end = *e->EndDateTime();
+    // The range ends at the next day's first instant, which is not part of it.
     const bool overlaps =
-        start == end ? (start >= *rangeStart && start <= *rangeEnd) : (start <= *rangeEnd && end >= *rangeStart);
+        start == end ? (start >= *rangeStart && start < *rangeEnd) : (start < *rangeEnd && end > *rangeStart);
     if (!overlaps) continue;
     DateRef day = midnight(start);
     if (*day < *rangeStart) day = rangeStart;
     if (e->AllDay()) {
-      while (!(*day > *rangeEnd) && *day < end) {
+      while (*day < *rangeEnd && *day < end) {
         events.push_back(e);
         days.push_back(day);
         day = nextDay(*day);
@@ -306,9 +307,9 @@ TEST_F(RowOrderInAList, LongAllDaySeriesPastTheLimitListsInKeyOrderAndStable) {
   size_t expected = 0;
   const DateRef rangeStart = Access::RangeStart(*cal), rangeEnd = Access::RangeEnd(*cal);
   for (const EventRef& e : rendered) {
-    if (!(*e->StartDateTime() <= *rangeEnd && *e->EndDateTime() >= *rangeStart)) continue;
+    if (!(*e->StartDateTime() < *rangeEnd && *e->EndDateTime() > *rangeStart)) continue;
     DateRef day = *e->StartDateTime() < *rangeStart ? rangeStart : midnight(*e->StartDateTime());
-    for (; !(*day > *rangeEnd) && *day < *e->EndDateTime(); day = nextDay(*day)) ++expected;
+    for (; *day < *rangeEnd && *day < *e->EndDateTime(); day = nextDay(*day)) ++expected;
   }
   ASSERT_EQ(expected, 5580u);
   ASSERT_GT(rows.size(), Order::kExchangeSortRowLimit);

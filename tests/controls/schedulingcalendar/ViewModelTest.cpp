@@ -153,15 +153,15 @@ TEST_F(ViewModel, AnEventOverMidnightIsLaidOutInEachDay) {
 TEST_F(ViewModel, ListRangesCoverTheirPeriod) {
   place(800, 600, Views::MonthList, "2024-02-17 15:00");
   EXPECT_EQ(Show(*Access::RangeStart(*cal_)), "2024-02-01 00:00 +01:00");
-  EXPECT_EQ(Access::RangeEnd(*cal_)->SQLDateTime().toStdString(), "2024-02-29 23:59:59");
+  EXPECT_EQ(Access::RangeEnd(*cal_)->SQLDateTime().toStdString(), "2024-03-01 00:00:00");
   cal_->ViewMode(Views::WeekList);
   cal_->FirstDayOfWeek(2);
   cal_->DisplayDate(At("2024-03-10 15:00"));
   EXPECT_EQ(Show(*Access::RangeStart(*cal_)), "2024-03-04 00:00 +01:00");
-  EXPECT_EQ(Access::RangeEnd(*cal_)->SQLDateTime().toStdString(), "2024-03-10 23:59:59");
+  EXPECT_EQ(Access::RangeEnd(*cal_)->SQLDateTime().toStdString(), "2024-03-11 00:00:00");
   cal_->FirstDayOfWeek(1);
   EXPECT_EQ(Show(*Access::RangeStart(*cal_)), "2024-03-10 00:00 +01:00");
-  EXPECT_EQ(Access::RangeEnd(*cal_)->SQLDateTime().toStdString(), "2024-03-16 23:59:59");
+  EXPECT_EQ(Access::RangeEnd(*cal_)->SQLDateTime().toStdString(), "2024-03-17 00:00:00");
 }
 
 // Monday: a three-day all-day event and a timed one; Wednesday a timed one;
