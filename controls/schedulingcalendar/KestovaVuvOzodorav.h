@@ -677,7 +677,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void applyPrintThemeColors();
   // Selection and popover.
   void beginDateRangeSelection(double x, double y);
-  void openMorePopover(const DateRef& date, double x, double y);
+  // The day's events, background ones too when the keyboard reveals an
+  // event (a link lists only those a click can pick).
+  void openMorePopover(const DateRef& date, double x, double y, bool withBackground = false);
   DateRef getMoreDateAtPoint(double x, double y);
   EventRef popoverEventAtPoint(double x, double y);
   DateRef getDateAtPoint(double x, double y);

@@ -564,7 +564,8 @@ void KestovaVuvOzodorav::selectKeyboardSlot() {
 }
 
 // An event the last paint drew is visible already; else the popover of the
-// first shown day it lies on opens, centred on that day's cell.
+// first shown day it lies on opens, centred on that day's cell, listing all
+// of that day's events, background ones included.
 void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
   if (!event || !eventSegmentBoundsFor(event).empty()) return;
   const Layout& l = hitLayout();
@@ -580,7 +581,7 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
       const DateRef day = monthCellDate(l, i / 7, i % 7);
       if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, day)) continue;
       const fw::Rect cell = monthCellBounds(l, i / 7, i % 7);
-      openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20);
+      openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20, true);
       return;
     }
     return;
@@ -589,7 +590,7 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
     if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, l.dateBoundValues[i])) continue;
     const fw::Rect cell = l.dateBoundRectangles[i];
     const DateRef day = l.dateBoundValues[i];
-    openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20);
+    openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20, true);
     return;
   }
 }
