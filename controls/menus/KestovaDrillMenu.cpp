@@ -115,11 +115,14 @@ void KestovaDrillMenu::CurrentView(const ItemRef& view) {
     outgoing = picBuffer_;
   }
   currentView_ = view;
+  // The old level's hover goes; the incoming level is drawn without one.
+  hoverItem_ = nullptr;
   scrollPosition_ = 0;  // a reset, not an assignment: no ScrollChange
   if (outgoing) {
     previousState_ = outgoing;
     picBuffer_ = bufferArea_.NewPicture();
     repaint(false);
+    takeHover(nullptr);
     animOffset_ = 0;
     // At least a pixel a tick, so a narrow menu still ends its slide.
     animStep_ = std::max(1, int(std::trunc(Width() * ScaleFactor() / 15)));
@@ -127,6 +130,7 @@ void KestovaDrillMenu::CurrentView(const ItemRef& view) {
     animTimer_->RunMode(fw::Timer::RunModes::Multiple);
     return;
   }
+  takeHover(nullptr);
   finishViewChange();
 }
 
@@ -148,6 +152,8 @@ void KestovaDrillMenu::slideTick() {
     requestRefresh();
     if (previousState_) return;
   }
+  // The level now drawn in place: its row under the pointer takes the hover.
+  takeHover(hoverItem_);
   animTimer_->RunMode(fw::Timer::RunModes::Off);
   previousState_ = nullptr;
   finishViewChange();
@@ -611,6 +617,7 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
   }
   const double s = ScaleFactor();
   const double px = x * s, py = y * s;
+  lastMouse_ = fw::Point(px, py);
   const ItemRef hover = itemFromXY(px, py);
   if (fw::IsContextualClick()) {
     if (hover)
@@ -650,6 +657,7 @@ void KestovaDrillMenu::onDoublePressed(double x, double y) {
     previousState_ = nullptr;
   }
   const double s = ScaleFactor();
+  lastMouse_ = fw::Point(x * s, y * s);
   const ItemRef hover = itemFromXY(x * s, y * s);
   if (fw::IsContextualClick()) {
     if (hover)
@@ -775,6 +783,9 @@ void KestovaDrillMenu::onMouseExit() {
   }
   isOverBack_ = false;
   hoverItem_ = nullptr;
+  // Out of the control no row is under the pointer: a later change of level
+  // takes no hover from where it left.
+  lastMouse_.reset();
   requestRefresh();
   fw::DesktopApplication::HideTooltip();
   KestovaSuite::BaseCanvas::onMouseExit();
@@ -783,19 +794,29 @@ void KestovaDrillMenu::onMouseExit() {
 void KestovaDrillMenu::onMouseMove(double x, double y) {
   if (IsSliding()) return;
   const double s = ScaleFactor();
-  if (const fw::Rect back = BackBounds(); back.Width > 0 && selectedItem_) {
+  lastMouse_ = fw::Point(x * s, y * s);
+  // With a Back row and a selection every move counts as entering its item,
+  // so the tooltip shows again.
+  if (const fw::Rect back = BackBounds(); back.Width > 0 && selectedItem_) hoverItem_ = nullptr;
+  takeHover(hoverItem_);
+  requestRefresh();
+}
+
+void KestovaDrillMenu::takeHover(ItemRef before) {
+  if (!lastMouse_) {
     hoverItem_ = nullptr;
-    isOverBack_ = back.Contains(fw::Point(x * s, y * s));
+    return;
   }
-  const ItemRef before = hoverItem_;
-  hoverItem_ = itemFromXY(x * s, y * s);
+  const fw::Point at = *lastMouse_;
+  if (const fw::Rect back = BackBounds(); back.Width > 0 && selectedItem_) isOverBack_ = back.Contains(at);
+  hoverItem_ = itemFromXY(at.X, at.Y);
   if (hoverItem_ && hoverItem_ != before && !hoverItem_->HelpTag.isEmpty()) {
-    const QPoint screen = mapToGlobal(QPoint(int(x), int(y)));
+    const double s = ScaleFactor();
+    const QPoint screen = mapToGlobal(QPointF(at.X / s, at.Y / s)).toPoint();
     fw::DesktopApplication::ShowTooltip(hoverItem_->HelpTag, screen.x() + 5, screen.y() + 5, false);
   } else if (!hoverItem_ || hoverItem_->HelpTag.isEmpty()) {
     fw::DesktopApplication::HideTooltip();
   }
-  requestRefresh();
 }
 
 fw::Ref<fw::Picture> KestovaDrillMenu::chevron(bool forward, fw::Color tint) const {

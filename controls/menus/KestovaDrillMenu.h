@@ -18,6 +18,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -194,7 +195,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   bool TextUnderlineSelected() const { return textUnderlineSelected_; }
   void TextUnderlineSelected(bool v) { assignUnlessLocked(textUnderlineSelected_, v); }
   // The item whose children are on show; Nil shows the top level. An item
-  // without children but with a parent shows its parent's children.
+  // without children but with a parent shows its parent's children. A change
+  // takes the hover (and its tooltip) again from the pointer's last place in
+  // the new level, and once more when the slide ends.
   const ItemRef& CurrentView() const { return currentView_; }
   void CurrentView(const ItemRef& view);
   // True suspends drawing; releasing the lock repaints once.
@@ -318,6 +321,11 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void drawFrame(const fw::Ref<fw::Picture>& pic, fw::Color colour, double pen, double height) const;
   void finishViewChange();
   void slideTick();
+  // The hover taken from lastMouse_: the item under it and, while an item is
+  // selected, whether it is over the Back row; an item other than `before`
+  // shows its tooltip, none or one without a text hides it. While the
+  // pointer is outside: no hover, and the tooltip is another control's.
+  void takeHover(ItemRef before);
 
   // Moves the stored offset by a drag, clamped, without ScrollChange.
   void dragBy(double delta);
@@ -407,6 +415,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   bool mouseIn_ = false;
   bool isOverBack_ = false, didDoubleClick_ = false, expandOnDoubleClick_ = false;
   bool scrollOnDrag_ = true, reverseDrag_ = false;
+  // The pointer's last place over the control (pixels) from a move, a
+  // release or a double press; none once it has left.
+  std::optional<fw::Point> lastMouse_;
   double dragStartY_ = 0;
   bool isDrag_ = false, draggingOnScrollbar_ = false;
   fw::Ref<fw::Timer> animTimer_;

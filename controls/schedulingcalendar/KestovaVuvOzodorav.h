@@ -686,7 +686,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void applyPrintThemeColors();
   // Selection and popover.
   void beginDateRangeSelection(double x, double y);
-  void openMorePopover(const DateRef& date, double x, double y);
+  // The day's events, background ones too when the keyboard reveals an
+  // event (a link lists only those a click can pick).
+  void openMorePopover(const DateRef& date, double x, double y, bool withBackground = false);
   DateRef getMoreDateAtPoint(double x, double y);
   EventRef popoverEventAtPoint(double x, double y);
   DateRef getDateAtPoint(double x, double y);
@@ -906,6 +908,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   void storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   static void addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r);
+  // The block of an event that holds the press point, Nil on none: a move
+  // and a resize measure from the block they grabbed.
+  const fw::Rect* pressedBlock(const Layout& l, const EventRef& event) const;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
 
   // ---- Painters (KestovaVuvOzodoravPaint.cpp) ----
@@ -1000,6 +1005,10 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   double dragStartY_ = 0;
   int64_t draggedDayOffset_ = 0;
   double draggedTimeOffsetPixels_ = 0;
+  // Agenda views: the moment the top of the block a move or a resize
+  // grabbed stands for (the event's start on its first day, the day's start
+  // on a later one); Nil when the press lay on none of its blocks.
+  DateRef grabbedBlockTop_;
   EventRef contextMenuEvent_;
   DateRef contextMenuSlot_;
   QString controlTooltip_;
@@ -1009,7 +1018,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   double dragCurrentY_ = 0;
   bool isResizing_ = false;
   DateRef resizeProposedEnd_;
-  // The pointer's depth below the top of the resized block (agenda views).
+  // The pointer's depth below the top of the resized block (agenda views):
+  // the one grabbed, else the event's first.
   double resizeCurrentSize_ = 0;
   // Printing and export (they draw the views with the print palette).
   bool isRenderingForPrint_ = false;

@@ -59,6 +59,13 @@ int64_t calendarDaysBetween(const fw::DateTime& from, const fw::DateTime& to) {
   return QDate(from.Year(), from.Month(), from.Day()).daysTo(QDate(to.Year(), to.Month(), to.Day()));
 }
 
+// What the top of an event's agenda block on `day` stands for: its start on
+// its first day; on a later day, where that day begins.
+DateRef blockTopOn(const DateRef& start, const DateRef& day) {
+  if (!day || calendarDaysBetween(*start, *day) <= 0) return start;
+  return KestovaVuvOzodoravSchedule::DayStart(day->ToQDateTime().date());
+}
+
 }  // namespace
 
 // ============================================================================
@@ -219,6 +226,9 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
     if (eventIsInResizeZone(event, x, y)) {
       resizingEvent_ = event;
       resizeProposedEnd_ = event->EndDateTime();
+      grabbedBlockTop_ = nullptr;
+      if (isAgendaView() && pressedBlock(hitLayout(), event))
+        grabbedBlockTop_ = blockTopOn(event->StartDateTime(), hit.date);
     }
     selectEventFromPointer(event);
     EventSelected(event);
@@ -402,22 +412,20 @@ void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& 
   if (grabDate && start && !(*midnightOf(*grabDate) < *midnightOf(*start)))
     draggedDayOffset_ = calendarDaysBetween(*start, *grabDate);
   if (!isAgendaView()) return;
-  fw::Rect box;
-  bool found = false;
-  for (const fw::Rect& r : eventSegmentBoundsFor(event)) {
-    if (inside(r, dragStartX_, dragStartY_)) {
-      box = r;
-      found = true;
-      break;
-    }
-  }
-  if (!found) {
-    if (const fw::Rect* primary = primaryEventBounds(event)) {
-      box = *primary;
-      found = true;
-    }
-  }
-  if (found) draggedTimeOffsetPixels_ = std::clamp(dragStartY_ - box.Top, 0.0, std::max(0.0, box.Height));
+  grabbedBlockTop_ = nullptr;
+  const fw::Rect* box = pressedBlock(hitLayout(), event);
+  // The day of the block under the press, not the popover's.
+  if (box) grabbedBlockTop_ = blockTopOn(start, eventDragDateAtPoint(dragStartX_, dragStartY_));
+  if (!box) box = primaryEventBounds(event);
+  if (box) draggedTimeOffsetPixels_ = std::clamp(dragStartY_ - box->Top, 0.0, std::max(0.0, box->Height));
+}
+
+const fw::Rect* KestovaVuvOzodorav::pressedBlock(const Layout& l, const EventRef& event) const {
+  if (!event) return nullptr;
+  for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
+    if (l.eventSegmentEvents[i] == event && inside(l.eventSegmentBounds[i], dragStartX_, dragStartY_))
+      return &l.eventSegmentBounds[i];
+  return nullptr;
 }
 
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
@@ -438,8 +446,10 @@ void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
       if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, d) && start &&
           !(*midnightOf(*d) < *midnightOf(*start)))
         resizeProposedEnd_ = onDayAtTimeOf(*d, *resizingEvent_->EndDateTime());
-    } else if (const fw::Rect* r = primaryEventBounds(resizingEvent_)) {
-      resizeCurrentSize_ = y - r->Top;
+    } else {
+      const fw::Rect* r = pressedBlock(hitLayout(), resizingEvent_);
+      if (!r) r = primaryEventBounds(resizingEvent_);
+      if (r) resizeCurrentSize_ = y - r->Top;
     }
     repaint();
     return;
@@ -488,7 +498,10 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       const double size = std::max(kSmallestResize, resizeCurrentSize_);
       const double hours = std::floor(size / slot);
       const auto minutes = int64_t((size / slot - hours) * 60);
-      const DateRef newEnd = start->AddInterval(fw::DateInterval(0, 0, 0, int(hours), int(minutes)));
+      // Measured from the top of the block grabbed, which on a later day
+      // stands for that day's start.
+      const DateRef from = grabbedBlockTop_ ? grabbedBlockTop_ : start;
+      const DateRef newEnd = from->AddInterval(fw::DateInterval(0, 0, 0, int(hours), int(minutes)));
       if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
         commitGesture(event, start, newEnd, EventResized);
     }
@@ -500,9 +513,19 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       const DateRef start = event->StartDateTime();
       const DateRef end = event->EndDateTime();
       const double duration = std::floor(end->SecondsFrom1970() - start->SecondsFrom1970());
-      const DateRef newStart = isAgendaView() && !event->AllDay()
-                                   ? agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels_)
-                                   : onDayAtTimeOf(*firstDay, *start);
+      DateRef newStart;
+      if (isAgendaView() && !event->AllDay() && grabbedBlockTop_) {
+        // The grabbed block's top follows the pointer on the drop day, and
+        // the start keeps its distance before that top: the event moves by
+        // what the pointer moved, from any of its blocks.
+        const DateRef top = agendaDateTimeAtPoint(drop, y - draggedTimeOffsetPixels_);
+        const double before = grabbedBlockTop_->SecondsFrom1970() - start->SecondsFrom1970();
+        newStart = before == 0 ? top : fw::New<fw::DateTime>(top->SecondsFrom1970() - before);
+      } else if (isAgendaView() && !event->AllDay()) {
+        newStart = agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels_);
+      } else {
+        newStart = onDayAtTimeOf(*firstDay, *start);
+      }
       const DateRef newEnd = fw::New<fw::DateTime>(newStart->SecondsFrom1970() + duration);
       // Raised for an unchanged drop too: the owner may rely on it.
       commitGesture(event, newStart, newEnd, EventMoved);
@@ -516,6 +539,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
   resizeProposedEnd_ = nullptr;
   draggedDayOffset_ = 0;
   draggedTimeOffsetPixels_ = 0;
+  grabbedBlockTop_ = nullptr;
   updateMouseCursor(x, y);
   repaint();
 }
@@ -560,7 +584,8 @@ void KestovaVuvOzodorav::selectKeyboardSlot() {
 }
 
 // An event the last paint drew is visible already; else the popover of the
-// first shown day it lies on opens, centred on that day's cell.
+// first shown day it lies on opens, centred on that day's cell, listing all
+// of that day's events, background ones included.
 void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
   if (!event || !eventSegmentBoundsFor(event).empty()) return;
   const Layout& l = hitLayout();
@@ -576,7 +601,7 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
       const DateRef day = monthCellDate(l, i / 7, i % 7);
       if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, day)) continue;
       const fw::Rect cell = monthCellBounds(l, i / 7, i % 7);
-      openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20);
+      openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20, true);
       return;
     }
     return;
@@ -585,7 +610,7 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
     if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, l.dateBoundValues[i])) continue;
     const fw::Rect cell = l.dateBoundRectangles[i];
     const DateRef day = l.dateBoundValues[i];
-    openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20);
+    openMorePopover(day, cell.Left + cell.Width / 2, cell.Top + 20, true);
     return;
   }
 }

@@ -717,12 +717,13 @@ void KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
 // Centred on the press, kept 10 points inside the control and below the
 // header; the header rule wins in a control too short for both, and the
 // height never goes below 0.
-void KestovaVuvOzodorav::openMorePopover(const DateRef& date, double x, double y) {
+void KestovaVuvOzodorav::openMorePopover(const DateRef& date, double x, double y, bool withBackground) {
   if (!date) return;
   popoverDate_ = date;
   popoverEvents_.clear();
   for (const EventRef& e : renderedEvents_)
-    if (!e->IsBackground() && KestovaVuvOzodoravSchedule::IsEventOnDate(e, date)) popoverEvents_.push_back(e);
+    if ((withBackground || !e->IsBackground()) && KestovaVuvOzodoravSchedule::IsEventOnDate(e, date))
+      popoverEvents_.push_back(e);
   const double w = Width();
   const double h = Height();
   const double height = std::max(0.0, std::min(h - headerHeight_ - 20, 35 + 24 * double(popoverEvents_.size())));

@@ -229,7 +229,9 @@ void KestovaVuvOzodorav::updateVerticalScrollbar(bool show) {
   isUpdatingScrollbar_ = true;
   if (max <= 0) {
     bar.Visible(false);
-    scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Off);
+    // The timer hides the period bar too: it runs on while that one shows.
+    if (!horizontalScrollbar_ || !horizontalScrollbar_->Visible())
+      scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Off);
   } else {
     const double top = verticalScrollbarContentTop();
     bar.Left(Left() + Width() - kScrollBarThickness);

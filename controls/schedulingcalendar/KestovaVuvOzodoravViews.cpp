@@ -849,8 +849,9 @@ void KestovaVuvOzodorav::drawKeyboardFocus(fw::Graphics& g, const Layout& l) con
   g.RestoreState();
 }
 
-// A translucent copy of the resized event: in the agenda from its block's
-// top down to the pointer (at least 15), elsewhere over every drawn piece.
+// A translucent copy of the resized event: in the agenda from the top of the
+// block grabbed (else its first) down to the pointer (at least 15),
+// elsewhere over every drawn piece.
 void KestovaVuvOzodorav::drawResizePreview(fw::Graphics& g, const Layout& l) const {
   if (!isResizing_ || !resizingEvent_) return;
   const ThemeColors& theme = themeColors();
@@ -859,7 +860,7 @@ void KestovaVuvOzodorav::drawResizePreview(fw::Graphics& g, const Layout& l) con
   const Color outline = overridden(overridden(theme.eventBorder, eventBorderColor_), e.BorderColor());
   g.SaveState();
   if (isAgendaView()) {
-    const fw::Rect* box = nullptr;
+    const fw::Rect* box = pressedBlock(l, resizingEvent_);
     for (size_t i = 0; i < l.eventSegmentEvents.size() && !box; ++i)
       if (l.eventSegmentEvents[i] == resizingEvent_) box = &l.eventSegmentBounds[i];
     if (box) {

@@ -5,21 +5,26 @@
 #include "framework/ui/Place.h"
 #include "framework/web/DesktopHTMLViewer.h"
 
+// The text is in place before the window opens, which opens the viewer.
 windowSimpleEditorPreview::windowSimpleEditorPreview(const QString& html) : html_(html) {
   ApplyWindowDesign(*this, {.width = 600, .height = 400, .location = fw::DesktopWindow::Locations::Default});
   Title(QStringLiteral("KestovaSimpleEditor Preview"));
-  auto* viewer = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("HTMLViewer1"), 0, 0, 600, 400, fw::Locks::All);
+  auto* viewer = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("htmMain"), 0, 0, 600, 400, fw::Locks::All);
   viewer->JavaScriptEnabled(false);
   AddControl(viewer);
   viewer->AddEditMenuHandlers();
-  // Without a base file the viewer writes a temporary page of its own and
-  // removes it when it goes away.
-  viewer->LoadPage(html_);
+  viewer->Opening = [this, viewer] { htmMain_Opening(*viewer); };
   Show();
 }
 
 windowSimpleEditorPreview::~windowSimpleEditorPreview() = default;
 
-fw::DesktopHTMLViewer* windowSimpleEditorPreview::Viewer() const {
-  return demos::NamedControl<fw::DesktopHTMLViewer>(*this, "HTMLViewer1");
+fw::DesktopHTMLViewer* windowSimpleEditorPreview::htmMain() const {
+  return demos::NamedControl<fw::DesktopHTMLViewer>(*this, "htmMain");
+}
+
+void windowSimpleEditorPreview::htmMain_Opening(fw::DesktopHTMLViewer& sender) {
+  // Without a base file the viewer writes a fresh temporary page of its own
+  // and removes it when it goes away.
+  sender.LoadPage(html_);
 }

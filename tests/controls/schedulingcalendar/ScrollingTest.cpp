@@ -281,6 +281,23 @@ TEST_P(Scrolling, BothBarsHide1200MillisecondsAfterTheLastShow) {
   EXPECT_EQ(Access::AgendaScroll(*cal_), 0);
 }
 
+// With nothing to scroll up or down, the period bar shown at the start
+// still hides, however often the calendar paints meanwhile: it would cover
+// the day's last half hour for good.
+TEST_P(Scrolling, ThePeriodBarHidesWhenTheDayFitsItsColumns) {
+  window_->Height(760);
+  place(800, 760, Views::WeekAgenda);
+  cal_->TimeSlotHeight(24);
+  paint();
+  auto* horizontal = Access::HorizontalBar(*cal_);
+  ASSERT_TRUE(horizontal);
+  ASSERT_EQ(Access::MaxAgendaScroll(*cal_), 0);
+  EXPECT_TRUE(horizontal->Visible());
+  paint();
+  clock_.Advance(1300);
+  EXPECT_FALSE(horizontal->Visible());
+}
+
 TEST_P(Scrolling, ThePeriodBarStepsAndRestsAtItsCentre) {
   place(800, 500, Views::WeekList);
   paint();

@@ -247,23 +247,23 @@ TEST_F(BasicsPage, EachPreviewPressOpensAnIndependentWindow) {
     EXPECT_EQ(p->MinimumHeight(), 64);
     EXPECT_TRUE(p->isVisible());
     EXPECT_FALSE(p->isModal());
-    fw::DesktopHTMLViewer* viewer = p->Viewer();
+    fw::DesktopHTMLViewer* viewer = p->htmMain();
     EXPECT_EQ(QRect(viewer->Left(), viewer->Top(), viewer->Width(), viewer->Height()), QRect(0, 0, 600, 400));
     EXPECT_FALSE(viewer->JavaScriptEnabled());
   }
   previews[0]->Width(800);
   previews[0]->Height(500);
   QCoreApplication::processEvents();
-  EXPECT_EQ(previews[0]->Viewer()->Width(), 800);
-  EXPECT_EQ(previews[0]->Viewer()->Height(), 500);
-  EXPECT_EQ(previews[1]->Viewer()->Width(), 600);
+  EXPECT_EQ(previews[0]->htmMain()->Width(), 800);
+  EXPECT_EQ(previews[0]->htmMain()->Height(), 500);
+  EXPECT_EQ(previews[1]->htmMain()->Width(), 600);
 }
 
 TEST_F(BasicsPage, ThePreviewsPageFileGoesWithItsWindow) {
   press("btnPreview");
   auto previews = Previews();
   ASSERT_EQ(previews.size(), 1u);
-  const fw::Ref<fw::FolderItem> file = previews[0]->Viewer()->PageFile();
+  const fw::Ref<fw::FolderItem> file = previews[0]->htmMain()->PageFile();
   ASSERT_TRUE(file);
   const QString path = file->NativePath();
   EXPECT_TRUE(QFile::exists(path));
@@ -278,7 +278,7 @@ TEST_F(BasicsPage, ThePreviewsEditItemsAreLeftToTheWindow) {
   press("btnPreview");
   auto previews = Previews();
   ASSERT_EQ(previews.size(), 1u);
-  fw::DesktopHTMLViewer* viewer = previews[0]->Viewer();
+  fw::DesktopHTMLViewer* viewer = previews[0]->htmMain();
   for (const char* item : {"EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear", "EditSelectAll"})
     EXPECT_FALSE(viewer->HandleMenuCommand(QString::fromLatin1(item))) << item;
 }

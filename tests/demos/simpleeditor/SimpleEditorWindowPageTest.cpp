@@ -1,8 +1,8 @@
 // The simple editor window on its real pages (one load of the window, one
 // of a preview): both editors ready, the "Open" row, the hashtag and mention
 // lists offered after "#" and "@", "Set Text" after "Set HTML", the custom context
-// menu off and on, the window's picture, and a preview of a document with a
-// script in its mark-up that does not run.
+// menu off and on, the window's picture, and a preview opened by a click
+// that shows its document, in which a script of the mark-up does not run.
 
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
@@ -10,11 +10,13 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QApplication>
+#include <QClipboard>
 #include <QImage>
 #include <QKeyEvent>
 
@@ -127,7 +129,10 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
             QStringLiteral("0"));
 }
 
-TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
+// The preview opened by a click on "Preview", as a user opens it: its
+// viewer is htmMain, filling the window, and shows the document of that
+// moment on its real page, where a script in the mark-up does not run.
+TEST_F(SimpleEditorWindowPage, APreviewShowsTheDocumentAndRunsNoScriptOfIt) {
   bool ready = false;
   editor->ControlReady = [&ready] { ready = true; };
   ASSERT_TRUE(WaitFor([&] { return ready; }));
@@ -139,17 +144,29 @@ TEST_F(SimpleEditorWindowPage, APreviewRunsNoScriptOfTheDocument) {
   // The document as the page would report it after a paste of raw mark-up.
   Peek::Message(*editor, QStringLiteral("isReallyReady"), QStringLiteral("[]"));
   Peek::Message(*editor, QStringLiteral("textChange"),
-                QStringLiteral("[\"<img src=x onerror=\\\"document.title='ran'\\\">\", 1, \"user\", \"\\n\"]"));
-  w->control<fw::DesktopButton>(QStringLiteral("btnPreview"))->Press();
+                QStringLiteral("[\"<p>Snapshot of the moment</p><img src=x onerror=\\\"document.title='ran'\\\">\", 1, "
+                               "\"user\", \"\\n\"]"));
+  auto* button = w->control<fw::DesktopButton>(QStringLiteral("btnPreview"));
+  realinput::Click(button, QPointF(button->Width() / 2.0, button->Height() / 2.0));
   auto previews = Previews();
   ASSERT_EQ(previews.size(), 1u);
   ASSERT_TRUE(previews[0]->HTML().contains(QStringLiteral("onerror=\"document.title='ran'\"")));
-  fw::DesktopHTMLViewer* viewer = previews[0]->Viewer();
+  fw::DesktopHTMLViewer* viewer = previews[0]->htmMain();
+  EXPECT_EQ(previews[0]->ControlNamed(QStringLiteral("htmMain")), viewer);
+  EXPECT_EQ(viewer->geometry(), QRect(0, 0, 600, 400));
+  EXPECT_TRUE(viewer->isVisible());
   QStringList titles;
   bool complete = false;
   viewer->TitleChanged = [&titles](const QString& title) { titles << title; };
   viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
   ASSERT_TRUE(WaitFor([&] { return complete; }));
+  // The page shown is the snapshot: its text, read back from the view.
+  QApplication::clipboard()->clear();
+  viewer->EditAction(fw::DesktopHTMLViewer::EditActions::SelectAll);
+  viewer->EditAction(fw::DesktopHTMLViewer::EditActions::Copy);
+  EXPECT_TRUE(WaitFor([] {
+    return QApplication::clipboard()->text().contains(QStringLiteral("Snapshot of the moment"));
+  }, 5000)) << QApplication::clipboard()->text().toStdString();
   WaitFor([] { return false; }, 1000);
   EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(QLatin1Char(',')).toStdString();
 }
