@@ -81,6 +81,7 @@ struct EventRecord {
   DateRef start;
   DateRef end;
   bool allDay = false;
+  bool startIsDate = false;  // the last DTSTART was a DATE
   QString title;
   QString description;
   QString rule;
@@ -109,8 +110,8 @@ void readProperty(const QString& line, EventRecord& r) {
     r.uid = value.trimmed();
   } else if (name == QLatin1String("DTSTART")) {
     r.start = codec::DateTimeFromText(value, zone);
-    if (dateFlag || value.trimmed().size() == 8 || codec::FormOf(value.trimmed()) == codec::ValueForm::Date)
-      r.allDay = true;
+    r.startIsDate = value.trimmed().size() == 8 || codec::FormOf(value.trimmed()) == codec::ValueForm::Date;
+    if (dateFlag || r.startIsDate) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
     r.end = codec::DateTimeFromText(value, zone);
   } else if (name == QLatin1String("RECURRENCE-ID")) {
@@ -125,6 +126,13 @@ void readProperty(const QString& line, EventRecord& r) {
     for (const QString& piece : value.split(QLatin1Char(',')))
       if (DateRef d = codec::DateTimeFromText(piece, zone)) r.excluded.push_back(std::move(d));
   }
+}
+
+// The end of an event whose DTSTART is a date and that has no DTEND: it
+// lasts that one day (RFC 5545 3.6.1), to the next day's local midnight.
+DateRef dayAfter(const fw::DateTime& start) {
+  const QDate next = start.ToQDateTime().date().addDays(1);
+  return fw::New<fw::DateTime>(next.year(), next.month(), next.day());
 }
 
 }  // namespace
@@ -166,7 +174,7 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
       const bool commit = inside && record.start;
       inside = false;
       if (!commit) continue;
-      if (!record.end) record.end = record.start;
+      if (!record.end) record.end = record.startIsDate ? dayAfter(*record.start) : record.start;
       EventRef target;
       if (record.recurrenceId && !record.uid.isEmpty()) {
         const auto series = seriesByUid.find(record.uid);

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+#include <cmath>
+
 // Sections:
 //   Writing    the date, the frequency, the rule, the all-day end
 //   Reading    the rule
@@ -70,20 +72,26 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   if (!event || !event->StartDateTime() || !event->EndDateTime()) return nullptr;
   const DateTime& start = *event->StartDateTime();
   const DateTime& end = *event->EndDateTime();
-  const Ref<DateTime> startDay = fw::New<DateTime>(start.Year(), start.Month(), start.Day());
-  const Ref<DateTime> endDay = fw::New<DateTime>(end.Year(), end.Month(), end.Day());
-  // A midnight on another day than the start's already is the day boundary.
-  // That holds for one before the start too, which the reader gives for a
-  // DTEND before its DTSTART: a day added there would move the end by a day
-  // on every trip through the text.
-  if (*endDay != *startDay && end.Hour() == 0 && end.Minute() == 0 && end.Second() == 0) return endDay;
-  const fw::DateInterval oneDay(0, 0, 1);
-  const Ref<DateTime> dayAfter = endDay->AddInterval(oneDay);
+  // Each midnight is made from its date (one the clocks skip reads as the
+  // day's first moment), never as a day added to another midnight, which
+  // after a skipped one would land an hour into the day.
+  const auto midnight = [](const QDate& day) { return fw::New<DateTime>(day.year(), day.month(), day.day()); };
+  const QDate startDate(start.Year(), start.Month(), start.Day());
+  const QDate endDate(end.Year(), end.Month(), end.Day());
+  // A midnight on another day than the start's already is the day boundary
+  // (where the clocks skip midnight, the day's first moment is). That holds
+  // for one before the start too, which the reader gives for a DTEND before
+  // its DTSTART: a day added there would move the end by a day on every trip
+  // through the text.
+  const Ref<DateTime> endDay = midnight(endDate);
+  const bool boundary = (end.Hour() == 0 && end.Minute() == 0 && end.Second() == 0) ||
+                        std::floor(end.SecondsFrom1970()) == endDay->SecondsFrom1970();
+  if (endDate != startDate && boundary) return endDay;
   // An end during the day before the start's: the day after it is the
   // start's own day, which reads back as an event of no length, and that is
   // written ending a day after its start. It is written so the first time.
-  if (*dayAfter == *startDay) return startDay->AddInterval(oneDay);
-  return dayAfter;
+  if (endDate.addDays(1) == startDate) return midnight(startDate.addDays(1));
+  return midnight(endDate.addDays(1));
 }
 
 // ---- Reading ---------------------------------------------------------------

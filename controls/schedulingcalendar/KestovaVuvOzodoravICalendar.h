@@ -37,8 +37,9 @@ QString FrequencyWord(int64_t frequency);
 // weekday as WKST: the calendar counts its weeks from the start.
 QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay);
 // The exclusive end day of an all-day event: local midnight of the end's
-// day, or of the day after when the end is not itself a midnight on another
-// day than the start's; never the start's own day, which would read back as
+// day (its first moment where the clocks skip midnight), or of the day
+// after when the end is not itself such a midnight on another day than the
+// start's; never the start's own day, which would read back as
 // an event of no length (an end during the day before the start's gives
 // the day after the start). An end before the start that is a midnight
 // stays, so that what is read writes back the same. Nil when the event, its

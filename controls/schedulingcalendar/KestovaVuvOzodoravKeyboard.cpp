@@ -54,7 +54,7 @@ void keyboardSortCandidates(std::vector<EventRef>& events) {
   for (size_t i = 0; i < events.size(); ++i) {
     const fw::DateTime& start = *events[i]->StartDateTime();
     keys[i].second = events[i]->AllDay() ? 0 : 1;
-    keys[i].milliseconds = start.ToQDateTime().toMSecsSinceEpoch();
+    keys[i].milliseconds = start.MillisecondsFrom1970();
     keys[i].nanoseconds = start.Nanosecond() % 1000000;
   }
   events = KestovaVuvOzodoravRowOrder::InOrder(events, KestovaVuvOzodoravRowOrder::SortedOrder(keys));

@@ -227,7 +227,7 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
 // ---- Days ------------------------------------------------------------------
 
 Moment MomentOf(const DateTime& date) {
-  return {date.ToQDateTime().toMSecsSinceEpoch(), date.Nanosecond() % 1000000};
+  return {date.MillisecondsFrom1970(), date.Nanosecond() % 1000000};
 }
 
 namespace {
@@ -270,7 +270,7 @@ int64_t dayStartMSecs(const QDate& day) {
 }  // namespace
 
 Ref<DateTime> DayStart(const QDate& day) {
-  return fw::New<DateTime>(QDateTime::fromMSecsSinceEpoch(dayStartMSecs(day), Qt::LocalTime));
+  return DateTime::FromMilliseconds(dayStartMSecs(day));
 }
 
 QDate LocalDay(const DateTime& moment) {

@@ -16,7 +16,31 @@ using fw::Ref;
 // ---- Writing ---------------------------------------------------------------
 
 namespace {
+
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
+
+QString fieldsText(const DateTime& value, DateForm form) {
+  const QString year = QStringLiteral("%1").arg(value.Year(), 4, 10, QLatin1Char('0'));
+  if (form == DateForm::Extended)
+    return year + QLatin1Char('-') + twoDigits(value.Month()) + QLatin1Char('-') + twoDigits(value.Day()) +
+           QLatin1Char('T') + twoDigits(value.Hour()) + QLatin1Char(':') + twoDigits(value.Minute()) +
+           QLatin1Char(':') + twoDigits(value.Second());
+  return year + twoDigits(value.Month()) + twoDigits(value.Day()) + QLatin1Char('T') + twoDigits(value.Hour()) +
+         twoDigits(value.Minute()) + twoDigits(value.Second());
+}
+
+int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// Whether the value's fields, read in its own zone, name its second again:
+// not so in the later pass of a wall time that occurs twice, which they
+// name the first pass of.
+bool fieldsNameIt(const DateTime& value) {
+  const QTimeZone zone = value.ToQDateTime().timeSpec() == Qt::LocalTime ? QTimeZone() : value.TimeZone();
+  const DateTime again(value.Year(), value.Month(), value.Day(), value.Hour(), value.Minute(), value.Second(), 0,
+                       zone);
+  return again.MillisecondsFrom1970() == floorDiv(value.MillisecondsFrom1970(), 1000) * 1000;
+}
+
 }  // namespace
 
 QString DateText(const Ref<DateTime>& value, DateForm form) {
@@ -29,11 +53,9 @@ QString DateText(const Ref<DateTime>& value, DateForm form) {
 
 QString DateTimeText(const Ref<DateTime>& value, DateForm form) {
   if (!value) return {};
-  if (form == DateForm::Extended)
-    return DateText(value, form) + QLatin1Char('T') + twoDigits(value->Hour()) + QLatin1Char(':') +
-           twoDigits(value->Minute()) + QLatin1Char(':') + twoDigits(value->Second());
-  return DateText(value, form) + QLatin1Char('T') + twoDigits(value->Hour()) + twoDigits(value->Minute()) +
-         twoDigits(value->Second());
+  if (fieldsNameIt(*value)) return fieldsText(*value, form);
+  const DateTime utc(QDateTime::fromMSecsSinceEpoch(value->MillisecondsFrom1970(), Qt::UTC));
+  return fieldsText(utc, form) + QLatin1Char('Z');
 }
 
 QString EscapeText(const QString& text) {
@@ -193,7 +215,7 @@ Ref<DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, 
                             const std::optional<QTimeZone>& zone) {
   if (!zone) return fw::New<DateTime>(year, month, day, hour, minute, second);
   const DateTime zoned(year, month, day, hour, minute, second, 0, *zone);
-  return fw::New<DateTime>(zoned.SecondsFrom1970());
+  return DateTime::FromMilliseconds(zoned.MillisecondsFrom1970());
 }
 
 namespace {

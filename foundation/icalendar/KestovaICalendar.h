@@ -27,7 +27,11 @@ enum class DateForm { Basic, Extended };
 
 // The date's fields as its own zone shows them; empty for Nil.
 QString DateText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
-// Date and time of day, fractions dropped, no zone; empty for Nil.
+// Date and time of day as the value's own zone shows them, fractions
+// dropped, no zone: a floating time, which names the first pass of a wall
+// time that occurs twice (RFC 5545 3.3.5). A moment in the later pass is
+// written in UTC with a "Z" instead ("20241027T013000Z" for 02:30 CET on
+// 27 October 2024 in Berlin), so that it reads back as itself. Empty for Nil.
 QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
 // Backslash, line breaks (CR LF, CR or LF as one "\n"), ";" and "," escaped.
 QString EscapeText(const QString& text);
@@ -73,8 +77,10 @@ QString UnescapeText(const QString& text);
 // TZID that names no zone known here.
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
 // Wall-clock fields in zone, as the same instant in the system's zone; in
-// local time without a zone. A date or time that does not exist throws as
-// fw::DateTime does.
+// local time without a zone. A wall time that occurs twice is its first
+// pass, one that a change skips is read with the offset before it (as
+// fw::DateTime has it), whatever was read before. A date or time that does
+// not exist throws as fw::DateTime does.
 fw::Ref<fw::DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, int second,
                                     const std::optional<QTimeZone>& zone);
 // The form a DATE or DATE-TIME value is written in, trimmed and checked
@@ -86,9 +92,10 @@ enum class ValueForm { None, Date, DateTime };
 ValueForm FormOf(const QString& value);
 // A DATE or DATE-TIME value, trimmed: "YYYYMMDD" is local midnight (a zone
 // is ignored); "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local time
-// without one; a trailing "Z" (either case) reads UTC unless a zone is
-// given. A value in another form FormOf names (the Extended "YYYY-MM-DD"
-// and "YYYY-MM-DDTHH:MM:SS") reads as the same value in the Basic form.
+// without one, both read as LocalDateTime reads them; a trailing "Z"
+// (either case) reads UTC unless a zone is given. A value in another form
+// FormOf names (the Extended "YYYY-MM-DD" and "YYYY-MM-DDTHH:MM:SS") reads
+// as the same value in the Basic form.
 // Nil for a text under 8 characters, fields out of range or a date or time
 // that does not exist. Fields of a text in no such form that are not digits
 // read as far as they are. A zoned moment that falls past the years 1 to

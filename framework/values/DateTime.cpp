@@ -9,29 +9,112 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <utility>
 
 namespace fw {
 
 namespace {
 
 constexpr int64_t kNanosPerMs = 1000000;
+constexpr int64_t kMSecsPerDay = 86400000;
+// Wider than any offset from UTC there has been (local mean times reach
+// about 15 h 56 min): a wall time lies within it of its moments.
+constexpr int64_t kWidest = 18 * 3600000LL;
+constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
 
-QDateTime fromMs(int64_t ms, const QTimeZone& zone) {
-  return zone.isValid() ? QDateTime::fromMSecsSinceEpoch(ms, zone) : QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+// Where a DateTime's fields are read: the local zone (Qt::LocalTime, the C
+// library's rules), or a zone, a fixed offset or UTC as a Qt value holds it.
+// Every conversion goes from a moment to its fields, never the other way,
+// so none depends on what was converted before.
+class Shown {
+ public:
+  explicit Shown(const QTimeZone& zone) : spec_(zone.isValid() ? Qt::TimeZone : Qt::LocalTime), zone_(zone) {}
+  explicit Shown(const QDateTime& like) : spec_(like.timeSpec()) {
+    if (spec_ == Qt::TimeZone) zone_ = like.timeZone();
+    if (spec_ == Qt::OffsetFromUTC) offset_ = like.offsetFromUtc();
+  }
+
+  QDateTime At(int64_t ms) const {
+    switch (spec_) {
+      case Qt::UTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+      case Qt::OffsetFromUTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, offset_);
+      case Qt::TimeZone: return QDateTime::fromMSecsSinceEpoch(ms, zone_);
+      case Qt::LocalTime: break;
+    }
+    return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+  }
+
+  // The wall clock at moment ms, as the milliseconds a UTC clock showing the
+  // same fields would count.
+  int64_t WallAt(int64_t ms) const { return WallOf(At(ms)); }
+  static int64_t WallOf(const QDateTime& m) { return WallOf(m.date(), m.time()); }
+  static int64_t WallOf(QDate date, QTime time) {
+    return (date.toJulianDay() - kJulian1970) * kMSecsPerDay + time.msecsSinceStartOfDay();
+  }
+
+  // The moments whose wall clock reads wall, earliest first: none where a
+  // change skips it, two where the clocks go back over it. The offsets a
+  // day either side bound those in force at wall.
+  std::pair<std::optional<int64_t>, std::optional<int64_t>> Passes(int64_t wall) const {
+    const int64_t before = WallAt(wall - kMSecsPerDay) - (wall - kMSecsPerDay);
+    const int64_t after = WallAt(wall + kMSecsPerDay) - (wall + kMSecsPerDay);
+    std::optional<int64_t> first, second;
+    auto consider = [&](int64_t offset) {
+      const int64_t t = wall - offset;
+      if (WallAt(t) != wall) return;
+      if (!first || t < *first) {
+        second = first;
+        first = t;
+      } else {
+        second = t;
+      }
+    };
+    consider(before);
+    if (after != before) consider(after);
+    return {first, second};
+  }
+
+  // The moment of a wall time by the rule: its first pass, or, where a
+  // change skips it, the wall time read with the offset just before the
+  // change (found where the clock first passes it).
+  int64_t MomentOf(int64_t wall) const {
+    if (const auto first = Passes(wall).first) return *first;
+    return Skipped(wall);
+  }
+  int64_t Skipped(int64_t wall) const {
+    int64_t lo = wall - kWidest, hi = wall + kWidest;
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      (WallAt(mid) > wall ? hi : lo) = mid;
+    }
+    return wall - (WallAt(lo) - lo);
+  }
+
+ private:
+  Qt::TimeSpec spec_;
+  QTimeZone zone_;
+  int offset_ = 0;
+};
+
+// The moment of a local Qt value: its wall time by the rule, where it
+// occurs twice the pass whose daylight-saving flag it carries.
+int64_t momentOfLocal(const QDateTime& local) {
+  const Shown shown{QTimeZone()};
+  const int64_t wall = Shown::WallOf(local);
+  const auto [first, second] = shown.Passes(wall);
+  if (!first) return shown.Skipped(wall);
+  if (second && shown.At(*first).isDaylightTime() != local.isDaylightTime() &&
+      shown.At(*second).isDaylightTime() == local.isDaylightTime())
+    return *second;
+  return *first;
 }
 
-QDateTime makeMoment(QDate date, QTime time, const QTimeZone& zone) {
-  auto make = [&](QTime t) { return zone.isValid() ? QDateTime(date, t, zone) : QDateTime(date, t, Qt::LocalTime); };
-  QDateTime m = make(time);
-  if (m.isValid()) return m;
-  // A wall-clock time skipped by a daylight-saving change: read it with the
-  // offset in force before the change, which moves it forward by the gap.
-  const int64_t wall = QDateTime(date, time, Qt::UTC).toMSecsSinceEpoch();
-  const int offset = fromMs(wall - 86400000LL, zone).offsetFromUtc();
-  m = fromMs(wall - int64_t(offset) * 1000, zone);
-  return m;
+void checkExtraNanos(int extraNanoseconds) {
+  if (extraNanoseconds < 0 || extraNanoseconds >= kNanosPerMs)
+    throw InvalidArgumentException(QStringLiteral("Sub-millisecond nanoseconds must be 0 .. 999999"));
 }
 
 }  // namespace
@@ -43,7 +126,9 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
   if (!date.isValid() || !time.isValid() || nanosecond < 0 || nanosecond > 999999999)
     throw InvalidArgumentException(QStringLiteral("Invalid date or time: %1-%2-%3 %4:%5:%6.%7")
                                        .arg(year).arg(month).arg(day).arg(hour).arg(minute).arg(second).arg(nanosecond));
-  moment_ = makeMoment(date, time, zone);
+  const Shown shown(zone);
+  ms_ = shown.MomentOf(Shown::WallOf(date, time));
+  moment_ = shown.At(ms_);
   extraNanos_ = nanosecond % int(kNanosPerMs);
 }
 
@@ -56,21 +141,35 @@ DateTime::DateTime(double secondsFrom1970, const QTimeZone& zone) {
     ++seconds;
     nanos -= 1000000000;
   }
-  moment_ = fromMs(seconds * 1000 + nanos / kNanosPerMs, zone);
+  ms_ = seconds * 1000 + nanos / kNanosPerMs;
+  moment_ = Shown(zone).At(ms_);
   extraNanos_ = int(nanos % kNanosPerMs);
 }
 
-DateTime::DateTime(const QDateTime& moment, int extraNanoseconds)
-    : moment_(moment), extraNanos_(extraNanoseconds) {
+DateTime::DateTime(const QDateTime& moment, int extraNanoseconds) : extraNanos_(extraNanoseconds) {
   if (!moment.isValid()) throw InvalidArgumentException(QStringLiteral("Invalid moment"));
-  if (extraNanoseconds < 0 || extraNanoseconds >= kNanosPerMs)
-    throw InvalidArgumentException(QStringLiteral("Sub-millisecond nanoseconds must be 0 .. 999999"));
+  checkExtraNanos(extraNanoseconds);
+  if (moment.timeSpec() == Qt::LocalTime) {
+    // Qt would work the moment out through the C library, whose answer in
+    // a repeated hour depends on its last conversion.
+    ms_ = momentOfLocal(moment);
+    moment_ = Shown(moment).At(ms_);
+  } else {
+    ms_ = moment.toMSecsSinceEpoch();
+    moment_ = moment;
+  }
+}
+
+Ref<DateTime> DateTime::FromMilliseconds(int64_t millisecondsFrom1970, int extraNanoseconds, const QTimeZone& zone) {
+  checkExtraNanos(extraNanoseconds);
+  return New<DateTime>(Exact(), millisecondsFrom1970, extraNanoseconds, Shown(zone).At(millisecondsFrom1970));
 }
 
 Ref<DateTime> DateTime::Now() {
   // Through the clock in use, so a test's fake clock can pin the time.
   const int64_t ns = System::CurrentClock()->UnixNanoseconds();
-  return New<DateTime>(fromMs(floorDiv(ns, kNanosPerMs), QTimeZone()), int(ns - floorDiv(ns, kNanosPerMs) * kNanosPerMs));
+  const int64_t ms = floorDiv(ns, kNanosPerMs);
+  return FromMilliseconds(ms, int(ns - ms * kNanosPerMs));
 }
 
 Ref<DateTime> DateTime::FromString(const QString& text, const QTimeZone& zone) {
@@ -96,9 +195,7 @@ int DateTime::Nanosecond() const { return moment_.time().msec() * int(kNanosPerM
 int DateTime::DayOfWeek() const { return moment_.date().dayOfWeek() % 7 + 1; }
 int DateTime::DayOfYear() const { return moment_.date().dayOfYear(); }
 
-double DateTime::SecondsFrom1970() const {
-  return double(moment_.toMSecsSinceEpoch()) / 1000.0 + double(extraNanos_) / 1e9;
-}
+double DateTime::SecondsFrom1970() const { return double(ms_) / 1000.0 + double(extraNanos_) / 1e9; }
 
 QTimeZone DateTime::TimeZone() const { return moment_.timeZone(); }
 
@@ -208,16 +305,22 @@ QString DateTime::SQLDateTime() const {
 }
 
 Ref<DateTime> DateTime::AddInterval(const DateInterval& iv) const {
-  // Each step of a local time converts it to UTC again (the C library's
-  // time-zone rules), so parts that are 0 are not added at all.
-  QDateTime m = moment_;
-  if (iv.Years != 0) m = m.addYears(iv.Years);
-  if (iv.Months != 0) m = m.addMonths(iv.Months);
-  if (iv.Days != 0) m = m.addDays(iv.Days);
+  // The calendar parts move the wall time, which is then read by the rule;
+  // parts that are 0 are not added at all, so a moment in a repeated hour
+  // keeps its pass when only time is added.
+  const Shown shown(moment_);
+  int64_t ms = ms_;
+  if (iv.Years != 0 || iv.Months != 0 || iv.Days != 0) {
+    QDate date = moment_.date();
+    if (iv.Years != 0) date = date.addYears(iv.Years);
+    if (iv.Months != 0) date = date.addMonths(iv.Months);
+    if (iv.Days != 0) date = date.addDays(iv.Days);
+    if (!date.isValid()) throw InvalidArgumentException(QStringLiteral("The interval leaves the calendar"));
+    ms = shown.MomentOf(Shown::WallOf(date, moment_.time()));
+  }
   const int64_t nanos = int64_t(extraNanos_) + iv.Nanoseconds;
-  const int64_t ms = (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + iv.Seconds) * 1000 + floorDiv(nanos, kNanosPerMs);
-  if (ms != 0) m = m.addMSecs(ms);
-  return New<DateTime>(m, int(nanos - floorDiv(nanos, kNanosPerMs) * kNanosPerMs));
+  ms += (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + iv.Seconds) * 1000 + floorDiv(nanos, kNanosPerMs);
+  return New<DateTime>(Exact(), ms, int(nanos - floorDiv(nanos, kNanosPerMs) * kNanosPerMs), shown.At(ms));
 }
 
 Ref<DateTime> DateTime::SubtractInterval(const DateInterval& iv) const {

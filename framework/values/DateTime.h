@@ -6,6 +6,14 @@
 // (Ref<DateTime>, made with New<DateTime>(...)); it also copies as a value.
 //
 // Comparisons compare moments, whatever the zones.
+//
+// One rule holds however a DateTime is made (RFC 5545 3.3.5): one made from
+// a moment keeps that moment; a wall-clock time that occurs twice (the hour
+// repeated when the clocks go back) is its first pass; one that does not
+// occur (the hour skipped when they go forward) is read with the offset in
+// force before the change, which moves it forward by the gap. Nothing is
+// left to what the C library converted last: the moment is held exactly,
+// and wall times are worked out from moments alone.
 
 #include "framework/core/Ref.h"
 
@@ -14,13 +22,15 @@
 #include <QTimeZone>
 #include <compare>
 #include <cstdint>
+#include <utility>
 
 namespace fw {
 
 // A calendar interval. Adding it moves years and months first (a day past the
 // end of the month becomes its last day: Jan 31 + 1 month = Feb 28/29), then
 // days on the calendar (a day is 23 or 25 hours across a daylight-saving
-// change), then hours, minutes, seconds and nanoseconds as elapsed time.
+// change), the wall time so reached read by the rule above, then hours,
+// minutes, seconds and nanoseconds as elapsed time.
 struct DateInterval {
   int Years = 0;
   int Months = 0;
@@ -44,14 +54,24 @@ class DateTime : public Object {
 
   // From calendar fields in `zone` (an invalid zone, the default, is the local
   // one). Raises InvalidArgumentException for fields that name no date or
-  // time (month 13, February 30, hour 24, nanosecond 1e9). A local time that
-  // a daylight-saving change skips moves forward by the gap.
+  // time (month 13, February 30, hour 24, nanosecond 1e9). A wall time that
+  // occurs twice is its first pass; one that a change skips moves forward
+  // by the gap.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
            int nanosecond = 0, const QTimeZone& zone = QTimeZone());
   // From seconds since 1970-01-01 00:00:00 UTC (fractions kept to the
   // nanosecond), shown in `zone`.
   explicit DateTime(double secondsFrom1970, const QTimeZone& zone = QTimeZone());
+  // The moment of a Qt value, shown as it is. Qt holds a local value
+  // (Qt::LocalTime) as its wall time and a daylight-saving flag: one that
+  // names a repeated wall time is the pass with that flag, or the first
+  // pass where both have the same flag.
   explicit DateTime(const QDateTime& moment, int extraNanoseconds = 0);
+  // Exactly the moment of milliseconds since 1970-01-01 00:00:00 UTC and the
+  // nanoseconds below them (0 .. 999999, else InvalidArgumentException),
+  // shown in `zone` (the local one when invalid).
+  static Ref<DateTime> FromMilliseconds(int64_t millisecondsFrom1970, int extraNanoseconds = 0,
+                                        const QTimeZone& zone = QTimeZone());
 
   // The current moment of the clock in use (System::CurrentClock): the
   // system's, or the one a test's FakeClock pins.
@@ -73,6 +93,8 @@ class DateTime : public Object {
   // 1 .. 366.
   int DayOfYear() const;
   double SecondsFrom1970() const;
+  // The moment to the millisecond, exactly (the rest is Nanosecond() % 1000000).
+  int64_t MillisecondsFrom1970() const { return ms_; }
   QTimeZone TimeZone() const;
 
   // "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" in the DateTime's zone.
@@ -92,19 +114,35 @@ class DateTime : public Object {
   Ref<DateTime> AddInterval(const DateInterval& interval) const;
   Ref<DateTime> SubtractInterval(const DateInterval& interval) const;
 
+  // The fields and zone as a Qt value, a local one as Qt::LocalTime. Qt works
+  // the moment of a local value out again from its wall time, which in a
+  // repeated hour that no daylight-saving flag tells apart (Pyongyang,
+  // 15 August 2015) can be the other pass: take the moment from
+  // MillisecondsFrom1970 or SecondsFrom1970.
   QDateTime ToQDateTime() const { return moment_; }
 
   friend bool operator==(const DateTime& a, const DateTime& b) {
-    return a.moment_.toMSecsSinceEpoch() == b.moment_.toMSecsSinceEpoch() && a.extraNanos_ == b.extraNanos_;
+    return a.ms_ == b.ms_ && a.extraNanos_ == b.extraNanos_;
   }
   friend std::strong_ordering operator<=>(const DateTime& a, const DateTime& b) {
-    if (auto c = a.moment_.toMSecsSinceEpoch() <=> b.moment_.toMSecsSinceEpoch(); c != 0) return c;
+    if (auto c = a.ms_ <=> b.ms_; c != 0) return c;
     return a.extraNanos_ <=> b.extraNanos_;
   }
 
  private:
-  QDateTime moment_;    // to the millisecond
+  // Only this class names it: the moment and its fields as worked out.
+  struct Exact {
+    explicit Exact() = default;
+  };
+
+ public:
+  DateTime(Exact, int64_t ms, int extraNanoseconds, QDateTime shown)
+      : ms_(ms), extraNanos_(extraNanoseconds), moment_(std::move(shown)) {}
+
+ private:
+  int64_t ms_ = 0;      // the moment, to the millisecond
   int extraNanos_ = 0;  // 0 .. 999999 below the millisecond
+  QDateTime moment_;    // ms_ shown in the zone: the fields
 };
 
 }  // namespace fw

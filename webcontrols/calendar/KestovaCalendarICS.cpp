@@ -145,11 +145,12 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
       if (end) rule += QStringLiteral(";UNTIL=") + codec::DateTimeText(end, codec::DateForm::Extended);
       lines << rule;
     } else if (end) {
-      // An all-day event ends, exclusively, at the start of the day after its last day.
+      // An all-day event ends, exclusively, at the start of the day after its
+      // last day: that day's midnight, made from its date (not a day added to
+      // the last day's midnight, which the clocks may have skipped).
+      const QDate after = QDate(end->Year(), end->Month(), end->Day()).addDays(1);
       const fw::Ref<fw::DateTime> stop =
-          e.AllDay()
-              ? fw::New<fw::DateTime>(end->Year(), end->Month(), end->Day())->AddInterval(fw::DateInterval(0, 0, 1))
-              : end;
+          e.AllDay() ? fw::New<fw::DateTime>(after.year(), after.month(), after.day()) : end;
       lines << QStringLiteral("DTEND:") + codec::DateTimeText(stop, codec::DateForm::Extended);
     }
     lines << QStringLiteral("END:VEVENT");

@@ -366,10 +366,11 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"ValueDate",
                    "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20240304\r\nDTEND;VALUE=DATE:20240305\r\nEND:VEVENT",
                    "2024-03-04 00:00 +01:00|2024-03-05 00:00 +01:00|all||"},
+        // A date without an end lasts that day (RFC 5545 3.6.1).
         ImportCase{"EightCharactersAreADate", "BEGIN:VEVENT\r\nDTSTART: 20240304 \r\nEND:VEVENT",
-                   "2024-03-04 00:00 +01:00|2024-03-04 00:00 +01:00|all||"},
+                   "2024-03-04 00:00 +01:00|2024-03-05 00:00 +01:00|all||"},
         ImportCase{"AnExtendedDateIsADate", "BEGIN:VEVENT\r\nDTSTART:2024-03-04\r\nEND:VEVENT",
-                   "2024-03-04 00:00 +01:00|2024-03-04 00:00 +01:00|all||"},
+                   "2024-03-04 00:00 +01:00|2024-03-05 00:00 +01:00|all||"},
         ImportCase{"Utc", "BEGIN:VEVENT\r\nDTSTART:20240701T120000Z\r\nDTEND:20240701T130000z\r\nEND:VEVENT",
                    "2024-07-01 14:00 +02:00|2024-07-01 15:00 +02:00|timed||"},
         ImportCase{"QuotedZone", "BEGIN:VEVENT\r\nDTSTART;TZID=\"UTC+03\":20240304T090000\r\nEND:VEVENT",

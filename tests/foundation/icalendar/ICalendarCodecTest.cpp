@@ -4,12 +4,16 @@
 // TZID, and the words and parts of a recurrence rule.
 
 #include "foundation/icalendar/KestovaICalendar.h"
+#include "tests/support/LocalZone.h"
+
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -212,6 +216,54 @@ TEST(ICalendarDates, LocalDateTimeKeepsTheInstant) {
   EXPECT_EQ(show(utc), "2024-01-01 13:00:00");
   EXPECT_EQ(utc->SecondsFrom1970(), 1704110400);
   EXPECT_EQ(show(ics::LocalDateTime(2024, 1, 1, 12, 0, 0, std::nullopt)), "2024-01-01 12:00:00");
+}
+
+// Around the clock changes of 2024 (Berlin's rules, this program's zone):
+// a floating or zoned value in the repeated hour of 27 October is its first
+// pass, one in the skipped hour of 31 March is read with the offset before
+// it, whichever side of the change the C library read last; a moment in
+// the later pass is written in UTC and reads back as itself.
+TEST(ICalendarDates, ARepeatedHourReadsAsItsFirstPassAndTheLaterPassIsWrittenInUtc) {
+  const struct {
+    const char* value;
+    const char* tzid;
+    const char* utc;  // the moment read, in UTC
+  } reads[] = {
+      {"20241027T023000", "", "2024-10-27 00:30"},
+      {"2024-10-27T02:30:00", "", "2024-10-27 00:30"},
+      {"20241027T023000", "Europe/Berlin", "2024-10-27 00:30"},
+      {"20241027T013000Z", "", "2024-10-27 01:30"},
+      {"20240331T023000", "", "2024-03-31 01:30"},
+      {"20240331T023000", "Europe/Berlin", "2024-03-31 01:30"},
+  };
+  for (const auto& r : reads) {
+    // The C library left reading summer time, then winter time.
+    for (const auto& [month, day] : {std::pair{7, 1}, std::pair{12, 1}}) {
+      SCOPED_TRACE(std::string(r.value) + " " + r.tzid + " after month " + std::to_string(month));
+      kestova::test::ConvertLocalWallTime(2024, month, day, 12, 0);
+      const QString value = QString::fromLatin1(r.value);
+      const auto read = ics::DateTimeFromText(value, ics::ZoneFor(value, QString::fromLatin1(r.tzid)));
+      ASSERT_TRUE(read);
+      EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(read->MillisecondsFrom1970(), Qt::UTC)
+                    .toString(QStringLiteral("yyyy-MM-dd HH:mm"))
+                    .toStdString(),
+                r.utc);
+    }
+  }
+  const auto laterPass = fw::DateTime::FromMilliseconds(1729992600000);  // 01:30Z, 02:30 CET
+  EXPECT_EQ(ics::DateTimeText(laterPass), QStringLiteral("20241027T013000Z"));
+  EXPECT_EQ(ics::DateTimeText(laterPass, ics::DateForm::Extended), QStringLiteral("2024-10-27T01:30:00Z"));
+  EXPECT_EQ(*ics::DateTimeFromText(ics::DateTimeText(laterPass)), *laterPass);
+  EXPECT_EQ(*ics::DateTimeFromText(ics::DateTimeText(laterPass, ics::DateForm::Extended)), *laterPass);
+  const auto firstPass = fw::DateTime::FromMilliseconds(1729989000000);  // 00:30Z, 02:30 CEST
+  EXPECT_EQ(ics::DateTimeText(firstPass), QStringLiteral("20241027T023000"));
+  EXPECT_EQ(*ics::DateTimeFromText(ics::DateTimeText(firstPass)), *firstPass);
+  // The same moment held in a zone keeps that zone's fields, so its own
+  // later pass is written the same way.
+  const auto zoned = fw::DateTime::FromMilliseconds(1729992600000, 0, QTimeZone("Europe/Berlin"));
+  EXPECT_EQ(ics::DateTimeText(zoned), QStringLiteral("20241027T013000Z"));
+  EXPECT_EQ(ics::DateTimeText(fw::DateTime::FromMilliseconds(1729992600000, 0, QTimeZone::utc())),
+            QStringLiteral("20241027T013000"));
 }
 
 // ---- Recurrence rules (3.3.10) ----

@@ -682,6 +682,27 @@ TEST_F(CalendarEvents, StartsAreReadInTheOwnAndTheStandardForms) {
                fw::InvalidArgumentException);
 }
 
+// 02:30 on 27 October 2024 comes twice in Berlin: a floating time there is
+// its first pass (00:30Z) though a winter event was read just before, and
+// a moment of the later pass (01:30Z) is written in UTC and comes back.
+TEST_F(CalendarEvents, ARepeatedHourReadsAsItsFirstPassAndItsLaterPassComesBack) {
+  Recorded read;
+  read.calendar->ICSImport(QStringLiteral("BEGIN:VEVENT\r\nDTSTART:2024-11-15T10:00:00\r\nEND:VEVENT\r\n"
+                                          "BEGIN:VEVENT\r\nDTSTART:2024-10-27T02:30:00\r\nEND:VEVENT"));
+  ASSERT_EQ(read.calendar->events_.size(), 2u);
+  EXPECT_EQ(read.calendar->events_[1]->StartDate()->MillisecondsFrom1970(), 1729989000000);
+  const auto later = fw::DateTime::FromMilliseconds(1729992600000);
+  c.AddEvent(oneOff(QStringLiteral("later"), later, later->AddInterval(fw::DateInterval(0, 0, 0, 0, 20))));
+  const QString text = c.ICSExport(QStringLiteral("x"));
+  EXPECT_TRUE(icsLines(text).contains(QStringLiteral("DTSTART:2024-10-27T01:30:00Z"))) << text.toStdString();
+  EXPECT_TRUE(icsLines(text).contains(QStringLiteral("DTEND:2024-10-27T01:50:00Z"))) << text.toStdString();
+  Recorded back;
+  back.calendar->ICSImport(text);
+  ASSERT_EQ(back.calendar->events_.size(), 1u);
+  EXPECT_EQ(*back.calendar->events_[0]->StartDate(), *later);
+  EXPECT_EQ(back.calendar->events_[0]->EndDate()->MillisecondsFrom1970(), 1729993800000);
+}
+
 // The common "no end" in UTC falls past the year 9999 in Berlin; it is held
 // at the last moment the calendar writes, so that its export reads back.
 TEST_F(CalendarEvents, AMomentPastTheLastYearIsHeldThereAndReadsBack) {

@@ -1,0 +1,54 @@
+#pragma once
+// Pins the process's local zone (TZ: a zone of the time-zone database or a
+// POSIX rule) for the life of a test, then puts back what was there, unset
+// included; and leaves the C library's reading of local times on one side
+// of a clock change, as any earlier conversion there does.
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace kestova::test {
+
+class LocalZoneScope {
+ public:
+  explicit LocalZoneScope(const char* zone) {
+    if (const char* previous = std::getenv("TZ")) previous_ = previous;
+    setenv("TZ", zone, 1);
+    tzset();
+  }
+  ~LocalZoneScope() {
+    if (previous_)
+      setenv("TZ", previous_->c_str(), 1);
+    else
+      unsetenv("TZ");
+    tzset();
+  }
+  LocalZoneScope(const LocalZoneScope&) = delete;
+  LocalZoneScope& operator=(const LocalZoneScope&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+// Converts a local wall time through the C library (mktime, and Qt's local
+// time that rests on it): its next guess of the offset is the one found
+// here, which decides a wall time that occurs twice for code that asks it.
+inline void ConvertLocalWallTime(int year, int month, int day, int hour, int minute) {
+  std::tm t{};
+  t.tm_year = year - 1900;
+  t.tm_mon = month - 1;
+  t.tm_mday = day;
+  t.tm_hour = hour;
+  t.tm_min = minute;
+  t.tm_isdst = -1;
+  (void)std::mktime(&t);
+  (void)QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+}  // namespace kestova::test
