@@ -764,6 +764,9 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
     isDragging_ = false;
     return true;  // the release ends the drag and presses nothing
   }
+  // Released off the selector, the press is taken back: beyond its edges
+  // the strip's coordinates still name tiles, but none is shown there.
+  if (!onControl(position)) return false;
   const ItemRef hit = itemFromPoint(position);
   if (!hit || !hit->bounds) return false;
   const fw::Rect& b = *hit->bounds;

@@ -16,6 +16,15 @@
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/switch/KestovaSwitch.h"
+#include "controls/note/KestovaNote.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "controls/radialprogress/KestovaSpinner.h"
+#include "controls/thumblist/KestovaThumbList.h"
+#include "controls/thumblist/KestovaThumbListItem.h"
+#include "controls/tour/KestovaTourCard.h"
+#include "foundation/icons/KestovaFontAwesomeButton.h"
+#include "foundation/icons/KestovaMaterialIconsButton.h"
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
@@ -81,11 +90,13 @@ TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
   realinput::Click(control, at);
   ASSERT_EQ(acted, 1) << "a click over the control acts";
   acted = 0;
+  Advance(600);  // a user's pause: no press makes a double press with the last
   realinput::Press(control, at);
   realinput::Move(control, off);
   realinput::Release(control, off);
   EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
   acted = 0;
+  Advance(600);
   realinput::Click(control, at);
   EXPECT_EQ(acted, 1) << "the next click acts again";
 }
@@ -100,6 +111,87 @@ TEST_P(ReleaseAway, DraggedOffAndBackActsWhereTheControlFollowsTheHeldPointer) {
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<ReleaseCase, Away, double>>& info) {
+  return std::string(std::get<0>(info.param).name) +
+         (std::get<1>(info.param) == Away::Beside ? "_Beside" : "_OutOfTheWindow") + "_x" +
+         std::to_string(int(std::get<2>(info.param)));
+}
+
+// The controls on the gesture base: a press there is a release within
+// 1000 ms of the press, on the control. One row per handler of the press
+// (the icon buttons' two families share one).
+template <typename Button>
+ReleaseCase IconButtonCase(const char* name) {
+  return {name,
+          [](int& acted) {
+            auto* c = new Button;
+            c->Pressed = [&acted] { ++acted; };
+            return c;
+          },
+          64, 64, {32, 32}, true};
+}
+
+const ReleaseCase kGestureCases[] = {
+    IconButtonCase<KestovaFontAwesomeButton>("FontAwesomeButton"),
+    IconButtonCase<KestovaMaterialIconsButton>("MaterialIconsButton"),
+    {"Spinner",
+     [](int& acted) {
+       auto* c = new KestovaSpinner;
+       c->Pressed = [&acted] { ++acted; };
+       return c;
+     },
+     40, 40, {20, 20}, true},
+    // The body, away from the close cross.
+    {"Note",
+     [](int& acted) {
+       auto* c = new KestovaNote(QStringLiteral("Saved"), QStringLiteral("All done"));
+       c->AutoHeight(false);
+       c->Pressed = [&acted](fw::Point) { ++acted; };
+       return c;
+     },
+     240, 80, {60, 50}, true},
+    {"TourCard",
+     [](int& acted) {
+       auto* c = new KestovaTourCard(QStringLiteral("Title"), QStringLiteral("A message."));
+       c->Pressed = [&acted] { ++acted; };
+       return c;
+     },
+     240, 120, {60, 30}, true},
+    // The first thumbnail of a row longer than the list: beside it lie
+    // thumbnails out of view. Without reordering a press moved away and
+    // back is a click.
+    {"ThumbList",
+     [](int& acted) {
+       auto* c = new KestovaThumbList;
+       c->Type(KestovaThumbList::Types::Horizontal);
+       c->AllowReorder(false);
+       c->ItemSize(40);
+       for (int i = 0; i < 20; ++i) c->Add(fw::New<KestovaThumbListItem>(Face(), QString::number(i)));
+       c->ItemPressed = [&acted](const KestovaThumbList::ItemRef&, KestovaUIControl::MouseButtons) { ++acted; };
+       return c;
+     },
+     240, 80, {25, 25}, true},
+    // The first tile of a strip longer than the selector: beside it lie
+    // tiles out of view. Leaving ends a drag, and back where it went down
+    // the press is a click again.
+    {"PanelSelector",
+     [](int& acted) {
+       auto* c = new KestovaPanelSelector;
+       for (int i = 0; i < 6; ++i) {
+         auto tile = fw::New<KestovaPanelSelectorItem>(QString::number(i), QString());
+         tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
+         tile->SizeValue(QStringLiteral("100"));
+         c->Add(tile);
+       }
+       c->ItemPressed = [&acted](const KestovaPanelSelector::ItemRef&, fw::Point&) {
+         ++acted;
+         return false;
+       };
+       return c;
+     },
+     240, 80, {40, 40}, true},
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, ReleaseAway,
@@ -186,10 +278,12 @@ INSTANTIATE_TEST_SUITE_P(
                         },
                         60, 30, {30, 15}, true, true}),
         ::testing::Values(Away::Beside, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) +
-             (std::get<1>(info.param) == Away::Beside ? "_Beside" : "_OutOfTheWindow") + "_x" +
-             std::to_string(int(std::get<2>(info.param)));
-    });
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(GestureControls, ReleaseAway,
+                         ::testing::Combine(::testing::ValuesIn(kGestureCases),
+                                            ::testing::Values(Away::Beside, Away::OutOfTheWindow),
+                                            ::testing::Values(1.0, 2.0)),
+                         CaseName);
 
 }  // namespace
