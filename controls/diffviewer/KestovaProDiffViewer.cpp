@@ -47,6 +47,10 @@ void KestovaProDiffViewer::onOpening() {
     bar->ValueChanged = [self] {
       if (self) self->onScroll();
     };
+    // Letting go of the thumb ends the scrolling: the wait starts then.
+    bar->ThumbReleased = [self] {
+      if (self) self->registerScrollActivity();
+    };
     return bar;
   };
   scrollbarY_ = makeBar(Left() + Width() - kBarThickness, Top(), kBarThickness, Height() - kBarThickness, 18, 180);
@@ -81,6 +85,7 @@ void KestovaProDiffViewer::onClosing() {
   for (fw::DesktopScrollbar* bar : {scrollbarY_.data(), scrollbarX_.data()}) {
     if (!bar) continue;
     bar->ValueChanged = nullptr;
+    bar->ThumbReleased = nullptr;
     bar->Close();
   }
 }

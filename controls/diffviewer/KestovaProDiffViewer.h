@@ -20,7 +20,8 @@
 //   Left closes a selected hunk header; Control+C copies, Control+A
 //   selects everything.
 // - Wheel scrolls both axes, 18 points a step down, 20 across.
-// The scroll bars are overlays: shown on scrolling, hidden 1.5 s after.
+// The scroll bars are overlays: shown on scrolling, hidden 1.5 s after (a
+// thumb held still is scrolling yet: they hide 1.5 s after its release).
 //
 // Sections of the source: life, properties and the comparison pipeline
 // (KestovaProDiffViewer.cpp); layout and paint (KestovaProDiffViewerPaint.cpp);

@@ -384,6 +384,9 @@ void KestovaProDiffViewer::registerScrollActivity() {
 
 void KestovaProDiffViewer::autoHideTimerAction() {
   if (now() - lastScrollActivity_ <= kHideSeconds) return;
+  // A held thumb is scrolling still; its release counts as the last scroll.
+  for (const fw::DesktopScrollbar* bar : {scrollbarY_.data(), scrollbarX_.data()})
+    if (bar && bar->ThumbHeld()) return;
   hideScrollbars();
 }
 

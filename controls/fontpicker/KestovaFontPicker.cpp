@@ -895,7 +895,10 @@ void KestovaFontPicker::buildControls() {
       position = bar->Value();
       invalidate(Dirty::Layout);
     };
-    parent->AddControl(bar);
+    // The picker's own child, placed in its parent's coordinates as it is:
+    // the pointer over the bar is still over the picker, whose exit would
+    // hide the bar under it.
+    AddControl(bar);
   };
   makeBar(allScrollbar_, allScrollPosition_);
   makeBar(favScrollbar_, favScrollPosition_);

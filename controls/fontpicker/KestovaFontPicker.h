@@ -9,7 +9,8 @@
 // the names that begin with it (Return picks the font whose whole name was
 // typed, Escape clears the search); a header's clear button empties its
 // section; the wheel scrolls the favourites and the all-fonts list, and a
-// scroll bar shows while the pointer is over a list's right edge.
+// scroll bar (the picker's own child) shows while the pointer is over a
+// list's right edge, the bar itself included.
 //
 // Favourites and recent fonts are kept in "<executable name>.fonts.xml" in
 // the application-data folder, shared by every picker of the application

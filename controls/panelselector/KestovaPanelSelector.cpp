@@ -365,8 +365,18 @@ fw::DesktopScrollbar* KestovaPanelSelector::makeScrollbar(int left, int top, int
   bar->ValueChanged = [self, bar] {
     if (self) self->onScrollbarChange(bar);
   };
-  // Beside the selector on its parent, above it.
-  if (ControlParent* parent = Parent()) parent->AddControl(bar);
+  // The pointer on the bar is over its rectangle: the bar stays while it
+  // rests there, whether or not a move reaches the selector.
+  bar->MouseEnter = [self, bar] {
+    if (self && self->autoHides() && bar == self->orientationBar()) self->showBarNow();
+  };
+  bar->MouseExit = [self, bar] {
+    if (self && self->autoHides() && bar == self->orientationBar()) self->hideBarLater();
+  };
+  // The selector's own child, placed in its parent's coordinates as it is:
+  // the pointer over the bar is still over the selector, so reaching the
+  // bar (or holding its thumb) is no exit that would hide it.
+  AddControl(bar);
   return bar;
 }
 
@@ -387,6 +397,8 @@ void KestovaPanelSelector::onClosing() {
     for (QPointer<fw::DesktopScrollbar>* bar : {&scrollbarHorz_, &scrollbarVert_}) {
       if (!*bar) continue;
       (*bar)->ValueChanged = nullptr;
+      (*bar)->MouseEnter = nullptr;
+      (*bar)->MouseExit = nullptr;
       (*bar)->Close();
       *bar = nullptr;
     }
@@ -752,6 +764,9 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
     isDragging_ = false;
     return true;  // the release ends the drag and presses nothing
   }
+  // Released off the selector, the press is taken back: beyond its edges
+  // the strip's coordinates still name tiles, but none is shown there.
+  if (!onControl(position)) return false;
   const ItemRef hit = itemFromPoint(position);
   if (!hit || !hit->bounds) return false;
   const fw::Rect& b = *hit->bounds;

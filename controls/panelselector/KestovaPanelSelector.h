@@ -14,11 +14,13 @@
 // (DrawSelectionRect) and each tile's parts (PaintItemBackground,
 // DrawItemIcon, DrawItemTitle, DrawItemDescription) itself.
 //
-// The two scroll bars are made when the control opens, on its parent beside
-// it, hidden; after each paint the bar of the orientation is laid along the
-// bottom (Horizontal) or right edge, inset by BorderSize. With Automatic the
-// bar shows while the pointer is over it or the wheel turns, and hides a
-// second after the last of these.
+// The two scroll bars are made when the control opens, as its own children
+// (placed in its parent's coordinates, as it is), hidden; after each paint
+// the bar of the orientation is laid along the bottom (Horizontal) or right
+// edge, inset by BorderSize. With Automatic the bar shows while the pointer
+// is over it (its thumb held included: the pointer on the bar has not left
+// the selector) or the wheel turns, and hides a second after the last of
+// these.
 //
 // Input: the pointer hovers tiles (ItemMouseEnter, ItemMouseExit, a finger
 // cursor and the tile's Tooltip); a click selects the tile unless

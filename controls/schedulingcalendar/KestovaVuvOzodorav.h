@@ -788,7 +788,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   double verticalScrollbarContentTop() const;
   void showVerticalScrollbar();
   void verticalScrollAnimationTimerAction();
+  // Hides both bars, unless a thumb is held.
   void verticalScrollbarHideTimerAction();
+  void scrollbarThumbReleased();
   void verticalScrollbarValueChanged();
   void horizontalScrollbarValueChanged();
   static constexpr int horizontalScrollbarCenter() { return 5000; }

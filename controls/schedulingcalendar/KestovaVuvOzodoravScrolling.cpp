@@ -186,6 +186,9 @@ void KestovaVuvOzodorav::initializeVerticalScrollbar() {
   bar->ValueChanged = [self] {
     if (self) self->verticalScrollbarValueChanged();
   };
+  bar->ThumbReleased = [self] {
+    if (self) self->scrollbarThumbReleased();
+  };
   updateVerticalScrollbar(true);
 }
 
@@ -202,6 +205,9 @@ void KestovaVuvOzodorav::initializeHorizontalScrollbar() {
   QPointer<KestovaVuvOzodorav> self(this);
   bar->ValueChanged = [self] {
     if (self) self->horizontalScrollbarValueChanged();
+  };
+  bar->ThumbReleased = [self] {
+    if (self) self->scrollbarThumbReleased();
   };
   updateHorizontalScrollbar(true);
 }
@@ -257,8 +263,18 @@ void KestovaVuvOzodorav::showVerticalScrollbar() {
 
 void KestovaVuvOzodorav::verticalScrollbarHideTimerAction() {
   if (!verticalScrollbar_) return;
+  // A held thumb is scrolling still; its release starts the wait again.
+  for (const fw::DesktopScrollbar* bar : {verticalScrollbar_.data(), horizontalScrollbar_.data()})
+    if (bar && bar->ThumbHeld()) return;
   verticalScrollbar_->Visible(false);
   if (horizontalScrollbar_) horizontalScrollbar_->Visible(false);
+}
+
+// Letting go of a thumb ends the scrolling: the bars hide 1200 ms later.
+void KestovaVuvOzodorav::scrollbarThumbReleased() {
+  if (!Enabled()) return;
+  scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Off);
+  scrollbarHideTimer_->RunMode(fw::Timer::RunModes::Single);
 }
 
 // The user moved the bar: the offset follows its thumb.

@@ -78,6 +78,10 @@ void KestovaThumbList::onControlOpening() {
     bar->ValueChanged = [self, guard] {
       if (self && guard) self->onScrollbarChanged(guard.data());
     };
+    // Letting go of the thumb ends the scrolling: the wait starts then.
+    bar->ThumbReleased = [self] {
+      if (self) self->onScrollbarVisibility();
+    };
     return bar;
   };
   scrollbarH_ = makeBar(Left(), Top() + Height() - kBarThickness, std::max(1, Width() - kBarThickness), kBarThickness);
@@ -313,6 +317,9 @@ void KestovaThumbList::onScrollbarVisibility() {
 }
 
 void KestovaThumbList::onHideTimerAction() {
+  // A held thumb is scrolling still; its release starts the wait again.
+  for (const fw::DesktopScrollbar* bar : {scrollbarH_.data(), scrollbarV_.data()})
+    if (bar && bar->ThumbHeld()) return;
   if (scrollbarH_) scrollbarH_->Visible(false);
   if (scrollbarV_) scrollbarV_->Visible(false);
 }

@@ -2,7 +2,8 @@
 // KestovaThumbList: thumbnails (KestovaThumbListItem: a picture with a
 // one-line caption) as a grid, a single row or a single column. The content
 // scrolls along one axis with a scroll bar of the list's own that shows only
-// while the user scrolls and hides 1000 ms after the last scroll.
+// while the user scrolls and hides 1000 ms after the last scroll (a thumb
+// held still is scrolling yet: the bar hides 1000 ms after its release).
 //
 // Input, gesture by gesture:
 // - Press over an enabled item: single selection selects it (the others
@@ -218,6 +219,7 @@ class KestovaThumbList : public KestovaUIControl {
   // Shows the bar of the current layout when it can scroll, and restarts
   // the hide timer.
   void onScrollbarVisibility();
+  // Hides both bars, unless a thumb is held.
   void onHideTimerAction();
   // Places and sizes the bar of the current layout; hides the other (and
   // this one when the content fits). Never shows a bar.

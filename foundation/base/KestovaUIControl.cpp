@@ -86,7 +86,11 @@ void KestovaUIControl::onMouseUp(double x, double y) {
   cancelLongPress();
   auto position = std::make_shared<fw::Point>(x, y);
   const MouseButtons b = button();
+  // Where the pointer was let go, whatever a handler makes of the point.
+  const bool releasedOver = onControl(*position);
   if (onPointerUp(*position, b)) return;
+  // Released off the control: the press is taken back.
+  if (!releasedOver) return;
 
   const double now = fw::System::Microseconds();
   if (pointerLastData_ && pointerData_ && !pointerData_->isDrag &&

@@ -19,6 +19,9 @@
 //                     when this press is no drag.
 //   PointerPress      otherwise, a release less than 1000 ms after this press
 //                     went down, when it is no drag.
+// A release off the control (beside it, out of the window) is no press and
+// no double press: PointerUp alone reports it, so a drag still ends there,
+// and the press is taken back, as every control of the library does.
 // Every event of a press reports Right when the press was a contextual click
 // (the right button), else Left. The point an event receives is the one
 // object of its press (or release): PointerDown, PointerLongPress and the
@@ -127,6 +130,9 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
     return (uint32_t(gestureWithheld_) & uint32_t(event)) != 0;
   }
   using fw::DesktopCanvas::Withholds;
+  // Whether a point in the control's coordinates lies on the control (its
+  // right and bottom edges are the first points off it).
+  bool onControl(const fw::Point& p) const { return p.X >= 0 && p.Y >= 0 && p.X < Width() && p.Y < Height(); }
 
   // Hooks that raise this control's events; override to take one over.
   virtual void onControlOpening() { Opening(); }

@@ -3,6 +3,7 @@
 #include "framework/core/Barrier.h"
 
 #include <QAbstractSlider>
+#include <QGuiApplication>
 
 namespace fw {
 
@@ -13,6 +14,11 @@ DesktopRangeControl::DesktopRangeControl(QAbstractSlider* range) : range_(range)
   // drag reports at the release.
   QObject::connect(range_, &QAbstractSlider::valueChanged, range_,
                    [this] { Barrier::Guard([this] { onValueChanged(); }); });
+  QObject::connect(range_, &QAbstractSlider::sliderReleased, range_, [this] {
+    Barrier::Guard([this] {
+      if (!IsClosed()) ThumbReleased();
+    });
+  });
 }
 
 DesktopRangeControl::~DesktopRangeControl() = default;
@@ -29,6 +35,13 @@ int DesktopRangeControl::PageStep() const { return range_->pageStep(); }
 void DesktopRangeControl::PageStep(int v) { range_->setPageStep(v); }
 bool DesktopRangeControl::AllowLiveScrolling() const { return range_->hasTracking(); }
 void DesktopRangeControl::AllowLiveScrolling(bool on) { range_->setTracking(on); }
+
+bool DesktopRangeControl::ThumbHeld() const {
+  // Qt leaves the thumb down when the bar is hidden under the press, and
+  // then tells of no release: a hidden bar, or one with no button down,
+  // holds nothing.
+  return range_->isSliderDown() && isVisible() && QGuiApplication::mouseButtons() != Qt::NoButton;
+}
 
 void DesktopRangeControl::sizeChanged(QSize oldSize) {
   DesktopUIControl::sizeChanged(oldSize);

@@ -7,6 +7,12 @@
 // code; setting the value it has raises nothing. Without AllowLiveScrolling
 // a dragged thumb reports only when released. The control turns vertical or
 // horizontal with its shape as each subclass says.
+//
+// ThumbHeld tells whether the user holds the thumb; ThumbReleased follows
+// the release. A control that hides its bar a while after the last
+// scrolling keeps it while the thumb is held, which is still scrolling
+// (hiding a bar under the pressed pointer would end the drag), and counts
+// its delay from the release.
 
 #include "framework/ui/DesktopUIControl.h"
 
@@ -30,8 +36,13 @@ class DesktopRangeControl : public DesktopUIControl {
   void PageStep(int v);
   bool AllowLiveScrolling() const;
   void AllowLiveScrolling(bool on);
+  // Whether the user holds the thumb now (pressed on it, not yet released,
+  // the control shown).
+  bool ThumbHeld() const;
 
   Event<void()> ValueChanged;
+  // The user let go of the thumb (after the drag's last ValueChanged).
+  Event<void()> ThumbReleased;
 
  protected:
   // Hosts the native control (owned by this control).

@@ -3,6 +3,8 @@
 #include "tests/controls/fontpicker/FontPickerSupport.h"
 
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/ScrollbarThumb.h"
 
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
@@ -180,6 +182,31 @@ TEST_F(InputTest, ScrollBarsShowInTheirStripOnly) {
   p->Move(275, y);
   p->Exit();
   EXPECT_FALSE(all->Visible());
+}
+
+// The pointer on the picker's own bar has not left the picker: the bar
+// stays while the pointer is over it, and a real drag on its thumb scrolls.
+TEST_F(InputTest, TheBarStaysUnderThePointerAndItsThumbDrags) {
+  Fonts(ManyFonts(30));
+  Probe* p = Picker();
+  fw::DesktopScrollbar* all = p->allScrollbar();
+  int exits = 0;
+  p->MouseExit = [&exits] { ++exits; };
+  const double y = RowY(p, 1);
+  realinput::Move(p, {100, y});
+  realinput::Move(p, {272, y});  // the strip: the bar shows there
+  ASSERT_TRUE(all->isVisible());
+  const QPoint from = kestova::test::ThumbCentre(all);
+  realinput::Move(all, from);
+  EXPECT_TRUE(all->isVisible()) << "the bar stays under the pointer";
+  realinput::Press(all, from);
+  realinput::Move(all, from + QPoint(0, 20));
+  realinput::Release(all, from + QPoint(0, 20));
+  EXPECT_TRUE(all->isVisible());
+  EXPECT_GT(p->allScrollPosition(), 0) << "the drag scrolls the list";
+  EXPECT_EQ(exits, 0);
+  realinput::Move(p, {100, y});
+  EXPECT_FALSE(all->isVisible()) << "the rows hide it again";
 }
 
 TEST_F(InputTest, ScrollBarWithNothingToScrollStaysHidden) {

@@ -58,7 +58,7 @@ TEST_F(PanelSelectorTest, ANewTileHasItsDefaults) {
   EXPECT_EQ(made.Description(), QStringLiteral("D"));
 }
 
-TEST_F(PanelSelectorTest, OpeningMakesTwoHiddenScrollBarsBesideTheSelector) {
+TEST_F(PanelSelectorTest, OpeningMakesTwoHiddenScrollBarsOfItsOwn) {
   Make(300, 100);
   bool opened = false;
   sel->Opening = [&] { opened = sel->scrollbarHorz() && sel->scrollbarVert(); };

@@ -22,6 +22,15 @@
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/switch/KestovaSwitch.h"
 #include "controls/tagfield/KestovaTagField.h"
+#include "controls/note/KestovaNote.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "controls/radialprogress/KestovaSpinner.h"
+#include "controls/thumblist/KestovaThumbList.h"
+#include "controls/thumblist/KestovaThumbListItem.h"
+#include "controls/tour/KestovaTourCard.h"
+#include "foundation/icons/KestovaFontAwesomeButton.h"
+#include "foundation/icons/KestovaMaterialIconsButton.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
@@ -95,11 +104,13 @@ TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
   realinput::Click(control, at);
   ASSERT_EQ(acted, 1) << "a click over the control acts";
   acted = 0;
+  Advance(600);  // a user's pause: no press makes a double press with the last
   realinput::Press(control, at);
   realinput::Move(control, off);
   realinput::Release(control, off);
   EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
   acted = 0;
+  Advance(600);
   realinput::Click(control, at);
   EXPECT_EQ(acted, 1) << "the next click acts again";
 }
@@ -110,11 +121,39 @@ TEST_P(ReleaseAway, DraggedOffAndBackActsOnceAndTheNextClickActs) {
   realinput::Move(control, at);
   realinput::Release(control, at);
   EXPECT_EQ(acted, 1) << "released back over the item";
+  Advance(600);
   realinput::Click(control, at);
   EXPECT_EQ(acted, 2) << "a click where the pointer stays";
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
+
+std::string CaseName(const testing::TestParamInfo<std::tuple<ReleaseCase, Away, double>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param)) + "_x" +
+         std::to_string(int(std::get<2>(info.param)));
+}
+
+// The controls on the gesture base: a press there is a release within
+// 1000 ms of the press, on the control. One row per handler of the press
+// (the icon buttons' two families share one).
+template <typename Button>
+ReleaseCase IconButtonCase(const char* name) {
+  return {name,
+          [](int& acted) {
+            auto* c = new Button;
+            c->Pressed = [&acted] { ++acted; };
+            return c;
+          },
+          64, 64, {32, 32}};
+}
+
+const ReleaseCase kGestureCases[] = {
+    IconButtonCase<KestovaFontAwesomeButton>("FontAwesomeButton"),
+    IconButtonCase<KestovaMaterialIconsButton>("MaterialIconsButton"),
+    {"Spinner",
+     [](int& acted) {
+       auto* c = new KestovaSpinner;
+       c->Pressed = [&acted] { ++acted; };
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, ReleaseAway,
@@ -245,9 +284,12 @@ INSTANTIATE_TEST_SUITE_P(
                           return QPointF(r.Center().X, r.Center().Y);
                         }}),
         ::testing::Values(Away::Beside, Away::Below, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param)) + "_x" +
-             std::to_string(int(std::get<2>(info.param)));
-    });
+    CaseName);
+
+INSTANTIATE_TEST_SUITE_P(GestureControls, ReleaseAway,
+                         ::testing::Combine(::testing::ValuesIn(kGestureCases),
+                                            ::testing::Values(Away::Beside, Away::Below, Away::OutOfTheWindow),
+                                            ::testing::Values(1.0, 2.0)),
+                         CaseName);
 
 }  // namespace

@@ -1,14 +1,17 @@
 // Scrolling at scale factors 1 and 2 on the fake clock: the wheel's steps
 // and caps, the eased animation and what stops it, the basic views'
-// maximum, the two bars laid over the calendar (hiding, the period
-// stepper, the guard against their own notifications), ScrollTo and the
-// lists' scrolling to a date; period navigation and its titles.
+// maximum, the two bars laid over the calendar (hiding, never under a held
+// thumb, the period stepper, the guard against their own notifications),
+// ScrollTo and the lists' scrolling to a date; period navigation and its
+// titles.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/ScrollbarThumb.h"
 
 #include "framework/values/Locale.h"
 
@@ -296,6 +299,34 @@ TEST_P(Scrolling, ThePeriodBarHidesWhenTheDayFitsItsColumns) {
   paint();
   clock_.Advance(1300);
   EXPECT_FALSE(horizontal->Visible());
+}
+
+// A thumb held still is scrolling yet: the bars stay past the delay, the
+// drag goes on, and they hide 1200 ms after the release.
+TEST_P(Scrolling, BothBarsStayUnderAThumbHeldStillAndHideAfterItsRelease) {
+  place(700, 500, Views::WeekAgenda, 30, 20);
+  paint();
+  auto* vertical = Access::VerticalBar(*cal_);
+  auto* horizontal = Access::HorizontalBar(*cal_);
+  ASSERT_TRUE(vertical && horizontal);
+  ASSERT_TRUE(vertical->isVisible());
+  const QPoint from = kestova::test::ThumbCentre(vertical);
+  const double before = Access::AgendaScroll(*cal_);
+  realinput::Press(vertical, from);
+  realinput::Move(vertical, from + QPoint(0, 20));
+  const double dragged = Access::AgendaScroll(*cal_);
+  EXPECT_GT(dragged, before);
+  Advance(1700);
+  EXPECT_TRUE(vertical->isVisible());
+  EXPECT_TRUE(horizontal->isVisible());
+  realinput::Move(vertical, from + QPoint(0, 40));
+  EXPECT_GT(Access::AgendaScroll(*cal_), dragged) << "the drag goes on";
+  realinput::Release(vertical, from + QPoint(0, 40));
+  Advance(1100);
+  EXPECT_TRUE(vertical->isVisible());
+  Advance(200);
+  EXPECT_FALSE(vertical->isVisible());
+  EXPECT_FALSE(horizontal->isVisible());
 }
 
 TEST_P(Scrolling, ThePeriodBarStepsAndRestsAtItsCentre) {

@@ -1,8 +1,11 @@
 // Where the controls that place their own scroll bars show them: on their
 // own edges wherever they stand (away from their parent's corner, on a
 // window or inside a container at an offset), visible, with the bar's own
-// pixels there, and a real drag on the thumb scrolls the control. The
-// program runs at scale 1 and again at 2.
+// pixels there, and a real drag on the thumb scrolls the control. A bar
+// that hides a while after the scrolling (or after the pointer left it)
+// stays under a thumb held still past that delay, and the drag goes on;
+// after the release it hides as before. The program runs at scale 1 and
+// again at 2.
 
 #include "controls/containers/KestovaScrollableArea.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
@@ -25,12 +28,10 @@
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/ScrollbarThumb.h"
 
 #include <QCoreApplication>
-#include <QScrollBar>
 #include <QStringList>
-#include <QStyle>
-#include <QStyleOptionSlider>
 
 #include <functional>
 #include <ostream>
@@ -43,6 +44,8 @@ inline void PrintTo(const QRect& r, std::ostream* os) {
 }
 
 namespace {
+
+using kestova::test::ThumbCentre;
 
 constexpr int kLeft = 37, kTop = 53, kWidth = 300, kHeight = 200;
 
@@ -71,26 +74,6 @@ int DifferingPixels(const QImage& a, const QImage& b) {
   for (int y = 0; y < a.height(); ++y)
     for (int x = 0; x < a.width(); ++x) n += a.pixel(x, y) != b.pixel(x, y);
   return n;
-}
-
-// The thumb's centre, in the bar's points.
-QPoint ThumbCentre(fw::DesktopScrollbar* bar) {
-  auto* native = bar->findChild<QScrollBar*>();
-  QStyleOptionSlider opt;
-  opt.initFrom(native);
-  opt.subControls = QStyle::SC_All;
-  opt.activeSubControls = QStyle::SC_None;
-  opt.orientation = native->orientation();
-  if (opt.orientation == Qt::Horizontal) opt.state |= QStyle::State_Horizontal;
-  opt.minimum = native->minimum();
-  opt.maximum = native->maximum();
-  opt.sliderPosition = native->sliderPosition();
-  opt.sliderValue = native->value();
-  opt.singleStep = native->singleStep();
-  opt.pageStep = native->pageStep();
-  opt.upsideDown = native->invertedAppearance();
-  const QRect thumb = native->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, native);
-  return native->mapTo(bar, thumb.center());
 }
 
 // ---- The controls ------------------------------------------------------------
@@ -240,9 +223,10 @@ ShownBar SelectGroupBar(fw::DesktopUIControl* c) {
   return {bar, QRect(kWidth - t, top, t, bar ? bar->Height() : 0), [bar] { return int64_t(bar->Value()); }};
 }
 
-fw::DesktopUIControl* PanelSelector() {
+fw::DesktopUIControl* PanelSelector(
+    KestovaPanelSelector::ScrollbarVisibilities visibility = KestovaPanelSelector::ScrollbarVisibilities::Always) {
   auto* sel = new KestovaPanelSelector;
-  sel->ScrollbarVisibility(KestovaPanelSelector::ScrollbarVisibilities::Always);
+  sel->ScrollbarVisibility(visibility);
   // Tiles of a fixed 100 points overflow the strip.
   for (int i = 0; i < 20; ++i) {
     auto tile = fw::New<KestovaPanelSelectorItem>(QStringLiteral("Tile %1").arg(i), QString());
@@ -253,15 +237,16 @@ fw::DesktopUIControl* PanelSelector() {
   return sel;
 }
 
-// The selector's bar stands along its bottom edge, on its parent, inside
-// its border.
+struct SelectorProbe : KestovaPanelSelector {
+  using KestovaPanelSelector::scrollbarHorz;
+};
+
+// The selector's bar stands along its bottom edge, inside its border.
 ShownBar PanelSelectorBar(fw::DesktopUIControl* c) {
   auto* sel = static_cast<KestovaPanelSelector*>(c);
   sel->grab();
   QCoreApplication::processEvents();
-  fw::DesktopScrollbar* bar = nullptr;
-  for (auto* b : sel->parentWidget()->findChildren<fw::DesktopScrollbar*>(Qt::FindDirectChildrenOnly))
-    if (b->Width() > b->Height()) bar = b;
+  fw::DesktopScrollbar* bar = static_cast<SelectorProbe*>(sel)->scrollbarHorz();
   const int t = 16, border = int(sel->BorderSize());
   return {bar, QRect(border, kHeight - t - border, kWidth - 2 * border, t),
           [sel] { return sel->ScrollPosition(); }};
@@ -279,7 +264,7 @@ const BarCase kCases[] = {
     {"ScrollableAreaBottom", [] { return ScrollableArea(800, 150); }, AreaBar},
     {"Grid", Grid, GridBar},
     {"SelectGroup", SelectGroup, SelectGroupBar},
-    {"PanelSelector", PanelSelector, PanelSelectorBar},
+    {"PanelSelector", [] { return PanelSelector(); }, PanelSelectorBar},
 };
 
 // ---- The test ----------------------------------------------------------------
@@ -341,6 +326,96 @@ TEST_P(BarPlaceTest, BarLiesOnTheControlsEdgeShowsAndScrolls) {
   EXPECT_GT(bar->Value(), startValue);
   EXPECT_GT(shown.offset(), before) << "the drag scrolls the control";
 }
+
+// ---- A thumb held still --------------------------------------------------------
+
+struct HeldCase {
+  const char* name;
+  std::function<fw::DesktopUIControl*()> make;
+  // After opening: shows the bar as the user does (the pointer ends on the
+  // bar where it takes part) and answers it.
+  std::function<ShownBar(fw::DesktopUIControl*)> show;
+  // How long the bar stays after the scrolling, or after the pointer left
+  // it, at least and at most.
+  int staysFor, goneBy;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+// With Automatic the bar shows as the pointer comes onto it from the tiles.
+ShownBar AutomaticSelectorBar(fw::DesktopUIControl* c) {
+  auto* sel = static_cast<KestovaPanelSelector*>(c);
+  sel->grab();
+  QCoreApplication::processEvents();
+  fw::DesktopScrollbar* bar = static_cast<SelectorProbe*>(sel)->scrollbarHorz();
+  realinput::Move(sel, {50, 40});
+  realinput::Move(sel, {50, double(bar->Top() - sel->Top() + 8)});
+  QCoreApplication::processEvents();
+  return {bar, {}, [sel] { return sel->ScrollPosition(); }};
+}
+
+const HeldCase kHeldCases[] = {
+    // Hidden 1000 ms after the pointer left the bar.
+    {"PanelSelector", [] { return PanelSelector(KestovaPanelSelector::ScrollbarVisibilities::Automatic); },
+     AutomaticSelectorBar, 900, 1100},
+    {"ThumbListColumn", [] { return ThumbList(KestovaThumbList::Types::Vertical); }, ThumbBar, 900, 1100},
+    {"ThumbListRow", [] { return ThumbList(KestovaThumbList::Types::Horizontal); }, ThumbBar, 900, 1100},
+    // Hidden at the first 200 ms tick past 1.5 s.
+    {"DiffViewerRight", [] { return DiffViewer(60, 5); }, [](fw::DesktopUIControl* c) { return DiffBar(c, true); },
+     1400, 1800},
+};
+
+class HeldThumbTest : public kestova::test::ControlTest, public ::testing::WithParamInterface<HeldCase> {};
+
+TEST_P(HeldThumbTest, TheBarStaysUnderAThumbHeldStillAndHidesAfterTheRelease) {
+  const HeldCase& c = GetParam();
+  fw::DesktopUIControl* control = c.make();
+  control->Left(kLeft);
+  control->Top(kTop);
+  control->Width(kWidth);
+  control->Height(kHeight);
+  window_->AddControl(control);
+  Open();
+  Advance(30);
+  int exits = 0;
+  const ShownBar shown = c.show(control);
+  fw::DesktopScrollbar* bar = shown.bar;
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible());
+  control->MouseExit = [&exits] { ++exits; };
+
+  const int64_t before = shown.offset();
+  const QPoint from = ThumbCentre(bar);
+  const bool vertical = bar->Height() > bar->Width();
+  const QPoint step = vertical ? QPoint(0, 10) : QPoint(10, 0);
+  realinput::Press(bar, from);
+  realinput::Move(bar, from + step);
+  realinput::Move(bar, from + 2 * step);
+  const int64_t dragged = shown.offset();
+  EXPECT_GT(dragged, before) << "the drag scrolls";
+  EXPECT_TRUE(bar->ThumbHeld());
+
+  // Held still well past the delay.
+  Advance(c.goneBy + 500);
+  EXPECT_TRUE(bar->isVisible()) << "the bar stays under the held thumb";
+  EXPECT_TRUE(bar->ThumbHeld());
+  realinput::Move(bar, from + 4 * step);
+  EXPECT_GT(shown.offset(), dragged) << "the drag goes on";
+  // Released off the bar, over the control's content.
+  const QPoint inside = from + 4 * step - (vertical ? QPoint(40, 0) : QPoint(0, 40));
+  realinput::Move(bar, inside);
+  realinput::Release(bar, inside);
+  EXPECT_FALSE(bar->ThumbHeld());
+  EXPECT_EQ(exits, 0) << "the pointer on the control's own bar has not left the control";
+
+  Advance(c.staysFor);
+  EXPECT_TRUE(bar->isVisible()) << "the wait starts at the release";
+  Advance(c.goneBy - c.staysFor);
+  EXPECT_FALSE(bar->isVisible()) << "and the bar hides after it";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, HeldThumbTest, ::testing::ValuesIn(kHeldCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Controls, BarPlaceTest,
                          ::testing::Combine(::testing::ValuesIn(kCases),

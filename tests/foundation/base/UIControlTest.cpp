@@ -1,8 +1,9 @@
 // The pointer-gesture control: mouse input sent as real Qt events to an
 // offscreen control, time moved with the fake clock. A table of gesture
 // scripts covers the thresholds (10 points, 500 ms, 1000 ms), declined downs
-// and ups, drags, long presses and the right button; then the shared points,
-// Opening/Paint/Resized, and the hooks a subclass overrides.
+// and ups, drags, long presses, the right button and releases off the
+// control; then the shared points, Opening/Paint/Resized, and the hooks a
+// subclass overrides.
 
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Barrier.h"
@@ -200,6 +201,16 @@ const Script kScripts[] = {
      {{'d', 0, 5, 5}, {'w', 1500}, {'u', 1600, 5, 5}},
      {"down 5,5 L"},
      Qt::LeftButton, {0}},
+    // Released off the 100 x 60 control (its right and bottom edges are
+    // off it): PointerUp alone, the press taken back.
+    {"AReleaseOffTheControlIsNoPress",
+     {{'d', 0, 5, 5}, {'m', 100, 150, 5}, {'u', 200, 150, 5}, {'d', 1000, 5, 5}, {'u', 1100, 100, 59},
+      {'d', 2000, 5, 5}, {'u', 2100, 99, 59}},
+     {"down 5,5 L", "drag 150,5", "up 150,5 L", "down 5,5 L", "up 100,59 L", "down 5,5 L", "up 99,59 L",
+      "press 99,59 L"}},
+    {"AReleaseOffTheControlIsNoDoublePress",
+     {{'d', 0, 5, 5}, {'u', 100, 5, 5}, {'d', 200, 5, 5}, {'u', 300, 5, -1}},
+     {"down 5,5 L", "up 5,5 L", "press 5,5 L", "down 5,5 L", "up 5,-1 L"}},
     {"AnUpAnsweringTrueEndsTheRelease",
      {{'d', 0, 5, 5}, {'u', 100, 5, 5}, {'d', 200, 5, 5}, {'u', 300, 5, 5}},
      {"down 5,5 L", "up 5,5 L", "down 5,5 L", "up 5,5 L"},
