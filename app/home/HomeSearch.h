@@ -50,7 +50,7 @@ class HomeSearch : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void SearchText(const QString& text);
 
   // The panel takes no focus itself: it hands it to the search field.
-  void SetFocus();
+  void SetFocus() override;
 
   // ---- Events -------------------------------------------------------------------
   fw::Event<void(HomeSearch* panel)> EnterPressed;

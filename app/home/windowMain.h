@@ -95,6 +95,16 @@ class windowMain : public fw::DesktopWindow {
   void onResized() override;
   void onResizing() override;
 
+  // ---- Handlers of the controls (may be overridden) ----
+  virtual void searchPanelEnterPressed(HomeSearch* panel);
+  virtual void searchPanelFilterChanged(HomeSearch* panel);
+  virtual void wallProductsPaint(fw::Graphics& g);
+  virtual void canvasHeaderPaint(fw::Graphics& g);
+  virtual void canvasDividerBottomPaint(fw::Graphics& g);
+  virtual void labelVersionOpening();
+  // The tour button's MouseEnter (entering) and MouseExit.
+  virtual void buttonTourHover(bool entering);
+
  private:
   // ---- Layout (windowMain.cpp) ----
   void CreateControls();
@@ -106,16 +116,9 @@ class windowMain : public fw::DesktopWindow {
   // ---- Opening and wall (windowMainWall.cpp) ----
   void populateProducts();
   void onProductPressed(HomeCard* card);
-  void searchPanelEnterPressed(HomeSearch* panel);
-  void searchPanelFilterChanged(HomeSearch* panel);
-  void wallProductsPaint(fw::Graphics& g);
   void centreTourBadge();
 
-  // ---- Header and footer (windowMainHeader.cpp) ----
-  void canvasHeaderPaint(fw::Graphics& g);
-  void canvasDividerBottomPaint(fw::Graphics& g);
-  void labelVersionOpening();
-  void buttonTourHover(bool entering);
+  // ---- Header and footer (windowMainHeader.cpp): the handlers above ----
 
   QPointer<KestovaWall> wallProducts_;
   QPointer<fw::DesktopCanvas> canvasDividerBottom_;

@@ -107,7 +107,9 @@ class DemoWindowHeader : public fw::DesktopContainer {
   Layout computeLayout(int width, int height) const;
   double textLeft(int width) const;
   bool linkFitsBeside(int width) const;
-  void delayedRefresh();
+  // The SVG service's callback: a repaint, not at once. Virtual, as the
+  // header's class table has it.
+  virtual void delayedRefresh();
 
   fw::Ref<fw::DatabaseRow> product_;
   QString valueAdded_, valueUpdated_;

@@ -48,7 +48,7 @@ class wndPLEditList : public fw::DesktopWindow {
   explicit wndPLEditList(fw::Ref<PropertyListChild> row);
   ~wndPLEditList() override;
 
-  fw::DesktopListBox* lstValues() const { return lstValues_; }
+  virtual fw::DesktopListBox* lstValues() const { return lstValues_; }
 
  protected:
   bool onKeyDown(const QString& key) override;

@@ -30,8 +30,9 @@ class KestovaTagContainer : public fw::DesktopContainer {
   KestovaTagContainer();
   ~KestovaTagContainer() override;
 
-  KestovaListbox* lstTags() const { return lstTags_; }
-  fw::DesktopTextField* txtSearch() const { return txtSearch_; }
+  // The accessors and the list's handlers may be overridden.
+  virtual KestovaListbox* lstTags() const { return lstTags_; }
+  virtual fw::DesktopTextField* txtSearch() const { return txtSearch_; }
   // The tag field whose suggestions are shown; set by the pop-up.
   QPointer<KestovaTagField> myTagField;
 
@@ -43,9 +44,11 @@ class KestovaTagContainer : public fw::DesktopContainer {
   // occurrences of search highlighted.
   static void PaintCellText(fw::Graphics& g, const QString& text, const QString& search);
 
+ protected:
+  virtual bool lstTagsCellTextPaint(fw::Graphics& g, int64_t row, int column);
+  virtual void lstTagsChange();
+
  private:
-  bool lstTagsCellTextPaint(fw::Graphics& g, int64_t row, int column);
-  void lstTagsChange();
 
   QPointer<KestovaListbox> lstTags_;
   QPointer<fw::DesktopTextField> txtSearch_;

@@ -21,11 +21,13 @@ class windowUUID : public windowProductDemo {
   explicit windowUUID(const fw::Ref<fw::DatabaseRow>& product);
   ~windowUUID() override;
 
-  fw::DesktopTextArea* TextArea1() const { return textArea1_; }
-  fw::DesktopButton* buttonGenerate() const { return buttonGenerate_; }
+  virtual fw::DesktopTextArea* TextArea1() const { return textArea1_; }
+  virtual fw::DesktopButton* buttonGenerate() const { return buttonGenerate_; }
+
+ protected:
+  virtual void buttonGeneratePressed();
 
  private:
-  void buttonGeneratePressed();
 
   QPointer<fw::DesktopTextArea> textArea1_;
   QPointer<fw::DesktopButton> buttonGenerate_;

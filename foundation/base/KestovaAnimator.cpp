@@ -66,7 +66,7 @@ void KestovaAnimator::AddAnimation(const fw::Ref<KestovaAnimatorOperation>& oper
   } else {
     queue_.push_back(makeEntry(operation));
   }
-  operation->resetTiming();
+  operation->setStartTime(0);
 }
 
 void KestovaAnimator::AddKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
@@ -220,7 +220,12 @@ void KestovaAnimator::tickWork() {
     const fw::Ref<KestovaAnimatorOperation> op(
         std::static_pointer_cast<KestovaAnimatorOperation>(queue_[size_t(i)].object.shared()));
 
-    if (!op->started_) op->startTiming(clockNow());
+    if (!op->started_) {
+      const double clock = clockNow();
+      op->setStartTime(clock);
+      // A clock that reads 0 still starts the operation.
+      if (clock == 0) op->started_ = true;
+    }
     const double now = clockNow();
     // Cost: one easing call and one or two events per running operation and
     // tick (bench_animator: about 25 us a tick for 1000 operations).

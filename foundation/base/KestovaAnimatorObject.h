@@ -90,11 +90,14 @@ class KestovaAnimatorOperation : public KestovaAnimatorObject {
   double ValueEnd() const { return endValue_; }
   double ValueStart() const { return startValue_; }
 
-  // Used by the engine and the animators.
-  void setLength(int64_t milliseconds) { length_ = milliseconds; }
+  // Used by the engine and the animators, which call them as virtual
+  // operations: a subclass sees every length the engine shortens, every start
+  // time it sets (0 when the operation is queued, the clock at its first
+  // tick) and every start value an animator takes from its target.
+  virtual void setLength(int64_t milliseconds) { length_ = milliseconds; }
   // 0 marks the operation as not started.
-  void setStartTime(double microseconds);
-  void setValueStart(double value) { startValue_ = value; }
+  virtual void setStartTime(double microseconds);
+  virtual void setValueStart(double value) { startValue_ = value; }
   // Whether the engine has raised AnimationStart for it (never cleared, so a
   // re-queued operation starts no second time).
   bool hasStarted() const { return hasStarted_; }
@@ -106,16 +109,15 @@ class KestovaAnimatorOperation : public KestovaAnimatorObject {
 
  private:
   friend class KestovaAnimator;
-  // The engine times operations with these rather than setStartTime, so a
-  // clock that reads 0 still counts as started.
-  void startTiming(double clock) { startTime_ = clock; started_ = true; }
-  void resetTiming() { startTime_ = 0; started_ = false; }
 
   double startValue_ = 0;
   double endValue_ = 0;
   int64_t length_ = 250;
   double startTime_ = 0;
-  bool started_ = false;  // startTime_ holds a clock reading
+  // startTime_ holds a clock reading. The engine sets it itself after
+  // setStartTime when the clock read 0, which setStartTime takes for "not
+  // started".
+  bool started_ = false;
   KestovaAnimatorEasing easing_ = KestovaAnimatorEasing::Linear;
   bool hasStarted_ = false;
   bool cancel_ = false;

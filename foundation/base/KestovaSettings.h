@@ -19,6 +19,10 @@
 //
 // With AlwaysSave (the default) SetValue, the [] assignment and a GetValue of
 // a missing name save at once. Main thread only.
+//
+// Every operation may be overridden, and the store's own calls go through
+// them: the [] forms call GetValue and SetValue, and saving is Save. Only the
+// first Load, run by the constructor, is always the store's own.
 
 #include "framework/core/Dictionary.h"
 #include "framework/core/Event.h"
@@ -59,12 +63,12 @@ class KestovaSettings : public fw::Object {
   // ---- Values --------------------------------------------------------------
   // The stored value; for a missing name the default is stored (as text),
   // saved when AlwaysSave, and returned.
-  fw::Variant GetValue(const QString& name, const QString& defaultValue);
+  virtual fw::Variant GetValue(const QString& name, const QString& defaultValue);
   // Stores the value with its type; saves when AlwaysSave. False only when
   // that save failed.
-  bool SetValue(const QString& name, const fw::Variant& value);
+  virtual bool SetValue(const QString& name, const fw::Variant& value);
   // Never saves: the file keeps the setting until the next save.
-  void RemoveSetting(const QString& name);
+  virtual void RemoveSetting(const QString& name);
 
   // Settings by name: store["Theme"] = "Dark"; store["Theme"]("Light") reads
   // with a default, as GetValue.
@@ -87,28 +91,28 @@ class KestovaSettings : public fw::Object {
   // ---- Presets (in memory only, never saved) --------------------------------
   // Keeps the Dictionary itself, not a copy. An empty name or a Nil preset is
   // ignored.
-  void AddPreset(const QString& name, const fw::Ref<fw::Dictionary>& preset);
-  bool HasPreset(const QString& name) const;
+  virtual void AddPreset(const QString& name, const fw::Ref<fw::Dictionary>& preset);
+  virtual bool HasPreset(const QString& name) const;
   // The preset itself, or Nil.
-  fw::Ref<fw::Dictionary> Preset(const QString& name) const;
+  virtual fw::Ref<fw::Dictionary> Preset(const QString& name) const;
   // Copies every entry of the preset into the values, keeping each value's
   // type, except the names in ignoreList (letter case ignored). Never saves.
-  void LoadPreset(const QString& name, const QStringList& ignoreList = {});
-  void RemovePreset(const QString& name);
-  void RemoveAllPresets();
+  virtual void LoadPreset(const QString& name, const QStringList& ignoreList = {});
+  virtual void RemovePreset(const QString& name);
+  virtual void RemoveAllPresets();
 
   // ---- File ----------------------------------------------------------------
   // Replaces the values by the file's contents. Raises fw::IOException when
   // a missing file cannot be created.
-  void Load();
+  virtual void Load();
   // Writes every value to the file. Returns False (and raises Error) when the
   // file could not be written; True otherwise, also without a file. Raises
   // fw::IOException when a missing file cannot be created.
-  bool Save();
+  virtual bool Save();
   // Empties the values. With deleteFile the file is removed (fw::IOException
   // when it cannot be, and then nothing changes); without, an empty file is
   // saved whatever AlwaysSave says, and its result returned.
-  bool Erase(bool deleteFile);
+  virtual bool Erase(bool deleteFile);
 
  protected:
   virtual void onError(const QString& message) { Error(*this, message); }

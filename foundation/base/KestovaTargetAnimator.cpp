@@ -72,25 +72,11 @@ void KestovaTargetAnimator::queueResize(double width, double height, int64_t len
             Property::Height, height, length, easing);
 }
 
-void KestovaTargetAnimator::queueShake(int64_t count, int64_t offsetX, int64_t offsetY,
-                                       int64_t length, KestovaAnimatorEasing easing) {
+int64_t KestovaTargetAnimator::shakeStep(int64_t count, int64_t length) {
   if (count < 0)
     throw fw::InvalidArgumentException(
         QStringLiteral("Shake needs a count of 0 or more, not %1").arg(count));
-  if (!hasTarget()) return;
-  const int64_t step = int64_t(std::trunc(double(length) / double(count + 1)));
-  // The target does not move while this runs: every swing is measured from
-  // where it stands now, and the last move brings it back there.
-  for (int64_t i = 0; i <= count; ++i) {
-    const double left = targetValue(Property::Left);
-    const double top = targetValue(Property::Top);
-    if (i % 2 == 0)
-      queueMove(left + double(offsetX), top + double(offsetY), step, easing);
-    else
-      queueMove(left - double(offsetX), top - double(offsetY), step, easing);
-    queueKeyframe(QString(), 0);
-  }
-  queueMove(targetValue(Property::Left), targetValue(Property::Top), step, easing);
+  return int64_t(std::trunc(double(length) / double(count + 1)));
 }
 
 void KestovaTargetAnimator::queueKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {

@@ -32,7 +32,7 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
   KestovaTargetAnimator& operator=(const KestovaTargetAnimator&) = delete;
 
   // Moves on to the next keyframe: the current run finishes at the next tick.
-  void NextKeyframe();
+  virtual void NextKeyframe();
   // The engine's state.
   KestovaAnimator::States State() const;
 
@@ -54,8 +54,9 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
 
   void queueMove(double left, double top, int64_t length, KestovaAnimatorEasing easing);
   void queueResize(double width, double height, int64_t length, KestovaAnimatorEasing easing);
-  void queueShake(int64_t count, int64_t offsetX, int64_t offsetY, int64_t length,
-                  KestovaAnimatorEasing easing);
+  // The length of each of Shake's count + 2 moves; a count below 0 raises
+  // InvalidArgumentException.
+  static int64_t shakeStep(int64_t count, int64_t length);
   void queueKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe);
   void queueKeyframe(const QString& name, int64_t waitTime);
   void queueOperation(const fw::Ref<KestovaAnimatorOperation>& operation);

@@ -31,31 +31,34 @@ class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
   TargetT* Target() const { return target_; }
   void Target(TargetT* target) { target_ = target; }
 
+  // The configuring calls are virtual: a subclass may replace any of them,
+  // and Shake queues its swings through Move and AddKeyframe.
+  //
   // Queues the keyframe; Nil queues nothing.
-  Self& AddKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
+  virtual Self& AddKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) {
     queueKeyframe(keyframe);
     return self();
   }
   // Queues an unnamed keyframe with the wait (milliseconds; 0 or less: none).
-  Self& AddKeyframe(int64_t waitTime) {
+  virtual Self& AddKeyframe(int64_t waitTime) {
     queueKeyframe(QString(), waitTime);
     return self();
   }
-  Self& AddKeyframe(const QString& name, int64_t waitTime) {
+  virtual Self& AddKeyframe(const QString& name, int64_t waitTime) {
     queueKeyframe(name, waitTime);
     return self();
   }
   // Queues the operation unchanged; its key decides what it drives.
-  Self& AddOperation(const fw::Ref<KestovaAnimatorOperation>& operation) {
+  virtual Self& AddOperation(const fw::Ref<KestovaAnimatorOperation>& operation) {
     queueOperation(operation);
     return self();
   }
   // Lengths in milliseconds, positions and sizes in points.
-  Self& Move(double left, double top, int64_t length, Easings easing) {
+  virtual Self& Move(double left, double top, int64_t length, Easings easing) {
     queueMove(left, top, length, easing);
     return self();
   }
-  Self& Resize(double width, double height, int64_t length, Easings easing) {
+  virtual Self& Resize(double width, double height, int64_t length, Easings easing) {
     queueResize(width, height, length, easing);
     return self();
   }
@@ -63,30 +66,40 @@ class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
   // position - offset (starting with +), then back; each swing takes
   // length / (count + 1) ms and is followed by a keyframe. A count below 0
   // raises InvalidArgumentException.
-  Self& Shake(int64_t count, int64_t offsetX, int64_t offsetY, int64_t length, Easings easing) {
-    queueShake(count, offsetX, offsetY, length, easing);
+  virtual Self& Shake(int64_t count, int64_t offsetX, int64_t offsetY, int64_t length, Easings easing) {
+    const int64_t step = shakeStep(count, length);
+    if (!hasTarget()) return self();
+    // The target does not move while this runs: every swing is measured from
+    // where it stands now, and the last move brings it back there.
+    for (int64_t i = 0; i <= count; ++i) {
+      const double sign = i % 2 == 0 ? 1 : -1;
+      Move(targetValue(Property::Left) + sign * double(offsetX), targetValue(Property::Top) + sign * double(offsetY),
+           step, easing);
+      AddKeyframe(int64_t{0});
+    }
+    Move(targetValue(Property::Left), targetValue(Property::Top), step, easing);
     return self();
   }
-  Self& OnComplete(AnimationComplete callback) {
+  virtual Self& OnComplete(AnimationComplete callback) {
     callbackFinish_ = std::move(callback);
     return self();
   }
-  Self& OnKeyframe(AtKeyframe callback) {
+  virtual Self& OnKeyframe(AtKeyframe callback) {
     callbackKeyframe_ = std::move(callback);
     return self();
   }
-  Self& OnProgress(AnimationProgress callback) {
+  virtual Self& OnProgress(AnimationProgress callback) {
     callbackProgress_ = std::move(callback);
     return self();
   }
   // Starts playing; releaseWhenDone lets the animator go once the queue has
   // run empty.
-  Self& Play(bool releaseWhenDone) {
+  virtual Self& Play(bool releaseWhenDone) {
     play(releaseWhenDone);
     return self();
   }
   // Winds down: each remaining run jumps to its end values in turn.
-  Self& Stop() {
+  virtual Self& Stop() {
     stop();
     return self();
   }

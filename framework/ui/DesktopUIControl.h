@@ -275,7 +275,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // never paints inside its own paint.
   void Refresh(bool immediately = false);
   void Refresh(const Rect& area, bool immediately = false);
-  void SetFocus();
+  // Virtual: a control whose focus goes to a part of it (a hosted editor,
+  // its first box) replaces it, and the window's Focus reaches that.
+  virtual void SetFocus();
   bool HasFocus() const { return hasFocus(); }
   // Runs f right after the paint in progress (at once when none is): where
   // a control applies a size or state that its layout found, so a paint

@@ -42,7 +42,7 @@ class Heatmap : public MapObject {
   const QString& ID() const { return id_; }
   void ID(const QString& value);
 
-  QString toJavaScript() const;
+  virtual QString toJavaScript() const;
 
  private:
   QString id_;

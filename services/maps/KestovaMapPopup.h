@@ -62,7 +62,7 @@ class Popup : public MapObject {
 
   // "ariaLabel", "content" (when not empty), "disableAutoPan", "maxWidth",
   // "minWidth" (when set), "position", "pixelOffset" (when set).
-  fw::Ref<fw::JSONItem> toJSON() const;
+  virtual fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
   QString id_;

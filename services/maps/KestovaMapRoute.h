@@ -40,7 +40,7 @@ class Waypoint : public fw::Object {
 
   // Nil without a location; else {"location", "stopover"}. A query point
   // goes in as its text, which the service accepts as a location.
-  fw::Ref<fw::JSONItem> toJSON() const;
+  virtual fw::Ref<fw::JSONItem> toJSON() const;
 
  private:
   QString id_;

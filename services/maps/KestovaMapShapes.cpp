@@ -54,7 +54,7 @@ void Shape::Visible(bool value) {
 
 void Shape::Update() { notify(QStringLiteral("update")); }
 
-QString Shape::strokePositionToString(StrokePositions position) {
+QString Shape::strokePositionToString(StrokePositions position) const {
   switch (position) {
     case StrokePositions::Center: return QStringLiteral("CENTER");
     case StrokePositions::Inside: return QStringLiteral("INSIDE");

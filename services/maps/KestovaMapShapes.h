@@ -64,7 +64,7 @@ class Shape : public MapObject {
  protected:
   Shape();
   // "CENTER", "INSIDE", "OUTSIDE"; empty for any other value.
-  static QString strokePositionToString(StrokePositions position);
+  virtual QString strokePositionToString(StrokePositions position) const;
   // The ID, checked to be letters only, for use in script names.
   const QString& scriptID() const;
 

@@ -73,12 +73,16 @@ class KestovaTOTPField : public fw::DesktopContainer {
   void Value(int64_t value);
 
   // ---- Methods -------------------------------------------------------------
+  // Every method and box handler may be overridden, and the field's own
+  // calls go through them (Reset focuses through SetFocus; the boxes' events
+  // reach the handlers below).
+  //
   // Empties the boxes (box 0 first), sets Unvalidated, focuses box 0.
-  void Reset();
+  virtual void Reset();
   // Focuses box 0.
-  void SetFocus();
+  void SetFocus() override;
   // The box with the index (0-5); Nil for any other index.
-  Box* fields(int index) const;
+  virtual Box* fields(int index) const;
 
   // ---- Geometry ------------------------------------------------------------
   // The plate behind box i, in the field's points.
@@ -89,11 +93,12 @@ class KestovaTOTPField : public fw::DesktopContainer {
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  // The boxes' TextChanged, KeyDown (True keeps the key) and Opening.
+  virtual void fieldsTextChanged(Box* box);
+  virtual bool fieldsKeyDown(Box* box, const QString& key);
+  virtual void fieldsOpening(Box* box);
 
  private:
-  void fieldsTextChanged(Box* box);
-  bool fieldsKeyDown(Box* box, const QString& key);
-  void fieldsOpening(Box* box);
   void focusAndSelect(int index);
 
   States state_ = States::Unvalidated;

@@ -148,8 +148,10 @@ class KestovaUpdater : public fw::DesktopWindow {
   fw::DesktopButton* buttonDownload() const { return buttonDownload_; }
 
   // ---- Handlers (public so tests can drive them as the events would)
-  void buttonDownload_Pressed();
-  void buttonCancel_Pressed();
+  // The window's handlers are virtual, as its other overridable operations
+  // below; only Check makes an updater, so no subclass is made today.
+  virtual void buttonDownload_Pressed();
+  virtual void buttonCancel_Pressed();
   void onDownloadProgress(int64_t bytesReceived, int64_t totalBytes);
   void updateProgress(double percent);
   void onAnimation();
@@ -158,6 +160,11 @@ class KestovaUpdater : public fw::DesktopWindow {
 
  protected:
   void onOpening() override;
+  // The logo canvas's Paint, and the digest worker's records on the main
+  // thread. The worker's run itself is DigestRun: it runs on the worker,
+  // which holds the window only weakly, so it is no operation of the window.
+  virtual void canvasLogoPaint(fw::Graphics& g);
+  virtual void threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
 
  private:
   KestovaUpdater(const QString& bundleId, const QString& url, bool quitOnComplete, bool silent,
@@ -172,10 +179,8 @@ class KestovaUpdater : public fw::DesktopWindow {
   void onDownloadComplete(int httpStatus);
   void downloadFailed();
   void startDigest();
-  void threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
   bool packageVerified(const QString& md5, const QByteArray& sha256) const;
   void removePackage();
-  void canvasLogoPaint(fw::Graphics& g);
 
   QString bundleId_;
   bool canceled_ = false;

@@ -89,7 +89,7 @@ class KestovaDiffViewer : public KestovaWebUIControl {
   // The comparison's mark-up as the page shows it now ("" before any
   // drawing), after its style sheet when includeStyles is True, each piece
   // on its own line.
-  QString ToHTML(bool includeStyles);
+  virtual QString ToHTML(bool includeStyles);
 
   // The diff table's style sheet.
   static QString DiffStyleSheet();

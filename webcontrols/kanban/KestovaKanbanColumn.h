@@ -38,21 +38,21 @@ class KestovaKanbanColumn : public KestovaKanbanChild {
   // card's owner (the card gets no board); Insert takes 0 .. the card count
   // (else OutOfBoundsException); Remove takes out the first position holding
   // this very card. On a board each goes to the board's operation.
-  void AddItem(const ItemRef& card);
-  void InsertItem(int64_t index, const ItemRef& card);
-  void RemoveItem(const ItemRef& card);
-  void RemoveAllItems();
+  virtual void AddItem(const ItemRef& card);
+  virtual void InsertItem(int64_t index, const ItemRef& card);
+  virtual void RemoveItem(const ItemRef& card);
+  virtual void RemoveAllItems();
   // Nil outside 0 .. LastItemIndex.
-  ItemRef Item(int64_t index) const;
-  int64_t LastItemIndex() const { return int64_t(Items.size()) - 1; }
+  virtual ItemRef Item(int64_t index) const;
+  virtual int64_t LastItemIndex() const { return int64_t(Items.size()) - 1; }
 
   // ---- Menu entries (the same rules) --------------------------------------------------
-  void AddMenuItem(const MenuItemRef& entry);
-  void InsertMenuItem(int64_t index, const MenuItemRef& entry);
-  void RemoveMenuItem(const MenuItemRef& entry);
-  void RemoveAllMenuItems();
-  MenuItemRef MenuItem(int64_t index) const;
-  int64_t LastMenuItemIndex() const { return int64_t(MenuItems.size()) - 1; }
+  virtual void AddMenuItem(const MenuItemRef& entry);
+  virtual void InsertMenuItem(int64_t index, const MenuItemRef& entry);
+  virtual void RemoveMenuItem(const MenuItemRef& entry);
+  virtual void RemoveAllMenuItems();
+  virtual MenuItemRef MenuItem(int64_t index) const;
+  virtual int64_t LastMenuItemIndex() const { return int64_t(MenuItems.size()) - 1; }
 
   // ---- Iteration over the cards -------------------------------------------------------
   KestovaKanbanColumn& Iterator() { return *this; }

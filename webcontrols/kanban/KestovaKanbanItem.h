@@ -39,12 +39,12 @@ class KestovaKanbanItem : public KestovaKanbanChild {
   // Nil entries are ignored. Add and Insert make this card the entry's owner
   // first. Without a board, Insert takes 0 .. the entry count (else
   // OutOfBoundsException); on a board the board clamps the index.
-  void AddListItem(const ListItemRef& entry);
-  void InsertListItem(int64_t index, const ListItemRef& entry);
+  virtual void AddListItem(const ListItemRef& entry);
+  virtual void InsertListItem(int64_t index, const ListItemRef& entry);
   // The first position holding this very entry; an entry of another card
   // changes nothing.
-  void RemoveListItem(const ListItemRef& entry);
-  void RemoveAllListItems();
+  virtual void RemoveListItem(const ListItemRef& entry);
+  virtual void RemoveAllListItems();
 
   // ---- Properties (each assignment reports, see KestovaKanbanChild.h) ------------------
   // A picture wins over the address; both report "avatar".

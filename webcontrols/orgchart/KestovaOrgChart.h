@@ -91,18 +91,18 @@ class KestovaOrgChart : public KestovaWebUIControl, public KestovaUpdateInterfac
   // empty text, or anything but a six-number matrix, counts as none).
   //
   // Centres the root node.
-  void ResetView() { ScrollTo(ItemRef()); }
+  virtual void ResetView() { ScrollTo(ItemRef()); }
   // Centres the item's node (Nil: the root's), keeping scale and skew;
   // without a transform the scale becomes 1. An item not in the page: the
   // page's exception report, the view unchanged.
-  void ScrollTo(const ItemRef& item);
+  virtual void ScrollTo(const ItemRef& item);
   // Both scale terms become factor (any value, no limits), then the root is
   // centred. Nothing without a transform.
-  void Zoom(double factor);
+  virtual void Zoom(double factor);
   // The page script's scaling by 1.2 or 0.8 within its limits, then the
   // root is centred.
-  void ZoomIn() { zoomBy(QStringLiteral("1.2")); }
-  void ZoomOut() { zoomBy(QStringLiteral("0.8")); }
+  virtual void ZoomIn() { zoomBy(QStringLiteral("1.2")); }
+  virtual void ZoomOut() { zoomBy(QStringLiteral("0.8")); }
 
   // ---- Top-level items ----------------------------------------------------------------
   // Nil is ignored. The chart becomes the owner, the item goes last and its

@@ -222,7 +222,7 @@ bool KestovaSimpleEditor::EditUndo() {
 // 3. Fonts, sizes, line heights and lists for the page
 // ---------------------------------------------------------------------------
 
-QString KestovaSimpleEditor::SanitizeFont(const QString& name) {
+QString KestovaSimpleEditor::SanitizeFont(const QString& name) const {
   QString key;
   for (const QChar c : name.toLower())
     if ((c >= QLatin1Char('a') && c <= QLatin1Char('z')) || (c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||

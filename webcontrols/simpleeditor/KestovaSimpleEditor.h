@@ -310,7 +310,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   virtual void InsertTableColumn();
   virtual void InsertTableRow();
   // The font key of a name: lower case, only a-z, 0-9 and "_" kept.
-  static QString SanitizeFont(const QString& name);
+  virtual QString SanitizeFont(const QString& name) const;
   // Toolbar changes after the page is built (buffered before it is ready).
   virtual void ToolbarItemVisible(const std::vector<ToolbarItems>& items, bool value);
   virtual void ToolbarItemVisible_Custom(const QString& name, bool visible);

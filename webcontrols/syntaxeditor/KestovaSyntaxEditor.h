@@ -164,22 +164,23 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   // ---- Operations ---------------------------------------------------------------------
   // Rows count from 0 (the first line is row 0) everywhere except GotoLine,
   // which takes a line number from 1. Commands marked "ready only" do
-  // nothing at all before the page is ready; the others wait for it.
+  // nothing at all before the page is ready; the others wait for it. Every
+  // operation may be overridden; the edit-menu commands call them.
 
   // Annotations: the control's list is the master copy, sent whole. Added
   // before the page is ready, they are shown with the next add or remove.
-  void AddAnnotation(int64_t row, const QString& text, AnnotationTypes type);
+  virtual void AddAnnotation(int64_t row, const QString& text, AnnotationTypes type);
   // Empties the list at once; the page is cleared when it is ready.
-  void ClearAnnotations();
+  virtual void ClearAnnotations();
   // Removes the first annotation of the row (only one) and resends the list.
-  void RemoveAnnotation(int64_t row);
+  virtual void RemoveAnnotation(int64_t row);
   // Breakpoints set, removed and cleared by the program (ready only) raise
   // no event; BreakpointAdded and BreakpointRemoved report the user's
   // gutter clicks.
-  void AddBreakpoint(int64_t row);
-  void ClearBreakpoints();
-  bool IsBreakpoint(int64_t row) const;
-  void RemoveBreakpoint(int64_t row);
+  virtual void AddBreakpoint(int64_t row);
+  virtual void ClearBreakpoints();
+  virtual bool IsBreakpoint(int64_t row) const;
+  virtual void RemoveBreakpoint(int64_t row);
 
   // Custom modes and themes: a script that defines "ace/mode/<name>" or
   // "ace/theme/<name>". The script runs in the page as it is: arbitrary page
@@ -187,109 +188,109 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   // from outside the program. The first script of a name (letter case
   // ignored) stays; a theme registered while the page loads reaches the
   // next page only.
-  void AddMode(const QString& name, const QString& script);
-  void AddTheme(const QString& name, const QString& script);
+  virtual void AddMode(const QString& name, const QString& script);
+  virtual void AddTheme(const QString& name, const QString& script);
 
   // Search (ready only): the search is never a regular expression.
-  void Find(const QString& text, bool backwards, bool wrap, bool caseSensitive, bool wholeWord);
-  void FindAll(const QString& text);
-  void FindNext();
-  void FindPrev();
+  virtual void Find(const QString& text, bool backwards, bool wrap, bool caseSensitive, bool wholeWord);
+  virtual void FindAll(const QString& text);
+  virtual void FindNext();
+  virtual void FindPrev();
   // Replace the next match, or every match, of the last Find (ready only).
-  void Replace(const QString& text);
-  void ReplaceAll(const QString& text);
-  void ShowFind();
-  void ShowReplace();
+  virtual void Replace(const QString& text);
+  virtual void ReplaceAll(const QString& text);
+  virtual void ShowFind();
+  virtual void ShowReplace();
 
   // Folds: Fold, FoldAll, Unfold and UnfoldAll wait for the page.
-  void Fold();
-  void FoldAll();
-  void Unfold();
-  void UnfoldAll();
+  virtual void Fold();
+  virtual void FoldAll();
+  virtual void Unfold();
+  virtual void UnfoldAll();
   // The page's folds as {"start": first row, "end": last row + 1}; an empty
   // list before the page is ready, no list at all when the page has no
   // folds or its answer cannot be read.
-  std::optional<std::vector<fw::Ref<fw::Dictionary>>> GetFolds();
+  virtual std::optional<std::vector<fw::Ref<fw::Dictionary>>> GetFolds();
   // Whether the row lies in a folded range (False before the page is
   // ready). Selection reports that arrive while it waits are ignored, so it
   // may be called from a SelChange handler.
-  bool IsRowFolded(int64_t row);
+  virtual bool IsRowFolded(int64_t row);
 
   // Lines and text (ready only).
   // A line of the last known text, without its line end; "" outside it.
-  QString GetLine(int64_t row) const;
-  void GotoLine(int64_t line);
-  void InsertText(const QString& text);
+  virtual QString GetLine(int64_t row) const;
+  virtual void GotoLine(int64_t line);
+  virtual void InsertText(const QString& text);
   // Whole lines before the row on which the selection starts.
-  void InsertLines(const QStringList& lines);
+  virtual void InsertLines(const QStringList& lines);
   // Asks for a line number in the page's prompt; an answer with leading
   // digits goes to that line.
-  void ShowGotoLine(const QString& prompt);
+  virtual void ShowGotoLine(const QString& prompt);
 
   // Clipboard: Copy and Cut act on the search box's field while it has the
   // focus, on the editor's selection otherwise; Delete always on the editor.
-  void Copy();
-  void Cut();
-  void Delete();
-  void Paste();
+  virtual void Copy();
+  virtual void Cut();
+  virtual void Delete();
+  virtual void Paste();
 
   // History: Undo and Redo of the editor, or of the search box's field
   // while it has the focus (ready only). ClearHistory forgets both.
-  void ClearHistory();
-  void Redo();
-  void Undo();
+  virtual void ClearHistory();
+  virtual void Redo();
+  virtual void Undo();
 
   // Editing and selection commands. Ready only: the Goto*, Indent, Outdent,
   // Navigate* and SelectLine/SelectWord* ones; the others wait for the page.
-  void CenterSelection();
-  void CommentBlockToggle();
-  void CommentToggle();
-  void DeselectAll();
-  void GotoPageDown();
-  void GotoPageUp();
-  void Indent();
-  void MatchingExpandTo();
-  void MatchingJumpTo();
-  void NavigateDown(int64_t count);
-  void NavigateEnd();
-  void NavigateLeft(int64_t count);
-  void NavigateLineEnd();
-  void NavigateLineStart();
-  void NavigateRight(int64_t count);
-  void NavigateStart();
-  void NavigateTo(int64_t row, int64_t column);
-  void NavigateUp(int64_t count);
-  void NavigateWordLeft();
-  void NavigateWordRight();
-  void Outdent();
+  virtual void CenterSelection();
+  virtual void CommentBlockToggle();
+  virtual void CommentToggle();
+  virtual void DeselectAll();
+  virtual void GotoPageDown();
+  virtual void GotoPageUp();
+  virtual void Indent();
+  virtual void MatchingExpandTo();
+  virtual void MatchingJumpTo();
+  virtual void NavigateDown(int64_t count);
+  virtual void NavigateEnd();
+  virtual void NavigateLeft(int64_t count);
+  virtual void NavigateLineEnd();
+  virtual void NavigateLineStart();
+  virtual void NavigateRight(int64_t count);
+  virtual void NavigateStart();
+  virtual void NavigateTo(int64_t row, int64_t column);
+  virtual void NavigateUp(int64_t count);
+  virtual void NavigateWordLeft();
+  virtual void NavigateWordRight();
+  virtual void Outdent();
   // The whole text, or the search box field's while it has the focus.
-  void SelectAll();
-  void SelectDown();
-  void SelectionCopyLinesDown();
-  void SelectionCopyLinesUp();
-  void SelectionDuplicate();
-  void SelectionLowercase();
-  void SelectionModifyNumber(int64_t amount);
-  void SelectionMoveLines();
-  void SelectionMoveLinesUp();
-  void SelectionSplitLine();
-  void SelectionTranspose();
-  void SelectionTransposeLetters();
-  void SelectionUppercase();
-  void SelectLine();
-  void SelectPageDown();
-  void SelectPageUp();
-  void SelectToEnd();
-  void SelectToStart();
-  void SelectUp();
-  void SelectWord();
-  void SelectWordLeft();
-  void SelectWordRight();
-  void ShowSettingsMenu();
-  void ShowShortcutsMenu();
+  virtual void SelectAll();
+  virtual void SelectDown();
+  virtual void SelectionCopyLinesDown();
+  virtual void SelectionCopyLinesUp();
+  virtual void SelectionDuplicate();
+  virtual void SelectionLowercase();
+  virtual void SelectionModifyNumber(int64_t amount);
+  virtual void SelectionMoveLines();
+  virtual void SelectionMoveLinesUp();
+  virtual void SelectionSplitLine();
+  virtual void SelectionTranspose();
+  virtual void SelectionTransposeLetters();
+  virtual void SelectionUppercase();
+  virtual void SelectLine();
+  virtual void SelectPageDown();
+  virtual void SelectPageUp();
+  virtual void SelectToEnd();
+  virtual void SelectToStart();
+  virtual void SelectUp();
+  virtual void SelectWord();
+  virtual void SelectWordLeft();
+  virtual void SelectWordRight();
+  virtual void ShowSettingsMenu();
+  virtual void ShowShortcutsMenu();
   // Gives the control the focus and, once the page is ready, the editor the
   // keyboard.
-  void SetFocus();
+  void SetFocus() override;
 
   // Printing and export.
   // Writes the text as a page that shows it highlighted in a read-only
@@ -298,11 +299,11 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   // folder of this control's own, removed with the control. Wrapping gives
   // the editor an A4 page width (landscape or portrait). Raises IOException
   // when the file cannot be written.
-  fw::Ref<fw::FolderItem> PrintDocument(const QString& title, Themes theme, bool wrap, bool landscape);
+  virtual fw::Ref<fw::FolderItem> PrintDocument(const QString& title, Themes theme, bool wrap, bool landscape);
   // The text as static highlighted HTML, after its style element when
   // withStyle is True; "" before the page is ready or when the page gives
   // nothing readable.
-  QString toHTML(bool withStyle);
+  virtual QString toHTML(bool withStyle);
 
   // The Ace page name of the current Mode ("" for Custom and unknown values).
   QString ModeToString() const;

@@ -103,9 +103,10 @@ class KestovaTimelineItem : public fw::Object {
   ItemTypes Type() const { return type_; }
   void Type(ItemTypes value);
 
-  // The timeline's write-backs from its page: no notice.
-  void SetSelection(bool selected) { selected_ = selected; }
-  void Update(const DateRef& start, const DateRef& end, const GroupRef& group);
+  // The timeline's write-backs from its page, through these virtual
+  // operations: no notice.
+  virtual void SetSelection(bool selected) { selected_ = selected; }
+  virtual void Update(const DateRef& start, const DateRef& end, const GroupRef& group);
 
   std::weak_ptr<KestovaUpdateInterface> observer_;
 

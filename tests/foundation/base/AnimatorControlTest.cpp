@@ -481,3 +481,100 @@ TEST_F(AnimatorControlTest, WindowAnimatorIdIsTheCallersOwnText) {
   EXPECT_EQ(animator->id(), QStringLiteral("shaker")) << "playing leaves it as given";
   EXPECT_FALSE(key.contains(QStringLiteral("shaker"))) << "the keys name the window, not the id";
 }
+
+// ---------------------------------------------------------------------------
+// Overrides
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// Every configuring call of the animator noted, then the animator's own; it
+// overrides each, so it compiles only while each is virtual.
+class NotingAnimator : public KestovaAnimatorControl {
+ public:
+  using KestovaAnimatorControl::KestovaAnimatorControl;
+  std::vector<std::string> calls;
+
+  KestovaAnimatorControl& AddKeyframe(const fw::Ref<KestovaAnimatorKeyframe>& keyframe) override {
+    calls.push_back("AddKeyframe keyframe");
+    return KestovaAnimatorControl::AddKeyframe(keyframe);
+  }
+  KestovaAnimatorControl& AddKeyframe(int64_t waitTime) override {
+    calls.push_back("AddKeyframe " + std::to_string(waitTime));
+    return KestovaAnimatorControl::AddKeyframe(waitTime);
+  }
+  KestovaAnimatorControl& AddKeyframe(const QString& name, int64_t waitTime) override {
+    calls.push_back("AddKeyframe " + name.toStdString() + " " + std::to_string(waitTime));
+    return KestovaAnimatorControl::AddKeyframe(name, waitTime);
+  }
+  KestovaAnimatorControl& AddOperation(const OpRef& operation) override {
+    calls.push_back("AddOperation");
+    return KestovaAnimatorControl::AddOperation(operation);
+  }
+  KestovaAnimatorControl& Move(double left, double top, int64_t length, Easings easing) override {
+    calls.push_back("Move " + std::to_string(int(left)) + "," + std::to_string(int(top)) + " " +
+                    std::to_string(length));
+    return KestovaAnimatorControl::Move(left, top, length, easing);
+  }
+  KestovaAnimatorControl& Resize(double width, double height, int64_t length, Easings easing) override {
+    calls.push_back("Resize");
+    return KestovaAnimatorControl::Resize(width, height, length, easing);
+  }
+  KestovaAnimatorControl& Shake(int64_t count, int64_t offsetX, int64_t offsetY, int64_t length,
+                                Easings easing) override {
+    calls.push_back("Shake");
+    return KestovaAnimatorControl::Shake(count, offsetX, offsetY, length, easing);
+  }
+  KestovaAnimatorControl& OnComplete(AnimationComplete callback) override {
+    calls.push_back("OnComplete");
+    return KestovaAnimatorControl::OnComplete(std::move(callback));
+  }
+  KestovaAnimatorControl& OnKeyframe(AtKeyframe callback) override {
+    calls.push_back("OnKeyframe");
+    return KestovaAnimatorControl::OnKeyframe(std::move(callback));
+  }
+  KestovaAnimatorControl& OnProgress(AnimationProgress callback) override {
+    calls.push_back("OnProgress");
+    return KestovaAnimatorControl::OnProgress(std::move(callback));
+  }
+  KestovaAnimatorControl& Play(bool releaseWhenDone) override {
+    calls.push_back("Play");
+    return KestovaAnimatorControl::Play(releaseWhenDone);
+  }
+  KestovaAnimatorControl& Stop() override {
+    calls.push_back("Stop");
+    return KestovaAnimatorControl::Stop();
+  }
+  void NextKeyframe() override {
+    calls.push_back("NextKeyframe");
+    KestovaAnimatorControl::NextKeyframe();
+  }
+};
+
+// An operation that notes the start values it is given.
+class StartNotingOperation : public KestovaAnimatorOperation {
+ public:
+  using KestovaAnimatorOperation::KestovaAnimatorOperation;
+  std::vector<double> starts;
+  void setValueStart(double value) override {
+    starts.push_back(value);
+    KestovaAnimatorOperation::setValueStart(value);
+  }
+};
+
+}  // namespace
+
+TEST_F(AnimatorControlTest, ShakeQueuesItsSwingsThroughMoveAndAddKeyframe) {
+  auto animator = fw::New<NotingAnimator>(box.get());
+  animator->Shake(1, 20, 5, 200, Easings::Linear);
+  EXPECT_EQ(animator->calls, (std::vector<std::string>{"Shake", "Move 120,55 100", "AddKeyframe 0",
+                                                       "Move 80,45 100", "AddKeyframe 0", "Move 100,50 100"}));
+}
+
+TEST_F(AnimatorControlTest, AnOperationStartsFromTheTargetThroughItsSetValueStart) {
+  auto animator = fw::New<KestovaAnimatorControl>(box.get());
+  auto width = fw::New<StartNotingOperation>(QStringLiteral("width_box"), 0, 120, 50, Easings::Linear);
+  animator->AddOperation(width).Play(true);
+  ms(20);
+  EXPECT_EQ(width->starts, (std::vector<double>{80}));
+}

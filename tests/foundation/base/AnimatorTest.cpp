@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -525,4 +526,80 @@ TEST_F(EngineTest, DestroyingAPlayingEngineStopsItsTimer) {
   ticks(1);
   engine = nullptr;
   EXPECT_EQ(time.Clock().PendingCount(), 0);
+}
+
+// ---------------------------------------------------------------------------
+// Overrides
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// An operation whose three setters note each value they are given before
+// storing it; a start time it is given may be moved back by `backdate`
+// milliseconds. It overrides every setter, so it compiles only while each
+// is virtual.
+class NotingOperation : public KestovaAnimatorOperation {
+ public:
+  using KestovaAnimatorOperation::KestovaAnimatorOperation;
+  std::vector<std::string> calls;
+  double backdate = 0;
+
+  void setLength(int64_t milliseconds) override {
+    calls.push_back("setLength " + num(double(milliseconds)));
+    KestovaAnimatorOperation::setLength(milliseconds);
+  }
+  void setStartTime(double microseconds) override {
+    calls.push_back("setStartTime " + num(microseconds));
+    KestovaAnimatorOperation::setStartTime(microseconds == 0 ? 0 : microseconds - backdate * 1000);
+  }
+  void setValueStart(double value) override {
+    calls.push_back("setValueStart " + num(value));
+    KestovaAnimatorOperation::setValueStart(value);
+  }
+};
+
+fw::Ref<NotingOperation> noting(const QString& key, double length) {
+  return fw::New<NotingOperation>(key, 0, 100, length, Easings::Linear);
+}
+
+}  // namespace
+
+TEST_F(EngineTest, QueuingAndTheFirstTickTimeTheOperationThroughSetStartTime) {
+  auto a = noting("a", 100);
+  engine->AddAnimation(a);
+  engine->Play();
+  ticks(2);
+  EXPECT_EQ(a->calls, (std::vector<std::string>{"setStartTime 0", "setStartTime 10000"}));
+  // The engine measures from the start time the operation kept.
+  a->calls.clear();
+  auto b = noting("b", 100);
+  b->backdate = 100;
+  engine->AddAnimation(b);
+  ticks(1);
+  const Log seen = take();
+  EXPECT_NE(std::find(seen.begin(), seen.end(), "complete b"), seen.end())
+      << "b started 100 ms in the past, so its first tick ends it";
+}
+
+TEST_F(EngineTest, AReplacementIsShortenedThroughSetLength) {
+  engine->AddAnimation(op("x", 0, 100, 100));
+  engine->Play();
+  ticks(4);
+  auto y = noting("x", 100);
+  engine->AddAnimation(y);
+  EXPECT_EQ(y->calls, (std::vector<std::string>{"setLength 70", "setStartTime 0"}));
+}
+
+// setStartTime takes 0 for "not started"; a tick when the clock reads 0
+// starts the operation all the same, and it is not started again.
+TEST(AnimatorClock, AnOperationStartedWhenTheClockReadsZeroStaysStarted) {
+  FakeClockScope time{-10000};
+  auto engine = fw::New<KestovaAnimator>();
+  auto a = noting("a", 100);
+  engine->AddAnimation(a);
+  engine->Play();
+  time.Advance(10);  // the first tick, at 0
+  time.Advance(10);
+  EXPECT_TRUE(a->hasStarted());
+  EXPECT_EQ(a->calls, (std::vector<std::string>{"setStartTime 0", "setStartTime 0"}));
 }

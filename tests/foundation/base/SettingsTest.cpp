@@ -7,6 +7,7 @@
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/values/XML.h"
+#include "tests/support/OverrideRoutes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
+#include <ostream>
 
 namespace {
 
@@ -404,6 +408,111 @@ TEST_F(Settings, PresetsAreKeptByReferenceAndNeverSaved) {
   s->RemoveAllPresets();
   EXPECT_FALSE(s->HasPreset("A") || s->HasPreset("B"));
   EXPECT_EQ(QStringLiteral("Dark"), s->Values()->Value("Theme").StringValue());
+}
+
+// ---- Overrides ------------------------------------------------------------------
+// Every operation of the store may be overridden, and the store's own calls
+// go through them. The subclass overrides every one (so it compiles only
+// while each is virtual); its Save writes nothing, so a path that saves
+// through the override leaves the file as it was.
+
+class OverridingStore : public KestovaSettings {
+ public:
+  using KestovaSettings::KestovaSettings;
+  kestova::test::OverrideCalls calls;
+
+  fw::Variant GetValue(const QString& name, const QString& defaultValue) override {
+    note("GetValue");
+    return KestovaSettings::GetValue(name, defaultValue);
+  }
+  bool SetValue(const QString& name, const fw::Variant& value) override {
+    note("SetValue");
+    return KestovaSettings::SetValue(name, value);
+  }
+  void RemoveSetting(const QString& name) override {
+    note("RemoveSetting");
+    KestovaSettings::RemoveSetting(name);
+  }
+  void AddPreset(const QString& name, const fw::Ref<fw::Dictionary>& preset) override {
+    note("AddPreset");
+    KestovaSettings::AddPreset(name, preset);
+  }
+  bool HasPreset(const QString& name) const override {
+    note("HasPreset");
+    return KestovaSettings::HasPreset(name);
+  }
+  fw::Ref<fw::Dictionary> Preset(const QString& name) const override {
+    note("Preset");
+    return KestovaSettings::Preset(name);
+  }
+  void LoadPreset(const QString& name, const QStringList& ignoreList) override {
+    note("LoadPreset");
+    KestovaSettings::LoadPreset(name, ignoreList);
+  }
+  void RemovePreset(const QString& name) override {
+    note("RemovePreset");
+    KestovaSettings::RemovePreset(name);
+  }
+  void RemoveAllPresets() override {
+    note("RemoveAllPresets");
+    KestovaSettings::RemoveAllPresets();
+  }
+  void Load() override {
+    note("Load");
+    KestovaSettings::Load();
+  }
+  bool Save() override {
+    note("Save");
+    return true;
+  }
+  bool Erase(bool deleteFile) override {
+    note("Erase");
+    return KestovaSettings::Erase(deleteFile);
+  }
+
+ private:
+  void note(const char* name) const { calls.Count(name); }
+};
+
+struct StoreRoute {
+  const char* name;
+  const char* op;  // the override the path has to reach
+  std::function<void(OverridingStore&)> drive;
+};
+
+std::ostream& operator<<(std::ostream& os, const StoreRoute& r) { return os << r.name; }
+
+class SettingsOverrides : public Settings, public ::testing::WithParamInterface<StoreRoute> {};
+
+TEST_P(SettingsOverrides, TheStoresOwnPathReachesTheOverride) {
+  auto s = fw::New<OverridingStore>(fileOf(QStringLiteral("test.xml")));
+  const QByteArray file = read(pathOf("test.xml"));
+  s->calls.Forget();
+  GetParam().drive(*s);
+  EXPECT_EQ(s->calls.Of(GetParam().op), 1) << GetParam().op;
+  EXPECT_EQ(read(pathOf("test.xml")), file) << "the store saved past the override";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, SettingsOverrides,
+    ::testing::Values(
+        StoreRoute{"SetValueSavesThroughSave", "Save",
+                   [](OverridingStore& s) { s.SetValue(QStringLiteral("Theme"), QStringLiteral("Dark")); }},
+        StoreRoute{"AMissingGetValueSavesThroughSave", "Save",
+                   [](OverridingStore& s) { s.GetValue(QStringLiteral("Theme"), QStringLiteral("Light")); }},
+        StoreRoute{"EraseKeepingTheFileSavesThroughSave", "Save", [](OverridingStore& s) { s.Erase(false); }},
+        StoreRoute{"TheLookupAssignmentIsSetValue", "SetValue",
+                   [](OverridingStore& s) { s[QStringLiteral("Theme")] = QStringLiteral("Dark"); }},
+        StoreRoute{"TheLookupReadIsGetValue", "GetValue",
+                   [](OverridingStore& s) { s[QStringLiteral("Theme")](QStringLiteral("Light")); }}),
+    kestova::test::RouteName());
+
+TEST_F(Settings, LoadMakesAMissingFileThroughTheOverridingSave) {
+  auto s = fw::New<OverridingStore>(fileOf(QStringLiteral("test.xml")));
+  ASSERT_TRUE(QFile::remove(pathOf("test.xml")));
+  s->Load();
+  EXPECT_EQ(s->calls.Of("Save"), 1);
+  EXPECT_FALSE(QFileInfo::exists(pathOf("test.xml")));
 }
 
 }  // namespace

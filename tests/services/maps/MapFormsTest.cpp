@@ -677,6 +677,64 @@ TEST(MapShapes, PolylineSharesTheCallersList) {
   EXPECT_TRUE(line->toJSON()->ToString().contains(QStringLiteral("{\"lat\":3.0,\"lng\":4.0}")));
 }
 
+// ---- Overrides ----------------------------------------------------------------------------
+// A subclass's versions of the objects' own operations are the ones their
+// forms are made from: a route's waypoints, the shapes' stroke position
+// word. Each subclass overrides its class's operations, so it compiles only
+// while each is virtual.
+
+class OwnWaypoint : public Directions::Waypoint {
+ public:
+  using Waypoint::Waypoint;
+  Ref<fw::JSONItem> toJSON() const override { return New<fw::JSONItem>(QStringLiteral("{\"own\":true}")); }
+};
+
+template <typename S>
+class OwnStroke : public S {
+ public:
+  using S::S;
+  QString strokePositionToString(Shapes::StrokePositions) const override { return QStringLiteral("OWN"); }
+};
+
+struct OverrideCase {
+  const char* name;
+  std::function<QString()> form;
+  const char* expected;
+};
+
+class MapOverrides : public ::testing::TestWithParam<OverrideCase> {};
+
+TEST_P(MapOverrides, TheFormIsMadeWithTheSubclasssOperation) {
+  const QString form = GetParam().form();
+  EXPECT_TRUE(form.contains(QLatin1String(GetParam().expected))) << form.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Objects, MapOverrides,
+    ::testing::Values(
+        OverrideCase{"RouteJSONTakesEachWaypointsJSON",
+                     [] {
+                       auto route = New<Directions::Route>(pt(1, 2), pt(3, 4));
+                       route->waypoints().push_back(New<OwnWaypoint>(pt(5, 6), false));
+                       return json(route->toJSON());
+                     },
+                     "\"waypoints\":[{\"own\":true}]"},
+        OverrideCase{"CircleScript",
+                     [] { return New<OwnStroke<Shapes::Circle>>(pt(1, 2), 3)->toJavaScript(QString()); },
+                     "google.maps.StrokePosition.OWN;"},
+        OverrideCase{"RectangleScript",
+                     [] {
+                       return New<OwnStroke<Shapes::Rectangle>>(New<Bounds>(pt(2, 2), pt(1, 1)))
+                           ->toJavaScript(QString());
+                     },
+                     "google.maps.StrokePosition.OWN;"},
+        OverrideCase{"PolygonJSON", [] { return json(New<OwnStroke<Shapes::Polygon>>(points({pt(1, 2)}))->toJSON()); },
+                     "\"strokePosition\":\"OWN\""},
+        OverrideCase{"PolygonScript",
+                     [] { return New<OwnStroke<Shapes::Polygon>>(points({pt(1, 2)}))->toJavaScript(QString()); },
+                     "google.maps.StrokePosition.OWN;"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Nil values the operations have to read -------------------------------------------
 
 TEST(MapNil, OperationsThatReadANilValueRaiseNilObject) {

@@ -8,6 +8,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/OverrideRoutes.h"
 
 #include <QApplication>
 #include <QImage>
@@ -266,3 +267,108 @@ TEST_F(TOTPFieldTest, ResetEmptiesTheBoxesOneChangeEach) {
   field->SetFocus();
   EXPECT_EQ(focused(), 0);
 }
+
+// ---- Overrides --------------------------------------------------------------------
+// The field's methods and box handlers may be overridden, and the field's own
+// paths reach the overrides: the boxes' events, Reset's focus and the
+// window's Focus. The subclass overrides every one, so it compiles only while
+// each is virtual.
+
+namespace totpoverride {
+
+class Overriding : public KestovaTOTPField {
+ public:
+  kestova::test::OverrideCalls calls;
+  QString refused;  // keys the subclass keeps from the boxes
+
+  void Reset() override {
+    note("Reset");
+    KestovaTOTPField::Reset();
+  }
+  void SetFocus() override {
+    note("SetFocus");
+    KestovaTOTPField::SetFocus();
+  }
+  Box* fields(int index) const override {
+    note("fields");
+    return KestovaTOTPField::fields(index);
+  }
+
+ protected:
+  void fieldsTextChanged(Box* box) override {
+    note("fieldsTextChanged");
+    KestovaTOTPField::fieldsTextChanged(box);
+  }
+  bool fieldsKeyDown(Box* box, const QString& key) override {
+    note("fieldsKeyDown");
+    return refused.contains(key) || KestovaTOTPField::fieldsKeyDown(box, key);
+  }
+  void fieldsOpening(Box* box) override {
+    note("fieldsOpening");
+    KestovaTOTPField::fieldsOpening(box);
+  }
+
+ private:
+  void note(const char* name) const { calls.Count(name); }
+};
+
+class Shown;
+using Route = kestova::test::OverrideRoute<Shown>;
+
+class Shown : public kestova::test::ControlTest {
+ public:
+  void SetUp() override {
+    ControlTest::SetUp();
+    field = Add<Overriding>(10, 10, KestovaTOTPField::kWidth, KestovaTOTPField::kHeight);
+    Open();
+    opened = field->calls.Of("fieldsOpening");
+    field->calls.Forget();
+  }
+  void type(int i, int key, const QString& text) {
+    field->KestovaTOTPField::fields(i)->SetFocus();
+    testinput::Key(field->KestovaTOTPField::fields(i)->findChild<QLineEdit*>(), key, text);
+  }
+  QString text(int i) const { return field->KestovaTOTPField::fields(i)->Text(); }
+  bool focused(int i) const { return field->KestovaTOTPField::fields(i)->findChild<QLineEdit*>()->hasFocus(); }
+  fw::DesktopWindow* window() const { return window_; }
+
+  Overriding* field = nullptr;
+  int opened = 0;
+};
+
+class TOTPFieldOverrides : public Shown, public ::testing::WithParamInterface<Route> {};
+
+const Route kRoutes[] = {
+    {"ADigitPassesTheKeyHandlerAndChangesTheText", "fieldsTextChanged",
+     [](Shown& t) { t.type(0, Qt::Key_4, QStringLiteral("4")); },
+     [](Shown& t) {
+       EXPECT_EQ(t.field->calls.Of("fieldsKeyDown"), 1);
+       EXPECT_EQ(t.text(0), QStringLiteral("4"));
+     }},
+    {"TheKeyHandlersAnswerKeepsTheKey", "fieldsKeyDown",
+     [](Shown& t) {
+       t.field->refused = QStringLiteral("5");
+       t.type(0, Qt::Key_5, QStringLiteral("5"));
+     },
+     [](Shown& t) {
+       EXPECT_EQ(t.text(0), QString());
+       EXPECT_EQ(t.field->calls.Of("fieldsTextChanged"), 0);
+     }},
+    {"ResetFocusesThroughSetFocus", "SetFocus", [](Shown& t) { t.field->Reset(); }, [](Shown&) {}},
+    {"TheWindowsFocusGoesThroughSetFocus", "SetFocus", [](Shown& t) { t.window()->Focus(t.field); },
+     [](Shown& t) { EXPECT_TRUE(t.focused(0)); }},
+    {"ValueReadsTheBoxesThroughFields", "fields", [](Shown& t) { t.field->Value(); }, [](Shown&) {}},
+};
+
+TEST_P(TOTPFieldOverrides, TheFieldsOwnPathReachesTheOverride) {
+  const Route& route = GetParam();
+  route.drive(*this);
+  route.check(*this);
+  EXPECT_GT(field->calls.Of(route.op), 0) << route.op << " was not called";
+}
+
+INSTANTIATE_TEST_SUITE_P(Field, TOTPFieldOverrides, ::testing::ValuesIn(kRoutes), kestova::test::RouteName());
+
+TEST_F(Shown, OpeningTheWindowOpensEveryBoxThroughTheHandler) { EXPECT_EQ(opened, KestovaTOTPField::kBoxes); }
+
+}  // namespace totpoverride

@@ -376,4 +376,18 @@ TEST_F(Download, TheWindowShrinksInFourteenTicksAndStaysCentred) {
   EXPECT_EQ(w->pages()->Height(), 197);
 }
 
+
+// The window's handlers are its overridable operations. Only Check makes an
+// updater, so no subclass is ever made; this one compiles only while each
+// handler is virtual.
+class HandlingUpdater final : public KestovaUpdater {
+  void buttonDownload_Pressed() override { KestovaUpdater::buttonDownload_Pressed(); }
+  void buttonCancel_Pressed() override { KestovaUpdater::buttonCancel_Pressed(); }
+  void onOpening() override { KestovaUpdater::onOpening(); }
+  void canvasLogoPaint(fw::Graphics& g) override { KestovaUpdater::canvasLogoPaint(g); }
+  void threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records) override {
+    KestovaUpdater::threadDigestUserInterfaceUpdate(records);
+  }
+};
+
 }  // namespace

@@ -20,6 +20,8 @@ namespace {
 class ProbedDiffViewer : public KestovaDiffViewer {
  public:
   bool KeyDownFor(const QString& key) { return onKeyDown(key); }
+  // Passed on: the viewer's ToHTML may be overridden.
+  QString ToHTML(bool includeStyles) override { return KestovaDiffViewer::ToHTML(includeStyles); }
 
  protected:
   void onControlReady() override { KestovaWebUIControl::onControlReady(); }

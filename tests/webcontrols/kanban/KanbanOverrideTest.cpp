@@ -1,11 +1,16 @@
 // A board's own colour words: every page builder and every colour update
-// asks the board, so a subclass's words reach the page's classes.
+// asks the board, so a subclass's words reach the page's classes. A column
+// and a card may be overridden too (each subclass below overrides every
+// operation of its class, so it compiles only while each is virtual), and
+// iterating a column ends at the column's LastItemIndex.
 
 #include "tests/webcontrols/kanban/KanbanTestBoard.h"
 
 #include "framework/web/ScriptRecorder.h"
+#include "tests/support/OverrideRoutes.h"
 
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -95,5 +100,74 @@ INSTANTIATE_TEST_SUITE_P(
                  },
                  "li.addClass('list-group-item-house-dark')"}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Columns and cards -------------------------------------------------------------
+
+// Every operation of the column, counted, then the column's own; the last
+// index is the subclass's while it is set.
+class CountingColumn : public KestovaKanbanColumn {
+ public:
+  kestova::test::OverrideCalls calls;
+  std::optional<int64_t> lastItemIndex;
+
+  void AddItem(const ItemRef& card) override { note("AddItem"); KestovaKanbanColumn::AddItem(card); }
+  void InsertItem(int64_t index, const ItemRef& card) override {
+    note("InsertItem"); KestovaKanbanColumn::InsertItem(index, card);
+  }
+  void RemoveItem(const ItemRef& card) override { note("RemoveItem"); KestovaKanbanColumn::RemoveItem(card); }
+  void RemoveAllItems() override { note("RemoveAllItems"); KestovaKanbanColumn::RemoveAllItems(); }
+  ItemRef Item(int64_t index) const override { note("Item"); return KestovaKanbanColumn::Item(index); }
+  int64_t LastItemIndex() const override {
+    note("LastItemIndex");
+    return lastItemIndex ? *lastItemIndex : KestovaKanbanColumn::LastItemIndex();
+  }
+  void AddMenuItem(const MenuItemRef& entry) override { note("AddMenuItem"); KestovaKanbanColumn::AddMenuItem(entry); }
+  void InsertMenuItem(int64_t index, const MenuItemRef& entry) override {
+    note("InsertMenuItem"); KestovaKanbanColumn::InsertMenuItem(index, entry);
+  }
+  void RemoveMenuItem(const MenuItemRef& entry) override {
+    note("RemoveMenuItem"); KestovaKanbanColumn::RemoveMenuItem(entry);
+  }
+  void RemoveAllMenuItems() override { note("RemoveAllMenuItems"); KestovaKanbanColumn::RemoveAllMenuItems(); }
+  MenuItemRef MenuItem(int64_t index) const override { note("MenuItem"); return KestovaKanbanColumn::MenuItem(index); }
+  int64_t LastMenuItemIndex() const override {
+    note("LastMenuItemIndex"); return KestovaKanbanColumn::LastMenuItemIndex();
+  }
+
+ private:
+  void note(const char* name) const { calls.Count(name); }
+};
+
+// Every list operation of the card; the card calls none of them itself.
+class CountingCard : public KestovaKanbanItem {
+ public:
+  kestova::test::OverrideCalls calls;
+
+  void AddListItem(const ListItemRef& entry) override { note("AddListItem"); KestovaKanbanItem::AddListItem(entry); }
+  void InsertListItem(int64_t index, const ListItemRef& entry) override {
+    note("InsertListItem"); KestovaKanbanItem::InsertListItem(index, entry);
+  }
+  void RemoveListItem(const ListItemRef& entry) override {
+    note("RemoveListItem"); KestovaKanbanItem::RemoveListItem(entry);
+  }
+  void RemoveAllListItems() override { note("RemoveAllListItems"); KestovaKanbanItem::RemoveAllListItems(); }
+
+ private:
+  void note(const char* name) const { calls.Count(name); }
+};
+
+TEST(KanbanColumnOverrides, IterationEndsAtTheOverriddenLastItemIndex) {
+  const auto column = fw::New<CountingColumn>();
+  const auto first = newCard(QStringLiteral("first")), second = newCard(QStringLiteral("second"));
+  column->AddItem(first);
+  column->AddItem(second);
+  column->lastItemIndex = 0;
+  QStringList seen;
+  for (const auto& card : *column) seen << card->Title();
+  EXPECT_EQ(seen, QStringList{QStringLiteral("first")});
+  EXPECT_GT(column->calls.Of("LastItemIndex"), 0);
+  // The look-ups keep to the column's own list.
+  EXPECT_EQ(column->Item(1), second);
+}
 
 }  // namespace

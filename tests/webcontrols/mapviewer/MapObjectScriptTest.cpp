@@ -199,6 +199,39 @@ TEST_F(MapObjects, IncompleteHeatmapsAndOverlaysAreNotRegistered) {
                                kFrameTail);
 }
 
+// ---- Overrides --------------------------------------------------------------------------
+// A pop-up's and a heat map's own forms are the subclass's: the viewer makes
+// the page objects from them (so the subclasses compile only while those
+// operations are virtual).
+
+class OwnPopup : public Popup {
+ public:
+  using Popup::Popup;
+  fw::Ref<fw::JSONItem> toJSON() const override {
+    auto json = Popup::toJSON();
+    json->Value(QStringLiteral("own"), true);
+    return json;
+  }
+};
+
+class OwnHeatmap : public Heatmap {
+ public:
+  using Heatmap::Heatmap;
+  QString toJavaScript() const override { return Heatmap::toJavaScript() + QStringLiteral("var own = true;"); }
+};
+
+TEST_F(MapObjects, ThePopupAndHeatmapScriptsAreMadeFromTheSubclasssForms) {
+  const auto p = fw::New<OwnPopup>(QStringLiteral("<p>c</p>"), at(1, 2));
+  viewer.AddPopup(p);
+  EXPECT_TRUE(viewer.last().contains(QLatin1String("\"own\":true"))) << viewer.last().toStdString();
+
+  auto list = fw::New<std::vector<fw::Ref<KestovaMap::WeightedPoint>>>();
+  list->push_back(fw::New<KestovaMap::WeightedPoint>(at(1, 1), 1.0));
+  viewer.AddHeatmap(fw::New<OwnHeatmap>(list));
+  EXPECT_TRUE(viewer.last().contains(QLatin1String("var own = true;  heatmap.setMap(map);")))
+      << viewer.last().toStdString();
+}
+
 TEST_F(MapObjects, AnObjectAlreadyRegisteredIsRefused) {
   const auto m = marker();
   const auto p = popup();

@@ -523,9 +523,9 @@ TEST_F(SimpleEditorPickers, FontListSortsSkipsAtNamesAndSharesKeys) {
   EXPECT_EQ(e().fontsToolbarCSS_.count(QLatin1String(" #toolbar-container .ql-font span[data-label=\"")), 3);
   EXPECT_EQ(e().selFont_, QStringLiteral("Verdana"));
   EXPECT_EQ(e().selTextSize_, 13);
-  EXPECT_EQ(KestovaSimpleEditor::SanitizeFont(QStringLiteral("Times New Roman")), QStringLiteral("timesnewroman"));
-  EXPECT_EQ(KestovaSimpleEditor::SanitizeFont(QStringLiteral("ÄÖ")), QString());
-  EXPECT_EQ(KestovaSimpleEditor::SanitizeFont(QStringLiteral("Font_2-b.c")), QStringLiteral("font_2bc"));
+  EXPECT_EQ(e().SanitizeFont(QStringLiteral("Times New Roman")), QStringLiteral("timesnewroman"));
+  EXPECT_EQ(e().SanitizeFont(QStringLiteral("ÄÖ")), QString());
+  EXPECT_EQ(e().SanitizeFont(QStringLiteral("Font_2-b.c")), QStringLiteral("font_2bc"));
 }
 
 TEST_F(SimpleEditorPickers, AnEmptyFontListIsEnumeratedAgainNextTime) {

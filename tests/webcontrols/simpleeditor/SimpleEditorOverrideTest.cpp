@@ -23,7 +23,7 @@ using simpleeditortest::TestEditor;
 // Notes every call of the operations below, then does the editor's own work.
 class NotingEditor : public TestEditor {
  public:
-  QStringList calls;
+  mutable QStringList calls;
 
   void AddMention(const QString& text) override {
     calls << QStringLiteral("AddMention ") + text;
@@ -82,6 +82,11 @@ class NotingEditor : public TestEditor {
   void InsertTableRow() override {
     calls << QStringLiteral("InsertTableRow");
     TestEditor::InsertTableRow();
+  }
+  // A key of its own for each font.
+  QString SanitizeFont(const QString& name) const override {
+    calls << QStringLiteral("SanitizeFont ") + name;
+    return QStringLiteral("own") + TestEditor::SanitizeFont(name);
   }
   QString ExportCSS() override {
     calls << QStringLiteral("ExportCSS");
@@ -184,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(
                       e.toPage(QStringLiteral("t"), false, QStringLiteral("p {}"));
                     },
                     {QStringLiteral("ExportCSS")}},
+        OwnPathCase{"TheFontKeysOfThePageAreSanitizeFonts",
+                    [](NotingEditor& e, const QTemporaryDir&) {
+                      const auto previous = fw::System::SetFontList(QStringList{QStringLiteral("Noto Sans")});
+                      e.onSetupHeader();
+                      fw::System::SetFontList(previous);
+                      EXPECT_EQ(e.fonts_->Value(QStringLiteral("ownnotosans")).StringValue(),
+                                QStringLiteral("Noto Sans"));
+                    },
+                    {QStringLiteral("SanitizeFont Noto Sans")}},
         OwnPathCase{"AFileAddressGoesToTheFileForm",
                     [](NotingEditor& e, const QTemporaryDir& dir) {
                       e.AllowLocalImageDrops = true;

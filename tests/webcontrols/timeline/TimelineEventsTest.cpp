@@ -354,4 +354,35 @@ TEST_F(TimelineMessages, ExceptionsFromTheUsersHandlersLeaveTheHandlerAfterTheCh
   EXPECT_FALSE(items[0]->Selected());
 }
 
+// An item's write-backs may be overridden: the page's moves and selections
+// reach the subclass's Update and SetSelection (which it may refuse).
+class KeptItem : public Item {
+ public:
+  using Item::Item;
+  QStringList calls;
+  bool keep = false;  // refuses every write-back
+  void SetSelection(bool selected) override {
+    calls << QStringLiteral("SetSelection %1").arg(selected);
+    if (!keep) Item::SetSelection(selected);
+  }
+  void Update(const DateRef& start, const DateRef& end, const GroupRef& group) override {
+    calls << QStringLiteral("Update");
+    if (!keep) Item::Update(start, end, group);
+  }
+};
+
+TEST_F(TimelineMessages, MovesAndSelectionsFromThePageGoThroughTheItemsWriteBacks) {
+  const auto kept = fw::New<KeptItem>(QStringLiteral("k"), At(300), At(350));
+  timeline.AddItem(kept);
+  kept->keep = true;
+  timeline.deliver(QStringLiteral("onMove"),
+                   ids(QStringLiteral("[\"$A\", \"") + kept->ID + QStringLiteral("\", 10, 20]")));
+  timeline.deliver(QStringLiteral("onSelect"), QStringLiteral("[\"") + kept->ID + QStringLiteral("\"]"));
+  EXPECT_EQ(kept->calls, (QStringList{QStringLiteral("Update"), QStringLiteral("SetSelection 0"),
+                                      QStringLiteral("SetSelection 1")}));
+  // Refused: the item keeps its times and stays unselected.
+  EXPECT_EQ(kept->StartDate()->SecondsFrom1970(), 300);
+  EXPECT_FALSE(kept->Selected());
+}
+
 }  // namespace
