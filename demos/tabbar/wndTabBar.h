@@ -57,27 +57,9 @@ class wndTabBar : public windowProductDemo {
   // The nine bars, in the order they were made.
   std::vector<KestovaTabBar*> Bars() const;
 
- protected:
+ private:
   using ItemRef = fw::Ref<KestovaTabBarItem>;
   using RendererFactory = fw::Ref<KestovaTabBarRenderer> (*)();
-
-  // The controls' handlers may be overridden. Handlers shared by the bars.
-  virtual void barOpening(KestovaTabBar& bar, RendererFactory renderer);
-  virtual void barItemReordered(KestovaTabBar& bar, const ItemRef& item, int64_t newIndex);
-  virtual bool barItemCancelClose(KestovaTabBar& bar, const ItemRef& item);
-  virtual void barSelectionChanged(KestovaTabBar& bar);
-  virtual bool barDisallowReorder(KestovaTabBar& bar, const ItemRef& item, const ItemRef& beforeItem);
-
-  // The first bar's own.
-  virtual void tabDefaultSystemOpening();
-  virtual bool tabDefaultSystemCancelSelectionChange(const ItemRef& item);
-  virtual bool tabDefaultSystemConstructContextualMenu(fw::DesktopMenuItem& base);
-  virtual bool tabDefaultSystemContextualMenuItemSelected(fw::DesktopMenuItem& selected);
-
-  virtual void checkEnabledValueChanged();
-  virtual void checkStyleValueChanged();
-
- private:
 
   // Makes a bar with the design's values and wires the handlers every bar
   // shares; renderer is what its Opening installs (nullptr: keep the base).
@@ -85,6 +67,22 @@ class wndTabBar : public windowProductDemo {
                         RendererFactory renderer);
   void addListEvents();
   fw::DesktopCheckBox* addCheckBox(const QString& name, int left, int width, const QString& caption, bool value);
+
+  // Handlers shared by the bars.
+  void barOpening(KestovaTabBar& bar, RendererFactory renderer);
+  void barItemReordered(KestovaTabBar& bar, const ItemRef& item, int64_t newIndex);
+  bool barItemCancelClose(KestovaTabBar& bar, const ItemRef& item);
+  void barSelectionChanged(KestovaTabBar& bar);
+  bool barDisallowReorder(KestovaTabBar& bar, const ItemRef& item, const ItemRef& beforeItem);
+
+  // The first bar's own.
+  void tabDefaultSystemOpening();
+  bool tabDefaultSystemCancelSelectionChange(const ItemRef& item);
+  bool tabDefaultSystemConstructContextualMenu(fw::DesktopMenuItem& base);
+  bool tabDefaultSystemContextualMenuItemSelected(fw::DesktopMenuItem& selected);
+
+  void checkEnabledValueChanged();
+  void checkStyleValueChanged();
 
   void addDemoItems(KestovaTabBar& bar);
   void applyCustomStyle();

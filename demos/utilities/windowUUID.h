@@ -21,13 +21,11 @@ class windowUUID : public windowProductDemo {
   explicit windowUUID(const fw::Ref<fw::DatabaseRow>& product);
   ~windowUUID() override;
 
-  virtual fw::DesktopTextArea* TextArea1() const { return textArea1_; }
-  virtual fw::DesktopButton* buttonGenerate() const { return buttonGenerate_; }
-
- protected:
-  virtual void buttonGeneratePressed();
+  fw::DesktopTextArea* TextArea1() const { return textArea1_; }
+  fw::DesktopButton* buttonGenerate() const { return buttonGenerate_; }
 
  private:
+  void buttonGeneratePressed();
 
   QPointer<fw::DesktopTextArea> textArea1_;
   QPointer<fw::DesktopButton> buttonGenerate_;

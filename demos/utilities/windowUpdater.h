@@ -55,11 +55,11 @@ class windowUpdater : public windowProductDemo {
  protected:
   void onClosing() override;
   void onResized() override;
-  virtual void buttonUpdatePressed();
-  virtual void digestSelectButtonPressed();
-  virtual void threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
 
  private:
+  void buttonUpdatePressed();
+  void digestSelectButtonPressed();
+  void threadDigestUserInterfaceUpdate(const std::vector<fw::Ref<fw::Dictionary>>& records);
   void centreUpdateButton();
 
   fw::Ref<fw::FolderItem> digestFile_;

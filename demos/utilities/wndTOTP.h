@@ -57,10 +57,10 @@ class wndTOTP : public windowProductDemo {
  protected:
   void onDemoOpening() override;
   void onClosing() override;
-  virtual void fieldSecretTextChanged();
-  virtual void totpValidateCodeComplete(KestovaTOTPField* field);
 
  private:
+  void fieldSecretTextChanged();
+  void totpValidateCodeComplete(KestovaTOTPField* field);
 
   QPointer<KestovaTOTPField> totpCurrent_;
   std::unique_ptr<KestovaTOTPProvider> provider_;
