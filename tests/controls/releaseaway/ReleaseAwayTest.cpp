@@ -154,6 +154,59 @@ const ReleaseCase kGestureCases[] = {
      [](int& acted) {
        auto* c = new KestovaSpinner;
        c->Pressed = [&acted] { ++acted; };
+       return c;
+     },
+     40, 40, {20, 20}},
+    // The body, away from the close cross.
+    {"Note",
+     [](int& acted) {
+       auto* c = new KestovaNote(QStringLiteral("Saved"), QStringLiteral("All done"));
+       c->AutoHeight(false);
+       c->Pressed = [&acted](fw::Point) { ++acted; };
+       return c;
+     },
+     240, 80, {60, 50}},
+    {"TourCard",
+     [](int& acted) {
+       auto* c = new KestovaTourCard(QStringLiteral("Title"), QStringLiteral("A message."));
+       c->Pressed = [&acted] { ++acted; };
+       return c;
+     },
+     240, 120, {60, 30}},
+    // The first thumbnail of a row longer than the list: beside it lie
+    // thumbnails out of view. Without reordering a press moved away and
+    // back is a click.
+    {"ThumbList",
+     [](int& acted) {
+       auto* c = new KestovaThumbList;
+       c->Type(KestovaThumbList::Types::Horizontal);
+       c->AllowReorder(false);
+       c->ItemSize(40);
+       for (int i = 0; i < 20; ++i) c->Add(fw::New<KestovaThumbListItem>(Face(), QString::number(i)));
+       c->ItemPressed = [&acted](const KestovaThumbList::ItemRef&, KestovaUIControl::MouseButtons) { ++acted; };
+       return c;
+     },
+     240, 80, {25, 25}},
+    // The first tile of a strip longer than the selector: beside it lie
+    // tiles out of view. Leaving ends a drag, and back where it went down
+    // the press is a click again.
+    {"PanelSelector",
+     [](int& acted) {
+       auto* c = new KestovaPanelSelector;
+       for (int i = 0; i < 6; ++i) {
+         auto tile = fw::New<KestovaPanelSelectorItem>(QString::number(i), QString());
+         tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
+         tile->SizeValue(QStringLiteral("100"));
+         c->Add(tile);
+       }
+       c->ItemPressed = [&acted](const KestovaPanelSelector::ItemRef&, fw::Point&) {
+         ++acted;
+         return false;
+       };
+       return c;
+     },
+     240, 80, {40, 40}},
+};
 
 INSTANTIATE_TEST_SUITE_P(
     Controls, ReleaseAway,
