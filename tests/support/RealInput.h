@@ -173,17 +173,20 @@ inline void Chord(QWidget* w, int modifierKey, int key, const QString& text = {}
 // What the keyboard sends while a key is held past the desktop's
 // auto-repeat delay, `times` over, between the key's first press
 // (KeyPress) and its release (KeyRelease): X repeats a held key as a
-// release and a press at one moment, and Qt's X platform hands both on
-// flagged as auto-repeated.
+// release and a press at one moment, and Qt's X platform flags the pair as
+// auto-repeated only when it finds the press already queued as it handles
+// the release, which it often does not. The pairs here take turns,
+// unflagged first, as a held key under X gives both.
 inline void KeyRepeats(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {},
                        int times = 3) {
   using WSI = QWindowSystemInterface;
   for (int i = 0; i < times; ++i) {
-    const ulong stamp = detail::NextStamp(33);
+    const ulong stamp = detail::NextStamp(40);
+    const bool flagged = i % 2 == 1;
     WSI::handleKeyEvent<WSI::SynchronousDelivery>(detail::WindowOf(w), stamp, QEvent::KeyRelease, key, mods, text,
-                                                  true);
+                                                  flagged);
     WSI::handleKeyEvent<WSI::SynchronousDelivery>(detail::WindowOf(w), stamp, QEvent::KeyPress, key, mods, text,
-                                                  true);
+                                                  flagged);
   }
 }
 
