@@ -147,17 +147,25 @@ class KeyWindow : public kestova::test::ControlTest {
 // moves on to the control, or to a box that closes; the repeats and the
 // release come to the control and do nothing. Then the control's own press,
 // held, acts on its release as a short one does.
-class KeyRelease : public KeyWindow, public ::testing::WithParamInterface<ReleaseCase> {};
+class KeyRelease : public KeyWindow, public ::testing::WithParamInterface<ReleaseCase> {
+ protected:
+  // The row's control on the shown, active window; its state reads the log
+  // unless the row reads it otherwise.
+  Placed Start(std::string& log) {
+    Placed placed = GetParam().place(*this, log);
+    if (!placed.state) placed.state = [&log] { return log; };
+    EXPECT_TRUE(ShowActive());
+    Advance(50);
+    return placed;
+  }
+};
 
 TEST_P(KeyRelease, AHeldKeyActsOnlyWhereItFirstWentDown) {
   const ReleaseCase& c = GetParam();
   std::string log;
-  Placed placed = c.place(*this, log);
-  ASSERT_NE(placed.control, nullptr);
-  if (!placed.state) placed.state = [&log] { return log; };
   auto* elsewhere = Add<fw::DesktopTextField>(20, 500, 200, 24);
-  ASSERT_TRUE(ShowActive());
-  Advance(50);
+  Placed placed = Start(log);
+  ASSERT_NE(placed.control, nullptr);
   const QString text = QString::fromLatin1(c.text);
   const auto hold = [this, &c, &text] {
     realinput::KeyRepeats(window_, c.key, Qt::NoModifier, text);
@@ -200,11 +208,8 @@ TEST_P(KeyRelease, AHeldKeyActsOnlyWhereItFirstWentDown) {
 TEST_P(KeyRelease, ActsOnlyAfterItsOwnPress) {
   const ReleaseCase& c = GetParam();
   std::string log;
-  Placed placed = c.place(*this, log);
+  Placed placed = Start(log);
   ASSERT_NE(placed.control, nullptr);
-  if (!placed.state) placed.state = [&log] { return log; };
-  ASSERT_TRUE(ShowActive());
-  Advance(50);
   if (!placed.focus) {
     placed.focus = [&placed]() -> QWidget* {
       placed.control->SetFocus();
