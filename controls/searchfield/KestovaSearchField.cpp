@@ -166,10 +166,10 @@ void KestovaSearchField::initializeField() {
   else field_->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0, 0, 0, 255)));
   field_->Text(text_);
   field_->AllowTabs(autocomplete_);
+  // Shown while it has the focus, hidden again when the focus leaves (see
+  // onFieldFocusLost); the history menu only borrows the keys, which the
+  // field does not report as a loss.
   field_->Visible(false);
-  // The history menu only borrows the keys: hiding the field for that would
-  // make Qt pass the focus on to the next control for good.
-  field_->KeepsFocusThroughPopUps(true);
   fw::ControlParent* parent = getTrueParent();
   if (!parent) throw fw::NilObjectException(QStringLiteral("KestovaSearchField: the control is on no window"));
   parent->AddControl(field_);

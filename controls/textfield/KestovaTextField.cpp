@@ -90,11 +90,11 @@ void KestovaTextField::onOpening() {
     in->FontName(fontFace_);
     in->FontSize(fontSize_);
     in->AllowFocusRing(false);
+    // Shown while it has the focus, hidden again when the focus leaves (see
+    // onInputFocusLost); a menu (the field's own drop-down, the input's edit
+    // menu, the menu bar) only borrows the keys, which the input does not
+    // report as a loss.
     in->Visible(false);
-    // A menu (the field's own drop-down, the input's edit menu) only
-    // borrows the keys: hiding the input for that would make Qt pass
-    // the focus on to the next control for good.
-    in->KeepsFocusThroughPopUps(true);
   }
   inputMultiline_->MultiLine(true);
   fw::DesktopWindow* window = Window();

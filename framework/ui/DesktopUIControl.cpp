@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
@@ -943,19 +944,49 @@ void DesktopUIControl::focusOutEvent(QFocusEvent* e) {
   Barrier::Guard([this] { onFocusLost(); });
 }
 
+namespace {
+bool inPopUp(const QWidget* w) { return w && w->window()->windowType() == Qt::Popup; }
+}  // namespace
+
 bool DesktopUIControl::focusOnLoan(const QFocusEvent& e) {
   if (!keepsFocusThroughPopUps_) return false;
   if (e.type() == QEvent::FocusOut) {
     // Qt leaves the focus widget as it is when the pop-up opens, or moves
-    // it into the pop-up (a menu driven by keys); any other loss has moved
-    // it elsewhere already.
+    // it into the pop-up (a menu driven by keys). The menu bar reached by
+    // the keys (Alt alone, a menu's Alt+letter, Escape out of one of its
+    // menus) takes the focus itself, and gives it back when it is left. Any
+    // other loss has moved the focus elsewhere already.
     const QWidget* now = QApplication::focusWidget();
-    focusLent_ = e.reason() == Qt::PopupFocusReason &&
-                 (hasFocus() || (now && now->window()->windowType() == Qt::Popup));
+    const bool toPopUp = e.reason() == Qt::PopupFocusReason && (hasFocus() || inPopUp(now));
+    const bool toMenuBar = e.reason() == Qt::MenuBarFocusReason && qobject_cast<const QMenuBar*>(now);
+    focusLent_ = toPopUp || toMenuBar;
+    if (toMenuBar) watchMenuBarLoan();
     return focusLent_;
   }
-  // The first gain after a loan is the pop-up giving the keys back.
+  // The first gain after a loan is the pop-up or the bar giving the keys back.
+  endLoanWatch();
   return std::exchange(focusLent_, false);
+}
+
+void DesktopUIControl::watchMenuBarLoan() {
+  // The bar gives the keys back only to a control it still holds them
+  // for: when a click or the window's deactivation takes them from the bar,
+  // the control hears nothing, so the loss is told here.
+  if (loanWatch_) return;
+  loanWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (!focusLent_) {
+      endLoanWatch();
+      return;
+    }
+    if (now && (qobject_cast<const QMenuBar*>(now) || inPopUp(now))) return;
+    endLoanWatch();
+    focusLent_ = false;
+    if (!eventsEnded()) Barrier::Guard([this] { onFocusLost(); });
+  });
+}
+
+void DesktopUIControl::endLoanWatch() {
+  if (loanWatch_) disconnect(std::exchange(loanWatch_, {}));
 }
 
 bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {

@@ -241,10 +241,12 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // A pop-up (a menu, a drop-down list) takes the keys only while it is
   // open: the control stays the window's focus widget and has the keys
   // back when it closes, yet Qt tells it of a focus loss and a gain around
-  // the pop-up. With this on, the control raises neither FocusLost nor
-  // FocusReceived for that loan; the focus leaving for another control or
-  // with the window is reported as ever. On by default: a control's own
-  // pop-up (an editor's edit menu, a completion list) is not the user
+  // the pop-up. The menu bar reached by the keys (Alt, a menu's Alt+letter)
+  // takes the focus until it is left, and gives it back. With this on, the
+  // control raises neither FocusLost nor FocusReceived for such a loan; the
+  // focus leaving for another control (from the bar too) or with the window
+  // is reported as ever. On by default: a control's own pop-up (an editor's
+  // edit menu, a completion list) or the window's Edit menu is not the user
   // leaving it, and an owner ending an edit on FocusLost keeps the edit.
   bool KeepsFocusThroughPopUps() const { return keepsFocusThroughPopUps_; }
   void KeepsFocusThroughPopUps(bool on) { keepsFocusThroughPopUps_ = on; }
@@ -454,9 +456,14 @@ class DesktopUIControl : public QWidget, public ControlParent {
   friend struct ControlTree;
 
   void applyFocusPolicy();
-  // Whether the focus event only lends the keys to a pop-up, or has them
-  // back from it, and so is not reported (KeepsFocusThroughPopUps).
+  // Whether the focus event only lends the keys to a pop-up or to the menu
+  // bar, or has them back from it, and so is not reported
+  // (KeepsFocusThroughPopUps).
   bool focusOnLoan(const QFocusEvent& e);
+  // While the menu bar has the keys: a focus that goes on from the bar to
+  // anything but its menus ends the loan as a loss.
+  void watchMenuBarLoan();
+  void endLoanWatch();
   // Puts the control's tab stops (its own and those of the controls it
   // holds) in the Tab order of its open window, by TabIndex.
   void joinTabOrder();
@@ -485,6 +492,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool allowFocus_ = false, allowTabStop_ = true, allowTabs_ = false, allowFocusRing_ = true;
   bool transparent_ = false;
   bool keepsFocusThroughPopUps_ = true, focusLent_ = false;
+  QMetaObject::Connection loanWatch_;
   bool opened_ = false, closed_ = false;
   fw::MouseCursor cursor_;
   QWidget* hosted_ = nullptr;

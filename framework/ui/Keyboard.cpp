@@ -28,6 +28,20 @@ class KeyTracker : public QObject {
   std::map<int, int64_t> keyDowns;
   std::set<int> qtDown;
   int64_t lastKeyDown = 0;
+  // The moment of each Qt key's latest release. X repeats a held key as a
+  // release and a press at one moment, and Qt flags the pair as
+  // auto-repeated only when it finds the press already queued as it
+  // handles the release: a press at the moment of the key's release is a
+  // repeat all the same. (No hand lets go and presses again within the
+  // moment; events made in code without a moment are never repeats.)
+  std::map<int, quint64> releasedAt;
+
+  bool repeats(const QKeyEvent& key) const {
+    if (key.isAutoRepeat()) return true;
+    if (key.type() == QEvent::KeyRelease || key.timestamp() == 0) return false;
+    const auto it = releasedAt.find(QtKeyOf(key));
+    return it != releasedAt.end() && it->second == key.timestamp();
+  }
 
  protected:
   // Sees every object of the process, some from libraries built without type
@@ -46,9 +60,18 @@ class KeyTracker : public QObject {
         auto* key = static_cast<QKeyEvent*>(event);
         modifiers = key->modifiers();
         if (key->isAutoRepeat()) break;
-        if (event->type() == QEvent::KeyPress) noteKeyDown(*key);
-        else qtDown.erase(QtKeyOf(*key));
         const int code = Keyboard::KeyCodeOf(*key);
+        if (event->type() == QEvent::KeyRelease) {
+          qtDown.erase(QtKeyOf(*key));
+          releasedAt[QtKeyOf(*key)] = key->timestamp();
+        } else if (repeats(*key)) {
+          // The key is still down since the key-down it repeats.
+          qtDown.insert(QtKeyOf(*key));
+          if (code >= 0) down.insert(code);
+          break;
+        } else {
+          noteKeyDown(*key);
+        }
         if (code < 0) break;
         if (event->type() == QEvent::KeyPress) {
           if (down.insert(code).second) {
@@ -80,6 +103,10 @@ class KeyTracker : public QObject {
 
  private:
   void noteKeyDown(const QKeyEvent& key) {
+    if (repeats(key)) {
+      qtDown.insert(QtKeyOf(key));
+      return;
+    }
     if (qtDown.insert(QtKeyOf(key)).second) keyDowns[QtKeyOf(key)] = ++lastKeyDown;
   }
 };
@@ -237,6 +264,8 @@ int Keyboard::KeyCodeOf(const QKeyEvent& event) {
   }
 }
 
+bool Keyboard::IsAutoRepeat(const QKeyEvent& event) { return tracker() ? tracker()->repeats(event) : event.isAutoRepeat(); }
+
 int64_t Keyboard::KeyDownSerial(const QKeyEvent& event) {
   if (!tracker()) return 0;
   const auto it = tracker()->keyDowns.find(KeyTracker::QtKeyOf(event));
@@ -244,6 +273,10 @@ int64_t Keyboard::KeyDownSerial(const QKeyEvent& event) {
 }
 
 void KeyPresses::Pressed(const QKeyEvent& press) {
+  // A key's press is its first key-down: the repeats of a key held since
+  // it went down elsewhere (in a box it closed, in a control the focus
+  // left) do not make its release this receiver's.
+  if (Keyboard::IsAutoRepeat(press)) return;
   const int key = KeyTracker::QtKeyOf(press);
   const int64_t serial = Keyboard::KeyDownSerial(press);
   for (auto& entry : had_)

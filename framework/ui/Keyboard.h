@@ -43,8 +43,9 @@ class Keyboard {
   // Whether the key is down right now. Unknown codes answer False.
   static bool AsyncKeyDown(int keyCode);
   // How many times the key went down since the key state is followed: one
-  // per key-down (a held key's auto-repeat adds nothing), so a poller can
-  // act once per press, and see a press released before it polled.
+  // per key-down (a held key's auto-repeat adds nothing, see IsAutoRepeat),
+  // so a poller can act once per press, and see a press released before it
+  // polled.
   static int64_t AsyncKeyPressCount(int keyCode);
   // The window (a top-level widget: a document, a dialog, a pop-up list)
   // that received the key's latest key-down; Nil before any, or once that
@@ -97,13 +98,21 @@ class Keyboard {
   // its release. A key-down that a menu shortcut took, or that went to a
   // dialog of Qt's own, has its number too, though no control saw it.
   static int64_t KeyDownSerial(const QKeyEvent& event);
+  // Whether a key-down repeats a key held down: flagged as auto-repeated,
+  // or, as X repeats a held key, a press at the very moment of the key's
+  // release (which Qt flags only when it saw both together). That release
+  // is not known for a repeat as it comes.
+  static bool IsAutoRepeat(const QKeyEvent& event);
 };
 
 // The key-downs a receiver had, so that a release acts only where its press
 // went: a release whose press went to a message box, a pop-up, a menu
-// shortcut or another control is not this receiver's.
+// shortcut or another control is not this receiver's. A press is a key's
+// first key-down; its auto-repeats, which reach whoever has the focus as the
+// key is held, make no receiver the key's owner.
 class KeyPresses {
  public:
+  // Notes a key-down; an auto-repeated one changes nothing.
   void Pressed(const QKeyEvent& press);
   // Whether this receiver had the release's key-down; forgets it.
   bool Released(const QKeyEvent& release);

@@ -18,6 +18,10 @@
 //   realinput::Move(button, {100, 10}, Qt::LeftButton);  // off the button, held
 //   realinput::Release(button, {100, 10});
 //   realinput::Key(viewer, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+//   realinput::Chord(editor, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));  // the Edit menu
+//   realinput::KeyPress(card, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+//   realinput::KeyRepeats(card, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));  // held
+//   realinput::KeyRelease(card, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 
 #include <QApplication>
 #include <QPointF>
@@ -136,6 +140,54 @@ inline void KeyRelease(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoM
 inline void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
   KeyPress(w, key, mods, text);
   KeyRelease(w, key, mods, text);
+}
+
+namespace detail {
+inline Qt::KeyboardModifier ModifierOf(int modifierKey) {
+  switch (modifierKey) {
+    case Qt::Key_Shift: return Qt::ShiftModifier;
+    case Qt::Key_Control: return Qt::ControlModifier;
+    case Qt::Key_Meta: return Qt::MetaModifier;
+    default: return Qt::AltModifier;
+  }
+}
+}  // namespace detail
+
+// A modifier key (Qt::Key_Alt, Key_Control, Key_Shift, Key_Meta) pressed
+// and released alone, as the keyboard sends it: each event carries the
+// modifiers held before it, which Qt's key event turns into the state after
+// it for a modifier key. Alt alone hands the keys to the window's menu bar.
+inline void ModifierKey(QWidget* w, int modifierKey) {
+  KeyPress(w, modifierKey, Qt::NoModifier);
+  KeyRelease(w, modifierKey, detail::ModifierOf(modifierKey));
+}
+// A key typed while a modifier key is held: the modifier's press, the
+// key's press and release with the modifier, the modifier's release
+// (Alt and a menu's letter open that menu of the menu bar).
+inline void Chord(QWidget* w, int modifierKey, int key, const QString& text = {}) {
+  const Qt::KeyboardModifier held = detail::ModifierOf(modifierKey);
+  KeyPress(w, modifierKey, Qt::NoModifier);
+  Key(w, key, held, text);
+  KeyRelease(w, modifierKey, held);
+}
+// What the keyboard sends while a key is held past the desktop's
+// auto-repeat delay, `times` over, between the key's first press
+// (KeyPress) and its release (KeyRelease): X repeats a held key as a
+// release and a press at one moment, and Qt's X platform flags the pair as
+// auto-repeated only when it finds the press already queued as it handles
+// the release, which it often does not. The pairs here take turns,
+// unflagged first, as a held key under X gives both.
+inline void KeyRepeats(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {},
+                       int times = 3) {
+  using WSI = QWindowSystemInterface;
+  for (int i = 0; i < times; ++i) {
+    const ulong stamp = detail::NextStamp(40);
+    const bool flagged = i % 2 == 1;
+    WSI::handleKeyEvent<WSI::SynchronousDelivery>(detail::WindowOf(w), stamp, QEvent::KeyRelease, key, mods, text,
+                                                  flagged);
+    WSI::handleKeyEvent<WSI::SynchronousDelivery>(detail::WindowOf(w), stamp, QEvent::KeyPress, key, mods, text,
+                                                  flagged);
+  }
 }
 
 }  // namespace realinput

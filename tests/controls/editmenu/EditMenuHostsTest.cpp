@@ -1,7 +1,9 @@
 // Every control that lays an editor or a field over itself and ends or hides
 // it when the focus leaves: a right press on the editor opens its own edit
-// menu, which only borrows the keys. After the menu (Select All or Paste
-// chosen, or escaped) the edit goes on with what was typed, nothing was committed or
+// menu, and the window's menu bar reached by the keys (Alt alone, Alt and a
+// menu's letter) or by a click on a menu's title takes the keys until it is
+// left; both only borrow them. After the menu (Select All or Paste chosen,
+// or escaped) the edit goes on with what was typed, nothing was committed or
 // cancelled meanwhile, and the next key lands in it; a click on another
 // control then ends the edit as ever.
 
@@ -11,18 +13,22 @@
 #include "controls/grid/KestovaGrid.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/searchfield/KestovaSearchField.h"
 #include "controls/tasklist/KestovaTaskList.h"
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
+#include "controls/textfield/KestovaTextField.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/EditMenu.h"
+#include "tests/support/MenuBar.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
@@ -36,9 +42,11 @@
 #include <QTextEdit>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -83,11 +91,40 @@ struct HostCase {
   const char* next;     // the key typed after the menu
   const char* ended;    // the log once the focus moved on
   bool storesTyped;     // whether ending by the focus keeps the typed text
+  bool underTheBar;     // whether the editor's window has the menu bar
   friend void PrintTo(const HostCase& c, std::ostream* os) { *os << c.name; }
 };
 
+// How the user lends the keys and has them back: the editor's own menu
+// (Select All chosen with the pointer, Paste with the keys, or escaped), or
+// the window's menu bar (see tests/support/MenuBar.h).
+struct Way {
+  const char* name;
+  std::function<std::string(QWidget* editor)> take;  // what went wrong; empty when all went as a user sees it
+  bool pastes = false;      // Paste was chosen
+  bool selectsAll = false;  // Select All was chosen
+  bool byTheBar = false;
+  friend void PrintTo(const Way& w, std::ostream* os) { *os << w.name; }
+};
+
+Way EditorMenu(editmenu::Close how) {
+  return {editmenu::Name(how),
+          [how](QWidget* editor) -> std::string {
+            const editmenu::Outcome menu = editmenu::OpenAndClose(editor, {6, 6}, how);
+            if (!menu.shown) return "the editor's own menu did not open";
+            if (how != editmenu::Close::Escape && !menu.chosen) return "the menu had no such entry";
+            return {};
+          },
+          how == editmenu::Close::Paste, how == editmenu::Close::SelectAll};
+}
+
+Way ByTheBar(menubar::Way how) {
+  return {menubar::Name(how), [how](QWidget* editor) { return menubar::Take(editor, how); },
+          how == menubar::Way::AltLetterThenEntry, false, true};
+}
+
 class EditMenuHosts : public kestova::test::ControlTest,
-                      public ::testing::WithParamInterface<std::tuple<HostCase, editmenu::Close>> {
+                      public ::testing::WithParamInterface<std::tuple<HostCase, Way>> {
  public:
   using ControlTest::Add;
   using ControlTest::Open;
@@ -101,6 +138,19 @@ class EditMenuHosts : public kestova::test::ControlTest,
  protected:
   void SetUp() override {
     ControlTest::SetUp();
+    // The application's Edit menu, on the window as on every document window.
+    auto bar = fw::New<fw::DesktopMenuBar>();
+    auto edit = fw::New<fw::DesktopMenuItem>(QStringLiteral("&Edit"));
+    for (const auto& [name, text, shortcut] :
+         {std::tuple{"EditCut", "Cu&t", "Ctrl+X"}, std::tuple{"EditCopy", "&Copy", "Ctrl+C"},
+          std::tuple{"EditPaste", "&Paste", "Ctrl+V"}, std::tuple{"EditSelectAll", "Select &All", "Ctrl+A"}}) {
+      auto item = fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text));
+      item->Name(QString::fromLatin1(name));
+      item->Shortcut(QString::fromLatin1(shortcut));
+      edit->AddMenu(item);
+    }
+    bar->AddMenu(edit);
+    window_->MenuBar(bar);
     ASSERT_TRUE(dir_.isValid());
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, dir_.path());
     QGuiApplication::clipboard()->setText(QString::fromLatin1(kPasted));
@@ -286,10 +336,56 @@ Edit HexField(EditMenuHosts& t, std::string&) {
           [w] { return KestovaColors::toHex(w->KestovaColorPicker1()->ColorValue()); }};
 }
 
+// The framework's own field, whose owner takes its text when the focus
+// leaves (FocusLost), as a form does.
+Edit PlainField(EditMenuHosts& t, std::string& log) {
+  auto* field = t.Add<fw::DesktopTextField>(10, 10, 200, 24);
+  t.Other();
+  t.Open();
+  realinput::Click(field, {10, 10});
+  auto taken = std::make_shared<QString>();
+  field->FocusReceived = [&log] { log += "Received;"; };
+  field->FocusLost = [&log, field, taken] {
+    log += "Lost;";
+    *taken = field->Text();
+  };
+  return {[field] { return field->HasFocus(); },
+          [&t] { ClickAt(t.Other(), {20, 10}); },
+          [taken] { return *taken; }};
+}
+
+// The drawn text field: its input shows while it has the focus and hides
+// when the focus leaves.
+Edit DecoratedField(EditMenuHosts& t, std::string& log) {
+  auto* field = t.Add<KestovaTextField>(10, 10, 200, 32);
+  t.Other();
+  t.Open();
+  realinput::Click(field, {20, 16});
+  field->FocusLost = [&log] { log += "Lost;"; };
+  fw::DesktopTextControl* input = field->InputControl();
+  return {[input] { return input && input->Visible() && input->HasFocus(); },
+          [&t] { ClickAt(t.Other(), {20, 10}); },
+          [] { return QString(); }};
+}
+
+// The search field: its field shows while it has the focus (its history
+// menu borrows the keys too) and hides when the focus leaves.
+Edit SearchBox(EditMenuHosts& t, std::string& log) {
+  auto* search = t.Add<KestovaSearchField>(10, 10, 200, 28);
+  t.Other();
+  t.Open();
+  realinput::Click(search, {100, 14});
+  search->FocusLost = [&log] { log += "Lost;"; };
+  QPointer<QWidget> editor = QApplication::focusWidget();
+  return {[editor] { return editor && editor->isVisible() && editor->hasFocus(); },
+          [&t] { ClickAt(t.Other(), {20, 10}); },
+          [] { return QString(); }};
+}
+
 // ---- The table ------------------------------------------------------------------------
 
-TEST_P(EditMenuHosts, TheEditGoesOnThroughTheEditorsOwnMenu) {
-  const auto& [host, how] = GetParam();
+TEST_P(EditMenuHosts, TheEditGoesOnThroughAMenuThatBorrowsTheKeys) {
+  const auto& [host, way] = GetParam();
   std::string log;
   const Edit edit = host.begin(*this, log);
   QWidget* editor = QApplication::focusWidget();
@@ -301,16 +397,12 @@ TEST_P(EditMenuHosts, TheEditGoesOnThroughTheEditorsOwnMenu) {
   ASSERT_EQ(TextOf(editor), typed);
   const QString before = edit.stored();
 
-  const editmenu::Outcome menu = editmenu::OpenAndClose(editor, {6, 6}, how);
-  EXPECT_TRUE(menu.shown) << "the editor's own menu opened";
+  EXPECT_EQ(way.take(editor), "");
   ASSERT_TRUE(edit.open()) << "the edit is still on";
   EXPECT_EQ(QApplication::focusWidget(), editor);
-  const bool selectAll = how == editmenu::Close::SelectAll;
-  const QString after = how == editmenu::Close::Paste ? typed + QString::fromLatin1(kPasted) : typed;
+  const bool selectAll = way.selectsAll;
+  const QString after = way.pastes ? typed + QString::fromLatin1(kPasted) : typed;
   EXPECT_EQ(TextOf(editor), after) << "nothing typed was lost";
-  if (how != editmenu::Close::Escape) {
-    EXPECT_TRUE(menu.chosen);
-  }
   if (selectAll) {
     EXPECT_EQ(SelectedOf(editor), typed);
   }
@@ -328,20 +420,37 @@ TEST_P(EditMenuHosts, TheEditGoesOnThroughTheEditorsOwnMenu) {
   EXPECT_EQ(edit.stored(), host.storesTyped ? now : before);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Hosts, EditMenuHosts,
-    ::testing::Combine(
-        ::testing::Values(HostCase{"GridCell", GridCell, "abc", "d", "Canceled;", false},
-                          HostCase{"TreeViewCell", TreeCell, "abc", "d", "", false},
-                          HostCase{"ListboxCell", ListboxCell, "abc", "d", "Lost 1;Action 1;", true},
-                          HostCase{"PropertyListCell", PropertyCell, "abc", "d", "ValueChange ;", true},
-                          HostCase{"TaskListItemEditor", TaskItem, "abc", "d", "", true},
-                          HostCase{"FontPickerSearchBox", FontSearch, "abc", "d", "", false},
-                          HostCase{"ColorWindowField", ColorField, "12", "3", "", false},
-                          HostCase{"ColorWindowHexField", HexField, "abc", "d", "", false}),
-        ::testing::Values(editmenu::Close::SelectAll, editmenu::Close::Paste, editmenu::Close::Escape)),
-    [](const auto& info) {
-      return std::string(std::get<0>(info.param).name) + editmenu::Name(std::get<1>(info.param));
-    });
+// Every host with every way; the colour window is a floating window, which
+// has no menu bar of its own.
+std::vector<std::tuple<HostCase, Way>> Cases() {
+  const HostCase hosts[] = {
+      {"GridCell", GridCell, "abc", "d", "Canceled;", false, true},
+      {"TreeViewCell", TreeCell, "abc", "d", "", false, true},
+      {"ListboxCell", ListboxCell, "abc", "d", "Lost 1;Action 1;", true, true},
+      {"PropertyListCell", PropertyCell, "abc", "d", "ValueChange ;", true, true},
+      {"TaskListItemEditor", TaskItem, "abc", "d", "", true, true},
+      {"FontPickerSearchBox", FontSearch, "abc", "d", "", false, true},
+      {"ColorWindowField", ColorField, "12", "3", "", false, false},
+      {"ColorWindowHexField", HexField, "abc", "d", "", false, false},
+      {"TextField", PlainField, "abc", "d", "Lost;", true, true},
+      {"DecoratedTextField", DecoratedField, "abc", "d", "Lost;", false, true},
+      {"SearchField", SearchBox, "abc", "d", "Lost;", false, true},
+  };
+  const Way ways[] = {
+      EditorMenu(editmenu::Close::SelectAll),        EditorMenu(editmenu::Close::Paste),
+      EditorMenu(editmenu::Close::Escape),           ByTheBar(menubar::Way::AltThenEscape),
+      ByTheBar(menubar::Way::AltTwice),              ByTheBar(menubar::Way::AltLetterThenEscape),
+      ByTheBar(menubar::Way::AltLetterThenEntry),    ByTheBar(menubar::Way::ClickTitleThenEscape),
+  };
+  std::vector<std::tuple<HostCase, Way>> cases;
+  for (const HostCase& host : hosts)
+    for (const Way& way : ways)
+      if (host.underTheBar || !way.byTheBar) cases.emplace_back(host, way);
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, EditMenuHosts, ::testing::ValuesIn(Cases()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+});
 
 }  // namespace

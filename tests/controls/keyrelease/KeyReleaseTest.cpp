@@ -2,7 +2,10 @@
 // typed at as a user types: a release whose press went to a real message box
 // over the window (the press closed it, or the program closed it before the
 // key came up) reaches the control and does nothing; the control's own press
-// and release act. At scale 1 and 2.
+// and release act. A key held past its auto-repeat delay is the control's
+// only when its first press was: repeats of a key pressed in the box or in
+// another control reach the control, and their release does nothing. At
+// scale 1 and 2.
 
 #include "controls/overlay/KestovaModal.h"
 #include "controls/overlay/KestovaModalContainer.h"
@@ -44,7 +47,7 @@ namespace {
 
 using kestova::test::WaitFor;
 
-class KeyRelease;
+class KeyWindow;
 
 // A control placed on the window, what takes the keys when it has the
 // focus, and how to read what its key did.
@@ -64,7 +67,7 @@ struct ReleaseCase {
   int key;
   const char* text;
   bool pressClosesTheBox;  // else the program closes it before the release
-  std::function<Placed(KeyRelease& t, std::string& log)> place;
+  std::function<Placed(KeyWindow& t, std::string& log)> place;
   const char* acted;  // the state after the control's own press and release
 };
 
@@ -78,19 +81,21 @@ fw::Ref<fw::Picture> Solid(int width, int height) {
 }
 
 // Counts the key releases that reach a widget, so that a control that did
-// nothing is known to have had the release.
+// nothing is known to have had the release, and the auto-repeated presses.
 class ReleaseCounter : public QObject {
  public:
   int count = 0;
+  int repeats = 0;
 
  protected:
   bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::KeyRelease) ++count;
+    if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++count;
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->isAutoRepeat()) ++repeats;
     return false;
   }
 };
 
-class KeyRelease : public kestova::test::ControlTest, public ::testing::WithParamInterface<ReleaseCase> {
+class KeyWindow : public kestova::test::ControlTest {
  public:
   template <typename T>
   T* Place(int width = 300, int height = 200) {
@@ -138,14 +143,73 @@ class KeyRelease : public kestova::test::ControlTest, public ::testing::WithPara
   fw::MessageBoxHandler previousBox_;
 };
 
+// The key held: its first press goes to a field elsewhere and the focus
+// moves on to the control, or to a box that closes; the repeats and the
+// release come to the control and do nothing. Then the control's own press,
+// held, acts on its release as a short one does.
+class KeyRelease : public KeyWindow, public ::testing::WithParamInterface<ReleaseCase> {
+ protected:
+  // The row's control on the shown, active window; its state reads the log
+  // unless the row reads it otherwise.
+  Placed Start(std::string& log) {
+    Placed placed = GetParam().place(*this, log);
+    if (!placed.state) placed.state = [&log] { return log; };
+    EXPECT_TRUE(ShowActive());
+    Advance(50);
+    return placed;
+  }
+};
+
+TEST_P(KeyRelease, AHeldKeyActsOnlyWhereItFirstWentDown) {
+  const ReleaseCase& c = GetParam();
+  std::string log;
+  auto* elsewhere = Add<fw::DesktopTextField>(20, 500, 200, 24);
+  Placed placed = Start(log);
+  ASSERT_NE(placed.control, nullptr);
+  const QString text = QString::fromLatin1(c.text);
+  const auto hold = [this, &c, &text] {
+    realinput::KeyRepeats(window_, c.key, Qt::NoModifier, text);
+    realinput::KeyRelease(window_, c.key, Qt::NoModifier, text);
+    Advance(50);
+  };
+
+  elsewhere->SetFocus();
+  realinput::KeyPress(window_, c.key, Qt::NoModifier, text);
+  QWidget* holder = placed.focus ? placed.focus() : (placed.control->SetFocus(), placed.control);
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_NE(focus, nullptr);
+  ASSERT_TRUE(focus == holder || holder->isAncestorOf(focus)) << "the control has the focus";
+  const std::string before = placed.state();
+  ReleaseCounter counter;
+  focus->installEventFilter(&counter);
+  hold();
+  EXPECT_GE(counter.repeats, 1) << "the repeats reached the control";
+  EXPECT_GE(counter.count, 1) << "the release reached the control";
+  EXPECT_EQ(placed.state(), before) << "held in from another control, the key does nothing";
+  // Out of the way of the focus that the box hands back (a search field
+  // hides its editor when the box takes the focus, and Qt moves it on).
+  elsewhere->Visible(false);
+
+  EXPECT_EQ(PressInAMessageBox(c.key, text), c.pressClosesTheBox);
+  ASSERT_TRUE(ShowActive());
+  ASSERT_EQ(QApplication::focusWidget(), focus) << "the focus comes back where it was";
+  counter.repeats = counter.count = 0;
+  hold();
+  EXPECT_GE(counter.repeats, 1) << "the repeats reached the control";
+  EXPECT_GE(counter.count, 1) << "the release reached the control";
+  EXPECT_EQ(placed.state(), before) << "held in from the box, the key does nothing";
+
+  realinput::KeyPress(window_, c.key, Qt::NoModifier, text);
+  hold();
+  EXPECT_EQ(placed.state(), c.acted) << "the control's own key, held, acts once on its release";
+  focus->removeEventFilter(&counter);
+}
+
 TEST_P(KeyRelease, ActsOnlyAfterItsOwnPress) {
   const ReleaseCase& c = GetParam();
   std::string log;
-  Placed placed = c.place(*this, log);
+  Placed placed = Start(log);
   ASSERT_NE(placed.control, nullptr);
-  if (!placed.state) placed.state = [&log] { return log; };
-  ASSERT_TRUE(ShowActive());
-  Advance(50);
   if (!placed.focus) {
     placed.focus = [&placed]() -> QWidget* {
       placed.control->SetFocus();
@@ -177,9 +241,41 @@ TEST_P(KeyRelease, ActsOnlyAfterItsOwnPress) {
   focus->removeEventFilter(&counter);
 }
 
+// Right pressed in one tab bar, a click on a tab of another while the key
+// is held, the key let go there: the second bar stays on the tab clicked,
+// and the first, which never had the release, where it was.
+TEST_F(KeyWindow, ATabBarClickedWhileAKeyIsHeldStaysOnTheTabClicked) {
+  auto* first = Add<KestovaTabBar>(20, 20, 400, 30);
+  auto* second = Add<KestovaTabBar>(20, 80, 400, 30);
+  std::string log;
+  for (auto* bar : {first, second}) {
+    for (const char* name : {"A", "B", "C"}) bar->Add(fw::New<KestovaTabBarItem>(QString::fromLatin1(name), nullptr));
+    bar->AllowFocus(true);
+    bar->SelectedIndex(0);
+    const char* which = bar == first ? "first " : "second ";
+    bar->SelectionChanged = [&log, bar, which] { log += which + std::to_string(bar->SelectedIndex()) + " "; };
+  }
+  ASSERT_TRUE(ShowActive());
+  Advance(50);
+  first->SetFocus();
+  realinput::KeyPress(window_, Qt::Key_Right);
+  const auto tab = second->ItemAt(1)->bounds;
+  ASSERT_TRUE(tab) << "the bar was laid out";
+  realinput::Click(second, {tab->Left + tab->Width / 2, 15});
+  Advance(50);
+  ASSERT_TRUE(second->HasFocus()) << "the click gave the second bar the focus";
+  EXPECT_EQ(log, "second 1 ");
+  realinput::KeyRepeats(window_, Qt::Key_Right);
+  realinput::KeyRelease(window_, Qt::Key_Right);
+  Advance(50);
+  EXPECT_EQ(log, "second 1 ") << "nothing moved";
+  EXPECT_EQ(first->SelectedIndex(), 0);
+  EXPECT_EQ(second->SelectedIndex(), 1);
+}
+
 // A focusable card as the tour window's, its Next and close buttons shown,
 // logging what its buttons raise.
-Placed PlaceCard(KeyRelease& t, std::string& log) {
+Placed PlaceCard(KeyWindow& t, std::string& log) {
   auto* card = t.Place<KestovaTourCard>(300, 166);
   card->AllowFocus(true);
   card->MessageText(QStringLiteral("A <link>sufficiently</link> long text."));
@@ -204,7 +300,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"TourCardEscape", kEscape, kEsc, true, PlaceCard, "close "},
         ReleaseCase{"TourCardSpace", kSpace, kSp, false, PlaceCard, "right "},
         ReleaseCase{"Switch", kSpace, kSp, false,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* s = t.Place<KestovaSwitch>(60, 30);
                       s->AllowFocus(true);
                       s->ValueChange = [&log, s] { log += s->Value() ? "on " : "off "; };
@@ -212,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "on "},
         ReleaseCase{"TabBar", Qt::Key_Right, "", false,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* bar = t.Place<KestovaTabBar>(400, 30);
                       for (const char* name : {"A", "B", "C"})
                         bar->Add(fw::New<KestovaTabBarItem>(QString::fromLatin1(name), nullptr));
@@ -222,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "0 "},
         ReleaseCase{"SelectGroup", kSpace, kSp, false,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* group = t.Place<KestovaSelectGroup>();
                       for (const char* name : {"One", "Two"})
                         group->Add(fw::New<KestovaSelectGroupItem>(QString::fromLatin1(name)));
@@ -237,7 +333,7 @@ INSTANTIATE_TEST_SUITE_P(
         // loss of focus does; its keys take the hosted field's path, which
         // the field rows below check.)
         ReleaseCase{"TreeView", kReturn, kCR, true,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* tree = t.Place<KestovaTreeView>();
                       tree->ColumnCount(1);
                       for (const char* name : {"R0", "R1"}) {
@@ -255,7 +351,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "edit R0 "},
         ReleaseCase{"ThumbList", Qt::Key_Down, "", false,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* list = t.Place<KestovaThumbList>();
                       for (const char* name : {"T0", "T1"})
                         list->Add(fw::New<KestovaThumbListItem>(Solid(4, 4), QString::fromLatin1(name)));
@@ -267,7 +363,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "T1 "},
         ReleaseCase{"PanelSelector", Qt::Key_Right, "", false,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* sel = t.Place<KestovaPanelSelector>(400, 120);
                       for (const char* name : {"P0", "P1"})
                         sel->Add(fw::New<KestovaPanelSelectorItem>(QString::fromLatin1(name), QString()));
@@ -277,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "selected "},
         ReleaseCase{"Slideshow", Qt::Key_Right, "", false,
-                    [](KeyRelease& t, std::string&) {
+                    [](KeyWindow& t, std::string&) {
                       auto* show = t.Place<KestovaSlideshow>(200, 150);
                       for (int i = 0; i < 3; ++i) show->Add(fw::New<KestovaSlideshowItem>(Solid(40, 30)));
                       show->AllowFocus(true);
@@ -287,7 +383,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The in-window modal has the focus once shown and hands its keys
         // to its content.
         ReleaseCase{"ModalInstance", kReturn, kCR, true,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto manager = std::make_shared<KestovaModal>();
                       manager->Window(t.window());
                       auto* content = new KestovaModalContainer;
@@ -306,7 +402,7 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "enter "},
         ReleaseCase{"ModalContainer", kEscape, kEsc, true,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* content = t.Place<KestovaModalContainer>();
                       content->AllowFocus(true);
                       content->EscapeKeyPressed = [&log] { log += "escape "; };
@@ -314,14 +410,14 @@ INSTANTIATE_TEST_SUITE_P(
                     },
                     "escape "},
         ReleaseCase{"SearchField", kReturn, kCR, true,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* field = t.Place<KestovaSearchField>(200, 28);
                       field->EnterPressed = [&log] { log += "enter "; };
                       return Placed{field};
                     },
                     "enter "},
         ReleaseCase{"TagField", kReturn, kCR, true,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* tags = t.Place<KestovaTagField>(300, 32);
                       tags->TagAdded = [&log](const KestovaTagField::Item& item) {
                         log += "added " + item->Text().toStdString() + " ";
@@ -336,7 +432,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The platform's field raises KeyUp for its owner, who may act on it
         // (as the step bar window's size fields do).
         ReleaseCase{"TextField", kReturn, kCR, true,
-                    [](KeyRelease& t, std::string& log) {
+                    [](KeyWindow& t, std::string& log) {
                       auto* field = t.Place<fw::DesktopTextField>(200, 28);
                       field->KeyUp = [&log](const QString& key) {
                         log += "up " + std::to_string(key.isEmpty() ? 0 : key.at(0).unicode()) + " ";

@@ -17,7 +17,9 @@
 #include "tests/support/Wait.h"
 
 #include <memory>
+#include <string>
 #include <optional>
+#include <ostream>
 
 using namespace overlaydemotest;
 
@@ -270,12 +272,19 @@ class TourWindowBoxes : public TourWindow {
   }
   std::string boxes() const { return watch_.Texts().join('|').toStdString(); }
   void clearBoxes() { watch_.Clear(); }
+  // The key whose press answers each box (Return unless set).
+  void answerWith(int key, const QString& text) {
+    answerKey_ = key;
+    answerText_ = text;
+  }
 
  private:
-  MessageBoxWatch watch_{[](QMessageBox& box) {
-    realinput::KeyPress(&box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  int answerKey_ = Qt::Key_Return;
+  QString answerText_ = QStringLiteral("\r");
+  MessageBoxWatch watch_{[this](QMessageBox& box) {
+    realinput::KeyPress(&box, answerKey_, Qt::NoModifier, answerText_);
     if (box.isVisible()) {
-      ADD_FAILURE() << "Return did not close the box";
+      ADD_FAILURE() << "the key did not close the box";
       box.reject();
     }
   }};
@@ -290,6 +299,47 @@ TEST_F(TourWindowBoxes, TheReturnThatClosesALinksBoxPressesNoButton) {
   realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   EXPECT_EQ(boxes(), "wndTour.cardNoButtons.RightButtonPressed");
 }
+
+// Return or Escape held past its auto-repeat delay in a link's box: the box
+// closes on the press, and the repeats and the release that come to the
+// card press none of its buttons. The card's own key, held, presses one.
+struct HeldKeyCase {
+  const char* name;
+  int key;
+  const char* text;
+  const char* button;  // the box of the card's own key
+  friend void PrintTo(const HeldKeyCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TourWindowHeldKey : public TourWindowBoxes, public ::testing::WithParamInterface<HeldKeyCase> {};
+
+TEST_P(TourWindowHeldKey, HeldInALinksBoxItPressesNoButton) {
+  const HeldKeyCase& c = GetParam();
+  const QString text = QString::fromLatin1(c.text);
+  answerWith(c.key, text);
+  const auto at = wordAt(w->cardNoButtons(), QStringLiteral("sufficiently"));
+  ASSERT_TRUE(at);
+  realinput::Click(w->cardNoButtons(), *at);
+  ASSERT_TRUE(activate());
+  ASSERT_TRUE(w->cardNoButtons()->HasFocus()) << "the click gave the card the focus";
+  // What a second's hold sends after the repeat delay.
+  realinput::KeyRepeats(w, c.key, Qt::NoModifier, text, 10);
+  realinput::KeyRelease(w, c.key, Qt::NoModifier, text);
+  Advance(kCardAnimation);
+  EXPECT_EQ(boxes(), "wndTour.cardNoButtons.LinkPressed (0, sufficiently)");
+
+  clearBoxes();
+  realinput::KeyPress(w, c.key, Qt::NoModifier, text);
+  realinput::KeyRepeats(w, c.key, Qt::NoModifier, text, 10);
+  realinput::KeyRelease(w, c.key, Qt::NoModifier, text);
+  Advance(kCardAnimation);
+  EXPECT_EQ(boxes(), std::string("wndTour.cardNoButtons.") + c.button);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, TourWindowHeldKey,
+                         ::testing::Values(HeldKeyCase{"Return", Qt::Key_Return, "\r", "RightButtonPressed"},
+                                           HeldKeyCase{"Escape", Qt::Key_Escape, "\x1b", "ClosePressed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TourWindowBoxes, TheReturnThatClosesALinksBoxInATourSkipsNoStep) {
   tour().StartAt(1);

@@ -108,6 +108,16 @@ TEST_F(WindowTest, KeyPressesAreCountedOncePerKeyDown) {
   QApplication::sendEvent(canvas, &repeat);
   uitest::Key(canvas, Qt::Key_Escape, "\x1b", Qt::NoModifier, /*release=*/false);
   EXPECT_EQ(Keyboard::AsyncKeyPressCount(Keyboard::KeyEscape), before + 1);
+  // X repeats a held key as a release and a press at one moment, which Qt
+  // does not always flag: the same key-down, still down.
+  QKeyEvent repeatUp(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  QKeyEvent repeatDown(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier, "\x1b");
+  repeatUp.setTimestamp(4242);
+  repeatDown.setTimestamp(4242);
+  QApplication::sendEvent(canvas, &repeatUp);
+  QApplication::sendEvent(canvas, &repeatDown);
+  EXPECT_EQ(Keyboard::AsyncKeyPressCount(Keyboard::KeyEscape), before + 1);
+  EXPECT_TRUE(Keyboard::AsyncKeyDown(Keyboard::KeyEscape));
   QKeyEvent up(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier, "\x1b");
   QApplication::sendEvent(canvas, &up);
   // A press and release between two polls still counts.

@@ -135,6 +135,41 @@ TEST_F(KeyOwnership, ReturnClosingAMessageBoxComesUpNowhereBehindIt) {
   EXPECT_EQ(log, Log{});
 }
 
+// Return pressed in a message box that closes on it, then held: its repeats
+// come down where the focus is, at a control that leaves them to the window
+// or at the window itself, and its release comes up nowhere.
+class HeldInFromABox : public KeyOwnership, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HeldInFromABox, ComesUpNowhere) {
+  const bool atTheWindow = GetParam();
+  takes = [](DesktopCanvas*, const QString&) { return false; };
+  MessageBoxHandler previous = SetMessageBoxHandler({});
+  {
+    MessageBoxWatch watch([](QMessageBox& box) {
+      realinput::KeyPress(&box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      if (box.isVisible()) box.reject();
+    });
+    first->MouseDown = [](double, double) {
+      MessageBox(QStringLiteral("Hold Return"));
+      return true;
+    };
+    realinput::Click(first, {20, 20});
+    ASSERT_EQ(watch.Texts(), QStringList{"Hold Return"});
+  }
+  SetMessageBoxHandler(std::move(previous));
+  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(first->HasFocus());
+  if (atTheWindow) first->clearFocus();
+  realinput::KeyRepeats(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), 2);
+  realinput::KeyRelease(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  const Log repeats = atTheWindow ? Log{"window down 13", "window down 13"}
+                                  : Log{"first down 13", "window down 13", "first down 13", "window down 13"};
+  EXPECT_EQ(log, repeats);
+}
+
+INSTANTIATE_TEST_SUITE_P(Where, HeldInFromABox, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "AtTheWindow" : "AtAControl"); });
+
 TEST_F(KeyOwnership, AKeyNoControlTookComesUpAtTheWindowOnce) {
   takes = [](DesktopCanvas*, const QString&) { return false; };
   realinput::Key(first, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));

@@ -1,0 +1,240 @@
+// The window's menu bar reached by the keys (Alt alone, a menu's
+// Alt+letter) or by a click on a menu's title takes the keys from the
+// focused control and gives them back when it is left: a loan, like a
+// pop-up's, that raises neither FocusLost nor FocusReceived. The focus going
+// on from the bar to another control, or a message box taking the window's
+// activation, is a loss as ever. Typed through the window, as a user types.
+
+#include "UiTestHelpers.h"
+
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/MessageBox.h"
+#include "tests/support/MenuBar.h"
+#include "tests/support/MessageBoxWatch.h"
+#include "tests/support/RealInput.h"
+
+#include <QMenuBar>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+using namespace fw;
+using uitest::WindowTest;
+
+namespace {
+
+// A text field, a text area (both hosting Qt's editor) and a focusable
+// canvas (taking the focus itself).
+enum class Lender { Field, Area, Canvas };
+
+const char* LenderName(Lender l) {
+  switch (l) {
+    case Lender::Field: return "Field";
+    case Lender::Area: return "Area";
+    case Lender::Canvas: break;
+  }
+  return "Canvas";
+}
+
+class MenuBarLoan : public WindowTest {
+ public:
+  void Start(Lender kind, bool keeps = true) {
+    window = NewWindow(320, 200);
+    auto bar = New<DesktopMenuBar>();
+    auto edit = New<DesktopMenuItem>(QStringLiteral("&Edit"));
+    auto paste = New<DesktopMenuItem>(QStringLiteral("&Paste"));
+    paste->Name(QStringLiteral("EditPaste"));
+    edit->AddMenu(paste);
+    // An entry whose command brings up a message box.
+    auto message = New<DesktopMenuItem>(QStringLiteral("&Message"));
+    message->MenuItemSelected = [] {
+      MessageBox(QStringLiteral("Saved."));
+      return true;
+    };
+    edit->AddMenu(message);
+    bar->AddMenu(edit);
+    window->MenuBar(bar);
+    if (kind == Lender::Canvas) {
+      auto* canvas = new DesktopCanvas;
+      canvas->AllowFocus(true);
+      lender = canvas;
+    } else {
+      lender = kind == Lender::Field ? static_cast<DesktopUIControl*>(new DesktopTextField) : new DesktopTextArea;
+    }
+    lender->setGeometry(10, 10, 150, 60);
+    window->AddControl(lender);
+    other = new DesktopTextField;
+    other->setGeometry(10, 120, 150, 24);
+    window->AddControl(other);
+    ASSERT_TRUE(ShowActive(window));
+    // The keyboard is the window's once the desktop has said so: a menu or
+    // a box opened before would lose its activation to the window's.
+    ASSERT_TRUE(uitest::WaitUntil([this] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    QCoreApplication::processEvents();
+    lender->KeepsFocusThroughPopUps(keeps);
+    lender->SetFocus();
+    ASSERT_TRUE(lender->HasFocus());
+    lender->FocusLost = [this] { ++lost; };
+    lender->FocusReceived = [this] { ++received; };
+  }
+  void TearDown() override {
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    WindowTest::TearDown();
+  }
+  QMenuBar* Bar() const { return window->findChild<QMenuBar*>(); }
+  // A real message box that `opens` brings up over the window, answered
+  // with Return once it is the active window; `during` runs just before.
+  // Returns when the window has the keyboard again, as the desktop gives it
+  // back.
+  void MessageBoxOver(const std::function<void()>& opens, const std::function<void()>& during) {
+    MessageBoxHandler previous = SetMessageBoxHandler({});
+    {
+      MessageBoxWatch watch([&](QMessageBox& box) {
+        EXPECT_TRUE(uitest::WaitUntil([&box] { return box.isActiveWindow(); })) << "the box became active";
+        during();
+        realinput::KeyPress(&box, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        if (box.isVisible()) box.reject();
+      });
+      opens();
+      EXPECT_EQ(watch.Texts(), QStringList{"Saved."}) << "one message box came up";
+    }
+    SetMessageBoxHandler(std::move(previous));
+    EXPECT_TRUE(ShowActive(window));
+    EXPECT_TRUE(uitest::WaitUntil([this] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+    QCoreApplication::processEvents();
+  }
+
+  DesktopWindow* window = nullptr;
+  DesktopUIControl* lender = nullptr;
+  DesktopTextField* other = nullptr;
+  int lost = 0, received = 0;
+};
+
+// ---------------------------------------------------------------------------
+// The bar's loan
+// ---------------------------------------------------------------------------
+
+class MenuBarLoanKept : public MenuBarLoan, public ::testing::WithParamInterface<std::tuple<Lender, menubar::Way>> {};
+
+TEST_P(MenuBarLoanKept, RaisesNoFocusEventAndLeavesTheFocusInPlace) {
+  const auto& [kind, way] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Start(kind));
+  EXPECT_EQ(menubar::Take(lender, way), "");
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(received, 0);
+  EXPECT_TRUE(lender->HasFocus());
+  other->SetFocus();
+  EXPECT_EQ(lost, 1) << "the focus leaving for another control is reported";
+  lender->SetFocus();
+  EXPECT_EQ(received, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MenuBarLoanKept,
+    ::testing::Combine(::testing::Values(Lender::Field, Lender::Area, Lender::Canvas),
+                       ::testing::Values(menubar::Way::AltThenEscape, menubar::Way::AltTwice,
+                                         menubar::Way::AltLetterThenEscape, menubar::Way::AltLetterThenEntry,
+                                         menubar::Way::ClickTitleThenEscape)),
+    [](const auto& info) {
+      return std::string(LenderName(std::get<0>(info.param))) + menubar::Name(std::get<1>(info.param));
+    });
+
+TEST_F(MenuBarLoan, TurnedOffTheBarsLoanIsReportedAsALossAndAGain) {
+  ASSERT_NO_FATAL_FAILURE(Start(Lender::Field, false));
+  EXPECT_EQ(menubar::Take(lender, menubar::Way::AltThenEscape), "");
+  EXPECT_EQ(lost, 1);
+  EXPECT_EQ(received, 1);
+  EXPECT_TRUE(lender->HasFocus());
+}
+
+// ---------------------------------------------------------------------------
+// What ends it: the focus going elsewhere, a message box
+// ---------------------------------------------------------------------------
+
+struct EndCase {
+  const char* name;
+  std::function<void(MenuBarLoan& t)> act;  // after Alt gave the bar the keys
+  int lost;                                 // FocusLost raised by act
+  int received;                             // and FocusReceived
+  friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+};
+void PrintTo(Lender l, std::ostream* os) { *os << LenderName(l); }
+
+class MenuBarLoanEnded : public MenuBarLoan,
+                         public ::testing::WithParamInterface<std::tuple<Lender, EndCase>> {};
+
+TEST_P(MenuBarLoanEnded, IsALossOfTheFocus) {
+  const auto& [kind, c] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Start(kind));
+  realinput::ModifierKey(window, Qt::Key_Alt);
+  ASSERT_EQ(QApplication::focusWidget(), Bar()) << "Alt gave the bar the keys";
+  ASSERT_EQ(lost, 0);
+  c.act(*this);
+  EXPECT_EQ(lost, c.lost);
+  EXPECT_EQ(received, c.received);
+  // Once lost, the focus coming back is a gain again.
+  if (lost > received) {
+    ASSERT_TRUE(ShowActive(window));
+    lender->SetFocus();
+    EXPECT_EQ(received, lost);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, MenuBarLoanEnded,
+    ::testing::Combine(
+        ::testing::Values(Lender::Field, Lender::Canvas),
+        ::testing::Values(
+            EndCase{"AClickOnAnotherControl",
+                    [](MenuBarLoan& t) {
+                      realinput::Click(t.other, {10, 10});
+                      EXPECT_TRUE(t.other->HasFocus());
+                    },
+                    1, 0},
+            EndCase{"CodeFocusingAnotherControl", [](MenuBarLoan& t) { t.other->SetFocus(); }, 1, 0},
+            // The box takes the window's activation while the bar has the keys.
+            EndCase{"AMessageBoxOverTheWindow",
+                    [](MenuBarLoan& t) {
+                      int lostDuring = -1;
+                      t.MessageBoxOver(
+                          [] {
+                            bool over = false;
+                            QTimer::singleShot(0, [&over] {
+                              MessageBox(QStringLiteral("Saved."));
+                              over = true;
+                            });
+                            EXPECT_TRUE(uitest::WaitUntil([&over] { return over; }, 10000));
+                          },
+                          [&] { lostDuring = t.lost; });
+                      EXPECT_EQ(lostDuring, 1) << "lost while the box was up";
+                    },
+                    1, 0},
+            // The bar gives the keys back before the entry's command runs:
+            // the box the command brings up takes them as any box does.
+            EndCase{"AMessageBoxFromAnEntry",
+                    [](MenuBarLoan& t) {
+                      int lostDuring = -1;
+                      t.MessageBoxOver(
+                          [&t] {
+                            // The menu's letter, then the entry's.
+                            realinput::Key(t.other, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+                            EXPECT_TRUE(uitest::WaitUntil([] { return QApplication::activePopupWidget(); }));
+                            realinput::Key(t.other, Qt::Key_M, Qt::NoModifier, QStringLiteral("m"));
+                          },
+                          [&] { lostDuring = t.lost; });
+                      EXPECT_EQ(lostDuring, 1) << "lost while the box was up";
+                    },
+                    // The window's focus comes back to the control with the keys.
+                    1, 1})),
+    [](const auto& info) {
+      return std::string(LenderName(std::get<0>(info.param))) + std::get<1>(info.param).name;
+    });
+
+}  // namespace
