@@ -377,7 +377,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // and column (screen points) and returns the chosen item, Nil when
   // dismissed. The grid never calls it; it serves CellClick and ContextClick
   // handlers. A Nil menu or row shows nothing and gives Nil.
-  fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
+  virtual fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
                                         const ColumnRef& column);
 
   // ---- Selection ------------------------------------------------------------------
