@@ -378,7 +378,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // dismissed. The grid never calls it; it serves CellClick and ContextClick
   // handlers. A Nil menu or row shows nothing and gives Nil.
   virtual fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
-                                        const ColumnRef& column);
+                                                const ColumnRef& column);
 
   // ---- Selection ------------------------------------------------------------------
   virtual void DeselectAllRows();

@@ -60,11 +60,13 @@ class KestovaSignature : public KestovaSuite::BaseCanvas {
   // Empties the drawing and raises Changed.
   virtual void Clear();
   // The drawing at the control's scale factor, trunc(Width * s) x
-  // trunc(Height * s) pixels; transparent where nothing is drawn.
-  virtual fw::Ref<fw::Picture> toPicture(bool fillBackground, bool drawBorder, bool drawGuide,
-                                 fw::Color ink);
+  // trunc(Height * s) pixels; transparent where nothing is drawn. The paint
+  // shows the pad through it (with the background, the border, DrawGuide
+  // and PenColor), unless the pad is too large for one picture.
+  virtual fw::Ref<fw::Picture> toPicture(bool fillBackground, bool drawBorder, bool drawGuide, fw::Color ink);
   // "data:image/jpeg;base64," and the drawing as JPEG, always with the
-  // background, border, guide and black ink; on one line.
+  // background, border, guide and black ink (through toPicture); on one
+  // line.
   virtual QString toBASE64();
 
   // ---- Events ---------------------------------------------------------------------
