@@ -20,6 +20,7 @@ class Overriding : public Probe {
  public:
   kestova::test::OverrideCalls calls;
   int paints = 0;
+  int wholePaints = 0;  // paints of the whole control, not only what a move exposed
   std::optional<int64_t> count;  // what ItemCount answers, when set
 
   void AddItem(const ItemRef& item) override { calls.Count("AddItem"), Probe::AddItem(item); }
@@ -38,6 +39,7 @@ class Overriding : public Probe {
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override {
     ++paints;
+    if (areas.size() == 1 && areas[0] == fw::Rect(0, 0, Width(), Height())) ++wholePaints;
     Probe::onPaint(g, areas);
   }
 };
@@ -86,9 +88,10 @@ TEST_F(RefreshTest, RequestsAreDroppedWhileAnAnimationRunsAndItsStepsStillRepain
   newLook();
   EXPECT_GT(over->calls.Of("Refresh"), 0);
   EXPECT_EQ(paintsNow(), 0);
-  const int before = over->paints;
+  // Each step repaints the whole accordion, its headers in their new places.
+  const int before = over->wholePaints;
   Advance(20);
-  EXPECT_GT(over->paints, before);  // the steps' own repaints
+  EXPECT_GT(over->wholePaints, before);
   Advance(400);
   ASSERT_FALSE(acc->IsAnimating());
   paintsNow();
