@@ -6,16 +6,10 @@
 // answers for. The subclasses override every such operation, so they
 // compile only while each is virtual.
 
-#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
-#include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
-#include "tests/support/ControlTest.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/support/OverrideRoutes.h"
-
-#include "framework/values/Locale.h"
-
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -76,24 +70,13 @@ class OverridingRestriction : public Restriction {
   }
 };
 
-class ItemOverride : public kestova::test::ControlTest {
+class ItemOverride : public CalendarFixture {
  protected:
-  // March 2024 in the month view, weeks from Sunday.
+  // March 2024 in the month view, shown.
   void SetUp() override {
-    ControlTest::SetUp();
-    previous_ = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
-    cal = Add<KestovaVuvOzodorav>(0, 0, 800, 600);
-    cal->FirstDayOfWeek(1);
-    cal->DisplayDate(At("2024-03-15 10:30"));
-    cal->TimeMarkerVisible(false);
+    CalendarFixture::SetUp();
+    cal_->TimeMarkerVisible(false);
     Open();
-  }
-  void TearDown() override {
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
   }
   // A series of one hour at 09:00 from Monday 11 March, added.
   fw::Ref<OverridingEvent> series(Frequency frequency, int64_t count) {
@@ -102,21 +85,16 @@ class ItemOverride : public kestova::test::ControlTest {
                                       start->AddInterval(fw::DateInterval(0, 0, 0, 1)));
     e->RecurrenceFrequency(frequency);
     e->RecurrenceOccurrenceCount(count);
-    cal->AddEvent(e);
+    cal_->AddEvent(e);
     return e;
   }
   // The days and titles of what the calendar shows from 10 to 31 March.
   std::vector<std::string> shown() {
     std::vector<std::string> out;
-    for (const auto& e : Access::Rebuild(*cal, At("2024-03-10"), At("2024-04-01")))
+    for (const auto& e : Access::Rebuild(*cal_, At("2024-03-10"), At("2024-04-01")))
       out.push_back(e->StartDateTime()->SQLDate().mid(8).toStdString() + " " + e->Title().toStdString());
     return out;
   }
-
-  KestovaVuvOzodorav* cal = nullptr;
-
- private:
-  QLocale previous_;
 };
 
 TEST_F(ItemOverride, TheShownOccurrencesAreTheSeriesOwn) {
@@ -142,9 +120,9 @@ TEST_F(ItemOverride, TheMonthFillsTheDaysTheRestrictionAnswersFor) {
   auto r = fw::New<OverridingRestriction>(At("2024-03-20"), At("2024-03-20"), QStringLiteral("closed"));
   r->day = At("2024-03-12");
   r->FillColor(fw::Color::RGB(255, 0, 255));
-  cal->AddRestriction(r);
-  const auto& cells = Access::LayoutOf(*cal).cells;
-  const QImage image = Render(cal, 1);
+  cal_->AddRestriction(r);
+  const auto& cells = Access::LayoutOf(*cal_).cells;
+  const QImage image = Render(cal_, 1);
   const double s = image.devicePixelRatio();
   // Low in the cell, below its number.
   const auto middleOf = [&](const char* day) {
