@@ -11,15 +11,18 @@
 
 class MainMenuBar : public fw::DesktopMenuBar {
  public:
-  // Builds the four menus. Use Instance() for the application's bar.
+  // Builds the four menus. Use Instance() for the application's bar. The
+  // builders are virtual, but called from here they are always this class's:
+  // C++ does not reach a subclass's override from a base constructor, so a
+  // subclass that builds other menus calls its own builders itself.
   MainMenuBar();
 
   // The shared bar, built on the first call.
   static fw::Ref<MainMenuBar> Instance();
 
  protected:
-  void FileMenu();
-  void EditMenu();
-  void WindowMenu();
-  void HelpMenu();
+  virtual void FileMenu();
+  virtual void EditMenu();
+  virtual void WindowMenu();
+  virtual void HelpMenu();
 };

@@ -40,7 +40,9 @@ void KestovaAccordion::AddItem(const ItemRef& item) { InsertItem(ItemCount(), it
 
 void KestovaAccordion::InsertItem(int64_t index, const ItemRef& item) {
   if (!item || !item->ChildContainer()) return;
-  index = std::clamp<int64_t>(index, 0, ItemCount());
+  // The guards read the list itself: an overridden ItemCount must not send
+  // an index past its end.
+  index = std::clamp<int64_t>(index, 0, int64_t(items_.size()));
   item->observe(this, this);
   fw::DesktopContainer* container = item->ChildContainer();
   container->EmbedWithin(this, 0, 0, -1, -1);
@@ -55,12 +57,12 @@ void KestovaAccordion::InsertItem(int64_t index, const ItemRef& item) {
 }
 
 KestovaAccordion::ItemRef KestovaAccordion::Item(int64_t index) const {
-  if (index < 0 || index >= ItemCount()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 
 void KestovaAccordion::RemoveItem(int64_t index) {
-  if (index < 0 || index >= ItemCount()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (item->ChildContainer()) item->ChildContainer()->Visible(false);
@@ -119,7 +121,9 @@ void KestovaAccordion::UpdateProperty(const fw::Variant& sender, const QString& 
     animQueueAdd(item);
   }
   PositionPanels();
-  Refresh(false);
+  // Without animation the framework's repaint, which no running animation
+  // drops; with it, the animation's steps repaint.
+  if (!animated_) BaseCanvas::Refresh(false);
 }
 
 void KestovaAccordion::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
@@ -331,7 +335,13 @@ void KestovaAccordion::animAction() {
       // Dropped: the animation has ended either way.
     }
   }
-  Refresh(false);
+  // The framework's repaint: the override would drop it while the animation
+  // runs.
+  BaseCanvas::Refresh(false);
+}
+
+void KestovaAccordion::Refresh(bool immediately) {
+  if (!IsAnimating()) BaseCanvas::Refresh(immediately);
 }
 
 // ---------------------------------------------------------------------------

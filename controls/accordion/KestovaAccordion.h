@@ -132,19 +132,19 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   // ---- Items --------------------------------------------------------------
   // A Nil item or one without a child container is ignored. The container is
   // embedded in the accordion, hidden until the layout shows it.
-  void AddItem(const ItemRef& item);
+  virtual void AddItem(const ItemRef& item);
   // Sets Expanded on every item in list order, also where it already holds.
-  void CollapseAll();
-  void ExpandAll();
+  virtual void CollapseAll();
+  virtual void ExpandAll();
   // index held to 0 .. ItemCount.
-  void InsertItem(int64_t index, const ItemRef& item);
+  virtual void InsertItem(int64_t index, const ItemRef& item);
   // Nil outside the list.
-  ItemRef Item(int64_t index) const;
-  int64_t ItemCount() const { return int64_t(items_.size()); }
-  void RemoveAll();
+  virtual ItemRef Item(int64_t index) const;
+  virtual int64_t ItemCount() const { return int64_t(items_.size()); }
+  virtual void RemoveAll();
   // Nothing outside the list. The removed item's container stays embedded,
   // hidden; the item keeps reporting here and its running animation ends.
-  void RemoveItem(int64_t index);
+  virtual void RemoveItem(int64_t index);
 
   // ---- Iteration (one shared cursor) ---------------------------------------
   KestovaAccordion* Iterator();
@@ -152,6 +152,13 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   ItemRef Value() const;
   KestovaSelfIterator<KestovaAccordion, ItemRef> begin() { return KestovaSelfIterator<KestovaAccordion, ItemRef>(this); }
   KestovaSelfIterator<KestovaAccordion, ItemRef> end() { return {}; }
+
+  // ---- Repaint requests -----------------------------------------------------
+  // Dropped while an animation runs (every step of it repaints the control
+  // itself); passed on otherwise. The setters' repaints and the framework's
+  // own come here too.
+  using KestovaSuite::BaseCanvas::Refresh;
+  void Refresh(bool immediately = false) override;
 
   // ---- Item notifications (KestovaUpdateInterface) -------------------------
   // "expand" (any case) opens or closes the item, animated or at once

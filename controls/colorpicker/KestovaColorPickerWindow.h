@@ -72,7 +72,7 @@ class KestovaColorPickerWindow : public fw::DesktopWindow {
   // Opens the window for the swatch: buttons for its RealTime mode, its
   // colour in the preview, shown over the swatch's window.
   // NilObjectException for Nil (nothing changes then).
-  void ShowColorPicker(KestovaColorPicker* caller);
+  virtual void ShowColorPicker(KestovaColorPicker* caller);
 
   // ---- Controls -------------------------------------------------------------
   fw::DesktopTextField* colorField(int index) const;
@@ -121,8 +121,8 @@ class KestovaColorPickerWindow : public fw::DesktopWindow {
   void colorSliderOpening(int index);
   bool lstRecentCellPressed(int64_t row, int column);
   bool lstRecentPaintCellBackground(fw::Graphics& g, int64_t row, int column);
-  bool colorListCellBackgroundPaint(KestovaListbox* list, fw::Graphics& g, int64_t row, int column);
-  bool colorListCellClick(KestovaListbox* list, int64_t row);
+  virtual bool colorListCellBackgroundPaint(KestovaListbox* list, fw::Graphics& g, int64_t row, int column);
+  virtual bool colorListCellClick(KestovaListbox* list, int64_t row);
   void gcwWheelChanged(fw::Color color);
   void kestovaColorSpectrum1Changed(fw::Color color);
   void gtbMainChanged(int64_t index);

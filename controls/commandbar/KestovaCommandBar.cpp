@@ -73,7 +73,7 @@ void KestovaCommandBar::RemoveAll() {
 }
 
 KestovaCommandBar::ItemRef KestovaCommandBar::Item(int64_t index) const {
-  if (index < 0 || index >= Count()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 

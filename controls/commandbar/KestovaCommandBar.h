@@ -53,21 +53,21 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
 
   // ---- Items ------------------------------------------------------------------------
   // Nil is ignored. The same item may be added more than once.
-  void Add(const ItemRef& item);
+  virtual void Add(const ItemRef& item);
   // An index past the last appends; a negative one counts as 0.
-  void AddAt(int64_t index, const ItemRef& item);
+  virtual void AddAt(int64_t index, const ItemRef& item);
   // Nothing outside 0 .. last index.
-  void Remove(int64_t index);
-  void RemoveAll();
+  virtual void Remove(int64_t index);
+  virtual void RemoveAll();
   // Nil outside 0 .. last index.
-  ItemRef Item(int64_t index) const;
+  virtual ItemRef Item(int64_t index) const;
   int64_t Count() const { return int64_t(items_.size()); }
   // The first position of the item; -1 when absent or Nil.
-  int64_t Index(const ItemRef& item) const;
+  virtual int64_t Index(const ItemRef& item) const;
   // The buttons whose Value is on, hidden ones included, in bar order.
-  std::vector<ButtonRef> SelectedItems() const;
+  virtual std::vector<ButtonRef> SelectedItems() const;
   // Every button's Value off; raises nothing.
-  void DeselectAll();
+  virtual void DeselectAll();
 
   // ---- Iteration (the bar is its own iterator) -----------------------------------------
   KestovaCommandBar& Iterator() { return *this; }

@@ -104,7 +104,7 @@ class KestovaCommandBarButton : public KestovaCommandBarItem {
   // lower right corner. asMenuIcon asks for the small icon of a menu row (no
   // strip, no tick). Nil for a size of 0 or less, NaN, or a face wider than
   // a picture can be.
-  fw::Ref<fw::Picture> toPicture(double size, double scale, bool hovered, bool pressed, bool asMenuIcon);
+  virtual fw::Ref<fw::Picture> toPicture(double size, double scale, bool hovered, bool pressed, bool asMenuIcon);
 
  private:
   fw::Ref<fw::Picture> drawMenuTick(double scale) const;

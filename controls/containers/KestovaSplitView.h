@@ -61,7 +61,7 @@ class KestovaSplitViewArea : public fw::Object {
 
   // Attaches the content (once the area has opened) and sizes it against the
   // handle; the split view calls it after every placement of the pane.
-  void updateContainer(fw::DesktopContainer* container = nullptr);
+  virtual void updateContainer(fw::DesktopContainer* container = nullptr);
 
  private:
   Sizings containerSize_ = Sizings::None;

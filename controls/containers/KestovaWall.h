@@ -110,8 +110,8 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void MinColumns(int64_t value);
 
   // ---- Parts -------------------------------------------------------------------
-  fw::DesktopScrollbar* Vert() const { return vert_; }
-  fw::DesktopScrollbar* Horz() const { return horz_; }
+  virtual fw::DesktopScrollbar* Vert() const { return vert_; }
+  virtual fw::DesktopScrollbar* Horz() const { return horz_; }
 
   // Milliseconds from the last add, insert or removal to the refresh.
   static constexpr int kRefreshDelay = 250;

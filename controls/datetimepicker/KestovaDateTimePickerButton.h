@@ -20,7 +20,7 @@ class KestovaDateTimePickerButton : public fw::DesktopButton {
   ~KestovaDateTimePickerButton() override;
 
   // The pop-up picker's own selection list; NilObjectException before opening.
-  const std::shared_ptr<KestovaDateTimePicker::DateList>& SelectedDates() const;
+  virtual const std::shared_ptr<KestovaDateTimePicker::DateList>& SelectedDates() const;
   // The text between two dates in the caption; a value given before opening
   // is kept and handed to the pop-up.
   QString MultipleValueSeparator() const;

@@ -37,12 +37,12 @@ class KestovaDateTimePickerPopup : public fw::DesktopWindow {
   QString MultipleValuesSeparator() const { return separator_; }
   void MultipleValuesSeparator(const QString& v) { separator_ = v; }
   // The picker's own selection list (not a copy).
-  const std::shared_ptr<KestovaDateTimePicker::DateList>& SelectedDates() const { return gdtp_->Values(); }
+  virtual const std::shared_ptr<KestovaDateTimePicker::DateList>& SelectedDates() const { return gdtp_->Values(); }
   // Places the window under the caller again and shows it.
-  void ShowInPlace();
+  virtual void ShowInPlace();
   // Writes the selection into the caller, then raises ValueChanged (also
   // for an empty selection or a caller that takes no text).
-  void UpdateValue();
+  virtual void UpdateValue();
 
   fw::Event<void()> ValueChanged;
 

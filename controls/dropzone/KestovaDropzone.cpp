@@ -58,12 +58,14 @@ void KestovaDropzone::AddFile(fw::Ref<fw::FolderItem> file, int index) {
 }
 
 fw::Ref<fw::FolderItem> KestovaDropzone::File(int index) const {
-  if (index < 0 || index > LastFileIndex()) return nullptr;
+  // The guards read the list itself: an overridden LastFileIndex must not
+  // send an index past its end.
+  if (index < 0 || index >= int(selectedFiles_.size())) return nullptr;
   return selectedFiles_[size_t(index)];
 }
 
 void KestovaDropzone::RemoveFile(int index) {
-  if (index < 0 || index > LastFileIndex()) return;
+  if (index < 0 || index >= int(selectedFiles_.size())) return;
   selectedFiles_.erase(selectedFiles_.begin() + index);
 }
 

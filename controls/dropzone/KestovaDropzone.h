@@ -62,14 +62,14 @@ class KestovaDropzone : public KestovaSuite::BaseCanvas {
   // ---- The file list (none of these repaints or raises an event) ----------------
   // Inserts at index (later entries move back); a negative index appends.
   // OutOfBoundsException when index passes the end of the list.
-  void AddFile(fw::Ref<fw::FolderItem> file, int index);
+  virtual void AddFile(fw::Ref<fw::FolderItem> file, int index);
   // Nil outside 0 .. LastFileIndex.
-  fw::Ref<fw::FolderItem> File(int index) const;
+  virtual fw::Ref<fw::FolderItem> File(int index) const;
   // The number of entries minus one.
-  int LastFileIndex() const { return int(selectedFiles_.size()) - 1; }
+  virtual int LastFileIndex() const { return int(selectedFiles_.size()) - 1; }
   // Nothing outside 0 .. LastFileIndex.
-  void RemoveFile(int index);
-  void RemoveAllFiles() { selectedFiles_.clear(); }
+  virtual void RemoveFile(int index);
+  virtual void RemoveAllFiles() { selectedFiles_.clear(); }
 
   // The kinds of file drops accepted (extensions separated by ";", "*" all).
   void AcceptFileDrop(const QString& fileType);

@@ -138,7 +138,9 @@ void KestovaFontPicker::LoadFonts() {
 }
 
 KestovaFontPicker::ItemRef KestovaFontPicker::Item(int index) const {
-  if (index < 0 || index >= Count()) return nullptr;
+  // The guard reads the list itself: an overridden Count must not send an
+  // index past its end.
+  if (index < 0 || index >= int(allFonts_.size())) return nullptr;
   return allFonts_[size_t(index)];
 }
 
@@ -1097,7 +1099,7 @@ bool KestovaFontPicker::onMouseWheel(double x, double y, int, int deltaY) {
     invalidate(Dirty::Layout);
   } else if (isInside(L.all.bounds, p)) {
     allScrollPosition_ = std::max(0, allScrollPosition_ + rows);
-    allScrollPosition_ = std::min(allScrollPosition_, std::max(0, Count() - 1));
+    allScrollPosition_ = std::min(allScrollPosition_, std::max(0, int(allFonts_.size()) - 1));
     if (allScrollbar_) allScrollbar_->Value(allScrollPosition_);
     invalidate(Dirty::Layout);
   }

@@ -82,18 +82,18 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   void Value(const QString& name);
 
   // ---- Operations ---------------------------------------------------------
-  void AddFavorite(const ItemRef& item, bool save);
-  void AddRecent(const ItemRef& item, bool save);
-  int Count() const { return int(allFonts_.size()); }
+  virtual void AddFavorite(const ItemRef& item, bool save);
+  virtual void AddRecent(const ItemRef& item, bool save);
+  virtual int Count() const { return int(allFonts_.size()); }
   // Nil outside 0 .. Count - 1.
-  ItemRef Item(int index) const;
-  void RemoveFavorite(const ItemRef& item, bool save);
-  void RemoveRecent(const ItemRef& item, bool save);
+  virtual ItemRef Item(int index) const;
+  virtual void RemoveFavorite(const ItemRef& item, bool save);
+  virtual void RemoveRecent(const ItemRef& item, bool save);
   // Makes the item the selection and the most recent font, and saves.
   // NilObjectException for Nil (the selection is then cleared);
   // OutOfBoundsException for an item flagged recent from outside without
   // being in the recent list.
-  void SelectItem(const ItemRef& item);
+  virtual void SelectItem(const ItemRef& item);
 
   void UpdateProperty(const fw::Variant& sender, const QString& key) override;
   void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;

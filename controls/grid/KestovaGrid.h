@@ -377,8 +377,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // and column (screen points) and returns the chosen item, Nil when
   // dismissed. The grid never calls it; it serves CellClick and ContextClick
   // handlers. A Nil menu or row shows nothing and gives Nil.
-  fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
-                                        const ColumnRef& column);
+  virtual fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
+                                                const ColumnRef& column);
 
   // ---- Selection ------------------------------------------------------------------
   virtual void DeselectAllRows();

@@ -36,15 +36,15 @@ class KestovaGridRow : public fw::Object {
   fw::Variant Tag;
 
   // ---- Values -------------------------------------------------------------------
-  bool HasKey(const QString& key) const { return data_->HasKey(key); }
-  fw::Variant Lookup(const QString& key, const fw::Variant& defaultValue) const {
+  virtual bool HasKey(const QString& key) const { return data_->HasKey(key); }
+  virtual fw::Variant Lookup(const QString& key, const fw::Variant& defaultValue) const {
     return data_->Lookup(key, defaultValue);
   }
   // Nil when the row holds no value under the key.
-  fw::Variant Value(const QString& key) const { return data_->Lookup(key, fw::Variant()); }
-  void Value(const QString& key, const fw::Variant& value) { data_->Value(key, value); }
+  virtual fw::Variant Value(const QString& key) const { return data_->Lookup(key, fw::Variant()); }
+  virtual void Value(const QString& key, const fw::Variant& value) { data_->Value(key, value); }
   // The row's own dictionary, not a copy.
-  const fw::Ref<fw::Dictionary>& Values() const { return data_; }
+  virtual const fw::Ref<fw::Dictionary>& Values() const { return data_; }
 
  private:
   friend class KestovaGrid;

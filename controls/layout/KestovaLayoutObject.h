@@ -45,23 +45,25 @@ class KestovaLayoutObject : public fw::Object {
   void LockWidth(bool on) { lockWidth_ = on; }
   bool LockHeight() const { return lockHeight_; }
   void LockHeight(bool on) { lockHeight_ = on; }
-  // Preset for controls whose font must not be scaled (see CanResizeFont).
+  // Preset for controls whose font must not be scaled (see CanResizeFont):
+  // by this class's CanResizeFont, since the constructor sets it, and C++
+  // does not reach a subclass's override from there.
   bool LockFontSize() const { return lockFontSize_; }
   void LockFontSize(bool on) { lockFontSize_ = on; }
 
   // ---- What may be scaled, by class ----------------------------------------------
-  bool CanResizeWidth() const;
-  bool CanResizeHeight() const;
-  bool CanResizeFont() const;
+  virtual bool CanResizeWidth() const;
+  virtual bool CanResizeHeight() const;
+  virtual bool CanResizeFont() const;
 
   // The tracked object's "FontSize" property, truncated to a whole number;
   // -1 when it has none (a container, a plain canvas). Assigning writes the
   // property when there is one and does nothing otherwise.
-  int64_t FontSize() const;
-  void FontSize(int64_t value);
+  virtual int64_t FontSize() const;
+  virtual void FontSize(int64_t value);
 
   // Asks the tracked control or container to redraw (not at once).
-  void Refresh();
+  virtual void Refresh();
 
   // ---- Captured state (read and extended by the layout) ---------------------------
   const fw::Rect& OriginalBounds() const { return originalBounds_; }

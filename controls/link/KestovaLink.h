@@ -82,7 +82,7 @@ class KestovaLink : public KestovaSuite::BaseCanvas {
   fw::Event<void()> Pressed;
 
   // Raises Pressed as a click would; changes no state, whatever Enabled says.
-  void Press();
+  virtual void Press();
 
   // ---- Geometry (points) -------------------------------------------------------
   struct Layout {

@@ -74,8 +74,12 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
 
   // The inner controls, looked up by name ("lbBody", "cnvHeader"); Nil while
   // there is none, TypeMismatchException for a control of another class.
-  fw::DesktopListBox* lbBody() const;
-  fw::DesktopCanvas* cnvHeader() const;
+  // These and the operations on rows, cells, columns, the header and the
+  // sort are virtual: the list's own code reaches a subclass's versions,
+  // except from the constructor (which wires the body through lbBody) and
+  // the destructor, where C++ calls the list box's own.
+  virtual fw::DesktopListBox* lbBody() const;
+  virtual fw::DesktopCanvas* cnvHeader() const;
 
   // ---- Events -------------------------------------------------------------------
   // Cells. x and y of CellClick are relative to the cell; those of
@@ -138,10 +142,10 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void HeaderHeight(int height);
   // While True the members that repaint skip it (an update lock, not a
   // thread lock); False neither repaints nor lays out.
-  void LockUpdate(bool on) { lockUpdate_ = on; }
+  virtual void LockUpdate(bool on) { lockUpdate_ = on; }
   bool IsHorizontalScrollVisible() const;
   bool IsVerticalScrollVisible() const;
-  void SetFocus();
+  void SetFocus() override;
   void AcceptFileDrop(const QString& fileType);
   void AcceptPictureDrop();
   void AcceptRawDataDrop(const QString& type);
@@ -161,141 +165,141 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
 
   // ---- Rows, cells and columns ----------------------------------------------------
   // One row at the end; item i in column i. No items: one empty row.
-  void AddRow(const QStringList& items = {});
-  void AddRow(const QString& text);
+  virtual void AddRow(const QStringList& items = {});
+  virtual void AddRow(const QString& text);
   // One row at the end from an array; an empty array adds no row.
-  void AddRowArray(const QStringList& items);
-  void AddFolder(const QString& text);
-  void InsertRow(int64_t row, const QString& text, int indent = 0);
-  void InsertFolder(int64_t row, const QString& text, int indent = 0);
-  void RemoveRow(int64_t row);
-  void DeleteAllRows();
-  QString List(int64_t row) const;
-  void List(int64_t row, const QString& text);
-  int RowDepth(int64_t row) const;
-  bool RowIsFolder(int64_t row) const;
-  bool Expanded(int64_t row) const;
-  void Expanded(int64_t row, bool on);
-  fw::Ref<fw::Picture> RowPicture(int64_t row) const;
-  void RowPicture(int64_t row, fw::Ref<fw::Picture> picture);
-  fw::Variant RowTag(int64_t row) const;
-  void RowTag(int64_t row, const fw::Variant& tag);
-  bool Selected(int64_t row) const;
-  void Selected(int64_t row, bool on);
+  virtual void AddRowArray(const QStringList& items);
+  virtual void AddFolder(const QString& text);
+  virtual void InsertRow(int64_t row, const QString& text, int indent = 0);
+  virtual void InsertFolder(int64_t row, const QString& text, int indent = 0);
+  virtual void RemoveRow(int64_t row);
+  virtual void DeleteAllRows();
+  virtual QString List(int64_t row) const;
+  virtual void List(int64_t row, const QString& text);
+  virtual int RowDepth(int64_t row) const;
+  virtual bool RowIsFolder(int64_t row) const;
+  virtual bool Expanded(int64_t row) const;
+  virtual void Expanded(int64_t row, bool on);
+  virtual fw::Ref<fw::Picture> RowPicture(int64_t row) const;
+  virtual void RowPicture(int64_t row, fw::Ref<fw::Picture> picture);
+  virtual fw::Variant RowTag(int64_t row) const;
+  virtual void RowTag(int64_t row, const fw::Variant& tag);
+  virtual bool Selected(int64_t row) const;
+  virtual void Selected(int64_t row, bool on);
   // The text of the selected row's first cell.
-  QString Text() const;
-  void Text(const QString& text);
-  int64_t RowFromXY(int x, int y) const;
+  virtual QString Text() const;
+  virtual void Text(const QString& text);
+  virtual int64_t RowFromXY(int x, int y) const;
 
-  QString Cell(int64_t row, int column) const;
-  void Cell(int64_t row, int column, const QString& text);
-  Alignments CellAlignment(int64_t row, int column) const;
-  void CellAlignment(int64_t row, int column, Alignments alignment);
-  int CellAlignmentOffset(int64_t row, int column) const;
-  void CellAlignmentOffset(int64_t row, int column, int offset);
-  bool CellBold(int64_t row, int column) const;
-  void CellBold(int64_t row, int column, bool on);
-  bool CellItalic(int64_t row, int column) const;
-  void CellItalic(int64_t row, int column, bool on);
-  bool CellUnderline(int64_t row, int column) const;
-  void CellUnderline(int64_t row, int column, bool on);
-  bool CellCheck(int64_t row, int column) const;
-  void CellCheck(int64_t row, int column, bool on);
-  VisualStates CellState(int64_t row, int column) const;
-  void CellState(int64_t row, int column, VisualStates state);
-  QString CellHelpTag(int64_t row, int column) const;
-  void CellHelpTag(int64_t row, int column, const QString& text);
-  CellTypes CellType(int64_t row, int column) const;
-  void CellType(int64_t row, int column, CellTypes type);
-  void EditCell(int64_t row, int column);
-  void InvalidateCell(int64_t row, int column);
+  virtual QString Cell(int64_t row, int column) const;
+  virtual void Cell(int64_t row, int column, const QString& text);
+  virtual Alignments CellAlignment(int64_t row, int column) const;
+  virtual void CellAlignment(int64_t row, int column, Alignments alignment);
+  virtual int CellAlignmentOffset(int64_t row, int column) const;
+  virtual void CellAlignmentOffset(int64_t row, int column, int offset);
+  virtual bool CellBold(int64_t row, int column) const;
+  virtual void CellBold(int64_t row, int column, bool on);
+  virtual bool CellItalic(int64_t row, int column) const;
+  virtual void CellItalic(int64_t row, int column, bool on);
+  virtual bool CellUnderline(int64_t row, int column) const;
+  virtual void CellUnderline(int64_t row, int column, bool on);
+  virtual bool CellCheck(int64_t row, int column) const;
+  virtual void CellCheck(int64_t row, int column, bool on);
+  virtual VisualStates CellState(int64_t row, int column) const;
+  virtual void CellState(int64_t row, int column, VisualStates state);
+  virtual QString CellHelpTag(int64_t row, int column) const;
+  virtual void CellHelpTag(int64_t row, int column, const QString& text);
+  virtual CellTypes CellType(int64_t row, int column) const;
+  virtual void CellType(int64_t row, int column, CellTypes type);
+  virtual void EditCell(int64_t row, int column);
+  virtual void InvalidateCell(int64_t row, int column);
   // The cell's rectangle in the body's coordinates, or none for a row or
   // column out of range.
-  std::optional<fw::Rect> CellBounds(int64_t row, int column) const;
+  virtual std::optional<fw::Rect> CellBounds(int64_t row, int column) const;
 
-  fw::Ref<fw::DesktopListBoxColumn> Column(int column) const;
-  Alignments ColumnAlignment(int column) const;
-  void ColumnAlignment(int column, Alignments alignment);
-  int ColumnAlignmentOffset(int column) const;
-  void ColumnAlignmentOffset(int column, int offset);
-  fw::Variant ColumnTag(int column) const;
-  void ColumnTag(int column, const fw::Variant& tag);
-  CellTypes ColumnType(int column) const;
-  void ColumnType(int column, CellTypes type);
+  virtual fw::Ref<fw::DesktopListBoxColumn> Column(int column) const;
+  virtual Alignments ColumnAlignment(int column) const;
+  virtual void ColumnAlignment(int column, Alignments alignment);
+  virtual int ColumnAlignmentOffset(int column) const;
+  virtual void ColumnAlignmentOffset(int column, int offset);
+  virtual fw::Variant ColumnTag(int column) const;
+  virtual void ColumnTag(int column, const fw::Variant& tag);
+  virtual CellTypes ColumnType(int column) const;
+  virtual void ColumnType(int column, CellTypes type);
   // The body's column count alone (the header captions stay as they are);
   // the ColumnCount property below also resizes the captions.
-  void BodyColumnCount(int count);
-  int ColumnFromXY(int x, int y) const;
-  bool ColumnIsHovered(int column) const;
+  virtual void BodyColumnCount(int count);
+  virtual int ColumnFromXY(int x, int y) const;
+  virtual bool ColumnIsHovered(int column) const;
 
   // ---- Cell styles --------------------------------------------------------------
   // Out-of-range cells read the defaults and ignore writes.
-  fw::Color CellBackgroundColor(int64_t row, int column) const;
-  void CellBackgroundColor(int64_t row, int column, fw::Color color);
-  fw::Color CellTextColor(int64_t row, int column) const;
-  void CellTextColor(int64_t row, int column, fw::Color color);
+  virtual fw::Color CellBackgroundColor(int64_t row, int column) const;
+  virtual void CellBackgroundColor(int64_t row, int column, fw::Color color);
+  virtual fw::Color CellTextColor(int64_t row, int column) const;
+  virtual void CellTextColor(int64_t row, int column, fw::Color color);
   // Transparent black when unset; the painter then uses the dark bevel colour.
-  fw::Color CellBorderColor(int64_t row, int column) const;
-  void CellBorderColor(int64_t row, int column, fw::Color color);
-  Borders CellBorderTop(int64_t row, int column) const;
-  void CellBorderTop(int64_t row, int column, Borders look);
-  Borders CellBorderBottom(int64_t row, int column) const;
-  void CellBorderBottom(int64_t row, int column, Borders look);
-  Borders CellBorderLeft(int64_t row, int column) const;
-  void CellBorderLeft(int64_t row, int column, Borders look);
-  Borders CellBorderRight(int64_t row, int column) const;
-  void CellBorderRight(int64_t row, int column, Borders look);
-  bool CellHasBackgroundColor(int64_t row, int column);
-  bool CellHasTextColor(int64_t row, int column);
-  void CellClearBackgroundColor(int64_t row, int column);
-  void CellClearTextColor(int64_t row, int column);
+  virtual fw::Color CellBorderColor(int64_t row, int column) const;
+  virtual void CellBorderColor(int64_t row, int column, fw::Color color);
+  virtual Borders CellBorderTop(int64_t row, int column) const;
+  virtual void CellBorderTop(int64_t row, int column, Borders look);
+  virtual Borders CellBorderBottom(int64_t row, int column) const;
+  virtual void CellBorderBottom(int64_t row, int column, Borders look);
+  virtual Borders CellBorderLeft(int64_t row, int column) const;
+  virtual void CellBorderLeft(int64_t row, int column, Borders look);
+  virtual Borders CellBorderRight(int64_t row, int column) const;
+  virtual void CellBorderRight(int64_t row, int column, Borders look);
+  virtual bool CellHasBackgroundColor(int64_t row, int column);
+  virtual bool CellHasTextColor(int64_t row, int column);
+  virtual void CellClearBackgroundColor(int64_t row, int column);
+  virtual void CellClearTextColor(int64_t row, int column);
   // The owner's tag of a cell, kept beside its style (OutOfBoundsException
   // out of range).
-  fw::Variant CellTag(int64_t row, int column);
-  void CellTag(int64_t row, int column, const fw::Variant& tag);
+  virtual fw::Variant CellTag(int64_t row, int column);
+  virtual void CellTag(int64_t row, int column, const fw::Variant& tag);
 
   // ---- Header model -------------------------------------------------------------
   // Readers of a column without the setting give black or False; a negative
   // column raises OutOfBoundsException. Writers ignore a negative column.
-  fw::Color HeaderBackgroundColorAt(int column) const;
-  void HeaderBackgroundColorAt(int column, fw::Color color);
-  fw::Color HeaderBackgroundColorHoverAt(int column) const;
-  void HeaderBackgroundColorHoverAt(int column, fw::Color color);
-  fw::Color HeaderTextColorAt(int column) const;
-  void HeaderTextColorAt(int column, fw::Color color);
-  fw::Color HeaderTextColorHoverAt(int column) const;
-  void HeaderTextColorHoverAt(int column, fw::Color color);
-  bool HeaderBoldAt(int column) const;
-  void HeaderBoldAt(int column, bool on);
-  bool HeaderItalicAt(int column) const;
-  void HeaderItalicAt(int column, bool on);
-  bool HeaderUnderlineAt(int column) const;
-  void HeaderUnderlineAt(int column, bool on);
-  bool HeaderBackgroundColorSetAt(int column) const;
-  bool HeaderBackgroundColorHoverSetAt(int column) const;
-  bool HeaderTextColorSetAt(int column) const;
-  bool HeaderTextColorHoverSetAt(int column) const;
-  bool HeaderBoldSetAt(int column) const;
-  bool HeaderItalicSetAt(int column) const;
-  bool HeaderUnderlineSetAt(int column) const;
-  void HeaderBackgroundColorClearAt(int column);
-  void HeaderBackgroundColorHoverClearAt(int column);
-  void HeaderTextColorClearAt(int column);
-  void HeaderTextColorHoverClearAt(int column);
-  Alignments HeaderAlignmentAt(int column) const;
-  void HeaderAlignmentAt(int column, Alignments alignment);
-  fw::Ref<fw::DesktopMenuItem> HeaderMenu(int column) const;
-  void HeaderMenu(int column, fw::Ref<fw::DesktopMenuItem> menu);
-  QString Heading(int column) const;
-  void Heading(int column, const QString& caption);
+  virtual fw::Color HeaderBackgroundColorAt(int column) const;
+  virtual void HeaderBackgroundColorAt(int column, fw::Color color);
+  virtual fw::Color HeaderBackgroundColorHoverAt(int column) const;
+  virtual void HeaderBackgroundColorHoverAt(int column, fw::Color color);
+  virtual fw::Color HeaderTextColorAt(int column) const;
+  virtual void HeaderTextColorAt(int column, fw::Color color);
+  virtual fw::Color HeaderTextColorHoverAt(int column) const;
+  virtual void HeaderTextColorHoverAt(int column, fw::Color color);
+  virtual bool HeaderBoldAt(int column) const;
+  virtual void HeaderBoldAt(int column, bool on);
+  virtual bool HeaderItalicAt(int column) const;
+  virtual void HeaderItalicAt(int column, bool on);
+  virtual bool HeaderUnderlineAt(int column) const;
+  virtual void HeaderUnderlineAt(int column, bool on);
+  virtual bool HeaderBackgroundColorSetAt(int column) const;
+  virtual bool HeaderBackgroundColorHoverSetAt(int column) const;
+  virtual bool HeaderTextColorSetAt(int column) const;
+  virtual bool HeaderTextColorHoverSetAt(int column) const;
+  virtual bool HeaderBoldSetAt(int column) const;
+  virtual bool HeaderItalicSetAt(int column) const;
+  virtual bool HeaderUnderlineSetAt(int column) const;
+  virtual void HeaderBackgroundColorClearAt(int column);
+  virtual void HeaderBackgroundColorHoverClearAt(int column);
+  virtual void HeaderTextColorClearAt(int column);
+  virtual void HeaderTextColorHoverClearAt(int column);
+  virtual Alignments HeaderAlignmentAt(int column) const;
+  virtual void HeaderAlignmentAt(int column, Alignments alignment);
+  virtual fw::Ref<fw::DesktopMenuItem> HeaderMenu(int column) const;
+  virtual void HeaderMenu(int column, fw::Ref<fw::DesktopMenuItem> menu);
+  virtual QString Heading(int column) const;
+  virtual void Heading(int column, const QString& caption);
   bool HasHeading() const { return hasHeading_; }
   void HasHeading(bool on);
   // Lines of TAB-separated cells; with the heading shown the first line
   // holds the captions.
   QString InitialValue() const;
   void InitialValue(const QString& text);
-  bool ColumnSortable(int column) const;
-  void ColumnSortable(int column, bool on);
+  virtual bool ColumnSortable(int column) const;
+  virtual void ColumnSortable(int column, bool on);
 
   // ---- Header font ----------------------------------------------------------------
   bool BoldHeader() const { return boldHeader_; }
@@ -313,13 +317,13 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void TextUnitHeader(fw::Graphics::FontUnits unit);
 
   // ---- Sorting ------------------------------------------------------------------
-  SortDirections ColumnSortDirection(int column) const;
-  void ColumnSortDirection(int column, SortDirections direction);
-  SortTypes HeaderType(int column) const;
-  void HeaderType(int column, SortTypes type);
-  void Sort();
+  virtual SortDirections ColumnSortDirection(int column) const;
+  virtual void ColumnSortDirection(int column, SortDirections direction);
+  virtual SortTypes HeaderType(int column) const;
+  virtual void HeaderType(int column, SortTypes type);
+  virtual void Sort();
   // The body's PressHeader alone: no HeaderPressed, no change of direction.
-  void PressHeader(int column);
+  virtual void PressHeader(int column);
   int SortedColumn() const;
   void SortedColumn(int column);
   int HeadingIndex() const;
@@ -334,7 +338,7 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void AutoHideScrollBars(bool on);
   bool Bold() const;
   void Bold(bool on);
-  int ColumnCount() const;
+  virtual int ColumnCount() const;
   // Resizes the captions to count + 1 entries, then the body's columns.
   void ColumnCount(int count);
   bool ColumnsResizable() const;

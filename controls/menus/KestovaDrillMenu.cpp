@@ -44,7 +44,9 @@ void KestovaDrillMenu::AddItem(const ItemRef& item) {
 }
 
 KestovaDrillMenu::ItemRef KestovaDrillMenu::Item(int64_t index) const {
-  if (index < 0 || index >= ItemCount()) return nullptr;
+  // The guards read the list itself: an overridden ItemCount must not send
+  // an index past its end.
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 
@@ -52,7 +54,7 @@ void KestovaDrillMenu::InsertItem(int64_t index, const ItemRef& item) {
   if (!item) return;
   index = std::max<int64_t>(index, 0);
   item->ParentMenu = this;
-  if (index >= ItemCount())
+  if (index >= int64_t(items_.size()))
     items_.push_back(item);
   else
     items_.insert(items_.begin() + index, item);
@@ -60,7 +62,7 @@ void KestovaDrillMenu::InsertItem(int64_t index, const ItemRef& item) {
 }
 
 void KestovaDrillMenu::RemoveItem(int64_t index) {
-  if (index < 0 || index >= ItemCount()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   const ItemRef removed = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (currentView_ && (currentView_ == removed || currentView_->isChildOf(removed)))

@@ -71,17 +71,17 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   // ---- Top-level items -------------------------------------------------------------
   // Attaches the item to this menu (its ParentMenu); Nil is ignored.
-  void AddItem(const ItemRef& item);
-  int64_t ItemCount() const { return int64_t(items_.size()); }
-  ItemRef Item(int64_t index) const;
+  virtual void AddItem(const ItemRef& item);
+  virtual int64_t ItemCount() const { return int64_t(items_.size()); }
+  virtual ItemRef Item(int64_t index) const;
   // Below 0 counts as 0; past the end appends. Nil is ignored.
-  void InsertItem(int64_t index, const ItemRef& item);
+  virtual void InsertItem(int64_t index, const ItemRef& item);
   // Out of range does nothing. Removing the item on show, or an ancestor of
   // it, returns to the removed item's parent level; the item keeps its
   // ParentMenu, and hover and selection are kept.
-  void RemoveItem(int64_t index);
+  virtual void RemoveItem(int64_t index);
   // Clears the items, hover and selection, and returns to the top level.
-  void RemoveAll();
+  virtual void RemoveAll();
 
   // ---- For-each over the top-level items ---------------------------------------------
   // One position per menu: a loop left early is continued by the next one.
@@ -226,10 +226,10 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   // The item's position among its siblings (the top-level items when it has
   // no parent); -1 when absent.
-  int64_t getItemIndex(const ItemRef& item) const;
+  virtual int64_t getItemIndex(const ItemRef& item) const;
   // Makes the item the top row of its level as far as the range allows,
   // changing the level first when needed; select also selects it.
-  void ScrollTo(const ItemRef& item, bool select);
+  virtual void ScrollTo(const ItemRef& item, bool select);
 
   // The row at a point in pixels; Nil over the Back row or no row.
   ItemRef itemFromXY(double x, double y) const;

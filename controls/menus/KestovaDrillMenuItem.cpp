@@ -44,7 +44,9 @@ void KestovaDrillMenuItem::InsertItem(int64_t index, const ItemRef& child) {
   if (!child) return;
   attach(child);
   if (index < 0) index = 0;
-  if (index > ItemCount() - 1)
+  // The guards read the list itself: an overridden ItemCount must not send
+  // an index past its end.
+  if (index > int64_t(Children.size()) - 1)
     Children.push_back(child);
   else
     Children.insert(Children.begin() + index, child);
@@ -54,7 +56,7 @@ void KestovaDrillMenuItem::InsertItem(int64_t index, const ItemRef& child) {
 }
 
 void KestovaDrillMenuItem::RemoveItem(int64_t index) {
-  if (index < 0 || index > ItemCount() - 1) return;
+  if (index < 0 || index > int64_t(Children.size()) - 1) return;
   Children.erase(Children.begin() + index);
   updateMenu();
 }
@@ -65,7 +67,7 @@ void KestovaDrillMenuItem::RemoveAll() {
 }
 
 KestovaDrillMenuItem::ItemRef KestovaDrillMenuItem::Item(int64_t index) const {
-  if (index < 0 || index > ItemCount() - 1) return nullptr;
+  if (index < 0 || index > int64_t(Children.size()) - 1) return nullptr;
   return Children[size_t(index)];
 }
 
@@ -88,8 +90,9 @@ bool KestovaDrillMenuItem::isSiblingOf(const ItemRef& item) const {
   if (!item) return false;
   const auto p = parent_.lock();
   if (!p) return false;
-  for (const ItemRef& c : p->Children)
-    if (c == item) return true;
+  // Through the parent's Item and ItemCount, so a parent's overrides count.
+  for (int64_t i = 0; i < p->ItemCount(); ++i)
+    if (p->Item(i) == item) return true;
   return false;
 }
 
@@ -103,7 +106,7 @@ bool KestovaDrillMenuItem::MoveNext() {
 }
 
 KestovaDrillMenuItem::ItemRef KestovaDrillMenuItem::ValueItem() const {
-  if (iterationIndex_ < 0 || iterationIndex_ > ItemCount() - 1) return nullptr;
+  if (iterationIndex_ < 0 || iterationIndex_ > int64_t(Children.size()) - 1) return nullptr;
   return Children[size_t(iterationIndex_)];
 }
 

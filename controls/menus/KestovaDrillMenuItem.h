@@ -49,17 +49,17 @@ class KestovaDrillMenuItem : public fw::Object {
   // Nil is ignored. InvalidArgumentException for this item, one of its
   // ancestors or any item whose Children already lead to this one (through
   // a second parent too): a cycle would make every walk of the tree endless.
-  void AddItem(const ItemRef& child);
+  virtual void AddItem(const ItemRef& child);
   // Index below 0 inserts first; past the last index appends.
-  void InsertItem(int64_t index, const ItemRef& child);
+  virtual void InsertItem(int64_t index, const ItemRef& child);
   // Does nothing outside 0 .. ItemCount - 1. Removed children keep Parent.
-  void RemoveItem(int64_t index);
-  void RemoveAll();
-  ItemRef Item(int64_t index) const;
-  int64_t ItemCount() const { return int64_t(Children.size()); }
-  bool isChildOf(const ItemRef& item) const;
-  bool isParentOf(const ItemRef& item) const;
-  bool isSiblingOf(const ItemRef& item) const;
+  virtual void RemoveItem(int64_t index);
+  virtual void RemoveAll();
+  virtual ItemRef Item(int64_t index) const;
+  virtual int64_t ItemCount() const { return int64_t(Children.size()); }
+  virtual bool isChildOf(const ItemRef& item) const;
+  virtual bool isParentOf(const ItemRef& item) const;
+  virtual bool isSiblingOf(const ItemRef& item) const;
 
   // ---- For-each over the children -----------------------------------------------
   KestovaDrillMenuItem& Iterator() { return *this; }

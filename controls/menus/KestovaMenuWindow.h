@@ -30,16 +30,18 @@ class KestovaMenuWindow : public fw::DesktopWindow {
  public:
   // Embeds the content (when given) at the window's width and the content's
   // height. With showNow the window is shown below the caller at once;
-  // without, it stays hidden until the first ShowInPlace or ShowAt.
+  // without, it stays hidden until the first ShowInPlace or ShowAt. That
+  // first showing is this class's ShowInPlace: C++ does not reach a
+  // subclass's override from a base constructor.
   KestovaMenuWindow(fw::DesktopUIControl* caller, fw::DesktopContainer* content, bool showNow = true);
   ~KestovaMenuWindow() override;
 
   // Shows the window with its top-left corner at (x, y), screen points, and
   // slides it open. NilObjectException without a caller or a content.
-  void ShowAt(int x, int y);
+  virtual void ShowAt(int x, int y);
   // Shows the window below the caller, fitted to the caller's display, and
   // slides it open. NilObjectException without a caller or a content.
-  void ShowInPlace();
+  virtual void ShowInPlace();
 
   // True while a slide runs.
   bool IsSliding() const { return slide_.Running(); }

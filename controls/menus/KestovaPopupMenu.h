@@ -56,29 +56,29 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
 
   // ---- Rows ---------------------------------------------------------------------
   // One row, cell i from item i; no items adds no row.
-  void AddRow(const QStringList& items);
-  void InsertRow(int64_t row, const QString& text, int indent = 0);
-  void RemoveRow(int64_t row);
-  void RemoveAllRows();
-  int64_t ListCount() const;
-  int64_t LastIndex() const;
+  virtual void AddRow(const QStringList& items);
+  virtual void InsertRow(int64_t row, const QString& text, int indent = 0);
+  virtual void RemoveRow(int64_t row);
+  virtual void RemoveAllRows();
+  virtual int64_t ListCount() const;
+  virtual int64_t LastIndex() const;
   // Out-of-range rows or columns raise the list's OutOfBoundsException.
-  QString Cell(int64_t row, int column) const;
-  void Cell(int64_t row, int column, const QString& text);
+  virtual QString Cell(int64_t row, int column) const;
+  virtual void Cell(int64_t row, int column, const QString& text);
   // Column 0. The setter ignores a row outside the rows.
-  QString Row(int64_t row) const;
-  void Row(int64_t row, const QString& text);
-  fw::Variant CellTag(int64_t row, int column) const;
-  void CellTag(int64_t row, int column, const fw::Variant& tag);
-  fw::Variant RowTag(int64_t row) const;
-  void RowTag(int64_t row, const fw::Variant& tag);
-  QString Heading(int column) const;
-  void Heading(int column, const QString& caption);
-  QString Text() const;
-  void Text(const QString& text);
+  virtual QString Row(int64_t row) const;
+  virtual void Row(int64_t row, const QString& text);
+  virtual fw::Variant CellTag(int64_t row, int column) const;
+  virtual void CellTag(int64_t row, int column, const fw::Variant& tag);
+  virtual fw::Variant RowTag(int64_t row) const;
+  virtual void RowTag(int64_t row, const fw::Variant& tag);
+  virtual QString Heading(int column) const;
+  virtual void Heading(int column, const QString& caption);
+  virtual QString Text() const;
+  virtual void Text(const QString& text);
 
   // Opens the menu below the control at the size the menu properties give.
-  void PopUp();
+  virtual void PopUp();
 
   // ---- Properties -------------------------------------------------------------------
   // The face text's style (the rows use the list's own font).

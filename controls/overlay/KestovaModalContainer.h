@@ -42,14 +42,14 @@ class KestovaModalContainer : public fw::DesktopContainer {
 
   // ---- Operations -----------------------------------------------------------
   // Raises Shown. Called by the modal when its show animation has ended.
-  void RaiseShown();
+  virtual void RaiseShown();
   // Key dispatch on release (see the top of this file). Public so that the
   // modal can forward the key releases it receives.
   void onKeyUp(const QString& key) override;
 
  protected:
   // Raises Action with the dictionary itself (no copy). For the subclass.
-  void RaiseAction(const fw::Ref<fw::Dictionary>& result);
+  virtual void RaiseAction(const fw::Ref<fw::Dictionary>& result);
 
   virtual void onAction(const fw::Ref<fw::Dictionary>& result) { Action(result); }
   virtual void onEnterKeyPressed() { EnterKeyPressed(); }

@@ -34,16 +34,16 @@ class KestovaTooltipWindow : public fw::DesktopWindow {
   KestovaTooltipItem* parent_ = nullptr;
 
   // Hides the window when shown. The flag does not change the behaviour.
-  void Hide(bool isStatic);
+  virtual void Hide(bool isStatic);
   // Shows the window over `parent` without moving it.
-  void Show(fw::DesktopWindow* parent, bool isStatic);
+  virtual void Show(fw::DesktopWindow* parent, bool isStatic);
   // Moves the window to (x, y), screen points, and shows it if hidden (not
   // static).
-  void ShowAt(int x, int y);
+  virtual void ShowAt(int x, int y);
   // Moves the window next to the pointer, inside the caller's display, and
   // shows it if hidden. NilObjectException when the caller is Nil or on no
   // window; the window then neither moves nor shows.
-  void ShowInPlace(bool isStatic);
+  virtual void ShowInPlace(bool isStatic);
 
   // Whether the window is shown by Show, ShowAt or ShowInPlace.
   bool IsVisible() const { return isVisible_; }

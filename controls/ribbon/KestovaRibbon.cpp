@@ -143,7 +143,9 @@ void KestovaRibbon::AddTab(const TabRef& tab) {
 }
 
 KestovaRibbon::TabRef KestovaRibbon::Tab(int64_t index) const {
-  if (index < 0 || index > LastTabIndex()) return nullptr;
+  // The guards read the list itself: an overridden Count or LastTabIndex
+  // must not send an index past its end.
+  if (index < 0 || index >= int64_t(tabs_.size())) return nullptr;
   return tabs_[size_t(index)];
 }
 
@@ -155,7 +157,7 @@ void KestovaRibbon::Remove(const TabRef& tab) {
 }
 
 void KestovaRibbon::Remove(int64_t index) {
-  if (index < 0 || index > LastTabIndex()) return;
+  if (index < 0 || index >= int64_t(tabs_.size())) return;
   removeAt(index);
 }
 

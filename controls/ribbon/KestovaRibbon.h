@@ -80,19 +80,19 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // Appends the tab (twice if given twice), makes the ribbon the observer of
   // its whole subtree and asks for a repaint; selects nothing.
   // NilObjectException for Nil.
-  void AddTab(const TabRef& tab);
+  virtual void AddTab(const TabRef& tab);
   // Nil outside 0 .. LastTabIndex.
-  TabRef Tab(int64_t index) const;
-  TabRef Child(int64_t index) const { return Tab(index); }
-  int64_t Count() const { return int64_t(tabs_.size()); }
-  int64_t LastTabIndex() const { return Count() - 1; }
+  virtual TabRef Tab(int64_t index) const;
+  virtual TabRef Child(int64_t index) const { return Tab(index); }
+  virtual int64_t Count() const { return int64_t(tabs_.size()); }
+  virtual int64_t LastTabIndex() const { return Count() - 1; }
   // Removes the first occurrence of the tab and selects the tab before it
   // (or the first), raising TabChange; Nil or a tab not listed does nothing.
-  void Remove(const TabRef& tab);
+  virtual void Remove(const TabRef& tab);
   // The same by position; nothing outside 0 .. LastTabIndex.
-  void Remove(int64_t index);
+  virtual void Remove(int64_t index);
   // Removes every tab and selects Nil (raising TabChange, also when empty).
-  void RemoveAll();
+  virtual void RemoveAll();
 
   // ---- For-Each over the tabs (one shared cursor) ------------------------------------
   KestovaRibbon& Iterator() { return *this; }
@@ -207,9 +207,9 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // The first tab, group or button (depth first, a container before its
   // children, a column's buttons at the column's place) whose caption
   // contains the text, ignoring case; Nil when none.
-  ItemRef FindByCaption(const QString& caption) const;
+  virtual ItemRef FindByCaption(const QString& caption) const;
   // The same for the first whose Tag equals the value (texts ignoring case).
-  ItemRef FindByTag(const fw::Variant& value) const;
+  virtual ItemRef FindByTag(const fw::Variant& value) const;
 
   // ---- Change notification ----------------------------------------------------------
   // Every key alike: asks for a repaint and places the hosted controls again

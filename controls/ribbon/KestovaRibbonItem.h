@@ -135,7 +135,9 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
   virtual int64_t Count() const { return int64_t(children_.size()); }
   // Nil outside 0 .. Count - 1.
   virtual ChildRef Child(int64_t index) const {
-    if (index < 0 || index > Count() - 1) return nullptr;
+    // The list itself, not Count: an override of Count must not send an
+    // index past its end.
+    if (index < 0 || index >= int64_t(children_.size())) return nullptr;
     return children_[size_t(index)];
   }
   // Does nothing (and reports nothing) outside 0 .. Count - 1. The removed

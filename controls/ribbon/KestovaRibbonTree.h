@@ -37,7 +37,7 @@ class KestovaRibbonTab : public KestovaRibbonBranch<KestovaRibbonGroup> {
   explicit KestovaRibbonTab(const QString& caption);
 
   // Appends any group (Nil is ignored) and reports "tab".
-  void AddGroup(const fw::Ref<KestovaRibbonGroup>& group);
+  virtual void AddGroup(const fw::Ref<KestovaRibbonGroup>& group);
 
   const QString& Caption() const { return caption_; }
   void Caption(const QString& v) { set(caption_, v, "tab"); }
@@ -62,7 +62,7 @@ class KestovaRibbonGroup : public KestovaRibbonBranch<KestovaRibbonItem> {
 
   // Appends a button, hosted item, separator or column (exact classes) and
   // reports "group"; ignores any other element. NilObjectException for Nil.
-  void AddItem(const ItemRef& item);
+  virtual void AddItem(const ItemRef& item);
 
   // The children the last drawing had no room for; the drawing refills it.
   std::vector<ItemRef> hiddenItems;
@@ -103,7 +103,7 @@ class KestovaRibbonColumn : public KestovaRibbonBranch<KestovaRibbonItem> {
 
   // Appends a button, hosted item or separator (exact classes) and reports
   // "group"; ignores Nil and any other element.
-  void AddItem(const ItemRef& item);
+  virtual void AddItem(const ItemRef& item);
 
   std::vector<ItemRef> hiddenItems;
 

@@ -102,26 +102,26 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   fw::Ref<fw::DateTime> OriginalOccurrenceStartDateTime() const { return originalStart_; }
   void OriginalOccurrenceStartDateTime(fw::Ref<fw::DateTime> value);
   // A frequency is set, or the event is an occurrence of a living series.
-  bool IsRecurring() const;
+  virtual bool IsRecurring() const;
 
   // A new event for the occurrence of this one that starts at start: its
   // title, description, colours and flags, lasting as many whole seconds as
   // this event, with no rule of its own. generated True makes a generated
   // occurrence, False an override. Raises NilObjectException for a Nil start
   // or when this event's start or end is Nil.
-  fw::Ref<KestovaVuvOzodoravEvent> CreateOccurrence(const fw::Ref<fw::DateTime>& start, bool generated) const;
+  virtual fw::Ref<KestovaVuvOzodoravEvent> CreateOccurrence(const fw::Ref<fw::DateTime>& start, bool generated) const;
 
   // Excluded occurrence starts, compared as instants. Excluding ignores Nil,
   // an event that does not recur and an instant already excluded; including
   // removes the latest entry of that instant. Each raises Changed only when
   // the list changed.
-  void ExcludeOccurrence(const fw::Ref<fw::DateTime>& start);
-  void IncludeOccurrence(const fw::Ref<fw::DateTime>& start);
-  bool IsOccurrenceExcluded(const fw::Ref<fw::DateTime>& start) const;
+  virtual void ExcludeOccurrence(const fw::Ref<fw::DateTime>& start);
+  virtual void IncludeOccurrence(const fw::Ref<fw::DateTime>& start);
+  virtual bool IsOccurrenceExcluded(const fw::Ref<fw::DateTime>& start) const;
   // The entry at index in the order of exclusion; Nil out of range.
-  fw::Ref<fw::DateTime> ExcludedOccurrenceAt(int64_t index) const;
+  virtual fw::Ref<fw::DateTime> ExcludedOccurrenceAt(int64_t index) const;
   // -1 when nothing is excluded.
-  int64_t LastExcludedOccurrenceIndex() const { return int64_t(excluded_.size()) - 1; }
+  virtual int64_t LastExcludedOccurrenceIndex() const { return int64_t(excluded_.size()) - 1; }
   // Moves every excluded start by whole seconds of elapsed time, keeping
   // their order, as when the whole series is moved; raises Changed once
   // when anything is excluded.
@@ -133,9 +133,9 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   // Whether a weekly series recurs on weekday (1..7; False outside). With no
   // weekday chosen a weekly series recurs on its start's weekday (raising
   // NilObjectException when it has no start) and any other on none.
-  bool RecursOnWeekday(int64_t weekday) const;
+  virtual bool RecursOnWeekday(int64_t weekday) const;
   // Chooses or drops one weekday; a weekday outside 1..7 is ignored.
-  void SetRecurrenceWeekday(int64_t weekday, bool recurs);
+  virtual void SetRecurrenceWeekday(int64_t weekday, bool recurs);
 
  private:
   void changed();

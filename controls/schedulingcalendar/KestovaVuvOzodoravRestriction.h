@@ -40,7 +40,7 @@ class KestovaVuvOzodoravRestriction : public fw::Object {
   // Whether the date's day, as the date shows it, lies from the start's day
   // to the end's day. False for a Nil date, start or end, and for every day
   // when the end's day comes before the start's.
-  bool RestrictsDate(const fw::Ref<fw::DateTime>& date) const;
+  virtual bool RestrictsDate(const fw::Ref<fw::DateTime>& date) const;
 
  private:
   // What every setter does: store, then raise Changed, on every call.

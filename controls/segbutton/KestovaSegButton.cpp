@@ -96,14 +96,14 @@ void KestovaSegButton::AddItem(const QString& text) {
 
 void KestovaSegButton::InsertItem(int64_t index, const SegmentRef& segment) {
   if (!segment) fw::ThrowNilObject("KestovaSegButtonItem");
-  index = std::clamp<int64_t>(index, 0, ItemCount());
+  index = std::clamp<int64_t>(index, 0, int64_t(items_.size()));
   items_.insert(items_.begin() + index, segment);
   adopt(segment);
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
 SegmentRef KestovaSegButton::Item(int64_t index) const {
-  if (index < 0 || index >= ItemCount()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 
@@ -116,7 +116,7 @@ void KestovaSegButton::RemoveAll() {
 }
 
 void KestovaSegButton::RemoveItem(int64_t index) {
-  if (index < 0 || index >= ItemCount()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   auto segment = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   release(segment);
@@ -127,7 +127,7 @@ void KestovaSegButton::RemoveItem(int64_t index) {
 void KestovaSegButton::afterRemoval() {
   // A release with the pointer unmoved must not activate a removed segment.
   mouseOverItem_ = nullptr;
-  focusIndex_ = std::clamp(focusIndex_, 0, std::max(0, int(ItemCount()) - 1));
+  focusIndex_ = std::clamp(focusIndex_, 0, std::max(0, int(items_.size()) - 1));
 }
 
 // Every call rebuilds the segments, the same text included: a reassignment
@@ -207,7 +207,7 @@ int KestovaSegButton::getVisibleMax(double width) const {
   return last;
 }
 
-int KestovaSegButton::visibleMaximum(double) const { return int(ItemCount()) - 1; }
+int KestovaSegButton::visibleMaximum(double) const { return int(items_.size()) - 1; }
 
 KestovaSegButton::Layout KestovaSegButton::computeLayout() const {
   Layout L;
@@ -216,7 +216,7 @@ KestovaSegButton::Layout KestovaSegButton::computeLayout() const {
   L.height = fw::TruncToInt(Height() * s);
   calculateWidths();
   for (const auto& segment : items_) segment->Bounds.reset();
-  const int last = int(ItemCount()) - 1;
+  const int last = int(items_.size()) - 1;
   L.visibleMax = std::min(visibleMaximum(L.width), last);
   const bool overflow = L.visibleMax < last;
   const int discWidth = fw::TruncToInt(16 * s);
@@ -263,7 +263,7 @@ int KestovaSegButton::getTooltipTop(const SegmentRef& segment) const {
 MenuRef KestovaSegButton::overflowMenu() const {
   const Layout& L = layout();
   auto menu = fw::New<fw::DesktopMenuItem>();
-  for (int i = L.visibleMax + 1; i < int(ItemCount()); ++i) {
+  for (int i = L.visibleMax + 1; i < int(items_.size()); ++i) {
     const auto& segment = items_[size_t(i)];
     auto entry = fw::New<fw::DesktopMenuItem>(segment->Text());
     if (const auto& icon = segment->Icon()) {
@@ -403,7 +403,7 @@ void KestovaSegButton::onMouseUp(double x, double y) {
 }
 
 void KestovaSegButton::moveFocus(int by) {
-  const int last = int(ItemCount()) - 1;
+  const int last = int(items_.size()) - 1;
   // Wraps only on reaching an end exactly; a focus left outside the list
   // steps back in.
   if (by < 0)
@@ -430,7 +430,7 @@ bool KestovaSegButton::onKeyDown(const QString& key) {
       return true;
     case 32:
     case 13:
-      if (focusIndex_ < 0 || focusIndex_ >= ItemCount()) return false;
+      if (focusIndex_ < 0 || focusIndex_ >= int64_t(items_.size())) return false;
       handleChange(items_[size_t(focusIndex_)], nullptr);
       return true;
     default:
@@ -615,7 +615,7 @@ Ref<Picture> KestovaSegButton::linuxDrawSegment(const SegmentRef& segment, doubl
   // One line: no wrap width.
   if (!caption.isEmpty()) g.DrawText(caption, textLeft, H / 2 - th / 2 + ascent, 0, false);
 
-  if (index >= 0 && index < int(ItemCount()) - 1) {
+  if (index >= 0 && index < int(items_.size()) - 1) {
     g.PenSize(1);
     g.DrawingColor(Color::RGB(169, 169, 169));
     g.DrawLine(W - 1, 0, W - 1, H);

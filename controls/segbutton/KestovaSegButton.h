@@ -67,18 +67,18 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   // ---- Segments -------------------------------------------------------------------
   // Appends; Nil is ignored.
-  void AddItem(const SegmentRef& segment);
+  virtual void AddItem(const SegmentRef& segment);
   // Appends a new segment with that text. Does not repaint by itself.
-  void AddItem(const QString& text);
+  virtual void AddItem(const QString& text);
   // Before the segment at index (clamped to 0 .. ItemCount); Nil raises
   // NilObjectException.
-  void InsertItem(int64_t index, const SegmentRef& segment);
+  virtual void InsertItem(int64_t index, const SegmentRef& segment);
   // Nil outside 0 .. ItemCount - 1.
-  SegmentRef Item(int64_t index) const;
-  int64_t ItemCount() const { return int64_t(items_.size()); }
-  void RemoveAll();
+  virtual SegmentRef Item(int64_t index) const;
+  virtual int64_t ItemCount() const { return int64_t(items_.size()); }
+  virtual void RemoveAll();
   // Nothing outside 0 .. ItemCount - 1.
-  void RemoveItem(int64_t index);
+  virtual void RemoveItem(int64_t index);
   // for (const auto& segment : control): in order, each loop its own position.
   auto begin() const { return items_.begin(); }
   auto end() const { return items_.end(); }

@@ -91,8 +91,13 @@ QString KestovaSignature::toBASE64() {
 void KestovaSignature::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const fw::Ref<fw::Picture>& picture =
       picture_.Make(*this, [&] {
-        // The whole pad, or the part in view of one too large for a picture.
-        fw::Ref<fw::Picture> p = picture_.Area().NewPicture();
+        // The whole pad through toPicture, which a subclass may replace; of
+        // a pad too large for a picture, the part in view.
+        const KestovaSuite::PictureArea& area = picture_.Area();
+        const double s = ScaleFactor();
+        if (area.x == 0 && area.y == 0 && area.width == int(Width() * s) && area.height == int(Height() * s))
+          return toPicture(true, true, drawGuide_, penColor_);
+        fw::Ref<fw::Picture> p = area.NewPicture();
         if (p) drawInto(p, true, true, drawGuide_, penColor_);
         return p;
       });

@@ -58,14 +58,16 @@ class KestovaSignature : public KestovaSuite::BaseCanvas {
 
   // ---- Methods --------------------------------------------------------------------
   // Empties the drawing and raises Changed.
-  void Clear();
+  virtual void Clear();
   // The drawing at the control's scale factor, trunc(Width * s) x
-  // trunc(Height * s) pixels; transparent where nothing is drawn.
-  fw::Ref<fw::Picture> toPicture(bool fillBackground, bool drawBorder, bool drawGuide,
-                                 fw::Color ink);
+  // trunc(Height * s) pixels; transparent where nothing is drawn. The paint
+  // shows the pad through it (with the background, the border, DrawGuide
+  // and PenColor), unless the pad is too large for one picture.
+  virtual fw::Ref<fw::Picture> toPicture(bool fillBackground, bool drawBorder, bool drawGuide, fw::Color ink);
   // "data:image/jpeg;base64," and the drawing as JPEG, always with the
-  // background, border, guide and black ink; on one line.
-  QString toBASE64();
+  // background, border, guide and black ink (through toPicture); on one
+  // line.
+  virtual QString toBASE64();
 
   // ---- Events ---------------------------------------------------------------------
   // After every release of the mouse button and every Clear.

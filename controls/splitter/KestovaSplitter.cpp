@@ -47,7 +47,7 @@ fw::ControlParent* KestovaSplitter::myParent() const {
   return Window();
 }
 
-int64_t KestovaSplitter::PercentToValue(int64_t percent, int64_t total) {
+int64_t KestovaSplitter::PercentToValue(int64_t percent, int64_t total) const {
   return fw::TruncToInt64(double(percent) / 100.0 * double(total));
 }
 

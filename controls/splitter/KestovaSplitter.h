@@ -60,21 +60,25 @@ class KestovaSplitter : public KestovaSuite::BaseCanvas {
   fw::Event<void()> Moving;
 
   // ---- Operations ---------------------------------------------------------------------
+  // Each may be overridden: a drag moves the bar through SplitH or SplitV,
+  // and the paint draws through repaint, which asks the painter of the
+  // style, and the painters' gradients come from DrawGradient.
+  //
   // percent / 100 x total, truncated toward zero.
-  static int64_t PercentToValue(int64_t percent, int64_t total);
+  virtual int64_t PercentToValue(int64_t percent, int64_t total) const;
   // Move a horizontal bar down (a vertical bar right) by delta points as far
   // as the limits allow, resizing the neighbours.
-  void SplitH(int64_t delta);
-  void SplitV(int64_t delta);
+  virtual void SplitH(int64_t delta);
+  virtual void SplitV(int64_t delta);
 
   // The looks, each a new picture of the cached picture's pixel size
   // (transparent where the mask is white). Public for the looks' tests.
-  fw::Ref<fw::Picture> DrawPlain() const;
-  fw::Ref<fw::Picture> DrawOSX() const;
-  fw::Ref<fw::Picture> DrawBlueOffice() const;
-  fw::Ref<fw::Picture> DrawLinux() const;
+  virtual fw::Ref<fw::Picture> DrawPlain() const;
+  virtual fw::Ref<fw::Picture> DrawOSX() const;
+  virtual fw::Ref<fw::Picture> DrawBlueOffice() const;
+  virtual fw::Ref<fw::Picture> DrawLinux() const;
   // The gradient of the separator: second colour at 0, first at the extent.
-  static void DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical);
+  virtual void DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) const;
 
   bool IsMouseDown() const { return isMouseDown_; }
   // How many times the look was rendered; for tests and benchmarks.
@@ -87,12 +91,14 @@ class KestovaSplitter : public KestovaSuite::BaseCanvas {
   void onMouseUp(double x, double y) override;
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
+  // Draws the look the style selects into the cached picture, over what it
+  // holds; the paint calls it on a new picture.
+  virtual void repaint();
 
  private:
   bool vertical() const { return Width() < Height(); }
   int64_t thickness() const;
   void split(int64_t delta, bool vertical);
-  void repaint();
   // The picture size the looks draw at.
   int pixelWidth() const;
   int pixelHeight() const;

@@ -91,7 +91,7 @@ void borderLines(fw::Graphics& g, bool vertical, double s) {
 
 }  // namespace
 
-void KestovaSplitter::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) {
+void KestovaSplitter::DrawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical) const {
   KestovaSeparator::DrawGradient(g, first, second, vertical);
 }
 

@@ -72,15 +72,18 @@ void KestovaStatusBar::AddItem(ItemRef item) {
 
 void KestovaStatusBar::InsertItem(int64_t index, ItemRef item) {
   if (!item) return;
-  if (index < 0 || index > LastIndex() + 1)
-    throw fw::OutOfBoundsException(QStringLiteral("InsertItem: index %1 is outside 0 to %2").arg(index).arg(LastIndex() + 1));
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  const int64_t end = int64_t(items_.size());
+  if (index < 0 || index > end)
+    throw fw::OutOfBoundsException(QStringLiteral("InsertItem: index %1 is outside 0 to %2").arg(index).arg(end));
   item->myOwner = this;
   items_.insert(items_.begin() + index, std::move(item));
   invalidate(Dirty::Layout);
 }
 
 KestovaStatusBar::ItemRef KestovaStatusBar::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return {};
+  if (index < 0 || index >= int64_t(items_.size())) return {};
   return items_[size_t(index)];
 }
 
@@ -92,7 +95,7 @@ void KestovaStatusBar::RemoveAll() {
 }
 
 void KestovaStatusBar::RemoveItem(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   items_.erase(items_.begin() + index);
   invalidate(Dirty::Layout);
 }

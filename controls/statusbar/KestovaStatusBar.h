@@ -90,26 +90,26 @@ class KestovaStatusBar : public KestovaSuite::BaseCanvas {
   void UseDefaultSystemStyle(bool v);
 
   // ---- Styles ------------------------------------------------------------------------
-  int64_t StyleCount() const;
+  virtual int64_t StyleCount() const;
   // The name shown for a Style value; empty outside 0-10.
-  QString StyleName(int64_t index) const;
+  virtual QString StyleName(int64_t index) const;
 
   // ---- Items (index 0 leftmost) -------------------------------------------------------
   // Appends the item and sets its Index to its place; Nil raises
   // NilObjectException and changes nothing.
-  void AddItem(ItemRef item);
+  virtual void AddItem(ItemRef item);
   // Inserts at index (0 to LastIndex + 1), leaving every Index as it was;
   // Nil is ignored; another index raises OutOfBoundsException and changes
   // nothing.
-  void InsertItem(int64_t index, ItemRef item);
+  virtual void InsertItem(int64_t index, ItemRef item);
   // Nil outside 0 .. LastIndex.
-  ItemRef Item(int64_t index) const;
+  virtual ItemRef Item(int64_t index) const;
   // -1 when empty.
-  int64_t LastIndex() const;
+  virtual int64_t LastIndex() const;
   // Repaints, also when already empty; the items keep naming the bar.
-  void RemoveAll();
+  virtual void RemoveAll();
   // Outside 0 .. LastIndex does nothing.
-  void RemoveItem(int64_t index);
+  virtual void RemoveItem(int64_t index);
 
   // ---- Iteration (the bar is its own iterator: one cursor per bar) ------------------
   KestovaStatusBar& Iterator() { return *this; }

@@ -270,6 +270,9 @@ Layout Walk(const KestovaStatusBar& bar, const ItemRules* rules, double width, d
   for (int64_t i = 0; i <= last; ++i) {
     Cell c;
     c.item = bar.Item(i);
+    // Through the bar's LastIndex and Item, which a subclass may answer:
+    // a position it answers none for has no cell.
+    if (!c.item) continue;
     KestovaStatusBarItem& item = *c.item;
     // The look's own size stays in the item; its setter asks for one more
     // paint, whose walk finds the size set.

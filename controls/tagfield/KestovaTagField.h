@@ -146,7 +146,7 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
 
   // ---- Operations ---------------------------------------------------------------
   // Appends the item (no duplicate check) and links it to this field.
-  void Add(const Item& item, bool refresh);
+  virtual void Add(const Item& item, bool refresh);
   // Raises TagAdded with the item, then SelectionChanged.
   virtual void CallTagAdded(const Item& item);
   // The first item whose text equals text, ignoring case; -1 when none.

@@ -30,20 +30,22 @@ class KestovaTagPopup : public fw::DesktopWindow {
  public:
   // Builds the hidden window below the tag field around the container,
   // which must be a KestovaTagContainer (InvalidArgumentException otherwise;
-  // NilObjectException for a Nil field or container).
+  // NilObjectException for a Nil field or container). The list it fills
+  // here comes from this class's AddTagsToList: a subclass's override is
+  // not reached from a base constructor in C++.
   KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* container);
   ~KestovaTagPopup() override;
 
   // Places the window below the tag field at height 0, fills the list, shows
   // it sliding open, and moves the focus and the search text into txtSearch.
-  void ShowInPlace();
+  virtual void ShowInPlace();
   // Places the window below the tag field again; size and list stay.
-  void UpdatePosition();
+  virtual void UpdatePosition();
   // Refills the list: every unchosen item whose text contains search,
   // ignoring case (all of them for an empty search), in the field's order.
-  void AddTagsToList(const QString& search);
+  virtual void AddTagsToList(const QString& search);
   // Chooses the item of the list's selected row; nothing without one.
-  void ListChange(KestovaListbox& list);
+  virtual void ListChange(KestovaListbox& list);
 
   // True from ShowInPlace until the window is deactivated or the field hides it.
   bool IsShown = false;

@@ -31,9 +31,9 @@ class KestovaTaskListItemEdit : public fw::DesktopContainer {
   ~KestovaTaskListItemEdit() override;
 
   // Writes both texts back to the card and closes.
-  void DoSave();
+  virtual void DoSave();
   // Commits unless the focus is on one of the two fields.
-  void LostFocus();
+  virtual void LostFocus();
 
   fw::DesktopTextField* fldTitle() const { return fldTitle_; }
   fw::DesktopTextArea* txtContent() const { return txtContent_; }

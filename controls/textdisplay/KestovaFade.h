@@ -49,11 +49,11 @@ class KestovaFadeLabel : public KestovaSuite::BaseCanvas {
   ~KestovaFadeLabel() override;
 
   std::vector<fw::Color> Colors;
-  void AddColor(fw::Color c);
+  virtual void AddColor(fw::Color c);
   // An index above the last removes nothing; a negative one raises
   // OutOfBoundsException.
-  void RemoveColor(int64_t index);
-  void RemoveAllColors();
+  virtual void RemoveColor(int64_t index);
+  virtual void RemoveAllColors();
 
   // ---- Properties -----------------------------------------------------------------
   // 0 left, 1 centre, 2 right; other values put the text at x 0.
@@ -109,9 +109,9 @@ class KestovaFadePanel : public KestovaSuite::BaseCanvas {
   ~KestovaFadePanel() override;
 
   std::vector<fw::Color> Colors;
-  void AddColor(fw::Color c);
-  void RemoveColor(int64_t index);
-  void RemoveAllColors();
+  virtual void AddColor(fw::Color c);
+  virtual void RemoveColor(int64_t index);
+  virtual void RemoveAllColors();
 
   // ---- Properties -----------------------------------------------------------------
   bool Border() const { return border_; }

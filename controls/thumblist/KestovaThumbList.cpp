@@ -19,6 +19,8 @@
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopScrollbar.h"
 
+#include <QScopedValueRollback>
+
 #include <algorithm>
 #include <cmath>
 
@@ -148,12 +150,13 @@ void KestovaThumbList::Remove(const ItemRef& item) {
 }
 
 void KestovaThumbList::RemoveAll() {
-  // One repaint for all, not one per item.
-  for (const ItemRef& item : items_) {
-    item->Parent(nullptr);
-    item->Invalidate();
+  // Through RemoveAt, from the last index down, so that an override sees
+  // each removal; the last index is read from the list itself, once. One
+  // repaint for all, not one per item.
+  {
+    const QScopedValueRollback<bool> one(removingAll_, true);
+    for (int64_t index = int64_t(items_.size()) - 1; index >= 0; --index) RemoveAt(index);
   }
-  items_.clear();
   invalidate(Dirty::Layout, Repaint::Now);
 }
 
@@ -162,7 +165,7 @@ void KestovaThumbList::RemoveAt(int64_t index) {
   item->Parent(nullptr);
   item->Invalidate();
   items_.erase(items_.begin() + index);
-  invalidate(Dirty::Layout, Repaint::Now);
+  invalidate(Dirty::Layout, removingAll_ ? Repaint::None : Repaint::Now);
 }
 
 // ============================================================================

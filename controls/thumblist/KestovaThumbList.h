@@ -167,7 +167,8 @@ class KestovaThumbList : public KestovaUIControl {
   virtual int64_t LastIndex() const { return int64_t(items_.size()) - 1; }
   // Absent: nothing at all.
   virtual void Remove(const ItemRef& item);
-  // One repaint.
+  // RemoveAt for each index from the last down to 0, so an override of
+  // RemoveAt sees every removal; one repaint at the end.
   virtual void RemoveAll();
   // OutOfBoundsException outside 0 .. LastIndex. The item keeps Selected and
   // its bounds, loses its list and surface; no SelectionChanged.
@@ -178,15 +179,15 @@ class KestovaThumbList : public KestovaUIControl {
   virtual void ScrollTo(const ItemRef& item);
 
   // ---- Selection ---------------------------------------------------------------
-  void DeselectAll();
+  virtual void DeselectAll();
   // Every item, disabled ones included, whatever Multiselect says.
-  void SelectAll();
+  virtual void SelectAll();
   // The first selected item in list order; Nil when none.
-  ItemRef SelectedItem() const;
+  virtual ItemRef SelectedItem() const;
   // Clears every item, selects item (when not Nil) and raises
   // SelectionChanged, on every call.
-  void SelectedItem(const ItemRef& item);
-  std::vector<ItemRef> SelectedItems() const;
+  virtual void SelectedItem(const ItemRef& item);
+  virtual std::vector<ItemRef> SelectedItems() const;
 
   // ---- Scrolling state (for tests and the demonstration) -------------------------
   int64_t scrollOffsetX() const { return scrollOffsetX_; }
@@ -269,6 +270,8 @@ class KestovaThumbList : public KestovaUIControl {
   void selectTarget(const ItemRef& target);
 
   std::vector<ItemRef> items_;
+  // Set while RemoveAll runs: its RemoveAt calls leave the repaint to it.
+  bool removingAll_ = false;
   bool allowReorder_ = true;
   ColorRef backgroundColor_;
   ColorRef borderColor_;

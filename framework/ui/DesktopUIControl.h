@@ -274,9 +274,11 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Asks for a repaint: at the next paint cycle, or before returning when
   // immediately is True. Asked while this control paints (the work after its
   // paint included), immediately is one queued paint instead: a control
-  // never paints inside its own paint.
-  void Refresh(bool immediately = false);
-  void Refresh(const Rect& area, bool immediately = false);
+  // never paints inside its own paint. Both are virtual: a control may
+  // drop or defer requests (one that animates, say), and every request
+  // made through the control, its setters' included, reaches that.
+  virtual void Refresh(bool immediately = false);
+  virtual void Refresh(const Rect& area, bool immediately = false);
   // Virtual: a control whose focus goes to a part of it (a hosted editor,
   // its first box) replaces it, and the window's Focus reaches that.
   virtual void SetFocus();

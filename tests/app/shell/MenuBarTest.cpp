@@ -82,3 +82,37 @@ TEST(MenuBar, IsBuiltOnceAndShared) {
   EXPECT_EQ(second->Count(), 4);
   EXPECT_EQ(second->Child(QStringLiteral("EditMenu"))->Count(), 8);
 }
+
+// ---- A subclass's builders ------------------------------------------------------
+
+namespace {
+
+// Counts its builders and gives the Help menu an entry.
+class OwnMenus : public MainMenuBar {
+ public:
+  // The base constructor has built the four menus with its own builders
+  // (C++ reaches no override from there); this one reaches the override.
+  OwnMenus() { HelpMenu(); }
+  int built = 0;
+
+ protected:
+  void FileMenu() override { ++built, MainMenuBar::FileMenu(); }
+  void EditMenu() override { ++built, MainMenuBar::EditMenu(); }
+  void WindowMenu() override { ++built, MainMenuBar::WindowMenu(); }
+  void HelpMenu() override {
+    ++built;
+    AddNamedItem(QStringLiteral("HelpMenu"), fw::New<fw::DesktopMenuItem>(), QStringLiteral("HelpAbout"),
+                 QStringLiteral("&About"));
+  }
+};
+
+}  // namespace
+
+TEST(MenuBar, ASubclassBuildsOnTheStandardMenusThroughItsOwnBuilders) {
+  const auto bar = fw::New<OwnMenus>();
+  EXPECT_EQ(bar->built, 1);
+  ASSERT_EQ(bar->Count(), int(kMenus.size()));
+  const fw::Ref<fw::DesktopMenuItem> help = bar->MenuAt(3);
+  ASSERT_EQ(help->Count(), 1);
+  expectItem(help->MenuAt(0), "HelpAbout", "&About", "");
+}

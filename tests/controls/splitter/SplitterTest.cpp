@@ -63,7 +63,7 @@ struct PercentCase { int64_t percent, total, value; };
 class PercentTest : public ::testing::TestWithParam<PercentCase> {};
 
 TEST_P(PercentTest, TruncatesTowardZero) {
-  EXPECT_EQ(KestovaSplitter::PercentToValue(GetParam().percent, GetParam().total), GetParam().value);
+  EXPECT_EQ(KestovaSplitter().PercentToValue(GetParam().percent, GetParam().total), GetParam().value);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, PercentTest,
