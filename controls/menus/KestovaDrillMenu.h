@@ -77,8 +77,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Below 0 counts as 0; past the end appends. Nil is ignored.
   virtual void InsertItem(int64_t index, const ItemRef& item);
   // Out of range does nothing. Removing the item on show, or an ancestor of
-  // it, returns to the removed item's parent level; the item keeps its
-  // ParentMenu, and hover and selection are kept.
+  // it, returns to the removed item's parent level, where the row under the
+  // pointer takes the hover (other removals keep it); the item keeps its
+  // ParentMenu, and the selection is kept.
   virtual void RemoveItem(int64_t index);
   // Clears the items, hover and selection, and returns to the top level.
   virtual void RemoveAll();
