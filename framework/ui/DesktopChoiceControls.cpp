@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QStyle>
 #include <QStyleOption>
+#include <QTimeZone>
 #include <QCompleter>
 #include <QScopedValueRollback>
 #include <QToolButton>
@@ -385,7 +386,14 @@ void DesktopDateTimePicker::SelectedDate(const Ref<DateTime>& value) {
 }
 
 void DesktopDateTimePicker::edited(const QDateTime& moment) {
-  Ref<DateTime> value = New<DateTime>(moment);
+  // The user sets a wall time, and Qt's value for it carries whichever pass
+  // of a repeated hour its own conversion found: the fields decide, so a
+  // wall time that occurs twice is its first pass.
+  const QDate day = moment.date();
+  const QTime time = moment.time();
+  const QTimeZone zone = moment.timeSpec() == Qt::LocalTime ? QTimeZone() : moment.timeZone();
+  Ref<DateTime> value = New<DateTime>(day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second(),
+                                      time.msec() * 1000000, zone);
   if (*value == *value_) return;
   value_ = value;
 }

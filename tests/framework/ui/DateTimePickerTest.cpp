@@ -7,6 +7,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopChoiceControls.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/LocalZone.h"
 
 #include <QDateTimeEdit>
 #include <QImage>
@@ -161,3 +162,27 @@ TEST_P(DateTimePickerPixels, DrawsTheDateAndTime) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, DateTimePickerPixels, ::testing::Values(1.0, 2.0));
+
+// What the user sets is a wall time: one that occurs twice is its first pass,
+// whichever pass the C library read last.
+class DateTimePickerRepeatedHour : public DateTimePicker, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DateTimePickerRepeatedHour, AStepIntoARepeatedHourGivesItsFirstPass) {
+  kestova::test::LocalZoneScope berlin("Europe/Berlin");
+  picker->SelectedDate(New<DateTime>(2024, 10, 27, 1, 30));
+  // The C library's last reading: summer or winter time.
+  if (GetParam())
+    kestova::test::ConvertLocalWallTime(2024, 12, 1, 2, 30);
+  else
+    kestova::test::ConvertLocalWallTime(2024, 7, 1, 2, 30);
+  native->setFocus();
+  native->setCurrentSection(QDateTimeEdit::HourSection);
+  uitest::Key(native, Qt::Key_Up);
+  ASSERT_EQ(picker->SelectedDate()->Hour(), 2);
+  // 02:30 summer time, 00:30 UTC.
+  EXPECT_EQ(picker->SelectedDate()->MillisecondsFrom1970(),
+            QDateTime(QDate(2024, 10, 27), QTime(0, 30), Qt::UTC).toMSecsSinceEpoch());
+}
+
+INSTANTIATE_TEST_SUITE_P(LastRead, DateTimePickerRepeatedHour, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Winter" : "Summer"; });
