@@ -413,19 +413,33 @@ void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& 
     draggedDayOffset_ = calendarDaysBetween(*start, *grabDate);
   if (!isAgendaView()) return;
   grabbedBlockTop_ = nullptr;
-  const fw::Rect* box = pressedBlock(hitLayout(), event);
   // The day of the block under the press, not the popover's.
-  if (box) grabbedBlockTop_ = blockTopOn(start, eventDragDateAtPoint(dragStartX_, dragStartY_));
-  if (!box) box = primaryEventBounds(event);
-  if (box) draggedTimeOffsetPixels_ = std::clamp(dragStartY_ - box->Top, 0.0, std::max(0.0, box->Height));
+  const DateRef pressDay = eventDragDateAtPoint(dragStartX_, dragStartY_);
+  const Layout& l = hitLayout();
+  if (pressedBlock(l, event)) grabbedBlockTop_ = blockTopOn(start, pressDay);
+  if (const std::optional<size_t> box = measuredBlock(l, event)) {
+    // Below the block's whole top, which lies above the grid where the
+    // block is scrolled partly out of view: the hidden part counts, so the
+    // event moves by what the pointer moves.
+    const double top = l.eventSegmentTops[*box];
+    draggedTimeOffsetPixels_ =
+        std::clamp(dragStartY_ - top, 0.0, std::max(0.0, l.eventSegmentBounds[*box].Bottom() - top));
+  }
 }
 
-const fw::Rect* KestovaVuvOzodorav::pressedBlock(const Layout& l, const EventRef& event) const {
-  if (!event) return nullptr;
+std::optional<size_t> KestovaVuvOzodorav::pressedBlock(const Layout& l, const EventRef& event) const {
+  if (!event) return std::nullopt;
   for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
-    if (l.eventSegmentEvents[i] == event && inside(l.eventSegmentBounds[i], dragStartX_, dragStartY_))
-      return &l.eventSegmentBounds[i];
-  return nullptr;
+    if (l.eventSegmentEvents[i] == event && inside(l.eventSegmentBounds[i], dragStartX_, dragStartY_)) return i;
+  return std::nullopt;
+}
+
+std::optional<size_t> KestovaVuvOzodorav::measuredBlock(const Layout& l, const EventRef& event) const {
+  if (!event) return std::nullopt;
+  if (const std::optional<size_t> pressed = pressedBlock(l, event)) return pressed;
+  for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
+    if (l.eventSegmentEvents[i] == event) return i;
+  return std::nullopt;
 }
 
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
@@ -447,9 +461,10 @@ void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
           !(*midnightOf(*d) < *midnightOf(*start)))
         resizeProposedEnd_ = onDayAtTimeOf(*d, *resizingEvent_->EndDateTime());
     } else {
-      const fw::Rect* r = pressedBlock(hitLayout(), resizingEvent_);
-      if (!r) r = primaryEventBounds(resizingEvent_);
-      if (r) resizeCurrentSize_ = y - r->Top;
+      // From the block's whole top, scrolled out of view or not.
+      const Layout& l = hitLayout();
+      if (const std::optional<size_t> block = measuredBlock(l, resizingEvent_))
+        resizeCurrentSize_ = y - l.eventSegmentTops[*block];
     }
     repaint();
     return;
