@@ -607,12 +607,15 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
   if (l.monthHits) {
     // The strip's first day the event touches: from the day before its
     // start (a day begun before it may hold it) up to its end's day.
-    const QDate first = l.firstCell->ToQDateTime().date();
+    const QDate first = l.firstCellDay;
     const int64_t cells = l.rows > INT64_MAX / 7 ? INT64_MAX : l.rows * 7;
     const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()) - 1);
     const int64_t last = first.daysTo(event->EndDateTime()->ToQDateTime().date());
     const int64_t to = std::min(cells - 1, std::max(from, last) + 1);
     for (int64_t i = from; i <= to; ++i) {
+      // A day the clocks skip has no cell (its first instant is the next
+      // day's): the next day's own cell holds that day's events.
+      if (KestovaVuvOzodoravSchedule::IsSkippedDay(first.addDays(i))) continue;
       const DateRef day = monthCellDate(l, i / 7, i % 7);
       if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, day)) continue;
       const fw::Rect cell = monthCellBounds(l, i / 7, i % 7);
