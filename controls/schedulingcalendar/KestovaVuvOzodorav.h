@@ -887,6 +887,10 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
     std::vector<DateRef> moreDates;
     std::vector<fw::Rect> eventSegmentBounds;
     std::vector<EventRef> eventSegmentEvents;
+    // Each segment's top before the grid's top cut it: an agenda block
+    // scrolled partly out of view is drawn and hit as its part in view, and
+    // a move or a resize measures from its whole top.
+    std::vector<double> eventSegmentTops;
     std::vector<fw::Rect> popoverEventBounds;
   };
   const Layout& layout() const;
@@ -910,9 +914,13 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void storeDateBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   void storeMoreBound(Layout& l, const fw::Rect& r, const DateRef& date) const;
   static void addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r);
-  // The block of an event that holds the press point, Nil on none: a move
-  // and a resize measure from the block they grabbed.
-  const fw::Rect* pressedBlock(const Layout& l, const EventRef& event) const;
+  static void addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r, double uncutTop);
+  // The place among the layout's segments of the event's block that holds
+  // the press point; none when the press lay on none of them.
+  std::optional<size_t> pressedBlock(const Layout& l, const EventRef& event) const;
+  // The block a move and a resize measure from: the one grabbed, else the
+  // event's first.
+  std::optional<size_t> measuredBlock(const Layout& l, const EventRef& event) const;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
 
   // ---- Painters (KestovaVuvOzodoravPaint.cpp) ----

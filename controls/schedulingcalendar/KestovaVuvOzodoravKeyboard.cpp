@@ -42,7 +42,16 @@ bool keyboardSameDay(const fw::DateTime& a, const fw::DateTime& b) {
 
 DateRef keyboardMidnight(const fw::DateTime& d) { return KestovaVuvOzodoravSchedule::DayStart(d.ToQDateTime().date()); }
 
+// Days and minutes on, the time of day kept. A step of days lands on a day
+// the views lay out: a day the clocks skip has no cell and no column, so
+// the step goes on past it the same way.
 DateRef keyboardStep(const fw::DateTime& d, int64_t days, int64_t minutes) {
+  if (days != 0) {
+    const QDate from(d.Year(), d.Month(), d.Day());
+    QDate to = from.addDays(days);
+    while (to.isValid() && KestovaVuvOzodoravSchedule::IsSkippedDay(to)) to = to.addDays(days > 0 ? 1 : -1);
+    if (to.isValid()) days = from.daysTo(to);
+  }
   return d.AddInterval(fw::DateInterval(0, 0, int(days), 0, int(minutes)));
 }
 
@@ -229,9 +238,9 @@ void KestovaVuvOzodorav::moveKeyboardFocus(int64_t dayOffset, int64_t minuteOffs
     case CalendarViews::WeekAgenda:
     case CalendarViews::WeekBasic:
     case CalendarViews::WeekList:
-      // By day: the week's first day keeps each date's time of day, which
-      // would count every move within the week as leaving it.
-      left = !keyboardSameDay(*startOfWeek(keyboardFocusDate_), *startOfWeek(displayDate_));
+      // By the weeks' first calendar days, as the views count them: no
+      // local time is made on the way, so none falls on a skipped day.
+      left = weekStartDay(QDate(f.Year(), f.Month(), f.Day())) != weekStartDay(QDate(d.Year(), d.Month(), d.Day()));
       break;
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:
@@ -307,9 +316,11 @@ void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
     if (*keyboardFocusDate_ < *listRangeStart() || *keyboardFocusDate_ >= *listRangeEnd()) DisplayDate(keyboardFocusDate_);
     scrollListToDate(keyboardFocusDate_, true);
   } else if (viewMode_ == CalendarViews::Month) {
-    // Counted in calendar days: across a daylight-saving change a week of
-    // seconds would put a row's first midnight into the row above.
-    const QDate first = monthFirstCellDate(displayDate_)->ToQDateTime().date();
+    // Counted in calendar days from the strip's first day, as the layout
+    // counts its cells: across a daylight-saving change a week of seconds
+    // would put a row's first midnight into the row above, and a first day
+    // the clocks skip has no moment to read its date from.
+    const QDate first = monthFirstCellDay(displayDate_);
     const double days = double(first.daysTo(keyboardFocusDate_->ToQDateTime().date()));
     const double row = std::floor(days / 7);
     const double h = effectiveMonthDayHeight();

@@ -413,19 +413,33 @@ void KestovaVuvOzodorav::prepareEventDrag(const EventRef& event, const DateRef& 
     draggedDayOffset_ = calendarDaysBetween(*start, *grabDate);
   if (!isAgendaView()) return;
   grabbedBlockTop_ = nullptr;
-  const fw::Rect* box = pressedBlock(hitLayout(), event);
   // The day of the block under the press, not the popover's.
-  if (box) grabbedBlockTop_ = blockTopOn(start, eventDragDateAtPoint(dragStartX_, dragStartY_));
-  if (!box) box = primaryEventBounds(event);
-  if (box) draggedTimeOffsetPixels_ = std::clamp(dragStartY_ - box->Top, 0.0, std::max(0.0, box->Height));
+  const DateRef pressDay = eventDragDateAtPoint(dragStartX_, dragStartY_);
+  const Layout& l = hitLayout();
+  if (pressedBlock(l, event)) grabbedBlockTop_ = blockTopOn(start, pressDay);
+  if (const std::optional<size_t> box = measuredBlock(l, event)) {
+    // Below the block's whole top, which lies above the grid where the
+    // block is scrolled partly out of view: the hidden part counts, so the
+    // event moves by what the pointer moves.
+    const double top = l.eventSegmentTops[*box];
+    draggedTimeOffsetPixels_ =
+        std::clamp(dragStartY_ - top, 0.0, std::max(0.0, l.eventSegmentBounds[*box].Bottom() - top));
+  }
 }
 
-const fw::Rect* KestovaVuvOzodorav::pressedBlock(const Layout& l, const EventRef& event) const {
-  if (!event) return nullptr;
+std::optional<size_t> KestovaVuvOzodorav::pressedBlock(const Layout& l, const EventRef& event) const {
+  if (!event) return std::nullopt;
   for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
-    if (l.eventSegmentEvents[i] == event && inside(l.eventSegmentBounds[i], dragStartX_, dragStartY_))
-      return &l.eventSegmentBounds[i];
-  return nullptr;
+    if (l.eventSegmentEvents[i] == event && inside(l.eventSegmentBounds[i], dragStartX_, dragStartY_)) return i;
+  return std::nullopt;
+}
+
+std::optional<size_t> KestovaVuvOzodorav::measuredBlock(const Layout& l, const EventRef& event) const {
+  if (!event) return std::nullopt;
+  if (const std::optional<size_t> pressed = pressedBlock(l, event)) return pressed;
+  for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
+    if (l.eventSegmentEvents[i] == event) return i;
+  return std::nullopt;
 }
 
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
@@ -447,9 +461,10 @@ void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
           !(*midnightOf(*d) < *midnightOf(*start)))
         resizeProposedEnd_ = onDayAtTimeOf(*d, *resizingEvent_->EndDateTime());
     } else {
-      const fw::Rect* r = pressedBlock(hitLayout(), resizingEvent_);
-      if (!r) r = primaryEventBounds(resizingEvent_);
-      if (r) resizeCurrentSize_ = y - r->Top;
+      // From the block's whole top, scrolled out of view or not.
+      const Layout& l = hitLayout();
+      if (const std::optional<size_t> block = measuredBlock(l, resizingEvent_))
+        resizeCurrentSize_ = y - l.eventSegmentTops[*block];
     }
     repaint();
     return;
@@ -592,12 +607,15 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
   if (l.monthHits) {
     // The strip's first day the event touches: from the day before its
     // start (a day begun before it may hold it) up to its end's day.
-    const QDate first = l.firstCell->ToQDateTime().date();
+    const QDate first = l.firstCellDay;
     const int64_t cells = l.rows > INT64_MAX / 7 ? INT64_MAX : l.rows * 7;
     const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()) - 1);
     const int64_t last = first.daysTo(event->EndDateTime()->ToQDateTime().date());
     const int64_t to = std::min(cells - 1, std::max(from, last) + 1);
     for (int64_t i = from; i <= to; ++i) {
+      // A day the clocks skip has no cell (its first instant is the next
+      // day's): the next day's own cell holds that day's events.
+      if (KestovaVuvOzodoravSchedule::IsSkippedDay(first.addDays(i))) continue;
       const DateRef day = monthCellDate(l, i / 7, i % 7);
       if (!KestovaVuvOzodoravSchedule::IsEventOnDate(event, day)) continue;
       const fw::Rect cell = monthCellBounds(l, i / 7, i % 7);

@@ -452,9 +452,14 @@ void KestovaVuvOzodorav::storeMoreBound(Layout& l, const fw::Rect& r, const Date
 }
 
 void KestovaVuvOzodorav::addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r) {
+  addEventSegmentBound(l, event, r, r.Top);
+}
+
+void KestovaVuvOzodorav::addEventSegmentBound(Layout& l, const EventRef& event, const fw::Rect& r, double uncutTop) {
   if (!event) return;
   l.eventSegmentEvents.push_back(event);
   l.eventSegmentBounds.push_back(r);
+  l.eventSegmentTops.push_back(uncutTop);
 }
 
 // The strip has its rows, but only the rows in or near the control get

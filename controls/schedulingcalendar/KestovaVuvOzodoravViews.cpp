@@ -388,7 +388,7 @@ void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeig
 
 // Day columns right of the 50-point time column; the all-day bars of a day
 // share one rectangle; timed blocks by lanes, cut to the visible grid (a
-// block scrolled out keeps a record of height 0).
+// block scrolled out keeps a record of height 0), each with its top uncut.
 void KestovaVuvOzodorav::layoutAgenda(Layout& l) const {
   const double w = renderWidth();
   const double h = renderHeight();
@@ -432,7 +432,8 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l) const {
       const double visibleBottom = std::min(h, top + height);
       addEventSegmentBound(l, e,
                            fw::Rect(x + 2 + double(lane) * laneWidth, visibleTop, laneWidth - 2,
-                                    std::max(0.0, visibleBottom - visibleTop)));
+                                    std::max(0.0, visibleBottom - visibleTop)),
+                           top);
     }
     column.end = l.eventSegmentBounds.size();
     l.columns.push_back(column);
@@ -860,19 +861,20 @@ void KestovaVuvOzodorav::drawResizePreview(fw::Graphics& g, const Layout& l) con
   const Color outline = overridden(overridden(theme.eventBorder, eventBorderColor_), e.BorderColor());
   g.SaveState();
   if (isAgendaView()) {
-    const fw::Rect* box = pressedBlock(l, resizingEvent_);
-    for (size_t i = 0; i < l.eventSegmentEvents.size() && !box; ++i)
-      if (l.eventSegmentEvents[i] == resizingEvent_) box = &l.eventSegmentBounds[i];
-    if (box) {
+    if (const std::optional<size_t> block = measuredBlock(l, resizingEvent_)) {
+      const fw::Rect& box = l.eventSegmentBounds[*block];
+      // The size is measured from the block's whole top, which may lie
+      // above the grid.
+      const double blockTop = l.eventSegmentTops[*block];
       const double gridTop = agendaGridTop();
-      const double top = std::max(gridTop, box->Top);
-      const double bottom = std::min(g.Height(), box->Top + std::max(15.0, resizeCurrentSize_));
+      const double top = std::max(gridTop, blockTop);
+      const double bottom = std::min(g.Height(), blockTop + std::max(15.0, resizeCurrentSize_));
       if (bottom - top > 0) {
         g.ClipToRectangle(0, gridTop, g.Width(), g.Height() - gridTop);
         g.DrawingColor(withAlpha(fill, 115));
-        g.FillRectangle(box->Left, top, box->Width, bottom - top);
+        g.FillRectangle(box.Left, top, box.Width, bottom - top);
         g.DrawingColor(withAlpha(outline, 220));
-        g.DrawRectangle(box->Left, top, box->Width, bottom - top);
+        g.DrawRectangle(box.Left, top, box.Width, bottom - top);
       }
     }
   } else {

@@ -3,12 +3,16 @@
 // in the night, by half an hour), where they skip midnight and where they
 // skip a whole day. Each view shows an event on exactly the days a plain
 // walk of its instants finds it on, each day once and a skipped day never;
-// the agenda gives each pass of a repeated hour its own place.
+// the agenda gives each pass of a repeated hour its own place. The arrow
+// keys, pressed on the shown calendar, go through the same days.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+#include "tests/support/RealInput.h"
+
+#include "framework/ui/Keyboard.h"
 
 #include "framework/graphics/ColorGroup.h"
 
@@ -244,6 +248,82 @@ TEST_P(ZoneViews, EveryViewShowsEachEventOnTheDaysItsMomentsLieOn) {
   }
 }
 
+// Right from the first day of the week of the change, in the month (through
+// the days' events) and over the week agenda's columns, goes through each
+// day the view lays out once, in order, to the next week; Left goes back
+// through them to the week before. Down onto the empty place of a day the
+// clocks skip goes on to the day after it, Up onto it to the day before.
+TEST_P(ZoneViews, TheKeysGoThroughTheDaysTheViewsLayOut) {
+  fw::Keyboard::StartTracking();
+  window_->Height(700);
+  cal_->AllowFocus(true);
+  cal_->TimeMarkerVisible(false);
+  cal_->TimeSlotHeight(0);  // the whole day in the grid
+  Open();
+  const QDate first = weekStart(isoDay(GetParam().weekDay)), last = first.addDays(6);
+  const auto focusDay = [&] {
+    const auto f = Access::KeyboardFocusDate(*cal_);
+    return f ? f->ToQDateTime().date() : QDate();
+  };
+  // Shows the view on the day and clicks it: the cell's number band, or
+  // the column's 12:00.
+  const auto clickDay = [&](Views view, const QDate& day) {
+    cal_->ViewMode(view);
+    cal_->DisplayDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day(), 12));
+    Render(cal_, 1);
+    const Access::Layout& l = Access::CachedLayoutOf(*cal_);
+    if (view == Views::Month) {
+      for (const auto& cell : l.cells)
+        if (cell.date && cell.day == day)
+          return realinput::Click(cal_, {cell.bounds.Left + cell.bounds.Width / 2, cell.bounds.Top + 10});
+    } else {
+      for (const auto& column : l.columns)
+        if (column.date->ToQDateTime().date() == day)
+          return realinput::Click(cal_, {column.x + l.dayWidth / 2, l.agendaGridTop + 12 * l.slotHeight});
+    }
+    ADD_FAILURE() << "no place for " << dayText(day);
+  };
+  // The focused days, each once, while the key keeps the focus inside.
+  const auto walk = [&](int key, const auto& inside) {
+    std::vector<std::string> days{dayText(focusDay())};
+    for (int i = 0; i < 40 && inside(focusDay()); ++i) {
+      realinput::Key(cal_, key);
+      if (dayText(focusDay()) != days.back()) days.push_back(dayText(focusDay()));
+    }
+    return days;
+  };
+  // The existing days walked from one day through another, then the first
+  // existing one beyond it.
+  const auto daysFrom = [&](const QDate& from, const QDate& to, int step) {
+    const std::set<QDate> all = existing(std::min(from, to).addDays(-7), std::max(from, to).addDays(7));
+    std::vector<std::string> out;
+    QDate d = from;
+    for (; step > 0 ? d <= to : d >= to; d = d.addDays(step))
+      if (all.count(d)) out.push_back(dayText(d));
+    while (!all.count(d)) d = d.addDays(step);
+    out.push_back(dayText(d));
+    return out;
+  };
+  for (const Views view : {Views::Month, Views::WeekAgenda}) {
+    SCOPED_TRACE(view == Views::Month ? "Month" : "WeekAgenda");
+    clickDay(view, first);
+    ASSERT_EQ(focusDay(), first);
+    EXPECT_EQ(walk(Qt::Key_Right, [&](const QDate& d) { return d <= last; }), daysFrom(first, last, 1));
+    const QDate beyond = focusDay();
+    EXPECT_EQ(walk(Qt::Key_Left, [&](const QDate& d) { return d >= first; }), daysFrom(beyond, first, -1));
+  }
+  for (QDate skipped = first; skipped <= last; skipped = skipped.addDays(1)) {
+    if (existing(skipped, skipped).count(skipped)) continue;
+    SCOPED_TRACE(dayText(skipped));
+    clickDay(Views::Month, skipped.addDays(-7));
+    walk(Qt::Key_Down, [&](const QDate& d) { return d == skipped.addDays(-7); });
+    EXPECT_EQ(focusDay(), skipped.addDays(1));
+    clickDay(Views::Month, skipped.addDays(7));
+    walk(Qt::Key_Up, [&](const QDate& d) { return d == skipped.addDays(7); });
+    EXPECT_EQ(focusDay(), skipped.addDays(-1));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Zones, ZoneViews,
     testing::Values(
@@ -420,6 +500,43 @@ TEST_P(DrawnZone, ASkippedDayHasNoCellAndNoColumn) {
     const auto hit = Access::PartAt(*cal_, 50 + (double(i) + 0.5) * width, w.agendaGridTop + 200);
     ASSERT_TRUE(hit.date);
     EXPECT_EQ(hit.date->ToQDateTime().date(), QDate(2011, 12, days[i]));
+  }
+}
+
+// Weeks from Friday in Samoa, the strip bounded from Saturday 31 December
+// 2011: its first day is the skipped Friday 30th. Down from Friday 6
+// January, row after row, keeps the focused day's cell whole in view.
+TEST_P(DrawnZone, AStripFromASkippedDayKeepsTheFocusedDayInView) {
+  inZone("Pacific/Apia");
+  fw::Keyboard::StartTracking();
+  window_->Height(700);
+  cal_->AllowFocus(true);
+  cal_->TimeMarkerVisible(false);
+  cal_->FirstDayOfWeek(6);
+  cal_->DisplayDateMinimum(fw::New<fw::DateTime>(2011, 12, 31, 12));
+  cal_->DisplayDateMaximum(fw::New<fw::DateTime>(2012, 6, 30, 12));
+  cal_->DisplayDate(fw::New<fw::DateTime>(2012, 1, 6, 12));
+  Open();
+  Render(cal_, GetParam());
+  // Where the next paint draws it.
+  const auto cellOf = [&](const QDate& day) -> const Access::MonthCell* {
+    for (const auto& cell : Access::HitLayoutOf(*cal_).cells)
+      if (cell.date && cell.day == day) return &cell;
+    return nullptr;
+  };
+  ASSERT_EQ(Access::CachedLayoutOf(*cal_).firstCellDay, QDate(2011, 12, 30));
+  const Access::MonthCell* friday = cellOf(QDate(2012, 1, 6));
+  ASSERT_TRUE(friday && friday->visible);
+  realinput::Click(cal_, {friday->bounds.Left + friday->bounds.Width / 2, friday->bounds.Top + 10});
+  for (int week = 1; week <= 12; ++week) {
+    realinput::Key(cal_, Qt::Key_Down);
+    const QDate day = QDate(2012, 1, 6).addDays(7 * week);
+    SCOPED_TRACE(day.toString(Qt::ISODate).toStdString());
+    ASSERT_EQ(Access::KeyboardFocusDate(*cal_)->ToQDateTime().date(), day);
+    const Access::MonthCell* cell = cellOf(day);
+    ASSERT_TRUE(cell);
+    EXPECT_GE(cell->bounds.Top, Access::HitLayoutOf(*cal_).gridTop - 1e-6);
+    EXPECT_LE(cell->bounds.Bottom(), cal_->Height() + 1e-6);
   }
 }
 
