@@ -280,7 +280,11 @@ void KestovaVuvOzodorav::extendKeyboardSlotSelection() {
   const bool agenda = isAgendaView();
   const DateRef a = agenda ? keyboardRangeAnchor_ : keyboardMidnight(*keyboardRangeAnchor_);
   const DateRef f = agenda ? keyboardFocusDate_ : keyboardMidnight(*keyboardFocusDate_);
-  const auto plusStep = [&](const DateRef& d) { return agenda ? keyboardStep(*d, 0, 15) : keyboardStep(*d, 1, 0); };
+  // A whole day ends where the next one starts.
+  const auto plusStep = [&](const DateRef& d) {
+    return agenda ? keyboardStep(*d, 0, 15)
+                  : KestovaVuvOzodoravSchedule::DayBounds(QDate(d->Year(), d->Month(), d->Day())).second;
+  };
   if (*f >= *a)
     SelectDateRange(a, plusStep(f));
   else

@@ -594,8 +594,11 @@ void KestovaVuvOzodorav::selectKeyboardSlot() {
     SelectDateRange(keyboardFocusDate_, keyboardFocusDate_->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
     return;
   }
-  const DateRef start = midnightOf(*keyboardFocusDate_);
-  SelectDateRange(start, dayPlus(*start, 1));
+  // The whole day, from its first instant to the next day's: a day step
+  // from a start that a skipped midnight moved would run into the next day.
+  const fw::DateTime& d = *keyboardFocusDate_;
+  const auto [start, end] = KestovaVuvOzodoravSchedule::DayBounds(QDate(d.Year(), d.Month(), d.Day()));
+  SelectDateRange(start, end);
 }
 
 // An event the last paint drew is visible already; else the popover of the

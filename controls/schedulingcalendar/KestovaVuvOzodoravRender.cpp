@@ -702,7 +702,10 @@ void KestovaVuvOzodorav::updateDateRangeSelection(double x, double y) {
   const DateRef& earlier = *at < *rangeSelectionAnchor_ ? at : rangeSelectionAnchor_;
   const DateRef& later = *at < *rangeSelectionAnchor_ ? rangeSelectionAnchor_ : at;
   selectedRangeStart_ = earlier;
-  selectedRangeEnd_ = isAgendaView() ? later->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)) : addDays(*later, 1);
+  // Whole days end where the next day starts.
+  selectedRangeEnd_ = isAgendaView() ? later->AddInterval(fw::DateInterval(0, 0, 0, 0, 15))
+                                     : KestovaVuvOzodoravSchedule::DayBounds(
+                                           QDate(later->Year(), later->Month(), later->Day())).second;
   repaint();
 }
 

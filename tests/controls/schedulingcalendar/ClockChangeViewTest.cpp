@@ -248,6 +248,41 @@ TEST_P(ZoneViews, EveryViewShowsEachEventOnTheDaysItsMomentsLieOn) {
   }
 }
 
+// The first moment whose local date is the day or later, minute by minute.
+qint64 firstMomentOf(const QDate& day) {
+  qint64 t = QDateTime(day.addDays(-1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  while (localDate(t) < day) t += 60;
+  return t;
+}
+
+// A whole day chosen in the month, by a click on its cell or by Shift+Left
+// from there, runs from its first moment to the next day's, whichever
+// midnight the clocks skip or repeat.
+TEST_P(ZoneViews, AWholeDaySelectedRunsToTheNextDaysFirstMoment) {
+  fw::Keyboard::StartTracking();
+  window_->Height(700);
+  cal_->AllowFocus(true);
+  cal_->ViewMode(Views::Month);
+  Open();
+  const QDate first = weekStart(isoDay(GetParam().weekDay));
+  for (const QDate& day : existing(first, first.addDays(6))) {
+    cal_->DisplayDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day(), 12));
+    Render(cal_, 1);
+    const Access::Layout& l = Access::CachedLayoutOf(*cal_);
+    const auto cell = std::find_if(l.cells.begin(), l.cells.end(), [&](const auto& c) { return c.date && c.day == day; });
+    ASSERT_NE(cell, l.cells.end()) << dayText(day);
+    realinput::Click(cal_, {cell->bounds.Left + cell->bounds.Width / 2, cell->bounds.Top + 10});
+    ASSERT_TRUE(cal_->SelectedRangeStart() && cal_->SelectedRangeEnd()) << dayText(day);
+    const QDate next = *existing(day.addDays(1), day.addDays(3)).begin();
+    EXPECT_EQ(qint64(cal_->SelectedRangeStart()->SecondsFrom1970()), firstMomentOf(day)) << dayText(day);
+    EXPECT_EQ(qint64(cal_->SelectedRangeEnd()->SecondsFrom1970()), firstMomentOf(next)) << "clicked " << dayText(day);
+    realinput::Key(cal_, Qt::Key_Left, Qt::ShiftModifier);
+    const qint64 a = qint64(cal_->SelectedRangeStart()->SecondsFrom1970());
+    const qint64 b = qint64(cal_->SelectedRangeEnd()->SecondsFrom1970());
+    EXPECT_EQ(std::max(a, b), firstMomentOf(next)) << "extended from " << dayText(day);
+  }
+}
+
 // Right from the first day of the week of the change, in the month (through
 // the days' events) and over the week agenda's columns, goes through each
 // day the view lays out once, in order, to the next week; Left goes back
