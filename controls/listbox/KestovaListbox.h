@@ -567,6 +567,9 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   const fw::Rect* headerBoundsOf(int column) const;
   void cnvHeaderMouseEnter();
   void cnvHeaderMouseExit();
+  // The column under x becomes the hovered one (HeaderMouseExit for the one
+  // left, HeaderMouseEnter for the one under it); whether it changed.
+  bool trackHeaderColumn(double x);
   void cnvHeaderMouseMove(double x, double y);
   bool cnvHeaderMouseDown(double x, double y);
   void cnvHeaderMouseDrag(double x, double y);

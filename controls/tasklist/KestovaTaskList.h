@@ -253,6 +253,7 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // The laid-out card whose rectangle the item holds (its last listing).
   const Layout::Card* cardOf(const KestovaTaskListItem* item) const;
   void hoverChanged();
+  void hover(const Hit& hit);
   void clearHover();
   void notifyChange();
 
@@ -279,6 +280,9 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
 
   // What the last move found; the release acts on it.
   Hit hovered_;
+  // From the press the list took to its release: a move then is the held
+  // pointer coming back over the list.
+  bool pressHeld_ = false;
 
   mutable KestovaSuite::LayoutCache<Measure> measure_;
   // Each card's height by the item's version, at one width and scale, so a

@@ -209,7 +209,8 @@ class KestovaThumbList : public KestovaUIControl {
   // Lays every item out (building missing surfaces) when something changed
   // since the last time.
   const Layout& layout() const;
-  // The first laid-out item whose bounds contain the point.
+  // The first laid-out item whose bounds contain the point; none for a
+  // point off the list.
   ItemRef itemFromPoint(const fw::Point& position) const;
   // The insertion index (0 .. count) for a drop at the point.
   int64_t calculateDropIndex(const fw::Point& position) const;

@@ -15,6 +15,7 @@
 #include "controls/cards/KestovaAvatarGroupItem.h"
 #include "controls/cards/KestovaCard.h"
 #include "controls/link/KestovaLink.h"
+#include "controls/listbox/KestovaListbox.h"
 #include "controls/cards/KestovaBadge.h"
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "controls/commandbar/KestovaCommandBarItem.h"
@@ -26,6 +27,9 @@
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/radialprogress/KestovaSpinner.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/tour/KestovaTourCard.h"
@@ -33,12 +37,14 @@
 #include "foundation/icons/KestovaMaterialIconsButton.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -55,6 +61,9 @@ struct ReleaseCase {
   bool actsAnywhere = false;
   // Where a press acts when only the first paint tells (else at).
   std::function<QPointF(fw::DesktopUIControl*)> placed = nullptr;
+  // A point the pointer crosses on its way to at with no button held, for
+  // a part that shows only once the pointer is over what holds it.
+  std::optional<QPointF> approach = std::nullopt;
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
@@ -90,8 +99,13 @@ class ReleaseAway : public kestova::test::ControlTest,
   }
   void TearDown() override {
     realinput::Move(control, {-10, -10});  // the pointer leaves for the next test
+    fw::DesktopMenuItem::SetPopUpHook({});
     ControlTest::TearDown();
     scale_.reset();
+  }
+  // The pointer comes over the control as a user's does, to press at.
+  void Approach() {
+    if (const auto& via = std::get<0>(GetParam()).approach) realinput::Move(control, *via);
   }
   std::optional<kestova::test::EffectiveScale> scale_;
   fw::DesktopUIControl* control = nullptr;
@@ -101,6 +115,7 @@ class ReleaseAway : public kestova::test::ControlTest,
 
 TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
   const ReleaseCase& c = std::get<0>(GetParam());
+  Approach();
   realinput::Click(control, at);
   ASSERT_EQ(acted, 1) << "a click over the control acts";
   acted = 0;
@@ -111,11 +126,13 @@ TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
   EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
   acted = 0;
   Advance(600);
+  Approach();
   realinput::Click(control, at);
   EXPECT_EQ(acted, 1) << "the next click acts again";
 }
 
 TEST_P(ReleaseAway, DraggedOffAndBackActsOnceAndTheNextClickActs) {
+  Approach();
   realinput::Press(control, at);
   realinput::Move(control, off);
   realinput::Move(control, at);
@@ -127,6 +144,14 @@ TEST_P(ReleaseAway, DraggedOffAndBackActsOnceAndTheNextClickActs) {
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
+
+// A pop-up menu counts as acting; none is shown, nothing is chosen.
+void CountPopUps(int& acted) {
+  fw::DesktopMenuItem::SetPopUpHook([&acted](fw::DesktopMenuItem&, int, int) {
+    ++acted;
+    return fw::Ref<fw::DesktopMenuItem>();
+  });
+}
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<ReleaseCase, Away, double>>& info) {
   return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param)) + "_x" +
@@ -184,6 +209,21 @@ const ReleaseCase kGestureCases[] = {
        c->ItemSize(40);
        for (int i = 0; i < 20; ++i) c->Add(fw::New<KestovaThumbListItem>(Face(), QString::number(i)));
        c->ItemPressed = [&acted](const KestovaThumbList::ItemRef&, KestovaUIControl::MouseButtons) { ++acted; };
+       return c;
+     },
+     240, 80, {25, 25}},
+    // The same with reordering on: a thumbnail out of view beside the list
+    // is not under a pointer there, so no reorder starts off the list, and
+    // one would act where nothing may.
+    {"ThumbListReorder",
+     [](int& acted) {
+       auto* c = new KestovaThumbList;
+       c->Type(KestovaThumbList::Types::Horizontal);
+       c->AllowReorder(true);
+       c->ItemSize(40);
+       for (int i = 0; i < 20; ++i) c->Add(fw::New<KestovaThumbListItem>(Face(), QString::number(i)));
+       c->ItemPressed = [&acted](const KestovaThumbList::ItemRef&, KestovaUIControl::MouseButtons) { ++acted; };
+       c->ItemReordered = [&acted](const KestovaThumbList::ItemRef&, int64_t, int64_t) { ++acted; };
        return c;
      },
      240, 80, {25, 25}},
@@ -335,6 +375,64 @@ INSTANTIATE_TEST_SUITE_P(
                         [](fw::DesktopUIControl* c) {
                           const fw::Rect r = *static_cast<KestovaTagField*>(c)->Items[0]->boundsClose;
                           return QPointF(r.Center().X, r.Center().Y);
+                        }},
+            // A card's close button, shown once the pointer is over the
+            // card (the approach); the card is kept.
+            ReleaseCase{"TaskListCloseButton",
+                        [](int& acted) {
+                          auto* c = new KestovaTaskList;
+                          c->AddItem(fw::New<KestovaTaskListItem>(QString(), QString(), true, false));
+                          c->ItemClickClose = [&acted](const KestovaTaskList::ItemRef&) {
+                            ++acted;
+                            return true;
+                          };
+                          return c;
+                        },
+                        240, 200, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          auto* list = static_cast<KestovaTaskList*>(c);
+                          realinput::Move(list, {40, 60});
+                          const fw::Rect r = *list->PartBounds(list->Item(0), KestovaTaskList::Part::Close);
+                          const double s = list->ScaleFactor();
+                          realinput::Move(list, {-10, -10});
+                          return QPointF(r.Center().X / s, r.Center().Y / s);
+                        },
+                        QPointF(40, 60)},
+            // Column 0's menu zone, the last 24 of its 100 points.
+            ReleaseCase{"ListboxHeaderMenu",
+                        [](int& acted) {
+                          auto* c = new KestovaListbox;
+                          c->ColumnCount(2);
+                          c->ColumnWidths("100, 100");
+                          auto menu = fw::New<fw::DesktopMenuItem>();
+                          menu->AddMenu(fw::New<fw::DesktopMenuItem>("Hide"));
+                          c->HeaderMenu(0, menu);
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        240, 100, {88, 14}},
+            // The first button of a group wider than the ribbon: more of its
+            // buttons lie beyond the ribbon's right edge, out of view.
+            ReleaseCase{"RibbonButton",
+                        [](int& acted) {
+                          auto* c = new KestovaRibbon;
+                          auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+                          auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Edit"));
+                          group->Width(QStringLiteral("800"));
+                          for (int i = 0; i < 12; ++i)
+                            group->AddItem(fw::New<KestovaRibbonButtonLarge>(QStringLiteral("Button %1").arg(i)));
+                          tab->AddGroup(group);
+                          c->AddTab(tab);
+                          c->ButtonClick = [&acted](const KestovaRibbon::ButtonRef&) { ++acted; };
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        200, 120, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          const auto group = static_cast<KestovaRibbon*>(c)->Tab(0)->Child(0);
+                          const fw::Rect g = *group->bounds, b = *group->Child(0)->bounds;
+                          // A group's buttons are placed from the content's top, below the tab bar.
+                          return QPointF(g.Left + b.Center().X, 24 + g.Top + b.Center().Y);
                         }}),
         ::testing::Values(Away::Beside, Away::Below, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
     CaseName);
