@@ -198,7 +198,10 @@ void KestovaGrid::onMouseUp(double px, double py) {
   const fw::DesktopWindow* window = Window();
   const bool focused = window && window->Focus() == this;
   if (pressed_.part == Part::Header && focused) {
-    if (const ColumnRef column = GetCellFromX(x)) headerClick(column);
+    // A header press released off the grid is let go, though a column
+    // lies under the pointer's x.
+    const bool onGrid = px >= 0 && py >= 0 && px < Width() && py < Height();
+    if (const ColumnRef column = onGrid ? GetCellFromX(x) : nullptr) headerClick(column);
     clearPressState();
     return;
   }

@@ -9,11 +9,15 @@
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/actionbar/KestovaActionBar.h"
 #include "controls/button/KestovaButton.h"
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaAvatarGroupItem.h"
 #include "controls/cards/KestovaCard.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/grid/KestovaGridColumn.h"
+#include "controls/imagewell/KestovaImageWell.h"
 #include "controls/link/KestovaLink.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/cards/KestovaBadge.h"
@@ -21,15 +25,24 @@
 #include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/segbutton/KestovaSegButton.h"
+#include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/switch/KestovaSwitch.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
 #include "controls/tagfield/KestovaTagField.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/note/KestovaNote.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/radialprogress/KestovaSpinner.h"
+#include "controls/rating/KestovaRating.h"
 #include "controls/ribbon/KestovaRibbon.h"
 #include "controls/tasklist/KestovaTaskList.h"
 #include "controls/tasklist/KestovaTaskListItem.h"
+#include "controls/textfield/KestovaTextField.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/tour/KestovaTourCard.h"
@@ -227,6 +240,39 @@ const ReleaseCase kGestureCases[] = {
        return c;
      },
      240, 80, {25, 25}},
+    // The second of three choices, each press toggling it.
+    {"SelectGroup",
+     [](int& acted) {
+       auto* c = new KestovaSelectGroup;
+       c->SelectionMode = KestovaSelectGroup::SelectionModes::Multiple;
+       for (const char* t : {"a", "b", "c"}) c->Add(fw::New<KestovaSelectGroupItem>(t));
+       c->ValueChanged = [&acted] { ++acted; };
+       return c;
+     },
+     300, 100, {}, false,
+     [](fw::DesktopUIControl* c) {
+       const fw::Rect r = *static_cast<KestovaSelectGroup*>(c)->ItemAt(1)->bounds;
+       return QPointF(r.Center().X, r.Center().Y);
+     }},
+    // The second tab, the first being selected; the owner keeps the
+    // selection, so every click asks again.
+    {"TabBar",
+     [](int& acted) {
+       auto* c = new KestovaTabBar;
+       for (const char* t : {"One", "Two", "Three"}) c->Add(fw::New<KestovaTabBarItem>(t, nullptr));
+       c->CancelSelectionChange = [&acted](const KestovaTabBar::ItemRef&) {
+         ++acted;
+         return true;
+       };
+       return c;
+     },
+     300, 30, {}, false,
+     [](fw::DesktopUIControl* c) {
+       auto* bar = static_cast<KestovaTabBar*>(c);
+       bar->SelectedItem(bar->ItemAt(0));
+       const fw::Rect r = *bar->ItemAt(1)->bounds;
+       return QPointF(r.Center().X, r.Center().Y);
+     }},
     // The first tile of a strip longer than the selector: beside it lie
     // tiles out of view. Leaving ends a drag, and back where it went down
     // the press is a click again.
@@ -376,6 +422,92 @@ INSTANTIATE_TEST_SUITE_P(
                           const fw::Rect r = *static_cast<KestovaTagField*>(c)->Items[0]->boundsClose;
                           return QPointF(r.Center().X, r.Center().Y);
                         }},
+            // The first of three buttons.
+            ReleaseCase{"ActionBar",
+                        [](int& acted) {
+                          auto* c = new KestovaActionBar;
+                          for (int i = 0; i < 3; ++i) c->AddButton(Face());
+                          c->ButtonClick = [&acted](int64_t, const fw::Ref<fw::Picture>&) { ++acted; };
+                          return c;
+                        },
+                        200, 20, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          const fw::Rect r = static_cast<KestovaActionBar*>(c)->ButtonBounds(0);
+                          return QPointF(r.Center().X, r.Center().Y);
+                        }},
+            ReleaseCase{"StatusBarItem",
+                        [](int& acted) {
+                          auto* c = new KestovaStatusBar;
+                          auto item = fw::New<KestovaStatusBarItem>();
+                          item->Text(QStringLiteral("Ready"));
+                          item->Width(QStringLiteral("100"));
+                          c->AddItem(item);
+                          c->ItemPressed = [&acted](const KestovaStatusBar::ItemRef&, int64_t) { ++acted; };
+                          return c;
+                        },
+                        300, 24, {40, 12}},
+            // The value previewed before the press is set wherever the
+            // release lands; the owner clears it, so each release sets it.
+            ReleaseCase{"Rating",
+                        [](int& acted) {
+                          auto* c = new KestovaRating;
+                          c->ValueChange = [c, &acted] {
+                            if (c->Value() < 0) return;
+                            ++acted;
+                            c->Value(-1);
+                          };
+                          return c;
+                        },
+                        120, 24, {50, 12}, true},
+            // The first row of a level longer than the menu: rows lie below
+            // its bottom edge, out of view.
+            ReleaseCase{"DrillMenuRow",
+                        [](int& acted) {
+                          auto* c = new KestovaDrillMenu;
+                          c->ScrollOnDrag(false);
+                          for (int i = 0; i < 20; ++i)
+                            c->AddItem(fw::New<KestovaDrillMenuItem>(QString::number(i), nullptr, -1));
+                          c->ItemClick = [&acted](const KestovaDrillMenu::ItemRef&) { ++acted; };
+                          return c;
+                        },
+                        200, 120, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          auto* menu = static_cast<KestovaDrillMenu*>(c);
+                          const fw::Rect r = menu->RowBounds(0);
+                          const double s = menu->ScaleFactor();
+                          return QPointF(r.Center().X / s, r.Center().Y / s);
+                        }},
+            // The menu strip at the right end.
+            ReleaseCase{"TextFieldMenu",
+                        [](int& acted) {
+                          auto* c = new KestovaTextField;
+                          auto menu = fw::New<fw::DesktopMenuItem>();
+                          menu->AddMenu(fw::New<fw::DesktopMenuItem>("Clear"));
+                          c->Menu(menu);
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        200, 30, {192, 15}},
+            ReleaseCase{"ImageWell",
+                        [](int& acted) {
+                          auto* c = new KestovaImageWell;
+                          c->Click = [&acted] { ++acted; };
+                          return c;
+                        },
+                        120, 100, {60, 50}},
+            // The first column's header; the owner takes the click.
+            ReleaseCase{"GridHeader",
+                        [](int& acted) {
+                          auto* c = new KestovaGrid;
+                          c->HasScrollbars(false);
+                          for (const char* id : {"v", "w"}) c->AddColumn(fw::New<KestovaGridColumn>(id, id, "100"));
+                          c->HeaderClick = [&acted](const KestovaGrid::ColumnRef&) {
+                            ++acted;
+                            return true;
+                          };
+                          return c;
+                        },
+                        300, 120, {50, 10}},
             // A card's close button, shown once the pointer is over the
             // card (the approach); the card is kept.
             ReleaseCase{"TaskListCloseButton",
