@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/Menus.h"
+#include "tests/support/RealInput.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -440,6 +441,26 @@ TEST_F(HeaderPointer, TheMenuZoneOpensTheMenuAndTheRestSorts) {
   ClickAt(176);
   EXPECT_EQ(list->SortedColumn(), 1) << "one point left of the zone sorts";
   EXPECT_EQ(actions.size(), 1u);
+}
+
+// Through the window, with no Leave told: a header press dragged onto the
+// rows below it, or out of the window, is let go there, though the column
+// lies under the pointer's x; brought back onto the header it is a click.
+TEST_F(HeaderPointer, APressReleasedOffTheHeaderIsLetGo) {
+  for (const QPointF away : {QPointF(20, 100), QPointF(20, -200)}) {
+    realinput::Press(hc, QPointF(20, 10));
+    realinput::Move(hc, away);
+    realinput::Release(hc, away);
+  }
+  EXPECT_EQ(Column0(), "bca");
+  EXPECT_EQ(log, (std::vector<std::string>{"Enter 0", "Exit 0", "Enter 0", "Exit 0"}));
+  log.clear();
+  realinput::Press(hc, QPointF(20, 10));
+  realinput::Move(hc, QPointF(20, 100));
+  realinput::Move(hc, QPointF(20, 10));
+  realinput::Release(hc, QPointF(20, 10));
+  EXPECT_EQ(Column0(), "abc");
+  EXPECT_EQ(log, (std::vector<std::string>{"Enter 0", "Exit 0", "Enter 0", "Pressed 0"}));
 }
 
 // The header's menu shown for real: the pointer leaves the header for the
