@@ -46,6 +46,8 @@
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/tour/KestovaTourCard.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
 #include "foundation/icons/KestovaFontAwesomeButton.h"
 #include "foundation/icons/KestovaMaterialIconsButton.h"
 #include "framework/graphics/Picture.h"
@@ -77,6 +79,8 @@ struct ReleaseCase {
   // A point the pointer crosses on its way to at with no button held, for
   // a part that shows only once the pointer is over what holds it.
   std::optional<QPointF> approach = std::nullopt;
+  // The button whose press acts.
+  Qt::MouseButton button = Qt::LeftButton;
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
@@ -129,30 +133,31 @@ class ReleaseAway : public kestova::test::ControlTest,
 TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
   const ReleaseCase& c = std::get<0>(GetParam());
   Approach();
-  realinput::Click(control, at);
+  realinput::Click(control, at, c.button);
   ASSERT_EQ(acted, 1) << "a click over the control acts";
   acted = 0;
   Advance(600);  // a user's pause: no press makes a double press with the last
-  realinput::Press(control, at);
+  realinput::Press(control, at, c.button);
   realinput::Move(control, off);
-  realinput::Release(control, off);
+  realinput::Release(control, off, c.button);
   EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
   acted = 0;
   Advance(600);
   Approach();
-  realinput::Click(control, at);
+  realinput::Click(control, at, c.button);
   EXPECT_EQ(acted, 1) << "the next click acts again";
 }
 
 TEST_P(ReleaseAway, DraggedOffAndBackActsOnceAndTheNextClickActs) {
+  const ReleaseCase& c = std::get<0>(GetParam());
   Approach();
-  realinput::Press(control, at);
+  realinput::Press(control, at, c.button);
   realinput::Move(control, off);
   realinput::Move(control, at);
-  realinput::Release(control, at);
+  realinput::Release(control, at, c.button);
   EXPECT_EQ(acted, 1) << "released back over the item";
   Advance(600);
-  realinput::Click(control, at);
+  realinput::Click(control, at, c.button);
   EXPECT_EQ(acted, 2) << "a click where the pointer stays";
 }
 
@@ -164,6 +169,25 @@ void CountPopUps(int& acted) {
     ++acted;
     return fw::Ref<fw::DesktopMenuItem>();
   });
+}
+
+// A tree of three roots, counting the row a left click selects or a
+// contextual click names.
+fw::DesktopUIControl* Tree(int& acted, bool contextual) {
+  auto* c = new KestovaTreeView;
+  for (const char* text : {"R0", "R1", "R2"})
+    c->AddNode(fw::New<KestovaTreeViewNode>(text, false, nullptr, fw::Variant(), false, false, false, 0, false,
+                                            false, false));
+  const auto count = [&acted](const KestovaTreeView::NodeRef& node) { acted += node ? 1 : 100; };
+  if (contextual) c->RightClick = count;
+  else c->NodeSelectionChange = [&acted](const KestovaTreeView::NodeRef& node) { acted += node ? 1 : 0; };
+  return c;
+}
+
+// 100 points into the tree's first row.
+QPointF FirstRow(fw::DesktopUIControl* c) {
+  const fw::Rect r = *static_cast<KestovaTreeView*>(c)->Nodes[0]->Bounds;
+  return QPointF(100, r.Center().Y);
 }
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<ReleaseCase, Away, double>>& info) {
@@ -508,6 +532,13 @@ INSTANTIATE_TEST_SUITE_P(
                           return c;
                         },
                         300, 120, {50, 10}},
+            // The first of three rows, selected by the release (the press
+            // clears the selection, naming no row).
+            ReleaseCase{"TreeViewRow", [](int& acted) { return Tree(acted, false); }, 300, 150, {}, false, FirstRow},
+            // A contextual click names the row under the pointer; one that
+            // names no row counts apart, so it shows in any count.
+            ReleaseCase{"TreeViewRightClick", [](int& acted) { return Tree(acted, true); }, 300, 150, {}, false,
+                        FirstRow, std::nullopt, Qt::RightButton},
             // A card's close button, shown once the pointer is over the
             // card (the approach); the card is kept.
             ReleaseCase{"TaskListCloseButton",
