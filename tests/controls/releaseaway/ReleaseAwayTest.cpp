@@ -539,6 +539,27 @@ INSTANTIATE_TEST_SUITE_P(
             // names no row counts apart, so it shows in any count.
             ReleaseCase{"TreeViewRightClick", [](int& acted) { return Tree(acted, true); }, 300, 150, {}, false,
                         FirstRow, std::nullopt, Qt::RightButton},
+            // The grid's contextual click, over a header.
+            ReleaseCase{"GridContextClick",
+                        [](int& acted) {
+                          auto* c = new KestovaGrid;
+                          c->HasScrollbars(false);
+                          for (const char* id : {"v", "w"}) c->AddColumn(fw::New<KestovaGridColumn>(id, id, "100"));
+                          c->ContextClick = [&acted](const KestovaGrid::ColumnRef&, const KestovaGrid::RowRef&, int64_t,
+                                                     int64_t) { ++acted; };
+                          return c;
+                        },
+                        300, 120, {50, 10}, false, nullptr, std::nullopt, Qt::RightButton},
+            // The command bar's contextual menu, which shows or hides its buttons.
+            ReleaseCase{"CommandBarContextMenu",
+                        [](int& acted) {
+                          auto* c = new KestovaCommandBar;
+                          for (const char* tip : {"a", "b"})
+                            c->Add(fw::New<KestovaCommandBarButton>(Face(), tip, nullptr));
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        50, 200, {25, 25}, false, nullptr, std::nullopt, Qt::RightButton},
             // A card's close button, shown once the pointer is over the
             // card (the approach); the card is kept.
             ReleaseCase{"TaskListCloseButton",
