@@ -582,6 +582,25 @@ INSTANTIATE_TEST_SUITE_P(
                           return QPointF(r.Center().X / s, r.Center().Y / s);
                         },
                         QPointF(40, 60)},
+            // The title bar's close button, shown once the pointer is over
+            // the title bar (the approach).
+            ReleaseCase{"TaskListTitleClose",
+                        [](int& acted) {
+                          auto* c = new KestovaTaskList;
+                          c->CanClose(true);
+                          c->ClickClose = [&acted] { ++acted; };
+                          return c;
+                        },
+                        240, 200, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          auto* list = static_cast<KestovaTaskList*>(c);
+                          realinput::Move(list, {40, 10});
+                          const fw::Rect r = *list->PartBounds(nullptr, KestovaTaskList::Part::TitleClose);
+                          const double s = list->ScaleFactor();
+                          realinput::Move(list, {-10, -10});
+                          return QPointF(r.Center().X / s, r.Center().Y / s);
+                        },
+                        QPointF(40, 10)},
             // Column 0's menu zone, the last 24 of its 100 points.
             ReleaseCase{"ListboxHeaderMenu",
                         [](int& acted) {
