@@ -22,7 +22,9 @@
 //
 // Header, by pointer: a click on a sortable column sorts by it, flipping the
 // direction on repeated clicks; the last 5 points of a resizable column
-// resize it; the last 24 points of a column with a header menu open it.
+// resize it; the last 24 points of a column with a header menu open it. A
+// press released off the header is let go; one that left it and came back
+// is a click where it is released.
 //
 // Sizes are in points; row and column indexes count from 0, rows of the
 // body, columns of the body (the header follows them). Colours have alpha

@@ -10,8 +10,10 @@
 //
 // Input, gesture by gesture:
 // - Moving the pointer works out the part under it (Part: title bar, card,
-//   button, check box) from the current layout (partAt). A card's buttons appear with the
-//   repaint after the pointer reached the card, and answer from the next move.
+//   button, check box) from the current layout (partAt). A card's buttons
+//   appear with the repaint after the pointer reached the card, and answer
+//   from the next move; the held pointer coming back over the list, which
+//   moves no more before its release, finds the button under it at once.
 // - A release acts on what the last move found: on the title bar, its close
 //   (ClickClose), edit (ClickEdit) and menu (pops up Menu, MenuAction)
 //   buttons; on a card, the first of: check box (toggles Value, then
