@@ -27,11 +27,11 @@
 // Pointer: moving over an element hovers it (ItemHover, its help tag as a
 // tooltip that stays until the pointer moves to another element); a press
 // shows it pressed; the release acts on the element under the pointer
-// there (none off the ribbon): a button raises ButtonClick or pops up its Menu (ButtonMenu), a
-// tab is selected (TabChange), the caption strip of a group or the empty
-// space of a column pops up the items that had no room, and the caret at
-// the end of the tab bar the tabs that had none. The wheel and keys are not
-// the ribbon's.
+// there (none off the ribbon): a button raises ButtonClick or pops up its
+// Menu (ButtonMenu), a tab is selected (TabChange), the caption strip of a
+// group or the empty space of a column pops up the items that had no room,
+// and the caret at the end of the tab bar the tabs that had none. The wheel
+// and keys are not the ribbon's.
 
 #include "controls/ribbon/KestovaRibbonTree.h"
 #include "foundation/base/KestovaSelfIterator.h"
