@@ -7,8 +7,9 @@
 //
 // Pointer, gesture by gesture:
 // - Press outside the handle zone, release over a button: ButtonClick for
-//   the button under the release point, wherever the press began. The
-//   pressed look follows the pointer while the button is held.
+//   the button under the release point, wherever the press began (none
+//   off the bar). The pressed look follows the pointer while the button is
+//   held.
 // - Move (no button held) onto a button: ButtonHover, once per button until
 //   the pointer has been elsewhere. Over the handle zone the cursor is the
 //   east-west splitter and the hover stays as it was.

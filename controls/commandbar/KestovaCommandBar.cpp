@@ -460,7 +460,11 @@ void KestovaCommandBar::onMouseExit() {
 void KestovaCommandBar::onMouseUp(double x, double y) {
   if (setProperty(isMouseDown_, false, KestovaSuite::Dirty::Repaint) && (hoverItem_ || hoverMenu_))
     invalidate(KestovaSuite::Dirty::Picture);
-  if (isRightClick_) return contextMenu();
+  // A contextual press released off the bar is let go.
+  if (isRightClick_) {
+    if (x >= 0 && y >= 0 && x < Width() && y < Height()) contextMenu();
+    return;
+  }
 
   const Layout& L = layout();
   // The button hovered at the last move, wherever the release is: a drag

@@ -17,8 +17,8 @@
 //   row presses it, a row of its submenu is that button's menu row
 //   (ButtonMenuPressed with the row's own tag).
 // - Release over the menu button: the bar's Menu (MenuPressed).
-// - Contextual click anywhere: a menu of every button, checked when shown;
-//   choosing one flips its Visible (ButtonVisibilityChanged).
+// - Contextual click anywhere on the bar: a menu of every button, checked
+//   when shown; choosing one flips its Visible (ButtonVisibilityChanged).
 // No keys, no focus.
 
 #include "controls/commandbar/KestovaCommandBarItem.h"

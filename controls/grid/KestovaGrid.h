@@ -34,11 +34,11 @@
 // Input. A press selects rows (by SelectionMode, Shift and Control), starts
 // a border resize, a column move or a row drag (each after a hold of more
 // than 50 ticks), or a header click that sorts; a contextual press reports
-// ContextClick at its release. Every release ends the press. The up and
-// down arrows move CursorIndex and the selection; Control+A and the menu
-// command "EditSelectAll" select every row, once per keystroke. The parts
-// under the pointer are named once (Part) and found by partAt from the
-// layout, which the painters draw by too.
+// ContextClick at its release. Every release ends the press; one off the
+// grid does nothing else. The up and down arrows move CursorIndex and the
+// selection; Control+A and the menu command "EditSelectAll" select every
+// row, once per keystroke. The parts under the pointer are named once (Part)
+// and found by partAt from the layout, which the painters draw by too.
 //
 // In-place editing. The owner starts it (EditCell); the grid's text area
 // lies over the cell; Return commits the text as a String, Escape, a press

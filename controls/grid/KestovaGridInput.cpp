@@ -189,16 +189,22 @@ void KestovaGrid::headerClick(const ColumnRef& column) {
 
 void KestovaGrid::onMouseUp(double px, double py) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
+  const bool onGrid = px >= 0 && py >= 0 && px < Width() && py < Height();
   if (wasContextClick_) {
-    const ColumnRef column = GetCellFromX(x);
-    ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y);
+    // A contextual press released off the grid is let go.
+    if (onGrid) {
+      const ColumnRef column = GetCellFromX(x);
+      ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y);
+    }
     clearPressState();
     return;
   }
   const fw::DesktopWindow* window = Window();
   const bool focused = window && window->Focus() == this;
   if (pressed_.part == Part::Header && focused) {
-    if (const ColumnRef column = GetCellFromX(x)) headerClick(column);
+    // A header press released off the grid is let go, though a column
+    // lies under the pointer's x.
+    if (const ColumnRef column = onGrid ? GetCellFromX(x) : nullptr) headerClick(column);
     clearPressState();
     return;
   }

@@ -231,7 +231,9 @@ void KestovaImageWell::onMouseDrag(double x, double y) {
 void KestovaImageWell::onMouseUp(double x, double y) {
   if (!HasFocus() && AllowFocus()) SetFocus();
   const double W = Width();
-  if (fw::System::Ticks() - downTicks_ < kClickTicks && !wasDrag_) {
+  // A press released off the well is no click.
+  const bool onWell = x >= 0 && y >= 0 && x < W && y < Height();
+  if (onWell && fw::System::Ticks() - downTicks_ < kClickTicks && !wasDrag_) {
     if (inStrip(y) && x > W - 37 && showZoomInCaption_) {
       if (W - 37 < x && x < W - 21) clickZoomIn();
       else if (W - 18 < x && x < W - 2) clickZoomOut();

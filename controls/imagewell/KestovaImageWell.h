@@ -7,9 +7,10 @@
 // The strip shows all the time (ShowCaption) or slides in while the
 // pointer is over the control (ShowCaptionOnHover as well).
 //
-// Pointer: a quick press and release (under 10 ticks, no unsnapped pan) is
-// a click: on an action it acts (ClickOpen for Open File), elsewhere it
-// raises Click. With a picture shown and AllowDrag off, presses do nothing.
+// Pointer: a quick press and release on the well (under 10 ticks, no
+// unsnapped pan) is a click: on an action it acts (ClickOpen for Open
+// File), elsewhere it raises Click. With a picture shown and AllowDrag
+// off, presses do nothing.
 // A picture pushed past a 10-point margin jumps back to the edge it left
 // at the release. Keys (with the focus and EnableKeyboardMovement): the
 // arrows move the picture SmallKeyboardMovement points, with Shift

@@ -22,7 +22,9 @@
 //
 // Header, by pointer: a click on a sortable column sorts by it, flipping the
 // direction on repeated clicks; the last 5 points of a resizable column
-// resize it; the last 24 points of a column with a header menu open it.
+// resize it; the last 24 points of a column with a header menu open it. A
+// press released off the header is let go; one that left it and came back
+// is a click where it is released.
 //
 // Sizes are in points; row and column indexes count from 0, rows of the
 // body, columns of the body (the header follows them). Colours have alpha
@@ -567,6 +569,9 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   const fw::Rect* headerBoundsOf(int column) const;
   void cnvHeaderMouseEnter();
   void cnvHeaderMouseExit();
+  // The column under x becomes the hovered one (HeaderMouseExit for the one
+  // left, HeaderMouseEnter for the one under it); whether it changed.
+  bool trackHeaderColumn(double x);
   void cnvHeaderMouseMove(double x, double y);
   bool cnvHeaderMouseDown(double x, double y);
   void cnvHeaderMouseDrag(double x, double y);

@@ -461,17 +461,30 @@ void KestovaListbox::cnvHeaderMouseEnter() {
   repaintHeader();
 }
 
-void KestovaListbox::cnvHeaderMouseMove(double x, double) {
-  if (mouseDown_) return;  // no tracking during a press
-  overHeaderResize_ = false;
+bool KestovaListbox::trackHeaderColumn(double x) {
   const int column = body().ColumnFromXY(x, 1);
   const bool hoverMoved = column != hoverColumn_;
   if (hoverMoved) {
     if (hoverColumn_ >= 0) onHeaderMouseExit(hoverColumn_);
     hoverColumn_ = column;
   }
+  if (hoverColumn_ >= 0) onHeaderMouseEnter(hoverColumn_);
+  return hoverMoved;
+}
+
+void KestovaListbox::cnvHeaderMouseMove(double x, double) {
+  if (mouseDown_) {
+    // Drags track nothing; a move during a press is the held pointer
+    // coming back over the header. It takes the column under it again,
+    // which the leaving cleared, so the release there acts as a click
+    // there (its menu zone opens its menu); whether the press resizes
+    // stays as the press began.
+    if (trackHeaderColumn(x)) header().Refresh(false);
+    return;
+  }
+  overHeaderResize_ = false;
+  const bool hoverMoved = trackHeaderColumn(x);
   if (hoverColumn_ >= 0) {
-    onHeaderMouseEnter(hoverColumn_);
     const fw::Rect* bounds = headerBoundsOf(hoverColumn_);
     const Ref<fw::DesktopListBoxColumn> col = body().ColumnAttributesAt(hoverColumn_);
     if (bounds && col && col->UserResizable() && x >= bounds->Right() - kResizeZone) {
@@ -538,6 +551,10 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
     onColumnResized(resizeColumnIndex_);
     return;
   }
+  // A press released off the header is let go: over the rows below it the
+  // body would still find the column under x.
+  const fw::DesktopCanvas& hc = header();
+  if (!(x >= 0 && y >= 0 && x < hc.Width() && y < hc.Height())) return;
   fw::DesktopListBox& lb = body();
   const int c = lb.ColumnFromXY(x, y);
   if (c == -1) return;

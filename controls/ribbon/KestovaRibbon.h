@@ -27,11 +27,11 @@
 // Pointer: moving over an element hovers it (ItemHover, its help tag as a
 // tooltip that stays until the pointer moves to another element); a press
 // shows it pressed; the release acts on the element under the pointer
-// there: a button raises ButtonClick or pops up its Menu (ButtonMenu), a
-// tab is selected (TabChange), the caption strip of a group or the empty
-// space of a column pops up the items that had no room, and the caret at
-// the end of the tab bar the tabs that had none. The wheel and keys are not
-// the ribbon's.
+// there (none off the ribbon): a button raises ButtonClick or pops up its
+// Menu (ButtonMenu), a tab is selected (TabChange), the caption strip of a
+// group or the empty space of a column pops up the items that had no room,
+// and the caret at the end of the tab bar the tabs that had none. The wheel
+// and keys are not the ribbon's.
 
 #include "controls/ribbon/KestovaRibbonTree.h"
 #include "foundation/base/KestovaSelfIterator.h"
@@ -224,6 +224,8 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // The pointer is the ribbon's own: the owner hears of it through
   // ItemHover, ButtonClick, ButtonMenu and TabChange.
   void onMouseMove(double x, double y) override;
+  // The held pointer coming back is drawn pressed again.
+  void onMouseEnter() override;
   void onMouseExit() override;
   // Takes every press, so the release comes here.
   bool onMouseDown(double x, double y) override;
@@ -408,10 +410,13 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
 
   std::vector<TabRef> hiddenTabs_;
   // Pointer state: the element under the pointer at the last move outside
-  // the caret (or the last release), the pointer on the caret, a press held.
+  // the caret (or the last release), the pointer on the caret, a press held
+  // over the ribbon (drawn pressed), and a press held whether the pointer
+  // is over the ribbon or not.
   ItemRef objectHover_;
   bool tabCaretHover_ = false;
   bool mouseDown_ = false;
+  bool pressHeld_ = false;
   // The drawing buffer, in pixels (the size times the scale factor).
   fw::Ref<fw::Picture> picBuffer_;
   Styles style_ = Styles::Automatic;

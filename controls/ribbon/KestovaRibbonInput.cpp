@@ -118,6 +118,12 @@ void KestovaRibbon::onMouseMove(double x, double y) {
   ItemHover(hover);
 }
 
+void KestovaRibbon::onMouseEnter() {
+  // The exit ended the pressed look; the move at this point that follows
+  // finds the element again.
+  if (pressHeld_) mouseDown_ = true;
+}
+
 void KestovaRibbon::onMouseExit() {
   objectHover_ = nullptr;
   mouseDown_ = false;
@@ -129,6 +135,7 @@ void KestovaRibbon::onMouseExit() {
 bool KestovaRibbon::onMouseDown(double, double) {
   // The press belongs to the element the last move found.
   mouseDown_ = true;
+  pressHeld_ = true;
   Refresh();
   return true;
 }
@@ -137,8 +144,13 @@ bool KestovaRibbon::onMouseDown(double, double) {
 
 void KestovaRibbon::onMouseUp(double x, double y) {
   mouseDown_ = false;
+  pressHeld_ = false;
   // The element under the pointer now decides, wherever the press began.
-  objectHover_ = getHoverObject(x, y);
+  // Off the ribbon the pointer is over none of them, though a group wider
+  // than the ribbon lays buttons out beyond its edge: the exit as it left
+  // ended the hover.
+  const bool onRibbon = x >= 0 && y >= 0 && x < Width() && y < Height();
+  objectHover_ = onRibbon ? getHoverObject(x, y) : nullptr;
   if (const auto button = fw::As<KestovaRibbonButton>(objectHover_)) {
     if (!button->Enabled()) return;
     if (!button->Menu()) {

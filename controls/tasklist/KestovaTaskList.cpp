@@ -380,13 +380,18 @@ void KestovaTaskList::hoverChanged() {
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 
-void KestovaTaskList::clearHover() {
-  if (hovered_ == Hit{}) return;
-  hovered_ = {};
+void KestovaTaskList::hover(const Hit& hit) {
+  if (hit == hovered_) return;
+  hovered_ = hit;
   hoverChanged();
 }
 
-bool KestovaTaskList::onMouseDown(double, double) { return true; }
+void KestovaTaskList::clearHover() { hover({}); }
+
+bool KestovaTaskList::onMouseDown(double, double) {
+  pressHeld_ = true;
+  return true;
+}
 
 void KestovaTaskList::onMouseExit() { clearHover(); }
 
@@ -396,13 +401,15 @@ void KestovaTaskList::onMouseMove(double x, double y) {
     return;
   }
   // Buttons that appear with this move's repaint answer from the next move.
-  const Hit hit = partAt(x, y);
-  if (hit == hovered_) return;
-  hovered_ = hit;
-  hoverChanged();
+  hover(partAt(x, y));
+  // A held pointer coming back moves no more before its release (drags
+  // leave the hover alone): the buttons its card shows under it answer at
+  // once, so the release there acts on the button it is over.
+  if (pressHeld_) hover(partAt(x, y));
 }
 
 void KestovaTaskList::onMouseUp(double, double) {
+  pressHeld_ = false;
   const ItemRef card = hovered_.item;
   switch (hovered_.part) {
     case Part::TitleClose: ClickClose(); break;

@@ -10,8 +10,10 @@
 //
 // Input, gesture by gesture:
 // - Moving the pointer works out the part under it (Part: title bar, card,
-//   button, check box) from the current layout (partAt). A card's buttons appear with the
-//   repaint after the pointer reached the card, and answer from the next move.
+//   button, check box) from the current layout (partAt). A card's buttons
+//   appear with the repaint after the pointer reached the card, and answer
+//   from the next move; the held pointer coming back over the list, which
+//   moves no more before its release, finds the button under it at once.
 // - A release acts on what the last move found: on the title bar, its close
 //   (ClickClose), edit (ClickEdit) and menu (pops up Menu, MenuAction)
 //   buttons; on a card, the first of: check box (toggles Value, then
@@ -253,6 +255,7 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // The laid-out card whose rectangle the item holds (its last listing).
   const Layout::Card* cardOf(const KestovaTaskListItem* item) const;
   void hoverChanged();
+  void hover(const Hit& hit);
   void clearHover();
   void notifyChange();
 
@@ -279,6 +282,9 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
 
   // What the last move found; the release acts on it.
   Hit hovered_;
+  // From the press the list took to its release: a move then is the held
+  // pointer coming back over the list.
+  bool pressHeld_ = false;
 
   mutable KestovaSuite::LayoutCache<Measure> measure_;
   // Each card's height by the item's version, at one width and scale, so a

@@ -13,8 +13,9 @@
 //   empty space asks ConstructContextualMenu, whose True pops the menu up.
 // - Double press over any item, enabled or not: ItemDoublePressed.
 // - Drag (AllowReorder): a press on an item, dragged beyond 10 points to a
-//   place over an item (ItemDragStart may refuse), shows the drop line; the
-//   release moves the item there (ItemReordered) and raises no press.
+//   place over an item (ItemDragStart may refuse; off the list no item is
+//   under the pointer), shows the drop line; the release moves the item
+//   there (ItemReordered) and raises no press.
 // - Arrow keys: left/up the previous, right/down the next enabled item, in
 //   every layout; with nothing selected, the first or the last item.
 // - Wheel: 10 points per notch along the scrolling axis; False at the ends.
@@ -209,7 +210,8 @@ class KestovaThumbList : public KestovaUIControl {
   // Lays every item out (building missing surfaces) when something changed
   // since the last time.
   const Layout& layout() const;
-  // The first laid-out item whose bounds contain the point.
+  // The first laid-out item whose bounds contain the point; none for a
+  // point off the list.
   ItemRef itemFromPoint(const fw::Point& position) const;
   // The insertion index (0 .. count) for a drop at the point.
   int64_t calculateDropIndex(const fw::Point& position) const;

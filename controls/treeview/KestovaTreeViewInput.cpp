@@ -24,7 +24,10 @@
 // ---- 1. Hover ---------------------------------------------------------------------
 
 void KestovaTreeView::onMouseMove(double x, double y) {
-  if (!Enabled() || mouseButtonRight_) return;
+  // During a press only the held pointer's coming back is a move (drags
+  // come to MouseDrag): it finds the row the leaving cleared, also for a
+  // contextual press, whose release names that row.
+  if (!Enabled()) return;
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   const Hit hit = partAt(GetNodeFromXY(ix, iy), double(ix), double(iy));
   if (hit.node == hovered_.node) {
@@ -148,6 +151,8 @@ void KestovaTreeView::onMouseUp(double x, double y) {
   if (!Enabled()) return;
   if (mouseButtonRight_) {
     mouseButtonRight_ = false;
+    // Released off the tree, the contextual press is let go.
+    if (!(x >= 0 && y >= 0 && x < Width() && y < Height())) return;
     // A copy: the handler's contextual menu takes the pointer, and the
     // tree's Leave clears the hover.
     const NodeRef node = hovered_.node;

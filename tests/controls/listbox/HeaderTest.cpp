@@ -7,6 +7,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/Menus.h"
+#include "tests/support/RealInput.h"
 
 #include <QDragEnterEvent>
 #include <QFileInfo>
@@ -441,6 +442,34 @@ TEST_F(HeaderPointer, TheMenuZoneOpensTheMenuAndTheRestSorts) {
   EXPECT_EQ(list->SortedColumn(), 1) << "one point left of the zone sorts";
   EXPECT_EQ(actions.size(), 1u);
 }
+
+// Through the window, with no Leave told, at scale factors 1 and 2: a
+// header press dragged onto the rows below it, or out of the window, is let
+// go there, though the column lies under the pointer's x; brought back onto
+// the header it is a click.
+class HeaderLetGo : public HeaderPointer, public ::testing::WithParamInterface<double> {};
+
+TEST_P(HeaderLetGo, APressReleasedOffTheHeaderIsLetGo) {
+  const kestova::test::EffectiveScale scale(GetParam());
+  for (const QPointF away : {QPointF(20, 100), QPointF(20, -200)}) {
+    realinput::Press(hc, QPointF(20, 10));
+    realinput::Move(hc, away);
+    realinput::Release(hc, away);
+  }
+  EXPECT_EQ(Column0(), "bca");
+  EXPECT_EQ(log, (std::vector<std::string>{"Enter 0", "Exit 0", "Enter 0", "Exit 0"}));
+  log.clear();
+  realinput::Press(hc, QPointF(20, 10));
+  realinput::Move(hc, QPointF(20, 100));
+  realinput::Move(hc, QPointF(20, 10));
+  realinput::Release(hc, QPointF(20, 10));
+  EXPECT_EQ(Column0(), "abc");
+  EXPECT_EQ(log, (std::vector<std::string>{"Enter 0", "Exit 0", "Enter 0", "Pressed 0"}));
+  realinput::Move(hc, QPointF(-10, -10));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, HeaderLetGo, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return "x" + std::to_string(int(info.param)); });
 
 // The header's menu shown for real: the pointer leaves the header for the
 // menu, and the choice still names the column whose menu it is.

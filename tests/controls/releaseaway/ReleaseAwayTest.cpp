@@ -9,36 +9,57 @@
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/actionbar/KestovaActionBar.h"
 #include "controls/button/KestovaButton.h"
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaAvatarGroupItem.h"
 #include "controls/cards/KestovaCard.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/grid/KestovaGridColumn.h"
+#include "controls/imagewell/KestovaImageWell.h"
 #include "controls/link/KestovaLink.h"
+#include "controls/listbox/KestovaListbox.h"
 #include "controls/cards/KestovaBadge.h"
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/segbutton/KestovaSegButton.h"
+#include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/switch/KestovaSwitch.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
 #include "controls/tagfield/KestovaTagField.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/note/KestovaNote.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/radialprogress/KestovaSpinner.h"
+#include "controls/rating/KestovaRating.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
+#include "controls/textfield/KestovaTextField.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/tour/KestovaTourCard.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
 #include "foundation/icons/KestovaFontAwesomeButton.h"
 #include "foundation/icons/KestovaMaterialIconsButton.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -55,6 +76,11 @@ struct ReleaseCase {
   bool actsAnywhere = false;
   // Where a press acts when only the first paint tells (else at).
   std::function<QPointF(fw::DesktopUIControl*)> placed = nullptr;
+  // A point the pointer crosses on its way to at with no button held, for
+  // a part that shows only once the pointer is over what holds it.
+  std::optional<QPointF> approach = std::nullopt;
+  // The button whose press acts.
+  Qt::MouseButton button = Qt::LeftButton;
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
@@ -90,8 +116,13 @@ class ReleaseAway : public kestova::test::ControlTest,
   }
   void TearDown() override {
     realinput::Move(control, {-10, -10});  // the pointer leaves for the next test
+    fw::DesktopMenuItem::SetPopUpHook({});
     ControlTest::TearDown();
     scale_.reset();
+  }
+  // The pointer comes over the control as a user's does, to press at.
+  void Approach() {
+    if (const auto& via = std::get<0>(GetParam()).approach) realinput::Move(control, *via);
   }
   std::optional<kestova::test::EffectiveScale> scale_;
   fw::DesktopUIControl* control = nullptr;
@@ -101,32 +132,63 @@ class ReleaseAway : public kestova::test::ControlTest,
 
 TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
   const ReleaseCase& c = std::get<0>(GetParam());
-  realinput::Click(control, at);
+  Approach();
+  realinput::Click(control, at, c.button);
   ASSERT_EQ(acted, 1) << "a click over the control acts";
   acted = 0;
   Advance(600);  // a user's pause: no press makes a double press with the last
-  realinput::Press(control, at);
+  realinput::Press(control, at, c.button);
   realinput::Move(control, off);
-  realinput::Release(control, off);
+  realinput::Release(control, off, c.button);
   EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
   acted = 0;
   Advance(600);
-  realinput::Click(control, at);
+  Approach();
+  realinput::Click(control, at, c.button);
   EXPECT_EQ(acted, 1) << "the next click acts again";
 }
 
 TEST_P(ReleaseAway, DraggedOffAndBackActsOnceAndTheNextClickActs) {
-  realinput::Press(control, at);
+  const ReleaseCase& c = std::get<0>(GetParam());
+  Approach();
+  realinput::Press(control, at, c.button);
   realinput::Move(control, off);
   realinput::Move(control, at);
-  realinput::Release(control, at);
+  realinput::Release(control, at, c.button);
   EXPECT_EQ(acted, 1) << "released back over the item";
   Advance(600);
-  realinput::Click(control, at);
+  realinput::Click(control, at, c.button);
   EXPECT_EQ(acted, 2) << "a click where the pointer stays";
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
+
+// A pop-up menu counts as acting; none is shown, nothing is chosen.
+void CountPopUps(int& acted) {
+  fw::DesktopMenuItem::SetPopUpHook([&acted](fw::DesktopMenuItem&, int, int) {
+    ++acted;
+    return fw::Ref<fw::DesktopMenuItem>();
+  });
+}
+
+// A tree of three roots, counting the row a left click selects or a
+// contextual click names.
+fw::DesktopUIControl* Tree(int& acted, bool contextual) {
+  auto* c = new KestovaTreeView;
+  for (const char* text : {"R0", "R1", "R2"})
+    c->AddNode(fw::New<KestovaTreeViewNode>(text, false, nullptr, fw::Variant(), false, false, false, 0, false,
+                                            false, false));
+  const auto count = [&acted](const KestovaTreeView::NodeRef& node) { acted += node ? 1 : 100; };
+  if (contextual) c->RightClick = count;
+  else c->NodeSelectionChange = [&acted](const KestovaTreeView::NodeRef& node) { acted += node ? 1 : 0; };
+  return c;
+}
+
+// 100 points into the tree's first row.
+QPointF FirstRow(fw::DesktopUIControl* c) {
+  const fw::Rect r = *static_cast<KestovaTreeView*>(c)->Nodes[0]->Bounds;
+  return QPointF(100, r.Center().Y);
+}
 
 std::string CaseName(const testing::TestParamInfo<std::tuple<ReleaseCase, Away, double>>& info) {
   return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param)) + "_x" +
@@ -187,6 +249,54 @@ const ReleaseCase kGestureCases[] = {
        return c;
      },
      240, 80, {25, 25}},
+    // The same with reordering on: a thumbnail out of view beside the list
+    // is not under a pointer there, so no reorder starts off the list, and
+    // one would act where nothing may.
+    {"ThumbListReorder",
+     [](int& acted) {
+       auto* c = new KestovaThumbList;
+       c->Type(KestovaThumbList::Types::Horizontal);
+       c->AllowReorder(true);
+       c->ItemSize(40);
+       for (int i = 0; i < 20; ++i) c->Add(fw::New<KestovaThumbListItem>(Face(), QString::number(i)));
+       c->ItemPressed = [&acted](const KestovaThumbList::ItemRef&, KestovaUIControl::MouseButtons) { ++acted; };
+       c->ItemReordered = [&acted](const KestovaThumbList::ItemRef&, int64_t, int64_t) { ++acted; };
+       return c;
+     },
+     240, 80, {25, 25}},
+    // The second of three choices, each press toggling it.
+    {"SelectGroup",
+     [](int& acted) {
+       auto* c = new KestovaSelectGroup;
+       c->SelectionMode = KestovaSelectGroup::SelectionModes::Multiple;
+       for (const char* t : {"a", "b", "c"}) c->Add(fw::New<KestovaSelectGroupItem>(t));
+       c->ValueChanged = [&acted] { ++acted; };
+       return c;
+     },
+     300, 100, {}, false,
+     [](fw::DesktopUIControl* c) {
+       const fw::Rect r = *static_cast<KestovaSelectGroup*>(c)->ItemAt(1)->bounds;
+       return QPointF(r.Center().X, r.Center().Y);
+     }},
+    // The second tab, the first being selected; the owner keeps the
+    // selection, so every click asks again.
+    {"TabBar",
+     [](int& acted) {
+       auto* c = new KestovaTabBar;
+       for (const char* t : {"One", "Two", "Three"}) c->Add(fw::New<KestovaTabBarItem>(t, nullptr));
+       c->CancelSelectionChange = [&acted](const KestovaTabBar::ItemRef&) {
+         ++acted;
+         return true;
+       };
+       return c;
+     },
+     300, 30, {}, false,
+     [](fw::DesktopUIControl* c) {
+       auto* bar = static_cast<KestovaTabBar*>(c);
+       bar->SelectedItem(bar->ItemAt(0));
+       const fw::Rect r = *bar->ItemAt(1)->bounds;
+       return QPointF(r.Center().X, r.Center().Y);
+     }},
     // The first tile of a strip longer than the selector: beside it lie
     // tiles out of view. Leaving ends a drag, and back where it went down
     // the press is a click again.
@@ -335,6 +445,197 @@ INSTANTIATE_TEST_SUITE_P(
                         [](fw::DesktopUIControl* c) {
                           const fw::Rect r = *static_cast<KestovaTagField*>(c)->Items[0]->boundsClose;
                           return QPointF(r.Center().X, r.Center().Y);
+                        }},
+            // The first of three buttons.
+            ReleaseCase{"ActionBar",
+                        [](int& acted) {
+                          auto* c = new KestovaActionBar;
+                          for (int i = 0; i < 3; ++i) c->AddButton(Face());
+                          c->ButtonClick = [&acted](int64_t, const fw::Ref<fw::Picture>&) { ++acted; };
+                          return c;
+                        },
+                        200, 20, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          const fw::Rect r = static_cast<KestovaActionBar*>(c)->ButtonBounds(0);
+                          return QPointF(r.Center().X, r.Center().Y);
+                        }},
+            ReleaseCase{"StatusBarItem",
+                        [](int& acted) {
+                          auto* c = new KestovaStatusBar;
+                          auto item = fw::New<KestovaStatusBarItem>();
+                          item->Text(QStringLiteral("Ready"));
+                          item->Width(QStringLiteral("100"));
+                          c->AddItem(item);
+                          c->ItemPressed = [&acted](const KestovaStatusBar::ItemRef&, int64_t) { ++acted; };
+                          return c;
+                        },
+                        300, 24, {40, 12}},
+            // The value previewed before the press is set wherever the
+            // release lands; the owner clears it, so each release sets it.
+            ReleaseCase{"Rating",
+                        [](int& acted) {
+                          auto* c = new KestovaRating;
+                          c->ValueChange = [c, &acted] {
+                            if (c->Value() < 0) return;
+                            ++acted;
+                            c->Value(-1);
+                          };
+                          return c;
+                        },
+                        120, 24, {50, 12}, true},
+            // The first row of a level longer than the menu: rows lie below
+            // its bottom edge, out of view.
+            ReleaseCase{"DrillMenuRow",
+                        [](int& acted) {
+                          auto* c = new KestovaDrillMenu;
+                          c->ScrollOnDrag(false);
+                          for (int i = 0; i < 20; ++i)
+                            c->AddItem(fw::New<KestovaDrillMenuItem>(QString::number(i), nullptr, -1));
+                          c->ItemClick = [&acted](const KestovaDrillMenu::ItemRef&) { ++acted; };
+                          return c;
+                        },
+                        200, 120, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          auto* menu = static_cast<KestovaDrillMenu*>(c);
+                          const fw::Rect r = menu->RowBounds(0);
+                          const double s = menu->ScaleFactor();
+                          return QPointF(r.Center().X / s, r.Center().Y / s);
+                        }},
+            // The menu strip at the right end.
+            ReleaseCase{"TextFieldMenu",
+                        [](int& acted) {
+                          auto* c = new KestovaTextField;
+                          auto menu = fw::New<fw::DesktopMenuItem>();
+                          menu->AddMenu(fw::New<fw::DesktopMenuItem>("Clear"));
+                          c->Menu(menu);
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        200, 30, {192, 15}},
+            ReleaseCase{"ImageWell",
+                        [](int& acted) {
+                          auto* c = new KestovaImageWell;
+                          c->Click = [&acted] { ++acted; };
+                          return c;
+                        },
+                        120, 100, {60, 50}},
+            // The first column's header; the owner takes the click.
+            ReleaseCase{"GridHeader",
+                        [](int& acted) {
+                          auto* c = new KestovaGrid;
+                          c->HasScrollbars(false);
+                          for (const char* id : {"v", "w"}) c->AddColumn(fw::New<KestovaGridColumn>(id, id, "100"));
+                          c->HeaderClick = [&acted](const KestovaGrid::ColumnRef&) {
+                            ++acted;
+                            return true;
+                          };
+                          return c;
+                        },
+                        300, 120, {50, 10}},
+            // The first of three rows, selected by the release (the press
+            // clears the selection, naming no row).
+            ReleaseCase{"TreeViewRow", [](int& acted) { return Tree(acted, false); }, 300, 150, {}, false, FirstRow},
+            // A contextual click names the row under the pointer; one that
+            // names no row counts apart, so it shows in any count.
+            ReleaseCase{"TreeViewRightClick", [](int& acted) { return Tree(acted, true); }, 300, 150, {}, false,
+                        FirstRow, std::nullopt, Qt::RightButton},
+            // The grid's contextual click, over a header.
+            ReleaseCase{"GridContextClick",
+                        [](int& acted) {
+                          auto* c = new KestovaGrid;
+                          c->HasScrollbars(false);
+                          for (const char* id : {"v", "w"}) c->AddColumn(fw::New<KestovaGridColumn>(id, id, "100"));
+                          c->ContextClick = [&acted](const KestovaGrid::ColumnRef&, const KestovaGrid::RowRef&, int64_t,
+                                                     int64_t) { ++acted; };
+                          return c;
+                        },
+                        300, 120, {50, 10}, false, nullptr, std::nullopt, Qt::RightButton},
+            // The command bar's contextual menu, which shows or hides its buttons.
+            ReleaseCase{"CommandBarContextMenu",
+                        [](int& acted) {
+                          auto* c = new KestovaCommandBar;
+                          for (const char* tip : {"a", "b"})
+                            c->Add(fw::New<KestovaCommandBarButton>(Face(), tip, nullptr));
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        50, 200, {25, 25}, false, nullptr, std::nullopt, Qt::RightButton},
+            // A card's close button, shown once the pointer is over the
+            // card (the approach); the card is kept.
+            ReleaseCase{"TaskListCloseButton",
+                        [](int& acted) {
+                          auto* c = new KestovaTaskList;
+                          c->AddItem(fw::New<KestovaTaskListItem>(QString(), QString(), true, false));
+                          c->ItemClickClose = [&acted](const KestovaTaskList::ItemRef&) {
+                            ++acted;
+                            return true;
+                          };
+                          return c;
+                        },
+                        240, 200, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          auto* list = static_cast<KestovaTaskList*>(c);
+                          realinput::Move(list, {40, 60});
+                          const fw::Rect r = *list->PartBounds(list->Item(0), KestovaTaskList::Part::Close);
+                          const double s = list->ScaleFactor();
+                          realinput::Move(list, {-10, -10});
+                          return QPointF(r.Center().X / s, r.Center().Y / s);
+                        },
+                        QPointF(40, 60)},
+            // The title bar's close button, shown once the pointer is over
+            // the title bar (the approach).
+            ReleaseCase{"TaskListTitleClose",
+                        [](int& acted) {
+                          auto* c = new KestovaTaskList;
+                          c->CanClose(true);
+                          c->ClickClose = [&acted] { ++acted; };
+                          return c;
+                        },
+                        240, 200, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          auto* list = static_cast<KestovaTaskList*>(c);
+                          realinput::Move(list, {40, 10});
+                          const fw::Rect r = *list->PartBounds(nullptr, KestovaTaskList::Part::TitleClose);
+                          const double s = list->ScaleFactor();
+                          realinput::Move(list, {-10, -10});
+                          return QPointF(r.Center().X / s, r.Center().Y / s);
+                        },
+                        QPointF(40, 10)},
+            // Column 0's menu zone, the last 24 of its 100 points.
+            ReleaseCase{"ListboxHeaderMenu",
+                        [](int& acted) {
+                          auto* c = new KestovaListbox;
+                          c->ColumnCount(2);
+                          c->ColumnWidths("100, 100");
+                          auto menu = fw::New<fw::DesktopMenuItem>();
+                          menu->AddMenu(fw::New<fw::DesktopMenuItem>("Hide"));
+                          c->HeaderMenu(0, menu);
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        240, 100, {88, 14}},
+            // The first button of a group wider than the ribbon: more of its
+            // buttons lie beyond the ribbon's right edge, out of view.
+            ReleaseCase{"RibbonButton",
+                        [](int& acted) {
+                          auto* c = new KestovaRibbon;
+                          auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+                          auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Edit"));
+                          group->Width(QStringLiteral("800"));
+                          for (int i = 0; i < 12; ++i)
+                            group->AddItem(fw::New<KestovaRibbonButtonLarge>(QStringLiteral("Button %1").arg(i)));
+                          tab->AddGroup(group);
+                          c->AddTab(tab);
+                          c->ButtonClick = [&acted](const KestovaRibbon::ButtonRef&) { ++acted; };
+                          CountPopUps(acted);
+                          return c;
+                        },
+                        200, 120, {}, false,
+                        [](fw::DesktopUIControl* c) {
+                          const auto group = static_cast<KestovaRibbon*>(c)->Tab(0)->Child(0);
+                          const fw::Rect g = *group->bounds, b = *group->Child(0)->bounds;
+                          // A group's buttons are placed from the content's top, below the tab bar.
+                          return QPointF(g.Left + b.Center().X, 24 + g.Top + b.Center().Y);
                         }}),
         ::testing::Values(Away::Beside, Away::Below, Away::OutOfTheWindow), ::testing::Values(1.0, 2.0)),
     CaseName);

@@ -8,6 +8,7 @@
 #include "framework/values/Pair.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include <QImage>
 #include <gtest/gtest.h>
@@ -280,6 +281,24 @@ TEST_F(RibbonPointer, PressAndWheel) {
   EXPECT_EQ(nameOf(Access::hovered(*ribbon)), "B1");
   EXPECT_EQ(log, (Log{"paint"}));
   EXPECT_FALSE(Wheel(ribbon, QPointF(10, 30), QPoint(0, 120)));
+}
+
+// Through the window, with no Leave told: the held pointer leaving ends
+// the pressed look and the hover; coming back over the button brings both
+// back, and the release there clicks it.
+TEST_F(RibbonPointer, AHeldPointerComingBackIsPressedAgain) {
+  realinput::Press(ribbon, QPointF(25, 40));
+  realinput::Move(ribbon, QPointF(25, 150));
+  EXPECT_FALSE(Access::mouseDown(*ribbon));
+  EXPECT_TRUE(Access::hovered(*ribbon).IsNil());
+  realinput::Move(ribbon, QPointF(25, 40));
+  EXPECT_TRUE(Access::mouseDown(*ribbon)) << "drawn pressed again";
+  EXPECT_EQ(nameOf(Access::hovered(*ribbon)), "B1");
+  log.clear();
+  realinput::Release(ribbon, QPointF(25, 40));
+  EXPECT_EQ(log.front(), "click B1");
+  EXPECT_FALSE(Access::mouseDown(*ribbon));
+  realinput::Move(ribbon, QPointF(-10, -10));
 }
 
 // ---- Release ------------------------------------------------------------------------
