@@ -168,7 +168,7 @@ TEST_F(ThumbListWindow, SelectionRowsListTheSelectionInListOrderAndScrollTheLogT
   EXPECT_GT(log->ScrollPosition(), 0);
   EXPECT_GE(log->ScrollPosition() + log->VisibleRowCount(), log->LastRowIndex() + 1);
   log->ScrollPosition(0);
-  click(w->horz(), 5);  // an item in view: one out of view is not under the pointer
+  click(w->horz(), 3);  // in view: one beyond the list's edge is not under the pointer
   EXPECT_GE(log->ScrollPosition() + log->VisibleRowCount(), log->LastRowIndex() + 1);
   newRows();
   // Each list has its own items: the grid saw none of it.
