@@ -612,13 +612,18 @@ BENCHMARK(BM_CalendarLongOccurrencesIndexRatio)->Unit(benchmark::kMillisecond)->
 
 namespace {
 
-// The Month of 15 March 2024 holding the first `series` of the hostile
-// document's four series.
-void fillHostileMonth(KestovaVuvOzodorav& calendar, int series) {
+// A 1000 x 800 month of 15 March 2024: the frame of the hostile grids.
+void showHostileMonthFrame(KestovaVuvOzodorav& calendar) {
   calendar.Width(1000);
   calendar.Height(800);
   calendar.FirstDayOfWeek(1);
   calendar.DisplayDate(at(2024, 3, 15));
+}
+
+// The Month of 15 March 2024 holding the first `series` of the hostile
+// document's four series.
+void fillHostileMonth(KestovaVuvOzodorav& calendar, int series) {
+  showHostileMonthFrame(calendar);
   calendar.FromJSON(fw::New<fw::JSONItem>(QString::fromUtf8(calendartest::kHostileCalendarJson)), false);
   while (calendar.LastEventIndex() >= series) calendar.RemoveEventAt(calendar.LastEventIndex(), true);
 }
@@ -641,10 +646,7 @@ namespace {
 // lasting 5,000 years, so each series gives the 10,000 occurrences its walk
 // allows, every one on every day of the strip.
 void fillHostileSeries(KestovaVuvOzodorav& calendar, int series) {
-  calendar.Width(1000);
-  calendar.Height(800);
-  calendar.FirstDayOfWeek(1);
-  calendar.DisplayDate(at(2024, 3, 15));
+  showHostileMonthFrame(calendar);
   std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
   for (int i = 0; i < series; ++i) {
     const auto start = at(1000 + 15 * i, 1 + i % 12, 1);
