@@ -5,6 +5,7 @@
 
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/Keyboard.h"
@@ -50,6 +51,9 @@ wndPLEditString::wndPLEditString(fw::Ref<PropertyListChild> row) : node_(checked
   HasMaximizeButton(true);
   editField1_ = new fw::DesktopTextArea;
   editField1_->Name(QStringLiteral("EditField1"));
+  // Black on white in a dark appearance too.
+  editField1_->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0xFF, 0xFF, 0xFF)));
+  editField1_->TextColor(fw::Color::RGB(0x00, 0x00, 0x00));
   editField1_->Left(0);
   editField1_->Top(0);
   editField1_->Width(364);
