@@ -104,17 +104,21 @@ wndPLEditList::wndPLEditList(fw::Ref<PropertyListChild> row) : node_(checked(std
   lstValues_->LockBottom(true);
   lstValues_->ColumnCount(1);
   lstValues_->HasHeader(false);
-  lstValues_->CellPressed = [this](int64_t r, int, double, double) {
-    accept(r);
-    return false;
-  };
-  lstValues_->CellAction = [this](int64_t r, int) { accept(r); };
+  lstValues_->CellPressed = [this](int64_t r, int c, double x, double y) { return lstValuesCellPressed(r, c, x, y); };
+  lstValues_->CellAction = [this](int64_t r, int c) { lstValuesCellAction(r, c); };
   AddControl(lstValues_);
   AddValues(node_->ListItems);
   FindValue();
 }
 
 wndPLEditList::~wndPLEditList() = default;
+
+bool wndPLEditList::lstValuesCellPressed(int64_t row, int, double, double) {
+  accept(row);
+  return false;
+}
+
+void wndPLEditList::lstValuesCellAction(int64_t row, int) { accept(row); }
 
 void wndPLEditList::AddValues(const std::vector<fw::Ref<fw::Pair>>& items) {
   for (const auto& item : items) {
