@@ -80,6 +80,8 @@ HomeSearch::HomeSearch() {
 
   auto* field = fw::Place(new fw::DesktopTextField, QStringLiteral("fieldSearch"), 56, 29, 364, 24,
                           fw::Locks::Left | fw::Locks::Top | fw::Locks::Right);
+  // Near-white and near-black, not the platform's, in a dark appearance too.
+  field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0xFE, 0xFE, 0xFE)));
   field->TextColor(fw::Color::RGB(0x01, 0x01, 0x00));
   field->Hint(QStringLiteral("Search..."));
   field->FontName(QStringLiteral("System"));

@@ -126,7 +126,7 @@ void windowMain::CreateControls() {
   auto* footer = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasDividerBottom"), 0, 636, 650, 80,
                            Locks::Left | Locks::Right | Locks::Bottom);
   footer->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasDividerBottomPaint(g); };
-  footer->MouseDown = [](double, double) { return false; };
+  footer->MouseDown = [this](double x, double y) { return canvasDividerBottomMouseDown(x, y); };
   AddControl(footer);
   canvasDividerBottom_ = footer;
 
@@ -142,22 +142,19 @@ void windowMain::CreateControls() {
 
   auto* subscribe = makeBadge(QStringLiteral("buttonSubscribe"), QStringLiteral("Subscribe Now!"), 468, 656, 162, 39,
                               12, 4, 0x006BBF);
-  subscribe->Opening = [subscribe] {
-    subscribe->Transparent(true);
-    subscribe->BackgroundColor(single(0x198754));
-  };
-  subscribe->Pressed = [] { HomeLinks::Open(HomeLinks::SubscribeAddress()); };
-  subscribe->MouseExit = [subscribe] { subscribe->MouseCursor(fw::System::Cursors::StandardPointer()); };
-  subscribe->MouseEnter = [subscribe] { subscribe->MouseCursor(fw::System::Cursors::FingerPointer()); };
+  subscribe->Opening = [this] { buttonSubscribeOpening(); };
+  subscribe->Pressed = [this] { buttonSubscribePressed(); };
+  subscribe->MouseExit = [this] { buttonSubscribeMouseExit(); };
+  subscribe->MouseEnter = [this] { buttonSubscribeMouseEnter(); };
   footer->AddControl(subscribe);
   buttonSubscribe_ = subscribe;
 
   auto* plans = makeBadge(QStringLiteral("buttonSeePlans"), QStringLiteral("See Plans..."), 314, 656, 142, 39, 12, 4,
                           0x006BBF);
-  plans->Opening = [plans] { plans->Transparent(true); };
-  plans->Pressed = [] { HomeLinks::Open(HomeLinks::PlansAddress()); };
-  plans->MouseExit = [plans] { plans->MouseCursor(fw::System::Cursors::StandardPointer()); };
-  plans->MouseEnter = [plans] { plans->MouseCursor(fw::System::Cursors::FingerPointer()); };
+  plans->Opening = [this] { buttonSeePlansOpening(); };
+  plans->Pressed = [this] { buttonSeePlansPressed(); };
+  plans->MouseExit = [this] { buttonSeePlansMouseExit(); };
+  plans->MouseEnter = [this] { buttonSeePlansMouseEnter(); };
   footer->AddControl(plans);
   buttonSeePlans_ = plans;
 
@@ -187,21 +184,19 @@ void windowMain::CreateControls() {
                                QStringLiteral("Latest News"));
   buttonAccount_ = makeIconButton(QStringLiteral("buttonAccount"), 536, true, QStringLiteral("circle-user"), solid,
                                   QStringLiteral("Account"));
-  buttonShareXTwitter_->Pressed = [] { HomeLinks::Open(HomeLinks::ShareOnXAddress()); };
-  buttonShareFacebook_->Pressed = [] { HomeLinks::Open(HomeLinks::ShareOnFacebookAddress()); };
-  buttonShareLinkedIn_->Pressed = [] { HomeLinks::Open(HomeLinks::ShareOnLinkedInAddress()); };
-  buttonShareMastodon_->Pressed = [] { HomeLinks::Open(HomeLinks::MastodonAddress()); };
-  buttonShareBlueSky_->Pressed = [] { HomeLinks::Open(HomeLinks::BlueskyAddress()); };
-  buttonSupport_->Pressed = [] { HomeLinks::Open(HomeLinks::SupportAddress()); };
-  buttonDocs_->Pressed = [] { HomeLinks::Open(HomeLinks::DocumentationAddress()); };
-  buttonNews_->Pressed = [] { HomeLinks::Open(HomeLinks::NewsAddress()); };
-  buttonAccount_->Pressed = [] { HomeLinks::Open(HomeLinks::AccountAddress()); };
+  buttonShareXTwitter_->Pressed = [this] { buttonShareXTwitterPressed(); };
+  buttonShareFacebook_->Pressed = [this] { buttonShareFacebookPressed(); };
+  buttonShareLinkedIn_->Pressed = [this] { buttonShareLinkedInPressed(); };
+  buttonShareMastodon_->Pressed = [this] { buttonShareMastodonPressed(); };
+  buttonShareBlueSky_->Pressed = [this] { buttonShareBlueSkyPressed(); };
+  buttonSupport_->Pressed = [this] { buttonSupportPressed(); };
+  buttonDocs_->Pressed = [this] { buttonDocsPressed(); };
+  buttonNews_->Pressed = [this] { buttonNewsPressed(); };
+  buttonAccount_->Pressed = [this] { buttonAccountPressed(); };
 
   auto* tourBadge = makeBadge(QStringLiteral("buttonTour"), QStringLiteral("Take a Tour"), 275, 0, 100, 24, 0, 0,
                               0xC73333);
-  tourBadge->Pressed = [this] {
-    if (tour_) tour_->Start();
-  };
+  tourBadge->Pressed = [this] { buttonTourPressed(); };
   tourBadge->MouseEnter = [this] { buttonTourHover(true); };
   tourBadge->MouseExit = [this] { buttonTourHover(false); };
   header->AddControl(tourBadge);
@@ -235,4 +230,35 @@ void windowMain::CreateControls() {
   tour_->OverlayNextOnClick(false);
   tour_->Padding(10);
   tour_->StepTextFormat = QStringLiteral("{current} of {max}");
+}
+
+// ---- The footer's badges and the header's links ----
+
+bool windowMain::canvasDividerBottomMouseDown(double, double) { return false; }
+
+void windowMain::buttonSubscribeOpening() {
+  buttonSubscribe_->Transparent(true);
+  buttonSubscribe_->BackgroundColor(single(0x198754));
+}
+void windowMain::buttonSubscribePressed() { HomeLinks::Open(HomeLinks::SubscribeAddress()); }
+void windowMain::buttonSubscribeMouseExit() { buttonSubscribe_->MouseCursor(fw::System::Cursors::StandardPointer()); }
+void windowMain::buttonSubscribeMouseEnter() { buttonSubscribe_->MouseCursor(fw::System::Cursors::FingerPointer()); }
+
+void windowMain::buttonSeePlansOpening() { buttonSeePlans_->Transparent(true); }
+void windowMain::buttonSeePlansPressed() { HomeLinks::Open(HomeLinks::PlansAddress()); }
+void windowMain::buttonSeePlansMouseExit() { buttonSeePlans_->MouseCursor(fw::System::Cursors::StandardPointer()); }
+void windowMain::buttonSeePlansMouseEnter() { buttonSeePlans_->MouseCursor(fw::System::Cursors::FingerPointer()); }
+
+void windowMain::buttonShareXTwitterPressed() { HomeLinks::Open(HomeLinks::ShareOnXAddress()); }
+void windowMain::buttonShareFacebookPressed() { HomeLinks::Open(HomeLinks::ShareOnFacebookAddress()); }
+void windowMain::buttonShareLinkedInPressed() { HomeLinks::Open(HomeLinks::ShareOnLinkedInAddress()); }
+void windowMain::buttonShareMastodonPressed() { HomeLinks::Open(HomeLinks::MastodonAddress()); }
+void windowMain::buttonShareBlueSkyPressed() { HomeLinks::Open(HomeLinks::BlueskyAddress()); }
+void windowMain::buttonSupportPressed() { HomeLinks::Open(HomeLinks::SupportAddress()); }
+void windowMain::buttonDocsPressed() { HomeLinks::Open(HomeLinks::DocumentationAddress()); }
+void windowMain::buttonNewsPressed() { HomeLinks::Open(HomeLinks::NewsAddress()); }
+void windowMain::buttonAccountPressed() { HomeLinks::Open(HomeLinks::AccountAddress()); }
+
+void windowMain::buttonTourPressed() {
+  if (tour_) tour_->Start();
 }

@@ -104,6 +104,25 @@ class windowMain : public fw::DesktopWindow {
   virtual void labelVersionOpening();
   // The tour button's MouseEnter (entering) and MouseExit.
   virtual void buttonTourHover(bool entering);
+  virtual bool canvasDividerBottomMouseDown(double x, double y);
+  virtual void buttonSubscribeOpening();
+  virtual void buttonSubscribePressed();
+  virtual void buttonSubscribeMouseExit();
+  virtual void buttonSubscribeMouseEnter();
+  virtual void buttonSeePlansOpening();
+  virtual void buttonSeePlansPressed();
+  virtual void buttonSeePlansMouseExit();
+  virtual void buttonSeePlansMouseEnter();
+  virtual void buttonShareXTwitterPressed();
+  virtual void buttonShareFacebookPressed();
+  virtual void buttonShareLinkedInPressed();
+  virtual void buttonShareMastodonPressed();
+  virtual void buttonShareBlueSkyPressed();
+  virtual void buttonSupportPressed();
+  virtual void buttonDocsPressed();
+  virtual void buttonNewsPressed();
+  virtual void buttonAccountPressed();
+  virtual void buttonTourPressed();
 
  private:
   // ---- Layout (windowMain.cpp) ----

@@ -75,22 +75,22 @@ class KestovaColorPickerWindow : public fw::DesktopWindow {
   virtual void ShowColorPicker(KestovaColorPicker* caller);
 
   // ---- Controls -------------------------------------------------------------
-  fw::DesktopTextField* colorField(int index) const;
-  fw::DesktopButton* btnClose(int index) const;
-  fw::DesktopLabel* StaticText1() const { return staticText1_; }
-  KestovaColorPicker* KestovaColorPicker1() const { return preview_; }
-  fw::DesktopLabel* StaticText2() const { return staticText2_; }
-  fw::DesktopLabel* StaticText3() const { return staticText3_; }
-  fw::DesktopLabel* StaticText4() const { return staticText4_; }
-  fw::DesktopLabel* colorLabel(int index) const;
-  fw::DesktopLabel* StaticText5() const { return staticText5_; }
-  fw::DesktopTextField* fldHex() const { return fldHex_; }
-  KestovaGradientSlider* colorSlider(int index) const;
-  fw::DesktopLabel* Label1() const { return label1_; }
-  fw::DesktopListBox* lstRecent() const { return lstRecent_; }
-  KestovaListbox* lstNamed() const { return namedList_; }
-  KestovaListbox* lstSys() const { return sysList_; }
-  KestovaColorWheel* gcwWheel() const { return gcwWheel_; }
+  virtual fw::DesktopTextField* colorField(int index) const;
+  virtual fw::DesktopButton* btnClose(int index) const;
+  virtual fw::DesktopLabel* StaticText1() const { return staticText1_; }
+  virtual KestovaColorPicker* KestovaColorPicker1() const { return preview_; }
+  virtual fw::DesktopLabel* StaticText2() const { return staticText2_; }
+  virtual fw::DesktopLabel* StaticText3() const { return staticText3_; }
+  virtual fw::DesktopLabel* StaticText4() const { return staticText4_; }
+  virtual fw::DesktopLabel* colorLabel(int index) const;
+  virtual fw::DesktopLabel* StaticText5() const { return staticText5_; }
+  virtual fw::DesktopTextField* fldHex() const { return fldHex_; }
+  virtual KestovaGradientSlider* colorSlider(int index) const;
+  virtual fw::DesktopLabel* Label1() const { return label1_; }
+  virtual fw::DesktopListBox* lstRecent() const { return lstRecent_; }
+  virtual KestovaListbox* lstNamed() const { return namedList_; }
+  virtual KestovaListbox* lstSys() const { return sysList_; }
+  virtual KestovaColorWheel* gcwWheel() const { return gcwWheel_; }
 
   // The recent-colours file's name in the application-data folder.
   static QString RecentColorsFileName() { return QStringLiteral("KestovaColors.sav"); }
@@ -109,23 +109,23 @@ class KestovaColorPickerWindow : public fw::DesktopWindow {
   void createControls();
 
   // ---- Handlers ---------------------------------------------------------------
-  void colorFieldFocusLost(int index);
-  bool colorFieldKeyDown(int index, const QString& key);
-  void btnClosePressed(int index);
-  void kestovaColorPicker1ColorChange();
-  void colorLabelOpening(int index);
-  bool colorLabelMouseDown(int index);
-  void colorLabelMouseUp(int index);
-  void fldHexFocusLost();
-  void colorSliderValueChange(int index, int64_t value);
-  void colorSliderOpening(int index);
-  bool lstRecentCellPressed(int64_t row, int column);
-  bool lstRecentPaintCellBackground(fw::Graphics& g, int64_t row, int column);
+  virtual void colorFieldFocusLost(int index);
+  virtual bool colorFieldKeyDown(int index, const QString& key);
+  virtual void btnClosePressed(int index);
+  virtual void kestovaColorPicker1ColorChange();
+  virtual void colorLabelOpening(int index);
+  virtual bool colorLabelMouseDown(int index);
+  virtual void colorLabelMouseUp(int index);
+  virtual void fldHexFocusLost();
+  virtual void colorSliderValueChange(int index, int64_t value);
+  virtual void colorSliderOpening(int index);
+  virtual bool lstRecentCellPressed(int64_t row, int column);
+  virtual bool lstRecentPaintCellBackground(fw::Graphics& g, int64_t row, int column);
   virtual bool colorListCellBackgroundPaint(KestovaListbox* list, fw::Graphics& g, int64_t row, int column);
   virtual bool colorListCellClick(KestovaListbox* list, int64_t row);
-  void gcwWheelChanged(fw::Color color);
-  void kestovaColorSpectrum1Changed(fw::Color color);
-  void gtbMainChanged(int64_t index);
+  virtual void gcwWheelChanged(fw::Color color);
+  virtual void kestovaColorSpectrum1Changed(fw::Color color);
+  virtual void gtbMainChanged(int64_t index);
   void eventOpening();
 
   // ---- Typing a channel ---------------------------------------------------------

@@ -103,15 +103,16 @@ KestovaWall::KestovaWall() {
     bar->AllowFocus(true);
     bar->AllowTabStop(true);
     AddControl(bar);
-    bar->ValueChanged = [this] { scrollbarChanged(); };
     return bar;
   };
   // Both stop short of the 16 x 16 corner.
   vert_ = makeBar("Vert", 494, 0, 16, 444);
+  vert_->ValueChanged = [this] { VertValueChanged(); };
   vert_->LockTop(true);
   vert_->LockRight(true);
   vert_->LockBottom(true);
   horz_ = makeBar("Horz", 0, 444, 494, 16);
+  horz_->ValueChanged = [this] { HorzValueChanged(); };
   horz_->LockLeft(true);
   horz_->LockRight(true);
   horz_->LockBottom(true);
@@ -326,6 +327,10 @@ void KestovaWall::itemResized(fw::DesktopContainer* item) {
   scroll();
   ContainerResized(item);
 }
+
+void KestovaWall::VertValueChanged() { scrollbarChanged(); }
+
+void KestovaWall::HorzValueChanged() { scrollbarChanged(); }
 
 void KestovaWall::scrollbarChanged() {
   // Value changes the wall's own passes cause are not scrolling.

@@ -125,6 +125,10 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void onResizing() override;
   void onResized() override;
 
+  // The scroll bars' handlers: either scrolls the wall to the bars' values.
+  virtual void VertValueChanged();
+  virtual void HorzValueChanged();
+
  private:
   // Where a child stands while the wall is not scrolled.
   struct Place {

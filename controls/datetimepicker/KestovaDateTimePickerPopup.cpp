@@ -58,8 +58,8 @@ KestovaDateTimePickerPopup::KestovaDateTimePickerPopup(fw::DesktopUIControl* cal
   gdtp_->Locale_Days("Su;Mo;Tu;We;Th;Fr;Sa");
   gdtp_->Locale_Months("Jan;Feb;Mar;Apr;May;Jun;Jul;Aug;Sep;Oct;Nov;Dec");
   gdtp_->TimeHeader("Time");
-  gdtp_->DateClick = [this](const fw::Ref<fw::DateTime>&) { UpdateValue(); };
-  gdtp_->TimeChange = [this](int64_t, int64_t) { UpdateValue(); };
+  gdtp_->DateClick = [this](const fw::Ref<fw::DateTime>& date) { gdtpDateClick(date); };
+  gdtp_->TimeChange = [this](int64_t hours, int64_t minutes) { gdtpTimeChange(hours, minutes); };
   AddControl(gdtp_);
 
   if (container) {
@@ -72,6 +72,10 @@ KestovaDateTimePickerPopup::KestovaDateTimePickerPopup(fw::DesktopUIControl* cal
 }
 
 KestovaDateTimePickerPopup::~KestovaDateTimePickerPopup() = default;
+
+void KestovaDateTimePickerPopup::gdtpDateClick(const fw::Ref<fw::DateTime>&) { UpdateValue(); }
+
+void KestovaDateTimePickerPopup::gdtpTimeChange(int64_t, int64_t) { UpdateValue(); }
 
 void KestovaDateTimePickerPopup::onOpening() {
   // The window itself takes the keyboard, not the picker.

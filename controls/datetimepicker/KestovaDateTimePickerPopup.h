@@ -33,7 +33,7 @@ class KestovaDateTimePickerPopup : public fw::DesktopWindow {
   explicit KestovaDateTimePickerPopup(fw::DesktopUIControl* caller, fw::DesktopContainer* container = nullptr);
   ~KestovaDateTimePickerPopup() override;
 
-  KestovaDateTimePicker* gdtp() const { return gdtp_; }
+  virtual KestovaDateTimePicker* gdtp() const { return gdtp_; }
   QString MultipleValuesSeparator() const { return separator_; }
   void MultipleValuesSeparator(const QString& v) { separator_ = v; }
   // The picker's own selection list (not a copy).
@@ -50,6 +50,9 @@ class KestovaDateTimePickerPopup : public fw::DesktopWindow {
   void onOpening() override;
   void onDeactivated() override;
   int SlideOpenTo() const { return slideOpenTo_; }
+  // The picker's handlers: a picked day or a changed time updates the value.
+  virtual void gdtpDateClick(const fw::Ref<fw::DateTime>& date);
+  virtual void gdtpTimeChange(int64_t hours, int64_t minutes);
 
  private:
   void place();

@@ -76,8 +76,9 @@ class KestovaLayoutObject : public fw::Object {
   // Segment -> Integer width as first seen.
   const fw::Ref<fw::Dictionary>& SegmentWidths() const { return segmentWidths_; }
 
-  // Lets go of the tracked control, the backdrop and the rectangles.
-  void Destroy();
+  // Lets go of the tracked control, the backdrop and the rectangles; the
+  // layout calls it on each of its records as it goes.
+  virtual void Destroy();
 
  private:
   fw::DesktopUIControl* tracked() const;

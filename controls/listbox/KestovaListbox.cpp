@@ -61,46 +61,39 @@ void KestovaListbox::CreateControls() {
   createdBody_ = body;
   DesktopListBox* lb = lbBody();
 
-  // The body's events, each to the list's handler.
+  // The body's events, each to the list's handler of its name.
   lb->PaintCellBackground = [this](fw::Graphics& g, int64_t row, int column) {
     return lbBodyPaintCellBackground(g, row, column);
   };
   lb->Opening = [this] { lbBodyOpening(); };
   lb->PaintDisclosureWidget = [this](fw::Graphics& g, int64_t row, int& x, int& y, int& w, int& h) {
-    return onDisclosureWidgetPaint(g, row, x, y, w, h);
+    return lbBodyPaintDisclosureWidget(g, row, x, y, w, h);
   };
   lb->RowComparison = [this](int64_t row1, int64_t row2, int column, int& result) {
-    return onCompareRows(row1, row2, column, result);
+    return lbBodyRowComparison(row1, row2, column, result);
   };
   lb->PaintCellText = [this](fw::Graphics& g, int64_t row, int column, double x, double y) {
     return lbBodyPaintCellText(g, row, column, x, y);
   };
   lb->CellPressed = [this](int64_t row, int column, double x, double y) {
-    return onCellClick(row, column, x, y);
+    return lbBodyCellPressed(row, column, x, y);
   };
-  lb->CellAction = [this](int64_t row, int column) {
-    // An action of a list that is on no window has nobody to tell.
-    if (lbBody()->Window()) onCellAction(row, column);
-  };
-  lb->CellFocusReceived = [this](int64_t row, int column) { onCellGotFocus(row, column); };
+  lb->CellAction = [this](int64_t row, int column) { lbBodyCellAction(row, column); };
+  lb->CellFocusReceived = [this](int64_t row, int column) { lbBodyCellFocusReceived(row, column); };
   lb->CellKeyDown = [this](int64_t row, int column, const QString& key) {
-    return onCellKeyDown(row, column, key);
+    return lbBodyCellKeyDown(row, column, key);
   };
-  lb->CellFocusLost = [this](int64_t row, int column) { onCellLostFocus(row, column); };
-  lb->CellTextChanged = [this](int64_t row, int column) { onCellTextChange(row, column); };
+  lb->CellFocusLost = [this](int64_t row, int column) { lbBodyCellFocusLost(row, column); };
+  lb->CellTextChanged = [this](int64_t row, int column) { lbBodyCellTextChanged(row, column); };
   lb->SelectionChanged = [this] { lbBodySelectionChanged(); };
-  lb->RowCollapsed = [this](int64_t row) {
-    // The last header reaches over the scroll bar only while it shows.
-    if (!lockUpdate_) repaintHeader();
-    onCollapseRow(row);
-  };
+  lb->RowCollapsed = [this](int64_t row) { lbBodyRowCollapsed(row); };
   lb->ConstructContextualMenu = [this](fw::DesktopMenuItem& base, double x, double y) {
-    return onListConstructContextualMenu(base, x, y);
+    return lbBodyConstructContextualMenu(base, x, y);
   };
   lb->ContextualMenuItemSelected = [this](fw::DesktopMenuItem& item) {
-    return onListContextualMenuItemSelected(item);
+    return lbBodyContextualMenuItemSelected(item);
   };
-  lb->DoublePressed = [this](double, double) { onDoubleClick(); };
+  lb->DoublePressed = [this](double x, double y) { lbBodyDoublePressed(x, y); };
   lb->DragEnter = [this](fw::DragItem& item, fw::DragItem::Types action) {
     return lbBodyDragEnter(item, action);
   };
@@ -108,47 +101,38 @@ void KestovaListbox::CreateControls() {
     lbBodyDragExit(item, action);
   };
   lb->DragOver = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action) {
-    return onDragOver(x, y, item, action);
+    return lbBodyDragOver(x, y, item, action);
   };
   lb->DragOverRow = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action,
                            int64_t& row, int64_t& parentRow, DropLocations& location) {
-    return onDragOverRow(x, y, item, action, row, parentRow, location);
+    return lbBodyDragOverRow(x, y, item, action, row, parentRow, location);
   };
   lb->DragReorderRows = [this](int64_t newPosition, int64_t parentRow) {
-    return onDragReorderRows(newPosition, parentRow);
+    return lbBodyDragReorderRows(newPosition, parentRow);
   };
-  lb->DragRow = [this](fw::DragItem& item, int64_t row) { return onDragRow(item, row); };
+  lb->DragRow = [this](fw::DragItem& item, int64_t row) { return lbBodyDragRow(item, row); };
   lb->DropObject = [this](fw::DragItem& item, fw::DragItem::Types action) {
-    dragOver(false);
-    Refresh(false);
-    onDropObject(item, action);
+    lbBodyDropObject(item, action);
   };
   lb->DropObjectOnRow = [this](double x, double y, fw::DragItem& item, fw::DragItem::Types action,
                                int64_t row, int64_t parentRow, DropLocations location) {
-    dragOver(false);
-    Refresh(false);
-    onDropObjectOnRow(x, y, item, action, row, parentRow, location);
+    lbBodyDropObjectOnRow(x, y, item, action, row, parentRow, location);
   };
-  lb->MenuBarSelected = [this] { onEnableMenuItems(); };
-  lb->RowExpanded = [this](int64_t row) {
-    if (!lockUpdate_) repaintHeader();
-    onExpandRow(row);
-  };
-  lb->FocusReceived = [this] { onGotFocus(); };
-  lb->HeaderPressed = [](int) { return false; };  // the list's header is its own
-  lb->KeyDown = [this](const QString& key) { return onListKeyDown(key); };
-  lb->KeyUp = [this](const QString& key) { onListKeyUp(key); };
-  lb->FocusLost = [this] { onLostFocus(); };
-  lb->MouseDown = [this](double x, double y) { return onListMouseDown(x, y); };
-  lb->MouseDrag = [this](double x, double y) { onListMouseDrag(x, y); };
-  lb->MouseEnter = [] {};  // the list's MouseEnter comes from the container
-  lb->MouseExit = [this] { updateRowHover(-1); };
+  lb->MenuBarSelected = [this] { lbBodyMenuBarSelected(); };
+  lb->RowExpanded = [this](int64_t row) { lbBodyRowExpanded(row); };
+  lb->FocusReceived = [this] { lbBodyFocusReceived(); };
+  lb->HeaderPressed = [this](int column) { return lbBodyHeaderPressed(column); };
+  lb->KeyDown = [this](const QString& key) { return lbBodyKeyDown(key); };
+  lb->KeyUp = [this](const QString& key) { lbBodyKeyUp(key); };
+  lb->FocusLost = [this] { lbBodyFocusLost(); };
+  lb->MouseDown = [this](double x, double y) { return lbBodyMouseDown(x, y); };
+  lb->MouseDrag = [this](double x, double y) { lbBodyMouseDrag(x, y); };
+  lb->MouseEnter = [this] { lbBodyMouseEnter(); };
+  lb->MouseExit = [this] { lbBodyMouseExit(); };
   lb->MouseMove = [this](double x, double y) { lbBodyMouseMove(x, y); };
-  lb->MouseUp = [this](double x, double y) { onListMouseUp(x, y); };
-  lb->MouseWheel = [this](double x, double y, int dx, int dy) {
-    return onListMouseWheel(x, y, dx, dy);
-  };
-  lb->ColumnSorted = [this](int column) { return onSortColumn(column); };
+  lb->MouseUp = [this](double x, double y) { lbBodyMouseUp(x, y); };
+  lb->MouseWheel = [this](double x, double y, int dx, int dy) { return lbBodyMouseWheel(x, y, dx, dy); };
+  lb->ColumnSorted = [this](int column) { return lbBodyColumnSorted(column); };
 
   auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvHeader"), 0, 0, 300, 28, kAlongTop);
   AddControl(header);
@@ -172,6 +156,79 @@ void KestovaListbox::CreateControls() {
     cnvHeaderDropObject(item, action);
   };
 }
+
+// ---- The body's handlers that only pass the event on ---------------------------------
+
+bool KestovaListbox::lbBodyPaintDisclosureWidget(fw::Graphics& g, int64_t row, int& x, int& y, int& w, int& h) {
+  return onDisclosureWidgetPaint(g, row, x, y, w, h);
+}
+bool KestovaListbox::lbBodyRowComparison(int64_t row1, int64_t row2, int column, int& result) {
+  return onCompareRows(row1, row2, column, result);
+}
+bool KestovaListbox::lbBodyCellPressed(int64_t row, int column, double x, double y) {
+  return onCellClick(row, column, x, y);
+}
+void KestovaListbox::lbBodyCellAction(int64_t row, int column) {
+  // An action of a list that is on no window has nobody to tell.
+  if (lbBody()->Window()) onCellAction(row, column);
+}
+void KestovaListbox::lbBodyCellFocusReceived(int64_t row, int column) { onCellGotFocus(row, column); }
+bool KestovaListbox::lbBodyCellKeyDown(int64_t row, int column, const QString& key) {
+  return onCellKeyDown(row, column, key);
+}
+void KestovaListbox::lbBodyCellFocusLost(int64_t row, int column) { onCellLostFocus(row, column); }
+void KestovaListbox::lbBodyCellTextChanged(int64_t row, int column) { onCellTextChange(row, column); }
+void KestovaListbox::lbBodyRowCollapsed(int64_t row) {
+  // The last header reaches over the scroll bar only while it shows.
+  if (!lockUpdate_) repaintHeader();
+  onCollapseRow(row);
+}
+bool KestovaListbox::lbBodyConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) {
+  return onListConstructContextualMenu(base, x, y);
+}
+bool KestovaListbox::lbBodyContextualMenuItemSelected(fw::DesktopMenuItem& item) {
+  return onListContextualMenuItemSelected(item);
+}
+void KestovaListbox::lbBodyDoublePressed(double, double) { onDoubleClick(); }
+bool KestovaListbox::lbBodyDragOver(double x, double y, fw::DragItem& item, fw::DragItem::Types action) {
+  return onDragOver(x, y, item, action);
+}
+bool KestovaListbox::lbBodyDragOverRow(double x, double y, fw::DragItem& item, fw::DragItem::Types action,
+                                       int64_t& row, int64_t& parentRow, DropLocations& location) {
+  return onDragOverRow(x, y, item, action, row, parentRow, location);
+}
+bool KestovaListbox::lbBodyDragReorderRows(int64_t newPosition, int64_t parentRow) {
+  return onDragReorderRows(newPosition, parentRow);
+}
+bool KestovaListbox::lbBodyDragRow(fw::DragItem& item, int64_t row) { return onDragRow(item, row); }
+void KestovaListbox::lbBodyDropObject(fw::DragItem& item, fw::DragItem::Types action) {
+  dragOver(false);
+  Refresh(false);
+  onDropObject(item, action);
+}
+void KestovaListbox::lbBodyDropObjectOnRow(double x, double y, fw::DragItem& item, fw::DragItem::Types action,
+                                           int64_t row, int64_t parentRow, DropLocations location) {
+  dragOver(false);
+  Refresh(false);
+  onDropObjectOnRow(x, y, item, action, row, parentRow, location);
+}
+void KestovaListbox::lbBodyMenuBarSelected() { onEnableMenuItems(); }
+void KestovaListbox::lbBodyRowExpanded(int64_t row) {
+  if (!lockUpdate_) repaintHeader();
+  onExpandRow(row);
+}
+void KestovaListbox::lbBodyFocusReceived() { onGotFocus(); }
+bool KestovaListbox::lbBodyHeaderPressed(int) { return false; }  // the list's header is its own
+bool KestovaListbox::lbBodyKeyDown(const QString& key) { return onListKeyDown(key); }
+void KestovaListbox::lbBodyKeyUp(const QString& key) { onListKeyUp(key); }
+void KestovaListbox::lbBodyFocusLost() { onLostFocus(); }
+bool KestovaListbox::lbBodyMouseDown(double x, double y) { return onListMouseDown(x, y); }
+void KestovaListbox::lbBodyMouseDrag(double x, double y) { onListMouseDrag(x, y); }
+void KestovaListbox::lbBodyMouseEnter() {}  // the list's MouseEnter comes from the container
+void KestovaListbox::lbBodyMouseExit() { updateRowHover(-1); }
+void KestovaListbox::lbBodyMouseUp(double x, double y) { onListMouseUp(x, y); }
+bool KestovaListbox::lbBodyMouseWheel(double x, double y, int dx, int dy) { return onListMouseWheel(x, y, dx, dy); }
+bool KestovaListbox::lbBodyColumnSorted(int column) { return onSortColumn(column); }
 
 namespace {
 // The control of that name placed on the container; the cache holds while

@@ -506,13 +506,48 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void repaintHeader();
 
   // ---- Body handlers ----------------------------------------------------------------
-  void lbBodyOpening();
-  bool lbBodyPaintCellBackground(fw::Graphics& g, int64_t row, int column);
-  bool lbBodyPaintCellText(fw::Graphics& g, int64_t row, int column, double x, double y);
-  void lbBodySelectionChanged();
-  void lbBodyMouseMove(double x, double y);
-  bool lbBodyDragEnter(fw::DragItem& item, fw::DragItem::Types action);
-  void lbBodyDragExit(fw::DragItem& item, fw::DragItem::Types action);
+  // One per event of the body, named after it; a subclass may replace any.
+  virtual void lbBodyOpening();
+  virtual bool lbBodyPaintCellBackground(fw::Graphics& g, int64_t row, int column);
+  virtual bool lbBodyPaintDisclosureWidget(fw::Graphics& g, int64_t row, int& x, int& y, int& w, int& h);
+  virtual bool lbBodyRowComparison(int64_t row1, int64_t row2, int column, int& result);
+  virtual bool lbBodyPaintCellText(fw::Graphics& g, int64_t row, int column, double x, double y);
+  virtual bool lbBodyCellPressed(int64_t row, int column, double x, double y);
+  virtual void lbBodyCellAction(int64_t row, int column);
+  virtual void lbBodyCellFocusReceived(int64_t row, int column);
+  virtual bool lbBodyCellKeyDown(int64_t row, int column, const QString& key);
+  virtual void lbBodyCellFocusLost(int64_t row, int column);
+  virtual void lbBodyCellTextChanged(int64_t row, int column);
+  virtual void lbBodySelectionChanged();
+  virtual void lbBodyRowCollapsed(int64_t row);
+  virtual bool lbBodyConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y);
+  virtual bool lbBodyContextualMenuItemSelected(fw::DesktopMenuItem& item);
+  virtual void lbBodyDoublePressed(double x, double y);
+  virtual bool lbBodyDragEnter(fw::DragItem& item, fw::DragItem::Types action);
+  virtual void lbBodyDragExit(fw::DragItem& item, fw::DragItem::Types action);
+  virtual bool lbBodyDragOver(double x, double y, fw::DragItem& item, fw::DragItem::Types action);
+  virtual bool lbBodyDragOverRow(double x, double y, fw::DragItem& item, fw::DragItem::Types action, int64_t& row,
+                                 int64_t& parentRow, DropLocations& location);
+  virtual bool lbBodyDragReorderRows(int64_t newPosition, int64_t parentRow);
+  virtual bool lbBodyDragRow(fw::DragItem& item, int64_t row);
+  virtual void lbBodyDropObject(fw::DragItem& item, fw::DragItem::Types action);
+  virtual void lbBodyDropObjectOnRow(double x, double y, fw::DragItem& item, fw::DragItem::Types action, int64_t row,
+                                     int64_t parentRow, DropLocations location);
+  virtual void lbBodyMenuBarSelected();
+  virtual void lbBodyRowExpanded(int64_t row);
+  virtual void lbBodyFocusReceived();
+  virtual bool lbBodyHeaderPressed(int column);
+  virtual bool lbBodyKeyDown(const QString& key);
+  virtual void lbBodyKeyUp(const QString& key);
+  virtual void lbBodyFocusLost();
+  virtual bool lbBodyMouseDown(double x, double y);
+  virtual void lbBodyMouseDrag(double x, double y);
+  virtual void lbBodyMouseEnter();
+  virtual void lbBodyMouseExit();
+  virtual void lbBodyMouseMove(double x, double y);
+  virtual void lbBodyMouseUp(double x, double y);
+  virtual bool lbBodyMouseWheel(double x, double y, int dx, int dy);
+  virtual bool lbBodyColumnSorted(int column);
 
   // ---- Cell styles ----------------------------------------------------------------
   bool cellOutside(int64_t row, int column) const;
@@ -559,7 +594,7 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   const HeaderLayout& headerLayout(double scale = 0) const;
   HeaderKey headerKey(double scale) const;
   HeaderLayout computeHeaderLayout(const HeaderKey& key) const;
-  void cnvHeaderPaint(fw::Graphics& g);
+  virtual void cnvHeaderPaint(fw::Graphics& g);
   // The part of a header cell its picture holds, in the cell's pixels.
   KestovaSuite::PictureArea headerCellPart(const HeaderCell& cell, double scale) const;
   // The cell's picture of `part`, drawn on in the cell's own pixels.
@@ -567,18 +602,18 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
                                            const KestovaSuite::PictureArea& part);
   double getHeaderLeft(int column) const;
   const fw::Rect* headerBoundsOf(int column) const;
-  void cnvHeaderMouseEnter();
-  void cnvHeaderMouseExit();
+  virtual void cnvHeaderMouseEnter();
+  virtual void cnvHeaderMouseExit();
   // The column under x becomes the hovered one (HeaderMouseExit for the one
   // left, HeaderMouseEnter for the one under it); whether it changed.
   bool trackHeaderColumn(double x);
-  void cnvHeaderMouseMove(double x, double y);
-  bool cnvHeaderMouseDown(double x, double y);
-  void cnvHeaderMouseDrag(double x, double y);
-  void cnvHeaderMouseUp(double x, double y);
-  bool cnvHeaderDragEnter(fw::DragItem& item, fw::DragItem::Types action);
-  void cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types action);
-  void cnvHeaderDropObject(fw::DragItem& item, fw::DragItem::Types action);
+  virtual void cnvHeaderMouseMove(double x, double y);
+  virtual bool cnvHeaderMouseDown(double x, double y);
+  virtual void cnvHeaderMouseDrag(double x, double y);
+  virtual void cnvHeaderMouseUp(double x, double y);
+  virtual bool cnvHeaderDragEnter(fw::DragItem& item, fw::DragItem::Types action);
+  virtual void cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types action);
+  virtual void cnvHeaderDropObject(fw::DragItem& item, fw::DragItem::Types action);
 
   // ---- State ----------------------------------------------------------------------
   bool border_ = true;

@@ -5,6 +5,7 @@
 
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/Keyboard.h"
@@ -50,6 +51,9 @@ wndPLEditString::wndPLEditString(fw::Ref<PropertyListChild> row) : node_(checked
   HasMaximizeButton(true);
   editField1_ = new fw::DesktopTextArea;
   editField1_->Name(QStringLiteral("EditField1"));
+  // Black on white in a dark appearance too.
+  editField1_->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(0xFF, 0xFF, 0xFF)));
+  editField1_->TextColor(fw::Color::RGB(0x00, 0x00, 0x00));
   editField1_->Left(0);
   editField1_->Top(0);
   editField1_->Width(364);
@@ -100,17 +104,21 @@ wndPLEditList::wndPLEditList(fw::Ref<PropertyListChild> row) : node_(checked(std
   lstValues_->LockBottom(true);
   lstValues_->ColumnCount(1);
   lstValues_->HasHeader(false);
-  lstValues_->CellPressed = [this](int64_t r, int, double, double) {
-    accept(r);
-    return false;
-  };
-  lstValues_->CellAction = [this](int64_t r, int) { accept(r); };
+  lstValues_->CellPressed = [this](int64_t r, int c, double x, double y) { return lstValuesCellPressed(r, c, x, y); };
+  lstValues_->CellAction = [this](int64_t r, int c) { lstValuesCellAction(r, c); };
   AddControl(lstValues_);
   AddValues(node_->ListItems);
   FindValue();
 }
 
 wndPLEditList::~wndPLEditList() = default;
+
+bool wndPLEditList::lstValuesCellPressed(int64_t row, int, double, double) {
+  accept(row);
+  return false;
+}
+
+void wndPLEditList::lstValuesCellAction(int64_t row, int) { accept(row); }
 
 void wndPLEditList::AddValues(const std::vector<fw::Ref<fw::Pair>>& items) {
   for (const auto& item : items) {

@@ -53,6 +53,9 @@ class wndPLEditList : public fw::DesktopWindow {
  protected:
   bool onKeyDown(const QString& key) override;
   void onDeactivated() override;
+  // The list's handlers: a press or an action on a row takes it.
+  virtual bool lstValuesCellPressed(int64_t row, int column, double x, double y);
+  virtual void lstValuesCellAction(int64_t row, int column);
 
  private:
   void AddValues(const std::vector<fw::Ref<fw::Pair>>& items);

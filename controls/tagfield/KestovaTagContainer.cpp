@@ -51,12 +51,16 @@ KestovaTagContainer::KestovaTagContainer() {
                           fw::Locks::Left | fw::Locks::Top | fw::Locks::Right);
   field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
   field->TextColor(fw::Color::RGB(0, 0, 0));
-  field->Opening = [field] { field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(247, 247, 247))); };
+  field->Opening = [this] { txtSearchOpening(); };
   AddControl(field);
   txtSearch_ = field;
 }
 
 KestovaTagContainer::~KestovaTagContainer() = default;
+
+void KestovaTagContainer::txtSearchOpening() {
+  if (txtSearch_) txtSearch_->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(247, 247, 247)));
+}
 
 // ---------------------------------------------------------------------------
 // 2. Row painting

@@ -47,6 +47,8 @@ class KestovaTagContainer : public fw::DesktopContainer {
  protected:
   virtual bool lstTagsCellTextPaint(fw::Graphics& g, int64_t row, int column);
   virtual void lstTagsChange();
+  // The search field's opening: its background becomes a light grey.
+  virtual void txtSearchOpening();
 
  private:
 

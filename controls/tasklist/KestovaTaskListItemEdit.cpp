@@ -13,16 +13,17 @@
 
 namespace {
 
-// White fields with black text; the frame colour behind the text in the dark
-// appearance.
+// White fields with black text (the frame colour behind the text in the
+// dark appearance, set when the field opens).
 void styleField(fw::DesktopTextControl* field) {
   field->TextColor(fw::Color::RGB(0, 0, 0));
   field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::RGB(255, 255, 255)));
   field->HasBorder(true);
-  field->Opening = [field] {
-    if (KestovaColors::SystemAware::IsDarkMode(false))
-      field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::FrameColor()));
-  };
+}
+
+void openField(fw::DesktopTextControl* field) {
+  if (field && KestovaColors::SystemAware::IsDarkMode(false))
+    field->BackgroundColor(fw::New<fw::ColorGroup>(fw::Color::FrameColor()));
 }
 
 }  // namespace
@@ -44,11 +45,14 @@ KestovaTaskListItemEdit::KestovaTaskListItemEdit(const fw::Ref<KestovaTaskListIt
                                         static_cast<fw::DesktopTextControl*>(txtContent_.data())}) {
     styleField(field);
     field->AllowTabs(false);
-    field->KeyDown = [this](const QString& key) { return keyDown(key); };
-    // Every focus gain selects the whole text.
-    field->FocusReceived = [field] { field->SelectAll(); };
     field->FocusLost = [this] { LostFocus(); };
   }
+  fldTitle_->KeyDown = [this](const QString& key) { return fldTitleKeyDown(key); };
+  fldTitle_->FocusReceived = [this] { fldTitleFocusReceived(); };
+  fldTitle_->Opening = [this] { fldTitleOpening(); };
+  txtContent_->KeyDown = [this](const QString& key) { return txtContentKeyDown(key); };
+  txtContent_->FocusReceived = [this] { txtContentFocusReceived(); };
+  txtContent_->Opening = [this] { txtContentOpening(); };
   AddControl(fldTitle_);
   AddControl(txtContent_);
 
@@ -61,6 +65,18 @@ KestovaTaskListItemEdit::KestovaTaskListItemEdit(const fw::Ref<KestovaTaskListIt
 }
 
 KestovaTaskListItemEdit::~KestovaTaskListItemEdit() = default;
+
+// Every focus gain selects the whole text.
+bool KestovaTaskListItemEdit::fldTitleKeyDown(const QString& key) { return keyDown(key); }
+void KestovaTaskListItemEdit::fldTitleFocusReceived() {
+  if (fldTitle_) fldTitle_->SelectAll();
+}
+void KestovaTaskListItemEdit::fldTitleOpening() { openField(fldTitle_); }
+bool KestovaTaskListItemEdit::txtContentKeyDown(const QString& key) { return keyDown(key); }
+void KestovaTaskListItemEdit::txtContentFocusReceived() {
+  if (txtContent_) txtContent_->SelectAll();
+}
+void KestovaTaskListItemEdit::txtContentOpening() { openField(txtContent_); }
 
 bool KestovaTaskListItemEdit::keyDown(const QString& key) {
   if (key.isEmpty() || done_) return false;

@@ -41,6 +41,14 @@ class KestovaTaskListItemEdit : public fw::DesktopContainer {
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
 
+  // The two fields' handlers, one per event.
+  virtual bool fldTitleKeyDown(const QString& key);
+  virtual void fldTitleFocusReceived();
+  virtual void fldTitleOpening();
+  virtual bool txtContentKeyDown(const QString& key);
+  virtual void txtContentFocusReceived();
+  virtual void txtContentOpening();
+
  private:
   bool keyDown(const QString& key);
   void finish();

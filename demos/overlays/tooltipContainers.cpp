@@ -73,6 +73,8 @@ tooltipContainerHTML::tooltipContainerHTML() {
   htmlViewer1_ = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("HTMLViewer1"), 0, 0, 300, 300, Locks::All);
   htmlViewer1_->AllowTabStop(true);
   AddControl(htmlViewer1_);
+  // The Edit menu's items act on the page while the viewer has the focus.
+  htmlViewer1_->AddEditMenuHandlers();
   htmlViewer1_->Opening = [this] { hTMLViewer1Opening(); };
   htmlViewer1_->CancelLoad = [this](const QString& url) { return hTMLViewer1CancelLoad(url); };
   htmlViewer1_->DocumentComplete = [this](const QString&) { homeLoaded_ = true; };

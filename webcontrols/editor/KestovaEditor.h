@@ -190,8 +190,8 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   // The zooms are gone: each raises UnsupportedOperationException.
   [[deprecated]] void ZoomReset();
   [[deprecated]] void ZoomText(int64_t size);
-  [[deprecated]] void ZoomTextIn();
-  [[deprecated]] void ZoomTextOut();
+  [[deprecated]] virtual void ZoomTextIn();
+  [[deprecated]] virtual void ZoomTextOut();
 
   // ---- Output ----------------------------------------------------------------------------------
   // The content re-indented for reading (two spaces a level).

@@ -7,12 +7,17 @@
 #include "app/home/HomeLinks.h"
 #include "controls/cards/KestovaBadge.h"
 #include "foundation/icons/KestovaFontAwesomeButton.h"
+#include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopLabel.h"
+#include "tests/support/RealInput.h"
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QStringList>
 #include <QtGlobal>
 
 #include <functional>
+#include <string>
 
 using hometest::HomeFixture;
 
@@ -125,3 +130,60 @@ TEST_F(HomeFixture, TheVersionLabelShowsVersionBuildDateAndQtVersion) {
   EXPECT_EQ(lines[2], QStringLiteral("Qt Version: ") + QString::fromLatin1(qVersion()));
   EXPECT_TRUE(lines[2].startsWith("Qt Version: 6.")) << lines[2].toStdString();
 }
+
+// The window's handlers of its header and footer controls may be replaced:
+// a click on the shown window reaches the subclass's, which here notes the
+// call and then does the window's own work.
+namespace {
+
+class NotingMain : public windowMain {
+ public:
+  QStringList calls;
+
+ protected:
+  bool canvasDividerBottomMouseDown(double x, double y) override {
+    calls << QStringLiteral("canvasDividerBottomMouseDown");
+    return windowMain::canvasDividerBottomMouseDown(x, y);
+  }
+  void buttonSubscribePressed() override {
+    calls << QStringLiteral("buttonSubscribePressed");
+    windowMain::buttonSubscribePressed();
+  }
+  void buttonShareMastodonPressed() override {
+    calls << QStringLiteral("buttonShareMastodonPressed");
+    windowMain::buttonShareMastodonPressed();
+  }
+};
+
+struct HandlerCase {
+  const char* name;
+  std::function<QWidget*(windowMain&)> control;  // clicked at (10, 10)
+  QStringList calls;
+  std::vector<QString> opened;
+};
+
+class HandlerTable : public LinksFixture, public testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(HandlerTable, AClickReachesTheSubclasssHandler) {
+  const HandlerCase& c = GetParam();
+  auto* w = keep(new NotingMain);
+  draw(*w);
+  w->Show();
+  QApplication::processEvents();
+  realinput::Click(c.control(*w), {10, 10});
+  EXPECT_EQ(w->calls, c.calls);
+  EXPECT_EQ(opened, c.opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Handlers, HandlerTable,
+    testing::Values(
+        HandlerCase{"FooterPress", [](windowMain& w) { return w.canvasDividerBottom(); },
+                    {"canvasDividerBottomMouseDown"}, {}},
+        HandlerCase{"SubscribePress", [](windowMain& w) { return w.buttonSubscribe(); }, {"buttonSubscribePressed"},
+                    {"https://kestovasuite.com/subscribe/"}},
+        HandlerCase{"MastodonPress", [](windowMain& w) { return w.buttonShareMastodon(); },
+                    {"buttonShareMastodonPressed"}, {"https://mastodon.social/@kestovasuite"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

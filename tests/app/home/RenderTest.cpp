@@ -7,6 +7,7 @@
 #include "app/home/HomeSearch.h"
 #include "framework/core/PersistentCache.h"
 #include "framework/io/DatabaseRow.h"
+#include "framework/ui/DesktopTextField.h"
 
 #include <QColor>
 #include <QFile>
@@ -103,6 +104,27 @@ TEST_F(HomeControlTest, ThePanelsPressAreasComeFromItsLayoutBeforeAnyPaint) {
   EXPECT_EQ(l.fingerStart, 468 - 10);
   EXPECT_EQ(l.box, fw::Rect(15, 15, 620, 50));
 }
+
+// The search field of the shown main window paints its own near-white
+// (#FEFEFE), not the platform's base colour (#FFFFFF here), right of its
+// hint, where only its background shows.
+class SearchFieldRender : public hometest::HomeFixture, public testing::WithParamInterface<double> {};
+
+TEST_P(SearchFieldRender, TheFieldsBackgroundIsItsOwnNearWhite) {
+  const double s = GetParam();
+  windowMain* w = openMain();
+  w->Show();
+  QApplication::processEvents();
+  fw::DesktopTextField* field = w->searchPanel()->fieldSearch();
+  ASSERT_NE(field, nullptr);
+  ASSERT_TRUE(field->isVisible());
+  const QImage image = Render(field, s);
+  ASSERT_EQ(image.width(), int(std::trunc(field->Width() * s)));
+  for (const auto& [x, y] : {std::pair{field->Width() - 20.0, 4.0}, std::pair{field->Width() / 2.0, 12.0}})
+    EXPECT_EQ(at(image, x, y, s), QColor(0xFE, 0xFE, 0xFE)) << "at " << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SearchFieldRender, testing::Values(1.0, 2.0));
 
 }  // namespace
 

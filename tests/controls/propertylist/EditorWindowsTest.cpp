@@ -4,6 +4,7 @@
 
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/controls/propertylist/PropertyListTestHelpers.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
 #include "controls/propertylist/PropertyListEditors.h"
@@ -12,7 +13,11 @@
 #include "framework/ui/DesktopTextArea.h"
 
 #include <QApplication>
+#include <QImage>
+#include <QPalette>
 #include <QPointer>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +74,32 @@ TEST_F(EditorWindowsTest, ANilRowIsRefused) {
 }
 
 // ---- The text window ----------------------------------------------------------------------
+
+// The text area keeps black on white under a dark application palette: its
+// background right of the text, and the text's own strokes.
+class TextAreaColours : public EditorWindowsTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(TextAreaColours, BlackOnWhiteInADarkAppearance) {
+  const double s = GetParam();
+  const QPalette saved = QApplication::palette();
+  QPalette dark = saved;
+  dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+  dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+  QApplication::setPalette(dark);
+  auto* w = Make<wndPLEditString>(Row("R", "MMMM", Types::LongText));
+  w->Show();
+  QApplication::processEvents();
+  const QImage image = kestova::test::Render(w->EditField1(), s);
+  QApplication::setPalette(saved);
+  ASSERT_FALSE(image.isNull());
+  EXPECT_EQ(image.pixelColor(int(300 * s), int(100 * s)), QColor(Qt::white)) << "the background";
+  int darkest = 255;
+  for (int y = 0; y < int(30 * s); ++y)
+    for (int x = 0; x < int(60 * s); ++x) darkest = std::min(darkest, qGray(image.pixel(x, y)));
+  EXPECT_LE(darkest, 0x30) << "the text is drawn in black";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, TextAreaColours, ::testing::Values(1.0, 2.0));
 
 struct TextKeyCase {
   const char* name;
