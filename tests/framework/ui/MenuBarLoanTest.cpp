@@ -61,6 +61,7 @@ class MenuBarLoan : public WindowTest {
     };
     edit->AddMenu(message);
     bar->AddMenu(edit);
+    bar->AddMenu(New<DesktopMenuItem>(QStringLiteral("&Help")));  // empty
     window->MenuBar(bar);
     if (kind == Lender::Canvas) {
       auto* canvas = new DesktopCanvas;
@@ -146,6 +147,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(LenderName(std::get<0>(info.param))) + menubar::Name(std::get<1>(info.param));
     });
+
+// A menu without items opens empty, takes the keyboard and gives it back as
+// any other menu does.
+class MenuBarLoanEmptyMenu : public MenuBarLoan, public ::testing::WithParamInterface<menubar::Way> {};
+
+TEST_P(MenuBarLoanEmptyMenu, LendsTheKeysAsAnyOther) {
+  ASSERT_NO_FATAL_FAILURE(Start(Lender::Field));
+  EXPECT_EQ(menubar::Take(lender, GetParam(), QStringLiteral("Help")), "");
+  EXPECT_TRUE(lender->HasFocus());
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(received, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MenuBarLoanEmptyMenu,
+                         ::testing::Values(menubar::Way::AltLetterThenEscape, menubar::Way::ClickTitleThenEscape),
+                         [](const auto& info) { return std::string(menubar::Name(info.param)); });
 
 TEST_F(MenuBarLoan, TurnedOffTheBarsLoanIsReportedAsALossAndAGain) {
   ASSERT_NO_FATAL_FAILURE(Start(Lender::Field, false));
