@@ -206,6 +206,15 @@ void MenuBuilder::Fill(QMenu* menu, DesktopMenuItem& items, const Chosen& chosen
       makeAction(menu, *item, chosen);
     }
   }
+  // A menu without rows opens empty, but as a window all the same: Qt would
+  // size it 0 x 0, which the desktop never puts on the screen, so the
+  // keyboard it took would stay with no window once it closed.
+  if (menu->actions().isEmpty()) {
+    const int row = menu->fontMetrics().height();
+    menu->setMinimumSize(row * 4, row);
+  } else {
+    menu->setMinimumSize(0, 0);
+  }
 }
 
 void MenuBuilder::FillBar(QMenuBar* bar, DesktopMenuItem& items, const Chosen& chosen,

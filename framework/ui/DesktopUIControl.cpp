@@ -960,7 +960,7 @@ bool DesktopUIControl::focusOnLoan(const QFocusEvent& e) {
     const bool toPopUp = e.reason() == Qt::PopupFocusReason && (hasFocus() || inPopUp(now));
     const bool toMenuBar = e.reason() == Qt::MenuBarFocusReason && qobject_cast<const QMenuBar*>(now);
     focusLent_ = toPopUp || toMenuBar;
-    if (toMenuBar) watchMenuBarLoan();
+    if (toMenuBar) watchMenuBarLoan(const_cast<QWidget*>(now));
     return focusLent_;
   }
   // The first gain after a loan is the pop-up or the bar giving the keys back.
@@ -968,28 +968,44 @@ bool DesktopUIControl::focusOnLoan(const QFocusEvent& e) {
   return std::exchange(focusLent_, false);
 }
 
-void DesktopUIControl::watchMenuBarLoan() {
+void DesktopUIControl::watchMenuBarLoan(QWidget* bar) {
   // The bar gives the keys back only to a control it still holds them
   // for: when a click or the window's deactivation takes them from the bar,
-  // the control hears nothing, so the loss is told here.
+  // the control hears nothing, so the loss is told here. It is told as the
+  // bar loses the focus, before the control that takes it hears of its
+  // gain; Qt reports the change itself only after that.
+  if (bar && !loanBar_) {
+    loanBar_ = bar;
+    bar->installEventFilter(this);
+  }
   if (loanWatch_) return;
-  loanWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
-    if (!focusLent_) {
-      endLoanWatch();
-      return;
-    }
-    if (now && (qobject_cast<const QMenuBar*>(now) || inPopUp(now))) return;
+  loanWatch_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { loanGoesOn(now); });
+}
+
+void DesktopUIControl::loanGoesOn(const QWidget* now) {
+  if (!focusLent_) {
     endLoanWatch();
-    focusLent_ = false;
-    if (!eventsEnded()) Barrier::Guard([this] { onFocusLost(); });
-  });
+    return;
+  }
+  // Still with the bar or its menus, or coming back here (the gain that
+  // follows ends the loan without a word).
+  if (now && (qobject_cast<const QMenuBar*>(now) || inPopUp(now))) return;
+  if (now && (now == this || isAncestorOf(now))) return;
+  endLoanWatch();
+  focusLent_ = false;
+  if (!eventsEnded()) Barrier::Guard([this] { onFocusLost(); });
 }
 
 void DesktopUIControl::endLoanWatch() {
   if (loanWatch_) disconnect(std::exchange(loanWatch_, {}));
+  if (QWidget* bar = std::exchange(loanBar_, nullptr)) bar->removeEventFilter(this);
 }
 
 bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
+  if (loanBar_ && watched == loanBar_) {
+    if (e->type() == QEvent::FocusOut) loanGoesOn(QApplication::focusWidget());
+    return false;
+  }
   if (watched != hosted_) return QWidget::eventFilter(watched, e);
   if (eventsEnded()) return false;
   switch (e->type()) {

@@ -63,6 +63,7 @@
 #include "framework/core/Variant.h"
 #include "framework/ui/Keyboard.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
@@ -464,8 +465,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool focusOnLoan(const QFocusEvent& e);
   // While the menu bar has the keys: a focus that goes on from the bar to
   // anything but its menus ends the loan as a loss.
-  void watchMenuBarLoan();
+  void watchMenuBarLoan(QWidget* bar);
   void endLoanWatch();
+  // The focus has gone on from the bar to `now`.
+  void loanGoesOn(const QWidget* now);
   // Puts the control's tab stops (its own and those of the controls it
   // holds) in the Tab order of its open window, by TabIndex.
   void joinTabOrder();
@@ -495,6 +498,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool transparent_ = false;
   bool keepsFocusThroughPopUps_ = true, focusLent_ = false;
   QMetaObject::Connection loanWatch_;
+  QPointer<QWidget> loanBar_;
   bool opened_ = false, closed_ = false;
   fw::MouseCursor cursor_;
   QWidget* hosted_ = nullptr;

@@ -475,7 +475,9 @@ DesktopButton* DesktopWindow::findButton(bool defaultButton) const {
   for (QWidget* w : widgets) {
     auto* button = dynamic_cast<DesktopButton*>(w);
     if (!button || button->IsClosed() || !button->Visible() || !button->isEnabled()) continue;
-    if (button->Window() != this) continue;
+    // Visible is the button's own setting: one inside a hidden container
+    // (a closed in-window dialog, a page not shown) is not on screen.
+    if (button->Window() != this || !button->isVisibleTo(content_)) continue;
     if (defaultButton ? button->Default() : button->Cancel()) return button;
   }
   return nullptr;

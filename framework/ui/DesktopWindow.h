@@ -171,7 +171,8 @@ class DesktopWindow : public QWidget, public ControlParent {
   Ref<Picture> BitmapForCaching(double width, double height) const;
   // Draws the content area with its controls as they look now.
   void DrawInto(Graphics& g, double x, double y);
-  // The first enabled, visible default (cancel) button; Nil when none.
+  // The first enabled default (cancel) button that shows with its parents;
+  // Nil when none.
   DesktopButton* DefaultButton() const;
   DesktopButton* CancelButton() const;
 

@@ -4,7 +4,9 @@
 // alone (the bar takes the keys), a menu's Alt+letter (the bar takes the
 // keys and opens that menu), or a click on a menu's title; then Escape, Alt
 // again or the letter of an entry. Escape out of an open menu leaves the bar
-// holding the keys, as Qt's bar does: a second Escape gives them back.
+// holding the keys, as Qt's bar does: a second Escape gives them back. A menu
+// that opens has the keyboard, and the window has it back at the end, as the
+// desktop tells the program.
 //
 //   const std::string problem = menubar::Take(editor, menubar::Way::AltLetterThenEntry);
 //   EXPECT_EQ(problem, "");  // the Edit menu's Paste chosen by its letter
@@ -80,6 +82,10 @@ inline QMenu* OpenMenu() {
   return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 inline bool BarHasTheKeys(QMenuBar* bar) { return QApplication::focusWidget() == bar; }
+// Whether the desktop gave the widget's window the keyboard (a menu that
+// never has it, such as one too small to be put on the screen, leaves the
+// keys with no window at all once it closes).
+inline bool HasTheKeyboard(QWidget* w) { return QGuiApplication::focusWindow() == w->window()->windowHandle(); }
 inline void Escape(QWidget* window) { realinput::Key(window, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); }
 }  // namespace detail
 
@@ -101,7 +107,9 @@ inline std::string Take(QWidget* anywhere, Way way, const QString& menu = QStrin
   QAction* title = detail::ActionNamed(bar->actions(), menu);
   int menuKey = 0;
   QString menuText;
-  if (!title || !title->menu() || !detail::LetterOf(title, menuKey, menuText)) return "no menu with a letter";
+  if (!title || !title->menu()) return "no such menu";
+  const bool byLetter = way == Way::AltLetterThenEscape || way == Way::AltLetterThenEntry;
+  if (byLetter && !detail::LetterOf(title, menuKey, menuText)) return "no menu with a letter";
   switch (way) {
     case Way::AltThenEscape:
     case Way::AltTwice:
@@ -115,6 +123,7 @@ inline std::string Take(QWidget* anywhere, Way way, const QString& menu = QStrin
       realinput::Chord(window, Qt::Key_Alt, menuKey, menuText);
       QMenu* open = detail::OpenMenu();
       if (!open || open != title->menu()) return "Alt and the letter opened no menu";
+      if (!detail::HasTheKeyboard(open)) return "the menu never had the keyboard";
       if (!detail::BarHasTheKeys(bar)) return "the bar did not take the keys";
       if (way == Way::AltLetterThenEscape) {
         detail::Escape(window);
@@ -135,6 +144,7 @@ inline std::string Take(QWidget* anywhere, Way way, const QString& menu = QStrin
       realinput::Click(bar, bar->actionGeometry(title).center());
       QMenu* open = detail::OpenMenu();
       if (!open || open != title->menu()) return "the click opened no menu";
+      if (!detail::HasTheKeyboard(open)) return "the menu never had the keyboard";
       detail::Escape(window);
       if (QApplication::activePopupWidget()) return "Escape left the menu open";
       if (!detail::BarHasTheKeys(bar)) return "Escape out of the menu did not leave the bar the keys";
@@ -145,6 +155,8 @@ inline std::string Take(QWidget* anywhere, Way way, const QString& menu = QStrin
   kestova::test::WaitFor([] { return !QApplication::activePopupWidget(); }, 2000);
   if (QApplication::activePopupWidget()) return "a menu is still up";
   if (detail::BarHasTheKeys(bar)) return "the bar kept the keys";
+  if (!kestova::test::WaitFor([window] { return detail::HasTheKeyboard(window); }, 2000))
+    return "the window did not get the keyboard back";
   return {};
 }
 

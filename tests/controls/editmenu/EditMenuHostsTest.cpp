@@ -37,6 +37,7 @@
 #include <QGuiApplication>
 #include <QPointer>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextEdit>
@@ -450,6 +451,59 @@ std::vector<std::tuple<HostCase, Way>> Cases() {
 }
 
 INSTANTIATE_TEST_SUITE_P(Hosts, EditMenuHosts, ::testing::ValuesIn(Cases()), [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
+});
+
+// ---- The bar left for another control ----------------------------------------------
+
+// The user reaches the bar and leaves it holding the keys (Alt alone, or a
+// menu opened by its letter and escaped once).
+Way HeldByTheBar(bool letter) {
+  return {letter ? "AltLetterThenEscapeOnce" : "Alt",
+          [letter](QWidget* editor) -> std::string {
+            QWidget* window = editor->window();
+            if (letter) {
+              realinput::Chord(window, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));
+              if (!menubar::detail::OpenMenu()) return "Alt+E opened no menu";
+              menubar::detail::Escape(window);
+              if (QApplication::activePopupWidget()) return "Escape left the menu open";
+            } else {
+              realinput::ModifierKey(window, Qt::Key_Alt);
+            }
+            if (!qobject_cast<QMenuBar*>(QApplication::focusWidget())) return "the bar did not take the keys";
+            return {};
+          },
+          false, false, true};
+}
+
+// A click on another control while the bar has the keys ends the edit as
+// the click would without the bar: the edit's end comes first, then the
+// other control's gain.
+class EditMenuHostsLeftForAnother : public EditMenuHosts {};
+
+TEST_P(EditMenuHostsLeftForAnother, TheEditEndsBeforeTheOtherControlGainsTheFocus) {
+  const auto& [host, way] = GetParam();
+  std::string log;
+  const Edit edit = host.begin(*this, log);
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr) << "the edit began";
+  Type(editor, QString::fromLatin1(host.typed));
+  ASSERT_EQ(way.take(editor), "");
+  Other()->FocusReceived = [&log] { log += "Other received;"; };
+  edit.elsewhere();
+  EXPECT_FALSE(edit.open());
+  EXPECT_EQ(log, std::string(host.ended) + "Other received;");
+}
+
+std::vector<std::tuple<HostCase, Way>> BarCases() {
+  std::vector<std::tuple<HostCase, Way>> cases;
+  for (const auto& [host, way] : Cases())
+    if (way.byTheBar && std::string(way.name) == menubar::Name(menubar::Way::AltThenEscape))
+      for (bool letter : {false, true}) cases.emplace_back(host, HeldByTheBar(letter));
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Hosts, EditMenuHostsLeftForAnother, ::testing::ValuesIn(BarCases()), [](const auto& info) {
   return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name;
 });
 

@@ -2,6 +2,7 @@
 // rows, the cell formats and drawing, the cell clicks, the two grids kept in
 // step, editing and the context menu, the three buttons, and its pixels.
 
+#include "app/shell/MainMenuBar.h"
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "controls/grid/KestovaGrid.h"
 #include "demos/grid/GridDemos.h"
@@ -24,12 +25,17 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Input.h"
+#include "tests/support/MenuBar.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
 #include <QImage>
+#include <QLineEdit>
+#include <QTextEdit>
 
 #include <memory>
 #include <set>
+#include <sstream>
 #include <vector>
 
 using namespace testinput;
@@ -839,3 +845,77 @@ TEST_F(GridWindow, ANegativeCostAndType2RowDrawsItsMarksAndTheFrozenCellsAreGrey
   // A frozen cell away from its number is (100, 100, 100).
   EXPECT_EQ(at(frozen, QPointF(5, 30 + 40 + 5)), QColor(100, 100, 100));
 }
+
+// ---- The menu bar ----------------------------------------------------------------------------
+
+namespace {
+
+enum class Typist { CellEdit, PlainField };
+
+struct BarCase {
+  Typist typist;
+  const char* menu;
+  menubar::Way way;
+};
+
+void PrintTo(const BarCase& c, std::ostream* os) {
+  *os << (c.typist == Typist::CellEdit ? "CellEdit" : "PlainField") << c.menu << menubar::Name(c.way);
+}
+
+QString TextOf(QWidget* w) {
+  if (auto* line = qobject_cast<QLineEdit*>(w)) return line->text();
+  if (auto* area = qobject_cast<QTextEdit*>(w)) return area->toPlainText();
+  return QStringLiteral("<not an editor>");
+}
+
+class GridWindowMenuBar : public GridWindow, public ::testing::WithParamInterface<BarCase> {};
+
+// Under the program's bar, typed as a user types: whichever menu was
+// opened and escaped, empty or not, the keys come back to where they were.
+TEST_P(GridWindowMenuBar, TheKeysComeBackAfterTheMenu) {
+  const BarCase& c = GetParam();
+  w->MenuBar(MainMenuBar::Instance());
+  ASSERT_TRUE(demotest::ShowActive(w));
+  uniformRows();
+  if (c.typist == Typist::CellEdit) {
+    realinput::DoubleClick(demo, cell(demo, 2, QStringLiteral("name")));
+    settle();
+    ASSERT_TRUE(demo->EditingColumn()) << "the cell edit began";
+  } else {
+    realinput::Click(w->TextField1(), {10, 10});
+    ASSERT_TRUE(w->TextField1()->HasFocus());
+  }
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  const QString typed = TextOf(editor);
+  EXPECT_EQ(menubar::Take(editor, c.way, QString::fromLatin1(c.menu)), "");
+  // "e" is the Edit menu's letter while the bar has the keys.
+  realinput::Key(w, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  realinput::Key(w, Qt::Key_E, Qt::NoModifier, QStringLiteral("e"));
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "no menu opened";
+  EXPECT_EQ(QApplication::focusWidget(), editor);
+  EXPECT_EQ(TextOf(editor), typed + QStringLiteral("xe"));
+  if (c.typist == Typist::CellEdit) {
+    EXPECT_TRUE(demo->EditingColumn()) << "the edit goes on";
+  }
+}
+
+std::vector<BarCase> barCases() {
+  std::vector<BarCase> out;
+  for (Typist typist : {Typist::CellEdit, Typist::PlainField}) {
+    // The Window menu has no letter: only a click on its title opens it.
+    for (const char* menu : {"File", "Edit", "Help"}) out.push_back({typist, menu, menubar::Way::AltLetterThenEscape});
+    for (const char* menu : {"File", "Edit", "Window", "Help"})
+      out.push_back({typist, menu, menubar::Way::ClickTitleThenEscape});
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Menus, GridWindowMenuBar, ::testing::ValuesIn(barCases()), [](const auto& info) {
+  std::ostringstream os;
+  PrintTo(info.param, &os);
+  return os.str();
+});
+
+}  // namespace

@@ -22,10 +22,12 @@
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/Input.h"
 #include "tests/support/Children.h"
+#include "tests/support/RealInput.h"
 
 #include <QStringList>
 
 #include <functional>
+#include <sstream>
 #include <vector>
 
 using namespace notedemotest;
@@ -292,6 +294,92 @@ TEST_F(ModalWindow, EachFormPressAddsAFormWithTheMenusOfThatMoment) {
   EXPECT_EQ(second->Placement, ModalPlacements::CenterBottom);
   EXPECT_EQ(contentOf<modalContainerForm>(second)->fieldFirstName()->Text(), "Jane") << "a fresh form";
 }
+
+// ---------------------------------------------------------------------------
+// A hidden modal: the keys typed on the window afterwards are not answers
+// ---------------------------------------------------------------------------
+
+enum class Kind { YesNoCancel, OKCancel };
+enum class Answer { ClickFirst, Return, Escape };
+enum class Then { ClickDateField, Tab };
+
+struct HiddenCase {
+  Kind kind;
+  Answer answer;
+  Then then;
+};
+
+void PrintTo(const HiddenCase& c, std::ostream* os) {
+  *os << (c.kind == Kind::YesNoCancel ? "YesNoCancel" : "OKCancel")
+      << (c.answer == Answer::ClickFirst ? "Click" : c.answer == Answer::Return ? "Return" : "Escape")
+      << (c.then == Then::ClickDateField ? "ThenDateField" : "ThenTab");
+}
+
+class HiddenModal : public ModalWindow, public ::testing::WithParamInterface<HiddenCase> {};
+
+// Typed through the shown window, as a user types.
+TEST_P(HiddenModal, AnswersNoLaterReturnOrEscape) {
+  const HiddenCase& c = GetParam();
+  ASSERT_TRUE(demotest::ShowActive(w));
+  fw::DesktopButton* button = c.kind == Kind::YesNoCancel ? w->buttonYesNoCancel() : w->buttonOKCancel();
+  const QString name = c.kind == Kind::YesNoCancel ? "yesnocancel" : "okcancel";
+  realinput::Click(button, {20, 10});
+  std::vector<KestovaModalInstance*> made = modalsNamed(name);
+  ASSERT_EQ(made.size(), 1u);
+  KestovaModalInstance* modal = made.front();
+  finish(modal);
+  ASSERT_EQ(rows().size(), 1) << "shown";
+  auto* content = contentOf<modalContainerConfirmation>(modal);
+  ASSERT_NE(content, nullptr);
+
+  QString answered;
+  switch (c.answer) {
+    case Answer::ClickFirst:
+      realinput::Click(content->buttonAction(0), {20, 10});
+      answered = c.kind == Kind::YesNoCancel ? "button = Yes" : "button = OK";
+      break;
+    case Answer::Return:
+      realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
+      answered = c.kind == Kind::YesNoCancel ? "button = No" : "button = OK";
+      break;
+    case Answer::Escape:
+      realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, kEscapeKey);
+      answered = "button = Cancel";
+      break;
+  }
+  finish(modal);
+  ASSERT_EQ(rows(), (QStringList{row(name, "Hidden", "(None)"), row(name, "DataAvailable", answered),
+                                 row(name, "Shown", "(None)")}));
+  ASSERT_FALSE(modal->Visible());
+
+  if (c.then == Then::ClickDateField) {
+    realinput::Click(w->DateTimePicker1(), {30, 11});
+    ASSERT_TRUE(w->DateTimePicker1()->HasFocus());
+  } else {
+    realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    fw::DesktopUIControl* focus = w->Focus();
+    ASSERT_NE(focus, nullptr);
+    ASSERT_NE(focus, modal);
+  }
+  realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
+  realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, kEscapeKey);
+  finish(modal);
+  EXPECT_EQ(rows().size(), 3) << rows().join(QLatin1Char('\n')).toStdString();
+}
+
+std::vector<HiddenCase> hiddenCases() {
+  std::vector<HiddenCase> out;
+  for (Kind kind : {Kind::YesNoCancel, Kind::OKCancel})
+    for (Answer answer : {Answer::ClickFirst, Answer::Return, Answer::Escape})
+      for (Then then : {Then::ClickDateField, Then::Tab}) out.push_back({kind, answer, then});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HiddenModal, ::testing::ValuesIn(hiddenCases()), [](const auto& info) {
+  std::ostringstream os;
+  PrintTo(info.param, &os);
+  return os.str();
+});
 
 TEST_F(ModalWindow, ResizingWithAModalUpRefitsItAndLogsNothing) {
   KestovaModalInstance* modal = show(w->buttonYesNoCancel(), "yesnocancel");

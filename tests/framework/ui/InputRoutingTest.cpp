@@ -397,6 +397,31 @@ TEST_F(KeyRouting, OnlyAnEnabledVisibleDefaultButtonIsPressed) {
   EXPECT_EQ(window->CancelButton(), cancel);
 }
 
+// A content hidden with its buttons (a closed in-window dialog, a page not
+// shown) keeps their own Visible; what is not on screen answers no key.
+TEST_F(KeyRouting, ButtonsInAHiddenContainerAreNotPressed) {
+  ok->Default(false);
+  cancel->Cancel(false);
+  auto* box = window->AddNew<DesktopContainer>();
+  auto* yes = box->AddNew<DesktopButton>(QStringLiteral("Yes"));
+  yes->Default(true);
+  auto* no = box->AddNew<DesktopButton>(QStringLiteral("No"));
+  no->Cancel(true);
+  yes->Pressed = [this] { log.push_back("yes"); };
+  no->Pressed = [this] { log.push_back("no"); };
+  box->Visible(false);
+  EXPECT_EQ(window->DefaultButton(), nullptr);
+  EXPECT_EQ(window->CancelButton(), nullptr);
+  uitest::Key(canvas, Qt::Key_Return, "\r");
+  uitest::Key(canvas, Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(log, (Log{"canvas 13", "window 13", "canvas 27", "window 27"}));
+  log.clear();
+  box->Visible(true);
+  uitest::Key(canvas, Qt::Key_Return, "\r");
+  uitest::Key(canvas, Qt::Key_Escape, QString(QChar(27)));
+  EXPECT_EQ(log, (Log{"canvas 13", "window 13", "yes", "canvas 27", "window 27", "no"}));
+}
+
 TEST_F(KeyRouting, ReturnInATextFieldReachesTheDefaultButtonOnce) {
   QStringList fieldKeys;
   field->KeyDown = [&](const QString& key) {

@@ -24,6 +24,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <vector>
 
 using namespace fw;
 using uitest::WindowTest;
@@ -60,6 +61,7 @@ class MenuBarLoan : public WindowTest {
     };
     edit->AddMenu(message);
     bar->AddMenu(edit);
+    bar->AddMenu(New<DesktopMenuItem>(QStringLiteral("&Help")));  // empty
     window->MenuBar(bar);
     if (kind == Lender::Canvas) {
       auto* canvas = new DesktopCanvas;
@@ -145,6 +147,22 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(LenderName(std::get<0>(info.param))) + menubar::Name(std::get<1>(info.param));
     });
+
+// A menu without items opens empty, takes the keyboard and gives it back as
+// any other menu does.
+class MenuBarLoanEmptyMenu : public MenuBarLoan, public ::testing::WithParamInterface<menubar::Way> {};
+
+TEST_P(MenuBarLoanEmptyMenu, LendsTheKeysAsAnyOther) {
+  ASSERT_NO_FATAL_FAILURE(Start(Lender::Field));
+  EXPECT_EQ(menubar::Take(lender, GetParam(), QStringLiteral("Help")), "");
+  EXPECT_TRUE(lender->HasFocus());
+  EXPECT_EQ(lost, 0);
+  EXPECT_EQ(received, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, MenuBarLoanEmptyMenu,
+                         ::testing::Values(menubar::Way::AltLetterThenEscape, menubar::Way::ClickTitleThenEscape),
+                         [](const auto& info) { return std::string(menubar::Name(info.param)); });
 
 TEST_F(MenuBarLoan, TurnedOffTheBarsLoanIsReportedAsALossAndAGain) {
   ASSERT_NO_FATAL_FAILURE(Start(Lender::Field, false));
@@ -235,6 +253,59 @@ INSTANTIATE_TEST_SUITE_P(
                     1, 1})),
     [](const auto& info) {
       return std::string(LenderName(std::get<0>(info.param))) + std::get<1>(info.param).name;
+    });
+
+// ---------------------------------------------------------------------------
+// The order of the focus events when the loan ends on another control
+// ---------------------------------------------------------------------------
+
+// How the user reached the bar before moving on.
+enum class Reach { Alt, AltLetterThenEscape };
+// How the focus goes on from the bar.
+enum class Onward { Click, Code };
+const char* ReachName(Reach r) { return r == Reach::Alt ? "Alt" : "AltLetterThenEscape"; }
+const char* OnwardName(Onward o) { return o == Onward::Click ? "ThenClick" : "ThenCode"; }
+void PrintTo(Reach r, std::ostream* os) { *os << ReachName(r); }
+void PrintTo(Onward o, std::ostream* os) { *os << OnwardName(o); }
+
+class MenuBarLoanOrder : public MenuBarLoan,
+                         public ::testing::WithParamInterface<std::tuple<Lender, Reach, Onward>> {};
+
+TEST_P(MenuBarLoanOrder, TheLossComesBeforeTheOtherControlsGain) {
+  const auto& [kind, reach, onward] = GetParam();
+  ASSERT_NO_FATAL_FAILURE(Start(kind));
+  std::vector<std::string> order;
+  lender->FocusLost = [&] { order.push_back("lender lost"); };
+  other->FocusReceived = [&] { order.push_back("other received"); };
+  other->FocusLost = [&] { order.push_back("other lost"); };
+  if (kind != Lender::Canvas) {
+    realinput::Key(window, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    realinput::Key(window, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+  }
+  if (reach == Reach::Alt) {
+    realinput::ModifierKey(window, Qt::Key_Alt);
+  } else {
+    realinput::Chord(window, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));
+    ASSERT_NE(menubar::detail::OpenMenu(), nullptr) << "Alt+E opened the Edit menu";
+    menubar::detail::Escape(window);
+    ASSERT_EQ(QApplication::activePopupWidget(), nullptr);
+  }
+  ASSERT_EQ(QApplication::focusWidget(), Bar()) << "the bar has the keys";
+  ASSERT_TRUE(order.empty());
+  if (onward == Onward::Click) realinput::Click(other, {10, 10});
+  else other->SetFocus();
+  ASSERT_TRUE(other->HasFocus());
+  EXPECT_EQ(order, (std::vector<std::string>{"lender lost", "other received"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, MenuBarLoanOrder,
+    ::testing::Combine(::testing::Values(Lender::Field, Lender::Area, Lender::Canvas),
+                       ::testing::Values(Reach::Alt, Reach::AltLetterThenEscape),
+                       ::testing::Values(Onward::Click, Onward::Code)),
+    [](const auto& info) {
+      return std::string(LenderName(std::get<0>(info.param))) + ReachName(std::get<1>(info.param)) +
+             OnwardName(std::get<2>(info.param));
     });
 
 }  // namespace
