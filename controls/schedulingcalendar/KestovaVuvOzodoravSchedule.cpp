@@ -171,6 +171,13 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
   const Ref<DateTime> until = series->RecurrenceEndDateTime();
   const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
   auto [n, produced] = walk.JumpTo(*rangeStart);
+  // A candidate on a day the clocks skip lands on the next day's moment:
+  // the same instance twice counts and shows once (RFC 5545 3.8.5.3).
+  std::optional<Moment> last;
+  if (n > 0 && walk.WeeklyTakes(n - 1)) {
+    bool valid = true;
+    if (const Ref<DateTime> before = walk.Candidate(n - 1, valid); before && valid) last = MomentOf(*before);
+  }
   for (int64_t steps = 0; steps < kStepCap; ++steps, ++n) {
     if (walk.OneOnly() && n > 0) return;
     // A day the weekly filter rejects needs no date: a later candidate
@@ -180,6 +187,8 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     const Ref<DateTime> cursor = walk.Candidate(n, valid);
     if (!cursor || *cursor > *rangeEnd) return;
     if (!valid) continue;
+    if (last == MomentOf(*cursor)) continue;
+    last = MomentOf(*cursor);
     ++produced;
     if (count > 0 && produced > count) return;
     if (until && *cursor > *until) return;
