@@ -7,6 +7,8 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
 #include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Exceptions.h"
@@ -390,7 +392,15 @@ void KestovaVuvOzodorav::FromJSON(const Ref<JSONItem>& json, bool includeRestric
     const bool inRange = e.seriesIndex >= 0 && e.seriesIndex < int64_t(made.size());
     const EventRef series = inRange ? made[size_t(e.seriesIndex)] : nullptr;
     EventRef result;
-    if (series) result = CreateOccurrenceOverride(series, e.originalStart ? e.originalStart : e.start);
+    if (series) {
+      // One slot has one override: the later in the document.
+      const DateRef slot = e.originalStart ? e.originalStart : e.start;
+      if (const EventRef earlier = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(events_, series, slot)) {
+        removeOccurrenceOverride(earlier);
+        std::replace(made.begin(), made.end(), earlier, EventRef());
+      }
+      result = CreateOccurrenceOverride(series, slot);
+    }
     if (!result) {
       result = fw::New<KestovaVuvOzodoravEvent>(e.title, e.description, e.start, e.end ? e.end : e.start);
       AddEvent(result);

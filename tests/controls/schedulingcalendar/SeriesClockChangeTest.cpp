@@ -176,7 +176,7 @@ class SeriesSlots : public testing::TestWithParam<DailyCase> {
 // One override's RECURRENCE-ID in UTC, the other's with TZID: both name the
 // third instance, which shows one of them, the one of the higher SEQUENCE,
 // else the later in the file, wherever the series stands; and one is
-// written back.
+// written back. Likewise in the JSON document.
 TEST_P(SeriesSlots, OneSlotHasOneOverride) {
   const LocalZone zone(GetParam().zone);
   Calendar plain;
@@ -224,6 +224,24 @@ TEST_P(SeriesSlots, OneSlotHasOneOverride) {
       EXPECT_EQ(cal->ToICS().count(QStringLiteral("RECURRENCE-ID")), 1);
     }
   }
+  // The JSON document has no SEQUENCE: the later entry is the override.
+  const QString day = GetParam().first.toString(QStringLiteral("yyyyMMdd"));
+  const auto entry = [&](const char* title, const QString& original) {
+    return QStringLiteral(R"({"title":"%1","startDateTime":"%2","endDateTime":"%2","isOccurrenceOverride":true,)"
+                          R"("originalOccurrenceStartDateTime":"%3","seriesIndex":0})")
+        .arg(QLatin1String(title), moved, original);
+  };
+  Calendar fromJson;
+  fromJson.FromJSON(fw::New<fw::JSONItem>(
+                        QStringLiteral(R"({"version":1,"events":[{"title":"daily","startDateTime":"%1T120000",)"
+                                       R"("endDateTime":"%1T130000","recurrenceFrequency":"DAILY",)"
+                                       R"("recurrenceOccurrenceCount":5},%2,%3],"restrictions":{}})")
+                            .arg(day, entry("first", basicUtc(slot)), entry("second", basicWall(slot)))),
+                    true);
+  EXPECT_EQ(fromJson.LastEventIndex(), 1);
+  EXPECT_EQ(instances(fromJson, QStringLiteral("second")).size(), 1u);
+  EXPECT_TRUE(instances(fromJson, QStringLiteral("first")).empty());
+  EXPECT_EQ(instances(fromJson).size(), 4u);
 }
 
 // EXDATE lists that mix a floating time and one in UTC exclude both found,
