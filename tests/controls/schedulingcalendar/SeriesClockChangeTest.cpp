@@ -2,10 +2,11 @@
 // and of 25 hours, a skipped midnight, a skipped day, a repeated hour
 // across midnight and one without a daylight-saving flag: an all-day
 // occurrence spans its calendar days, an instance on a skipped day counts
-// and shows once, one slot has one override, each EXDATE value is read in
-// its own form, an event with a time in a repeated hour's later pass is
-// written all in UTC, and no text carries a year of five digits. Each as
-// read, as written again and as carried by the JSON document.
+// and shows once, in a range far into its series too, one slot has one
+// override, each EXDATE value is read in its own form, an event with a
+// time in a repeated hour's later pass is written all in UTC, and no text
+// carries a year of five digits. Each as read, as written again and as
+// carried by the JSON document.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
@@ -24,6 +25,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace calendartest;
@@ -348,6 +350,96 @@ INSTANTIATE_TEST_SUITE_P(
                     LaterPass{"DhakaAcrossMidnight", "Asia/Dhaka", "2009-12-31T17:30:00Z"},
                     LaterPass{"PyongyangNoDaylightFlag", "Asia/Pyongyang", "2015-08-14T15:10:00Z"}),
     [](const testing::TestParamInfo<LaterPass>& info) { return std::string(info.param.name); });
+
+// ---- Ranges far into a series ----------------------------------------------
+
+struct SkippedDay {
+  const char* name;
+  const char* zone;
+  QDate day;
+};
+void PrintTo(const SkippedDay& c, std::ostream* os) { *os << c.name; }
+
+struct RangeStart {
+  const char* name;
+  int days;  // after the series' first day, two before the skipped one
+};
+void PrintTo(const RangeStart& c, std::ostream* os) { *os << c.name; }
+
+enum class Ending { Count, Until };
+void PrintTo(Ending e, std::ostream* os) { *os << (e == Ending::Count ? "COUNT" : "UNTIL"); }
+
+const SkippedDay kSkippedDays[] = {
+    {"Apia", "Pacific/Apia", QDate(2011, 12, 30)},
+    {"Kwajalein", "Pacific/Kwajalein", QDate(1993, 8, 21)},
+    {"Kiritimati", "Pacific/Kiritimati", QDate(1994, 12, 31)},
+    {"Kanton", "Pacific/Kanton", QDate(1994, 12, 31)},
+};
+const RangeStart kRangeStarts[] = {{"AtTheStart", 0}, {"AfterTheSkippedDay", 3}, {"AWeekOn", 9}, {"FarOn", 300}};
+
+class SeriesRanges : public testing::TestWithParam<std::tuple<SkippedDay, RangeStart, Ending>> {};
+
+// A daily series, and weekly ones on the skipped day's weekday, the next
+// and one more, every week and every other week, from two days before the
+// skipped day to a week into a range of two weeks: the range shows the
+// instances that the whole series, walked from its first day, has in it,
+// its last one included, however far on the range starts. A COUNT series
+// has as many instances as the same series with UNTIL, and the same ones.
+TEST_P(SeriesRanges, ShowTheWholeSeriesInstancesThatFallInThem) {
+  const auto& [skipped, start, ending] = GetParam();
+  const LocalZone zone(skipped.zone);
+  ASSERT_TRUE(schedule::IsSkippedDay(skipped.day)) << "the zone's days as the test knows them";
+  const QDate first = skipped.day.addDays(-2), from = first.addDays(start.days), to = from.addDays(14);
+  const QDate last = from.addDays(7);
+  static const char* const kCodes[] = {"MO", "TU", "WE", "TH", "FR", "SA", "SU"};
+  const auto code = [](const QDate& d) { return QLatin1String(kCodes[d.dayOfWeek() - 1]); };
+  const auto text = [](const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); };
+  const auto listed = [](const std::vector<fw::Ref<Event>>& events) {
+    std::vector<std::string> out;
+    for (const auto& e : events) out.push_back(inUtc(*e->StartDateTime()) + " " + inUtc(*e->EndDateTime()));
+    return out;
+  };
+  const QString byDay = QStringLiteral("BYDAY=%1,%2,%3")
+                           .arg(code(skipped.day), code(skipped.day.addDays(1)), code(skipped.day.addDays(4)));
+  const QString rules[] = {QStringLiteral("FREQ=DAILY"), QStringLiteral("FREQ=WEEKLY;") + byDay,
+                           QStringLiteral("FREQ=WEEKLY;INTERVAL=2;") + byDay};
+  for (const QString& rule : rules) {
+    for (const bool allDay : {false, true}) {
+      SCOPED_TRACE(rule.toStdString() + (allDay ? ", all-day" : ", timed"));
+      const QString times =
+          allDay ? QStringLiteral("DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2").arg(text(first), text(first.addDays(1)))
+                 : QStringLiteral("DTSTART:%1T120000\r\nDTEND:%1T130000").arg(text(first));
+      const auto read = [&](Calendar& cal, const QString& end) {
+        const QString event = QStringLiteral("UID:s\r\nSUMMARY:series\r\n%1\r\nRRULE:%2;%3").arg(times, rule, end);
+        cal.FromICS(calendarText({event}));
+      };
+      const auto whole = [&](Calendar& cal) {
+        return shown(cal, first.addDays(-1), last.addDays(2), QStringLiteral("series"));
+      };
+      Calendar untilCal, countCal;
+      read(untilCal, QStringLiteral("UNTIL=") + text(last) + (allDay ? QString() : QStringLiteral("T120000")));
+      const auto untilWhole = whole(untilCal);
+      read(countCal, QStringLiteral("COUNT=%1").arg(untilWhole.size()));
+      Calendar& cal = ending == Ending::Count ? countCal : untilCal;
+      const auto all = whole(cal);
+      EXPECT_EQ(listed(all), listed(untilWhole));
+      ASSERT_FALSE(all.empty());
+      ASSERT_GE(schedule::LocalDay(*all.back()->StartDateTime()), from) << "the series ends within the range";
+      std::vector<fw::Ref<Event>> inRange;
+      for (const auto& e : all)
+        if (schedule::EventOverlapsRange(e, schedule::DayStart(from), schedule::DayStart(to))) inRange.push_back(e);
+      EXPECT_EQ(listed(shown(cal, from, to, QStringLiteral("series"))), listed(inRange));
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SeriesRanges,
+                         testing::Combine(testing::ValuesIn(kSkippedDays), testing::ValuesIn(kRangeStarts),
+                                          testing::Values(Ending::Count, Ending::Until)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + std::get<1>(info.param).name +
+                                  (std::get<2>(info.param) == Ending::Count ? "Count" : "Until");
+                         });
 
 // ---- The last year -----------------------------------------------------------
 
