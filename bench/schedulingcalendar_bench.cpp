@@ -3,9 +3,11 @@
 // the rounds' ratios.
 //
 // BM_CalendarSeriesAgeRatio: EventsForRange of one month for 100 daily and
-// 100 weekly series begun ten years before it, over the same series begun
-// at the month's start. The walk jumps to the range, so the age of a series
-// costs next to nothing: about 1 (at most about 2).
+// 100 weekly series begun ten years before it, half of them with a COUNT,
+// over the same series begun at the month's start. The walk jumps to the
+// range, so the age of a series costs next to nothing: about 1 (at most
+// about 2; listing the zone's changes for each COUNT series' jump anew
+// would make it about 8).
 //
 // BM_CalendarRangeLengthRatio: EventsForRange of ten years over one year,
 // for the same 200 series begun ten years before. The work follows the
@@ -167,6 +169,8 @@ fw::Ref<fw::DateTime> at(int year, int month, int day, int hour = 0) {
 
 // 100 daily and 100 weekly series of an hour, starting on the first of the
 // month at hours from 08:00 to 17:00; the weekly ones on Monday and Thursday.
+// Every other one ends after 9,000 instances, past the month measured, so
+// the jump's count of the instances before the range is paid too.
 EventList series(int year, int month) {
   EventList events;
   for (int i = 0; i < 200; ++i) {
@@ -179,6 +183,7 @@ EventList series(int year, int month) {
       e->SetRecurrenceWeekday(2, true);
       e->SetRecurrenceWeekday(5, true);
     }
+    if (i % 2 == 1) e->RecurrenceOccurrenceCount(9000);
     events.push_back(e);
   }
   return events;

@@ -20,6 +20,8 @@
 #include "framework/values/Text.h"
 #include "framework/values/XML.h"
 
+#include <QRegularExpression>
+
 #include <algorithm>
 #include <cmath>
 
@@ -77,6 +79,60 @@ fw::Ref<fw::DateTime> dateFromSeconds(const QString& text) {
   return fw::New<fw::DateTime>(seconds);
 }
 
+// A moment as the JSON form writes it: "YYYY-MM-DD HH:MM:SS" as its zone's
+// clock shows it, with the fraction of a second when there is one. Where
+// that wall time read back names another moment (the later pass of a
+// repeated hour, or a zone other than the local one) its offset follows,
+// "+01:00", or where the offset is no whole minute the time is UTC's with a
+// "Z"; readers of the plain form meet neither on any other value.
+QString jsonDateText(const fw::DateTime& date) {
+  const auto withFraction = [](const fw::DateTime& d) {
+    QString text = d.SQLDateTime();
+    if (d.Nanosecond() != 0) {
+      QString fraction = QStringLiteral("%1").arg(d.Nanosecond(), 9, 10, QLatin1Char('0'));
+      while (fraction.endsWith(u'0')) fraction.chop(1);
+      text += u'.' + fraction;
+    }
+    return text;
+  };
+  const QString text = withFraction(date);
+  try {
+    if (*fw::DateTime::FromString(text) == date) return text;
+  } catch (const fw::UnsupportedFormatException&) {
+  }
+  const QDateTime wall(QDate(date.Year(), date.Month(), date.Day()),
+                       QTime(date.Hour(), date.Minute(), date.Second(), date.Nanosecond() / 1000000), Qt::UTC);
+  const int64_t offset = (wall.toMSecsSinceEpoch() - date.MillisecondsFrom1970()) / 1000;
+  if (offset % 60 != 0)
+    return withFraction(*fw::DateTime::FromMilliseconds(date.MillisecondsFrom1970(), date.Nanosecond() % 1000000,
+                                                        QTimeZone::utc())) + u'Z';
+  const int64_t minutes = offset < 0 ? -offset / 60 : offset / 60;
+  return text + QStringLiteral("%1%2:%3")
+                    .arg(QChar(offset < 0 ? u'-' : u'+'))
+                    .arg(minutes / 60, 2, 10, QLatin1Char('0'))
+                    .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+}
+
+// What jsonDateText writes, as the moment it names, shown in the local
+// zone; the plain form is a local wall time. UnsupportedFormatException for
+// any other text.
+fw::Ref<fw::DateTime> dateFromJson(const QString& value) {
+  static const QRegularExpression offsetForm(QStringLiteral("^(.*\\d)(?:(Z)|([+-])(\\d{2}):(\\d{2}))$"));
+  const QString text = value.trimmed();
+  const QRegularExpressionMatch m = offsetForm.match(text);
+  if (!m.hasMatch()) return fw::DateTime::FromString(text);
+  int offset = 0;
+  if (m.captured(2).isEmpty()) {
+    offset = (m.captured(4).toInt() * 60 + m.captured(5).toInt()) * 60;
+    if (m.captured(3) == QLatin1String("-")) offset = -offset;
+  }
+  const QTimeZone zone = offset == 0 ? QTimeZone::utc() : QTimeZone(offset);
+  if (!zone.isValid() || m.captured(5).toInt() > 59)
+    throw fw::UnsupportedFormatException(QStringLiteral("\"%1\" is no date").arg(value), 0);
+  const fw::Ref<fw::DateTime> read = fw::DateTime::FromString(m.captured(1), zone);
+  return fw::DateTime::FromMilliseconds(read->MillisecondsFrom1970(), read->Nanosecond() % 1000000);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -114,7 +170,7 @@ QString KestovaPropertyList::ToJSON(bool compact) const {
         case Types::Date:
         case Types::Time:
         case Types::DateTime:
-          value = c.ValueDateTime ? c.ValueDateTime->SQLDateTime() : QString();
+          value = c.ValueDateTime ? jsonDateText(*c.ValueDateTime) : QString();
           break;
         default: break;
       }
@@ -170,7 +226,7 @@ std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readJSON(const QSt
         case Types::Time:
         case Types::DateTime:
           // The empty text is a row without a moment, as written.
-          if (!value.isEmpty()) child->ValueDateTime = fw::DateTime::FromString(value);
+          if (!value.isEmpty()) child->ValueDateTime = dateFromJson(value);
           break;
         case Types::Integer:
           child->ValueInteger(fw::IsNumeric(fw::Variant(value)) ? fw::TruncToInt64(fw::Val(value)) : 0);

@@ -1,5 +1,6 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 
@@ -61,7 +62,16 @@ Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref
                                                                        bool generated) const {
   // Whole seconds, truncated toward zero.
   const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
-  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start, AddSeconds(*start, duration));
+  Ref<DateTime> end = AddSeconds(*start, duration);
+  // An all-day series that ends where a day starts spans calendar days: each
+  // occurrence ends where the day after its last starts, however long its
+  // days are (23 hours in spring), not a fixed number of hours on.
+  namespace schedule = KestovaVuvOzodoravSchedule;
+  if (allDay_ && start && *end_ == *schedule::DayStart(schedule::LocalDay(*end_))) {
+    const int64_t days = schedule::LocalDay(*start_).daysTo(schedule::LocalDay(*end_));
+    end = schedule::DayStart(schedule::LocalDay(*start).addDays(days));
+  }
+  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start, end);
   copy->backgroundColor_ = backgroundColor_;
   copy->borderColor_ = borderColor_;
   copy->textColor_ = textColor_;

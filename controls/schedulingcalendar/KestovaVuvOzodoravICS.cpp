@@ -34,10 +34,28 @@ QString KestovaVuvOzodorav::ToICS() const {
   // The first place of each event: an override shares its series' UID.
   std::unordered_map<const KestovaVuvOzodoravEvent*, int64_t> firstIndex;
   for (size_t i = 0; i < events_.size(); ++i) firstIndex.emplace(events_[i].get(), int64_t(i));
-  auto dateLine = [&](const QString& name, const DateRef& value, bool asDate) {
-    return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
-                  : name + QLatin1Char(':') + codec::DateTimeText(value) + crlf;
+  // A series and its overrides write their date-times in UTC together when
+  // one of them needs it (a moment in a repeated hour's later pass): a
+  // floating time beside a UTC one would drift from it in another zone,
+  // and an override's RECURRENCE-ID would miss its slot.
+  const auto seriesOf = [](const EventRef& e) {
+    const EventRef series = e->IsOccurrenceOverride() ? e->SeriesEvent() : nullptr;
+    return series ? series.get() : e.get();
   };
+  std::unordered_map<const KestovaVuvOzodoravEvent*, bool> utcFor;
+  for (const EventRef& e : events_) {
+    if (!e || e->IsGeneratedOccurrence()) continue;
+    bool& utc = utcFor[seriesOf(e)];
+    const bool isOverride = e->IsOccurrenceOverride();
+    const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
+    if (!allDay) utc = utc || codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime());
+    if (isOverride && e->SeriesEvent() && !KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e->SeriesEvent()))
+      utc = utc || codec::NeedsUtc(e->OriginalOccurrenceStartDateTime());
+    if (isOverride || !e->IsRecurring() || allDay) continue;
+    utc = utc || codec::NeedsUtc(e->RecurrenceEndDateTime());
+    for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x)
+      utc = utc || codec::NeedsUtc(e->ExcludedOccurrenceAt(x));
+  }
   for (size_t i = 0; i < events_.size(); ++i) {
     const EventRef& e = events_[i];
     if (!e || e->IsGeneratedOccurrence()) continue;
@@ -48,17 +66,27 @@ QString KestovaVuvOzodorav::ToICS() const {
     const int64_t number = (found == firstIndex.end() ? int64_t(i) : found->second) + 1;
     const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
     const bool seriesAllDay = series ? KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(series) : allDay;
+    const bool utc = utcFor[owner];
+    auto dateLine = [&](const QString& name, const DateRef& value, bool asDate) {
+      return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
+                    : name + QLatin1Char(':') + codec::DateTimeText(value, codec::DateForm::Basic, utc) + crlf;
+    };
 
     text += QStringLiteral("BEGIN:VEVENT\r\nUID:kestova-%1@KestovaVuvOzodorav\r\n").arg(number);
     if (isOverride)
       text += dateLine(QStringLiteral("RECURRENCE-ID"), e->OriginalOccurrenceStartDateTime(), seriesAllDay);
     text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay);
-    text += dateLine(QStringLiteral("DTEND"), allDay ? ics::AllDayEnd(e) : e->EndDateTime(), allDay);
+    const DateRef end = allDay ? ics::AllDayEnd(e) : e->EndDateTime();
+    // A day past the last a date can carry ends the year 9999's last day:
+    // a date without an end is that one day (RFC 5545 3.6.1).
+    const bool endsPastTheDates = allDay && end && end->Year() > 9999 && e->StartDateTime()->Year() == 9999 &&
+                                  e->StartDateTime()->Month() == 12 && e->StartDateTime()->Day() == 31;
+    if (!endsPastTheDates) text += dateLine(QStringLiteral("DTEND"), end, allDay);
     text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;
     if (!e->Description().trimmed().isEmpty())
       text += QStringLiteral("DESCRIPTION:") + codec::EscapeText(e->Description()) + crlf;
     if (e->IsRecurring() && !isOverride) {
-      text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay) + crlf;
+      text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay, utc) + crlf;
       for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x)
         text += dateLine(QStringLiteral("EXDATE"), e->ExcludedOccurrenceAt(x), allDay);
     }
@@ -86,6 +114,8 @@ struct EventRecord {
   QString description;
   QString rule;
   std::vector<DateRef> excluded;
+  int64_t sequence = 0;
+  int64_t position = 0;  // the event's place in the file
 };
 
 // One property line into the record; lines without a colon are ignored.
@@ -120,18 +150,23 @@ void readProperty(const QString& line, EventRecord& r) {
     r.title = codec::UnescapeText(value);
   } else if (name == QLatin1String("DESCRIPTION")) {
     r.description = codec::UnescapeText(value);
+  } else if (name == QLatin1String("SEQUENCE")) {
+    r.sequence = codec::RuleInteger(value.trimmed());
   } else if (name == QLatin1String("RRULE")) {
     r.rule = value.trimmed();
   } else if (name == QLatin1String("EXDATE")) {
+    // Each value in its own form: "Z" on one makes only that one UTC.
     for (const QString& piece : value.split(QLatin1Char(',')))
-      if (DateRef d = codec::DateTimeFromText(piece, zone)) r.excluded.push_back(std::move(d));
+      if (DateRef d = codec::DateTimeFromText(piece, codec::ZoneFor(piece, tzid))) r.excluded.push_back(std::move(d));
   }
 }
 
 // The end of an event whose DTSTART is a date and that has no DTEND: it
 // lasts that one day (RFC 5545 3.6.1), to the next day's local midnight.
+// Past the year 9999 it ends with that year, as a date read there does.
 DateRef dayAfter(const fw::DateTime& start) {
   const QDate next = start.ToQDateTime().date().addDays(1);
+  if (next.year() > 9999) return fw::New<fw::DateTime>(9999, 12, 31, 23, 59, 59);
   return fw::New<fw::DateTime>(next.year(), next.month(), next.day());
 }
 
@@ -147,6 +182,27 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   std::vector<EventRecord> deferred;
   EventRecord record;
   bool inside = false;
+  int64_t position = 0;
+
+  // One slot has one override, however its RECURRENCE-ID is written: the
+  // one of the higher SEQUENCE, else the later in the file.
+  struct Placed {
+    EventRef event;
+    int64_t sequence, position;
+  };
+  std::map<std::pair<const KestovaVuvOzodoravEvent*, double>, Placed> overrides;
+  // The override of r on series, or Nil when one that wins over it is placed.
+  auto overrideFor = [&](const EventRef& series, const EventRecord& r) -> EventRef {
+    Placed& held = overrides[{series.get(), r.recurrenceId->SecondsFrom1970()}];
+    if (held.event) {
+      if (std::pair(held.sequence, held.position) > std::pair(r.sequence, r.position)) return nullptr;
+      removeOccurrenceOverride(held.event);
+    }
+    const EventRef made = CreateOccurrenceOverride(series, r.recurrenceId);
+    held = {made, r.sequence, r.position};
+    if (!made) overrides.erase({series.get(), r.recurrenceId->SecondsFrom1970()});
+    return made;
+  };
 
   // An override's times and texts on target, or a new stand-alone event.
   auto place = [this](const EventRef& found, const EventRecord& r) {
@@ -167,6 +223,7 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   for (const QString& line : lines) {
     if (line.compare(QLatin1String("BEGIN:VEVENT"), Qt::CaseInsensitive) == 0) {
       record = EventRecord();
+      record.position = position++;
       inside = true;
       continue;
     }
@@ -182,7 +239,10 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
           deferred.push_back(record);
           continue;
         }
-        target = CreateOccurrenceOverride(series->second, record.recurrenceId);
+        if (series->second->IsRecurring()) {
+          target = overrideFor(series->second, record);
+          if (!target) continue;
+        }
       }
       target = place(target, record);
       if (!record.recurrenceId) {
@@ -198,7 +258,12 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   // Overrides met before their series.
   for (const EventRecord& r : deferred) {
     const auto series = seriesByUid.find(r.uid);
-    place(series == seriesByUid.end() ? nullptr : CreateOccurrenceOverride(series->second, r.recurrenceId), r);
+    EventRef target;
+    if (series != seriesByUid.end() && series->second->IsRecurring()) {
+      target = overrideFor(series->second, r);
+      if (!target) continue;
+    }
+    place(target, r);
   }
   repaint();
 }

@@ -7,6 +7,8 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
 #include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Exceptions.h"
@@ -57,14 +59,32 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     written.push_back(e);
   }
 
+  // A series and its overrides write every date-time in UTC when one of
+  // them needs it, so that none drifts from the others in another zone.
+  const auto seriesOf = [](const EventRef& e) {
+    const EventRef series = e->IsOccurrenceOverride() ? e->SeriesEvent() : nullptr;
+    return series ? series.get() : e.get();
+  };
+  std::unordered_map<const KestovaVuvOzodoravEvent*, bool> utcFor;
+  for (const EventRef& e : written) {
+    bool& utc = utcFor[seriesOf(e)];
+    for (const DateRef& d : {e->StartDateTime(), e->EndDateTime(), e->RecurrenceEndDateTime(),
+                             e->IsOccurrenceOverride() ? e->OriginalOccurrenceStartDateTime() : DateRef()})
+      utc = utc || codec::NeedsUtc(d);
+    for (int64_t i = 0; i <= e->LastExcludedOccurrenceIndex(); ++i)
+      utc = utc || codec::NeedsUtc(e->ExcludedOccurrenceAt(i));
+  }
+
   // A list that receives no member stays an empty object: "{}".
   auto events = fw::New<JSONItem>();
   for (const EventRef& e : written) {
+    const bool utc = utcFor[seriesOf(e)];
+    const auto text = [utc](const DateRef& d) { return codec::DateTimeText(d, codec::DateForm::Basic, utc); };
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
     o->Value(QStringLiteral("description"), e->Description());
-    o->Value(QStringLiteral("startDateTime"), codec::DateTimeText(e->StartDateTime()));
-    o->Value(QStringLiteral("endDateTime"), codec::DateTimeText(e->EndDateTime()));
+    o->Value(QStringLiteral("startDateTime"), text(e->StartDateTime()));
+    o->Value(QStringLiteral("endDateTime"), text(e->EndDateTime()));
     o->Value(QStringLiteral("isDraggable"), e->IsDraggable());
     o->Value(QStringLiteral("isResizable"), e->IsResizable());
     o->Value(QStringLiteral("allDay"), e->AllDay());
@@ -75,19 +95,18 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     o->Value(QStringLiteral("recurrenceFrequency"), ics::FrequencyWord(int64_t(e->RecurrenceFrequency())));
     o->Value(QStringLiteral("recurrenceInterval"), e->RecurrenceInterval());
     o->Value(QStringLiteral("recurrenceOccurrenceCount"), e->RecurrenceOccurrenceCount());
-    o->Value(QStringLiteral("recurrenceEndDateTime"), codec::DateTimeText(e->RecurrenceEndDateTime()));
+    o->Value(QStringLiteral("recurrenceEndDateTime"), text(e->RecurrenceEndDateTime()));
     auto weekdays = fw::New<JSONItem>();
     for (int day = 1; day <= 7; ++day) weekdays->Add(e->RecursOnWeekday(day));
     o->Value(QStringLiteral("recurrenceWeekdays"), weekdays);
     auto excluded = fw::New<JSONItem>();
     for (int64_t i = 0; i <= e->LastExcludedOccurrenceIndex(); ++i)
-      excluded->Add(codec::DateTimeText(e->ExcludedOccurrenceAt(i)));
+      excluded->Add(text(e->ExcludedOccurrenceAt(i)));
     o->Value(QStringLiteral("excludedOccurrenceStartDateTimes"), excluded);
     const bool isOverride = e->IsOccurrenceOverride();
     o->Value(QStringLiteral("isOccurrenceOverride"), isOverride);
     if (isOverride) {
-      o->Value(QStringLiteral("originalOccurrenceStartDateTime"),
-               codec::DateTimeText(e->OriginalOccurrenceStartDateTime()));
+      o->Value(QStringLiteral("originalOccurrenceStartDateTime"), text(e->OriginalOccurrenceStartDateTime()));
       const auto series = positions.find(e->SeriesEvent().get());
       o->Value(QStringLiteral("seriesIndex"), series == positions.end() ? int64_t(-1) : series->second);
     }
@@ -373,7 +392,15 @@ void KestovaVuvOzodorav::FromJSON(const Ref<JSONItem>& json, bool includeRestric
     const bool inRange = e.seriesIndex >= 0 && e.seriesIndex < int64_t(made.size());
     const EventRef series = inRange ? made[size_t(e.seriesIndex)] : nullptr;
     EventRef result;
-    if (series) result = CreateOccurrenceOverride(series, e.originalStart ? e.originalStart : e.start);
+    if (series) {
+      // One slot has one override: the later in the document.
+      const DateRef slot = e.originalStart ? e.originalStart : e.start;
+      if (const EventRef earlier = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(events_, series, slot)) {
+        removeOccurrenceOverride(earlier);
+        std::replace(made.begin(), made.end(), earlier, EventRef());
+      }
+      result = CreateOccurrenceOverride(series, slot);
+    }
     if (!result) {
       result = fw::New<KestovaVuvOzodoravEvent>(e.title, e.description, e.start, e.end ? e.end : e.start);
       AddEvent(result);

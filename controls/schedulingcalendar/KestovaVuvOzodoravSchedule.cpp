@@ -5,11 +5,13 @@
 #include "framework/values/Locale.h"
 
 #include <QDate>
+#include <QTimeZone>
 #include <algorithm>
 #include <array>
 #include <climits>
 #include <cmath>
 #include <map>
+#include <mutex>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -35,6 +37,64 @@ namespace {
 
 constexpr int64_t kStepCap = 10000;
 constexpr double kSecondsPerDay = 86400;
+// A clock change forward by this many hours or more may skip a whole day;
+// a daylight-saving change is never near it.
+constexpr int kDaySkipHours = 12;
+
+// Clock changes forward of many hours (across the date line), each as its
+// moment and the offset in seconds before it, by zone. A zone's changes are
+// looked up once for each span of time and kept: the calendar asks for the
+// same spans at every paint, and listing a zone's changes costs far more
+// than reading them back.
+class DaySkips {
+ public:
+  using Changes = std::map<int64_t, int>;
+
+  static DaySkips& Known() {
+    static DaySkips known;
+    return known;
+  }
+
+  // The changes from from to to (milliseconds since 1970) of the zone that
+  // a local time, or one in a zone, is shown in; none for a fixed offset.
+  Changes Between(const QDateTime& shown, int64_t from, int64_t to) {
+    QByteArray id;
+    if (shown.timeSpec() == Qt::LocalTime) id = QTimeZone::systemTimeZoneId();
+    else if (shown.timeSpec() == Qt::TimeZone) id = shown.timeZone().id();
+    if (id.isEmpty() || from > to) return {};
+    const std::lock_guard<std::mutex> lock(mutex_);
+    auto [found, added] = zones_.try_emplace(id);
+    Zone& zone = found->second;
+    if (added || from < zone.from || to > zone.to) {
+      const QTimeZone rules = shown.timeSpec() == Qt::LocalTime ? QTimeZone::systemTimeZone() : shown.timeZone();
+      if (added) zone.from = zone.to = from;
+      if (from < zone.from) add(rules, from, zone.from, zone);
+      if (to > zone.to) add(rules, zone.to, to, zone);
+      zone.from = std::min(zone.from, from);
+      zone.to = std::max(zone.to, to);
+    }
+    return Changes(zone.changes.lower_bound(from), zone.changes.upper_bound(to));
+  }
+
+ private:
+  struct Zone {
+    int64_t from = 0, to = 0;  // the span looked up
+    Changes changes;
+  };
+
+  static void add(const QTimeZone& rules, int64_t from, int64_t to, Zone& zone) {
+    if (!rules.isValid()) return;
+    const auto utc = [](int64_t ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC); };
+    for (const QTimeZone::OffsetData& change : rules.transitions(utc(from), utc(to))) {
+      const int before = rules.offsetFromUtc(change.atUtc.addSecs(-1));
+      if (change.offsetFromUtc - before >= kDaySkipHours * 3600)
+        zone.changes[change.atUtc.toMSecsSinceEpoch()] = before;
+    }
+  }
+
+  std::mutex mutex_;
+  std::map<QByteArray, Zone> zones_;
+};
 
 // The moment m in the zone that ref is shown in, a local time staying local.
 QDateTime inZoneOf(const QDateTime& m, const QDateTime& ref) {
@@ -97,6 +157,29 @@ class SeriesWalk {
     return (n / 7) % blockInterval_ == 0 && weekdays_[size_t(weekdayIndex(n))];
   }
 
+  // How many of the slots a jump to candidate n passes repeat the moment of
+  // the taken one before them, and so count once, in a series of count
+  // instances. A candidate on a day the clocks skip is read with the offset
+  // before the change, which where the clocks move on a whole day (across
+  // the date line) is the next day's own moment. Only a change forward of
+  // many hours does that, and only to candidates a day apart: the
+  // candidates around each such change are compared, no others, and the
+  // search ends where the count runs out, however far on n is.
+  int64_t RepeatsBefore(int64_t n, int64_t count) const {
+    if (n < 2 || count <= 0 || ByMonths() || step_ != 1) return 0;
+    // Past the candidate of the slot after the count's last, what came
+    // before cannot change where the series ends; each repeat found moves
+    // that candidate one slot on.
+    int64_t repeats = 0, searched = 1;
+    while (true) {
+      const int64_t last = count > INT64_MAX - 1 - repeats ? INT64_MAX : takenIndex(count + repeats);
+      const int64_t to = last >= n - 1 ? n : last + 1;
+      if (to <= searched) return repeats;
+      repeats += repeatsIn(searched, to);
+      searched = to;
+    }
+  }
+
   // The first candidate worth walking for a range starting at rangeStart,
   // and how many matching slots come before it. No slot before it can reach
   // the range: the jump stops a margin of the event's length and two days
@@ -131,6 +214,45 @@ class SeriesWalk {
     int64_t matches = takenBlocks * perBlock;
     for (int64_t day = fullBlocks * 7; day < n; ++day) matches += WeeklyTakes(day) ? 1 : 0;
     return matches;
+  }
+
+  // The candidate of the m-th taken slot, from 0, of a series of one-day
+  // steps; INT64_MAX past reach.
+  int64_t takenIndex(int64_t m) const {
+    if (frequency_ != Frequency::Weekly) return m;
+    std::array<int64_t, 7> days{};
+    int64_t perBlock = 0;
+    for (int64_t day = 0; day < 7; ++day)
+      if (weekdays_[size_t(weekdayIndex(day))]) days[size_t(perBlock++)] = day;
+    const int64_t block = perBlock == 0 ? INT64_MAX : m / perBlock;
+    if (block > (INT64_MAX - 7) / 7 / blockInterval_) return INT64_MAX;
+    return block * blockInterval_ * 7 + days[size_t(m % perBlock)];
+  }
+
+  // Taken candidates from..to-1 (from at least 1) at the moment of the
+  // taken candidate just before them.
+  int64_t repeatsIn(int64_t from, int64_t to) const {
+    bool ignored = true;
+    const Ref<DateTime> first = Candidate(from - 1, ignored), last = Candidate(to - 1, ignored);
+    if (!first || !last) return 0;
+    const auto same = [&](int64_t k) {
+      if (!WeeklyTakes(k) || !WeeklyTakes(k + 1)) return false;
+      const Ref<DateTime> a = Candidate(k, ignored), b = Candidate(k + 1, ignored);
+      return a && b && MomentOf(*a) == MomentOf(*b);
+    };
+    constexpr int64_t kMSecsPerDay = 86400000;
+    const QDateTime shown = start_->ToQDateTime();
+    const QDate day0 = shown.date();
+    int64_t repeats = 0, next = from - 1;  // the first pair not yet compared
+    for (const auto& [at, before] : DaySkips::Known().Between(shown, first->MillisecondsFrom1970() - kMSecsPerDay,
+                                                              last->MillisecondsFrom1970() + kMSecsPerDay)) {
+      // The candidate on the day the skipped wall times begin, and those
+      // either side.
+      const int64_t k = day0.daysTo(QDateTime::fromMSecsSinceEpoch(at + int64_t(before) * 1000, Qt::UTC).date());
+      for (int64_t pair = std::max(next, k - 1); pair <= k + 1 && pair + 1 < to; ++pair) repeats += same(pair) ? 1 : 0;
+      next = std::max(next, k + 2);
+    }
+    return repeats;
   }
 
   // Valid dates among candidates 0 .. n-1 of a monthly or yearly series.
@@ -171,6 +293,14 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
   const Ref<DateTime> until = series->RecurrenceEndDateTime();
   const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
   auto [n, produced] = walk.JumpTo(*rangeStart);
+  produced -= walk.RepeatsBefore(n, count);
+  // A candidate on a day the clocks skip lands on the next day's moment:
+  // the same instance twice counts and shows once (RFC 5545 3.8.5.3).
+  std::optional<Moment> last;
+  if (n > 0 && walk.WeeklyTakes(n - 1)) {
+    bool valid = true;
+    if (const Ref<DateTime> before = walk.Candidate(n - 1, valid); before && valid) last = MomentOf(*before);
+  }
   for (int64_t steps = 0; steps < kStepCap; ++steps, ++n) {
     if (walk.OneOnly() && n > 0) return;
     // A day the weekly filter rejects needs no date: a later candidate
@@ -180,6 +310,8 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     const Ref<DateTime> cursor = walk.Candidate(n, valid);
     if (!cursor || *cursor > *rangeEnd) return;
     if (!valid) continue;
+    if (last == MomentOf(*cursor)) continue;
+    last = MomentOf(*cursor);
     ++produced;
     if (count > 0 && produced > count) return;
     if (until && *cursor > *until) return;

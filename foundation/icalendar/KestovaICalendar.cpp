@@ -19,14 +19,31 @@ namespace {
 
 QString twoDigits(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
 
-QString fieldsText(const DateTime& value, DateForm form) {
-  const QString year = QStringLiteral("%1").arg(value.Year(), 4, 10, QLatin1Char('0'));
+// The fields a text writes: those of a value past the four-digit years
+// are the nearest end's.
+struct Fields {
+  int year, month, day, hour, minute, second;
+};
+
+Fields fieldsOf(const DateTime& value) {
+  if (value.Year() > 9999) return {9999, 12, 31, 23, 59, 59};
+  if (value.Year() < 1) return {1, 1, 1, 0, 0, 0};
+  return {value.Year(), value.Month(), value.Day(), value.Hour(), value.Minute(), value.Second()};
+}
+
+QString dateText(const Fields& f, DateForm form) {
+  const QString year = QStringLiteral("%1").arg(f.year, 4, 10, QLatin1Char('0'));
   if (form == DateForm::Extended)
-    return year + QLatin1Char('-') + twoDigits(value.Month()) + QLatin1Char('-') + twoDigits(value.Day()) +
-           QLatin1Char('T') + twoDigits(value.Hour()) + QLatin1Char(':') + twoDigits(value.Minute()) +
-           QLatin1Char(':') + twoDigits(value.Second());
-  return year + twoDigits(value.Month()) + twoDigits(value.Day()) + QLatin1Char('T') + twoDigits(value.Hour()) +
-         twoDigits(value.Minute()) + twoDigits(value.Second());
+    return year + QLatin1Char('-') + twoDigits(f.month) + QLatin1Char('-') + twoDigits(f.day);
+  return year + twoDigits(f.month) + twoDigits(f.day);
+}
+
+QString fieldsText(const DateTime& value, DateForm form) {
+  const Fields f = fieldsOf(value);
+  if (form == DateForm::Extended)
+    return dateText(f, form) + QLatin1Char('T') + twoDigits(f.hour) + QLatin1Char(':') + twoDigits(f.minute) +
+           QLatin1Char(':') + twoDigits(f.second);
+  return dateText(f, form) + QLatin1Char('T') + twoDigits(f.hour) + twoDigits(f.minute) + twoDigits(f.second);
 }
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
@@ -45,17 +62,24 @@ bool fieldsNameIt(const DateTime& value) {
 
 QString DateText(const Ref<DateTime>& value, DateForm form) {
   if (!value) return {};
-  const QString year = QStringLiteral("%1").arg(value->Year(), 4, 10, QLatin1Char('0'));
-  if (form == DateForm::Extended)
-    return year + QLatin1Char('-') + twoDigits(value->Month()) + QLatin1Char('-') + twoDigits(value->Day());
-  return year + twoDigits(value->Month()) + twoDigits(value->Day());
+  return dateText(fieldsOf(*value), form);
+}
+
+bool NeedsUtc(const Ref<DateTime>& value) { return value && !fieldsNameIt(*value); }
+
+QString UtcDateTimeText(const Ref<DateTime>& value, DateForm form) {
+  if (!value) return {};
+  const DateTime utc(QDateTime::fromMSecsSinceEpoch(value->MillisecondsFrom1970(), Qt::UTC));
+  return fieldsText(utc, form) + QLatin1Char('Z');
 }
 
 QString DateTimeText(const Ref<DateTime>& value, DateForm form) {
   if (!value) return {};
-  if (fieldsNameIt(*value)) return fieldsText(*value, form);
-  const DateTime utc(QDateTime::fromMSecsSinceEpoch(value->MillisecondsFrom1970(), Qt::UTC));
-  return fieldsText(utc, form) + QLatin1Char('Z');
+  return NeedsUtc(value) ? UtcDateTimeText(value, form) : fieldsText(*value, form);
+}
+
+QString DateTimeText(const Ref<DateTime>& value, DateForm form, bool utc) {
+  return utc ? UtcDateTimeText(value, form) : DateTimeText(value, form);
 }
 
 QString EscapeText(const QString& text) {

@@ -25,6 +25,10 @@ namespace KestovaICalendar {
 // Extended "2024-05-17" and "2024-05-17T09:30:00".
 enum class DateForm { Basic, Extended };
 
+// No text carries a year past 9999 or before 1, which no reader takes: the
+// forms below write a value beyond them as the nearest one they can carry,
+// 9999-12-31 23:59:59 or 0001-01-01 00:00:00.
+//
 // The date's fields as its own zone shows them; empty for Nil.
 QString DateText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
 // Date and time of day as the value's own zone shows them, fractions
@@ -33,6 +37,15 @@ QString DateText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::B
 // written in UTC with a "Z" instead ("20241027T013000Z" for 02:30 CET on
 // 27 October 2024 in Berlin), so that it reads back as itself. Empty for Nil.
 QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
+// Whether a moment's floating time would name another moment: so in the
+// later pass of a wall time that occurs twice. Such a moment is written in
+// UTC, and so is every other time of its event, or the floating ones would
+// drift from it when read in another zone. False for Nil.
+bool NeedsUtc(const fw::Ref<fw::DateTime>& value);
+// The moment in UTC with a "Z" ("20241027T013000Z"); empty for Nil.
+QString UtcDateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
+// DateTimeText, or UtcDateTimeText when utc is true.
+QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form, bool utc);
 // Backslash, line breaks (CR LF, CR or LF as one "\n"), ";" and "," escaped.
 QString EscapeText(const QString& text);
 // Lines (ended by CR LF) longer than 75 characters cut into pieces of 75,

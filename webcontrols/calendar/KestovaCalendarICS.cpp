@@ -124,7 +124,23 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
   for (const EventRef& event : events_) {
     if (!event) continue;
     const KestovaCalendarEvent& e = *event;
-    const QString start = codec::DateTimeText(e.StartDate(), codec::DateForm::Extended);
+    const fw::Ref<fw::DateTime>& end = e.EndDate();
+    // An all-day event ends, exclusively, at the start of the day after its
+    // last day: that day's midnight, made from its date (not a day added to
+    // the last day's midnight, which the clocks may have skipped).
+    fw::Ref<fw::DateTime> stop = end;
+    if (end && e.AllDay() && e.RepeatFrequency() == Frequencies::None) {
+      const QDate after = QDate(end->Year(), end->Month(), end->Day()).addDays(1);
+      stop = fw::New<fw::DateTime>(after.year(), after.month(), after.day());
+    }
+    // One time that needs UTC (a moment in a repeated hour's later pass)
+    // puts all of them in UTC: a floating time beside it would drift from
+    // it when read in another zone.
+    const bool utc = codec::NeedsUtc(e.StartDate()) || codec::NeedsUtc(stop);
+    const auto text = [utc](const fw::Ref<fw::DateTime>& d) {
+      return codec::DateTimeText(d, codec::DateForm::Extended, utc);
+    };
+    const QString start = text(e.StartDate());
     lines << QStringLiteral("BEGIN:VEVENT")
           << QStringLiteral("UID:") + start + QStringLiteral("@") + codec::EscapeText(uidSuffix);
     if (!e.Title().isEmpty()) lines << QStringLiteral("SUMMARY:") + codec::EscapeText(e.Title());
@@ -138,20 +154,13 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     if (e.CanResize()) lines << QStringLiteral("X-ZQMV-CANRESIZE:True");
     // A line whose date is Nil is left out: there is nothing to write.
     if (e.StartDate()) lines << QStringLiteral("DTSTAMP:") + start << QStringLiteral("DTSTART:") + start;
-    const fw::Ref<fw::DateTime>& end = e.EndDate();
     if (e.RepeatFrequency() != Frequencies::None) {
       QString rule = QStringLiteral("RRULE:FREQ=") + frequencyToString(e.RepeatFrequency()) +
                      QStringLiteral(";INTERVAL=") + QString::number(e.RepeatPeriod());
-      if (end) rule += QStringLiteral(";UNTIL=") + codec::DateTimeText(end, codec::DateForm::Extended);
+      if (end) rule += QStringLiteral(";UNTIL=") + text(end);
       lines << rule;
     } else if (end) {
-      // An all-day event ends, exclusively, at the start of the day after its
-      // last day: that day's midnight, made from its date (not a day added to
-      // the last day's midnight, which the clocks may have skipped).
-      const QDate after = QDate(end->Year(), end->Month(), end->Day()).addDays(1);
-      const fw::Ref<fw::DateTime> stop =
-          e.AllDay() ? fw::New<fw::DateTime>(after.year(), after.month(), after.day()) : end;
-      lines << QStringLiteral("DTEND:") + codec::DateTimeText(stop, codec::DateForm::Extended);
+      lines << QStringLiteral("DTEND:") + text(stop);
     }
     lines << QStringLiteral("END:VEVENT");
   }

@@ -431,4 +431,86 @@ TEST_F(JSONForm, XMLRefusesANameItCannotCarryByTheText) {
   EXPECT_NO_THROW(list->ToXML());
 }
 
+// ---- Dates through both forms ----------------------------------------------------------------------------
+
+// The process's local zone while it lives.
+class LocalZoneScope {
+ public:
+  explicit LocalZoneScope(const char* zone) : previous_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~LocalZoneScope() {
+    qputenv("TZ", previous_);
+    tzset();
+  }
+  LocalZoneScope(const LocalZoneScope&) = delete;
+  LocalZoneScope& operator=(const LocalZoneScope&) = delete;
+
+ private:
+  QByteArray previous_;
+};
+
+struct DateTripCase {
+  const char* name;
+  const char* zone;
+  const char* moment;  // UTC, to the nanosecond
+  const char* json;    // the JSON value written for it
+};
+void PrintTo(const DateTripCase& c, std::ostream* os) { *os << c.name; }
+
+class DatesThroughBothForms : public PropertyListTest, public testing::WithParamInterface<DateTripCase> {};
+
+// XML, then JSON, then XML again: the same moment, its fraction and a
+// wall time of the later pass of a repeated hour included; the JSON value
+// is the plain local wall time wherever that names the moment.
+TEST_P(DatesThroughBothForms, ComeBackAsTheSameMoment) {
+  const DateTripCase& c = GetParam();
+  const LocalZoneScope zone(c.zone);
+  const QString text = QLatin1String(c.moment);
+  const qsizetype dot = text.indexOf(u'.');
+  const QDateTime utc = QDateTime::fromString(dot < 0 ? text : text.left(dot) + u'Z', Qt::ISODate);
+  const int nanos = dot < 0 ? 0 : (text.mid(dot + 1).chopped(1) + QString(9, u'0')).left(9).toInt();
+  const auto moment = fw::DateTime::FromMilliseconds(utc.toMSecsSinceEpoch() + nanos / 1000000, nanos % 1000000);
+  NewList();
+  auto row = Row("When", QString(), Types::DateTime);
+  row->ValueDateTime = moment;
+  PropertyListHeader::Create("S", list, true)->Children = {row};
+  const QString xml = list->ToXML();
+  list->FromXML(xml);
+  const QString json = list->ToJSON(true);
+  EXPECT_TRUE(json.contains(QStringLiteral("\"value\":\"%1\"").arg(QLatin1String(c.json)))) << json.toStdString();
+  list->FromJSON(json);
+  ASSERT_EQ(list->Headers.size(), 1u);
+  ASSERT_EQ(list->Headers[0]->Children.size(), 1u);
+  ASSERT_TRUE(list->Headers[0]->Children[0]->ValueDateTime);
+  EXPECT_EQ(*list->Headers[0]->Children[0]->ValueDateTime, *moment);
+  EXPECT_EQ(list->ToXML(), xml);
+  EXPECT_EQ(list->ToJSON(true), json);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, DatesThroughBothForms,
+    testing::Values(
+        DateTripCase{"BerlinLaterPass", "Europe/Berlin", "2024-10-27T01:30:00Z", "2024-10-27 02:30:00+01:00"},
+        DateTripCase{"BerlinFirstPass", "Europe/Berlin", "2024-10-27T00:30:00Z", "2024-10-27 02:30:00"},
+        DateTripCase{"BerlinFraction", "Europe/Berlin", "2024-10-27T01:30:00.25Z", "2024-10-27 02:30:00.25+01:00"},
+        DateTripCase{"BerlinShortDay", "Europe/Berlin", "2024-03-31T01:15:00.5Z", "2024-03-31 03:15:00.5"},
+        DateTripCase{"HavanaRepeatedMidnight", "America/Havana", "2024-11-03T05:30:00Z", "2024-11-03 00:30:00-05:00"},
+        DateTripCase{"DhakaRepeatedLastHour", "Asia/Dhaka", "2009-12-31T17:30:00Z", "2009-12-31 23:30:00+06:00"},
+        DateTripCase{"PyongyangNoDaylightFlag", "Asia/Pyongyang", "2015-08-14T15:10:00Z", "2015-08-14 23:40:00+08:30"},
+        DateTripCase{"ApiaAfterTheSkippedDay", "Pacific/Apia", "2011-12-30T10:00:00Z", "2011-12-31 00:00:00"}),
+    [](const testing::TestParamInfo<DateTripCase>& info) { return std::string(info.param.name); });
+
+// A document written before offsets were written reads as it always did.
+TEST_F(JSONForm, APlainDateReadsAsALocalWallTime) {
+  const LocalZoneScope zone("Europe/Berlin");
+  NewList();
+  list->FromJSON(QStringLiteral(R"([{"text":"S","items":[{"text":"When","type":%1,"value":"2024-10-27 02:30:00"}]}])")
+                     .arg(int(Types::DateTime)));
+  ASSERT_EQ(list->Headers.size(), 1u);
+  ASSERT_EQ(list->Headers[0]->Children.size(), 1u);
+  EXPECT_EQ(list->Headers[0]->Children[0]->ValueDateTime->MillisecondsFrom1970(), 1729989000000);
+}
+
 }  // namespace

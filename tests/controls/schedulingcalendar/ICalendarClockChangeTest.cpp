@@ -159,8 +159,9 @@ TEST(ICalendarAcrossAChangeJson, AnExclusionNamesTheFirstPassInEitherOrder) {
 }
 
 // A moment in the later pass of the repeated hour (02:30 CET, 01:30Z) is
-// written in UTC, which reads back as itself; one in the first pass stays a
-// floating time. Both files, each kind of date-time they carry.
+// written in UTC, which reads back as itself, and so is every other time of
+// its event (here the series whose end it is). Both files, each kind of
+// date-time they carry.
 TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   const LocalZone zone("Europe/Berlin");
   const auto later = fw::DateTime::FromMilliseconds(utcAt("2024-10-27 01:30")->MillisecondsFrom1970());
@@ -175,8 +176,9 @@ TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   series->ExcludeOccurrence(first);
   cal.AddEvent(series);
   const QString written = cal.ToICS();
-  for (const char* line : {"DTSTART:20241027T013000Z", "DTEND:20241027T015000Z", "DTSTART:20241026T023000",
-                           "RRULE:FREQ=DAILY;UNTIL=20241027T013000Z", "EXDATE:20241027T023000"})
+  for (const char* line : {"DTSTART:20241027T013000Z", "DTEND:20241027T015000Z", "DTSTART:20241026T003000Z",
+                           "DTEND:20241026T005000Z", "RRULE:FREQ=DAILY;UNTIL=20241027T013000Z",
+                           "EXDATE:20241027T003000Z"})
     EXPECT_TRUE(written.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line)))) << line << "\n" << written.toStdString();
 
   const auto same = [&](const Calendar& back) {

@@ -121,6 +121,24 @@ TEST(ICalendarDates, WritesBothForms) {
   EXPECT_EQ(ics::DateTimeText(d, ics::DateForm::Extended), QStringLiteral("2024-05-07T09:03:04"));
   EXPECT_EQ(ics::DateTimeText(fw::New<fw::DateTime>(33, 1, 2)), QStringLiteral("00330102T000000"));
   EXPECT_EQ(ics::DateTimeText(nullptr), QString());
+  EXPECT_EQ(ics::UtcDateTimeText(fw::DateTime::FromMilliseconds(1715072584000)), QStringLiteral("20240507T090304Z"));
+  EXPECT_EQ(ics::DateTimeText(d, ics::DateForm::Extended, true), QStringLiteral("2024-05-07T07:03:04Z"));
+  EXPECT_EQ(ics::DateTimeText(d, ics::DateForm::Basic, false), QStringLiteral("20240507T090304"));
+}
+
+// No form writes a year of five digits, which no reader takes: a value past
+// the years 1 to 9999 is written as the nearest end.
+TEST(ICalendarDates, AValuePastTheYearsIsWrittenAsTheirEnd) {
+  const auto after = fw::New<fw::DateTime>(10000, 1, 1);
+  EXPECT_EQ(ics::DateText(after), QStringLiteral("99991231"));
+  EXPECT_EQ(ics::DateText(after, ics::DateForm::Extended), QStringLiteral("9999-12-31"));
+  EXPECT_EQ(ics::DateTimeText(after), QStringLiteral("99991231T235959"));
+  EXPECT_EQ(ics::DateTimeText(after, ics::DateForm::Extended), QStringLiteral("9999-12-31T23:59:59"));
+  EXPECT_EQ(*ics::DateTimeFromText(ics::DateTimeText(after)), *fw::New<fw::DateTime>(9999, 12, 31, 23, 59, 59));
+  // The last moment in Berlin is past the years in UTC.
+  const auto last = fw::New<fw::DateTime>(9999, 12, 31, 23, 59, 59);
+  EXPECT_EQ(ics::DateTimeText(last), QStringLiteral("99991231T235959"));
+  EXPECT_EQ(ics::UtcDateTimeText(last), QStringLiteral("99991231T225959Z"));
 }
 
 struct DateCase {
@@ -264,6 +282,10 @@ TEST(ICalendarDates, ARepeatedHourReadsAsItsFirstPassAndTheLaterPassIsWrittenInU
   EXPECT_EQ(ics::DateTimeText(zoned), QStringLiteral("20241027T013000Z"));
   EXPECT_EQ(ics::DateTimeText(fw::DateTime::FromMilliseconds(1729992600000, 0, QTimeZone::utc())),
             QStringLiteral("20241027T013000"));
+  EXPECT_TRUE(ics::NeedsUtc(laterPass));
+  EXPECT_TRUE(ics::NeedsUtc(zoned));
+  EXPECT_FALSE(ics::NeedsUtc(firstPass));
+  EXPECT_FALSE(ics::NeedsUtc(nullptr));
 }
 
 // ---- Recurrence rules (3.3.10) ----

@@ -1,0 +1,123 @@
+// The web calendar's iCalendar text around clock changes and at the end of
+// the years: an event one of whose times lies in a repeated hour's later
+// pass is written all in UTC, so it reads back as the same moments in any
+// zone; no text carries a year of five digits.
+
+#include "tests/support/FakeClock.h"
+#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+
+namespace calendaricsclock {
+
+using calendartest::Recorded;
+using Event = KestovaCalendarEvent;
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+
+// The process's local zone while it lives.
+class InZone {
+ public:
+  explicit InZone(const char* zone) : previous_(qgetenv("TZ")) {
+    qputenv("TZ", zone);
+    tzset();
+  }
+  ~InZone() {
+    qputenv("TZ", previous_);
+    tzset();
+  }
+  InZone(const InZone&) = delete;
+  InZone& operator=(const InZone&) = delete;
+
+ private:
+  QByteArray previous_;
+};
+
+// "start end" of each event as moments, in UTC.
+std::vector<std::string> moments(const TestCalendar& c) {
+  std::vector<std::string> out;
+  const auto utc = [](const fw::Ref<fw::DateTime>& d) {
+    return d ? QDateTime::fromMSecsSinceEpoch(d->MillisecondsFrom1970(), Qt::UTC).toString(Qt::ISODate).toStdString()
+             : std::string("Nil");
+  };
+  for (const auto& e : c.events_) out.push_back(utc(e->StartDate()) + " " + utc(e->EndDate()));
+  return out;
+}
+
+struct LaterPass {
+  const char* name;
+  const char* zone;
+  const char* moment;  // in the later pass of a repeated wall time, UTC
+};
+void PrintTo(const LaterPass& c, std::ostream* os) { *os << c.name; }
+
+class CalendarLaterPass : public testing::TestWithParam<LaterPass> {};
+
+// An event of twenty minutes from the moment and a daily one from it until
+// two days on, written in their zone, read there and where the clocks did
+// not change then: the same moments, UNTIL included.
+TEST_P(CalendarLaterPass, ReadsBackAsTheSameMomentsElsewhere) {
+  const LaterPass& c = GetParam();
+  const int64_t ms = QDateTime::fromString(QLatin1String(c.moment), Qt::ISODate).toMSecsSinceEpoch();
+  QString text;
+  std::vector<std::string> written;
+  {
+    const InZone zone(c.zone);
+    const auto moment = fw::DateTime::FromMilliseconds(ms);
+    Recorded r;
+    r.calendar->AddEvent(fw::New<Event>(QStringLiteral("later"), moment, moment->AddInterval(fw::DateInterval(0, 0, 0, 0, 20))));
+    r.calendar->AddEvent(fw::New<Event>(QStringLiteral("daily"), moment, moment->AddInterval(fw::DateInterval(0, 0, 2)),
+                                        Frequencies::Daily, 1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6),
+                                        fw::Color::RGB(7, 8, 9)));
+    text = r.calendar->ICSExport(QStringLiteral("x"));
+    written = moments(*r.calendar);
+  }
+  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(DTSTART|DTEND|UNTIL)[:=][-0-9T:]+(\r|;|$)"))))
+      << "a floating time beside a UTC one\n"
+      << text.toStdString();
+  for (const char* elsewhere : {c.zone, "Asia/Tokyo", "Asia/Kolkata"}) {
+    SCOPED_TRACE(elsewhere);
+    const InZone zone(elsewhere);
+    Recorded back;
+    back.calendar->ICSImport(text);
+    EXPECT_EQ(moments(*back.calendar), written) << text.toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CalendarLaterPass,
+    testing::Values(LaterPass{"BerlinAtNight", "Europe/Berlin", "2024-10-27T01:30:00Z"},
+                    LaterPass{"HavanaAtMidnight", "America/Havana", "2024-11-03T05:30:00Z"},
+                    LaterPass{"AzoresAtMidnight", "Atlantic/Azores", "2024-10-27T01:30:00Z"},
+                    LaterPass{"DhakaAcrossMidnight", "Asia/Dhaka", "2009-12-31T17:30:00Z"},
+                    LaterPass{"PyongyangNoDaylightFlag", "Asia/Pyongyang", "2015-08-14T15:10:00Z"}),
+    [](const testing::TestParamInfo<LaterPass>& info) { return std::string(info.param.name); });
+
+// An all-day event on the last day of 9999 ends where no date of four
+// digits reaches: its text holds its last moment instead, and what it
+// writes reads back into the same text.
+TEST(CalendarLastYear, AnAllDayEndIsWrittenInFourDigits) {
+  for (const char* where : {"Europe/Berlin", "America/Havana", "Pacific/Apia", "Pacific/Kiritimati"}) {
+    SCOPED_TRACE(where);
+    const InZone zone(where);
+    Recorded r;
+    auto e = fw::New<Event>(QStringLiteral("last"), fw::New<fw::DateTime>(9999, 12, 31), fw::New<fw::DateTime>(9999, 12, 31));
+    e->AllDay(true);
+    r.calendar->AddEvent(e);
+    const QString text = r.calendar->ICSExport(QStringLiteral("x"));
+    EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("[0-9]{5}-"))));
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\nDTEND:9999-12-31T23:59:59\r\n"))) << text.toStdString();
+    Recorded back;
+    back.calendar->ICSImport(text);
+    ASSERT_EQ(back.calendar->events_.size(), 1u);
+    EXPECT_EQ(back.calendar->ICSExport(QStringLiteral("x")), text);
+  }
+}
+
+}  // namespace calendaricsclock
