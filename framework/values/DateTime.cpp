@@ -369,9 +369,9 @@ Ref<DateTime> DateTime::moved(const DateInterval& iv, int sign) const {
     if (!date.isValid()) throw InvalidArgumentException(QStringLiteral("The interval leaves the calendar"));
     ms = shown.MomentOf(heldWall(date, moment_.time()));
   }
-  // The nanoseconds as whole milliseconds and the rest below them.
-  int64_t wholeMs = floorDiv(iv.Nanoseconds, kNanosPerMs);
-  int64_t rest = iv.Nanoseconds - wholeMs * kNanosPerMs;
+  // The nanoseconds as whole milliseconds and the rest, of the same sign.
+  int64_t wholeMs = iv.Nanoseconds / kNanosPerMs;
+  int64_t rest = iv.Nanoseconds % kNanosPerMs;
   if (sign < 0) {
     wholeMs = -wholeMs;
     rest = -rest;
