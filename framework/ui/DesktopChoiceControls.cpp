@@ -376,10 +376,12 @@ void DesktopDateTimePicker::syncNative() {
 
 void DesktopDateTimePicker::SelectedDate(const Ref<DateTime>& value) {
   if (!value) throw NilObjectException(QStringLiteral("The picker's date is Nil"));
-  const QDateTime moment = value->ToQDateTime();
-  if (moment < firstPickable() || moment > lastPickable())
+  // The value's own moment: Qt's local value works it out again from the
+  // wall time, which in a repeated hour can be the other pass.
+  const int64_t ms = value->MillisecondsFrom1970();
+  if (ms < firstPickable().toMSecsSinceEpoch() || ms > lastPickable().toMSecsSinceEpoch())
     throw OutOfBoundsException(
-        QStringLiteral("%1 is outside the years the picker holds").arg(moment.toString(Qt::ISODate)));
+        QStringLiteral("%1 is outside the years the picker holds").arg(value->ToQDateTime().toString(Qt::ISODate)));
   if (*value == *value_) return;
   value_ = value;
   syncNative();

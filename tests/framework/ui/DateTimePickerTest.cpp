@@ -64,12 +64,12 @@ TEST_F(DateTimePicker, GivesBackTheValueAsSet) {
   picker->SelectedDate(inUtc);
   EXPECT_EQ(picker->SelectedDate(), inUtc);
   EXPECT_EQ(picker->SelectedDate()->TimeZone(), QTimeZone::utc()) << "no zone is converted";
-  EXPECT_EQ(native->dateTime(), inUtc->ToQDateTime()) << "the entry shows the moment";
+  EXPECT_EQ(native->dateTime().toMSecsSinceEpoch(), inUtc->MillisecondsFrom1970()) << "the entry shows the moment";
   // The ends of the years the entry holds.
   for (const Ref<DateTime>& end : {New<DateTime>(100, 1, 1), New<DateTime>(9999, 12, 31, 23, 59, 59)}) {
     picker->SelectedDate(end);
     EXPECT_EQ(picker->SelectedDate(), end);
-    EXPECT_EQ(native->dateTime(), end->ToQDateTime());
+    EXPECT_EQ(native->dateTime().toMSecsSinceEpoch(), end->MillisecondsFrom1970());
   }
 }
 
@@ -80,7 +80,7 @@ TEST_F(DateTimePicker, RefusesNilAndYearsTheEntryCannotHold) {
   EXPECT_THROW(picker->SelectedDate(New<DateTime>(99, 12, 31, 23, 59)), OutOfBoundsException);
   EXPECT_THROW(picker->SelectedDate(New<DateTime>(10000, 1, 1)), OutOfBoundsException);
   EXPECT_EQ(picker->SelectedDate(), kept);
-  EXPECT_EQ(native->dateTime(), kept->ToQDateTime());
+  EXPECT_EQ(native->dateTime().toMSecsSinceEpoch(), kept->MillisecondsFrom1970());
 }
 
 TEST_F(DateTimePicker, AStepByTheUserChangesTheValueInTheLocalZone) {
