@@ -15,6 +15,9 @@
 #include <functional>
 #include <limits>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using fw::DateInterval;
 using fw::DateTime;
@@ -215,3 +218,88 @@ TEST(DateTimeEnds, TextReadsYearsOneTo9999) {
 }
 
 }  // namespace range_ends
+
+namespace range_sweep {
+
+// Every way in, over the values at and around each end, in each kind of
+// zone: a held moment with fields Qt can show (an invalid Qt value has
+// year 0), or the refusal.
+class DateTimeEndsSweep : public testing::Test {
+ protected:
+  static void Check(const std::function<Ref<DateTime>()>& make, const std::string& what) {
+    Ref<DateTime> d;
+    try {
+      d = make();
+    } catch (const fw::InvalidArgumentException&) {
+      return;
+    }
+    ASSERT_TRUE(d) << what;
+    EXPECT_GE(d->MillisecondsFrom1970(), range_ends::kFirstHeld) << what;
+    EXPECT_LE(d->MillisecondsFrom1970(), range_ends::kLastHeld) << what;
+    EXPECT_NE(d->Year(), 0) << what;
+  }
+  kestova::test::LocalZoneScope berlin_{"Europe/Berlin"};
+  const std::vector<QTimeZone> zones_{QTimeZone::utc(), QTimeZone("Europe/Berlin"), QTimeZone("Asia/Pyongyang"),
+                                      QTimeZone(), QTimeZone(14 * 3600), QTimeZone(-12 * 3600)};
+};
+
+TEST_F(DateTimeEndsSweep, FieldsMillisecondsAndSeconds) {
+  const int years[] = {INT_MIN, -292275057, -292275056, -1, 0, 1, 9999, 10000, 292278994, 292278995, INT_MAX};
+  const int64_t millis[] = {std::numeric_limits<int64_t>::min(), range_ends::kFirstHeld - 1, range_ends::kFirstHeld,
+                            0, range_ends::kLastHeld, range_ends::kLastHeld + 1, std::numeric_limits<int64_t>::max()};
+  const double seconds[] = {std::nan(""), std::numeric_limits<double>::infinity(),
+                            -std::numeric_limits<double>::infinity(), std::numeric_limits<double>::max(),
+                            -std::numeric_limits<double>::max(), 9.3e15, -9.3e15, 9.2e15, -9.2e15, -0.0, 5e-324};
+  for (const QTimeZone& zone : zones_) {
+    for (const int y : years)
+      for (const auto& [m, d] : {std::pair{1, 1}, std::pair{6, 15}, std::pair{12, 31}})
+        Check([&] { return fw::New<DateTime>(y, m, d, 23, 59, 59, 999999999, zone); },
+              "fields " + std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d));
+    for (const int64_t ms : millis)
+      for (const int nanos : {0, 999999})
+        Check([&] { return DateTime::FromMilliseconds(ms, nanos, zone); }, "milliseconds " + std::to_string(ms));
+    for (const double s : seconds)
+      Check([&] { return fw::New<DateTime>(s, zone); }, "seconds " + std::to_string(s));
+  }
+}
+
+TEST_F(DateTimeEndsSweep, IntervalsOfEachUnitAtItsEnds) {
+  const int64_t starts[] = {range_ends::kFirstHeld, -62135596800001, 0, range_ends::kLastHeld};
+  const int64_t ends[] = {INT_MIN, INT_MIN + 1, -1, 1, INT_MAX};
+  const int64_t nanoEnds[] = {std::numeric_limits<int64_t>::min(), std::numeric_limits<int64_t>::min() + 1, -1, 1,
+                              std::numeric_limits<int64_t>::max()};
+  for (const QTimeZone& zone : zones_)
+    for (const int64_t ms : starts)
+      for (const int extra : {0, 999999}) {
+        const Ref<DateTime> start = DateTime::FromMilliseconds(ms, extra, zone);
+        for (int unit = 0; unit < 7; ++unit)
+          for (int i = 0; i < 5; ++i)
+            for (const int sign : {1, -1}) {
+              DateInterval iv;
+              const int v = int(ends[i]);
+              switch (unit) {
+                case 0: iv.Years = v; break;
+                case 1: iv.Months = v; break;
+                case 2: iv.Days = v; break;
+                case 3: iv.Hours = v; break;
+                case 4: iv.Minutes = v; break;
+                case 5: iv.Seconds = v; break;
+                default: iv.Nanoseconds = nanoEnds[i]; break;
+              }
+              Check([&] { return sign > 0 ? start->AddInterval(iv) : start->SubtractInterval(iv); },
+                    "unit " + std::to_string(unit) + " end " + std::to_string(i) + " sign " + std::to_string(sign) +
+                        " from " + std::to_string(ms));
+            }
+        // Every unit at its end at once.
+        const DateInterval all(INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX, INT_MAX,
+                               std::numeric_limits<int64_t>::max());
+        const DateInterval least(INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN, INT_MIN,
+                                 std::numeric_limits<int64_t>::min());
+        for (const DateInterval& iv : {all, least}) {
+          Check([&] { return start->AddInterval(iv); }, "all units");
+          Check([&] { return start->SubtractInterval(iv); }, "all units subtracted");
+        }
+      }
+}
+
+}  // namespace range_sweep
