@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 
 namespace fw {
 
@@ -347,9 +348,65 @@ QString pickerFormat(const QLocale& locale, DesktopDateTimePicker::DisplayModes 
 QDateTime firstPickable() { return QDateTime(QDate(100, 1, 1), QTime(0, 0)); }
 QDateTime lastPickable() { return QDateTime(QDate(9999, 12, 31), QTime(23, 59, 59, 999)); }
 
+// An entry's reading of text, for another entry to ask.
+class ReadingEdit : public QDateTimeEdit {
+ public:
+  using QDateTimeEdit::QDateTimeEdit;
+  using QDateTimeEdit::dateTimeFromText;
+  using QDateTimeEdit::validate;
+};
+
+// The entry in the local zone. Qt's reading of a typed text finds no local
+// time in the hour the spring change skips and falls back to the value it
+// had; here such a wall time is read by DateTime's rule, with the offset
+// before the change (02:30 becomes 03:30), as a step over the gap does.
+class LocalWallEdit : public QDateTimeEdit {
+ public:
+  LocalWallEdit() : wall_(new ReadingEdit(this)) {
+    wall_->setTimeSpec(Qt::UTC);
+    wall_->setVisible(false);
+  }
+
+  QValidator::State validate(QString& text, int& pos) const override {
+    const QValidator::State state = QDateTimeEdit::validate(text, pos);
+    if (state == QValidator::Acceptable || !skipped(text)) return state;
+    return QValidator::Acceptable;
+  }
+  QDateTime dateTimeFromText(const QString& text) const override {
+    if (const auto moment = skipped(text)) return *moment;
+    return QDateTimeEdit::dateTimeFromText(text);
+  }
+
+ private:
+  // The moment of a text whose wall time the local zone skips, read by an
+  // entry on UTC (which skips nothing) holding the same wall clock.
+  std::optional<QDateTime> skipped(const QString& text) const {
+    if (timeSpec() != Qt::LocalTime) return std::nullopt;
+    wall_->setLocale(locale());
+    wall_->setDisplayFormat(displayFormat());
+    wall_->setDateTimeRange(asWall(minimumDateTime()), asWall(maximumDateTime()));
+    wall_->setDateTime(asWall(dateTime()));
+    QString copy = text;
+    int pos = int(copy.size());
+    if (wall_->validate(copy, pos) != QValidator::Acceptable) return std::nullopt;
+    const QDateTime wall = wall_->dateTimeFromText(copy);
+    const QDate day = wall.date();
+    const QTime time = wall.time();
+    const DateTime read(day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second(),
+                        time.msec() * 1000000, QTimeZone());
+    if (read.Year() == day.year() && read.Month() == day.month() && read.Day() == day.day() &&
+        read.Hour() == time.hour() && read.Minute() == time.minute())
+      return std::nullopt;  // the wall time occurs: Qt's reading stands
+    return read.ToQDateTime();
+  }
+  static QDateTime asWall(const QDateTime& local) { return QDateTime(local.date(), local.time(), Qt::UTC); }
+
+  ReadingEdit* wall_;  // hidden, the entry's child
+};
+
 }  // namespace
 
-DesktopDateTimePicker::DesktopDateTimePicker() : edit_(new QDateTimeEdit), value_(DateTime::Now()) {
+DesktopDateTimePicker::DesktopDateTimePicker() : edit_(new LocalWallEdit), value_(DateTime::Now()) {
   // Compact: the arrow keys and the wheel step a field, so the text keeps
   // the room the step buttons would take.
   edit_->setButtonSymbols(QAbstractSpinBox::NoButtons);
@@ -376,10 +433,12 @@ void DesktopDateTimePicker::syncNative() {
 
 void DesktopDateTimePicker::SelectedDate(const Ref<DateTime>& value) {
   if (!value) throw NilObjectException(QStringLiteral("The picker's date is Nil"));
-  const QDateTime moment = value->ToQDateTime();
-  if (moment < firstPickable() || moment > lastPickable())
+  // The value's own moment: Qt's local value works it out again from the
+  // wall time, which in a repeated hour can be the other pass.
+  const int64_t ms = value->MillisecondsFrom1970();
+  if (ms < firstPickable().toMSecsSinceEpoch() || ms > lastPickable().toMSecsSinceEpoch())
     throw OutOfBoundsException(
-        QStringLiteral("%1 is outside the years the picker holds").arg(moment.toString(Qt::ISODate)));
+        QStringLiteral("%1 is outside the years the picker holds").arg(value->ToQDateTime().toString(Qt::ISODate)));
   if (*value == *value_) return;
   value_ = value;
   syncNative();

@@ -223,7 +223,8 @@ class DesktopDisclosureTriangle : public DesktopUIControl {
 //
 // SelectedDate is the value as given: set in code, it comes back unchanged,
 // with its seconds, fractions and zone, whatever the entry shows; an edit by
-// the user gives the entry's new moment in the local zone. The entry holds
+// the user gives the entry's new moment in the local zone, its wall time read
+// by DateTime's rule (typed into a spring gap, it moves forward by the gap). The entry holds
 // years 100 to 9999.
 class DesktopDateTimePicker : public DesktopUIControl {
  public:

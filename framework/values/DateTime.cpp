@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <utility>
 
@@ -24,6 +25,24 @@ constexpr int64_t kWidest = 18 * 3600000LL;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
 int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
+
+// The moments a DateTime holds: the 64-bit milliseconds less three days at
+// either end, so that a wall clock, its offset and the day either side that
+// the search below reads stay inside 64 bits in every zone.
+constexpr int64_t kFirstMs = std::numeric_limits<int64_t>::min() + 3 * kMSecsPerDay;
+constexpr int64_t kLastMs = std::numeric_limits<int64_t>::max() - 3 * kMSecsPerDay;
+// A step of more years than that takes any date held beyond them, and
+// keeps Qt's sum of the years inside int.
+constexpr int64_t kWidestYearStep = 600000000;
+
+[[noreturn]] void throwBeyond() {
+  throw InvalidArgumentException(QStringLiteral("The moment lies beyond the years a DateTime holds"));
+}
+
+int64_t heldMoment(int64_t ms) {
+  if (ms < kFirstMs || ms > kLastMs) throwBeyond();
+  return ms;
+}
 
 // Where a DateTime's fields are read: the local zone (Qt::LocalTime, the C
 // library's rules), or a zone, a fixed offset or UTC as a Qt value holds it.
@@ -99,6 +118,27 @@ class Shown {
   int offset_ = 0;
 };
 
+// The wall clock of date and time as Shown counts it, where its moments are
+// held; else InvalidArgumentException.
+int64_t heldWall(QDate date, QTime time) {
+  int64_t wall = 0;
+  if (__builtin_mul_overflow(date.toJulianDay() - kJulian1970, kMSecsPerDay, &wall) ||
+      __builtin_add_overflow(wall, int64_t(time.msecsSinceStartOfDay()), &wall) || wall < kFirstMs + kWidest ||
+      wall > kLastMs - kWidest)
+    throwBeyond();
+  return wall;
+}
+
+// date.addMonths for any count a DateInterval's negation gives. Qt sums the
+// months in int, which a count near int's ends overflows: such a count goes
+// as whole years and the months left from the 1st, so no step clips the day.
+QDate addMonths64(QDate date, int64_t months) {
+  if (months > -(int64_t(1) << 30) && months < (int64_t(1) << 30)) return date.addMonths(int(months));
+  const int64_t years = floorDiv(months, 12);
+  const QDate moved = QDate(date.year(), date.month(), 1).addYears(int(years)).addMonths(int(months - years * 12));
+  return QDate(moved.year(), moved.month(), std::min(date.day(), moved.daysInMonth()));
+}
+
 // The moment of a local Qt value: its wall time by the rule, where it
 // occurs twice the pass whose daylight-saving flag it carries.
 int64_t momentOfLocal(const QDateTime& local) {
@@ -127,7 +167,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
     throw InvalidArgumentException(QStringLiteral("Invalid date or time: %1-%2-%3 %4:%5:%6.%7")
                                        .arg(year).arg(month).arg(day).arg(hour).arg(minute).arg(second).arg(nanosecond));
   const Shown shown(zone);
-  ms_ = shown.MomentOf(Shown::WallOf(date, time));
+  ms_ = shown.MomentOf(heldWall(date, time));
   moment_ = shown.At(ms_);
   extraNanos_ = nanosecond % int(kNanosPerMs);
 }
@@ -135,13 +175,15 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
 DateTime::DateTime(double secondsFrom1970, const QTimeZone& zone) {
   if (!std::isfinite(secondsFrom1970)) throw InvalidArgumentException(QStringLiteral("Seconds from 1970 must be finite"));
   const double whole = std::floor(secondsFrom1970);
+  // A second either side of the ends, so the conversion below stays in range.
+  if (!(whole >= double(kFirstMs / 1000 - 1) && whole <= double(kLastMs / 1000 + 1))) throwBeyond();
   int64_t nanos = std::llround((secondsFrom1970 - whole) * 1e9);
   int64_t seconds = int64_t(whole);
   if (nanos >= 1000000000) {
     ++seconds;
     nanos -= 1000000000;
   }
-  ms_ = seconds * 1000 + nanos / kNanosPerMs;
+  ms_ = heldMoment(seconds * 1000 + nanos / kNanosPerMs);
   moment_ = Shown(zone).At(ms_);
   extraNanos_ = int(nanos % kNanosPerMs);
 }
@@ -152,16 +194,18 @@ DateTime::DateTime(const QDateTime& moment, int extraNanoseconds) : extraNanos_(
   if (moment.timeSpec() == Qt::LocalTime) {
     // Qt would work the moment out through the C library, whose answer in
     // a repeated hour depends on its last conversion.
+    heldWall(moment.date(), moment.time());
     ms_ = momentOfLocal(moment);
     moment_ = Shown(moment).At(ms_);
   } else {
-    ms_ = moment.toMSecsSinceEpoch();
+    ms_ = heldMoment(moment.toMSecsSinceEpoch());
     moment_ = moment;
   }
 }
 
 Ref<DateTime> DateTime::FromMilliseconds(int64_t millisecondsFrom1970, int extraNanoseconds, const QTimeZone& zone) {
   checkExtraNanos(extraNanoseconds);
+  heldMoment(millisecondsFrom1970);
   return New<DateTime>(Exact(), millisecondsFrom1970, extraNanoseconds, Shown(zone).At(millisecondsFrom1970));
 }
 
@@ -304,27 +348,42 @@ QString DateTime::SQLDateTime() const {
   return SQLDate() + QString::asprintf(" %02d:%02d:%02d", t.hour(), t.minute(), t.second());
 }
 
-Ref<DateTime> DateTime::AddInterval(const DateInterval& iv) const {
+Ref<DateTime> DateTime::AddInterval(const DateInterval& iv) const { return moved(iv, 1); }
+
+Ref<DateTime> DateTime::SubtractInterval(const DateInterval& iv) const { return moved(iv, -1); }
+
+Ref<DateTime> DateTime::moved(const DateInterval& iv, int sign) const {
   // The calendar parts move the wall time, which is then read by the rule;
   // parts that are 0 are not added at all, so a moment in a repeated hour
-  // keeps its pass when only time is added.
+  // keeps its pass when only time is added. Every part is signed in 64
+  // bits, so subtracting the least int or the least nanoseconds is exact.
   const Shown shown(moment_);
   int64_t ms = ms_;
   if (iv.Years != 0 || iv.Months != 0 || iv.Days != 0) {
+    const int64_t years = sign * int64_t(iv.Years);
+    if (years < -kWidestYearStep || years > kWidestYearStep) throwBeyond();
     QDate date = moment_.date();
-    if (iv.Years != 0) date = date.addYears(iv.Years);
-    if (iv.Months != 0) date = date.addMonths(iv.Months);
-    if (iv.Days != 0) date = date.addDays(iv.Days);
+    if (years != 0) date = date.addYears(int(years));
+    if (iv.Months != 0) date = addMonths64(date, sign * int64_t(iv.Months));
+    if (iv.Days != 0) date = date.addDays(sign * int64_t(iv.Days));
     if (!date.isValid()) throw InvalidArgumentException(QStringLiteral("The interval leaves the calendar"));
-    ms = shown.MomentOf(Shown::WallOf(date, moment_.time()));
+    ms = shown.MomentOf(heldWall(date, moment_.time()));
   }
-  const int64_t nanos = int64_t(extraNanos_) + iv.Nanoseconds;
-  ms += (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + iv.Seconds) * 1000 + floorDiv(nanos, kNanosPerMs);
-  return New<DateTime>(Exact(), ms, int(nanos - floorDiv(nanos, kNanosPerMs) * kNanosPerMs), shown.At(ms));
-}
-
-Ref<DateTime> DateTime::SubtractInterval(const DateInterval& iv) const {
-  return AddInterval(DateInterval(-iv.Years, -iv.Months, -iv.Days, -iv.Hours, -iv.Minutes, -iv.Seconds, -iv.Nanoseconds));
+  // The nanoseconds as whole milliseconds and the rest, of the same sign.
+  int64_t wholeMs = iv.Nanoseconds / kNanosPerMs;
+  int64_t rest = iv.Nanoseconds % kNanosPerMs;
+  if (sign < 0) {
+    wholeMs = -wholeMs;
+    rest = -rest;
+  }
+  int64_t nanos = extraNanos_ + rest;
+  const int64_t carry = floorDiv(nanos, kNanosPerMs);
+  nanos -= carry * kNanosPerMs;
+  const int64_t elapsed =
+      sign * (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + int64_t(iv.Seconds)) * 1000 + wholeMs + carry;
+  if (__builtin_add_overflow(ms, elapsed, &ms)) throwBeyond();
+  heldMoment(ms);
+  return New<DateTime>(Exact(), ms, int(nanos), shown.At(ms));
 }
 
 }  // namespace fw

@@ -14,6 +14,12 @@
 // force before the change, which moves it forward by the gap. Nothing is
 // left to what the C library converted last: the moment is held exactly,
 // and wall times are worked out from moments alone.
+//
+// A DateTime holds the moments of 64-bit milliseconds from 1970 less three
+// days at either end: from May of the year -292275056 to August of the
+// year 292278994 (Qt has no year 0: 1 BC is year -1). Whatever would make or reach a moment beyond
+// them (fields, milliseconds, seconds, a Qt value, an interval) raises
+// InvalidArgumentException; nothing is clipped or wraps round.
 
 #include "framework/core/Ref.h"
 
@@ -54,13 +60,15 @@ class DateTime : public Object {
 
   // From calendar fields in `zone` (an invalid zone, the default, is the local
   // one). Raises InvalidArgumentException for fields that name no date or
-  // time (month 13, February 30, hour 24, nanosecond 1e9). A wall time that
+  // time (month 13, February 30, hour 24, nanosecond 1e9, year 0) or a
+  // moment beyond those held. A wall time that
   // occurs twice is its first pass; one that a change skips moves forward
   // by the gap.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0,
            int nanosecond = 0, const QTimeZone& zone = QTimeZone());
   // From seconds since 1970-01-01 00:00:00 UTC (fractions kept to the
-  // nanosecond), shown in `zone`.
+  // nanosecond), shown in `zone`. InvalidArgumentException for NaN, an
+  // infinity or a moment beyond those held.
   explicit DateTime(double secondsFrom1970, const QTimeZone& zone = QTimeZone());
   // The moment of a Qt value, shown as it is. Qt holds a local value
   // (Qt::LocalTime) as its wall time and a daylight-saving flag: one that
@@ -69,7 +77,8 @@ class DateTime : public Object {
   explicit DateTime(const QDateTime& moment, int extraNanoseconds = 0);
   // Exactly the moment of milliseconds since 1970-01-01 00:00:00 UTC and the
   // nanoseconds below them (0 .. 999999, else InvalidArgumentException),
-  // shown in `zone` (the local one when invalid).
+  // shown in `zone` (the local one when invalid). InvalidArgumentException
+  // beyond the moments held.
   static Ref<DateTime> FromMilliseconds(int64_t millisecondsFrom1970, int extraNanoseconds = 0,
                                         const QTimeZone& zone = QTimeZone());
 
@@ -111,6 +120,7 @@ class DateTime : public Object {
   // single quotes is literal, '' a quote. Any other letter is written as is.
   QString ToString(const QString& pattern) const;
 
+  // InvalidArgumentException where the result lies beyond the moments held.
   Ref<DateTime> AddInterval(const DateInterval& interval) const;
   Ref<DateTime> SubtractInterval(const DateInterval& interval) const;
 
@@ -140,6 +150,9 @@ class DateTime : public Object {
       : ms_(ms), extraNanos_(extraNanoseconds), moment_(std::move(shown)) {}
 
  private:
+  // AddInterval (sign 1) and SubtractInterval (sign -1).
+  Ref<DateTime> moved(const DateInterval& interval, int sign) const;
+
   int64_t ms_ = 0;      // the moment, to the millisecond
   int extraNanos_ = 0;  // 0 .. 999999 below the millisecond
   QDateTime moment_;    // ms_ shown in the zone: the fields

@@ -189,11 +189,11 @@ TEST(Startup, TheBuildDateIsFixedAndNewOnEveryCall) {
   fw::Ref<fw::DateTime> first = App::BuildDateTime();
   fw::Ref<fw::DateTime> second = App::BuildDateTime();
   EXPECT_NE(first.get(), second.get());
-  const QDateTime utc = first->ToQDateTime().toUTC();
-  EXPECT_EQ(utc, QDateTime(QDate(2026, 10, 5), QTime(16, 48, 47), QTimeZone::utc()));
-  EXPECT_EQ(second->ToQDateTime(), first->ToQDateTime());
+  EXPECT_EQ(first->MillisecondsFrom1970(),
+            QDateTime(QDate(2026, 10, 5), QTime(16, 48, 47), QTimeZone::utc()).toMSecsSinceEpoch());
+  EXPECT_EQ(*second, *first);
   // East of Greenwich the date is already the next day.
-  EXPECT_EQ(first->ToQDateTime().toTimeZone(QTimeZone(8 * 3600)).date(), QDate(2026, 10, 6));
+  EXPECT_EQ(fw::DateTime::FromMilliseconds(first->MillisecondsFrom1970(), 0, QTimeZone(8 * 3600))->Day(), 6);
 }
 
 TEST(Startup, TheApplicationAccessorIsNilWithoutAnApplication) { EXPECT_EQ(App::Current(), nullptr); }

@@ -9,8 +9,10 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/schedulingcalendar/CalendarWindowSupport.h"
+#include "tests/support/DateTimeEntry.h"
 #include "tests/support/Input.h"
 
+#include <QDateTimeEdit>
 #include <QLineEdit>
 
 using namespace calendarwindowtest;
@@ -386,4 +388,26 @@ TEST_F(Editor, AnEventRemovedWhileItsEditorIsOpenIsNotSaved) {
   settle();
   EXPECT_EQ(messages, std::vector<std::string>{"This event is no longer in the calendar."});
   EXPECT_EQ(lunch->Title().toStdString(), "Client Lunch");
+}
+
+// The start typed as a wall time that Berlin's spring change skips (02:30
+// on 31 March 2024) is read with the offset before the change: 03:30, once
+// the picker loses the focus.
+TEST_F(Editor, AStartTypedIntoTheSpringGapMovesForwardByIt) {
+  ASSERT_TRUE(open(kMonday));
+  windowVuvOzodoravEdit* e = doubleClickDate("2024-03-31 01:00");
+  ASSERT_TRUE(e);
+  auto* start = e->pickerStart()->findChild<QDateTimeEdit*>();
+  ASSERT_TRUE(start);
+  ASSERT_TRUE(datetimeentry::ClickField(start, QDateTimeEdit::HourSection)) << start->text().toStdString();
+  datetimeentry::Type(start, QStringLiteral("2:30"));
+  realinput::Click(e->fieldTitle()->findChild<QLineEdit*>(), {10, 10});
+  settle();
+  ASSERT_FALSE(start->hasFocus());
+  EXPECT_EQ(e->pickerStart()->SelectedDate()->MillisecondsFrom1970(),
+            QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC).toMSecsSinceEpoch())
+      << sqlText(e->pickerStart()->SelectedDate());
+  // The entry shows it, in the locale's form.
+  EXPECT_EQ(start->dateTime().date(), QDate(2024, 3, 31));
+  EXPECT_EQ(start->dateTime().time(), QTime(3, 30)) << start->text().toStdString();
 }

@@ -6,7 +6,9 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopChoiceControls.h"
+#include "framework/ui/DesktopTextField.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/DateTimeEntry.h"
 #include "tests/support/LocalZone.h"
 
 #include <QDateTimeEdit>
@@ -64,12 +66,12 @@ TEST_F(DateTimePicker, GivesBackTheValueAsSet) {
   picker->SelectedDate(inUtc);
   EXPECT_EQ(picker->SelectedDate(), inUtc);
   EXPECT_EQ(picker->SelectedDate()->TimeZone(), QTimeZone::utc()) << "no zone is converted";
-  EXPECT_EQ(native->dateTime(), inUtc->ToQDateTime()) << "the entry shows the moment";
+  EXPECT_EQ(native->dateTime().toMSecsSinceEpoch(), inUtc->MillisecondsFrom1970()) << "the entry shows the moment";
   // The ends of the years the entry holds.
   for (const Ref<DateTime>& end : {New<DateTime>(100, 1, 1), New<DateTime>(9999, 12, 31, 23, 59, 59)}) {
     picker->SelectedDate(end);
     EXPECT_EQ(picker->SelectedDate(), end);
-    EXPECT_EQ(native->dateTime(), end->ToQDateTime());
+    EXPECT_EQ(native->dateTime().toMSecsSinceEpoch(), end->MillisecondsFrom1970());
   }
 }
 
@@ -80,7 +82,7 @@ TEST_F(DateTimePicker, RefusesNilAndYearsTheEntryCannotHold) {
   EXPECT_THROW(picker->SelectedDate(New<DateTime>(99, 12, 31, 23, 59)), OutOfBoundsException);
   EXPECT_THROW(picker->SelectedDate(New<DateTime>(10000, 1, 1)), OutOfBoundsException);
   EXPECT_EQ(picker->SelectedDate(), kept);
-  EXPECT_EQ(native->dateTime(), kept->ToQDateTime());
+  EXPECT_EQ(native->dateTime().toMSecsSinceEpoch(), kept->MillisecondsFrom1970());
 }
 
 TEST_F(DateTimePicker, AStepByTheUserChangesTheValueInTheLocalZone) {
@@ -186,3 +188,34 @@ TEST_P(DateTimePickerRepeatedHour, AStepIntoARepeatedHourGivesItsFirstPass) {
 
 INSTANTIATE_TEST_SUITE_P(LastRead, DateTimePickerRepeatedHour, ::testing::Values(false, true),
                          [](const auto& info) { return info.param ? "Winter" : "Summer"; });
+
+// A wall time typed into the hour that the spring change skips is read with
+// the offset before it, so it moves forward by the gap, whichever clock the
+// entry shows; and so is one the user steps into.
+class DateTimePickerSpringGap : public DateTimePicker, public ::testing::WithParamInterface<Hours> {};
+
+TEST_P(DateTimePickerSpringGap, ATimeTypedIntoTheGapMovesForwardByIt) {
+  kestova::test::LocalZoneScope berlin("Europe/Berlin");
+  auto* other = window->AddNew<DesktopTextField>();
+  other->Top(60);
+  other->Width(100);
+  picker->HourMode(GetParam());
+  picker->SelectedDate(New<DateTime>(2024, 3, 31, 1, 0));
+  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(datetimeentry::ClickField(native, QDateTimeEdit::HourSection)) << Shown().toStdString();
+  // The hour, then the minutes: the 12-hour field takes a one-digit hour
+  // and moves on at the separator, the 24-hour one after two digits.
+  datetimeentry::Type(native, GetParam() == Hours::TwelveHour ? QStringLiteral("2:30") : QStringLiteral("0230"));
+  // The focus moves on: a click on the other field.
+  realinput::Click(other, {10, 10});
+  ASSERT_FALSE(native->hasFocus());
+  // 03:30 summer time, 01:30 UTC.
+  EXPECT_EQ(picker->SelectedDate()->MillisecondsFrom1970(),
+            QDateTime(QDate(2024, 3, 31), QTime(1, 30), Qt::UTC).toMSecsSinceEpoch())
+      << picker->SelectedDate()->SQLDateTime().toStdString();
+  EXPECT_EQ(Shown().toStdString(), GetParam() == Hours::TwelveHour ? "3/31/2024 3:30 AM" : "3/31/2024 03:30");
+  EXPECT_TRUE(caught.messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Clocks, DateTimePickerSpringGap, ::testing::Values(Hours::TwelveHour, Hours::TwentyFourHour),
+                         [](const auto& info) { return info.param == Hours::TwelveHour ? "Twelve" : "TwentyFour"; });

@@ -288,7 +288,7 @@ TEST_F(TimelineMessages, ATimeIsSecondsSince1970UtcShownInTheLocalZone) {
   timeline.AxisRightClick = [&](const TestTimeline::DateRef& t, int64_t, int64_t) { time = t; };
   timeline.deliver(QStringLiteral("onContextMenuAxis"), QStringLiteral("[0, 0, 1.5]"));
   ASSERT_TRUE(time);
-  EXPECT_EQ(time->ToQDateTime().toUTC(), QDateTime(QDate(1970, 1, 1), QTime(0, 0, 1, 500), Qt::UTC));
+  EXPECT_EQ(time->MillisecondsFrom1970(), 1500);
   EXPECT_EQ(time->Hour(), 1);  // Berlin, an hour ahead that winter
   EXPECT_EQ(time->Second(), 1);
 }
