@@ -1,0 +1,138 @@
+// The release-away gestures on controls inside their own demonstration
+// windows, each opened from its card as the program opens it, with the
+// window's own handlers in place: the control sits where its window puts
+// it, nested in its containers and scrolled as the window leaves it, and
+// the pointer crosses what lies around it there. The test counts the
+// control's action beside the window's handlers. At scale factors 1 and 2.
+
+#include "controls/cards/KestovaAvatar.h"
+#include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/pagination/KestovaPagination.h"
+#include "controls/tagfield/KestovaTagField.h"
+#include "demos/cards/CardDemos.h"
+#include "demos/choices/ChoiceDemos.h"
+#include "demos/textfields/TextFieldDemos.h"
+#include "tests/controls/releaseaway/ReleaseAwaySteps.h"
+#include "tests/demos/DemoFromMainWindow.h"
+
+#include <QCoreApplication>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+
+namespace {
+
+using releaseaway::Away;
+using releaseaway::Name;
+
+struct WindowCase {
+  const char* name;
+  const char* product;  // the card that opens the window
+  std::function<demotest::WindowClassList()> classes;
+  const char* control;  // its name in the window
+  // Counts the control's action in acted, beside the window's handlers.
+  std::function<void(fw::DesktopUIControl*, int& acted)> count;
+  // Where a press acts, once the window is drawn.
+  std::function<QPointF(fw::DesktopUIControl*)> at;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+QPointF Centre(const fw::Rect& r) { return {r.Center().X, r.Center().Y}; }
+
+class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
+                            public ::testing::WithParamInterface<std::tuple<WindowCase, Away, double>> {
+ protected:
+  void SetUp() override {
+    const auto& [c, away, scale] = GetParam();
+    scale_.emplace(scale);
+    SetUpWith(c.classes());
+    window = OpenFromCard(QString::fromLatin1(c.product));
+    ASSERT_NE(window, nullptr);
+    window->Show();
+    draw(*window);
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+    control = demotest::ControlOf(window, QString::fromLatin1(c.control));
+    ASSERT_NE(control, nullptr);
+    ASSERT_EQ(control->ScaleFactor(), scale);
+    c.count(control, acted);
+    at = c.at(control);
+    // 90 points past the right edge, 30 below the bottom edge, or above the
+    // window's top.
+    const QPointF windowTop = control->mapFrom(window, QPointF(0, -50));
+    off = away == Away::Beside  ? QPointF(control->Width() + 90, at.y())
+          : away == Away::Below ? QPointF(at.x(), control->Height() + 30)
+                                : QPointF(at.x(), windowTop.y());
+  }
+  void TearDown() override {
+    if (window) realinput::Move(window, {-10, -10});  // the pointer leaves for the next test
+    DemoFromMainWindow::TearDown();
+    scale_.reset();
+  }
+  releaseaway::Gesture gesture() {
+    return {control, at, off, Qt::LeftButton, false, &acted, [] {}, [this](int ms) { Advance(ms); }};
+  }
+  std::optional<kestova::test::EffectiveScale> scale_;
+  fw::DesktopWindow* window = nullptr;
+  fw::DesktopUIControl* control = nullptr;
+  QPointF at, off;
+  int acted = 0;
+};
+
+TEST_P(ReleaseAwayInWindow, ReleasedOffTheControlActsNot) { releaseaway::ReleasedOffActsNot(gesture()); }
+
+TEST_P(ReleaseAwayInWindow, DraggedOffAndBackActsOnceAndTheNextClickActs) {
+  releaseaway::OffAndBackActsOnce(gesture(), false);
+}
+
+TEST_P(ReleaseAwayInWindow, DraggedOffAndBackAPointAtATimeActsOnceAndTheNextClickActs) {
+  releaseaway::OffAndBackActsOnce(gesture(), true);
+}
+
+const WindowCase kWindowCases[] = {
+    // The first tag's close icon (the window's field is scrolled to its
+    // start); chosen again, it is there for the next click.
+    {"TagFieldCloseIcon", "TagField", TextFieldDemos::WindowClasses, "gtfMain",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaTagField*>(c)->TagRemoved.AddHandler([&acted](const KestovaTagField::Item& tag) {
+         ++acted;
+         tag->Selected(true);
+       });
+     },
+     [](fw::DesktopUIControl* c) { return Centre(*static_cast<KestovaTagField*>(c)->Items[0]->boundsClose); }},
+    // Next, from page 1 of 10.
+    {"Pagination", "Pagination", ChoiceDemos::WindowClasses, "gpDemo",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaPagination*>(c)->Change.AddHandler([&acted] { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() - 54, 10); }},
+    {"Avatar", "Avatar", CardDemos::WindowClasses, "avatarDemo",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaAvatar*>(c)->Pressed.AddHandler([&acted] { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() / 2.0); }},
+    // The first avatar of the group.
+    {"AvatarGroup", "AvatarGroup", CardDemos::WindowClasses, "avatarGroup",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaAvatarGroup*>(c)->Pressed.AddHandler(
+           [&acted](const KestovaAvatarGroup::ItemRef&) { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(15, c->Height() / 2.0); }},
+};
+
+std::string WindowCaseName(const testing::TestParamInfo<std::tuple<WindowCase, Away, double>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param)) + "_x" +
+         std::to_string(int(std::get<2>(info.param)));
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoWindows, ReleaseAwayInWindow,
+                         ::testing::Combine(::testing::ValuesIn(kWindowCases),
+                                            ::testing::Values(Away::Beside, Away::Below, Away::OutOfTheWindow),
+                                            ::testing::Values(1.0, 2.0)),
+                         WindowCaseName);
+
+}  // namespace
