@@ -5,9 +5,13 @@
 // the pointer crosses what lies around it there. The test counts the
 // control's action beside the window's handlers. At scale factors 1 and 2.
 
+#include "controls/actionbar/KestovaActionBar.h"
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/cards/KestovaBadge.h"
 #include "controls/pagination/KestovaPagination.h"
+#include "controls/segbutton/KestovaSegButton.h"
+#include "controls/switch/KestovaSwitch.h"
 #include "controls/tagfield/KestovaTagField.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/choices/ChoiceDemos.h"
@@ -38,6 +42,8 @@ struct WindowCase {
   std::function<void(fw::DesktopUIControl*, int& acted)> count;
   // Where a press acts, once the window is drawn.
   std::function<QPointF(fw::DesktopUIControl*)> at;
+  // Whether any release of the press acts, on the control or not.
+  bool actsAnywhere = false;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -74,7 +80,8 @@ class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
     scale_.reset();
   }
   releaseaway::Gesture gesture() {
-    return {control, at, off, Qt::LeftButton, false, &acted, [] {}, [this](int ms) { Advance(ms); }};
+    return {control, at, off, Qt::LeftButton, std::get<0>(GetParam()).actsAnywhere, &acted, [] {},
+            [this](int ms) { Advance(ms); }};
   }
   std::optional<kestova::test::EffectiveScale> scale_;
   fw::DesktopWindow* window = nullptr;
@@ -122,6 +129,31 @@ const WindowCase kWindowCases[] = {
            [&acted](const KestovaAvatarGroup::ItemRef&) { ++acted; });
      },
      [](fw::DesktopUIControl* c) { return QPointF(15, c->Height() / 2.0); }},
+    // The first button of the bar inside the window's left canvas.
+    {"ActionBarInACanvas", "ActionBar", CardDemos::WindowClasses, "KestovaActionBar1",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaActionBar*>(c)->ButtonClick.AddHandler(
+           [&acted](int64_t, const fw::Ref<fw::Picture>&) { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return Centre(static_cast<KestovaActionBar*>(c)->ButtonBounds(0)); }},
+    {"BadgeButton", "Badge", CardDemos::WindowClasses, "badgeButton",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaBadge*>(c)->Pressed.AddHandler([&acted] { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() / 2.0); }, true},
+    // The switch over the window's dark rectangle.
+    {"SwitchOverARectangle", "Switch", ChoiceDemos::WindowClasses, "swDark",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaSwitch*>(c)->ValueChange.AddHandler([&acted] { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() / 2.0); }, true},
+    // The first of the two segments.
+    {"SegmentedButton", "SegButton", ChoiceDemos::WindowClasses, "segZoom",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaSegButton*>(c)->ItemClicked.AddHandler(
+           [&acted](const KestovaSegButton::SegmentRef&) { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 4.0, c->Height() / 2.0); }},
 };
 
 std::string WindowCaseName(const testing::TestParamInfo<std::tuple<WindowCase, Away, double>>& info) {
