@@ -5,6 +5,7 @@
 // the pointer crosses what lies around it there. The test counts the
 // control's action beside the window's handlers. At scale factors 1 and 2.
 
+#include "controls/accordion/KestovaAccordion.h"
 #include "controls/actionbar/KestovaActionBar.h"
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarGroup.h"
@@ -15,6 +16,7 @@
 #include "controls/tagfield/KestovaTagField.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/choices/ChoiceDemos.h"
+#include "demos/panels/PanelDemos.h"
 #include "demos/textfields/TextFieldDemos.h"
 #include "tests/controls/releaseaway/ReleaseAwaySteps.h"
 #include "tests/demos/DemoFromMainWindow.h"
@@ -154,6 +156,13 @@ const WindowCase kWindowCases[] = {
            [&acted](const KestovaSegButton::SegmentRef&) { ++acted; });
      },
      [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 4.0, c->Height() / 2.0); }},
+    // The first header: the click opens or closes its item.
+    {"AccordionHeader", "Accordion", PanelDemos::WindowClasses, "gaMain",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaAccordion*>(c)->ItemClick.AddHandler(
+           [&acted](const KestovaAccordion::ItemRef&, int64_t, int64_t) { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, 10); }},
 };
 
 std::string WindowCaseName(const testing::TestParamInfo<std::tuple<WindowCase, Away, double>>& info) {
