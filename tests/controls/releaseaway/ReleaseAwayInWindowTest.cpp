@@ -11,13 +11,19 @@
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaBadge.h"
 #include "controls/pagination/KestovaPagination.h"
+#include "controls/radialprogress/KestovaSpinner.h"
+#include "controls/rating/KestovaRating.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/switch/KestovaSwitch.h"
 #include "controls/tagfield/KestovaTagField.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/choices/ChoiceDemos.h"
 #include "demos/panels/PanelDemos.h"
+#include "demos/progress/ProgressDemos.h"
 #include "demos/textfields/TextFieldDemos.h"
+#include "demos/trees/TreeDemos.h"
 #include "tests/controls/releaseaway/ReleaseAwaySteps.h"
 #include "tests/demos/DemoFromMainWindow.h"
 
@@ -46,11 +52,23 @@ struct WindowCase {
   std::function<QPointF(fw::DesktopUIControl*)> at;
   // Whether any release of the press acts, on the control or not.
   bool actsAnywhere = false;
+  // The button whose press acts.
+  Qt::MouseButton button = Qt::LeftButton;
+  // Whether a press moved across the control drags what it holds (the
+  // window lets its rows be dragged out): a hand's path off and back is
+  // then a drag.
+  bool pathDrags = false;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
 
 QPointF Centre(const fw::Rect& r) { return {r.Center().X, r.Center().Y}; }
+
+// Into the tree's first row, past its expander.
+QPointF TreeFirstRow(fw::DesktopUIControl* c) {
+  const fw::Rect r = *static_cast<KestovaTreeView*>(c)->Nodes[0]->Bounds;
+  return QPointF(100, r.Center().Y);
+}
 
 class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
                             public ::testing::WithParamInterface<std::tuple<WindowCase, Away, double>> {
@@ -82,8 +100,8 @@ class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
     scale_.reset();
   }
   releaseaway::Gesture gesture() {
-    return {control, at, off, Qt::LeftButton, std::get<0>(GetParam()).actsAnywhere, &acted, [] {},
-            [this](int ms) { Advance(ms); }};
+    const WindowCase& c = std::get<0>(GetParam());
+    return {control, at, off, c.button, c.actsAnywhere, &acted, [] {}, [this](int ms) { Advance(ms); }};
   }
   std::optional<kestova::test::EffectiveScale> scale_;
   fw::DesktopWindow* window = nullptr;
@@ -99,6 +117,7 @@ TEST_P(ReleaseAwayInWindow, DraggedOffAndBackActsOnceAndTheNextClickActs) {
 }
 
 TEST_P(ReleaseAwayInWindow, DraggedOffAndBackAPointAtATimeActsOnceAndTheNextClickActs) {
+  if (std::get<0>(GetParam()).pathDrags) GTEST_SKIP() << "the way off drags";
   releaseaway::OffAndBackActsOnce(gesture(), true);
 }
 
@@ -163,6 +182,40 @@ const WindowCase kWindowCases[] = {
            [&acted](const KestovaAccordion::ItemRef&, int64_t, int64_t) { ++acted; });
      },
      [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, 10); }},
+    {"Spinner", "Spinner", ProgressDemos::WindowClasses, "spinner1",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaSpinner*>(c)->Pressed.AddHandler([&acted] { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() / 2.0); }},
+    // The value previewed before the press is set wherever the release
+    // lands; cleared after each, so each release sets it.
+    {"RatingFlat", "Rating", ChoiceDemos::WindowClasses, "grbFlat",
+     [](fw::DesktopUIControl* c, int& acted) {
+       auto* rating = static_cast<KestovaRating*>(c);
+       rating->ValueChange.AddHandler([rating, &acted] {
+         if (rating->Value() < 0) return;
+         ++acted;
+         rating->Value(-1);
+       });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() / 2.0); }, true},
+    // The first root's row, selected by the release (the press clears the
+    // selection; the window's tree chooses many rows, so the change is told
+    // as a whole).
+    {"TreeViewRow", "TreeView", TreeDemos::WindowClasses, "ktvMain",
+     [](fw::DesktopUIControl* c, int& acted) {
+       auto* tree = static_cast<KestovaTreeView*>(c);
+       tree->SelectionChanged.AddHandler([tree, &acted] { acted += tree->SelectedNodes().empty() ? 0 : 1; });
+     },
+     TreeFirstRow, false, Qt::LeftButton, true},
+    // A contextual click names the row under the pointer; one that names
+    // no row counts apart.
+    {"TreeViewRightClick", "TreeView", TreeDemos::WindowClasses, "ktvMain",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaTreeView*>(c)->RightClick.AddHandler(
+           [&acted](const KestovaTreeView::NodeRef& node) { acted += node ? 1 : 100; });
+     },
+     TreeFirstRow, false, Qt::RightButton},
 };
 
 std::string WindowCaseName(const testing::TestParamInfo<std::tuple<WindowCase, Away, double>>& info) {
