@@ -320,7 +320,7 @@ void KestovaActionBar::onMouseUp(double x, double y) {
   if (isButtonDown_) {
     // Above or below the bar no button is under the pointer, whatever
     // column it is in: a press released there is let go.
-    const bool onBar = x >= 0 && y >= 0 && x < Width() && y < Height();
+    const bool onBar = ContainsPoint(x, y);
     const int64_t index = onBar ? ButtonIndexFromX(x) : -1;
     setProperty(buttonDown_, index, KestovaSuite::Dirty::Picture);
     if (index >= 0) {

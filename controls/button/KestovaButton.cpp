@@ -584,7 +584,7 @@ void KestovaButton::onMouseUp(double x, double y) {
   setState(&State::isMouseDown, false);
   const int64_t X = TruncToInt64(x), Y = TruncToInt64(y);
   // A press released off the button is taken back: nothing is raised.
-  if (X < 0 || X >= Width() || Y < 0 || Y >= Height()) return;
+  if (!ContainsPoint(x, y)) return;
   if (!IsDropDownStyle(Style())) {
     toggleOnClick();
     Action(state_.mouseButton, X, Y);

@@ -462,7 +462,7 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
     invalidate(KestovaSuite::Dirty::Picture);
   // A contextual press released off the bar is let go.
   if (isRightClick_) {
-    if (x >= 0 && y >= 0 && x < Width() && y < Height()) contextMenu();
+    if (ContainsPoint(x, y)) contextMenu();
     return;
   }
 

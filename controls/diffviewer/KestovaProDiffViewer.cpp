@@ -47,10 +47,9 @@ void KestovaProDiffViewer::onOpening() {
     bar->ValueChanged = [self] {
       if (self) self->onScroll();
     };
-    // Letting go of the thumb ends the scrolling: the wait starts then.
-    bar->ThumbReleased = [self] {
+    fw::WaitFromThumbRelease(*bar, [self] {
       if (self) self->registerScrollActivity();
-    };
+    });
     return bar;
   };
   scrollbarY_ = makeBar(Left() + Width() - kBarThickness, Top(), kBarThickness, Height() - kBarThickness, 18, 180);

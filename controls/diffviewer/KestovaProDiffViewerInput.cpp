@@ -384,9 +384,7 @@ void KestovaProDiffViewer::registerScrollActivity() {
 
 void KestovaProDiffViewer::autoHideTimerAction() {
   if (now() - lastScrollActivity_ <= kHideSeconds) return;
-  // A held thumb is scrolling still; its release counts as the last scroll.
-  for (const fw::DesktopScrollbar* bar : {scrollbarY_.data(), scrollbarX_.data()})
-    if (bar && bar->ThumbHeld()) return;
+  if (fw::AnyThumbHeld({scrollbarY_.data(), scrollbarX_.data()})) return;
   hideScrollbars();
 }
 

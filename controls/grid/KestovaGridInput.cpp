@@ -189,7 +189,7 @@ void KestovaGrid::headerClick(const ColumnRef& column) {
 
 void KestovaGrid::onMouseUp(double px, double py) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
-  const bool onGrid = px >= 0 && py >= 0 && px < Width() && py < Height();
+  const bool onGrid = ContainsPoint(px, py);
   if (wasContextClick_) {
     // A contextual press released off the grid is let go.
     if (onGrid) {

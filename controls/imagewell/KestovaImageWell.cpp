@@ -232,7 +232,7 @@ void KestovaImageWell::onMouseUp(double x, double y) {
   if (!HasFocus() && AllowFocus()) SetFocus();
   const double W = Width();
   // A press released off the well is no click.
-  const bool onWell = x >= 0 && y >= 0 && x < W && y < Height();
+  const bool onWell = ContainsPoint(x, y);
   if (onWell && fw::System::Ticks() - downTicks_ < kClickTicks && !wasDrag_) {
     if (inStrip(y) && x > W - 37 && showZoomInCaption_) {
       if (W - 37 < x && x < W - 21) clickZoomIn();

@@ -554,7 +554,7 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   // A press released off the header is let go: over the rows below it the
   // body would still find the column under x.
   const fw::DesktopCanvas& hc = header();
-  if (!(x >= 0 && y >= 0 && x < hc.Width() && y < hc.Height())) return;
+  if (!hc.ContainsPoint(x, y)) return;
   fw::DesktopListBox& lb = body();
   const int c = lb.ColumnFromXY(x, y);
   if (c == -1) return;

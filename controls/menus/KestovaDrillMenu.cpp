@@ -619,7 +619,7 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
   }
   // Released off the menu, the press is let go: rows out of view lie
   // beyond its edges, and the selection stays.
-  if (!(x >= 0 && y >= 0 && x < Width() && y < Height())) return;
+  if (!ContainsPoint(x, y)) return;
   const double s = ScaleFactor();
   const double px = x * s, py = y * s;
   lastMouse_ = fw::Point(px, py);

@@ -464,7 +464,7 @@ void KestovaOptionBox::onMouseUp(double x, double y) {
   if (!pressed_) return;
   pressed_ = false;
   // A press released off the control is taken back.
-  if (x < 0 || y < 0 || x >= Width() || y >= Height()) return;
+  if (!ContainsPoint(x, y)) return;
   bool changed = false;
   if (!groupName_.isEmpty()) {
     if (value_ == Values::Unchecked) {

@@ -766,7 +766,7 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
   }
   // Released off the selector, the press is taken back: beyond its edges
   // the strip's coordinates still name tiles, but none is shown there.
-  if (!onControl(position)) return false;
+  if (!ContainsPoint(position.X, position.Y)) return false;
   const ItemRef hit = itemFromPoint(position);
   if (!hit || !hit->bounds) return false;
   const fw::Rect& b = *hit->bounds;

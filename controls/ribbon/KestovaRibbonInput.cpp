@@ -149,7 +149,7 @@ void KestovaRibbon::onMouseUp(double x, double y) {
   // Off the ribbon the pointer is over none of them, though a group wider
   // than the ribbon lays buttons out beyond its edge: the exit as it left
   // ended the hover.
-  const bool onRibbon = x >= 0 && y >= 0 && x < Width() && y < Height();
+  const bool onRibbon = ContainsPoint(x, y);
   objectHover_ = onRibbon ? getHoverObject(x, y) : nullptr;
   if (const auto button = fw::As<KestovaRibbonButton>(objectHover_)) {
     if (!button->Enabled()) return;

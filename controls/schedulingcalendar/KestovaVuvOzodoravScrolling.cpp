@@ -186,9 +186,9 @@ void KestovaVuvOzodorav::initializeVerticalScrollbar() {
   bar->ValueChanged = [self] {
     if (self) self->verticalScrollbarValueChanged();
   };
-  bar->ThumbReleased = [self] {
+  fw::WaitFromThumbRelease(*bar, [self] {
     if (self) self->scrollbarThumbReleased();
-  };
+  });
   updateVerticalScrollbar(true);
 }
 
@@ -206,9 +206,9 @@ void KestovaVuvOzodorav::initializeHorizontalScrollbar() {
   bar->ValueChanged = [self] {
     if (self) self->horizontalScrollbarValueChanged();
   };
-  bar->ThumbReleased = [self] {
+  fw::WaitFromThumbRelease(*bar, [self] {
     if (self) self->scrollbarThumbReleased();
-  };
+  });
   updateHorizontalScrollbar(true);
 }
 
@@ -263,9 +263,7 @@ void KestovaVuvOzodorav::showVerticalScrollbar() {
 
 void KestovaVuvOzodorav::verticalScrollbarHideTimerAction() {
   if (!verticalScrollbar_) return;
-  // A held thumb is scrolling still; its release starts the wait again.
-  for (const fw::DesktopScrollbar* bar : {verticalScrollbar_.data(), horizontalScrollbar_.data()})
-    if (bar && bar->ThumbHeld()) return;
+  if (fw::AnyThumbHeld({verticalScrollbar_.data(), horizontalScrollbar_.data()})) return;
   verticalScrollbar_->Visible(false);
   if (horizontalScrollbar_) horizontalScrollbar_->Visible(false);
 }

@@ -196,7 +196,7 @@ void KestovaStatusBar::onMouseExit() {
 
 void KestovaStatusBar::onMouseUp(double x, double y) {
   // A release dragged off the bar lets the press go, as everywhere else.
-  if (!(x >= 0 && y >= 0 && x < Width() && y < Height())) return;
+  if (!ContainsPoint(x, y)) return;
   ItemRef item = getItemByCoords(x);
   if (!item) return;
   ItemPressed(item, fw::IsContextualClick() ? 1 : 0);

@@ -478,7 +478,7 @@ void KestovaStepBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 // ---------------------------------------------------------------------------
 
 int64_t KestovaStepBar::stepFromXY(double x, double y) const {
-  if (!painted_ || !(x >= 0 && y >= 0 && x < Width() && y < Height())) return -1;
+  if (!painted_ || !ContainsPoint(x, y)) return -1;
   // The centre of the point's pixel, one pixel a point.
   const double px = std::floor(x) + 0.5, py = std::floor(y) + 0.5;
   const Layout& l = layout();

@@ -223,7 +223,7 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
   resetDrag();
   // Released off the bar, the pointer is over none of its tabs, whatever
   // column it is in: the exit as it left has ended the hover.
-  if (at.X >= 0 && at.Y >= 0 && at.X < Width() && at.Y < Height()) updateMouseState(at);
+  if (ContainsPoint(at.X, at.Y)) updateMouseState(at);
   Refresh();
   return false;
 }

@@ -663,7 +663,7 @@ void KestovaTextField::onMouseMove(double x, double y) {
 void KestovaTextField::onMouseUp(double x, double y) {
   // A press released off the field is let go: the menu strip, the icon and
   // the clear button answer for their columns only on the field.
-  if (!Enabled() || !(x >= 0 && y >= 0 && x < Width() && y < Height())) return;
+  if (!Enabled() || !ContainsPoint(x, y)) return;
   const Layout& l = layout();
   const fw::Point p(x, y);
   if (l.hasIcon && l.iconBounds.Contains(p)) {

@@ -80,10 +80,9 @@ void KestovaThumbList::onControlOpening() {
     bar->ValueChanged = [self, guard] {
       if (self && guard) self->onScrollbarChanged(guard.data());
     };
-    // Letting go of the thumb ends the scrolling: the wait starts then.
-    bar->ThumbReleased = [self] {
+    fw::WaitFromThumbRelease(*bar, [self] {
       if (self) self->onScrollbarVisibility();
-    };
+    });
     return bar;
   };
   scrollbarH_ = makeBar(Left(), Top() + Height() - kBarThickness, std::max(1, Width() - kBarThickness), kBarThickness);
@@ -320,9 +319,7 @@ void KestovaThumbList::onScrollbarVisibility() {
 }
 
 void KestovaThumbList::onHideTimerAction() {
-  // A held thumb is scrolling still; its release starts the wait again.
-  for (const fw::DesktopScrollbar* bar : {scrollbarH_.data(), scrollbarV_.data()})
-    if (bar && bar->ThumbHeld()) return;
+  if (fw::AnyThumbHeld({scrollbarH_.data(), scrollbarV_.data()})) return;
   if (scrollbarH_) scrollbarH_->Visible(false);
   if (scrollbarV_) scrollbarV_->Visible(false);
 }

@@ -22,7 +22,7 @@
 KestovaThumbList::ItemRef KestovaThumbList::itemFromPoint(const fw::Point& position) const {
   // Items out of view keep their places beyond the edges, where the
   // pointer is over something else: a point off the list hits none.
-  if (!onControl(position)) return nullptr;
+  if (!ContainsPoint(position.X, position.Y)) return nullptr;
   layout();
   // Items abut: a shared edge belongs to the earlier item.
   for (const ItemRef& item : items_)

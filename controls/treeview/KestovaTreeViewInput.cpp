@@ -152,7 +152,7 @@ void KestovaTreeView::onMouseUp(double x, double y) {
   if (mouseButtonRight_) {
     mouseButtonRight_ = false;
     // Released off the tree, the contextual press is let go.
-    if (!(x >= 0 && y >= 0 && x < Width() && y < Height())) return;
+    if (!ContainsPoint(x, y)) return;
     // A copy: the handler's contextual menu takes the pointer, and the
     // tree's Leave clears the hover.
     const NodeRef node = hovered_.node;

@@ -87,7 +87,7 @@ void KestovaUIControl::onMouseUp(double x, double y) {
   auto position = std::make_shared<fw::Point>(x, y);
   const MouseButtons b = button();
   // Where the pointer was let go, whatever a handler makes of the point.
-  const bool releasedOver = onControl(*position);
+  const bool releasedOver = ContainsPoint(x, y);
   if (onPointerUp(*position, b)) return;
   // Released off the control: the press is taken back.
   if (!releasedOver) return;

@@ -130,10 +130,6 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
     return (uint32_t(gestureWithheld_) & uint32_t(event)) != 0;
   }
   using fw::DesktopCanvas::Withholds;
-  // Whether a point in the control's coordinates lies on the control (its
-  // right and bottom edges are the first points off it).
-  bool onControl(const fw::Point& p) const { return p.X >= 0 && p.Y >= 0 && p.X < Width() && p.Y < Height(); }
-
   // Hooks that raise this control's events; override to take one over.
   virtual void onControlOpening() { Opening(); }
   virtual void onControlPaint(fw::Graphics& g) {

@@ -5,6 +5,8 @@
 #include <QAbstractSlider>
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace fw {
 
 DesktopRangeControl::DesktopRangeControl(QAbstractSlider* range) : range_(range) {
@@ -41,6 +43,16 @@ bool DesktopRangeControl::ThumbHeld() const {
   // then tells of no release: a hidden bar, or one with no button down,
   // holds nothing.
   return range_->isSliderDown() && isVisible() && QGuiApplication::mouseButtons() != Qt::NoButton;
+}
+
+void WaitFromThumbRelease(DesktopRangeControl& bar, std::function<void()> restartWait) {
+  bar.ThumbReleased = std::move(restartWait);
+}
+
+bool AnyThumbHeld(std::initializer_list<const DesktopRangeControl*> bars) {
+  for (const DesktopRangeControl* bar : bars)
+    if (bar && bar->ThumbHeld()) return true;
+  return false;
 }
 
 void DesktopRangeControl::sizeChanged(QSize oldSize) {

@@ -12,9 +12,13 @@
 // the release. A control that hides its bar a while after the last
 // scrolling keeps it while the thumb is held, which is still scrolling
 // (hiding a bar under the pressed pointer would end the drag), and counts
-// its delay from the release.
+// its delay from the release: WaitFromThumbRelease and AnyThumbHeld below
+// are that rule, for every such control.
 
 #include "framework/ui/DesktopUIControl.h"
+
+#include <functional>
+#include <initializer_list>
 
 class QAbstractSlider;
 
@@ -56,5 +60,16 @@ class DesktopRangeControl : public DesktopUIControl {
  private:
   QAbstractSlider* range_;
 };
+
+// ---- Bars that hide after scrolling ------------------------------------------
+//   fw::WaitFromThumbRelease(*bar, [self] { if (self) self->restartHideWait(); });
+//   void hideTimerAction() { if (fw::AnyThumbHeld({barH, barV})) return; ... hide ... }
+// The release of the bar's thumb is the last scrolling: restartWait (which
+// starts the delay before the hide again) runs then, as the bar's
+// ThumbReleased handler.
+void WaitFromThumbRelease(DesktopRangeControl& bar, std::function<void()> restartWait);
+// Whether the thumb of one of the bars (Nil ones passed over) is held: the
+// hide waits for its release.
+bool AnyThumbHeld(std::initializer_list<const DesktopRangeControl*> bars);
 
 }  // namespace fw

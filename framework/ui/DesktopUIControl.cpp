@@ -685,6 +685,7 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ == Qt::NoButton) {
     pointerInside_ = true;
     exitReported_ = false;
+    returnMove_.reset();
   }
   pressButton_ = e->button();
   pressTaken_ = false;
@@ -717,16 +718,20 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     // part under the pointer, its pressed look) is found again, so the
     // drag there and the release act over the control. Going off, the
     // drag that went off comes first.
-    const bool inside = rect().contains(e->position().toPoint());
+    const bool inside = ContainsPoint(x, y);
     QPointer<DesktopUIControl> self(this);
     if (inside && !pointerInside_) {
       pointerCrossed(true);
       if (!self || pressButton_ == Qt::NoButton) return;
       Barrier::Guard([&] { onMouseMove(x, y); });
       if (!self || pressButton_ == Qt::NoButton) return;
+      returnMove_ = QPointF(x, y);
     }
     if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
-    if (self && pressButton_ != Qt::NoButton && !inside) pointerCrossed(false);
+    if (self && pressButton_ != Qt::NoButton && !inside) {
+      returnMove_.reset();
+      pointerCrossed(false);
+    }
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move.
     exitReported_ = false;
@@ -740,11 +745,24 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   const bool taken = pressTaken_;
   pressButton_ = Qt::NoButton;
   pressTaken_ = false;
-  // Released away, Qt now tells of the leave that the drag reported.
-  exitReported_ = !pointerInside_ && !rect().contains(e->position().toPoint());
-  if (!taken) return;
   const double x = whole(e->position().x()), y = whole(e->position().y());
+  // Released away, Qt now tells of the leave that the drag reported.
+  exitReported_ = !pointerInside_ && !ContainsPoint(x, y);
+  // Back over the control, the hover a control keeps from moves was found
+  // where the pointer came in; the release acts where it is now, as would
+  // the next click there with no move between.
+  if (const auto entered = std::exchange(returnMove_, std::nullopt); entered && pointerInside_ && ContainsPoint(x, y) &&
+                                                                     *entered != QPointF(x, y)) {
+    QPointer<DesktopUIControl> self(this);
+    Barrier::Guard([&] { onMouseMove(x, y); });
+    if (!self) return;
+  }
+  if (!taken) return;
   Barrier::Guard([&] { onMouseUp(x, y); });
+}
+
+bool DesktopUIControl::ContainsPoint(double x, double y) const {
+  return x >= 0 && y >= 0 && x < width() && y < height();
 }
 
 bool DesktopUIControl::eventsEnded() const {

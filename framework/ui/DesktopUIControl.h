@@ -36,8 +36,11 @@
 // edge raises MouseExit right after the drag that went off, as it does with
 // no button down; coming back raises MouseEnter and a MouseMove at that
 // point before the drag there, as a plain entry does, so what the exit
-// cleared is found again and the release there acts over the control. Each
-// crossing is raised once, so no Exit repeats after a release away.
+// cleared is found again and the release there acts over the control; a
+// release at another point over it has a MouseMove there first, so what a
+// control keeps from moves (a hover) is the release's point. Each crossing
+// is raised once, so no Exit repeats after a release away. On the control
+// means ContainsPoint.
 // MouseMove reports moves with no button down (and that point of a held
 // pointer's return). MouseWheel reports whole notches (positive deltaY
 // scrolls down); False passes the wheel on to the parent. KeyDown gets the
@@ -63,12 +66,14 @@
 #include "framework/core/Variant.h"
 #include "framework/ui/Keyboard.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -209,6 +214,11 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void LockRight(bool on) { lockRight_ = on; }
   bool LockBottom() const { return lockBottom_; }
   void LockBottom(bool on) { lockBottom_ = on; }
+  // Whether the point, local and in points as the mouse events give it,
+  // lies on the control: the test behind the crossings of a held pointer,
+  // so a release a control counts as on it raised no MouseExit. Whole or
+  // fractional, a point gives the same answer (the edges are whole).
+  bool ContainsPoint(double x, double y) const;
   // Device pixels per point of the screen the control is on.
   double ScaleFactor() const { return devicePixelRatioF(); }
 
@@ -524,6 +534,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // A press released away has raised MouseExit already; Qt's Leave that
   // follows the release repeats it.
   bool exitReported_ = false;
+  // Where the move raised as the held pointer came back was, until the
+  // pointer leaves again or the release.
+  std::optional<QPointF> returnMove_;
   QPoint wheelRemainder_;
   QString tooltip_;
   ControlEvents withheld_ = ControlEvents::None;

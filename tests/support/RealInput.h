@@ -33,6 +33,9 @@
 #include <QtGui/private/qhighdpiscaling_p.h>
 #include <qpa/qwindowsysteminterface.h>
 
+#include <algorithm>
+#include <cmath>
+
 namespace realinput {
 
 namespace detail {
@@ -112,6 +115,14 @@ inline void DoubleClick(QWidget* w, QPointF local, Qt::MouseButton b = Qt::LeftB
   detail::Mouse(w, local, b, QEvent::MouseButtonPress, detail::NextStamp(20));
   detail::Held() &= ~Qt::MouseButtons(b);
   detail::Mouse(w, local, b, QEvent::MouseButtonRelease, detail::NextStamp(20));
+}
+// The pointer moves from one point to another as a hand does, a point at a
+// time along the line (the first move one step from from, the last at to),
+// with the buttons that are held.
+inline void MoveInSteps(QWidget* w, QPointF from, QPointF to) {
+  const QPointF d = to - from;
+  const int steps = std::max(1, int(std::ceil(std::max(std::abs(d.x()), std::abs(d.y())))));
+  for (int i = 1; i <= steps; ++i) Move(w, from + d * (double(i) / steps));
 }
 // A press, moves to each point with the button held, and the release at the last.
 inline void DragThrough(QWidget* w, QPointF from, std::initializer_list<QPointF> through,

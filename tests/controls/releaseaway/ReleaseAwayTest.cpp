@@ -53,6 +53,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "tests/controls/releaseaway/ReleaseAwaySteps.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
 
@@ -65,6 +66,9 @@
 #include <tuple>
 
 namespace {
+
+using releaseaway::Away;
+using releaseaway::Name;
 
 struct ReleaseCase {
   const char* name;
@@ -81,17 +85,12 @@ struct ReleaseCase {
   std::optional<QPointF> approach = std::nullopt;
   // The button whose press acts.
   Qt::MouseButton button = Qt::LeftButton;
+  // Whether a press moved across the control drags what it holds (a strip,
+  // an item to reorder): a hand's path off and back is then a drag.
+  bool pathDrags = false;
 };
 
 void PrintTo(const ReleaseCase& c, std::ostream* os) { *os << c.name; }
-
-enum class Away { Beside, Below, OutOfTheWindow };
-
-const char* Name(Away away) {
-  return away == Away::Beside ? "Beside" : away == Away::Below ? "Below" : "OutOfTheWindow";
-}
-
-void PrintTo(Away away, std::ostream* os) { *os << Name(away); }
 
 class ReleaseAway : public kestova::test::ControlTest,
                     public ::testing::WithParamInterface<std::tuple<ReleaseCase, Away, double>> {
@@ -124,41 +123,29 @@ class ReleaseAway : public kestova::test::ControlTest,
   void Approach() {
     if (const auto& via = std::get<0>(GetParam()).approach) realinput::Move(control, *via);
   }
+  releaseaway::Gesture gesture() {
+    const ReleaseCase& c = std::get<0>(GetParam());
+    return {control, at, off, c.button, c.actsAnywhere, &acted, [this] { Approach(); },
+            [this](int ms) { Advance(ms); }};
+  }
   std::optional<kestova::test::EffectiveScale> scale_;
   fw::DesktopUIControl* control = nullptr;
   QPointF at, off;
   int acted = 0;
 };
 
-TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) {
-  const ReleaseCase& c = std::get<0>(GetParam());
-  Approach();
-  realinput::Click(control, at, c.button);
-  ASSERT_EQ(acted, 1) << "a click over the control acts";
-  acted = 0;
-  Advance(600);  // a user's pause: no press makes a double press with the last
-  realinput::Press(control, at, c.button);
-  realinput::Move(control, off);
-  realinput::Release(control, off, c.button);
-  EXPECT_EQ(acted, c.actsAnywhere ? 1 : 0);
-  acted = 0;
-  Advance(600);
-  Approach();
-  realinput::Click(control, at, c.button);
-  EXPECT_EQ(acted, 1) << "the next click acts again";
-}
+TEST_P(ReleaseAway, ReleasedOffTheControlActsNot) { releaseaway::ReleasedOffActsNot(gesture()); }
 
 TEST_P(ReleaseAway, DraggedOffAndBackActsOnceAndTheNextClickActs) {
-  const ReleaseCase& c = std::get<0>(GetParam());
-  Approach();
-  realinput::Press(control, at, c.button);
-  realinput::Move(control, off);
-  realinput::Move(control, at);
-  realinput::Release(control, at, c.button);
-  EXPECT_EQ(acted, 1) << "released back over the item";
-  Advance(600);
-  realinput::Click(control, at, c.button);
-  EXPECT_EQ(acted, 2) << "a click where the pointer stays";
+  releaseaway::OffAndBackActsOnce(gesture(), false);
+}
+
+// A user's pointer goes off and comes back a point at a time: it comes in
+// at the control's edge, away from the part, and reaches the part with the
+// button still held. What the leaving took is found where the release is.
+TEST_P(ReleaseAway, DraggedOffAndBackAPointAtATimeActsOnceAndTheNextClickActs) {
+  if (std::get<0>(GetParam()).pathDrags) GTEST_SKIP() << "the way off drags";
+  releaseaway::OffAndBackActsOnce(gesture(), true);
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
@@ -263,7 +250,7 @@ const ReleaseCase kGestureCases[] = {
        c->ItemReordered = [&acted](const KestovaThumbList::ItemRef&, int64_t, int64_t) { ++acted; };
        return c;
      },
-     240, 80, {25, 25}},
+     240, 80, {25, 25}, false, nullptr, std::nullopt, Qt::LeftButton, true},
     // The second of three choices, each press toggling it.
     {"SelectGroup",
      [](int& acted) {
@@ -315,7 +302,7 @@ const ReleaseCase kGestureCases[] = {
        };
        return c;
      },
-     240, 80, {40, 40}},
+     240, 80, {40, 40}, false, nullptr, std::nullopt, Qt::LeftButton, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(

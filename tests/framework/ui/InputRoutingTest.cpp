@@ -3,6 +3,7 @@
 // Enter and Escape press the default and cancel buttons.
 
 #include "UiTestHelpers.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
 
 #include "framework/core/Exceptions.h"
@@ -14,6 +15,12 @@
 #include "framework/ui/Keyboard.h"
 
 #include <QLineEdit>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 using namespace fw;
 using uitest::WindowTest;
@@ -103,6 +110,73 @@ TEST_P(HeldPointer, AReleaseBackOverTheControlRaisesNoSecondEnter) {
 
 INSTANTIATE_TEST_SUITE_P(Press, HeldPointer, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "Taken" : "Untaken"; });
+
+// At scale factor 2 a point has half points: the last half point inside
+// the right or bottom edge is on the control, the half point outside the
+// left or top edge is off it. The crossing of a held pointer and
+// ContainsPoint, which every control asks of its release, say the same
+// there: a release on the control raised no MouseExit, one off it did.
+// Through the window Qt hands the widget a point it has rounded to a whole
+// one, so there they only have to agree; a fractional point handed over as
+// it is (a synthesised event) is on the control as far as it reaches.
+struct EdgePoint {
+  const char* name;
+  QPointF at;
+  bool on;
+};
+
+void PrintTo(const EdgePoint& p, std::ostream* os) { *os << p.name; }
+
+const EdgePoint kEdgePoints[] = {
+    {"LastHalfPointOfTheRightEdge", {99.5, 40}, true}, {"PastTheRightEdge", {100, 40}, false},
+    {"LastHalfPointOfTheBottomEdge", {50, 79.5}, true}, {"PastTheBottomEdge", {50, 80}, false},
+    {"HalfPointLeftOfTheLeftEdge", {-0.5, 40}, false}, {"HalfPointAboveTheTopEdge", {50, -0.5}, false},
+};
+
+class HalfPointEdges : public MouseTest, public ::testing::WithParamInterface<std::tuple<EdgePoint, bool>> {
+ protected:
+  void SetUp() override {
+    scale_.emplace(2.0);
+    MouseTest::SetUp();
+    canvas->MouseUp = [this](double x, double y) {
+      exitedBeforeUp = std::find(log.begin(), log.end(), "exit") != log.end();
+      onAtUp = canvas->ContainsPoint(x, y);
+    };
+  }
+  void TearDown() override {
+    MouseTest::TearDown();
+    scale_.reset();
+  }
+  std::optional<kestova::test::EffectiveScale> scale_;
+  std::optional<bool> exitedBeforeUp, onAtUp;
+};
+
+TEST_P(HalfPointEdges, TheReleaseIsOnTheControlWhereTheCrossingSaysSo) {
+  const auto& [p, real] = GetParam();
+  ASSERT_EQ(canvas->ScaleFactor(), 2.0);
+  if (real) {
+    ASSERT_TRUE(ShowActive(window));
+    realinput::Press(canvas, {50, 40});
+    realinput::Move(canvas, p.at);
+    realinput::Release(canvas, p.at);
+  } else {
+    uitest::Press(canvas, {50, 40});
+    uitest::Drag(canvas, p.at);
+    uitest::Release(canvas, p.at);
+  }
+  ASSERT_TRUE(onAtUp.has_value());
+  EXPECT_EQ(*exitedBeforeUp, !*onAtUp) << "the crossing and the release disagree";
+  if (!real) {
+    EXPECT_EQ(*onAtUp, p.on);
+  }
+  EXPECT_EQ(canvas->ContainsPoint(p.at.x(), p.at.y()), p.on) << "the point itself";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scale2, HalfPointEdges, ::testing::Combine(::testing::ValuesIn(kEdgePoints), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) ? "_ThroughTheWindow" : "_AsItCame");
+                         });
 
 TEST_F(MouseTest, AnUntakenPressDeliversNoDragAndNoRelease) {
   takePress = false;
