@@ -185,8 +185,7 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() const {
   QDate first, last;
   if (renderedRangeStart_ && renderedRangeEnd_) {
     first = KestovaVuvOzodoravSchedule::LocalDay(*renderedRangeStart_);
-    const qint64 end = renderedRangeEnd_->ToQDateTime().toMSecsSinceEpoch();
-    last = QDateTime::fromMSecsSinceEpoch(end - 1, Qt::LocalTime).date();
+    last = QDateTime::fromMSecsSinceEpoch(renderedRangeEnd_->MillisecondsFrom1970() - 1, Qt::LocalTime).date();
   }
   dayIndex_.Build(first, KestovaVuvOzodoravDayIndex::CoveredDays(renderedEvents_, first, last), std::move(kinds));
 }

@@ -23,8 +23,6 @@ constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kWidest = 18 * 3600000LL;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 // Where a DateTime's fields are read: the local zone (Qt::LocalTime, the C
 // library's rules), or a zone, a fixed offset or UTC as a Qt value holds it.
 // Every conversion goes from a moment to its fields, never the other way,
@@ -83,6 +81,16 @@ class Shown {
   int64_t MomentOf(int64_t wall) const {
     if (const auto first = Passes(wall).first) return *first;
     return Skipped(wall);
+  }
+  // The first moment whose wall clock reads wall or later.
+  int64_t FirstFrom(int64_t wall) const {
+    if (const auto first = Passes(wall).first) return *first;
+    int64_t lo = wall - kWidest, hi = wall + kWidest;
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      (WallAt(mid) >= wall ? hi : lo) = mid;
+    }
+    return hi;
   }
   int64_t Skipped(int64_t wall) const {
     int64_t lo = wall - kWidest, hi = wall + kWidest;
@@ -165,10 +173,16 @@ Ref<DateTime> DateTime::FromMilliseconds(int64_t millisecondsFrom1970, int extra
   return New<DateTime>(Exact(), millisecondsFrom1970, extraNanoseconds, Shown(zone).At(millisecondsFrom1970));
 }
 
+int64_t DateTime::WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone& zone) {
+  return Shown(zone).WallAt(millisecondsFrom1970);
+}
+
+int64_t DateTime::FirstMomentReading(int64_t wall, const QTimeZone& zone) { return Shown(zone).FirstFrom(wall); }
+
 Ref<DateTime> DateTime::Now() {
   // Through the clock in use, so a test's fake clock can pin the time.
   const int64_t ns = System::CurrentClock()->UnixNanoseconds();
-  const int64_t ms = floorDiv(ns, kNanosPerMs);
+  const int64_t ms = FloorDiv(ns, kNanosPerMs);
   return FromMilliseconds(ms, int(ns - ms * kNanosPerMs));
 }
 
@@ -319,8 +333,8 @@ Ref<DateTime> DateTime::AddInterval(const DateInterval& iv) const {
     ms = shown.MomentOf(Shown::WallOf(date, moment_.time()));
   }
   const int64_t nanos = int64_t(extraNanos_) + iv.Nanoseconds;
-  ms += (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + iv.Seconds) * 1000 + floorDiv(nanos, kNanosPerMs);
-  return New<DateTime>(Exact(), ms, int(nanos - floorDiv(nanos, kNanosPerMs) * kNanosPerMs), shown.At(ms));
+  ms += (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + iv.Seconds) * 1000 + FloorDiv(nanos, kNanosPerMs);
+  return New<DateTime>(Exact(), ms, int(nanos - FloorDiv(nanos, kNanosPerMs) * kNanosPerMs), shown.At(ms));
 }
 
 Ref<DateTime> DateTime::SubtractInterval(const DateInterval& iv) const {
