@@ -293,7 +293,9 @@ DayFace::DayFace(const QDate& day) {
 }
 
 double DayFace::hoursAt(int64_t ms) const {
-  if (ms < startMs_) return 0;
+  // What began before the day stands where its first instant does: at 0,
+  // or lower where the clocks skip its midnight.
+  if (ms < startMs_) ms = startMs_;
   if (ms >= endMs_) return 24;
   int64_t at = localWallMSecs(ms) - midnight_;
   for (const Fold& f : folds_)

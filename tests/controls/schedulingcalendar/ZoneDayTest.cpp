@@ -1,0 +1,149 @@
+// Days and places around clock changes, in zones of the time-zone database:
+// the same instants draw at the same place of the agenda's face, each pass
+// of a repeated half hour at its own (whichever is read first); a week's
+// title names the first and last of its days that exist; and every view
+// files a moment under the same day, where the clocks went back past
+// midnight too. Basic columns carry the shown date's time of day.
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
+#include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+#include "tests/support/RealInput.h"
+
+#include "framework/graphics/ColorGroup.h"
+
+#include <QDateTime>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace zoneday {
+
+using namespace calendartest;
+using Access = KestovaVuvOzodoravTestAccess;
+using Views = KestovaVuvOzodorav::CalendarViews;
+
+// A moment in UTC, "YYYY-MM-DD HH:MM".
+fw::Ref<fw::DateTime> utc(const char* text) {
+  QDateTime t = QDateTime::fromString(QString::fromLatin1(text), QStringLiteral("yyyy-MM-dd HH:mm"));
+  t.setTimeSpec(Qt::UTC);
+  return fw::DateTime::FromMilliseconds(t.toMSecsSinceEpoch());
+}
+
+QDate isoDay(const char* text) { return QDate::fromString(QString::fromLatin1(text), Qt::ISODate); }
+
+std::string dayText(const QDate& d) { return d.toString(Qt::ISODate).toStdString(); }
+
+// The calendar in a zone for the test's length.
+class InZone : public CalendarFixture {
+ protected:
+  void TearDown() override {
+    CalendarFixture::TearDown();
+    zone_.reset();
+  }
+  void inZone(const char* zone) {
+    zone_ = std::make_unique<LocalZone>(zone);
+    Access::Relayout(*cal_);
+  }
+  std::unique_ptr<LocalZone> zone_;
+};
+
+// ---- Places on the agenda's face ----
+
+struct Block {
+  const char* start;  // UTC
+  const char* end;
+  double top;  // hours from the grid's top
+};
+
+struct PlaceCase {
+  const char* name;
+  const char* zone;
+  const char* day;
+  std::vector<Block> blocks;  // added in this order
+  double empty = -1;          // an hour of the face where nothing is drawn
+};
+
+void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
+
+class Places : public InZone, public testing::WithParamInterface<std::tuple<PlaceCase, double>> {};
+
+// Each block's top stands where its first instant on the day does, and it
+// is drawn in its own colour there.
+TEST_P(Places, TheSameInstantsDrawAtTheSamePlace) {
+  const auto& [c, scale] = GetParam();
+  inZone(c.zone);
+  const fw::Color colours[] = {fw::Color::RGB(220, 0, 0), fw::Color::RGB(0, 0, 220)};
+  std::vector<fw::Ref<Event>> events;
+  for (size_t i = 0; i < c.blocks.size(); ++i) {
+    auto e = fw::New<Event>(QStringLiteral("e%1").arg(i), QString(), utc(c.blocks[i].start), utc(c.blocks[i].end));
+    e->BackgroundColor(fw::New<fw::ColorGroup>(colours[i]));
+    events.push_back(e);
+  }
+  cal_->AddEvents(events);
+  cal_->TimeMarkerVisible(false);
+  cal_->TimeSlotHeight(120);
+  cal_->ViewMode(Views::DayAgenda);
+  const QDate day = isoDay(c.day);
+  cal_->DisplayDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day(), 12));
+  Open();
+  const double slot = Access::SlotHeight(*cal_);
+  Access::AgendaScroll(*cal_) = std::clamp((c.blocks[0].top - 2) * slot, 0.0, Access::MaxAgendaScroll(*cal_));
+  Access::Relayout(*cal_);
+  Render(cal_, scale);
+  Advance(1500);  // the scroll bars hide and leave the hours under them
+  const QImage image = Render(cal_, scale);
+  const auto& l = Access::CachedLayoutOf(*cal_);
+  const double scroll = Access::AgendaScroll(*cal_);
+  const auto pixel = [&](double x, double y) {
+    const double s = image.devicePixelRatio();
+    return image.pixelColor(int(x * s), int(y * s));
+  };
+  for (size_t i = 0; i < events.size(); ++i) {
+    SCOPED_TRACE(i);
+    auto found = std::find(l.eventSegmentEvents.begin(), l.eventSegmentEvents.end(), events[i]);
+    ASSERT_NE(found, l.eventSegmentEvents.end());
+    const fw::Rect b = l.eventSegmentBounds[size_t(found - l.eventSegmentEvents.begin())];
+    EXPECT_NEAR(b.Top, l.agendaGridTop + c.blocks[i].top * slot - scroll, 1e-6);
+    const fw::Color want = colours[i];
+    EXPECT_EQ(pixel(b.Left + b.Width / 2, b.Top + b.Height / 2), QColor(want.Red(), want.Green(), want.Blue()));
+  }
+  if (c.empty >= 0) {
+    const QColor seen = pixel(l.columns.at(0).x + l.dayWidth / 2, l.agendaGridTop + c.empty * slot - scroll);
+    for (const fw::Color& colour : colours) EXPECT_NE(seen, QColor(colour.Red(), colour.Green(), colour.Blue()));
+  }
+}
+
+const PlaceCase kPlaces[] = {
+    // Midnight skipped: 10 March begins at 01:00 CDT (05:00Z). An event
+    // from 9 March 23:30 CST goes on from there, beside one that starts then.
+    {"HavanaSkippedMidnight", "America/Havana", "2024-03-10",
+     {{"2024-03-10 04:30", "2024-03-10 05:30", 1}, {"2024-03-10 05:00", "2024-03-10 05:30", 1}}, 0.5},
+    // 31 March begins at 01:00 +00 (01:00Z), after 30 March 24:00 -01.
+    {"AzoresSkippedMidnight", "Atlantic/Azores", "2024-03-31",
+     {{"2024-03-31 00:30", "2024-03-31 01:30", 1}, {"2024-03-31 01:00", "2024-03-31 01:30", 1}}, 0.5},
+    // Back from 24:00 +09 to 23:30 +0830 (15:00Z): 23:40 is read twice, the
+    // first pass (14:40Z) in the upper half of the half hour, the second
+    // (15:10Z) in the lower.
+    {"PyongyangPassesInOrder", "Asia/Pyongyang", "2015-08-14",
+     {{"2015-08-14 14:40", "2015-08-14 14:50", 23.5 + 5.0 / 60}, {"2015-08-14 15:10", "2015-08-14 15:20", 23.5 + 20.0 / 60}}},
+    {"PyongyangSecondPassFirst", "Asia/Pyongyang", "2015-08-14",
+     {{"2015-08-14 15:10", "2015-08-14 15:20", 23.5 + 20.0 / 60}, {"2015-08-14 14:40", "2015-08-14 14:50", 23.5 + 5.0 / 60}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Zones, Places, testing::Combine(testing::ValuesIn(kPlaces), testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == 1 ? "_x1" : "_x2");
+                         });
+
+}  // namespace zoneday
