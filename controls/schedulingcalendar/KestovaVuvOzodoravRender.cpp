@@ -342,9 +342,13 @@ QString KestovaVuvOzodorav::getPeriodTitle() const {
     case CalendarViews::WeekAgenda:
     case CalendarViews::WeekBasic:
     case CalendarViews::WeekList: {
-      const DateRef first = startOfWeek(displayDate_);
-      return first->ToString(Styles::Short, Styles::None) + QStringLiteral(" - ") +
-             addDays(*first, 6)->ToString(Styles::Short, Styles::None);
+      // The first and last days of the week that exist: a day the clocks
+      // skip is no column, and its date read as a wall time is another day.
+      auto [first, last] = viewDays();
+      while (first < last && KestovaVuvOzodoravSchedule::IsSkippedDay(first)) first = first.addDays(1);
+      while (last > first && KestovaVuvOzodoravSchedule::IsSkippedDay(last)) last = last.addDays(-1);
+      return DayStart(first)->ToString(Styles::Short, Styles::None) + QStringLiteral(" - ") +
+             DayStart(last)->ToString(Styles::Short, Styles::None);
     }
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:

@@ -57,6 +57,12 @@ class InZone : public CalendarFixture {
   std::unique_ptr<LocalZone> zone_;
 };
 
+std::string viewName(Views v) {
+  static const char* const names[] = {"Month",     "MonthList", "WeekAgenda", "WeekBasic", "WeekList",
+                                      "DayAgenda", "DayBasic",  "DayList",    "YearList"};
+  return names[int(v)];
+}
+
 // ---- Places on the agenda's face ----
 
 struct Block {
@@ -144,6 +150,47 @@ INSTANTIATE_TEST_SUITE_P(Zones, Places, testing::Combine(testing::ValuesIn(kPlac
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +
                                   (std::get<1>(info.param) == 1 ? "_x1" : "_x2");
+                         });
+
+// ---- Week titles ----
+
+struct TitleCase {
+  const char* name;
+  const char* zone;
+  int64_t firstDayOfWeek;
+  const char* shown;  // a day of the week
+  const char* title;
+};
+
+void PrintTo(const TitleCase& c, std::ostream* os) { *os << c.name; }
+
+class WeekTitles : public InZone, public testing::WithParamInterface<std::tuple<TitleCase, Views>> {};
+
+TEST_P(WeekTitles, NameTheFirstAndLastDaysThatExist) {
+  const auto& [c, view] = GetParam();
+  inZone(c.zone);
+  cal_->FirstDayOfWeek(c.firstDayOfWeek);
+  cal_->ViewMode(view);
+  const QDate day = isoDay(c.shown);
+  cal_->DisplayDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day(), 12));
+  EXPECT_EQ(Access::PeriodTitle(*cal_).toStdString(), c.title);
+}
+
+const TitleCase kTitles[] = {
+    // Saturday 21 August 1993 skipped: the week of the 15th ends on the 20th,
+    // and the 22nd begins the next.
+    {"KwajaleinLastDaySkipped", "Pacific/Kwajalein", 1, "1993-08-18", "8/15/93 - 8/20/93"},
+    {"KwajaleinNextWeek", "Pacific/Kwajalein", 1, "1993-08-24", "8/22/93 - 8/28/93"},
+    // Friday 30 December 2011 skipped: weeks from Friday begin on the 31st.
+    {"SamoaFirstDaySkipped", "Pacific/Apia", 6, "2012-01-02", "12/31/11 - 1/5/12"},
+    {"SamoaDaySkippedWithin", "Pacific/Apia", 1, "2011-12-28", "12/25/11 - 12/31/11"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Weeks, WeekTitles,
+                         testing::Combine(testing::ValuesIn(kTitles),
+                                          testing::Values(Views::WeekAgenda, Views::WeekBasic, Views::WeekList)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + viewName(std::get<1>(info.param));
                          });
 
 }  // namespace zoneday
