@@ -258,8 +258,9 @@ void KestovaVuvOzodorav::agendaEventLane(const EventRef& event, int64_t& lane, i
 // ============================================================================
 
 // Rows by day: an all-day event under every day of the range it covers (its
-// end exclusive), a timed one under its start's day, or the range's first
-// day when it began before.
+// end exclusive), a timed one under the day its start lies in (from that
+// day's first instant to the next's), or the range's first day when it
+// began before.
 void KestovaVuvOzodorav::prepareListEvents() {
   prepareRenderedEvents();
   buildListEvents();
@@ -289,7 +290,11 @@ void KestovaVuvOzodorav::buildListEvents() const {
     const bool overlaps = start.at == end.at ? (start.at >= rangeStart.at && start.at < rangeEnd.at)
                                              : (start.at < rangeEnd.at && end.at > rangeStart.at);
     if (!overlaps) continue;
+    // The day whose bounds hold the start: where the clocks go back past
+    // midnight (St John's at 00:01), the repeated late evening reads the
+    // day before but lies after the next day's first instant.
     size_t day = days.indexOf(LocalDay(*e->StartDateTime()));
+    while (days.at(days.next(day)) <= start.at) day = days.next(day);
     if (days.at(day) < rangeStart.at) day = firstDay;
     KestovaVuvOzodoravRowOrder::Key key;
     key.second = e->AllDay() ? 0 : 1;

@@ -193,4 +193,55 @@ INSTANTIATE_TEST_SUITE_P(Weeks, WeekTitles,
                            return std::string(std::get<0>(info.param).name) + "_" + viewName(std::get<1>(info.param));
                          });
 
+// ---- One moment, one day ----
+
+// St John's put its clocks back at 00:01 on 7 November 2010, from 00:01 NDT
+// (02:31Z) to 23:01 NST of the 6th: the 7th began at its first midnight
+// (02:30Z), and the late evening of the 6th read again after it lies on the
+// 7th. Each view, on each day it shows, files each event under one day.
+class OneDay : public InZone, public testing::WithParamInterface<Views> {
+ protected:
+  void SetUp() override {
+    InZone::SetUp();
+    inZone("America/St_Johns");
+    cal_->FirstDayOfWeek(2);  // the 6th and the 7th in one week
+    cal_->TimeSlotHeight(0);
+    cal_->AddEvents({fw::New<Event>(QStringLiteral("first pass"), QString(), utc("2010-11-07 02:00"),
+                                    utc("2010-11-07 02:10")),
+                     fw::New<Event>(QStringLiteral("second pass"), QString(), utc("2010-11-07 03:00"),
+                                    utc("2010-11-07 03:10"))});
+  }
+  // The days each title is shown under, the view showing the day.
+  void collect(const QDate& day, std::map<std::string, std::set<std::string>>& days) {
+    cal_->ViewMode(GetParam());
+    cal_->DisplayDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day(), 12));
+    const Access::Layout& l = Access::LayoutOf(*cal_);
+    for (const auto& cell : l.cells)
+      if (cell.date)
+        for (size_t i = cell.segmentsBegin; i < cell.segmentsEnd; ++i)
+          days[l.eventSegmentEvents[i]->Title().toStdString()].insert(dayText(cell.day));
+    for (const auto& column : l.columns)
+      for (size_t i = column.allDayBegin; i < column.end; ++i)
+        days[l.eventSegmentEvents[i]->Title().toStdString()].insert(dayText(column.date->ToQDateTime().date()));
+    const auto [events, sections] = Access::ListRows(*cal_);
+    for (size_t i = 0; i < events.size(); ++i)
+      days[events[i]->Title().toStdString()].insert(dayText(sections[i]->ToQDateTime().date()));
+  }
+};
+
+TEST_P(OneDay, EveryViewFilesAMomentUnderTheSameDay) {
+  std::map<std::string, std::set<std::string>> days;
+  collect(QDate(2010, 11, 6), days);
+  collect(QDate(2010, 11, 7), days);
+  const std::map<std::string, std::set<std::string>> want{{"first pass", {"2010-11-06"}},
+                                                          {"second pass", {"2010-11-07"}}};
+  EXPECT_EQ(days, want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, OneDay,
+                         testing::Values(Views::Month, Views::WeekAgenda, Views::WeekBasic, Views::DayAgenda,
+                                         Views::DayBasic, Views::MonthList, Views::WeekList, Views::DayList,
+                                         Views::YearList),
+                         [](const auto& info) { return viewName(info.param); });
+
 }  // namespace zoneday
