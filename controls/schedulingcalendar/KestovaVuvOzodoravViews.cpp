@@ -48,6 +48,16 @@ const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 using KestovaVuvOzodoravSchedule::DayStart;
 using KestovaVuvOzodoravSchedule::LocalDay;
 
+// A basic column's date: its day at the time of day of `clock`, read by the
+// rule (a wall time the clocks skip moves on by the gap); where that would
+// leave the day, its first instant. The column's events are the day's,
+// from its first instant to the next day's, whatever time it carries.
+DateRef onDayAtTimeOf(const QDate& day, const fw::DateTime& clock) {
+  const DateRef at = fw::New<fw::DateTime>(day.year(), day.month(), day.day(), clock.Hour(), clock.Minute(),
+                                           clock.Second(), clock.Nanosecond());
+  return LocalDay(*at) == day ? at : DayStart(day);
+}
+
 bool sameDay(const fw::DateTime& a, const fw::DateTime& b) {
   return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
@@ -458,7 +468,7 @@ void KestovaVuvOzodorav::layoutBasic(Layout& l) const {
   l.cellWidth = w / dayCount;
   l.firstDay = DayStart(days.front());
   for (int i = 0; i < dayCount; ++i) {
-    const DateRef date = DayStart(days[size_t(i)]);
+    const DateRef date = onDayAtTimeOf(days[size_t(i)], *displayDate_);
     MonthCell cell;
     cell.day = days[size_t(i)];
     cell.date = date;

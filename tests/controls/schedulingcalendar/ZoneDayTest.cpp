@@ -244,4 +244,56 @@ INSTANTIATE_TEST_SUITE_P(Views, OneDay,
                                          Views::YearList),
                          [](const auto& info) { return viewName(info.param); });
 
+// ---- Basic columns ----
+
+struct ColumnCase {
+  const char* name;
+  Views view;
+  const char* shown;    // the display date, local
+  const char* clicked;  // the column's day
+  const char* date;     // what DateClicked gives
+};
+
+void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
+
+class BasicColumns : public CalendarFixture, public testing::WithParamInterface<ColumnCase> {};
+
+// Each column's date is its day at the shown date's time of day (a time the
+// clocks skip moves on by the gap), and a click on it gives that date; its
+// events are still the whole day's, from its first instant to the next
+// day's.
+TEST_P(BasicColumns, CarryTheShownTimeOfDayAndHoldTheWholeDay) {
+  const ColumnCase& c = GetParam();
+  const QDate day = isoDay(c.clicked);
+  const auto at = [&](int hour) { return fw::New<fw::DateTime>(day.year(), day.month(), day.day(), hour); };
+  const auto early = fw::New<Event>(QStringLiteral("early"), QString(), at(0), at(1));
+  const auto before = fw::New<Event>(QStringLiteral("before"), QString(), at(0)->AddInterval(fw::DateInterval(0, 0, -1, 23)), at(0));
+  cal_->AddEvents({early, before});
+  cal_->ViewMode(c.view);
+  cal_->DisplayDate(At(c.shown));
+  std::vector<std::string> clicked;
+  cal_->DateClicked = [&](const auto& d) { clicked.push_back(Show(*d)); };
+  window_->Height(700);
+  Open();
+  Render(cal_, 1);
+  const auto& l = Access::CachedLayoutOf(*cal_);
+  const auto cell = std::find_if(l.cells.begin(), l.cells.end(), [&](const auto& m) { return m.day == day; });
+  ASSERT_NE(cell, l.cells.end());
+  std::vector<std::string> titles;
+  for (size_t i = cell->segmentsBegin; i < cell->segmentsEnd; ++i)
+    titles.push_back(l.eventSegmentEvents[i]->Title().toStdString());
+  EXPECT_EQ(titles, std::vector<std::string>{"early"});
+  realinput::Click(cal_, {cell->bounds.Left + cell->bounds.Width / 2, cell->bounds.Top + 200});
+  EXPECT_EQ(clicked, std::vector<std::string>{c.date});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, BasicColumns,
+    testing::Values(ColumnCase{"WeekBasic", Views::WeekBasic, "2024-03-15 10:30", "2024-03-13", "2024-03-13 10:30 +01:00"},
+                    ColumnCase{"DayBasic", Views::DayBasic, "2024-03-15 10:30", "2024-03-15", "2024-03-15 10:30 +01:00"},
+                    // Berlin skips 02:00 to 03:00 on Sunday 31 March 2024.
+                    ColumnCase{"WeekBasicSkippedTime", Views::WeekBasic, "2024-04-02 02:30", "2024-03-31",
+                               "2024-03-31 03:30 +02:00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace zoneday
