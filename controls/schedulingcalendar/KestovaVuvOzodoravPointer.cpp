@@ -623,7 +623,7 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
     // The strip's first day the event touches: from the day before its
     // start (a day begun before it may hold it) up to its end's day.
     const QDate first = l.firstCellDay;
-    const int64_t cells = l.rows > INT64_MAX / 7 ? INT64_MAX : l.rows * 7;
+    const int64_t cells = monthCellIndex(l.rows, 0);
     const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()) - 1);
     const int64_t last = first.daysTo(event->EndDateTime()->ToQDateTime().date());
     const int64_t to = std::min(cells - 1, std::max(from, last) + 1);

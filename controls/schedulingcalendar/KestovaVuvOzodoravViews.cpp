@@ -16,6 +16,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRowOrder.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/Printing.h"
@@ -179,7 +180,7 @@ DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y)
   const double slot = effectiveAgendaSlotHeight();
   double v = y - agendaGridTop() + agendaScrollOffset_;
   v = std::max(0.0, std::min(v, 24 * slot - 1));
-  const auto minutes = int64_t(std::floor(v / slot * 60));
+  const int64_t minutes = fw::TruncToInt64(std::floor(v / slot * 60));
   const int64_t snapped = minutes / 15 * 15;
   return fw::New<fw::DateTime>(date->Year(), date->Month(), date->Day(), int(snapped / 60), int(snapped % 60));
 }
