@@ -152,6 +152,60 @@ INSTANTIATE_TEST_SUITE_P(Zones, Places, testing::Combine(testing::ValuesIn(kPlac
                                   (std::get<1>(info.param) == 1 ? "_x1" : "_x2");
                          });
 
+// A selected range stands where events at its instants do: from the first
+// hour of a day whose midnight the clocks skip, and in the lower half of a
+// repeated hour for its second pass.
+struct RangeCase {
+  const char* name;
+  const char* zone;
+  const char* day;
+  const char* from;  // UTC
+  const char* to;
+  double inside, outside;  // hours of the face
+};
+
+void PrintTo(const RangeCase& c, std::ostream* os) { *os << c.name; }
+
+class SelectedRanges : public InZone, public testing::WithParamInterface<std::tuple<RangeCase, double>> {};
+
+TEST_P(SelectedRanges, StandWhereTheirInstantsDo) {
+  const auto& [c, scale] = GetParam();
+  inZone(c.zone);
+  cal_->TimeMarkerVisible(false);
+  cal_->TimeSlotHeight(0);  // the whole day in view
+  cal_->ViewMode(Views::DayAgenda);
+  const QDate day = isoDay(c.day);
+  cal_->DisplayDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day(), 12));
+  Open();
+  Render(cal_, scale);
+  Advance(1500);  // the scroll bars hide
+  const QImage before = Render(cal_, scale);
+  cal_->SelectDateRange(utc(c.from), utc(c.to));
+  const QImage after = Render(cal_, scale);
+  const auto& l = Access::CachedLayoutOf(*cal_);
+  const auto pixel = [&](const QImage& image, double hours) {
+    const double s = image.devicePixelRatio();
+    const double x = l.columns.at(0).x + l.dayWidth / 2;
+    return image.pixelColor(int(x * s), int((l.agendaGridTop + hours * l.slotHeight) * s));
+  };
+  EXPECT_NE(pixel(after, c.inside), pixel(before, c.inside));
+  EXPECT_EQ(pixel(after, c.outside), pixel(before, c.outside));
+}
+
+const RangeCase kRanges[] = {
+    {"HavanaSkippedMidnight", "America/Havana", "2024-03-10", "2024-03-10 05:00", "2024-03-10 06:00", 1.5, 0.5},
+    {"AzoresSkippedMidnight", "Atlantic/Azores", "2024-03-31", "2024-03-31 01:00", "2024-03-31 02:00", 1.5, 0.5},
+    // Berlin, 27 October 2024: 02:30 to 03:00 CET, the second pass, stands
+    // below the first pass's half of the hour of 02:00.
+    {"BerlinSecondPass", "Europe/Berlin", "2024-10-27", "2024-10-27 01:30", "2024-10-27 02:00", 2.85, 2.6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Zones, SelectedRanges, testing::Combine(testing::ValuesIn(kRanges), testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == 1 ? "_x1" : "_x2");
+                         });
+
 // ---- Week titles ----
 
 struct TitleCase {
