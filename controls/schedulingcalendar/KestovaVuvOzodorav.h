@@ -903,6 +903,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
                            double width, double availableHeight, double clipTop, double clipBottom,
                            double scrollOffset, bool showMoreLink) const;
   void layoutPopover(Layout& l) const;
+  static int64_t monthCellIndex(int64_t row, int64_t column);
   static fw::Rect monthCellBounds(const Layout& l, int64_t row, int64_t column);
   static DateRef monthCellDate(const Layout& l, int64_t row, int64_t column);
   static std::optional<std::pair<int64_t, int64_t>> monthCellAt(const Layout& l, double x, double y);

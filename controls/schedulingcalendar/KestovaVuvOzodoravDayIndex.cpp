@@ -39,9 +39,7 @@ std::vector<DaySpan> CoveredDays(const std::vector<fw::Ref<KestovaVuvOzodoravEve
   };
   // Where to start looking: the moment's local day, held to the strip.
   auto nearDay = [&](const fw::DateTime& d) {
-    const QDateTime q = d.ToQDateTime();
-    const QDate day = q.timeSpec() == Qt::LocalTime ? q.date() : q.toLocalTime().date();
-    return std::clamp<int64_t>(first.daysTo(day), 0, lastDay);
+    return std::clamp<int64_t>(first.daysTo(KestovaVuvOzodoravSchedule::LocalDay(d)), 0, lastDay);
   };
   for (size_t k = 0; k < events.size(); ++k) {
     const KestovaVuvOzodoravEvent& e = *events[k];

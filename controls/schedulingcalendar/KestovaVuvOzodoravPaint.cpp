@@ -434,15 +434,14 @@ void KestovaVuvOzodorav::drawBackgroundEventsForCell(fw::Graphics& g, const Mont
 void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const DateRef& date,
                                                        const fw::Rect& cell) const {
   if (!selectedRangeStart_ || !selectedRangeEnd_ || !date) return;
-  const auto [dayStart, dayEnd] = KestovaVuvOzodoravSchedule::DayBounds(date->ToQDateTime().date());
-  if (*selectedRangeStart_ >= *dayEnd || *selectedRangeEnd_ <= *dayStart) return;
+  // The range stands on the day's face where events at its instants do.
+  const KestovaVuvOzodoravSchedule::DayFace face(date->ToQDateTime().date());
+  if (*selectedRangeStart_ >= *face.End() || *selectedRangeEnd_ <= *face.Start()) return;
   const Color c = overridden(themeColors().eventFill, selectedDateRangeColor_);
   fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);
   if (isAgendaView()) {
-    const fw::DateTime& s = *selectedRangeStart_ < *dayStart ? *dayStart : *selectedRangeStart_;
-    const fw::DateTime& e = *selectedRangeEnd_ > *dayEnd ? *dayEnd : *selectedRangeEnd_;
-    const double startMinute = s <= *dayStart ? 0 : s.Hour() * 60 + s.Minute() + s.Second() / 60.0;
-    const double endMinute = e >= *dayEnd ? 1440 : e.Hour() * 60 + e.Minute() + e.Second() / 60.0;
+    const double startMinute = face.HoursAt(*selectedRangeStart_) * 60;
+    const double endMinute = face.HoursAt(*selectedRangeEnd_) * 60;
     const double hour = effectiveAgendaSlotHeight();
     const double gridTop = agendaGridTop();
     const double y1 = std::max(gridTop, gridTop + startMinute / 60 * hour - agendaScrollOffset_);

@@ -59,6 +59,13 @@ int64_t calendarDaysBetween(const fw::DateTime& from, const fw::DateTime& to) {
   return QDate(from.Year(), from.Month(), from.Day()).daysTo(QDate(to.Year(), to.Month(), to.Day()));
 }
 
+// The day before, past any the clocks skip.
+DateRef dayBefore(const fw::DateTime& day) {
+  QDate d = QDate(day.Year(), day.Month(), day.Day()).addDays(-1);
+  while (KestovaVuvOzodoravSchedule::IsSkippedDay(d)) d = d.addDays(-1);
+  return KestovaVuvOzodoravSchedule::DayStart(d);
+}
+
 // What the top of an event's agenda block on `day` stands for: its start on
 // its first day; on a later day, where that day begins.
 DateRef blockTopOn(const DateRef& start, const DateRef& day) {
@@ -533,8 +540,13 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
         // The grabbed block's top follows the pointer on the drop day, and
         // the start keeps its distance before that top: the event moves by
         // what the pointer moved, from any of its blocks.
-        const DateRef top = agendaDateTimeAtPoint(drop, y - draggedTimeOffsetPixels_);
         const double before = grabbedBlockTop_->SecondsFrom1970() - start->SecondsFrom1970();
+        // Above the drop day's first hour the grid goes on as the last hours
+        // of the day before, so a later block moves up as far as down.
+        const double topY = y - draggedTimeOffsetPixels_;
+        const bool aboveDay = before != 0 && topY - agendaGridTop() + agendaScrollOffset_ < 0;
+        const DateRef top = aboveDay ? agendaDateTimeAtPoint(dayBefore(*drop), topY + 24 * effectiveAgendaSlotHeight())
+                                     : agendaDateTimeAtPoint(drop, topY);
         newStart = before == 0 ? top : fw::New<fw::DateTime>(top->SecondsFrom1970() - before);
       } else if (isAgendaView() && !event->AllDay()) {
         newStart = agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels_);
@@ -611,7 +623,7 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
     // The strip's first day the event touches: from the day before its
     // start (a day begun before it may hold it) up to its end's day.
     const QDate first = l.firstCellDay;
-    const int64_t cells = l.rows > INT64_MAX / 7 ? INT64_MAX : l.rows * 7;
+    const int64_t cells = monthCellIndex(l.rows, 0);
     const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()) - 1);
     const int64_t last = first.daysTo(event->EndDateTime()->ToQDateTime().date());
     const int64_t to = std::min(cells - 1, std::max(from, last) + 1);

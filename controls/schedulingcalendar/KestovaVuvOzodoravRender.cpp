@@ -185,8 +185,7 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() const {
   QDate first, last;
   if (renderedRangeStart_ && renderedRangeEnd_) {
     first = KestovaVuvOzodoravSchedule::LocalDay(*renderedRangeStart_);
-    const qint64 end = renderedRangeEnd_->ToQDateTime().toMSecsSinceEpoch();
-    last = QDateTime::fromMSecsSinceEpoch(end - 1, Qt::LocalTime).date();
+    last = QDateTime::fromMSecsSinceEpoch(renderedRangeEnd_->MillisecondsFrom1970() - 1, Qt::LocalTime).date();
   }
   dayIndex_.Build(first, KestovaVuvOzodoravDayIndex::CoveredDays(renderedEvents_, first, last), std::move(kinds));
 }
@@ -343,9 +342,13 @@ QString KestovaVuvOzodorav::getPeriodTitle() const {
     case CalendarViews::WeekAgenda:
     case CalendarViews::WeekBasic:
     case CalendarViews::WeekList: {
-      const DateRef first = startOfWeek(displayDate_);
-      return first->ToString(Styles::Short, Styles::None) + QStringLiteral(" - ") +
-             addDays(*first, 6)->ToString(Styles::Short, Styles::None);
+      // The first and last days of the week that exist: a day the clocks
+      // skip is no column, and its date read as a wall time is another day.
+      auto [first, last] = viewDays();
+      while (first < last && KestovaVuvOzodoravSchedule::IsSkippedDay(first)) first = first.addDays(1);
+      while (last > first && KestovaVuvOzodoravSchedule::IsSkippedDay(last)) last = last.addDays(-1);
+      return DayStart(first)->ToString(Styles::Short, Styles::None) + QStringLiteral(" - ") +
+             DayStart(last)->ToString(Styles::Short, Styles::None);
     }
     case CalendarViews::DayAgenda:
     case CalendarViews::DayBasic:
@@ -487,16 +490,17 @@ void KestovaVuvOzodorav::layoutMonth(Layout& l) const {
   l.firstLaidRow = fw::TruncToInt64(std::clamp(from, 0.0, double(l.rows)));
   const int64_t endRow = fw::TruncToInt64(std::clamp(to, double(l.firstLaidRow), double(l.rows)));
   l.cells.reserve(size_t(endRow - l.firstLaidRow) * 7);
+  if (endRow <= l.firstLaidRow) return;
   // Each laid day's first instant, and the next day's: a day the clocks
   // skip starts where the next one does, and gets no cell.
-  DateRef next = DayStart(first.addDays(l.firstLaidRow * 7));
+  DateRef next = DayStart(first.addDays(monthCellIndex(l.firstLaidRow, 0)));
   for (int64_t r = l.firstLaidRow; r < endRow; ++r) {
     const double rowTop = l.gridTop + double(r) * l.rowHeight - l.monthScroll;
     const double rowBottom = rowTop + l.rowHeight;
     const bool visible = rowBottom > l.gridTop && rowTop < gridBottom;
     for (int j = 0; j < 7; ++j) {
       MonthCell cell;
-      const QDate d = first.addDays(r * 7 + j);
+      const QDate d = first.addDays(monthCellIndex(r, j));
       const DateRef start = next;
       next = DayStart(d.addDays(1));
       const double x = l.weekNumberWidth + j * l.cellWidth;
@@ -529,13 +533,19 @@ void KestovaVuvOzodorav::layoutMonth(Layout& l) const {
   }
 }
 
+// Cells from the strip's first day: the index of a row past what a 64-bit
+// count of days holds is that count's end, which names no date.
+int64_t KestovaVuvOzodorav::monthCellIndex(int64_t row, int64_t column) {
+  return row > (INT64_MAX - 6) / 7 ? INT64_MAX : row * 7 + column;
+}
+
 fw::Rect KestovaVuvOzodorav::monthCellBounds(const Layout& l, int64_t row, int64_t column) {
   return fw::Rect(l.weekNumberWidth + double(column) * l.cellWidth, l.gridTop + double(row) * l.rowHeight - l.monthScroll,
                   l.cellWidth, l.rowHeight);
 }
 
 DateRef KestovaVuvOzodorav::monthCellDate(const Layout& l, int64_t row, int64_t column) {
-  return DayStart(l.firstCellDay.addDays(row * 7 + column));
+  return DayStart(l.firstCellDay.addDays(monthCellIndex(row, column)));
 }
 
 // The cell the table of every cell would give: the first in row order whose
@@ -547,9 +557,11 @@ std::optional<std::pair<int64_t, int64_t>> KestovaVuvOzodorav::monthCellAt(const
   const double columnGuess = std::floor((x - l.weekNumberWidth) / l.cellWidth);
   if (!(rowGuess >= -1 && rowGuess <= double(l.rows) && columnGuess >= -1 && columnGuess <= 7)) return std::nullopt;
   const fw::Point p(x, y);
-  for (int64_t r = std::max<int64_t>(0, int64_t(rowGuess) - 1); r <= std::min(l.rows - 1, int64_t(rowGuess) + 1); ++r)
-    for (int64_t c = std::max<int64_t>(0, int64_t(columnGuess) - 1); c <= std::min<int64_t>(6, int64_t(columnGuess) + 1);
-         ++c)
+  // The guesses are whole and in range: a strip of more rows than a 64-bit
+  // count holds guesses its last.
+  const int64_t row = fw::TruncToInt64(rowGuess), column = fw::TruncToInt64(columnGuess);
+  for (int64_t r = std::max<int64_t>(0, row - 1); r <= std::min(l.rows - 1, fw::AddSat(row, 1)); ++r)
+    for (int64_t c = std::max<int64_t>(0, column - 1); c <= std::min<int64_t>(6, column + 1); ++c)
       if (monthCellBounds(l, r, c).Contains(p)) return std::pair(r, c);
   return std::nullopt;
 }
@@ -650,10 +662,13 @@ DateRef KestovaVuvOzodorav::getDateAtPoint(double x, double y) {
   if (l.monthHits) {
     const auto at = monthCellAt(l, x, y);
     if (!at) return nullptr;
-    const int64_t laid = (at->first - l.firstLaidRow) * 7 + at->second;
-    if (at->first >= l.firstLaidRow && laid < int64_t(l.cells.size())) return l.cells[size_t(laid)].date;
+    if (at->first >= l.firstLaidRow) {
+      const int64_t laid = monthCellIndex(at->first - l.firstLaidRow, at->second);
+      if (laid < int64_t(l.cells.size())) return l.cells[size_t(laid)].date;
+    }
     // A skipped day's place is no day.
-    if (KestovaVuvOzodoravSchedule::IsSkippedDay(l.firstCellDay.addDays(at->first * 7 + at->second))) return nullptr;
+    if (KestovaVuvOzodoravSchedule::IsSkippedDay(l.firstCellDay.addDays(monthCellIndex(at->first, at->second))))
+      return nullptr;
     return monthCellDate(l, at->first, at->second);
   }
   for (size_t i = 0; i < l.dateBoundRectangles.size(); ++i)
@@ -682,7 +697,7 @@ const fw::Rect* KestovaVuvOzodorav::primaryEventBounds(const EventRef& event) {
 DateRef KestovaVuvOzodorav::agendaColumnDateAt(double x) const {
   const std::vector<QDate> days = columnDays();
   if (days.empty()) return nullptr;
-  const auto column = int64_t(std::floor((x - 50) / ((Width() - 50) / double(days.size()))));
+  const int64_t column = fw::TruncToInt64(std::floor((x - 50) / ((Width() - 50) / double(days.size()))));
   if (column < 0 || column >= int64_t(days.size())) return nullptr;
   return DayStart(days[size_t(column)]);
 }

@@ -96,15 +96,15 @@ class DaySkips {
   std::map<QByteArray, Zone> zones_;
 };
 
-// The moment m in the zone that ref is shown in, a local time staying local.
-QDateTime inZoneOf(const QDateTime& m, const QDateTime& ref) {
+// The moment ms in the zone that ref is shown in, a local time staying local.
+QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
   switch (ref.timeSpec()) {
-    case Qt::LocalTime: return m.toLocalTime();
-    case Qt::UTC: return m.toUTC();
-    case Qt::OffsetFromUTC: return m.toOffsetFromUtc(ref.offsetFromUtc());
-    case Qt::TimeZone: return m.toTimeZone(ref.timeZone());
+    case Qt::LocalTime: return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+    case Qt::UTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+    case Qt::OffsetFromUTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, ref.offsetFromUtc());
+    case Qt::TimeZone: return QDateTime::fromMSecsSinceEpoch(ms, ref.timeZone());
   }
-  return m;
+  return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
 }
 
 // Slots that an override stands in for: the series and the slot's instant.
@@ -187,7 +187,7 @@ class SeriesWalk {
   std::pair<int64_t, int64_t> JumpTo(const DateTime& rangeStart) const {
     if (OneOnly()) return {0, 0};
     const QDate first = start_->ToQDateTime().date();
-    const QDate target = inZoneOf(rangeStart.ToQDateTime(), start_->ToQDateTime()).date();
+    const QDate target = inZoneOf(rangeStart.MillisecondsFrom1970(), start_->ToQDateTime()).date();
     const double length = std::max(0.0, series_.EndDateTime()->SecondsFrom1970() - start_->SecondsFrom1970());
     const int64_t marginDays = std::min<double>(std::ceil(length / kSecondsPerDay), 1e12) + 2;
     if (!ByMonths()) {
@@ -369,35 +369,12 @@ constexpr int64_t kMSecsPerDay = 86400000;
 // The local date and time of a moment read as if they were UTC: the moment
 // plus the offset in force at it. Converting from a moment has one answer;
 // converting a local time to a moment may not.
-int64_t localWallMSecs(int64_t ms) {
-  const QDateTime local = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
-  return QDateTime(local.date(), local.time(), Qt::UTC).toMSecsSinceEpoch();
-}
+int64_t localWallMSecs(int64_t ms) { return DateTime::WallMilliseconds(ms); }
 
-int64_t dayStartMSecs(const QDate& day) {
-  const int64_t midnight = QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
-  // The offsets in force a day either side: a moment that reads midnight
-  // lies between them, so it is midnight less one of the two.
-  const int64_t before = localWallMSecs(midnight - kMSecsPerDay) - (midnight - kMSecsPerDay);
-  const int64_t after = localWallMSecs(midnight + kMSecsPerDay) - (midnight + kMSecsPerDay);
-  std::optional<int64_t> first;
-  for (const int64_t offset : {before, after}) {
-    const int64_t t = midnight - offset;
-    if (localWallMSecs(t) == midnight && (!first || t < *first)) first = t;
-  }
-  if (first) return *first;
-  // Midnight is skipped: the first moment whose local time is past it lies
-  // between the two readings (wider should a second change come near).
-  int64_t lo = midnight - std::max(before, after), hi = midnight - std::min(before, after);
-  constexpr int64_t kWidest = 18 * 3600000LL;
-  if (localWallMSecs(lo) >= midnight) lo = midnight - kWidest;
-  if (localWallMSecs(hi) < midnight) hi = midnight + kWidest;
-  while (hi - lo > 1) {
-    const int64_t mid = lo + (hi - lo) / 2;
-    (localWallMSecs(mid) >= midnight ? hi : lo) = mid;
-  }
-  return hi;
-}
+int64_t midnightWall(const QDate& day) { return QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(); }
+
+// The first moment that reads the day's midnight or later.
+int64_t dayStartMSecs(const QDate& day) { return DateTime::FirstMomentReading(midnightWall(day)); }
 
 }  // namespace
 
@@ -406,7 +383,7 @@ Ref<DateTime> DayStart(const QDate& day) {
 }
 
 QDate LocalDay(const DateTime& moment) {
-  return QDateTime::fromMSecsSinceEpoch(moment.ToQDateTime().toMSecsSinceEpoch(), Qt::LocalTime).date();
+  return QDateTime::fromMSecsSinceEpoch(moment.MillisecondsFrom1970(), Qt::LocalTime).date();
 }
 
 bool IsSkippedDay(const QDate& day) { return dayStartMSecs(day) == dayStartMSecs(day.addDays(1)); }
@@ -427,9 +404,9 @@ int64_t offsetAt(int64_t ms) { return localWallMSecs(ms) - ms; }
 DayFace::DayFace(const QDate& day) {
   startMs_ = dayStartMSecs(day);
   endMs_ = dayStartMSecs(day.addDays(1));
-  start_ = fw::New<DateTime>(QDateTime::fromMSecsSinceEpoch(startMs_, Qt::LocalTime));
-  end_ = fw::New<DateTime>(QDateTime::fromMSecsSinceEpoch(endMs_, Qt::LocalTime));
-  midnight_ = QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  start_ = DateTime::FromMilliseconds(startMs_);
+  end_ = DateTime::FromMilliseconds(endMs_);
+  midnight_ = midnightWall(day);
   if (endMs_ - startMs_ == kMSecsPerDay && offsetAt(startMs_) == offsetAt(endMs_ - 1)) return;
   const int64_t last = endMs_ + 12 * kMSecsPerHour;
   for (int64_t a = startMs_ - 12 * kMSecsPerHour; a < last; a += kMSecsPerHour) {
@@ -448,7 +425,9 @@ DayFace::DayFace(const QDate& day) {
 }
 
 double DayFace::hoursAt(int64_t ms) const {
-  if (ms < startMs_) return 0;
+  // What began before the day stands where its first instant does: at 0,
+  // or lower where the clocks skip its midnight.
+  if (ms < startMs_) ms = startMs_;
   if (ms >= endMs_) return 24;
   int64_t at = localWallMSecs(ms) - midnight_;
   for (const Fold& f : folds_)
@@ -456,14 +435,12 @@ double DayFace::hoursAt(int64_t ms) const {
   return std::clamp(double(at) / double(kMSecsPerHour), 0.0, 24.0);
 }
 
-double DayFace::HoursAt(const DateTime& moment) const {
-  return hoursAt(moment.ToQDateTime().toMSecsSinceEpoch());
-}
+double DayFace::HoursAt(const DateTime& moment) const { return hoursAt(moment.MillisecondsFrom1970()); }
 
 double DayFace::HoursAtMinute(const DateTime& moment) const {
-  const int64_t ms = moment.ToQDateTime().toMSecsSinceEpoch();
-  const int64_t intoMinute = localWallMSecs(ms) % 60000;
-  return hoursAt(ms - (intoMinute < 0 ? intoMinute + 60000 : intoMinute));
+  const int64_t ms = moment.MillisecondsFrom1970();
+  const int64_t wall = localWallMSecs(ms);
+  return hoursAt(ms - (wall - DateTime::FloorDiv(wall, 60000) * 60000));
 }
 
 std::pair<Ref<DateTime>, Ref<DateTime>> DayBounds(const QDate& day) {

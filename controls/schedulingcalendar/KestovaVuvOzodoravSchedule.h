@@ -91,7 +91,8 @@ class DayFace {
   // The day's bounds, as DayBounds gives them.
   const fw::Ref<fw::DateTime>& Start() const { return start_; }
   const fw::Ref<fw::DateTime>& End() const { return end_; }
-  // 0 for a moment before the day, 24 for one at its end or later.
+  // A moment before the day stands where its first instant does (0 unless
+  // the clocks skip its midnight); 24 for one at its end or later.
   double HoursAt(const fw::DateTime& moment) const;
   // The same with the seconds the clock shows left out.
   double HoursAtMinute(const fw::DateTime& moment) const;

@@ -16,6 +16,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRowOrder.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/Printing.h"
@@ -47,6 +48,16 @@ const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 
 using KestovaVuvOzodoravSchedule::DayStart;
 using KestovaVuvOzodoravSchedule::LocalDay;
+
+// A basic column's date: its day at the time of day of `clock`, read by the
+// rule (a wall time the clocks skip moves on by the gap); where that would
+// leave the day, its first instant. The column's events are the day's,
+// from its first instant to the next day's, whatever time it carries.
+DateRef onDayAtTimeOf(const QDate& day, const fw::DateTime& clock) {
+  const DateRef at = fw::New<fw::DateTime>(day.year(), day.month(), day.day(), clock.Hour(), clock.Minute(),
+                                           clock.Second(), clock.Nanosecond());
+  return LocalDay(*at) == day ? at : DayStart(day);
+}
 
 bool sameDay(const fw::DateTime& a, const fw::DateTime& b) {
   return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
@@ -169,7 +180,7 @@ DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y)
   const double slot = effectiveAgendaSlotHeight();
   double v = y - agendaGridTop() + agendaScrollOffset_;
   v = std::max(0.0, std::min(v, 24 * slot - 1));
-  const auto minutes = int64_t(std::floor(v / slot * 60));
+  const int64_t minutes = fw::TruncToInt64(std::floor(v / slot * 60));
   const int64_t snapped = minutes / 15 * 15;
   return fw::New<fw::DateTime>(date->Year(), date->Month(), date->Day(), int(snapped / 60), int(snapped % 60));
 }
@@ -258,8 +269,9 @@ void KestovaVuvOzodorav::agendaEventLane(const EventRef& event, int64_t& lane, i
 // ============================================================================
 
 // Rows by day: an all-day event under every day of the range it covers (its
-// end exclusive), a timed one under its start's day, or the range's first
-// day when it began before.
+// end exclusive), a timed one under the day its start lies in (from that
+// day's first instant to the next's), or the range's first day when it
+// began before.
 void KestovaVuvOzodorav::prepareListEvents() {
   prepareRenderedEvents();
   buildListEvents();
@@ -289,7 +301,11 @@ void KestovaVuvOzodorav::buildListEvents() const {
     const bool overlaps = start.at == end.at ? (start.at >= rangeStart.at && start.at < rangeEnd.at)
                                              : (start.at < rangeEnd.at && end.at > rangeStart.at);
     if (!overlaps) continue;
+    // The day whose bounds hold the start: where the clocks go back past
+    // midnight (St John's at 00:01), the repeated late evening reads the
+    // day before but lies after the next day's first instant.
     size_t day = days.indexOf(LocalDay(*e->StartDateTime()));
+    while (days.at(days.next(day)) <= start.at) day = days.next(day);
     if (days.at(day) < rangeStart.at) day = firstDay;
     KestovaVuvOzodoravRowOrder::Key key;
     key.second = e->AllDay() ? 0 : 1;
@@ -453,7 +469,7 @@ void KestovaVuvOzodorav::layoutBasic(Layout& l) const {
   l.cellWidth = w / dayCount;
   l.firstDay = DayStart(days.front());
   for (int i = 0; i < dayCount; ++i) {
-    const DateRef date = DayStart(days[size_t(i)]);
+    const DateRef date = onDayAtTimeOf(days[size_t(i)], *displayDate_);
     MonthCell cell;
     cell.day = days[size_t(i)];
     cell.date = date;

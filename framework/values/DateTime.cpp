@@ -24,8 +24,6 @@ constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kWidest = 18 * 3600000LL;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 // The moments a DateTime holds: the 64-bit milliseconds less three days at
 // either end, so that a wall clock, its offset and the day either side that
 // the search below reads stay inside 64 bits in every zone.
@@ -103,6 +101,16 @@ class Shown {
     if (const auto first = Passes(wall).first) return *first;
     return Skipped(wall);
   }
+  // The first moment whose wall clock reads wall or later.
+  int64_t FirstFrom(int64_t wall) const {
+    if (const auto first = Passes(wall).first) return *first;
+    int64_t lo = wall - kWidest, hi = wall + kWidest;
+    while (hi - lo > 1) {
+      const int64_t mid = lo + (hi - lo) / 2;
+      (WallAt(mid) >= wall ? hi : lo) = mid;
+    }
+    return hi;
+  }
   int64_t Skipped(int64_t wall) const {
     int64_t lo = wall - kWidest, hi = wall + kWidest;
     while (hi - lo > 1) {
@@ -134,7 +142,7 @@ int64_t heldWall(QDate date, QTime time) {
 // as whole years and the months left from the 1st, so no step clips the day.
 QDate addMonths64(QDate date, int64_t months) {
   if (months > -(int64_t(1) << 30) && months < (int64_t(1) << 30)) return date.addMonths(int(months));
-  const int64_t years = floorDiv(months, 12);
+  const int64_t years = FloorDiv(months, 12);
   const QDate moved = QDate(date.year(), date.month(), 1).addYears(int(years)).addMonths(int(months - years * 12));
   return QDate(moved.year(), moved.month(), std::min(date.day(), moved.daysInMonth()));
 }
@@ -209,10 +217,16 @@ Ref<DateTime> DateTime::FromMilliseconds(int64_t millisecondsFrom1970, int extra
   return New<DateTime>(Exact(), millisecondsFrom1970, extraNanoseconds, Shown(zone).At(millisecondsFrom1970));
 }
 
+int64_t DateTime::WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone& zone) {
+  return Shown(zone).WallAt(millisecondsFrom1970);
+}
+
+int64_t DateTime::FirstMomentReading(int64_t wall, const QTimeZone& zone) { return Shown(zone).FirstFrom(wall); }
+
 Ref<DateTime> DateTime::Now() {
   // Through the clock in use, so a test's fake clock can pin the time.
   const int64_t ns = System::CurrentClock()->UnixNanoseconds();
-  const int64_t ms = floorDiv(ns, kNanosPerMs);
+  const int64_t ms = FloorDiv(ns, kNanosPerMs);
   return FromMilliseconds(ms, int(ns - ms * kNanosPerMs));
 }
 
@@ -377,7 +391,7 @@ Ref<DateTime> DateTime::moved(const DateInterval& iv, int sign) const {
     rest = -rest;
   }
   int64_t nanos = extraNanos_ + rest;
-  const int64_t carry = floorDiv(nanos, kNanosPerMs);
+  const int64_t carry = FloorDiv(nanos, kNanosPerMs);
   nanos -= carry * kNanosPerMs;
   const int64_t elapsed =
       sign * (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + int64_t(iv.Seconds)) * 1000 + wholeMs + carry;

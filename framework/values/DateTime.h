@@ -124,6 +124,21 @@ class DateTime : public Object {
   Ref<DateTime> AddInterval(const DateInterval& interval) const;
   Ref<DateTime> SubtractInterval(const DateInterval& interval) const;
 
+  // Wall clocks worked out from moments alone, in `zone` (the local one when
+  // invalid), so that no answer depends on what was converted before. A
+  // wall time is counted as the milliseconds a UTC clock showing the same
+  // fields would count.
+  // The wall clock at a moment.
+  static int64_t WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone& zone = QTimeZone());
+  // The first moment whose wall clock reads `wall` or later: the first pass
+  // of a wall time that occurs, the moment of the change that skips one
+  // that does not.
+  static int64_t FirstMomentReading(int64_t wall, const QTimeZone& zone = QTimeZone());
+  // a / b rounded down (b not 0).
+  static constexpr int64_t FloorDiv(int64_t a, int64_t b) {
+    return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
+  }
+
   // The fields and zone as a Qt value, a local one as Qt::LocalTime. Qt works
   // the moment of a local value out again from its wall time, which in a
   // repeated hour that no daylight-saving flag tells apart (Pyongyang,

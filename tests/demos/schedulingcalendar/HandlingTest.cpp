@@ -1,11 +1,13 @@
 // The calendar's events in the window: the event log, the context menus and
 // their commands, and the prompts for a series when an occurrence is moved
 // or removed. The calendar is driven through its events, and the drags
-// through its hit geometry.
+// through its hit geometry; a drag in the week agenda through real pointer
+// events.
 
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/demos/schedulingcalendar/CalendarWindowSupport.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 using namespace calendarwindowtest;
 
@@ -303,6 +305,37 @@ TEST_P(MoveTable, DraggingAnOccurrenceAsksForTheSeries) {
 INSTANTIATE_TEST_SUITE_P(Answers, MoveTable,
                          testing::Values(MoveCase{"Yes", "Yes"}, MoveCase{"No", "No"}, MoveCase{"Cancel", "Cancel"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// In the week agenda, the block an overnight event has on its later day,
+// pressed at 02:00 and dragged an hour (and five minutes) up, moves the
+// event an hour earlier: the block's top stands for that day's start, and
+// the grid above it goes on as the day before's last hours.
+TEST_F(Handling, ALaterBlockDraggedUpMovesTheEventAsFarAsThePointer) {
+  ASSERT_TRUE(open(kMonday));
+  ownSchedule();
+  const auto night = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("Night"), QString(), At("2025-06-03 22:00"),
+                                                      At("2025-06-04 03:00"));
+  night->IsDraggable(true);
+  cal->AddEvent(night);
+  cal->ViewMode(Views::WeekAgenda);
+  cal->DisplayDate(At("2025-06-04 12:00"));
+  cal->ScrollTo(At("2025-06-04 00:00"));
+  paint();
+  const auto& l = Access::LayoutOf(*cal);
+  const auto lineOf = [&](double hours) {
+    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
+  };
+  double x = -1;
+  for (const auto& column : l.columns)
+    if (column.date->ToQDateTime().date() == QDate(2025, 6, 4)) x = column.x + l.dayWidth / 2;
+  ASSERT_GE(x, 0);
+  ASSERT_GE(lineOf(1), Access::GridTop(*cal));
+  ASSERT_EQ(Access::PartAt(*cal, x, lineOf(2)).event, night);
+  realinput::DragThrough(cal, {x, lineOf(2)}, {{x, lineOf(1.5)}, {x, lineOf(1 + 5.0 / 60)}});
+  settle();
+  EXPECT_EQ(sqlText(night->StartDateTime()), "2025-06-03 21:00:00");
+  EXPECT_EQ(sqlText(night->EndDateTime()), "2025-06-04 02:00:00");
+}
 
 TEST_F(Handling, DraggingASingleEventAsksNothingAndLogsNothingOfTheMove) {
   ASSERT_TRUE(open(kMonday));

@@ -191,6 +191,27 @@ TEST_P(DateTimeAcrossAChange, CalendarStepsKeepTheRule) {
   }
 }
 
+// The one search of wall clocks: the wall clock a moment shows, and the
+// first moment that reads a wall time or later, which is its first pass,
+// or the change itself where the clocks skip it.
+TEST_P(DateTimeAcrossAChange, TheWallClockSearchFindsTheFirstMomentReadingAWallTime) {
+  const bool forward = after_ > before_;
+  for (const Given given : {Given::Local, Given::Named}) {
+    for (const int side : {-1, 1}) {
+      for (const int64_t wall : walls()) {
+        SCOPED_TRACE(clockText(wall) + (given == Given::Local ? " local" : " named") + " primed " +
+                     std::to_string(side));
+        prime(side);
+        const bool skipped = forward && wall >= from_ && wall < to_;
+        const int64_t first = DateTime::FirstMomentReading(wall, zone(given));
+        EXPECT_EQ(first, skipped ? change_ : momentOf(wall)) << clockText(first);
+        EXPECT_EQ(DateTime::WallMilliseconds(first, zone(given)), skipped ? to_ : wall);
+        EXPECT_LT(DateTime::WallMilliseconds(first - 1000, zone(given)), wall);
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Zones, DateTimeAcrossAChange,
     testing::Values(
