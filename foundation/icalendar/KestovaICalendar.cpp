@@ -46,8 +46,6 @@ QString fieldsText(const DateTime& value, DateForm form) {
   return dateText(f, form) + QLatin1Char('T') + twoDigits(f.hour) + twoDigits(f.minute) + twoDigits(f.second);
 }
 
-int64_t floorDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); }
-
 // Whether the value's fields, read in its own zone, name its second again:
 // not so in the later pass of a wall time that occurs twice, which they
 // name the first pass of.
@@ -55,7 +53,7 @@ bool fieldsNameIt(const DateTime& value) {
   const QTimeZone zone = value.ToQDateTime().timeSpec() == Qt::LocalTime ? QTimeZone() : value.TimeZone();
   const DateTime again(value.Year(), value.Month(), value.Day(), value.Hour(), value.Minute(), value.Second(), 0,
                        zone);
-  return again.MillisecondsFrom1970() == floorDiv(value.MillisecondsFrom1970(), 1000) * 1000;
+  return again.MillisecondsFrom1970() == DateTime::FloorDiv(value.MillisecondsFrom1970(), 1000) * 1000;
 }
 
 }  // namespace
