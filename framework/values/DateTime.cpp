@@ -142,7 +142,7 @@ int64_t heldWall(QDate date, QTime time) {
 // as whole years and the months left from the 1st, so no step clips the day.
 QDate addMonths64(QDate date, int64_t months) {
   if (months > -(int64_t(1) << 30) && months < (int64_t(1) << 30)) return date.addMonths(int(months));
-  const int64_t years = FloorDiv(months, 12);
+  const int64_t years = DateTime::FloorDiv(months, 12);
   const QDate moved = QDate(date.year(), date.month(), 1).addYears(int(years)).addMonths(int(months - years * 12));
   return QDate(moved.year(), moved.month(), std::min(date.day(), moved.daysInMonth()));
 }
