@@ -194,7 +194,8 @@ endfunction()
 # the same executable again at each screen scale factor given, as the test
 # <target>_at_<factor> (the offscreen platform honours QT_SCALE_FACTOR).
 # ON_X runs the cases the GoogleTest filter names again on a virtual X server
-# with no window manager (xvfb-run), as the test <target>_on_x and, for each
+# with no window manager (tests/support/on-x: a server of its own, so any
+# number run at once), as the test <target>_on_x and, for each
 # of SCALES, <target>_on_x_at_<factor>: what windows leave on the screen, and
 # the web view's textures, exist only there.
 # Qt's moc runs only for a folder marked MOC (one with a Q_OBJECT class):
@@ -245,7 +246,7 @@ function(kestova_tests target folder)
         set(name ${target}_on_x)
       endif()
       add_test(NAME ${name}
-        COMMAND xvfb-run -a -s "-screen 0 1600x1200x24" $<TARGET_FILE:${target}> --gtest_color=no
+        COMMAND ${PROJECT_SOURCE_DIR}/tests/support/on-x 1600x1200x24 $<TARGET_FILE:${target}> --gtest_color=no
                 --gtest_filter=${KT_ON_X})
       set_tests_properties(${name} PROPERTIES
         TIMEOUT 900

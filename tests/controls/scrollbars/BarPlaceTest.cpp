@@ -223,9 +223,14 @@ ShownBar SelectGroupBar(fw::DesktopUIControl* c) {
   return {bar, QRect(kWidth - t, top, t, bar ? bar->Height() : 0), [bar] { return int64_t(bar->Value()); }};
 }
 
+// The selectors are made as this subclass, which opens the bar's accessor to the tests.
+struct SelectorProbe : KestovaPanelSelector {
+  using KestovaPanelSelector::scrollbarHorz;
+};
+
 fw::DesktopUIControl* PanelSelector(
     KestovaPanelSelector::ScrollbarVisibilities visibility = KestovaPanelSelector::ScrollbarVisibilities::Always) {
-  auto* sel = new KestovaPanelSelector;
+  auto* sel = new SelectorProbe;
   sel->ScrollbarVisibility(visibility);
   // Tiles of a fixed 100 points overflow the strip.
   for (int i = 0; i < 20; ++i) {
@@ -237,16 +242,12 @@ fw::DesktopUIControl* PanelSelector(
   return sel;
 }
 
-struct SelectorProbe : KestovaPanelSelector {
-  using KestovaPanelSelector::scrollbarHorz;
-};
-
 // The selector's bar stands along its bottom edge, inside its border.
 ShownBar PanelSelectorBar(fw::DesktopUIControl* c) {
-  auto* sel = static_cast<KestovaPanelSelector*>(c);
+  auto* sel = static_cast<SelectorProbe*>(c);
   sel->grab();
   QCoreApplication::processEvents();
-  fw::DesktopScrollbar* bar = static_cast<SelectorProbe*>(sel)->scrollbarHorz();
+  fw::DesktopScrollbar* bar = sel->scrollbarHorz();
   const int t = 16, border = int(sel->BorderSize());
   return {bar, QRect(border, kHeight - t - border, kWidth - 2 * border, t),
           [sel] { return sel->ScrollPosition(); }};
@@ -344,10 +345,10 @@ void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
 
 // With Automatic the bar shows as the pointer comes onto it from the tiles.
 ShownBar AutomaticSelectorBar(fw::DesktopUIControl* c) {
-  auto* sel = static_cast<KestovaPanelSelector*>(c);
+  auto* sel = static_cast<SelectorProbe*>(c);
   sel->grab();
   QCoreApplication::processEvents();
-  fw::DesktopScrollbar* bar = static_cast<SelectorProbe*>(sel)->scrollbarHorz();
+  fw::DesktopScrollbar* bar = sel->scrollbarHorz();
   realinput::Move(sel, {50, 40});
   realinput::Move(sel, {50, double(bar->Top() - sel->Top() + 8)});
   QCoreApplication::processEvents();

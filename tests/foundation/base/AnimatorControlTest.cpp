@@ -190,17 +190,25 @@ TEST_F(AnimatorControlTest, WithoutATargetMovesQueueNothing) {
   EXPECT_EQ(completions, 0);
 }
 
+// As when the control's window closes mid-animation and nothing else holds
+// the animator: the animation runs out unseen and the animator lets go.
 TEST_F(AnimatorControlTest, AControlDestroyedWhileMovingIsLeftAlone) {
   int completions = 0;
-  auto animator = fw::New<KestovaAnimatorControl>(box.get());
-  animator->Move(0, 0, 50, Easings::Linear)
-      .OnComplete([&](KestovaAnimatorControl&) { ++completions; })
-      .Play(true);
+  std::weak_ptr<fw::Object> watch;
+  {
+    auto animator = fw::New<KestovaAnimatorControl>(box.get());
+    watch = animator.shared();
+    animator->Move(0, 0, 50, Easings::Linear)
+        .OnComplete([&](KestovaAnimatorControl&) { ++completions; })
+        .Play(true);
+  }
   ms(20);
   box.reset();
   ms(60);
   EXPECT_EQ(completions, 1);
   EXPECT_TRUE(reported.empty());
+  EXPECT_TRUE(watch.expired());
+  EXPECT_EQ(time.Clock().PendingCount(), 0);
 }
 
 // ---------------------------------------------------------------------------
@@ -576,5 +584,9 @@ TEST_F(AnimatorControlTest, AnOperationStartsFromTheTargetThroughItsSetValueStar
   auto width = fw::New<StartNotingOperation>(QStringLiteral("width_box"), 0, 120, 50, Easings::Linear);
   animator->AddOperation(width).Play(true);
   ms(20);
+  EXPECT_EQ(width->starts, (std::vector<double>{80}));
+  // Played to its end: the animator holds itself until then, and the fake
+  // clock that would finish it goes with the test.
+  ms(40);
   EXPECT_EQ(width->starts, (std::vector<double>{80}));
 }
