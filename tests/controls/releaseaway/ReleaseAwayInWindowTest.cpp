@@ -7,23 +7,59 @@
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/actionbar/KestovaActionBar.h"
+#include "controls/button/KestovaButton.h"
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaBadge.h"
+#include "controls/cards/KestovaCard.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/imagewell/KestovaImageWell.h"
+#include "controls/link/KestovaLink.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/note/KestovaNote.h"
 #include "controls/pagination/KestovaPagination.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/radialprogress/KestovaSpinner.h"
 #include "controls/rating/KestovaRating.h"
+#include "controls/ribbon/KestovaRibbon.h"
 #include "controls/segbutton/KestovaSegButton.h"
+#include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/switch/KestovaSwitch.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
 #include "controls/tagfield/KestovaTagField.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/thumblist/KestovaThumbList.h"
+#include "controls/thumblist/KestovaThumbListItem.h"
+#include "controls/tour/KestovaTourCard.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
+#include "demos/animation/AnimationDemos.h"
+#include "demos/bars/BarDemos.h"
+#include "demos/button/ButtonDemos.h"
 #include "demos/cards/CardDemos.h"
 #include "demos/choices/ChoiceDemos.h"
+#include "demos/droptargets/DropTargetDemos.h"
+#include "demos/grid/GridDemos.h"
+#include "demos/icons/IconDemos.h"
+#include "demos/lists/ListDemos.h"
+#include "demos/menus/MenuDemos.h"
+#include "demos/notes/NoteDemos.h"
+#include "demos/overlays/OverlayDemos.h"
 #include "demos/panels/PanelDemos.h"
+#include "demos/pictures/PictureDemos.h"
 #include "demos/progress/ProgressDemos.h"
+#include "demos/stepbar/StepBarDemos.h"
+#include "demos/tabbar/TabBarDemos.h"
 #include "demos/textfields/TextFieldDemos.h"
 #include "demos/trees/TreeDemos.h"
+#include "foundation/icons/KestovaIconButton.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "tests/controls/releaseaway/ReleaseAwaySteps.h"
 #include "tests/demos/DemoFromMainWindow.h"
 
@@ -39,6 +75,7 @@
 namespace {
 
 using releaseaway::Away;
+using releaseaway::CountPopUps;
 using releaseaway::Name;
 
 struct WindowCase {
@@ -58,6 +95,17 @@ struct WindowCase {
   // window lets its rows be dragged out): a hand's path off and back is
   // then a drag.
   bool pathDrags = false;
+  // Whether a press moved up or down the control scrolls it (the window
+  // scrolls its menu on a drag): a way off below or above, and back, is
+  // then a scroll, no click.
+  bool scrollsDown = false;
+  // The control's index in its window's control set.
+  int index = fw::DesktopUIControl::kNoIndex;
+  // What a user does in the window first (a check box ticked), through it.
+  std::function<void(fw::DesktopWindow*)> prepare = nullptr;
+  // A point the pointer crosses on its way to at with no button held, for
+  // a part that shows only once the pointer is over what holds it.
+  std::optional<QPointF> approach = std::nullopt;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -68,6 +116,46 @@ QPointF Centre(const fw::Rect& r) { return {r.Center().X, r.Center().Y}; }
 QPointF TreeFirstRow(fw::DesktopUIControl* c) {
   const fw::Rect r = *static_cast<KestovaTreeView*>(c)->Nodes[0]->Bounds;
   return QPointF(100, r.Center().Y);
+}
+
+QPointF Middle(fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() / 2.0); }
+
+// The icon buttons' two families share one handler of the press.
+void CountIconPresses(fw::DesktopUIControl* c, int& acted) {
+  static_cast<KestovaIconButton*>(c)->Pressed.AddHandler([&acted] { ++acted; });
+}
+
+void CountThumbPresses(fw::DesktopUIControl* c, int& acted) {
+  static_cast<KestovaThumbList*>(c)->ItemPressed.AddHandler(
+      [&acted](const KestovaThumbList::ItemRef&, KestovaUIControl::MouseButtons) { ++acted; });
+}
+
+// The window's second thumbnail: every other one, the first included, is
+// disabled.
+QPointF SecondThumb(fw::DesktopUIControl* c) { return Centre(*static_cast<KestovaThumbList*>(c)->ItemAt(1)->bounds); }
+
+QPointF SecondCommand(fw::DesktopUIControl* c) { return Centre(*static_cast<KestovaCommandBar*>(c)->ItemBounds(1)); }
+
+void CountDrillClicks(fw::DesktopUIControl* c, int& acted) {
+  static_cast<KestovaDrillMenu*>(c)->ItemClick.AddHandler([&acted](const KestovaDrillMenu::ItemRef&) { ++acted; });
+}
+
+QPointF SecondDrillRow(fw::DesktopUIControl* c) {
+  const fw::Rect r = static_cast<KestovaDrillMenu*>(c)->RowBounds(1);
+  const double s = c->ScaleFactor();
+  return QPointF(r.Center().X / s, r.Center().Y / s);
+}
+
+// A part of the task list that shows once the pointer is over what holds
+// it: the pointer goes there to find it, and leaves again.
+QPointF TaskListPart(fw::DesktopUIControl* c, QPointF over, KestovaTaskList::Part part) {
+  auto* list = static_cast<KestovaTaskList*>(c);
+  realinput::Move(list, over);
+  const auto r = list->PartBounds(part == KestovaTaskList::Part::Close ? list->Item(0) : nullptr, part);
+  realinput::Move(list, {-10, -10});
+  if (!r) return {};
+  const double s = list->ScaleFactor();
+  return QPointF(r->Center().X / s, r->Center().Y / s);
 }
 
 class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
@@ -82,7 +170,13 @@ class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
     window->Show();
     draw(*window);
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
-    control = demotest::ControlOf(window, QString::fromLatin1(c.control));
+    // No menu shows; a row that counts its pop-ups puts its own hook.
+    fw::DesktopMenuItem::SetPopUpHook([](fw::DesktopMenuItem&, int, int) { return fw::Ref<fw::DesktopMenuItem>(); });
+    if (c.prepare) {
+      c.prepare(window);
+      draw(*window);
+    }
+    control = demotest::ControlOf(window, QString::fromLatin1(c.control), c.index);
     ASSERT_NE(control, nullptr);
     ASSERT_EQ(control->ScaleFactor(), scale);
     c.count(control, acted);
@@ -96,12 +190,17 @@ class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
   }
   void TearDown() override {
     if (window) realinput::Move(window, {-10, -10});  // the pointer leaves for the next test
+    fw::DesktopMenuItem::SetPopUpHook({});
     DemoFromMainWindow::TearDown();
     scale_.reset();
   }
   releaseaway::Gesture gesture() {
     const WindowCase& c = std::get<0>(GetParam());
-    return {control, at, off, c.button, c.actsAnywhere, &acted, [] {}, [this](int ms) { Advance(ms); }};
+    return {control, at, off, c.button, c.actsAnywhere, &acted,
+            [this, via = c.approach] {
+              if (via) realinput::Move(control, *via);
+            },
+            [this](int ms) { Advance(ms); }};
   }
   std::optional<kestova::test::EffectiveScale> scale_;
   fw::DesktopWindow* window = nullptr;
@@ -113,11 +212,15 @@ class ReleaseAwayInWindow : public demotest::DemoFromMainWindow,
 TEST_P(ReleaseAwayInWindow, ReleasedOffTheControlActsNot) { releaseaway::ReleasedOffActsNot(gesture()); }
 
 TEST_P(ReleaseAwayInWindow, DraggedOffAndBackActsOnceAndTheNextClickActs) {
+  if (std::get<0>(GetParam()).scrollsDown && std::get<1>(GetParam()) != Away::Beside)
+    GTEST_SKIP() << "the way off scrolls";
   releaseaway::OffAndBackActsOnce(gesture(), false);
 }
 
 TEST_P(ReleaseAwayInWindow, DraggedOffAndBackAPointAtATimeActsOnceAndTheNextClickActs) {
   if (std::get<0>(GetParam()).pathDrags) GTEST_SKIP() << "the way off drags";
+  if (std::get<0>(GetParam()).scrollsDown && std::get<1>(GetParam()) != Away::Beside)
+    GTEST_SKIP() << "the way off scrolls";
   releaseaway::OffAndBackActsOnce(gesture(), true);
 }
 
@@ -216,6 +319,212 @@ const WindowCase kWindowCases[] = {
            [&acted](const KestovaTreeView::NodeRef& node) { acted += node ? 1 : 100; });
      },
      TreeFirstRow, false, Qt::RightButton},
+    // The unpulsing "Left" link of the set; beside it lies another link.
+    {.name = "Link", .product = "Link", .classes = AnimationDemos::WindowClasses, .control = "demoLink",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaLink*>(c)->Pressed.AddHandler([&acted] { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl*) { return QPointF(20, 19); }, .index = 2},
+    {.name = "Button", .product = "Button", .classes = ButtonDemos::WindowClasses, .control = "KestovaButton1",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaButton*>(c)->Action.AddHandler([&acted](int64_t, int64_t, int64_t) { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 3.0, c->Height() / 2.0); }},
+    // The second card's button, centred at its foot; the card below it is
+    // where the pointer goes down to.
+    {.name = "CardButton", .product = "Card", .classes = CardDemos::WindowClasses, .control = "gcTwo",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaCard*>(c)->Action.AddHandler([&acted] { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() - 16); }},
+    // The window tells each press in a message box, which the fixture
+    // takes in place of a user.
+    {.name = "FontAwesomeButton", .product = "FontAwesomeButton", .classes = IconDemos::WindowClasses,
+     .control = "buttonDemo",
+     .count = CountIconPresses,
+     .at = Middle},
+    {.name = "MaterialIconsButton", .product = "MaterialIconsButton", .classes = IconDemos::WindowClasses,
+     .control = "buttonDemo",
+     .count = CountIconPresses,
+     .at = Middle},
+    // The first compact note's body; the next note lies below it.
+    {.name = "Note", .product = "Note", .classes = NoteDemos::WindowClasses, .control = "knSuccess",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaNote*>(c)->Pressed.AddHandler([&acted](fw::Point) { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 4.0, c->Height() / 2.0); }, .index = 0},
+    // The card with both buttons, pressed on its title.
+    {.name = "TourCard", .product = "Tour", .classes = OverlayDemos::WindowClasses, .control = "cardSingleButton",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaTourCard*>(c)->Pressed.AddHandler([&acted] { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl*) { return QPointF(60, 30); }},
+    // The horizontal list's first enabled thumbnail; more lie beside it out
+    // of view.
+    {.name = "ThumbList", .product = "ThumbList", .classes = PictureDemos::WindowClasses, .control = "horz",
+     .count = CountThumbPresses, .at = SecondThumb},
+    // The same once the window's check box lets the lists reorder.
+    {.name = "ThumbListReorder", .product = "ThumbList", .classes = PictureDemos::WindowClasses, .control = "horz",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           CountThumbPresses(c, acted);
+           static_cast<KestovaThumbList*>(c)->ItemReordered.AddHandler(
+               [&acted](const KestovaThumbList::ItemRef&, int64_t, int64_t) { ++acted; });
+         },
+     .at = SecondThumb, .pathDrags = true,
+     .prepare =
+         [](fw::DesktopWindow* w) {
+           realinput::Click(demotest::ControlOf(w, QStringLiteral("checkAllowReorder")), {10, 10});
+           EXPECT_TRUE(demotest::ControlOf<KestovaThumbList>(w, QStringLiteral("horz"))->AllowReorder());
+         }},
+    // The dark group's second chip, unchosen; each press toggles it.
+    {.name = "SelectGroup", .product = "SelectGroup", .classes = ChoiceDemos::WindowClasses, .control = "grpToppings",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaSelectGroup*>(c)->ValueChanged.AddHandler([&acted] { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl* c) { return Centre(*static_cast<KestovaSelectGroup*>(c)->ItemAt(1)->bounds); }},
+    // The second tab of a bar whose third is selected; once chosen, the
+    // third is selected again so every click may choose it. The window
+    // lets tabs be dragged to reorder them.
+    {.name = "TabBar", .product = "TabBar", .classes = TabBarDemos::WindowClasses, .control = "tabEdge",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           auto* bar = static_cast<KestovaTabBar*>(c);
+           bar->SelectionChanged.AddHandler([bar, &acted] {
+             if (bar->SelectedIndex() != 1) return;
+             ++acted;
+             bar->SelectedIndex(2);
+           });
+         },
+     .at = [](fw::DesktopUIControl* c) { return Centre(*static_cast<KestovaTabBar*>(c)->ItemAt(1)->bounds); },
+     .pathDrags = true},
+    // The large selector's first tile; a drag across it scrolls.
+    {.name = "PanelSelector", .product = "PanelSelector", .classes = PanelDemos::WindowClasses,
+     .control = "panelHorzLarge",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           static_cast<KestovaPanelSelector*>(c)->ItemPressed.AddHandler(
+               [&acted](const KestovaPanelSelector::ItemRef&, fw::Point&) { ++acted; });
+         },
+     .at = [](fw::DesktopUIControl* c) { return Centre(*static_cast<KestovaPanelSelector*>(c)->ItemAt(0)->bounds); },
+     .pathDrags = true},
+    // The second button: the first has a menu.
+    {.name = "CommandBar", .product = "CommandBar", .classes = MenuDemos::WindowClasses, .control = "demoBar",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           static_cast<KestovaCommandBar*>(c)->ButtonPressed.AddHandler(
+               [&acted](const KestovaCommandBar::ButtonRef&) { ++acted; });
+         },
+     .at = SecondCommand},
+    // The bar's contextual menu, over the same button.
+    {.name = "CommandBarContextMenu", .product = "CommandBar", .classes = MenuDemos::WindowClasses,
+     .control = "demoBar", .count = [](fw::DesktopUIControl*, int& acted) { CountPopUps(acted); },
+     .at = SecondCommand, .button = Qt::RightButton},
+    // The bar's one item, at the window's foot.
+    {.name = "StatusBarItem", .product = "StatusBar", .classes = BarDemos::WindowClasses,
+     .control = "KestovaStatusBar1",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           static_cast<KestovaStatusBar*>(c)->ItemPressed.AddHandler(
+               [&acted](const KestovaStatusBar::ItemRef&, int64_t) { ++acted; });
+         },
+     .at =
+         [](fw::DesktopUIControl* c) {
+           const auto item = static_cast<KestovaStatusBar*>(c)->Item(0);
+           const double s = c->ScaleFactor();
+           return QPointF((item->BoundsLeft + item->BoundsRight) / 2.0 / s, c->Height() / 2.0);
+         }},
+    // The second top-level row, which opens no level; the window's menu
+    // scrolls when dragged up or down.
+    {.name = "DrillMenuRow", .product = "DrillMenu", .classes = MenuDemos::WindowClasses, .control = "menuDemo",
+     .count = CountDrillClicks, .at = SecondDrillRow, .scrollsDown = true},
+    // The same once the window's check box turns the drag's scroll off.
+    {.name = "DrillMenuRowWithoutDragScroll", .product = "DrillMenu", .classes = MenuDemos::WindowClasses,
+     .control = "menuDemo", .count = CountDrillClicks, .at = SecondDrillRow,
+     .prepare =
+         [](fw::DesktopWindow* w) {
+           // The box opens clear while the menu scrolls: the first click
+           // ticks it, the second clears it and the scroll with it.
+           auto* box = demotest::ControlOf(w, QStringLiteral("chkScrollDrag"));
+           realinput::Click(box, {10, 10});
+           realinput::Click(box, {10, 10});
+           EXPECT_FALSE(demotest::ControlOf<KestovaDrillMenu>(w, QStringLiteral("menuDemo"))->ScrollOnDrag());
+         }},
+    // The menu strip at the right end of the bordered field that completes
+    // from a list (the window gives only those a menu).
+    {.name = "TextFieldMenu", .product = "TextField", .classes = TextFieldDemos::WindowClasses,
+     .control = "bordered", .count = [](fw::DesktopUIControl*, int& acted) { CountPopUps(acted); },
+     .at = [](fw::DesktopUIControl* c) { return QPointF(c->Width() - 8, c->Height() / 2.0); }, .index = 4},
+    // The empty well: a click there raises Click, which the window leaves.
+    {.name = "ImageWell", .product = "ImageWell", .classes = DropTargetDemos::WindowClasses,
+     .control = "KestovaImageWell1",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaImageWell*>(c)->Click.AddHandler([&acted] { ++acted; });
+     },
+     .at = Middle},
+    // The first column's header, which sorts; the window's grid lets its
+    // columns and rows be dragged to reorder them.
+    {.name = "GridHeader", .product = "Grid", .classes = GridDemos::WindowClasses, .control = "ggDemo",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaGrid*>(c)->HeaderClick.AddHandler([&acted](const KestovaGrid::ColumnRef&) { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl*) { return QPointF(50, 15); }, .pathDrags = true},
+    // The grid's contextual click, over the same header: the window pops
+    // up its menu.
+    {.name = "GridContextClick", .product = "Grid", .classes = GridDemos::WindowClasses, .control = "ggDemo",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           static_cast<KestovaGrid*>(c)->ContextClick.AddHandler(
+               [&acted](const KestovaGrid::ColumnRef&, const KestovaGrid::RowRef&, int64_t, int64_t) { ++acted; });
+         },
+     .at = [](fw::DesktopUIControl*) { return QPointF(50, 15); }, .button = Qt::RightButton},
+    // The first card's close button, shown once the pointer is over the
+    // card (the approach). The window keeps no card: each click closes
+    // the card then at the top.
+    {.name = "TaskListCloseButton", .product = "TaskList", .classes = StepBarDemos::WindowClasses,
+     .control = "ktlDemo",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           static_cast<KestovaTaskList*>(c)->ItemClickClose.AddHandler(
+               [&acted](const KestovaTaskList::ItemRef&) { ++acted; });
+         },
+     .at = [](fw::DesktopUIControl* c) { return TaskListPart(c, {40, 60}, KestovaTaskList::Part::Close); },
+     .approach = QPointF(40, 60)},
+    // The title bar's close button, shown once the pointer is over the bar.
+    {.name = "TaskListTitleClose", .product = "TaskList", .classes = StepBarDemos::WindowClasses,
+     .control = "ktlDemo",
+     .count = [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaTaskList*>(c)->ClickClose.AddHandler([&acted] { ++acted; });
+     },
+     .at = [](fw::DesktopUIControl* c) { return TaskListPart(c, {40, 10}, KestovaTaskList::Part::TitleClose); },
+     .approach = QPointF(40, 10)},
+    // The menu zone at the right end of the second column's header, the
+    // column the window gives a menu.
+    {.name = "ListboxHeaderMenu", .product = "Listbox", .classes = ListDemos::WindowClasses,
+     .control = "KestovaListbox1", .count = [](fw::DesktopUIControl*, int& acted) { CountPopUps(acted); },
+     .at =
+         [](fw::DesktopUIControl* c) {
+           auto* list = static_cast<KestovaListbox*>(c);
+           int right = 0;
+           for (int x = 0; x < c->Width(); ++x)
+             if (list->ColumnFromXY(x, 12) == 1) right = x;
+           return QPointF(right - 8, 12);
+         }},
+    // "Save", the first small button in the first group's column.
+    {.name = "RibbonButton", .product = "Ribbon", .classes = BarDemos::WindowClasses, .control = "krDemo",
+     .count =
+         [](fw::DesktopUIControl* c, int& acted) {
+           static_cast<KestovaRibbon*>(c)->ButtonClick.AddHandler(
+               [&acted](const KestovaRibbon::ButtonRef&) { ++acted; });
+         },
+     .at =
+         [](fw::DesktopUIControl* c) {
+           const auto group = static_cast<KestovaRibbon*>(c)->Tab(0)->Child(0);
+           const auto column = fw::As<KestovaRibbonColumn>(group->Child(2));
+           const fw::Rect g = *group->bounds, col = *column->bounds, b = *column->Child(0)->bounds;
+           // A group's items are placed from the content's top, below the tab bar.
+           return QPointF(g.Left + col.Left + b.Center().X, 24 + g.Top + col.Top + b.Center().Y);
+         }},
 };
 
 std::string WindowCaseName(const testing::TestParamInfo<std::tuple<WindowCase, Away, double>>& info) {

@@ -5,6 +5,7 @@
 // or a point at a time as a hand moves), each followed by a click where
 // the pointer stays. Real input through the shown window.
 
+#include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/RealInput.h"
 
 #include <QPointF>
@@ -25,6 +26,14 @@ inline const char* Name(Away away) {
 }
 
 inline void PrintTo(Away away, std::ostream* os) { *os << Name(away); }
+
+// A pop-up menu counts as acting; none is shown, nothing is chosen.
+inline void CountPopUps(int& acted) {
+  fw::DesktopMenuItem::SetPopUpHook([&acted](fw::DesktopMenuItem&, int, int) {
+    ++acted;
+    return fw::Ref<fw::DesktopMenuItem>();
+  });
+}
 
 struct Gesture {
   QWidget* control = nullptr;

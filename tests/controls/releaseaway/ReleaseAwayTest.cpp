@@ -68,6 +68,7 @@
 namespace {
 
 using releaseaway::Away;
+using releaseaway::CountPopUps;
 using releaseaway::Name;
 
 struct ReleaseCase {
@@ -149,14 +150,6 @@ TEST_P(ReleaseAway, DraggedOffAndBackAPointAtATimeActsOnceAndTheNextClickActs) {
 }
 
 fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
-
-// A pop-up menu counts as acting; none is shown, nothing is chosen.
-void CountPopUps(int& acted) {
-  fw::DesktopMenuItem::SetPopUpHook([&acted](fw::DesktopMenuItem&, int, int) {
-    ++acted;
-    return fw::Ref<fw::DesktopMenuItem>();
-  });
-}
 
 // A tree of three roots, counting the row a left click selects or a
 // contextual click names.
