@@ -820,7 +820,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // ---- Layout: what the painters draw and the hit tests read ----
   struct MonthCell {
     QDate day;
-    DateRef date;     // the day's first instant; Nil for a day the clocks skip
+    DateRef date;     // the day's first instant (a basic column's: its day at the
+                      // display date's time of day); Nil for a day the clocks skip
     fw::Rect bounds;  // the whole cell, scrolled
     double top = 0;   // its part in view
     double bottom = 0;
@@ -838,7 +839,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // An agenda day column: its all-day bars, then its timed blocks, among
   // the layout's segments.
   struct AgendaColumn {
-    DateRef date;
+    DateRef date;   // its day at the display date's time of day
+    DateRef start;  // the day's first instant: what the column shows runs from it
     double x = 0;
     size_t allDayBegin = 0, timedBegin = 0, end = 0;
   };

@@ -49,10 +49,10 @@ const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 using KestovaVuvOzodoravSchedule::DayStart;
 using KestovaVuvOzodoravSchedule::LocalDay;
 
-// A basic column's date: its day at the time of day of `clock`, read by the
-// rule (a wall time the clocks skip moves on by the gap); where that would
-// leave the day, its first instant. The column's events are the day's,
-// from its first instant to the next day's, whatever time it carries.
+// A basic or agenda column's date: its day at the time of day of `clock`,
+// read by the rule (a wall time the clocks skip moves on by the gap); where
+// that would leave the day, its first instant. The column's events are the
+// day's, from its first instant to the next day's, whatever time it carries.
 DateRef onDayAtTimeOf(const QDate& day, const fw::DateTime& clock) {
   const DateRef at = fw::New<fw::DateTime>(day.year(), day.month(), day.day(), clock.Hour(), clock.Minute(),
                                            clock.Second(), clock.Nanosecond());
@@ -420,20 +420,21 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l) const {
   for (int d = 0; d < dayCount; ++d) {
     // Timed blocks stand where their moments do on the day's face.
     const KestovaVuvOzodoravSchedule::DayFace face(days[size_t(d)]);
-    const DateRef date = face.Start();
+    const DateRef start = face.Start();
     AgendaColumn column;
-    column.date = date;
+    column.date = onDayAtTimeOf(days[size_t(d)], *displayDate_);
+    column.start = start;
     column.x = kTimeColumnWidth + d * l.dayWidth;
     const double x = column.x;
-    storeDateBound(l, fw::Rect(x, l.agendaGridTop, l.dayWidth, h - l.agendaGridTop), date);
+    storeDateBound(l, fw::Rect(x, l.agendaGridTop, l.dayWidth, h - l.agendaGridTop), column.date);
     column.allDayBegin = l.eventSegmentBounds.size();
     for (const EventRef& e : renderedEvents_)
-      if (!e->IsBackground() && isAgendaAllDayEvent(e) && isEventOnDate(e, date))
+      if (!e->IsBackground() && isAgendaAllDayEvent(e) && isEventOnDate(e, start))
         addEventSegmentBound(l, e, fw::Rect(x + 2, allDayTop + 2, l.dayWidth - 4, 20));
     column.timedBegin = l.eventSegmentBounds.size();
-    prepareAgendaEventLanes(date);
+    prepareAgendaEventLanes(start);
     for (const EventRef& e : renderedEvents_) {
-      if (e->IsBackground() || isAgendaAllDayEvent(e) || !isEventOnDate(e, date)) continue;
+      if (e->IsBackground() || isAgendaAllDayEvent(e) || !isEventOnDate(e, start)) continue;
       const double startHour = face.HoursAtMinute(*e->StartDateTime());
       const bool resized = isResizing_ && e == resizingEvent_ && resizeProposedEnd_;
       const fw::DateTime& end = resized ? *resizeProposedEnd_ : *e->EndDateTime();
@@ -620,8 +621,8 @@ void KestovaVuvOzodorav::drawAgenda(fw::Graphics& g, const Layout& l) {
         if (r && r->IsDisabled() && r->RestrictsDate(date)) g.DrawingColor(r->FillColor());
       g.FillRectangle(x + 1, gridTop + 1, dayWidth - 2, h - gridTop - 2);
     }
-    drawBackgroundEventsForAgendaDate(g, date, x, dayWidth, gridTop, slot);
-    drawDateRangeSelectionForCell(g, date, fw::Rect(x, gridTop, dayWidth, h - gridTop));
+    drawBackgroundEventsForAgendaDate(g, column.start, x, dayWidth, gridTop, slot);
+    drawDateRangeSelectionForCell(g, column.start, fw::Rect(x, gridTop, dayWidth, h - gridTop));
     for (size_t i = column.allDayBegin; i < column.timedBegin; ++i) {
       const fw::Rect& r = l.eventSegmentBounds[i];
       const EventColors colors = eventColors(l.eventSegmentEvents[i]);

@@ -141,7 +141,7 @@ TEST_P(ViewDrawing, AgendaColumnsBlocksAndLanes) {
   const double top = 104;
   ASSERT_EQ(layout().dateBoundRectangles.size(), 7u);
   EXPECT_EQ(layout().dateBoundRectangles[2], fw::Rect(50 + 2 * dw, top, dw, 680 - top));
-  EXPECT_EQ(Show(*layout().dateBoundValues[0]), "2024-03-10 00:00 +01:00");
+  EXPECT_EQ(Show(*layout().dateBoundValues[0]), "2024-03-10 10:30 +01:00");
   // Over midnight: 22-24 in Tuesday's column, 0-2 in Wednesday's.
   const auto parts = segmentsOf(overnight);
   ASSERT_EQ(parts.size(), 2u);

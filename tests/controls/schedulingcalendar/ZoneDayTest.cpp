@@ -3,7 +3,8 @@
 // of a repeated half hour at its own (whichever is read first); a week's
 // title names the first and last of its days that exist; and every view
 // files a moment under the same day, where the clocks went back past
-// midnight too. Basic columns carry the shown date's time of day.
+// midnight too. Basic and agenda columns carry the shown date's time of
+// day.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
@@ -298,7 +299,33 @@ INSTANTIATE_TEST_SUITE_P(Views, OneDay,
                                          Views::YearList),
                          [](const auto& info) { return viewName(info.param); });
 
-// ---- Basic columns ----
+// ---- Basic and agenda columns ----
+
+// The shown control with an hour from the first instant of `day` and one
+// that ends there; the titles of a run of the layout's segments, and the
+// dates DateClicked gives.
+class ShownColumns : public CalendarFixture {
+ protected:
+  void show(Views view, const char* shown, const QDate& day) {
+    const auto at = [&](int hour) { return fw::New<fw::DateTime>(day.year(), day.month(), day.day(), hour); };
+    cal_->AddEvents({fw::New<Event>(QStringLiteral("early"), QString(), at(0), at(1)),
+                     fw::New<Event>(QStringLiteral("before"), QString(),
+                                    at(0)->AddInterval(fw::DateInterval(0, 0, -1, 23)), at(0))});
+    cal_->ViewMode(view);
+    cal_->DisplayDate(At(shown));
+    cal_->DateClicked = [&](const auto& d) { clicked_.push_back(Show(*d)); };
+    window_->Height(700);
+    Open();
+    Render(cal_, 1);
+  }
+  std::vector<std::string> titles(size_t begin, size_t end) const {
+    const auto& l = Access::CachedLayoutOf(*cal_);
+    std::vector<std::string> found;
+    for (size_t i = begin; i < end; ++i) found.push_back(l.eventSegmentEvents[i]->Title().toStdString());
+    return found;
+  }
+  std::vector<std::string> clicked_;
+};
 
 struct ColumnCase {
   const char* name;
@@ -310,7 +337,7 @@ struct ColumnCase {
 
 void PrintTo(const ColumnCase& c, std::ostream* os) { *os << c.name; }
 
-class BasicColumns : public CalendarFixture, public testing::WithParamInterface<ColumnCase> {};
+class BasicColumns : public ShownColumns, public testing::WithParamInterface<ColumnCase> {};
 
 // Each column's date is its day at the shown date's time of day (a time the
 // clocks skip moves on by the gap), and a click on it gives that date; its
@@ -319,26 +346,13 @@ class BasicColumns : public CalendarFixture, public testing::WithParamInterface<
 TEST_P(BasicColumns, CarryTheShownTimeOfDayAndHoldTheWholeDay) {
   const ColumnCase& c = GetParam();
   const QDate day = isoDay(c.clicked);
-  const auto at = [&](int hour) { return fw::New<fw::DateTime>(day.year(), day.month(), day.day(), hour); };
-  const auto early = fw::New<Event>(QStringLiteral("early"), QString(), at(0), at(1));
-  const auto before = fw::New<Event>(QStringLiteral("before"), QString(), at(0)->AddInterval(fw::DateInterval(0, 0, -1, 23)), at(0));
-  cal_->AddEvents({early, before});
-  cal_->ViewMode(c.view);
-  cal_->DisplayDate(At(c.shown));
-  std::vector<std::string> clicked;
-  cal_->DateClicked = [&](const auto& d) { clicked.push_back(Show(*d)); };
-  window_->Height(700);
-  Open();
-  Render(cal_, 1);
+  show(c.view, c.shown, day);
   const auto& l = Access::CachedLayoutOf(*cal_);
   const auto cell = std::find_if(l.cells.begin(), l.cells.end(), [&](const auto& m) { return m.day == day; });
   ASSERT_NE(cell, l.cells.end());
-  std::vector<std::string> titles;
-  for (size_t i = cell->segmentsBegin; i < cell->segmentsEnd; ++i)
-    titles.push_back(l.eventSegmentEvents[i]->Title().toStdString());
-  EXPECT_EQ(titles, std::vector<std::string>{"early"});
+  EXPECT_EQ(titles(cell->segmentsBegin, cell->segmentsEnd), std::vector<std::string>{"early"});
   realinput::Click(cal_, {cell->bounds.Left + cell->bounds.Width / 2, cell->bounds.Top + 200});
-  EXPECT_EQ(clicked, std::vector<std::string>{c.date});
+  EXPECT_EQ(clicked_, std::vector<std::string>{c.date});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -348,6 +362,63 @@ INSTANTIATE_TEST_SUITE_P(
                     // Berlin skips 02:00 to 03:00 on Sunday 31 March 2024.
                     ColumnCase{"WeekBasicSkippedTime", Views::WeekBasic, "2024-04-02 02:30", "2024-03-31",
                                "2024-03-31 03:30 +02:00"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AgendaColumnCase {
+  const char* name;
+  Views view;
+  const char* shown;    // the display date, local
+  const char* clicked;  // the column's day
+  const char* date;     // the column's stored date
+  const char* pressed;  // what DateClicked gives: the grid's day under the point
+  const char* slot;     // where the range selected at the point starts
+};
+
+void PrintTo(const AgendaColumnCase& c, std::ostream* os) { *os << c.name; }
+
+class AgendaColumns : public ShownColumns, public testing::WithParamInterface<AgendaColumnCase> {};
+
+// Each column's stored date is its day at the shown date's time of day (a
+// time the clocks skip moves on by the gap); what the column shows is still
+// the whole day's, placed from its first instant; a press in the grid gives
+// the day under the point and the range starts at the slot under it.
+TEST_P(AgendaColumns, StoreTheShownTimeOfDayAndHoldTheWholeDay) {
+  const AgendaColumnCase& c = GetParam();
+  const QDate day = isoDay(c.clicked);
+  std::vector<std::string> selected;
+  cal_->DateRangeSelected = [&](const auto& from, const auto&) { selected.push_back(Show(*from)); };
+  show(c.view, c.shown, day);
+  const auto& l = Access::CachedLayoutOf(*cal_);
+  const auto column = std::find_if(l.columns.begin(), l.columns.end(), [&](const auto& k) {
+    return QDate(k.start->Year(), k.start->Month(), k.start->Day()) == day;
+  });
+  ASSERT_NE(column, l.columns.end());
+  EXPECT_EQ(titles(column->allDayBegin, column->end), std::vector<std::string>{"early"});
+  ASSERT_EQ(column->end - column->timedBegin, 1u);
+  EXPECT_DOUBLE_EQ(l.eventSegmentTops[column->timedBegin], l.agendaGridTop - Access::AgendaScroll(*cal_));
+  // A free point at 09:00 plus a little of the column.
+  const fw::Point point(column->x + l.dayWidth / 2,
+                        l.agendaGridTop + 9.125 * l.slotHeight - Access::AgendaScroll(*cal_));
+  ASSERT_GT(point.Y, l.agendaGridTop);
+  ASSERT_LT(point.Y, 700);
+  const auto stored = std::find_if(l.dateBoundRectangles.begin(), l.dateBoundRectangles.end(),
+                                   [&](const fw::Rect& r) { return r.Contains(point); });
+  ASSERT_NE(stored, l.dateBoundRectangles.end());
+  EXPECT_EQ(Show(*l.dateBoundValues[size_t(stored - l.dateBoundRectangles.begin())]), c.date);
+  realinput::Click(cal_, {point.X, point.Y});
+  EXPECT_EQ(clicked_, std::vector<std::string>{c.pressed});
+  EXPECT_EQ(selected, std::vector<std::string>{c.slot});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Views, AgendaColumns,
+    testing::Values(AgendaColumnCase{"WeekAgenda", Views::WeekAgenda, "2024-03-15 10:30", "2024-03-13",
+                                     "2024-03-13 10:30 +01:00", "2024-03-13 00:00 +01:00", "2024-03-13 09:00 +01:00"},
+                    AgendaColumnCase{"DayAgenda", Views::DayAgenda, "2024-03-15 10:30", "2024-03-15",
+                                     "2024-03-15 10:30 +01:00", "2024-03-15 00:00 +01:00", "2024-03-15 09:00 +01:00"},
+                    // Berlin skips 02:00 to 03:00 on Sunday 31 March 2024.
+                    AgendaColumnCase{"WeekAgendaSkippedTime", Views::WeekAgenda, "2024-04-02 02:30", "2024-03-31",
+                                     "2024-03-31 03:30 +02:00", "2024-03-31 00:00 +01:00", "2024-03-31 09:00 +02:00"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace zoneday
