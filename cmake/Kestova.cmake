@@ -197,7 +197,8 @@ endfunction()
 # with no window manager (tests/support/on-x: a server of its own, so any
 # number run at once), as the test <target>_on_x and, for each
 # of SCALES, <target>_on_x_at_<factor>: what windows leave on the screen, and
-# the web view's textures, exist only there.
+# the web view's textures, exist only there. ON_X_NO_GL: those cases use no
+# OpenGL, and run on X without it.
 # Qt's moc runs only for a folder marked MOC (one with a Q_OBJECT class):
 # running it over every test program cost a tenth of a clean build. Without
 # the mark such a class fails to link ("undefined reference to vtable").
@@ -214,7 +215,7 @@ if(KESTOVA_SANITIZE)
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0)
 endif()
 function(kestova_tests target folder)
-  cmake_parse_arguments(KT "MOC" "ON_X" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(KT "MOC;ON_X_NO_GL" "ON_X" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
                                    ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   if(NOT srcs)
@@ -240,6 +241,12 @@ function(kestova_tests target folder)
   if(KT_ON_X)
     set(on_x_environment ${KESTOVA_TEST_ENVIRONMENT})
     list(TRANSFORM on_x_environment REPLACE "^QT_QPA_PLATFORM=.*" "QT_QPA_PLATFORM=xcb")
+    if(KT_ON_X_NO_GL)
+      # Cases that draw nothing through OpenGL open no GL driver: the driver
+      # unloads at exit with what its set-up allocated, which the leak
+      # checker then reports with no name to suppress it by.
+      list(APPEND on_x_environment QT_XCB_GL_INTEGRATION=none)
+    endif()
     foreach(scale 1 ${KT_SCALES})
       set(name ${target}_on_x_at_${scale})
       if(scale EQUAL 1)
