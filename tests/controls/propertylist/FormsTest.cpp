@@ -3,6 +3,7 @@
 // list as it was.
 
 #include "tests/controls/propertylist/PropertyListTestHelpers.h"
+#include "tests/support/LocalZone.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
@@ -433,23 +434,7 @@ TEST_F(JSONForm, XMLRefusesANameItCannotCarryByTheText) {
 
 // ---- Dates through both forms ----------------------------------------------------------------------------
 
-// The process's local zone while it lives.
-class LocalZoneScope {
- public:
-  explicit LocalZoneScope(const char* zone) : previous_(qgetenv("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~LocalZoneScope() {
-    qputenv("TZ", previous_);
-    tzset();
-  }
-  LocalZoneScope(const LocalZoneScope&) = delete;
-  LocalZoneScope& operator=(const LocalZoneScope&) = delete;
-
- private:
-  QByteArray previous_;
-};
+using kestova::test::LocalZoneScope;
 
 struct DateTripCase {
   const char* name;
@@ -501,6 +486,19 @@ INSTANTIATE_TEST_SUITE_P(
         DateTripCase{"PyongyangNoDaylightFlag", "Asia/Pyongyang", "2015-08-14T15:10:00Z", "2015-08-14 23:40:00+08:30"},
         DateTripCase{"ApiaAfterTheSkippedDay", "Pacific/Apia", "2011-12-30T10:00:00Z", "2011-12-31 00:00:00"}),
     [](const testing::TestParamInfo<DateTripCase>& info) { return std::string(info.param.name); });
+
+// A zone pinned for one case leaves an unset zone unset: the C library reads
+// an empty one as UTC, and the program's later cases would run there rather
+// than in the machine's zone.
+TEST(PropertyListZones, APinnedZoneLeavesAnUnsetZoneUnset) {
+  const char* outer = std::getenv("TZ");
+  const std::optional<std::string> before = outer ? std::optional<std::string>(outer) : std::nullopt;
+  unsetenv("TZ");
+  { const LocalZoneScope zone("Asia/Tokyo"); }
+  EXPECT_EQ(std::getenv("TZ"), nullptr);
+  if (before) setenv("TZ", before->c_str(), 1);
+  tzset();
+}
 
 // A document written before offsets were written reads as it always did.
 TEST_F(JSONForm, APlainDateReadsAsALocalWallTime) {

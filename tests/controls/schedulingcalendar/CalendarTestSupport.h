@@ -5,6 +5,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "framework/values/DateTime.h"
+#include "tests/support/LocalZone.h"
 
 #include <QString>
 #include <cstdlib>
@@ -33,25 +34,7 @@ inline fw::Ref<Event> HourAt(const char* start, const QString& title = QStringLi
   return fw::New<Event>(title, QString(), s, s->AddInterval(fw::DateInterval(0, 0, 0, 1)));
 }
 
-// The process's local time follows the rule (a POSIX rule or a zone of the
-// time-zone database) while it lives.
-class LocalZone {
- public:
-  explicit LocalZone(const char* rule) {
-    const char* previous = std::getenv("TZ");
-    previous_ = previous ? previous : "";
-    setenv("TZ", rule, 1);
-    tzset();
-  }
-  ~LocalZone() {
-    setenv("TZ", previous_.c_str(), 1);
-    tzset();
-  }
-  LocalZone(const LocalZone&) = delete;
-  LocalZone& operator=(const LocalZone&) = delete;
-
- private:
-  std::string previous_;
-};
+// The process's local zone while a scope lives: the one pin of every test program.
+using kestova::test::LocalZoneScope;
 
 }  // namespace calendartest

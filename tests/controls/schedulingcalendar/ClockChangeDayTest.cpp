@@ -73,7 +73,7 @@ constexpr std::array<Edge, 8> kEdges{{
 class ClockChangeDays : public CalendarFixture, public testing::WithParamInterface<ClockChange> {
  protected:
   void SetUp() override {
-    zone_ = std::make_unique<LocalZone>(GetParam().zone);
+    zone_ = std::make_unique<LocalZoneScope>(GetParam().zone);
     CalendarFixture::SetUp();
     window_->Height(700);  // the whole month on the window, its last row too
     for (size_t i = 0; i < 4; ++i) starts_[i] = utc(GetParam().starts[i]);
@@ -192,7 +192,7 @@ class ClockChangeDays : public CalendarFixture, public testing::WithParamInterfa
     return {};
   }
 
-  std::unique_ptr<LocalZone> zone_;
+  std::unique_ptr<LocalZoneScope> zone_;
   std::array<qint64, 4> starts_{};
 };
 

@@ -92,7 +92,7 @@ std::map<std::string, std::multiset<std::string>> printable(const DayTitles& day
 class ZoneViews : public CalendarFixture, public testing::WithParamInterface<ZoneDays> {
  protected:
   void SetUp() override {
-    zone_ = std::make_unique<LocalZone>(GetParam().zone);
+    zone_ = std::make_unique<LocalZoneScope>(GetParam().zone);
     CalendarFixture::SetUp();
     for (const Mark& m : GetParam().marks) {
       if (!m.title) continue;
@@ -200,7 +200,7 @@ class ZoneViews : public CalendarFixture, public testing::WithParamInterface<Zon
     return found;
   }
 
-  std::unique_ptr<LocalZone> zone_;
+  std::unique_ptr<LocalZoneScope> zone_;
   std::vector<std::pair<std::string, std::set<QDate>>> walked_;
 };
 
@@ -439,10 +439,10 @@ class DrawnZone : public CalendarFixture, public testing::WithParamInterface<dou
     zone_.reset();
   }
   void inZone(const char* zone) {
-    zone_ = std::make_unique<LocalZone>(zone);
+    zone_ = std::make_unique<LocalZoneScope>(zone);
     Access::Relayout(*cal_);
   }
-  std::unique_ptr<LocalZone> zone_;
+  std::unique_ptr<LocalZoneScope> zone_;
 };
 
 // Berlin's 27 October 2024 has two hours that read 02:00 to 03:00: an event

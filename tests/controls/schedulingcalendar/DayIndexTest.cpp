@@ -191,7 +191,7 @@ EventList seededEvents(unsigned seed, const QDate& first, const QDate& last) {
 class DayIndex : public CalendarFixture, public testing::WithParamInterface<ZoneCase> {
  protected:
   void SetUp() override {
-    zone_ = std::make_unique<LocalZone>(GetParam().rule);
+    zone_ = std::make_unique<LocalZoneScope>(GetParam().rule);
     CalendarFixture::SetUp();
   }
   void TearDown() override {
@@ -200,7 +200,7 @@ class DayIndex : public CalendarFixture, public testing::WithParamInterface<Zone
   }
   const char* displayDate() const override { return GetParam().display; }
 
-  std::unique_ptr<LocalZone> zone_;
+  std::unique_ptr<LocalZoneScope> zone_;
 };
 
 TEST_P(DayIndex, EachDayOfTheMonthStripHoldsWhatThePerDayRuleGives) {

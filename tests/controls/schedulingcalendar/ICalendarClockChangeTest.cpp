@@ -76,7 +76,7 @@ class ICalendarAcrossAChange : public testing::TestWithParam<ChangeText> {};
 
 TEST_P(ICalendarAcrossAChange, NamesTheFirstPassInEitherOrder) {
   const ChangeText& c = GetParam();
-  const LocalZone zone(c.zone);
+  const LocalZoneScope zone(c.zone);
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed ? "reversed" : "in order");
     Calendar cal;
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
 // repeated hour takes the occurrence's first pass, read after the series'
 // winter end and with a winter event before or after it.
 TEST(ICalendarAcrossAChangeJson, AnExclusionNamesTheFirstPassInEitherOrder) {
-  const LocalZone zone("Europe/Berlin");
+  const LocalZoneScope zone("Europe/Berlin");
   const QString series = QStringLiteral(
       R"({"title":"daily","startDateTime":"20241025T023000","endDateTime":"20241025T030000",)"
       R"("recurrenceFrequency":"DAILY","recurrenceOccurrenceCount":4,"recurrenceEndDateTime":"20241201T000000",)"
@@ -163,7 +163,7 @@ TEST(ICalendarAcrossAChangeJson, AnExclusionNamesTheFirstPassInEitherOrder) {
 // its event (here the series whose end it is). Both files, each kind of
 // date-time they carry.
 TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
-  const LocalZone zone("Europe/Berlin");
+  const LocalZoneScope zone("Europe/Berlin");
   const auto later = fw::DateTime::FromMilliseconds(utcAt("2024-10-27 01:30")->MillisecondsFrom1970());
   const auto first = fw::DateTime::FromMilliseconds(utcAt("2024-10-27 00:30")->MillisecondsFrom1970());
   const fw::DateInterval twentyMinutes(0, 0, 0, 0, 20), aDay(0, 0, 1);
@@ -217,7 +217,7 @@ TEST(ICalendarAcrossAChangeDays, ADateWithoutAnEndLastsItsDay) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.zone) + " " + c.start);
-    const LocalZone zone(c.zone);
+    const LocalZoneScope zone(c.zone);
     Calendar cal;
     cal.FromICS(QStringLiteral("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n%1\r\nSUMMARY:day\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
                     .arg(QLatin1String(c.start)));

@@ -52,7 +52,7 @@ struct PopoverCase {
 class MorePopover : public CalendarFixture, public testing::WithParamInterface<PopoverCase> {
  protected:
   void SetUp() override {
-    if (GetParam().scene.zone) zone_ = std::make_unique<LocalZone>(GetParam().scene.zone);
+    if (GetParam().scene.zone) zone_ = std::make_unique<LocalZoneScope>(GetParam().scene.zone);
     CalendarFixture::SetUp();
     fw::Keyboard::StartTracking();
   }
@@ -68,7 +68,7 @@ class MorePopover : public CalendarFixture, public testing::WithParamInterface<P
     throw std::runtime_error("no such cell");
   }
   static QPointF middle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
-  std::unique_ptr<LocalZone> zone_;
+  std::unique_ptr<LocalZoneScope> zone_;
 };
 
 TEST_P(MorePopover, ListsTheDaysEventsItsOpenerCanReach) {

@@ -112,7 +112,7 @@ class DailySeries : public testing::TestWithParam<DailyCase> {};
 // day's start to the next day's.
 TEST_P(DailySeries, ShowsEachInstanceOnceOnItsOwnDays) {
   const DailyCase& c = GetParam();
-  const LocalZone zone(c.zone);
+  const LocalZoneScope zone(c.zone);
   const QString day = c.first.toString(QStringLiteral("yyyyMMdd"));
   const QString next = c.first.addDays(1).toString(QStringLiteral("yyyyMMdd"));
   int skipped = 0;
@@ -180,7 +180,7 @@ class SeriesSlots : public testing::TestWithParam<DailyCase> {
 // else the later in the file, wherever the series stands; and one is
 // written back. Likewise in the JSON document.
 TEST_P(SeriesSlots, OneSlotHasOneOverride) {
-  const LocalZone zone(GetParam().zone);
+  const LocalZoneScope zone(GetParam().zone);
   Calendar plain;
   plain.FromICS(calendarText({series()}));
   const auto found = instances(plain);
@@ -249,7 +249,7 @@ TEST_P(SeriesSlots, OneSlotHasOneOverride) {
 // EXDATE lists that mix a floating time and one in UTC exclude both found,
 // with and without a TZID, and keep them excluded in both files.
 TEST_P(SeriesSlots, EachExclusionIsReadInItsOwnForm) {
-  const LocalZone zone(GetParam().zone);
+  const LocalZoneScope zone(GetParam().zone);
   Calendar plain;
   plain.FromICS(calendarText({series()}));
   const auto found = instances(plain);
@@ -317,7 +317,7 @@ TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
     return listed(Access::Rebuild(cal, from, to));
   };
   {
-    const LocalZone zone(c.zone);
+    const LocalZoneScope zone(c.zone);
     moment = fw::DateTime::FromMilliseconds(ms);
     Calendar cal;
     cal.AddEvent(fw::New<Event>(QStringLiteral("later"), QString(), moment, moment->AddInterval(twentyMinutes)));
@@ -332,7 +332,7 @@ TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
   }
   for (const char* elsewhere : {c.zone, "Asia/Tokyo", "Asia/Kolkata"}) {
     SCOPED_TRACE(elsewhere);
-    const LocalZone zone(elsewhere);
+    const LocalZoneScope zone(elsewhere);
     moment = fw::DateTime::FromMilliseconds(ms);
     Calendar fromText, fromJson;
     fromText.FromICS(ics);
@@ -387,7 +387,7 @@ class SeriesRanges : public testing::TestWithParam<std::tuple<SkippedDay, RangeS
 // has as many instances as the same series with UNTIL, and the same ones.
 TEST_P(SeriesRanges, ShowTheWholeSeriesInstancesThatFallInThem) {
   const auto& [skipped, start, ending] = GetParam();
-  const LocalZone zone(skipped.zone);
+  const LocalZoneScope zone(skipped.zone);
   ASSERT_TRUE(schedule::IsSkippedDay(skipped.day)) << "the zone's days as the test knows them";
   const QDate first = skipped.day.addDays(-2), from = first.addDays(start.days), to = from.addDays(14);
   const QDate last = from.addDays(7);
@@ -449,7 +449,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, SeriesRanges,
 TEST(SeriesLastYear, ALastDayWithoutAnEndIsWrittenInFourDigits) {
   for (const char* where : {"Europe/Berlin", "America/Havana", "Pacific/Apia", "Pacific/Kiritimati", "Asia/Dhaka"}) {
     SCOPED_TRACE(where);
-    const LocalZone zone(where);
+    const LocalZoneScope zone(where);
     Calendar read;
     read.FromICS(calendarText({QStringLiteral("UID:a\r\nSUMMARY:last\r\nDTSTART;VALUE=DATE:99991231")}));
     ASSERT_EQ(read.LastEventIndex(), 0);

@@ -52,10 +52,10 @@ class InZone : public CalendarFixture {
     zone_.reset();
   }
   void inZone(const char* zone) {
-    zone_ = std::make_unique<LocalZone>(zone);
+    zone_ = std::make_unique<LocalZoneScope>(zone);
     Access::Relayout(*cal_);
   }
-  std::unique_ptr<LocalZone> zone_;
+  std::unique_ptr<LocalZoneScope> zone_;
 };
 
 std::string viewName(Views v) {

@@ -4,6 +4,7 @@
 // zone; no text carries a year of five digits.
 
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 #include <QDateTime>
@@ -21,23 +22,7 @@ using calendartest::Recorded;
 using Event = KestovaCalendarEvent;
 using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
 
-// The process's local zone while it lives.
-class InZone {
- public:
-  explicit InZone(const char* zone) : previous_(qgetenv("TZ")) {
-    qputenv("TZ", zone);
-    tzset();
-  }
-  ~InZone() {
-    qputenv("TZ", previous_);
-    tzset();
-  }
-  InZone(const InZone&) = delete;
-  InZone& operator=(const InZone&) = delete;
-
- private:
-  QByteArray previous_;
-};
+using kestova::test::LocalZoneScope;
 
 // "start end" of each event as moments, in UTC.
 std::vector<std::string> moments(const TestCalendar& c) {
@@ -68,7 +53,7 @@ TEST_P(CalendarLaterPass, ReadsBackAsTheSameMomentsElsewhere) {
   QString text;
   std::vector<std::string> written;
   {
-    const InZone zone(c.zone);
+    const LocalZoneScope zone(c.zone);
     const auto moment = fw::DateTime::FromMilliseconds(ms);
     Recorded r;
     r.calendar->AddEvent(fw::New<Event>(QStringLiteral("later"), moment, moment->AddInterval(fw::DateInterval(0, 0, 0, 0, 20))));
@@ -83,7 +68,7 @@ TEST_P(CalendarLaterPass, ReadsBackAsTheSameMomentsElsewhere) {
       << text.toStdString();
   for (const char* elsewhere : {c.zone, "Asia/Tokyo", "Asia/Kolkata"}) {
     SCOPED_TRACE(elsewhere);
-    const InZone zone(elsewhere);
+    const LocalZoneScope zone(elsewhere);
     Recorded back;
     back.calendar->ICSImport(text);
     EXPECT_EQ(moments(*back.calendar), written) << text.toStdString();
@@ -102,10 +87,23 @@ INSTANTIATE_TEST_SUITE_P(
 // An all-day event on the last day of 9999 ends where no date of four
 // digits reaches: its text holds its last moment instead, and what it
 // writes reads back into the same text.
+// A zone pinned for one case leaves an unset zone unset: the C library reads
+// an empty one as UTC, and the program's later cases would run there rather
+// than in the machine's zone.
+TEST(CalendarZones, APinnedZoneLeavesAnUnsetZoneUnset) {
+  const char* outer = std::getenv("TZ");
+  const std::optional<std::string> before = outer ? std::optional<std::string>(outer) : std::nullopt;
+  unsetenv("TZ");
+  { const LocalZoneScope zone("Asia/Tokyo"); }
+  EXPECT_EQ(std::getenv("TZ"), nullptr);
+  if (before) setenv("TZ", before->c_str(), 1);
+  tzset();
+}
+
 TEST(CalendarLastYear, AnAllDayEndIsWrittenInFourDigits) {
   for (const char* where : {"Europe/Berlin", "America/Havana", "Pacific/Apia", "Pacific/Kiritimati"}) {
     SCOPED_TRACE(where);
-    const InZone zone(where);
+    const LocalZoneScope zone(where);
     Recorded r;
     auto e = fw::New<Event>(QStringLiteral("last"), fw::New<fw::DateTime>(9999, 12, 31), fw::New<fw::DateTime>(9999, 12, 31));
     e->AllDay(true);
