@@ -23,7 +23,6 @@
 #include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -56,35 +55,106 @@ fw::Ref<fw::Picture> pictureFromBase64(const QString& text) {
   return fw::Picture::FromQImage(std::move(image));
 }
 
-// Seconds since 1970 as short as they go: whole seconds as an integer.
-QString secondsText(double seconds) {
-  if (seconds == std::floor(seconds) && std::fabs(seconds) < 9e15) return QString::number(int64_t(seconds));
-  QString text = QString::number(seconds, 'f', 9);
-  while (text.endsWith(u'0')) text.chop(1);
-  if (text.endsWith(u'.')) text.chop(1);
+// The moments both forms read, in every zone: from a day before 0001-01-01
+// to a day after 9999-12-31 UTC. A day either side of UTC's years holds
+// every offset, local mean times included, so every moment of those years
+// on any zone's clock reads back; and the JSON form can write each of them
+// as a wall time of those years at an offset of at most a day.
+constexpr int64_t kMsPerSecond = 1000;
+constexpr int64_t kMsPerHour = 3600 * kMsPerSecond;
+constexpr int64_t kMsPerDay = 24 * kMsPerHour;
+constexpr int64_t kYear1Ms = -62135596800 * kMsPerSecond;     // 0001-01-01 00:00 UTC
+constexpr int64_t kYear10000Ms = 253402300800 * kMsPerSecond;  // 10000-01-01 00:00 UTC
+constexpr int64_t kFirstReadMs = kYear1Ms - kMsPerDay;
+constexpr int64_t kEndReadMs = kYear10000Ms + kMsPerDay;
+
+bool isRead(int64_t ms) { return ms >= kFirstReadMs && ms < kEndReadMs; }
+
+[[noreturn]] void throwNoDate(const QString& text) {
+  throw fw::UnsupportedFormatException(QStringLiteral("\"%1\" is no date").arg(text), 0);
+}
+
+// A moment as seconds since 1970, exactly: every digit down to the
+// nanosecond it holds, none a double would round away.
+QString secondsText(const fw::DateTime& date) {
+  const int64_t ms = date.MillisecondsFrom1970();
+  int64_t seconds = fw::DateTime::FloorDiv(ms, kMsPerSecond);
+  int64_t nanos = (ms - seconds * kMsPerSecond) * 1000000 + date.Nanosecond() % 1000000;
+  QString sign;
+  if (seconds < 0) {
+    sign = QStringLiteral("-");
+    if (nanos != 0) {
+      seconds += 1;
+      nanos = 1000000000 - nanos;
+    }
+    seconds = -seconds;  // the least held second is far from the least int64_t
+  }
+  QString text = sign + QString::number(seconds);
+  if (nanos != 0) {
+    QString fraction = QStringLiteral("%1").arg(nanos, 9, 10, QLatin1Char('0'));
+    while (fraction.endsWith(u'0')) fraction.chop(1);
+    text += u'.' + fraction;
+  }
   return text;
 }
 
-// The moment a seconds text names; UnsupportedFormatException for text that
-// is no number or lies outside the calendar (years 1 to 9999 on some zone's
-// clock: a day either side of UTC's holds every offset, local mean times
-// included, so any moment of those years a list holds reads back).
+// The moment a seconds text names, shown in the local zone;
+// UnsupportedFormatException for text that is no number or a moment the
+// forms do not read. Plain decimals are read exactly, to the nanosecond
+// (rounded there); other numbers Val reads ("2.5e11") through a double.
 fw::Ref<fw::DateTime> dateFromSeconds(const QString& text) {
-  constexpr double kDay = 86400.0;
-  constexpr double kFirst = -62135596800.0 - kDay;  // 0001-01-01 00:00 UTC, a day earlier
-  constexpr double kEnd = 253402300800.0 + kDay;    // 10000-01-01 00:00 UTC, a day later
+  static const QRegularExpression decimal(QStringLiteral("^([+-]?)([0-9]*)(?:\\.([0-9]*))?$"));
+  const QRegularExpressionMatch m = decimal.match(text.trimmed());
+  if (m.hasMatch() && m.capturedLength(2) + m.capturedLength(3) > 0) {
+    QString whole = m.captured(2);
+    while (whole.startsWith(u'0')) whole.remove(0, 1);
+    // More than twelve digits of whole seconds lie beyond the years read.
+    if (whole.size() > 12) throwNoDate(text);
+    int64_t seconds = whole.toLongLong();
+    const QString digits = m.captured(3);
+    int64_t nanos = (digits.left(9) + QString(9 - std::min<qsizetype>(digits.size(), 9), u'0')).toLongLong();
+    if (digits.size() > 9 && digits[9] >= u'5' && ++nanos == 1000000000) {
+      ++seconds;
+      nanos = 0;
+    }
+    if (m.captured(1) == QLatin1String("-")) {
+      seconds = -seconds;
+      if (nanos != 0) {
+        seconds -= 1;
+        nanos = 1000000000 - nanos;
+      }
+    }
+    const int64_t ms = seconds * kMsPerSecond + nanos / 1000000;
+    if (!isRead(ms)) throwNoDate(text);
+    return fw::DateTime::FromMilliseconds(ms, int(nanos % 1000000));
+  }
   const double seconds = fw::Val(text);
-  if (!fw::IsNumeric(fw::Variant(text)) || !(seconds >= kFirst && seconds < kEnd))
-    throw fw::UnsupportedFormatException(QStringLiteral("\"%1\" is no date").arg(text), 0);
+  if (!fw::IsNumeric(fw::Variant(text)) ||
+      !(seconds >= double(kFirstReadMs / kMsPerSecond) && seconds < double(kEndReadMs / kMsPerSecond)))
+    throwNoDate(text);
   return fw::New<fw::DateTime>(seconds);
+}
+
+// "+01:00": an offset of whole minutes.
+QString offsetText(int64_t minutes) {
+  const int64_t size = minutes < 0 ? -minutes : minutes;
+  return QStringLiteral("%1%2:%3")
+      .arg(QChar(minutes < 0 ? u'-' : u'+'))
+      .arg(size / 60, 2, 10, QLatin1Char('0'))
+      .arg(size % 60, 2, 10, QLatin1Char('0'));
 }
 
 // A moment as the JSON form writes it: "YYYY-MM-DD HH:MM:SS" as its zone's
 // clock shows it, with the fraction of a second when there is one. Where
 // that wall time read back names another moment (the later pass of a
 // repeated hour, or a zone other than the local one) its offset follows,
-// "+01:00", or where the offset is no whole minute the time is UTC's with a
-// "Z"; readers of the plain form meet neither on any other value.
+// "+01:00". Where the offset is no whole minute, or that clock shows a
+// year outside 1 to 9999 (the SQL form has four digits), the time is UTC's
+// with a "Z"; where UTC's clock shows such a year too (a moment the readers
+// take lies at most a day outside them), it is the wall time at the offset
+// of whole hours nearest UTC's that brings it into year 1 or 9999:
+// "9999-12-31 23:00:00-01:00" for 10000-01-01 00:00 UTC. Readers of the
+// plain form meet none of these on any other value.
 QString jsonDateText(const fw::DateTime& date) {
   const auto withFraction = [](const fw::DateTime& d) {
     QString text = d.SQLDateTime();
@@ -95,42 +165,53 @@ QString jsonDateText(const fw::DateTime& date) {
     }
     return text;
   };
+  const int64_t ms = date.MillisecondsFrom1970();
+  const int extraNanos = date.Nanosecond() % 1000000;
+  const bool fourDigits = date.Year() >= 1 && date.Year() <= 9999;
   const QString text = withFraction(date);
-  try {
-    if (*fw::DateTime::FromString(text) == date) return text;
-  } catch (const fw::UnsupportedFormatException&) {
+  if (fourDigits) {
+    try {
+      if (*fw::DateTime::FromString(text) == date) return text;
+    } catch (const fw::UnsupportedFormatException&) {
+    }
   }
   const QDateTime wall(QDate(date.Year(), date.Month(), date.Day()),
                        QTime(date.Hour(), date.Minute(), date.Second(), date.Nanosecond() / 1000000), Qt::UTC);
-  const int64_t offset = (wall.toMSecsSinceEpoch() - date.MillisecondsFrom1970()) / 1000;
-  if (offset % 60 != 0)
-    return withFraction(*fw::DateTime::FromMilliseconds(date.MillisecondsFrom1970(), date.Nanosecond() % 1000000,
-                                                        QTimeZone::utc())) + u'Z';
-  const int64_t minutes = offset < 0 ? -offset / 60 : offset / 60;
-  return text + QStringLiteral("%1%2:%3")
-                    .arg(QChar(offset < 0 ? u'-' : u'+'))
-                    .arg(minutes / 60, 2, 10, QLatin1Char('0'))
-                    .arg(minutes % 60, 2, 10, QLatin1Char('0'));
+  const int64_t offset = (wall.toMSecsSinceEpoch() - ms) / 1000;
+  // A moment no reader takes keeps the form it always had.
+  if (offset % 60 == 0 && (fourDigits || !isRead(ms))) return text + offsetText(offset / 60);
+  int64_t hours = 0;
+  if (isRead(ms) && ms < kYear1Ms) hours = (kYear1Ms - ms + kMsPerHour - 1) / kMsPerHour;
+  if (isRead(ms) && ms >= kYear10000Ms) hours = -((ms - kYear10000Ms) / kMsPerHour + 1);
+  const QString shown =
+      withFraction(*fw::DateTime::FromMilliseconds(ms + hours * kMsPerHour, extraNanos, QTimeZone::utc()));
+  return shown + (hours == 0 ? QStringLiteral("Z") : offsetText(hours * 60));
 }
 
 // What jsonDateText writes, as the moment it names, shown in the local
 // zone; the plain form is a local wall time. UnsupportedFormatException for
-// any other text.
+// any other text, an offset beyond a day, and a moment the forms do not
+// read.
 fw::Ref<fw::DateTime> dateFromJson(const QString& value) {
   static const QRegularExpression offsetForm(QStringLiteral("^(.*\\d)(?:(Z)|([+-])(\\d{2}):(\\d{2}))$"));
   const QString text = value.trimmed();
   const QRegularExpressionMatch m = offsetForm.match(text);
-  if (!m.hasMatch()) return fw::DateTime::FromString(text);
-  int offset = 0;
-  if (m.captured(2).isEmpty()) {
-    offset = (m.captured(4).toInt() * 60 + m.captured(5).toInt()) * 60;
-    if (m.captured(3) == QLatin1String("-")) offset = -offset;
+  fw::Ref<fw::DateTime> read;
+  if (!m.hasMatch()) {
+    read = fw::DateTime::FromString(text);
+  } else {
+    int64_t minutes = 0;
+    if (m.captured(2).isEmpty()) {
+      minutes = m.captured(4).toInt() * 60 + m.captured(5).toInt();
+      if (m.captured(5).toInt() > 59 || minutes > 24 * 60) throwNoDate(value);
+      if (m.captured(3) == QLatin1String("-")) minutes = -minutes;
+    }
+    const fw::Ref<fw::DateTime> wall = fw::DateTime::FromString(m.captured(1), QTimeZone::utc());
+    read = fw::DateTime::FromMilliseconds(wall->MillisecondsFrom1970() - minutes * 60 * kMsPerSecond,
+                                          wall->Nanosecond() % 1000000);
   }
-  const QTimeZone zone = offset == 0 ? QTimeZone::utc() : QTimeZone(offset);
-  if (!zone.isValid() || m.captured(5).toInt() > 59)
-    throw fw::UnsupportedFormatException(QStringLiteral("\"%1\" is no date").arg(value), 0);
-  const fw::Ref<fw::DateTime> read = fw::DateTime::FromString(m.captured(1), zone);
-  return fw::DateTime::FromMilliseconds(read->MillisecondsFrom1970(), read->Nanosecond() % 1000000);
+  if (!isRead(read->MillisecondsFrom1970())) throwNoDate(value);
+  return read;
 }
 
 }  // namespace
@@ -354,7 +435,7 @@ QString KestovaPropertyList::ToXML() const {
         case Types::Date:
         case Types::Time:
         case Types::DateTime:
-          if (c.ValueDateTime) text = secondsText(c.ValueDateTime->SecondsFrom1970());
+          if (c.ValueDateTime) text = secondsText(*c.ValueDateTime);
           break;
         case Types::Normal:
         case Types::SingleLine:

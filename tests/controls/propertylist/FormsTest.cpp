@@ -12,6 +12,12 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 
+#include <cctype>
+#include <limits>
+#include <optional>
+#include <tuple>
+#include <utility>
+
 #include <gtest/gtest.h>
 
 using namespace propertylisttest;
@@ -481,11 +487,212 @@ INSTANTIATE_TEST_SUITE_P(
         DateTripCase{"BerlinFirstPass", "Europe/Berlin", "2024-10-27T00:30:00Z", "2024-10-27 02:30:00"},
         DateTripCase{"BerlinFraction", "Europe/Berlin", "2024-10-27T01:30:00.25Z", "2024-10-27 02:30:00.25+01:00"},
         DateTripCase{"BerlinShortDay", "Europe/Berlin", "2024-03-31T01:15:00.5Z", "2024-03-31 03:15:00.5"},
+        DateTripCase{"BerlinNanoseconds", "Europe/Berlin", "2024-10-27T01:30:00.123456789Z",
+                     "2024-10-27 02:30:00.123456789+01:00"},
         DateTripCase{"HavanaRepeatedMidnight", "America/Havana", "2024-11-03T05:30:00Z", "2024-11-03 00:30:00-05:00"},
         DateTripCase{"DhakaRepeatedLastHour", "Asia/Dhaka", "2009-12-31T17:30:00Z", "2009-12-31 23:30:00+06:00"},
         DateTripCase{"PyongyangNoDaylightFlag", "Asia/Pyongyang", "2015-08-14T15:10:00Z", "2015-08-14 23:40:00+08:30"},
         DateTripCase{"ApiaAfterTheSkippedDay", "Pacific/Apia", "2011-12-30T10:00:00Z", "2011-12-31 00:00:00"}),
     [](const testing::TestParamInfo<DateTripCase>& info) { return std::string(info.param.name); });
+
+// ---- Every moment either reader takes, through both forms ------------------------------------------------
+
+// Both readers take the moments from a day before 0001-01-01 to a day after
+// 9999-12-31 UTC, whatever the zone: what one writes for such a moment the
+// other reads back as the same moment, and the same text is written again;
+// any other moment both refuse, and the list keeps what it had.
+struct HeldMoment {
+  const char* name;
+  int64_t ms;  // from 1970 UTC
+  int nanos;   // below the millisecond
+  bool read;   // taken by the readers
+};
+void PrintTo(const HeldMoment& m, std::ostream* os) { *os << m.name; }
+
+constexpr int64_t kSecond = 1000;
+constexpr int64_t kDay = 86400 * kSecond;
+constexpr int64_t kYear1 = -62135596800 * kSecond;      // 0001-01-01 00:00 UTC
+constexpr int64_t kYear9999 = 253370764800 * kSecond;   // 9999-01-01 00:00 UTC
+constexpr int64_t kYear10000 = 253402300800 * kSecond;  // 10000-01-01 00:00 UTC
+constexpr int64_t kYear2 = -62104060800 * kSecond;      // 0002-01-01 00:00 UTC
+
+const HeldMoment kHeldMoments[] = {
+    {"FirstHeld", std::numeric_limits<int64_t>::min() + 3 * kDay, 0, false},
+    {"ASecondBeforeTheDayBeforeYear1", kYear1 - kDay - kSecond, 0, false},
+    {"TheDayBeforeYear1", kYear1 - kDay, 0, true},
+    {"ASecondBeforeYear1", kYear1 - kSecond, 0, true},
+    {"FirstOfYear1", kYear1, 0, true},
+    {"LastOfYear1", kYear2 - 1, 999999, true},
+    {"ASecondAfterYear1", kYear2 + kSecond - 1, 999999, true},
+    {"ASecondBeforeYear9999", kYear9999 - kSecond, 0, true},
+    {"FirstOfYear9999", kYear9999, 0, true},
+    {"LastSecondOfYear9999", kYear10000 - kSecond, 0, true},
+    {"LastOfYear9999", kYear10000 - 1, 999999, true},
+    {"FirstAfterYear9999", kYear10000, 0, true},
+    {"ASecondAfterYear9999", kYear10000 + kSecond - 1, 999999, true},
+    {"LastOfTheDayAfterYear9999", kYear10000 + kDay - 1, 999999, true},
+    {"TheSecondDayAfterYear9999", kYear10000 + kDay, 0, false},
+    {"LastHeld", std::numeric_limits<int64_t>::max() - 3 * kDay, 999999, false},
+};
+
+// The zones with the widest offsets, either side, and two clocks wider than
+// any zone's, whose plain wall times of the years 1 and 9999 name moments
+// beyond a day outside them.
+const char* const kMomentZones[] = {"UTC", "Europe/Berlin", "Pacific/Kiritimati", "Pacific/Pago_Pago",
+                                    "<+2430>-24:30", "<-2430>24:30"};
+
+class MomentsThroughBothForms : public PropertyListTest,
+                                public testing::WithParamInterface<std::tuple<const char*, HeldMoment>> {
+ protected:
+  void SetUp() override {
+    PropertyListTest::SetUp();
+    zone_.emplace(std::get<0>(GetParam()));
+    NewList();
+    auto row = Row("When", QString(), Types::DateTime);
+    row->ValueDateTime = fw::DateTime::FromMilliseconds(held().ms, held().nanos);
+    PropertyListHeader::Create("S", list, true)->Children = {row};
+    list->Reload();
+  }
+  void TearDown() override {
+    PropertyListTest::TearDown();
+    zone_.reset();
+  }
+  const HeldMoment& held() const { return std::get<1>(GetParam()); }
+
+  // Reads text in the form; false when the reader refused it with the
+  // library's error, leaving the list as it was.
+  bool Reads(bool xml, const QString& text) {
+    const auto before = list->Headers;
+    const int64_t rows = list->ListCount();
+    const QString json = list->ToJSON(true);
+    try {
+      xml ? list->FromXML(text) : list->FromJSON(text);
+    } catch (const fw::UnsupportedFormatException&) {
+      EXPECT_EQ(list->Headers, before);
+      EXPECT_EQ(list->ListCount(), rows);
+      EXPECT_EQ(list->ToJSON(true), json);
+      return false;
+    }
+    return true;
+  }
+  // The moment the list holds now, as milliseconds and the nanoseconds
+  // below them.
+  std::optional<std::pair<int64_t, int>> Held() const {
+    if (list->Headers.size() != 1 || list->Headers[0]->Children.size() != 1) return std::nullopt;
+    const fw::Ref<fw::DateTime>& held = list->Headers[0]->Children[0]->ValueDateTime;
+    if (!held) return std::nullopt;
+    return std::pair(held->MillisecondsFrom1970(), held->Nanosecond() % 1000000);
+  }
+  std::pair<int64_t, int> Moment() const { return {held().ms, held().nanos}; }
+  // The JSON form writes the SQL date-time, four-digit year and all, with
+  // a fraction and an offset where it needs them.
+  static void ExpectSQLForm(const QString& json) {
+    static const QRegularExpression form(QStringLiteral(
+        "\"value\":\"\\d{4}-\\d{2}-\\d{2} \\d{2}:\\d{2}:\\d{2}(\\.\\d{1,9})?(Z|[+-]\\d{2}:\\d{2})?\""));
+    EXPECT_TRUE(form.match(json).hasMatch()) << json.toStdString();
+  }
+
+
+ private:
+  std::optional<LocalZoneScope> zone_;
+};
+
+TEST_P(MomentsThroughBothForms, XMLThenJSONThenXML) {
+  const QString xml = list->ToXML();
+  ASSERT_EQ(Reads(true, xml), held().read) << xml.toStdString();
+  if (!held().read) return;
+  EXPECT_EQ(Held(), Moment());
+  const QString json = list->ToJSON(true);
+  ExpectSQLForm(json);
+  ASSERT_TRUE(Reads(false, json)) << json.toStdString();
+  EXPECT_EQ(Held(), Moment()) << json.toStdString();
+  EXPECT_EQ(list->ToXML(), xml);
+}
+
+TEST_P(MomentsThroughBothForms, JSONThenXMLThenJSON) {
+  const QString json = list->ToJSON(true);
+  ASSERT_EQ(Reads(false, json), held().read) << json.toStdString();
+  if (!held().read) return;
+  ExpectSQLForm(json);
+  EXPECT_EQ(Held(), Moment()) << json.toStdString();
+  const QString xml = list->ToXML();
+  ASSERT_TRUE(Reads(true, xml)) << xml.toStdString();
+  EXPECT_EQ(Held(), Moment()) << xml.toStdString();
+  EXPECT_EQ(list->ToJSON(true), json);
+}
+
+std::string ZoneCaseName(const char* zone) {
+  std::string out;
+  for (const char* c = zone; *c; ++c) {
+    if (std::isalnum(static_cast<unsigned char>(*c))) out += *c;
+    else if (*c == '-' || *c == '+') out += *c == '-' ? "Minus" : "Plus";
+  }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ZonesAndMoments, MomentsThroughBothForms,
+    testing::Combine(testing::ValuesIn(kMomentZones), testing::ValuesIn(kHeldMoments)),
+    [](const testing::TestParamInfo<std::tuple<const char*, HeldMoment>>& info) {
+      return ZoneCaseName(std::get<0>(info.param)) + "_" + std::get<1>(info.param).name;
+    });
+
+// The texts of a moment each reader takes, beside those the writers write:
+// seconds of any length read to the nanosecond, numbers in other forms
+// through a double as before, offsets of up to a day; and the ends.
+struct DateTextCase {
+  const char* name;
+  bool xml;
+  const char* text;
+  int64_t ms;  // the moment read, when read
+  int nanos;
+  bool read;
+};
+void PrintTo(const DateTextCase& c, std::ostream* os) { *os << c.name; }
+
+class DateTexts : public PropertyListTest, public testing::WithParamInterface<DateTextCase> {};
+
+TEST_P(DateTexts, ReadAsTheMomentTheyNameOrNot) {
+  const DateTextCase& c = GetParam();
+  const LocalZoneScope zone("UTC");
+  NewList();
+  PropertyListHeader::Create("Before", list, true)->Children = {Row("Kept", "x", Types::Normal)};
+  const auto before = list->Headers;
+  const QString text = QString::fromLatin1(c.text);
+  const QString document =
+      c.xml ? QStringLiteral(R"(<root><S Visible="True"><When Type="15">%1</When></S></root>)").arg(text)
+            : QStringLiteral(R"([{"text":"S","items":[{"text":"When","type":15,"value":"%1"}]}])").arg(text);
+  if (!c.read) {
+    EXPECT_THROW(c.xml ? list->FromXML(document) : list->FromJSON(document), fw::UnsupportedFormatException);
+    EXPECT_EQ(list->Headers, before);
+    return;
+  }
+  c.xml ? list->FromXML(document) : list->FromJSON(document);
+  ASSERT_EQ(list->Headers.size(), 1u);
+  const fw::Ref<fw::DateTime> when = list->Headers[0]->Children.at(0)->ValueDateTime;
+  ASSERT_TRUE(when);
+  EXPECT_EQ(when->MillisecondsFrom1970(), c.ms);
+  EXPECT_EQ(when->Nanosecond() % 1000000, c.nanos);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, DateTexts,
+    testing::Values(
+        DateTextCase{"Nanoseconds", true, "1729989000.123456789", 1729989000123, 456789, true},
+        DateTextCase{"RoundedToTheNanosecond", true, "-0.0000000015", -1, 999998, true},
+        DateTextCase{"LeadingZerosAndSpaces", true, " 00000000000000086400.50 ", 86400500, 0, true},
+        DateTextCase{"AnExponent", true, "1.5e3", 1500000, 0, true},
+        DateTextCase{"TheFirstRead", true, "-62135683200", -62135683200000, 0, true},
+        DateTextCase{"ANanosecondBefore", true, "-62135683200.000000001", 0, 0, false},
+        DateTextCase{"RoundedPastTheLastRead", true, "253402387199.9999999996", 0, 0, false},
+        DateTextCase{"ThirteenDigits", true, "1000000000000", 0, 0, false},
+        DateTextCase{"ADayEast", false, "0001-01-01 00:00:00+24:00", -62135683200000, 0, true},
+        DateTextCase{"ADayWest", false, "9999-12-31 23:59:59.999999999-24:00", 253402387199999, 999999, true},
+        DateTextCase{"FifteenHoursEast", false, "2024-06-01 12:00:00+15:30", 1717187400000, 0, true},
+        DateTextCase{"BeyondADay", false, "2024-06-01 12:00:00+24:01", 0, 0, false},
+        DateTextCase{"SixtyMinutes", false, "2024-06-01 12:00:00+05:60", 0, 0, false},
+        DateTextCase{"AFiveDigitYear", false, "10000-01-01 00:00:00", 0, 0, false}),
+    [](const testing::TestParamInfo<DateTextCase>& info) { return std::string(info.param.name); });
 
 // A zone pinned for one case leaves an unset zone unset: the C library reads
 // an empty one as UTC, and the program's later cases would run there rather

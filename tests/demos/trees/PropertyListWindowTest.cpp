@@ -22,10 +22,13 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/trees/QtPrinting.h"
 #include "tests/support/Input.h"
+#include "tests/support/LocalZone.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
@@ -409,6 +412,64 @@ TEST_P(PropertyListBadImport, ShowsTheErrorAndLeavesTheListAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Texts, PropertyListBadImport,
                          ::testing::Values(BadImport{true, "<root><Test"}, BadImport{false, "[{"},
                                            BadImport{false, "{\"text\":\"Test\"}"}, BadImport{false, "5"}));
+
+// A date at an end of the years the XML page reads, imported there, goes
+// out through the JSON page's export and back in through its import, then
+// out of the XML page again, as the same moment and without a message; the
+// user moves between the pages by their tabs and presses the buttons.
+struct WindowDate {
+  const char* name;
+  const char* zone;
+  const char* seconds;
+};
+void PrintTo(const WindowDate& d, std::ostream* os) { *os << d.name; }
+
+class PropertyListWindowDates : public PropertyListWindow, public ::testing::WithParamInterface<WindowDate> {
+ protected:
+  void click(QWidget* widget) { realinput::Click(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0)); }
+  void showPage(int page) {
+    auto* tabs = w->TabPanel1()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    realinput::Click(tabs, QRectF(tabs->tabRect(page)).center());
+    settle();
+    ASSERT_EQ(tabs->currentIndex(), page);
+  }
+  fw::Ref<fw::DateTime> held() const {
+    if (list->Headers.size() != 1 || list->Headers[0]->Children.size() != 1) return nullptr;
+    return list->Headers[0]->Children[0]->ValueDateTime;
+  }
+};
+
+TEST_P(PropertyListWindowDates, GoThroughTheJSONPageAndBack) {
+  const kestova::test::LocalZoneScope zone(GetParam().zone);
+  const QString seconds = QString::fromLatin1(GetParam().seconds);
+  w->fldXMLIn()->Text(
+      QStringLiteral(R"(<root><Dates Visible="True"><When Type="15" Visible="True">%1</When></Dates></root>)")
+          .arg(seconds));
+  click(w->buttonXMLImport());
+  ASSERT_TRUE(held());
+  const fw::DateTime moment = *held();
+
+  showPage(1);
+  click(w->buttonJSONExport());
+  w->fieldJSONInput()->Text(w->fieldJSONOutput()->Text());
+  click(w->buttonJSONImport());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+  ASSERT_TRUE(held());
+  EXPECT_EQ(held()->MillisecondsFrom1970(), moment.MillisecondsFrom1970());
+
+  showPage(0);
+  click(w->buttonXMLExport());
+  EXPECT_TRUE(w->fldXMLOut()->Text().contains(QStringLiteral(">%1</When>").arg(seconds)))
+      << w->fldXMLOut()->Text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, PropertyListWindowDates,
+                         ::testing::Values(WindowDate{"FirstAfterYear9999", "UTC", "253402300800"},
+                                           WindowDate{"ASecondBeforeYear1", "UTC", "-62135596801"},
+                                           WindowDate{"Year10000InKiritimati", "Pacific/Kiritimati", "253402300799"},
+                                           WindowDate{"Year0InPagoPago", "Pacific/Pago_Pago", "-62135683200"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A control character is the one thing the XML form cannot carry in a name.
 TEST_F(PropertyListWindow, AnExportTheFormCannotCarryShowsTheError) {
