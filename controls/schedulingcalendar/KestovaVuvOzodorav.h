@@ -736,6 +736,10 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // views a column of the all-day band.
   DateRef eventDragDateAtPoint(double x, double y);
   void prepareEventDrag(const EventRef& event, const DateRef& grabDate);
+  // Agenda views: the moment a dragged block's top stands for at height y
+  // of the day's column; laterBlock for a block of a day after the event's
+  // first.
+  DateRef agendaBlockTopAtPoint(const DateRef& day, double y, bool laterBlock) const;
   void commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
                      fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
   void updateMouseCursor(double x, double y);

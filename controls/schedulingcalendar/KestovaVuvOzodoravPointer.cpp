@@ -14,6 +14,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/Keyboard.h"
@@ -449,6 +450,28 @@ std::optional<size_t> KestovaVuvOzodorav::measuredBlock(const Layout& l, const E
   return std::nullopt;
 }
 
+// The day begins at the line of its first instant on its face: the grid's
+// top, or the 1 AM line where the clocks skip midnight. Below it the quarter
+// hour under the point; above it, for a block that began on an earlier day,
+// the day before's last hours, counted back from that instant (the moment
+// rounded down to its quarter hour, never below the day before's start), so
+// the block moves up as far as down; for one that began on the day, the
+// day's first instant, as high as a block of the day goes.
+DateRef KestovaVuvOzodorav::agendaBlockTopAtPoint(const DateRef& day, double y, bool laterBlock) const {
+  const QDate date(day->Year(), day->Month(), day->Day());
+  const KestovaVuvOzodoravSchedule::DayFace face(date);
+  const double slot = effectiveAgendaSlotHeight();
+  const double firstLine = agendaGridTop() + face.HoursAt(*face.Start()) * slot - agendaScrollOffset_;
+  if (y >= firstLine) return agendaDateTimeAtPoint(day, y);
+  if (!laterBlock) return face.Start();
+  // Two days at most: the clamp below takes it no further than one.
+  const int64_t minutes = std::min<int64_t>(fw::TruncToInt64(std::ceil((firstLine - y) / slot * 60)), 2 * 24 * 60);
+  const int64_t back = (minutes + 14) / 15 * 15 * 60000;
+  const int64_t first = face.Start()->MillisecondsFrom1970();
+  const int64_t earliest = dayBefore(*day)->MillisecondsFrom1970();
+  return fw::DateTime::FromMilliseconds(std::max(earliest, first - back));
+}
+
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
   dragCurrentX_ = x;
   dragCurrentY_ = y;
@@ -541,15 +564,10 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
         // the start keeps its distance before that top: the event moves by
         // what the pointer moved, from any of its blocks.
         const double before = grabbedBlockTop_->SecondsFrom1970() - start->SecondsFrom1970();
-        // Above the drop day's first hour the grid goes on as the last hours
-        // of the day before, so a later block moves up as far as down.
-        const double topY = y - draggedTimeOffsetPixels_;
-        const bool aboveDay = before != 0 && topY - agendaGridTop() + agendaScrollOffset_ < 0;
-        const DateRef top = aboveDay ? agendaDateTimeAtPoint(dayBefore(*drop), topY + 24 * effectiveAgendaSlotHeight())
-                                     : agendaDateTimeAtPoint(drop, topY);
+        const DateRef top = agendaBlockTopAtPoint(drop, y - draggedTimeOffsetPixels_, before != 0);
         newStart = before == 0 ? top : fw::New<fw::DateTime>(top->SecondsFrom1970() - before);
       } else if (isAgendaView() && !event->AllDay()) {
-        newStart = agendaDateTimeAtPoint(firstDay, y - draggedTimeOffsetPixels_);
+        newStart = agendaBlockTopAtPoint(firstDay, y - draggedTimeOffsetPixels_, false);
       } else {
         newStart = onDayAtTimeOf(*firstDay, *start);
       }

@@ -337,6 +337,37 @@ TEST_F(Handling, ALaterBlockDraggedUpMovesTheEventAsFarAsThePointer) {
   EXPECT_EQ(sqlText(night->EndDateTime()), "2025-06-04 02:00:00");
 }
 
+// The Azores skip 31 March 2024's midnight: the day begins at 01:00 +00,
+// where its block of the night from 30 March 23:30 -01 begins, at the 1 AM
+// line. Half an hour up the grid reads the day before's last half hour.
+TEST_F(Handling, ALaterBlockDraggedUpPastASkippedMidnightMovesTheEventAsFarAsThePointer) {
+  const calendartest::LocalZoneScope zone("Atlantic/Azores");
+  ASSERT_TRUE(open(kMonday));
+  ownSchedule();
+  const auto night = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("Night"), QString(), At("2024-03-30 23:30"),
+                                                      At("2024-03-31 01:30"));
+  night->IsDraggable(true);
+  cal->AddEvent(night);
+  cal->ViewMode(Views::WeekAgenda);
+  cal->DisplayDate(At("2024-03-31 12:00"));
+  cal->ScrollTo(At("2024-03-31 00:00"));
+  paint();
+  const auto& l = Access::LayoutOf(*cal);
+  const auto lineOf = [&](double hours) {
+    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
+  };
+  double x = -1;
+  for (const auto& column : l.columns)
+    if (column.date->ToQDateTime().date() == QDate(2024, 3, 31)) x = column.x + l.dayWidth / 2;
+  ASSERT_GE(x, 0);
+  ASSERT_GE(lineOf(0.5), Access::GridTop(*cal));
+  ASSERT_EQ(Access::PartAt(*cal, x, lineOf(1.25)).event, night);
+  realinput::DragThrough(cal, {x, lineOf(1.25)}, {{x, lineOf(1)}, {x, lineOf(0.75 + 5.0 / 60)}});
+  settle();
+  EXPECT_EQ(Show(*night->StartDateTime()), "2024-03-30 23:00 -01:00");
+  EXPECT_EQ(Show(*night->EndDateTime()), "2024-03-31 01:00 +00:00");
+}
+
 TEST_F(Handling, DraggingASingleEventAsksNothingAndLogsNothingOfTheMove) {
   ASSERT_TRUE(open(kMonday));
   ownSchedule();
