@@ -295,9 +295,12 @@ void PrintTo(const LaterPass& c, std::ostream* os) { *os << c.name; }
 class LaterPassElsewhere : public testing::TestWithParam<LaterPass> {};
 
 // An event of twenty minutes from a moment in the later pass, and a daily
-// series from it to the same time two days on, written in their zone and
-// read there and in zones without clock changes then (Tokyo, Kolkata): the
-// same moments, the series' last instance included.
+// series of ten minutes from it to the same time two days on, written in
+// their zone and read there and in zones without clock changes then
+// (Tokyo, Kolkata): the event at the same moments; the series, whose slots
+// are wall times, at the same wall times and lengths, its last instance
+// included (its first, written as a floating time, is the first pass when
+// read).
 TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
   const LaterPass& c = GetParam();
   const int64_t ms = QDateTime::fromString(QLatin1String(c.moment), Qt::ISODate).toMSecsSinceEpoch();
@@ -307,8 +310,12 @@ TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
   std::vector<std::string> expected;
   const auto listed = [](const std::vector<fw::Ref<Event>>& events) {
     std::vector<std::string> out;
-    for (const auto& e : events)
-      out.push_back(e->Title().toStdString() + " " + inUtc(*e->StartDateTime()) + " " + inUtc(*e->EndDateTime()));
+    for (const auto& e : events) {
+      const int64_t minutes = (e->EndDateTime()->MillisecondsFrom1970() - e->StartDateTime()->MillisecondsFrom1970()) / 60000;
+      out.push_back(e->Title() == QLatin1String("series")
+                        ? "series " + basicWall(*e->StartDateTime()).toStdString() + " +" + std::to_string(minutes)
+                        : e->Title().toStdString() + " " + inUtc(*e->StartDateTime()) + " " + inUtc(*e->EndDateTime()));
+    }
     std::sort(out.begin(), out.end());
     return out;
   };
@@ -321,7 +328,10 @@ TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
     moment = fw::DateTime::FromMilliseconds(ms);
     Calendar cal;
     cal.AddEvent(fw::New<Event>(QStringLiteral("later"), QString(), moment, moment->AddInterval(twentyMinutes)));
-    auto series = fw::New<Event>(QStringLiteral("series"), QString(), moment, moment->AddInterval(twentyMinutes));
+    // Ending within the repeated span, which the shortest (Pyongyang's)
+    // is 30 minutes long: both its floating times name their first pass.
+    auto series = fw::New<Event>(QStringLiteral("series"), QString(), moment,
+                                 moment->AddInterval(fw::DateInterval(0, 0, 0, 0, 10)));
     series->RecurrenceFrequency(Frequency::Daily);
     series->RecurrenceEndDateTime(moment->AddInterval(fw::DateInterval(0, 0, 2)));
     cal.AddEvent(series);
