@@ -70,6 +70,22 @@ Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref
   if (allDay_ && start && *end_ == *schedule::DayStart(schedule::LocalDay(*end_))) {
     const int64_t days = schedule::LocalDay(*start_).daysTo(schedule::LocalDay(*end_));
     end = schedule::DayStart(schedule::LocalDay(*start).addDays(days));
+  } else if (allDay_ && start) {
+    // An end during a day keeps its time of day on the day as many days on,
+    // so the occurrence spans its calendar days whatever their length:
+    // 23:59:59 of a day of 23 hours is that day's, not an hour into the
+    // next. Days and times are the fields the values hold (no zone is read
+    // again); below a second the end takes the start's, as whole seconds of
+    // the duration would.
+    const QDate day =
+        start->ToQDateTime().date().addDays(start_->ToQDateTime().date().daysTo(end_->ToQDateTime().date()));
+    const QTime clock = end_->ToQDateTime().time();
+    const int64_t borrow = end_->Nanosecond() < start_->Nanosecond() ? 1000 : 0;
+    const QDateTime at =
+        QDateTime(day, QTime(clock.hour(), clock.minute(), clock.second()), Qt::UTC).addMSecs(-borrow);
+    if (at.isValid())
+      end = fw::New<DateTime>(at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
+                              at.time().minute(), at.time().second(), start->Nanosecond());
   }
   auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start, end);
   copy->backgroundColor_ = backgroundColor_;

@@ -106,9 +106,11 @@ class KestovaVuvOzodoravEvent : public fw::Object {
 
   // A new event for the occurrence of this one that starts at start: its
   // title, description, colours and flags, lasting as many whole seconds as
-  // this event, with no rule of its own. generated True makes a generated
-  // occurrence, False an override. Raises NilObjectException for a Nil start
-  // or when this event's start or end is Nil.
+  // this event (an all-day one as many calendar days, to the same time of
+  // day, whatever the days' lengths), with no rule of its own. generated
+  // True makes a generated occurrence, False an override. Raises
+  // NilObjectException for a Nil start or when this event's start or end
+  // is Nil.
   virtual fw::Ref<KestovaVuvOzodoravEvent> CreateOccurrence(const fw::Ref<fw::DateTime>& start, bool generated) const;
 
   // Excluded occurrence starts, compared as instants. Excluding ignores Nil,

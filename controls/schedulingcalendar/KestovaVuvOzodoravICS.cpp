@@ -34,28 +34,6 @@ QString KestovaVuvOzodorav::ToICS() const {
   // The first place of each event: an override shares its series' UID.
   std::unordered_map<const KestovaVuvOzodoravEvent*, int64_t> firstIndex;
   for (size_t i = 0; i < events_.size(); ++i) firstIndex.emplace(events_[i].get(), int64_t(i));
-  // A series and its overrides write their date-times in UTC together when
-  // one of them needs it (a moment in a repeated hour's later pass): a
-  // floating time beside a UTC one would drift from it in another zone,
-  // and an override's RECURRENCE-ID would miss its slot.
-  const auto seriesOf = [](const EventRef& e) {
-    const EventRef series = e->IsOccurrenceOverride() ? e->SeriesEvent() : nullptr;
-    return series ? series.get() : e.get();
-  };
-  std::unordered_map<const KestovaVuvOzodoravEvent*, bool> utcFor;
-  for (const EventRef& e : events_) {
-    if (!e || e->IsGeneratedOccurrence()) continue;
-    bool& utc = utcFor[seriesOf(e)];
-    const bool isOverride = e->IsOccurrenceOverride();
-    const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
-    if (!allDay) utc = utc || codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime());
-    if (isOverride && e->SeriesEvent() && !KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e->SeriesEvent()))
-      utc = utc || codec::NeedsUtc(e->OriginalOccurrenceStartDateTime());
-    if (isOverride || !e->IsRecurring() || allDay) continue;
-    utc = utc || codec::NeedsUtc(e->RecurrenceEndDateTime());
-    for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x)
-      utc = utc || codec::NeedsUtc(e->ExcludedOccurrenceAt(x));
-  }
   for (size_t i = 0; i < events_.size(); ++i) {
     const EventRef& e = events_[i];
     if (!e || e->IsGeneratedOccurrence()) continue;
@@ -66,29 +44,34 @@ QString KestovaVuvOzodorav::ToICS() const {
     const int64_t number = (found == firstIndex.end() ? int64_t(i) : found->second) + 1;
     const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
     const bool seriesAllDay = series ? KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(series) : allDay;
-    const bool utc = utcFor[owner];
-    auto dateLine = [&](const QString& name, const DateRef& value, bool asDate) {
+    // A series' slots are wall times: its times and its overrides'
+    // RECURRENCE-IDs keep the floating form, which names the same slots in
+    // any zone (RFC 5545 3.8.4.4). Only an event's own start and end go to
+    // UTC, together, where one of them lies in a repeated hour's later pass.
+    const bool isSeries = e->IsRecurring() && !isOverride;
+    const bool utc = !isSeries && !allDay && (codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime()));
+    auto dateLine = [&](const QString& name, const DateRef& value, bool asDate, bool inUtc) {
       return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
-                    : name + QLatin1Char(':') + codec::DateTimeText(value, codec::DateForm::Basic, utc) + crlf;
+                    : name + QLatin1Char(':') + codec::DateTimeText(value, codec::DateForm::Basic, inUtc) + crlf;
     };
 
     text += QStringLiteral("BEGIN:VEVENT\r\nUID:kestova-%1@KestovaVuvOzodorav\r\n").arg(number);
     if (isOverride)
-      text += dateLine(QStringLiteral("RECURRENCE-ID"), e->OriginalOccurrenceStartDateTime(), seriesAllDay);
-    text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay);
+      text += dateLine(QStringLiteral("RECURRENCE-ID"), e->OriginalOccurrenceStartDateTime(), seriesAllDay, false);
+    text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay, utc);
     const DateRef end = allDay ? ics::AllDayEnd(e) : e->EndDateTime();
     // A day past the last a date can carry ends the year 9999's last day:
     // a date without an end is that one day (RFC 5545 3.6.1).
     const bool endsPastTheDates = allDay && end && end->Year() > 9999 && e->StartDateTime()->Year() == 9999 &&
                                   e->StartDateTime()->Month() == 12 && e->StartDateTime()->Day() == 31;
-    if (!endsPastTheDates) text += dateLine(QStringLiteral("DTEND"), end, allDay);
+    if (!endsPastTheDates) text += dateLine(QStringLiteral("DTEND"), end, allDay, utc);
     text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;
     if (!e->Description().trimmed().isEmpty())
       text += QStringLiteral("DESCRIPTION:") + codec::EscapeText(e->Description()) + crlf;
-    if (e->IsRecurring() && !isOverride) {
-      text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay, utc) + crlf;
+    if (isSeries) {
+      text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay) + crlf;
       for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x)
-        text += dateLine(QStringLiteral("EXDATE"), e->ExcludedOccurrenceAt(x), allDay);
+        text += dateLine(QStringLiteral("EXDATE"), e->ExcludedOccurrenceAt(x), allDay, false);
     }
     text += QStringLiteral("END:VEVENT\r\n");
   }

@@ -44,14 +44,13 @@ QString Date(const Ref<DateTime>& value) { return codec::DateText(value); }
 
 QString FrequencyWord(int64_t frequency) { return codec::FrequencyWord(codecFrequency(Frequencies(frequency))); }
 
-QString Rule(const Event& event, bool allDay, bool utc) {
+QString Rule(const Event& event, bool allDay) {
   QString rule = QStringLiteral("FREQ=") + FrequencyWord(int64_t(event.RecurrenceFrequency()));
   if (event.RecurrenceInterval() > 1) rule += QStringLiteral(";INTERVAL=%1").arg(event.RecurrenceInterval());
   if (event.RecurrenceOccurrenceCount() > 0) rule += QStringLiteral(";COUNT=%1").arg(event.RecurrenceOccurrenceCount());
   if (event.RecurrenceEndDateTime())
     rule += QStringLiteral(";UNTIL=") +
-            (allDay ? Date(event.RecurrenceEndDateTime())
-                    : codec::DateTimeText(event.RecurrenceEndDateTime(), codec::DateForm::Basic, utc));
+            (allDay ? Date(event.RecurrenceEndDateTime()) : codec::WallDateTimeText(event.RecurrenceEndDateTime()));
   if (event.RecurrenceFrequency() != Frequencies::Weekly) return rule;
   QStringList codes;
   for (int day = 1; day <= 7; ++day)

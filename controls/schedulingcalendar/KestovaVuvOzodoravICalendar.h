@@ -6,9 +6,11 @@
 // and the calendar's JSON form uses the same date-time text.
 //
 // Written times are floating local times: the fields of a DateTime as its
-// own zone shows them, with no "Z" and no zone; an event (with its series
-// and overrides) one of whose times would name another moment so is written
-// all in UTC. Read times are expressed in the system's current zone.
+// own zone shows them, with no "Z" and no zone. A series' times (and its
+// overrides' RECURRENCE-IDs) always are, since its slots are wall times; an
+// event's own start and end, one of which would name another moment so
+// (a repeated hour's later pass), are written in UTC together. Read times
+// are expressed in the system's current zone.
 
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
@@ -32,12 +34,12 @@ QString Date(const fw::Ref<fw::DateTime>& value);
 // "DAILY", "WEEKLY", "MONTHLY", "YEARLY"; empty for None and any other value.
 QString FrequencyWord(int64_t frequency);
 // The value of the event's RRULE: FREQ, then INTERVAL above 1, COUNT above
-// 0, UNTIL (a date when allDay, else in UTC when utc, as RFC 5545 asks of
-// a rule whose start is), and for a weekly rule BYDAY. A weekly rule
+// 0, UNTIL (a date when allDay, else a floating time, as RFC 5545 asks of a
+// rule whose start is one), and for a weekly rule BYDAY. A weekly rule
 // whose days depend on where weeks begin (an interval above 1, a day
 // besides the start's, a start not on Monday) also names its start's
 // weekday as WKST: the calendar counts its weeks from the start.
-QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay, bool utc = false);
+QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay);
 // The exclusive end day of an all-day event: local midnight of the end's
 // day (its first moment where the clocks skip midnight), or of the day
 // after when the end is not itself such a midnight on another day than the

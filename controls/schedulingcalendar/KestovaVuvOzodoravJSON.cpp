@@ -59,32 +59,22 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     written.push_back(e);
   }
 
-  // A series and its overrides write every date-time in UTC when one of
-  // them needs it, so that none drifts from the others in another zone.
-  const auto seriesOf = [](const EventRef& e) {
-    const EventRef series = e->IsOccurrenceOverride() ? e->SeriesEvent() : nullptr;
-    return series ? series.get() : e.get();
-  };
-  std::unordered_map<const KestovaVuvOzodoravEvent*, bool> utcFor;
-  for (const EventRef& e : written) {
-    bool& utc = utcFor[seriesOf(e)];
-    for (const DateRef& d : {e->StartDateTime(), e->EndDateTime(), e->RecurrenceEndDateTime(),
-                             e->IsOccurrenceOverride() ? e->OriginalOccurrenceStartDateTime() : DateRef()})
-      utc = utc || codec::NeedsUtc(d);
-    for (int64_t i = 0; i <= e->LastExcludedOccurrenceIndex(); ++i)
-      utc = utc || codec::NeedsUtc(e->ExcludedOccurrenceAt(i));
-  }
-
   // A list that receives no member stays an empty object: "{}".
   auto events = fw::New<JSONItem>();
   for (const EventRef& e : written) {
-    const bool utc = utcFor[seriesOf(e)];
-    const auto text = [utc](const DateRef& d) { return codec::DateTimeText(d, codec::DateForm::Basic, utc); };
+    const bool isOverride = e->IsOccurrenceOverride();
+    // As in the iCalendar text: a series' times and an override's slot are
+    // wall times, in the floating form; an event's own start and end go to
+    // UTC together where one of them lies in a repeated hour's later pass.
+    const bool isSeries = e->IsRecurring() && !isOverride;
+    const bool utc = !isSeries && (codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime()));
+    const auto own = [utc](const DateRef& d) { return codec::DateTimeText(d, codec::DateForm::Basic, utc); };
+    const auto wall = [](const DateRef& d) { return codec::WallDateTimeText(d); };
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
     o->Value(QStringLiteral("description"), e->Description());
-    o->Value(QStringLiteral("startDateTime"), text(e->StartDateTime()));
-    o->Value(QStringLiteral("endDateTime"), text(e->EndDateTime()));
+    o->Value(QStringLiteral("startDateTime"), own(e->StartDateTime()));
+    o->Value(QStringLiteral("endDateTime"), own(e->EndDateTime()));
     o->Value(QStringLiteral("isDraggable"), e->IsDraggable());
     o->Value(QStringLiteral("isResizable"), e->IsResizable());
     o->Value(QStringLiteral("allDay"), e->AllDay());
@@ -95,18 +85,17 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     o->Value(QStringLiteral("recurrenceFrequency"), ics::FrequencyWord(int64_t(e->RecurrenceFrequency())));
     o->Value(QStringLiteral("recurrenceInterval"), e->RecurrenceInterval());
     o->Value(QStringLiteral("recurrenceOccurrenceCount"), e->RecurrenceOccurrenceCount());
-    o->Value(QStringLiteral("recurrenceEndDateTime"), text(e->RecurrenceEndDateTime()));
+    o->Value(QStringLiteral("recurrenceEndDateTime"), wall(e->RecurrenceEndDateTime()));
     auto weekdays = fw::New<JSONItem>();
     for (int day = 1; day <= 7; ++day) weekdays->Add(e->RecursOnWeekday(day));
     o->Value(QStringLiteral("recurrenceWeekdays"), weekdays);
     auto excluded = fw::New<JSONItem>();
     for (int64_t i = 0; i <= e->LastExcludedOccurrenceIndex(); ++i)
-      excluded->Add(text(e->ExcludedOccurrenceAt(i)));
+      excluded->Add(wall(e->ExcludedOccurrenceAt(i)));
     o->Value(QStringLiteral("excludedOccurrenceStartDateTimes"), excluded);
-    const bool isOverride = e->IsOccurrenceOverride();
     o->Value(QStringLiteral("isOccurrenceOverride"), isOverride);
     if (isOverride) {
-      o->Value(QStringLiteral("originalOccurrenceStartDateTime"), text(e->OriginalOccurrenceStartDateTime()));
+      o->Value(QStringLiteral("originalOccurrenceStartDateTime"), wall(e->OriginalOccurrenceStartDateTime()));
       const auto series = positions.find(e->SeriesEvent().get());
       o->Value(QStringLiteral("seriesIndex"), series == positions.end() ? int64_t(-1) : series->second);
     }

@@ -129,6 +129,13 @@ class SeriesWalk {
     blockInterval_ = interval;
     if (frequency_ == Frequency::Weekly)
       for (int day = 1; day <= 7; ++day) weekdays_[size_t(day - 1)] = series.RecursOnWeekday(day);
+    // An all-day series that starts where its day does starts each
+    // occurrence where its own day does, not at the first day's time of
+    // day (01:00 after a skipped midnight), so that a date names it.
+    if (series.AllDay() && start_) {
+      firstDay_ = LocalDay(*start_);
+      fromDayStarts_ = *start_ == *DayStart(firstDay_);
+    }
   }
 
   bool ByMonths() const { return frequency_ == Frequency::Monthly || frequency_ == Frequency::Yearly; }
@@ -143,6 +150,11 @@ class SeriesWalk {
     if (n == 0) return start_;
     if (step_ > INT_MAX / n) return nullptr;
     const int offset = int(n * step_);
+    if (fromDayStarts_) {
+      const QDate day = ByMonths() ? firstDay_.addMonths(offset) : firstDay_.addDays(offset);
+      valid = !ByMonths() || day.day() == firstDay_.day();
+      return day.isValid() ? DayStart(day) : nullptr;
+    }
     if (!ByMonths()) return start_->AddInterval(DateInterval(0, 0, offset));
     Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
     valid = c->Day() == start_->Day();
@@ -284,6 +296,8 @@ class SeriesWalk {
   int64_t step_ = 0;
   int64_t blockInterval_ = 1;
   std::array<bool, 7> weekdays_{};
+  QDate firstDay_;  // the start's local day, for an all-day series
+  bool fromDayStarts_ = false;
 };
 
 void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const Ref<DateTime>& rangeStart,

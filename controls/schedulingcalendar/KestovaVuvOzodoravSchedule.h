@@ -8,6 +8,9 @@
 // - daily, monthly and yearly candidates are the start plus n times the
 //   interval; a date the month lacks (the 31st, 29 February) is skipped and
 //   not counted, so a series on the 31st stays on the 31st;
+// - an all-day series that starts where its day starts has each candidate
+//   where its own day starts (its midnight, or the moment of a change that
+//   skips it), whatever the first day's time of day was;
 // - weekly blocks of seven days begin on the start's date and count calendar
 //   days between local dates, so a daylight-saving change moves no
 //   occurrence into another week; the weekdays chosen (or the start's) pick

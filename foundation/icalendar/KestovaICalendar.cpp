@@ -71,13 +71,23 @@ QString UtcDateTimeText(const Ref<DateTime>& value, DateForm form) {
   return fieldsText(utc, form) + QLatin1Char('Z');
 }
 
+QString WallDateTimeText(const Ref<DateTime>& value, DateForm form) {
+  if (!value) return {};
+  return fieldsText(*value, form);
+}
+
 QString DateTimeText(const Ref<DateTime>& value, DateForm form) {
   if (!value) return {};
   return NeedsUtc(value) ? UtcDateTimeText(value, form) : fieldsText(*value, form);
 }
 
 QString DateTimeText(const Ref<DateTime>& value, DateForm form, bool utc) {
-  return utc ? UtcDateTimeText(value, form) : DateTimeText(value, form);
+  if (!value || !utc) return WallDateTimeText(value, form);
+  // A UTC text past the four-digit years would be held at their end and
+  // read back as another moment (0001-01-01 00:30 in Berlin as 00:53:28):
+  // the wall form keeps the value's own fields.
+  const int year = QDateTime::fromMSecsSinceEpoch(value->MillisecondsFrom1970(), Qt::UTC).date().year();
+  return year >= 1 && year <= 9999 ? UtcDateTimeText(value, form) : WallDateTimeText(value, form);
 }
 
 QString EscapeText(const QString& text) {

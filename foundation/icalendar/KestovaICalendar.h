@@ -38,13 +38,21 @@ QString DateText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::B
 // 27 October 2024 in Berlin), so that it reads back as itself. Empty for Nil.
 QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
 // Whether a moment's floating time would name another moment: so in the
-// later pass of a wall time that occurs twice. Such a moment is written in
-// UTC, and so is every other time of its event, or the floating ones would
-// drift from it when read in another zone. False for Nil.
+// later pass of a wall time that occurs twice. An event's own start and end
+// are then written in UTC together, or the floating one would drift from
+// the other when read in another zone. False for Nil.
 bool NeedsUtc(const fw::Ref<fw::DateTime>& value);
 // The moment in UTC with a "Z" ("20241027T013000Z"); empty for Nil.
 QString UtcDateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
-// DateTimeText, or UtcDateTimeText when utc is true.
+// The floating form whatever the pass: the fields as the value's own zone
+// shows them, which name the first pass of a wall time that occurs twice.
+// A series' slots are wall times, so its start, end, UNTIL, EXDATEs and
+// its overrides' RECURRENCE-IDs are written so: the same slots in any zone
+// the text is read in. Empty for Nil.
+QString WallDateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
+// UtcDateTimeText when utc is true and UTC carries the moment (its year
+// there lies in 1 .. 9999; the first minutes of the year 1 east of UTC do
+// not), else WallDateTimeText.
 QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form, bool utc);
 // Backslash, line breaks (CR LF, CR or LF as one "\n"), ";" and "," escaped.
 QString EscapeText(const QString& text);

@@ -133,10 +133,12 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
       const QDate after = QDate(end->Year(), end->Month(), end->Day()).addDays(1);
       stop = fw::New<fw::DateTime>(after.year(), after.month(), after.day());
     }
-    // One time that needs UTC (a moment in a repeated hour's later pass)
-    // puts all of them in UTC: a floating time beside it would drift from
-    // it when read in another zone.
-    const bool utc = codec::NeedsUtc(e.StartDate()) || codec::NeedsUtc(stop);
+    // A series' days are wall times: its start and UNTIL keep the floating
+    // form, the same days and hours in any zone. A one-off's start and end
+    // go to UTC together where one of them lies in a repeated hour's later
+    // pass: a floating time beside it would drift from it in another zone.
+    const bool series = e.RepeatFrequency() != Frequencies::None;
+    const bool utc = !series && (codec::NeedsUtc(e.StartDate()) || codec::NeedsUtc(stop));
     const auto text = [utc](const fw::Ref<fw::DateTime>& d) {
       return codec::DateTimeText(d, codec::DateForm::Extended, utc);
     };
@@ -154,7 +156,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     if (e.CanResize()) lines << QStringLiteral("X-ZQMV-CANRESIZE:True");
     // A line whose date is Nil is left out: there is nothing to write.
     if (e.StartDate()) lines << QStringLiteral("DTSTAMP:") + start << QStringLiteral("DTSTART:") + start;
-    if (e.RepeatFrequency() != Frequencies::None) {
+    if (series) {
       QString rule = QStringLiteral("RRULE:FREQ=") + frequencyToString(e.RepeatFrequency()) +
                      QStringLiteral(";INTERVAL=") + QString::number(e.RepeatPeriod());
       if (end) rule += QStringLiteral(";UNTIL=") + text(end);

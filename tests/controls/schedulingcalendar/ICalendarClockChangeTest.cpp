@@ -3,8 +3,9 @@
 // first pass, whatever the order of the events and of their lines (an
 // event on the other side of the change read first used to leave the C
 // library reading the other pass). A moment in the later pass is written so
-// that it reads back as itself, in both files. A DATE start without an end
-// lasts its day.
+// that it reads back as itself, in both files, while a series and its
+// exceptions keep their wall times: written in Berlin, read in any zone,
+// the same items. A DATE start without an end lasts its day.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "framework/values/JSONItem.h"
@@ -19,6 +20,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 using namespace calendartest;
@@ -159,9 +161,10 @@ TEST(ICalendarAcrossAChangeJson, AnExclusionNamesTheFirstPassInEitherOrder) {
 }
 
 // A moment in the later pass of the repeated hour (02:30 CET, 01:30Z) is
-// written in UTC, which reads back as itself, and so is every other time of
-// its event (here the series whose end it is). Both files, each kind of
-// date-time they carry.
+// written in UTC, which reads back as itself, and so is the other time of
+// its event. A series' times stay floating, its UNTIL in the later pass
+// too, which names the first pass when read: the same slots. Both files,
+// each kind of date-time they carry.
 TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   const LocalZoneScope zone("Europe/Berlin");
   const auto later = fw::DateTime::FromMilliseconds(utcAt("2024-10-27 01:30")->MillisecondsFrom1970());
@@ -176,15 +179,15 @@ TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   series->ExcludeOccurrence(first);
   cal.AddEvent(series);
   const QString written = cal.ToICS();
-  for (const char* line : {"DTSTART:20241027T013000Z", "DTEND:20241027T015000Z", "DTSTART:20241026T003000Z",
-                           "DTEND:20241026T005000Z", "RRULE:FREQ=DAILY;UNTIL=20241027T013000Z",
-                           "EXDATE:20241027T003000Z"})
+  for (const char* line : {"DTSTART:20241027T013000Z", "DTEND:20241027T015000Z", "DTSTART:20241026T023000",
+                           "DTEND:20241026T025000", "RRULE:FREQ=DAILY;UNTIL=20241027T023000",
+                           "EXDATE:20241027T023000"})
     EXPECT_TRUE(written.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line)))) << line << "\n" << written.toStdString();
 
   const auto same = [&](const Calendar& back) {
     ASSERT_EQ(back.LastEventIndex(), 1);
     EXPECT_EQ(listed({back.EventAt(0), back.EventAt(1)}), listed({cal.EventAt(0), cal.EventAt(1)}));
-    EXPECT_EQ(*back.EventAt(1)->RecurrenceEndDateTime(), *later);
+    EXPECT_EQ(*back.EventAt(1)->RecurrenceEndDateTime(), *first);
     EXPECT_TRUE(back.EventAt(1)->IsOccurrenceExcluded(first));
   };
   Calendar fromText;
@@ -198,6 +201,156 @@ TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   same(fromJson);
   EXPECT_EQ(fromJson.ToJSON()->ToString(), json);
 }
+
+// ---- Written in Berlin, read anywhere ---------------------------------------
+
+// Berlin's calendar, in the order added: a daily series at 02:30 from 25
+// October 2024 until the 29th, the 29th deleted and the 28th moved to 02:45
+// of the repeated hour's later pass on the 27th (01:45Z); a daily series of
+// two whose own first start lies in that later pass (02:40 CET, 01:40Z); an
+// event there (01:10Z to 01:40Z); and one from 00:30 of the year 1, which
+// UTC cannot carry (it is the year 0 there), to 01:20Z.
+void berlinCalendar(Calendar& cal) {
+  const auto moment = [](const char* utc) {
+    return fw::DateTime::FromMilliseconds(utcAt(utc)->MillisecondsFrom1970());
+  };
+  auto daily = fw::New<Event>(QStringLiteral("daily"), QString(), At("2024-10-25 02:30"), At("2024-10-25 03:00"));
+  daily->RecurrenceFrequency(Frequency::Daily);
+  daily->RecurrenceEndDateTime(At("2024-10-29 02:30"));
+  cal.AddEvent(daily);
+  daily->ExcludeOccurrence(At("2024-10-29 02:30"));
+  const auto moved = cal.CreateOccurrenceOverride(daily, At("2024-10-28 02:30"));
+  moved->Title(QStringLiteral("moved"));
+  moved->StartDateTime(moment("2024-10-27 01:45"));
+  moved->EndDateTime(moment("2024-10-27 02:15"));
+  auto late = fw::New<Event>(QStringLiteral("late"), QString(), moment("2024-10-27 01:40"), moment("2024-10-27 01:50"));
+  late->RecurrenceFrequency(Frequency::Daily);
+  late->RecurrenceOccurrenceCount(2);
+  cal.AddEvent(late);
+  cal.AddEvent(
+      fw::New<Event>(QStringLiteral("later"), QString(), moment("2024-10-27 01:10"), moment("2024-10-27 01:40")));
+  cal.AddEvent(
+      fw::New<Event>(QStringLiteral("ancient"), QString(), At("0001-01-01 00:30"), moment("2024-10-27 01:20")));
+}
+
+// Each shown item as a reader anywhere should see it: a series' instances
+// by their wall time and length (their slots are wall times), the moved
+// instance and the event in the later pass by their moments, the long
+// event by its wall start and its end's moment.
+std::vector<std::string> seen(const std::vector<fw::Ref<Event>>& events) {
+  std::vector<std::string> out;
+  for (const auto& e : events) {
+    const std::string title = e->Title().toStdString();
+    const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
+    const std::string wall = start.ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+    if (title == "daily" || title == "late")
+      out.push_back(title + " " + wall + " +" +
+                    std::to_string((end.MillisecondsFrom1970() - start.MillisecondsFrom1970()) / 60000));
+    else if (title == "ancient")
+      out.push_back(title + " " + wall + " " + inUtc(end));
+    else
+      out.push_back(title + " " + inUtc(start) + " " + inUtc(end));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+const std::vector<std::string> kBerlinSeen = {
+    "ancient 0001-01-01 00:30 2024-10-27 01:20Z", "daily 2024-10-25 02:30 +30", "daily 2024-10-26 02:30 +30",
+    "daily 2024-10-27 02:30 +30",                 "late 2024-10-27 02:40 +10",  "late 2024-10-28 02:40 +10",
+    "later 2024-10-27 01:10Z 2024-10-27 01:40Z",  "moved 2024-10-27 01:45Z 2024-10-27 02:15Z"};
+
+// The forms each file writes: the series, its UNTIL, EXDATE and its
+// override's RECURRENCE-ID floating; the override's own times, the event's
+// and the long event's end in UTC; the year 1 in its wall form.
+const char* const kBerlinLines[] = {
+    "DTSTART:20241025T023000",        "DTEND:20241025T030000", "RRULE:FREQ=DAILY;UNTIL=20241029T023000",
+    "EXDATE:20241029T023000",         "RECURRENCE-ID:20241028T023000", "DTSTART:20241027T014500Z",
+    "DTEND:20241027T021500Z",         "DTSTART:20241027T024000",       "DTEND:20241027T025000",
+    "DTSTART:20241027T011000Z",       "DTEND:20241027T014000Z",        "DTSTART:00010101T003000",
+    "DTEND:20241027T012000Z"};
+const std::vector<std::string> kBerlinEntries = {
+    "ancient 00010101T003000 20241027T012000Z",
+    "daily 20241025T023000 20241025T030000 until 20241029T023000 except 20241029T023000",
+    "late 20241027T024000 20241027T025000",
+    "later 20241027T011000Z 20241027T014000Z",
+    "moved 20241027T014500Z 20241027T021500Z for 20241028T023000"};
+
+// The date-times of the JSON document's entries, as "ancient" .. above.
+std::vector<std::string> entries(const fw::Ref<fw::JSONItem>& document) {
+  std::vector<std::string> out;
+  const auto events = document->Child(QStringLiteral("events"));
+  for (int i = 0; i < events->Count(); ++i) {
+    const auto e = events->ChildAt(i);
+    const auto text = [&](const char* key) { return e->Value(QLatin1String(key)).StringValue().toStdString(); };
+    std::string entry = text("title") + " " + text("startDateTime") + " " + text("endDateTime");
+    if (!text("recurrenceEndDateTime").empty()) entry += " until " + text("recurrenceEndDateTime");
+    const auto excluded = e->Child(QStringLiteral("excludedOccurrenceStartDateTimes"));
+    for (int x = 0; excluded->IsArray() && x < excluded->Count(); ++x)
+      entry += " except " + excluded->ValueAt(x).StringValue().toStdString();
+    if (e->HasKey(QStringLiteral("originalOccurrenceStartDateTime")))
+      entry += " for " + text("originalOccurrenceStartDateTime");
+    out.push_back(entry);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+enum class File { ICS, JSON };
+void PrintTo(File f, std::ostream* os) { *os << (f == File::ICS ? "ICS" : "JSON"); }
+
+class WrittenInBerlin : public testing::TestWithParam<std::tuple<const char*, File>> {};
+
+// Written in Berlin, read in Berlin, Tokyo, Havana and New York: the same
+// items as Berlin shows, each exception in its slot.
+TEST_P(WrittenInBerlin, ReadsAsTheSameItemsAnywhere) {
+  const auto& [where, file] = GetParam();
+  QString text;
+  {
+    const LocalZoneScope zone("Europe/Berlin");
+    Calendar cal;
+    berlinCalendar(cal);
+    ASSERT_EQ(seen(Access::Rebuild(cal, utcAt("2024-10-24 00:00"), utcAt("2024-11-01 00:00"))), kBerlinSeen);
+    if (file == File::ICS) {
+      text = cal.ToICS();
+      for (const char* line : kBerlinLines)
+        EXPECT_TRUE(text.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line))))
+            << line << "\n" << text.toStdString();
+    } else {
+      const auto document = cal.ToJSON();
+      EXPECT_EQ(entries(document), kBerlinEntries);
+      text = document->ToString();
+    }
+  }
+  const LocalZoneScope zone(where);
+  Calendar back;
+  if (file == File::ICS)
+    back.FromICS(text);
+  else
+    back.FromJSON(fw::New<fw::JSONItem>(text), true);
+  EXPECT_EQ(seen(Access::Rebuild(back, utcAt("2024-10-24 00:00"), utcAt("2024-11-01 00:00"))), kBerlinSeen)
+      << text.toStdString();
+  if (std::string(where) != "Europe/Berlin") return;
+  // The series whose own first start lay in the later pass starts, read
+  // back, at that wall time's first pass: a floating time names it (RFC
+  // 5545 3.3.5), and its slots, exceptions included, keep their wall times.
+  fw::Ref<Event> late;
+  for (int64_t i = 0; i <= back.LastEventIndex(); ++i)
+    if (back.EventAt(i)->Title() == QLatin1String("late")) late = back.EventAt(i);
+  ASSERT_TRUE(late);
+  EXPECT_EQ(inUtc(*late->StartDateTime()), "2024-10-27 00:40Z");
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, WrittenInBerlin,
+                         testing::Combine(testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
+                                                          "America/New_York"),
+                                          testing::Values(File::ICS, File::JSON)),
+                         [](const auto& info) {
+                           std::string zone = std::get<0>(info.param);
+                           zone = zone.substr(zone.find('/') + 1);
+                           zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
+                           return zone + (std::get<1>(info.param) == File::ICS ? "ICS" : "JSON");
+                         });
 
 // RFC 5545 3.6.1: a DATE start without DTEND (or DURATION) is one day long,
 // so it is listed under its day; a timed start without one stays a moment.

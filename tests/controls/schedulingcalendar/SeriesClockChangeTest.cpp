@@ -1,12 +1,14 @@
 // Series read and written around clock changes, in zones with a day of 23
-// and of 25 hours, a skipped midnight, a skipped day, a repeated hour
-// across midnight and one without a daylight-saving flag: an all-day
-// occurrence spans its calendar days, an instance on a skipped day counts
-// and shows once, in a range far into its series too, one slot has one
-// override, each EXDATE value is read in its own form, an event with a
-// time in a repeated hour's later pass is written all in UTC, and no text
-// carries a year of five digits. Each as read, as written again and as
-// carried by the JSON document.
+// and of 25 hours, a skipped midnight (the first day's own too), a skipped
+// day, a repeated hour across midnight and one without a daylight-saving
+// flag: an all-day occurrence starts where its own day does and spans its
+// calendar days by their count, a date names its day's occurrence, an
+// instance on a skipped day counts and shows once, in a range far into its
+// series too, one slot has one override, each EXDATE value is read in its
+// own form, an event with a time in a repeated hour's later pass is
+// written in UTC while a series keeps its wall times, and no text carries
+// a year of five digits. Each as read, as written again and as carried by
+// the JSON document.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
@@ -96,6 +98,11 @@ const DailyCase kDailyCases[] = {
     {"BerlinShortDay", "Europe/Berlin", QDate(2024, 3, 29), 0},
     {"BerlinLongDay", "Europe/Berlin", QDate(2024, 10, 25), 0},
     {"HavanaSkippedMidnight", "America/Havana", QDate(2024, 3, 8), 0},
+    // The first day's own midnight skipped: it starts at 01:00, the others
+    // at 00:00.
+    {"HavanaFromSkippedMidnight", "America/Havana", QDate(2024, 3, 10), 0},
+    {"AzoresFromSkippedMidnight", "Atlantic/Azores", QDate(2024, 3, 31), 0},
+    {"CairoFromSkippedMidnight", "Africa/Cairo", QDate(2023, 4, 28), 0},
     {"HavanaRepeatedMidnight", "America/Havana", QDate(2024, 11, 1), 0},
     {"DhakaRepeatedLastHour", "Asia/Dhaka", QDate(2009, 12, 29), 0},
     {"PyongyangNoDaylightFlag", "Asia/Pyongyang", QDate(2015, 8, 12), 0},
@@ -158,6 +165,148 @@ TEST_P(DailySeries, ShowsEachInstanceOnceOnItsOwnDays) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, DailySeries, testing::ValuesIn(kDailyCases),
                          [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
+
+// The days of the case's first week the clocks keep, and its first five.
+std::vector<QDate> keptDays(const DailyCase& c) {
+  std::vector<QDate> kept;
+  for (QDate d = c.first; d < c.first.addDays(7) && kept.size() < 5; d = d.addDays(1))
+    if (!schedule::IsSkippedDay(d)) kept.push_back(d);
+  return kept;
+}
+
+QString dateText(const QDate& d) { return d.toString(QStringLiteral("yyyyMMdd")); }
+
+class AllDaySeries : public testing::TestWithParam<DailyCase> {};
+
+// A daily all-day series of five whose second day an EXDATE of a date
+// deletes and whose third a RECURRENCE-ID of a date moves past its last;
+// then the user deletes its fourth, which is written as a date. Each date
+// names its day's instance, which starts at its own day's first moment
+// whatever the first day's was: as read, written and read again, and
+// carried by the JSON document, the series shows on its first and last
+// days only, the moved instance once.
+TEST_P(AllDaySeries, DateExceptionsMatchTheirDays) {
+  const DailyCase& c = GetParam();
+  const LocalZoneScope zone(c.zone);
+  const std::vector<QDate> kept = keptDays(c);
+  ASSERT_EQ(kept.size(), 5u);
+  const QDate movedTo = kept[4].addDays(1);
+  ASSERT_FALSE(schedule::IsSkippedDay(movedTo));
+  Calendar read;
+  read.FromICS(calendarText(
+      {QStringLiteral("UID:s\r\nSUMMARY:daily\r\nDTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:%2\r\n"
+                      "RRULE:FREQ=DAILY;COUNT=5\r\nEXDATE;VALUE=DATE:%3")
+           .arg(dateText(c.first), dateText(c.first.addDays(1)), dateText(kept[1])),
+       QStringLiteral("UID:s\r\nSUMMARY:moved\r\nRECURRENCE-ID;VALUE=DATE:%1\r\nDTSTART;VALUE=DATE:%2\r\n"
+                      "DTEND;VALUE=DATE:%3")
+           .arg(dateText(kept[2]), dateText(movedTo), dateText(movedTo.addDays(1)))}));
+  fw::Ref<Event> fourth;
+  for (const auto& e : shown(read, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily")))
+    if (schedule::LocalDay(*e->StartDateTime()) == kept[3]) fourth = e;
+  ASSERT_TRUE(fourth) << "the fourth instance to delete";
+  read.RemoveEvent(fourth, false);
+  EXPECT_TRUE(read.ToICS().contains(QStringLiteral("\r\nEXDATE;VALUE=DATE:%1\r\n").arg(dateText(kept[3]))));
+
+  std::vector<Calendar*> calendars{&read};
+  Calendar carried[2];
+  for (int t = 0; t < 2; ++t) {
+    kTrips[t].carry(read, carried[t]);
+    calendars.push_back(&carried[t]);
+  }
+  for (size_t k = 0; k < calendars.size(); ++k) {
+    SCOPED_TRACE(k == 0 ? "as read" : kTrips[k - 1].name);
+    Calendar& cal = *calendars[k];
+    std::vector<QDate> days;
+    for (const auto& e : shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"))) {
+      days.push_back(schedule::LocalDay(*e->StartDateTime()));
+      EXPECT_EQ(*e->StartDateTime(), *schedule::DayStart(days.back())) << inUtc(*e->StartDateTime());
+    }
+    EXPECT_EQ(days, (std::vector<QDate>{kept[0], kept[4]}));
+    for (QDate d = c.first.addDays(-1); d <= movedTo; d = d.addDays(1)) {
+      if (schedule::IsSkippedDay(d)) continue;
+      SCOPED_TRACE(d.toString(Qt::ISODate).toStdString());
+      EXPECT_EQ(rowsOn(cal, d, QStringLiteral("daily")), d == kept[0] || d == kept[4] ? 1 : 0);
+      EXPECT_EQ(rowsOn(cal, d, QStringLiteral("moved")), d == movedTo ? 1 : 0);
+    }
+  }
+}
+
+// A daily all-day series of five ending at 23:59:59 of its first day: each
+// instance lasts to 23:59:59 of its own day, however long the day (23 hours
+// in spring, 25 in autumn, 23 from a skipped midnight), and shows on that
+// day alone; written and read again (a DATE end: to the next day's start)
+// and carried by the JSON document alike.
+TEST_P(AllDaySeries, SpansItsDaysByTheirCount) {
+  const DailyCase& c = GetParam();
+  const LocalZoneScope zone(c.zone);
+  const std::vector<QDate> kept = keptDays(c);
+  Calendar read;
+  read.FromICS(calendarText({QStringLiteral("UID:s\r\nSUMMARY:daily\r\nDTSTART;VALUE=DATE:%1\r\n"
+                                            "DTEND:%1T235959\r\nRRULE:FREQ=DAILY;COUNT=5")
+                                 .arg(dateText(c.first))}));
+  std::vector<Calendar*> calendars{&read};
+  Calendar carried[2];
+  for (int t = 0; t < 2; ++t) {
+    kTrips[t].carry(read, carried[t]);
+    calendars.push_back(&carried[t]);
+  }
+  for (size_t k = 0; k < calendars.size(); ++k) {
+    SCOPED_TRACE(k == 0 ? "as read" : kTrips[k - 1].name);
+    Calendar& cal = *calendars[k];
+    const bool dateEnd = k == 1;  // the text writes the end as the next day
+    std::vector<QDate> days;
+    for (const auto& e : shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"))) {
+      const QDate on = schedule::LocalDay(*e->StartDateTime());
+      days.push_back(on);
+      SCOPED_TRACE(on.toString(Qt::ISODate).toStdString());
+      EXPECT_EQ(*e->StartDateTime(), *schedule::DayStart(on));
+      EXPECT_EQ(*e->EndDateTime(), dateEnd ? *schedule::DayStart(on.addDays(1))
+                                           : *fw::New<fw::DateTime>(on.year(), on.month(), on.day(), 23, 59, 59))
+          << inUtc(*e->EndDateTime());
+    }
+    EXPECT_EQ(days, kept);
+    for (QDate d = c.first.addDays(-1); d < c.first.addDays(8); d = d.addDays(1)) {
+      if (schedule::IsSkippedDay(d)) continue;
+      const bool has = std::find(kept.begin(), kept.end(), d) != kept.end();
+      EXPECT_EQ(rowsOn(cal, d, QStringLiteral("daily")), has ? 1 : 0) << d.toString(Qt::ISODate).toStdString();
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, AllDaySeries, testing::ValuesIn(kDailyCases),
+                         [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
+
+// Weekly, monthly and yearly all-day series from a day whose midnight is
+// skipped: every later instance starts at its own day's first moment too.
+TEST(AllDaySeriesSteps, EachInstanceStartsWhereItsDayDoes) {
+  struct Step {
+    const char* rule;
+    int days, months;  // from one instance to the next
+  };
+  const Step steps[] = {{"FREQ=WEEKLY;COUNT=3", 7, 0}, {"FREQ=MONTHLY;COUNT=3", 0, 1}, {"FREQ=YEARLY;COUNT=3", 0, 12}};
+  int zones = 0;
+  for (const DailyCase& c : kDailyCases) {
+    const LocalZoneScope zone(c.zone);
+    if (schedule::DayStart(c.first)->Hour() == 0) continue;
+    ++zones;
+    for (const Step& step : steps) {
+      SCOPED_TRACE(std::string(c.name) + " " + step.rule);
+      Calendar cal;
+      cal.FromICS(calendarText({QStringLiteral("UID:s\r\nSUMMARY:s\r\nDTSTART;VALUE=DATE:%1\r\nRRULE:%2")
+                                    .arg(dateText(c.first), QLatin1String(step.rule))}));
+      std::vector<std::string> starts, expected;
+      for (const auto& e : shown(cal, c.first, c.first.addYears(3), QStringLiteral("s")))
+        starts.push_back(inUtc(*e->StartDateTime()));
+      // A month without the day has no instance (RFC 5545 3.3.10).
+      for (int i = 0; expected.size() < 3; ++i) {
+        const QDate d = c.first.addDays(i * step.days).addMonths(i * step.months);
+        if (step.months == 0 || d.day() == c.first.day()) expected.push_back(inUtc(*schedule::DayStart(d)));
+      }
+      EXPECT_EQ(starts, expected);
+    }
+  }
+  EXPECT_EQ(zones, 3) << "the cases whose first midnight is skipped";
+}
 
 // ---- Overrides and exclusions ----------------------------------------------
 
@@ -295,9 +444,12 @@ void PrintTo(const LaterPass& c, std::ostream* os) { *os << c.name; }
 class LaterPassElsewhere : public testing::TestWithParam<LaterPass> {};
 
 // An event of twenty minutes from a moment in the later pass, and a daily
-// series from it to the same time two days on, written in their zone and
-// read there and in zones without clock changes then (Tokyo, Kolkata): the
-// same moments, the series' last instance included.
+// series of ten minutes from it to the same time two days on, written in
+// their zone and read there and in zones without clock changes then
+// (Tokyo, Kolkata): the event at the same moments; the series, whose slots
+// are wall times, at the same wall times and lengths, its last instance
+// included (its first, written as a floating time, is the first pass when
+// read).
 TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
   const LaterPass& c = GetParam();
   const int64_t ms = QDateTime::fromString(QLatin1String(c.moment), Qt::ISODate).toMSecsSinceEpoch();
@@ -307,8 +459,12 @@ TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
   std::vector<std::string> expected;
   const auto listed = [](const std::vector<fw::Ref<Event>>& events) {
     std::vector<std::string> out;
-    for (const auto& e : events)
-      out.push_back(e->Title().toStdString() + " " + inUtc(*e->StartDateTime()) + " " + inUtc(*e->EndDateTime()));
+    for (const auto& e : events) {
+      const int64_t minutes = (e->EndDateTime()->MillisecondsFrom1970() - e->StartDateTime()->MillisecondsFrom1970()) / 60000;
+      out.push_back(e->Title() == QLatin1String("series")
+                        ? "series " + basicWall(*e->StartDateTime()).toStdString() + " +" + std::to_string(minutes)
+                        : e->Title().toStdString() + " " + inUtc(*e->StartDateTime()) + " " + inUtc(*e->EndDateTime()));
+    }
     std::sort(out.begin(), out.end());
     return out;
   };
@@ -321,7 +477,10 @@ TEST_P(LaterPassElsewhere, ComesBackAsTheSameMoments) {
     moment = fw::DateTime::FromMilliseconds(ms);
     Calendar cal;
     cal.AddEvent(fw::New<Event>(QStringLiteral("later"), QString(), moment, moment->AddInterval(twentyMinutes)));
-    auto series = fw::New<Event>(QStringLiteral("series"), QString(), moment, moment->AddInterval(twentyMinutes));
+    // Ending within the repeated span, which the shortest (Pyongyang's)
+    // is 30 minutes long: both its floating times name their first pass.
+    auto series = fw::New<Event>(QStringLiteral("series"), QString(), moment,
+                                 moment->AddInterval(fw::DateInterval(0, 0, 0, 0, 10)));
     series->RecurrenceFrequency(Frequency::Daily);
     series->RecurrenceEndDateTime(moment->AddInterval(fw::DateInterval(0, 0, 2)));
     cal.AddEvent(series);

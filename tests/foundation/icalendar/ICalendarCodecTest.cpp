@@ -141,6 +141,38 @@ TEST(ICalendarDates, AValuePastTheYearsIsWrittenAsTheirEnd) {
   EXPECT_EQ(ics::UtcDateTimeText(last), QStringLiteral("99991231T225959Z"));
 }
 
+// An event's own times in UTC where UTC carries them; a moment whose year
+// there lies past 1 .. 9999 keeps its wall form, which reads back as
+// itself, where UTC's nearest end would move it (00:30 of the year 1 in
+// Berlin to 01:00). A series' wall form names the first pass.
+TEST(ICalendarDates, UtcWhereItCarriesTheMoment) {
+  struct Case {
+    const char* zone;
+    fw::Ref<fw::DateTime> (*value)();
+    const char* utc;  // DateTimeText with utc true
+  };
+  const Case cases[] = {
+      {"CET-1CEST,M3.5.0,M10.5.0/3", [] { return fw::New<fw::DateTime>(1, 1, 1, 0, 30); }, "00010101T003000"},
+      {"CET-1CEST,M3.5.0,M10.5.0/3", [] { return fw::New<fw::DateTime>(1, 1, 1, 1, 30); }, "00010101T003000Z"},
+      {"EST5EDT,M3.2.0,M11.1.0", [] { return fw::New<fw::DateTime>(9999, 12, 31, 23, 30); }, "99991231T233000"},
+      {"EST5EDT,M3.2.0,M11.1.0", [] { return fw::New<fw::DateTime>(9999, 12, 31, 18, 30); }, "99991231T233000Z"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.zone) + " " + c.utc);
+    const kestova::test::LocalZoneScope zone(c.zone);
+    const auto value = c.value();
+    const QString text = ics::DateTimeText(value, ics::DateForm::Basic, true);
+    EXPECT_EQ(text, QLatin1String(c.utc));
+    EXPECT_EQ(*ics::DateTimeFromText(text), *value);
+  }
+  const auto laterPass = fw::DateTime::FromMilliseconds(1729992600000);  // 01:30Z, 02:30 CET
+  EXPECT_EQ(ics::WallDateTimeText(laterPass), QStringLiteral("20241027T023000"));
+  EXPECT_EQ(ics::WallDateTimeText(laterPass, ics::DateForm::Extended), QStringLiteral("2024-10-27T02:30:00"));
+  EXPECT_EQ(ics::DateTimeText(laterPass, ics::DateForm::Basic, false), QStringLiteral("20241027T023000"));
+  EXPECT_EQ(ics::WallDateTimeText(nullptr), QString());
+  EXPECT_EQ(ics::DateTimeText(nullptr, ics::DateForm::Basic, true), QString());
+}
+
 struct DateCase {
   const char* name;
   const char* value;

@@ -5,12 +5,18 @@
 // are slow: each test drives one page through related checks.
 
 #include "framework/ui/DragItem.h"
+#include "tests/support/LocalZone.h"
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarClockChangeTable.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QTimeZone>
 #include <gtest/gtest.h>
+
+#include <map>
+#include <string>
 
 using calendartest::at;
 using calendartest::TestCalendar;
@@ -217,6 +223,68 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
                        fw::Color::RGB(255, 0, 0), fw::Color::RGB(255, 255, 255));
   EXPECT_TRUE(WaitUntil([&] { return !TakeBlockedRequests().isEmpty(); }, 5000));
   TakeMessages();
+}
+
+// The events of CalendarClockChangeTable.h, put into the page in Berlin and
+// written from there, then read back into the page in Berlin, Tokyo, Havana
+// and New York: the page shows each series on the same days at the same
+// hours, and each one-off at the wall times its moments have where it was
+// read (the page shows the wall times it is sent).
+TEST_F(CalendarEventsPage, ICalendarWrittenInBerlinShowsTheSameEventsInEveryZone) {
+  namespace table = calendarclocktable;
+  auto* c = Add<TestCalendar>();
+  WaitReady();
+  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-10-27'); true;"));
+  const auto shownByTitle = [&] {
+    std::map<QString, QStringList> out;
+    for (const auto& e : c->events_) out[e->Title()] = shown(e->id_);
+    return out;
+  };
+  const auto days = [](int from, int to, const char* hours, const char* title) {
+    QStringList list;
+    for (int d = from; d <= to; ++d)
+      list << QStringLiteral("2024-10-%1 %2/2024-10-%1 %3/%4")
+                  .arg(d)
+                  .arg(QLatin1String(hours).left(5), QLatin1String(hours).mid(6), QLatin1String(title));
+    return list;
+  };
+  // A one-off's times as the page shows them after a read in zone: those
+  // given in UTC at their wall times there, a start given as a wall time
+  // (the year 1's) as it is.
+  const auto oneOff = [](const char* zone, const char* from, const char* to, const char* title) {
+    const auto wall = [&](const char* utc) {
+      return QDateTime::fromMSecsSinceEpoch(table::Moment(utc)->MillisecondsFrom1970(), QTimeZone(zone))
+          .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    };
+    const QString start = QLatin1String(from).endsWith(QLatin1Char('Z')) ? wall(from) : QLatin1String(from);
+    return QStringList{start + QLatin1Char('/') + wall(to) + QLatin1Char('/') + QLatin1String(title)};
+  };
+  const auto expected = [&](const char* zone) {
+    return std::map<QString, QStringList>{
+        {QStringLiteral("Daily"), days(25, 29, "02:30 03:00", "Daily")},
+        {QStringLiteral("Nightly"), days(24, 26, "02:30 02:50", "Nightly")},
+        {QStringLiteral("Late"), days(27, 28, "02:40 02:55", "Late")},
+        {QStringLiteral("Moved"), oneOff(zone, "2024-10-27 01:45Z", "2024-10-27 02:15", "Moved")},
+        {QStringLiteral("Later"), oneOff(zone, "2024-10-27 01:10Z", "2024-10-27 01:40", "Later")},
+        {QStringLiteral("Ancient"), oneOff(zone, "0001-01-01 00:30", "2024-10-27 01:20", "Ancient")},
+    };
+  };
+  QString text;
+  {
+    const kestova::test::LocalZoneScope zone("Europe/Berlin");
+    table::AddBerlinEvents(*c);
+    EXPECT_EQ(shownByTitle(), expected("Europe/Berlin"));
+    text = c->ICSExport(QStringLiteral("x"));
+  }
+  for (const char* where : {"Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York"}) {
+    SCOPED_TRACE(where);
+    while (c->EventAt(0)) c->RemoveEventAt(0);
+    ASSERT_EQ(count(), 0);
+    const kestova::test::LocalZoneScope zone(where);
+    c->ICSImport(text);
+    ASSERT_EQ(c->events_.size(), std::size(table::kRows));
+    EXPECT_EQ(shownByTitle(), expected(where)) << text.toStdString();
+  }
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
 // The web calendar's iCalendar text around clock changes and at the end of
-// the years: an event one of whose times lies in a repeated hour's later
-// pass is written all in UTC, so it reads back as the same moments in any
-// zone; no text carries a year of five digits.
+// the years: a one-off one of whose times lies in a repeated hour's later
+// pass is written in UTC, so it reads back as the same moments in any zone;
+// a series keeps its wall times, the same days and hours in any zone; no
+// text carries a year of five digits.
 
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalZone.h"
+#include "tests/webcontrols/calendar/CalendarClockChangeTable.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 #include <QDateTime>
@@ -12,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <string>
@@ -24,14 +27,18 @@ using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
 
 using kestova::test::LocalZoneScope;
 
-// "start end" of each event as moments, in UTC.
+// "start end" of each event: a one-off's as moments, in UTC; a series' as
+// the wall times its fields show.
 std::vector<std::string> moments(const TestCalendar& c) {
   std::vector<std::string> out;
   const auto utc = [](const fw::Ref<fw::DateTime>& d) {
     return d ? QDateTime::fromMSecsSinceEpoch(d->MillisecondsFrom1970(), Qt::UTC).toString(Qt::ISODate).toStdString()
              : std::string("Nil");
   };
-  for (const auto& e : c.events_) out.push_back(utc(e->StartDate()) + " " + utc(e->EndDate()));
+  const auto wall = [](const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime().toStdString() : std::string("Nil"); };
+  for (const auto& e : c.events_)
+    out.push_back(e->RepeatFrequency() == Frequencies::None ? utc(e->StartDate()) + " " + utc(e->EndDate())
+                                                            : wall(e->StartDate()) + " " + wall(e->EndDate()));
   return out;
 }
 
@@ -46,7 +53,9 @@ class CalendarLaterPass : public testing::TestWithParam<LaterPass> {};
 
 // An event of twenty minutes from the moment and a daily one from it until
 // two days on, written in their zone, read there and where the clocks did
-// not change then: the same moments, UNTIL included.
+// not change then: the event at the same moments, both in UTC; the series
+// at the same wall times, UNTIL included, both floating (its start, in the
+// later pass, is the first pass when read).
 TEST_P(CalendarLaterPass, ReadsBackAsTheSameMomentsElsewhere) {
   const LaterPass& c = GetParam();
   const int64_t ms = QDateTime::fromString(QLatin1String(c.moment), Qt::ISODate).toMSecsSinceEpoch();
@@ -63,8 +72,13 @@ TEST_P(CalendarLaterPass, ReadsBackAsTheSameMomentsElsewhere) {
     text = r.calendar->ICSExport(QStringLiteral("x"));
     written = moments(*r.calendar);
   }
-  EXPECT_FALSE(text.contains(QRegularExpression(QStringLiteral("(DTSTART|DTEND|UNTIL)[:=][-0-9T:]+(\r|;|$)"))))
+  const QStringList blocks = text.split(QStringLiteral("BEGIN:VEVENT"));
+  ASSERT_EQ(blocks.size(), 3);
+  EXPECT_FALSE(blocks[1].contains(QRegularExpression(QStringLiteral("(DTSTART|DTEND)[:=][-0-9T:]+(\r|;|$)"))))
       << "a floating time beside a UTC one\n"
+      << text.toStdString();
+  EXPECT_FALSE(blocks[2].contains(QRegularExpression(QStringLiteral("(DTSTART|UNTIL)[:=][-0-9T:]+Z"))))
+      << "a series in UTC\n"
       << text.toStdString();
   for (const char* elsewhere : {c.zone, "Asia/Tokyo", "Asia/Kolkata"}) {
     SCOPED_TRACE(elsewhere);
@@ -83,6 +97,51 @@ INSTANTIATE_TEST_SUITE_P(
                     LaterPass{"DhakaAcrossMidnight", "Asia/Dhaka", "2009-12-31T17:30:00Z"},
                     LaterPass{"PyongyangNoDaylightFlag", "Asia/Pyongyang", "2015-08-14T15:10:00Z"}),
     [](const testing::TestParamInfo<LaterPass>& info) { return std::string(info.param.name); });
+
+// Written in Berlin, read in Berlin, Tokyo, Havana and New York: the same
+// events (titles, and each time as its row compares it), and the forms the
+// text holds.
+class CalendarWrittenInBerlin : public testing::TestWithParam<const char*> {};
+
+TEST_P(CalendarWrittenInBerlin, ReadsAsTheSameEventsAnywhere) {
+  namespace table = calendarclocktable;
+  const auto seen = [](const TestCalendar& c) {
+    std::vector<std::string> out;
+    for (const auto& e : c.events_) {
+      const table::Row* row = table::RowOf(e->Title());
+      out.push_back(e->Title().toStdString() + " " + (row ? table::Text(e->StartDate(), row->start) + " " +
+                                                                 table::Text(e->EndDate(), row->end)
+                                                           : std::string("?")));
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  QString text;
+  std::vector<std::string> written;
+  {
+    const LocalZoneScope zone("Europe/Berlin");
+    Recorded r;
+    table::AddBerlinEvents(*r.calendar);
+    text = r.calendar->ICSExport(QStringLiteral("x"));
+    written = seen(*r.calendar);
+  }
+  for (const char* line : table::kLines)
+    EXPECT_TRUE(text.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line))))
+        << line << "\n" << text.toStdString();
+  const LocalZoneScope zone(GetParam());
+  Recorded back;
+  back.calendar->ICSImport(text);
+  EXPECT_EQ(seen(*back.calendar), written) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, CalendarWrittenInBerlin,
+                         testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                           std::string zone = info.param;
+                           zone = zone.substr(zone.find('/') + 1);
+                           zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
+                           return zone;
+                         });
 
 // An all-day event on the last day of 9999 ends where no date of four
 // digits reaches: its text holds its last moment instead, and what it
