@@ -341,12 +341,12 @@ class ShownModalWindow : public ModalWindow {
   // The tween's frames need not all be drawn for it to end: coarse steps
   // keep the table quick.
   void settle(double milliseconds) {
-    for (double done = 0; done < milliseconds; done += 50) {
-      clock_.Advance(50);
+    for (double done = 0; done < milliseconds; done += 100) {
+      clock_.Advance(100);
       QCoreApplication::processEvents();
     }
   }
-  void settle(KestovaModalInstance* m) { settle(double(m->AnimationLength) + 60); }
+  void settle(KestovaModalInstance* m) { settle(double(m->AnimationLength) + 110); }
   // Clicks the show button and lets the show end.
   KestovaModalInstance* bringUp(Kind kind) {
     realinput::Click(showButton(kind), {20, 10});
@@ -491,6 +491,8 @@ class FormFieldKeys : public ShownModalWindow, public ::testing::WithParamInterf
 
 TEST_P(FormFieldKeys, AnswerOnceAsTheirButtonDoes) {
   const FieldKeyCase& c = GetParam();
+  // Without a tween: the keys do not depend on it.
+  w->menuAnimationStyle()->SelectedRowIndex(int(ModalStyles::None));
   KestovaModalInstance* modal = bringUp(Kind::Form);
   auto* form = contentOf<modalContainerForm>(modal);
   ASSERT_NE(form, nullptr);
