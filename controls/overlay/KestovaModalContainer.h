@@ -6,8 +6,10 @@
 //  - keys: every key press that reaches the content is consumed, and each
 //    release becomes EnterKeyPressed (Return or keypad Enter),
 //    EscapeKeyPressed, or KeyPressed with the key text. The modal forwards
-//    its own key releases here, so the keys work while the modal has the
-//    focus;
+//    its own key releases here while it is shown, so the keys work while
+//    the modal has the focus; a key typed in one of the content's own
+//    controls that the control leaves (Return or Escape in a field) comes
+//    here as well;
 //  - a result channel: the content calls RaiseAction with a dictionary (for
 //    instance naming the button pressed); Action carries it to the modal,
 //    which passes it on as its DataAvailable;

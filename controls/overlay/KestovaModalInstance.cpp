@@ -94,8 +94,23 @@ void KestovaModalInstance::onClosing() {
 // 2. Input: keys, dismissing press, resize requests
 // ---------------------------------------------------------------------------
 
+KestovaModalInstance::Phase KestovaModalInstance::phase() const {
+  if (!Visible()) return Phase::Hidden;
+  if (isAnimating_)
+    return currentOperation_ && currentOperation_->Name().compare(kOut, Qt::CaseInsensitive) == 0 ? Phase::Hiding
+                                                                                                 : Phase::Showing;
+  return container_ && container_->Visible() ? Phase::Shown : Phase::Hidden;
+}
+
+bool KestovaModalInstance::onKeyDown(const QString&) {
+  const Phase now = phase();
+  return now == Phase::Showing || now == Phase::Shown;
+}
+
 void KestovaModalInstance::onKeyUp(const QString& key) {
-  if (container_) container_->onKeyUp(key);
+  // Only a shown content answers: a key during the hide, or typed where the
+  // focus stayed, is not a second answer.
+  if (phase() == Phase::Shown) container_->onKeyUp(key);
 }
 
 void KestovaModalInstance::onMouseUp(double x, double y) {
@@ -148,6 +163,7 @@ void KestovaModalInstance::captureContent() {
 void KestovaModalInstance::Show() {
   fw::DesktopWindow* window = Window();
   if (!window || !container_) return;
+  if (!doResize_) noteFocus();
   isAnimating_ = true;
 
   if (captures()) {
@@ -266,9 +282,17 @@ void KestovaModalInstance::onAnimationComplete(const fw::Ref<KestovaAnimatorOper
       if (container_) container_->RaiseShown();
     }
   } else if (name.compare(kOut, Qt::CaseInsensitive) == 0) {
-    if (captures()) {
-      Visible(false);
+    if (doResize_) {
+      if (captures()) {
+        Visible(false);
+        restoreControls();
+      }
+    } else {
+      // The controls first, so that the focus can go back to one of them
+      // before the overlay that holds it disappears.
       restoreControls();
+      returnFocus();
+      Visible(false);
     }
     isAnimating_ = false;
     if (!doResize_) Hidden();
@@ -306,6 +330,23 @@ void KestovaModalInstance::disableControls() {
   }
   holdsStates_ = true;
   for (fw::DesktopUIControl* control : list) control->Enabled(false);
+}
+
+void KestovaModalInstance::noteFocus() {
+  fw::DesktopWindow* window = Window();
+  fw::DesktopUIControl* focus = window ? window->Focus() : nullptr;
+  // A show while the modal still hides finds the focus on the modal: the
+  // control noted before stays the one to go back to.
+  if (focus == this || (focus && isAncestorOf(focus))) return;
+  focusBefore_ = focus;
+}
+
+void KestovaModalInstance::returnFocus() {
+  fw::DesktopUIControl* control = std::exchange(focusBefore_, nullptr).data();
+  fw::DesktopWindow* window = Window();
+  if (!control || !window || control->IsClosed() || control->Window() != window) return;
+  if (!control->AllowFocus() || !control->isEnabled() || !control->isVisibleTo(window)) return;
+  control->SetFocus();
 }
 
 void KestovaModalInstance::restoreControls() {

@@ -13,9 +13,14 @@
 // only from the states that make sense: Show needs a window and a content,
 // Hide a shown content.
 //
-// Keys: every press that reaches the overlay is consumed; releases go to the
+// Keys: while the modal is up (showing or shown) every press that reaches
+// the overlay is consumed, and while it is shown its releases go to the
 // content (Return and Enter raise its EnterKeyPressed, Escape its
-// EscapeKeyPressed). With DismissOnPress a click released outside the
+// EscapeKeyPressed). A hiding or hidden modal takes no key, so a key typed
+// after an answer answers nothing. When it has hidden, the focus goes back
+// to the control that had it before the show, if that control is still
+// there, visible, enabled and takes the focus; otherwise where the window's
+// focus chain puts it. With DismissOnPress a click released outside the
 // content hides the modal. The content's result (its Action) comes out as
 // DataAvailable; the modal does not hide itself on a result.
 //
@@ -134,14 +139,17 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   void onClosing() override;
-  // Every key press and every click stops at the overlay.
-  bool onKeyDown(const QString&) override { return true; }
+  // Every click stops at the overlay, and so does every key press while the
+  // modal is up.
+  bool onKeyDown(const QString&) override;
   void onKeyUp(const QString& key) override;
   bool onMouseDown(double, double) override { return true; }
   void onMouseUp(double x, double y) override;
   void onScaleFactorChanged(double) override { Refresh(false); }
 
  private:
+  enum class Phase { Hidden, Showing, Shown, Hiding };
+  Phase phase() const;
   // The content's result and size changes.
   void onDataAvailable(const fw::Ref<fw::Dictionary>& result);
   void onResize();
@@ -168,6 +176,9 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   void getControls(fw::ControlParent* source, std::vector<fw::DesktopUIControl*>& list) const;
   void disableControls();
   void restoreControls();
+  // The window's focus: noted as a show begins, given back after the hide.
+  void noteFocus();
+  void returnFocus();
 
   QPointer<KestovaModalContainer> container_;
   bool tookResized_ = false;
@@ -186,4 +197,6 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   // Each window control's Enabled state when the modal first disabled it.
   std::vector<std::pair<QPointer<fw::DesktopUIControl>, bool>> savedStates_;
   bool holdsStates_ = false;
+  // Where the focus was before the show.
+  QPointer<fw::DesktopUIControl> focusBefore_;
 };

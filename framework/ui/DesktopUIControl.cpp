@@ -424,7 +424,14 @@ void DesktopUIControl::sizeChanged(QSize oldSize) {
 void DesktopUIControl::Visible(bool on) {
   visible_ = on;
   // An unplaced control would show as a window of its own.
-  if (parentWidget()) setVisible(on);
+  if (!parentWidget()) return;
+  setVisible(on);
+  if (on) return;
+  // Qt moves the focus off a widget it hides only when the focus chain has
+  // another taker (every other control may be disabled, as under a modal):
+  // otherwise the hidden widget keeps the focus and goes on taking keys.
+  QWidget* focus = QApplication::focusWidget();
+  if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
 }
 
 void DesktopUIControl::Enabled(bool on) {
@@ -879,8 +886,12 @@ void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
   }
   keyPresses_.Pressed(*e);
   const bool handled = offerKey(key);
-  if (handled) e->accept();
-  else e->ignore();
+  if (handled) {
+    noteTaken(*e);
+    e->accept();
+  } else {
+    e->ignore();
+  }
 }
 
 void DesktopUIControl::AddMenuHandler(const QString& itemName, std::function<bool()> handler) {
@@ -947,7 +958,49 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
   }
   const Keyboard::EventModifiers modifiers(*e);
   Barrier::Guard([&] { onKeyUp(key); });
-  e->accept();
+  if (takenAbove(*e)) e->ignore();
+  else e->accept();
+}
+
+// A press that came up from one of the control's own controls (a field of a
+// dialog) and that the control took: its release comes up to it as well,
+// through the controls below that had the press and raised their KeyUp.
+namespace {
+struct TakenPress {
+  int64_t serial;
+  QPointer<DesktopUIControl> taker;
+};
+std::vector<TakenPress>& takenPresses() {
+  static std::vector<TakenPress> taken;
+  return taken;
+}
+}  // namespace
+
+void DesktopUIControl::noteTaken(const QKeyEvent& press) {
+  const QWidget* focus = QApplication::focusWidget();
+  const int64_t serial = Keyboard::KeyDownSerial(press);
+  if (!focus || focus == this || !isAncestorOf(focus) || serial == 0 || Keyboard::IsAutoRepeat(press)) return;
+  auto& taken = takenPresses();
+  // Releases that never came (the focus moved off) leave a record behind:
+  // only the presses of keys that may still be down are kept.
+  taken.erase(std::remove_if(taken.begin(), taken.end(), [](const TakenPress& t) { return !t.taker; }),
+              taken.end());
+  if (taken.size() >= 16) taken.erase(taken.begin());
+  taken.push_back({serial, this});
+}
+
+bool DesktopUIControl::takenAbove(const QKeyEvent& release) {
+  auto& taken = takenPresses();
+  const int64_t serial = Keyboard::KeyDownSerial(release);
+  for (auto it = taken.begin(); it != taken.end(); ++it) {
+    if (it->serial != serial || serial == 0) continue;
+    if (it->taker == this) {
+      taken.erase(it);
+      return false;
+    }
+    return it->taker && it->taker->isAncestorOf(this);
+  }
+  return false;
 }
 
 void DesktopUIControl::focusInEvent(QFocusEvent* e) {
@@ -1040,6 +1093,12 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       const Keyboard::EventModifiers modifiers(*k);
       const QString key = Keyboard::KeyText(*k);
       if (!k->isAutoRepeat() && !key.isEmpty() && keyPresses_.Released(*k)) Barrier::Guard([&] { onKeyUp(key); });
+      // Taken further up: the widget (a line editor takes every release)
+      // must not stop it on its way there.
+      if (!k->isAutoRepeat() && takenAbove(*k)) {
+        k->ignore();
+        return true;
+      }
       break;
     }
     case QEvent::FocusIn:

@@ -11,8 +11,13 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopTextField.h"
+#include "tests/support/RealInput.h"
 
 #include <QImage>
+
+#include <string>
+#include <tuple>
 
 using kestova::test::ControlTest;
 using Styles = KestovaModalInstance::AnimationStyles;
@@ -390,6 +395,101 @@ TEST_F(Modal, EnterAndEscapeReachTheContentThroughTheOverlay) {
   EXPECT_TRUE(overlay_test::Key(modal, Qt::Key_X, "x"));
   EXPECT_EQ(dialog->log, (std::vector<QString>{"enter", "enter", "escape", "key:x"}));
 }
+
+// Typed through the shown window: the user was in a field when the modal
+// came up, the dialog answers Return and Escape, and its owner hides the
+// modal on the answer. The keys typed while it hides, or once it has, answer
+// nothing, and the focus is back in the field.
+class ModalOverAField : public Modal {
+ protected:
+  void SetUp() override {
+    Modal::SetUp();
+    field = Add<fw::DesktopTextField>(10, 10, 120, 22);
+    other = Add<fw::DesktopTextField>(10, 40, 120, 22);
+    Open();
+    field->SetFocus();
+    modal = Make();
+    modal->AnimationLength = 300;
+    dialog->EnterKeyPressed = [this] { answer("enter"); };
+    dialog->EscapeKeyPressed = [this] { answer("escape"); };
+    manager.DataAvailable = [this](KestovaModalInstance* m, const fw::Ref<fw::Dictionary>&) { manager.Hide(m); };
+    ShowAndSettle(modal);
+  }
+  void answer(const QString& key) {
+    dialog->log.push_back(key);
+    dialog->Answer(fw::New<fw::Dictionary>());
+  }
+  void typeReturnEnterEscape() {
+    realinput::Key(window_, Qt::Key_Return, Qt::NoModifier, QString(QChar(13)));
+    realinput::Key(window_, Qt::Key_Enter, Qt::KeypadModifier, QString(QChar(3)));
+    realinput::Key(window_, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  }
+  fw::DesktopTextField* field = nullptr;
+  fw::DesktopTextField* other = nullptr;
+  KestovaModalInstance* modal = nullptr;
+};
+
+class ModalTyped : public ModalOverAField, public ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(ModalTyped, OneAnswerAndTheFocusBackInTheField) {
+  const auto [key, duringHide] = GetParam();
+  ASSERT_EQ(window_->Focus(), modal);
+  const bool escape = key == Qt::Key_Escape;
+  realinput::Key(window_, key, Qt::NoModifier, QString(QChar(escape ? 27 : 13)));
+  ASSERT_TRUE(modal->IsAnimating()) << "the answer hides the modal";
+  if (duringHide) {
+    Advance(150);
+    typeReturnEnterEscape();
+  }
+  Advance(kLongerThanATween);
+  ASSERT_FALSE(modal->Visible());
+  EXPECT_EQ(window_->Focus(), field) << "where it was before the show";
+  typeReturnEnterEscape();
+  Advance(kLongerThanATween);
+  EXPECT_EQ(dialog->log, std::vector<QString>{escape ? "escape" : "enter"});
+  EXPECT_EQ(log, (std::vector<QString>{"shown", "content shown", "hidden"}));
+  EXPECT_EQ(field->Text(), "") << "Return and Escape type nothing";
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ModalTyped,
+                         ::testing::Combine(::testing::Values(int(Qt::Key_Return), int(Qt::Key_Escape)),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == Qt::Key_Escape ? "Escape" : "Return") +
+                                  (std::get<1>(info.param) ? "ThenKeysWhileItHides" : "ThenKeysOnceHidden");
+                         });
+
+// The control that had the focus before the show gets it back only while
+// it can take it; otherwise the window's focus chain decides (here: the
+// other field), never the hidden modal.
+enum class FieldFate { Kept, Closed, Hidden, FocusOff };
+
+class ModalFocusBack : public ModalOverAField, public ::testing::WithParamInterface<FieldFate> {
+ protected:
+  FieldFate fate() const { return GetParam(); }
+};
+
+std::string fateName(const ::testing::TestParamInfo<FieldFate>& info) {
+  static const char* const names[] = {"Kept", "Closed", "Hidden", "FocusOff"};
+  return names[int(info.param)];
+}
+
+TEST_P(ModalFocusBack, GoesWhereItCan) {
+  switch (fate()) {
+    case FieldFate::Kept: break;
+    case FieldFate::Closed: field->Close(); break;
+    case FieldFate::Hidden: field->Visible(false); break;
+    case FieldFate::FocusOff: field->AllowFocus(false); break;
+  }
+  manager.Hide(modal);
+  Advance(kLongerThanATween);
+  ASSERT_FALSE(modal->Visible());
+  EXPECT_EQ(window_->Focus(), fate() == FieldFate::Kept ? field : other);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fates, ModalFocusBack,
+                         ::testing::Values(FieldFate::Kept, FieldFate::Closed, FieldFate::Hidden, FieldFate::FocusOff),
+                         fateName);
 
 TEST_F(Modal, ResultsReachTheManagerOnceWithTheSameDictionary) {
   Open();

@@ -299,9 +299,9 @@ TEST_F(ModalWindow, EachFormPressAddsAFormWithTheMenusOfThatMoment) {
 // A hidden modal: the keys typed on the window afterwards are not answers
 // ---------------------------------------------------------------------------
 
-enum class Kind { YesNoCancel, OKCancel };
-enum class Answer { ClickFirst, Return, Escape };
-enum class Then { ClickDateField, Tab };
+enum class Kind { YesNoCancel, OKCancel, Form };
+enum class Answer { ClickFirst, Return, Escape, Outside };
+enum class Then { Stay, ClickDateField, Tab };
 
 struct HiddenCase {
   Kind kind;
@@ -309,69 +309,134 @@ struct HiddenCase {
   Then then;
 };
 
-void PrintTo(const HiddenCase& c, std::ostream* os) {
-  *os << (c.kind == Kind::YesNoCancel ? "YesNoCancel" : "OKCancel")
-      << (c.answer == Answer::ClickFirst ? "Click" : c.answer == Answer::Return ? "Return" : "Escape")
-      << (c.then == Then::ClickDateField ? "ThenDateField" : "ThenTab");
+const char* nameOf(Kind k) { return k == Kind::YesNoCancel ? "YesNoCancel" : k == Kind::OKCancel ? "OKCancel" : "Form"; }
+const char* nameOf(Answer a) {
+  switch (a) {
+    case Answer::ClickFirst: return "Click";
+    case Answer::Return: return "Return";
+    case Answer::Escape: return "Escape";
+    case Answer::Outside: return "Outside";
+  }
+  return "";
 }
+const char* nameOf(Then t) { return t == Then::Stay ? "ThenStay" : t == Then::ClickDateField ? "ThenDateField" : "ThenTab"; }
 
-class HiddenModal : public ModalWindow, public ::testing::WithParamInterface<HiddenCase> {};
+void PrintTo(const HiddenCase& c, std::ostream* os) { *os << nameOf(c.kind) << nameOf(c.answer) << nameOf(c.then); }
+
+// The window shown and active, a modal brought up by a click on its show
+// button and answered as a user answers it: the rows that answer left.
+class ShownModalWindow : public ModalWindow {
+ protected:
+  void SetUp() override {
+    ModalWindow::SetUp();
+    ASSERT_TRUE(demotest::ShowActive(w));
+  }
+  fw::DesktopButton* showButton(Kind kind) const {
+    return kind == Kind::YesNoCancel ? w->buttonYesNoCancel() : kind == Kind::OKCancel ? w->buttonOKCancel()
+                                                                                         : w->buttonForm();
+  }
+  static QString nameFor(Kind kind) {
+    return kind == Kind::YesNoCancel ? "yesnocancel" : kind == Kind::OKCancel ? "okcancel" : "form";
+  }
+  // The tween's frames need not all be drawn for it to end: coarse steps
+  // keep the table quick.
+  void settle(double milliseconds) {
+    for (double done = 0; done < milliseconds; done += 100) {
+      clock_.Advance(100);
+      QCoreApplication::processEvents();
+    }
+  }
+  void settle(KestovaModalInstance* m) { settle(double(m->AnimationLength) + 110); }
+  // Clicks the show button and lets the show end.
+  KestovaModalInstance* bringUp(Kind kind) {
+    realinput::Click(showButton(kind), {20, 10});
+    const std::vector<KestovaModalInstance*> made = modalsNamed(nameFor(kind));
+    if (made.empty()) return nullptr;
+    settle(made.back());
+    return made.back();
+  }
+  // Answers as the case says and starts the hide; the rows it is to leave.
+  QStringList answer(Kind kind, Answer how, KestovaModalInstance* m) {
+    const QString name = nameFor(kind);
+    const QString confirm = kind == Kind::YesNoCancel ? "button = No" : "button = OK";
+    const QString ok = kind == Kind::Form ? "button = True, " + kFields : confirm;
+    switch (how) {
+      case Answer::ClickFirst:
+        if (kind == Kind::Form) realinput::Click(contentOf<modalContainerForm>(m)->buttonAction(0), {20, 10});
+        else realinput::Click(contentOf<modalContainerConfirmation>(m)->buttonAction(0), {20, 10});
+        return answered(name, kind == Kind::YesNoCancel ? "button = Yes" : ok);
+      case Answer::Return:
+        realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
+        return answered(name, ok);
+      case Answer::Escape:
+        realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, kEscapeKey);
+        return answered(name, kind == Kind::Form ? "button = False, " + kFields : "button = Cancel");
+      case Answer::Outside:
+        // Placed at the top left, so the bottom right is backdrop: it
+        // dismisses the OK / Cancel modal; the others stay, with their keys.
+        realinput::Click(m, {double(w->Width() - 20), double(w->Height() - 20)});
+        if (kind == Kind::OKCancel) return {row(name, "Hidden", "(None)"), row(name, "Shown", "(None)")};
+        EXPECT_TRUE(m->Visible() && !m->IsAnimating()) << "only the OK / Cancel modal is dismissed";
+        realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
+        return answered(name, ok);
+    }
+    return {};
+  }
+  static QStringList answered(const QString& name, const QString& data) {
+    return {row(name, "Hidden", "(None)"), row(name, "DataAvailable", data), row(name, "Shown", "(None)")};
+  }
+  void typeReturnEnterEscape() {
+    realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
+    realinput::Key(w, Qt::Key_Enter, Qt::KeypadModifier, QString(QChar(3)));
+    realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, kEscapeKey);
+  }
+};
+
+class HiddenModal : public ShownModalWindow, public ::testing::WithParamInterface<HiddenCase> {};
 
 // Typed through the shown window, as a user types.
-TEST_P(HiddenModal, AnswersNoLaterReturnOrEscape) {
+TEST_P(HiddenModal, AnswersNoLaterReturnEnterOrEscape) {
   const HiddenCase& c = GetParam();
-  ASSERT_TRUE(demotest::ShowActive(w));
-  fw::DesktopButton* button = c.kind == Kind::YesNoCancel ? w->buttonYesNoCancel() : w->buttonOKCancel();
-  const QString name = c.kind == Kind::YesNoCancel ? "yesnocancel" : "okcancel";
-  realinput::Click(button, {20, 10});
-  std::vector<KestovaModalInstance*> made = modalsNamed(name);
-  ASSERT_EQ(made.size(), 1u);
-  KestovaModalInstance* modal = made.front();
-  finish(modal);
+  KestovaModalInstance* modal = bringUp(c.kind);
+  ASSERT_NE(modal, nullptr);
   ASSERT_EQ(rows().size(), 1) << "shown";
-  auto* content = contentOf<modalContainerConfirmation>(modal);
-  ASSERT_NE(content, nullptr);
-
-  QString answered;
-  switch (c.answer) {
-    case Answer::ClickFirst:
-      realinput::Click(content->buttonAction(0), {20, 10});
-      answered = c.kind == Kind::YesNoCancel ? "button = Yes" : "button = OK";
-      break;
-    case Answer::Return:
-      realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
-      answered = c.kind == Kind::YesNoCancel ? "button = No" : "button = OK";
-      break;
-    case Answer::Escape:
-      realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, kEscapeKey);
-      answered = "button = Cancel";
-      break;
-  }
-  finish(modal);
-  ASSERT_EQ(rows(), (QStringList{row(name, "Hidden", "(None)"), row(name, "DataAvailable", answered),
-                                 row(name, "Shown", "(None)")}));
+  const QStringList expected = answer(c.kind, c.answer, modal);
+  settle(modal);
+  ASSERT_EQ(rows(), expected);
   ASSERT_FALSE(modal->Visible());
+  fw::DesktopButton* button = showButton(c.kind);
 
-  if (c.then == Then::ClickDateField) {
-    realinput::Click(w->DateTimePicker1(), {30, 11});
-    ASSERT_TRUE(w->DateTimePicker1()->HasFocus());
-  } else {
-    realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    fw::DesktopUIControl* focus = w->Focus();
-    ASSERT_NE(focus, nullptr);
-    ASSERT_NE(focus, modal);
+  switch (c.then) {
+    case Then::Stay:
+      EXPECT_EQ(w->Focus(), button) << "back where it was before the show";
+      break;
+    case Then::ClickDateField:
+      realinput::Click(w->DateTimePicker1(), {30, 11});
+      ASSERT_TRUE(w->DateTimePicker1()->HasFocus());
+      break;
+    case Then::Tab:
+      realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+      break;
   }
-  realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
-  realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, kEscapeKey);
-  finish(modal);
-  EXPECT_EQ(rows().size(), 3) << rows().join(QLatin1Char('\n')).toStdString();
+  fw::DesktopUIControl* focus = w->Focus();
+  ASSERT_NE(focus, nullptr);
+  EXPECT_NE(focus, modal);
+  EXPECT_FALSE(modal->isAncestorOf(focus)) << "the focus is in the hidden content";
+  EXPECT_TRUE(focus->isVisible());
+  if (c.then == Then::Tab) {
+    EXPECT_NE(focus, button) << "Tab moved on from the show button";
+  }
+  typeReturnEnterEscape();
+  settle(modal);
+  EXPECT_EQ(rows(), expected) << rows().join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(w->Focus(), focus);
 }
 
 std::vector<HiddenCase> hiddenCases() {
   std::vector<HiddenCase> out;
-  for (Kind kind : {Kind::YesNoCancel, Kind::OKCancel})
-    for (Answer answer : {Answer::ClickFirst, Answer::Return, Answer::Escape})
-      for (Then then : {Then::ClickDateField, Then::Tab}) out.push_back({kind, answer, then});
+  for (Kind kind : {Kind::YesNoCancel, Kind::OKCancel, Kind::Form})
+    for (Answer answer : {Answer::ClickFirst, Answer::Return, Answer::Escape, Answer::Outside})
+      for (Then then : {Then::Stay, Then::ClickDateField, Then::Tab}) out.push_back({kind, answer, then});
   return out;
 }
 
@@ -380,6 +445,85 @@ INSTANTIATE_TEST_SUITE_P(Cases, HiddenModal, ::testing::ValuesIn(hiddenCases()),
   PrintTo(info.param, &os);
   return os.str();
 });
+
+// Keys typed while the answered modal is on its way out answer nothing
+// either, and the hide still gives the focus back.
+class HidingModal : public ShownModalWindow, public ::testing::WithParamInterface<HiddenCase> {};
+
+TEST_P(HidingModal, KeysDuringTheHideAnswerNothing) {
+  const HiddenCase& c = GetParam();
+  KestovaModalInstance* modal = bringUp(c.kind);
+  ASSERT_NE(modal, nullptr);
+  const QStringList expected = answer(c.kind, c.answer, modal);
+  settle(double(modal->AnimationLength) / 2);
+  ASSERT_TRUE(modal->Visible() && modal->IsAnimating()) << "hiding";
+  typeReturnEnterEscape();
+  settle(modal);
+  EXPECT_EQ(rows(), expected) << rows().join(QLatin1Char('\n')).toStdString();
+  EXPECT_FALSE(modal->Visible());
+  EXPECT_EQ(w->Focus(), showButton(c.kind));
+}
+
+std::vector<HiddenCase> hidingCases() {
+  std::vector<HiddenCase> out;
+  for (Kind kind : {Kind::YesNoCancel, Kind::OKCancel, Kind::Form})
+    for (Answer answer : {Answer::ClickFirst, Answer::Return, Answer::Escape, Answer::Outside})
+      out.push_back({kind, answer, Then::Stay});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HidingModal, ::testing::ValuesIn(hidingCases()), [](const auto& info) {
+  return std::string(nameOf(info.param.kind)) + nameOf(info.param.answer);
+});
+
+// ---------------------------------------------------------------------------
+// The form's keys from its fields
+// ---------------------------------------------------------------------------
+
+struct FieldKeyCase {
+  int field;  // 0 first name .. 3 food
+  const char* key;
+};
+
+// Return, keypad Enter or Escape typed in one of the form's fields, after a
+// click there, answers once, as OK or Cancel does.
+class FormFieldKeys : public ShownModalWindow, public ::testing::WithParamInterface<FieldKeyCase> {};
+
+TEST_P(FormFieldKeys, AnswerOnceAsTheirButtonDoes) {
+  const FieldKeyCase& c = GetParam();
+  // Without a tween: the keys do not depend on it.
+  w->menuAnimationStyle()->SelectedRowIndex(int(ModalStyles::None));
+  KestovaModalInstance* modal = bringUp(Kind::Form);
+  auto* form = contentOf<modalContainerForm>(modal);
+  ASSERT_NE(form, nullptr);
+  fw::DesktopTextField* fields[] = {form->fieldFirstName(), form->fieldLastName(), form->fieldEmail(),
+                                    form->fieldFood()};
+  fw::DesktopTextField* field = fields[c.field];
+  realinput::Click(field, {20, 10});
+  ASSERT_TRUE(w->Focus() == field) << "typing in the field";
+  const std::string key = c.key;
+  if (key == "Return") realinput::Key(w, Qt::Key_Return, Qt::NoModifier, kReturnKey);
+  else if (key == "Enter") realinput::Key(w, Qt::Key_Enter, Qt::KeypadModifier, QString(QChar(3)));
+  else realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, kEscapeKey);
+  settle(modal);
+  // The texts as they stand: the key typed nothing into the field.
+  EXPECT_EQ(rows(), answered("form", (key == "Escape" ? "button = False, " : "button = True, ") + kFields));
+  EXPECT_FALSE(modal->Visible());
+}
+
+std::vector<FieldKeyCase> fieldKeyCases() {
+  std::vector<FieldKeyCase> out;
+  for (int field = 0; field < 4; ++field)
+    for (const char* key : {"Return", "Enter", "Escape"}) out.push_back({field, key});
+  return out;
+}
+
+std::string fieldKeyName(const ::testing::TestParamInfo<FieldKeyCase>& info) {
+  static const char* const fields[] = {"FirstName", "LastName", "Email", "Food"};
+  return std::string(fields[info.param.field]) + info.param.key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fields, FormFieldKeys, ::testing::ValuesIn(fieldKeyCases()), fieldKeyName);
 
 TEST_F(ModalWindow, ResizingWithAModalUpRefitsItAndLogsNothing) {
   KestovaModalInstance* modal = show(w->buttonYesNoCancel(), "yesnocancel");

@@ -112,7 +112,9 @@ std::string TooltipState(HiddenOverlayKeys& t) {
 
 // ---- The tour's card -------------------------------------------------------------------------
 
-fw::DesktopWindow* TourCard(HiddenOverlayKeys& t) {
+// The card's own keys, then its Escape; keysOnTheWayOut types Return and
+// Escape again while the tour's last tween still runs.
+fw::DesktopWindow* TourCardEscaped(HiddenOverlayKeys& t, bool keysOnTheWayOut) {
   auto* w = t.OpenFromCard<wndTour>(QStringLiteral("Tour"));
   if (!w) return nullptr;
   t.tourWindow = w;
@@ -131,10 +133,18 @@ fw::DesktopWindow* TourCard(HiddenOverlayKeys& t) {
   realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   t.Advance(kAnimation);
   realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  if (keysOnTheWayOut) {
+    t.Advance(100);
+    EXPECT_TRUE(w->tour().Active()) << "still on its way out";
+    realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  }
   t.Advance(kAnimation);
   EXPECT_FALSE(w->tour().Active()) << "Escape closed the tour";
   return w;
 }
+
+fw::DesktopWindow* TourCard(HiddenOverlayKeys& t) { return TourCardEscaped(t, false); }
 
 // The window's own sample cards answer their keys as ever (Tab reaches
 // them): only the tour's state counts.
@@ -180,6 +190,8 @@ INSTANTIATE_TEST_SUITE_P(
                     [](HiddenOverlayKeys& t) { return TooltipForm(t, Qt::Key_Escape, QString(QChar(27))); },
                     TooltipState},
         OverlayCase{"TourCardClosedByEscape", TourCard, TourState},
+        OverlayCase{"TourCardKeysOnItsWayOut", [](HiddenOverlayKeys& t) { return TourCardEscaped(t, true); },
+                    TourState},
         OverlayCase{"PopUpMenuListEscaped", PopUpList, PopUpState}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -7,7 +7,9 @@
 #include "UiTestHelpers.h"
 
 #include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageBox.h"
 #include "tests/support/MessageBoxWatch.h"
@@ -175,6 +177,92 @@ TEST_F(KeyOwnership, AKeyNoControlTookComesUpAtTheWindowOnce) {
   realinput::Key(first, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
   EXPECT_EQ(log, (Log{"first down 98", "window down 98", "first up 98"}));
 }
+
+// A press that comes up from a control to the container it sits in (a
+// dialog's field, a drawn control that leaves the key) and that the
+// container takes brings its release up there too: the control below raises
+// its KeyUp, as it had the press, and then the container. A key the field
+// keeps stays the field's.
+struct TakenAboveCase {
+  const char* name;
+  bool field;  // a text field, else a canvas that takes no key
+  Log expected;
+};
+
+class TakenAbove : public KeyOwnership, public ::testing::WithParamInterface<TakenAboveCase> {};
+
+TEST_P(TakenAbove, TheReleaseComesUpToTheContainerThatTookThePress) {
+  auto* box = new DesktopContainer;
+  box->setGeometry(10, 100, 250, 60);
+  window->AddControl(box);
+  box->KeyDown = [this](const QString& key) {
+    log.push_back("box down " + Code(key));
+    return true;
+  };
+  box->KeyUp = [this](const QString& key) { log.push_back("box up " + Code(key)); };
+  DesktopUIControl* child = nullptr;
+  if (GetParam().field) {
+    child = box->AddNew<DesktopTextField>();
+  } else {
+    auto* canvas = box->AddNew<DesktopCanvas>();
+    canvas->AllowFocus(true);
+    child = canvas;
+  }
+  child->setGeometry(10, 10, 100, 22);
+  child->KeyDown = [this](const QString& key) {
+    log.push_back("child down " + Code(key));
+    return false;
+  };
+  child->KeyUp = [this](const QString& key) { log.push_back("child up " + Code(key)); };
+  child->SetFocus();
+  ASSERT_TRUE(window->Focus() == child);
+  realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  realinput::Key(window, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  EXPECT_EQ(log, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Children, TakenAbove,
+    ::testing::Values(TakenAboveCase{"Field", true,
+                                     {"child down 13", "box down 13", "child up 13", "box up 13", "child down 97",
+                                      "child up 97"}},
+                      TakenAboveCase{"Canvas", false,
+                                     {"child down 13", "box down 13", "child up 13", "box up 13", "child down 97",
+                                      "box down 97", "child up 97", "box up 97"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Hiding the focused control, or the container it is in, while nothing else
+// can take the focus (the rest disabled, as under an in-window modal) leaves
+// no focus behind it: the keys typed then are the window's.
+class HiddenWithNowhereToGo : public KeyOwnership, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(HiddenWithNowhereToGo, TakesNoKey) {
+  const bool itsContainer = GetParam();
+  auto* box = new DesktopContainer;
+  box->setGeometry(10, 100, 250, 60);
+  window->AddControl(box);
+  auto* inside = box->AddNew<DesktopCanvas>();
+  inside->AllowFocus(true);
+  inside->KeyDown = [this](const QString& key) {
+    log.push_back("inside down " + Code(key));
+    return true;
+  };
+  DesktopUIControl* focused = itsContainer ? static_cast<DesktopUIControl*>(inside) : first;
+  focused->SetFocus();
+  ASSERT_TRUE(focused->HasFocus());
+  for (DesktopUIControl* other : {static_cast<DesktopUIControl*>(first), static_cast<DesktopUIControl*>(second),
+                                  static_cast<DesktopUIControl*>(inside)})
+    if (other != focused) other->Enabled(false);
+  if (itsContainer) box->Visible(false);
+  else first->Visible(false);
+  EXPECT_FALSE(focused->HasFocus());
+  EXPECT_EQ(window->Focus(), nullptr);
+  realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(log, (Log{"window down 13", "window up 13"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Hidden, HiddenWithNowhereToGo, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ItsContainer" : "ItSelf"); });
 
 // ---------------------------------------------------------------------------
 // Control keys before the menu's shortcuts
