@@ -350,16 +350,28 @@ Ref<DateTime> DateTime::FromMilliseconds(int64_t millisecondsFrom1970, int extra
 }
 
 int64_t DateTime::WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone& zone) {
-  return Shown(zone).WallAt(millisecondsFrom1970);
+  return Shown(zone).WallAt(heldMoment(millisecondsFrom1970));
 }
 
-int64_t DateTime::FirstMomentReading(int64_t wall, const QTimeZone& zone) { return Shown(zone).FirstFrom(wall); }
+int64_t DateTime::FirstMomentReading(int64_t wall, const QTimeZone& zone) {
+  // As for fields: a wall time this near the ends may read moments beyond
+  // them, and the search around it would leave 64 bits.
+  if (wall < kFirstMs + kWidest || wall > kLastMs - kWidest) throwBeyond();
+  return Shown(zone).FirstFrom(wall);
+}
+
+void DateTime::refuseZeroDivisor() {
+  throw InvalidArgumentException(QStringLiteral("FloorDiv by 0"));
+}
 
 Ref<DateTime> DateTime::Now() {
   // Through the clock in use, so a test's fake clock can pin the time.
   const int64_t ns = System::CurrentClock()->UnixNanoseconds();
   const int64_t ms = FloorDiv(ns, kNanosPerMs);
-  return FromMilliseconds(ms, int(ns - ms * kNanosPerMs));
+  // The nanoseconds below the millisecond from the remainder: ms * 10^6 of
+  // the least clock reading is beyond 64 bits.
+  const int64_t rest = ns % kNanosPerMs;
+  return FromMilliseconds(ms, int(rest < 0 ? rest + kNanosPerMs : rest));
 }
 
 Ref<DateTime> DateTime::FromString(const QString& text, const QTimeZone& zone) {
