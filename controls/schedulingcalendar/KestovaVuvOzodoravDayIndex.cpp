@@ -37,9 +37,13 @@ std::vector<DaySpan> CoveredDays(const std::vector<fw::Ref<KestovaVuvOzodoravEve
     }
     return it->second;
   };
-  // Where to start looking: the moment's local day, held to the strip.
+  // Where to start looking: the moment's local day, held to the strip. The
+  // walks below find the days from any start, so a local value's own date
+  // does without working the day out again.
   auto nearDay = [&](const fw::DateTime& d) {
-    return std::clamp<int64_t>(first.daysTo(KestovaVuvOzodoravSchedule::LocalDay(d)), 0, lastDay);
+    const QDateTime q = d.ToQDateTime();
+    const QDate day = q.timeSpec() == Qt::LocalTime ? q.date() : KestovaVuvOzodoravSchedule::LocalDay(d);
+    return std::clamp<int64_t>(first.daysTo(day), 0, lastDay);
   };
   for (size_t k = 0; k < events.size(); ++k) {
     const KestovaVuvOzodoravEvent& e = *events[k];

@@ -11,7 +11,6 @@
 #include <climits>
 #include <cmath>
 #include <map>
-#include <mutex>
 #include <numeric>
 #include <optional>
 #include <utility>
@@ -45,13 +44,13 @@ constexpr int kDaySkipHours = 12;
 // moment and the offset in seconds before it, by zone. A zone's changes are
 // looked up once for each span of time and kept: the calendar asks for the
 // same spans at every paint, and listing a zone's changes costs far more
-// than reading them back.
+// than reading them back. One a thread, so reading them takes no lock.
 class DaySkips {
  public:
   using Changes = std::map<int64_t, int>;
 
   static DaySkips& Known() {
-    static DaySkips known;
+    thread_local DaySkips known;
     return known;
   }
 
@@ -62,7 +61,6 @@ class DaySkips {
     if (shown.timeSpec() == Qt::LocalTime) id = QTimeZone::systemTimeZoneId();
     else if (shown.timeSpec() == Qt::TimeZone) id = shown.timeZone().id();
     if (id.isEmpty() || from > to) return {};
-    const std::lock_guard<std::mutex> lock(mutex_);
     auto [found, added] = zones_.try_emplace(id);
     Zone& zone = found->second;
     if (added || from < zone.from || to > zone.to) {
@@ -92,7 +90,6 @@ class DaySkips {
     }
   }
 
-  std::mutex mutex_;
   std::map<QByteArray, Zone> zones_;
 };
 
@@ -397,7 +394,10 @@ Ref<DateTime> DayStart(const QDate& day) {
 }
 
 QDate LocalDay(const DateTime& moment) {
-  return QDateTime::fromMSecsSinceEpoch(moment.MillisecondsFrom1970(), Qt::LocalTime).date();
+  // The day of the wall clock, from the value's one search of wall clocks,
+  // which remembers the zone's offsets rather than converting each moment.
+  constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
+  return QDate::fromJulianDay(kJulian1970 + DateTime::FloorDiv(localWallMSecs(moment.MillisecondsFrom1970()), kMSecsPerDay));
 }
 
 bool IsSkippedDay(const QDate& day) { return dayStartMSecs(day) == dayStartMSecs(day.addDays(1)); }

@@ -7,10 +7,18 @@
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
 #include <limits>
+#include <map>
 #include <optional>
+#include <string>
 #include <utility>
 
 namespace fw {
@@ -42,6 +50,120 @@ int64_t heldMoment(int64_t ms) {
   return ms;
 }
 
+// The local zone's offsets from UTC as Qt and the C library give them,
+// remembered by stretches of one offset, so that a walk over days or a
+// search of wall clocks asks the C library once a stretch rather than once
+// a moment. No zone changes its clocks and back within a day (the nearest
+// two changes of the time-zone database are four days apart), so two moments at
+// most a day apart that read one offset have it all the way between them:
+// a stretch grows only by such a pair. What is remembered holds for the C
+// library's rules of the moment, which it reads again only when TZ changes
+// or, with TZ unset, when the system's zone file does: either starts
+// afresh. One a thread, so no lock.
+class LocalOffsets {
+ public:
+  // This thread's, emptied first if the rules may have changed since it was
+  // last read.
+  static LocalOffsets& Current() {
+    thread_local LocalOffsets offsets;
+    offsets.checkRules();
+    return offsets;
+  }
+
+  std::optional<int64_t> Known(int64_t ms) const {
+    auto it = stretches_.upper_bound(ms);
+    if (it == stretches_.begin()) return std::nullopt;
+    --it;
+    if (ms > it->second.to) return std::nullopt;
+    return it->second.offset;
+  }
+
+  void Learn(int64_t ms, int64_t offset) {
+    if (stretches_.size() >= kMostStretches) stretches_.clear();
+    auto after = stretches_.upper_bound(ms);
+    auto before = after == stretches_.begin() ? stretches_.end() : std::prev(after);
+    const bool joinsBefore = before != stretches_.end() && before->second.offset == offset &&
+                             ms - before->second.to <= kMSecsPerDay;
+    const bool joinsAfter = after != stretches_.end() && after->second.offset == offset && after->first - ms <= kMSecsPerDay;
+    if (joinsBefore && ms <= before->second.to) return;
+    if (joinsBefore && joinsAfter) {
+      before->second.to = after->second.to;
+      stretches_.erase(after);
+    } else if (joinsBefore) {
+      before->second.to = ms;
+    } else if (joinsAfter) {
+      const Stretch moved{after->second.to, offset};
+      stretches_.erase(after);
+      stretches_.emplace(ms, moved);
+    } else {
+      stretches_.emplace(ms, Stretch{ms, offset});
+    }
+  }
+
+ private:
+  struct Stretch {
+    int64_t to;  // the last moment known, from the key on
+    int64_t offset;
+  };
+  static constexpr size_t kMostStretches = 4096;
+
+  // The rules glibc's tzset reads again: TZ's text, or with TZ unset the
+  // system's zone file, which it reads again once changed. TZ is found
+  // where it was last time when the environment still holds that very
+  // entry with the same text, which costs a few reads where a search of
+  // the environment costs one for each variable.
+  void checkRules() {
+    char** env = environ;
+    if (env && env == env_ && tzText_ && tz_ && holdsEntry(env, tzEntry_) && env[tzEntry_] == tzText_ &&
+        std::strcmp(tzText_ + 3, tz_->c_str()) == 0)
+      return;
+    findTz(env);
+    const char* tz = tzText_ ? tzText_ + 3 : nullptr;
+    bool changed = tz ? (!tz_ || *tz_ != tz) : tz_.has_value();
+    if (!tz) {
+      struct stat file {};
+      const bool found = ::stat("/etc/localtime", &file) == 0;
+      changed = changed || !found || !fileKnown_ || file.st_ino != file_.st_ino || file.st_dev != file_.st_dev ||
+                file.st_mtim.tv_sec != file_.st_mtim.tv_sec || file.st_mtim.tv_nsec != file_.st_mtim.tv_nsec;
+      fileKnown_ = found;
+      file_ = file;
+    }
+    if (!changed) return;
+    stretches_.clear();
+    if (tz) tz_ = tz;
+    else tz_.reset();
+  }
+
+  // Whether the environment still reaches entry i: none before it ends it.
+  static bool holdsEntry(char** env, size_t i) {
+    for (size_t k = 0; k < i; ++k)
+      if (!env[k]) return false;
+    return true;
+  }
+
+  // Where TZ is in the environment now, if it is there.
+  void findTz(char** env) {
+    env_ = env;
+    tzText_ = nullptr;
+    if (!env) return;
+    for (size_t i = 0; env[i]; ++i)
+      if (std::strncmp(env[i], "TZ=", 3) == 0) {
+        tzText_ = env[i];
+        tzEntry_ = i;
+        return;
+      }
+  }
+
+  std::map<int64_t, Stretch> stretches_;  // by the first moment known
+  std::optional<std::string> tz_;  // TZ's text when the stretches were read
+  bool fileKnown_ = false;
+  struct stat file_ {};
+  // Where TZ was found: the environment, the entry and its text.
+  char** env_ = nullptr;
+  size_t tzEntry_ = 0;
+  const char* tzText_ = nullptr;
+};
+
 // Where a DateTime's fields are read: the local zone (Qt::LocalTime, the C
 // library's rules), or a zone, a fixed offset or UTC as a Qt value holds it.
 // Every conversion goes from a moment to its fields, never the other way,
@@ -65,8 +187,17 @@ class Shown {
   }
 
   // The wall clock at moment ms, as the milliseconds a UTC clock showing the
-  // same fields would count.
-  int64_t WallAt(int64_t ms) const { return WallOf(At(ms)); }
+  // same fields would count. The local zone's offsets are read once a
+  // stretch (their rules checked once for each Shown: a DateTime's one
+  // operation).
+  int64_t WallAt(int64_t ms) const {
+    if (spec_ != Qt::LocalTime) return WallOf(At(ms));
+    if (!local_) local_ = &LocalOffsets::Current();
+    if (const auto offset = local_->Known(ms)) return ms + *offset;
+    const int64_t wall = WallOf(At(ms));
+    local_->Learn(ms, wall - ms);
+    return wall;
+  }
   static int64_t WallOf(const QDateTime& m) { return WallOf(m.date(), m.time()); }
   static int64_t WallOf(QDate date, QTime time) {
     return (date.toJulianDay() - kJulian1970) * kMSecsPerDay + time.msecsSinceStartOfDay();
@@ -124,6 +255,7 @@ class Shown {
   Qt::TimeSpec spec_;
   QTimeZone zone_;
   int offset_ = 0;
+  mutable LocalOffsets* local_ = nullptr;  // the local zone's offsets known, once checked
 };
 
 // The wall clock of date and time as Shown counts it, where its moments are
@@ -218,16 +350,28 @@ Ref<DateTime> DateTime::FromMilliseconds(int64_t millisecondsFrom1970, int extra
 }
 
 int64_t DateTime::WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone& zone) {
-  return Shown(zone).WallAt(millisecondsFrom1970);
+  return Shown(zone).WallAt(heldMoment(millisecondsFrom1970));
 }
 
-int64_t DateTime::FirstMomentReading(int64_t wall, const QTimeZone& zone) { return Shown(zone).FirstFrom(wall); }
+int64_t DateTime::FirstMomentReading(int64_t wall, const QTimeZone& zone) {
+  // As for fields: a wall time this near the ends may read moments beyond
+  // them, and the search around it would leave 64 bits.
+  if (wall < kFirstMs + kWidest || wall > kLastMs - kWidest) throwBeyond();
+  return Shown(zone).FirstFrom(wall);
+}
+
+void DateTime::refuseZeroDivisor() {
+  throw InvalidArgumentException(QStringLiteral("FloorDiv by 0"));
+}
 
 Ref<DateTime> DateTime::Now() {
   // Through the clock in use, so a test's fake clock can pin the time.
   const int64_t ns = System::CurrentClock()->UnixNanoseconds();
   const int64_t ms = FloorDiv(ns, kNanosPerMs);
-  return FromMilliseconds(ms, int(ns - ms * kNanosPerMs));
+  // The nanoseconds below the millisecond from the remainder: ms * 10^6 of
+  // the least clock reading is beyond 64 bits.
+  const int64_t rest = ns % kNanosPerMs;
+  return FromMilliseconds(ms, int(rest < 0 ? rest + kNanosPerMs : rest));
 }
 
 Ref<DateTime> DateTime::FromString(const QString& text, const QTimeZone& zone) {

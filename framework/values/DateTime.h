@@ -28,6 +28,7 @@
 #include <QTimeZone>
 #include <compare>
 #include <cstdint>
+#include <limits>
 #include <utility>
 
 namespace fw {
@@ -128,14 +129,19 @@ class DateTime : public Object {
   // invalid), so that no answer depends on what was converted before. A
   // wall time is counted as the milliseconds a UTC clock showing the same
   // fields would count.
-  // The wall clock at a moment.
+  // The wall clock at a moment; InvalidArgumentException for a moment
+  // beyond those held.
   static int64_t WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone& zone = QTimeZone());
   // The first moment whose wall clock reads `wall` or later: the first pass
   // of a wall time that occurs, the moment of the change that skips one
-  // that does not.
+  // that does not. InvalidArgumentException for a wall time that the
+  // fields constructor refuses as beyond the moments held.
   static int64_t FirstMomentReading(int64_t wall, const QTimeZone& zone = QTimeZone());
-  // a / b rounded down (b not 0).
+  // a / b rounded down. InvalidArgumentException for b 0; the one quotient
+  // beyond 64 bits, INT64_MIN / -1, is held at INT64_MAX.
   static constexpr int64_t FloorDiv(int64_t a, int64_t b) {
+    if (b == 0) refuseZeroDivisor();
+    if (b == -1) return a == std::numeric_limits<int64_t>::min() ? std::numeric_limits<int64_t>::max() : -a;
     return a / b - ((a % b != 0) && ((a < 0) != (b < 0)));
   }
 
@@ -165,6 +171,7 @@ class DateTime : public Object {
       : ms_(ms), extraNanos_(extraNanoseconds), moment_(std::move(shown)) {}
 
  private:
+  [[noreturn]] static void refuseZeroDivisor();
   // AddInterval (sign 1) and SubtractInterval (sign -1).
   Ref<DateTime> moved(const DateInterval& interval, int sign) const;
 

@@ -233,3 +233,35 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<ClockChange>& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+namespace remembered_offsets {
+
+// The wall clock as Qt's local time reads it afresh.
+int64_t qtWall(int64_t ms) {
+  const QDateTime q = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+  return (q.date().toJulianDay() - 2440588) * 86400000LL + q.time().msecsSinceStartOfDay();
+}
+
+// The local offsets the value remembers are those of the zone in force: a
+// walk over every hour of 2024 (both changes of each zone) in one zone,
+// then the same hours in each next zone, reads what a fresh conversion
+// reads at every hour and at the minutes around each change.
+TEST(DateTimeRememberedOffsets, FollowTheZoneInForce) {
+  const int64_t from = QDateTime(QDate(2024, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  const int64_t to = QDateTime(QDate(2025, 1, 1), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+  for (const char* zone : {"Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York", "America/St_Johns"}) {
+    kestova::test::LocalZoneScope scope(zone);
+    int64_t previous = DateTime::WallMilliseconds(from) - from;
+    for (int64_t ms = from; ms < to; ms += 3600000) {
+      const int64_t offset = DateTime::WallMilliseconds(ms) - ms;
+      EXPECT_EQ(offset + ms, qtWall(ms)) << zone << " at " << ms;
+      if (offset == previous) continue;
+      // Around a change, to the minute.
+      for (int64_t m = ms - 3600000; m <= ms; m += 60000)
+        EXPECT_EQ(DateTime::WallMilliseconds(m), qtWall(m)) << zone << " at " << m;
+      previous = offset;
+    }
+  }
+}
+
+}  // namespace remembered_offsets
