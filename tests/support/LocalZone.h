@@ -36,6 +36,21 @@ class LocalZoneScope {
   std::optional<std::string> previous_;
 };
 
+// Whether a zone pinned for a scope leaves an unset zone unset (the C
+// library reads an empty one as UTC, so a program's later cases would run
+// there rather than in the machine's zone); what the process had is put
+// back after.
+inline bool PinnedZoneLeavesAnUnsetZoneUnset() {
+  const char* outer = std::getenv("TZ");
+  const std::optional<std::string> before = outer ? std::optional<std::string>(outer) : std::nullopt;
+  unsetenv("TZ");
+  { const LocalZoneScope zone("Asia/Tokyo"); }
+  const bool unset = std::getenv("TZ") == nullptr;
+  if (before) setenv("TZ", before->c_str(), 1);
+  tzset();
+  return unset;
+}
+
 // Converts a local wall time through the C library (mktime, and Qt's local
 // time that rests on it): its next guess of the offset is the one found
 // here, which decides a wall time that occurs twice for code that asks it.

@@ -694,17 +694,10 @@ INSTANTIATE_TEST_SUITE_P(
         DateTextCase{"AFiveDigitYear", false, "10000-01-01 00:00:00", 0, 0, false}),
     [](const testing::TestParamInfo<DateTextCase>& info) { return std::string(info.param.name); });
 
-// A zone pinned for one case leaves an unset zone unset: the C library reads
-// an empty one as UTC, and the program's later cases would run there rather
-// than in the machine's zone.
+// The program's zone pins put an unset zone back unset, so its later
+// cases run in the machine's zone.
 TEST(PropertyListZones, APinnedZoneLeavesAnUnsetZoneUnset) {
-  const char* outer = std::getenv("TZ");
-  const std::optional<std::string> before = outer ? std::optional<std::string>(outer) : std::nullopt;
-  unsetenv("TZ");
-  { const LocalZoneScope zone("Asia/Tokyo"); }
-  EXPECT_EQ(std::getenv("TZ"), nullptr);
-  if (before) setenv("TZ", before->c_str(), 1);
-  tzset();
+  EXPECT_TRUE(kestova::test::PinnedZoneLeavesAnUnsetZoneUnset());
 }
 
 // A document written before offsets were written reads as it always did.

@@ -9,6 +9,8 @@
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 
+#include <optional>
+
 using namespace calendarwindowtest;
 
 namespace {
@@ -307,19 +309,41 @@ INSTANTIATE_TEST_SUITE_P(Answers, MoveTable,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // In the week agenda, the block an overnight event has on its later day,
-// pressed at 02:00 and dragged an hour (and five minutes) up, moves the
-// event an hour earlier: the block's top stands for that day's start, and
-// the grid above it goes on as the day before's last hours.
-TEST_F(Handling, ALaterBlockDraggedUpMovesTheEventAsFarAsThePointer) {
+// pressed and dragged up with real pointer events, moves the event by what
+// the pointer moved: the block's top stands for that day's start, and the
+// grid above it goes on as the day before's last hours. Where the day's
+// midnight is skipped (the Azores, 31 March 2024, from 01:00 +00) that
+// start is drawn at the 1 AM line, and the grid above it still reads the
+// day before's last hours.
+struct LaterBlockCase {
+  const char* name;
+  const char* zone;  // nullptr: the window's own
+  const char* start;
+  const char* end;
+  QDate day;    // of the later block
+  double grip;  // hours below the grid's top where the press goes
+  double via;   // the moves, in the same hours
+  double to;
+  const char* movedStart;
+  const char* movedEnd;
+};
+void PrintTo(const LaterBlockCase& c, std::ostream* os) { *os << c.name; }
+
+class LaterBlock : public Handling, public testing::WithParamInterface<LaterBlockCase> {};
+
+TEST_P(LaterBlock, DraggedUpMovesTheEventAsFarAsThePointer) {
+  const LaterBlockCase& c = GetParam();
+  std::optional<calendartest::LocalZoneScope> zone;
+  if (c.zone) zone.emplace(c.zone);
   ASSERT_TRUE(open(kMonday));
   ownSchedule();
-  const auto night = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("Night"), QString(), At("2025-06-03 22:00"),
-                                                      At("2025-06-04 03:00"));
+  const auto night = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("Night"), QString(), At(c.start), At(c.end));
   night->IsDraggable(true);
   cal->AddEvent(night);
   cal->ViewMode(Views::WeekAgenda);
-  cal->DisplayDate(At("2025-06-04 12:00"));
-  cal->ScrollTo(At("2025-06-04 00:00"));
+  const QString day = c.day.toString(Qt::ISODate);
+  cal->DisplayDate(At(qPrintable(day + QStringLiteral(" 12:00"))));
+  cal->ScrollTo(At(qPrintable(day + QStringLiteral(" 00:00"))));
   paint();
   const auto& l = Access::LayoutOf(*cal);
   const auto lineOf = [&](double hours) {
@@ -327,46 +351,30 @@ TEST_F(Handling, ALaterBlockDraggedUpMovesTheEventAsFarAsThePointer) {
   };
   double x = -1;
   for (const auto& column : l.columns)
-    if (column.date->ToQDateTime().date() == QDate(2025, 6, 4)) x = column.x + l.dayWidth / 2;
+    if (QDate(column.date->Year(), column.date->Month(), column.date->Day()) == c.day) x = column.x + l.dayWidth / 2;
   ASSERT_GE(x, 0);
-  ASSERT_GE(lineOf(1), Access::GridTop(*cal));
-  ASSERT_EQ(Access::PartAt(*cal, x, lineOf(2)).event, night);
-  realinput::DragThrough(cal, {x, lineOf(2)}, {{x, lineOf(1.5)}, {x, lineOf(1 + 5.0 / 60)}});
+  ASSERT_GE(lineOf(c.to), Access::GridTop(*cal));
+  ASSERT_EQ(Access::PartAt(*cal, x, lineOf(c.grip)).event, night);
+  realinput::DragThrough(cal, {x, lineOf(c.grip)}, {{x, lineOf(c.via)}, {x, lineOf(c.to)}});
   settle();
-  EXPECT_EQ(sqlText(night->StartDateTime()), "2025-06-03 21:00:00");
-  EXPECT_EQ(sqlText(night->EndDateTime()), "2025-06-04 02:00:00");
+  EXPECT_EQ(Show(*night->StartDateTime()), c.movedStart);
+  EXPECT_EQ(Show(*night->EndDateTime()), c.movedEnd);
 }
 
-// The Azores skip 31 March 2024's midnight: the day begins at 01:00 +00,
-// where its block of the night from 30 March 23:30 -01 begins, at the 1 AM
-// line. Half an hour up the grid reads the day before's last half hour.
-TEST_F(Handling, ALaterBlockDraggedUpPastASkippedMidnightMovesTheEventAsFarAsThePointer) {
-  const calendartest::LocalZoneScope zone("Atlantic/Azores");
-  ASSERT_TRUE(open(kMonday));
-  ownSchedule();
-  const auto night = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("Night"), QString(), At("2024-03-30 23:30"),
-                                                      At("2024-03-31 01:30"));
-  night->IsDraggable(true);
-  cal->AddEvent(night);
-  cal->ViewMode(Views::WeekAgenda);
-  cal->DisplayDate(At("2024-03-31 12:00"));
-  cal->ScrollTo(At("2024-03-31 00:00"));
-  paint();
-  const auto& l = Access::LayoutOf(*cal);
-  const auto lineOf = [&](double hours) {
-    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
-  };
-  double x = -1;
-  for (const auto& column : l.columns)
-    if (column.date->ToQDateTime().date() == QDate(2024, 3, 31)) x = column.x + l.dayWidth / 2;
-  ASSERT_GE(x, 0);
-  ASSERT_GE(lineOf(0.5), Access::GridTop(*cal));
-  ASSERT_EQ(Access::PartAt(*cal, x, lineOf(1.25)).event, night);
-  realinput::DragThrough(cal, {x, lineOf(1.25)}, {{x, lineOf(1)}, {x, lineOf(0.75 + 5.0 / 60)}});
-  settle();
-  EXPECT_EQ(Show(*night->StartDateTime()), "2024-03-30 23:00 -01:00");
-  EXPECT_EQ(Show(*night->EndDateTime()), "2024-03-31 01:00 +00:00");
-}
+// Pressed at 02:00 and dragged an hour (and five minutes) up: an hour
+// earlier. Pressed at the Azores' 01:15 and dragged half an hour (less five
+// minutes) up: half an hour earlier, into the day before.
+INSTANTIATE_TEST_SUITE_P(Days, LaterBlock,
+                         testing::Values(LaterBlockCase{"OrdinaryMidnight", nullptr, "2025-06-03 22:00",
+                                                        "2025-06-04 03:00", QDate(2025, 6, 4), 2, 1.5, 1 + 5.0 / 60,
+                                                        "2025-06-03 21:00 +02:00", "2025-06-04 02:00 +02:00"},
+                                         LaterBlockCase{"AzoresSkippedMidnight", "Atlantic/Azores", "2024-03-30 23:30",
+                                                        "2024-03-31 01:30", QDate(2024, 3, 31), 1.25, 1,
+                                                        0.75 + 5.0 / 60, "2024-03-30 23:00 -01:00",
+                                                        "2024-03-31 01:00 +00:00"}),
+                         [](const testing::TestParamInfo<LaterBlockCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(Handling, DraggingASingleEventAsksNothingAndLogsNothingOfTheMove) {
   ASSERT_TRUE(open(kMonday));

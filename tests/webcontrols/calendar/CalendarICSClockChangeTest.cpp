@@ -146,17 +146,10 @@ INSTANTIATE_TEST_SUITE_P(Zones, CalendarWrittenInBerlin,
 // An all-day event on the last day of 9999 ends where no date of four
 // digits reaches: its text holds its last moment instead, and what it
 // writes reads back into the same text.
-// A zone pinned for one case leaves an unset zone unset: the C library reads
-// an empty one as UTC, and the program's later cases would run there rather
-// than in the machine's zone.
+// The program's zone pins put an unset zone back unset, so its later
+// cases run in the machine's zone.
 TEST(CalendarZones, APinnedZoneLeavesAnUnsetZoneUnset) {
-  const char* outer = std::getenv("TZ");
-  const std::optional<std::string> before = outer ? std::optional<std::string>(outer) : std::nullopt;
-  unsetenv("TZ");
-  { const LocalZoneScope zone("Asia/Tokyo"); }
-  EXPECT_EQ(std::getenv("TZ"), nullptr);
-  if (before) setenv("TZ", before->c_str(), 1);
-  tzset();
+  EXPECT_TRUE(kestova::test::PinnedZoneLeavesAnUnsetZoneUnset());
 }
 
 TEST(CalendarLastYear, AnAllDayEndIsWrittenInFourDigits) {
