@@ -2,6 +2,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "framework/core/Truncate.h"
 #include "framework/values/Locale.h"
 
 #include <QDate>
@@ -16,7 +17,8 @@
 #include <utility>
 
 // Sections:
-//   Series walk       the candidates of one series, the jump to the range
+//   Series walk       the candidates of one series, the jump to the range,
+//                     the ends of its occurrences
 //   Range             EventsForRange and the overlap test
 //   Days              day, all-day and series tests, disabled dates
 //   Weeks             ISO week numbers, the locale's first weekday
@@ -104,6 +106,8 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
   return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
 }
 
+constexpr int64_t kMSecsPerDay = 86400000;
+
 // Slots that an override stands in for: the series and the slot's instant.
 using SlotKey = std::pair<const Event*, double>;
 using OverrideMap = std::map<SlotKey, const Event*>;
@@ -156,6 +160,15 @@ class SeriesWalk {
     Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
     valid = c->Day() == start_->Day();
     return c;
+  }
+
+  // The local day of candidate n, when the walk knows it without reading
+  // the clock again (an all-day series from day starts), else a null date.
+  // A later candidate is a value just made in the local zone, whose own
+  // date is its local day (the next day's where the clocks skip its own).
+  QDate KnownLocalDay(int64_t n, const DateTime& candidate) const {
+    if (!fromDayStarts_) return QDate();
+    return n == 0 ? firstDay_ : candidate.ToQDateTime().date();
   }
 
   // Whether the weekly filter takes candidate n: its seven-day block (from
@@ -249,7 +262,6 @@ class SeriesWalk {
       const Ref<DateTime> a = Candidate(k, ignored), b = Candidate(k + 1, ignored);
       return a && b && MomentOf(*a) == MomentOf(*b);
     };
-    constexpr int64_t kMSecsPerDay = 86400000;
     const QDateTime shown = start_->ToQDateTime();
     const QDate day0 = shown.date();
     int64_t repeats = 0, next = from - 1;  // the first pair not yet compared
@@ -297,9 +309,140 @@ class SeriesWalk {
   bool fromDayStarts_ = false;
 };
 
+// How every occurrence of a series ends, from the series' start, end and
+// all-day flag alone (see OccurrenceEnd).
+struct EndShape {
+  enum class Kind { Elapsed, DayStarts, WallTime };
+  Kind kind = Kind::Elapsed;
+  int64_t seconds = 0;  // the series' length in whole seconds, truncated toward zero
+  int64_t days = 0;     // calendar days from the start's day to the end's
+  QTime clock;          // WallTime: the end's time of day, to the second
+  int64_t borrow = 0;   // WallTime: 1000 ms when the end's fraction is below the start's
+};
+
+// The length alone; the all-day part, which reads the local clock, apart.
+EndShape lengthOf(const Event& series) {
+  EndShape shape;
+  shape.seconds = fw::TruncToInt64(series.EndDateTime()->SecondsFrom1970() - series.StartDateTime()->SecondsFrom1970());
+  return shape;
+}
+
+void addAllDayPart(const Event& series, EndShape& shape) {
+  const DateTime& start = *series.StartDateTime();
+  const DateTime& end = *series.EndDateTime();
+  if (end == *DayStart(LocalDay(end))) {
+    shape.kind = EndShape::Kind::DayStarts;
+    shape.days = LocalDay(start).daysTo(LocalDay(end));
+    return;
+  }
+  shape.kind = EndShape::Kind::WallTime;
+  shape.days = start.ToQDateTime().date().daysTo(end.ToQDateTime().date());
+  const QTime clock = end.ToQDateTime().time();
+  shape.clock = QTime(clock.hour(), clock.minute(), clock.second());
+  shape.borrow = end.Nanosecond() < start.Nanosecond() ? 1000 : 0;
+}
+
+// Whether start plus the series' seconds surely lies among the moments a
+// DateTime holds, so that the elapsed end, when another replaces it, need
+// not be worked out to raise what it would raise.
+bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
+  constexpr int64_t kNear = int64_t(1) << 61;
+  constexpr int64_t kLongest = int64_t(1) << 50;
+  const int64_t ms = start.MillisecondsFrom1970();
+  return ms < kNear && ms > -kNear && seconds < kLongest && seconds > -kLongest;
+}
+
+// The ends of one series' occurrences (see OccurrenceEnd). What they share
+// is worked out at the first end asked for (so a walk that makes no
+// occurrence raises nothing), and the start's local day comes from the
+// walk where it knows it.
+class SeriesEnds {
+ public:
+  // The candidate the walk is about to make an occurrence of, with its
+  // local day when the walk knows it, else a null date.
+  void Slot(const Ref<DateTime>& start, const QDate& day) {
+    slot_ = start;
+    slotDay_ = day;
+  }
+
+  Ref<DateTime> EndOf(const Event& series, const Ref<DateTime>& start) {
+    if (!shape_) shape_ = lengthOf(series);
+    const DateTime& at = *start;
+    const int64_t seconds = shape_->seconds;
+    if (!series.AllDay()) return Event::AddSeconds(at, seconds);
+    // Worked out first where it might lie beyond the moments held, as it
+    // always was, so such a start raises what it raised.
+    if (!elapsedEndIsHeld(at, seconds)) Event::AddSeconds(at, seconds);
+    if (!allDayShaped_) {
+      EndShape shape = *shape_;
+      addAllDayPart(series, shape);
+      shape_ = shape;
+      allDayShaped_ = true;
+    }
+    if (shape_->kind == EndShape::Kind::DayStarts) {
+      // Where the day as many calendar days on starts, however long the
+      // days between (23 hours in spring), not a fixed number of hours on.
+      const QDate day = start == slot_ && slotDay_.isValid() ? slotDay_ : LocalDay(at);
+      return DayStart(day.addDays(shape_->days));
+    }
+    // The end's time of day on the date as many days on, so the occurrence
+    // spans its calendar days whatever their length: 23:59:59 of a day of
+    // 23 hours is that day's, not an hour into the next. Days and times are
+    // the fields the values hold (no zone is read again); below a second
+    // the end takes the start's, as whole seconds of the duration would.
+    const QDateTime wall =
+        QDateTime(at.ToQDateTime().date().addDays(shape_->days), shape_->clock, Qt::UTC).addMSecs(-shape_->borrow);
+    if (!wall.isValid()) return Event::AddSeconds(at, seconds);
+    return fw::New<DateTime>(wall.date().year(), wall.date().month(), wall.date().day(), wall.time().hour(),
+                             wall.time().minute(), wall.time().second(), at.Nanosecond());
+  }
+
+ private:
+  std::optional<EndShape> shape_;
+  bool allDayShaped_ = false;  // shape_ has its all-day part
+  Ref<DateTime> slot_;
+  QDate slotDay_;
+};
+
+class SeriesWalkEnds;
+// The walk under way on this thread, innermost first.
+thread_local SeriesWalkEnds* walking = nullptr;
+
+// The ends a walk over a series shares among the occurrences it makes on
+// this thread, while the series keeps the start, end and flag it began
+// with.
+class SeriesWalkEnds {
+ public:
+  explicit SeriesWalkEnds(const Event& series)
+      : series_(&series), start_(series.StartDateTime()), end_(series.EndDateTime()), allDay_(series.AllDay()),
+        outer_(walking) {
+    walking = this;
+  }
+  ~SeriesWalkEnds() { walking = outer_; }
+  SeriesWalkEnds(const SeriesWalkEnds&) = delete;
+  SeriesWalkEnds& operator=(const SeriesWalkEnds&) = delete;
+
+  static SeriesEnds* Of(const Event& series) {
+    SeriesWalkEnds* walk = walking;
+    if (!walk || walk->series_ != &series || walk->allDay_ != series.AllDay() ||
+        walk->start_ != series.StartDateTime() || walk->end_ != series.EndDateTime())
+      return nullptr;
+    return &walk->ends_;
+  }
+  SeriesEnds& Ends() { return ends_; }
+
+ private:
+  const Event* series_;
+  Ref<DateTime> start_, end_;  // held, so no other value takes their place
+  bool allDay_;
+  SeriesWalkEnds* outer_;
+  SeriesEnds ends_;
+};
+
 void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const Ref<DateTime>& rangeStart,
                   const Ref<DateTime>& rangeEnd, EventList& out) {
   const SeriesWalk walk(*series);
+  SeriesWalkEnds ends(*series);
   const int64_t count = series->RecurrenceOccurrenceCount();
   const Ref<DateTime> until = series->RecurrenceEndDateTime();
   const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
@@ -331,6 +474,7 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     // A slot that plainly ends before the range makes no object; the exact
     // test is on the occurrence itself.
     if (duration != 0 && cursor->SecondsFrom1970() + duration < rangeStart->SecondsFrom1970() - 1) continue;
+    ends.Ends().Slot(cursor, walk.KnownLocalDay(n, *cursor));
     Ref<Event> occurrence = series->CreateOccurrence(cursor, true);
     if (EventOverlapsRange(occurrence, rangeStart, rangeEnd)) out.push_back(std::move(occurrence));
   }
@@ -367,6 +511,12 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
   return end > *rangeStart && start < *rangeEnd;
 }
 
+Ref<DateTime> OccurrenceEnd(const Event& series, const Ref<DateTime>& start) {
+  if (SeriesEnds* ends = SeriesWalkEnds::Of(series)) return ends->EndOf(series, start);
+  SeriesEnds alone;
+  return alone.EndOf(series, start);
+}
+
 // ---- Days ------------------------------------------------------------------
 
 Moment MomentOf(const DateTime& date) {
@@ -374,8 +524,6 @@ Moment MomentOf(const DateTime& date) {
 }
 
 namespace {
-
-constexpr int64_t kMSecsPerDay = 86400000;
 
 // The local date and time of a moment read as if they were UTC: the moment
 // plus the offset in force at it. Converting from a moment has one answer;
