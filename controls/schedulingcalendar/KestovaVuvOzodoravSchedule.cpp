@@ -108,6 +108,49 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 
 constexpr int64_t kMSecsPerDay = 86400000;
 
+// Whether a value made here in the local zone reads the very midnight of
+// day: its own fields, worked out from its moment when it was made.
+bool readsMidnightOf(const DateTime& value, const QDate& day) {
+  const QDateTime shown = value.ToQDateTime();
+  return shown.time().msecsSinceStartOfDay() == 0 && shown.date() == day;
+}
+
+// The first instants of days asked for one after another, as DayStart gives
+// them. A day after one whose first instant read its midnight starts a day
+// of elapsed time later when the value there reads the next midnight: the
+// offset is then the same at both ends of that day, so, as no zone changes
+// its clocks and back within a day, the same all through it, and nothing
+// in between reads the next midnight. That costs the value's own
+// conversion, where a search costs several reads of the clock besides;
+// any other day is searched for. Only far from the ends of the years held,
+// so that a day DayStart refuses is still refused.
+class DayStarts {
+ public:
+  Ref<DateTime> Of(const QDate& day) {
+    constexpr int64_t kJulian1970 = 2440588;     // QDate(1970, 1, 1).toJulianDay()
+    constexpr int64_t kNear = int64_t(1) << 35;  // days: about 94 million years
+    const int64_t jd = day.toJulianDay();
+    if (known_ && jd == lastJd_ + 1 && jd - kJulian1970 < kNear && jd - kJulian1970 > -kNear) {
+      Ref<DateTime> next = DateTime::FromMilliseconds(lastMs_ + kMSecsPerDay);
+      if (readsMidnightOf(*next, day)) {
+        lastJd_ = jd;
+        lastMs_ += kMSecsPerDay;
+        return next;
+      }
+    }
+    Ref<DateTime> start = DayStart(day);
+    known_ = day.isValid() && readsMidnightOf(*start, day);
+    lastJd_ = jd;
+    lastMs_ = start->MillisecondsFrom1970();
+    return start;
+  }
+
+ private:
+  int64_t lastJd_ = 0;  // the day last asked for, as a Julian day
+  int64_t lastMs_ = 0;  // its first instant
+  bool known_ = false;  // which read its midnight
+};
+
 // Slots that an override stands in for: the series and the slot's instant.
 using SlotKey = std::pair<const Event*, double>;
 using OverrideMap = std::map<SlotKey, const Event*>;
@@ -154,7 +197,7 @@ class SeriesWalk {
     if (fromDayStarts_) {
       const QDate day = ByMonths() ? firstDay_.addMonths(offset) : firstDay_.addDays(offset);
       valid = !ByMonths() || day.day() == firstDay_.day();
-      return day.isValid() ? DayStart(day) : nullptr;
+      return day.isValid() ? dayStarts_.Of(day) : nullptr;
     }
     if (!ByMonths()) return start_->AddInterval(DateInterval(0, 0, offset));
     Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
@@ -307,6 +350,7 @@ class SeriesWalk {
   std::array<bool, 7> weekdays_{};
   QDate firstDay_;  // the start's local day, for an all-day series
   bool fromDayStarts_ = false;
+  mutable DayStarts dayStarts_;  // the candidates' days, asked for in turn
 };
 
 // How every occurrence of a series ends, from the series' start, end and
@@ -354,8 +398,8 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
 
 // The ends of one series' occurrences (see OccurrenceEnd). What they share
 // is worked out at the first end asked for (so a walk that makes no
-// occurrence raises nothing), and the start's local day comes from the
-// walk where it knows it.
+// occurrence raises nothing), the start's local day comes from the walk
+// where it knows it, and the days' first instants are found in turn.
 class SeriesEnds {
  public:
   // The candidate the walk is about to make an occurrence of, with its
@@ -383,7 +427,7 @@ class SeriesEnds {
       // Where the day as many calendar days on starts, however long the
       // days between (23 hours in spring), not a fixed number of hours on.
       const QDate day = start == slot_ && slotDay_.isValid() ? slotDay_ : LocalDay(at);
-      return DayStart(day.addDays(shape_->days));
+      return dayStarts_.Of(day.addDays(shape_->days));
     }
     // The end's time of day on the date as many days on, so the occurrence
     // spans its calendar days whatever their length: 23:59:59 of a day of
@@ -402,6 +446,7 @@ class SeriesEnds {
   bool allDayShaped_ = false;  // shape_ has its all-day part
   Ref<DateTime> slot_;
   QDate slotDay_;
+  DayStarts dayStarts_;
 };
 
 class SeriesWalkEnds;
