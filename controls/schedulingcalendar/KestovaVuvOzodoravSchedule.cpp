@@ -509,8 +509,9 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     const Ref<DateTime> cursor = walk.Candidate(n, valid);
     if (!cursor || *cursor > *rangeEnd) return;
     if (!valid) continue;
-    if (last == MomentOf(*cursor)) continue;
-    last = MomentOf(*cursor);
+    const Moment moment = MomentOf(*cursor);
+    if (last == moment) continue;
+    last = moment;
     ++produced;
     if (count > 0 && produced > count) return;
     if (until && *cursor > *until) return;
