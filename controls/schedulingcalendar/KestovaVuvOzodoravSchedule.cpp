@@ -396,9 +396,9 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
   return ms < kNear && ms > -kNear && seconds < kLongest && seconds > -kLongest;
 }
 
-// The ends of one series' occurrences (see OccurrenceEnd). What they share
-// is worked out at the first end asked for (so a walk that makes no
-// occurrence raises nothing), the start's local day comes from the walk
+// The ends of one all-day series' occurrences (see OccurrenceEnd). What
+// they share is worked out at the first end asked for (so a walk that makes
+// no occurrence raises nothing), the start's local day comes from the walk
 // where it knows it, and the days' first instants are found in turn.
 class SeriesEnds {
  public:
@@ -409,11 +409,11 @@ class SeriesEnds {
     slotDay_ = day;
   }
 
+  // The end of the occurrence of an all-day series that starts at start.
   Ref<DateTime> EndOf(const Event& series, const Ref<DateTime>& start) {
     if (!shape_) shape_ = lengthOf(series);
     const DateTime& at = *start;
     const int64_t seconds = shape_->seconds;
-    if (!series.AllDay()) return Event::AddSeconds(at, seconds);
     // Worked out first where it might lie beyond the moments held, as it
     // always was, so such a start raises what it raised.
     if (!elapsedEndIsHeld(at, seconds)) Event::AddSeconds(at, seconds);
@@ -453,9 +453,9 @@ class SeriesWalkEnds;
 // The walk under way on this thread, innermost first.
 thread_local SeriesWalkEnds* walking = nullptr;
 
-// The ends a walk over a series shares among the occurrences it makes on
-// this thread, while the series keeps the start, end and flag it began
-// with.
+// The ends a walk over an all-day series shares among the occurrences it
+// makes on this thread, while the series keeps the start, end and flag it
+// began with.
 class SeriesWalkEnds {
  public:
   explicit SeriesWalkEnds(const Event& series)
@@ -487,7 +487,9 @@ class SeriesWalkEnds {
 void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const Ref<DateTime>& rangeStart,
                   const Ref<DateTime>& rangeEnd, EventList& out) {
   const SeriesWalk walk(*series);
-  SeriesWalkEnds ends(*series);
+  // Only an all-day series' ends have more to share than its length.
+  std::optional<SeriesWalkEnds> ends;
+  if (series->AllDay()) ends.emplace(*series);
   const int64_t count = series->RecurrenceOccurrenceCount();
   const Ref<DateTime> until = series->RecurrenceEndDateTime();
   const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
@@ -520,7 +522,7 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     // A slot that plainly ends before the range makes no object; the exact
     // test is on the occurrence itself.
     if (duration != 0 && cursor->SecondsFrom1970() + duration < rangeStart->SecondsFrom1970() - 1) continue;
-    ends.Ends().Slot(cursor, walk.KnownLocalDay(n, *cursor));
+    if (ends) ends->Ends().Slot(cursor, walk.KnownLocalDay(n, *cursor));
     Ref<Event> occurrence = series->CreateOccurrence(cursor, true);
     if (EventOverlapsRange(occurrence, rangeStart, rangeEnd)) out.push_back(std::move(occurrence));
   }
@@ -558,6 +560,10 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
 }
 
 Ref<DateTime> OccurrenceEnd(const Event& series, const Ref<DateTime>& start) {
+  if (!series.AllDay()) {
+    const int64_t seconds = lengthOf(series).seconds;
+    return Event::AddSeconds(*start, seconds);
+  }
   if (SeriesEnds* ends = SeriesWalkEnds::Of(series)) return ends->EndOf(series, start);
   SeriesEnds alone;
   return alone.EndOf(series, start);
