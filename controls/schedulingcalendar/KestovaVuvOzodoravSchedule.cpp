@@ -353,18 +353,18 @@ class SeriesWalk {
   mutable DayStarts dayStarts_;  // the candidates' days, asked for in turn
 };
 
-// How every occurrence of a series ends, from the series' start, end and
-// all-day flag alone (see OccurrenceEnd).
+// How every occurrence of an all-day series ends, from the series' start
+// and end alone (see OccurrenceEnd).
 struct EndShape {
-  enum class Kind { Elapsed, DayStarts, WallTime };
-  Kind kind = Kind::Elapsed;
+  enum class Kind { DayStarts, WallTime };
+  Kind kind = Kind::WallTime;
   int64_t seconds = 0;  // the series' length in whole seconds, truncated toward zero
   int64_t days = 0;     // calendar days from the start's day to the end's
   QTime clock;          // WallTime: the end's time of day, to the second
   int64_t borrow = 0;   // WallTime: 1000 ms when the end's fraction is below the start's
 };
 
-// The length alone; the all-day part, which reads the local clock, apart.
+// The length alone; the rest, which reads the local clock, apart.
 EndShape lengthOf(const Event& series) {
   EndShape shape;
   shape.seconds = fw::TruncToInt64(series.EndDateTime()->SecondsFrom1970() - series.StartDateTime()->SecondsFrom1970());
@@ -454,13 +454,12 @@ class SeriesWalkEnds;
 thread_local SeriesWalkEnds* walking = nullptr;
 
 // The ends a walk over an all-day series shares among the occurrences it
-// makes on this thread, while the series keeps the start, end and flag it
-// began with.
+// makes on this thread, while the series keeps the start and end it began
+// with.
 class SeriesWalkEnds {
  public:
   explicit SeriesWalkEnds(const Event& series)
-      : series_(&series), start_(series.StartDateTime()), end_(series.EndDateTime()), allDay_(series.AllDay()),
-        outer_(walking) {
+      : series_(&series), start_(series.StartDateTime()), end_(series.EndDateTime()), outer_(walking) {
     walking = this;
   }
   ~SeriesWalkEnds() { walking = outer_; }
@@ -469,8 +468,8 @@ class SeriesWalkEnds {
 
   static SeriesEnds* Of(const Event& series) {
     SeriesWalkEnds* walk = walking;
-    if (!walk || walk->series_ != &series || walk->allDay_ != series.AllDay() ||
-        walk->start_ != series.StartDateTime() || walk->end_ != series.EndDateTime())
+    if (!walk || walk->series_ != &series || walk->start_ != series.StartDateTime() ||
+        walk->end_ != series.EndDateTime())
       return nullptr;
     return &walk->ends_;
   }
@@ -479,7 +478,6 @@ class SeriesWalkEnds {
  private:
   const Event* series_;
   Ref<DateTime> start_, end_;  // held, so no other value takes their place
-  bool allDay_;
   SeriesWalkEnds* outer_;
   SeriesEnds ends_;
 };
