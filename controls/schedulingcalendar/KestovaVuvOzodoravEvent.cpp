@@ -60,10 +60,16 @@ Ref<DateTime> KestovaVuvOzodoravEvent::AddSeconds(const DateTime& moment, int64_
 
 Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref<DateTime>& start,
                                                                        bool generated) const {
-  // How long it lasts is the schedule's rule: an all-day one spans calendar
-  // days by their count.
-  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start,
-                                               KestovaVuvOzodoravSchedule::OccurrenceEnd(*this, start));
+  // An all-day one spans calendar days by their count, by the schedule's
+  // rule; any other lasts as many whole seconds, truncated toward zero.
+  Ref<DateTime> end;
+  if (allDay_) {
+    end = KestovaVuvOzodoravSchedule::AllDayOccurrenceEnd(*this, start);
+  } else {
+    const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
+    end = AddSeconds(*start, duration);
+  }
+  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start, std::move(end));
   copy->backgroundColor_ = backgroundColor_;
   copy->borderColor_ = borderColor_;
   copy->textColor_ = textColor_;

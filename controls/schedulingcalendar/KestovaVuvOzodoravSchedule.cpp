@@ -354,7 +354,7 @@ class SeriesWalk {
 };
 
 // How every occurrence of an all-day series ends, from the series' start
-// and end alone (see OccurrenceEnd).
+// and end alone (see AllDayOccurrenceEnd).
 struct EndShape {
   enum class Kind { DayStarts, WallTime };
   Kind kind = Kind::WallTime;
@@ -396,7 +396,7 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
   return ms < kNear && ms > -kNear && seconds < kLongest && seconds > -kLongest;
 }
 
-// The ends of one all-day series' occurrences (see OccurrenceEnd). What
+// The ends of one all-day series' occurrences (see AllDayOccurrenceEnd). What
 // they share is worked out at the first end asked for (so a walk that makes
 // no occurrence raises nothing), the start's local day comes from the walk
 // where it knows it, and the days' first instants are found in turn.
@@ -409,7 +409,6 @@ class SeriesEnds {
     slotDay_ = day;
   }
 
-  // The end of the occurrence of an all-day series that starts at start.
   Ref<DateTime> EndOf(const Event& series, const Ref<DateTime>& start) {
     if (!shape_) shape_ = lengthOf(series);
     const DateTime& at = *start;
@@ -557,11 +556,7 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
   return end > *rangeStart && start < *rangeEnd;
 }
 
-Ref<DateTime> OccurrenceEnd(const Event& series, const Ref<DateTime>& start) {
-  if (!series.AllDay()) {
-    const int64_t seconds = lengthOf(series).seconds;
-    return Event::AddSeconds(*start, seconds);
-  }
+Ref<DateTime> AllDayOccurrenceEnd(const Event& series, const Ref<DateTime>& start) {
   if (SeriesEnds* ends = SeriesWalkEnds::Of(series)) return ends->EndOf(series, start);
   SeriesEnds alone;
   return alone.EndOf(series, start);
