@@ -365,15 +365,13 @@ struct EndShape {
 };
 
 // The length alone; the rest, which reads the local clock, apart.
-EndShape lengthOf(const Event& series) {
+EndShape lengthOf(const Ref<DateTime>& start, const Ref<DateTime>& end) {
   EndShape shape;
-  shape.seconds = fw::TruncToInt64(series.EndDateTime()->SecondsFrom1970() - series.StartDateTime()->SecondsFrom1970());
+  shape.seconds = fw::TruncToInt64(end->SecondsFrom1970() - start->SecondsFrom1970());
   return shape;
 }
 
-void addAllDayPart(const Event& series, EndShape& shape) {
-  const DateTime& start = *series.StartDateTime();
-  const DateTime& end = *series.EndDateTime();
+void addDayPart(const DateTime& start, const DateTime& end, EndShape& shape) {
   if (end == *DayStart(LocalDay(end))) {
     shape.kind = EndShape::Kind::DayStarts;
     shape.days = LocalDay(start).daysTo(LocalDay(end));
@@ -396,10 +394,11 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
   return ms < kNear && ms > -kNear && seconds < kLongest && seconds > -kLongest;
 }
 
-// The ends of one all-day series' occurrences (see AllDayOccurrenceEnd). What
-// they share is worked out at the first end asked for (so a walk that makes
-// no occurrence raises nothing), the start's local day comes from the walk
-// where it knows it, and the days' first instants are found in turn.
+// The ends of the all-day occurrences of a series from one start to one end
+// (see AllDayOccurrenceEnd). What they share is worked out at the first end
+// asked for (so a walk that makes no occurrence raises nothing), the
+// start's local day comes from the walk where it knows it, and the days'
+// first instants are found in turn.
 class SeriesEnds {
  public:
   // The candidate the walk is about to make an occurrence of, with its
@@ -409,8 +408,8 @@ class SeriesEnds {
     slotDay_ = day;
   }
 
-  Ref<DateTime> EndOf(const Event& series, const Ref<DateTime>& start) {
-    if (!shape_) shape_ = lengthOf(series);
+  Ref<DateTime> EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd, const Ref<DateTime>& start) {
+    if (!shape_) shape_ = lengthOf(seriesStart, seriesEnd);
     const DateTime& at = *start;
     const int64_t seconds = shape_->seconds;
     // Worked out first where it might lie beyond the moments held, as it
@@ -418,7 +417,7 @@ class SeriesEnds {
     if (!elapsedEndIsHeld(at, seconds)) Event::AddSeconds(at, seconds);
     if (!allDayShaped_) {
       EndShape shape = *shape_;
-      addAllDayPart(series, shape);
+      addDayPart(*seriesStart, *seriesEnd, shape);
       shape_ = shape;
       allDayShaped_ = true;
     }
@@ -453,29 +452,25 @@ class SeriesWalkEnds;
 thread_local SeriesWalkEnds* walking = nullptr;
 
 // The ends a walk over an all-day series shares among the occurrences it
-// makes on this thread, while the series keeps the start and end it began
-// with.
+// makes on this thread, of the start and end the series began it with.
 class SeriesWalkEnds {
  public:
   explicit SeriesWalkEnds(const Event& series)
-      : series_(&series), start_(series.StartDateTime()), end_(series.EndDateTime()), outer_(walking) {
+      : start_(series.StartDateTime()), end_(series.EndDateTime()), outer_(walking) {
     walking = this;
   }
   ~SeriesWalkEnds() { walking = outer_; }
   SeriesWalkEnds(const SeriesWalkEnds&) = delete;
   SeriesWalkEnds& operator=(const SeriesWalkEnds&) = delete;
 
-  static SeriesEnds* Of(const Event& series) {
+  static SeriesEnds* Of(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd) {
     SeriesWalkEnds* walk = walking;
-    if (!walk || walk->series_ != &series || walk->start_ != series.StartDateTime() ||
-        walk->end_ != series.EndDateTime())
-      return nullptr;
+    if (!walk || walk->start_ != seriesStart || walk->end_ != seriesEnd) return nullptr;
     return &walk->ends_;
   }
   SeriesEnds& Ends() { return ends_; }
 
  private:
-  const Event* series_;
   Ref<DateTime> start_, end_;  // held, so no other value takes their place
   SeriesWalkEnds* outer_;
   SeriesEnds ends_;
@@ -556,10 +551,11 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
   return end > *rangeStart && start < *rangeEnd;
 }
 
-Ref<DateTime> AllDayOccurrenceEnd(const Event& series, const Ref<DateTime>& start) {
-  if (SeriesEnds* ends = SeriesWalkEnds::Of(series)) return ends->EndOf(series, start);
+Ref<DateTime> AllDayOccurrenceEnd(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
+                                  const Ref<DateTime>& start) {
+  if (SeriesEnds* ends = SeriesWalkEnds::Of(seriesStart, seriesEnd)) return ends->EndOf(seriesStart, seriesEnd, start);
   SeriesEnds alone;
-  return alone.EndOf(series, start);
+  return alone.EndOf(seriesStart, seriesEnd, start);
 }
 
 // ---- Days ------------------------------------------------------------------
