@@ -60,34 +60,16 @@ Ref<DateTime> KestovaVuvOzodoravEvent::AddSeconds(const DateTime& moment, int64_
 
 Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref<DateTime>& start,
                                                                        bool generated) const {
-  // Whole seconds, truncated toward zero.
-  const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
-  Ref<DateTime> end = AddSeconds(*start, duration);
-  // An all-day series that ends where a day starts spans calendar days: each
-  // occurrence ends where the day after its last starts, however long its
-  // days are (23 hours in spring), not a fixed number of hours on.
-  namespace schedule = KestovaVuvOzodoravSchedule;
-  if (allDay_ && start && *end_ == *schedule::DayStart(schedule::LocalDay(*end_))) {
-    const int64_t days = schedule::LocalDay(*start_).daysTo(schedule::LocalDay(*end_));
-    end = schedule::DayStart(schedule::LocalDay(*start).addDays(days));
-  } else if (allDay_ && start) {
-    // An end during a day keeps its time of day on the day as many days on,
-    // so the occurrence spans its calendar days whatever their length:
-    // 23:59:59 of a day of 23 hours is that day's, not an hour into the
-    // next. Days and times are the fields the values hold (no zone is read
-    // again); below a second the end takes the start's, as whole seconds of
-    // the duration would.
-    const QDate day =
-        start->ToQDateTime().date().addDays(start_->ToQDateTime().date().daysTo(end_->ToQDateTime().date()));
-    const QTime clock = end_->ToQDateTime().time();
-    const int64_t borrow = end_->Nanosecond() < start_->Nanosecond() ? 1000 : 0;
-    const QDateTime at =
-        QDateTime(day, QTime(clock.hour(), clock.minute(), clock.second()), Qt::UTC).addMSecs(-borrow);
-    if (at.isValid())
-      end = fw::New<DateTime>(at.date().year(), at.date().month(), at.date().day(), at.time().hour(),
-                              at.time().minute(), at.time().second(), start->Nanosecond());
+  // An all-day one spans calendar days by their count, by the schedule's
+  // rule; any other lasts as many whole seconds, truncated toward zero.
+  Ref<DateTime> end;
+  if (allDay_) {
+    end = KestovaVuvOzodoravSchedule::AllDayOccurrenceEnd(start_, end_, start);
+  } else {
+    const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
+    end = AddSeconds(*start, duration);
   }
-  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start, end);
+  auto copy = fw::New<KestovaVuvOzodoravEvent>(title_, description_, start, std::move(end));
   copy->backgroundColor_ = backgroundColor_;
   copy->borderColor_ = borderColor_;
   copy->textColor_ = textColor_;

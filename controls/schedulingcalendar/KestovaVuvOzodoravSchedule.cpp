@@ -2,6 +2,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "framework/core/Truncate.h"
 #include "framework/values/Locale.h"
 
 #include <QDate>
@@ -16,7 +17,8 @@
 #include <utility>
 
 // Sections:
-//   Series walk       the candidates of one series, the jump to the range
+//   Series walk       the candidates of one series, the jump to the range,
+//                     the ends of its occurrences
 //   Range             EventsForRange and the overlap test
 //   Days              day, all-day and series tests, disabled dates
 //   Weeks             ISO week numbers, the locale's first weekday
@@ -104,6 +106,51 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
   return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
 }
 
+constexpr int64_t kMSecsPerDay = 86400000;
+
+// Whether a value made here in the local zone reads the very midnight of
+// day: its own fields, worked out from its moment when it was made.
+bool readsMidnightOf(const DateTime& value, const QDate& day) {
+  const QDateTime shown = value.ToQDateTime();
+  return shown.time().msecsSinceStartOfDay() == 0 && shown.date() == day;
+}
+
+// The first instants of days asked for one after another, as DayStart gives
+// them. A day after one whose first instant read its midnight starts a day
+// of elapsed time later when the value there reads the next midnight: the
+// offset is then the same at both ends of that day, so, as no zone changes
+// its clocks and back within a day, the same all through it, and nothing
+// in between reads the next midnight. That costs the value's own
+// conversion, where a search costs several reads of the clock besides;
+// any other day is searched for. Only far from the ends of the years held,
+// so that a day DayStart refuses is still refused.
+class DayStarts {
+ public:
+  Ref<DateTime> Of(const QDate& day) {
+    constexpr int64_t kJulian1970 = 2440588;     // QDate(1970, 1, 1).toJulianDay()
+    constexpr int64_t kNear = int64_t(1) << 35;  // days: about 94 million years
+    const int64_t jd = day.toJulianDay();
+    if (known_ && jd == lastJd_ + 1 && jd - kJulian1970 < kNear && jd - kJulian1970 > -kNear) {
+      Ref<DateTime> next = DateTime::FromMilliseconds(lastMs_ + kMSecsPerDay);
+      if (readsMidnightOf(*next, day)) {
+        lastJd_ = jd;
+        lastMs_ += kMSecsPerDay;
+        return next;
+      }
+    }
+    Ref<DateTime> start = DayStart(day);
+    known_ = day.isValid() && readsMidnightOf(*start, day);
+    lastJd_ = jd;
+    lastMs_ = start->MillisecondsFrom1970();
+    return start;
+  }
+
+ private:
+  int64_t lastJd_ = 0;  // the day last asked for, as a Julian day
+  int64_t lastMs_ = 0;  // its first instant
+  bool known_ = false;  // which read its midnight
+};
+
 // Slots that an override stands in for: the series and the slot's instant.
 using SlotKey = std::pair<const Event*, double>;
 using OverrideMap = std::map<SlotKey, const Event*>;
@@ -150,12 +197,21 @@ class SeriesWalk {
     if (fromDayStarts_) {
       const QDate day = ByMonths() ? firstDay_.addMonths(offset) : firstDay_.addDays(offset);
       valid = !ByMonths() || day.day() == firstDay_.day();
-      return day.isValid() ? DayStart(day) : nullptr;
+      return day.isValid() ? dayStarts_.Of(day) : nullptr;
     }
     if (!ByMonths()) return start_->AddInterval(DateInterval(0, 0, offset));
     Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
     valid = c->Day() == start_->Day();
     return c;
+  }
+
+  // The local day of candidate n, when the walk knows it without reading
+  // the clock again (an all-day series from day starts), else a null date.
+  // A later candidate is a value just made in the local zone, whose own
+  // date is its local day (the next day's where the clocks skip its own).
+  QDate KnownLocalDay(int64_t n, const DateTime& candidate) const {
+    if (!fromDayStarts_) return QDate();
+    return n == 0 ? firstDay_ : candidate.ToQDateTime().date();
   }
 
   // Whether the weekly filter takes candidate n: its seven-day block (from
@@ -249,7 +305,6 @@ class SeriesWalk {
       const Ref<DateTime> a = Candidate(k, ignored), b = Candidate(k + 1, ignored);
       return a && b && MomentOf(*a) == MomentOf(*b);
     };
-    constexpr int64_t kMSecsPerDay = 86400000;
     const QDateTime shown = start_->ToQDateTime();
     const QDate day0 = shown.date();
     int64_t repeats = 0, next = from - 1;  // the first pair not yet compared
@@ -295,11 +350,138 @@ class SeriesWalk {
   std::array<bool, 7> weekdays_{};
   QDate firstDay_;  // the start's local day, for an all-day series
   bool fromDayStarts_ = false;
+  mutable DayStarts dayStarts_;  // the candidates' days, asked for in turn
+};
+
+// How every occurrence of an all-day series ends, from the series' start
+// and end alone (see AllDayOccurrenceEnd).
+struct EndShape {
+  enum class Kind { DayStarts, WallTime };
+  Kind kind = Kind::WallTime;
+  int64_t seconds = 0;  // the series' length in whole seconds, truncated toward zero
+  int64_t days = 0;     // calendar days from the start's day to the end's
+  QTime clock;          // WallTime: the end's time of day, to the second
+  int64_t borrow = 0;   // WallTime: 1000 ms when the end's fraction is below the start's
+};
+
+// The length alone; the rest, which reads the local clock, apart.
+EndShape lengthOf(const Ref<DateTime>& start, const Ref<DateTime>& end) {
+  EndShape shape;
+  shape.seconds = fw::TruncToInt64(end->SecondsFrom1970() - start->SecondsFrom1970());
+  return shape;
+}
+
+void addDayPart(const DateTime& start, const DateTime& end, EndShape& shape) {
+  if (end == *DayStart(LocalDay(end))) {
+    shape.kind = EndShape::Kind::DayStarts;
+    shape.days = LocalDay(start).daysTo(LocalDay(end));
+    return;
+  }
+  shape.kind = EndShape::Kind::WallTime;
+  shape.days = start.ToQDateTime().date().daysTo(end.ToQDateTime().date());
+  const QTime clock = end.ToQDateTime().time();
+  shape.clock = QTime(clock.hour(), clock.minute(), clock.second());
+  shape.borrow = end.Nanosecond() < start.Nanosecond() ? 1000 : 0;
+}
+
+// Whether start plus the series' seconds surely lies among the moments a
+// DateTime holds, so that the elapsed end, when another replaces it, need
+// not be worked out to raise what it would raise.
+bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
+  constexpr int64_t kNear = int64_t(1) << 61;
+  constexpr int64_t kLongest = int64_t(1) << 50;
+  const int64_t ms = start.MillisecondsFrom1970();
+  return ms < kNear && ms > -kNear && seconds < kLongest && seconds > -kLongest;
+}
+
+// The ends of the all-day occurrences of a series from one start to one end
+// (see AllDayOccurrenceEnd). What they share is worked out at the first end
+// asked for (so a walk that makes no occurrence raises nothing), the
+// start's local day comes from the walk where it knows it, and the days'
+// first instants are found in turn.
+class SeriesEnds {
+ public:
+  // The candidate the walk is about to make an occurrence of, with its
+  // local day when the walk knows it, else a null date.
+  void Slot(const Ref<DateTime>& start, const QDate& day) {
+    slot_ = start;
+    slotDay_ = day;
+  }
+
+  Ref<DateTime> EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd, const Ref<DateTime>& start) {
+    if (!shape_) shape_ = lengthOf(seriesStart, seriesEnd);
+    const DateTime& at = *start;
+    const int64_t seconds = shape_->seconds;
+    // Worked out first where it might lie beyond the moments held, as it
+    // always was, so such a start raises what it raised.
+    if (!elapsedEndIsHeld(at, seconds)) Event::AddSeconds(at, seconds);
+    if (!allDayShaped_) {
+      EndShape shape = *shape_;
+      addDayPart(*seriesStart, *seriesEnd, shape);
+      shape_ = shape;
+      allDayShaped_ = true;
+    }
+    if (shape_->kind == EndShape::Kind::DayStarts) {
+      // Where the day as many calendar days on starts, however long the
+      // days between (23 hours in spring), not a fixed number of hours on.
+      const QDate day = start == slot_ && slotDay_.isValid() ? slotDay_ : LocalDay(at);
+      return dayStarts_.Of(day.addDays(shape_->days));
+    }
+    // The end's time of day on the date as many days on, so the occurrence
+    // spans its calendar days whatever their length: 23:59:59 of a day of
+    // 23 hours is that day's, not an hour into the next. Days and times are
+    // the fields the values hold (no zone is read again); below a second
+    // the end takes the start's, as whole seconds of the duration would.
+    const QDateTime wall =
+        QDateTime(at.ToQDateTime().date().addDays(shape_->days), shape_->clock, Qt::UTC).addMSecs(-shape_->borrow);
+    if (!wall.isValid()) return Event::AddSeconds(at, seconds);
+    return fw::New<DateTime>(wall.date().year(), wall.date().month(), wall.date().day(), wall.time().hour(),
+                             wall.time().minute(), wall.time().second(), at.Nanosecond());
+  }
+
+ private:
+  std::optional<EndShape> shape_;
+  bool allDayShaped_ = false;  // shape_ has its all-day part
+  Ref<DateTime> slot_;
+  QDate slotDay_;
+  DayStarts dayStarts_;
+};
+
+class SeriesWalkEnds;
+// The walk under way on this thread, innermost first.
+thread_local SeriesWalkEnds* walking = nullptr;
+
+// The ends a walk over an all-day series shares among the occurrences it
+// makes on this thread, of the start and end the series began it with.
+class SeriesWalkEnds {
+ public:
+  explicit SeriesWalkEnds(const Event& series)
+      : start_(series.StartDateTime()), end_(series.EndDateTime()), outer_(walking) {
+    walking = this;
+  }
+  ~SeriesWalkEnds() { walking = outer_; }
+  SeriesWalkEnds(const SeriesWalkEnds&) = delete;
+  SeriesWalkEnds& operator=(const SeriesWalkEnds&) = delete;
+
+  static SeriesEnds* Of(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd) {
+    SeriesWalkEnds* walk = walking;
+    if (!walk || walk->start_ != seriesStart || walk->end_ != seriesEnd) return nullptr;
+    return &walk->ends_;
+  }
+  SeriesEnds& Ends() { return ends_; }
+
+ private:
+  Ref<DateTime> start_, end_;  // held, so no other value takes their place
+  SeriesWalkEnds* outer_;
+  SeriesEnds ends_;
 };
 
 void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const Ref<DateTime>& rangeStart,
                   const Ref<DateTime>& rangeEnd, EventList& out) {
   const SeriesWalk walk(*series);
+  // Only an all-day series' ends have more to share than its length.
+  std::optional<SeriesWalkEnds> ends;
+  if (series->AllDay()) ends.emplace(*series);
   const int64_t count = series->RecurrenceOccurrenceCount();
   const Ref<DateTime> until = series->RecurrenceEndDateTime();
   const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
@@ -321,8 +503,9 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     const Ref<DateTime> cursor = walk.Candidate(n, valid);
     if (!cursor || *cursor > *rangeEnd) return;
     if (!valid) continue;
-    if (last == MomentOf(*cursor)) continue;
-    last = MomentOf(*cursor);
+    const Moment moment = MomentOf(*cursor);
+    if (last == moment) continue;
+    last = moment;
     ++produced;
     if (count > 0 && produced > count) return;
     if (until && *cursor > *until) return;
@@ -331,6 +514,7 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     // A slot that plainly ends before the range makes no object; the exact
     // test is on the occurrence itself.
     if (duration != 0 && cursor->SecondsFrom1970() + duration < rangeStart->SecondsFrom1970() - 1) continue;
+    if (ends) ends->Ends().Slot(cursor, walk.KnownLocalDay(n, *cursor));
     Ref<Event> occurrence = series->CreateOccurrence(cursor, true);
     if (EventOverlapsRange(occurrence, rangeStart, rangeEnd)) out.push_back(std::move(occurrence));
   }
@@ -367,6 +551,13 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
   return end > *rangeStart && start < *rangeEnd;
 }
 
+Ref<DateTime> AllDayOccurrenceEnd(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
+                                  const Ref<DateTime>& start) {
+  if (SeriesEnds* ends = SeriesWalkEnds::Of(seriesStart, seriesEnd)) return ends->EndOf(seriesStart, seriesEnd, start);
+  SeriesEnds alone;
+  return alone.EndOf(seriesStart, seriesEnd, start);
+}
+
 // ---- Days ------------------------------------------------------------------
 
 Moment MomentOf(const DateTime& date) {
@@ -374,8 +565,6 @@ Moment MomentOf(const DateTime& date) {
 }
 
 namespace {
-
-constexpr int64_t kMSecsPerDay = 86400000;
 
 // The local date and time of a moment read as if they were UTC: the moment
 // plus the offset in force at it. Converting from a moment has one answer;

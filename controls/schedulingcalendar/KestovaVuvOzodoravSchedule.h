@@ -64,6 +64,18 @@ bool EventOverlapsRange(const fw::Ref<KestovaVuvOzodoravEvent>& event, const fw:
 using Moment = std::pair<int64_t, int>;
 Moment MomentOf(const fw::DateTime& date);
 
+// The end of the occurrence that starts at start of an all-day series from
+// seriesStart to seriesEnd, as KestovaVuvOzodoravEvent::CreateOccurrence
+// gives it. A series that ends where a day starts: where the day as many
+// calendar days on from the start's local day starts. One that ends during
+// a day: at that time of day (to the second, below it the start's) on the
+// date as many days on from the start's; where no such date-time is, as
+// many whole seconds on as the series lasts. While EventsForRange walks a
+// series, what its occurrences share is worked out once. Raises
+// NilObjectException for a Nil date-time.
+fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesStart,
+                                          const fw::Ref<fw::DateTime>& seriesEnd, const fw::Ref<fw::DateTime>& start);
+
 // The first instant of a local day: its midnight; the first of two where
 // the clocks go back over midnight; the first instant there is (the moment
 // of the change) where they skip it. Worked out from moments alone, so the

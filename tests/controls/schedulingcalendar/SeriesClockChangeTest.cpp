@@ -273,6 +273,37 @@ TEST_P(AllDaySeries, SpansItsDaysByTheirCount) {
   }
 }
 
+// A daily all-day series of one-day and of three-day instances from five
+// days before the change: each instance a range's walk makes starts where
+// its own day does and ends where the day one or three days on starts,
+// whichever of the days the clocks change on, as the instance made alone
+// ends; and one starts on every day the clocks keep.
+TEST_P(AllDaySeries, EachWalkedInstanceEndsAsOneMadeAlone) {
+  const DailyCase& c = GetParam();
+  const LocalZoneScope zone(c.zone);
+  const QDate first = c.first.addDays(-5), last = c.first.addDays(8);
+  std::vector<QDate> expected;
+  for (QDate d = first; d < last; d = d.addDays(1))
+    if (!schedule::IsSkippedDay(d)) expected.push_back(d);
+  for (const int span : {1, 3}) {
+    SCOPED_TRACE(span);
+    const auto series =
+        fw::New<Event>("s", "", schedule::DayStart(first), schedule::DayStart(first.addDays(span)));
+    series->AllDay(true);
+    series->RecurrenceFrequency(Frequency::Daily);
+    std::vector<QDate> days;
+    for (const auto& e : schedule::EventsForRange({series}, schedule::DayStart(first), schedule::DayStart(last))) {
+      const QDate on = schedule::LocalDay(*e->StartDateTime());
+      days.push_back(on);
+      SCOPED_TRACE(on.toString(Qt::ISODate).toStdString());
+      EXPECT_EQ(*e->StartDateTime(), *schedule::DayStart(on)) << inUtc(*e->StartDateTime());
+      EXPECT_EQ(*e->EndDateTime(), *schedule::DayStart(on.addDays(span))) << inUtc(*e->EndDateTime());
+      EXPECT_EQ(*e->EndDateTime(), *series->CreateOccurrence(e->StartDateTime(), true)->EndDateTime());
+    }
+    EXPECT_EQ(days, expected);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, AllDaySeries, testing::ValuesIn(kDailyCases),
                          [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
 
