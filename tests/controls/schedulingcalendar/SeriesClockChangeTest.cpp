@@ -67,6 +67,24 @@ const Trip kTrips[] = {
     {"JSON", [](const Calendar& from, Calendar& to) { to.FromJSON(fw::New<fw::JSONItem>(from.ToJSON()->ToString()), true); }},
 };
 
+// A calendar as read, and what each trip through a file form makes of it.
+class Carried {
+ public:
+  explicit Carried(Calendar& read) : all_{&read} {
+    for (int t = 0; t < 2; ++t) {
+      kTrips[t].carry(read, trips_[t]);
+      all_.push_back(&trips_[t]);
+    }
+  }
+  size_t size() const { return all_.size(); }
+  Calendar& operator[](size_t k) const { return *all_[k]; }
+  static const char* Name(size_t k) { return k == 0 ? "as read" : kTrips[k - 1].name; }
+
+ private:
+  Calendar trips_[2];
+  std::vector<Calendar*> all_;
+};
+
 // The shown events between the starts of two local days, those titled so.
 std::vector<fw::Ref<Event>> shown(Calendar& cal, const QDate& from, const QDate& to, const QString& title) {
   std::vector<fw::Ref<Event>> out;
@@ -135,15 +153,10 @@ TEST_P(DailySeries, ShowsEachInstanceOnceOnItsOwnDays) {
                                  : QStringLiteral("DTSTART:%1T120000\r\nDTEND:%1T130000").arg(day);
     Calendar read;
     read.FromICS(calendarText({QStringLiteral("UID:s\r\nSUMMARY:daily\r\n%1\r\nRRULE:FREQ=DAILY;COUNT=5").arg(times)}));
-    std::vector<Calendar*> calendars{&read};
-    Calendar carried[2];
-    for (int t = 0; t < 2; ++t) {
-      kTrips[t].carry(read, carried[t]);
-      calendars.push_back(&carried[t]);
-    }
+    const Carried calendars(read);
     for (size_t k = 0; k < calendars.size(); ++k) {
-      SCOPED_TRACE(k == 0 ? "as read" : kTrips[k - 1].name);
-      Calendar& cal = *calendars[k];
+      SCOPED_TRACE(Carried::Name(k));
+      Calendar& cal = calendars[k];
       const auto events = shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"));
       std::vector<QDate> days;
       for (const auto& e : events) days.push_back(schedule::LocalDay(*e->StartDateTime()));
@@ -207,15 +220,10 @@ TEST_P(AllDaySeries, DateExceptionsMatchTheirDays) {
   read.RemoveEvent(fourth, false);
   EXPECT_TRUE(read.ToICS().contains(QStringLiteral("\r\nEXDATE;VALUE=DATE:%1\r\n").arg(dateText(kept[3]))));
 
-  std::vector<Calendar*> calendars{&read};
-  Calendar carried[2];
-  for (int t = 0; t < 2; ++t) {
-    kTrips[t].carry(read, carried[t]);
-    calendars.push_back(&carried[t]);
-  }
+  const Carried calendars(read);
   for (size_t k = 0; k < calendars.size(); ++k) {
-    SCOPED_TRACE(k == 0 ? "as read" : kTrips[k - 1].name);
-    Calendar& cal = *calendars[k];
+    SCOPED_TRACE(Carried::Name(k));
+    Calendar& cal = calendars[k];
     std::vector<QDate> days;
     for (const auto& e : shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"))) {
       days.push_back(schedule::LocalDay(*e->StartDateTime()));
@@ -244,15 +252,10 @@ TEST_P(AllDaySeries, SpansItsDaysByTheirCount) {
   read.FromICS(calendarText({QStringLiteral("UID:s\r\nSUMMARY:daily\r\nDTSTART;VALUE=DATE:%1\r\n"
                                             "DTEND:%1T235959\r\nRRULE:FREQ=DAILY;COUNT=5")
                                  .arg(dateText(c.first))}));
-  std::vector<Calendar*> calendars{&read};
-  Calendar carried[2];
-  for (int t = 0; t < 2; ++t) {
-    kTrips[t].carry(read, carried[t]);
-    calendars.push_back(&carried[t]);
-  }
+  const Carried calendars(read);
   for (size_t k = 0; k < calendars.size(); ++k) {
-    SCOPED_TRACE(k == 0 ? "as read" : kTrips[k - 1].name);
-    Calendar& cal = *calendars[k];
+    SCOPED_TRACE(Carried::Name(k));
+    Calendar& cal = calendars[k];
     const bool dateEnd = k == 1;  // the text writes the end as the next day
     std::vector<QDate> days;
     for (const auto& e : shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"))) {
@@ -445,13 +448,9 @@ TEST_P(SeriesSlots, EachExclusionIsReadInItsOwnForm) {
     SCOPED_TRACE(list.toStdString());
     Calendar read;
     read.FromICS(calendarText({series() + QStringLiteral("\r\n") + list}));
-    std::vector<Calendar*> calendars{&read};
-    Calendar carried[2];
-    for (int t = 0; t < 2; ++t) {
-      kTrips[t].carry(read, carried[t]);
-      calendars.push_back(&carried[t]);
-    }
-    for (Calendar* cal : calendars) {
+    const Carried calendars(read);
+    for (size_t k = 0; k < calendars.size(); ++k) {
+      Calendar* cal = &calendars[k];
       std::vector<std::string> starts;
       for (const auto& e : instances(*cal)) starts.push_back(inUtc(*e->StartDateTime()));
       EXPECT_EQ(starts, (std::vector<std::string>{inUtc(*found[0]->StartDateTime()), inUtc(*found[2]->StartDateTime()),
