@@ -107,6 +107,7 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 }
 
 constexpr int64_t kMSecsPerDay = 86400000;
+constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
 // Whether a value made here in the local zone reads the very midnight of
 // day: its own fields, worked out from its moment when it was made.
@@ -127,7 +128,6 @@ bool readsMidnightOf(const DateTime& value, const QDate& day) {
 class DayStarts {
  public:
   Ref<DateTime> Of(const QDate& day) {
-    constexpr int64_t kJulian1970 = 2440588;     // QDate(1970, 1, 1).toJulianDay()
     constexpr int64_t kNear = int64_t(1) << 35;  // days: about 94 million years
     const int64_t jd = day.toJulianDay();
     if (known_ && jd == lastJd_ + 1 && jd - kJulian1970 < kNear && jd - kJulian1970 > -kNear) {
@@ -585,7 +585,6 @@ Ref<DateTime> DayStart(const QDate& day) {
 QDate LocalDay(const DateTime& moment) {
   // The day of the wall clock, from the value's one search of wall clocks,
   // which remembers the zone's offsets rather than converting each moment.
-  constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
   return QDate::fromJulianDay(kJulian1970 + DateTime::FloorDiv(localWallMSecs(moment.MillisecondsFrom1970()), kMSecsPerDay));
 }
 

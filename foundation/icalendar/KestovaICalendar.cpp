@@ -76,10 +76,7 @@ QString WallDateTimeText(const Ref<DateTime>& value, DateForm form) {
   return fieldsText(*value, form);
 }
 
-QString DateTimeText(const Ref<DateTime>& value, DateForm form) {
-  if (!value) return {};
-  return NeedsUtc(value) ? UtcDateTimeText(value, form) : fieldsText(*value, form);
-}
+QString DateTimeText(const Ref<DateTime>& value, DateForm form) { return DateTimeText(value, form, NeedsUtc(value)); }
 
 QString DateTimeText(const Ref<DateTime>& value, DateForm form, bool utc) {
   if (!value || !utc) return WallDateTimeText(value, form);

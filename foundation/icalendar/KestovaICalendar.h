@@ -35,7 +35,8 @@ QString DateText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::B
 // dropped, no zone: a floating time, which names the first pass of a wall
 // time that occurs twice (RFC 5545 3.3.5). A moment in the later pass is
 // written in UTC with a "Z" instead ("20241027T013000Z" for 02:30 CET on
-// 27 October 2024 in Berlin), so that it reads back as itself. Empty for Nil.
+// 27 October 2024 in Berlin), so that it reads back as itself, where UTC
+// carries its year (as the form with utc below). Empty for Nil.
 QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
 // Whether a moment's floating time would name another moment: so in the
 // later pass of a wall time that occurs twice. An event's own start and end
