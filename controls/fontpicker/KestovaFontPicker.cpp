@@ -263,6 +263,9 @@ void KestovaFontPicker::InvalidateItems(const std::vector<ItemRef>& list) {
 
 void KestovaFontPicker::UpdateProperty(const fw::Variant& sender, const QString& key) {
   ItemRef item = sender.As<KestovaFontPickerItem>();
+  // Any other kind of object is refused whatever the key, before a save.
+  if (!item && !sender.IsNil())
+    throw fw::TypeMismatchException(QStringLiteral("UpdateProperty: the value is no font picker item"));
   if (sameText(key, QStringLiteral("favorite"))) {
     fontsSave();
     invalidate(Dirty::Layout);

@@ -95,6 +95,10 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   // being in the recent list.
   virtual void SelectItem(const ItemRef& item);
 
+  // An item's notice: "favorite" saves, "recent" moves the item into or out
+  // of the recent list. A value holding any other kind of object raises
+  // TypeMismatchException before anything is saved; Nil under "recent"
+  // raises NilObjectException.
   void UpdateProperty(const fw::Variant& sender, const QString& key) override;
   void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
 

@@ -7,6 +7,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/XML.h"
@@ -141,6 +142,26 @@ TEST_F(FontPickerTest, SelectItemFailures) {
   ItemRef bariol = p->Named("Bariol");
   bariol->Recent(true);
   EXPECT_THROW(p->SelectItem(bariol), fw::OutOfBoundsException);
+}
+
+// An item's notice carrying another kind of object is refused under every
+// key, before the file is written or the recent list touched.
+TEST_F(FontPickerTest, NoticeOfAnotherKindOfObjectIsATypeMismatch) {
+  Probe* p = Picker();
+  ItemRef arial = p->Named("Arial");
+  p->AddRecent(arial, true);
+  const fw::Variant foreign(fw::Ref<fw::Object>(fw::New<fw::Picture>(1, 1)));
+  for (const char* key : {"favorite", "recent", "size"}) {
+    SCOPED_TRACE(key);
+    QFile::remove(FilePath());
+    EXPECT_THROW(p->UpdateProperty(foreign, QString::fromLatin1(key)), fw::TypeMismatchException);
+    EXPECT_FALSE(QFile::exists(FilePath()));
+    EXPECT_EQ(Names(p->allRecents()), QStringList{"Arial"});
+  }
+  // Nil is no object of another kind: "favorite" saves, "recent" needs an item.
+  p->UpdateProperty(fw::Variant(), QStringLiteral("favorite"));
+  EXPECT_TRUE(QFile::exists(FilePath()));
+  EXPECT_THROW(p->UpdateProperty(fw::Variant(), QStringLiteral("recent")), fw::NilObjectException);
 }
 
 TEST_F(FontPickerTest, FavouritesNeedNoDuplicateWritesAndIgnoreForeignItems) {
