@@ -26,6 +26,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/io/SpecialFolder.h"
+#include "framework/io/TextOutputStream.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
@@ -263,6 +264,9 @@ void KestovaFontPicker::InvalidateItems(const std::vector<ItemRef>& list) {
 
 void KestovaFontPicker::UpdateProperty(const fw::Variant& sender, const QString& key) {
   ItemRef item = sender.As<KestovaFontPickerItem>();
+  // Any other kind of object is refused whatever the key, before a save.
+  if (!item && !sender.IsNil())
+    throw fw::TypeMismatchException(QStringLiteral("UpdateProperty: the value is no font picker item"));
   if (sameText(key, QStringLiteral("favorite"))) {
     fontsSave();
     invalidate(Dirty::Layout);
@@ -299,6 +303,14 @@ void KestovaFontPicker::fontsSave() {
 }
 
 void KestovaFontPicker::writeFile(const fw::Ref<fw::FolderItem>& file) {
+  // A missing file is made first, empty; when it cannot be made the save
+  // ends here and the caller gets the IOException. A failed write of the
+  // document below is only logged.
+  if (!file->Exists()) {
+    fw::Ref<fw::FolderItem> folder = file->Parent();
+    if (folder && !folder->Exists()) folder->CreateFolder();
+    fw::TextOutputStream::Create(file)->Close();
+  }
   fw::XMLDocument doc;
   fw::Ref<fw::XMLNode> root = doc.AppendChild(doc.CreateElement(QStringLiteral("font")));
   for (const ItemRef& item : allFonts_) {
@@ -312,8 +324,6 @@ void KestovaFontPicker::writeFile(const fw::Ref<fw::FolderItem>& file) {
     e->SetAttribute(QStringLiteral("recentOrder"), QString::number(order));
   }
   try {
-    fw::Ref<fw::FolderItem> folder = file->Parent();
-    if (folder && !folder->Exists()) folder->CreateFolder();
     // Atomic: a failed write leaves the old file whole.
     doc.SaveXMLFile(file->NativePath());
   } catch (const fw::RuntimeException& e) {
@@ -326,8 +336,10 @@ void KestovaFontPicker::fontsLoad() {
   lockUpdate_ = true;
   fw::Ref<fw::FolderItem> file = favouritesFile();
   if (file) {
-    if (!file->Exists()) writeFile(file);  // the fonts are not read yet: a root only
     try {
+      // The fonts are not read yet: a root only. A file that cannot be made
+      // restores nothing, as an unreadable one.
+      if (!file->Exists()) writeFile(file);
       fw::XMLDocument doc;
       doc.PreserveWhitespace(false);
       doc.LoadXMLFile(file->NativePath());

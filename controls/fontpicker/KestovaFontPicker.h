@@ -16,6 +16,10 @@
 // the application-data folder, shared by every picker of the application
 // (the last save wins). Nothing is saved before the control has opened and
 // read that file; a Value set earlier is applied after the fonts are loaded.
+// A save that cannot make the missing file raises IOException to the
+// operation that saved (what it changed before stays changed); a failed
+// write of an existing file is only logged, and a load that cannot make the
+// file restores nothing.
 
 #include "controls/fontpicker/KestovaFontPickerItem.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
@@ -95,6 +99,10 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   // being in the recent list.
   virtual void SelectItem(const ItemRef& item);
 
+  // An item's notice: "favorite" saves, "recent" moves the item into or out
+  // of the recent list. A value holding any other kind of object raises
+  // TypeMismatchException before anything is saved; Nil under "recent"
+  // raises NilObjectException.
   void UpdateProperty(const fw::Variant& sender, const QString& key) override;
   void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
 

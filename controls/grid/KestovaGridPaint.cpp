@@ -663,7 +663,9 @@ fw::Ref<fw::Picture> KestovaGrid::drawMenuIcon(bool black) {
 
 fw::Ref<fw::DesktopMenuItem> KestovaGrid::ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,
                                                    const ColumnRef& column) {
-  if (!menu || !row) return nullptr;
+  // Checked before anything is shown.
+  if (!menu) fw::ThrowNilObject("DesktopMenuItem");
+  if (!row) fw::ThrowNilObject("KestovaGridRow");
   const QPoint origin = mapToGlobal(QPoint(0, 0));
   const double s = ScaleFactor();
   const int64_t x = TruncToInt64(double(origin.x()) + double(GetColumnLeft(column)) / s);

@@ -38,6 +38,8 @@ class Probe : public KestovaFontPicker {
   using KestovaFontPicker::iconSearch_;
   using KestovaFontPicker::Layout;
   using KestovaFontPicker::layout;
+  using KestovaFontPicker::RemoveAllFavorites;
+  using KestovaFontPicker::RemoveAllRecents;
   using KestovaFontPicker::RowRenders;
   using KestovaFontPicker::searchBoxKeyDown;
   using KestovaFontPicker::searchField;

@@ -7,6 +7,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/XML.h"
@@ -17,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
 #include <vector>
 
 using namespace fontpickertest;
@@ -141,6 +143,75 @@ TEST_F(FontPickerTest, SelectItemFailures) {
   ItemRef bariol = p->Named("Bariol");
   bariol->Recent(true);
   EXPECT_THROW(p->SelectItem(bariol), fw::OutOfBoundsException);
+}
+
+// An item's notice carrying another kind of object is refused under every
+// key, before the file is written or the recent list touched.
+TEST_F(FontPickerTest, NoticeOfAnotherKindOfObjectIsATypeMismatch) {
+  Probe* p = Picker();
+  ItemRef arial = p->Named("Arial");
+  p->AddRecent(arial, true);
+  const fw::Variant foreign(fw::Ref<fw::Object>(fw::New<fw::Picture>(1, 1)));
+  for (const char* key : {"favorite", "recent", "size"}) {
+    SCOPED_TRACE(key);
+    QFile::remove(FilePath());
+    EXPECT_THROW(p->UpdateProperty(foreign, QString::fromLatin1(key)), fw::TypeMismatchException);
+    EXPECT_FALSE(QFile::exists(FilePath()));
+    EXPECT_EQ(Names(p->allRecents()), QStringList{"Arial"});
+  }
+  // Nil is no object of another kind: "favorite" saves, "recent" needs an item.
+  p->UpdateProperty(fw::Variant(), QStringLiteral("favorite"));
+  EXPECT_TRUE(QFile::exists(FilePath()));
+  EXPECT_THROW(p->UpdateProperty(fw::Variant(), QStringLiteral("recent")), fw::NilObjectException);
+}
+
+// With the application-data folder under a plain file the missing
+// favourites file cannot be made: every operation that saves raises
+// IOException, keeping what it changed before the save; a picker that
+// opens there restores nothing and raises nothing.
+TEST_F(FontPickerTest, ASaveThatCannotMakeTheFileRaisesIOException) {
+  Probe* p = Picker();
+  ItemRef arial = p->Named("Arial"), bariol = p->Named("Bariol");
+  p->AddRecent(bariol, false);
+  WriteFile("<font><font name=\"Arial\" favorite=\"True\" recent=\"True\" recentOrder=\"0\"/></font>");
+  const QString blocker = dataDir_.path() + QStringLiteral("/blocker");
+  {
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, blocker + QStringLiteral("/data"));
+  // Each row's change made before its save, still there after the error.
+  struct Row {
+    const char* operation;
+    std::function<void()> run;
+    std::function<bool()> kept;
+  };
+  const std::vector<Row> rows{
+      {"AddFavorite", [&] { p->AddFavorite(arial, true); }, [&] { return arial->Favorite(); }},
+      {"RemoveFavorite", [&] { p->RemoveFavorite(arial, true); }, [&] { return !arial->Favorite(); }},
+      {"AddRecent", [&] { p->AddRecent(arial, true); }, [&] { return p->allRecents().front() == arial; }},
+      {"RemoveRecent", [&] { p->RemoveRecent(bariol, true); }, [&] { return !bariol->Recent(); }},
+      {"SelectItem", [&] { p->SelectItem(bariol); }, [&] { return p->Value() == "Bariol"; }},
+      {"RemoveAllRecents", [&] { p->RemoveAllRecents(); }, [&] { return p->allRecents().empty(); }},
+      {"RemoveAllFavorites",
+       [&] {
+         p->AddFavorite(arial, false);
+         p->RemoveAllFavorites();
+       },
+       [&] { return !arial->Favorite(); }},
+      {"UpdateProperty", [&] { p->UpdateProperty(fw::Variant(fw::Ref<fw::Object>(arial)), "favorite"); },
+       [] { return true; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.operation);
+    EXPECT_THROW(row.run(), fw::IOException);
+    EXPECT_TRUE(row.kept());
+  }
+  EXPECT_EQ(Elements(FileText()), QStringList{"Arial True True 0"});  // the old file untouched
+
+  Probe* second = Picker();
+  EXPECT_TRUE(second->allRecents().empty());
+  EXPECT_FALSE(second->Named("Arial")->Favorite());
 }
 
 TEST_F(FontPickerTest, FavouritesNeedNoDuplicateWritesAndIgnoreForeignItems) {

@@ -169,8 +169,8 @@ TEST_F(GridHeader, ShowMenuPopsUpAtTheCellsBottomLeft) {
   EXPECT_EQ(shownX, origin.x() + 100);
   EXPECT_EQ(shownY, origin.y() + 30 + 24 + 24);
   shownX = -1;
-  EXPECT_EQ(g->ShowMenu(nullptr, g->rows_[1], g->columns_[1]), nullptr);
-  EXPECT_EQ(g->ShowMenu(menu, nullptr, g->columns_[1]), nullptr);
-  EXPECT_EQ(shownX, -1);
+  EXPECT_THROW(g->ShowMenu(nullptr, g->rows_[1], g->columns_[1]), fw::NilObjectException);
+  EXPECT_THROW(g->ShowMenu(menu, nullptr, g->columns_[1]), fw::NilObjectException);
+  EXPECT_EQ(shownX, -1);  // refused before anything is shown
   fw::DesktopMenuItem::SetPopUpHook(nullptr);
 }

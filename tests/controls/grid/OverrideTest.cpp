@@ -58,7 +58,7 @@ TEST_F(GridOverride, ThePainterReadsAndMarksTheRowThroughItsOperations) {
   EXPECT_TRUE(row->written.contains(QStringLiteral("_isSelected")));
   // The grid itself never pops a menu up; a handler of the owner does.
   EXPECT_EQ(grid->menus, 0);
-  EXPECT_EQ(static_cast<KestovaGrid*>(grid)->ShowMenu(nullptr, row, nullptr), nullptr);
+  EXPECT_THROW(static_cast<KestovaGrid*>(grid)->ShowMenu(nullptr, row, nullptr), fw::NilObjectException);
   EXPECT_EQ(grid->menus, 1);
 }
 
