@@ -150,8 +150,12 @@ void KestovaTagPopup::ListChange(KestovaListbox& list) {
   if (row < 0 || row > list.ListCount() - 1) return;
   KestovaTagField* field = caller_;
   if (!field) return;
-  KestovaTagField::Item item = list.RowTag(row).As<KestovaTagFieldItem>();
-  if (!item) return;
+  // Every row this window lists carries its item; a row someone else added
+  // is refused before anything changes.
+  const fw::Variant tag = list.RowTag(row);
+  if (tag.IsNil()) throw fw::NilObjectException(QStringLiteral("The chosen row carries no tag item."));
+  KestovaTagField::Item item = tag.As<KestovaTagFieldItem>();  // a plain value raises TypeMismatchException
+  if (!item) throw fw::TypeMismatchException(QStringLiteral("The chosen row's tag is not a tag item."));
   item->Selected(true);
   field->Refresh();
   field->ScrollPosition(field->ScrollMax());

@@ -44,7 +44,9 @@ class KestovaTagPopup : public fw::DesktopWindow {
   // Refills the list: every unchosen item whose text contains search,
   // ignoring case (all of them for an empty search), in the field's order.
   virtual void AddTagsToList(const QString& search);
-  // Chooses the item of the list's selected row; nothing without one.
+  // Chooses the item of the list's selected row; nothing without one. A
+  // selected row without a tag item raises NilObjectException (no tag) or
+  // TypeMismatchException (another tag), and nothing changes.
   virtual void ListChange(KestovaListbox& list);
 
   // True from ShowInPlace until the window is deactivated or the field hides it.
