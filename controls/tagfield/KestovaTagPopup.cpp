@@ -24,7 +24,7 @@
 KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* container) {
   if (!field || !container) throw fw::NilObjectException("The tag pop-up needs a tag field and a container.");
   auto* child = dynamic_cast<KestovaTagContainer*>(container);
-  if (!child) throw fw::InvalidArgumentException("The tag pop-up shows a KestovaTagContainer.");
+  if (!child) throw fw::TypeMismatchException("The tag pop-up shows a KestovaTagContainer.");
   Width(326);
   Height(400);
   MinimumWidth(64);

@@ -29,7 +29,7 @@ class KestovaTagField;
 class KestovaTagPopup : public fw::DesktopWindow {
  public:
   // Builds the hidden window below the tag field around the container,
-  // which must be a KestovaTagContainer (InvalidArgumentException otherwise;
+  // which must be a KestovaTagContainer (TypeMismatchException otherwise;
   // NilObjectException for a Nil field or container). The list it fills
   // here comes from this class's AddTagsToList: a subclass's override is
   // not reached from a base constructor in C++.

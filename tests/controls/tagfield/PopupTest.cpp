@@ -326,6 +326,38 @@ INSTANTIATE_TEST_SUITE_P(
                                      "TypeMismatchException"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+struct RefusedPopupCase {
+  const char* name;
+  bool field;
+  bool tagContainer;  // else a plain container
+  bool container;
+  const char* error;
+  friend void PrintTo(const RefusedPopupCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TagPopupRefusedTest : public TagPopupTest, public ::testing::WithParamInterface<RefusedPopupCase> {};
+
+// The pop-up needs its field and a tag container; anything else is refused
+// before the window is placed or the container embedded.
+TEST_P(TagPopupRefusedTest, BeforeAnythingIsEmbedded) {
+  const RefusedPopupCase& c = GetParam();
+  TagFieldProbe* field = MakeField(window_);
+  fw::DesktopContainer* container = nullptr;
+  if (c.container) container = c.tagContainer ? new KestovaTagContainer : new fw::DesktopContainer;
+  EXPECT_EQ(ThrownType([&] { new KestovaTagPopup(c.field ? field : nullptr, container); }), c.error);
+  if (container) {
+    EXPECT_EQ(container->Window(), nullptr) << "not embedded";
+    delete container;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, TagPopupRefusedTest,
+    ::testing::Values(RefusedPopupCase{"NoField", false, true, true, "NilObjectException"},
+                      RefusedPopupCase{"NoContainer", true, true, false, "NilObjectException"},
+                      RefusedPopupCase{"PlainContainer", true, false, true, "TypeMismatchException"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // The container forwards its list's selection to the tag pop-up it lives
 // in; in a window of another kind a click on a row is a cast error, which
 // reaches the application's handler, and the row stays.
