@@ -47,8 +47,10 @@ int64_t KestovaAvatarGroup::IndexOf(const ItemRef& item) const {
   return it == items_.end() ? -1 : int64_t(it - items_.begin());
 }
 
+// The guards read the list itself: an overridden LastIndex must not send an
+// index past its end.
 KestovaAvatarGroup::ItemRef KestovaAvatarGroup::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 
@@ -58,7 +60,7 @@ void KestovaAvatarGroup::Remove(const ItemRef& item) {
 }
 
 void KestovaAvatarGroup::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   const ItemRef removed = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   forgetHover(removed);
@@ -118,7 +120,7 @@ KestovaAvatarGroup::Layout KestovaAvatarGroup::computeLayout() const {
   const int64_t M = std::isfinite(perAvatar) ? int64_t(std::floor(perAvatar)) - 3
                                              : std::numeric_limits<int64_t>::min();
   double x = 0;
-  for (int64_t i = 0; i <= LastIndex(); ++i) {
+  for (int64_t i = 0; i < int64_t(items_.size()); ++i) {
     const ItemRef& item = items_[size_t(i)];
     l.visible.push_back(item->Visible);
     if (!item->Visible) continue;

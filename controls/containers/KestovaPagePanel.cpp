@@ -98,7 +98,9 @@ void KestovaPagePanel::Add(const Page& page) {
 void KestovaPagePanel::AddAt(int64_t index, const Page& page) {
   if (!page) return;
   index = std::max<int64_t>(0, index);
-  if (index > LastIndex()) {
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(items_.size())) {
     Add(page);
     return;
   }
@@ -117,7 +119,7 @@ int64_t KestovaPagePanel::IndexOf(const Page& page) const {
 }
 
 KestovaPagePanel::Page KestovaPagePanel::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 

@@ -151,11 +151,13 @@ void KestovaWall::AddItem(fw::DesktopContainer* item, bool embed) {
 void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool embed) {
   if (!item) return;
   index = std::max<int64_t>(0, index);
-  if (index > ItemCount()) {
+  // The guards read the list itself: an overridden ItemCount must not send
+  // an index past its end.
+  if (index > int64_t(items_.size())) {
     throw fw::OutOfBoundsException(
         QStringLiteral("KestovaWall.InsertItem: index %1 is past the end of %2 items")
             .arg(index)
-            .arg(ItemCount()));
+            .arg(items_.size()));
   }
   items_.insert(items_.begin() + index, QPointer<fw::DesktopContainer>(item));
   columnWidth_.reset();
@@ -170,7 +172,7 @@ void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool emb
 }
 
 fw::DesktopContainer* KestovaWall::Item(int64_t index) const {
-  if (index < 0 || index >= ItemCount()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)].data();
 }
 
@@ -190,7 +192,7 @@ void KestovaWall::RemoveAll() {
 }
 
 void KestovaWall::RemoveItem(int64_t index) {
-  if (index < 0 || index >= ItemCount()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   QPointer<fw::DesktopContainer> item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (item) {

@@ -134,7 +134,9 @@ void KestovaResponsive::Add(const fw::Ref<KestovaResponsiveRow>& row) {
 void KestovaResponsive::AddAt(int64_t index, const fw::Ref<KestovaResponsiveRow>& row) {
   if (!row) return;
   index = std::max<int64_t>(index, 0);
-  if (index > LastIndex()) {
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(rows_.size())) {
     Add(row);
     return;
   }
@@ -148,7 +150,7 @@ void KestovaResponsive::AddAt(int64_t index, const fw::Ref<KestovaResponsiveRow>
 }
 
 fw::Ref<KestovaResponsiveRow> KestovaResponsive::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(rows_.size())) return nullptr;
   return rows_[size_t(index)];
 }
 
@@ -171,7 +173,7 @@ void KestovaResponsive::RemoveAll() {
 }
 
 void KestovaResponsive::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(rows_.size())) return;
   Remove(rows_[size_t(index)]);
 }
 
@@ -193,7 +195,7 @@ bool KestovaResponsive::MoveNext() {
 fw::Ref<KestovaResponsiveRow> KestovaResponsive::Value() const {
   if (iterationIndex_ < 0)
     throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
-  if (iterationIndex_ > LastIndex()) return nullptr;
+  if (iterationIndex_ >= int64_t(rows_.size())) return nullptr;
   return rows_[size_t(iterationIndex_)];
 }
 

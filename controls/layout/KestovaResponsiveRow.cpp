@@ -79,7 +79,9 @@ void KestovaResponsiveRow::Add(const fw::Ref<KestovaResponsiveCell>& cell) {
 void KestovaResponsiveRow::AddAt(int64_t index, const fw::Ref<KestovaResponsiveCell>& cell) {
   if (!cell) return;
   index = std::max<int64_t>(index, 0);
-  if (index > LastIndex()) {
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(cells_.size())) {
     Add(cell);
     return;
   }
@@ -94,7 +96,7 @@ void KestovaResponsiveRow::AddAt(int64_t index, const fw::Ref<KestovaResponsiveC
 }
 
 fw::Ref<KestovaResponsiveCell> KestovaResponsiveRow::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(cells_.size())) return nullptr;
   return cells_[size_t(index)];
 }
 
@@ -113,7 +115,7 @@ void KestovaResponsiveRow::RemoveAll() {
 }
 
 void KestovaResponsiveRow::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(cells_.size())) return;
   Remove(cells_[size_t(index)]);
 }
 
@@ -144,6 +146,6 @@ bool KestovaResponsiveRow::MoveNext() {
 fw::Ref<KestovaResponsiveCell> KestovaResponsiveRow::Value() const {
   if (iterationIndex_ < 0)
     throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
-  if (iterationIndex_ > LastIndex()) return nullptr;
+  if (iterationIndex_ >= int64_t(cells_.size())) return nullptr;
   return cells_[size_t(iterationIndex_)];
 }

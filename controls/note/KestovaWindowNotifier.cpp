@@ -127,8 +127,10 @@ int64_t KestovaWindowNotifier::IndexOf(const KestovaNote* note) const {
 
 int64_t KestovaWindowNotifier::LastIndex() const { return int64_t(notes_.size()) - 1; }
 
+// The guards read the list itself: an overridden LastIndex must not send an
+// index past its end.
 KestovaNote* KestovaWindowNotifier::NoteAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(notes_.size())) return nullptr;
   return notes_[size_t(index)]->note;
 }
 
@@ -142,7 +144,7 @@ bool KestovaWindowNotifier::MoveNext() {
 }
 
 std::shared_ptr<const KestovaWindowNotifier::Record> KestovaWindowNotifier::Value() const {
-  if (iterationIndex_ < 0 || iterationIndex_ > LastIndex()) return nullptr;
+  if (iterationIndex_ < 0 || iterationIndex_ >= int64_t(notes_.size())) return nullptr;
   return notes_[size_t(iterationIndex_)];
 }
 

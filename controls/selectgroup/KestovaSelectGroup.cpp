@@ -76,7 +76,9 @@ void KestovaSelectGroup::Add(const Item& item) {
 
 void KestovaSelectGroup::AddAt(int64_t index, const Item& item) {
   index = std::max<int64_t>(index, 0);
-  if (index > LastIndex()) {
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(items_.size())) {
     Add(item);
     return;
   }
@@ -98,7 +100,7 @@ void KestovaSelectGroup::Remove(const Item& item) {
 }
 
 void KestovaSelectGroup::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex())
+  if (index < 0 || index >= int64_t(items_.size()))
     throw fw::OutOfBoundsException(QStringLiteral("Index %1 is out of bounds.").arg(index));
   items_.erase(items_.begin() + index);
   ++listVersion_;
@@ -117,7 +119,7 @@ int64_t KestovaSelectGroup::IndexOf(const Item& item) const {
 }
 
 KestovaSelectGroup::Item KestovaSelectGroup::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex())
+  if (index < 0 || index >= int64_t(items_.size()))
     throw fw::OutOfBoundsException(QStringLiteral("Index %1 is out of bounds.").arg(index));
   return items_[size_t(index)];
 }
@@ -615,7 +617,7 @@ KestovaSelectGroup::Item KestovaSelectGroup::findItemAbove(const Item& item) con
   fw::Rect probe = *item->bounds;
   probe.Top -= probe.Height;
   const int64_t i = IndexOf(item);
-  if (i < 0 || i > LastIndex()) return nullptr;
+  if (i < 0 || i >= int64_t(items_.size())) return nullptr;
   Item best;
   double bestScore = 0;
   for (int64_t k = 0; k < i; ++k) {
@@ -636,10 +638,11 @@ KestovaSelectGroup::Item KestovaSelectGroup::findItemBelow(const Item& item) con
   fw::Rect probe = *item->bounds;
   probe.Top += probe.Height;
   const int64_t i = IndexOf(item);
-  if (i < 0 || i >= LastIndex()) return nullptr;
+  const int64_t count = int64_t(items_.size());
+  if (i < 0 || i >= count - 1) return nullptr;
   Item best;
   double bestScore = 0;
-  for (int64_t k = i + 1; k <= LastIndex(); ++k) {
+  for (int64_t k = i + 1; k < count; ++k) {
     const Item& c = items_[size_t(k)];
     if (!c || !c->bounds) continue;
     const double score = overlapScore(*c->bounds, probe);
@@ -729,7 +732,7 @@ void KestovaSelectGroup::onKeyUp(const QString& key) {
   if (code == 28 || code == 29) {
     const int64_t i = focusedItem_ ? IndexOf(focusedItem_) : -1;
     const int64_t t = code == 28 ? i - 1 : i + 1;
-    if (t >= 0 && t <= LastIndex()) target = items_[size_t(t)];
+    if (t >= 0 && t < int64_t(items_.size())) target = items_[size_t(t)];
   } else if (code == 30 || code == 31) {
     // Without a focused chip there is no neighbour to look for.
     if (!focusedItem_) return;

@@ -117,7 +117,9 @@ bool KestovaTagContainer::lstTagsCellTextPaint(fw::Graphics& g, int64_t row, int
 // ---------------------------------------------------------------------------
 
 void KestovaTagContainer::lstTagsChange() {
-  auto* popup = dynamic_cast<KestovaTagPopup*>(Window());
-  if (!popup) throw fw::NilObjectException("The tag list is not shown in a tag pop-up.");
+  fw::DesktopWindow* window = Window();
+  if (!window) throw fw::NilObjectException("The tag list is on no window.");
+  auto* popup = dynamic_cast<KestovaTagPopup*>(window);
+  if (!popup) throw fw::TypeMismatchException("The tag list is not shown in a tag pop-up.");
   popup->ListChange(*lstTags_);
 }

@@ -121,8 +121,10 @@ int KestovaTagField::IndexOf(const Item& item) const {
   return it == Items.end() ? -1 : int(it - Items.begin());
 }
 
+// The guards read the list itself: an overridden LastItemIndex must not send
+// an index past its end.
 KestovaTagField::Item KestovaTagField::ItemAt(int index) const {
-  if (index < 0 || index > LastItemIndex()) return nullptr;
+  if (index < 0 || index >= int(Items.size())) return nullptr;
   return Items[size_t(index)];
 }
 
@@ -133,7 +135,7 @@ void KestovaTagField::Remove(const Item& item) {
 }
 
 void KestovaTagField::RemoveAt(int index) {
-  if (index < 0 || index > LastItemIndex()) return;
+  if (index < 0 || index >= int(Items.size())) return;
   Item item = Items[size_t(index)];
   Items.erase(Items.begin() + index);
   detach(item);

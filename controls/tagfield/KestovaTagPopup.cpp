@@ -24,7 +24,7 @@
 KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* container) {
   if (!field || !container) throw fw::NilObjectException("The tag pop-up needs a tag field and a container.");
   auto* child = dynamic_cast<KestovaTagContainer*>(container);
-  if (!child) throw fw::InvalidArgumentException("The tag pop-up shows a KestovaTagContainer.");
+  if (!child) throw fw::TypeMismatchException("The tag pop-up shows a KestovaTagContainer.");
   Width(326);
   Height(400);
   MinimumWidth(64);
@@ -150,8 +150,12 @@ void KestovaTagPopup::ListChange(KestovaListbox& list) {
   if (row < 0 || row > list.ListCount() - 1) return;
   KestovaTagField* field = caller_;
   if (!field) return;
-  KestovaTagField::Item item = list.RowTag(row).As<KestovaTagFieldItem>();
-  if (!item) return;
+  // Every row this window lists carries its item; a row someone else added
+  // is refused before anything changes.
+  const fw::Variant tag = list.RowTag(row);
+  if (tag.IsNil()) throw fw::NilObjectException(QStringLiteral("The chosen row carries no tag item."));
+  KestovaTagField::Item item = tag.As<KestovaTagFieldItem>();  // a plain value raises TypeMismatchException
+  if (!item) throw fw::TypeMismatchException(QStringLiteral("The chosen row's tag is not a tag item."));
   item->Selected(true);
   field->Refresh();
   field->ScrollPosition(field->ScrollMax());

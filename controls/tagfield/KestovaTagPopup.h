@@ -29,7 +29,7 @@ class KestovaTagField;
 class KestovaTagPopup : public fw::DesktopWindow {
  public:
   // Builds the hidden window below the tag field around the container,
-  // which must be a KestovaTagContainer (InvalidArgumentException otherwise;
+  // which must be a KestovaTagContainer (TypeMismatchException otherwise;
   // NilObjectException for a Nil field or container). The list it fills
   // here comes from this class's AddTagsToList: a subclass's override is
   // not reached from a base constructor in C++.
@@ -44,7 +44,9 @@ class KestovaTagPopup : public fw::DesktopWindow {
   // Refills the list: every unchosen item whose text contains search,
   // ignoring case (all of them for an empty search), in the field's order.
   virtual void AddTagsToList(const QString& search);
-  // Chooses the item of the list's selected row; nothing without one.
+  // Chooses the item of the list's selected row; nothing without one. A
+  // selected row without a tag item raises NilObjectException (no tag) or
+  // TypeMismatchException (another tag), and nothing changes.
   virtual void ListChange(KestovaListbox& list);
 
   // True from ShowInPlace until the window is deactivated or the field hides it.

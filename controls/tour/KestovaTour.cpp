@@ -74,7 +74,9 @@ void KestovaTour::Add(const Item& step) {
 void KestovaTour::AddAt(int64_t index, const Item& step) {
   if (!step) return;
   if (index < 0) index = 0;
-  if (index > LastIndex()) {
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(items_.size())) {
     Add(step);
     return;
   }
@@ -89,14 +91,14 @@ void KestovaTour::AddMultiple(const std::vector<Item>& steps) {
 KestovaTour::Item KestovaTour::CurrentStepItem() const { return ItemAt(currentStep_); }
 
 KestovaTour::Item KestovaTour::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 
 int64_t KestovaTour::LastIndex() const { return int64_t(items_.size()) - 1; }
 
 void KestovaTour::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   items_.erase(items_.begin() + std::ptrdiff_t(index));
 }
 

@@ -227,4 +227,21 @@ TEST_P(AvatarGroupScale, RowAtTheScale) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, AvatarGroupScale, ::testing::Values(1.0, 2.0));
 
+// A subclass may count its items differently; the index guards read the
+// list itself, so nothing past its end is read or removed.
+class OverCountingGroup : public KestovaAvatarGroup {
+ public:
+  int64_t LastIndex() const override { return KestovaAvatarGroup::LastIndex() + 2; }
+};
+
+TEST_F(AvatarGroup, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
+  auto* over = Add<OverCountingGroup>(10, 70, 300, 50);
+  const auto only = fw::New<KestovaAvatarGroupItem>(QStringLiteral("User"), nullptr);
+  over->Add(only);
+  EXPECT_TRUE(over->Item(1).IsNil());
+  over->RemoveAt(1);
+  EXPECT_EQ(over->Item(0), only);
+  EXPECT_EQ(over->IndexOf(only), 0);
+}
+
 }  // namespace

@@ -120,6 +120,29 @@ TEST_F(PagePanel, AddAtClampsANegativeIndexAndAppendsPastTheEnd) {
   EXPECT_EQ(panel->ItemAt(-1), nullptr);
 }
 
+// A subclass may count its pages differently; the index guards of ItemAt
+// and AddAt read the list itself, so nothing past its end is read or
+// inserted at.
+class OverCountingPagePanel : public KestovaPagePanel {
+ public:
+  int64_t LastIndex() const override { return KestovaPagePanel::LastIndex() + 2; }
+};
+
+TEST_F(PagePanel, AnOverriddenCountReadsAndInsertsNothingPastTheList) {
+  auto* over = new OverCountingPagePanel;
+  over->Width(400);
+  over->Height(300);
+  over->EmbedWithin(window_, 0, 0);
+  Open();
+  const Page first = NewPage();
+  over->Add(first);
+  EXPECT_EQ(over->ItemAt(1), nullptr);
+  const Page added = NewPage();
+  over->AddAt(2, added);
+  EXPECT_EQ(over->IndexOf(first), 0);
+  EXPECT_EQ(over->IndexOf(added), 1) << "past the end appends";
+}
+
 // ---------------------------------------------------------------------------
 // Selection and the slide
 // ---------------------------------------------------------------------------

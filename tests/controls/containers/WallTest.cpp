@@ -827,3 +827,23 @@ TEST_F(Wall, IterationSharesOneCursorAcrossLoops) {
   EXPECT_TRUE(wall->Iterator().MoveNext()) << "a finished loop starts again at the first item";
   EXPECT_EQ(wall->Value(), items[0]);
 }
+
+// A subclass may count its items differently; the index guards read the
+// list itself, so nothing past its end is read, removed or inserted at.
+class OverCountingWall : public KestovaWall {
+ public:
+  int64_t ItemCount() const override { return KestovaWall::ItemCount() + 2; }
+};
+
+TEST_F(Wall, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
+  auto* over = new OverCountingWall;
+  over->Animated(false);
+  over->EmbedWithin(window_, 0, 0);
+  auto* first = Box(100, 40);
+  over->AddItem(first, true);
+  EXPECT_EQ(over->Item(1), nullptr);
+  over->RemoveItem(1);
+  EXPECT_EQ(over->Item(0), first);
+  EXPECT_THROW(over->InsertItem(2, Box(100, 40), true), fw::OutOfBoundsException);
+  EXPECT_EQ(over->Item(1), nullptr) << "nothing was inserted";
+}

@@ -446,3 +446,49 @@ TEST_P(ResponsiveScale, CellsShowWhereTheyArePlaced) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ResponsiveScale, ::testing::Values(1.0, 2.0));
+
+// A subclass may count its rows or cells differently; the index guards read
+// the lists themselves, so nothing past their ends is read, removed or
+// inserted at.
+class OverCountingRow : public KestovaResponsiveRow {
+ public:
+  int64_t LastIndex() const override { return KestovaResponsiveRow::LastIndex() + 2; }
+};
+
+class OverCountingGrid : public KestovaResponsive {
+ public:
+  int64_t LastIndex() const override { return KestovaResponsive::LastIndex() + 2; }
+};
+
+TEST(ResponsiveOverride, AnOverriddenCountReadsAndRemovesNothingPastTheRow) {
+  auto row = fw::New<OverCountingRow>();
+  const auto first = fw::New<KestovaResponsiveCell>();
+  row->Add(first);
+  EXPECT_TRUE(row->ItemAt(1).IsNil());
+  row->RemoveAt(1);
+  EXPECT_EQ(row->ItemAt(0), first);
+  const auto added = fw::New<KestovaResponsiveCell>();
+  row->AddAt(2, added);
+  EXPECT_EQ(row->ItemAt(1), added) << "past the end appends";
+  ASSERT_TRUE(row->MoveNext());
+  ASSERT_TRUE(row->MoveNext());
+  ASSERT_TRUE(row->MoveNext());
+  EXPECT_TRUE(row->Value().IsNil()) << "the walk reads nothing past the row";
+}
+
+TEST_F(ResponsiveTest, AnOverriddenCountReadsAndRemovesNothingPastTheGrid) {
+  auto* grid = Add<OverCountingGrid>(0, 0, 560, 400);
+  Open();
+  const auto first = fw::New<KestovaResponsiveRow>();
+  grid->Add(first);
+  EXPECT_TRUE(grid->ItemAt(1).IsNil());
+  grid->RemoveAt(1);
+  EXPECT_EQ(grid->ItemAt(0), first);
+  const auto added = fw::New<KestovaResponsiveRow>();
+  grid->AddAt(2, added);
+  EXPECT_EQ(grid->ItemAt(1), added) << "past the end appends";
+  ASSERT_TRUE(grid->MoveNext());
+  ASSERT_TRUE(grid->MoveNext());
+  ASSERT_TRUE(grid->MoveNext());
+  EXPECT_TRUE(grid->Value().IsNil()) << "the walk reads nothing past the grid";
+}

@@ -426,4 +426,27 @@ TEST_F(NotifierTest, WithoutAWindowAddAndCreateFail) {
   delete note;
 }
 
+// A subclass may count its notes differently; the index guards read the
+// list itself, so nothing past its end is read or removed.
+class OverCountingNotifier : public KestovaWindowNotifier {
+ public:
+  int64_t LastIndex() const override { return KestovaWindowNotifier::LastIndex() + 2; }
+};
+
+TEST_F(NotifierTest, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
+  window_->Width(400);
+  window_->Height(300);
+  Open();
+  auto* notifier = new OverCountingNotifier;
+  notifier->Window(window_);
+  KestovaNote* note = NewNote("One", 200, 50);
+  notifier->Add(note, 0);
+  EXPECT_EQ(notifier->NoteAt(1), nullptr);
+  notifier->RemoveAt(1);
+  Advance(2000);
+  EXPECT_EQ(notifier->NoteAt(0), note);
+  EXPECT_EQ(notifier->IndexOf(note), 0);
+  EXPECT_EQ(RecordOf(notifier, 1), nullptr) << "the walk reads nothing past the list";
+}
+
 }  // namespace

@@ -469,3 +469,20 @@ TEST_P(TooltipAtScale, BackgroundFillsTheWindowAndTheTextKeepsItsPadding) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, TooltipAtScale, ::testing::Values(1.0, 2.0));
+
+// A subclass may count its items differently; the index guards read the
+// list itself, so nothing past its end is read or removed.
+class OverCountingTooltip : public KestovaTooltip {
+ public:
+  int64_t LastIndex() const override { return KestovaTooltip::LastIndex() + 2; }
+};
+
+TEST_F(Tooltip, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
+  OverCountingTooltip over;
+  const auto only = fw::New<KestovaTooltipItem>(button, "only", 200);
+  over.Add(only);
+  EXPECT_TRUE(over.Item(int64_t(1)).IsNil());
+  over.RemoveAt(1);
+  EXPECT_EQ(over.Item(int64_t(0)), only);
+  EXPECT_EQ(over.Item(only), 0);
+}

@@ -756,4 +756,22 @@ INSTANTIATE_TEST_SUITE_P(
                         {"focus Item 2", "value Item 2"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A subclass may count its items differently; the index guards read the
+// list itself, so nothing past its end is read, removed or inserted at.
+class OverCountingGroup : public Probe {
+ public:
+  int64_t LastIndex() const override { return Probe::LastIndex() + 2; }
+};
+
+TEST_F(SelectGroupTest, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
+  auto* g = Add<OverCountingGroup>(10, 10, 400, 200);
+  auto items = Fill(g, 1);
+  EXPECT_THROW(g->ItemAt(1), fw::OutOfBoundsException);
+  EXPECT_THROW(g->RemoveAt(1), fw::OutOfBoundsException);
+  const Item added = NewItem("added");
+  g->AddAt(2, added);
+  EXPECT_EQ(g->IndexOf(items[0]), 0);
+  EXPECT_EQ(g->IndexOf(added), 1) << "past the end appends";
+}
+
 }  // namespace

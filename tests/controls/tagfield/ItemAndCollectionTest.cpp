@@ -133,6 +133,22 @@ INSTANTIATE_TEST_SUITE_P(
         CollectionCase{"RemoveAll", [](auto& f, auto&, auto&, auto&) { f.RemoveAll(); }, QStringList{}, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A subclass may count the tags differently; the index guards read the list
+// itself, so nothing past its end is read or removed.
+class CountingPastTheEnd : public TagFieldProbe {
+ public:
+  int LastItemIndex() const override { return TagFieldProbe::LastItemIndex() + 2; }
+};
+
+TEST_F(TagCollectionTest, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
+  auto* field = Add<CountingPastTheEnd>(10, 60, 400, 40);
+  field->Add(A, false);
+  EXPECT_TRUE(field->ItemAt(1).IsNil());
+  field->RemoveAt(1);
+  ASSERT_EQ(field->Items.size(), 1u);
+  EXPECT_EQ(field->Items[0], A);
+}
+
 TEST_F(TagCollectionTest, LookupsFindTheFirstEntryAndIgnoreCase) {
   EXPECT_EQ(field_->LastItemIndex(), -1);
   EXPECT_TRUE(field_->ItemAt(0).IsNil());

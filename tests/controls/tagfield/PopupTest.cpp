@@ -1,5 +1,7 @@
 #include "tests/controls/tagfield/TagFieldTestSupport.h"
 
+#include "framework/core/Barrier.h"
+#include "framework/core/Dictionary.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
@@ -11,6 +13,8 @@
 #include <QApplication>
 #include <QColor>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 namespace {
@@ -272,6 +276,108 @@ TEST_F(TagPopupTest, PickingTheFirstOfSeveralRowsChoosesThatOneOnly) {
   EXPECT_EQ(field->events, (QStringList{"selection", "added:apricot", "selection"}));
   ASSERT_EQ(field->SelectedItems().size(), 1u);
   EXPECT_EQ(field->SelectedItems()[0]->Text(), "apricot");
+}
+
+// ---- Rows and windows the pop-up did not make ---------------------------------------------------
+
+std::string ThrownType(const std::function<void()>& run) {
+  try {
+    run();
+  } catch (const fw::RuntimeException& e) {
+    return e.TypeName();
+  }
+  return "nothing";
+}
+
+struct ForeignRowCase {
+  const char* name;
+  std::function<fw::Variant()> tag;
+  const char* error;
+  friend void PrintTo(const ForeignRowCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TagPopupForeignRowTest : public TagPopupTest, public ::testing::WithParamInterface<ForeignRowCase> {};
+
+// A row whose tag is no tag item is refused before anything changes: the
+// field keeps its tags, the list its rows, and no event is raised.
+TEST_P(TagPopupForeignRowTest, ChoosingItIsRefusedBeforeAnythingChanges) {
+  TagFieldProbe* field = MakeField(window_);
+  field->AddTag("apple", false);
+  Open();
+  KestovaListbox* list = field->popupContainer()->lstTags();
+  field->popup()->AddTagsToList("");
+  list->AddRow("foreign");
+  list->RowTag(1, GetParam().tag());
+  ASSERT_EQ(Rows(field->popupContainer()), (QStringList{"apple", "foreign"}));
+  field->events.clear();
+  EXPECT_EQ(ThrownType([&] { list->ListIndex(1); }), GetParam().error);
+  EXPECT_EQ(ThrownType([&] { field->popup()->ListChange(*list); }), GetParam().error);
+  EXPECT_TRUE(field->events.isEmpty());
+  EXPECT_TRUE(field->SelectedItems().empty());
+  EXPECT_EQ(Rows(field->popupContainer()), (QStringList{"apple", "foreign"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tags, TagPopupForeignRowTest,
+    ::testing::Values(ForeignRowCase{"None", [] { return fw::Variant(); }, "NilObjectException"},
+                      ForeignRowCase{"Number", [] { return fw::Variant(5); }, "TypeMismatchException"},
+                      ForeignRowCase{"OtherObject",
+                                     [] { return fw::Variant(fw::New<fw::Dictionary>()); },
+                                     "TypeMismatchException"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RefusedPopupCase {
+  const char* name;
+  bool field;
+  bool tagContainer;  // else a plain container
+  bool container;
+  const char* error;
+  friend void PrintTo(const RefusedPopupCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class TagPopupRefusedTest : public TagPopupTest, public ::testing::WithParamInterface<RefusedPopupCase> {};
+
+// The pop-up needs its field and a tag container; anything else is refused
+// before the window is placed or the container embedded.
+TEST_P(TagPopupRefusedTest, BeforeAnythingIsEmbedded) {
+  const RefusedPopupCase& c = GetParam();
+  TagFieldProbe* field = MakeField(window_);
+  fw::DesktopContainer* container = nullptr;
+  if (c.container) container = c.tagContainer ? new KestovaTagContainer : new fw::DesktopContainer;
+  EXPECT_EQ(ThrownType([&] { new KestovaTagPopup(c.field ? field : nullptr, container); }), c.error);
+  if (container) {
+    EXPECT_EQ(container->Window(), nullptr) << "not embedded";
+    delete container;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arguments, TagPopupRefusedTest,
+    ::testing::Values(RefusedPopupCase{"NoField", false, true, true, "NilObjectException"},
+                      RefusedPopupCase{"NoContainer", true, true, false, "NilObjectException"},
+                      RefusedPopupCase{"PlainContainer", true, false, true, "TypeMismatchException"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The container forwards its list's selection to the tag pop-up it lives
+// in; in a window of another kind a click on a row is a cast error, which
+// reaches the application's handler, and the row stays.
+TEST_F(TagPopupTest, TheContainerOnAnotherWindowReportsACastError) {
+  auto* container = new KestovaTagContainer;
+  container->EmbedWithin(window_, 10, 10, container->Width(), container->Height());
+  KestovaListbox* list = container->lstTags();
+  list->AddRow("apple");
+  Open();
+  std::vector<std::string> reported;
+  fw::Barrier::Reporter previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
+    reported.push_back(e.TypeName());
+    return true;
+  });
+  const auto cell = list->CellBounds(0, 0);
+  ASSERT_TRUE(cell);
+  testinput::Click(list->lbBody(), QPointF(50, cell->Top + cell->Height / 2));
+  fw::Barrier::SetReporter(std::move(previous));
+  EXPECT_EQ(reported, std::vector<std::string>{"TypeMismatchException"});
+  EXPECT_EQ(list->ListCount(), 1);
 }
 
 TEST_F(TagPopupTest, ReturnInThePopupsFieldAddsTheTagAndReplacesThePopup) {

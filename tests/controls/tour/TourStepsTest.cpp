@@ -161,4 +161,23 @@ TEST(TourSteps, StartingWithoutAWindowFailsWithoutAStage) {
   EXPECT_FALSE(tour.Active());
 }
 
+// A subclass may count its steps differently; the index guards read the
+// list itself, so nothing past its end is read, removed or inserted at.
+class OverCountingTour : public KestovaTour {
+ public:
+  int64_t LastIndex() const override { return KestovaTour::LastIndex() + 2; }
+};
+
+TEST(TourSteps, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
+  OverCountingTour tour;
+  const Item first = Step("first");
+  tour.Add(first);
+  EXPECT_FALSE(tour.ItemAt(1));
+  tour.RemoveAt(1);
+  EXPECT_EQ(tour.ItemAt(0), first);
+  const Item added = Step("added");
+  tour.AddAt(2, added);
+  EXPECT_EQ(tour.ItemAt(1), added) << "past the end appends";
+}
+
 }  // namespace
