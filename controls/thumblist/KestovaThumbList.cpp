@@ -199,12 +199,9 @@ void KestovaThumbList::AddDirectory(const fw::Ref<fw::FolderItem>& folder, bool 
         continue;
       }
       const QString caption = captionOf(entry->Name());
-      ItemRef item;
-      try {
-        item = fw::New<KestovaThumbListItem>(entry, caption);
-      } catch (const fw::RuntimeException&) {
-        continue;  // unreadable: skipped, the rest still comes in
-      }
+      // A file that is gone or cannot be read (a link to nothing) ends the
+      // import with the item's error; nothing found so far is added.
+      const ItemRef item = fw::New<KestovaThumbListItem>(entry, caption);
       if (!item->Value()) continue;
       item->Tooltip = caption;
       found.push_back(item);

@@ -153,9 +153,11 @@ class KestovaThumbList : public KestovaUIControl {
   // Every file of the folder that opens as a picture, captioned (and
   // tooltipped) with its name up to the first "."; with subfolders, their
   // pictures after the folder's own. Folders reached through a symbolic
-  // link are not entered; unreadable entries, files longer than
+  // link are not entered; files that hold no picture, files longer than
   // KestovaThumbListItem::kMaxFileBytes and pictures beyond its kMaxPixels
-  // are skipped. Nil, a missing path or a file adds nothing.
+  // are skipped. Nil, a missing path or a file adds nothing. A file that is
+  // gone or cannot be read raises the item's UnsupportedOperationException
+  // "Invalid file supplied. Nil or unreadable." and nothing is added.
   virtual void AddDirectory(const fw::Ref<fw::FolderItem>& folder, bool includeSubfolders);
   // -1 when absent.
   virtual int64_t IndexOf(const ItemRef& item) const;

@@ -2,7 +2,7 @@
 
 #include "app/shell/ProjectPictures.h"
 #include "demos/shared/DemoWindowDesign.h"
-#include "framework/core/Exceptions.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/Place.h"
 
@@ -107,15 +107,11 @@ windowLink::windowLink(const fw::Ref<fw::DatabaseRow>& product) : windowProductD
 windowLink::~windowLink() = default;
 
 fw::DesktopListBox* windowLink::events() const {
-  auto* list = dynamic_cast<fw::DesktopListBox*>(ControlNamed(QStringLiteral("events")));
-  if (!list) throw fw::NilObjectException(QStringLiteral("The window has no event list"));
-  return list;
+  return demos::NamedControl<fw::DesktopListBox>(*this, "events");
 }
 
 KestovaLink* windowLink::link(int index) const {
-  auto* member = dynamic_cast<KestovaLink*>(ControlNamed(kSetName, index));
-  if (!member) throw fw::NilObjectException(QStringLiteral("The window has no demoLink(%1)").arg(index));
-  return member;
+  return demos::NamedControl<KestovaLink>(*this, kSetName, index);
 }
 
 void windowLink::logEvent(const KestovaLink& link, const QString& eventName) {

@@ -2,7 +2,7 @@
 
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "demos/choices/ChoiceDemoDesign.h"
-#include "framework/core/Exceptions.h"
+#include "demos/shared/NamedControl.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
@@ -211,9 +211,7 @@ void wndSlider::bindSwatch(KestovaColorPicker* swatch, void (KestovaSlider::*set
 }
 
 KestovaSlider* wndSlider::gslideDemo(int index) const {
-  auto* slider = dynamic_cast<KestovaSlider*>(ControlNamed(gslideDemo_.Name(), index));
-  if (!slider) throw fw::NilObjectException(QStringLiteral("The window has no gslideDemo(%1)").arg(index));
-  return slider;
+  return demos::NamedControl<KestovaSlider>(*this, gslideDemo_.Name(), index);
 }
 
 void wndSlider::onDemoOpening() {

@@ -1,7 +1,9 @@
 #pragma once
 // The demonstration windows' lookup of their own controls: the window's
-// control of that name as T; NilObjectException when it has none of that
-// class.
+// control of that name (and index, for a member of a control set) as T.
+// NilObjectException when the window has no control of that name;
+// TypeMismatchException when the control under that name is of another
+// class, as a failed cast.
 
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopWindow.h"
@@ -11,15 +13,18 @@
 namespace demos {
 
 template <typename T>
-T* NamedControl(const fw::DesktopWindow& window, const QString& name) {
-  auto* found = dynamic_cast<T*>(window.ControlNamed(name));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control ") + name);
+T* NamedControl(const fw::DesktopWindow& window, const QString& name, int index = fw::DesktopUIControl::kNoIndex) {
+  fw::DesktopUIControl* control = window.ControlNamed(name, index);
+  const QString what = index == fw::DesktopUIControl::kNoIndex ? name : QStringLiteral("%1(%2)").arg(name).arg(index);
+  if (!control) throw fw::NilObjectException(QStringLiteral("No control ") + what);
+  auto* found = dynamic_cast<T*>(control);
+  if (!found) throw fw::TypeMismatchException(QStringLiteral("The control ") + what + QStringLiteral(" is of another class"));
   return found;
 }
 
 template <typename T>
-T* NamedControl(const fw::DesktopWindow& window, const char* name) {
-  return NamedControl<T>(window, QString::fromLatin1(name));
+T* NamedControl(const fw::DesktopWindow& window, const char* name, int index = fw::DesktopUIControl::kNoIndex) {
+  return NamedControl<T>(window, QString::fromLatin1(name), index);
 }
 
 }  // namespace demos

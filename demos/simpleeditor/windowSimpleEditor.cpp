@@ -4,7 +4,6 @@
 #include "demos/simpleeditor/SimpleEditorDocuments.h"
 #include "demos/simpleeditor/SimpleEditorFont.h"
 #include "demos/simpleeditor/mnuHTMLEdit.h"
-#include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -157,9 +156,7 @@ fw::DesktopHTMLViewer* windowSimpleEditor::htmView() const {
 }
 
 windowSimpleEditor::fldMargin* windowSimpleEditor::fldMarginAt(int index) const {
-  auto* found = dynamic_cast<fldMargin*>(ControlNamed(QStringLiteral("fldMargin"), index));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control fldMargin(%1)").arg(index));
-  return found;
+  return demos::NamedControl<fldMargin>(*this, "fldMargin", index);
 }
 
 void windowSimpleEditor::createControls() {

@@ -2,7 +2,6 @@
 
 #include "demos/shared/DemoWindowDesign.h"
 #include "demos/shared/NamedControl.h"
-#include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -117,9 +116,7 @@ KestovaTimeline* wndTimeline::kwtDemo() const { return demos::NamedControl<Kesto
 fw::DesktopListBox* wndTimeline::lstEvents() const { return demos::NamedControl<fw::DesktopListBox>(*this, "lstEvents"); }
 fw::DesktopTabPanel* wndTimeline::TabPanel1() const { return demos::NamedControl<fw::DesktopTabPanel>(*this, "TabPanel1"); }
 fw::DesktopLabel* wndTimeline::propertyLabel(int index) const {
-  auto* found = dynamic_cast<fw::DesktopLabel*>(ControlNamed(QStringLiteral("propertyLabel"), index));
-  if (!found) throw fw::NilObjectException(QStringLiteral("No control propertyLabel(%1)").arg(index));
-  return found;
+  return demos::NamedControl<fw::DesktopLabel>(*this, "propertyLabel", index);
 }
 fw::DesktopPopupMenu* wndTimeline::pmAlign() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmAlign"); }
 fw::DesktopPopupMenu* wndTimeline::pmLocale() const { return demos::NamedControl<fw::DesktopPopupMenu>(*this, "pmLocale"); }

@@ -8,6 +8,7 @@
 
 #include "webcontrols/timeline/KestovaTimeline.h"
 
+#include "framework/core/Exceptions.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include <algorithm>
@@ -73,8 +74,11 @@ void KestovaTimeline::AddGroup(const GroupRef& group) {
 }
 
 void KestovaTimeline::AddItem(const ItemRef& item) {
-  // The page needs both dates of every item.
-  if (!item || !item->StartDate() || !item->EndDate() || holds(items_, item)) return;
+  if (!item || holds(items_, item)) return;
+  // The page needs both dates of every item: one without fails as its
+  // script would, before anything changes.
+  if (!item->StartDate() || !item->EndDate())
+    throw fw::NilObjectException(QStringLiteral("A timeline item needs a start and an end date"));
   item->observer_ = self_;
   items_.push_back(item);
   if (isInitialized_)
@@ -217,9 +221,9 @@ void KestovaTimeline::UpdateProperty(const fw::Variant& value, const QString&) {
   // Only the four object kinds are ours; any other value is ignored.
   if (value.Type() != fw::Variant::Types::Object || !isInitialized_) return;
   if (const BarRef bar = value.As<KestovaTimelineBar>()) {
-    // A bar whose position was cleared is left as the page shows it (the
-    // next set-up leaves it out).
-    if (!bar->Position()) return;
+    // A bar whose position was cleared cannot be written: the page keeps
+    // it as it was and the next set-up leaves it out.
+    if (!bar->Position()) throw fw::NilObjectException(QStringLiteral("The timeline bar has no position"));
     send(QStringLiteral("var t = timeline;") + QStringLiteral("t.setCustomTime(") + DateToString(bar->Position()) +
          QStringLiteral(",'") + EscapeID(bar->ID) + QStringLiteral("');") + QStringLiteral("t.setCustomTimeTitle('") +
          EscapeString(bar->Title()) + QStringLiteral("','") + EscapeID(bar->ID) + QStringLiteral("');"));
@@ -232,7 +236,8 @@ void KestovaTimeline::UpdateProperty(const fw::Variant& value, const QString&) {
          QStringLiteral("groups.update(g);"));
   } else if (const ItemRef item = value.As<KestovaTimelineItem>()) {
     // Likewise an item whose start or end was cleared.
-    if (!item->StartDate() || !item->EndDate()) return;
+    if (!item->StartDate() || !item->EndDate())
+      throw fw::NilObjectException(QStringLiteral("The timeline item has no start or no end date"));
     send(QStringLiteral("var t = timeline;") + QStringLiteral("var items = t.itemsData.getDataSet();") +
          QStringLiteral("var i = items.get('") + EscapeID(item->ID) + QStringLiteral("');") + QStringLiteral("i = ") +
          ItemToString(item) + QStringLiteral(";") + QStringLiteral("items.update(i);"));

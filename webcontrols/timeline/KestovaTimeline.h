@@ -191,8 +191,9 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
 #undef KESTOVA_TIMELINE_OPTION
 
   // ---- Objects ------------------------------------------------------------------------------
-  // Nil, an object this timeline holds already, an item without a start or
-  // an end date and a bar without a position are refused. Otherwise the
+  // Nil, an object this timeline holds already and a bar without a
+  // position are refused; an item without a start or an end date raises
+  // NilObjectException, nothing changed. Otherwise the
   // timeline becomes the owner, the object goes last and, once
   // initialised, one script adds it to the page (a restriction: the whole
   // hidden-date list again). Before that the next set-up draws it.
@@ -239,7 +240,9 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   // ---- KestovaUpdateInterface -------------------------------------------------------------
   // Once initialised: re-sends the bar, group or item given (written at its
   // list position for a group), or rebuilds for a restriction. The key is
-  // not read.
+  // not read. A bar without a position, or an item without both dates,
+  // raises NilObjectException to the code that changed it (the value stays
+  // stored, nothing is sent); set-ups leave such objects out.
   void UpdateProperty(const fw::Variant& value, const QString& key) override;
   // Does nothing.
   void UpdatePropertyMultiple(const QString& key, const fw::Variant& value1, const fw::Variant& value2) override;

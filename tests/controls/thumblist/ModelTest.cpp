@@ -196,20 +196,63 @@ TEST_F(ThumbFolderTest, CaptionsAndSubfolders) {
   EXPECT_EQ(changes, 0);
 }
 
-TEST_F(ThumbFolderTest, LinksUnreadableEntriesAndPipesAreSkipped) {
+TEST_F(ThumbFolderTest, LinkLoopsAndPipesAreSkipped) {
   Png(QStringLiteral("a.png"));
   QDir(root).mkdir(QStringLiteral("sub"));
   Png(QStringLiteral("sub/b.png"));
   // A loop: sub/up leads back to the folder.
   ASSERT_TRUE(QFile::link(root, root + QStringLiteral("/sub/up")));
-  // An entry that cannot be read: a link to nothing.
-  ASSERT_TRUE(QFile::link(root + QStringLiteral("/gone.png"), root + QStringLiteral("/broken.png")));
   // A pipe would block a reader for ever.
   ASSERT_EQ(::mkfifo((root + QStringLiteral("/pipe.png")).toLocal8Bit().constData(), 0600), 0);
   Png(QStringLiteral("z.png"));
   list->AddDirectory(Folder(), true);
   EXPECT_EQ(Order(), QStringLiteral("a,z,b"));
 }
+
+// A file of the folder that cannot be read: where it lies, and whether
+// subfolders are walked.
+struct UnreadableFile {
+  const char* name;
+  const char* link;  // the link to nothing, relative to the folder
+  bool includeSubfolders;
+};
+
+std::ostream& operator<<(std::ostream& os, const UnreadableFile& u) { return os << u.name; }
+
+class ThumbFolderUnreadable : public ThumbFolderTest, public ::testing::WithParamInterface<UnreadableFile> {};
+
+TEST_P(ThumbFolderUnreadable, RaisesTheItemErrorAndAddsNothing) {
+  Open();
+  auto kept = fw::New<KestovaThumbListItem>(Solid(4, 4, fw::Color::RGB(255, 0, 0)), QStringLiteral("kept"));
+  list->Add(kept);
+  Png(QStringLiteral("a.png"));
+  QDir(root).mkdir(QStringLiteral("sub"));
+  Png(QStringLiteral("sub/b.png"));
+  Png(QStringLiteral("z.png"));
+  const QString link = root + QLatin1Char('/') + QString::fromLatin1(GetParam().link);
+  ASSERT_TRUE(QFile::link(root + QStringLiteral("/gone.png"), link));
+  Advance(30);
+  const int paints = list->paints;
+
+  try {
+    list->AddDirectory(Folder(), GetParam().includeSubfolders);
+    FAIL() << "no exception";
+  } catch (const fw::UnsupportedOperationException& e) {
+    EXPECT_EQ(e.Message(), QStringLiteral("Invalid file supplied. Nil or unreadable."));
+  }
+  ASSERT_EQ(list->LastIndex(), 0);
+  EXPECT_EQ(list->ItemAt(0), kept);
+  EXPECT_EQ(kept->Parent(), list);
+  EXPECT_EQ(changes, 0);
+  Advance(30);
+  EXPECT_EQ(list->paints, paints);
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, ThumbFolderUnreadable,
+                         ::testing::Values(UnreadableFile{"InTheFolder", "m.png", false},
+                                           UnreadableFile{"InTheFolderWithSubfolders", "m.png", true},
+                                           UnreadableFile{"InASubfolder", "sub/c.png", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ThumbFolderTest, NothingToImportAddsNothingAndDoesNotRepaint) {
   Open();

@@ -15,11 +15,13 @@
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/Dialogs.h"
+#include "tests/support/CaughtExceptions.h"
 #include "tests/support/Drops.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace {
@@ -324,8 +326,6 @@ TEST_F(ThumbListWindow, AddDirectoryAppendsAFoldersPicturesToAllThreeListsAndCan
   text.close();
   ASSERT_TRUE(QDir(dir.path()).mkdir(QStringLiteral("inner")));
   writePng(dir.filePath(QStringLiteral("inner/deep.png")));
-  // An entry that cannot be read: the rest of the folder still arrives.
-  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing.png")), dir.filePath(QStringLiteral("broken.png"))));
 
   QString prompt;
   fw::Ref<fw::FolderItem> answer;
@@ -345,6 +345,38 @@ TEST_F(ThumbListWindow, AddDirectoryAppendsAFoldersPicturesToAllThreeListsAndCan
     EXPECT_EQ(list->ItemAt(10)->Text(), QStringLiteral("sunset"));
     EXPECT_EQ(list->ItemAt(10)->Tooltip, QStringLiteral("sunset"));
   }
+  EXPECT_EQ(newRows(), QStringList{});
+}
+
+// A file of the folder that cannot be read (a link to nothing) ends the
+// import of the first list: no list receives anything from that folder, and
+// the error goes to the application's handler. A dropped folder holding one
+// ends the drop there: the items dragged after it are not taken.
+TEST_F(ThumbListWindow, AFolderWithAFileThatCannotBeReadReachesNoList) {
+  QTemporaryDir dir;
+  writePng(dir.filePath(QStringLiteral("sunset.png")));
+  ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("missing.png")), dir.filePath(QStringLiteral("broken.png"))));
+  QTemporaryDir other;
+  writePng(other.filePath(QStringLiteral("after.png")));
+  const QString invalid = QStringLiteral("Invalid file supplied. Nil or unreadable.");
+
+  fw::SelectFolderDialog::SetAnswerer(
+      [&](const fw::SelectFolderDialog&) { return fw::FolderItem::FromPath(dir.path()); });
+  {
+    testsupport::CaughtExceptions caught;
+    w->buttonAddDir()->findChild<QPushButton*>()->click();
+    EXPECT_EQ(caught.messages, std::vector<QString>{invalid});
+  }
+  for (KestovaThumbList* list : {w->vert(), w->horz(), w->grid()}) EXPECT_EQ(list->LastIndex(), 9);
+
+  {
+    testsupport::CaughtExceptions caught;
+    EXPECT_TRUE(testdrop::Drop(w->grid(), *testdrop::Files({dir.path(), other.filePath(QStringLiteral("after.png"))}),
+                               QPoint(200, 150)));
+    EXPECT_EQ(caught.messages, std::vector<QString>{invalid});
+  }
+  EXPECT_EQ(w->grid()->LastIndex(), 9);
+  EXPECT_EQ(w->grid()->BackgroundColor(), nullptr);
   EXPECT_EQ(newRows(), QStringList{});
 }
 

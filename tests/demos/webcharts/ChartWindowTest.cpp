@@ -3,6 +3,7 @@
 // each opening draws, and the log of clicks as the charts report them.
 
 #include "demos/webcharts/wndChart.h"
+#include "framework/core/Exceptions.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "tests/demos/webcharts/WebChartsWindowSupport.h"
@@ -250,6 +251,24 @@ TEST_F(ChartWindow, TheNewestEntryIsOnTop) {
   EXPECT_EQ(demotest::RowsAsText(*w->lstEvents()),
             (QStringList{QStringLiteral("kwcPie\tPointClicked\ttwo"), QStringLiteral("kwcRadar\tPointClicked\tone"),
                          QStringLiteral("Control\tEvent\tData")}));
+}
+
+// An accessor finds its control by name: once a control of another class
+// carries the name, the lookup fails as a cast; with no control of that
+// name, as a Nil object.
+TEST_F(ChartWindow, AnAccessorFailsAsACastOnAControlOfAnotherClass) {
+  fw::DesktopListBox* log = w->lstEvents();
+  KestovaChart* bar = w->kwcBar();
+  KestovaChartLegend* legend = w->legendBar();
+  bar->Name(QStringLiteral("kwcBarAway"));
+  legend->Name(QStringLiteral("legendBarAway"));
+  log->Name(QStringLiteral("kwcBar"));
+  EXPECT_THROW(w->kwcBar(), fw::TypeMismatchException);
+  EXPECT_THROW(w->legendBar(), fw::NilObjectException);
+  log->Name(QStringLiteral("lstEvents"));
+  legend->Name(QStringLiteral("legendBar"));
+  bar->Name(QStringLiteral("kwcBar"));
+  EXPECT_EQ(w->kwcBar(), bar);
 }
 
 }  // namespace

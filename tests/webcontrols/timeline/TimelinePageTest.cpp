@@ -3,6 +3,7 @@
 // operations leave (read back through timeline.itemsData, groupsData,
 // customTimes and the DOM). One page per test.
 
+#include "framework/core/Exceptions.h"
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/timeline/TimelineTestTimeline.h"
 
@@ -252,8 +253,8 @@ TEST_F(TimelinePage, ObjectsReachThePageAtSetUpAndOneByOneAfter) {
   EXPECT_EQ(timeline->scripts.size(), 2);
   EXPECT_EQ(pageItems(), sorted({first->ID, second->ID}));
   EXPECT_EQ(pageGroupValues(), QStringList({"0", "1", "2", "3"}));
-  // An item without an end is refused.
-  timeline->AddItem(fw::New<Item>(QStringLiteral("open"), At(day(0)), nullptr));
+  // An item without an end raises and changes nothing.
+  EXPECT_THROW(timeline->AddItem(fw::New<Item>(QStringLiteral("open"), At(day(0)), nullptr)), fw::NilObjectException);
   EXPECT_EQ(timeline->scripts.size(), 2);
   // A rebuild numbers 0 .. 3 again and keeps everything (the same item once).
   timeline->CanMove(true);

@@ -8,6 +8,8 @@
 
 #include <QRegularExpression>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -301,19 +303,111 @@ TEST(TimelineAdding, RefusedObjects) {
   timeline.AddItem(item);
   timeline.AddItem(item);  // held already
   timeline.AddItem(nullptr);
-  const auto noEnd = fw::New<Item>(QStringLiteral("b"), At(0), nullptr);
-  timeline.AddItem(noEnd);
-  timeline.AddBar(fw::New<Bar>(nullptr));
+  const auto noPosition = fw::New<Bar>(nullptr);
+  timeline.AddBar(noPosition);
   const auto group = fw::New<Group>();
   timeline.AddGroup(group);
   timeline.AddGroup(group);
   EXPECT_EQ(timeline.LastItemIndex(), 0);
   EXPECT_EQ(timeline.LastBarIndex(), -1);
   EXPECT_EQ(timeline.LastGroupIndex(), 0);
-  EXPECT_TRUE(noEnd->observer_.expired());
+  EXPECT_TRUE(noPosition->observer_.expired());
   EXPECT_EQ(timeline.scripts.size(), 2);
   EXPECT_EQ(timeline.maxOrder_, 0);
 }
+
+// An item without a start or an end cannot be written for the page: adding
+// one raises before anything changes, whether or not the page is set up.
+struct UndatedItem {
+  const char* name;
+  bool start, end;
+  bool initialised;
+};
+
+std::ostream& operator<<(std::ostream& os, const UndatedItem& u) { return os << u.name; }
+
+class TimelineUndatedItems : public ::testing::TestWithParam<UndatedItem> {};
+
+TEST_P(TimelineUndatedItems, AddingRaisesAndChangesNothing) {
+  const UndatedItem& row = GetParam();
+  TestTimeline timeline;
+  if (row.initialised) timeline.fakeInitialized();
+  const auto held = fw::New<Item>(QStringLiteral("a"), At(0), At(1));
+  timeline.AddItem(held);
+  timeline.scripts.clear();
+  const auto undated = fw::New<Item>(QStringLiteral("b"), row.start ? At(0) : nullptr, row.end ? At(1) : nullptr);
+  EXPECT_THROW(timeline.AddItem(undated), fw::NilObjectException);
+  EXPECT_EQ(timeline.LastItemIndex(), 0);
+  EXPECT_EQ(timeline.ItemAt(0), held);
+  EXPECT_TRUE(undated->observer_.expired());
+  EXPECT_TRUE(timeline.scripts.isEmpty());
+  EXPECT_FALSE(timeline.CreationScript(false).contains(undated->ID));
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, TimelineUndatedItems,
+                         ::testing::Values(UndatedItem{"NoEndBeforeSetUp", true, false, false},
+                                           UndatedItem{"NoStartBeforeSetUp", false, true, false},
+                                           UndatedItem{"NoEndOnceSetUp", true, false, true},
+                                           UndatedItem{"NeitherOnceSetUp", false, false, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Once set up, a change of a held item without both dates, or of a bar
+// without a position, raises to the code that made it: the value stays
+// stored and nothing is sent. Before set-up the same changes are quiet.
+using ObjectStep = std::function<void(const fw::Ref<Item>&, const fw::Ref<Bar>&)>;
+
+struct UndatedChange {
+  const char* name;
+  ObjectStep before;  // run before set-up, quietly
+  ObjectStep change;
+  std::function<bool(const fw::Ref<Item>&, const fw::Ref<Bar>&)> stored;
+};
+
+const ObjectStep kNothing = [](const fw::Ref<Item>&, const fw::Ref<Bar>&) {};
+
+std::ostream& operator<<(std::ostream& os, const UndatedChange& u) { return os << u.name; }
+
+class TimelineUndatedChanges : public ::testing::TestWithParam<UndatedChange> {};
+
+TEST_P(TimelineUndatedChanges, RaiseOnceSetUpAndSendNothing) {
+  const UndatedChange& row = GetParam();
+  for (const bool initialised : {false, true}) {
+    SCOPED_TRACE(initialised ? "set up" : "before set-up");
+    TestTimeline timeline;
+    const auto item = fw::New<Item>(QStringLiteral("a"), At(0), At(1));
+    const auto bar = fw::New<Bar>(At(0));
+    timeline.AddItem(item);
+    timeline.AddBar(bar);
+    row.before(item, bar);
+    if (initialised) timeline.fakeInitialized();
+    timeline.scripts.clear();
+    if (initialised)
+      EXPECT_THROW(row.change(item, bar), fw::NilObjectException);
+    else
+      EXPECT_NO_THROW(row.change(item, bar));
+    EXPECT_TRUE(row.stored(item, bar));
+    EXPECT_TRUE(timeline.scripts.isEmpty());
+    EXPECT_EQ(timeline.LastItemIndex(), 0);
+    EXPECT_EQ(timeline.LastBarIndex(), 0);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, TimelineUndatedChanges,
+    ::testing::Values(
+        UndatedChange{"ItemEndCleared", kNothing, [](auto& i, auto&) { i->EndDate(nullptr); },
+                      [](auto& i, auto&) { return !i->EndDate(); }},
+        UndatedChange{"ItemStartCleared", kNothing, [](auto& i, auto&) { i->StartDate(nullptr); },
+                      [](auto& i, auto&) { return !i->StartDate(); }},
+        UndatedChange{"ContentOfAnItemWithoutEnd", [](auto& i, auto&) { i->EndDate(nullptr); },
+                      [](auto& i, auto&) { i->Content(QStringLiteral("x")); },
+                      [](auto& i, auto&) { return i->Content() == QStringLiteral("x"); }},
+        UndatedChange{"BarPositionCleared", kNothing, [](auto&, auto& b) { b->Position(nullptr); },
+                      [](auto&, auto& b) { return !b->Position(); }},
+        UndatedChange{"TitleOfABarWithoutPosition", [](auto&, auto& b) { b->Position(nullptr); },
+                      [](auto&, auto& b) { b->Title(QStringLiteral("y")); },
+                      [](auto&, auto& b) { return b->Title() == QStringLiteral("y"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(TimelineAdding, DatesClearedAfterAddingAreSkippedAndTheRestWritten) {
   TestTimeline timeline;
@@ -332,8 +426,8 @@ TEST(TimelineAdding, DatesClearedAfterAddingAreSkippedAndTheRestWritten) {
   EXPECT_TRUE(setup.contains(QStringLiteral("items.add(") + timeline.ItemToString(other)));
   EXPECT_TRUE(setup.contains(TestTimeline::BarToString(last)));
   timeline.fakeInitialized();
-  item->Content(QStringLiteral("x"));
-  bar->Title(QStringLiteral("y"));
+  EXPECT_THROW(item->Content(QStringLiteral("x")), fw::NilObjectException);
+  EXPECT_THROW(bar->Title(QStringLiteral("y")), fw::NilObjectException);
   EXPECT_TRUE(timeline.scripts.isEmpty());
 }
 

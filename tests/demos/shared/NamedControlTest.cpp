@@ -1,0 +1,79 @@
+// The windows' lookup of their controls by name: the control as its class,
+// a missing control as a Nil object, one of another class as a failed cast.
+
+#include "SharedContentTestSupport.h"
+
+#include "demos/shared/NamedControl.h"
+#include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopLabel.h"
+
+#include <functional>
+
+using sharedcontent::ContentTest;
+
+namespace namedcontrol {
+
+// A member of the control set "member", as a set's class places itself.
+class MemberLabel : public fw::DesktopLabel {
+ public:
+  explicit MemberLabel(int index) {
+    Name(QStringLiteral("member"));
+    Index(index);
+  }
+};
+
+enum class Outcome { Found, NilObject, Cast };
+
+struct Lookup {
+  const char* name;
+  // Asks the window for a control; answers what it found.
+  std::function<fw::DesktopUIControl*(const fw::DesktopWindow&)> ask;
+  Outcome outcome;
+};
+
+std::ostream& operator<<(std::ostream& os, const Lookup& l) { return os << l.name; }
+
+class NamedControlLookups : public ContentTest, public ::testing::WithParamInterface<Lookup> {};
+
+TEST_P(NamedControlLookups, AnswerTheControlOrTheMatchingFailure) {
+  auto* label = new fw::DesktopLabel;
+  label->Name(QStringLiteral("caption"));
+  window_->AddControl(label);
+  window_->AddControl(new MemberLabel(0));
+  window_->AddControl(new MemberLabel(1));
+
+  const Lookup& row = GetParam();
+  switch (row.outcome) {
+    case Outcome::Found:
+      EXPECT_NE(row.ask(*window_), nullptr);
+      break;
+    case Outcome::NilObject:
+      EXPECT_THROW(row.ask(*window_), fw::NilObjectException);
+      break;
+    case Outcome::Cast:
+      EXPECT_THROW(row.ask(*window_), fw::TypeMismatchException);
+      break;
+  }
+}
+
+template <typename T>
+std::function<fw::DesktopUIControl*(const fw::DesktopWindow&)> ask(const char* name,
+                                                                   int index = fw::DesktopUIControl::kNoIndex) {
+  return [name, index](const fw::DesktopWindow& w) { return demos::NamedControl<T>(w, name, index); };
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, NamedControlLookups,
+    ::testing::Values(Lookup{"ItsOwnClass", ask<fw::DesktopLabel>("caption"), Outcome::Found},
+                      Lookup{"NameInOtherCase", ask<fw::DesktopLabel>("CAPTION"), Outcome::Found},
+                      Lookup{"BaseClass", ask<fw::DesktopUIControl>("caption"), Outcome::Found},
+                      Lookup{"OtherClass", ask<fw::DesktopButton>("caption"), Outcome::Cast},
+                      Lookup{"NoSuchName", ask<fw::DesktopLabel>("missing"), Outcome::NilObject},
+                      Lookup{"SetMember", ask<fw::DesktopLabel>("member", 1), Outcome::Found},
+                      Lookup{"SetMemberOfOtherClass", ask<fw::DesktopButton>("member", 1), Outcome::Cast},
+                      Lookup{"SetMemberPastTheEnd", ask<fw::DesktopLabel>("member", 2), Outcome::NilObject},
+                      Lookup{"SetNameWithoutIndex", ask<fw::DesktopLabel>("member"), Outcome::NilObject}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace namedcontrol
