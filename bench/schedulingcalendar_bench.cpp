@@ -93,7 +93,8 @@
 // BM_CalendarHostileMonthLookupZoneFileRatio/4: the same with TZ unset, as
 // a desktop runs: the zone is the system's file (/etc/localtime), which the
 // C library and the value's remembered offsets check for a change at every
-// reading.
+// reading. The paint costs about what it costs with TZ set (about 1.8,
+// 55 ms a paint where the zone is pinned 53).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
