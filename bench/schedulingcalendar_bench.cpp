@@ -89,6 +89,12 @@
 // paint, and as the lookups are most of the paint the ratio is about 2
 // (1.9 with 4 series, 144 ms over 68; 2.05 with 64, 1.65 s over 0.77 s).
 // "old_ms" and "new_ms" are the median paints.
+//
+// BM_CalendarHostileMonthLookupZoneFileRatio/4: the same with TZ unset, as
+// a desktop runs: the zone is the system's file (/etc/localtime), which the
+// C library and the value's remembered offsets check for a change at every
+// reading. The paint costs about what it costs with TZ set (about 1.8,
+// 55 ms a paint where the zone is pinned 53).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -108,6 +114,10 @@
 #include <QString>
 
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
 #include <vector>
 
 // The calendar's own index builder, reached as the tests reach it.
@@ -674,7 +684,28 @@ double timeOldPaint(KestovaVuvOzodorav& calendar, fw::Graphics& g) {
 
 }  // namespace
 
-static void BM_CalendarHostileMonthLookupRatio(benchmark::State& state) {
+namespace {
+
+// TZ unset while it lives, then put back as it was.
+class ZoneOfTheSystem {
+ public:
+  ZoneOfTheSystem() {
+    if (const char* tz = std::getenv("TZ")) previous_ = tz;
+    unsetenv("TZ");
+    tzset();
+  }
+  ~ZoneOfTheSystem() {
+    if (previous_) setenv("TZ", previous_->c_str(), 1);
+    tzset();
+  }
+  ZoneOfTheSystem(const ZoneOfTheSystem&) = delete;
+  ZoneOfTheSystem& operator=(const ZoneOfTheSystem&) = delete;
+
+ private:
+  std::optional<std::string> previous_;
+};
+
+void hostileMonthLookup(benchmark::State& state) {
   keepFreedMemory();
   const int series = int(state.range(0));
   KestovaVuvOzodorav calendar;
@@ -697,4 +728,14 @@ static void BM_CalendarHostileMonthLookupRatio(benchmark::State& state) {
   state.counters["new_ms"] = Median(news);
   state.counters["occurrences"] = double(KestovaVuvOzodoravTestAccess::Rendered(calendar));
 }
+
+}  // namespace
+
+static void BM_CalendarHostileMonthLookupRatio(benchmark::State& state) { hostileMonthLookup(state); }
 BENCHMARK(BM_CalendarHostileMonthLookupRatio)->Arg(4)->Arg(64)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+static void BM_CalendarHostileMonthLookupZoneFileRatio(benchmark::State& state) {
+  const ZoneOfTheSystem zone;
+  hostileMonthLookup(state);
+}
+BENCHMARK(BM_CalendarHostileMonthLookupZoneFileRatio)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);

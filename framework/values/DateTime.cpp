@@ -2,23 +2,19 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/LocalZone.h"
 #include "framework/core/System.h"
 
 #include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <cstring>
-#include <iterator>
 #include <limits>
-#include <map>
+#include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 
 namespace fw {
@@ -51,117 +47,52 @@ int64_t heldMoment(int64_t ms) {
 }
 
 // The local zone's offsets from UTC as Qt and the C library give them,
-// remembered by stretches of one offset, so that a walk over days or a
-// search of wall clocks asks the C library once a stretch rather than once
-// a moment. No zone changes its clocks and back within a day (the nearest
-// two changes of the time-zone database are four days apart), so two moments at
-// most a day apart that read one offset have it all the way between them:
-// a stretch grows only by such a pair. What is remembered holds for the C
-// library's rules of the moment, which it reads again only when TZ changes
-// or, with TZ unset, when the system's zone file does: either starts
-// afresh. One a thread, so no lock.
+// remembered for the moments asked, so that a walk over days or a search of
+// wall clocks that comes back to a moment asks the C library once. Nothing
+// is inferred for a moment not asked: a zone's rules may change its clocks
+// and back within any span (a POSIX rule's daylight time can last a
+// second), so only the C library knows the moments between two it read
+// alike. What is remembered holds for the rules LocalZoneRules watches and
+// is dropped once they may have changed. One a thread, so no lock; a fixed
+// table where a moment has one slot, so a full table costs no clearing and
+// the memory stays bounded.
 class LocalOffsets {
  public:
   // This thread's, emptied first if the rules may have changed since it was
   // last read.
   static LocalOffsets& Current() {
     thread_local LocalOffsets offsets;
-    offsets.checkRules();
+    if (offsets.rules_.Changed() && offsets.slots_) std::fill_n(offsets.slots_.get(), kSlots, Slot{});
     return offsets;
   }
 
   std::optional<int64_t> Known(int64_t ms) const {
-    auto it = stretches_.upper_bound(ms);
-    if (it == stretches_.begin()) return std::nullopt;
-    --it;
-    if (ms > it->second.to) return std::nullopt;
-    return it->second.offset;
+    if (!slots_) return std::nullopt;
+    const Slot& slot = slots_[slotOf(ms)];
+    if (slot.ms != ms) return std::nullopt;
+    return slot.offset;
   }
 
   void Learn(int64_t ms, int64_t offset) {
-    if (stretches_.size() >= kMostStretches) stretches_.clear();
-    auto after = stretches_.upper_bound(ms);
-    auto before = after == stretches_.begin() ? stretches_.end() : std::prev(after);
-    const bool joinsBefore = before != stretches_.end() && before->second.offset == offset &&
-                             ms - before->second.to <= kMSecsPerDay;
-    const bool joinsAfter = after != stretches_.end() && after->second.offset == offset && after->first - ms <= kMSecsPerDay;
-    if (joinsBefore && ms <= before->second.to) return;
-    if (joinsBefore && joinsAfter) {
-      before->second.to = after->second.to;
-      stretches_.erase(after);
-    } else if (joinsBefore) {
-      before->second.to = ms;
-    } else if (joinsAfter) {
-      const Stretch moved{after->second.to, offset};
-      stretches_.erase(after);
-      stretches_.emplace(ms, moved);
-    } else {
-      stretches_.emplace(ms, Stretch{ms, offset});
-    }
+    if (!slots_) slots_ = std::make_unique<Slot[]>(kSlots);
+    slots_[slotOf(ms)] = Slot{ms, offset};
   }
 
  private:
-  struct Stretch {
-    int64_t to;  // the last moment known, from the key on
-    int64_t offset;
+  // No moment held is the least 64-bit value, so it marks a free slot.
+  struct Slot {
+    int64_t ms = std::numeric_limits<int64_t>::min();
+    int64_t offset = 0;
   };
-  static constexpr size_t kMostStretches = 4096;
+  static constexpr int kSlotBits = 13;
+  static constexpr size_t kSlots = size_t(1) << kSlotBits;
 
-  // The rules glibc's tzset reads again: TZ's text, or with TZ unset the
-  // system's zone file, which it reads again once changed. TZ is found
-  // where it was last time when the environment still holds that very
-  // entry with the same text, which costs a few reads where a search of
-  // the environment costs one for each variable.
-  void checkRules() {
-    char** env = environ;
-    if (env && env == env_ && tzText_ && tz_ && holdsEntry(env, tzEntry_) && env[tzEntry_] == tzText_ &&
-        std::strcmp(tzText_ + 3, tz_->c_str()) == 0)
-      return;
-    findTz(env);
-    const char* tz = tzText_ ? tzText_ + 3 : nullptr;
-    bool changed = tz ? (!tz_ || *tz_ != tz) : tz_.has_value();
-    if (!tz) {
-      struct stat file {};
-      const bool found = ::stat("/etc/localtime", &file) == 0;
-      changed = changed || !found || !fileKnown_ || file.st_ino != file_.st_ino || file.st_dev != file_.st_dev ||
-                file.st_mtim.tv_sec != file_.st_mtim.tv_sec || file.st_mtim.tv_nsec != file_.st_mtim.tv_nsec;
-      fileKnown_ = found;
-      file_ = file;
-    }
-    if (!changed) return;
-    stretches_.clear();
-    if (tz) tz_ = tz;
-    else tz_.reset();
-  }
+  // Moments asked are mostly whole minutes or days apart: a multiplicative
+  // hash spreads them over the table.
+  static size_t slotOf(int64_t ms) { return size_t((uint64_t(ms) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)); }
 
-  // Whether the environment still reaches entry i: none before it ends it.
-  static bool holdsEntry(char** env, size_t i) {
-    for (size_t k = 0; k < i; ++k)
-      if (!env[k]) return false;
-    return true;
-  }
-
-  // Where TZ is in the environment now, if it is there.
-  void findTz(char** env) {
-    env_ = env;
-    tzText_ = nullptr;
-    if (!env) return;
-    for (size_t i = 0; env[i]; ++i)
-      if (std::strncmp(env[i], "TZ=", 3) == 0) {
-        tzText_ = env[i];
-        tzEntry_ = i;
-        return;
-      }
-  }
-
-  std::map<int64_t, Stretch> stretches_;  // by the first moment known
-  std::optional<std::string> tz_;  // TZ's text when the stretches were read
-  bool fileKnown_ = false;
-  struct stat file_ {};
-  // Where TZ was found: the environment, the entry and its text.
-  char** env_ = nullptr;
-  size_t tzEntry_ = 0;
-  const char* tzText_ = nullptr;
+  std::unique_ptr<Slot[]> slots_;  // made at the first moment learnt
+  LocalZoneRules rules_;
 };
 
 // Where a DateTime's fields are read: the local zone (Qt::LocalTime, the C
@@ -187,9 +118,9 @@ class Shown {
   }
 
   // The wall clock at moment ms, as the milliseconds a UTC clock showing the
-  // same fields would count. The local zone's offsets are read once a
-  // stretch (their rules checked once for each Shown: a DateTime's one
-  // operation).
+  // same fields would count. The local zone's offset at a moment is read
+  // once while its rules stay (checked once for each Shown: a DateTime's
+  // one operation).
   int64_t WallAt(int64_t ms) const {
     if (spec_ != Qt::LocalTime) return WallOf(At(ms));
     if (!local_) local_ = &LocalOffsets::Current();

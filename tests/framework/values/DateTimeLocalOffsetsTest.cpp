@@ -1,0 +1,205 @@
+// The local offsets a DateTime remembers, against what they are remembered
+// from: after any calls that filled the memory (the held ends in either
+// order, the day starts of a year as a calendar asks them, nothing on a
+// fresh thread), every moment reads the offset the C library gives it, in
+// real zones and in rules written by hand that the C library takes
+// (daylight time shorter than a day, 15-minute steps, offsets of a whole
+// day either way).
+
+#include "framework/values/DateTime.h"
+#include "tests/support/LocalZone.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QTime>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <ctime>
+#include <future>
+#include <limits>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <tuple>
+#include <vector>
+
+using fw::DateTime;
+
+namespace local_offsets {
+
+constexpr int64_t kMinute = 60000;
+constexpr int64_t kHour = 60 * kMinute;
+constexpr int64_t kDay = 24 * kHour;
+// The moments a DateTime holds.
+constexpr int64_t kFirstHeld = std::numeric_limits<int64_t>::min() + 3 * kDay;
+constexpr int64_t kLastHeld = std::numeric_limits<int64_t>::max() - 3 * kDay;
+
+int64_t utcMs(int year, int month, int day) {
+  return QDateTime(QDate(year, month, day), QTime(0, 0), Qt::UTC).toMSecsSinceEpoch();
+}
+
+// The offset the C library gives a moment of whole seconds.
+int64_t cOffset(int64_t ms) {
+  const time_t t = time_t(ms / 1000);
+  std::tm fields{};
+  if (!localtime_r(&t, &fields)) return std::numeric_limits<int64_t>::min();
+  return int64_t(fields.tm_gmtoff) * 1000;
+}
+
+// The wall clock as Qt's local time reads it afresh (the ends of the held
+// moments lie beyond what the C library's fields carry).
+int64_t qtWall(int64_t ms) {
+  const QDateTime q = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+  return (q.date().toJulianDay() - 2440588) * kDay + q.time().msecsSinceStartOfDay();
+}
+
+std::string utcText(int64_t ms) {
+  return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString();
+}
+
+// Every quarter of an hour from a day before to a day after each change of
+// 2024 the C library makes (found hour by hour), and around the first of
+// January and of July, where a zone makes none.
+std::vector<int64_t> quarterHoursAroundTheChanges() {
+  std::vector<int64_t> centres{utcMs(2024, 1, 1), utcMs(2024, 7, 1)};
+  for (int64_t ms = utcMs(2024, 1, 1); ms < utcMs(2025, 1, 1); ms += kHour)
+    if (cOffset(ms) != cOffset(ms + kHour)) centres.push_back(ms);
+  std::vector<int64_t> moments;
+  for (const int64_t centre : centres)
+    for (int64_t ms = centre - kDay; ms <= centre + kDay; ms += 15 * kMinute) moments.push_back(ms);
+  return moments;
+}
+
+// The moments whose offsets disagree with the C library's, as text (the
+// first few).
+std::vector<std::string> disagreements(const std::vector<int64_t>& moments) {
+  std::vector<std::string> wrong;
+  for (const int64_t ms : moments) {
+    const int64_t offset = DateTime::WallMilliseconds(ms) - ms;
+    if (offset != cOffset(ms) && wrong.size() < 5)
+      wrong.push_back(utcText(ms) + " UTC reads " + std::to_string(offset / kMinute) + " min, the C library " +
+                      std::to_string(cOffset(ms) / kMinute));
+  }
+  return wrong;
+}
+
+struct Zone {
+  const char* name;
+  const char* tz;
+};
+
+void PrintTo(const Zone& z, std::ostream* os) { *os << z.name; }
+
+// What a thread asked before the moments checked.
+enum class Before { Nothing, FirstEndThenLast, LastEndThenFirst, DayStarts };
+
+const char* nameOf(Before b) {
+  switch (b) {
+    case Before::Nothing: return "Nothing";
+    case Before::FirstEndThenLast: return "FirstEndThenLast";
+    case Before::LastEndThenFirst: return "LastEndThenFirst";
+    case Before::DayStarts: return "DayStarts";
+  }
+  return "";
+}
+
+void PrintTo(Before b, std::ostream* os) { *os << nameOf(b); }
+
+// The held ends must read what Qt's local time reads there, whichever was
+// asked first.
+std::vector<std::string> ask(Before before) {
+  std::vector<std::string> wrong;
+  auto end = [&](int64_t ms) {
+    const int64_t wall = DateTime::WallMilliseconds(ms);
+    if (wall != qtWall(ms)) wrong.push_back("the end " + std::to_string(ms) + " reads " + std::to_string(wall));
+  };
+  switch (before) {
+    case Before::Nothing: break;
+    case Before::FirstEndThenLast:
+      end(kFirstHeld);
+      end(kLastHeld);
+      break;
+    case Before::LastEndThenFirst:
+      end(kLastHeld);
+      end(kFirstHeld);
+      break;
+    case Before::DayStarts:
+      // As a calendar finds the first instant of each local day.
+      for (int64_t wall = utcMs(2024, 1, 1); wall < utcMs(2025, 1, 1); wall += kDay)
+        (void)DateTime::FirstMomentReading(wall);
+      break;
+  }
+  return wrong;
+}
+
+class DateTimeLocalOffsets : public testing::TestWithParam<std::tuple<Zone, Before>> {};
+
+// Each case on a thread of its own, so the memory starts empty.
+TEST_P(DateTimeLocalOffsets, EveryQuarterHourAroundTheChangesReadsTheCLibrarysOffset) {
+  const auto [zone, before] = GetParam();
+  // A rule written by hand is the C library's to read; a zone's name needs
+  // the time-zone database.
+  if (std::strchr(zone.tz, '/') && !QTimeZone(zone.tz).isValid()) GTEST_SKIP() << "no time-zone data for " << zone.tz;
+  const kestova::test::LocalZoneScope pinned(zone.tz);
+  const std::vector<int64_t> moments = quarterHoursAroundTheChanges();
+  std::vector<std::string> atTheEnds, wrong;
+  std::thread([&] {
+    atTheEnds = ask(before);
+    wrong = disagreements(moments);
+  }).join();
+  EXPECT_EQ(atTheEnds, std::vector<std::string>{});
+  EXPECT_EQ(wrong, std::vector<std::string>{}) << moments.size() << " moments checked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, DateTimeLocalOffsets,
+    testing::Combine(
+        testing::Values(Zone{"UTC", "UTC"}, Zone{"EtcPlus14", "Etc/GMT-14"},
+                        Zone{"CentralEuropeanRule", "CET-1CEST,M3.5.0,M10.5.0/3"}, Zone{"Berlin", "Europe/Berlin"},
+                        // Half an hour forward and back.
+                        Zone{"LordHowe", "Australia/Lord_Howe"},
+                        // Daylight time from 02:00 to 20:00 of one day.
+                        Zone{"DaylightShorterThanADay", "XST-1XDT,M3.5.0/2,M3.5.0/20"},
+                        Zone{"QuarterHourSteps", "QST-0:15QDT-0:30,M3.5.0/1:15,M10.5.0/2:45"},
+                        Zone{"WholeDayEast", "AST-23ADT-24,M3.5.0,M10.5.0"},
+                        Zone{"WholeDayWest", "WST+24WDT+23,M3.5.0,M10.5.0"}),
+        testing::Values(Before::Nothing, Before::FirstEndThenLast, Before::LastEndThenFirst, Before::DayStarts)),
+    [](const testing::TestParamInfo<std::tuple<Zone, Before>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + nameOf(std::get<1>(info.param));
+    });
+
+// A thread whose memory was filled in one zone, and a fresh one, both read
+// the zone in force after it changed.
+TEST(DateTimeLocalOffsetsThreads, AFilledThreadAndAFreshOneReadTheZoneInForce) {
+  const kestova::test::LocalZoneScope berlin("Europe/Berlin");
+  const std::vector<int64_t> berlinMoments = quarterHoursAroundTheChanges();
+  std::promise<void> filled, zoneChanged;
+  std::vector<std::string> wrongInBerlin, wrongAfter;
+  std::vector<int64_t> ruleMoments;
+  std::thread filler([&] {
+    (void)ask(Before::DayStarts);
+    wrongInBerlin = disagreements(berlinMoments);
+    filled.set_value();
+    zoneChanged.get_future().wait();
+    (void)ask(Before::DayStarts);
+    wrongAfter = disagreements(ruleMoments);
+  });
+  filled.get_future().wait();
+  {
+    const kestova::test::LocalZoneScope rule("XST-1XDT,M3.5.0/2,M3.5.0/20");
+    ruleMoments = quarterHoursAroundTheChanges();
+    std::vector<std::string> wrongFresh;
+    std::thread([&] { wrongFresh = disagreements(ruleMoments); }).join();
+    EXPECT_EQ(wrongFresh, std::vector<std::string>{});
+    zoneChanged.set_value();
+    filler.join();
+  }
+  EXPECT_EQ(wrongInBerlin, std::vector<std::string>{});
+  EXPECT_EQ(wrongAfter, std::vector<std::string>{});
+}
+
+}  // namespace local_offsets
