@@ -135,7 +135,11 @@ void KestovaPagePanel::RemoveAll() {
 void KestovaPagePanel::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
   const Page page = items_[size_t(index)];
-  if (page->container_) page->container_->Close();
+  // Only AddAt takes a page without content; removing it is refused before
+  // anything is closed, so the caller learns of the page it put there.
+  if (!page->container_)
+    throw fw::NilObjectException(QStringLiteral("KestovaPagePanel.RemoveAt: the page at %1 has no content").arg(index));
+  page->container_->Close();
   if (page->view_) page->view_->Close();
   page->view_ = nullptr;
   items_.erase(items_.begin() + index);

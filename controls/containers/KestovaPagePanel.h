@@ -84,7 +84,8 @@ class KestovaPagePanel : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // Closes the page's content and view; a removed page cannot show again.
   virtual void Remove(const Page& page);
   virtual void RemoveAll();
-  // An index out of range does nothing.
+  // An index out of range does nothing. A page without content (which only
+  // AddAt takes) raises NilObjectException, and nothing is removed.
   virtual void RemoveAt(int64_t index);
 
   // ---- Selection ---------------------------------------------------------------
