@@ -280,6 +280,17 @@ INSTANTIATE_TEST_SUITE_P(
                       RemovalCase{"RemoveAll", [](KestovaPagePanel& p, const Page&) { p.RemoveAll(); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(PagePanel, APageWhoseContentItsOwnerClosedIsRemovedQuietly) {
+  Make(2);
+  const Page page = panel->ItemAt(1);
+  page->Container()->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(page->Container(), nullptr);
+  EXPECT_NO_THROW(panel->RemoveAt(1));
+  EXPECT_EQ(panel->LastIndex(), 0);
+  EXPECT_EQ(page->View(), nullptr);
+}
+
 TEST_F(PagePanel, RemovingThePageOnScreenLeavesNoPageSelectedAndTheNextChangeShowsItsPage) {
   Make(4);
   panel->SelectedIndex(3);
