@@ -25,6 +25,8 @@
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/menus/KestovaPopupMenu.h"
+#include "controls/note/KestovaNote.h"
+#include "controls/note/KestovaWindowNotifier.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/ribbon/KestovaRibbon.h"
@@ -102,61 +104,70 @@ Walk walkOf(std::shared_ptr<C> owner, std::function<void(C&)> removeFirst) {
 
 QString text(int i) { return QStringLiteral("Element %1").arg(i); }
 
+// What a row may need of the fixture: the (unopened) window, and the fake
+// clock for owners whose removals take effect over time.
+struct Fixture {
+  fw::DesktopWindow* window;
+  std::function<void()> open;
+  std::function<void(double milliseconds)> advance;
+};
+
 struct IteratorCase {
   const char* name;
   AtRest atRest;
-  std::function<Walk(fw::DesktopWindow* window)> make;
+  std::function<Walk(const Fixture&)> make;
 };
 void PrintTo(const IteratorCase& c, std::ostream* os) { *os << c.name; }
 
 std::vector<IteratorCase> cases() {
   std::vector<IteratorCase> list;
-  auto add = [&](const char* name, AtRest atRest, std::function<Walk(fw::DesktopWindow*)> make) {
+  auto add = [&](const char* name, AtRest atRest, std::function<Walk(const Fixture&)> make) {
     list.push_back({name, atRest, std::move(make)});
   };
 
-  add("Accordion", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("Accordion", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaAccordion);
     c->Animated(false);
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaAccordionItem>(text(i), new fw::DesktopContainer));
     return walkOf<KestovaAccordion>(c, [](KestovaAccordion& a) { a.RemoveItem(0); });
   });
-  add("AvatarGroup", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("AvatarGroup", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaAvatarGroup);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaAvatarGroupItem>(text(i)));
     return walkOf<KestovaAvatarGroup>(c, [](KestovaAvatarGroup& g) { g.RemoveAt(0); });
   });
-  add("BootstrapIcons", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("BootstrapIcons", AtRest::Raises, [](const Fixture&) {
     // The one store of the process: its names are fixed.
     KestovaBootstrapIcons& store = KestovaBootstrapIcons::Instance();
     return walkOf<KestovaBootstrapIcons>(std::shared_ptr<KestovaBootstrapIcons>(&store, [](auto*) {}), nullptr);
   });
-  add("CommandBar", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("CommandBar", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaCommandBar);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaCommandBarButton>(nullptr, text(i), nullptr));
     return walkOf<KestovaCommandBar>(c, [](KestovaCommandBar& b) { b.Remove(0); });
   });
-  add("DrillMenu", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("DrillMenu", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaDrillMenu);
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaDrillMenuItem>(text(i), nullptr, 0));
     return walkOf<KestovaDrillMenu>(c, [](KestovaDrillMenu& m) { m.RemoveItem(0); });
   });
-  add("DrillMenuItem", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("DrillMenuItem", AtRest::Nil, [](const Fixture&) {
     auto c = hold(fw::New<KestovaDrillMenuItem>(text(9), nullptr, 0));
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaDrillMenuItem>(text(i), nullptr, 0));
     return walkOf<KestovaDrillMenuItem>(c, [](KestovaDrillMenuItem& m) { m.RemoveItem(0); });
   });
-  add("GradientSelector", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("GradientSelector", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaGradientSelector);
     for (int i = 0; i < 3; ++i) c->AddValue(fw::Color::RGB(255, 0, 0), i * 50, 50);
     return walkOf<KestovaGradientSelector>(c, [](KestovaGradientSelector& s) { s.DeleteValue(int64_t(0)); });
   });
-  add("Grid", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("Grid", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaGrid);
     for (int i = 0; i < 3; ++i) c->AddRow(fw::New<KestovaGridRow>());
     return walkOf<KestovaGrid>(c, [](KestovaGrid& g) { g.RemoveRow(int64_t(0)); });
   });
-  add("Layout", AtRest::Nil, [](fw::DesktopWindow* window) {
+  add("Layout", AtRest::Nil, [](const Fixture& f) {
+    fw::DesktopWindow* window = f.window;
     // The records are the view's controls, taken in by Update.
     auto* view = new fw::DesktopContainer;
     view->EmbedWithin(window, 0, 0);
@@ -169,62 +180,86 @@ std::vector<IteratorCase> cases() {
     c->Update();
     return walkOf<KestovaLayout>(c, nullptr);
   });
-  add("PagePanel", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("WindowNotifier", AtRest::Nil, [](const Fixture& f) {
+    f.open();
+    KestovaWindowNotifier::NotificationCount(0);  // shared by every notifier of the process
+    auto c = hold(new KestovaWindowNotifier);
+    c->Window(f.window);
+    for (int i = 0; i < 3; ++i) {
+      auto* note = new KestovaNote(text(i), QString());
+      note->Width(200);
+      note->Height(40);
+      c->Add(note, 0);
+    }
+    f.advance(1000);  // shown
+    Walk w = walkOf<KestovaWindowNotifier>(c, nullptr);
+    // A removed note slides out first and leaves its record at the end.
+    KestovaWindowNotifier* n = c.get();
+    w.removeFirstTwo = [n, f] {
+      KestovaNote* first = n->NoteAt(0);
+      KestovaNote* second = n->NoteAt(1);
+      n->Remove(first);
+      n->Remove(second);
+      f.advance(2000);
+    };
+    return w;
+  });
+  add("PagePanel", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaPagePanel);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaPagePanelItem>(new fw::DesktopContainer));
     return walkOf<KestovaPagePanel>(c, [](KestovaPagePanel& p) { p.RemoveAt(0); });
   });
-  add("PanelSelector", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("PanelSelector", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaPanelSelector);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaPanelSelectorItem>(text(i), QStringLiteral("About it")));
     return walkOf<KestovaPanelSelector>(c, [](KestovaPanelSelector& s) { s.RemoveAt(0); });
   });
-  add("PopupMenu", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("PopupMenu", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaPopupMenu);
     for (int i = 0; i < 3; ++i) c->AddRow(QStringList{text(i)});
     return walkOf<KestovaPopupMenu>(c, [](KestovaPopupMenu& m) { m.RemoveRow(0); });
   });
-  add("Responsive", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("Responsive", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaResponsive);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaResponsiveRow>());
     return walkOf<KestovaResponsive>(c, [](KestovaResponsive& r) { r.RemoveAt(0); });
   });
-  add("ResponsiveRow", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("ResponsiveRow", AtRest::Raises, [](const Fixture&) {
     auto c = hold(fw::New<KestovaResponsiveRow>());
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaResponsiveCell>(new fw::DesktopContainer, fw::Variant(i)));
     return walkOf<KestovaResponsiveRow>(c, [](KestovaResponsiveRow& r) { r.RemoveAt(0); });
   });
-  add("Ribbon", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("Ribbon", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaRibbon);
     for (int i = 0; i < 3; ++i) c->AddTab(fw::New<KestovaRibbonTab>(text(i)));
     return walkOf<KestovaRibbon>(c, [](KestovaRibbon& r) { r.Remove(int64_t(0)); });
   });
-  add("RibbonTab", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("RibbonTab", AtRest::Raises, [](const Fixture&) {
     auto c = hold(fw::New<KestovaRibbonTab>(text(9)));
     for (int i = 0; i < 3; ++i) c->AddGroup(fw::New<KestovaRibbonGroup>(text(i)));
     return walkOf<KestovaRibbonTab>(c, [](KestovaRibbonTab& t) { t.Remove(0); });
   });
-  add("StatusBar", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("StatusBar", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaStatusBar);
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaStatusBarItem>());
     return walkOf<KestovaStatusBar>(c, [](KestovaStatusBar& b) { b.RemoveItem(0); });
   });
-  add("StepBar", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("StepBar", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaStepBar);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaStepBarItem>(text(i), QStringLiteral("About it")));
     return walkOf<KestovaStepBar>(c, [](KestovaStepBar& b) { b.RemoveAt(0); });
   });
-  add("TabBar", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("TabBar", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaTabBar);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaTabBarItem>(text(i), nullptr));
     return walkOf<KestovaTabBar>(c, [](KestovaTabBar& b) { b.RemoveAt(0); });
   });
-  add("TaskList", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("TaskList", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaTaskList);
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaTaskListItem>(text(i), QStringLiteral("Details"), true, true));
     return walkOf<KestovaTaskList>(c, [](KestovaTaskList& l) { l.RemoveItem(int64_t(0)); });
   });
-  add("Tour", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("Tour", AtRest::Raises, [](const Fixture&) {
     auto c = std::make_shared<KestovaTour>();
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaTourItem>(fw::Rect(10, 10, 50, 20), text(i), QStringLiteral("M")));
     Walk w;
@@ -235,14 +270,14 @@ std::vector<IteratorCase> cases() {
     w.keep = c;
     return w;
   });
-  add("TreeView", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("TreeView", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaTreeView);
     for (int i = 0; i < 3; ++i)
       c->AddNode(fw::New<KestovaTreeViewNode>(text(i), false, nullptr, fw::Variant(), false, false, true, 0, false,
                                               false, false));
     return walkOf<KestovaTreeView>(c, [](KestovaTreeView& t) { t.RemoveNode(t.Nodes.front()); });
   });
-  add("TreeViewNode", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("TreeViewNode", AtRest::Raises, [](const Fixture&) {
     auto c = hold(fw::New<KestovaTreeViewNode>(text(9), false, nullptr, fw::Variant(), false, false, true, 0, false,
                                                false, false));
     for (int i = 0; i < 3; ++i)
@@ -250,13 +285,13 @@ std::vector<IteratorCase> cases() {
                                                       false, false, false));
     return walkOf<KestovaTreeViewNode>(c, [](KestovaTreeViewNode& n) { n.Nodes.erase(n.Nodes.begin()); });
   });
-  add("WebChart", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("WebChart", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaChart);
     const fw::Color red = fw::Color::RGB(255, 0, 0);
     for (int i = 0; i < 3; ++i) c->AddDataset(fw::New<KestovaChartDataset>(text(i), 3, red, red));
     return walkOf<KestovaChart>(c, [](KestovaChart& ch) { ch.RemoveDataset(0); });
   });
-  add("Kanban", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("Kanban", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaKanban);
     std::vector<KestovaKanban::ColumnRef> columns;
     for (int i = 0; i < 3; ++i) {
@@ -267,17 +302,17 @@ std::vector<IteratorCase> cases() {
       k.RemoveColumn(columns[(*at)++]);
     });
   });
-  add("KanbanColumn", AtRest::Nil, [](fw::DesktopWindow*) {
+  add("KanbanColumn", AtRest::Nil, [](const Fixture&) {
     auto c = hold(fw::New<KestovaKanbanColumn>(text(9), QString(), QStringLiteral("Add")));
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaKanbanItem>(text(i)));
     return walkOf<KestovaKanbanColumn>(c, [](KestovaKanbanColumn& col) { col.RemoveItem(col.Items.front()); });
   });
-  add("OrgChart", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("OrgChart", AtRest::Raises, [](const Fixture&) {
     auto c = hold(new KestovaOrgChart);
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaOrgChartItem>(text(i), QString()));
     return walkOf<KestovaOrgChart>(c, [](KestovaOrgChart& o) { o.RemoveItem(int64_t(0)); });
   });
-  add("OrgChartItem", AtRest::Raises, [](fw::DesktopWindow*) {
+  add("OrgChartItem", AtRest::Raises, [](const Fixture&) {
     auto c = hold(fw::New<KestovaOrgChartItem>(text(9), QString()));
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaOrgChartItem>(text(i), QString()));
     return walkOf<KestovaOrgChartItem>(c, [](KestovaOrgChartItem& o) { o.RemoveItem(int64_t(0)); });
@@ -298,7 +333,8 @@ class IteratorValue : public kestova::test::ControlTest, public ::testing::WithP
 };
 
 TEST_P(IteratorValue, AtRestOnEachElementAndPastTheEnd) {
-  Walk w = GetParam().make(window_);
+  const Fixture fixture{window_, [this] { Open(); }, [this](double ms) { Advance(ms); }};
+  Walk w = GetParam().make(fixture);
   ExpectAtRest(w, "before the first MoveNext");
   for (int i = 0; i < 3; ++i) {
     ASSERT_TRUE(w.moveNext()) << "element " << i;
