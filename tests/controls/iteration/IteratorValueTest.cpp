@@ -31,12 +31,14 @@
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/ribbon/KestovaRibbon.h"
 #include "controls/ribbon/KestovaRibbonTree.h"
+#include "controls/segbutton/KestovaSegButton.h"
 #include "controls/statusbar/KestovaStatusBar.h"
 #include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/stepbar/KestovaStepBar.h"
 #include "controls/stepbar/KestovaStepBarItem.h"
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarItem.h"
+#include "controls/tagfield/KestovaTagField.h"
 #include "controls/tasklist/KestovaTaskList.h"
 #include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/tour/KestovaTour.h"
@@ -239,6 +241,11 @@ std::vector<IteratorCase> cases() {
     for (int i = 0; i < 3; ++i) c->AddGroup(fw::New<KestovaRibbonGroup>(text(i)));
     return walkOf<KestovaRibbonTab>(c, [](KestovaRibbonTab& t) { t.Remove(0); });
   });
+  add("SegButton", AtRest::Raises, [](const Fixture&) {
+    auto c = hold(new KestovaSegButton);
+    for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaSegButtonItem>(text(i), nullptr, fw::Variant()));
+    return walkOf<KestovaSegButton>(c, [](KestovaSegButton& b) { b.RemoveItem(0); });
+  });
   add("StatusBar", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaStatusBar);
     for (int i = 0; i < 3; ++i) c->AddItem(fw::New<KestovaStatusBarItem>());
@@ -253,6 +260,11 @@ std::vector<IteratorCase> cases() {
     auto c = hold(new KestovaTabBar);
     for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaTabBarItem>(text(i), nullptr));
     return walkOf<KestovaTabBar>(c, [](KestovaTabBar& b) { b.RemoveAt(0); });
+  });
+  add("TagField", AtRest::Raises, [](const Fixture&) {
+    auto c = hold(new KestovaTagField);
+    for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaTagFieldItem>(text(i), false), false);
+    return walkOf<KestovaTagField>(c, [](KestovaTagField& f) { f.RemoveAt(0); });
   });
   add("TaskList", AtRest::Nil, [](const Fixture&) {
     auto c = hold(new KestovaTaskList);
