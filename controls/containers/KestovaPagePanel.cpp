@@ -32,7 +32,7 @@ fw::Variant pageTag(const KestovaPagePanel::Page& page) {
 // ---------------------------------------------------------------------------
 
 KestovaPagePanelItem::KestovaPagePanelItem(fw::DesktopContainer* content, Sizings sizing)
-    : container_(content), containerSize_(sizing), view_(new KestovaScrollableArea) {
+    : container_(content), withoutContent_(!content), containerSize_(sizing), view_(new KestovaScrollableArea) {
   // The panel gives the view its own size when the page is added.
   view_->Width(100);
   view_->Height(100);
@@ -137,6 +137,10 @@ void KestovaPagePanel::RemoveAll() {
 void KestovaPagePanel::RemoveAt(int64_t index) {
   if (index < 0 || index > LastIndex()) return;
   const Page page = items_[size_t(index)];
+  // Only AddAt takes a page without content; removing it is refused before
+  // anything is closed, so the caller learns of the page it put there.
+  if (page->withoutContent_)
+    throw fw::NilObjectException(QStringLiteral("KestovaPagePanel.RemoveAt: the page at %1 has no content").arg(index));
   if (page->container_) page->container_->Close();
   if (page->view_) page->view_->Close();
   page->view_ = nullptr;

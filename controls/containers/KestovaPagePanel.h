@@ -52,6 +52,9 @@ class KestovaPagePanelItem : public fw::Object {
  private:
   friend class KestovaPagePanel;
   QPointer<fw::DesktopContainer> container_;
+  // Made without content (only AddAt takes such a page); content the owner
+  // has since closed does not count.
+  bool withoutContent_ = false;
   Sizings containerSize_ = Sizings::DefaultSize;
   fw::Variant tag_;
   QPointer<KestovaScrollableArea> view_;
@@ -84,7 +87,8 @@ class KestovaPagePanel : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // Closes the page's content and view; a removed page cannot show again.
   virtual void Remove(const Page& page);
   virtual void RemoveAll();
-  // An index out of range does nothing.
+  // An index out of range does nothing. A page made without content (which
+  // only AddAt takes) raises NilObjectException, and nothing is removed.
   virtual void RemoveAt(int64_t index);
 
   // ---- Selection ---------------------------------------------------------------

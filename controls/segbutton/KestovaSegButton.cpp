@@ -124,6 +124,18 @@ void KestovaSegButton::RemoveItem(int64_t index) {
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
+bool KestovaSegButton::MoveNext() {
+  if (++iterationIndex_ <= int64_t(items_.size()) - 1) return true;
+  iterationIndex_ = -1;
+  return false;
+}
+
+SegmentRef KestovaSegButton::Value() const {
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  if (iterationIndex_ >= int64_t(items_.size())) return nullptr;
+  return items_[size_t(iterationIndex_)];
+}
+
 void KestovaSegButton::afterRemoval() {
   // A release with the pointer unmoved must not activate a removed segment.
   mouseOverItem_ = nullptr;

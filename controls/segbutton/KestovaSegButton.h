@@ -28,6 +28,7 @@
 // menu behind a button right of the last one shown.
 
 #include "controls/segbutton/KestovaSegButtonItem.h"
+#include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/base/KestovaUpdateInterface.h"
 #include "framework/core/Event.h"
@@ -79,9 +80,21 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   virtual void RemoveAll();
   // Nothing outside 0 .. ItemCount - 1.
   virtual void RemoveItem(int64_t index);
-  // for (const auto& segment : control): in order, each loop its own position.
-  auto begin() const { return items_.begin(); }
-  auto end() const { return items_.end(); }
+
+  // ---- Iteration: the control is its own iterator, with one shared cursor -----
+  // The control itself; the cursor stays where it is, so a loop left early
+  // goes on, in the next loop, after the segment it stopped at.
+  KestovaSegButton& Iterator() { return *this; }
+  // The cursor to the next segment; False past the last, which puts it back
+  // before the first.
+  bool MoveNext();
+  // The segment at the cursor; Nil past the end (segments removed during the
+  // loop). OutOfBoundsException before the first MoveNext.
+  SegmentRef Value() const;
+  // for (const auto& segment : control): Iterator, then MoveNext and Value.
+  using SelfIterator = KestovaSelfIterator<KestovaSegButton, SegmentRef>;
+  SelfIterator begin() { return SelfIterator(&Iterator()); }
+  SelfIterator end() { return {}; }
 
   // ---- Properties -------------------------------------------------------------------
   bool AutoWidth() const { return autoWidth_; }
@@ -197,6 +210,8 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   int focusIndex_ = 0;
   bool hasFocus_ = false;
+  // -1: before the first segment. Removing segments leaves it where it is.
+  int64_t iterationIndex_ = -1;
   bool mouseDown_ = false;
   bool mouseOverDisclosure_ = false;
   SegmentRef mouseOverItem_;

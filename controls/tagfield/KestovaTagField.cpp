@@ -14,6 +14,7 @@
 #include "controls/tagfield/KestovaTagContainer.h"
 #include "controls/tagfield/KestovaTagPopup.h"
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
@@ -160,6 +161,23 @@ std::vector<KestovaTagField::Item> KestovaTagField::SelectedItems() const {
   for (const Item& item : Items)
     if (item && item->Selected()) chosen.push_back(item);
   return chosen;
+}
+
+KestovaTagField& KestovaTagField::Iterator() {
+  iterationIndex_ = -1;
+  return *this;
+}
+
+bool KestovaTagField::MoveNext() {
+  if (++iterationIndex_ <= int(Items.size()) - 1) return true;
+  iterationIndex_ = -1;
+  return false;
+}
+
+KestovaTagField::Item KestovaTagField::Value() const {
+  if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
+  if (iterationIndex_ >= int(Items.size())) return nullptr;
+  return Items[size_t(iterationIndex_)];
 }
 
 void KestovaTagField::UpdateProperty(const fw::Variant&, const QString& key) {

@@ -28,6 +28,7 @@
 // after it the tags' places are written on their items for the caller.
 
 #include "controls/tagfield/KestovaTagFieldItem.h"
+#include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/base/KestovaUpdateInterface.h"
 #include "framework/core/Color.h"
@@ -165,28 +166,20 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void UpdateProperty(const fw::Variant& sender, const QString& key) override;
   void UpdatePropertyMultiple(const QString& key, const fw::Variant& sender, const fw::Variant& value) override;
 
-  // Range-for over Items, chosen or not; every loop has its own position.
-  class const_iterator {
-   public:
-    const_iterator(const std::vector<Item>* items, size_t at) : items_(items), at_(at) {}
-    const Item& operator*() const { return (*items_)[at_]; }
-    const_iterator& operator++() {
-      ++at_;
-      return *this;
-    }
-    // A loop ends at the list's end as it is when checked, so removing
-    // items meanwhile never reads past it.
-    friend bool operator==(const const_iterator& a, const const_iterator& b) {
-      return a.position() == b.position();
-    }
-
-   private:
-    size_t position() const { return at_ < items_->size() ? at_ : items_->size(); }
-    const std::vector<Item>* items_;
-    size_t at_;
-  };
-  const_iterator begin() const { return {&Items, 0}; }
-  const_iterator end() const { return {&Items, size_t(-1)}; }
+  // ---- Iteration over Items, chosen or not: the field is its own iterator ----
+  // Begins a pass: the cursor goes back before the first item, so every loop
+  // starts from the first; a loop inside a loop shares the one cursor.
+  KestovaTagField& Iterator();
+  // The cursor to the next item; False past the last, which puts it back
+  // before the first.
+  bool MoveNext();
+  // The item at the cursor; Nil past the end (items removed during the
+  // loop). OutOfBoundsException before the first MoveNext.
+  Item Value() const;
+  // for (const Item& item : field): Iterator, then MoveNext and Value.
+  using SelfIterator = KestovaSelfIterator<KestovaTagField, Item>;
+  SelfIterator begin() { return SelfIterator(&Iterator()); }
+  SelfIterator end() { return {}; }
 
   // ---- Geometry -----------------------------------------------------------------
   // One tag for a text of tw x th pixels at scale s (pixels per point): its
@@ -293,6 +286,8 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   QPointer<KestovaTagContainer> popupContainer_;
   // True while a wheel turn raises ScrollChange.
   bool scrollUpdate_ = false;
+  // The iteration cursor; -1 before the first item.
+  int iterationIndex_ = -1;
 
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable fw::Ref<fw::Picture> measure_;

@@ -123,9 +123,9 @@ bool KestovaTour::IteratorMoveNext() {
 }
 
 KestovaTour::Item KestovaTour::Value() const {
-  if (iterationIndex_ < 0 || iterationIndex_ > LastIndex())
-    throw fw::OutOfBoundsException(kOutOfRange);
-  return items_[size_t(iterationIndex_)];
+  if (iterationIndex_ < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("KestovaTour.Value: no current step; call MoveNext first"));
+  return ItemAt(iterationIndex_);  // Nil once steps below the cursor are gone
 }
 
 // ---------------------------------------------------------------------------

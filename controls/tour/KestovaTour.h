@@ -160,7 +160,8 @@ class KestovaTour : public fw::Object {
   KestovaTour& Iterator() { return *this; }
   // Advances the cursor; past the last step it goes back to -1 and answers False.
   bool IteratorMoveNext();
-  // The step at the cursor; OutOfBoundsException before the first advance.
+  // The step at the cursor; Nil past the end (steps removed during the loop).
+  // OutOfBoundsException before the first advance (or after the last).
   Item Value() const;
 
   class StepIterator {

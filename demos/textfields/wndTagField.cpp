@@ -149,7 +149,9 @@ void wndTagField::gtfMainOpening() {
 void wndTagField::gtfMainSelectionChanged() {
   // Every chosen text in list order, each followed by a comma.
   QString row = QStringLiteral("SelectionChanged: ");
-  for (const Item& item : *gtfMain_)
+  // Read from the list: a loop over the field would move its one cursor
+  // under a caller looping over it when a choice changes.
+  for (const Item& item : gtfMain_->Items)
     if (item && item->Selected()) row += item->Text() + QLatin1Char(',');
   log(row);
 }

@@ -421,7 +421,11 @@ bool KestovaKanban::MoveNext() {
   return true;
 }
 
-KestovaKanban::ColumnRef KestovaKanban::Value() const { return at(columns_, iterationIndex_); }
+KestovaKanban::ColumnRef KestovaKanban::Value() const {
+  if (iterationIndex_ < 0)
+    throw fw::OutOfBoundsException(QStringLiteral("KestovaKanban.Value: no current column; call MoveNext first"));
+  return at(columns_, iterationIndex_);  // Nil once columns below the cursor are gone
+}
 
 // ---------------------------------------------------------------------------
 // 5. Reports from the model

@@ -182,7 +182,8 @@ class KestovaKanban : public KestovaWebUIControl, public KestovaUpdateInterface 
   // ---- Iteration over the columns -------------------------------------------------------
   KestovaKanban& Iterator() { return *this; }
   bool MoveNext();
-  // The column under the cursor; Nil when the cursor stands on none.
+  // The column under the cursor; Nil past the end (columns removed during the
+  // loop). OutOfBoundsException before the first MoveNext (or after the last).
   ColumnRef Value() const;
   KestovaSelfIterator<KestovaKanban, ColumnRef> begin() { return KestovaSelfIterator<KestovaKanban, ColumnRef>(this); }
   KestovaSelfIterator<KestovaKanban, ColumnRef> end() { return {}; }

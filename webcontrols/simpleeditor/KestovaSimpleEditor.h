@@ -435,7 +435,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   std::vector<double> allowedLineHeights_;
   QString defaultFontFace_;
   int64_t defaultFontSize_ = 0;
-  bool defaultNesting_ = true;
+  bool defaultNesting_ = false;
   double defaultLineHeight_ = 1.5;
   fw::Ref<fw::Dictionary> fonts_;
   QString fontsCSS_, fontsHTML_, fontsJS_, fontsToolbarCSS_;

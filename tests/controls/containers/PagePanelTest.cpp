@@ -270,6 +270,50 @@ TEST_F(PagePanel, RemovingClosesTheContentAndTheView) {
   EXPECT_TRUE(!view || view->IsClosed());
 }
 
+// AddAt takes a page without content; every way of removing it refuses with
+// the nil-object error, the page and its view untouched.
+struct RemovalCase {
+  const char* name;
+  void (*remove)(KestovaPagePanel& panel, const Page& empty);
+  int64_t lastIndexAfter;  // RemoveAll works down from the end and stops at it
+};
+void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
+
+class PagePanelEmptyPageRemoval : public PagePanel, public ::testing::WithParamInterface<RemovalCase> {};
+
+TEST_P(PagePanelEmptyPageRemoval, FailsWithTheNilObjectErrorBeforeClosingIt) {
+  Make(3);
+  const Page empty = fw::New<KestovaPagePanelItem>(nullptr);
+  panel->AddAt(1, empty);
+  ASSERT_EQ(panel->IndexOf(empty), 1);
+  QPointer<KestovaScrollableArea> view = empty->View();
+  EXPECT_THROW(GetParam().remove(*panel, empty), fw::NilObjectException);
+  EXPECT_EQ(panel->LastIndex(), GetParam().lastIndexAfter);
+  EXPECT_EQ(panel->IndexOf(empty), 1);
+  EXPECT_EQ(empty->View(), view.data());
+  ASSERT_TRUE(view);
+  EXPECT_FALSE(view->IsClosed());
+  EXPECT_FALSE(panel->ItemAt(0)->Container()->IsClosed());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, PagePanelEmptyPageRemoval,
+    ::testing::Values(RemovalCase{"RemoveAt", [](KestovaPagePanel& p, const Page&) { p.RemoveAt(1); }, 3},
+                      RemovalCase{"Remove", [](KestovaPagePanel& p, const Page& e) { p.Remove(e); }, 3},
+                      RemovalCase{"RemoveAll", [](KestovaPagePanel& p, const Page&) { p.RemoveAll(); }, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(PagePanel, APageWhoseContentItsOwnerClosedIsRemovedQuietly) {
+  Make(2);
+  const Page page = panel->ItemAt(1);
+  page->Container()->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(page->Container(), nullptr);
+  EXPECT_NO_THROW(panel->RemoveAt(1));
+  EXPECT_EQ(panel->LastIndex(), 0);
+  EXPECT_EQ(page->View(), nullptr);
+}
+
 TEST_F(PagePanel, RemovingThePageOnScreenLeavesNoPageSelectedAndTheNextChangeShowsItsPage) {
   Make(4);
   panel->SelectedIndex(3);

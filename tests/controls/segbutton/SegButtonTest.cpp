@@ -73,7 +73,7 @@ Ref<fw::Picture> Icon() {
 // The texts of the segments, in order, joined by commas.
 std::string Texts(const KestovaSegButton& b) {
   std::string out;
-  for (const auto& segment : b) out += (out.empty() ? "" : ",") + segment->Text().toStdString();
+  for (int64_t i = 0; i < b.ItemCount(); ++i) out += (out.empty() ? "" : ",") + b.Item(i)->Text().toStdString();
   return out;
 }
 
@@ -287,18 +287,41 @@ INSTANTIATE_TEST_SUITE_P(
         SameValueCase{"TextSize", [](KestovaSegButton& b) { b.TextSize(12); }, "a,b,c,d", {0, 1, 0, 1}, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SegButtonTest, LoopsHaveTheirOwnPosition) {
+// The control is its own iterator: every loop moves its one cursor, and a
+// loop does not start the cursor again.
+TEST_F(SegButtonTest, LoopsShareTheOneCursor) {
   auto* b = Make({"a", "b", "c"});
   std::string visited;
-  for (const auto& outer : *b) {
-    for (const auto& inner : *b) visited += inner->Text().toStdString();
-    visited += "|" + outer->Text().toStdString() + " ";
-    if (outer->Text() == "b") break;
-  }
-  EXPECT_EQ(visited, "abc|a abc|b ");
+  for (const auto& s : *b) visited += s->Text().toStdString();
+  EXPECT_EQ(visited, "abc");
   std::string again;
   for (const auto& s : *b) again += s->Text().toStdString();
-  EXPECT_EQ(again, "abc") << "a loop left early does not move the next one";
+  EXPECT_EQ(again, "abc") << "a loop run to its end puts the cursor back before the first";
+  for (const auto& s : *b)
+    if (s->Text() == "a") break;
+  std::string rest;
+  for (const auto& s : *b) rest += s->Text().toStdString();
+  EXPECT_EQ(rest, "bc") << "a loop left early: the next one goes on after the segment it stopped at";
+  ASSERT_TRUE(b->MoveNext());
+  EXPECT_EQ(&b->Iterator(), b);
+  EXPECT_EQ(b->Value()->Text(), "a") << "Iterator leaves the cursor where it is";
+  std::string fromCursor;
+  for (const auto& s : *b) fromCursor += s->Text().toStdString();
+  EXPECT_EQ(fromCursor, "bc");
+}
+
+TEST_F(SegButtonTest, RemovingSegmentsLeavesTheCursorWhereItIs) {
+  auto* b = Make({"a", "b", "c", "d"});
+  ASSERT_TRUE(b->MoveNext());
+  ASSERT_TRUE(b->MoveNext());
+  b->RemoveItem(0);
+  EXPECT_EQ(b->Value()->Text(), "c") << "the cursor keeps its index";
+  b->RemoveAll();
+  EXPECT_EQ(b->Value(), nullptr) << "past the end";
+  b->AddItem(Segment("x"));
+  b->AddItem(Segment("y"));
+  EXPECT_FALSE(b->MoveNext()) << "the cursor was still at 1";
+  EXPECT_THROW(b->Value(), fw::OutOfBoundsException);
 }
 
 // ---------------------------------------------------------------------------

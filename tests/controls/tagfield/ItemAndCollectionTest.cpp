@@ -1,5 +1,7 @@
 #include "tests/controls/tagfield/TagFieldTestSupport.h"
 
+#include "framework/core/Exceptions.h"
+
 #include <functional>
 #include <memory>
 
@@ -191,21 +193,26 @@ TEST_F(TagCollectionTest, SearchThresholdDoesNotRepaint) {
   EXPECT_EQ(field_->PictureStamp(), stamp);
 }
 
-TEST_F(TagCollectionTest, EveryLoopHasItsOwnPosition) {
+// The field is its own iterator with one cursor; each loop begins a pass,
+// which puts the cursor back before the first item.
+TEST_F(TagCollectionTest, EveryLoopStartsFromTheFirst) {
   field_->Add(A, false);
   field_->Add(B, false);
   field_->Add(C, false);
-  QStringList pairs;
-  for (const Item& outer : *field_)
-    for (const Item& inner : *field_) pairs << outer->Text() + inner->Text();
-  EXPECT_EQ(pairs, (QStringList{"AA", "AB", "AC", "BA", "BB", "BC", "CA", "CB", "CC"}));
-  // A loop left early does not move the next one on.
   for (const Item& item : *field_) {
     if (item == B) break;
   }
   QStringList again;
   for (const Item& item : *field_) again << item->Text();
-  EXPECT_EQ(again, (QStringList{"A", "B", "C"}));
+  EXPECT_EQ(again, (QStringList{"A", "B", "C"})) << "a loop left early does not move the next one on";
+  // Iterator starts a pass again, wherever the cursor stood.
+  ASSERT_TRUE(field_->MoveNext());
+  ASSERT_TRUE(field_->MoveNext());
+  EXPECT_EQ(field_->Value(), B);
+  EXPECT_EQ(&field_->Iterator(), field_);
+  EXPECT_THROW(field_->Value(), fw::OutOfBoundsException);
+  ASSERT_TRUE(field_->MoveNext());
+  EXPECT_EQ(field_->Value(), A);
 }
 
 TEST_F(TagCollectionTest, ALoopThatRemovesItemsStopsAtTheNewEnd) {

@@ -25,7 +25,7 @@ namespace {
 
 QStringList segmentTexts(const KestovaSegButton& b) {
   QStringList texts;
-  for (const auto& segment : b) texts << segment->Text();
+  for (int64_t i = 0; i < b.ItemCount(); ++i) texts << b.Item(i)->Text();
   return texts;
 }
 

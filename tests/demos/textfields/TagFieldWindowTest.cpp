@@ -169,6 +169,19 @@ TEST_F(TagFieldWindow, ClosingThreeLogsTheRemovalAboveTheNewSelection) {
   EXPECT_EQ(field->Items.size(), 14u) << "the tag stays known";
 }
 
+// The window logs every choice as it happens; that must not move the field's
+// one iteration cursor under code that loops over the field.
+TEST_F(TagFieldWindow, ALoopChoosingEveryTagVisitsEachOnceAndLogsEachChoice) {
+  size_t visits = 0;
+  for (const Item& item : *field) {
+    item->Selected(true);
+    if (++visits > 2 * field->Items.size()) break;  // the loop started over
+  }
+  EXPECT_EQ(visits, field->Items.size());
+  EXPECT_EQ(log->RowCount(), int(field->Items.size()));
+  EXPECT_EQ(chips().size(), field->Items.size());
+}
+
 TEST_F(TagFieldWindow, PickingTwoLogsSelectionAddedSelectionInListOrder) {
   field->SearchField()->Text(QStringLiteral("Tw"));
   KestovaTagContainer* container = PopupAccess::ContainerOf(*field);
