@@ -13,6 +13,7 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/MessageBox.h"
@@ -469,6 +470,90 @@ INSTANTIATE_TEST_SUITE_P(Ends, PropertyListWindowDates,
                                            WindowDate{"ASecondBeforeYear1", "UTC", "-62135596801"},
                                            WindowDate{"Year10000InKiritimati", "Pacific/Kiritimati", "253402300799"},
                                            WindowDate{"Year0InPagoPago", "Pacific/Pago_Pago", "-62135683200"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The arrow keys after an edit -----------------------------------------------------------
+
+struct AfterEdit {
+  const char* name;
+  const char* row;  // in "Test"
+  int key;          // Return, Escape or Tab
+  int arrow;        // Up or Down
+};
+void PrintTo(const AfterEdit& c, std::ostream* os) { *os << c.name; }
+
+class PropertyListAfterEdit : public PropertyListWindow, public ::testing::WithParamInterface<AfterEdit> {
+ protected:
+  int64_t rowOf(const QString& name) const {
+    for (int64_t r = 0; r < rowCount(); ++r)
+      if (list->Cell(r, 0) == name) return r;
+    return -1;
+  }
+  void clickCell(int64_t row, int column) {
+    const auto cell = list->CellBounds(row, column);
+    realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
+    settle();
+  }
+};
+
+// Once an edit has ended (or a Tab has left it), the arrows move from the
+// edited row, not from the row pressed before it.
+TEST_P(PropertyListAfterEdit, TheArrowMovesFromTheEditedRow) {
+  const AfterEdit& c = GetParam();
+  fw::DesktopMenuItem::SetPopUpHook([](fw::DesktopMenuItem&, int, int) { return fw::Ref<fw::DesktopMenuItem>(); });
+  const int64_t edited = rowOf(QString::fromLatin1(c.row));
+  const int64_t before = edited - 2;  // another property row, two up
+  ASSERT_GT(before, 0);
+  ASSERT_NE(list->CellTag(before, 0).ToString(), "HDR");
+  list->ScrollPosition(before - 1);
+  settle();
+  clickCell(before, 0);
+  ASSERT_EQ(list->ListIndex(), before);
+  clickCell(edited, 1);
+  ASSERT_EQ(list->ListIndex(), edited);
+  const bool integerEscape = QString::fromLatin1(c.row) == "Integer" && c.key == Qt::Key_Escape;
+  const QString text = c.key == Qt::Key_Return ? QStringLiteral("\r")
+                       : c.key == Qt::Key_Tab  ? QStringLiteral("\t")
+                                               : QString(QChar(27));
+  realinput::Key(list->lbBody(), c.key, Qt::NoModifier, text);
+  settle();
+  int64_t from = edited;
+  if (c.key == Qt::Key_Tab) {
+    from = edited + 1;
+    if (list->CellTag(from, 0).ToString() == "HDR") ++from;  // one section row is jumped over
+    ASSERT_EQ(list->ListIndex(), from);
+  }
+  realinput::Key(list->lbBody(), c.arrow);
+  settle();
+  fw::DesktopMenuItem::SetPopUpHook(nullptr);
+  EXPECT_EQ(list->ListIndex(), c.arrow == Qt::Key_Up ? from - 1 : from + 1);
+  // An Integer cell swallows Escape: its editor stays open meanwhile.
+  if (c.key != Qt::Key_Tab) {
+    EXPECT_EQ(list->ActiveCell() != nullptr, integerEscape);
+  }
+}
+
+std::vector<AfterEdit> AfterEditCases() {
+  static std::vector<std::string> names;
+  std::vector<AfterEdit> out;
+  const std::pair<const char*, const char*> rows[] = {
+      {"SingleLine", "Single Line"}, {"Integer", "Integer"}, {"Password", "Password"}, {"PopupMenu", "PopupMenu"}};
+  const std::pair<const char*, int> keys[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+                                              {"Tab", Qt::Key_Tab}};
+  const std::pair<const char*, int> arrows[] = {{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
+  names.reserve(std::size(rows) * std::size(keys) * std::size(arrows));
+  for (const auto& [id, row] : rows)
+    for (const auto& [keyName, key] : keys)
+      for (const auto& [arrowName, arrow] : arrows) {
+        // With no editor open, the window takes a Tab for its focus chain.
+        if (key == Qt::Key_Tab && std::string(id) == "PopupMenu") continue;
+        names.push_back(std::string(id) + keyName + arrowName);
+        out.push_back({names.back().c_str(), row, key, arrow});
+      }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PropertyListAfterEdit, ::testing::ValuesIn(AfterEditCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A control character is the one thing the XML form cannot carry in a name.
