@@ -3,8 +3,10 @@
 // tool tip, the "Question" badge and its message, and the exports and
 // imports with their failures.
 
+#include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
+#include "controls/propertylist/PropertyListEditors.h"
 #include "demos/trees/TreeDemos.h"
 #include "demos/trees/wndPropertyList.h"
 #include "framework/core/System.h"
@@ -16,10 +18,12 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/JSONItem.h"
 #include "framework/values/Pair.h"
+#include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/trees/QtPrinting.h"
 #include "tests/support/Input.h"
@@ -463,6 +467,62 @@ TEST_P(PropertyListWindowDates, GoThroughTheJSONPageAndBack) {
   click(w->buttonXMLExport());
   EXPECT_TRUE(w->fldXMLOut()->Text().contains(QStringLiteral(">%1</When>").arg(seconds)))
       << w->fldXMLOut()->Text().toStdString();
+}
+
+// 9999-12-31 23:59:59 UTC shows as 1 Jan 10000 in Berlin: its editor
+// offers that day alone of January 10000, and a day picked there goes out
+// through both pages and back in.
+class PropertyListWindowDateEditor : public PropertyListWindowDates {};
+
+TEST_F(PropertyListWindowDateEditor, OffersOnlyDaysBothPagesReadBack) {
+  const kestova::test::LocalZoneScope zone("Europe/Berlin");
+  w->fldXMLIn()->Text(QStringLiteral(
+      R"(<root><Dates Visible="True"><Date_And_Time Type="15" Visible="True">253402300799</Date_And_Time></Dates></root>)"));
+  click(w->buttonXMLImport());
+  ASSERT_TRUE(held());
+  std::vector<int> offered;
+  fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& editor) {
+    auto* window = dynamic_cast<wndPLEditDateTime*>(&editor);
+    ASSERT_NE(window, nullptr);
+    KestovaDateTimePicker* picker = window->dtpValue();
+    editor.Show();
+    QApplication::processEvents();
+    ASSERT_TRUE(picker->ViewDate());
+    ASSERT_EQ(picker->ViewDate()->Year(), 10000);
+    // The days laid out are those drawn and taken; the last of them is picked.
+    for (const auto& d : PickerProbe::LayoutOf(*picker).days) offered.push_back(d.day);
+    ASSERT_FALSE(offered.empty());
+    const fw::Rect r = PickerProbe::DayRectOf(*picker, offered.back());
+    const double s = picker->ScaleFactor();
+    const QPointF at(int((r.Left + r.Width / 2) / s), int((r.Top + r.Height / 2) / s));
+    realinput::Move(picker, at);
+    realinput::Click(picker, at);
+    realinput::Key(&editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  });
+  ASSERT_EQ(list->Cell(1, 0), "Date And Time");
+  const auto cell = list->CellBounds(1, 1);
+  ASSERT_TRUE(cell);
+  realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
+  settle();
+  fw::DesktopWindow::SetModalHook(nullptr);
+  EXPECT_EQ(offered, std::vector<int>{1});
+  ASSERT_TRUE(held());
+  const fw::DateTime picked = *held();
+  EXPECT_EQ(picked.Year(), 10000);
+
+  click(w->buttonXMLExport());
+  w->fldXMLIn()->Text(w->fldXMLOut()->Text());
+  click(w->buttonXMLImport());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+  ASSERT_TRUE(held());
+  EXPECT_EQ(held()->MillisecondsFrom1970(), picked.MillisecondsFrom1970());
+  showPage(1);
+  click(w->buttonJSONExport());
+  w->fieldJSONInput()->Text(w->fieldJSONOutput()->Text());
+  click(w->buttonJSONImport());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+  ASSERT_TRUE(held());
+  EXPECT_EQ(held()->MillisecondsFrom1970(), picked.MillisecondsFrom1970());
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, PropertyListWindowDates,
