@@ -82,6 +82,36 @@ void KestovaDateTimePicker::ViewDate(fw::Ref<fw::DateTime> v) {
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
+void KestovaDateTimePicker::setBound(fw::Ref<fw::DateTime>& bound, fw::Ref<fw::DateTime> v) {
+  const auto same = [](const fw::Ref<fw::DateTime>& a, const fw::Ref<fw::DateTime>& b) {
+    if (!a || !b) return !a && !b;
+    return a->MillisecondsFrom1970() == b->MillisecondsFrom1970() && a->Nanosecond() == b->Nanosecond();
+  };
+  if (same(bound, v)) return;
+  bound = std::move(v);
+  invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaDateTimePicker::MinimumDateTime(fw::Ref<fw::DateTime> v) { setBound(minimum_, std::move(v)); }
+void KestovaDateTimePicker::MaximumDateTime(fw::Ref<fw::DateTime> v) { setBound(maximum_, std::move(v)); }
+
+bool KestovaDateTimePicker::offersDay(int year, int month, int day) const {
+  if (!minimum_ && !maximum_) return true;
+  const QDate date(year, month, day);
+  try {
+    // Its first moment (a midnight skipped by a clock change moves forward)
+    // and the first moment of the next day, in the local zone.
+    if (minimum_ && *fw::New<fw::DateTime>(year, month, day) < *minimum_) return false;
+    const QDate next = date.addDays(1);
+    if (maximum_ && fw::New<fw::DateTime>(next.year(), next.month(), next.day())->MillisecondsFrom1970() - 1 >
+                        maximum_->MillisecondsFrom1970())
+      return false;
+  } catch (const fw::InvalidArgumentException&) {
+    return false;  // a day at the end of the moments held
+  }
+  return true;
+}
+
 fw::Ref<fw::DateTime> KestovaDateTimePicker::shownDate() const {
   return viewDate_ ? viewDate_ : fw::DateTime::Now();
 }

@@ -111,6 +111,14 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
   void Locale_Months(const QString& v);
   bool LockView() const { return lockView_; }
   void LockView(bool v) { setProperty(lockView_, v, KestovaSuite::Dirty::Layout); }
+  // The moments a day click may make (Nil: no bound on that side; the
+  // last one is included). Only days that lie wholly between them are laid
+  // out, drawn and taken, so a picked day at any time of day is one of
+  // them. For an owner whose value's forms carry no other moments.
+  const fw::Ref<fw::DateTime>& MaximumDateTime() const { return maximum_; }
+  void MaximumDateTime(fw::Ref<fw::DateTime> v);
+  const fw::Ref<fw::DateTime>& MinimumDateTime() const { return minimum_; }
+  void MinimumDateTime(fw::Ref<fw::DateTime> v);
   fw::Color MonthTextColor() const { return monthTextColor_; }
   void MonthTextColor(fw::Color v) { setProperty(monthTextColor_, v); }
   fw::Color SelectedDateBackground() const { return selectedDateBackground_; }
@@ -330,6 +338,11 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
   SelectionTypes selectionType_ = SelectionTypes::Single;
   ViewTypes viewType_ = ViewTypes::Days;
   fw::Ref<fw::DateTime> viewDate_;
+  fw::Ref<fw::DateTime> minimum_, maximum_;
+  // Whether the whole local day lies between MinimumDateTime and
+  // MaximumDateTime.
+  bool offersDay(int year, int month, int day) const;
+  void setBound(fw::Ref<fw::DateTime>& bound, fw::Ref<fw::DateTime> v);
   std::shared_ptr<DateList> selectedDates_ = std::make_shared<DateList>();
   // The weekday strip's font, which nothing changes.
   const QString weekdayFontName_ = QStringLiteral("System");

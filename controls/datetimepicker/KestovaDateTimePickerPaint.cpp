@@ -133,7 +133,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
       fw::Ref<fw::DateTime> d = WeekStartBefore(first);
       int x = 0, y = 0;
       for (int i = 0; i < 50 && y <= available; ++i) {
-        if (d->Month() == view->Month())
+        if (d->Month() == view->Month() && offersDay(d->Year(), d->Month(), d->Day()))
           l.days.push_back({d->Year(), d->Month(), d->Day(),
                             fw::Rect(double(l.left) + x, double(top) + y, TruncToInt(c), TruncToInt(r))});
         x = TruncToInt(x + c);

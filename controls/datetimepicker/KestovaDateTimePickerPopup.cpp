@@ -58,6 +58,10 @@ KestovaDateTimePickerPopup::KestovaDateTimePickerPopup(fw::DesktopUIControl* cal
   gdtp_->Locale_Days("Su;Mo;Tu;We;Th;Fr;Sa");
   gdtp_->Locale_Months("Jan;Feb;Mar;Apr;May;Jun;Jul;Aug;Sep;Oct;Nov;Dec");
   gdtp_->TimeHeader("Time");
+  // The caller is given "YYYY-MM-DD HH:MM:SS" texts: only days of the years
+  // those four digits write and DateTime::FromString reads back.
+  gdtp_->MinimumDateTime(fw::New<fw::DateTime>(1, 1, 1));
+  gdtp_->MaximumDateTime(fw::New<fw::DateTime>(9999, 12, 31, 23, 59, 59, 999999999));
   gdtp_->DateClick = [this](const fw::Ref<fw::DateTime>& date) { gdtpDateClick(date); };
   gdtp_->TimeChange = [this](int64_t hours, int64_t minutes) { gdtpTimeChange(hours, minutes); };
   AddControl(gdtp_);

@@ -194,8 +194,26 @@ void KestovaPropertyList::onExpandRow(int64_t row) {
 fw::Ref<PropertyListChild> KestovaPropertyList::childOfRow(int64_t row) {
   if (row < 0 || row >= ListCount()) return nullptr;
   const fw::Variant tag = CellTag(row, 2);
-  if (tag.Type() != fw::Variant::Types::Object) return nullptr;
-  return tag.As<PropertyListChild>();
+  if (tag.IsNil()) return nullptr;
+  fw::Ref<PropertyListChild> child =
+      tag.Type() == fw::Variant::Types::Object ? tag.As<PropertyListChild>() : fw::Ref<PropertyListChild>();
+  if (!child)
+    throw fw::TypeMismatchException(QStringLiteral("The tag of row %1 holds no PropertyListChild").arg(row));
+  return child;
+}
+
+fw::Ref<PropertyListChild> KestovaPropertyList::requiredChildOfRow(int64_t row) {
+  fw::Ref<PropertyListChild> child = childOfRow(row);
+  if (!child) throw fw::NilObjectException(QStringLiteral("Row %1 has no PropertyListChild").arg(row));
+  return child;
+}
+
+fw::Ref<PropertyListChild> KestovaPropertyList::childOfRowOrNil(int64_t row) {
+  try {
+    return childOfRow(row);
+  } catch (const fw::TypeMismatchException&) {
+    return nullptr;
+  }
 }
 
 bool KestovaPropertyList::isHeaderRow(int64_t row) {
@@ -413,7 +431,7 @@ fw::Ref<fw::DesktopMenuItem> KestovaPropertyList::ShowMenu(const fw::Ref<Propert
 }
 
 void KestovaPropertyList::Do_EditCell(int64_t row) {
-  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
   if (!child || child->ReadOnly) return;
   CellType(row, 1, CellTypes::TextField);
   EditCell(row, 1);
@@ -449,7 +467,7 @@ void KestovaPropertyList::onColorChange(KestovaColorPicker& picker) {
   const QString text = KestovaColors::toHex8(picker.ColorValue());
   Cell(editRow_, 1, text);
   CellTag(editRow_, 1, text);
-  const fw::Ref<PropertyListChild> child = childOfRow(editRow_);
+  const fw::Ref<PropertyListChild> child = childOfRowOrNil(editRow_);
   if (!child) return;
   child->Value = text;
   // The starting colour is no choice; every colour the window reports is.

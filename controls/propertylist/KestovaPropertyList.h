@@ -329,8 +329,16 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // ---- Rows ---------------------------------------------------------------------
   void AddHeader(const fw::Ref<PropertyListHeader>& header);
   void AddChild(const fw::Ref<PropertyListChild>& child);
-  // The child in the tag of the row's cell 2; Nil for any other row.
+  // The child in the tag of the row's cell 2; Nil when that tag is empty or
+  // the row is not in the list. A tag holding anything else (a text, an
+  // object of another class) raises TypeMismatchException.
   fw::Ref<PropertyListChild> childOfRow(int64_t row);
+  // The same, NilObjectException for a row without its child: the handlers
+  // of a press and of typing act on the row's child.
+  fw::Ref<PropertyListChild> requiredChildOfRow(int64_t row);
+  // The same, Nil for a tag of any other kind: the commits, the end of an
+  // edit, the colour window and the painting pass over a row they cannot use.
+  fw::Ref<PropertyListChild> childOfRowOrNil(int64_t row);
   // Whether the row's cell-0 tag reads "HDR", ignoring case.
   bool isHeaderRow(int64_t row);
   // The row's type code; -1 for a section row.

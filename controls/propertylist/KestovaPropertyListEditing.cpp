@@ -70,7 +70,7 @@ void KestovaPropertyList::onCellAction(int64_t row, int column) {
 }
 
 void KestovaPropertyList::commitText(int64_t row) {
-  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
   const QString typed = Cell(row, 1);
   switch (Types(typeOfRow(row))) {
     case Types::Integer:
@@ -107,7 +107,7 @@ void KestovaPropertyList::commitCheckBox(int64_t row) {
   const QString text = boolText(CellCheck(row, 2));
   Cell(row, 1, text);
   // The row's own child: two rows may share a name and a value.
-  const fw::Ref<PropertyListChild> child = childOfRow(row);
+  const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
   if (!child) return;
   child->Value = text;
   ValueChange(child, QString());
@@ -145,8 +145,9 @@ bool KestovaPropertyList::onCellClick(int64_t row, int column, double, double) {
     return true;
   }
   if (row >= ListCount() || !(column == 2 || (column == 1 && autoEdit_))) return false;
-  const fw::Ref<PropertyListChild> child = childOfRow(row);
-  if (!child || child->ReadOnly) return false;
+  // A row the program added without its child fails here, to the barrier.
+  const fw::Ref<PropertyListChild> child = requiredChildOfRow(row);
+  if (child->ReadOnly) return false;
   if (!openEditor(row, column, child, false)) return false;
   pressActedRow_ = row;
   // A cell now typed into is the list's own: the list box must not open
@@ -158,7 +159,7 @@ void KestovaPropertyList::onDoubleClick() {
   const int64_t row = ListIndex();
   pressActedRow_ = -1;
   if (row >= 0 && row < ListCount() && !isHeaderRow(row)) {
-    const fw::Ref<PropertyListChild> child = childOfRow(row);
+    const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
     if (child && !child->ReadOnly) openEditor(row, 1, child, true);
   }
   if (fw::DesktopListBox* body = lbBody()) body->Refresh(false);
@@ -406,7 +407,7 @@ void KestovaPropertyList::onCellTextChange(int64_t row, int column) {
 void KestovaPropertyList::onChange() {
   if (!isEditing_) return;
   if (lastEdit_ >= 0 && lastEdit_ < ListCount()) {
-    const fw::Ref<PropertyListChild> child = childOfRow(lastEdit_);
+    const fw::Ref<PropertyListChild> child = childOfRowOrNil(lastEdit_);
     if (child && child->Type == Types::Password) Cell(lastEdit_, 1, toPasswordString(child->Value.toUcs4().size()));
   }
   isEditing_ = false;

@@ -7,6 +7,7 @@
 //  3. Putting a model in place
 
 #include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/propertylist/PropertyListShared.h"
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
@@ -55,20 +56,13 @@ fw::Ref<fw::Picture> pictureFromBase64(const QString& text) {
   return fw::Picture::FromQImage(std::move(image));
 }
 
-// The moments both forms read, in every zone: from a day before 0001-01-01
-// to a day after 9999-12-31 UTC. A day either side of UTC's years holds
-// every offset, local mean times included, so every moment of those years
-// on any zone's clock reads back; and the JSON form can write each of them
-// as a wall time of those years at an offset of at most a day.
-constexpr int64_t kMsPerSecond = 1000;
-constexpr int64_t kMsPerHour = 3600 * kMsPerSecond;
-constexpr int64_t kMsPerDay = 24 * kMsPerHour;
-constexpr int64_t kYear1Ms = -62135596800 * kMsPerSecond;     // 0001-01-01 00:00 UTC
-constexpr int64_t kYear10000Ms = 253402300800 * kMsPerSecond;  // 10000-01-01 00:00 UTC
-constexpr int64_t kFirstReadMs = kYear1Ms - kMsPerDay;
-constexpr int64_t kEndReadMs = kYear10000Ms + kMsPerDay;
-
-bool isRead(int64_t ms) { return ms >= kFirstReadMs && ms < kEndReadMs; }
+using propertylist::isRead;
+using propertylist::kEndReadMs;
+using propertylist::kFirstReadMs;
+using propertylist::kMsPerHour;
+using propertylist::kMsPerSecond;
+using propertylist::kYear10000Ms;
+using propertylist::kYear1Ms;
 
 [[noreturn]] void throwNoDate(const QString& text) {
   throw fw::UnsupportedFormatException(QStringLiteral("\"%1\" is no date").arg(text), 0);

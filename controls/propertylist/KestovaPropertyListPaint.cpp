@@ -193,7 +193,7 @@ bool KestovaPropertyList::onCellBackgroundPaint(fw::Graphics& g, int64_t row, in
       case Types::PopupMenu:
       case Types::List: widget = buttons.Popup; break;
       case Types::Custom:
-        if (const fw::Ref<PropertyListChild> child = childOfRow(row)) CustomIconPaint(g, child);
+        if (const fw::Ref<PropertyListChild> child = childOfRowOrNil(row)) CustomIconPaint(g, child);
         break;
       default: widget = buttons.Edit; break;
     }

@@ -2,6 +2,7 @@
 // date and time.
 
 #include "controls/propertylist/PropertyListEditors.h"
+#include "controls/propertylist/PropertyListShared.h"
 
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "framework/core/Exceptions.h"
@@ -194,6 +195,9 @@ wndPLEditDateTime::wndPLEditDateTime(fw::Ref<PropertyListChild> row) : node_(che
   picker->BorderSize(5);
   picker->DaysFontName(QStringLiteral("System"));
   picker->WeekdayBold(true);
+  // Only days whose every moment the list's file forms write and read back.
+  picker->MinimumDateTime(fw::DateTime::FromMilliseconds(propertylist::kFirstReadMs));
+  picker->MaximumDateTime(fw::DateTime::FromMilliseconds(propertylist::kEndReadMs - 1));
   AddControl(picker);
   if (const fw::Ref<fw::DateTime>& value = node_->ValueDateTime) {
     // The row's time first, so that a picked day keeps it; then the row's

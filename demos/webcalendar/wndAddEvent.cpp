@@ -286,6 +286,18 @@ void wndAddEvent::btnOKPressed() {
     }
   }
 
+  // The calendar's iCalendar form writes four digits of year: a time that
+  // carries past them (24:30 on 12/31/9999) would read back as another.
+  const auto outside = [](const QString& which, const fw::Date& date, const QString& typed) {
+    if (date.Year() >= 1 && date.Year() <= 9999) return false;
+    fw::MessageBox(QStringLiteral("The ") + which + QStringLiteral(" \"") + typed +
+                   QStringLiteral("\" lies outside the years 1 to 9999."));
+    return true;
+  };
+  if (outside(QStringLiteral("start"), *start, fldStartDate()->Text() + u' ' + fldStartTime()->Text())) return;
+  if (end != start && outside(QStringLiteral("end"), *end, fldEndDate()->Text() + u' ' + fldEndTime()->Text()))
+    return;
+
   calendar->LockUpdate(true);
   fw::Ref<KestovaCalendarEvent> event = editEvent_;
   if (!event) {

@@ -8,7 +8,9 @@
 // Dates are written and read in the locale's short date with a four-digit
 // year, times in its short time (ParseTime also takes "9:30 pm", "21:30:15").
 // OK reads every field before it touches the calendar: a date or time it
-// cannot read keeps the dialog open with a message. OK for an event that is
+// cannot read, or a moment outside the years 1 to 9999 that the calendar's
+// iCalendar form writes (a time carried past them), keeps the dialog open
+// with a message. OK for an event that is
 // no longer on the calendar (removed meanwhile) closes without a change.
 //
 // All Day ticked hides the date block and makes the dialog 264 high; cleared,

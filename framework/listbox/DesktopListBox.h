@@ -199,6 +199,8 @@ class DesktopListBox : public DesktopUIControl {
   bool RowExpandedAt(int64_t row) const;
   void RowExpandedAt(int64_t row, bool expanded);
   bool RowSelectedAt(int64_t row) const;
+  // In single selection the row selected is also the one the arrow keys
+  // move from.
   void RowSelectedAt(int64_t row, bool selected);
 
   // ---- Selection --------------------------------------------------------------

@@ -618,6 +618,9 @@ void DesktopListBox::RowSelectedAt(int64_t row, bool selected) {
   bool changed;
   if (selected && d_->selectionType == RowSelectionTypes::Single) {
     changed = d_->selectOnly(row);
+    // The only selected row is the one the keys move from, as after a press.
+    d_->anchor = row;
+    d_->cursor = row;
   } else {
     changed = d_->rowAt(row).selected != selected;
     d_->select(row, selected);

@@ -10,6 +10,8 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/support/LocalZone.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
 
@@ -281,5 +283,71 @@ TEST_F(PickerButtonTest, SeparatorGivenBeforeOpeningIsKept) {
   button->popup()->UpdateValue();
   EXPECT_TRUE(button->Caption().contains("; 2025-03-04 13:13:00"));
 }
+
+
+// ---- The years the caller's texts carry ----------------------------------------------------
+
+struct EndCase {
+  const char* name;
+  const char* zone;
+  bool last;  // 9999-12-31, else 0001-01-01
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class PopupEnds : public PopupTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  static std::vector<QDate> Offered(const Picker& picker) {
+    std::vector<QDate> days;
+    for (const auto& d : PickerProbe::LayoutOf(picker).days) days.emplace_back(d.year, d.month, d.day);
+    return days;
+  }
+  static void RealClick(Picker* p, const fw::Rect& r) {
+    const QPointF at = Centre(p, r);
+    realinput::Move(p, at);
+    realinput::Click(p, at);
+    QApplication::processEvents();
+  }
+};
+
+// "YYYY-MM-DD HH:MM:SS" has four digits of year: the pop-up offers the days
+// of years 1 to 9999 on the local clock, and the text it writes for either
+// end reads back as the moment picked.
+TEST_P(PopupEnds, OfferOnlyDaysWhoseTextReadsBack) {
+  const EndCase& c = GetParam();
+  const kestova::test::LocalZoneScope zone(c.zone);
+  auto* field = Add<fw::DesktopTextField>(10, 10, 200, 22);
+  Open();
+  auto* popup = Make(field);
+  QApplication::processEvents();
+  Picker* picker = popup->gdtp();
+  const QDate end = c.last ? QDate(9999, 12, 31) : QDate(1, 1, 1);
+  picker->ViewDate(D(end.year(), end.month(), 15, 9, 0));
+  std::vector<QDate> days = Offered(*picker);
+  ASSERT_FALSE(days.empty());
+  EXPECT_EQ(c.last ? days.back() : days.front(), end);
+  EXPECT_EQ(days.size(), 31u) << "the whole month";
+  // The month beyond, by its arrow, offers nothing.
+  const auto& l = PickerProbe::LayoutOf(*picker);
+  ASSERT_TRUE(l.leftRect && l.rightRect);
+  RealClick(picker, c.last ? *l.rightRect : *l.leftRect);
+  EXPECT_TRUE(Offered(*picker).empty()) << picker->ViewDate()->SQLDateTime().toStdString();
+  RealClick(picker, c.last ? *PickerProbe::LayoutOf(*picker).leftRect : *PickerProbe::LayoutOf(*picker).rightRect);
+  RealClick(picker, PickerProbe::DayRectOf(*picker, end.day()));
+  ASSERT_EQ(picker->Values()->size(), 1u);
+  const fw::Ref<fw::DateTime> picked = picker->Values()->front();
+  EXPECT_EQ(QDate(picked->Year(), picked->Month(), picked->Day()), end);
+  EXPECT_EQ(fw::DateTime::FromString(field->Text())->MillisecondsFrom1970(), picked->MillisecondsFrom1970());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, PopupEnds,
+                         ::testing::Values(EndCase{"BerlinFirst", "Europe/Berlin", false},
+                                           EndCase{"BerlinLast", "Europe/Berlin", true},
+                                           EndCase{"KiritimatiFirst", "Pacific/Kiritimati", false},
+                                           EndCase{"KiritimatiLast", "Pacific/Kiritimati", true},
+                                           EndCase{"PagoPagoFirst", "Pacific/Pago_Pago", false},
+                                           EndCase{"PagoPagoLast", "Pacific/Pago_Pago", true},
+                                           EndCase{"NewYorkFirst", "America/New_York", false},
+                                           EndCase{"NewYorkLast", "America/New_York", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -3,8 +3,10 @@
 // tool tip, the "Question" badge and its message, and the exports and
 // imports with their failures.
 
+#include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
+#include "controls/propertylist/PropertyListEditors.h"
 #include "demos/trees/TreeDemos.h"
 #include "demos/trees/wndPropertyList.h"
 #include "framework/core/System.h"
@@ -13,12 +15,15 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/JSONItem.h"
 #include "framework/values/Pair.h"
+#include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/trees/QtPrinting.h"
 #include "tests/support/Input.h"
@@ -464,11 +469,151 @@ TEST_P(PropertyListWindowDates, GoThroughTheJSONPageAndBack) {
       << w->fldXMLOut()->Text().toStdString();
 }
 
+// 9999-12-31 23:59:59 UTC shows as 1 Jan 10000 in Berlin: its editor
+// offers that day alone of January 10000, and a day picked there goes out
+// through both pages and back in.
+class PropertyListWindowDateEditor : public PropertyListWindowDates {};
+
+TEST_F(PropertyListWindowDateEditor, OffersOnlyDaysBothPagesReadBack) {
+  const kestova::test::LocalZoneScope zone("Europe/Berlin");
+  w->fldXMLIn()->Text(QStringLiteral(
+      R"(<root><Dates Visible="True"><Date_And_Time Type="15" Visible="True">253402300799</Date_And_Time></Dates></root>)"));
+  click(w->buttonXMLImport());
+  ASSERT_TRUE(held());
+  std::vector<int> offered;
+  fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& editor) {
+    auto* window = dynamic_cast<wndPLEditDateTime*>(&editor);
+    ASSERT_NE(window, nullptr);
+    KestovaDateTimePicker* picker = window->dtpValue();
+    editor.Show();
+    QApplication::processEvents();
+    ASSERT_TRUE(picker->ViewDate());
+    ASSERT_EQ(picker->ViewDate()->Year(), 10000);
+    // The days laid out are those drawn and taken; the last of them is picked.
+    for (const auto& d : PickerProbe::LayoutOf(*picker).days) offered.push_back(d.day);
+    ASSERT_FALSE(offered.empty());
+    const fw::Rect r = PickerProbe::DayRectOf(*picker, offered.back());
+    const double s = picker->ScaleFactor();
+    const QPointF at(int((r.Left + r.Width / 2) / s), int((r.Top + r.Height / 2) / s));
+    realinput::Move(picker, at);
+    realinput::Click(picker, at);
+    realinput::Key(&editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  });
+  ASSERT_EQ(list->Cell(1, 0), "Date And Time");
+  const auto cell = list->CellBounds(1, 1);
+  ASSERT_TRUE(cell);
+  realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
+  settle();
+  fw::DesktopWindow::SetModalHook(nullptr);
+  EXPECT_EQ(offered, std::vector<int>{1});
+  ASSERT_TRUE(held());
+  const fw::DateTime picked = *held();
+  EXPECT_EQ(picked.Year(), 10000);
+
+  click(w->buttonXMLExport());
+  w->fldXMLIn()->Text(w->fldXMLOut()->Text());
+  click(w->buttonXMLImport());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+  ASSERT_TRUE(held());
+  EXPECT_EQ(held()->MillisecondsFrom1970(), picked.MillisecondsFrom1970());
+  showPage(1);
+  click(w->buttonJSONExport());
+  w->fieldJSONInput()->Text(w->fieldJSONOutput()->Text());
+  click(w->buttonJSONImport());
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(u'\n').toStdString();
+  ASSERT_TRUE(held());
+  EXPECT_EQ(held()->MillisecondsFrom1970(), picked.MillisecondsFrom1970());
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, PropertyListWindowDates,
                          ::testing::Values(WindowDate{"FirstAfterYear9999", "UTC", "253402300800"},
                                            WindowDate{"ASecondBeforeYear1", "UTC", "-62135596801"},
                                            WindowDate{"Year10000InKiritimati", "Pacific/Kiritimati", "253402300799"},
                                            WindowDate{"Year0InPagoPago", "Pacific/Pago_Pago", "-62135683200"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- The arrow keys after an edit -----------------------------------------------------------
+
+struct AfterEdit {
+  const char* name;
+  const char* row;  // in "Test"
+  int key;          // Return, Escape or Tab
+  int arrow;        // Up or Down
+};
+void PrintTo(const AfterEdit& c, std::ostream* os) { *os << c.name; }
+
+class PropertyListAfterEdit : public PropertyListWindow, public ::testing::WithParamInterface<AfterEdit> {
+ protected:
+  int64_t rowOf(const QString& name) const {
+    for (int64_t r = 0; r < rowCount(); ++r)
+      if (list->Cell(r, 0) == name) return r;
+    return -1;
+  }
+  void clickCell(int64_t row, int column) {
+    const auto cell = list->CellBounds(row, column);
+    realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
+    settle();
+  }
+};
+
+// Once an edit has ended (or a Tab has left it), the arrows move from the
+// edited row, not from the row pressed before it.
+TEST_P(PropertyListAfterEdit, TheArrowMovesFromTheEditedRow) {
+  const AfterEdit& c = GetParam();
+  fw::DesktopMenuItem::SetPopUpHook([](fw::DesktopMenuItem&, int, int) { return fw::Ref<fw::DesktopMenuItem>(); });
+  const int64_t edited = rowOf(QString::fromLatin1(c.row));
+  const int64_t before = edited - 2;  // another property row, two up
+  ASSERT_GT(before, 0);
+  ASSERT_NE(list->CellTag(before, 0).ToString(), "HDR");
+  list->ScrollPosition(before - 1);
+  settle();
+  clickCell(before, 0);
+  ASSERT_EQ(list->ListIndex(), before);
+  clickCell(edited, 1);
+  ASSERT_EQ(list->ListIndex(), edited);
+  const bool integerEscape = QString::fromLatin1(c.row) == "Integer" && c.key == Qt::Key_Escape;
+  const QString text = c.key == Qt::Key_Return ? QStringLiteral("\r")
+                       : c.key == Qt::Key_Tab  ? QStringLiteral("\t")
+                                               : QString(QChar(27));
+  realinput::Key(list->lbBody(), c.key, Qt::NoModifier, text);
+  settle();
+  int64_t from = edited;
+  if (c.key == Qt::Key_Tab) {
+    from = edited + 1;
+    if (list->CellTag(from, 0).ToString() == "HDR") ++from;  // one section row is jumped over
+    ASSERT_EQ(list->ListIndex(), from);
+  }
+  realinput::Key(list->lbBody(), c.arrow);
+  settle();
+  fw::DesktopMenuItem::SetPopUpHook(nullptr);
+  EXPECT_EQ(list->ListIndex(), c.arrow == Qt::Key_Up ? from - 1 : from + 1);
+  // An Integer cell swallows Escape: its editor stays open meanwhile.
+  if (c.key != Qt::Key_Tab) {
+    EXPECT_EQ(list->ActiveCell() != nullptr, integerEscape);
+  }
+}
+
+std::vector<AfterEdit> AfterEditCases() {
+  static std::vector<std::string> names;
+  std::vector<AfterEdit> out;
+  const std::pair<const char*, const char*> rows[] = {
+      {"SingleLine", "Single Line"}, {"Integer", "Integer"}, {"Password", "Password"}, {"PopupMenu", "PopupMenu"}};
+  const std::pair<const char*, int> keys[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
+                                              {"Tab", Qt::Key_Tab}};
+  const std::pair<const char*, int> arrows[] = {{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
+  names.reserve(std::size(rows) * std::size(keys) * std::size(arrows));
+  for (const auto& [id, row] : rows)
+    for (const auto& [keyName, key] : keys)
+      for (const auto& [arrowName, arrow] : arrows) {
+        // With no editor open, the window takes a Tab for its focus chain.
+        if (key == Qt::Key_Tab && std::string(id) == "PopupMenu") continue;
+        names.push_back(std::string(id) + keyName + arrowName);
+        out.push_back({names.back().c_str(), row, key, arrow});
+      }
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, PropertyListAfterEdit, ::testing::ValuesIn(AfterEditCases()),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A control character is the one thing the XML form cannot carry in a name.

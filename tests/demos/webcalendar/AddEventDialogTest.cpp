@@ -269,6 +269,67 @@ TEST_F(AddEventDialog, AnUnreadableDateKeepsTheDialogOpenWithAMessageAndTheCalen
   EXPECT_EQ(e->Title(), title);
 }
 
+// ---- The years the iCalendar form carries -------------------------------------------------
+
+struct EndCase {
+  const char* name;
+  const char* startDate;
+  const char* startTime;
+  const char* endDate;
+  const char* endTime;
+  bool taken;  // else refused with a message naming the text
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+class AddEventDialogEnds : public AddEventDialog, public ::testing::WithParamInterface<EndCase> {};
+
+// The first and last minutes of years 1 to 9999 are taken, and the calendar's
+// iCalendar text brings them back; a time that carries past them is refused.
+TEST_P(AddEventDialogEnds, TakeOnlyMomentsTheICalendarTextReadsBack) {
+  const EndCase& c = GetParam();
+  const size_t before = Events().size();
+  bool closed = false;
+  onModal = [&](wndAddEvent& d) {
+    d.chkAllDay()->Value(false);
+    d.fldTitle()->Text(QStringLiteral("At the end"));
+    d.fldStartDate()->Text(QString::fromLatin1(c.startDate));
+    d.fldStartTime()->Text(QString::fromLatin1(c.startTime));
+    d.fldEndDate()->Text(QString::fromLatin1(c.endDate));
+    d.fldEndTime()->Text(QString::fromLatin1(c.endTime));
+    d.btnOK()->Press();
+    closed = d.IsClosed();
+    if (!closed) d.Close();
+  };
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  onModal = nullptr;
+  EXPECT_FALSE(cal->LockUpdate());
+  if (!c.taken) {
+    EXPECT_FALSE(closed);
+    EXPECT_EQ(Events().size(), before);
+    ASSERT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("outside the years 1 to 9999"))) << messages[0].toStdString();
+    return;
+  }
+  EXPECT_TRUE(closed);
+  ASSERT_EQ(Events().size(), before + 1);
+  const auto added = Events().back();
+  const int64_t start = added->StartDate()->MillisecondsFrom1970();
+  const int64_t end = added->EndDate()->MillisecondsFrom1970();
+  cal->ICSImport(cal->ICSExport(QStringLiteral("x")));
+  const auto events = Events();
+  ASSERT_EQ(events.size(), 2 * (before + 1));
+  EXPECT_EQ(events.back()->StartDate()->MillisecondsFrom1970(), start);
+  EXPECT_EQ(events.back()->EndDate()->MillisecondsFrom1970(), end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Years, AddEventDialogEnds,
+    ::testing::Values(EndCase{"FirstMinute", "1/1/0001", "12:00 am", "1/1/0001", "12:01 am", true},
+                      EndCase{"LastMinute", "12/31/9999", "11:58 pm", "12/31/9999", "11:59 pm", true},
+                      EndCase{"EndCarriedPastTheLastYear", "12/31/9999", "11:00 pm", "12/31/9999", "24:30", false},
+                      EndCase{"StartCarriedPastTheLastYear", "12/31/9999", "25:00", "", "", false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(AddEventDialog, CancelAndTheCloseButtonLeaveTheEventAsItWas) {
   const auto e = Events()[7];
   const QString title = e->Title();

@@ -259,6 +259,22 @@ TEST_F(ListBoxView, ArrowKeysMoveTheSelectionAndScrollItIntoView) {
   EXPECT_EQ(list->SelectedRowIndex(), 0) << "KeyDown took the key";
 }
 
+// A row selected in code, after a press on another: the arrows move from it.
+TEST_F(ListBoxView, ArrowKeysMoveFromARowSelectedInCode) {
+  DesktopListBox* list = NewList(10);
+  list->setFocus();
+  for (const auto& [arrow, expected] : {std::pair{Qt::Key_Down, int64_t(6)}, std::pair{Qt::Key_Up, int64_t(4)}}) {
+    list->ScrollPosition(0);
+    uitest::Click(list, RowPoint(list, 1));
+    ASSERT_EQ(list->SelectedRowIndex(), 1);
+    list->RowSelectedAt(5, true);
+    ASSERT_EQ(list->SelectedRowIndex(), 5);
+    uitest::Key(list, arrow);
+    EXPECT_EQ(list->SelectedRowIndex(), expected);
+    EXPECT_EQ(list->SelectedRowCount(), 1);
+  }
+}
+
 TEST_F(ListBoxView, TheWheelScrollsAndPassesOnAtTheEnd) {
   DesktopListBox* list = NewList(50);
   EXPECT_TRUE(uitest::Wheel(list, QPointF(10, 10), QPoint(0, -120)));

@@ -1,0 +1,126 @@
+// The date editor offers only days whose every moment both file forms
+// write and read back: at the ends of the moments they hold, in zones far
+// east and west of UTC (local mean time at the first end), the first or
+// last day offered is picked with real input and both forms bring the
+// picked moment back.
+
+#include "tests/controls/datetimepicker/PickerTestSupport.h"
+#include "tests/controls/propertylist/PropertyListTestHelpers.h"
+#include "tests/support/LocalZone.h"
+#include "tests/support/RealInput.h"
+
+#include "controls/propertylist/PropertyListEditors.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QApplication>
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+using namespace propertylisttest;
+
+struct EndCase {
+  const char* name;
+  const char* zone;
+  int year, month, day;  // the first or last day offered, on the zone's clock
+  bool last;
+};
+void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
+
+std::vector<QDate> Offered(const KestovaDateTimePicker& picker) {
+  std::vector<QDate> days;
+  for (const auto& d : PickerProbe::LayoutOf(picker).days) days.emplace_back(d.year, d.month, d.day);
+  return days;
+}
+
+class DateEditorRange : public PropertyListTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
+  void TearDown() override {
+    fw::DesktopWindow::SetModalHook(nullptr);
+    PropertyListTest::TearDown();
+  }
+  // A real move, press and release on the centre of a day of the picker.
+  static void ClickDay(KestovaDateTimePicker* picker, const QDate& day) {
+    for (const auto& d : PickerProbe::LayoutOf(*picker).days) {
+      if (QDate(d.year, d.month, d.day) != day) continue;
+      const double s = picker->ScaleFactor();
+      const QPointF at(int((d.rect.Left + d.rect.Width / 2) / s), int((d.rect.Top + d.rect.Height / 2) / s));
+      realinput::Move(picker, at);
+      realinput::Click(picker, at);
+      return;
+    }
+    ADD_FAILURE() << "the day is not offered";
+  }
+};
+
+TEST_P(DateEditorRange, OffersOnlyDaysBothFormsReadBack) {
+  const EndCase& c = GetParam();
+  const kestova::test::LocalZoneScope zone(c.zone);
+  const QDate end(c.year, c.month, c.day);
+  NewList();
+  auto row = Row("When", "", Types::DateTime);
+  row->ValueDateTime = fw::New<fw::DateTime>(c.year, c.month, c.day, 12, 0);
+  PropertyListHeader::Create("S", list, true)->Children = {row};
+  list->Reload();
+
+  bool opened = false;
+  fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& w) {
+    auto* editor = dynamic_cast<wndPLEditDateTime*>(&w);
+    ASSERT_TRUE(editor);
+    opened = true;
+    w.Show();
+    QApplication::processEvents();
+    KestovaDateTimePicker* picker = editor->dtpValue();
+    const std::vector<QDate> days = Offered(*picker);
+    ASSERT_FALSE(days.empty());
+    EXPECT_EQ(c.last ? days.back() : days.front(), end);
+    // Beyond it nothing is offered, in its month or the next one over.
+    const QDate beyond = end.addDays(c.last ? 1 : -1);
+    if (beyond.month() == end.month()) {
+      EXPECT_EQ(std::count(days.begin(), days.end(), beyond), 0);
+    } else {
+      const fw::Ref<fw::DateTime> shown = picker->ViewDate();
+      picker->ViewDate(fw::New<fw::DateTime>(beyond.year(), beyond.month(), 1));
+      EXPECT_TRUE(Offered(*picker).empty());
+      picker->ViewDate(shown);
+    }
+    ClickDay(picker, end);
+    realinput::Key(&w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  });
+  const auto cell = list->CellBounds(1, 1);
+  ASSERT_TRUE(cell);
+  realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
+  QApplication::processEvents();
+  ASSERT_TRUE(opened);
+  ASSERT_TRUE(row->ValueDateTime);
+  const fw::DateTime picked = *row->ValueDateTime;
+  EXPECT_EQ(QDate(picked.Year(), picked.Month(), picked.Day()), end);
+
+  TestList fromXML;
+  fromXML.FromXML(list->ToXML());
+  ASSERT_EQ(fromXML.Headers.size(), 1u);
+  ASSERT_TRUE(fromXML.Headers[0]->Children[0]->ValueDateTime);
+  EXPECT_EQ(fromXML.Headers[0]->Children[0]->ValueDateTime->MillisecondsFrom1970(), picked.MillisecondsFrom1970());
+  TestList fromJSON;
+  fromJSON.FromJSON(list->ToJSON(true));
+  ASSERT_EQ(fromJSON.Headers.size(), 1u);
+  ASSERT_TRUE(fromJSON.Headers[0]->Children[0]->ValueDateTime);
+  EXPECT_EQ(fromJSON.Headers[0]->Children[0]->ValueDateTime->MillisecondsFrom1970(), picked.MillisecondsFrom1970());
+}
+
+// Year -1 is the year before 1 (there is no year 0).
+INSTANTIATE_TEST_SUITE_P(
+    Ends, DateEditorRange,
+    ::testing::Values(EndCase{"BerlinLast", "Europe/Berlin", 10000, 1, 1, true},
+                      EndCase{"BerlinFirst", "Europe/Berlin", 1, 1, 1, false},
+                      EndCase{"KiritimatiLast", "Pacific/Kiritimati", 10000, 1, 1, true},
+                      EndCase{"KiritimatiFirst", "Pacific/Kiritimati", -1, 12, 31, false},
+                      EndCase{"PagoPagoLast", "Pacific/Pago_Pago", 9999, 12, 31, true},
+                      EndCase{"PagoPagoFirst", "Pacific/Pago_Pago", 1, 1, 1, false},
+                      EndCase{"NewYorkLast", "America/New_York", 9999, 12, 31, true},
+                      EndCase{"NewYorkFirst", "America/New_York", -1, 12, 31, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
