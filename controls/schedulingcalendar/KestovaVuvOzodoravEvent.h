@@ -23,12 +23,16 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
 namespace fw {
 class ColorGroup;
+}
+namespace KestovaVuvOzodoravSchedule {
+class AllDayEnds;
 }
 
 class KestovaVuvOzodoravEvent : public fw::Object {
@@ -172,4 +176,7 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   fw::Ref<fw::DateTime> start_;
   fw::Ref<fw::ColorGroup> textColor_;
   QString title_;
+  // What this event's all-day occurrences share, for its start and end:
+  // made at the first one.
+  mutable std::unique_ptr<KestovaVuvOzodoravSchedule::AllDayEnds> allDayEnds_;
 };
