@@ -584,6 +584,28 @@ INSTANTIATE_TEST_SUITE_P(Zones, ForeignTextSaved,
                                   (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
                          });
 
+// RFC 5545 3.3.6: where no DTEND is, a DURATION gives the end, its days
+// nominal (a day across the change lasts 25 hours), its time exact.
+TEST(ICalendarAcrossAChangeDays, ADurationGivesTheEnd) {
+  const LocalZoneScope zone("Europe/Berlin");
+  const std::pair<const char*, const char*> cases[] = {
+      {"DTSTART:20241026T120000\r\nDURATION:P1D", "2024-10-27 11:00Z"},
+      {"DTSTART:20241026T120000\r\nDURATION:PT24H", "2024-10-27 10:00Z"},
+      {"DTSTART:20241026T120000\r\nDURATION:-PT30M", "2024-10-26 09:30Z"},
+      {"DTSTART;VALUE=DATE:20241026\r\nDURATION:P2D", "2024-10-27 23:00Z"},
+      // No duration: an event of no length.
+      {"DTSTART:20241026T120000\r\nDURATION:P1H", "2024-10-26 10:00Z"},
+  };
+  for (const auto& [lines, end] : cases) {
+    SCOPED_TRACE(lines);
+    Calendar cal;
+    cal.FromICS(QStringLiteral("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n%1\r\nSUMMARY:e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                    .arg(QLatin1String(lines)));
+    ASSERT_EQ(cal.LastEventIndex(), 0);
+    EXPECT_EQ(inUtc(*cal.EventAt(0)->EndDateTime()), end);
+  }
+}
+
 // RFC 5545 3.6.1: a DATE start without DTEND (or DURATION) is one day long,
 // so it is listed under its day; a timed start without one stays a moment.
 TEST(ICalendarAcrossAChangeDays, ADateWithoutAnEndLastsItsDay) {
