@@ -7,10 +7,12 @@
 //
 // Written times are floating local times: the fields of a DateTime as its
 // own zone shows them, with no "Z" and no zone. A series' times (and its
-// overrides' RECURRENCE-IDs) always are, since its slots are wall times; an
-// event's own start and end, one of which would name another moment so
-// (a repeated hour's later pass), are written in UTC together. Read times
-// are expressed in the system's current zone.
+// overrides' RECURRENCE-IDs) are, since its slots are wall times, save an
+// exception that names no slot, written in UTC where its floating form
+// would name one, and an end that would change the series' length, given
+// as a DURATION instead; an event's own start and end, one of which would
+// name another moment so (a repeated hour's later pass), are written in
+// UTC together. Read times are expressed in the system's current zone.
 
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"

@@ -74,8 +74,10 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     // because the first day's midnight was skipped where it was written).
     const auto orDate = [](bool allDay, const DateRef& d, const QString& otherwise) {
       if (!allDay || !d) return otherwise;
-      const DateRef start = KestovaVuvOzodoravSchedule::DayStart(KestovaVuvOzodoravSchedule::LocalDay(*d));
-      return *start == *d ? ics::Date(start) : otherwise;
+      const QDate day = KestovaVuvOzodoravSchedule::LocalDay(*d);
+      if (day.year() < 1 || day.year() > 9999) return otherwise;  // no date text carries it
+      return *KestovaVuvOzodoravSchedule::DayStart(day) == *d ? ics::Date(KestovaVuvOzodoravSchedule::DayStart(day))
+                                                             : otherwise;
     };
     const auto own = [&](const DateRef& d) {
       return orDate(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc));

@@ -529,6 +529,14 @@ const ForeignText kForeignTexts[] = {
      {"daily 2024-10-25 02:30 +30", "daily 2024-10-26 02:30 +30", "daily 2024-10-27 02:30 +30",
       "daily 2024-10-28 02:30 +30", "daily 2024-10-29 02:30 +30"},
      {"DTEND:20241025T030000", "EXDATE:20241027T013000Z"}},
+    // A series from the later pass (read so from UTC) excludes its own
+    // first slot: written floating, both name the first pass, and it stays
+    // excluded.
+    {"ExcludedOwnLaterStart",
+     {{"UID:s", "DTSTART:20241027T014000Z", "DTEND:20241027T015000Z", "SUMMARY:late", "RRULE:FREQ=DAILY;COUNT=3",
+       "EXDATE:20241027T014000Z"}},
+     {"late 2024-10-28 02:40 +10", "late 2024-10-29 02:40 +10"},
+     {"DTSTART:20241027T024000", "DTEND:20241027T025000", "EXDATE:20241027T024000"}},
     // An override of that no-slot replaces nothing: it shows beside the
     // 27th's occurrence.
     {"MovedFromNoSlot",
