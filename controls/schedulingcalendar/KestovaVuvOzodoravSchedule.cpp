@@ -13,7 +13,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <map>
-#include <mutex>
 #include <numeric>
 #include <optional>
 #include <string>
@@ -523,19 +522,19 @@ Ref<DateTime> AllDayOccurrenceEnd(const Ref<DateTime>& seriesStart, const Ref<Da
 }
 
 struct AllDayEnds::State {
-  std::mutex lock;
   Ref<DateTime> start, end;  // held, so no other value takes their place
   std::optional<std::string> zone;  // TZ's text when they were kept
   std::optional<SeriesEnds> ends;
 };
 
-AllDayEnds::AllDayEnds() : state_(std::make_unique<State>()) {}
+AllDayEnds::AllDayEnds() = default;
 AllDayEnds::~AllDayEnds() = default;
 
 Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
                                 const Ref<DateTime>& start) {
+  const std::lock_guard<std::mutex> guard(lock_);
+  if (!state_) state_ = std::make_unique<State>();
   State& s = *state_;
-  const std::lock_guard<std::mutex> guard(s.lock);
   // The local zone's rules are those TZ names (or, unset, the system's):
   // the shape and the days' first instants hold for them alone.
   const char* tz = std::getenv("TZ");

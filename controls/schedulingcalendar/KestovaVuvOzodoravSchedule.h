@@ -33,6 +33,7 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -83,7 +84,8 @@ fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesSta
 // other value takes their place, and for the local zone of that moment
 // (TZ): another start, end or zone starts afresh. What KestovaVuvOzodoravEvent
 // keeps for its own CreateOccurrence, so that one path makes its ends
-// whoever calls it. One caller at a time: a lock guards it.
+// whoever calls it. A lock guards it, so callers on several threads take
+// turns. Holds nothing until first asked.
 class AllDayEnds {
  public:
   AllDayEnds();
@@ -96,6 +98,7 @@ class AllDayEnds {
 
  private:
   struct State;
+  std::mutex lock_;
   std::unique_ptr<State> state_;
 };
 
