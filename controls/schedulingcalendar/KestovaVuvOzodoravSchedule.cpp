@@ -551,6 +551,7 @@ Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<Date
 
 bool IsSeriesSlot(const Ref<Event>& series, const Ref<DateTime>& start) {
   if (!series || !start || series->IsOccurrenceOverride() || !series->IsRecurring()) return false;
+  if (!series->StartDateTime() || !series->EndDateTime()) return false;
   const SeriesWalk walk(*series);
   const Moment wanted = MomentOf(*start);
   bool found = false;

@@ -104,9 +104,8 @@ class AllDayEnds {
 
 // Whether start is the start of one of the series' slots as EventsForRange
 // walks them (the rule's instances, excluded and overridden ones included;
-// compared as moments). False for a Nil series or start, an override, and
-// an event that does not recur. Raises NilObjectException for a series
-// without a start or an end.
+// compared as moments). False for a Nil series or start, an override, an
+// event that does not recur and a series without a start or an end.
 bool IsSeriesSlot(const fw::Ref<KestovaVuvOzodoravEvent>& series, const fw::Ref<fw::DateTime>& start);
 
 // The first instant of a local day: its midnight; the first of two where
