@@ -64,7 +64,7 @@ Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref
   // rule; any other lasts as many whole seconds, truncated toward zero.
   Ref<DateTime> end;
   if (allDay_) {
-    end = KestovaVuvOzodoravSchedule::AllDayOccurrenceEnd(start_, end_, start);
+    end = allDayEnds_.EndOf(start_, end_, start);
   } else {
     const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
     end = AddSeconds(*start, duration);

@@ -16,6 +16,7 @@
 // event takes Changed to rebuild what it shows. Weekdays are numbered 1
 // (Sunday) to 7 (Saturday), as DateTime::DayOfWeek numbers them.
 
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
@@ -172,4 +173,6 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   fw::Ref<fw::DateTime> start_;
   fw::Ref<fw::ColorGroup> textColor_;
   QString title_;
+  // What this event's all-day occurrences share, for its start and end.
+  mutable KestovaVuvOzodoravSchedule::AllDayEnds allDayEnds_;
 };

@@ -56,22 +56,35 @@ QString KestovaVuvOzodorav::ToICS() const {
     };
 
     text += QStringLiteral("BEGIN:VEVENT\r\nUID:kestova-%1@KestovaVuvOzodorav\r\n").arg(number);
-    if (isOverride)
-      text += dateLine(QStringLiteral("RECURRENCE-ID"), e->OriginalOccurrenceStartDateTime(), seriesAllDay, false);
+    if (isOverride) {
+      const DateRef slot = e->OriginalOccurrenceStartDateTime();
+      text += dateLine(QStringLiteral("RECURRENCE-ID"), slot, seriesAllDay,
+                       !seriesAllDay && ics::NamesNoSlot(series, slot));
+    }
     text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay, utc);
     const DateRef end = allDay ? ics::AllDayEnd(e) : e->EndDateTime();
     // A day past the last a date can carry ends the year 9999's last day:
     // a date without an end is that one day (RFC 5545 3.6.1).
     const bool endsPastTheDates = allDay && end && end->Year() > 9999 && e->StartDateTime()->Year() == 9999 &&
                                   e->StartDateTime()->Month() == 12 && e->StartDateTime()->Day() == 31;
-    if (!endsPastTheDates) text += dateLine(QStringLiteral("DTEND"), end, allDay, utc);
+    // A series whose floating end would name another moment than its own
+    // (the later pass of a repeated hour) gives its length instead, which
+    // the floating start carries to every slot in any zone.
+    if (isSeries && !allDay && ics::SeriesEndNeedsLength(*e))
+      text += QStringLiteral("DURATION:") + codec::DurationText(ics::SeriesLength(*e)) + crlf;
+    else if (!endsPastTheDates)
+      text += dateLine(QStringLiteral("DTEND"), end, allDay, utc);
     text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;
     if (!e->Description().trimmed().isEmpty())
       text += QStringLiteral("DESCRIPTION:") + codec::EscapeText(e->Description()) + crlf;
     if (isSeries) {
       text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay) + crlf;
-      for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x)
-        text += dateLine(QStringLiteral("EXDATE"), e->ExcludedOccurrenceAt(x), allDay, false);
+      // An exception that names no slot of the series stays so: in UTC
+      // where its floating form would name one.
+      for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x) {
+        const DateRef excluded = e->ExcludedOccurrenceAt(x);
+        text += dateLine(QStringLiteral("EXDATE"), excluded, allDay, !allDay && ics::NamesNoSlot(e, excluded));
+      }
     }
     text += QStringLiteral("END:VEVENT\r\n");
   }
@@ -91,6 +104,7 @@ struct EventRecord {
   DateRef recurrenceId;
   DateRef start;
   DateRef end;
+  std::optional<codec::Duration> duration;  // the last DURATION read
   bool allDay = false;
   bool startIsDate = false;  // the last DTSTART was a DATE
   QString title;
@@ -127,6 +141,8 @@ void readProperty(const QString& line, EventRecord& r) {
     if (dateFlag || r.startIsDate) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
     r.end = codec::DateTimeFromText(value, zone);
+  } else if (name == QLatin1String("DURATION")) {
+    r.duration = codec::DurationFromText(value);
   } else if (name == QLatin1String("RECURRENCE-ID")) {
     r.recurrenceId = codec::DateTimeFromText(value, zone);
   } else if (name == QLatin1String("SUMMARY")) {
@@ -214,6 +230,8 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
       const bool commit = inside && record.start;
       inside = false;
       if (!commit) continue;
+      if (!record.end && record.duration)
+        record.end = ics::EndAfter(*record.start, record.startIsDate, record.duration->days, record.duration->seconds);
       if (!record.end) record.end = record.startIsDate ? dayAfter(*record.start) : record.start;
       EventRef target;
       if (record.recurrenceId && !record.uid.isEmpty()) {

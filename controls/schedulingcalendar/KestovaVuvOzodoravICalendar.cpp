@@ -1,6 +1,8 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/Truncate.h"
 #include "foundation/icalendar/KestovaICalendar.h"
 
 #include <QStringList>
@@ -94,7 +96,41 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   return midnight(endDate.addDays(1));
 }
 
+bool SeriesEndNeedsLength(const Event& series) {
+  const Ref<DateTime> end = series.EndDateTime();
+  if (!codec::NeedsUtc(end)) return false;
+  // Floating, both name their first passes: a start in the same later pass
+  // moves as far, and the length stays.
+  const Ref<DateTime> startBack = codec::DateTimeFromText(codec::WallDateTimeText(series.StartDateTime()));
+  const Ref<DateTime> endBack = codec::DateTimeFromText(codec::WallDateTimeText(end));
+  if (!startBack || !endBack) return false;
+  return fw::TruncToInt64(endBack->SecondsFrom1970() - startBack->SecondsFrom1970()) != SeriesLength(series);
+}
+
+int64_t SeriesLength(const Event& series) {
+  return fw::TruncToInt64(series.EndDateTime()->SecondsFrom1970() - series.StartDateTime()->SecondsFrom1970());
+}
+
+bool NamesNoSlot(const Ref<Event>& series, const Ref<DateTime>& value) {
+  return series && value && codec::NeedsUtc(value) && !KestovaVuvOzodoravSchedule::IsSeriesSlot(series, value);
+}
+
 // ---- Reading ---------------------------------------------------------------
+
+Ref<DateTime> EndAfter(const DateTime& start, bool startIsDate, int64_t days, int64_t seconds) {
+  constexpr int64_t kMostDays = 4000000;  // more than the years 1 to 9999 hold
+  if (days > kMostDays || days < -kMostDays) return nullptr;
+  const QDate day = start.ToQDateTime().date().addDays(days);
+  if (!day.isValid() || day.year() < 1 || day.year() > 9999) return nullptr;
+  try {
+    if (!startIsDate && days == 0) return Event::AddSeconds(start, seconds);
+    const Ref<DateTime> end = startIsDate ? fw::New<DateTime>(day.year(), day.month(), day.day())
+                                          : start.AddInterval(fw::DateInterval(0, 0, int(days)));
+    return Event::AddSeconds(*end, seconds);
+  } catch (const std::exception&) {
+    return nullptr;  // past the moments a date-time holds
+  }
+}
 
 void ApplyRule(const Ref<Event>& event, const QString& rule) {
   if (!event || rule.trimmed().isEmpty()) return;

@@ -7,10 +7,12 @@
 //
 // Written times are floating local times: the fields of a DateTime as its
 // own zone shows them, with no "Z" and no zone. A series' times (and its
-// overrides' RECURRENCE-IDs) always are, since its slots are wall times; an
-// event's own start and end, one of which would name another moment so
-// (a repeated hour's later pass), are written in UTC together. Read times
-// are expressed in the system's current zone.
+// overrides' RECURRENCE-IDs) are, since its slots are wall times, save an
+// exception that names no slot, written in UTC where its floating form
+// would name one, and an end that would change the series' length, given
+// as a DURATION instead; an event's own start and end, one of which would
+// name another moment so (a repeated hour's later pass), are written in
+// UTC together. Read times are expressed in the system's current zone.
 
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
@@ -50,8 +52,28 @@ QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay);
 // start or its end is Nil.
 fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
+// Whether a series' end, written floating, would name another moment than
+// its own (the later pass of a repeated hour) and so, beside its floating
+// start, another length: it then gives its length (SeriesLength) in place
+// of its end, which its floating start carries to every slot in any zone.
+// Raises NilObjectException for a Nil start.
+bool SeriesEndNeedsLength(const KestovaVuvOzodoravEvent& series);
+// The series' length in whole seconds of elapsed time, truncated toward
+// zero, as its occurrences last.
+int64_t SeriesLength(const KestovaVuvOzodoravEvent& series);
+// Whether an exception of the series (an excluded start, an override's
+// slot) names none of its slots, while its floating form would name
+// another moment, one that may be a slot (the later pass of a repeated
+// hour): it is then written in UTC, so that it names none once read.
+bool NamesNoSlot(const fw::Ref<KestovaVuvOzodoravEvent>& series, const fw::Ref<fw::DateTime>& value);
+
 // ---- Reading ---------------------------------------------------------------
 
+// The end a length gives (a DURATION, RFC 5545 3.3.6, where no end is
+// written): days on as calendar days (from a date start, to that date's
+// midnight), then seconds of elapsed time. Nil where no date-time of the
+// years 1 to 9999 is there.
+fw::Ref<fw::DateTime> EndAfter(const fw::DateTime& start, bool startIsDate, int64_t days, int64_t seconds);
 // Sets the event's recurrence from an RRULE value: FREQ, INTERVAL, COUNT,
 // UNTIL and BYDAY (weekdays added to those already chosen; ordinal days
 // ignored). Other parts and unknown values change nothing. Nothing for a Nil

@@ -63,18 +63,40 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
   auto events = fw::New<JSONItem>();
   for (const EventRef& e : written) {
     const bool isOverride = e->IsOccurrenceOverride();
+    const EventRef series = isOverride ? e->SeriesEvent() : nullptr;
     // As in the iCalendar text: a series' times and an override's slot are
     // wall times, in the floating form; an event's own start and end go to
     // UTC together where one of them lies in a repeated hour's later pass.
     const bool isSeries = e->IsRecurring() && !isOverride;
     const bool utc = !isSeries && (codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime()));
-    const auto own = [utc](const DateRef& d) { return codec::DateTimeText(d, codec::DateForm::Basic, utc); };
-    const auto wall = [](const DateRef& d) { return codec::WallDateTimeText(d); };
+    // An all-day time where a day starts is its date, which reads as that
+    // date's first moment wherever it is read (not 01:00 of every day
+    // because the first day's midnight was skipped where it was written).
+    const auto orDate = [](bool allDay, const DateRef& d, const QString& otherwise) {
+      if (!allDay || !d) return otherwise;
+      const QDate day = KestovaVuvOzodoravSchedule::LocalDay(*d);
+      if (day.year() < 1 || day.year() > 9999) return otherwise;  // no date text carries it
+      return *KestovaVuvOzodoravSchedule::DayStart(day) == *d ? ics::Date(KestovaVuvOzodoravSchedule::DayStart(day))
+                                                             : otherwise;
+    };
+    const auto own = [&](const DateRef& d) {
+      return orDate(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc));
+    };
+    // A slot of the series: an exception that names none stays so, in UTC
+    // where its floating form would name one.
+    const auto slot = [&](const EventRef& of, const DateRef& d) {
+      const bool inUtc = !of->AllDay() && ics::NamesNoSlot(of, d);
+      return orDate(of->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, inUtc));
+    };
+    // A series whose floating end would name another moment than its own
+    // gives its length, which its floating start carries to every slot.
+    const bool endAsLength = isSeries && !e->AllDay() && ics::SeriesEndNeedsLength(*e);
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
     o->Value(QStringLiteral("description"), e->Description());
     o->Value(QStringLiteral("startDateTime"), own(e->StartDateTime()));
-    o->Value(QStringLiteral("endDateTime"), own(e->EndDateTime()));
+    o->Value(QStringLiteral("endDateTime"),
+             endAsLength ? codec::DurationText(ics::SeriesLength(*e)) : own(e->EndDateTime()));
     o->Value(QStringLiteral("isDraggable"), e->IsDraggable());
     o->Value(QStringLiteral("isResizable"), e->IsResizable());
     o->Value(QStringLiteral("allDay"), e->AllDay());
@@ -85,19 +107,20 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     o->Value(QStringLiteral("recurrenceFrequency"), ics::FrequencyWord(int64_t(e->RecurrenceFrequency())));
     o->Value(QStringLiteral("recurrenceInterval"), e->RecurrenceInterval());
     o->Value(QStringLiteral("recurrenceOccurrenceCount"), e->RecurrenceOccurrenceCount());
-    o->Value(QStringLiteral("recurrenceEndDateTime"), wall(e->RecurrenceEndDateTime()));
+    o->Value(QStringLiteral("recurrenceEndDateTime"),
+             orDate(e->AllDay(), e->RecurrenceEndDateTime(), codec::WallDateTimeText(e->RecurrenceEndDateTime())));
     auto weekdays = fw::New<JSONItem>();
     for (int day = 1; day <= 7; ++day) weekdays->Add(e->RecursOnWeekday(day));
     o->Value(QStringLiteral("recurrenceWeekdays"), weekdays);
     auto excluded = fw::New<JSONItem>();
     for (int64_t i = 0; i <= e->LastExcludedOccurrenceIndex(); ++i)
-      excluded->Add(wall(e->ExcludedOccurrenceAt(i)));
+      excluded->Add(slot(e, e->ExcludedOccurrenceAt(i)));
     o->Value(QStringLiteral("excludedOccurrenceStartDateTimes"), excluded);
     o->Value(QStringLiteral("isOccurrenceOverride"), isOverride);
     if (isOverride) {
-      o->Value(QStringLiteral("originalOccurrenceStartDateTime"), wall(e->OriginalOccurrenceStartDateTime()));
-      const auto series = positions.find(e->SeriesEvent().get());
-      o->Value(QStringLiteral("seriesIndex"), series == positions.end() ? int64_t(-1) : series->second);
+      o->Value(QStringLiteral("originalOccurrenceStartDateTime"), slot(series, e->OriginalOccurrenceStartDateTime()));
+      const auto position = positions.find(series.get());
+      o->Value(QStringLiteral("seriesIndex"), position == positions.end() ? int64_t(-1) : position->second);
     }
     events->Add(o);
   }
@@ -255,6 +278,11 @@ Entry readEntry(const JSONItem& o) {
   e.description = textOf(o, QStringLiteral("description"));
   e.start = dateOf(o, QStringLiteral("startDateTime"));
   e.end = dateOf(o, QStringLiteral("endDateTime"));
+  // A series' length in place of its end, where its end written floating
+  // would have named another moment.
+  if (!e.end && e.start)
+    if (const auto length = codec::DurationFromText(textOf(o, QStringLiteral("endDateTime"))))
+      e.end = ics::EndAfter(*e.start, false, length->days, length->seconds);
   auto flag = [&](const char* key, std::optional<bool>& out) {
     if (o.HasKey(QLatin1String(key))) out = booleanOf(o, QLatin1String(key));
   };

@@ -11,9 +11,11 @@
 #include <array>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <numeric>
 #include <optional>
+#include <string>
 #include <utility>
 
 // Sections:
@@ -205,15 +207,6 @@ class SeriesWalk {
     return c;
   }
 
-  // The local day of candidate n, when the walk knows it without reading
-  // the clock again (an all-day series from day starts), else a null date.
-  // A later candidate is a value just made in the local zone, whose own
-  // date is its local day (the next day's where the clocks skip its own).
-  QDate KnownLocalDay(int64_t n, const DateTime& candidate) const {
-    if (!fromDayStarts_) return QDate();
-    return n == 0 ? firstDay_ : candidate.ToQDateTime().date();
-  }
-
   // Whether the weekly filter takes candidate n: its seven-day block (from
   // the start's date, n being its calendar days since then) is one of every
   // interval-th, and its weekday is chosen.
@@ -396,18 +389,10 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
 
 // The ends of the all-day occurrences of a series from one start to one end
 // (see AllDayOccurrenceEnd). What they share is worked out at the first end
-// asked for (so a walk that makes no occurrence raises nothing), the
-// start's local day comes from the walk where it knows it, and the days'
-// first instants are found in turn.
+// asked for (so a series that makes no occurrence raises nothing), and the
+// days' first instants are found in turn.
 class SeriesEnds {
  public:
-  // The candidate the walk is about to make an occurrence of, with its
-  // local day when the walk knows it, else a null date.
-  void Slot(const Ref<DateTime>& start, const QDate& day) {
-    slot_ = start;
-    slotDay_ = day;
-  }
-
   Ref<DateTime> EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd, const Ref<DateTime>& start) {
     if (!shape_) shape_ = lengthOf(seriesStart, seriesEnd);
     const DateTime& at = *start;
@@ -421,10 +406,12 @@ class SeriesEnds {
       shape_ = shape;
       allDayShaped_ = true;
     }
+    const QDateTime shown = at.ToQDateTime();
     if (shape_->kind == EndShape::Kind::DayStarts) {
       // Where the day as many calendar days on starts, however long the
       // days between (23 hours in spring), not a fixed number of hours on.
-      const QDate day = start == slot_ && slotDay_.isValid() ? slotDay_ : LocalDay(at);
+      // A local value's own date is its local day, read when it was made.
+      const QDate day = shown.timeSpec() == Qt::LocalTime ? shown.date() : LocalDay(at);
       return dayStarts_.Of(day.addDays(shape_->days));
     }
     // The end's time of day on the date as many days on, so the occurrence
@@ -433,7 +420,7 @@ class SeriesEnds {
     // the fields the values hold (no zone is read again); below a second
     // the end takes the start's, as whole seconds of the duration would.
     const QDateTime wall =
-        QDateTime(at.ToQDateTime().date().addDays(shape_->days), shape_->clock, Qt::UTC).addMSecs(-shape_->borrow);
+        QDateTime(shown.date().addDays(shape_->days), shape_->clock, Qt::UTC).addMSecs(-shape_->borrow);
     if (!wall.isValid()) return Event::AddSeconds(at, seconds);
     return fw::New<DateTime>(wall.date().year(), wall.date().month(), wall.date().day(), wall.time().hour(),
                              wall.time().minute(), wall.time().second(), at.Nanosecond());
@@ -442,53 +429,21 @@ class SeriesEnds {
  private:
   std::optional<EndShape> shape_;
   bool allDayShaped_ = false;  // shape_ has its all-day part
-  Ref<DateTime> slot_;
-  QDate slotDay_;
   DayStarts dayStarts_;
 };
 
-class SeriesWalkEnds;
-// The walk under way on this thread, innermost first.
-thread_local SeriesWalkEnds* walking = nullptr;
-
-// The ends a walk over an all-day series shares among the occurrences it
-// makes on this thread, of the start and end the series began it with.
-class SeriesWalkEnds {
- public:
-  explicit SeriesWalkEnds(const Event& series)
-      : start_(series.StartDateTime()), end_(series.EndDateTime()), outer_(walking) {
-    walking = this;
-  }
-  ~SeriesWalkEnds() { walking = outer_; }
-  SeriesWalkEnds(const SeriesWalkEnds&) = delete;
-  SeriesWalkEnds& operator=(const SeriesWalkEnds&) = delete;
-
-  static SeriesEnds* Of(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd) {
-    SeriesWalkEnds* walk = walking;
-    if (!walk || walk->start_ != seriesStart || walk->end_ != seriesEnd) return nullptr;
-    return &walk->ends_;
-  }
-  SeriesEnds& Ends() { return ends_; }
-
- private:
-  Ref<DateTime> start_, end_;  // held, so no other value takes their place
-  SeriesWalkEnds* outer_;
-  SeriesEnds ends_;
-};
-
-void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const Ref<DateTime>& rangeStart,
-                  const Ref<DateTime>& rangeEnd, EventList& out) {
-  const SeriesWalk walk(*series);
-  // Only an all-day series' ends have more to share than its length.
-  std::optional<SeriesWalkEnds> ends;
-  if (series->AllDay()) ends.emplace(*series);
-  const int64_t count = series->RecurrenceOccurrenceCount();
-  const Ref<DateTime> until = series->RecurrenceEndDateTime();
-  const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
-  auto [n, produced] = walk.JumpTo(*rangeStart);
+// Calls visit(slot) for each instance of the series' rule that may reach
+// the range, in order, from the jump to the range on, until the rule ends,
+// a slot lies past the range's end or visit answers False. A candidate on a
+// day the clocks skip lands on the next day's moment: the same instance
+// twice counts and comes once (RFC 5545 3.8.5.3).
+template <typename Visit>
+void walkSlots(const Event& series, const SeriesWalk& walk, const DateTime& rangeStart, const DateTime& rangeEnd,
+               Visit&& visit) {
+  const int64_t count = series.RecurrenceOccurrenceCount();
+  const Ref<DateTime> until = series.RecurrenceEndDateTime();
+  auto [n, produced] = walk.JumpTo(rangeStart);
   produced -= walk.RepeatsBefore(n, count);
-  // A candidate on a day the clocks skip lands on the next day's moment:
-  // the same instance twice counts and shows once (RFC 5545 3.8.5.3).
   std::optional<Moment> last;
   if (n > 0 && walk.WeeklyTakes(n - 1)) {
     bool valid = true;
@@ -501,7 +456,7 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     if (!walk.WeeklyTakes(n)) continue;
     bool valid = true;
     const Ref<DateTime> cursor = walk.Candidate(n, valid);
-    if (!cursor || *cursor > *rangeEnd) return;
+    if (!cursor || *cursor > rangeEnd) return;
     if (!valid) continue;
     const Moment moment = MomentOf(*cursor);
     if (last == moment) continue;
@@ -509,15 +464,24 @@ void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const 
     ++produced;
     if (count > 0 && produced > count) return;
     if (until && *cursor > *until) return;
-    if (series->IsOccurrenceExcluded(cursor)) continue;
-    if (overrides.count({series.get(), cursor->SecondsFrom1970()})) continue;
+    if (!visit(cursor)) return;
+  }
+}
+
+void expandSeries(const Ref<Event>& series, const OverrideMap& overrides, const Ref<DateTime>& rangeStart,
+                  const Ref<DateTime>& rangeEnd, EventList& out) {
+  const SeriesWalk walk(*series);
+  const double duration = series->EndDateTime()->SecondsFrom1970() - series->StartDateTime()->SecondsFrom1970();
+  walkSlots(*series, walk, *rangeStart, *rangeEnd, [&](const Ref<DateTime>& cursor) {
+    if (series->IsOccurrenceExcluded(cursor)) return true;
+    if (overrides.count({series.get(), cursor->SecondsFrom1970()})) return true;
     // A slot that plainly ends before the range makes no object; the exact
     // test is on the occurrence itself.
-    if (duration != 0 && cursor->SecondsFrom1970() + duration < rangeStart->SecondsFrom1970() - 1) continue;
-    if (ends) ends->Ends().Slot(cursor, walk.KnownLocalDay(n, *cursor));
+    if (duration != 0 && cursor->SecondsFrom1970() + duration < rangeStart->SecondsFrom1970() - 1) return true;
     Ref<Event> occurrence = series->CreateOccurrence(cursor, true);
     if (EventOverlapsRange(occurrence, rangeStart, rangeEnd)) out.push_back(std::move(occurrence));
-  }
+    return true;
+  });
 }
 
 }  // namespace
@@ -553,9 +517,49 @@ bool EventOverlapsRange(const Ref<Event>& event, const Ref<DateTime>& rangeStart
 
 Ref<DateTime> AllDayOccurrenceEnd(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
                                   const Ref<DateTime>& start) {
-  if (SeriesEnds* ends = SeriesWalkEnds::Of(seriesStart, seriesEnd)) return ends->EndOf(seriesStart, seriesEnd, start);
   SeriesEnds alone;
   return alone.EndOf(seriesStart, seriesEnd, start);
+}
+
+struct AllDayEnds::State {
+  Ref<DateTime> start, end;  // held, so no other value takes their place
+  std::optional<std::string> zone;  // TZ's text when they were kept
+  std::optional<SeriesEnds> ends;
+};
+
+AllDayEnds::AllDayEnds() = default;
+AllDayEnds::~AllDayEnds() = default;
+
+Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
+                                const Ref<DateTime>& start) {
+  const std::lock_guard<std::mutex> guard(lock_);
+  if (!state_) state_ = std::make_unique<State>();
+  State& s = *state_;
+  // The local zone's rules are those TZ names (or, unset, the system's):
+  // the shape and the days' first instants hold for them alone.
+  const char* tz = std::getenv("TZ");
+  const bool sameZone = tz ? s.zone && *s.zone == tz : !s.zone;
+  if (!s.ends || s.start != seriesStart || s.end != seriesEnd || !sameZone) {
+    s.ends.emplace();
+    s.start = seriesStart;
+    s.end = seriesEnd;
+    if (tz) s.zone = tz;
+    else s.zone.reset();
+  }
+  return s.ends->EndOf(seriesStart, seriesEnd, start);
+}
+
+bool IsSeriesSlot(const Ref<Event>& series, const Ref<DateTime>& start) {
+  if (!series || !start || series->IsOccurrenceOverride() || !series->IsRecurring()) return false;
+  if (!series->StartDateTime() || !series->EndDateTime()) return false;
+  const SeriesWalk walk(*series);
+  const Moment wanted = MomentOf(*start);
+  bool found = false;
+  walkSlots(*series, walk, *start, *start, [&](const Ref<DateTime>& slot) {
+    found = MomentOf(*slot) == wanted;
+    return !found;
+  });
+  return found;
 }
 
 // ---- Days ------------------------------------------------------------------

@@ -32,6 +32,8 @@
 #include <QDate>
 #include <QString>
 #include <cstdint>
+#include <memory>
+#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -70,11 +72,41 @@ Moment MomentOf(const fw::DateTime& date);
 // calendar days on from the start's local day starts. One that ends during
 // a day: at that time of day (to the second, below it the start's) on the
 // date as many days on from the start's; where no such date-time is, as
-// many whole seconds on as the series lasts. While EventsForRange walks a
-// series, what its occurrences share is worked out once. Raises
-// NilObjectException for a Nil date-time.
+// many whole seconds on as the series lasts. Raises NilObjectException for
+// a Nil date-time. Worked out afresh on every call; a series keeps what its
+// occurrences share in an AllDayEnds.
 fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesStart,
                                           const fw::Ref<fw::DateTime>& seriesEnd, const fw::Ref<fw::DateTime>& start);
+
+// AllDayOccurrenceEnd's answers, with what the occurrences of one series
+// share (how they end, and the days' first instants found one after
+// another) kept for the start and end last asked with, which are held so no
+// other value takes their place, and for the local zone of that moment
+// (TZ): another start, end or zone starts afresh. What KestovaVuvOzodoravEvent
+// keeps for its own CreateOccurrence, so that one path makes its ends
+// whoever calls it. A lock guards it, so callers on several threads take
+// turns. Holds nothing until first asked.
+class AllDayEnds {
+ public:
+  AllDayEnds();
+  ~AllDayEnds();
+  AllDayEnds(const AllDayEnds&) = delete;
+  AllDayEnds& operator=(const AllDayEnds&) = delete;
+
+  fw::Ref<fw::DateTime> EndOf(const fw::Ref<fw::DateTime>& seriesStart, const fw::Ref<fw::DateTime>& seriesEnd,
+                              const fw::Ref<fw::DateTime>& start);
+
+ private:
+  struct State;
+  std::mutex lock_;
+  std::unique_ptr<State> state_;
+};
+
+// Whether start is the start of one of the series' slots as EventsForRange
+// walks them (the rule's instances, excluded and overridden ones included;
+// compared as moments). False for a Nil series or start, an override, an
+// event that does not recur and a series without a start or an end.
+bool IsSeriesSlot(const fw::Ref<KestovaVuvOzodoravEvent>& series, const fw::Ref<fw::DateTime>& start);
 
 // The first instant of a local day: its midnight; the first of two where
 // the clocks go back over midnight; the first instant there is (the moment

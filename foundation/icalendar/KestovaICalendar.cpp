@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <cstdint>
 #include <string>
 
 // Sections:
@@ -85,6 +86,17 @@ QString DateTimeText(const Ref<DateTime>& value, DateForm form, bool utc) {
   // the wall form keeps the value's own fields.
   const int year = QDateTime::fromMSecsSinceEpoch(value->MillisecondsFrom1970(), Qt::UTC).date().year();
   return year >= 1 && year <= 9999 ? UtcDateTimeText(value, form) : WallDateTimeText(value, form);
+}
+
+QString DurationText(int64_t seconds) {
+  // The magnitude unsigned, so the most negative count has one too.
+  const uint64_t all = seconds < 0 ? uint64_t(0) - uint64_t(seconds) : uint64_t(seconds);
+  QString text = seconds < 0 ? QStringLiteral("-PT") : QStringLiteral("PT");
+  const uint64_t hours = all / 3600, minutes = all % 3600 / 60, rest = all % 60;
+  if (hours) text += QString::number(hours) + QLatin1Char('H');
+  if (minutes) text += QString::number(minutes) + QLatin1Char('M');
+  if (rest || all == 0) text += QString::number(rest) + QLatin1Char('S');
+  return text;
 }
 
 QString EscapeText(const QString& text) {
@@ -320,6 +332,53 @@ Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZo
   if (read->Year() > 9999) return fw::New<DateTime>(9999, 12, 31, 23, 59, 59);
   if (read->Year() < 1) return fw::New<DateTime>(1, 1, 1);
   return read;
+}
+
+std::optional<Duration> DurationFromText(const QString& value) {
+  const QString text = value.trimmed().toUpper();
+  qsizetype at = 0;
+  bool negative = false;
+  if (at < text.size() && (text[at] == QLatin1Char('+') || text[at] == QLatin1Char('-')))
+    negative = text[at++] == QLatin1Char('-');
+  if (at >= text.size() || text[at++] != QLatin1Char('P')) return std::nullopt;
+  // dur-week, or dur-day with an optional dur-time, or dur-time alone:
+  // each unit once, in its order.
+  Duration d;
+  bool inTime = false, any = false;
+  int lastUnit = -1;  // W 0, D 1, H 2, M 3, S 4
+  while (at < text.size()) {
+    if (text[at] == QLatin1Char('T')) {
+      if (inTime) return std::nullopt;
+      inTime = true;
+      ++at;
+      continue;
+    }
+    uint64_t number = 0;
+    const qsizetype digits = at;
+    while (at < text.size() && text[at].isDigit() && text[at].unicode() < 128) {
+      if (number > (uint64_t(INT64_MAX) - 9) / 10) return std::nullopt;
+      number = number * 10 + uint64_t(text[at++].unicode() - '0');
+    }
+    if (at == digits || at >= text.size()) return std::nullopt;
+    const QChar unit = text[at++];
+    static const QString kUnits = QStringLiteral("WDHMS");
+    const int index = int(kUnits.indexOf(unit));
+    if (index < 0 || index <= lastUnit || (index >= 2) != inTime || (lastUnit == 0 && index != 0)) return std::nullopt;
+    if (index == 0 && (inTime || any)) return std::nullopt;
+    lastUnit = index;
+    any = true;
+    static constexpr int64_t kScale[] = {7, 1, 3600, 60, 1};
+    const int64_t n = int64_t(number);
+    int64_t& into = index <= 1 ? d.days : d.seconds;
+    if (n > (INT64_MAX - (into < 0 ? -into : into)) / kScale[index]) return std::nullopt;
+    into += n * kScale[index];
+  }
+  if (!any || (inTime && lastUnit < 2)) return std::nullopt;
+  if (negative) {
+    d.days = -d.days;
+    d.seconds = -d.seconds;
+  }
+  return d;
 }
 
 Frequency FrequencyFromWord(const QString& word) {

@@ -55,6 +55,10 @@ QString WallDateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form = Dat
 // there lies in 1 .. 9999; the first minutes of the year 1 east of UTC do
 // not), else WallDateTimeText.
 QString DateTimeText(const fw::Ref<fw::DateTime>& value, DateForm form, bool utc);
+// An exact length of seconds as a DURATION value (RFC 5545 3.3.6) in hours,
+// minutes and seconds, never nominal days, which last 23 or 25 hours across
+// a clock change: "PT2H30M", "-PT15M", "PT0S".
+QString DurationText(int64_t seconds);
 // Backslash, line breaks (CR LF, CR or LF as one "\n"), ";" and "," escaped.
 QString EscapeText(const QString& text);
 // Lines (ended by CR LF) longer than 75 characters cut into pieces of 75,
@@ -124,6 +128,16 @@ ValueForm FormOf(const QString& value);
 // 9999 in local time is held at 9999-12-31 23:59:59 or 0001-01-01 00:00:00
 // local, which the writing forms can carry.
 fw::Ref<fw::DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone = std::nullopt);
+
+// A DURATION value (RFC 5545 3.3.6), trimmed, letters in either case:
+// nominal weeks and days, which a reader adds as calendar days, and exact
+// hours, minutes and seconds, each part signed as the whole. Nothing for
+// any other text or a count past the 64-bit range.
+struct Duration {
+  int64_t days = 0;     // weeks included
+  int64_t seconds = 0;  // of elapsed time
+};
+std::optional<Duration> DurationFromText(const QString& value);
 
 // The frequency a word names, letter case ignored; None for any other word.
 Frequency FrequencyFromWord(const QString& word);

@@ -129,8 +129,9 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     // last day: that day's midnight, made from its date (not a day added to
     // the last day's midnight, which the clocks may have skipped).
     fw::Ref<fw::DateTime> stop = end;
+    QDate after;
     if (end && e.AllDay() && e.RepeatFrequency() == Frequencies::None) {
-      const QDate after = QDate(end->Year(), end->Month(), end->Day()).addDays(1);
+      after = QDate(end->Year(), end->Month(), end->Day()).addDays(1);
       stop = fw::New<fw::DateTime>(after.year(), after.month(), after.day());
     }
     // A series' days are wall times: its start and UNTIL keep the floating
@@ -162,7 +163,14 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
       if (end) rule += QStringLiteral(";UNTIL=") + text(end);
       lines << rule;
     } else if (end) {
-      lines << QStringLiteral("DTEND:") + text(stop);
+      // That day's midnight as its date at 00:00, which names the day's
+      // start wherever it is read, even where its clocks skip midnight
+      // and its first moment reads 01:00 (which elsewhere would end the
+      // event an hour into the day, on a day more).
+      const bool midnightText = after.isValid() && !utc && after.year() <= 9999;
+      lines << QStringLiteral("DTEND:") +
+                   (midnightText ? codec::DateText(stop, codec::DateForm::Extended) + QStringLiteral("T00:00:00")
+                                 : text(stop));
     }
     lines << QStringLiteral("END:VEVENT");
   }

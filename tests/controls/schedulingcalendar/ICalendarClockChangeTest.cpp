@@ -8,6 +8,7 @@
 // the same items. A DATE start without an end lasts its day.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/values/JSONItem.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
@@ -351,6 +352,267 @@ INSTANTIATE_TEST_SUITE_P(Zones, WrittenInBerlin,
                            zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
                            return zone + (std::get<1>(info.param) == File::ICS ? "ICS" : "JSON");
                          });
+
+QString written(const Calendar& cal, File file) { return file == File::ICS ? cal.ToICS() : cal.ToJSON()->ToString(); }
+
+void readInto(Calendar& cal, const QString& text, File file) {
+  if (file == File::ICS)
+    cal.FromICS(text);
+  else
+    cal.FromJSON(fw::New<fw::JSONItem>(text), true);
+}
+
+std::string zoneName(const char* zone) {
+  std::string name = zone;
+  name = name.substr(name.find('/') + 1);
+  name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+  return name;
+}
+
+// ---- All-day series from a skipped midnight, read anywhere ------------------
+
+// "title first-day[..last-day]" of each shown item, as the local days its
+// moments lie on where it is read, sorted.
+std::vector<std::string> shownDays(Calendar& cal) {
+  std::vector<std::string> out;
+  for (const auto& e : Access::Rebuild(cal, utcAt("2024-03-01 00:00"), utcAt("2025-06-01 00:00"))) {
+    const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
+    const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
+    const QDate last =
+        end > start ? KestovaVuvOzodoravSchedule::LocalDay(*fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1))
+                    : first;
+    std::string entry = e->Title().toStdString() + " " + first.toString(Qt::ISODate).toStdString();
+    if (last != first) entry += ".." + last.toString(Qt::ISODate).toStdString();
+    out.push_back(entry);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// An all-day series of its days (dates at their first moments where the
+// calendar is made) with one slot deleted and one moved.
+fw::Ref<Event> allDaySeries(Calendar& cal, const char* title, const char* from, const char* to, Frequency frequency,
+                            int64_t count) {
+  auto series = fw::New<Event>(QLatin1String(title), QString(), At(from), At(to));
+  series->AllDay(true);
+  series->RecurrenceFrequency(frequency);
+  series->RecurrenceOccurrenceCount(count);
+  cal.AddEvent(series);
+  return series;
+}
+
+void moveSlot(Calendar& cal, const fw::Ref<Event>& series, const char* slot, const char* to, const char* end) {
+  const auto moved = cal.CreateOccurrenceOverride(series, At(slot));
+  moved->Title(QStringLiteral("moved"));
+  moved->StartDateTime(At(to));
+  moved->EndDateTime(At(end));
+}
+
+struct SkippedMidnight {
+  const char* name;
+  const char* zone;
+  void (*make)(Calendar&);
+  std::vector<std::string> days;  // shownDays() where written and anywhere
+};
+void PrintTo(const SkippedMidnight& c, std::ostream* os) { *os << c.name; }
+
+const SkippedMidnight kSkippedMidnights[] = {
+    // 10 March 2024 begins at 01:00.
+    {"Havana", "America/Havana",
+     [](Calendar& cal) {
+       const auto days = allDaySeries(cal, "days", "2024-03-10", "2024-03-11", Frequency::Daily, 5);
+       days->ExcludeOccurrence(At("2024-03-12"));
+       moveSlot(cal, days, "2024-03-13", "2024-03-20", "2024-03-21");
+       allDaySeries(cal, "eve", "2024-03-09", "2024-03-10", Frequency::Daily, 3);
+     },
+     {"days 2024-03-10", "days 2024-03-11", "days 2024-03-14", "eve 2024-03-09", "eve 2024-03-10", "eve 2024-03-11",
+      "moved 2024-03-20"}},
+    // 31 March 2024 begins at 01:00.
+    {"Azores", "Atlantic/Azores",
+     [](Calendar& cal) {
+       const auto weekly = allDaySeries(cal, "weekly", "2024-03-31", "2024-04-01", Frequency::Weekly, 4);
+       weekly->ExcludeOccurrence(At("2024-04-07"));
+       moveSlot(cal, weekly, "2024-04-14", "2024-04-16", "2024-04-18");
+       allDaySeries(cal, "eve", "2024-03-30", "2024-03-31", Frequency::Weekly, 2);
+     },
+     {"eve 2024-03-30", "eve 2024-04-06", "moved 2024-04-16..2024-04-17", "weekly 2024-03-31", "weekly 2024-04-21"}},
+    // 26 April 2024 begins at 01:00.
+    {"Cairo", "Africa/Cairo",
+     [](Calendar& cal) {
+       const auto monthly = allDaySeries(cal, "monthly", "2024-04-26", "2024-04-27", Frequency::Monthly, 3);
+       monthly->ExcludeOccurrence(At("2024-05-26"));
+       const auto yearly = allDaySeries(cal, "yearly", "2024-04-26", "2024-04-28", Frequency::Yearly, 2);
+       moveSlot(cal, yearly, "2025-04-26", "2025-05-01", "2025-05-02");
+       allDaySeries(cal, "eve", "2024-04-25", "2024-04-26", Frequency::Monthly, 2);
+     },
+     {"eve 2024-04-25", "eve 2024-05-25", "monthly 2024-04-26", "monthly 2024-06-26", "moved 2025-05-01",
+      "yearly 2024-04-26..2024-04-27"}},
+};
+
+class AllDayFromASkippedMidnight : public testing::TestWithParam<std::tuple<SkippedMidnight, const char*, File>> {};
+
+// Written where the series' first midnight was skipped, read in Berlin,
+// Tokyo, Havana and New York: the same days, the deleted slot gone and the
+// moved one once, each occurrence on its own days only; saved there and
+// read again, the same again, in the same text.
+TEST_P(AllDayFromASkippedMidnight, ShowsTheSameDaysAnywhere) {
+  const auto& [c, where, file] = GetParam();
+  QString text;
+  {
+    const LocalZoneScope zone(c.zone);
+    Calendar cal;
+    c.make(cal);
+    ASSERT_EQ(shownDays(cal), c.days);
+    text = written(cal, file);
+  }
+  const LocalZoneScope zone(where);
+  Calendar back;
+  readInto(back, text, file);
+  EXPECT_EQ(shownDays(back), c.days) << text.toStdString();
+  const QString again = written(back, file);
+  EXPECT_EQ(again, text);
+  Calendar twice;
+  readInto(twice, again, file);
+  EXPECT_EQ(shownDays(twice), c.days) << again.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, AllDayFromASkippedMidnight,
+                         testing::Combine(testing::ValuesIn(kSkippedMidnights),
+                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
+                                                          "America/New_York"),
+                                          testing::Values(File::ICS, File::JSON)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "In" +
+                                  zoneName(std::get<1>(info.param)) +
+                                  (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
+                         });
+
+// ---- Texts of other programs, saved and read anywhere ----------------------
+
+// Each shown item by its wall time and length, as its floating times mean
+// it: a series' slots are wall times, and so is an override's own floating
+// start.
+std::vector<std::string> wallTimes(Calendar& cal) {
+  std::vector<std::string> out;
+  for (const auto& e : Access::Rebuild(cal, utcAt("2024-10-24 00:00"), utcAt("2024-11-01 00:00"))) {
+    const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
+    out.push_back(e->Title().toStdString() + " " +
+                  start.ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() + " +" +
+                  std::to_string((end.MillisecondsFrom1970() - start.MillisecondsFrom1970()) / 60000));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+struct ForeignText {
+  const char* name;
+  std::vector<std::vector<const char*>> events;  // read in Berlin
+  std::vector<std::string> shown;                // wallTimes() there
+  std::vector<const char*> lines;                // what the iCalendar text writes
+};
+void PrintTo(const ForeignText& c, std::ostream* os) { *os << c.name; }
+
+// Berlin's repeated hour on 27 October 2024: 02:30 CEST is 00:30Z, 02:30
+// CET 01:30Z.
+const ForeignText kForeignTexts[] = {
+    // Its end lies in the later pass: 2 h 30 from 01:00, each day. Its
+    // floating end would name the first pass, an hour earlier.
+    {"EndInTheLaterPass",
+     {{"UID:s", "DTSTART:20241027T010000", "DTEND:20241027T013000Z", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"}},
+     {"daily 2024-10-27 01:00 +150", "daily 2024-10-28 01:00 +150", "daily 2024-10-29 01:00 +150"},
+     {"DTSTART:20241027T010000", "DURATION:PT2H30M"}},
+    // 02:30 of the later pass is no slot of a series at 02:30: nothing is
+    // excluded, and its floating form would name the 27th's slot.
+    {"ExcludedNoSlot",
+     {{"UID:s", "DTSTART:20241025T023000", "DTEND:20241025T030000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=5",
+       "EXDATE:20241027T013000Z"}},
+     {"daily 2024-10-25 02:30 +30", "daily 2024-10-26 02:30 +30", "daily 2024-10-27 02:30 +30",
+      "daily 2024-10-28 02:30 +30", "daily 2024-10-29 02:30 +30"},
+     {"DTEND:20241025T030000", "EXDATE:20241027T013000Z"}},
+    // A series from the later pass (read so from UTC) excludes its own
+    // first slot: written floating, both name the first pass, and it stays
+    // excluded.
+    {"ExcludedOwnLaterStart",
+     {{"UID:s", "DTSTART:20241027T014000Z", "DTEND:20241027T015000Z", "SUMMARY:late", "RRULE:FREQ=DAILY;COUNT=3",
+       "EXDATE:20241027T014000Z"}},
+     {"late 2024-10-28 02:40 +10", "late 2024-10-29 02:40 +10"},
+     {"DTSTART:20241027T024000", "DTEND:20241027T025000", "EXDATE:20241027T024000"}},
+    // An override of that no-slot replaces nothing: it shows beside the
+    // 27th's occurrence.
+    {"MovedFromNoSlot",
+     {{"UID:s", "DTSTART:20241025T023000", "DTEND:20241025T030000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=5"},
+      {"UID:s", "RECURRENCE-ID:20241027T013000Z", "DTSTART:20241027T120000", "DTEND:20241027T123000",
+       "SUMMARY:moved"}},
+     {"daily 2024-10-25 02:30 +30", "daily 2024-10-26 02:30 +30", "daily 2024-10-27 02:30 +30",
+      "daily 2024-10-28 02:30 +30", "daily 2024-10-29 02:30 +30", "moved 2024-10-27 12:00 +30"},
+     {"RECURRENCE-ID:20241027T013000Z"}},
+};
+
+class ForeignTextSaved : public testing::TestWithParam<std::tuple<ForeignText, const char*, File>> {};
+
+// Read in Berlin, saved there and read in Berlin, Tokyo, Havana and New
+// York, then saved and read again there: the same slots and moments.
+TEST_P(ForeignTextSaved, ReadsTheSameAfterSaving) {
+  const auto& [c, where, file] = GetParam();
+  QString text;
+  {
+    const LocalZoneScope zone("Europe/Berlin");
+    Calendar cal;
+    cal.FromICS(calendarText(c.events, false));
+    ASSERT_EQ(wallTimes(cal), c.shown);
+    text = written(cal, file);
+    const QString ics = cal.ToICS();
+    for (const char* line : c.lines)
+      EXPECT_TRUE(ics.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line)))) << line << "\n"
+                                                                                       << ics.toStdString();
+    if (std::string(c.name) == "EndInTheLaterPass") {
+      EXPECT_FALSE(ics.contains(QStringLiteral("DTEND"))) << ics.toStdString();
+      const auto entry = cal.ToJSON()->Child(QStringLiteral("events"))->ChildAt(0);
+      EXPECT_EQ(entry->Value(QStringLiteral("endDateTime")).StringValue(), QStringLiteral("PT2H30M"));
+    }
+  }
+  const LocalZoneScope zone(where);
+  Calendar back;
+  readInto(back, text, file);
+  EXPECT_EQ(wallTimes(back), c.shown) << text.toStdString();
+  const QString again = written(back, file);
+  Calendar twice;
+  readInto(twice, again, file);
+  EXPECT_EQ(wallTimes(twice), c.shown) << again.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, ForeignTextSaved,
+                         testing::Combine(testing::ValuesIn(kForeignTexts),
+                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
+                                                          "America/New_York"),
+                                          testing::Values(File::ICS, File::JSON)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "In" +
+                                  zoneName(std::get<1>(info.param)) +
+                                  (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
+                         });
+
+// RFC 5545 3.3.6: where no DTEND is, a DURATION gives the end, its days
+// nominal (a day across the change lasts 25 hours), its time exact.
+TEST(ICalendarAcrossAChangeDays, ADurationGivesTheEnd) {
+  const LocalZoneScope zone("Europe/Berlin");
+  const std::pair<const char*, const char*> cases[] = {
+      {"DTSTART:20241026T120000\r\nDURATION:P1D", "2024-10-27 11:00Z"},
+      {"DTSTART:20241026T120000\r\nDURATION:PT24H", "2024-10-27 10:00Z"},
+      {"DTSTART:20241026T120000\r\nDURATION:-PT30M", "2024-10-26 09:30Z"},
+      {"DTSTART;VALUE=DATE:20241026\r\nDURATION:P2D", "2024-10-27 23:00Z"},
+      // No duration: an event of no length.
+      {"DTSTART:20241026T120000\r\nDURATION:P1H", "2024-10-26 10:00Z"},
+  };
+  for (const auto& [lines, end] : cases) {
+    SCOPED_TRACE(lines);
+    Calendar cal;
+    cal.FromICS(QStringLiteral("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n%1\r\nSUMMARY:e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+                    .arg(QLatin1String(lines)));
+    ASSERT_EQ(cal.LastEventIndex(), 0);
+    EXPECT_EQ(inUtc(*cal.EventAt(0)->EndDateTime()), end);
+  }
+}
 
 // RFC 5545 3.6.1: a DATE start without DTEND (or DURATION) is one day long,
 // so it is listed under its day; a timed start without one stays a moment.

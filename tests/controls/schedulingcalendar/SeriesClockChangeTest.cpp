@@ -307,6 +307,50 @@ TEST_P(AllDaySeries, EachWalkedInstanceEndsAsOneMadeAlone) {
   }
 }
 
+// The ends a series keeps for its occurrences are those worked out afresh,
+// whatever filled them: instances made in turn, backwards, by a range's
+// walk and in another zone's values; then the series' start and end
+// changed, and the local zone changed under the same series.
+TEST_P(AllDaySeries, KeptEndsAreThoseWorkedOutAfresh) {
+  const DailyCase& c = GetParam();
+  const LocalZoneScope zone(c.zone);
+  const QDate first = c.first.addDays(-5), last = c.first.addDays(8);
+  const auto series = fw::New<Event>("s", "", schedule::DayStart(first), schedule::DayStart(first.addDays(1)));
+  series->AllDay(true);
+  series->RecurrenceFrequency(Frequency::Daily);
+  const auto sameAsAfresh = [&](const char* what) {
+    SCOPED_TRACE(what);
+    std::vector<fw::Ref<fw::DateTime>> starts;
+    for (QDate d = first; d < last; d = d.addDays(1)) starts.push_back(schedule::DayStart(d));
+    for (QDate d = last; d > first; d = d.addDays(-1)) starts.push_back(schedule::DayStart(d));
+    // The same moments shown in another zone, and times within the days.
+    for (QDate d = first; d < last; d = d.addDays(2)) {
+      const int64_t ms = schedule::DayStart(d)->MillisecondsFrom1970();
+      starts.push_back(fw::DateTime::FromMilliseconds(ms, 0, QTimeZone("Asia/Tokyo")));
+      starts.push_back(fw::DateTime::FromMilliseconds(ms + 5 * 3600000));
+    }
+    for (const auto& e : schedule::EventsForRange({series}, schedule::DayStart(first), schedule::DayStart(last)))
+      starts.push_back(e->StartDateTime());
+    for (const auto& start : starts) {
+      const auto afresh = schedule::AllDayOccurrenceEnd(series->StartDateTime(), series->EndDateTime(), start);
+      EXPECT_EQ(*series->CreateOccurrence(start, true)->EndDateTime(), *afresh) << inUtc(*start) << " " << inUtc(*afresh);
+    }
+  };
+  sameAsAfresh("ending where a day starts");
+  series->EndDateTime(schedule::DayStart(first.addDays(3)));
+  sameAsAfresh("three days long");
+  {
+    // Where its ends are no day's first moments.
+    const LocalZoneScope elsewhere("Asia/Tokyo");
+    sameAsAfresh("in another zone");
+  }
+  sameAsAfresh("back in its zone");
+  series->EndDateTime(schedule::DayStart(first.addDays(2))->AddInterval(fw::DateInterval(0, 0, 0, 15)));
+  sameAsAfresh("ending during a day");
+  series->StartDateTime(schedule::DayStart(first.addDays(1)));
+  sameAsAfresh("a day later");
+}
+
 INSTANTIATE_TEST_SUITE_P(Zones, AllDaySeries, testing::ValuesIn(kDailyCases),
                          [](const testing::TestParamInfo<DailyCase>& info) { return std::string(info.param.name); });
 

@@ -350,3 +350,50 @@ TEST(ICalendarRules, PartsAndIntegers) {
 }
 
 }  // namespace
+
+namespace {
+
+// ---- DURATION (RFC 5545 3.3.6) ----
+
+// Written as exact hours, minutes and seconds, never nominal days; read
+// back as the same seconds.
+TEST(ICalendarDuration, WritesExactTimeAndReadsItBack) {
+  const std::pair<int64_t, const char*> cases[] = {
+      {9000, "PT2H30M"}, {0, "PT0S"}, {59, "PT59S"}, {-900, "-PT15M"}, {90061, "PT25H1M1S"}, {86400, "PT24H"},
+      {INT64_MIN, "-PT2562047788015215H30M8S"}};
+  for (const auto& [seconds, text] : cases) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ics::DurationText(seconds), QLatin1String(text));
+    if (seconds == INT64_MIN) continue;  // past what a reader takes
+    const auto read = ics::DurationFromText(QLatin1String(text));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->days, 0);
+    EXPECT_EQ(read->seconds, seconds);
+  }
+}
+
+// Weeks and days apart from the exact time, each part signed as the whole;
+// any other text is no duration.
+TEST(ICalendarDuration, ReadsNominalDaysApartAndRefusesOtherTexts) {
+  struct Read {
+    const char* text;
+    int64_t days, seconds;
+  };
+  const Read good[] = {{"P1D", 1, 0},           {"P2W", 14, 0},      {"-P1DT2H", -1, -7200}, {"+PT1H", 0, 3600},
+                       {" pt30m ", 0, 1800},    {"P0D", 0, 0},       {"P1DT0S", 1, 0},       {"PT1H0M5S", 0, 3605}};
+  for (const Read& r : good) {
+    SCOPED_TRACE(r.text);
+    const auto read = ics::DurationFromText(QLatin1String(r.text));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->days, r.days);
+    EXPECT_EQ(read->seconds, r.seconds);
+  }
+  for (const char* bad : {"", "P", "PT", "P1DT", "PT1D", "P1H", "PT1M1H", "PT1H1H", "P1W1D", "P1WT1H", "1H",
+                          "PT-1H", "PT1.5H", "PTH", "20241027T013000", "P99999999999999999999D",
+                          "PT9223372036854775807H"}) {
+    SCOPED_TRACE(bad);
+    EXPECT_FALSE(ics::DurationFromText(QLatin1String(bad)));
+  }
+}
+
+}  // namespace

@@ -288,3 +288,51 @@ TEST_F(CalendarEventsPage, ICalendarWrittenInBerlinShowsTheSameEventsInEveryZone
 }
 
 }  // namespace
+
+namespace {
+
+// All-day events put into the page in Havana, where 10 March 2024 begins at
+// 01:00, written from there and read back into the page in Berlin, Tokyo,
+// Havana and New York: the day before ends at its day's end (not an hour
+// into the 10th, on a second day), and the series on the 10th shows on the
+// same days as in Havana.
+TEST_F(CalendarEventsPage, AllDayEventsFromASkippedMidnightShowOnTheirDaysInEveryZone) {
+  auto* c = Add<TestCalendar>();
+  WaitReady();
+  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-03-10'); true;"));
+  const auto shownByTitle = [&] {
+    std::map<QString, QStringList> out;
+    for (const auto& e : c->events_) out[e->Title()] = shown(e->id_);
+    return out;
+  };
+  QString text;
+  std::map<QString, QStringList> inHavana;
+  {
+    const kestova::test::LocalZoneScope zone("America/Havana");
+    const auto day = [](int d) { return fw::New<fw::DateTime>(2024, 3, d); };
+    for (auto e : {fw::New<Event>(QStringLiteral("eve"), day(9), day(9)),
+                   series(QStringLiteral("daily"), day(10), day(13), Frequencies::Daily, 1)}) {
+      e->AllDay(true);
+      c->AddEvent(e);
+    }
+    inHavana = shownByTitle();
+    text = c->ICSExport(QStringLiteral("x"));
+  }
+  for (const char* where : {"Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York"}) {
+    SCOPED_TRACE(where);
+    while (c->EventAt(0)) c->RemoveEventAt(0);
+    ASSERT_EQ(count(), 0);
+    const kestova::test::LocalZoneScope zone(where);
+    c->ICSImport(text);
+    ASSERT_EQ(c->events_.size(), 2u);
+    const auto seen = shownByTitle();
+    // Its end is the 10th's first moment where it is read: 01:00 in Havana.
+    const QString end = std::string(where) == "America/Havana" ? QStringLiteral("01:00") : QStringLiteral("00:00");
+    EXPECT_EQ(seen.at(QStringLiteral("eve")).join(QLatin1Char(' ')).toStdString(),
+              ("2024-03-09 00:00/2024-03-10 " + end + "/eve").toStdString())
+        << text.toStdString();
+    EXPECT_EQ(seen.at(QStringLiteral("daily")), inHavana.at(QStringLiteral("daily")));
+  }
+}
+
+}  // namespace

@@ -18,6 +18,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace calendaricsclock {
 
@@ -142,6 +144,87 @@ INSTANTIATE_TEST_SUITE_P(Zones, CalendarWrittenInBerlin,
                            zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
                            return zone;
                          });
+
+// ---- All-day events from a skipped midnight, read anywhere
+
+// "title first-day..last-day" of each event where it is read: a one-off's
+// days are those its moments lie on, a series' those from its start's date
+// to its end's, as the page walks them.
+std::vector<std::string> shownDays(const TestCalendar& c) {
+  std::vector<std::string> out;
+  const auto wallDay = [](const fw::DateTime& d) { return d.ToQDateTime().date().toString(Qt::ISODate).toStdString(); };
+  for (const auto& e : c.events_) {
+    const fw::DateTime &start = *e->StartDate(), &end = *e->EndDate();
+    std::string last = wallDay(end);
+    if (e->RepeatFrequency() == Frequencies::None)
+      last = end > start ? wallDay(*fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1)) : wallDay(start);
+    out.push_back(e->Title().toStdString() + " " + wallDay(start) + ".." + last);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+struct SkippedMidnight {
+  const char* zone;
+  QDate day;  // begins at 01:00 there
+};
+
+class CalendarAllDayFromASkippedMidnight : public testing::TestWithParam<std::tuple<SkippedMidnight, const char*>> {};
+
+// All-day one-offs on the day before the skipped midnight and on its day,
+// and a daily, a weekly and a monthly series from it, written there and
+// read in Berlin, Tokyo, Havana and New York: the same days, the day before
+// ending where its day does.
+TEST_P(CalendarAllDayFromASkippedMidnight, ShowsTheSameDaysAnywhere) {
+  const auto& [c, where] = GetParam();
+  const auto date = [](const QDate& d) { return fw::New<fw::DateTime>(d.year(), d.month(), d.day()); };
+  QString text;
+  std::vector<std::string> written;
+  {
+    const LocalZoneScope zone(c.zone);
+    Recorded r;
+    const auto add = [&](const char* title, const QDate& from, const QDate& to, Frequencies frequency) {
+      auto e = frequency == Frequencies::None
+                   ? fw::New<Event>(QLatin1String(title), date(from), date(to))
+                   : fw::New<Event>(QLatin1String(title), date(from), date(to), frequency, 1, fw::Color::RGB(1, 2, 3),
+                                    fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
+      e->AllDay(true);
+      r.calendar->AddEvent(e);
+    };
+    add("eve", c.day.addDays(-1), c.day.addDays(-1), Frequencies::None);
+    add("day", c.day, c.day, Frequencies::None);
+    add("daily", c.day, c.day.addDays(4), Frequencies::Daily);
+    add("weekly", c.day, c.day.addDays(21), Frequencies::Weekly);
+    add("monthly", c.day, c.day.addMonths(3), Frequencies::Monthly);
+    text = r.calendar->ICSExport(QStringLiteral("x"));
+    written = shownDays(*r.calendar);
+  }
+  const auto iso = [](const QDate& d) { return d.toString(Qt::ISODate).toStdString(); };
+  EXPECT_EQ(written, (std::vector<std::string>{"daily " + iso(c.day) + ".." + iso(c.day.addDays(4)),
+                                               "day " + iso(c.day) + ".." + iso(c.day),
+                                               "eve " + iso(c.day.addDays(-1)) + ".." + iso(c.day.addDays(-1)),
+                                               "monthly " + iso(c.day) + ".." + iso(c.day.addMonths(3)),
+                                               "weekly " + iso(c.day) + ".." + iso(c.day.addDays(21))}));
+  const LocalZoneScope zone(where);
+  Recorded back;
+  back.calendar->ICSImport(text);
+  EXPECT_EQ(shownDays(*back.calendar), written) << text.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, CalendarAllDayFromASkippedMidnight,
+    testing::Combine(testing::Values(SkippedMidnight{"America/Havana", QDate(2024, 3, 10)},
+                                     SkippedMidnight{"Atlantic/Azores", QDate(2024, 3, 31)},
+                                     SkippedMidnight{"Africa/Cairo", QDate(2024, 4, 26)}),
+                     testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York")),
+    [](const auto& info) {
+      const auto name = [](std::string zone) {
+        zone = zone.substr(zone.find('/') + 1);
+        zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
+        return zone;
+      };
+      return name(std::get<0>(info.param).zone) + "In" + name(std::get<1>(info.param));
+    });
 
 // An all-day event on the last day of 9999 ends where no date of four
 // digits reaches: its text holds its last moment instead, and what it
