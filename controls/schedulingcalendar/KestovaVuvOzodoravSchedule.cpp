@@ -2,6 +2,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "framework/core/LocalZone.h"
 #include "framework/core/Truncate.h"
 #include "framework/values/Locale.h"
 
@@ -523,7 +524,7 @@ Ref<DateTime> AllDayOccurrenceEnd(const Ref<DateTime>& seriesStart, const Ref<Da
 
 struct AllDayEnds::State {
   Ref<DateTime> start, end;  // held, so no other value takes their place
-  std::optional<std::string> zone;  // TZ's text when they were kept
+  fw::LocalZoneRules zone;  // the C library's rules they were kept for
   std::optional<SeriesEnds> ends;
 };
 
@@ -535,16 +536,13 @@ Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<Date
   const std::lock_guard<std::mutex> guard(lock_);
   if (!state_) state_ = std::make_unique<State>();
   State& s = *state_;
-  // The local zone's rules are those TZ names (or, unset, the system's):
-  // the shape and the days' first instants hold for them alone.
-  const char* tz = std::getenv("TZ");
-  const bool sameZone = tz ? s.zone && *s.zone == tz : !s.zone;
-  if (!s.ends || s.start != seriesStart || s.end != seriesEnd || !sameZone) {
+  // The shape and the days' first instants hold for the local zone's rules
+  // alone: those TZ names or, unset, the system's zone file.
+  const bool zoneChanged = s.zone.Changed();
+  if (!s.ends || s.start != seriesStart || s.end != seriesEnd || zoneChanged) {
     s.ends.emplace();
     s.start = seriesStart;
     s.end = seriesEnd;
-    if (tz) s.zone = tz;
-    else s.zone.reset();
   }
   return s.ends->EndOf(seriesStart, seriesEnd, start);
 }

@@ -81,8 +81,9 @@ fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesSta
 // AllDayOccurrenceEnd's answers, with what the occurrences of one series
 // share (how they end, and the days' first instants found one after
 // another) kept for the start and end last asked with, which are held so no
-// other value takes their place, and for the local zone of that moment
-// (TZ): another start, end or zone starts afresh. What KestovaVuvOzodoravEvent
+// other value takes their place, and for the local zone's rules of that
+// moment (TZ, or unset the system's zone file, as fw::LocalZoneRules
+// watches them): another start, end or zone starts afresh. What KestovaVuvOzodoravEvent
 // keeps for its own CreateOccurrence, so that one path makes its ends
 // whoever calls it. A lock guards it, so callers on several threads take
 // turns. Holds nothing until first asked.
