@@ -187,7 +187,7 @@ class Shown {
     for (int i = 0; i < count; ++i) {
       const int64_t end = i + 1 < count ? runs[i + 1].from : to + 1;  // past the run's last moment
       const int64_t t = wall - runs[i].offset;
-      if (t >= runs[i].from && t < end && WallAt(t) == wall) {
+      if (t >= runs[i].from && t < end) {
         (found.first ? found.second : found.first) = t;
         if (found.second) break;
       } else if (!later && i > 0 && !found.first && runs[i].from + runs[i].offset > wall &&
@@ -196,17 +196,6 @@ class Shown {
         found.later = runs[i].from;
         found.offsetBefore = runs[i - 1].offset;
       }
-    }
-    if (!found.first && !later) {
-      // Only a spell no reading saw could skip it: the first moment reading
-      // later, found as the clock first passes it.
-      int64_t lo = wall - kWidestOffset, hi = wall + kWidestOffset;
-      while (hi - lo > 1) {
-        const int64_t mid = lo + (hi - lo) / 2;
-        (WallAt(mid) > wall ? hi : lo) = mid;
-      }
-      found.later = hi;
-      found.offsetBefore = offsetAt(lo);
     }
     return found;
   }
