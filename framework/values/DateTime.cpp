@@ -23,9 +23,18 @@ namespace {
 
 constexpr int64_t kNanosPerMs = 1000000;
 constexpr int64_t kMSecsPerDay = 86400000;
-// Wider than any offset from UTC there has been (local mean times reach
-// about 15 h 56 min): a wall time lies within it of its moments.
+// How far inside the moments held the wall times held lie: wider than any
+// offset from UTC a real zone has had (local mean times reach about
+// 15 h 56 min).
 constexpr int64_t kWidest = 18 * 3600000LL;
+// Wider than any offset the C library takes (a rule's hours go to
+// 24:59:59 either way): a wall time lies within it of its moments.
+constexpr int64_t kWidestOffset = 25 * 3600000LL;
+// The step of the moments read around a wall time, on a grid of UTC so
+// that the wall times of a walk over days read the same moments. A clock
+// change shows where two readings differ; a spell of an offset shorter
+// than the step, begun and ended between two readings, is not seen.
+constexpr int64_t kReadStep = 12 * 3600000LL;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
 // The moments a DateTime holds: the 64-bit milliseconds less three days at
@@ -134,52 +143,75 @@ class Shown {
     return (date.toJulianDay() - kJulian1970) * kMSecsPerDay + time.msecsSinceStartOfDay();
   }
 
-  // The moments whose wall clock reads wall, earliest first: none where a
-  // change skips it, two where the clocks go back over it. The offsets a
-  // day either side bound those in force at wall.
-  std::pair<std::optional<int64_t>, std::optional<int64_t>> Passes(int64_t wall) const {
-    const int64_t before = WallAt(wall - kMSecsPerDay) - (wall - kMSecsPerDay);
-    const int64_t after = WallAt(wall + kMSecsPerDay) - (wall + kMSecsPerDay);
+  // What the clocks make of a wall time: its first two passes, earliest
+  // first (none where a change skips it, two or more where the clocks go
+  // back over it); and where it has none, the first moment whose clock
+  // reads later and the offset in force just before that moment.
+  struct Readings {
     std::optional<int64_t> first, second;
-    auto consider = [&](int64_t offset) {
-      const int64_t t = wall - offset;
-      if (WallAt(t) != wall) return;
-      if (!first || t < *first) {
-        second = first;
-        first = t;
-      } else {
-        second = t;
-      }
+    int64_t later = 0;
+    int64_t offsetBefore = 0;
+  };
+  Readings Read(int64_t wall) const {
+    Readings found;
+    if (spec_ == Qt::UTC || spec_ == Qt::OffsetFromUTC) {
+      found.first = wall - (spec_ == Qt::UTC ? 0 : int64_t(offset_) * 1000);
+      return found;
+    }
+    // Runs of one offset over every moment whose clock can read wall, each
+    // run's first moment found by halving where two readings differ.
+    struct Run {
+      int64_t from, offset;
     };
-    consider(before);
-    if (after != before) consider(after);
-    return {first, second};
+    constexpr int kMostRuns = 32;  // far more changes than two days hold
+    Run runs[kMostRuns];
+    int count = 0;
+    const int64_t from = DateTime::FloorDiv(wall - kWidestOffset, kReadStep) * kReadStep;
+    const int64_t to = -DateTime::FloorDiv(-(wall + kWidestOffset), kReadStep) * kReadStep;
+    auto offsetAt = [&](int64_t ms) { return WallAt(ms) - ms; };
+    runs[count++] = Run{from, offsetAt(from)};
+    for (int64_t at = from + kReadStep; at <= to && count < kMostRuns; at += kReadStep) {
+      const int64_t offset = offsetAt(at);
+      int64_t lo = at - kReadStep;
+      while (runs[count - 1].offset != offset && count < kMostRuns) {
+        int64_t hi = at;
+        while (hi - lo > 1) {
+          const int64_t mid = lo + (hi - lo) / 2;
+          (offsetAt(mid) == runs[count - 1].offset ? lo : hi) = mid;
+        }
+        runs[count++] = Run{hi, offsetAt(hi)};
+        lo = hi;
+      }
+    }
+    bool later = false;
+    for (int i = 0; i < count; ++i) {
+      const int64_t end = i + 1 < count ? runs[i + 1].from : to + 1;  // past the run's last moment
+      const int64_t t = wall - runs[i].offset;
+      if (t >= runs[i].from && t < end) {
+        (found.first ? found.second : found.first) = t;
+        if (found.second) break;
+      } else if (!later && i > 0 && !found.first && runs[i].from + runs[i].offset > wall &&
+                 runs[i].from - 1 + runs[i - 1].offset < wall) {
+        later = true;
+        found.later = runs[i].from;
+        found.offsetBefore = runs[i - 1].offset;
+      }
+    }
+    return found;
   }
 
   // The moment of a wall time by the rule: its first pass, or, where a
   // change skips it, the wall time read with the offset just before the
   // change (found where the clock first passes it).
   int64_t MomentOf(int64_t wall) const {
-    if (const auto first = Passes(wall).first) return *first;
-    return Skipped(wall);
+    const Readings found = Read(wall);
+    return found.first ? *found.first : wall - found.offsetBefore;
   }
-  // The first moment whose wall clock reads wall or later.
+  // The first pass of wall, or where a change skips it, the first moment
+  // whose wall clock reads later.
   int64_t FirstFrom(int64_t wall) const {
-    if (const auto first = Passes(wall).first) return *first;
-    int64_t lo = wall - kWidest, hi = wall + kWidest;
-    while (hi - lo > 1) {
-      const int64_t mid = lo + (hi - lo) / 2;
-      (WallAt(mid) >= wall ? hi : lo) = mid;
-    }
-    return hi;
-  }
-  int64_t Skipped(int64_t wall) const {
-    int64_t lo = wall - kWidest, hi = wall + kWidest;
-    while (hi - lo > 1) {
-      const int64_t mid = lo + (hi - lo) / 2;
-      (WallAt(mid) > wall ? hi : lo) = mid;
-    }
-    return wall - (WallAt(lo) - lo);
+    const Readings found = Read(wall);
+    return found.first ? *found.first : found.later;
   }
 
  private:
@@ -215,12 +247,12 @@ QDate addMonths64(QDate date, int64_t months) {
 int64_t momentOfLocal(const QDateTime& local) {
   const Shown shown{QTimeZone()};
   const int64_t wall = Shown::WallOf(local);
-  const auto [first, second] = shown.Passes(wall);
-  if (!first) return shown.Skipped(wall);
-  if (second && shown.At(*first).isDaylightTime() != local.isDaylightTime() &&
-      shown.At(*second).isDaylightTime() == local.isDaylightTime())
-    return *second;
-  return *first;
+  const auto found = shown.Read(wall);
+  if (!found.first) return wall - found.offsetBefore;
+  if (found.second && shown.At(*found.first).isDaylightTime() != local.isDaylightTime() &&
+      shown.At(*found.second).isDaylightTime() == local.isDaylightTime())
+    return *found.second;
+  return *found.first;
 }
 
 void checkExtraNanos(int extraNanoseconds) {
