@@ -150,7 +150,8 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   KestovaAccordion* Iterator();
   bool MoveNext();
   ItemRef Value() const;
-  KestovaSelfIterator<KestovaAccordion, ItemRef> begin() { return KestovaSelfIterator<KestovaAccordion, ItemRef>(this); }
+  // A loop starts where Iterator puts the cursor: before the first item.
+  KestovaSelfIterator<KestovaAccordion, ItemRef> begin() { return KestovaSelfIterator<KestovaAccordion, ItemRef>(Iterator()); }
   KestovaSelfIterator<KestovaAccordion, ItemRef> end() { return {}; }
 
   // ---- Repaint requests -----------------------------------------------------

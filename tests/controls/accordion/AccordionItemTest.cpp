@@ -100,6 +100,13 @@ TEST_F(ItemModel, IterationLeftEarlyStartsAgainFromTheFirst) {
   while (acc->MoveNext()) seen << acc->Value()->Caption();
   EXPECT_EQ(seen, (QStringList{"A", "B", "C"}));
   EXPECT_FALSE(acc->Value());
+
+  // A range-for asks for the iterator first, as any loop over the control does.
+  ASSERT_TRUE(acc->MoveNext());
+  ASSERT_TRUE(acc->MoveNext());
+  seen.clear();
+  for (const ItemRef& item : *acc) seen << item->Caption();
+  EXPECT_EQ(seen, (QStringList{"A", "B", "C"}));
 }
 
 TEST_F(ItemModel, ASenderThatIsNoItemIsATypeMismatch) {
