@@ -113,7 +113,8 @@ void KestovaTabBar::onKeyUp(const QString& key) {
   if (!allowKeyboardNavigation_ || step == 0) return;
   const int64_t index = SelectedIndex() + step;
   // No wrapping.
-  if (index < 0 || index > LastIndex()) return;
+  // The list's own bound: an overridden LastIndex must not send an index past it.
+  if (index < 0 || index >= int64_t(items_.size())) return;
   const ItemRef target = items_[size_t(index)];
   if (verifyChange(target)) SelectedItem(target);
   // A refused change still brings the selection into view.
@@ -241,7 +242,7 @@ void KestovaTabBar::dropItem(const fw::Point& position) {
     items_.insert(items_.begin() + to, dragged);
   } else {
     items_.push_back(dragged);
-    to = LastIndex();
+    to = int64_t(items_.size()) - 1;
   }
   invalidate(Dirty::Layout);
   ItemReordered(dragged, to);
@@ -251,7 +252,7 @@ void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
   if (ItemCancelClose(item)) return;
   if (item == selectedItem_) {
     const int64_t index = IndexOf(item);
-    if (index < LastIndex())
+    if (index < int64_t(items_.size()) - 1)
       SelectedItem(items_[size_t(index + 1)]);
     else if (index > 0)
       SelectedItem(items_[size_t(index - 1)]);
