@@ -20,6 +20,7 @@
 #include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/Wait.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/chart/KestovaChartLegend.h"
@@ -189,7 +190,17 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
   T* Place(int left, int top, int width, int height) {
     return Add<T>(left, top, width, height);
   }
-  void Show() { Open(); }
+  void Show() {
+    Open();
+    ASSERT_TRUE(kestova::test::WaitFor([this] { return window_->isActiveWindow(); }, 5000));
+  }
+  // A key pressed and released on the control, which takes the focus first.
+  void Type(fw::DesktopUIControl* control, int key) {
+    control->AllowFocus(true);
+    control->SetFocus();
+    testinput::Key(control, key);
+    Advance(50);
+  }
   QImage Picture(QWidget* control) { return Render(control, kestova::test::CurrentScale()); }
   // The steps and tabs every bar row starts from.
   template <typename Bar, typename Item>
@@ -284,10 +295,9 @@ const Case kCases[] = {
        auto* bar = t.Place<OverTabBar>(10, 10, 400, 30);
        const auto only = tab(QStringLiteral("A"));
        bar->Add(only);
-       bar->SelectedItem(only);
        t.Show();
-       bar->SetFocus();
-       testinput::Key(bar, Qt::Key_Right);
+       bar->SelectedItem(only);
+       t.Type(bar, Qt::Key_Right);
        EXPECT_EQ(bar->SelectedItem(), only) << "no tab past the last to step to";
      }},
     {"TabBarRemoveThroughASearchPastTheList",
@@ -352,8 +362,7 @@ const Case kCases[] = {
        auto* grid = t.GridWith<OverGrid>(1);
        t.Show();
        grid->CursorIndex(0);
-       grid->SetFocus();
-       testinput::Key(grid, Qt::Key_Down);
+       t.Type(grid, Qt::Key_Down);
        EXPECT_EQ(grid->CursorIndex(), 0) << "no row past the last to step to";
      }},
     {"GridPaintsAsItsRows",
@@ -418,8 +427,9 @@ const Case kCases[] = {
        menu->AddRow(QStringList{QStringLiteral("One")});
        menu->ListIndex(0);
        t.Show();
-       testinput::Wheel(menu, QPointF(5, 5), QPoint(0, -120));
-       testinput::Wheel(menu, QPointF(5, 5), QPoint(0, 120));
+       // Nothing to step to either way: the wheel is taken, not passed on.
+       EXPECT_TRUE(testinput::Wheel(menu, QPointF(5, 5), QPoint(0, -120)));
+       EXPECT_TRUE(testinput::Wheel(menu, QPointF(5, 5), QPoint(0, 120)));
        EXPECT_EQ(menu->ListIndex(), 0) << "no row past the last to step to";
      }},
     // Web calendar.
