@@ -194,6 +194,13 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
     Open();
     ASSERT_TRUE(kestova::test::WaitFor([this] { return window_->isActiveWindow(); }, 5000));
   }
+  // Lets the posted paints and the deferred layout run.
+  void Settle() {
+    for (int i = 0; i < 3; ++i) {
+      QApplication::processEvents();
+      Advance(20);
+    }
+  }
   // A key pressed and released on the control, which takes the focus first.
   void Type(fw::DesktopUIControl* control, int key) {
     control->AllowFocus(true);
@@ -220,6 +227,18 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
 
 KestovaStepBar::ItemRef step(const QString& title) { return fw::New<KestovaStepBarItem>(title, QString()); }
 KestovaTabBar::ItemRef tab(const QString& text) { return fw::New<KestovaTabBarItem>(text, nullptr); }
+
+// Two tabs of 100 points, at 0 and 90 in the strip.
+OverTabBar* twoTabs(OverriddenCount& t) {
+  auto* bar = t.Place<OverTabBar>(10, 10, 400, 30);
+  for (const char* text : {"A", "B"}) {
+    const auto fixed = tab(QString::fromLatin1(text));
+    fixed->WidthType(KestovaTabBarItem::WidthTypes::Fixed);
+    fixed->Width(100);
+    bar->Add(fixed);
+  }
+  return bar;
+}
 
 const Case kCases[] = {
     // Step bar.
@@ -299,6 +318,41 @@ const Case kCases[] = {
        bar->SelectedItem(only);
        t.Type(bar, Qt::Key_Right);
        EXPECT_EQ(bar->SelectedItem(), only) << "no tab past the last to step to";
+     }},
+    {"TabBarDropPastTheEndReportsTheListsPlace",
+     [](OverriddenCount& t) {
+       auto* bar = twoTabs(t);
+       bar->AllowDragReordering(true);
+       QStringList reordered;
+       bar->ItemReordered = [&](KestovaTabBar::ItemRef item, int64_t index) {
+         reordered << QStringLiteral("%1 %2").arg(item->Text()).arg(index);
+       };
+       t.Show();
+       t.Settle();
+       const QPointF from(50, 15), to(350, 15);
+       testinput::Hover(bar, from);
+       testinput::Press(bar, from);
+       testinput::Drag(bar, to);
+       testinput::Release(bar, to);
+       t.Settle();
+       EXPECT_EQ(reordered.join(QLatin1Char(',')).toStdString(), "A 1") << "the last place of the list";
+       EXPECT_EQ(bar->ItemAt(1)->Text(), QStringLiteral("A"));
+     }},
+    {"TabBarClosingTheSelectedLastTab",
+     [](OverriddenCount& t) {
+       auto* bar = twoTabs(t);
+       const auto last = bar->ItemAt(1);
+       last->HasCloseButton(true);
+       t.Show();
+       bar->SelectedItem(last);
+       t.Settle();
+       ASSERT_TRUE(last->closeBounds);
+       const QPointF close(last->closeBounds->Left + 8, 15);
+       testinput::Hover(bar, close);
+       testinput::Click(bar, close);
+       t.Settle();
+       EXPECT_EQ(bar->ItemAt(1), nullptr) << "closed";
+       EXPECT_EQ(bar->SelectedIndex(), 0) << "the tab before it is selected";
      }},
     {"TabBarRemoveThroughASearchPastTheList",
      [](OverriddenCount& t) {
