@@ -208,6 +208,7 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
     testinput::Key(control, key);
     Advance(50);
   }
+  using ControlTest::TakeCaught;
   QImage Picture(QWidget* control) { return Render(control, kestova::test::CurrentScale()); }
   // The steps and tabs every bar row starts from.
   template <typename Bar, typename Item>
@@ -229,8 +230,9 @@ KestovaStepBar::ItemRef step(const QString& title) { return fw::New<KestovaStepB
 KestovaTabBar::ItemRef tab(const QString& text) { return fw::New<KestovaTabBarItem>(text, nullptr); }
 
 // Two tabs of 100 points, at 0 and 90 in the strip.
-OverTabBar* twoTabs(OverriddenCount& t) {
-  auto* bar = t.Place<OverTabBar>(10, 10, 400, 30);
+template <typename Bar = OverTabBar>
+Bar* twoTabs(OverriddenCount& t) {
+  auto* bar = t.Place<Bar>(10, 10, 400, 30);
   for (const char* text : {"A", "B"}) {
     const auto fixed = tab(QString::fromLatin1(text));
     fixed->WidthType(KestovaTabBarItem::WidthTypes::Fixed);
@@ -353,6 +355,43 @@ const Case kCases[] = {
        t.Settle();
        EXPECT_EQ(bar->ItemAt(1), nullptr) << "closed";
        EXPECT_EQ(bar->SelectedIndex(), 0) << "the tab before it is selected";
+     }},
+    {"TabBarDropThroughASearchPastTheList",
+     [](OverriddenCount& t) {
+       auto* bar = twoTabs<FarTabBar>(t);
+       bar->AllowDragReordering(true);
+       int reordered = 0;
+       bar->ItemReordered = [&](KestovaTabBar::ItemRef, int64_t) { ++reordered; };
+       t.Show();
+       t.Settle();
+       const QPointF from(50, 15), to(350, 15);
+       testinput::Hover(bar, from);
+       testinput::Press(bar, from);
+       testinput::Drag(bar, to);
+       testinput::Release(bar, to);
+       t.Settle();
+       EXPECT_EQ(reordered, 0) << "no tab at the place the search answers";
+       EXPECT_EQ(bar->ItemAt(0)->Text(), QStringLiteral("A"));
+       EXPECT_EQ(bar->ItemAt(1)->Text(), QStringLiteral("B"));
+     }},
+    {"TabBarCloseThroughASearchPastTheList",
+     [](OverriddenCount& t) {
+       auto* bar = twoTabs<FarTabBar>(t);
+       const auto last = bar->ItemAt(1);
+       last->HasCloseButton(true);
+       t.Show();
+       bar->SelectedItem(last);
+       t.Settle();
+       ASSERT_TRUE(last->closeBounds);
+       const QPointF close(last->closeBounds->Left + 8, 15);
+       testinput::Hover(bar, close);
+       testinput::Click(bar, close);
+       t.Settle();
+       const std::vector<QString> caught = t.TakeCaught();
+       ASSERT_EQ(caught.size(), 1u);
+       EXPECT_EQ(caught.front().toStdString(), "The tab is not in this bar") << "the removal finds no tab there";
+       EXPECT_EQ(bar->ItemAt(1), last) << "nothing past the list was read or removed";
+       EXPECT_EQ(bar->SelectedItem(), last);
      }},
     {"TabBarRemoveThroughASearchPastTheList",
      [](OverriddenCount& t) {
