@@ -236,7 +236,9 @@ void KestovaGrid::MoveHeader(int64_t xPixels) {
   if (target == hoverCol_) return;
   const int64_t to = GetColumnIndex(target);
   const int64_t from = GetColumnIndex(hoverCol_);
-  if (to < 0 || from < 0 || to == from + 1) return;
+  // The search may be overridden: a place outside the columns moves nothing.
+  const int64_t count = int64_t(columns_.size());
+  if (to < 0 || from < 0 || to >= count || from >= count || to == from + 1) return;
   // The dragged column ends just before the target.
   const ColumnRef dragged = hoverCol_;
   if (to < from) {

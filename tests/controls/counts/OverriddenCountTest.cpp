@@ -82,6 +82,14 @@ class OverGrid : public KestovaGrid {
   int64_t ColumnCount() const override { return KestovaGrid::ColumnCount() + kPast; }
 };
 
+class FarGrid : public KestovaGrid {
+ public:
+  int64_t GetColumnIndex(const ColumnRef& column) const override {
+    const int64_t i = KestovaGrid::GetColumnIndex(column);
+    return i < 0 ? i : i + kPast;
+  }
+};
+
 class OverThumbList : public KestovaThumbList {
  public:
   int64_t LastIndex() const override { return KestovaThumbList::LastIndex() + kPast; }
@@ -209,6 +217,8 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
     Advance(50);
   }
   using ControlTest::TakeCaught;
+  // Time passing with nothing else happening (a press held still).
+  void Hold(double milliseconds) { clock_.Advance(milliseconds); }
   QImage Picture(QWidget* control) { return Render(control, kestova::test::CurrentScale()); }
   // The steps and tabs every bar row starts from.
   template <typename Bar, typename Item>
@@ -465,6 +475,27 @@ const Case kCases[] = {
        plain->Left(320);
        t.Show();
        EXPECT_EQ(t.Picture(over), t.Picture(plain));
+     }},
+    {"GridColumnMoveThroughASearchPastTheList",
+     [](OverriddenCount& t) {
+       auto* grid = t.Place<FarGrid>(10, 10, 400, 300);
+       grid->HasScrollbars(false);
+       for (const char* id : {"v", "w", "u"})
+         grid->AddColumn(fw::New<KestovaGridColumn>(QString::fromLatin1(id), QString::fromLatin1(id), 100));
+       grid->AddRow(fw::New<KestovaGridRow>(nullptr, 24));
+       int reordered = 0;
+       grid->ColumnReorder = [&](const KestovaGrid::ColumnRef&, int64_t, int64_t) { ++reordered; };
+       t.Show();
+       t.Settle();
+       testinput::Press(grid, QPointF(50, 15));
+       testinput::Drag(grid, QPointF(260, 15));
+       t.Hold(900);  // past the hold that starts a column move
+       testinput::Drag(grid, QPointF(265, 15));
+       testinput::Drag(grid, QPointF(275, 15));
+       testinput::Release(grid, QPointF(275, 15));
+       EXPECT_EQ(grid->Column(0)->ID, QStringLiteral("v")) << "no column at the place the search answers";
+       EXPECT_EQ(grid->Column(2)->ID, QStringLiteral("u"));
+       EXPECT_EQ(reordered, 0);
      }},
     // Thumbnail list.
     {"ThumbListItemAtNamesTheListsBound",
