@@ -54,7 +54,8 @@ KestovaGrid::ColumnRef KestovaGrid::Column(int64_t index) const {
 void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
   if (!column) return;
   if (index < 0 || index > int64_t(columns_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(int64_t(columns_.size())));
+    throw fw::OutOfBoundsException(
+        QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(int64_t(columns_.size())));
   column->observe(this, this);
   columns_.insert(columns_.begin() + index, column);
   columnsChanged();
@@ -121,7 +122,8 @@ void KestovaGrid::AddRows(const std::vector<RowRef>& rows) {
 void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
   if (!row) return;
   if (index < 0 || index > int64_t(rows_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(int64_t(rows_.size())));
+    throw fw::OutOfBoundsException(
+        QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(int64_t(rows_.size())));
   hideCellControls(*row);
   rows_.insert(rows_.begin() + index, row);
   rowsChanged();

@@ -118,7 +118,8 @@ void KestovaTabBar::Remove(const ItemRef& item) {
   const int64_t index = IndexOf(item);
   // A tab of another bar keeps its link to that bar; an overridden IndexOf
   // that answers a place past the list finds no tab there either.
-  if (index < 0 || index >= int64_t(items_.size())) throw fw::OutOfBoundsException(QStringLiteral("The tab is not in this bar"));
+  if (index < 0 || index >= int64_t(items_.size()))
+    throw fw::OutOfBoundsException(QStringLiteral("The tab is not in this bar"));
   ItemRef keep = item;
   keep->parent_ = nullptr;
   items_.erase(items_.begin() + index);

@@ -137,7 +137,8 @@ void KestovaThumbList::InvalidateAll() {
 
 KestovaThumbList::ItemRef KestovaThumbList::ItemAt(int64_t index) const {
   if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
+    throw fw::OutOfBoundsException(
+        QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
   return items_[size_t(index)];
 }
 
@@ -160,6 +161,10 @@ void KestovaThumbList::RemoveAll() {
 }
 
 void KestovaThumbList::RemoveAt(int64_t index) {
+  // The list's own bound first: an overridden ItemAt may answer past it.
+  if (index < 0 || index >= int64_t(items_.size()))
+    throw fw::OutOfBoundsException(
+        QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
   const ItemRef item = ItemAt(index);
   item->Parent(nullptr);
   item->Invalidate();

@@ -9,6 +9,8 @@
 #include "controls/grid/KestovaGridRow.h"
 #include "controls/menus/KestovaPopupMenu.h"
 #include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/slideshow/KestovaSlideshow.h"
+#include "controls/slideshow/KestovaSlideshowItem.h"
 #include "controls/selectgroup/KestovaSelectGroupItem.h"
 #include "controls/stepbar/KestovaStepBar.h"
 #include "controls/stepbar/KestovaStepBarItem.h"
@@ -93,6 +95,19 @@ class FarGrid : public KestovaGrid {
 class OverThumbList : public KestovaThumbList {
  public:
   int64_t LastIndex() const override { return KestovaThumbList::LastIndex() + kPast; }
+};
+
+// An item lookup that answers past the list (with the first item).
+class FarThumbList : public KestovaThumbList {
+ public:
+  ItemRef ItemAt(int64_t index) const override {
+    return KestovaThumbList::ItemAt(index > KestovaThumbList::LastIndex() ? 0 : index);
+  }
+};
+
+class FarSlideshow : public KestovaSlideshow {
+ public:
+  ItemRef ItemAt(int64_t index) const override { return KestovaSlideshow::ItemAt(index >= Count() ? 0 : index); }
 };
 
 class OverPopupMenu : public KestovaPopupMenu {
@@ -527,6 +542,25 @@ const Case kCases[] = {
        EXPECT_FALSE(shot.isNull());
        testinput::Release(list, below);
        EXPECT_EQ(list->ItemAt(1)->Text(), QStringLiteral("T0")) << "dropped after the last item";
+     }},
+    {"ThumbListRemoveAtThroughALookupPastTheList",
+     [](OverriddenCount& t) {
+       auto* list = t.Place<FarThumbList>(10, 10, 300, 200);
+       const auto only = fw::New<KestovaThumbListItem>(solid(4), QStringLiteral("T"));
+       list->Add(only);
+       EXPECT_THROW(list->RemoveAt(1), fw::OutOfBoundsException);
+       EXPECT_EQ(list->ItemAt(0), only);
+       EXPECT_EQ(list->IndexOf(only), 0) << "nothing past the list was removed";
+     }},
+    // Slideshow.
+    {"SlideshowRemoveAtThroughALookupPastTheList",
+     [](OverriddenCount& t) {
+       auto* show = t.Place<FarSlideshow>(10, 10, 300, 200);
+       const auto only = fw::New<KestovaSlideshowItem>(solid(4));
+       show->Add(only);
+       EXPECT_THROW(show->RemoveAt(1), fw::OutOfBoundsException);
+       EXPECT_EQ(show->Count(), 1);
+       EXPECT_EQ(show->ItemAt(0), only);
      }},
     // Pop-up menu.
     {"PopupMenuRowSetterPastTheEnd",
