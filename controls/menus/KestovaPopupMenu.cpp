@@ -164,7 +164,8 @@ bool KestovaPopupMenu::MoveNext() {
 }
 
 QString KestovaPopupMenu::Value() const {
-  if (iterationIndex_ < 0 || !menuListbox || iterationIndex_ > menuListbox->LastIndex()) return {};
+  // The list's own last row: an overridden LastIndex must not send a row past it.
+  if (iterationIndex_ < 0 || iterationIndex_ > list().LastIndex()) return {};
   return Row(iterationIndex_);
 }
 
@@ -205,7 +206,7 @@ void KestovaPopupMenu::listChange() {
 bool KestovaPopupMenu::listCellClick(int64_t row) { return IsSeparator(row); }
 
 int64_t KestovaPopupMenu::wheelTarget(int64_t from, int deltaY) const {
-  const int64_t last = menuListbox ? menuListbox->LastIndex() : -1;
+  const int64_t last = list().LastIndex();
   if (deltaY > 0) {
     for (int64_t i = from + 1; i <= last; ++i)
       if (!IsSeparator(i)) return i;
