@@ -157,7 +157,7 @@ void KestovaGrid::UpdateScrollbars() {
     horizontal->Visible(show);
   }
   if (vertical) {
-    const int64_t last = RowCount() - 1;
+    const int64_t last = int64_t(rows_.size()) - 1;
     const bool show = last > 0;  // two rows or more, whether or not they fit
     if (show && !shrunkForVertical_) Width(Width() - kScrollbarSize);
     if (!show && shrunkForVertical_) Width(Width() + kScrollbarSize);
@@ -262,7 +262,7 @@ void KestovaGrid::ScrollPositionX(int64_t v) {
 
 void KestovaGrid::ScrollPositionY(int64_t v) {
   if (editingRow_ && editingColumn_) return;
-  scrollPositionY_ = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, RowCount() - 1));
+  scrollPositionY_ = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, int64_t(rows_.size()) - 1));
   // Drop the pictures of the rows just outside the view.
   // The header's height may be any number: the point below it saturates.
   const int64_t top = GetRowIndexFromXY(0, fw::AddSat(headerHeight_, 1));

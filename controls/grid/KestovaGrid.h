@@ -324,6 +324,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // position, the cursor and the cached row pictures are reset. Repaints at
   // once, also while locked.
   virtual void RemoveAllRows();
+  // The grid's own guards, loops and clamps read rows_ and columns_ themselves:
+  // an overridden RowCount or ColumnCount must not send an index past a list.
   virtual int64_t RowCount() const { return int64_t(rows_.size()); }
   // Nil out of range.
   virtual RowRef GetRow(int64_t index) const;

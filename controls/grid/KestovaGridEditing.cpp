@@ -49,7 +49,7 @@ void KestovaGrid::EditCell(int64_t rowIndex, int64_t columnIndex) {
 }
 
 double KestovaGrid::heightAbove(int64_t index) const {
-  index = std::clamp<int64_t>(index, 0, RowCount());
+  index = std::clamp<int64_t>(index, 0, int64_t(rows_.size()));
   if (index == 0) return 0;
   // From the laid-out tops while they stand, else added up.
   const Layout& L = layout();

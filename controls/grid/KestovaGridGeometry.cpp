@@ -156,7 +156,7 @@ bool KestovaGrid::IsOverBorder(int64_t xPixels, const ColumnRef& column) const {
 
 int64_t KestovaGrid::GetRowIndexFromXY(int64_t, int64_t y) const {
   if (rows_.empty()) return -1;
-  const int64_t last = RowCount() - 1;
+  const int64_t last = int64_t(rows_.size()) - 1;
   const RowRef& reference = rows_[size_t(scrollPositionY_ >= 0 && scrollPositionY_ <= last ? scrollPositionY_ : 0)];
   const double top = reference->Bounds ? reference->Bounds->Top : 0;
   const fw::Point p(0, top + double(y) - double(headerHeight_));
@@ -189,7 +189,7 @@ int64_t KestovaGrid::GetRowTop(int64_t index) const {
   if (!row || !row->Bounds) return 0;
   // The heights of the rows above the first painted one: from the laid-out
   // tops while they stand, else added up.
-  const int64_t above = std::clamp<int64_t>(visibleRowTop_, 0, RowCount());
+  const int64_t above = std::clamp<int64_t>(visibleRowTop_, 0, int64_t(rows_.size()));
   double hidden = 0;
   const Layout& L = layout();
   if (rowsLaidOut_ && L.stacked && L.rowTops.size() == rows_.size() && above > 0) {
@@ -236,7 +236,9 @@ void KestovaGrid::MoveHeader(int64_t xPixels) {
   if (target == hoverCol_) return;
   const int64_t to = GetColumnIndex(target);
   const int64_t from = GetColumnIndex(hoverCol_);
-  if (to < 0 || from < 0 || to == from + 1) return;
+  // The search may be overridden: a place outside the columns moves nothing.
+  const int64_t count = int64_t(columns_.size());
+  if (to < 0 || from < 0 || to >= count || from >= count || to == from + 1) return;
   // The dragged column ends just before the target.
   const ColumnRef dragged = hoverCol_;
   if (to < from) {

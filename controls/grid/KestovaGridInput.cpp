@@ -122,7 +122,7 @@ int64_t KestovaGrid::dropIndexAt(int64_t y) const {
   if (rows_.empty() || !rows_.front()->Bounds) return index;
   // The hit test answers the last row above the first one too; a row
   // dropped there belongs at the top.
-  const int64_t last = RowCount() - 1;
+  const int64_t last = int64_t(rows_.size()) - 1;
   const RowRef& reference = rows_[size_t(scrollPositionY_ >= 0 && scrollPositionY_ <= last ? scrollPositionY_ : 0)];
   const double top = reference->Bounds ? reference->Bounds->Top : 0;
   const double at = top + double(y) - double(headerHeight_);
@@ -302,7 +302,7 @@ bool KestovaGrid::onKeyDown(const QString& key) {
     // Saturated first, so a cursor at a 64-bit end does not wrap before
     // the clamp.
     int64_t cursor = code == 30 ? fw::SubSat(cursorIndex_, 1) : fw::AddSat(cursorIndex_, 1);
-    cursor = std::min(cursor, RowCount() - 1);
+    cursor = std::min(cursor, int64_t(rows_.size()) - 1);
     cursor = std::max<int64_t>(cursor, -1);  // -1 stands above the first row
     CursorIndex(cursor);
     const RowRef current = GetRow(cursor);

@@ -139,7 +139,7 @@ void KestovaGrid::Repaint() {
   double y = double(TruncToInt64(double(headerHeight_) * s));
   if (rowHeight_ > 0) {
     const int64_t first = scrollPositionY_;
-    const int64_t last = std::max<int64_t>(0, std::min(GetRowIndexFromXY(0, Height()) + 10, RowCount() - 1));
+    const int64_t last = std::max<int64_t>(0, std::min(GetRowIndexFromXY(0, Height()) + 10, int64_t(rows_.size()) - 1));
     markLookChanges(first, last);
     DrawRows(maxX, first, last);
     for (int64_t i = std::max<int64_t>(first, 0); i <= last; ++i) {
@@ -179,7 +179,7 @@ void KestovaGrid::markLookChanges(int64_t first, int64_t last) {
   // the band that take the new one.
   for (int64_t i : lookRows_) currRows_->stale[i] = true;
   lookRows_.clear();
-  for (int64_t i = std::max<int64_t>(first, 0); i <= last && i < RowCount(); ++i) {
+  for (int64_t i = std::max<int64_t>(first, 0); i <= last && i < int64_t(rows_.size()); ++i) {
     const RowRef& row = rows_[size_t(i)];
     if ((hoverRow_ && row == hoverRow_) || (editingRow_ && row == editingRow_)) currRows_->stale[i] = true;
   }
@@ -195,7 +195,7 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
   const std::vector<double>& widths = currentColWidths_;
   double top = double(headerHeight_) * s;
   // Indexes without a row are passed over: only those of rows are walked.
-  const int64_t from = std::max<int64_t>(firstRow, 0), to = std::min(lastRow, RowCount() - 1);
+  const int64_t from = std::max<int64_t>(firstRow, 0), to = std::min(lastRow, int64_t(rows_.size()) - 1);
   for (int64_t i = from; i <= to; ++i) {
     const RowRef& row = rows_[size_t(i)];
     if (!row->IsVisible) continue;

@@ -48,13 +48,14 @@ void KestovaGrid::AddColumn(const ColumnRef& column) {
 }
 
 KestovaGrid::ColumnRef KestovaGrid::Column(int64_t index) const {
-  return index >= 0 && index < ColumnCount() ? columns_[size_t(index)] : nullptr;
+  return index >= 0 && index < int64_t(columns_.size()) ? columns_[size_t(index)] : nullptr;
 }
 
 void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
   if (!column) return;
-  if (index < 0 || index > ColumnCount())
-    throw fw::OutOfBoundsException(QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(ColumnCount()));
+  if (index < 0 || index > int64_t(columns_.size()))
+    throw fw::OutOfBoundsException(
+        QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(int64_t(columns_.size())));
   column->observe(this, this);
   columns_.insert(columns_.begin() + index, column);
   columnsChanged();
@@ -63,7 +64,7 @@ void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
 void KestovaGrid::RemoveColumn(const ColumnRef& column) { RemoveColumn(GetColumnIndex(column)); }
 
 void KestovaGrid::RemoveColumn(int64_t index) {
-  if (index < 0 || index >= ColumnCount()) return;
+  if (index < 0 || index >= int64_t(columns_.size())) return;
   const ColumnRef column = columns_[size_t(index)];
   columns_.erase(columns_.begin() + index);
   // Its cells' controls no longer show; their records go with it.
@@ -120,16 +121,17 @@ void KestovaGrid::AddRows(const std::vector<RowRef>& rows) {
 
 void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
   if (!row) return;
-  if (index < 0 || index > RowCount())
-    throw fw::OutOfBoundsException(QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(RowCount()));
+  if (index < 0 || index > int64_t(rows_.size()))
+    throw fw::OutOfBoundsException(
+        QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(int64_t(rows_.size())));
   hideCellControls(*row);
   rows_.insert(rows_.begin() + index, row);
   rowsChanged();
 }
 
 void KestovaGrid::MoveRow(int64_t fromIndex, int64_t toIndex) {
-  if (fromIndex < 0 || toIndex > RowCount() - 1) return;
-  if (fromIndex > RowCount() - 1)
+  if (fromIndex < 0 || toIndex > int64_t(rows_.size()) - 1) return;
+  if (fromIndex > int64_t(rows_.size()) - 1)
     throw fw::OutOfBoundsException(QStringLiteral("MoveRow: index %1 past the last row").arg(fromIndex));
   // A target above the first row ends first: no row is lost.
   toIndex = std::max<int64_t>(0, toIndex);
@@ -142,7 +144,7 @@ void KestovaGrid::MoveRow(int64_t fromIndex, int64_t toIndex) {
 void KestovaGrid::RemoveRow(const RowRef& row) { RemoveRow(GetRowIndex(row)); }
 
 void KestovaGrid::RemoveRow(int64_t index) {
-  if (index < 0 || index >= RowCount()) return;
+  if (index < 0 || index >= int64_t(rows_.size())) return;
   const RowRef row = rows_[size_t(index)];
   rows_.erase(rows_.begin() + index);
   row->Bounds.reset();
@@ -214,7 +216,7 @@ void KestovaGrid::CalculateRowPositions() {
 }
 
 void KestovaGrid::UpdateRowVisibility() {
-  const int64_t last = RowCount() - 1;
+  const int64_t last = int64_t(rows_.size()) - 1;
   const int64_t atBottom = GetRowIndexFromXY(0, Height());
   int64_t limit = std::min(last, atBottom + 10);
   if (limit == -1) limit = last;
@@ -237,7 +239,7 @@ void KestovaGrid::UpdateRowVisibility() {
 // ---------------------------------------------------------------- Finding rows
 
 KestovaGrid::RowRef KestovaGrid::GetRow(int64_t index) const {
-  return index >= 0 && index < RowCount() ? rows_[size_t(index)] : nullptr;
+  return index >= 0 && index < int64_t(rows_.size()) ? rows_[size_t(index)] : nullptr;
 }
 
 KestovaGrid::RowRef KestovaGrid::GetRowByTag(const fw::Variant& tag) const {
@@ -386,7 +388,7 @@ void KestovaGrid::SelectRow(int64_t index) { SelectRow(GetRow(index)); }
 
 void KestovaGrid::SelectAllRows() {
   selRows_ = rows_;
-  for (int64_t i = 0; i < RowCount(); ++i) InvalidateRow(i);
+  for (int64_t i = 0; i < int64_t(rows_.size()); ++i) InvalidateRow(i);
   requestRepaint();
   SelectionChanged();
 }

@@ -112,7 +112,8 @@ void KestovaPopupMenu::Cell(int64_t row, int column, const QString& text) {
 }
 QString KestovaPopupMenu::Row(int64_t row) const { return list().Cell(row, 0); }
 void KestovaPopupMenu::Row(int64_t row, const QString& text) {
-  if (row >= 0 && row < ListCount()) list().Cell(row, 0, text);
+  // The list's own count: an overridden ListCount must not send a row past it.
+  if (row >= 0 && row < list().ListCount()) list().Cell(row, 0, text);
 }
 fw::Variant KestovaPopupMenu::CellTag(int64_t row, int column) const { return list().CellTag(row, column); }
 void KestovaPopupMenu::CellTag(int64_t row, int column, const fw::Variant& tag) {
@@ -163,7 +164,8 @@ bool KestovaPopupMenu::MoveNext() {
 }
 
 QString KestovaPopupMenu::Value() const {
-  if (iterationIndex_ < 0 || iterationIndex_ > LastIndex()) return {};
+  // The list's own last row: an overridden LastIndex must not send a row past it.
+  if (iterationIndex_ < 0 || iterationIndex_ > list().LastIndex()) return {};
   return Row(iterationIndex_);
 }
 
@@ -204,7 +206,7 @@ void KestovaPopupMenu::listChange() {
 bool KestovaPopupMenu::listCellClick(int64_t row) { return IsSeparator(row); }
 
 int64_t KestovaPopupMenu::wheelTarget(int64_t from, int deltaY) const {
-  const int64_t last = LastIndex();
+  const int64_t last = list().LastIndex();
   if (deltaY > 0) {
     for (int64_t i = from + 1; i <= last; ++i)
       if (!IsSeparator(i)) return i;

@@ -92,7 +92,9 @@ void KestovaSelectGroup::AddAt(int64_t index, const Item& item) {
 void KestovaSelectGroup::Remove(const Item& item) {
   if (!item) throw fw::NilObjectException(QStringLiteral("Item cannot be nil."));
   const int64_t index = IndexOf(item);
-  if (index < 0) throw fw::InvalidArgumentException(QStringLiteral("Item does not exist."));
+  // An overridden IndexOf that answers a place past the list finds no item.
+  if (index < 0 || index >= int64_t(items_.size()))
+    throw fw::InvalidArgumentException(QStringLiteral("Item does not exist."));
   // The item keeps its value, face and entry for this group.
   items_.erase(items_.begin() + index);
   ++listVersion_;

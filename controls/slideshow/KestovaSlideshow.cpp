@@ -134,6 +134,9 @@ KestovaSlideshow::ItemRef KestovaSlideshow::ItemAt(int64_t index) const {
 }
 
 void KestovaSlideshow::RemoveAt(int64_t index) {
+  // The list's own bound first: an overridden ItemAt may answer past it.
+  if (index < 0 || index >= Count())
+    throw fw::OutOfBoundsException(QStringLiteral("Index %1 out of bounds").arg(index));
   const ItemRef item = ItemAt(index);
   items_.erase(items_.begin() + index);
   item->Invalidate();

@@ -83,7 +83,9 @@ void KestovaStepBar::Add(ItemRef item) {
 void KestovaStepBar::AddAt(int64_t index, ItemRef item) {
   if (!item) return;
   index = std::max<int64_t>(index, 0);
-  if (index > LastIndex()) return Add(std::move(item));
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(items_.size())) return Add(std::move(item));
   freshDetectColor(item);
   item->myParent = this;
   items_.insert(items_.begin() + index, std::move(item));
@@ -98,18 +100,18 @@ int64_t KestovaStepBar::IndexOf(const ItemRef& item) const {
 }
 
 KestovaStepBar::ItemRef KestovaStepBar::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return {};
+  if (index < 0 || index >= int64_t(items_.size())) return {};
   return items_[size_t(index)];
 }
 
 int64_t KestovaStepBar::LastIndex() const { return int64_t(items_.size()) - 1; }
 
 void KestovaStepBar::RemoveAll() {
-  for (int64_t i = LastIndex(); i >= 0; --i) RemoveAt(i);
+  for (int64_t i = int64_t(items_.size()) - 1; i >= 0; --i) RemoveAt(i);
 }
 
 void KestovaStepBar::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   items_[size_t(index)]->myParent = nullptr;
   items_.erase(items_.begin() + index);
   listChanged();
@@ -172,7 +174,7 @@ void KestovaStepBar::fillShape(fw::Graphics& g, int64_t index, double x, double 
   const auto p = double(pointWidth_);
   g.SaveState();
   g.ClipToRectangle(x, 0, w, h);
-  if (index == LastIndex() && index != 0) {
+  if (index == int64_t(items_.size()) - 1 && index != 0) {
     g.FillRoundRectangle(x - (r + p), 0, w + r, h, r, r);
   } else {
     g.SaveState();
@@ -204,7 +206,7 @@ bool KestovaStepBar::shapeContains(int64_t index, double x, double w, double h, 
   if (px < x || px >= x + w || py < 0 || py >= h) return false;
   const auto r = double(borderRadius_);
   const auto p = double(pointWidth_);
-  if (index == LastIndex() && index != 0) return inRoundRect(x - (r + p), 0, w + r, h, r, px, py);
+  if (index == int64_t(items_.size()) - 1 && index != 0) return inRoundRect(x - (r + p), 0, w + r, h, r, px, py);
   if (px < x + w - p && (index == 0 ? inRoundRect(x, 0, w + 2 * r, h, r, px, py) : true)) return true;
   // The diamond of fillDiamond over (x + w - 2p, 0, 2p, h).
   if (!(p > 0 && h > 0)) return false;
@@ -391,7 +393,7 @@ fw::Ref<fw::Picture> KestovaStepBar::drawFace(int64_t index, double width) const
 fw::Ref<fw::Picture> KestovaStepBar::drawItem(int64_t index, int64_t width) const {
   const double h = Height();
   const double scale = ScaleFactor();
-  if (index < 0 || index > LastIndex() || width < 0 || h < 0) return {};
+  if (index < 0 || index >= int64_t(items_.size()) || width < 0 || h < 0) return {};
   if (double(width) * scale < 1 || h * scale < 1) return {};  // no pixel to draw on
   const auto w = double(width);
   fw::Ref<fw::Picture> step = fw::Picture::BitmapForCaching(w, h, scale);
@@ -433,7 +435,7 @@ fw::Ref<fw::Picture> KestovaStepBar::repaint() const {
   g.ShadowBrush(fw::New<fw::ShadowBrush>(4, 0, fw::Color::RGB(0, 0, 0, 200), 4));
   double leftmost = w;
   // The last step first, so that each step lies over the one on its right.
-  for (int64_t i = LastIndex(); i >= 0; --i) {
+  for (int64_t i = int64_t(items_.size()) - 1; i >= 0; --i) {
     fw::Ref<fw::Picture> step = drawItem(i, fw::TruncToInt64(l.pictureWidth));
     if (!step) continue;
     const double x = l.left[size_t(i)];

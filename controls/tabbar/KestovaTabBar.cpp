@@ -93,7 +93,9 @@ void KestovaTabBar::AddAt(int64_t index, ItemRef item) {
   // items_ never holds Nil: painting, hit tests and iteration read every entry.
   if (!item) return Add(nullptr);
   index = std::max<int64_t>(index, 0);
-  if (index > LastIndex()) return Add(std::move(item));
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(items_.size())) return Add(std::move(item));
   item->parent_ = this;
   items_.insert(items_.begin() + index, std::move(item));
   invalidate(Dirty::Layout);
@@ -107,15 +109,17 @@ int64_t KestovaTabBar::IndexOf(const ItemRef& item) const {
 }
 
 KestovaTabBar::ItemRef KestovaTabBar::ItemAt(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
   return items_[size_t(index)];
 }
 
 void KestovaTabBar::Remove(const ItemRef& item) {
   if (!item) return;
   const int64_t index = IndexOf(item);
-  // A tab of another bar keeps its link to that bar.
-  if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("The tab is not in this bar"));
+  // A tab of another bar keeps its link to that bar; an overridden IndexOf
+  // that answers a place past the list finds no tab there either.
+  if (index < 0 || index >= int64_t(items_.size()))
+    throw fw::OutOfBoundsException(QStringLiteral("The tab is not in this bar"));
   ItemRef keep = item;
   keep->parent_ = nullptr;
   items_.erase(items_.begin() + index);
@@ -125,7 +129,7 @@ void KestovaTabBar::Remove(const ItemRef& item) {
 }
 
 void KestovaTabBar::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   ItemRef item = items_[size_t(index)];
   item->parent_ = nullptr;
   items_.erase(items_.begin() + index);
@@ -135,7 +139,7 @@ void KestovaTabBar::RemoveAt(int64_t index) {
 }
 
 void KestovaTabBar::RemoveAll() {
-  for (int64_t i = LastIndex(); i >= 0; --i) RemoveAt(i);
+  for (int64_t i = int64_t(items_.size()) - 1; i >= 0; --i) RemoveAt(i);
   hoverItem_ = nullptr;
   SelectedItem(nullptr);
 }

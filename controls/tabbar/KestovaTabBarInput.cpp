@@ -113,7 +113,8 @@ void KestovaTabBar::onKeyUp(const QString& key) {
   if (!allowKeyboardNavigation_ || step == 0) return;
   const int64_t index = SelectedIndex() + step;
   // No wrapping.
-  if (index < 0 || index > LastIndex()) return;
+  // The list's own bound: an overridden LastIndex must not send an index past it.
+  if (index < 0 || index >= int64_t(items_.size())) return;
   const ItemRef target = items_[size_t(index)];
   if (verifyChange(target)) SelectedItem(target);
   // A refused change still brings the selection into view.
@@ -233,15 +234,17 @@ void KestovaTabBar::dropItem(const fw::Point& position) {
   const ItemRef target = itemFromDragPoint(position);
   if (target == dragged) return;
   if (DisallowReorder(dragged, target)) return;
+  // The searches may be overridden: a place outside the list moves nothing
+  // there (the tab goes to the end, as a drop past the last tab).
   const int64_t from = IndexOf(dragged);
-  if (from < 0) return;
+  if (from < 0 || from >= int64_t(items_.size())) return;
   items_.erase(items_.begin() + from);
   int64_t to = target ? IndexOf(target) : -1;
-  if (to >= 0) {
+  if (to >= 0 && to <= int64_t(items_.size())) {
     items_.insert(items_.begin() + to, dragged);
   } else {
     items_.push_back(dragged);
-    to = LastIndex();
+    to = int64_t(items_.size()) - 1;
   }
   invalidate(Dirty::Layout);
   ItemReordered(dragged, to);
@@ -251,9 +254,9 @@ void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
   if (ItemCancelClose(item)) return;
   if (item == selectedItem_) {
     const int64_t index = IndexOf(item);
-    if (index < LastIndex())
+    if (index >= 0 && index < int64_t(items_.size()) - 1)
       SelectedItem(items_[size_t(index + 1)]);
-    else if (index > 0)
+    else if (index > 0 && index < int64_t(items_.size()))
       SelectedItem(items_[size_t(index - 1)]);
   }
   Remove(item);

@@ -137,7 +137,8 @@ void KestovaThumbList::InvalidateAll() {
 
 KestovaThumbList::ItemRef KestovaThumbList::ItemAt(int64_t index) const {
   if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(LastIndex()));
+    throw fw::OutOfBoundsException(
+        QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
   return items_[size_t(index)];
 }
 
@@ -160,6 +161,10 @@ void KestovaThumbList::RemoveAll() {
 }
 
 void KestovaThumbList::RemoveAt(int64_t index) {
+  // The list's own bound first: an overridden ItemAt may answer past it.
+  if (index < 0 || index >= int64_t(items_.size()))
+    throw fw::OutOfBoundsException(
+        QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
   const ItemRef item = ItemAt(index);
   item->Parent(nullptr);
   item->Invalidate();
@@ -384,7 +389,8 @@ void KestovaThumbList::onControlPaint(fw::Graphics& g) {
 
 void KestovaThumbList::drawDropLine(fw::Graphics& g) const {
   if (!isDragging_ || dropIndex_ < 0 || items_.empty()) return;
-  const int64_t last = LastIndex();
+  // The list's own end: an overridden LastIndex must not send an index past it.
+  const int64_t last = int64_t(items_.size()) - 1;
   const ItemRef& ref = items_[size_t(std::min(dropIndex_, last))];
   if (!ref->bounds) return;
   const fw::Rect& b = *ref->bounds;

@@ -439,7 +439,7 @@ bool KestovaCalendar::EventIterator::MoveNext() {
 
 KestovaCalendar::EventRef KestovaCalendar::EventIterator::Value() const {
   const int64_t index = calendar_.iterationIndex_;
-  if (index > calendar_.LastIndex()) return nullptr;
+  if (index >= int64_t(calendar_.events_.size())) return nullptr;
   if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
   return calendar_.events_[size_t(index)];
 }

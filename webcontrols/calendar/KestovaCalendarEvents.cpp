@@ -380,7 +380,9 @@ void KestovaCalendar::RemoveEvent(const EventRef& given) {
 }
 
 void KestovaCalendar::RemoveEventAt(int64_t index) {
-  if (index >= 0 && index <= LastIndex()) RemoveEvent(events_[size_t(index)]);
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= 0 && index < int64_t(events_.size())) RemoveEvent(events_[size_t(index)]);
 }
 
 void KestovaCalendar::RemoveAllEvents() {
@@ -392,7 +394,7 @@ void KestovaCalendar::RerenderEvents() {
 }
 
 KestovaCalendar::EventRef KestovaCalendar::EventAt(int64_t index) const {
-  return index >= 0 && index <= LastIndex() ? events_[size_t(index)] : nullptr;
+  return index >= 0 && index < int64_t(events_.size()) ? events_[size_t(index)] : nullptr;
 }
 
 int64_t KestovaCalendar::FindEventIndex(const QString& id) const {

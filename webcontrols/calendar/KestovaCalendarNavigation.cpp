@@ -13,7 +13,9 @@ void KestovaCalendar::AddViewButton(Views view) {
 }
 
 void KestovaCalendar::RemoveViewButton(int64_t index) {
-  if (index < 0 || index > LastViewButtonIndex()) return;
+  // The guards read the list itself: an overridden LastViewButtonIndex must
+  // not send an index past its end.
+  if (index < 0 || index >= int64_t(viewButtons_.size())) return;
   viewButtons_.erase(viewButtons_.begin() + index);
   UpdateHeader();
 }
@@ -24,7 +26,7 @@ void KestovaCalendar::RemoveAllViewButtons() {
 }
 
 KestovaCalendar::Views KestovaCalendar::ViewButton(int64_t index) const {
-  return index >= 0 && index <= LastViewButtonIndex() ? viewButtons_[size_t(index)] : Views::Month;
+  return index >= 0 && index < int64_t(viewButtons_.size()) ? viewButtons_[size_t(index)] : Views::Month;
 }
 
 void KestovaCalendar::MoveNext() { ExecuteJS(QStringLiteral("$('#inner').fullCalendar('next');"), false); }

@@ -153,7 +153,9 @@ void KestovaChart::AddDataset(const DatasetRef& dataset, int64_t index) {
 }
 
 KestovaChart::DatasetRef KestovaChart::DataSet(int64_t index) const {
-  if (index < 0 || index > LastDataSetIndex()) return {};
+  // The guards read the lists themselves: an overridden last index must not
+  // send an index past a list's end.
+  if (index < 0 || index >= int64_t(Datasets.size())) return {};
   return Datasets[size_t(index)];
 }
 
@@ -165,19 +167,19 @@ void KestovaChart::DeleteAll() {
 }
 
 QString KestovaChart::Label(int64_t index) const {
-  if (index < 0 || index > LastLabelIndex()) return {};
+  if (index < 0 || index >= int64_t(Labels.size())) return {};
   return Labels.at(qsizetype(index));
 }
 
 void KestovaChart::RemoveDataset(int64_t index) {
-  if (index < 0 || index > LastDataSetIndex())
+  if (index < 0 || index >= int64_t(Datasets.size()))
     throw fw::OutOfBoundsException(QStringLiteral("Dataset index %1 is out of bounds").arg(index));
   Datasets.erase(Datasets.begin() + index);
   UpdateOptions();
 }
 
 void KestovaChart::RemoveLabel(int64_t index) {
-  if (index < 0 || index > LastLabelIndex()) return;
+  if (index < 0 || index >= int64_t(Labels.size())) return;
   Labels.removeAt(qsizetype(index));
   UpdateOptions();
 }

@@ -10,8 +10,10 @@ void KestovaChartLegend::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) 
   const KestovaChart* chart = ChartParent.data();
   if (!chart) return;
   const double s = ScaleFactor();
-  // The count is taken once, so the rows match one state of the list.
-  const int64_t n = chart->LastDataSetIndex();
+  // The count is taken once, so the rows match one state of the list; the
+  // list's own, as the rows read it (an overridden LastDataSetIndex must not
+  // send them past its end).
+  const int64_t n = int64_t(chart->Datasets.size()) - 1;
 
   g.DrawingColor(chartColors_ ? chart->TooltipFillColor() : backgroundColor_);
   g.PenSize(s);

@@ -46,14 +46,16 @@ void KestovaEditorLineHeights::Add(const fw::Ref<KestovaEditorLineHeight>& entry
 }
 
 fw::Ref<KestovaEditorLineHeight> KestovaEditorLineHeights::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index < 0 || index >= int64_t(lineHeights_.size())) return nullptr;
   return lineHeights_[size_t(index)];
 }
 
 int64_t KestovaEditorLineHeights::LastIndex() const { return int64_t(lineHeights_.size()) - 1; }
 
 void KestovaEditorLineHeights::Remove(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(lineHeights_.size())) return;
   lineHeights_.erase(lineHeights_.begin() + index);
   if (KestovaEditorHost* host = mParent()) host->updateLineHeights();
 }
@@ -108,14 +110,16 @@ void KestovaEditorFonts::Add(const QString& face, const QString& markup) {
 }
 
 QString KestovaEditorFonts::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return {};
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index < 0 || index >= int64_t(fonts_.size())) return {};
   return fonts_.at(qsizetype(index));
 }
 
 int64_t KestovaEditorFonts::LastIndex() const { return int64_t(fonts_.size()) - 1; }
 
 void KestovaEditorFonts::Remove(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(fonts_.size())) return;
   fonts_.removeAt(qsizetype(index));
   notify();
 }

@@ -31,14 +31,16 @@ void KestovaEditorStyles::Add(const fw::Ref<KestovaEditorStyle>& style) {
 }
 
 fw::Ref<KestovaEditorStyle> KestovaEditorStyles::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index < 0 || index >= int64_t(styles_.size())) return nullptr;
   return styles_[size_t(index)];
 }
 
 int64_t KestovaEditorStyles::LastIndex() const { return int64_t(styles_.size()) - 1; }
 
 void KestovaEditorStyles::Remove(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(styles_.size())) return;
   const fw::Ref<KestovaEditorStyle> style = styles_[size_t(index)];
   styles_.erase(styles_.begin() + index);
   notify(style->Type());

@@ -14,14 +14,16 @@ void KestovaEditorTemplates::Add(const fw::Ref<KestovaEditorTemplate>& item) {
 }
 
 fw::Ref<KestovaEditorTemplate> KestovaEditorTemplates::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index < 0 || index >= int64_t(templates_.size())) return nullptr;
   return templates_[size_t(index)];
 }
 
 int64_t KestovaEditorTemplates::LastIndex() const { return int64_t(templates_.size()) - 1; }
 
 void KestovaEditorTemplates::Remove(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(templates_.size())) return;
   templates_.erase(templates_.begin() + index);
   notify();
 }

@@ -49,14 +49,16 @@ int64_t KestovaEditorToolbarSection::Item(Types type) const {
 }
 
 fw::Ref<ToolbarItem> KestovaEditorToolbarSection::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index < 0 || index >= int64_t(buttons_.size())) return nullptr;
   return buttons_[size_t(index)];
 }
 
 int64_t KestovaEditorToolbarSection::LastIndex() const { return int64_t(buttons_.size()) - 1; }
 
 void KestovaEditorToolbarSection::Remove(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(buttons_.size())) return;
   buttons_.erase(buttons_.begin() + index);
   push();
 }
@@ -124,7 +126,9 @@ void KestovaEditorToolbar::Add(const fw::Ref<KestovaEditorToolbarSection>& secti
 void KestovaEditorToolbar::AddAt(int64_t index, const fw::Ref<KestovaEditorToolbarSection>& section) {
   if (!section) return;
   if (index < 0) index = 0;
-  if (index > LastIndex()) {
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  if (index >= int64_t(sections_.size())) {
     Add(section);
     return;
   }
@@ -134,7 +138,7 @@ void KestovaEditorToolbar::AddAt(int64_t index, const fw::Ref<KestovaEditorToolb
 }
 
 fw::Ref<KestovaEditorToolbarSection> KestovaEditorToolbar::Item(int64_t index) const {
-  if (index < 0 || index > LastIndex()) return nullptr;
+  if (index < 0 || index >= int64_t(sections_.size())) return nullptr;
   return sections_[size_t(index)];
 }
 
@@ -147,7 +151,7 @@ fw::Ref<KestovaEditorToolbarSection> KestovaEditorToolbar::Item(const QString& n
 int64_t KestovaEditorToolbar::LastIndex() const { return int64_t(sections_.size()) - 1; }
 
 void KestovaEditorToolbar::Remove(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(sections_.size())) return;
   sections_.erase(sections_.begin() + index);
   push();
 }

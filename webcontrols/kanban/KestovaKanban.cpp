@@ -143,7 +143,9 @@ void KestovaKanban::InsertColumn(int64_t index, const ColumnRef& column) {
   if (!column) return;
   adopt(column);
   if (index < 0) index = 0;
-  if (index > LastColumnIndex()) return AddColumn(column);
+  // The guards read the lists themselves: an overridden last index (the
+  // board's or a column's) must not send an index past a list's end.
+  if (index >= int64_t(columns_.size())) return AddColumn(column);
   adoptContents(column);
   const ColumnRef following = columns_[size_t(index)];
   const QString script =
@@ -167,7 +169,7 @@ void KestovaKanban::RemoveColumn(const ColumnRef& given) {
 }
 
 void KestovaKanban::RemoveAllColumns() {
-  for (int64_t i = LastColumnIndex(); i >= 0; --i) RemoveColumn(columns_[size_t(i)]);
+  for (int64_t i = int64_t(columns_.size()) - 1; i >= 0; --i) RemoveColumn(columns_[size_t(i)]);
 }
 
 KestovaKanban::ColumnRef KestovaKanban::Column(int64_t index) const { return at(columns_, index); }
@@ -238,7 +240,7 @@ void KestovaKanban::InsertItem(int64_t index, const ColumnRef& column, const Ite
   if (!column || !item) return;
   if (index < 0) index = 0;
   adopt(item);
-  if (index > LastItemIndex(column)) return AddItem(column, item);
+  if (index >= int64_t(column->Items.size())) return AddItem(column, item);
   item->owner_ = column.shared();
   for (const ListItemRef& entry : item->ListItems) {
     if (!entry) continue;
@@ -264,7 +266,7 @@ void KestovaKanban::RemoveItem(const ColumnRef& column, const ItemRef& item) {
 
 void KestovaKanban::RemoveAllItems(const ColumnRef& column) {
   if (!column) return;
-  for (int64_t i = column->LastItemIndex(); i >= 0; --i) RemoveItem(column, column->Items[size_t(i)]);
+  for (int64_t i = int64_t(column->Items.size()) - 1; i >= 0; --i) RemoveItem(column, column->Items[size_t(i)]);
 }
 
 KestovaKanban::ItemRef KestovaKanban::Item(const ColumnRef& column, int64_t index) const {
@@ -297,7 +299,7 @@ void KestovaKanban::InsertMenuItem(int64_t index, const ColumnRef& column, const
   adopt(menuItem);
   menuItem->owner_ = column.shared();
   if (index < 0) index = 0;
-  if (index > column->LastMenuItemIndex()) return AddMenuItem(column, menuItem);
+  if (index >= int64_t(column->MenuItems.size())) return AddMenuItem(column, menuItem);
   if (column->isSent) {
     const MenuItemRef following = column->MenuItems[size_t(index)];
     ExecuteJS(menuItemToString(column, menuItem) + QStringLiteral("var beforeItem = $('#inner #") + following->ID() +
@@ -317,7 +319,8 @@ void KestovaKanban::RemoveMenuItem(const ColumnRef& column, const MenuItemRef& m
 
 void KestovaKanban::RemoveAllMenuItems(const ColumnRef& column) {
   if (!column) return;
-  for (int64_t i = column->LastMenuItemIndex(); i >= 0; --i) RemoveMenuItem(column, column->MenuItems[size_t(i)]);
+  for (int64_t i = int64_t(column->MenuItems.size()) - 1; i >= 0; --i)
+    RemoveMenuItem(column, column->MenuItems[size_t(i)]);
 }
 
 KestovaKanban::MenuItemRef KestovaKanban::MenuItem(const ColumnRef& column, int64_t index) const {
@@ -352,7 +355,7 @@ void KestovaKanban::InsertListItem(int64_t index, const ItemRef& item, const Lis
   adopt(listItem);
   listItem->owner_ = item.shared();
   if (index < 0) index = 0;
-  if (index > LastListItemIndex(item)) return AddListItem(item, listItem);
+  if (index >= int64_t(item->ListItems.size())) return AddListItem(item, listItem);
   if (cardIsSent(item)) {
     const ListItemRef following = item->ListItems[size_t(index)];
     ExecuteJS(listItemToString(listItem) + QStringLiteral("var beforeItem = $('#inner #") + following->ID() +
@@ -378,7 +381,8 @@ void KestovaKanban::RemoveListItem(const ItemRef& item, const ListItemRef& listI
 
 void KestovaKanban::RemoveAllListItems(const ItemRef& item) {
   if (!item) return;
-  for (int64_t i = LastListItemIndex(item); i >= 0; --i) RemoveListItem(item, item->ListItems[size_t(i)]);
+  for (int64_t i = int64_t(item->ListItems.size()) - 1; i >= 0; --i)
+    RemoveListItem(item, item->ListItems[size_t(i)]);
 }
 
 KestovaKanban::ListItemRef KestovaKanban::ListItem(const ItemRef& item, int64_t index) const {

@@ -127,7 +127,8 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
         columns_.insert(columns_.begin() + before, column);
       else
         columns_.push_back(column);
-      ColumnMoved(column, before >= 0 ? before : LastColumnIndex());
+      // Where the list holds it: an overridden LastColumnIndex must not report another place.
+      ColumnMoved(column, before >= 0 ? before : int64_t(columns_.size()) - 1);
       return;
     }
     case PageMessage::RemoveColumn: {
@@ -183,7 +184,7 @@ void KestovaKanban::handlePageMessage(const QString& name, const fw::Ref<fw::JSO
         target->Items.insert(target->Items.begin() + toIndex, card);
       } else {
         target->Items.push_back(card);
-        toIndex = target->LastItemIndex();
+        toIndex = int64_t(target->Items.size()) - 1;
       }
       // Entries built later name the column that now holds the card.
       card->owner_ = target.shared();

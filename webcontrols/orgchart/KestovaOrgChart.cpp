@@ -142,7 +142,9 @@ void KestovaOrgChart::AddItem(const ItemRef& item) {
 }
 
 KestovaOrgChart::ItemRef KestovaOrgChart::Item(int64_t index) const {
-  return index < 0 || index > LastIndex() ? ItemRef() : items_[size_t(index)];
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  return index < 0 || index >= int64_t(items_.size()) ? ItemRef() : items_[size_t(index)];
 }
 
 void KestovaOrgChart::RemoveAll() {
@@ -164,7 +166,7 @@ void KestovaOrgChart::RemoveItem(const ItemRef& item) {
 }
 
 void KestovaOrgChart::RemoveItem(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   exec_removeItem(item);
@@ -179,7 +181,7 @@ bool KestovaOrgChart::MoveNext() {
 
 fw::Variant KestovaOrgChart::Value() const {
   if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return iterationIndex_ <= LastIndex() ? fw::Variant(items_[size_t(iterationIndex_)]) : fw::Variant();
+  return iterationIndex_ < int64_t(items_.size()) ? fw::Variant(items_[size_t(iterationIndex_)]) : fw::Variant();
 }
 
 // ---------------------------------------------------------------------------

@@ -60,7 +60,9 @@ void KestovaOrgChartItem::AddItem(const ItemRef& item) {
 }
 
 KestovaOrgChartItem::ItemRef KestovaOrgChartItem::Item(int64_t index) const {
-  return index < 0 || index > LastIndex() ? ItemRef() : Items[size_t(index)];
+  // The guards read the list itself: an overridden LastIndex must not send
+  // an index past its end.
+  return index < 0 || index >= int64_t(Items.size()) ? ItemRef() : Items[size_t(index)];
 }
 
 void KestovaOrgChartItem::RemoveAll() {
@@ -78,7 +80,7 @@ void KestovaOrgChartItem::RemoveItem(const ItemRef& item) {
 }
 
 void KestovaOrgChartItem::RemoveItem(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(Items.size())) return;
   const ItemRef child = Items[size_t(index)];
   child->parent_.reset();
   Items.erase(Items.begin() + index);
@@ -117,5 +119,5 @@ bool KestovaOrgChartItem::MoveNext() {
 
 fw::Variant KestovaOrgChartItem::Value() const {
   if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return iterationIndex_ <= LastIndex() ? fw::Variant(Items[size_t(iterationIndex_)]) : fw::Variant();
+  return iterationIndex_ < int64_t(Items.size()) ? fw::Variant(Items[size_t(iterationIndex_)]) : fw::Variant();
 }
