@@ -57,11 +57,20 @@ class FocusFollower : public QObject {
     // The menu bar and a pop-up only borrow the keys: the control they give
     // them back to is the one the user works in.
     if (!now || qobject_cast<QMenuBar*>(now) || now->window()->windowType() == Qt::Popup) return;
+    // Taken while a press is handled (an editor a double click opens): the
+    // focus came from the control pressed, even one that takes none itself.
+    if (pressOpen_ && pressed_ && pressed_ != now && pressed_->window() == now->window() &&
+        !now->isAncestorOf(pressed_))
+      push(pressed_);
+    push(now);
+  }
+
+  void push(QWidget* w) {
     holders_.erase(std::remove_if(holders_.begin(), holders_.end(),
-                                  [now](const QPointer<QWidget>& h) { return !h || h == now; }),
+                                  [w](const QPointer<QWidget>& h) { return !h || h == w; }),
                    holders_.end());
     if (holders_.size() >= kHolders) holders_.erase(holders_.begin());
-    holders_.emplace_back(now);
+    holders_.emplace_back(w);
   }
 
   void pressedOn(QWidget* w, const QMouseEvent& press) {

@@ -10,8 +10,9 @@
 //     handled), the control pressed, unless it is within what hides: a tab
 //     strip or a header whose press hides a page or a panel;
 //   - otherwise the widget that held the focus before it came into what
-//     hides: the owner of an in-place editor, the control a note or an
-//     overlay took the focus from;
+//     hides: the control a note or an overlay took the focus from, or the
+//     control whose press gave it the focus (the owner of an in-place
+//     editor a double click opened, which may take no focus itself);
 // with a focus reason other than Tab, when that control is still there and
 // can take the focus; else no control keeps it. The focus never moves along
 // the chain for a hide.

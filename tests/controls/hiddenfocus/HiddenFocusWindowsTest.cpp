@@ -21,10 +21,17 @@
 #include "demos/overlays/wndWindowNotifier.h"
 #include "demos/pickers/PickerDemos.h"
 #include "demos/pickers/wndDateTimePicker.h"
+#include "demos/lists/ListDemos.h"
+#include "demos/lists/wndListbox.h"
+#include "demos/trees/TreeDemos.h"
+#include "demos/trees/wndTreeView.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/treeview/KestovaTreeView.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Children.h"
@@ -53,7 +60,7 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
   void SetUp() override {
     demotest::WindowClassList classes;
     for (const auto& list : {GridDemos::WindowClasses(), OverlayDemos::WindowClasses(), NoteDemos::WindowClasses(),
-                             PickerDemos::WindowClasses()})
+                             PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses()})
       classes.insert(classes.end(), list.begin(), list.end());
     SetUpWith(classes);
   }
@@ -76,10 +83,28 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
     realinput::Key(w, Qt::Key_Down);
     settle();
   }
+  // From now on, every widget the focus reaches is noted.
+  void followFocus() {
+    QObject::connect(qApp, &QApplication::focusChanged, &trailGuard_, [this](QWidget*, QWidget* now) {
+      if (now) trail.emplace_back(now);
+    });
+  }
+  // The widgets the focus reached outside the control (and its parts).
+  std::vector<QWidget*> strays(const QWidget* control) const {
+    std::vector<QWidget*> out;
+    for (const auto& w : trail)
+      if (w && w != control && !control->isAncestorOf(w)) out.push_back(w);
+    return out;
+  }
   static void clickAtEnd(fw::DesktopTextField* field) {
     realinput::Click(field, {double(field->Width()) / 2, double(field->Height()) / 2});
     field->SelectionStart(int(field->Text().size()));
   }
+
+  std::vector<QPointer<QWidget>> trail;
+
+ private:
+  QObject trailGuard_;
 };
 
 // ---------------------------------------------------------------------------
@@ -113,6 +138,7 @@ TEST_P(GridEdit, LeavesTheKeysWithTheGrid) {
   const QString before = grid->GetRow(1)->Value(QStringLiteral("name")).ToString();
   realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
   int64_t cursor = 1;
+  followFocus();
   switch (GetParam()) {
     case GridEnd::Return: realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
     case GridEnd::Enter: realinput::Key(w, Qt::Key_Enter, Qt::KeypadModifier, QString(QChar(3))); break;
@@ -126,6 +152,7 @@ TEST_P(GridEdit, LeavesTheKeysWithTheGrid) {
   ASSERT_FALSE(grid->EditingColumn()) << "the edit ended";
   const int64_t rows = grid->RowCount();
   EXPECT_EQ(w->Focus(), grid);
+  EXPECT_EQ(strays(grid).size(), 0u) << "the focus passed on as Tab would";
   EXPECT_EQ(grid->CursorIndex(), cursor);
   typeLetterSpaceDown(w);
   EXPECT_EQ(grid->RowCount(), rows) << "no load started";
@@ -151,7 +178,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, GridEdit,
 class NoteEnd : public HiddenFocusWindow, public ::testing::WithParamInterface<bool> {};
 
 // The user types a title, presses "Show" and the note goes (its time-out, or
-// its close mark): the letter typed next adds to the title, never replaces it.
+// its close mark): the keys go back to "Show", and the title keeps its text.
 TEST_P(NoteEnd, GivesTheKeysBackWithNothingSelected) {
   const bool byMark = GetParam();
   auto* w = open<wndWindowNotifier>("WindowNotifier");
@@ -178,11 +205,11 @@ TEST_P(NoteEnd, GivesTheKeysBackWithNothingSelected) {
   }
   settle();
   ASSERT_TRUE(!gone || !gone->isVisible()) << "the note went";
-  const QString rows = w->eventList()->CellTextAt(0, 2);
+  // Back on "Show", whose click took the focus before the note did.
+  EXPECT_EQ(w->Focus(), w->showButton());
   EXPECT_EQ(title->SelectionLength(), 0);
   typeLetterSpaceDown(w);
-  EXPECT_TRUE(title->Text().startsWith(typed)) << title->Text().toStdString();
-  EXPECT_EQ(w->eventList()->CellTextAt(0, 2), rows);
+  EXPECT_EQ(title->Text(), typed);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ends, NoteEnd, ::testing::Bool(),
@@ -259,5 +286,98 @@ TEST_F(HiddenFocusWindow, ATabClickLeavesTheMenuAboveAlone) {
   EXPECT_EQ(w->fldDaysSize()->Text(), days);
   EXPECT_EQ(w->fldBorderSize()->Text(), border);
 }
+
+// ---------------------------------------------------------------------------
+// The tree view's and the list box's in-place editors
+// ---------------------------------------------------------------------------
+
+enum class EditEnd { Return, Escape, ClickElsewhere };
+
+std::string editEndName(const ::testing::TestParamInfo<EditEnd>& info) {
+  static const char* const names[] = {"Return", "Escape", "ClickElsewhere"};
+  return names[int(info.param)];
+}
+
+class TreeEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<EditEnd> {};
+
+// The edit of the window's tree, which takes no focus, ends with the focus
+// on no control, never passing it to the next control on the way.
+TEST_P(TreeEdit, LeavesTheKeysWithTheTree) {
+  auto* w = open<wndTreeView>("TreeView");
+  ASSERT_NE(w, nullptr);
+  KestovaTreeView* tree = w->ktvMain();
+  const auto rowOf = [tree](const QString& text) {
+    const auto node = tree->GetNodeByText(text);
+    for (int y = 0; y < tree->Height(); ++y)
+      if (tree->GetNodeFromXY(120, y) == node) return QPointF(120, y + 6);
+    ADD_FAILURE() << "no row " << text.toStdString();
+    return QPointF();
+  };
+  const QString json = w->fieldJSON()->Text();
+  realinput::Click(tree, rowOf(QStringLiteral("Editable Child 1")));
+  realinput::DoubleClick(tree, rowOf(QStringLiteral("Editable Child 1")));
+  settle();
+  const int64_t row = tree->ListIndex();
+  ASSERT_TRUE(tree->Editor() && tree->Editor()->Visible()) << "editing";
+  realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+  followFocus();
+  if (GetParam() == EditEnd::Return) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  else realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  settle();
+  ASSERT_FALSE(tree->Editor()->Visible()) << "the edit ended";
+  // The window's tree takes no focus: the keys go to no control, neither to
+  // the JSON field that had the focus before the tree was pressed.
+  ASSERT_FALSE(tree->AllowFocus());
+  EXPECT_EQ(w->Focus(), nullptr);
+  EXPECT_EQ(strays(tree).size(), 0u) << "the focus passed on as Tab would";
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(tree->ListIndex(), row);
+  EXPECT_EQ(w->fieldJSON()->Text(), json);
+}
+
+// (A click on another row of this tree, which takes no focus, leaves the
+// edit open: the tree ends an edit on the editor's loss of the focus.)
+INSTANTIATE_TEST_SUITE_P(Ends, TreeEdit, ::testing::Values(EditEnd::Return, EditEnd::Escape), editEndName);
+
+class ListEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<EditEnd> {};
+
+TEST_P(ListEdit, LeavesTheKeysWithTheList) {
+  auto* w = open<wndListbox>("Listbox");
+  ASSERT_NE(w, nullptr);
+  KestovaListbox* list = w->KestovaListbox1();
+  fw::DesktopListBox* body = list->lbBody();
+  const auto inCell = [list](int64_t row, int column) {
+    const std::optional<fw::Rect> cell = list->CellBounds(row, column);
+    EXPECT_TRUE(cell.has_value());
+    return cell ? QPointF(cell->Left + 5, cell->Top + cell->Height / 2) : QPointF();
+  };
+  realinput::Click(body, inCell(2, 0));
+  realinput::Click(body, inCell(2, 0));
+  settle();
+  ASSERT_NE(body->ActiveTextControl(), nullptr) << "editing";
+  const QString before = list->Cell(2, 0);
+  realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+  followFocus();
+  int64_t current = 2;
+  switch (GetParam()) {
+    case EditEnd::Return: realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+    case EditEnd::Escape: realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))); break;
+    case EditEnd::ClickElsewhere:
+      realinput::Click(body, inCell(5, 1));
+      current = 5;
+      break;
+  }
+  settle();
+  ASSERT_EQ(body->ActiveTextControl(), nullptr) << "the edit ended";
+  EXPECT_TRUE(body->hasFocus() || body->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(strays(list).size(), 0u) << "the focus passed on as Tab would";
+  EXPECT_EQ(list->ListIndex(), current);
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(list->ListIndex(), current + 1) << "Down moved the list's current row";
+  EXPECT_EQ(list->Cell(2, 0), GetParam() == EditEnd::Escape ? before : QStringLiteral("q"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ListEdit, ::testing::Values(EditEnd::Return, EditEnd::Escape, EditEnd::ClickElsewhere),
+                         editEndName);
 
 }  // namespace

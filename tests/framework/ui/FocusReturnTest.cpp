@@ -25,7 +25,7 @@ enum class Goes { Owner, Title, Strip, None };
 struct HideCase {
   const char* name;
   // What the user does; the last step hides what holds the focus.
-  enum class Steps { EditorReturn, EditorEscape, EditorOwnerDisabled, NoteTimesOut, NoteClosedByItsMark,
+  enum class Steps { EditorReturn, EditorEscape, EditorOwnerDisabled, EditorOwnerTakesNoFocus, NoteTimesOut, NoteClosedByItsMark,
                      PageByFocusableStrip, PageByPlainStrip } steps;
   Goes expected;
 };
@@ -113,6 +113,12 @@ TEST_P(FocusReturn, GoesWhereTheUserWasWorking) {
     case Steps::EditorReturn:
     case Steps::EditorEscape:
     case Steps::EditorOwnerDisabled:
+    case Steps::EditorOwnerTakesNoFocus:
+      if (c.steps == Steps::EditorOwnerTakesNoFocus) {
+        // The keys went to the title until the owner's double click.
+        workInTitle();
+        owner->AllowFocus(false);
+      }
       realinput::DoubleClick(owner, {30, 30});
       ASSERT_TRUE(editor->HasFocus());
       type(Qt::Key_X, QStringLiteral("x"));
@@ -163,6 +169,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(HideCase{"EditorEndedByReturn", HideCase::Steps::EditorReturn, Goes::Owner},
                       HideCase{"EditorEndedByEscape", HideCase::Steps::EditorEscape, Goes::Owner},
                       HideCase{"EditorOfADisabledOwner", HideCase::Steps::EditorOwnerDisabled, Goes::None},
+                      HideCase{"EditorOfAnOwnerThatTakesNoFocus", HideCase::Steps::EditorOwnerTakesNoFocus,
+                               Goes::None},
                       HideCase{"NoteTimesOut", HideCase::Steps::NoteTimesOut, Goes::Title},
                       HideCase{"NoteClosedByItsMark", HideCase::Steps::NoteClosedByItsMark, Goes::Title},
                       HideCase{"PageByAStripThatTakesTheFocus", HideCase::Steps::PageByFocusableStrip,
