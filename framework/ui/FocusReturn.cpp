@@ -10,16 +10,16 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
 #include <vector>
 
 namespace fw {
 
 namespace {
 
-// Follows, for every window of the application, which widgets held the
-// focus (newest last) and the press being handled, and sends the focus of a
-// widget that hides where the user was working.
+// Follows, for every window of the application, the places the user worked
+// in (newest last): each widget that took the focus, and each control
+// pressed outside the focus widget. The focus of a widget that hides goes to
+// the newest place outside it.
 class FocusFollower : public QObject {
  public:
   FocusFollower() {
@@ -35,12 +35,6 @@ class FocusFollower : public QObject {
       case QEvent::MouseButtonDblClick:
         if (watched->isWidgetType()) pressedOn(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
         break;
-      case QEvent::MouseButtonRelease:
-        if (pressOpen_) releasing();
-        break;
-      case QEvent::KeyPress:
-        pressOpen_ = false;
-        break;
       case QEvent::Hide:
         if (watched->isWidgetType() && !event->spontaneous()) hiding(static_cast<QWidget*>(watched));
         break;
@@ -51,44 +45,44 @@ class FocusFollower : public QObject {
   }
 
  private:
-  static constexpr size_t kHolders = 32;
+  static constexpr size_t kPlaces = 32;
 
-  void held(QWidget* now) {
+  static bool borrowsKeys(const QWidget* w) {
     // The menu bar and a pop-up only borrow the keys: the control they give
     // them back to is the one the user works in.
-    if (!now || qobject_cast<QMenuBar*>(now) || now->window()->windowType() == Qt::Popup) return;
-    // Taken while a press is handled (an editor a double click opens): the
-    // focus came from the control pressed, even one that takes none itself.
-    if (pressOpen_ && pressed_ && pressed_ != now && pressed_->window() == now->window() &&
-        !now->isAncestorOf(pressed_))
-      push(pressed_);
-    push(now);
+    return qobject_cast<const QMenuBar*>(w) || w->window()->windowType() == Qt::Popup;
   }
 
-  void push(QWidget* w) {
-    holders_.erase(std::remove_if(holders_.begin(), holders_.end(),
-                                  [w](const QPointer<QWidget>& h) { return !h || h == w; }),
-                   holders_.end());
-    if (holders_.size() >= kHolders) holders_.erase(holders_.begin());
-    holders_.emplace_back(w);
+  void held(QWidget* now) {
+    if (now && !borrowsKeys(now)) push(now);
   }
 
   void pressedOn(QWidget* w, const QMouseEvent& press) {
     // A press no widget took goes on to the parents: the first receiver,
     // under the pointer, is the one pressed.
-    if (pressOpen_ && pressed_ && press.timestamp() == pressStamp_ && w->isAncestorOf(pressed_)) return;
+    if (pressed_ && press.timestamp() == pressStamp_ && w->isAncestorOf(pressed_)) return;
     pressed_ = w;
     pressStamp_ = press.timestamp();
-    pressOpen_ = true;
-    ++pressSerial_;
+    if (borrowsKeys(w)) return;
+    // Pressing the focused widget, or a control around it, leaves the user
+    // where they are; a click that gave the focus is a place already.
+    const QWidget* focus = w->window()->focusWidget();
+    if (focus && (focus == w || w->isAncestorOf(focus))) return;
+    // Only a control is a place (the window's own background is none): the
+    // pressed widget or the control it is a part of, which may take no
+    // focus itself (an owner of an editor, a header).
+    for (QWidget* c = w; c && !c->isWindow(); c = c->parentWidget()) {
+      if (canTake(c, c->window())) return push(c);
+      if (dynamic_cast<DesktopUIControl*>(c)) return push(c);
+    }
   }
 
-  // The press ends once its release has been handled: what its handlers
-  // hide, they hide for the control pressed.
-  void releasing() {
-    const uint64_t serial = pressSerial_;
-    QMetaObject::invokeMethod(
-        this, [this, serial] { if (serial == pressSerial_) pressOpen_ = false; }, Qt::QueuedConnection);
+  void push(QWidget* w) {
+    places_.erase(std::remove_if(places_.begin(), places_.end(),
+                                 [w](const QPointer<QWidget>& h) { return !h || h == w; }),
+                  places_.end());
+    if (places_.size() >= kPlaces) places_.erase(places_.begin());
+    places_.emplace_back(w);
   }
 
   static bool canTake(const QWidget* w, const QWidget* window) {
@@ -98,24 +92,12 @@ class FocusFollower : public QObject {
     return taker->isVisible() && taker->isEnabled() && taker->focusPolicy() != Qt::NoFocus;
   }
 
-  // The pressed widget, or the control it is a part of (a tab panel's tab
-  // strip), when either can take the focus.
-  static QWidget* pressTaker(QWidget* pressed, const QWidget* window) {
-    for (QWidget* w = pressed; w && w != window; w = w->parentWidget()) {
-      if (canTake(w, window)) return w;
-      if (dynamic_cast<DesktopUIControl*>(w)) break;
-    }
-    return nullptr;
-  }
-
+  // The newest place outside what hides, when it can take the focus.
   QWidget* placeFor(const QWidget* hidden, const QWidget* window) const {
-    const auto within = [hidden](const QWidget* w) { return w == hidden || hidden->isAncestorOf(w); };
-    if (pressOpen_ && pressed_ && pressed_->window() == window && !within(pressed_))
-      return pressTaker(pressed_, window);
-    for (auto it = holders_.rbegin(); it != holders_.rend(); ++it) {
-      const QWidget* h = *it;
-      if (!h || h->window() != window || within(h)) continue;
-      return canTake(h, window) ? const_cast<QWidget*>(h) : nullptr;
+    for (auto it = places_.rbegin(); it != places_.rend(); ++it) {
+      QWidget* p = *it;
+      if (!p || p->window() != window || p == hidden || hidden->isAncestorOf(p)) continue;
+      return canTake(p, window) ? p : nullptr;
     }
     return nullptr;
   }
@@ -132,11 +114,9 @@ class FocusFollower : public QObject {
     else focus->clearFocus();
   }
 
-  std::vector<QPointer<QWidget>> holders_;
+  std::vector<QPointer<QWidget>> places_;
   QPointer<QWidget> pressed_;
   quint64 pressStamp_ = 0;
-  uint64_t pressSerial_ = 0;
-  bool pressOpen_ = false;
 };
 
 QPointer<FocusFollower>& follower() {

@@ -5,6 +5,8 @@
 // Each time a letter, Space and Down then reach the control the user was
 // working in, and no value changes that the user did not type.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/datetimepicker/KestovaDateTimePickerButton.h"
 #include "controls/grid/KestovaGrid.h"
@@ -18,6 +20,9 @@
 #include "demos/notes/modalContainers.h"
 #include "demos/notes/wndModal.h"
 #include "demos/overlays/OverlayDemos.h"
+#include "demos/panels/PanelDemos.h"
+#include "demos/panels/scAccordionText.h"
+#include "demos/panels/wndAccordion.h"
 #include "demos/overlays/wndWindowNotifier.h"
 #include "demos/pickers/PickerDemos.h"
 #include "demos/pickers/wndDateTimePicker.h"
@@ -29,6 +34,8 @@
 #include "controls/treeview/KestovaTreeView.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
@@ -60,7 +67,8 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
   void SetUp() override {
     demotest::WindowClassList classes;
     for (const auto& list : {GridDemos::WindowClasses(), OverlayDemos::WindowClasses(), NoteDemos::WindowClasses(),
-                             PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses()})
+                             PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses(),
+                             PanelDemos::WindowClasses()})
       classes.insert(classes.end(), list.begin(), list.end());
     SetUpWith(classes);
   }
@@ -285,6 +293,49 @@ TEST_F(HiddenFocusWindow, ATabClickLeavesTheMenuAboveAlone) {
   EXPECT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kBorder);
   EXPECT_EQ(w->fldDaysSize()->Text(), days);
   EXPECT_EQ(w->fldBorderSize()->Text(), border);
+}
+
+// ---------------------------------------------------------------------------
+// A panel of the accordion collapsed by its header
+// ---------------------------------------------------------------------------
+
+// The accordion takes no focus: once the panel holding the size field has
+// rolled up, no control has the keys, and Space toggles no box of it.
+TEST_F(HiddenFocusWindow, AnAccordionPanelCollapsedByItsHeaderTakesTheKeysAlong) {
+  auto* w = open<wndAccordion>("Accordion");
+  ASSERT_NE(w, nullptr);
+  Advance(400);  // the first panel's opening
+  KestovaAccordion* accordion = w->gaMain();
+  const auto header = [accordion](int i) {
+    return QPointF(100, double(accordion->Item(i)->Y) / accordion->ScaleFactor() + 10);
+  };
+  realinput::Click(accordion, header(0));  // room for the text panel
+  Advance(400);
+  realinput::Click(accordion, header(2));
+  Advance(400);
+  settle();
+  auto* panel = dynamic_cast<scAccordionText*>(accordion->Item(2)->ChildContainer());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  clickAtEnd(panel->fldSize());
+  ASSERT_EQ(w->Focus(), panel->fldSize());
+  const QString size = panel->fldSize()->Text();
+  const int scrolled = w->scroller()->Value();
+  const bool enabled = w->chkEnabled()->Value(), animated = w->chkAnim()->Value();
+  followFocus();
+  realinput::Click(accordion, header(2));
+  Advance(400);
+  settle();
+  ASSERT_FALSE(panel->isVisible()) << "rolled up";
+  EXPECT_EQ(w->Focus(), nullptr);
+  EXPECT_EQ(strays(accordion).size(), 0u) << "the focus passed on as Tab would";
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(panel->fldSize()->Text(), size);
+  for (fw::DesktopCheckBox* box : {panel->chkBold(), panel->chkItalic(), panel->chkUnderline()})
+    EXPECT_FALSE(box->Value()) << box->Name().toStdString();
+  EXPECT_EQ(w->chkEnabled()->Value(), enabled);
+  EXPECT_EQ(w->chkAnim()->Value(), animated);
+  EXPECT_EQ(w->scroller()->Value(), scrolled);
 }
 
 // ---------------------------------------------------------------------------
