@@ -72,8 +72,10 @@ class FocusFollower : public QObject {
     // pressed widget or the control it is a part of, which may take no
     // focus itself (an owner of an editor, a header).
     for (QWidget* c = w; c && !c->isWindow(); c = c->parentWidget()) {
-      if (canTake(c, c->window())) return push(c);
-      if (dynamic_cast<DesktopUIControl*>(c)) return push(c);
+      if (canTake(c, c->window()) || dynamic_cast<DesktopUIControl*>(c)) {
+        push(c);
+        return;
+      }
     }
   }
 
