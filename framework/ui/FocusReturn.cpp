@@ -1,5 +1,8 @@
 #include "framework/ui/FocusReturn.h"
 
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopGroupBox.h"
+#include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/DesktopWindow.h"
 
@@ -68,15 +71,25 @@ class FocusFollower : public QObject {
     // where they are; a click that gave the focus is a place already.
     const QWidget* focus = w->window()->focusWidget();
     if (focus && (focus == w || w->isAncestorOf(focus))) return;
-    // Only a control is a place (the window's own background is none): the
-    // pressed widget or the control it is a part of, which may take no
-    // focus itself (an owner of an editor, a header).
+    // Only a control is a place: the pressed widget or the control it is a
+    // part of, which may take no focus itself (an owner of an editor, a
+    // header); the background of the window or of a holder (a container, a
+    // group box, a page) is none.
     for (QWidget* c = w; c && !c->isWindow(); c = c->parentWidget()) {
-      if (canTake(c, c->window()) || dynamic_cast<DesktopUIControl*>(c)) {
+      if (canTake(c, c->window())) {
         push(c);
         return;
       }
+      if (auto* control = dynamic_cast<DesktopUIControl*>(c)) {
+        if (!holdsControls(control)) push(c);
+        return;
+      }
     }
+  }
+
+  static bool holdsControls(const DesktopUIControl* c) {
+    return dynamic_cast<const DesktopContainer*>(c) || dynamic_cast<const DesktopGroupBox*>(c) ||
+           dynamic_cast<const DesktopPagePanel*>(c);
   }
 
   void push(QWidget* w) {

@@ -6,8 +6,9 @@
 // selects all its text), or keeps it on the hidden widget when the chain
 // has no other taker. In a window of ours the focus goes instead to the
 // place the user was working in: the newest of the widgets that took the
-// focus and the controls pressed outside the focus widget, that lies outside
-// what hides. So it goes to the tab strip or header whose press hides a page
+// focus and the controls pressed outside the focus widget (not the
+// background of the window or of a container, a group box or a page), that
+// lies outside what hides. So it goes to the tab strip or header whose press hides a page
 // or a panel, to the owner whose double click opened an in-place editor, to
 // the control a note or an overlay took the focus from. It goes with a focus
 // reason other than Tab, when that place is still there and can take the

@@ -25,8 +25,10 @@ enum class Goes { Owner, Title, Strip, None };
 struct HideCase {
   const char* name;
   // What the user does; the last step hides what holds the focus.
-  enum class Steps { EditorReturn, EditorEscape, EditorOwnerDisabled, EditorOwnerTakesNoFocus, NoteTimesOut, NoteClosedByItsMark,
-                     PageByFocusableStrip, PageByPlainStrip } steps;
+  enum class Steps {
+    EditorReturn, EditorEscape, EditorAfterAPressOnAHolder, EditorOwnerDisabled, EditorOwnerTakesNoFocus,
+    NoteTimesOut, NoteClosedByItsMark, PageByFocusableStrip, PageByPlainStrip
+  } steps;
   Goes expected;
 };
 
@@ -112,6 +114,7 @@ TEST_P(FocusReturn, GoesWhereTheUserWasWorking) {
   switch (c.steps) {
     case Steps::EditorReturn:
     case Steps::EditorEscape:
+    case Steps::EditorAfterAPressOnAHolder:
     case Steps::EditorOwnerDisabled:
     case Steps::EditorOwnerTakesNoFocus:
       if (c.steps == Steps::EditorOwnerTakesNoFocus) {
@@ -123,6 +126,8 @@ TEST_P(FocusReturn, GoesWhereTheUserWasWorking) {
       ASSERT_TRUE(editor->HasFocus());
       type(Qt::Key_X, QStringLiteral("x"));
       if (c.steps == Steps::EditorOwnerDisabled) owner->Enabled(false);
+      // The empty part of the page: the user is still at the edit.
+      if (c.steps == Steps::EditorAfterAPressOnAHolder) realinput::Click(page, {180, 30});
       if (c.steps == Steps::EditorEscape) type(Qt::Key_Escape, QString(QChar(27)));
       else type(Qt::Key_Return, QStringLiteral("\r"));
       break;
@@ -168,6 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
     Hides, FocusReturn,
     ::testing::Values(HideCase{"EditorEndedByReturn", HideCase::Steps::EditorReturn, Goes::Owner},
                       HideCase{"EditorEndedByEscape", HideCase::Steps::EditorEscape, Goes::Owner},
+                      HideCase{"EditorAfterAClickOnAnEmptyPage", HideCase::Steps::EditorAfterAPressOnAHolder,
+                               Goes::Owner},
                       HideCase{"EditorOfADisabledOwner", HideCase::Steps::EditorOwnerDisabled, Goes::None},
                       HideCase{"EditorOfAnOwnerThatTakesNoFocus", HideCase::Steps::EditorOwnerTakesNoFocus,
                                Goes::None},
