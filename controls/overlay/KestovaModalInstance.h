@@ -21,8 +21,8 @@
 // to the control that had it before the show, if that control is still
 // there, visible, enabled and takes the focus; otherwise no control keeps
 // it. A refit to a resized window hides and shows the content again: the
-// content's control that had the focus has it back after. With DismissOnPress a click released outside the
-// content hides the modal. The content's result (its Action) comes out as
+// content's control that had the focus has it back after. With
+// DismissOnPress a click released outside the content hides the modal. The content's result (its Action) comes out as
 // DataAvailable; the modal does not hide itself on a result.
 //
 // The window's controls: when the modal first captures the window it records
