@@ -126,6 +126,7 @@ void KestovaModalInstance::Resize(bool redraw) {
   if (!container_ || !container_->Visible() || !imageAnimator_) return;
   resizeRedraw_ = redraw;
   doResize_ = true;
+  noteContentFocus();
   Hide();
 }
 
@@ -271,12 +272,15 @@ void KestovaModalInstance::onAnimationComplete(const fw::Ref<KestovaAnimatorOper
   const QString& name = operation->Name();
   if (name.compare(kIn, Qt::CaseInsensitive) == 0) {
     if (container_) container_->Visible(true);
-    SetFocus();
+    const bool refit = doResize_;
+    if (!refit) SetFocus();
     // Cleared before the events, so that a handler may start the next tween.
     isAnimating_ = false;
-    if (doResize_) {
+    if (refit) {
       doResize_ = false;
       Visible(true);
+      // Shown again: the content's control the user typed in has the keys back.
+      if (!resumeContentFocus()) SetFocus();
     } else {
       Shown();
       if (container_) container_->RaiseShown();
@@ -347,6 +351,21 @@ void KestovaModalInstance::returnFocus() {
   if (!control || !window || control->IsClosed() || control->Window() != window) return;
   if (!control->AllowFocus() || !control->isEnabled() || !control->isVisibleTo(window)) return;
   control->SetFocus();
+}
+
+void KestovaModalInstance::noteContentFocus() {
+  fw::DesktopWindow* window = Window();
+  QWidget* focus = window ? window->focusWidget() : nullptr;
+  contentFocus_ = focus && container_ && container_->isAncestorOf(focus) ? focus : nullptr;
+}
+
+bool KestovaModalInstance::resumeContentFocus() {
+  QWidget* focus = std::exchange(contentFocus_, nullptr).data();
+  if (!focus || !container_ || !container_->isAncestorOf(focus)) return false;
+  if (!focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) return false;
+  // Not as Tab would: a text field keeps its caret and selection.
+  focus->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void KestovaModalInstance::restoreControls() {

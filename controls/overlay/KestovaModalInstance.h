@@ -19,9 +19,10 @@
 // EscapeKeyPressed). A hiding or hidden modal takes no key, so a key typed
 // after an answer answers nothing. When it has hidden, the focus goes back
 // to the control that had it before the show, if that control is still
-// there, visible, enabled and takes the focus; otherwise where the window's
-// focus chain puts it. With DismissOnPress a click released outside the
-// content hides the modal. The content's result (its Action) comes out as
+// there, visible, enabled and takes the focus; otherwise no control keeps
+// it. A refit to a resized window hides and shows the content again: the
+// content's control that had the focus has it back after. With
+// DismissOnPress a click released outside the content hides the modal. The content's result (its Action) comes out as
 // DataAvailable; the modal does not hide itself on a result.
 //
 // The window's controls: when the modal first captures the window it records
@@ -179,6 +180,9 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   // The window's focus: noted as a show begins, given back after the hide.
   void noteFocus();
   void returnFocus();
+  // The content's focus: noted as a refit begins, given back as it ends.
+  void noteContentFocus();
+  bool resumeContentFocus();
 
   QPointer<KestovaModalContainer> container_;
   bool tookResized_ = false;
@@ -199,4 +203,6 @@ class KestovaModalInstance : public KestovaSuite::BaseCanvas {
   bool holdsStates_ = false;
   // Where the focus was before the show.
   QPointer<fw::DesktopUIControl> focusBefore_;
+  // The content's widget that had the focus when a refit began.
+  QPointer<QWidget> contentFocus_;
 };

@@ -3,6 +3,7 @@
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/FocusReturn.h"
 #include "framework/ui/Keyboard.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ DesktopApplication::DesktopApplication() {
     throw UnsupportedOperationException(QStringLiteral("An application object already exists"));
   current = this;
   Keyboard::StartTracking();
+  FocusReturn::StartTracking();
   previousReporter_ = Barrier::SetReporter([this](const RuntimeException& e) { return report(e); });
 }
 

@@ -887,7 +887,7 @@ void DesktopUIControl::keyPressEvent(QKeyEvent* e) {
   keyPresses_.Pressed(*e);
   const bool handled = offerKey(key);
   if (handled) {
-    noteTaken(*e);
+    TakenPresses::Taken(*e, this);
     e->accept();
   } else {
     e->ignore();
@@ -958,49 +958,8 @@ void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
   }
   const Keyboard::EventModifiers modifiers(*e);
   Barrier::Guard([&] { onKeyUp(key); });
-  if (takenAbove(*e)) e->ignore();
+  if (TakenPresses::TakenAbove(*e, this)) e->ignore();
   else e->accept();
-}
-
-// A press that came up from one of the control's own controls (a field of a
-// dialog) and that the control took: its release comes up to it as well,
-// through the controls below that had the press and raised their KeyUp.
-namespace {
-struct TakenPress {
-  int64_t serial;
-  QPointer<DesktopUIControl> taker;
-};
-std::vector<TakenPress>& takenPresses() {
-  static std::vector<TakenPress> taken;
-  return taken;
-}
-}  // namespace
-
-void DesktopUIControl::noteTaken(const QKeyEvent& press) {
-  const QWidget* focus = QApplication::focusWidget();
-  const int64_t serial = Keyboard::KeyDownSerial(press);
-  if (!focus || focus == this || !isAncestorOf(focus) || serial == 0 || Keyboard::IsAutoRepeat(press)) return;
-  auto& taken = takenPresses();
-  // Releases that never came (the focus moved off) leave a record behind:
-  // only the presses of keys that may still be down are kept.
-  taken.erase(std::remove_if(taken.begin(), taken.end(), [](const TakenPress& t) { return !t.taker; }),
-              taken.end());
-  if (taken.size() >= 16) taken.erase(taken.begin());
-  taken.push_back({serial, this});
-}
-
-bool DesktopUIControl::takenAbove(const QKeyEvent& release) {
-  auto& taken = takenPresses();
-  const int64_t serial = Keyboard::KeyDownSerial(release);
-  for (auto it = taken.begin(); it != taken.end(); ++it) {
-    if (it->serial != serial || serial == 0) continue;
-    if (it->taker == this) {
-      taken.erase(it);
-      return false;
-    }
-    return it->taker && it->taker->isAncestorOf(this);
-  }
-  return false;
 }
 
 void DesktopUIControl::focusInEvent(QFocusEvent* e) {
@@ -1095,7 +1054,7 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       if (!k->isAutoRepeat() && !key.isEmpty() && keyPresses_.Released(*k)) Barrier::Guard([&] { onKeyUp(key); });
       // Taken further up: the widget (a line editor takes every release)
       // must not stop it on its way there.
-      if (!k->isAutoRepeat() && takenAbove(*k)) {
+      if (!k->isAutoRepeat() && TakenPresses::TakenAbove(*k, this)) {
         k->ignore();
         return true;
       }

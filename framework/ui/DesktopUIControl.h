@@ -498,10 +498,6 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void raiseCrossing(bool inside);
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
-  // A press taken here that came up from a control within; whether a
-  // release's press was taken so by a control this one is within.
-  void noteTaken(const QKeyEvent& press);
-  bool takenAbove(const QKeyEvent& release);
 
   int index_ = kNoIndex;
   int tabIndex_ = 0;

@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/FocusReturn.h"
 #include "framework/ui/Keyboard.h"
 
 #include <QApplication>
@@ -89,6 +90,7 @@ class WindowSurface final : public DesktopUIControl {
 
 DesktopWindow::DesktopWindow() {
   Keyboard::StartTracking();
+  FocusReturn::StartTracking();
   // Closed windows go away, as the framework's do.
   setAttribute(Qt::WA_DeleteOnClose);
   content_ = new WindowSurface(this);

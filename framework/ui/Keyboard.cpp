@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 #include <map>
 #include <set>
 
@@ -295,6 +296,46 @@ bool KeyPresses::Released(const QKeyEvent& release) {
       had_.erase(it);
       return same;
     }
+  return false;
+}
+
+namespace {
+struct TakenPress {
+  int64_t serial;
+  QPointer<QWidget> taker;
+};
+std::vector<TakenPress>& takenPresses() {
+  static std::vector<TakenPress> taken;
+  return taken;
+}
+}  // namespace
+
+void TakenPresses::Taken(const QKeyEvent& press, QWidget* taker) {
+  const QWidget* focus = QApplication::focusWidget();
+  const int64_t serial = Keyboard::KeyDownSerial(press);
+  if (!taker || !focus || focus == taker || !taker->isAncestorOf(focus) || serial == 0 ||
+      Keyboard::IsAutoRepeat(press))
+    return;
+  auto& taken = takenPresses();
+  // Releases that never came (the focus moved off) leave a record behind:
+  // only the presses of keys that may still be down are kept.
+  taken.erase(std::remove_if(taken.begin(), taken.end(), [](const TakenPress& t) { return !t.taker; }),
+              taken.end());
+  if (taken.size() >= 16) taken.erase(taken.begin());
+  taken.push_back({serial, taker});
+}
+
+bool TakenPresses::TakenAbove(const QKeyEvent& release, const QWidget* receiver) {
+  auto& taken = takenPresses();
+  const int64_t serial = Keyboard::KeyDownSerial(release);
+  for (auto it = taken.begin(); it != taken.end(); ++it) {
+    if (it->serial != serial || serial == 0) continue;
+    if (it->taker == receiver) {
+      taken.erase(it);
+      return false;
+    }
+    return it->taker && it->taker->isAncestorOf(receiver);
+  }
   return false;
 }
 

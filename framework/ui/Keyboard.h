@@ -122,4 +122,20 @@ class KeyPresses {
   std::vector<std::pair<int, int64_t>> had_;
 };
 
+// Presses that came up from a control to a control it sits in (a dialog's
+// field to the dialog) and were taken there: the release comes up to the
+// taker too, through the controls below that had the press and raised their
+// key-up, also past a line editor, which would stop every release.
+class TakenPresses {
+ public:
+  // The press came up to taker from one of its controls, which holds the
+  // focus, and taker took it; a press the taker had itself, an
+  // auto-repeat or a press without a key-down is not noted.
+  static void Taken(const QKeyEvent& press, QWidget* taker);
+  // Whether the release's press was taken by a control that receiver sits
+  // in, so the release goes on up to it. At the taker itself the press is
+  // forgotten (False: the taker keeps its release).
+  static bool TakenAbove(const QKeyEvent& release, const QWidget* receiver);
+};
+
 }  // namespace fw

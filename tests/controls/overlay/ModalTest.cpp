@@ -460,8 +460,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, ModalTyped,
                          });
 
 // The control that had the focus before the show gets it back only while
-// it can take it; otherwise the window's focus chain decides (here: the
-// other field), never the hidden modal.
+// it can take it; otherwise no control has it: neither the hidden modal nor
+// the next control of the window's focus chain (here: the other field).
 enum class FieldFate { Kept, Closed, Hidden, FocusOff };
 
 class ModalFocusBack : public ModalOverAField, public ::testing::WithParamInterface<FieldFate> {
@@ -484,7 +484,8 @@ TEST_P(ModalFocusBack, GoesWhereItCan) {
   manager.Hide(modal);
   Advance(kLongerThanATween);
   ASSERT_FALSE(modal->Visible());
-  EXPECT_EQ(window_->Focus(), fate() == FieldFate::Kept ? field : other);
+  EXPECT_EQ(window_->Focus(), fate() == FieldFate::Kept ? field : nullptr);
+  EXPECT_FALSE(other->HasFocus());
 }
 
 INSTANTIATE_TEST_SUITE_P(Fates, ModalFocusBack,

@@ -1,0 +1,434 @@
+// The keys after what held the focus hides, in the demonstration windows
+// opened from their cards, with real clicks and keys: an in-place edit of
+// the grid ended, a note timed out or closed by its mark, the modal form
+// refitted to a resized window, a tab page changed by a click on its tab.
+// Each time a letter, Space and Down then reach the control the user was
+// working in, and no value changes that the user did not type.
+
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/datetimepicker/KestovaDateTimePickerButton.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/menus/KestovaPopupMenu.h"
+#include "controls/note/KestovaNote.h"
+#include "controls/note/KestovaWindowNotifier.h"
+#include "controls/overlay/KestovaModalInstance.h"
+#include "demos/grid/GridDemos.h"
+#include "demos/grid/wndGrid.h"
+#include "demos/notes/NoteDemos.h"
+#include "demos/notes/modalContainers.h"
+#include "demos/notes/wndModal.h"
+#include "demos/overlays/OverlayDemos.h"
+#include "demos/panels/PanelDemos.h"
+#include "demos/panels/scAccordionText.h"
+#include "demos/panels/wndAccordion.h"
+#include "demos/overlays/wndWindowNotifier.h"
+#include "demos/pickers/PickerDemos.h"
+#include "demos/pickers/wndDateTimePicker.h"
+#include "demos/lists/ListDemos.h"
+#include "demos/lists/wndListbox.h"
+#include "demos/trees/TreeDemos.h"
+#include "demos/trees/wndTreeView.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopTextField.h"
+#include "tests/demos/DemoFromMainWindow.h"
+#include "tests/support/Children.h"
+#include "tests/support/RealInput.h"
+
+#include <QApplication>
+#include <QTabBar>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+const QString kLetter = QStringLiteral("m");
+
+// The note's close mark, in the note's points.
+struct NoteMark : KestovaNote {
+  static fw::Rect Of(const KestovaNote& note) {
+    const auto& layout = (note.*(&NoteMark::layout))();
+    return layout.closeRect.value_or(fw::Rect());
+  }
+};
+
+class HiddenFocusWindow : public demotest::DemoFromMainWindow {
+ protected:
+  void SetUp() override {
+    demotest::WindowClassList classes;
+    for (const auto& list : {GridDemos::WindowClasses(), OverlayDemos::WindowClasses(), NoteDemos::WindowClasses(),
+                             PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses(),
+                             PanelDemos::WindowClasses()})
+      classes.insert(classes.end(), list.begin(), list.end());
+    SetUpWith(classes);
+  }
+  template <typename W>
+  W* open(const char* product) {
+    W* w = OpenFromCard<W>(QString::fromLatin1(product));
+    if (!w) return nullptr;
+    w->Show();
+    QApplication::setActiveWindow(w);
+    settle();
+    return w;
+  }
+  static void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+  // A letter, Space and Down, typed through the window.
+  static void typeLetterSpaceDown(QWidget* w) {
+    realinput::Key(w, Qt::Key_M, Qt::NoModifier, kLetter);
+    realinput::Key(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    realinput::Key(w, Qt::Key_Down);
+    settle();
+  }
+  // From now on, every widget the focus reaches is noted.
+  void followFocus() {
+    QObject::connect(qApp, &QApplication::focusChanged, &trailGuard_, [this](QWidget*, QWidget* now) {
+      if (now) trail.emplace_back(now);
+    });
+  }
+  // The widgets the focus reached outside the control (and its parts).
+  std::vector<QWidget*> strays(const QWidget* control) const {
+    std::vector<QWidget*> out;
+    for (const auto& w : trail)
+      if (w && w != control && !control->isAncestorOf(w)) out.push_back(w);
+    return out;
+  }
+  static void clickAtEnd(fw::DesktopTextField* field) {
+    realinput::Click(field, {double(field->Width()) / 2, double(field->Height()) / 2});
+    field->SelectionStart(int(field->Text().size()));
+  }
+
+  std::vector<QPointer<QWidget>> trail;
+
+ private:
+  QObject trailGuard_;
+};
+
+// ---------------------------------------------------------------------------
+// The grid's in-place editor
+// ---------------------------------------------------------------------------
+
+enum class GridEnd { Return, Escape, Enter, ClickElsewhere };
+
+class GridEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<GridEnd> {};
+
+// Return, Escape, keypad Enter or a click on another cell ends the edit;
+// the grid keeps the keys, and Down moves its current row, where the load
+// button under the grid would start a load of 50,000 rows on Space.
+TEST_P(GridEdit, LeavesTheKeysWithTheGrid) {
+  auto* w = open<wndGrid>("Grid");
+  ASSERT_NE(w, nullptr);
+  KestovaGrid* grid = w->ggDemo();
+  const auto cell = [grid](int64_t index) {
+    const double s = grid->ScaleFactor();
+    const auto column = grid->GetColumnByID(QStringLiteral("name"));
+    const auto row = grid->GetRow(index);
+    const auto first = grid->GetRow(grid->ScrollPositionY());
+    const double x = (double(grid->GetColumnLeft(column)) + double(grid->GetColumnWidth(column)) / 2) / s;
+    const double y = row->Bounds->Top - first->Bounds->Top + double(grid->HeaderHeight()) + row->Bounds->Height / 2;
+    return QPointF(x, y);
+  };
+  realinput::Click(grid, cell(1));
+  realinput::DoubleClick(grid, cell(1));
+  settle();
+  ASSERT_TRUE(grid->EditingColumn()) << "editing";
+  const QString before = grid->GetRow(1)->Value(QStringLiteral("name")).ToString();
+  realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+  int64_t cursor = 1;
+  followFocus();
+  switch (GetParam()) {
+    case GridEnd::Return: realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+    case GridEnd::Enter: realinput::Key(w, Qt::Key_Enter, Qt::KeypadModifier, QString(QChar(3))); break;
+    case GridEnd::Escape: realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))); break;
+    case GridEnd::ClickElsewhere:
+      realinput::Click(grid, cell(3));
+      cursor = 3;
+      break;
+  }
+  settle();
+  ASSERT_FALSE(grid->EditingColumn()) << "the edit ended";
+  const int64_t rows = grid->RowCount();
+  EXPECT_EQ(w->Focus(), grid);
+  EXPECT_EQ(strays(grid).size(), 0u) << "the focus passed on as Tab would";
+  EXPECT_EQ(grid->CursorIndex(), cursor);
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(grid->RowCount(), rows) << "no load started";
+  EXPECT_EQ(grid->CursorIndex(), cursor + 1) << "Down moved the grid's current row";
+  const bool committed = GetParam() == GridEnd::Return || GetParam() == GridEnd::Enter;
+  EXPECT_EQ(grid->GetRow(1)->Value(QStringLiteral("name")).ToString(), committed ? QStringLiteral("q") : before);
+  EXPECT_EQ(w->TextField1()->Text(), QString());
+}
+
+std::string gridEndName(const ::testing::TestParamInfo<GridEnd>& info) {
+  static const char* const names[] = {"Return", "Escape", "Enter", "ClickElsewhere"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, GridEdit,
+                         ::testing::Values(GridEnd::Return, GridEnd::Escape, GridEnd::Enter, GridEnd::ClickElsewhere),
+                         gridEndName);
+
+// ---------------------------------------------------------------------------
+// A note of the window notifier
+// ---------------------------------------------------------------------------
+
+class NoteEnd : public HiddenFocusWindow, public ::testing::WithParamInterface<bool> {};
+
+// The user types a title, presses "Show" and the note goes (its time-out, or
+// its close mark): the keys go back to "Show", and the title keeps its text.
+TEST_P(NoteEnd, GivesTheKeysBackWithNothingSelected) {
+  const bool byMark = GetParam();
+  auto* w = open<wndWindowNotifier>("WindowNotifier");
+  ASSERT_NE(w, nullptr);
+  fw::DesktopTextField* title = w->titleValue();
+  clickAtEnd(title);
+  realinput::Key(w, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  const QString typed = title->Text();
+  ASSERT_TRUE(typed.endsWith(QLatin1Char('x')));
+  realinput::Click(w->showButton(), {20, 10});
+  settle();
+  KestovaNote* note = w->controller()->NoteAt(w->controller()->LastIndex());
+  ASSERT_NE(note, nullptr);
+  Advance(1100);  // the slide in
+  ASSERT_TRUE(note->isVisible());
+  QPointer<KestovaNote> gone(note);
+  if (byMark) {
+    const fw::Rect mark = NoteMark::Of(*note);
+    ASSERT_GT(mark.Width, 0);
+    realinput::Click(note, {mark.Left + mark.Width / 2, mark.Top + mark.Height / 2});
+    Advance(1100);
+  } else {
+    Advance(10000 + 1100);
+  }
+  settle();
+  ASSERT_TRUE(!gone || !gone->isVisible()) << "the note went";
+  // Back on "Show", whose click took the focus before the note did.
+  EXPECT_EQ(w->Focus(), w->showButton());
+  EXPECT_EQ(title->SelectionLength(), 0);
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(title->Text(), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, NoteEnd, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "ByItsMark" : "ByItsTimeOut"); });
+
+// ---------------------------------------------------------------------------
+// The modal form through a resize
+// ---------------------------------------------------------------------------
+
+// A field of the form keeps the keys through a refit, and Tab goes on to
+// the next field: Tab, Tab, Space types a space, never answers Cancel.
+TEST_F(HiddenFocusWindow, TheModalFormKeepsItsFieldsFocusThroughAResize) {
+  auto* w = open<wndModal>("Modal");
+  ASSERT_NE(w, nullptr);
+  realinput::Click(w->buttonForm(), {20, 10});
+  settle();
+  KestovaModalInstance* modal = nullptr;
+  for (auto* m : testsupport::ChildrenOf<KestovaModalInstance>(w))
+    if (m->Name() == QLatin1String("form") && m->Visible()) modal = m;
+  ASSERT_NE(modal, nullptr);
+  Advance(double(modal->AnimationLength) + 30);
+  auto* form = dynamic_cast<modalContainerForm*>(modal->Container());
+  ASSERT_NE(form, nullptr);
+  fw::DesktopTextField* first = form->fieldFirstName();
+  clickAtEnd(first);
+  ASSERT_EQ(w->Focus(), first);
+  const int rowsBefore = int(w->listEvents()->RowCount());
+  for (int width : {w->Width() + 120, w->Width() - 60}) {
+    w->Width(width);
+    settle();
+    Advance(50);  // the refit's tweens of length 0
+    settle();
+  }
+  EXPECT_EQ(w->Focus(), first);
+  realinput::Key(w, Qt::Key_M, Qt::NoModifier, kLetter);
+  EXPECT_EQ(first->Text(), QString::fromLatin1(modalContainerForm::kFirstName) + kLetter);
+  realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  EXPECT_EQ(w->Focus(), form->fieldEmail());
+  realinput::Key(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  settle();
+  EXPECT_EQ(int(w->listEvents()->RowCount()), rowsBefore) << "no answer";
+  EXPECT_TRUE(modal->Visible());
+  EXPECT_EQ(form->fieldLastName()->Text(), QString::fromLatin1(modalContainerForm::kLastName));
+}
+
+// ---------------------------------------------------------------------------
+// A tab page changed by a click on its tab
+// ---------------------------------------------------------------------------
+
+// From a field of the Days page to the Border page by its tab: the
+// selection menu at the top keeps "Single" whatever is typed.
+TEST_F(HiddenFocusWindow, ATabClickLeavesTheMenuAboveAlone) {
+  auto* w = open<wndDateTimePicker>("DateTimePicker");
+  ASSERT_NE(w, nullptr);
+  fw::DesktopTabPanel* tabs = w->TabPanel1();
+  auto* bar = tabs->findChild<QTabBar*>();
+  ASSERT_NE(bar, nullptr);
+  realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kDays)).center());
+  settle();
+  ASSERT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kDays);
+  clickAtEnd(w->fldDaysSize());
+  ASSERT_EQ(w->Focus(), w->fldDaysSize());
+  const QString days = w->fldDaysSize()->Text(), border = w->fldBorderSize()->Text();
+  const int selection = w->PopupMenu1()->SelectedRowIndex();
+  realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kBorder)).center());
+  settle();
+  ASSERT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kBorder);
+  EXPECT_NE(w->Focus(), w->PopupMenu1());
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(w->PopupMenu1()->SelectedRowIndex(), selection);
+  EXPECT_EQ(w->PopupMenu1()->SelectedRowText(), "Single");
+  EXPECT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kBorder);
+  EXPECT_EQ(w->fldDaysSize()->Text(), days);
+  EXPECT_EQ(w->fldBorderSize()->Text(), border);
+}
+
+// ---------------------------------------------------------------------------
+// A panel of the accordion collapsed by its header
+// ---------------------------------------------------------------------------
+
+// The accordion takes no focus: once the panel holding the size field has
+// rolled up, no control has the keys, and Space toggles no box of it.
+TEST_F(HiddenFocusWindow, AnAccordionPanelCollapsedByItsHeaderTakesTheKeysAlong) {
+  auto* w = open<wndAccordion>("Accordion");
+  ASSERT_NE(w, nullptr);
+  Advance(400);  // the first panel's opening
+  KestovaAccordion* accordion = w->gaMain();
+  const auto header = [accordion](int i) {
+    return QPointF(100, double(accordion->Item(i)->Y) / accordion->ScaleFactor() + 10);
+  };
+  realinput::Click(accordion, header(0));  // room for the text panel
+  Advance(400);
+  realinput::Click(accordion, header(2));
+  Advance(400);
+  settle();
+  auto* panel = dynamic_cast<scAccordionText*>(accordion->Item(2)->ChildContainer());
+  ASSERT_NE(panel, nullptr);
+  ASSERT_TRUE(panel->isVisible());
+  clickAtEnd(panel->fldSize());
+  ASSERT_EQ(w->Focus(), panel->fldSize());
+  const QString size = panel->fldSize()->Text();
+  const int scrolled = w->scroller()->Value();
+  const bool enabled = w->chkEnabled()->Value(), animated = w->chkAnim()->Value();
+  followFocus();
+  realinput::Click(accordion, header(2));
+  Advance(400);
+  settle();
+  ASSERT_FALSE(panel->isVisible()) << "rolled up";
+  EXPECT_EQ(w->Focus(), nullptr);
+  EXPECT_EQ(strays(accordion).size(), 0u) << "the focus passed on as Tab would";
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(panel->fldSize()->Text(), size);
+  for (fw::DesktopCheckBox* box : {panel->chkBold(), panel->chkItalic(), panel->chkUnderline()})
+    EXPECT_FALSE(box->Value()) << box->Name().toStdString();
+  EXPECT_EQ(w->chkEnabled()->Value(), enabled);
+  EXPECT_EQ(w->chkAnim()->Value(), animated);
+  EXPECT_EQ(w->scroller()->Value(), scrolled);
+}
+
+// ---------------------------------------------------------------------------
+// The tree view's and the list box's in-place editors
+// ---------------------------------------------------------------------------
+
+enum class EditEnd { Return, Escape, ClickElsewhere };
+
+std::string editEndName(const ::testing::TestParamInfo<EditEnd>& info) {
+  static const char* const names[] = {"Return", "Escape", "ClickElsewhere"};
+  return names[int(info.param)];
+}
+
+class TreeEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<EditEnd> {};
+
+// The edit of the window's tree, which takes no focus, ends with the focus
+// on no control, never passing it to the next control on the way.
+TEST_P(TreeEdit, LeavesTheKeysWithTheTree) {
+  auto* w = open<wndTreeView>("TreeView");
+  ASSERT_NE(w, nullptr);
+  KestovaTreeView* tree = w->ktvMain();
+  const auto rowOf = [tree](const QString& text) {
+    const auto node = tree->GetNodeByText(text);
+    for (int y = 0; y < tree->Height(); ++y)
+      if (tree->GetNodeFromXY(120, y) == node) return QPointF(120, y + 6);
+    ADD_FAILURE() << "no row " << text.toStdString();
+    return QPointF();
+  };
+  const QString json = w->fieldJSON()->Text();
+  realinput::Click(tree, rowOf(QStringLiteral("Editable Child 1")));
+  realinput::DoubleClick(tree, rowOf(QStringLiteral("Editable Child 1")));
+  settle();
+  const int64_t row = tree->ListIndex();
+  ASSERT_TRUE(tree->Editor() && tree->Editor()->Visible()) << "editing";
+  realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+  followFocus();
+  if (GetParam() == EditEnd::Return) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  else realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  settle();
+  ASSERT_FALSE(tree->Editor()->Visible()) << "the edit ended";
+  // The window's tree takes no focus: the keys go to no control, neither to
+  // the JSON field that had the focus before the tree was pressed.
+  ASSERT_FALSE(tree->AllowFocus());
+  EXPECT_EQ(w->Focus(), nullptr);
+  EXPECT_EQ(strays(tree).size(), 0u) << "the focus passed on as Tab would";
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(tree->ListIndex(), row);
+  EXPECT_EQ(w->fieldJSON()->Text(), json);
+}
+
+// (A click on another row of this tree, which takes no focus, leaves the
+// edit open: the tree ends an edit on the editor's loss of the focus.)
+INSTANTIATE_TEST_SUITE_P(Ends, TreeEdit, ::testing::Values(EditEnd::Return, EditEnd::Escape), editEndName);
+
+class ListEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<EditEnd> {};
+
+TEST_P(ListEdit, LeavesTheKeysWithTheList) {
+  auto* w = open<wndListbox>("Listbox");
+  ASSERT_NE(w, nullptr);
+  KestovaListbox* list = w->KestovaListbox1();
+  fw::DesktopListBox* body = list->lbBody();
+  const auto inCell = [list](int64_t row, int column) {
+    const std::optional<fw::Rect> cell = list->CellBounds(row, column);
+    EXPECT_TRUE(cell.has_value());
+    return cell ? QPointF(cell->Left + 5, cell->Top + cell->Height / 2) : QPointF();
+  };
+  realinput::Click(body, inCell(2, 0));
+  realinput::Click(body, inCell(2, 0));
+  settle();
+  ASSERT_NE(body->ActiveTextControl(), nullptr) << "editing";
+  const QString before = list->Cell(2, 0);
+  realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+  followFocus();
+  int64_t current = 2;
+  switch (GetParam()) {
+    case EditEnd::Return: realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+    case EditEnd::Escape: realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))); break;
+    case EditEnd::ClickElsewhere:
+      realinput::Click(body, inCell(5, 1));
+      current = 5;
+      break;
+  }
+  settle();
+  ASSERT_EQ(body->ActiveTextControl(), nullptr) << "the edit ended";
+  EXPECT_TRUE(body->hasFocus() || body->isAncestorOf(QApplication::focusWidget()));
+  EXPECT_EQ(strays(list).size(), 0u) << "the focus passed on as Tab would";
+  EXPECT_EQ(list->ListIndex(), current);
+  typeLetterSpaceDown(w);
+  EXPECT_EQ(list->ListIndex(), current + 1) << "Down moved the list's current row";
+  EXPECT_EQ(list->Cell(2, 0), GetParam() == EditEnd::Escape ? before : QStringLiteral("q"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ends, ListEdit, ::testing::Values(EditEnd::Return, EditEnd::Escape, EditEnd::ClickElsewhere),
+                         editEndName);
+
+}  // namespace
