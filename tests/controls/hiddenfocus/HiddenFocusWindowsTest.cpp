@@ -3,7 +3,8 @@
 // the grid ended, a note timed out or closed by its mark, the modal form
 // refitted to a resized window, a tab page changed by a click on its tab.
 // Each time a letter, Space and Down then reach the control the user was
-// working in, and no value changes that the user did not type.
+// working in, and no value changes that the user did not type. Also a Tab
+// the property list takes itself, which the window's focus chain never gets.
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
@@ -29,8 +30,10 @@
 #include "demos/lists/ListDemos.h"
 #include "demos/lists/wndListbox.h"
 #include "demos/trees/TreeDemos.h"
+#include "demos/trees/wndPropertyList.h"
 #include "demos/trees/wndTreeView.h"
 #include "controls/listbox/KestovaListbox.h"
+#include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
@@ -501,5 +504,85 @@ TEST_P(ListEdit, LeavesTheKeysWithTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, ListEdit, ::testing::Values(EditEnd::Return, EditEnd::Escape, EditEnd::ClickElsewhere),
                          editEndName);
+
+// ---------------------------------------------------------------------------
+// Tab on the property list with no editor open
+// ---------------------------------------------------------------------------
+
+// Where the row after the pressed one leads Tab: to a row only selected, to
+// a row of single-line text or a number, opened for typing, over a section
+// row, or nowhere from the last row.
+enum class TabFrom { BeforeAPlainRow, BeforeATypedRow, BeforeASection, TheLastRow };
+
+class PropertyListTab : public HiddenFocusWindow, public ::testing::WithParamInterface<TabFrom> {
+ protected:
+  static bool isSection(KestovaPropertyList* list, int64_t row) {
+    return list->CellTag(row, 0).ToString().compare(QStringLiteral("HDR"), Qt::CaseInsensitive) == 0;
+  }
+  static bool isTyped(KestovaPropertyList* list, int64_t row) {
+    if (isSection(list, row)) return false;
+    const int64_t type = list->CellTag(row, 0).IntegerValue();
+    return type == int64_t(PropertyListChild::Types::SingleLine) || type == int64_t(PropertyListChild::Types::Integer);
+  }
+  // The first property row that Tab leaves as the case says; -1: none.
+  static int64_t rowFor(KestovaPropertyList* list, TabFrom from) {
+    const int64_t count = list->ListCount();
+    if (from == TabFrom::TheLastRow) return isSection(list, count - 1) ? -1 : count - 1;
+    for (int64_t r = 0; r + 2 < count; ++r) {
+      if (isSection(list, r)) continue;
+      const bool section = isSection(list, r + 1);
+      if (from == TabFrom::BeforeASection && section && !isSection(list, r + 2)) return r;
+      if (section) continue;
+      if (from == TabFrom::BeforeATypedRow && isTyped(list, r + 1)) return r;
+      if (from == TabFrom::BeforeAPlainRow && !isTyped(list, r + 1)) return r;
+    }
+    return -1;
+  }
+};
+
+// The list's own Tab moves its selection, and the keys stay in the list:
+// the window's focus chain never takes that Tab to the next control.
+TEST_P(PropertyListTab, MovesTheSelectionAndKeepsTheKeys) {
+  auto* w = open<wndPropertyList>("PropertyList");
+  ASSERT_NE(w, nullptr);
+  KestovaPropertyList* list = w->KestovaPropertyList1();
+  fw::DesktopListBox* body = list->lbBody();
+  const int64_t from = rowFor(list, GetParam());
+  ASSERT_GE(from, 0) << "no such row in the window's list";
+  list->ScrollPosition(std::max<int64_t>(0, from - 1));
+  settle();
+  const auto cell = list->CellBounds(from, 0);
+  ASSERT_TRUE(cell.has_value());
+  realinput::Click(body, QPointF(cell->Left + 5, cell->Top + 5));
+  settle();
+  ASSERT_EQ(list->ListIndex(), from);
+  ASSERT_EQ(list->ActiveCell(), nullptr) << "no editor open";
+  ASSERT_TRUE(body->hasFocus());
+  followFocus();
+  realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  settle();
+  int64_t to = from + 1;
+  if (GetParam() == TabFrom::BeforeASection) ++to;
+  if (GetParam() == TabFrom::TheLastRow) to = from;
+  EXPECT_EQ(list->ListIndex(), to);
+  EXPECT_EQ(strays(list).size(), 0u) << "Tab moved the focus to another control";
+  const bool opened = GetParam() == TabFrom::BeforeATypedRow;
+  EXPECT_EQ(list->ActiveCell() != nullptr, opened);
+  if (opened) {
+    EXPECT_TRUE(list->ActiveCell() && list->ActiveCell()->hasFocus());
+  } else {
+    EXPECT_TRUE(body->hasFocus());
+  }
+}
+
+std::string tabFromName(const ::testing::TestParamInfo<TabFrom>& info) {
+  static const char* const names[] = {"BeforeAPlainRow", "BeforeATypedRow", "BeforeASection", "TheLastRow"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(From, PropertyListTab,
+                         ::testing::Values(TabFrom::BeforeAPlainRow, TabFrom::BeforeATypedRow, TabFrom::BeforeASection,
+                                           TabFrom::TheLastRow),
+                         tabFromName);
 
 }  // namespace
