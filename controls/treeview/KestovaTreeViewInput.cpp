@@ -68,6 +68,11 @@ void KestovaTreeView::onMouseExit() {
 
 bool KestovaTreeView::onMouseDown(double x, double y) {
   if (!Enabled()) return false;
+  // A press anywhere on the tree ends an open edit as the editor's loss of
+  // the focus does, which a tree that takes no focus would never bring.
+  // The bars and the editor are widgets of their own: their presses never
+  // come here.
+  EditorLostFocus();
   if (fw::IsContextualClick()) {
     mouseButtonRight_ = true;
     return true;

@@ -28,6 +28,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHelpEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
@@ -1054,6 +1055,19 @@ void DesktopListBox::dropEvent(QDropEvent* e) {
 // ---------------------------------------------------------------------------
 
 bool DesktopListBox::event(QEvent* e) {
+  // Qt moves the focus on Tab before the list could see the key: KeyDown
+  // has it first, and only a Tab it leaves moves the focus on.
+  if (e->type() == QEvent::KeyPress && !AllowTabs()) {
+    auto* key = static_cast<QKeyEvent*>(e);
+    const bool back = key->key() == Qt::Key_Backtab || (key->modifiers() & Qt::ShiftModifier);
+    const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+    if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      keyPressEvent(key);
+      if (key->isAccepted()) return true;
+      if (focusNextPrevChild(!back)) key->accept();
+      return true;
+    }
+  }
   if (e->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(e);
     QString tip;

@@ -40,7 +40,8 @@
 //
 // Keyboard: Up/Down, Page Up/Down, Home/End move the selection (Shift
 // extends it in multiple selection); Left/Right collapse and expand the
-// selected row. KeyDown sees each key first; True keeps it from the list.
+// selected row. KeyDown sees each key first; True keeps it from the list,
+// Tab too: a Tab it leaves moves the focus on.
 // While a cell is edited its keys go to CellKeyDown first (True keeps the key
 // from the editor); Return, Enter and Tab commit the edit (CellAction),
 // Escape cancels it.

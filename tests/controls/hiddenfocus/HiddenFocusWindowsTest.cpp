@@ -3,7 +3,8 @@
 // the grid ended, a note timed out or closed by its mark, the modal form
 // refitted to a resized window, a tab page changed by a click on its tab.
 // Each time a letter, Space and Down then reach the control the user was
-// working in, and no value changes that the user did not type.
+// working in, and no value changes that the user did not type. Also a Tab
+// the property list takes itself, which the window's focus chain never gets.
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
@@ -29,8 +30,10 @@
 #include "demos/lists/ListDemos.h"
 #include "demos/lists/wndListbox.h"
 #include "demos/trees/TreeDemos.h"
+#include "demos/trees/wndPropertyList.h"
 #include "demos/trees/wndTreeView.h"
 #include "controls/listbox/KestovaListbox.h"
+#include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
@@ -349,14 +352,37 @@ std::string editEndName(const ::testing::TestParamInfo<EditEnd>& info) {
   return names[int(info.param)];
 }
 
-class TreeEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<EditEnd> {};
+// How an edit of the window's tree ends (or, on its scroll bar, does not),
+// with the tree taking the focus or not.
+enum class TreeEnd { Return, Escape, OtherRow, EmptySpace, ScrollBar };
 
-// The edit of the window's tree, which takes no focus, ends with the focus
-// on no control, never passing it to the next control on the way.
+struct TreeEditCase {
+  TreeEnd end;
+  bool allowFocus;
+};
+
+class TreeEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<TreeEditCase> {};
+
+// Return and Escape end the edit with the focus on the tree, or on no
+// control when the tree takes none, never passing it to the next control on
+// the way. A press on another row or on the empty space below the rows ends
+// it as a lost focus does (the typed text dropped), then acts as a press;
+// the tree's scroll bar leaves it open.
 TEST_P(TreeEdit, LeavesTheKeysWithTheTree) {
+  const TreeEditCase c = GetParam();
   auto* w = open<wndTreeView>("TreeView");
   ASSERT_NE(w, nullptr);
   KestovaTreeView* tree = w->ktvMain();
+  // The window's tree takes no focus; the other way round is a setting away.
+  ASSERT_FALSE(tree->AllowFocus());
+  tree->AllowFocus(c.allowFocus);
+  if (c.end == TreeEnd::ScrollBar) {
+    // Short enough for a scroll bar, the edited row at the top.
+    tree->Height(120);
+    settle();
+    tree->ScrollTo(tree->GetNodeByText(QStringLiteral("Editable Child 1")));
+  }
+  settle();
   const auto rowOf = [tree](const QString& text) {
     const auto node = tree->GetNodeByText(text);
     for (int y = 0; y < tree->Height(); ++y)
@@ -365,30 +391,78 @@ TEST_P(TreeEdit, LeavesTheKeysWithTheTree) {
     return QPointF();
   };
   const QString json = w->fieldJSON()->Text();
-  realinput::Click(tree, rowOf(QStringLiteral("Editable Child 1")));
-  realinput::DoubleClick(tree, rowOf(QStringLiteral("Editable Child 1")));
+  const QString edited = QStringLiteral("Editable Child 1");
+  const auto node = tree->GetNodeByText(edited);
+  ASSERT_TRUE(node);
+  realinput::Click(tree, rowOf(edited));
+  realinput::DoubleClick(tree, rowOf(edited));
   settle();
-  const int64_t row = tree->ListIndex();
+  int64_t row = tree->ListIndex();
   ASSERT_TRUE(tree->Editor() && tree->Editor()->Visible()) << "editing";
   realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
   followFocus();
-  if (GetParam() == EditEnd::Return) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  else realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+  switch (c.end) {
+    case TreeEnd::Return: realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+    case TreeEnd::Escape: realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))); break;
+    case TreeEnd::OtherRow: {
+      const QPointF other = rowOf(QStringLiteral("Editable Child 2"));
+      realinput::Click(tree, other);
+      row = tree->GetNodeFromXY(int64_t(other.x()), int64_t(other.y()))->VisibleIndex;
+      break;
+    }
+    case TreeEnd::EmptySpace: {
+      int y = tree->Height() - 1;
+      while (y > 0 && !tree->GetNodeFromXY(120, y)) --y;
+      ASSERT_LT(y + 12, tree->Height()) << "room below the rows";
+      realinput::Click(tree, QPointF(120, y + 10));
+      break;
+    }
+    case TreeEnd::ScrollBar: {
+      fw::DesktopScrollbar* bar = tree->VerticalScroll();
+      ASSERT_TRUE(bar && bar->isVisible());
+      realinput::Click(bar, QPointF(double(bar->Width()) / 2, double(bar->Height()) - 4));
+      break;
+    }
+  }
   settle();
+  if (c.end == TreeEnd::ScrollBar) {
+    EXPECT_TRUE(tree->Editor()->Visible()) << "the edit goes on";
+    EXPECT_EQ(node->Text(), edited);
+    return;
+  }
   ASSERT_FALSE(tree->Editor()->Visible()) << "the edit ended";
-  // The window's tree takes no focus: the keys go to no control, neither to
-  // the JSON field that had the focus before the tree was pressed.
-  ASSERT_FALSE(tree->AllowFocus());
-  EXPECT_EQ(w->Focus(), nullptr);
-  EXPECT_EQ(strays(tree).size(), 0u) << "the focus passed on as Tab would";
-  typeLetterSpaceDown(w);
-  EXPECT_EQ(tree->ListIndex(), row);
-  EXPECT_EQ(w->fieldJSON()->Text(), json);
+  EXPECT_EQ(node->Text(), c.end == TreeEnd::Return ? QStringLiteral("q") : edited);
+  if (c.end != TreeEnd::EmptySpace) {
+    EXPECT_EQ(tree->ListIndex(), row);
+  }
+  if (c.allowFocus) {
+    EXPECT_EQ(w->Focus(), tree);
+  } else {
+    // The keys go to no control, neither to the JSON field that had the
+    // focus before the tree was pressed.
+    EXPECT_EQ(w->Focus(), nullptr);
+    EXPECT_EQ(strays(tree).size(), 0u) << "the focus passed on as Tab would";
+    const int64_t now = tree->ListIndex();
+    typeLetterSpaceDown(w);
+    EXPECT_EQ(tree->ListIndex(), now);
+    EXPECT_EQ(w->fieldJSON()->Text(), json);
+  }
+  EXPECT_FALSE(tree->Editor()->Visible()) << "no edit opened again";
 }
 
-// (A click on another row of this tree, which takes no focus, leaves the
-// edit open: the tree ends an edit on the editor's loss of the focus.)
-INSTANTIATE_TEST_SUITE_P(Ends, TreeEdit, ::testing::Values(EditEnd::Return, EditEnd::Escape), editEndName);
+std::string treeEditName(const ::testing::TestParamInfo<TreeEditCase>& info) {
+  static const char* const names[] = {"Return", "Escape", "OtherRow", "EmptySpace", "ScrollBar"};
+  return std::string(names[int(info.param.end)]) + (info.param.allowFocus ? "_Focusable" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ends, TreeEdit,
+    ::testing::Values(TreeEditCase{TreeEnd::Return, false}, TreeEditCase{TreeEnd::Escape, false},
+                      TreeEditCase{TreeEnd::OtherRow, false}, TreeEditCase{TreeEnd::EmptySpace, false},
+                      TreeEditCase{TreeEnd::ScrollBar, false}, TreeEditCase{TreeEnd::Return, true},
+                      TreeEditCase{TreeEnd::Escape, true}, TreeEditCase{TreeEnd::OtherRow, true},
+                      TreeEditCase{TreeEnd::EmptySpace, true}, TreeEditCase{TreeEnd::ScrollBar, true}),
+    treeEditName);
 
 class ListEdit : public HiddenFocusWindow, public ::testing::WithParamInterface<EditEnd> {};
 
@@ -430,5 +504,85 @@ TEST_P(ListEdit, LeavesTheKeysWithTheList) {
 
 INSTANTIATE_TEST_SUITE_P(Ends, ListEdit, ::testing::Values(EditEnd::Return, EditEnd::Escape, EditEnd::ClickElsewhere),
                          editEndName);
+
+// ---------------------------------------------------------------------------
+// Tab on the property list with no editor open
+// ---------------------------------------------------------------------------
+
+// Where the row after the pressed one leads Tab: to a row only selected, to
+// a row of single-line text or a number, opened for typing, over a section
+// row, or nowhere from the last row.
+enum class TabFrom { BeforeAPlainRow, BeforeATypedRow, BeforeASection, TheLastRow };
+
+class PropertyListTab : public HiddenFocusWindow, public ::testing::WithParamInterface<TabFrom> {
+ protected:
+  static bool isSection(KestovaPropertyList* list, int64_t row) {
+    return list->CellTag(row, 0).ToString().compare(QStringLiteral("HDR"), Qt::CaseInsensitive) == 0;
+  }
+  static bool isTyped(KestovaPropertyList* list, int64_t row) {
+    if (isSection(list, row)) return false;
+    const int64_t type = list->CellTag(row, 0).IntegerValue();
+    return type == int64_t(PropertyListChild::Types::SingleLine) || type == int64_t(PropertyListChild::Types::Integer);
+  }
+  // The first property row that Tab leaves as the case says; -1: none.
+  static int64_t rowFor(KestovaPropertyList* list, TabFrom from) {
+    const int64_t count = list->ListCount();
+    if (from == TabFrom::TheLastRow) return isSection(list, count - 1) ? -1 : count - 1;
+    for (int64_t r = 0; r + 2 < count; ++r) {
+      if (isSection(list, r)) continue;
+      const bool section = isSection(list, r + 1);
+      if (from == TabFrom::BeforeASection && section && !isSection(list, r + 2)) return r;
+      if (section) continue;
+      if (from == TabFrom::BeforeATypedRow && isTyped(list, r + 1)) return r;
+      if (from == TabFrom::BeforeAPlainRow && !isTyped(list, r + 1)) return r;
+    }
+    return -1;
+  }
+};
+
+// The list's own Tab moves its selection, and the keys stay in the list:
+// the window's focus chain never takes that Tab to the next control.
+TEST_P(PropertyListTab, MovesTheSelectionAndKeepsTheKeys) {
+  auto* w = open<wndPropertyList>("PropertyList");
+  ASSERT_NE(w, nullptr);
+  KestovaPropertyList* list = w->KestovaPropertyList1();
+  fw::DesktopListBox* body = list->lbBody();
+  const int64_t from = rowFor(list, GetParam());
+  ASSERT_GE(from, 0) << "no such row in the window's list";
+  list->ScrollPosition(std::max<int64_t>(0, from - 1));
+  settle();
+  const auto cell = list->CellBounds(from, 0);
+  ASSERT_TRUE(cell.has_value());
+  realinput::Click(body, QPointF(cell->Left + 5, cell->Top + 5));
+  settle();
+  ASSERT_EQ(list->ListIndex(), from);
+  ASSERT_EQ(list->ActiveCell(), nullptr) << "no editor open";
+  ASSERT_TRUE(body->hasFocus());
+  followFocus();
+  realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  settle();
+  int64_t to = from + 1;
+  if (GetParam() == TabFrom::BeforeASection) ++to;
+  if (GetParam() == TabFrom::TheLastRow) to = from;
+  EXPECT_EQ(list->ListIndex(), to);
+  EXPECT_EQ(strays(list).size(), 0u) << "Tab moved the focus to another control";
+  const bool opened = GetParam() == TabFrom::BeforeATypedRow;
+  EXPECT_EQ(list->ActiveCell() != nullptr, opened);
+  if (opened) {
+    EXPECT_TRUE(list->ActiveCell() && list->ActiveCell()->hasFocus());
+  } else {
+    EXPECT_TRUE(body->hasFocus());
+  }
+}
+
+std::string tabFromName(const ::testing::TestParamInfo<TabFrom>& info) {
+  static const char* const names[] = {"BeforeAPlainRow", "BeforeATypedRow", "BeforeASection", "TheLastRow"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(From, PropertyListTab,
+                         ::testing::Values(TabFrom::BeforeAPlainRow, TabFrom::BeforeATypedRow, TabFrom::BeforeASection,
+                                           TabFrom::TheLastRow),
+                         tabFromName);
 
 }  // namespace

@@ -605,8 +605,6 @@ std::vector<AfterEdit> AfterEditCases() {
   for (const auto& [id, row] : rows)
     for (const auto& [keyName, key] : keys)
       for (const auto& [arrowName, arrow] : arrows) {
-        // With no editor open, the window takes a Tab for its focus chain.
-        if (key == Qt::Key_Tab && std::string(id) == "PopupMenu") continue;
         names.push_back(std::string(id) + keyName + arrowName);
         out.push_back({names.back().c_str(), row, key, arrow});
       }
