@@ -131,11 +131,11 @@ void KestovaPagePanel::Remove(const Page& page) {
 }
 
 void KestovaPagePanel::RemoveAll() {
-  for (int64_t i = LastIndex(); i >= 0; --i) RemoveAt(i);
+  for (int64_t i = int64_t(items_.size()) - 1; i >= 0; --i) RemoveAt(i);
 }
 
 void KestovaPagePanel::RemoveAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) return;
+  if (index < 0 || index >= int64_t(items_.size())) return;
   const Page page = items_[size_t(index)];
   // Only AddAt takes a page without content; removing it is refused before
   // anything is closed, so the caller learns of the page it put there.
@@ -194,7 +194,7 @@ void KestovaPagePanel::initializeContainer(const Page& page) {
 
 void KestovaPagePanel::SelectedIndex(int64_t value) {
   value = std::max<int64_t>(0, value);
-  value = std::min(value, LastIndex());
+  value = std::min(value, int64_t(items_.size()) - 1);
   if (value == -1) return;  // no pages
   animatePanelChange(value);
   selectedIndex_ = value;
@@ -242,7 +242,7 @@ void KestovaPagePanel::repositionContainers() {
   const int64_t selected = selectedIndex_;
   const int w = Width();
   const int h = Height();
-  for (int64_t i = 0; i <= LastIndex(); ++i) {
+  for (int64_t i = 0; i < int64_t(items_.size()); ++i) {
     KestovaScrollableArea* view = items_[size_t(i)]->view_;
     if (!view) continue;
     view->Width(w);

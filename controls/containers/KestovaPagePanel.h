@@ -80,7 +80,7 @@ class KestovaPagePanel : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   virtual void AddAt(int64_t index, const Page& page);
   // -1 when the page is not on the panel.
   virtual int64_t IndexOf(const Page& page) const;
-  // Nil outside 0 .. LastIndex.
+  // Nil outside the pages.
   virtual Page ItemAt(int64_t index) const;
   // -1 without pages.
   virtual int64_t LastIndex() const;
@@ -92,8 +92,9 @@ class KestovaPagePanel : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   virtual void RemoveAt(int64_t index);
 
   // ---- Selection ---------------------------------------------------------------
-  // -1 while no page is selected. Setting clamps to 0 .. LastIndex (nothing
-  // happens without pages) and slides to the page.
+  // -1 while no page is selected. Setting clamps to the pages held, whatever
+  // an overridden LastIndex answers (nothing happens without pages), and
+  // slides to the page.
   int64_t SelectedIndex() const { return selectedIndex_; }
   void SelectedIndex(int64_t value);
   // Length of one slide in milliseconds.

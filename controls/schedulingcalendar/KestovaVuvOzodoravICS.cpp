@@ -81,8 +81,11 @@ QString KestovaVuvOzodorav::ToICS() const {
       text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay) + crlf;
       // An exception that names no slot of the series stays so: in UTC
       // where its floating form would name one.
+      // The event's own count and lookup may be overridden: a place that
+      // holds no time writes no line, which would be empty.
       for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x) {
         const DateRef excluded = e->ExcludedOccurrenceAt(x);
+        if (!excluded) continue;
         text += dateLine(QStringLiteral("EXDATE"), excluded, allDay, !allDay && ics::NamesNoSlot(e, excluded));
       }
     }

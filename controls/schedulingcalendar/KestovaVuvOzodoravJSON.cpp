@@ -113,8 +113,10 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     for (int day = 1; day <= 7; ++day) weekdays->Add(e->RecursOnWeekday(day));
     o->Value(QStringLiteral("recurrenceWeekdays"), weekdays);
     auto excluded = fw::New<JSONItem>();
+    // The event's own count and lookup may be overridden: a place that
+    // holds no time writes no entry, which would read as none.
     for (int64_t i = 0; i <= e->LastExcludedOccurrenceIndex(); ++i)
-      excluded->Add(slot(e, e->ExcludedOccurrenceAt(i)));
+      if (const DateRef at = e->ExcludedOccurrenceAt(i)) excluded->Add(slot(e, at));
     o->Value(QStringLiteral("excludedOccurrenceStartDateTimes"), excluded);
     o->Value(QStringLiteral("isOccurrenceOverride"), isOverride);
     if (isOverride) {

@@ -103,7 +103,7 @@ void KestovaTour::RemoveAt(int64_t index) {
 }
 
 void KestovaTour::RemoveAll() {
-  for (int64_t i = LastIndex(); i >= 0; --i) RemoveAt(i);
+  for (int64_t i = int64_t(items_.size()) - 1; i >= 0; --i) RemoveAt(i);
   items_.clear();
 }
 
@@ -133,7 +133,7 @@ KestovaTour::Item KestovaTour::Value() const {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::CurrentStep(int64_t value) {
-  if (value > LastIndex()) return;
+  if (value >= int64_t(items_.size())) return;
   if (value == -1 && isHighlighting_) {
     // How a highlight comes up: the step number stays.
     animateToStep_ = -1;
@@ -173,7 +173,7 @@ void KestovaTour::endHighlightForStart() {
 }
 
 void KestovaTour::Start() {
-  if (LastIndex() < 0) throw fw::OutOfBoundsException(kOutOfRange);
+  if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
   endHighlightForStart();
   if (Active()) {
     // A tour already up goes back to its first step on the same stage.
@@ -187,7 +187,7 @@ void KestovaTour::Start() {
 }
 
 void KestovaTour::StartAt(int64_t index) {
-  if (index < 0 || index > LastIndex()) throw fw::OutOfBoundsException(kOutOfRange);
+  if (index < 0 || index >= int64_t(items_.size())) throw fw::OutOfBoundsException(kOutOfRange);
   endHighlightForStart();
   if (Active()) {
     CurrentStep(index);
@@ -199,14 +199,14 @@ void KestovaTour::StartAt(int64_t index) {
 }
 
 void KestovaTour::Resume() {
-  if (LastIndex() < 0) throw fw::OutOfBoundsException(kOutOfRange);
+  if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
   endHighlightForStart();
   if (Active()) return;  // already running
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();
   createStage();
   // A stored step that no longer exists (steps were removed) starts over.
-  CurrentStep(currentStep_ <= LastIndex() ? currentStep_ : 0);
+  CurrentStep(currentStep_ < int64_t(items_.size()) ? currentStep_ : 0);
 }
 
 void KestovaTour::Stop() {
@@ -232,7 +232,7 @@ void KestovaTour::endTour() {
 // ---------------------------------------------------------------------------
 
 void KestovaTour::MoveNext() {
-  if (currentStep_ >= LastIndex()) {
+  if (currentStep_ >= int64_t(items_.size()) - 1) {
     isEnding_ = true;
     endTour();
     return;

@@ -93,7 +93,8 @@ class KestovaTour : public fw::Object {
   bool Active() const;
   int64_t CurrentStep() const { return currentStep_; }
   // While the tour runs, shows that step (animating the shown card out
-  // first); otherwise only stores it. Ignored outside 0 .. LastIndex.
+  // first); otherwise only stores it. Ignored outside the steps the tour
+  // holds (an overridden LastIndex does not widen them).
   void CurrentStep(int64_t value);
 
   AnimationStyles AnimationStyle = AnimationStyles::Fade;
@@ -137,7 +138,7 @@ class KestovaTour : public fw::Object {
   // without steps. Ends a highlight that is up. While a tour is up it goes to
   // the first step on the stage already shown.
   virtual void Start();
-  // The same for an index in 0 .. LastIndex.
+  // The same for an index of a step the tour holds.
   virtual void StartAt(int64_t index);
   // Shows the stored step again (the first one when it no longer exists);
   // does nothing while a tour is up.

@@ -66,11 +66,12 @@ void KestovaTour::itemInitialize(const Item& step) {
   card->RestrictFocus = true;
   card->TitleText(step->Title);
   card->MessageText(step->Message);
-  // Every "{current}" becomes the step's number, the first "{max}" the count.
+  // Every "{current}" becomes the step's number, the first "{max}" the
+  // number of steps the tour holds.
   QString counter = StepTextFormat;
   counter.replace(QStringLiteral("{current}"), QString::number(index + 1), Qt::CaseInsensitive);
   const int max = int(counter.indexOf(QStringLiteral("{max}"), 0, Qt::CaseInsensitive));
-  if (max >= 0) counter.replace(max, 5, QString::number(LastIndex() + 1));
+  if (max >= 0) counter.replace(max, 5, QString::number(items_.size()));
   card->StepText(counter);
   card->BorderRadius(double(BorderRadius));
   card->ButtonLeftVisible(true);
@@ -78,7 +79,7 @@ void KestovaTour::itemInitialize(const Item& step) {
   card->ButtonLeftEnabled(index > 0);
   card->ButtonRightVisible(true);
   card->ButtonRightEnabled(true);
-  card->ButtonRightCaption(index == LastIndex() ? captionDone_ : captionNext_);
+  card->ButtonRightCaption(index == int64_t(items_.size()) - 1 ? captionDone_ : captionNext_);
   card->CloseButtonVisible(true);
   card->LockLeft(true);
   card->LockTop(true);
@@ -250,7 +251,7 @@ void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& o
   }
   controlItem_ = nullptr;
   clearCardImages();
-  if (animateToStep_ < 0 || animateToStep_ > LastIndex()) {
+  if (animateToStep_ < 0 || animateToStep_ >= int64_t(items_.size())) {
     // No further step (or it was removed meanwhile): the run ends.
     if (isEnding_) currentStep_ = 0;
     destroyStage();

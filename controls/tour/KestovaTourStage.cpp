@@ -275,7 +275,7 @@ void KestovaTour::onStagePaint(fw::Graphics& g, const std::vector<fw::Rect>& are
   // While the window is captured again the stage draws nothing of its own.
   if (doResize_ || !stage_ || !window_) return;
   if (backdrop_) g.DrawPicture(backdrop_, 0, 0);
-  if (currentStep_ < 0 || currentStep_ > LastIndex()) return;
+  if (currentStep_ < 0 || currentStep_ >= int64_t(items_.size())) return;
   drawCardImage(g);
   onPaint(g, areas);
 }

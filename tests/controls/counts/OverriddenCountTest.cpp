@@ -4,6 +4,7 @@
 // one operation: nothing is read, removed or inserted past the list's end,
 // and nothing crashes. Drawn controls render at the program's scale factor.
 
+#include "controls/containers/KestovaPagePanel.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
@@ -18,8 +19,13 @@
 #include "controls/tabbar/KestovaTabBarItem.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
+#include "controls/tour/KestovaTour.h"
+#include "controls/tour/KestovaTourCard.h"
+#include "controls/tour/KestovaTourItem.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/Wait.h"
@@ -187,6 +193,23 @@ class OverOrgItem : public KestovaOrgChartItem {
   int64_t LastIndex() const override { return KestovaOrgChartItem::LastIndex() + kPast; }
 };
 
+class OverPagePanel : public KestovaPagePanel {
+ public:
+  int64_t LastIndex() const override { return KestovaPagePanel::LastIndex() + kPast; }
+};
+
+// Also tells which steps its RemoveAt is asked for.
+class OverTour : public KestovaTour {
+ public:
+  using KestovaTour::KestovaTour;
+  int64_t LastIndex() const override { return KestovaTour::LastIndex() + kPast; }
+  void RemoveAt(int64_t index) override {
+    asked << QString::number(index);
+    KestovaTour::RemoveAt(index);
+  }
+  QStringList asked;
+};
+
 fw::Ref<fw::Picture> solid(int side) {
   auto p = fw::New<fw::Picture>(side, side);
   p->Graphics().DrawingColor(fw::Color::RGB(200, 0, 0));
@@ -234,6 +257,8 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
   using ControlTest::TakeCaught;
   // Time passing with nothing else happening (a press held still).
   void Hold(double milliseconds) { clock_.Advance(milliseconds); }
+  // Time passing with the animations and delayed calls it runs.
+  void Pass(double milliseconds) { Advance(milliseconds); }
   QImage Picture(QWidget* control) { return Render(control, kestova::test::CurrentScale()); }
   // The steps and tabs every bar row starts from.
   template <typename Bar, typename Item>
@@ -241,6 +266,25 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
     auto* bar = Place<Bar>(10, 10, 400, 40);
     for (int i = 0; i < n; ++i) bar->Add(fw::New<Item>(QStringLiteral("S%1").arg(i), QString()));
     return bar;
+  }
+  // A panel of pages with content, 200 x 150.
+  OverPagePanel* PanelWith(int pages) {
+    auto* panel = Place<OverPagePanel>(10, 10, 200, 150);
+    for (int i = 0; i < pages; ++i) {
+      auto* content = new fw::DesktopContainer;
+      content->Width(100);
+      content->Height(100);
+      panel->Add(fw::New<KestovaPagePanelItem>(content));
+    }
+    return panel;
+  }
+  // A tour of the window whose steps all point at one button.
+  fw::Ref<OverTour> TourWith(int steps) {
+    auto* target = Place<fw::DesktopButton>(10, 200, 100, 24);
+    auto tour = fw::New<OverTour>(window_.data());
+    for (int i = 0; i < steps; ++i)
+      tour->Add(fw::New<KestovaTourItem>(target, QStringLiteral("T%1").arg(i), QStringLiteral("M")));
+    return tour;
   }
   template <typename Grid>
   Grid* GridWith(int rows) {
@@ -250,6 +294,13 @@ class OverriddenCount : public kestova::test::ControlTest, public ::testing::Wit
     return grid;
   }
 };
+
+// The shown step's card while it is up; Nil otherwise.
+KestovaTourCard* liveCard(const KestovaTour& tour) {
+  const auto step = tour.CurrentStepItem();
+  KestovaTourCard* card = step ? step->card() : nullptr;
+  return card && !card->IsClosed() && card->isVisible() ? card : nullptr;
+}
 
 KestovaStepBar::ItemRef step(const QString& title) { return fw::New<KestovaStepBarItem>(title, QString()); }
 KestovaTabBar::ItemRef tab(const QString& text) { return fw::New<KestovaTabBarItem>(text, nullptr); }
@@ -561,6 +612,127 @@ const Case kCases[] = {
        EXPECT_THROW(show->RemoveAt(1), fw::OutOfBoundsException);
        EXPECT_EQ(show->Count(), 1);
        EXPECT_EQ(show->ItemAt(0), only);
+     }},
+    // Page panel.
+    {"PagePanelRemoveAtPastThePages",
+     [](OverriddenCount& t) {
+       auto* panel = t.PanelWith(2);
+       const auto first = panel->ItemAt(0), second = panel->ItemAt(1);
+       panel->RemoveAt(2);
+       EXPECT_EQ(panel->ItemAt(0), first);
+       EXPECT_EQ(panel->ItemAt(1), second);
+       const auto empty = fw::New<KestovaPagePanelItem>(nullptr);
+       panel->AddAt(1, empty);
+       EXPECT_THROW(panel->RemoveAt(1), fw::NilObjectException) << "a page made without content";
+       EXPECT_EQ(panel->IndexOf(empty), 1);
+     }},
+    {"PagePanelRemoveAll",
+     [](OverriddenCount& t) {
+       auto* panel = t.PanelWith(2);
+       t.Show();
+       panel->RemoveAll();
+       EXPECT_TRUE(panel->ItemAt(0).IsNil());
+       EXPECT_EQ(panel->SelectedIndex(), -1);
+     }},
+    {"PagePanelSelectionPastThePagesClampsToTheLast",
+     [](OverriddenCount& t) {
+       auto* panel = t.PanelWith(2);
+       t.Show();
+       panel->SelectedIndex(5);
+       t.Pass(600);  // the slide ends
+       EXPECT_EQ(panel->SelectedIndex(), 1);
+       EXPECT_TRUE(panel->ItemAt(1)->View()->Visible());
+       EXPECT_EQ(panel->ItemAt(1)->View()->Left(), 0);
+     }},
+    {"PagePanelResizedOnAShownWindow",
+     [](OverriddenCount& t) {
+       auto* panel = t.PanelWith(2);
+       t.Show();
+       panel->SelectedIndex(1);
+       t.Pass(600);
+       panel->Width(260);
+       t.Settle();
+       EXPECT_EQ(panel->ItemAt(0)->View()->Width(), 260);
+       EXPECT_EQ(panel->ItemAt(0)->View()->Left(), -260) << "the page before the selected one waits off the left";
+       EXPECT_EQ(panel->ItemAt(1)->View()->Left(), 0);
+     }},
+    // Tour.
+    {"TourCardCountsItsStepsAndEndsAtTheLast",
+     [](OverriddenCount& t) {
+       const auto tour = t.TourWith(2);
+       tour->IsAnimated(false);
+       int ended = 0;
+       tour->Ended = [&] { ++ended; };
+       t.Show();
+       tour->Start();
+       t.Pass(50);
+       ASSERT_NE(liveCard(*tour), nullptr);
+       EXPECT_EQ(liveCard(*tour)->StepText(), QStringLiteral("1 of 2"));
+       EXPECT_EQ(liveCard(*tour)->ButtonRightCaption(), QStringLiteral("Next"));
+       testinput::Key(liveCard(*tour), Qt::Key_Return, QStringLiteral("\r"));
+       t.Pass(50);
+       ASSERT_NE(liveCard(*tour), nullptr);
+       EXPECT_EQ(tour->CurrentStep(), 1);
+       EXPECT_EQ(liveCard(*tour)->StepText(), QStringLiteral("2 of 2")) << "the steps the tour holds";
+       EXPECT_EQ(liveCard(*tour)->ButtonRightCaption(), QStringLiteral("Done"));
+       testinput::Key(liveCard(*tour), Qt::Key_Return, QStringLiteral("\r"));
+       t.Pass(50);
+       EXPECT_FALSE(tour->Active()) << "the last step ends the tour";
+       EXPECT_EQ(ended, 1);
+     }},
+    {"TourStartsOnlyAtItsSteps",
+     [](OverriddenCount& t) {
+       const auto tour = t.TourWith(0);
+       t.Show();
+       EXPECT_THROW(tour->Start(), fw::OutOfBoundsException);
+       EXPECT_THROW(tour->Resume(), fw::OutOfBoundsException);
+       EXPECT_FALSE(tour->Active());
+       const auto only = t.TourWith(1);
+       EXPECT_THROW(only->StartAt(1), fw::OutOfBoundsException);
+       EXPECT_FALSE(only->Active());
+       only->CurrentStep(1);
+       EXPECT_EQ(only->CurrentStep(), 0) << "no step there to store";
+     }},
+    {"TourResumesAtTheStartOnceItsStepIsRemoved",
+     [](OverriddenCount& t) {
+       const auto tour = t.TourWith(3);
+       tour->IsAnimated(false);
+       t.Show();
+       tour->StartAt(2);
+       t.Pass(50);
+       ASSERT_NE(liveCard(*tour), nullptr);
+       testinput::Key(liveCard(*tour), Qt::Key_Escape, QString(QChar(27)));
+       t.Pass(50);
+       ASSERT_FALSE(tour->Active());
+       ASSERT_EQ(tour->CurrentStep(), 2);
+       tour->RemoveAt(2);
+       tour->Resume();
+       t.Pass(50);
+       EXPECT_EQ(tour->CurrentStep(), 0);
+       ASSERT_NE(liveCard(*tour), nullptr);
+       EXPECT_EQ(liveCard(*tour)->StepText(), QStringLiteral("1 of 2"));
+       tour->Stop();
+       t.Pass(50);
+     }},
+    {"TourNextStepRemovedWhileTheCardGoes",
+     [](OverriddenCount& t) {
+       const auto tour = t.TourWith(2);
+       t.Show();
+       tour->Start();
+       t.Pass(700);
+       ASSERT_NE(liveCard(*tour), nullptr);
+       testinput::Key(liveCard(*tour), Qt::Key_Return, QStringLiteral("\r"));
+       t.Pass(20);  // the card is on its way out
+       tour->RemoveAt(1);
+       t.Pass(700);
+       EXPECT_FALSE(tour->Active()) << "no step left to show: the run ends";
+     }},
+    {"TourRemoveAllAsksForItsSteps",
+     [](OverriddenCount& t) {
+       const auto tour = t.TourWith(2);
+       tour->RemoveAll();
+       EXPECT_EQ(tour->asked.join(QLatin1Char(',')), QStringLiteral("1,0"));
+       EXPECT_TRUE(tour->ItemAt(0).IsNil());
      }},
     // Pop-up menu.
     {"PopupMenuRowSetterPastTheEnd",
