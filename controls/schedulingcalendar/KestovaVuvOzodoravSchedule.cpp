@@ -112,48 +112,6 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
-// Whether a value made here in the local zone reads the very midnight of
-// day: its own fields, worked out from its moment when it was made.
-bool readsMidnightOf(const DateTime& value, const QDate& day) {
-  const QDateTime shown = value.ToQDateTime();
-  return shown.time().msecsSinceStartOfDay() == 0 && shown.date() == day;
-}
-
-// The first instants of days asked for one after another, as DayStart gives
-// them. A day after one whose first instant read its midnight starts a day
-// of elapsed time later when the value there reads the next midnight: the
-// offset is then the same at both ends of that day, so, as no zone changes
-// its clocks and back within a day, the same all through it, and nothing
-// in between reads the next midnight. That costs the value's own
-// conversion, where a search costs several reads of the clock besides;
-// any other day is searched for. Only far from the ends of the years held,
-// so that a day DayStart refuses is still refused.
-class DayStarts {
- public:
-  Ref<DateTime> Of(const QDate& day) {
-    constexpr int64_t kNear = int64_t(1) << 35;  // days: about 94 million years
-    const int64_t jd = day.toJulianDay();
-    if (known_ && jd == lastJd_ + 1 && jd - kJulian1970 < kNear && jd - kJulian1970 > -kNear) {
-      Ref<DateTime> next = DateTime::FromMilliseconds(lastMs_ + kMSecsPerDay);
-      if (readsMidnightOf(*next, day)) {
-        lastJd_ = jd;
-        lastMs_ += kMSecsPerDay;
-        return next;
-      }
-    }
-    Ref<DateTime> start = DayStart(day);
-    known_ = day.isValid() && readsMidnightOf(*start, day);
-    lastJd_ = jd;
-    lastMs_ = start->MillisecondsFrom1970();
-    return start;
-  }
-
- private:
-  int64_t lastJd_ = 0;  // the day last asked for, as a Julian day
-  int64_t lastMs_ = 0;  // its first instant
-  bool known_ = false;  // which read its midnight
-};
-
 // Slots that an override stands in for: the series and the slot's instant.
 using SlotKey = std::pair<const Event*, double>;
 using OverrideMap = std::map<SlotKey, const Event*>;
@@ -200,7 +158,7 @@ class SeriesWalk {
     if (fromDayStarts_) {
       const QDate day = ByMonths() ? firstDay_.addMonths(offset) : firstDay_.addDays(offset);
       valid = !ByMonths() || day.day() == firstDay_.day();
-      return day.isValid() ? dayStarts_.Of(day) : nullptr;
+      return day.isValid() ? DayStart(day) : nullptr;
     }
     if (!ByMonths()) return start_->AddInterval(DateInterval(0, 0, offset));
     Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
@@ -344,7 +302,6 @@ class SeriesWalk {
   std::array<bool, 7> weekdays_{};
   QDate firstDay_;  // the start's local day, for an all-day series
   bool fromDayStarts_ = false;
-  mutable DayStarts dayStarts_;  // the candidates' days, asked for in turn
 };
 
 // How every occurrence of an all-day series ends, from the series' start
@@ -390,8 +347,11 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
 
 // The ends of the all-day occurrences of a series from one start to one end
 // (see AllDayOccurrenceEnd). What they share is worked out at the first end
-// asked for (so a series that makes no occurrence raises nothing), and the
-// days' first instants are found in turn.
+// asked for (so a series that makes no occurrence raises nothing). Each
+// day's first instant is DayStart's own: a zone may change its clocks and
+// back within a day (a POSIX rule's daylight time can last minutes), so
+// the day before's start plus 24 hours, even where it reads the midnight,
+// may be a second pass of it.
 class SeriesEnds {
  public:
   Ref<DateTime> EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd, const Ref<DateTime>& start) {
@@ -413,7 +373,7 @@ class SeriesEnds {
       // days between (23 hours in spring), not a fixed number of hours on.
       // A local value's own date is its local day, read when it was made.
       const QDate day = shown.timeSpec() == Qt::LocalTime ? shown.date() : LocalDay(at);
-      return dayStarts_.Of(day.addDays(shape_->days));
+      return DayStart(day.addDays(shape_->days));
     }
     // The end's time of day on the date as many days on, so the occurrence
     // spans its calendar days whatever their length: 23:59:59 of a day of
@@ -430,7 +390,6 @@ class SeriesEnds {
  private:
   std::optional<EndShape> shape_;
   bool allDayShaped_ = false;  // shape_ has its all-day part
-  DayStarts dayStarts_;
 };
 
 // Calls visit(slot) for each instance of the series' rule that may reach
@@ -536,7 +495,7 @@ Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<Date
   const std::lock_guard<std::mutex> guard(lock_);
   if (!state_) state_ = std::make_unique<State>();
   State& s = *state_;
-  // The shape and the days' first instants hold for the local zone's rules
+  // The shape holds for the local zone's rules
   // alone: those TZ names or, unset, the system's zone file.
   const bool zoneChanged = s.zone.Changed();
   if (!s.ends || s.start != seriesStart || s.end != seriesEnd || zoneChanged) {

@@ -79,8 +79,7 @@ fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesSta
                                           const fw::Ref<fw::DateTime>& seriesEnd, const fw::Ref<fw::DateTime>& start);
 
 // AllDayOccurrenceEnd's answers, with what the occurrences of one series
-// share (how they end, and the days' first instants found one after
-// another) kept for the start and end last asked with, which are held so no
+// share (how they end) kept for the start and end last asked with, which are held so no
 // other value takes their place, and for the local zone's rules of that
 // moment (TZ, or unset the system's zone file, as fw::LocalZoneRules
 // watches them): another start, end or zone starts afresh. What KestovaVuvOzodoravEvent
