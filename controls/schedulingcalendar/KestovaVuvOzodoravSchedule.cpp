@@ -559,18 +559,17 @@ int64_t offsetAt(int64_t ms) { return localWallMSecs(ms) - ms; }
 
 }  // namespace
 
-// A day of 24 hours whose clock shows the same offset at both ends has no
-// change in it (no zone changes its clocks twice in a day and back). Any
-// other is searched hour by hour, from half a day either side, for each
-// change and the moment it happens; a change back by d folds the moments
-// from d before it to d after it onto the d hours they read.
+// Every day is searched hour by hour, from half a day either side, for
+// each change and the moment it happens, a day of 24 hours with the same
+// offset at both ends too: a zone may change its clocks and back within a
+// day. A change back by d folds the moments from d before it to d after it
+// onto the d hours they read.
 DayFace::DayFace(const QDate& day) {
   startMs_ = dayStartMSecs(day);
   endMs_ = dayStartMSecs(day.addDays(1));
   start_ = DateTime::FromMilliseconds(startMs_);
   end_ = DateTime::FromMilliseconds(endMs_);
   midnight_ = midnightWall(day);
-  if (endMs_ - startMs_ == kMSecsPerDay && offsetAt(startMs_) == offsetAt(endMs_ - 1)) return;
   const int64_t last = endMs_ + 12 * kMSecsPerHour;
   for (int64_t a = startMs_ - 12 * kMSecsPerHour; a < last; a += kMSecsPerHour) {
     const int64_t b = a + kMSecsPerHour;

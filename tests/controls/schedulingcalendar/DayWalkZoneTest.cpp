@@ -4,7 +4,8 @@
 // zones with skipped midnights, a midnight read twice and a skipped day:
 // an all-day daily series walked over a year starts each occurrence where
 // its day starts, each ends where one made alone ends, and the day index
-// files each on the days its bounds give.
+// files each on the days its bounds give; the agenda's face of each day
+// keeps its hours in the order of its moments.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravDayIndex.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
@@ -126,6 +127,22 @@ TEST_P(DayWalkInZone, TheDayIndexFilesEachOccurrenceUnderTheDaysItsBoundsGive) {
     EXPECT_EQ(dayText(first_.addDays(span.last)), dayText(first_.addDays(to))) << "occurrence " << k;
   }
   EXPECT_EQ(next, spans.size());
+}
+
+// The agenda's face of each day: its hours never run back over the day's
+// moments, where the clocks go back within it too.
+TEST_P(DayWalkInZone, TheDayFaceNeverRunsBackOverItsDay) {
+  constexpr int64_t kStep = 15 * 60 * 1000;
+  for (QDate d = first_; d <= last_; d = d.addDays(1)) {
+    const schedule::DayFace face(d);
+    const int64_t start = face.Start()->MillisecondsFrom1970(), end = face.End()->MillisecondsFrom1970();
+    double before = 0;
+    for (int64_t ms = start; ms < end; ms += kStep) {
+      const double hours = face.HoursAt(*fw::DateTime::FromMilliseconds(ms));
+      ASSERT_GE(hours, before) << dayText(d) << " at " << inUtc(ms);
+      before = hours;
+    }
+  }
 }
 
 const ZoneCase kZones[] = {
