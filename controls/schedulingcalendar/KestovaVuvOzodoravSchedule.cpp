@@ -13,11 +13,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Sections:
 //   Series walk       the candidates of one series, the jump to the range,
@@ -112,6 +114,38 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
+// DayStart's answers for the days a series asks for, as milliseconds, held
+// for a run of days from the first asked: a walk asks for days in order, so
+// each is read back from its place. A day beyond the run starts a new one,
+// so the table stays bounded whatever ranges the series is walked over.
+class KeptDayStarts {
+ public:
+  Ref<DateTime> Of(const QDate& day) {
+    if (!day.isValid()) return DayStart(day);
+    const int64_t jd = day.toJulianDay();
+    int64_t at = jd - firstJd_;
+    if (!starts_.empty() && at >= 0 && at < int64_t(starts_.size()) && starts_[size_t(at)] != kUnknown)
+      return DateTime::FromMilliseconds(starts_[size_t(at)]);
+    Ref<DateTime> start = DayStart(day);
+    if (starts_.empty() || at < 0 || at >= kMostKept) {
+      starts_.clear();
+      firstJd_ = jd;
+      at = 0;
+    }
+    if (at >= int64_t(starts_.size())) starts_.resize(size_t(at) + 1, kUnknown);
+    starts_[size_t(at)] = start->MillisecondsFrom1970();
+    return start;
+  }
+  void Clear() { starts_.clear(); }
+
+ private:
+  static constexpr int64_t kMostKept = int64_t(1) << 14;  // days
+  // No moment held is the least 64-bit value.
+  static constexpr int64_t kUnknown = std::numeric_limits<int64_t>::min();
+  int64_t firstJd_ = 0;
+  std::vector<int64_t> starts_;  // from firstJd_
+};
+
 // Slots that an override stands in for: the series and the slot's instant.
 using SlotKey = std::pair<const Event*, double>;
 using OverrideMap = std::map<SlotKey, const Event*>;
@@ -158,7 +192,7 @@ class SeriesWalk {
     if (fromDayStarts_) {
       const QDate day = ByMonths() ? firstDay_.addMonths(offset) : firstDay_.addDays(offset);
       valid = !ByMonths() || day.day() == firstDay_.day();
-      return day.isValid() ? DayStart(day) : nullptr;
+      return day.isValid() ? series_.SeriesDayStart(day) : nullptr;
     }
     if (!ByMonths()) return start_->AddInterval(DateInterval(0, 0, offset));
     Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
@@ -354,6 +388,9 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
 // may be a second pass of it.
 class SeriesEnds {
  public:
+  // kept, when given, holds the days' first instants; it outlives this.
+  explicit SeriesEnds(KeptDayStarts* kept = nullptr) : kept_(kept) {}
+
   Ref<DateTime> EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd, const Ref<DateTime>& start) {
     if (!shape_) shape_ = lengthOf(seriesStart, seriesEnd);
     const DateTime& at = *start;
@@ -373,7 +410,8 @@ class SeriesEnds {
       // days between (23 hours in spring), not a fixed number of hours on.
       // A local value's own date is its local day, read when it was made.
       const QDate day = shown.timeSpec() == Qt::LocalTime ? shown.date() : LocalDay(at);
-      return DayStart(day.addDays(shape_->days));
+      const QDate end = day.addDays(shape_->days);
+      return kept_ ? kept_->Of(end) : DayStart(end);
     }
     // The end's time of day on the date as many days on, so the occurrence
     // spans its calendar days whatever their length: 23:59:59 of a day of
@@ -390,6 +428,7 @@ class SeriesEnds {
  private:
   std::optional<EndShape> shape_;
   bool allDayShaped_ = false;  // shape_ has its all-day part
+  KeptDayStarts* kept_;
 };
 
 // Calls visit(slot) for each instance of the series' rule that may reach
@@ -485,25 +524,41 @@ struct AllDayEnds::State {
   Ref<DateTime> start, end;  // held, so no other value takes their place
   fw::LocalZoneRules zone;  // the C library's rules they were kept for
   std::optional<SeriesEnds> ends;
+  KeptDayStarts endDays;   // the days the occurrences end on
+  KeptDayStarts walkDays;  // the days the series' walks start them on
 };
 
 AllDayEnds::AllDayEnds() = default;
 AllDayEnds::~AllDayEnds() = default;
 
+AllDayEnds::State& AllDayEnds::current() {
+  if (!state_) state_ = std::make_unique<State>();
+  State& s = *state_;
+  // The shape and the days' first instants hold for the local zone's rules
+  // alone: those TZ names or, unset, the system's zone file.
+  if (s.zone.Changed()) {
+    s.ends.reset();
+    s.endDays.Clear();
+    s.walkDays.Clear();
+  }
+  return s;
+}
+
 Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
                                 const Ref<DateTime>& start) {
   const std::lock_guard<std::mutex> guard(lock_);
-  if (!state_) state_ = std::make_unique<State>();
-  State& s = *state_;
-  // The shape holds for the local zone's rules
-  // alone: those TZ names or, unset, the system's zone file.
-  const bool zoneChanged = s.zone.Changed();
-  if (!s.ends || s.start != seriesStart || s.end != seriesEnd || zoneChanged) {
-    s.ends.emplace();
+  State& s = current();
+  if (!s.ends || s.start != seriesStart || s.end != seriesEnd) {
+    s.ends.emplace(&s.endDays);
     s.start = seriesStart;
     s.end = seriesEnd;
   }
   return s.ends->EndOf(seriesStart, seriesEnd, start);
+}
+
+Ref<DateTime> AllDayEnds::DayStartOf(const QDate& day) {
+  const std::lock_guard<std::mutex> guard(lock_);
+  return current().walkDays.Of(day);
 }
 
 bool IsSeriesSlot(const Ref<Event>& series, const Ref<DateTime>& start) {

@@ -84,8 +84,10 @@ fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesSta
 // moment (TZ, or unset the system's zone file, as fw::LocalZoneRules
 // watches them): another start, end or zone starts afresh. What KestovaVuvOzodoravEvent
 // keeps for its own CreateOccurrence, so that one path makes its ends
-// whoever calls it. A lock guards it, so callers on several threads take
-// turns. Holds nothing until first asked.
+// whoever calls it. It also keeps DayStart's answers for the days the
+// series' walks and ends ask for (the same days at every paint), for the
+// zone's rules alone, so each is searched for once. A lock guards it, so
+// callers on several threads take turns. Holds nothing until first asked.
 class AllDayEnds {
  public:
   AllDayEnds();
@@ -95,9 +97,12 @@ class AllDayEnds {
 
   fw::Ref<fw::DateTime> EndOf(const fw::Ref<fw::DateTime>& seriesStart, const fw::Ref<fw::DateTime>& seriesEnd,
                               const fw::Ref<fw::DateTime>& start);
+  // DayStart(day).
+  fw::Ref<fw::DateTime> DayStartOf(const QDate& day);
 
  private:
   struct State;
+  State& current();  // under the lock: emptied where the zone's rules may have changed
   std::mutex lock_;
   std::unique_ptr<State> state_;
 };

@@ -4,8 +4,9 @@
 // zones with skipped midnights, a midnight read twice and a skipped day:
 // an all-day daily series walked over a year starts each occurrence where
 // its day starts, each ends where one made alone ends, and the day index
-// files each on the days its bounds give; the agenda's face of each day
-// keeps its hours in the order of its moments.
+// files each on the days its bounds give; walked again, in the same zone or
+// another, it starts them where that zone's days start; the agenda's face
+// of each day keeps its hours in the order of its moments.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravDayIndex.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
@@ -59,10 +60,16 @@ class DayWalkInZone : public ::testing::TestWithParam<ZoneCase> {
   // A daily all-day series of one day from the year's first day, its
   // occurrences over the year as the calendar walks them.
   std::vector<fw::Ref<Event>> walkedYear() {
+    makeSeries();
+    return walk();
+  }
+  void makeSeries() {
     series_ = fw::New<Event>(QStringLiteral("daily"), QString(), schedule::DayStart(first_),
                              schedule::DayStart(first_.addDays(1)));
     series_->AllDay(true);
     series_->RecurrenceFrequency(Frequency::Daily);
+  }
+  std::vector<fw::Ref<Event>> walk() const {
     return schedule::EventsForRange({series_}, schedule::DayStart(first_), schedule::DayStart(last_.addDays(1)));
   }
 
@@ -79,11 +86,18 @@ TEST_P(DayWalkInZone, EachOccurrenceStartsWhereItsDayStarts) {
     const int64_t start = schedule::DayStart(d)->MillisecondsFrom1970();
     if (expected.empty() || expected.back() != start) expected.push_back(start);
   }
-  std::vector<int64_t> walked;
-  for (const fw::Ref<Event>& e : walkedYear()) walked.push_back(e->StartDateTime()->MillisecondsFrom1970());
-  ASSERT_EQ(walked.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i)
-    ASSERT_EQ(inUtc(walked[i]), inUtc(expected[i])) << "occurrence " << i;
+  // The series keeps the days' first instants: walked over December first,
+  // then over the year twice, it reads back what it found.
+  makeSeries();
+  schedule::EventsForRange({series_}, schedule::DayStart(QDate(first_.year(), 12, 1)),
+                           schedule::DayStart(last_.addDays(1)));
+  for (int pass = 0; pass < 2; ++pass) {
+    std::vector<int64_t> walked;
+    for (const fw::Ref<Event>& e : walk()) walked.push_back(e->StartDateTime()->MillisecondsFrom1970());
+    ASSERT_EQ(walked.size(), expected.size()) << "pass " << pass;
+    for (size_t i = 0; i < expected.size(); ++i)
+      ASSERT_EQ(inUtc(walked[i]), inUtc(expected[i])) << "pass " << pass << ", occurrence " << i;
+  }
 }
 
 TEST_P(DayWalkInZone, EachOccurrenceEndsWhereOneMadeAloneEnds) {
@@ -141,6 +155,36 @@ TEST_P(DayWalkInZone, TheDayFaceNeverRunsBackOverItsDay) {
       const double hours = face.HoursAt(*fw::DateTime::FromMilliseconds(ms));
       ASSERT_GE(hours, before) << dayText(d) << " at " << inUtc(ms);
       before = hours;
+    }
+  }
+}
+
+// What a series keeps of the days' first instants holds for the zone it
+// was found in: walked again in another whose 1 January starts at the same
+// moment, it starts each day where that zone's starts.
+TEST(DayWalkAcrossZones, ASeriesWalkedAgainInAnotherZoneStartsItsDaysThere) {
+  const QDate first(2024, 1, 1), last(2024, 12, 31);
+  fw::Ref<Event> series;
+  for (const char* zone : {"XST-1XDT,J90/0:30,J91/0:30", "XST-1", "XST-1XDT,J90/0:30,J91/0:30"}) {
+    const LocalZoneScope pinned(zone);
+    if (!series) {
+      series = fw::New<Event>(QStringLiteral("daily"), QString(), schedule::DayStart(first),
+                              schedule::DayStart(first.addDays(1)));
+      series->AllDay(true);
+      series->RecurrenceFrequency(Frequency::Daily);
+    }
+    ASSERT_EQ(series->StartDateTime()->MillisecondsFrom1970(), schedule::DayStart(first)->MillisecondsFrom1970());
+    const std::vector<fw::Ref<Event>> occurrences =
+        schedule::EventsForRange({series}, schedule::DayStart(first), schedule::DayStart(last.addDays(1)));
+    ASSERT_EQ(occurrences.size(), size_t(first.daysTo(last) + 1)) << zone;
+    for (size_t i = 0; i < occurrences.size(); ++i) {
+      const QDate day = first.addDays(int64_t(i));
+      ASSERT_EQ(inUtc(occurrences[i]->StartDateTime()->MillisecondsFrom1970()),
+                inUtc(schedule::DayStart(day)->MillisecondsFrom1970()))
+          << zone << ", " << dayText(day);
+      ASSERT_EQ(inUtc(occurrences[i]->EndDateTime()->MillisecondsFrom1970()),
+                inUtc(schedule::DayStart(day.addDays(1))->MillisecondsFrom1970()))
+          << zone << ", " << dayText(day);
     }
   }
 }
