@@ -113,6 +113,9 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   // NilObjectException for a Nil start or when this event's start or end
   // is Nil.
   virtual fw::Ref<KestovaVuvOzodoravEvent> CreateOccurrence(const fw::Ref<fw::DateTime>& start, bool generated) const;
+  // KestovaVuvOzodoravSchedule::DayStart(day), kept with this event's
+  // all-day ends for the days its series' walks ask for again.
+  fw::Ref<fw::DateTime> SeriesDayStart(const QDate& day) const { return allDayEnds_.DayStartOf(day); }
 
   // Excluded occurrence starts, compared as instants. Excluding ignores Nil,
   // an event that does not recur and an instant already excluded; including

@@ -13,11 +13,13 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 // Sections:
 //   Series walk       the candidates of one series, the jump to the range,
@@ -112,46 +114,36 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
-// Whether a value made here in the local zone reads the very midnight of
-// day: its own fields, worked out from its moment when it was made.
-bool readsMidnightOf(const DateTime& value, const QDate& day) {
-  const QDateTime shown = value.ToQDateTime();
-  return shown.time().msecsSinceStartOfDay() == 0 && shown.date() == day;
-}
-
-// The first instants of days asked for one after another, as DayStart gives
-// them. A day after one whose first instant read its midnight starts a day
-// of elapsed time later when the value there reads the next midnight: the
-// offset is then the same at both ends of that day, so, as no zone changes
-// its clocks and back within a day, the same all through it, and nothing
-// in between reads the next midnight. That costs the value's own
-// conversion, where a search costs several reads of the clock besides;
-// any other day is searched for. Only far from the ends of the years held,
-// so that a day DayStart refuses is still refused.
-class DayStarts {
+// DayStart's answers for the days a series asks for, as milliseconds, held
+// for a run of days from the first asked: a walk asks for days in order, so
+// each is read back from its place. A day beyond the run starts a new one,
+// so the table stays bounded whatever ranges the series is walked over.
+class KeptDayStarts {
  public:
   Ref<DateTime> Of(const QDate& day) {
-    constexpr int64_t kNear = int64_t(1) << 35;  // days: about 94 million years
+    if (!day.isValid()) return DayStart(day);
     const int64_t jd = day.toJulianDay();
-    if (known_ && jd == lastJd_ + 1 && jd - kJulian1970 < kNear && jd - kJulian1970 > -kNear) {
-      Ref<DateTime> next = DateTime::FromMilliseconds(lastMs_ + kMSecsPerDay);
-      if (readsMidnightOf(*next, day)) {
-        lastJd_ = jd;
-        lastMs_ += kMSecsPerDay;
-        return next;
-      }
-    }
+    int64_t at = jd - firstJd_;
+    if (!starts_.empty() && at >= 0 && at < int64_t(starts_.size()) && starts_[size_t(at)] != kUnknown)
+      return DateTime::FromMilliseconds(starts_[size_t(at)]);
     Ref<DateTime> start = DayStart(day);
-    known_ = day.isValid() && readsMidnightOf(*start, day);
-    lastJd_ = jd;
-    lastMs_ = start->MillisecondsFrom1970();
+    if (starts_.empty() || at < 0 || at >= kMostKept) {
+      starts_.clear();
+      firstJd_ = jd;
+      at = 0;
+    }
+    if (at >= int64_t(starts_.size())) starts_.resize(size_t(at) + 1, kUnknown);
+    starts_[size_t(at)] = start->MillisecondsFrom1970();
     return start;
   }
+  void Clear() { starts_.clear(); }
 
  private:
-  int64_t lastJd_ = 0;  // the day last asked for, as a Julian day
-  int64_t lastMs_ = 0;  // its first instant
-  bool known_ = false;  // which read its midnight
+  static constexpr int64_t kMostKept = int64_t(1) << 14;  // days
+  // No moment held is the least 64-bit value.
+  static constexpr int64_t kUnknown = std::numeric_limits<int64_t>::min();
+  int64_t firstJd_ = 0;
+  std::vector<int64_t> starts_;  // from firstJd_
 };
 
 // Slots that an override stands in for: the series and the slot's instant.
@@ -200,7 +192,7 @@ class SeriesWalk {
     if (fromDayStarts_) {
       const QDate day = ByMonths() ? firstDay_.addMonths(offset) : firstDay_.addDays(offset);
       valid = !ByMonths() || day.day() == firstDay_.day();
-      return day.isValid() ? dayStarts_.Of(day) : nullptr;
+      return day.isValid() ? series_.SeriesDayStart(day) : nullptr;
     }
     if (!ByMonths()) return start_->AddInterval(DateInterval(0, 0, offset));
     Ref<DateTime> c = start_->AddInterval(DateInterval(0, offset));
@@ -344,7 +336,6 @@ class SeriesWalk {
   std::array<bool, 7> weekdays_{};
   QDate firstDay_;  // the start's local day, for an all-day series
   bool fromDayStarts_ = false;
-  mutable DayStarts dayStarts_;  // the candidates' days, asked for in turn
 };
 
 // How every occurrence of an all-day series ends, from the series' start
@@ -390,10 +381,16 @@ bool elapsedEndIsHeld(const DateTime& start, int64_t seconds) {
 
 // The ends of the all-day occurrences of a series from one start to one end
 // (see AllDayOccurrenceEnd). What they share is worked out at the first end
-// asked for (so a series that makes no occurrence raises nothing), and the
-// days' first instants are found in turn.
+// asked for (so a series that makes no occurrence raises nothing). Each
+// day's first instant is DayStart's own: a zone may change its clocks and
+// back within a day (a POSIX rule's daylight time can last minutes), so
+// the day before's start plus 24 hours, even where it reads the midnight,
+// may be a second pass of it.
 class SeriesEnds {
  public:
+  // kept, when given, holds the days' first instants; it outlives this.
+  explicit SeriesEnds(KeptDayStarts* kept = nullptr) : kept_(kept) {}
+
   Ref<DateTime> EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd, const Ref<DateTime>& start) {
     if (!shape_) shape_ = lengthOf(seriesStart, seriesEnd);
     const DateTime& at = *start;
@@ -413,7 +410,8 @@ class SeriesEnds {
       // days between (23 hours in spring), not a fixed number of hours on.
       // A local value's own date is its local day, read when it was made.
       const QDate day = shown.timeSpec() == Qt::LocalTime ? shown.date() : LocalDay(at);
-      return dayStarts_.Of(day.addDays(shape_->days));
+      const QDate end = day.addDays(shape_->days);
+      return kept_ ? kept_->Of(end) : DayStart(end);
     }
     // The end's time of day on the date as many days on, so the occurrence
     // spans its calendar days whatever their length: 23:59:59 of a day of
@@ -430,7 +428,7 @@ class SeriesEnds {
  private:
   std::optional<EndShape> shape_;
   bool allDayShaped_ = false;  // shape_ has its all-day part
-  DayStarts dayStarts_;
+  KeptDayStarts* kept_;
 };
 
 // Calls visit(slot) for each instance of the series' rule that may reach
@@ -526,25 +524,41 @@ struct AllDayEnds::State {
   Ref<DateTime> start, end;  // held, so no other value takes their place
   fw::LocalZoneRules zone;  // the C library's rules they were kept for
   std::optional<SeriesEnds> ends;
+  KeptDayStarts endDays;   // the days the occurrences end on
+  KeptDayStarts walkDays;  // the days the series' walks start them on
 };
 
 AllDayEnds::AllDayEnds() = default;
 AllDayEnds::~AllDayEnds() = default;
 
-Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
-                                const Ref<DateTime>& start) {
-  const std::lock_guard<std::mutex> guard(lock_);
+AllDayEnds::State& AllDayEnds::current() {
   if (!state_) state_ = std::make_unique<State>();
   State& s = *state_;
   // The shape and the days' first instants hold for the local zone's rules
   // alone: those TZ names or, unset, the system's zone file.
-  const bool zoneChanged = s.zone.Changed();
-  if (!s.ends || s.start != seriesStart || s.end != seriesEnd || zoneChanged) {
-    s.ends.emplace();
+  if (s.zone.Changed()) {
+    s.ends.reset();
+    s.endDays.Clear();
+    s.walkDays.Clear();
+  }
+  return s;
+}
+
+Ref<DateTime> AllDayEnds::EndOf(const Ref<DateTime>& seriesStart, const Ref<DateTime>& seriesEnd,
+                                const Ref<DateTime>& start) {
+  const std::lock_guard<std::mutex> guard(lock_);
+  State& s = current();
+  if (!s.ends || s.start != seriesStart || s.end != seriesEnd) {
+    s.ends.emplace(&s.endDays);
     s.start = seriesStart;
     s.end = seriesEnd;
   }
   return s.ends->EndOf(seriesStart, seriesEnd, start);
+}
+
+Ref<DateTime> AllDayEnds::DayStartOf(const QDate& day) {
+  const std::lock_guard<std::mutex> guard(lock_);
+  return current().walkDays.Of(day);
 }
 
 bool IsSeriesSlot(const Ref<Event>& series, const Ref<DateTime>& start) {
@@ -600,18 +614,17 @@ int64_t offsetAt(int64_t ms) { return localWallMSecs(ms) - ms; }
 
 }  // namespace
 
-// A day of 24 hours whose clock shows the same offset at both ends has no
-// change in it (no zone changes its clocks twice in a day and back). Any
-// other is searched hour by hour, from half a day either side, for each
-// change and the moment it happens; a change back by d folds the moments
-// from d before it to d after it onto the d hours they read.
+// Every day is searched hour by hour, from half a day either side, for
+// each change and the moment it happens, a day of 24 hours with the same
+// offset at both ends too: a zone may change its clocks and back within a
+// day. A change back by d folds the moments from d before it to d after it
+// onto the d hours they read.
 DayFace::DayFace(const QDate& day) {
   startMs_ = dayStartMSecs(day);
   endMs_ = dayStartMSecs(day.addDays(1));
   start_ = DateTime::FromMilliseconds(startMs_);
   end_ = DateTime::FromMilliseconds(endMs_);
   midnight_ = midnightWall(day);
-  if (endMs_ - startMs_ == kMSecsPerDay && offsetAt(startMs_) == offsetAt(endMs_ - 1)) return;
   const int64_t last = endMs_ + 12 * kMSecsPerHour;
   for (int64_t a = startMs_ - 12 * kMSecsPerHour; a < last; a += kMSecsPerHour) {
     const int64_t b = a + kMSecsPerHour;
