@@ -256,7 +256,8 @@ void KestovaKanban::InsertItem(int64_t index, const ColumnRef& column, const Ite
   column->Items.insert(column->Items.begin() + index, item);
 }
 
-void KestovaKanban::RemoveItem(const ColumnRef& column, const ItemRef& item) {
+void KestovaKanban::RemoveItem(const ColumnRef& column, const ItemRef& given) {
+  const ItemRef item = given;  // held: the reference may be the list's own element
   if (!column || !item) return;
   const int64_t index = indexOf(column->Items, item);
   if (index < 0) return;
@@ -309,7 +310,8 @@ void KestovaKanban::InsertMenuItem(int64_t index, const ColumnRef& column, const
   column->MenuItems.insert(column->MenuItems.begin() + index, menuItem);
 }
 
-void KestovaKanban::RemoveMenuItem(const ColumnRef& column, const MenuItemRef& menuItem) {
+void KestovaKanban::RemoveMenuItem(const ColumnRef& column, const MenuItemRef& given) {
+  const MenuItemRef menuItem = given;  // held: the reference may be the list's own element
   if (!column || !menuItem) return;
   const int64_t index = indexOf(column->MenuItems, menuItem);
   if (index < 0) return;
@@ -365,7 +367,8 @@ void KestovaKanban::InsertListItem(int64_t index, const ItemRef& item, const Lis
   item->ListItems.insert(item->ListItems.begin() + index, listItem);
 }
 
-void KestovaKanban::RemoveListItem(const ItemRef& item, const ListItemRef& listItem) {
+void KestovaKanban::RemoveListItem(const ItemRef& item, const ListItemRef& given) {
+  const ListItemRef listItem = given;  // held: the reference may be the list's own element
   if (!item || !listItem) return;
   const int64_t index = indexOf(item->ListItems, listItem);
   if (index < 0) return;

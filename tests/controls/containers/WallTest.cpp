@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QObject>
 #include <limits>
+#include <memory>
 
 #include <ostream>
 #include <string>
@@ -844,6 +845,8 @@ TEST_F(Wall, AnOverriddenCountReadsAndRemovesNothingPastTheList) {
   EXPECT_EQ(over->Item(1), nullptr);
   over->RemoveItem(1);
   EXPECT_EQ(over->Item(0), first);
-  EXPECT_THROW(over->InsertItem(2, Box(100, 40), true), fw::OutOfBoundsException);
+  // Refused, so still the test's to delete.
+  std::unique_ptr<fw::DesktopContainer> refused(Box(100, 40));
+  EXPECT_THROW(over->InsertItem(2, refused.get(), true), fw::OutOfBoundsException);
   EXPECT_EQ(over->Item(1), nullptr) << "nothing was inserted";
 }
