@@ -141,6 +141,10 @@ void KestovaAnimator::Play() { arm(); }
 
 void KestovaAnimator::Stop() { cancelAll_ = true; }
 
+void KestovaAnimator::HoldWhilePlaying(const std::shared_ptr<const void>& holder) {
+  timer_->Hold(holder);
+}
+
 KestovaAnimator::States KestovaAnimator::State() const {
   // A single-shot timer is off while its tick runs; the engine still plays.
   const bool armed = timer_ && timer_->RunMode() != fw::Timer::RunModes::Off;

@@ -91,6 +91,11 @@ class KestovaAnimator : public fw::Object {
   virtual int64_t OperationCount(bool currentRunOnly) const;
   // Arms the timer: a tick about 10 ms later. Harmless while playing.
   virtual void Play();
+  // Keeps holder alive while the engine plays: from Play until a tick leaves
+  // the queue empty. Only the pending tick holds it, so an engine whose tick
+  // can never come (its clock gone) lets go as well. Nil lets go at once
+  // when no tick is pending, else once the pending tick has run.
+  void HoldWhilePlaying(const std::shared_ptr<const void>& holder);
   // Winds down: every operation the following ticks process finishes at once
   // (keyframe waits are kept). The flag holds until a tick leaves the queue
   // empty, so a Stop while stopped applies to the next Play.

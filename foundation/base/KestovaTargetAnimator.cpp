@@ -100,9 +100,15 @@ void KestovaTargetAnimator::queueOperation(const fw::Ref<KestovaAnimatorOperatio
 
 void KestovaTargetAnimator::play(bool releaseWhenDone) {
   // Empty when the animator is not held by a Ref: then its owner keeps it.
-  myRef_ = weak_from_this().lock();
-  myAnimator_->Play();
+  const std::shared_ptr<fw::Object> self = weak_from_this().lock();
+  // The engine's pending tick holds the animator, not the animator itself:
+  // one closed mid-animation whose tick never comes (its clock gone) is
+  // let go with that tick instead of holding itself for ever.
+  myAnimator_->HoldWhilePlaying(self);
+  // Without release it keeps itself for another round.
+  myRef_ = releaseWhenDone ? nullptr : self;
   autoDestroy_ = releaseWhenDone;
+  myAnimator_->Play();
 }
 
 void KestovaTargetAnimator::stop() { myAnimator_->Stop(); }
@@ -154,9 +160,6 @@ void KestovaTargetAnimator::animationQueueEmptied() {
   // The delegate may have queued more and played again.
   const bool idle = myAnimator_->State() == KestovaAnimator::States::Stopped &&
                     myAnimator_->OperationCount(false) == 0;
-  if (autoDestroy_ && idle) {
-    // May destroy this animator: nothing may touch it afterwards.
-    std::shared_ptr<fw::Object> self = std::move(myRef_);
-    myRef_.reset();
-  }
+  // The running tick still holds the animator: it goes when the tick ends.
+  if (autoDestroy_ && idle) myAnimator_->HoldWhilePlaying(nullptr);
 }

@@ -11,11 +11,12 @@
 // up to its first "_", ignoring case); an operation with another word drives
 // nothing but still reaches the progress delegate.
 //
-// Lifetime. Make animators with fw::New. Play holds a reference to the
-// animator itself; with "release when done" it lets go once the queue has
-// run empty (after the completion delegate), so a caller may start an
-// animation and drop every reference to it. Without it the animator keeps
-// itself alive to be played again.
+// Lifetime. Make animators with fw::New. While it plays, the engine's
+// pending tick holds the animator; with "release when done" it lets go once
+// the queue has run empty (after the completion delegate, when that tick
+// ends), so a caller may start an animation and drop every reference to it.
+// A tick that never comes (its clock gone) lets go with it. Without release
+// the animator keeps itself alive to be played again.
 
 #include "foundation/base/KestovaAnimator.h"
 #include "foundation/base/KestovaAnimatorObject.h"
@@ -73,7 +74,7 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
   void animationQueueEmptied();
 
   fw::Ref<KestovaAnimator> myAnimator_;
-  std::shared_ptr<fw::Object> myRef_;  // the animator itself, from Play until it lets go
+  std::shared_ptr<fw::Object> myRef_;  // the animator itself, after Play without release
   bool autoDestroy_ = false;
   bool ranSincePlay_ = false;  // an entry was processed since the queue last ran empty
 };

@@ -60,12 +60,14 @@ void Timer::disarm() {
 }
 
 void Timer::rearm() {
+  // Taken before the pending tick, which may hold the last reference, goes.
+  std::shared_ptr<const void> hold = hold_.lock();
   disarm();
   if (!enabled_ || runMode_ == RunModes::Off) return;
   std::shared_ptr<Clock> clock = System::CurrentClock();
   // A repeating timer with no period would never let time move on.
   const int delay = runMode_ == RunModes::Multiple ? std::max(period_, 1) : period_;
-  pendingId_ = clock->Schedule(delay, [this, alive = alive_] {
+  pendingId_ = clock->Schedule(delay, [this, alive = alive_, hold = std::move(hold)] {
     if (*alive) fire();
   });
   pendingClock_ = clock;

@@ -57,6 +57,13 @@ class Timer : public Object {
   void Reset();
   // True while a tick is scheduled.
   bool IsArmed() const { return pendingId_ != 0; }
+  // Keeps holder alive through the timer's scheduled ticks: each pending
+  // tick holds it, and a tick that re-arms passes it on. The timer itself
+  // only watches it, so once no tick is pending (the timer stopped, or its
+  // clock dropped the tick unrun) the holder is let go. This lets an object
+  // that owns the timer stay alive while it plays without holding itself in
+  // a cycle no tick would ever break. Takes effect at the next arming.
+  void Hold(const std::shared_ptr<const void>& holder) { hold_ = holder; }
 
   Event<void()> Action;
 
@@ -89,6 +96,7 @@ class Timer : public Object {
   bool enabled_ = true;
   uint64_t pendingId_ = 0;
   std::weak_ptr<Clock> pendingClock_;
+  std::weak_ptr<const void> hold_;  // held strongly by the pending tick only
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 

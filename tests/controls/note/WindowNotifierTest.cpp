@@ -5,6 +5,7 @@
 // iteration.
 
 #include "controls/note/KestovaWindowNotifier.h"
+#include "foundation/base/KestovaAnimatorControl.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
@@ -360,6 +361,33 @@ TEST_P(NotifierGoes, TakesItsNotesOutOfTheCount) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, NotifierGoes, ::testing::Values(Goes::WithItsWindow, Goes::Alone),
+                         [](const ::testing::TestParamInfo<Goes>& info) {
+                           return std::string(info.param == Goes::WithItsWindow ? "WithItsWindow" : "Alone");
+                         });
+
+// A notifier that goes while a note slides in lets the slide's animator go
+// even when no tick comes after it (its clock gone, as at a program's end).
+class NotifierGoesMidSlide : public NotifierGoes {};
+
+TEST_P(NotifierGoesMidSlide, LetsTheSlideGoWithTheClock) {
+  std::weak_ptr<fw::Object> slide;
+  {
+    kestova::test::FakeClockScope ending;
+    auto* n = Notifier(600, 400);
+    n->Add(NewNote("a", 200, 60), 5000);
+    ending.Advance(100);
+    const auto record = RecordOf(n, 0);
+    ASSERT_NE(record, nullptr);
+    ASSERT_NE(record->animator, nullptr);
+    slide = record->animator.shared();
+    if (GetParam() == Goes::WithItsWindow) window_->Close();
+    else n->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(slide.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, NotifierGoesMidSlide, ::testing::Values(Goes::WithItsWindow, Goes::Alone),
                          [](const ::testing::TestParamInfo<Goes>& info) {
                            return std::string(info.param == Goes::WithItsWindow ? "WithItsWindow" : "Alone");
                          });

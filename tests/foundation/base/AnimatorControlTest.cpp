@@ -341,6 +341,45 @@ TEST_F(AnimatorControlTest, APlayingAnimatorKeepsItselfAliveAndLetsGoWhenDone) {
   EXPECT_EQ(time.Clock().PendingCount(), 0);
 }
 
+// How an animator stands when the clock its ticks wait on goes away (a
+// window closed mid-slide at the end of a test, a program ending): none of
+// these may keep it alive, since no tick will ever come to let it go.
+enum class LeftWhen { Moving, Stopped, TargetDestroyed, WaitingAtAKeyframe };
+class AnimatorWhoseClockGoes : public AnimatorControlTest, public testing::WithParamInterface<LeftWhen> {};
+
+TEST_P(AnimatorWhoseClockGoes, IsLetGo) {
+  std::weak_ptr<fw::Object> watch;
+  {
+    FakeClockScope ending{0};
+    auto animator = fw::New<KestovaAnimatorControl>(box.get());
+    watch = animator.shared();
+    animator->Move(0, 0, 50, Easings::Linear)
+        .AddKeyframe("rest", 1000)
+        .Move(100, 50, 50, Easings::Linear)
+        .OnComplete([](KestovaAnimatorControl&) {})
+        .Play(true);
+    ending.Advance(GetParam() == LeftWhen::WaitingAtAKeyframe ? 200 : 20);
+    if (GetParam() == LeftWhen::Stopped) animator->Stop();
+    if (GetParam() == LeftWhen::TargetDestroyed) box.reset();
+    animator = nullptr;
+    ASSERT_FALSE(watch.expired()) << "it plays on while its clock is there";
+  }
+  EXPECT_TRUE(watch.expired());
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, AnimatorWhoseClockGoes,
+                         testing::Values(LeftWhen::Moving, LeftWhen::Stopped, LeftWhen::TargetDestroyed,
+                                         LeftWhen::WaitingAtAKeyframe),
+                         [](const testing::TestParamInfo<LeftWhen>& info) {
+                           switch (info.param) {
+                             case LeftWhen::Moving: return std::string("Moving");
+                             case LeftWhen::Stopped: return std::string("Stopped");
+                             case LeftWhen::TargetDestroyed: return std::string("TargetDestroyed");
+                             case LeftWhen::WaitingAtAKeyframe: return std::string("WaitingAtAKeyframe");
+                           }
+                           return std::string();
+                         });
+
 // A queue that ends in a keyframe still completes, after the keyframe's wait.
 TEST_F(AnimatorControlTest, AQueueEndingInAKeyframeCompletesAndLetsGo) {
   std::weak_ptr<fw::Object> watch;
