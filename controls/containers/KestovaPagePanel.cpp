@@ -39,8 +39,10 @@ KestovaPagePanelItem::KestovaPagePanelItem(fw::DesktopContainer* content, Sizing
 }
 
 KestovaPagePanelItem::~KestovaPagePanelItem() {
-  // A view never placed on a panel has no Qt parent to delete it.
+  // A view never placed on a panel has no Qt parent to delete it, nor has
+  // content never placed in its view (a panel that never opened).
   if (view_ && !view_->parentWidget()) view_->deleteLater();
+  if (container_ && !container_->parentWidget()) container_->deleteLater();
 }
 
 // ---------------------------------------------------------------------------

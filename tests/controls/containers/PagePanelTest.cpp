@@ -5,6 +5,9 @@
 
 #include "controls/containers/KestovaPagePanel.h"
 #include "framework/core/Exceptions.h"
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
 #include <memory>
 
 using containers_test::Box;
@@ -268,6 +271,24 @@ TEST_F(PagePanel, RemovingClosesTheContentAndTheView) {
   EXPECT_EQ(page->View(), nullptr);
   EXPECT_TRUE(!content || content->IsClosed());
   EXPECT_TRUE(!view || view->IsClosed());
+}
+
+// A page holds its content from the moment it is made: one let go before
+// any panel placed it (the panel never opened, or it never had one) takes
+// its content and view with it.
+TEST_F(PagePanel, APageLetGoBeforeItsPanelOpensTakesItsContentWithIt) {
+  QPointer<fw::DesktopContainer> content = Box(100, 100);
+  QPointer<KestovaScrollableArea> view;
+  {
+    auto* unopened = new KestovaPagePanel;
+    const Page page = fw::New<KestovaPagePanelItem>(content.data());
+    view = page->View();
+    unopened->Add(page);
+    delete unopened;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(content.isNull());
+  EXPECT_TRUE(view.isNull());
 }
 
 // AddAt takes a page without content; every way of removing it refuses with
