@@ -476,16 +476,19 @@ TEST_P(AllDayFromASkippedMidnight, ShowsTheSameDaysAnywhere) {
   EXPECT_EQ(shownDays(twice), c.days) << again.toStdString();
 }
 
+// A case written in one zone and read in another, by one file form: its
+// name, the zone read in and the form.
+const auto caseZoneFileName = [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + "In" + zoneName(std::get<1>(info.param)) +
+         (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
+};
+
 INSTANTIATE_TEST_SUITE_P(Zones, AllDayFromASkippedMidnight,
                          testing::Combine(testing::ValuesIn(kSkippedMidnights),
                                           testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
                                                           "America/New_York"),
                                           testing::Values(File::ICS, File::JSON)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "In" +
-                                  zoneName(std::get<1>(info.param)) +
-                                  (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
-                         });
+                         caseZoneFileName);
 
 // ---- Texts of other programs, saved and read anywhere ----------------------
 
@@ -586,11 +589,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, ForeignTextSaved,
                                           testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
                                                           "America/New_York"),
                                           testing::Values(File::ICS, File::JSON)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "In" +
-                                  zoneName(std::get<1>(info.param)) +
-                                  (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
-                         });
+                         caseZoneFileName);
 
 // RFC 5545 3.3.6: where no DTEND is, a DURATION gives the end, its days
 // nominal (a day across the change lasts 25 hours), its time exact.
