@@ -114,36 +114,37 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
-// DayStart's answers for the days a series asks for, as milliseconds, held
-// for a run of days from the first asked: a walk asks for days in order, so
-// each is read back from its place. A day beyond the run starts a new one,
-// so the table stays bounded whatever ranges the series is walked over.
+// DayStart's answers for the days a series asks for, held for a run of
+// days from the first asked: a walk asks for days in order, so each is read
+// back from its place. The values themselves are held (they never change),
+// so a day asked again is no new conversion of its moment, and the
+// occurrences that start or end on it share the one value. A day beyond the
+// run starts a new one, so the table stays bounded whatever ranges the
+// series is walked over.
 class KeptDayStarts {
  public:
   Ref<DateTime> Of(const QDate& day) {
     if (!day.isValid()) return DayStart(day);
     const int64_t jd = day.toJulianDay();
     int64_t at = jd - firstJd_;
-    if (!starts_.empty() && at >= 0 && at < int64_t(starts_.size()) && starts_[size_t(at)] != kUnknown)
-      return DateTime::FromMilliseconds(starts_[size_t(at)]);
+    if (!starts_.empty() && at >= 0 && at < int64_t(starts_.size()) && starts_[size_t(at)])
+      return starts_[size_t(at)];
     Ref<DateTime> start = DayStart(day);
     if (starts_.empty() || at < 0 || at >= kMostKept) {
       starts_.clear();
       firstJd_ = jd;
       at = 0;
     }
-    if (at >= int64_t(starts_.size())) starts_.resize(size_t(at) + 1, kUnknown);
-    starts_[size_t(at)] = start->MillisecondsFrom1970();
+    if (at >= int64_t(starts_.size())) starts_.resize(size_t(at) + 1);
+    starts_[size_t(at)] = start;
     return start;
   }
   void Clear() { starts_.clear(); }
 
  private:
   static constexpr int64_t kMostKept = int64_t(1) << 14;  // days
-  // No moment held is the least 64-bit value.
-  static constexpr int64_t kUnknown = std::numeric_limits<int64_t>::min();
   int64_t firstJd_ = 0;
-  std::vector<int64_t> starts_;  // from firstJd_
+  std::vector<Ref<DateTime>> starts_;  // from firstJd_; Nil where not yet asked
 };
 
 // Slots that an override stands in for: the series and the slot's instant.

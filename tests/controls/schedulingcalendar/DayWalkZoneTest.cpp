@@ -43,6 +43,14 @@ std::string inUtc(int64_t ms) {
   return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss'Z'")).toStdString();
 }
 
+// A value's moment and the wall clock and offset it shows.
+std::string shownHere(const fw::DateTime& value) {
+  const QDateTime shown = value.ToQDateTime();
+  return inUtc(value.MillisecondsFrom1970()) + " shown " +
+         shown.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString() + " at " +
+         std::to_string(shown.offsetFromUtc()) + " s";
+}
+
 std::string dayText(const QDate& d) { return d.toString(Qt::ISODate).toStdString(); }
 
 class DayWalkInZone : public ::testing::TestWithParam<ZoneCase> {
@@ -179,11 +187,11 @@ TEST(DayWalkAcrossZones, ASeriesWalkedAgainInAnotherZoneStartsItsDaysThere) {
     ASSERT_EQ(occurrences.size(), size_t(first.daysTo(last) + 1)) << zone;
     for (size_t i = 0; i < occurrences.size(); ++i) {
       const QDate day = first.addDays(int64_t(i));
-      ASSERT_EQ(inUtc(occurrences[i]->StartDateTime()->MillisecondsFrom1970()),
-                inUtc(schedule::DayStart(day)->MillisecondsFrom1970()))
+      // The moment and the fields it shows here, as the values the series
+      // keeps are shared by the occurrences.
+      ASSERT_EQ(shownHere(*occurrences[i]->StartDateTime()), shownHere(*schedule::DayStart(day)))
           << zone << ", " << dayText(day);
-      ASSERT_EQ(inUtc(occurrences[i]->EndDateTime()->MillisecondsFrom1970()),
-                inUtc(schedule::DayStart(day.addDays(1))->MillisecondsFrom1970()))
+      ASSERT_EQ(shownHere(*occurrences[i]->EndDateTime()), shownHere(*schedule::DayStart(day.addDays(1))))
           << zone << ", " << dayText(day);
     }
   }
