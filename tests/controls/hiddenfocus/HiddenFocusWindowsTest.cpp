@@ -50,6 +50,7 @@
 #include <QApplication>
 #include <QTabBar>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
@@ -133,14 +134,19 @@ TEST_P(GridEdit, LeavesTheKeysWithTheGrid) {
   auto* w = open<wndGrid>("Grid");
   ASSERT_NE(w, nullptr);
   KestovaGrid* grid = w->ggDemo();
+  // The middle of what shows of a row's "name" cell. The window's rows have
+  // heights of 25 to 150 points drawn at random, so a row may reach below
+  // the grid's bottom edge, where a press is the window's, not the grid's.
   const auto cell = [grid](int64_t index) {
     const double s = grid->ScaleFactor();
     const auto column = grid->GetColumnByID(QStringLiteral("name"));
     const auto row = grid->GetRow(index);
     const auto first = grid->GetRow(grid->ScrollPositionY());
     const double x = (double(grid->GetColumnLeft(column)) + double(grid->GetColumnWidth(column)) / 2) / s;
-    const double y = row->Bounds->Top - first->Bounds->Top + double(grid->HeaderHeight()) + row->Bounds->Height / 2;
-    return QPointF(x, y);
+    const double top = row->Bounds->Top - first->Bounds->Top + double(grid->HeaderHeight());
+    const double bottom = std::min(top + row->Bounds->Height, double(grid->Height()));
+    EXPECT_LT(top, bottom) << "row " << index << " shows";
+    return QPointF(x, (top + bottom) / 2);
   };
   realinput::Click(grid, cell(1));
   realinput::DoubleClick(grid, cell(1));
@@ -155,8 +161,9 @@ TEST_P(GridEdit, LeavesTheKeysWithTheGrid) {
     case GridEnd::Enter: realinput::Key(w, Qt::Key_Enter, Qt::KeypadModifier, QString(QChar(3))); break;
     case GridEnd::Escape: realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))); break;
     case GridEnd::ClickElsewhere:
-      realinput::Click(grid, cell(3));
-      cursor = 3;
+      // Row 2 always shows: the two rows above it take at most 300 points.
+      realinput::Click(grid, cell(2));
+      cursor = 2;
       break;
   }
   settle();
@@ -178,11 +185,8 @@ std::string gridEndName(const ::testing::TestParamInfo<GridEnd>& info) {
   return names[int(info.param)];
 }
 
-// A click on another cell is left out: on a loaded machine (about one run in
-// twenty with the program on one busy core) that press does not reach the
-// grid and its text editor keeps the focus; until that is found, a red run
-// would say nothing about the focus rule this table is for.
-INSTANTIATE_TEST_SUITE_P(Ends, GridEdit, ::testing::Values(GridEnd::Return, GridEnd::Escape, GridEnd::Enter),
+INSTANTIATE_TEST_SUITE_P(Ends, GridEdit,
+                         ::testing::Values(GridEnd::Return, GridEnd::Escape, GridEnd::Enter, GridEnd::ClickElsewhere),
                          gridEndName);
 
 // ---------------------------------------------------------------------------
