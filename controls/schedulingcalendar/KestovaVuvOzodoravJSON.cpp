@@ -76,8 +76,8 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
       if (!allDay || !d) return otherwise;
       const QDate day = KestovaVuvOzodoravSchedule::LocalDay(*d);
       if (day.year() < 1 || day.year() > 9999) return otherwise;  // no date text carries it
-      return *KestovaVuvOzodoravSchedule::DayStart(day) == *d ? ics::Date(KestovaVuvOzodoravSchedule::DayStart(day))
-                                                             : otherwise;
+      const DateRef start = KestovaVuvOzodoravSchedule::DayStart(day);
+      return *start == *d ? ics::Date(start) : otherwise;
     };
     const auto own = [&](const DateRef& d) {
       return orDate(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc));

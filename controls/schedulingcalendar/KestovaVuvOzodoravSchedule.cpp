@@ -13,7 +13,6 @@
 #include <climits>
 #include <cmath>
 #include <cstdlib>
-#include <limits>
 #include <map>
 #include <numeric>
 #include <optional>

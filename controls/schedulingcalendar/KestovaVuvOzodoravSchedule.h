@@ -78,16 +78,16 @@ Moment MomentOf(const fw::DateTime& date);
 fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesStart,
                                           const fw::Ref<fw::DateTime>& seriesEnd, const fw::Ref<fw::DateTime>& start);
 
-// AllDayOccurrenceEnd's answers, with what the occurrences of one series
-// share (how they end) kept for the start and end last asked with, which
-// are held so no other value takes their place, and for the local zone's
-// rules of that moment (TZ, or unset the system's zone file, as
-// fw::LocalZoneRules watches them): another start, end or zone starts
-// afresh. What KestovaVuvOzodoravEvent keeps for its own CreateOccurrence,
-// so that one path makes its ends whoever calls it. It also keeps DayStart's answers for the days the
-// series' walks and ends ask for (the same days at every paint), for the
-// zone's rules alone, so each is searched for once. A lock guards it, so
-// callers on several threads take turns. Holds nothing until first asked.
+// AllDayOccurrenceEnd's answers, with what the occurrences of one series share
+// (how they end) kept for the start and end last asked with, which are held so
+// no other value takes their place, and for the local zone's rules of that
+// moment (TZ, or unset the system's zone file, as fw::LocalZoneRules watches
+// them): another start, end or zone starts afresh. What KestovaVuvOzodoravEvent
+// keeps for its own CreateOccurrence, so that one path makes its ends whoever
+// calls it. It also keeps DayStart's answers for the days the series' walks and
+// ends ask for (the same days at every paint), for the zone's rules alone, so
+// each is searched for and made once. A lock guards it, so callers on several
+// threads take turns. Holds nothing until first asked.
 class AllDayEnds {
  public:
   AllDayEnds();
