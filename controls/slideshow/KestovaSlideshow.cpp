@@ -134,10 +134,11 @@ KestovaSlideshow::ItemRef KestovaSlideshow::ItemAt(int64_t index) const {
 }
 
 void KestovaSlideshow::RemoveAt(int64_t index) {
-  // The list's own bound first: an overridden ItemAt may answer past it.
-  if (index < 0 || index >= Count())
+  // The list itself: an overridden count or ItemAt may answer past it, or
+  // another item than the one erased.
+  if (index < 0 || index >= int64_t(items_.size()))
     throw fw::OutOfBoundsException(QStringLiteral("Index %1 out of bounds").arg(index));
-  const ItemRef item = ItemAt(index);
+  const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   item->Invalidate();
   item->parentRef_ = nullptr;

@@ -161,11 +161,12 @@ void KestovaThumbList::RemoveAll() {
 }
 
 void KestovaThumbList::RemoveAt(int64_t index) {
-  // The list's own bound first: an overridden ItemAt may answer past it.
+  // The list itself: an overridden ItemAt may answer past it, or another
+  // item than the one erased.
   if (index < 0 || index >= int64_t(items_.size()))
     throw fw::OutOfBoundsException(
         QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
-  const ItemRef item = ItemAt(index);
+  const ItemRef item = items_[size_t(index)];
   item->Parent(nullptr);
   item->Invalidate();
   items_.erase(items_.begin() + index);

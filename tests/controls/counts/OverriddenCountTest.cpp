@@ -1,8 +1,9 @@
 // A subclass may answer a list's count or last index as it likes; the class's
 // own index guards, loop bounds and clamps read the list itself. One table:
-// each row overrides the count of one class to two past the list, then runs
-// one operation: nothing is read, removed or inserted past the list's end,
-// and nothing crashes. Drawn controls render at the program's scale factor.
+// each row overrides a count, last index, search or look-up of one class to
+// answer past the list (the count two past it), then runs one operation:
+// nothing is read, removed or inserted past the list's end, and nothing
+// crashes. Drawn controls render at the program's scale factor.
 
 #include "controls/containers/KestovaPagePanel.h"
 #include "controls/grid/KestovaGrid.h"
@@ -109,6 +110,12 @@ class FarThumbList : public KestovaThumbList {
   ItemRef ItemAt(int64_t index) const override {
     return KestovaThumbList::ItemAt(index > KestovaThumbList::LastIndex() ? 0 : index);
   }
+};
+
+// An item lookup that answers the first item for every index.
+class FirstThumbList : public KestovaThumbList {
+ public:
+  ItemRef ItemAt(int64_t) const override { return KestovaThumbList::ItemAt(0); }
 };
 
 class FarSlideshow : public KestovaSlideshow {
@@ -602,6 +609,18 @@ const Case kCases[] = {
        EXPECT_THROW(list->RemoveAt(1), fw::OutOfBoundsException);
        EXPECT_EQ(list->ItemAt(0), only);
        EXPECT_EQ(list->IndexOf(only), 0) << "nothing past the list was removed";
+     }},
+    {"ThumbListRemoveAtUnlinksTheItemRemoved",
+     [](OverriddenCount& t) {
+       auto* list = t.Place<FirstThumbList>(10, 10, 300, 200);
+       const auto first = fw::New<KestovaThumbListItem>(solid(4), QStringLiteral("T0"));
+       const auto second = fw::New<KestovaThumbListItem>(solid(4), QStringLiteral("T1"));
+       list->Add(first);
+       list->Add(second);
+       list->RemoveAt(1);
+       EXPECT_EQ(list->IndexOf(first), 0);
+       EXPECT_EQ(first->Parent(), list) << "the item kept stays the list's";
+       EXPECT_EQ(second->Parent(), nullptr) << "the item removed is let go";
      }},
     // Slideshow.
     {"SlideshowRemoveAtThroughALookupPastTheList",
