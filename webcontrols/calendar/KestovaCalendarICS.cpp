@@ -143,7 +143,19 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     const auto text = [utc](const fw::Ref<fw::DateTime>& d) {
       return codec::DateTimeText(d, codec::DateForm::Extended, utc);
     };
-    const QString start = text(e.StartDate());
+    // An all-day one-off's day start as its date at 00:00, which names the
+    // day's start wherever it is read, even where its clocks skip midnight
+    // and its first moment reads 01:00 (which elsewhere would be an hour
+    // into the day, or on a day more).
+    const bool oneOffDays = e.AllDay() && !series && !utc;
+    const auto dayText = [&](const fw::Ref<fw::DateTime>& d, const QDate& day) {
+      if (!oneOffDays || !d || !day.isValid() || day.year() < 1 || day.year() > 9999 ||
+          *d != *fw::New<fw::DateTime>(day.year(), day.month(), day.day()))
+        return text(d);
+      return codec::DateText(d, codec::DateForm::Extended) + QStringLiteral("T00:00:00");
+    };
+    const QString start =
+        dayText(e.StartDate(), e.StartDate() ? e.StartDate()->ToQDateTime().date() : QDate());
     lines << QStringLiteral("BEGIN:VEVENT")
           << QStringLiteral("UID:") + start + QStringLiteral("@") + codec::EscapeText(uidSuffix);
     if (!e.Title().isEmpty()) lines << QStringLiteral("SUMMARY:") + codec::EscapeText(e.Title());
@@ -163,14 +175,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
       if (end) rule += QStringLiteral(";UNTIL=") + text(end);
       lines << rule;
     } else if (end) {
-      // That day's midnight as its date at 00:00, which names the day's
-      // start wherever it is read, even where its clocks skip midnight
-      // and its first moment reads 01:00 (which elsewhere would end the
-      // event an hour into the day, on a day more).
-      const bool midnightText = after.isValid() && !utc && after.year() <= 9999;
-      lines << QStringLiteral("DTEND:") +
-                   (midnightText ? codec::DateText(stop, codec::DateForm::Extended) + QStringLiteral("T00:00:00")
-                                 : text(stop));
+      lines << QStringLiteral("DTEND:") + (after.isValid() ? dayText(stop, after) : text(stop));
     }
     lines << QStringLiteral("END:VEVENT");
   }

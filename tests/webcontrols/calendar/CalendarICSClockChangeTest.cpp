@@ -209,6 +209,13 @@ TEST_P(CalendarAllDayFromASkippedMidnight, ShowsTheSameDaysAnywhere) {
   Recorded back;
   back.calendar->ICSImport(text);
   EXPECT_EQ(shownDays(*back.calendar), written) << text.toStdString();
+  // A one-off starts where its first day does there, not an hour into it.
+  for (const auto& e : back.calendar->events_) {
+    if (e->RepeatFrequency() != Frequencies::None) continue;
+    const QDate first = e->StartDate()->ToQDateTime().date();
+    EXPECT_EQ(e->StartDate()->MillisecondsFrom1970(), date(first)->MillisecondsFrom1970())
+        << e->Title().toStdString() << "\n" << text.toStdString();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
