@@ -82,6 +82,10 @@ void KestovaPagePanel::onOpening() {
 }
 
 void KestovaPagePanel::onClosing() {
+  // The panel's own close takes every page: one AddAt took without content
+  // has none to close, and refusing it here would leave the pages after it
+  // open and the close unannounced.
+  for (const Page& page : items_) page->withoutContent_ = false;
   RemoveAll();
   Closing();
 }

@@ -52,8 +52,9 @@ class KestovaPagePanelItem : public fw::Object {
  private:
   friend class KestovaPagePanel;
   QPointer<fw::DesktopContainer> container_;
-  // Made without content (only AddAt takes such a page); content the owner
-  // has since closed does not count.
+  // Made without content (only AddAt takes such a page), so its removal is
+  // refused; content the owner has since closed does not count. The panel's
+  // own close clears it, as it takes every page.
   bool withoutContent_ = false;
   Sizings containerSize_ = Sizings::DefaultSize;
   fw::Variant tag_;

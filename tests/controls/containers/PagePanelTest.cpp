@@ -5,6 +5,7 @@
 
 #include "controls/containers/KestovaPagePanel.h"
 #include "framework/core/Exceptions.h"
+#include "tests/support/CaughtExceptions.h"
 #include <QCoreApplication>
 #include <QEvent>
 #include <QPointer>
@@ -323,6 +324,25 @@ INSTANTIATE_TEST_SUITE_P(
                       RemovalCase{"Remove", [](KestovaPagePanel& p, const Page& e) { p.Remove(e); }, 3},
                       RemovalCase{"RemoveAll", [](KestovaPagePanel& p, const Page&) { p.RemoveAll(); }, 1}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The panel's own close takes every page, one without content too, whose
+// refusal would leave the pages after it open and the close unannounced.
+TEST_F(PagePanel, ClosingTakesEveryPageAlsoOneWithoutContent) {
+  Make(3);
+  const Page empty = fw::New<KestovaPagePanelItem>(nullptr);
+  panel->AddAt(1, empty);
+  std::vector<QPointer<fw::DesktopContainer>> contents;
+  for (int64_t i : {0, 2, 3}) contents.emplace_back(panel->ItemAt(i)->Container());
+  QPointer<KestovaScrollableArea> view = empty->View();
+  bool announced = false;
+  panel->Closing = [&] { announced = true; };
+  testsupport::CaughtExceptions caught;
+  panel->Close();
+  EXPECT_EQ(caught.messages, std::vector<QString>{});
+  EXPECT_TRUE(announced);
+  for (const auto& content : contents) EXPECT_TRUE(!content || content->IsClosed());
+  EXPECT_TRUE(!view || view->IsClosed());
+}
 
 TEST_F(PagePanel, APageWhoseContentItsOwnerClosedIsRemovedQuietly) {
   Make(2);
