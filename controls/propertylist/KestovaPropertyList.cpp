@@ -191,13 +191,15 @@ void KestovaPropertyList::onExpandRow(int64_t row) {
   ExpandHeader(header);
 }
 
-fw::Ref<PropertyListChild> KestovaPropertyList::childOfRow(int64_t row) {
+fw::Ref<PropertyListChild> KestovaPropertyList::childOfRowOrNil(int64_t row) {
   if (row < 0 || row >= ListCount()) return nullptr;
   const fw::Variant tag = CellTag(row, 2);
-  if (tag.IsNil()) return nullptr;
-  fw::Ref<PropertyListChild> child =
-      tag.Type() == fw::Variant::Types::Object ? tag.As<PropertyListChild>() : fw::Ref<PropertyListChild>();
-  if (!child)
+  return tag.Type() == fw::Variant::Types::Object ? tag.As<PropertyListChild>() : fw::Ref<PropertyListChild>();
+}
+
+fw::Ref<PropertyListChild> KestovaPropertyList::childOfRow(int64_t row) {
+  fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
+  if (!child && row >= 0 && row < ListCount() && !CellTag(row, 2).IsNil())
     throw fw::TypeMismatchException(QStringLiteral("The tag of row %1 holds no PropertyListChild").arg(row));
   return child;
 }
@@ -206,14 +208,6 @@ fw::Ref<PropertyListChild> KestovaPropertyList::requiredChildOfRow(int64_t row) 
   fw::Ref<PropertyListChild> child = childOfRow(row);
   if (!child) throw fw::NilObjectException(QStringLiteral("Row %1 has no PropertyListChild").arg(row));
   return child;
-}
-
-fw::Ref<PropertyListChild> KestovaPropertyList::childOfRowOrNil(int64_t row) {
-  try {
-    return childOfRow(row);
-  } catch (const fw::TypeMismatchException&) {
-    return nullptr;
-  }
 }
 
 bool KestovaPropertyList::isHeaderRow(int64_t row) {
