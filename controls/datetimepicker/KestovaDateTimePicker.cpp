@@ -83,11 +83,8 @@ void KestovaDateTimePicker::ViewDate(fw::Ref<fw::DateTime> v) {
 }
 
 void KestovaDateTimePicker::setBound(fw::Ref<fw::DateTime>& bound, fw::Ref<fw::DateTime> v) {
-  const auto same = [](const fw::Ref<fw::DateTime>& a, const fw::Ref<fw::DateTime>& b) {
-    if (!a || !b) return !a && !b;
-    return a->MillisecondsFrom1970() == b->MillisecondsFrom1970() && a->Nanosecond() == b->Nanosecond();
-  };
-  if (same(bound, v)) return;
+  // The same moment is no change, whichever value holds it.
+  if (bound && v ? *bound == *v : !bound && !v) return;
   bound = std::move(v);
   invalidate(KestovaSuite::Dirty::Layout);
 }

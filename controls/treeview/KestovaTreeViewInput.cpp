@@ -71,8 +71,9 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
   // A press anywhere on the tree ends an open edit as the editor's loss of
   // the focus does, which a tree that takes no focus would never bring.
   // The bars and the editor are widgets of their own: their presses never
-  // come here.
-  EditorLostFocus();
+  // come here. Only with an edit open, so an override is not called for
+  // every press.
+  if (editor_ && editor_->Visible()) EditorLostFocus();
   if (fw::IsContextualClick()) {
     mouseButtonRight_ = true;
     return true;
