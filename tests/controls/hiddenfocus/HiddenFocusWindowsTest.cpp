@@ -134,9 +134,13 @@ TEST_P(GridEdit, LeavesTheKeysWithTheGrid) {
   auto* w = open<wndGrid>("Grid");
   ASSERT_NE(w, nullptr);
   KestovaGrid* grid = w->ggDemo();
-  // The middle of what shows of a row's "name" cell. The window's rows have
-  // heights of 25 to 150 points drawn at random, so a row may reach below
-  // the grid's bottom edge, where a press is the window's, not the grid's.
+  // The window draws its rows' heights at random: every row at the grid's
+  // own height, so the rows clicked stand where the test knows.
+  for (int64_t i = 0; i < grid->RowCount(); ++i) grid->GetRow(i)->Height = -1;
+  grid->LockUpdate(false);
+  settle();
+  // The middle of what shows of a row's "name" cell (below the grid's
+  // bottom edge a press is the window's, not the grid's).
   const auto cell = [grid](int64_t index) {
     const double s = grid->ScaleFactor();
     const auto column = grid->GetColumnByID(QStringLiteral("name"));
@@ -161,7 +165,6 @@ TEST_P(GridEdit, LeavesTheKeysWithTheGrid) {
     case GridEnd::Enter: realinput::Key(w, Qt::Key_Enter, Qt::KeypadModifier, QString(QChar(3))); break;
     case GridEnd::Escape: realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27))); break;
     case GridEnd::ClickElsewhere:
-      // Row 2 always shows: the two rows above it take at most 300 points.
       realinput::Click(grid, cell(2));
       cursor = 2;
       break;

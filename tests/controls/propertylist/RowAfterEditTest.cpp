@@ -11,16 +11,21 @@
 
 #include <QApplication>
 
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace {
 
 using namespace propertylisttest;
 
 struct AfterEditCase {
-  const char* name;
+  std::string name;
   int64_t edited;  // the row whose value is pressed
   int key;         // Qt::Key_Return, Key_Escape or Key_Tab
   int arrow;       // Qt::Key_Up or Key_Down
 };
+void PrintTo(const AfterEditCase& c, std::ostream* os) { *os << c.name; }
 
 // Row 0 the section; each typed row is followed by a Boolean row, so a Tab
 // out of it selects a row that opens no editor.
@@ -65,15 +70,11 @@ std::vector<AfterEditCase> Cases() {
   const std::pair<const char*, int> keys[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
                                               {"Tab", Qt::Key_Tab}};
   const std::pair<const char*, int> arrows[] = {{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
-  static std::vector<std::string> names;
   std::vector<AfterEditCase> out;
   for (const auto& r : rows)
     for (const auto& [keyName, key] : keys)
-      for (const auto& [arrowName, arrow] : arrows) {
-        names.push_back(std::string(r.name) + keyName + arrowName);
-        out.push_back({nullptr, r.row, key, arrow});
-      }
-  for (size_t i = 0; i < out.size(); ++i) out[i].name = names[i].c_str();
+      for (const auto& [arrowName, arrow] : arrows)
+        out.push_back({std::string(r.name) + keyName + arrowName, r.row, key, arrow});
   return out;
 }
 
@@ -120,6 +121,6 @@ TEST_P(RowAfterEdit, TheArrowMovesFromTheEditedRow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, RowAfterEdit, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 }  // namespace

@@ -88,6 +88,9 @@ TEST_P(RowWithoutChild, APressFailsToTheBarrier) {
 
 TEST_P(RowWithoutChild, TypingFailsToTheBarrierForATagOfAnotherKind) {
   const BrokenRowCase& c = GetParam();
+  // Typing goes to the value's editor whichever part was pressed: the value
+  // row of the same tag covers it.
+  if (c.column != 1) GTEST_SKIP() << "the value row of this tag types";
   const int64_t row = AddBrokenRow(c.tag);
   list->CellType(row, 1, KestovaListbox::CellTypes::TextField);
   list->EditCell(row, 1);

@@ -600,7 +600,7 @@ TEST(ICalendarAcrossAChangeDays, ADurationGivesTheEnd) {
       {"DTSTART:20241026T120000\r\nDURATION:PT24H", "2024-10-27 10:00Z"},
       {"DTSTART:20241026T120000\r\nDURATION:-PT30M", "2024-10-26 09:30Z"},
       {"DTSTART;VALUE=DATE:20241026\r\nDURATION:P2D", "2024-10-27 23:00Z"},
-      // No duration: an event of no length.
+      // P1H lacks the T before its hours: no duration, so an event of no length.
       {"DTSTART:20241026T120000\r\nDURATION:P1H", "2024-10-26 10:00Z"},
   };
   for (const auto& [lines, end] : cases) {

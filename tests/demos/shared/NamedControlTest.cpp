@@ -24,12 +24,15 @@ class MemberLabel : public fw::DesktopLabel {
 };
 
 enum class Outcome { Found, NilObject, Cast };
+// The controls the window holds, in the order they are added.
+enum class Held { Caption, Member0, Member1, None };
 
 struct Lookup {
   const char* name;
   // Asks the window for a control; answers what it found.
   std::function<fw::DesktopUIControl*(const fw::DesktopWindow&)> ask;
   Outcome outcome;
+  Held found = Held::None;  // Found: the control answered
 };
 
 std::ostream& operator<<(std::ostream& os, const Lookup& l) { return os << l.name; }
@@ -40,13 +43,17 @@ TEST_P(NamedControlLookups, AnswerTheControlOrTheMatchingFailure) {
   auto* label = new fw::DesktopLabel;
   label->Name(QStringLiteral("caption"));
   window_->AddControl(label);
-  window_->AddControl(new MemberLabel(0));
-  window_->AddControl(new MemberLabel(1));
+  auto* member0 = new MemberLabel(0);
+  auto* member1 = new MemberLabel(1);
+  window_->AddControl(member0);
+  window_->AddControl(member1);
+  const fw::DesktopUIControl* const held[] = {label, member0, member1};
 
   const Lookup& row = GetParam();
   switch (row.outcome) {
     case Outcome::Found:
-      EXPECT_NE(row.ask(*window_), nullptr);
+      ASSERT_NE(row.found, Held::None);
+      EXPECT_EQ(row.ask(*window_), held[int(row.found)]);
       break;
     case Outcome::NilObject:
       EXPECT_THROW(row.ask(*window_), fw::NilObjectException);
@@ -65,12 +72,13 @@ std::function<fw::DesktopUIControl*(const fw::DesktopWindow&)> ask(const char* n
 
 INSTANTIATE_TEST_SUITE_P(
     Rows, NamedControlLookups,
-    ::testing::Values(Lookup{"ItsOwnClass", ask<fw::DesktopLabel>("caption"), Outcome::Found},
-                      Lookup{"NameInOtherCase", ask<fw::DesktopLabel>("CAPTION"), Outcome::Found},
-                      Lookup{"BaseClass", ask<fw::DesktopUIControl>("caption"), Outcome::Found},
+    ::testing::Values(Lookup{"ItsOwnClass", ask<fw::DesktopLabel>("caption"), Outcome::Found, Held::Caption},
+                      Lookup{"NameInOtherCase", ask<fw::DesktopLabel>("CAPTION"), Outcome::Found, Held::Caption},
+                      Lookup{"BaseClass", ask<fw::DesktopUIControl>("caption"), Outcome::Found, Held::Caption},
                       Lookup{"OtherClass", ask<fw::DesktopButton>("caption"), Outcome::Cast},
                       Lookup{"NoSuchName", ask<fw::DesktopLabel>("missing"), Outcome::NilObject},
-                      Lookup{"SetMember", ask<fw::DesktopLabel>("member", 1), Outcome::Found},
+                      Lookup{"SetFirstMember", ask<fw::DesktopLabel>("member", 0), Outcome::Found, Held::Member0},
+                      Lookup{"SetMember", ask<fw::DesktopLabel>("member", 1), Outcome::Found, Held::Member1},
                       Lookup{"SetMemberOfOtherClass", ask<fw::DesktopButton>("member", 1), Outcome::Cast},
                       Lookup{"SetMemberPastTheEnd", ask<fw::DesktopLabel>("member", 2), Outcome::NilObject},
                       Lookup{"SetNameWithoutIndex", ask<fw::DesktopLabel>("member"), Outcome::NilObject}),

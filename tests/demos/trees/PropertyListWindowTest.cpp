@@ -69,6 +69,9 @@ class PropertyListWindow : public demotest::DemoFromMainWindow {
     list = w->KestovaPropertyList1();
   }
   void TearDown() override {
+    // A test that stopped at a failed check may have left its hooks set.
+    fw::DesktopWindow::SetModalHook(nullptr);
+    fw::DesktopMenuItem::SetPopUpHook(nullptr);
     fw::SetMessageBoxHandler(std::move(previousBox_));
     DemoFromMainWindow::TearDown();
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Documents, QString());
@@ -474,6 +477,28 @@ TEST_P(PropertyListWindowDates, GoThroughTheJSONPageAndBack) {
 // through both pages and back in.
 class PropertyListWindowDateEditor : public PropertyListWindowDates {};
 
+
+// In the date editor: the days its picker offers (in offered), the last of
+// them picked by a click, then Return.
+void pickLastDay(fw::DesktopWindow& editor, std::vector<int>& offered) {
+  auto* window = dynamic_cast<wndPLEditDateTime*>(&editor);
+  ASSERT_NE(window, nullptr);
+  KestovaDateTimePicker* picker = window->dtpValue();
+  editor.Show();
+  QApplication::processEvents();
+  ASSERT_TRUE(picker->ViewDate());
+  ASSERT_EQ(picker->ViewDate()->Year(), 10000);
+  // The days laid out are those drawn and taken; the last of them is picked.
+  for (const auto& d : PickerProbe::LayoutOf(*picker).days) offered.push_back(d.day);
+  ASSERT_FALSE(offered.empty());
+  const fw::Rect r = PickerProbe::DayRectOf(*picker, offered.back());
+  const double s = picker->ScaleFactor();
+  const QPointF at(int((r.Left + r.Width / 2) / s), int((r.Top + r.Height / 2) / s));
+  realinput::Move(picker, at);
+  realinput::Click(picker, at);
+  realinput::Key(&editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+}
+
 TEST_F(PropertyListWindowDateEditor, OffersOnlyDaysBothPagesReadBack) {
   const kestova::test::LocalZoneScope zone("Europe/Berlin");
   w->fldXMLIn()->Text(QStringLiteral(
@@ -482,22 +507,9 @@ TEST_F(PropertyListWindowDateEditor, OffersOnlyDaysBothPagesReadBack) {
   ASSERT_TRUE(held());
   std::vector<int> offered;
   fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& editor) {
-    auto* window = dynamic_cast<wndPLEditDateTime*>(&editor);
-    ASSERT_NE(window, nullptr);
-    KestovaDateTimePicker* picker = window->dtpValue();
-    editor.Show();
-    QApplication::processEvents();
-    ASSERT_TRUE(picker->ViewDate());
-    ASSERT_EQ(picker->ViewDate()->Year(), 10000);
-    // The days laid out are those drawn and taken; the last of them is picked.
-    for (const auto& d : PickerProbe::LayoutOf(*picker).days) offered.push_back(d.day);
-    ASSERT_FALSE(offered.empty());
-    const fw::Rect r = PickerProbe::DayRectOf(*picker, offered.back());
-    const double s = picker->ScaleFactor();
-    const QPointF at(int((r.Left + r.Width / 2) / s), int((r.Top + r.Height / 2) / s));
-    realinput::Move(picker, at);
-    realinput::Click(picker, at);
-    realinput::Key(&editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    pickLastDay(editor, offered);
+    // A failed check leaves the editor open, which would run its modal loop.
+    if (editor.isVisible()) editor.Close();
   });
   ASSERT_EQ(list->Cell(1, 0), "Date And Time");
   const auto cell = list->CellBounds(1, 1);
@@ -535,7 +547,7 @@ INSTANTIATE_TEST_SUITE_P(Ends, PropertyListWindowDates,
 // ---- The arrow keys after an edit -----------------------------------------------------------
 
 struct AfterEdit {
-  const char* name;
+  std::string name;
   const char* row;  // in "Test"
   int key;          // Return, Escape or Tab
   int arrow;        // Up or Down
@@ -551,6 +563,7 @@ class PropertyListAfterEdit : public PropertyListWindow, public ::testing::WithP
   }
   void clickCell(int64_t row, int column) {
     const auto cell = list->CellBounds(row, column);
+    ASSERT_TRUE(cell) << "row " << row << " shows";
     realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
     settle();
   }
@@ -594,25 +607,22 @@ TEST_P(PropertyListAfterEdit, TheArrowMovesFromTheEditedRow) {
 }
 
 std::vector<AfterEdit> AfterEditCases() {
-  static std::vector<std::string> names;
   std::vector<AfterEdit> out;
   const std::pair<const char*, const char*> rows[] = {
       {"SingleLine", "Single Line"}, {"Integer", "Integer"}, {"Password", "Password"}, {"PopupMenu", "PopupMenu"}};
   const std::pair<const char*, int> keys[] = {{"Return", Qt::Key_Return}, {"Escape", Qt::Key_Escape},
                                               {"Tab", Qt::Key_Tab}};
   const std::pair<const char*, int> arrows[] = {{"Up", Qt::Key_Up}, {"Down", Qt::Key_Down}};
-  names.reserve(std::size(rows) * std::size(keys) * std::size(arrows));
   for (const auto& [id, row] : rows)
     for (const auto& [keyName, key] : keys)
       for (const auto& [arrowName, arrow] : arrows) {
-        names.push_back(std::string(id) + keyName + arrowName);
-        out.push_back({names.back().c_str(), row, key, arrow});
+        out.push_back({std::string(id) + keyName + arrowName, row, key, arrow});
       }
   return out;
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, PropertyListAfterEdit, ::testing::ValuesIn(AfterEditCases()),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& info) { return info.param.name; });
 
 // A control character is the one thing the XML form cannot carry in a name.
 TEST_F(PropertyListWindow, AnExportTheFormCannotCarryShowsTheError) {

@@ -32,7 +32,12 @@ TEST(LocalZoneRules, ChangedWhenTheRulesTheCLibraryReadsMayDiffer) {
       {"nothing done", [] {}, false},
       {"the same text set again", [] { setenv("TZ", "Europe/Berlin", 1); }, false},
       {"another zone", [] { setenv("TZ", "Asia/Tokyo", 1); }, true},
-      {"an entry placed", [] { putenv(placedEntry); }, true},
+      {"an entry placed",
+       [] {
+         std::memcpy(placedEntry + 3, "UTC", 3);  // as at the start, where a repeat left GMT
+         putenv(placedEntry);
+       },
+       true},
       {"that entry written over", [] { std::memcpy(placedEntry + 3, "GMT", 3); }, true},
       {"nothing done after", [] {}, false},
       {"unset", [] { unsetenv("TZ"); }, true},
