@@ -7,6 +7,7 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
+#include <QDate>
 #include <QEvent>
 #include <QObject>
 #include <QString>
@@ -51,6 +52,12 @@ class PickerProbe : public KestovaDateTimePicker {
     }
     ADD_FAILURE() << "no time arrow " << int(arrow);
     return {};
+  }
+  // The days of any picker's layout, as dates: those drawn and taken.
+  static std::vector<QDate> OfferedDays(const KestovaDateTimePicker& p) {
+    std::vector<QDate> days;
+    for (const auto& d : LayoutOf(p).days) days.emplace_back(d.year, d.month, d.day);
+    return days;
   }
   static fw::Rect DayRectOf(const KestovaDateTimePicker& p, int day) {
     for (const auto& d : LayoutOf(p).days)

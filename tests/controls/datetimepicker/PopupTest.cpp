@@ -296,11 +296,6 @@ void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
 class PopupEnds : public PopupTest, public ::testing::WithParamInterface<EndCase> {
  protected:
-  static std::vector<QDate> Offered(const Picker& picker) {
-    std::vector<QDate> days;
-    for (const auto& d : PickerProbe::LayoutOf(picker).days) days.emplace_back(d.year, d.month, d.day);
-    return days;
-  }
   static void RealClick(Picker* p, const fw::Rect& r) {
     const QPointF at = Centre(p, r);
     realinput::Move(p, at);
@@ -322,7 +317,7 @@ TEST_P(PopupEnds, OfferOnlyDaysWhoseTextReadsBack) {
   Picker* picker = popup->gdtp();
   const QDate end = c.last ? QDate(9999, 12, 31) : QDate(1, 1, 1);
   picker->ViewDate(D(end.year(), end.month(), 15, 9, 0));
-  std::vector<QDate> days = Offered(*picker);
+  std::vector<QDate> days = PickerProbe::OfferedDays(*picker);
   ASSERT_FALSE(days.empty());
   EXPECT_EQ(c.last ? days.back() : days.front(), end);
   EXPECT_EQ(days.size(), 31u) << "the whole month";
@@ -330,7 +325,7 @@ TEST_P(PopupEnds, OfferOnlyDaysWhoseTextReadsBack) {
   const auto& l = PickerProbe::LayoutOf(*picker);
   ASSERT_TRUE(l.leftRect && l.rightRect);
   RealClick(picker, c.last ? *l.rightRect : *l.leftRect);
-  EXPECT_TRUE(Offered(*picker).empty()) << picker->ViewDate()->SQLDateTime().toStdString();
+  EXPECT_TRUE(PickerProbe::OfferedDays(*picker).empty()) << picker->ViewDate()->SQLDateTime().toStdString();
   RealClick(picker, c.last ? *PickerProbe::LayoutOf(*picker).leftRect : *PickerProbe::LayoutOf(*picker).rightRect);
   RealClick(picker, PickerProbe::DayRectOf(*picker, end.day()));
   ASSERT_EQ(picker->Values()->size(), 1u);

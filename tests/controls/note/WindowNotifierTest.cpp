@@ -360,16 +360,9 @@ TEST_P(NotifierGoes, TakesItsNotesOutOfTheCount) {
   EXPECT_EQ(KestovaWindowNotifier::NotificationCount(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, NotifierGoes, ::testing::Values(Goes::WithItsWindow, Goes::Alone),
-                         [](const ::testing::TestParamInfo<Goes>& info) {
-                           return std::string(info.param == Goes::WithItsWindow ? "WithItsWindow" : "Alone");
-                         });
-
 // A notifier that goes while a note slides in lets the slide's animator go
 // even when no tick comes after it (its clock gone, as at a program's end).
-class NotifierGoesMidSlide : public NotifierGoes {};
-
-TEST_P(NotifierGoesMidSlide, LetsTheSlideGoWithTheClock) {
+TEST_P(NotifierGoes, LetsTheSlideGoWithTheClock) {
   std::weak_ptr<fw::Object> slide;
   {
     kestova::test::FakeClockScope ending;
@@ -387,7 +380,7 @@ TEST_P(NotifierGoesMidSlide, LetsTheSlideGoWithTheClock) {
   EXPECT_TRUE(slide.expired());
 }
 
-INSTANTIATE_TEST_SUITE_P(Ways, NotifierGoesMidSlide, ::testing::Values(Goes::WithItsWindow, Goes::Alone),
+INSTANTIATE_TEST_SUITE_P(Ways, NotifierGoes, ::testing::Values(Goes::WithItsWindow, Goes::Alone),
                          [](const ::testing::TestParamInfo<Goes>& info) {
                            return std::string(info.param == Goes::WithItsWindow ? "WithItsWindow" : "Alone");
                          });

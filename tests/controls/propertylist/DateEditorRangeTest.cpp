@@ -29,12 +29,6 @@ struct EndCase {
 };
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-std::vector<QDate> Offered(const KestovaDateTimePicker& picker) {
-  std::vector<QDate> days;
-  for (const auto& d : PickerProbe::LayoutOf(picker).days) days.emplace_back(d.year, d.month, d.day);
-  return days;
-}
-
 class DateEditorRange : public PropertyListTest, public ::testing::WithParamInterface<EndCase> {
  protected:
   void TearDown() override {
@@ -73,7 +67,7 @@ TEST_P(DateEditorRange, OffersOnlyDaysBothFormsReadBack) {
     w.Show();
     QApplication::processEvents();
     KestovaDateTimePicker* picker = editor->dtpValue();
-    const std::vector<QDate> days = Offered(*picker);
+    const std::vector<QDate> days = PickerProbe::OfferedDays(*picker);
     ASSERT_FALSE(days.empty());
     EXPECT_EQ(c.last ? days.back() : days.front(), end);
     // Beyond it nothing is offered, in its month or the next one over.
@@ -83,7 +77,7 @@ TEST_P(DateEditorRange, OffersOnlyDaysBothFormsReadBack) {
     } else {
       const fw::Ref<fw::DateTime> shown = picker->ViewDate();
       picker->ViewDate(fw::New<fw::DateTime>(beyond.year(), beyond.month(), 1));
-      EXPECT_TRUE(Offered(*picker).empty());
+      EXPECT_TRUE(PickerProbe::OfferedDays(*picker).empty());
       picker->ViewDate(shown);
     }
     ClickDay(picker, end);

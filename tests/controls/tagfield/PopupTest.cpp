@@ -1,6 +1,5 @@
 #include "tests/controls/tagfield/TagFieldTestSupport.h"
 
-#include "framework/core/Barrier.h"
 #include "framework/core/Dictionary.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -8,6 +7,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 
+#include "tests/support/CaughtExceptions.h"
 #include "tests/support/Input.h"
 
 #include <QApplication>
@@ -367,16 +367,11 @@ TEST_F(TagPopupTest, TheContainerOnAnotherWindowReportsACastError) {
   KestovaListbox* list = container->lstTags();
   list->AddRow("apple");
   Open();
-  std::vector<std::string> reported;
-  fw::Barrier::Reporter previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
-    reported.push_back(e.TypeName());
-    return true;
-  });
   const auto cell = list->CellBounds(0, 0);
   ASSERT_TRUE(cell);
+  testsupport::CaughtExceptions caught;
   testinput::Click(list->lbBody(), QPointF(50, cell->Top + cell->Height / 2));
-  fw::Barrier::SetReporter(std::move(previous));
-  EXPECT_EQ(reported, std::vector<std::string>{"TypeMismatchException"});
+  EXPECT_EQ(caught.types, std::vector<QString>{QStringLiteral("TypeMismatchException")});
   EXPECT_EQ(list->ListCount(), 1);
 }
 
