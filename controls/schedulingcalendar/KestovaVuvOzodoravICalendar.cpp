@@ -107,12 +107,21 @@ int64_t SeriesLength(const Event& series) { return codec::WholeSeconds(series.St
 std::optional<QString> SlotText(const Ref<Event>& series, const Ref<DateTime>& value, codec::DateForm form,
                                 bool allDay) {
   if (!series || !value) return std::nullopt;
-  const bool slot = KestovaVuvOzodoravSchedule::IsSeriesSlot(series, value);
-  // A slot of a series of whole days is its day; an exception that names
-  // no slot keeps its time, or it would name that day.
-  if (allDay && slot) return std::nullopt;
   const Ref<DateTime> start = series->StartDateTime();
   const QTime time = start ? QTime(start->Hour(), start->Minute(), start->Second()) : QTime();
+  // A series of whole days names its slots by their dates, and a day start
+  // that is none is none in any zone either; any other time that names no
+  // slot keeps its time, or it would name that day.
+  if (allDay) {
+    if (!codec::DayStartText(value).isEmpty() || KestovaVuvOzodoravSchedule::IsSeriesSlot(series, value))
+      return std::nullopt;
+    return codec::ExceptionText(value, false, time, form);
+  }
+  // Its own wall time names any other exception as it is, save one in a
+  // later pass or away from the series' time of day (a slot a change
+  // moved on): only those are looked for among the slots.
+  const bool ownTime = QTime(value->Hour(), value->Minute(), value->Second()) == time;
+  const bool slot = (codec::NeedsUtc(value) || !ownTime) && KestovaVuvOzodoravSchedule::IsSeriesSlot(series, value);
   return codec::ExceptionText(value, slot, time, form);
 }
 

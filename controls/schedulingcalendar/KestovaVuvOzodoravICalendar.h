@@ -71,8 +71,9 @@ int64_t SeriesLength(const KestovaVuvOzodoravEvent& series);
 // The text of an exception of the series (an excluded start, an override's
 // slot), as KestovaICalendar::ExceptionText writes it: a slot by the
 // series' own wall time that day, one that names no slot in UTC where its
-// floating form would name one. Nothing for a slot of a series of whole
-// days (allDay), which its day names, and for a Nil series or value.
+// floating form would name one. Nothing for a slot or a day start of a
+// series of whole days (allDay), which its day names, and for a Nil series
+// or value.
 std::optional<QString> SlotText(const fw::Ref<KestovaVuvOzodoravEvent>& series, const fw::Ref<fw::DateTime>& value,
                                 KestovaICalendar::DateForm form, bool allDay);
 
