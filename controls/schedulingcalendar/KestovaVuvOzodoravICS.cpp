@@ -54,8 +54,8 @@ QString KestovaVuvOzodorav::ToICS() const {
       return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
                     : name + QLatin1Char(':') + codec::DateTimeText(value, codec::DateForm::Basic, inUtc) + crlf;
     };
-    // An exception of series of: a slot of whole days as its date, any
-    // other by the codec's rule for exceptions.
+    // An exception of the series `of`: a slot or a day start of a series of
+    // whole days as its date, any other by the codec's rule for exceptions.
     auto exceptionLine = [&](const QString& name, const EventRef& of, const DateRef& value, bool ofAllDay) {
       const std::optional<QString> other = ics::SlotText(of, value, codec::DateForm::Basic, ofAllDay);
       return other ? name + QLatin1Char(':') + *other + crlf : dateLine(name, value, true, false);
