@@ -54,12 +54,17 @@ QString KestovaVuvOzodorav::ToICS() const {
       return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
                     : name + QLatin1Char(':') + codec::DateTimeText(value, codec::DateForm::Basic, inUtc) + crlf;
     };
+    // An exception of the series `of`: a slot or a day start of a series of
+    // whole days as its date, any other by the codec's rule for exceptions.
+    auto exceptionLine = [&](const QString& name, const EventRef& of, const DateRef& value, bool ofAllDay) {
+      const std::optional<QString> other = ics::SlotText(of, value, codec::DateForm::Basic, ofAllDay);
+      return other ? name + QLatin1Char(':') + *other + crlf : dateLine(name, value, true, false);
+    };
 
     text += QStringLiteral("BEGIN:VEVENT\r\nUID:kestova-%1@KestovaVuvOzodorav\r\n").arg(number);
     if (isOverride) {
       const DateRef slot = e->OriginalOccurrenceStartDateTime();
-      text += dateLine(QStringLiteral("RECURRENCE-ID"), slot, seriesAllDay,
-                       !seriesAllDay && ics::NamesNoSlot(series, slot));
+      text += exceptionLine(QStringLiteral("RECURRENCE-ID"), series, slot, seriesAllDay);
     }
     text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay, utc);
     const DateRef end = allDay ? ics::AllDayEnd(e) : e->EndDateTime();
@@ -79,14 +84,14 @@ QString KestovaVuvOzodorav::ToICS() const {
       text += QStringLiteral("DESCRIPTION:") + codec::EscapeText(e->Description()) + crlf;
     if (isSeries) {
       text += QStringLiteral("RRULE:") + ics::Rule(*e, allDay) + crlf;
-      // An exception that names no slot of the series stays so: in UTC
-      // where its floating form would name one.
+      // A slot is named by the series' own wall time that day; an
+      // exception that names no slot stays so.
       // The event's own count and lookup may be overridden: a place that
       // holds no time writes no line, which would be empty.
       for (int64_t x = 0; x <= e->LastExcludedOccurrenceIndex(); ++x) {
         const DateRef excluded = e->ExcludedOccurrenceAt(x);
         if (!excluded) continue;
-        text += dateLine(QStringLiteral("EXDATE"), excluded, allDay, !allDay && ics::NamesNoSlot(e, excluded));
+        text += exceptionLine(QStringLiteral("EXDATE"), e, excluded, allDay);
       }
     }
     text += QStringLiteral("END:VEVENT\r\n");

@@ -2,12 +2,13 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
-#include "framework/core/Truncate.h"
+#include "framework/core/Exceptions.h"
 #include "foundation/icalendar/KestovaICalendar.h"
 
 #include <QStringList>
 
 #include <cmath>
+#include <optional>
 
 // Sections:
 //   Writing    the date, the frequency, the rule, the all-day end
@@ -52,7 +53,7 @@ QString Rule(const Event& event, bool allDay) {
   if (event.RecurrenceOccurrenceCount() > 0) rule += QStringLiteral(";COUNT=%1").arg(event.RecurrenceOccurrenceCount());
   if (event.RecurrenceEndDateTime())
     rule += QStringLiteral(";UNTIL=") +
-            (allDay ? Date(event.RecurrenceEndDateTime()) : codec::WallDateTimeText(event.RecurrenceEndDateTime()));
+            (allDay ? Date(event.RecurrenceEndDateTime()) : codec::UntilText(event.RecurrenceEndDateTime()));
   if (event.RecurrenceFrequency() != Frequencies::Weekly) return rule;
   QStringList codes;
   for (int day = 1; day <= 7; ++day)
@@ -97,22 +98,31 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
 }
 
 bool SeriesEndNeedsLength(const Event& series) {
-  const Ref<DateTime> end = series.EndDateTime();
-  if (!codec::NeedsUtc(end)) return false;
-  // Floating, both name their first passes: a start in the same later pass
-  // moves as far, and the length stays.
-  const Ref<DateTime> startBack = codec::DateTimeFromText(codec::WallDateTimeText(series.StartDateTime()));
-  const Ref<DateTime> endBack = codec::DateTimeFromText(codec::WallDateTimeText(end));
-  if (!startBack || !endBack) return false;
-  return fw::TruncToInt64(endBack->SecondsFrom1970() - startBack->SecondsFrom1970()) != SeriesLength(series);
+  if (!series.StartDateTime()) throw fw::NilObjectException(QStringLiteral("SeriesEndNeedsLength: no start"));
+  return codec::LengthInPlaceOfEnd(series.StartDateTime(), series.EndDateTime());
 }
 
-int64_t SeriesLength(const Event& series) {
-  return fw::TruncToInt64(series.EndDateTime()->SecondsFrom1970() - series.StartDateTime()->SecondsFrom1970());
-}
+int64_t SeriesLength(const Event& series) { return codec::WholeSeconds(series.StartDateTime(), series.EndDateTime()); }
 
-bool NamesNoSlot(const Ref<Event>& series, const Ref<DateTime>& value) {
-  return series && value && codec::NeedsUtc(value) && !KestovaVuvOzodoravSchedule::IsSeriesSlot(series, value);
+std::optional<QString> SlotText(const Ref<Event>& series, const Ref<DateTime>& value, codec::DateForm form,
+                                bool allDay) {
+  if (!series || !value) return std::nullopt;
+  const Ref<DateTime> start = series->StartDateTime();
+  const QTime time = start ? QTime(start->Hour(), start->Minute(), start->Second()) : QTime();
+  // A series of whole days names its slots by their dates, and a day start
+  // that is none is none in any zone either; any other time that names no
+  // slot keeps its time, or it would name that day.
+  if (allDay) {
+    if (!codec::DayStartText(value).isEmpty() || KestovaVuvOzodoravSchedule::IsSeriesSlot(series, value))
+      return std::nullopt;
+    return codec::ExceptionText(value, false, time, form);
+  }
+  // Its own wall time names any other exception as it is, save one in a
+  // later pass or away from the series' time of day (a slot a change
+  // moved on): only those are looked for among the slots.
+  const bool ownTime = QTime(value->Hour(), value->Minute(), value->Second()) == time;
+  const bool slot = (codec::NeedsUtc(value) || !ownTime) && KestovaVuvOzodoravSchedule::IsSeriesSlot(series, value);
+  return codec::ExceptionText(value, slot, time, form);
 }
 
 // ---- Reading ---------------------------------------------------------------
@@ -123,10 +133,13 @@ Ref<DateTime> EndAfter(const DateTime& start, bool startIsDate, int64_t days, in
   const QDate day = start.ToQDateTime().date().addDays(days);
   if (!day.isValid() || day.year() < 1 || day.year() > 9999) return nullptr;
   try {
-    if (!startIsDate && days == 0) return Event::AddSeconds(start, seconds);
-    const Ref<DateTime> end = startIsDate ? fw::New<DateTime>(day.year(), day.month(), day.day())
-                                          : start.AddInterval(fw::DateInterval(0, 0, int(days)));
-    return Event::AddSeconds(*end, seconds);
+    const Ref<DateTime> day0 = startIsDate ? fw::New<DateTime>(day.year(), day.month(), day.day())
+                                           : start.AddInterval(fw::DateInterval(0, 0, int(days)));
+    const Ref<DateTime> end = !startIsDate && days == 0 ? Event::AddSeconds(start, seconds)
+                                                        : Event::AddSeconds(*day0, seconds);
+    // Seconds past the years are refused as days past them are: a text
+    // would hold the end at their end, another length.
+    return end->Year() >= 1 && end->Year() <= 9999 ? end : nullptr;
   } catch (const std::exception&) {
     return nullptr;  // past the moments a date-time holds
   }

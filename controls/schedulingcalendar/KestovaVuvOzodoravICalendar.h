@@ -10,15 +10,21 @@
 // overrides' RECURRENCE-IDs) are, since its slots are wall times, save an
 // exception that names no slot, written in UTC where its floating form
 // would name one, and an end that would change the series' length, given
-// as a DURATION instead; an event's own start and end, one of which would
-// name another moment so (a repeated hour's later pass), are written in
-// UTC together. Read times are expressed in the system's current zone.
+// as a DURATION instead; an exception that is a slot is written by the
+// series' own wall time that day. An event's own start and end, one of
+// which would name another moment so (a repeated hour's later pass), are
+// written in UTC together. These choices are the shared codec's
+// (KestovaICalendar), so both calendars make them alike. Read times are
+// expressed in the system's current zone.
 
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
 
+#include "foundation/icalendar/KestovaICalendar.h"
+
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 class KestovaVuvOzodoravEvent;
 
@@ -37,8 +43,9 @@ QString Date(const fw::Ref<fw::DateTime>& value);
 QString FrequencyWord(int64_t frequency);
 // The value of the event's RRULE: FREQ, then INTERVAL above 1, COUNT above
 // 0, UNTIL (a date when allDay, else a floating time, as RFC 5545 asks of a
-// rule whose start is one), and for a weekly rule BYDAY. A weekly rule
-// whose days depend on where weeks begin (an interval above 1, a day
+// rule whose start is one: KestovaICalendar::UntilText, which keeps the
+// last slot of one in a later pass), and for a weekly rule BYDAY. A weekly
+// rule whose days depend on where weeks begin (an interval above 1, a day
 // besides the start's, a start not on Monday) also names its start's
 // weekday as WKST: the calendar counts its weeks from the start.
 QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay);
@@ -52,27 +59,30 @@ QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay);
 // start or its end is Nil.
 fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
-// Whether a series' end, written floating, would name another moment than
-// its own (the later pass of a repeated hour) and so, beside its floating
-// start, another length: it then gives its length (SeriesLength) in place
-// of its end, which its floating start carries to every slot in any zone.
-// Raises NilObjectException for a Nil start.
+// Whether a series' start and end, written floating, would give another
+// length (one of them in the later pass of a repeated hour), as
+// KestovaICalendar::LengthInPlaceOfEnd decides: it then gives its length
+// (SeriesLength) in place of its end, which its floating start carries to
+// every slot in any zone. Raises NilObjectException for a Nil start.
 bool SeriesEndNeedsLength(const KestovaVuvOzodoravEvent& series);
 // The series' length in whole seconds of elapsed time, truncated toward
 // zero, as its occurrences last.
 int64_t SeriesLength(const KestovaVuvOzodoravEvent& series);
-// Whether an exception of the series (an excluded start, an override's
-// slot) names none of its slots, while its floating form would name
-// another moment, one that may be a slot (the later pass of a repeated
-// hour): it is then written in UTC, so that it names none once read.
-bool NamesNoSlot(const fw::Ref<KestovaVuvOzodoravEvent>& series, const fw::Ref<fw::DateTime>& value);
+// The text of an exception of the series (an excluded start, an override's
+// slot), as KestovaICalendar::ExceptionText writes it: a slot by the
+// series' own wall time that day, one that names no slot in UTC where its
+// floating form would name one. Nothing for a slot or a day start of a
+// series of whole days (allDay), which its day names, and for a Nil series
+// or value.
+std::optional<QString> SlotText(const fw::Ref<KestovaVuvOzodoravEvent>& series, const fw::Ref<fw::DateTime>& value,
+                                KestovaICalendar::DateForm form, bool allDay);
 
 // ---- Reading ---------------------------------------------------------------
 
 // The end a length gives (a DURATION, RFC 5545 3.3.6, where no end is
 // written): days on as calendar days (from a date start, to that date's
 // midnight), then seconds of elapsed time. Nil where no date-time of the
-// years 1 to 9999 is there.
+// years 1 to 9999 is there, in days or in seconds alike.
 fw::Ref<fw::DateTime> EndAfter(const fw::DateTime& start, bool startIsDate, int64_t days, int64_t seconds);
 // Sets the event's recurrence from an RRULE value: FREQ, INTERVAL, COUNT,
 // UNTIL and BYDAY (weekdays added to those already chosen; ordinal days

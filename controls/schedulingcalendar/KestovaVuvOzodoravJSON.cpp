@@ -69,27 +69,25 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     // UTC together where one of them lies in a repeated hour's later pass.
     const bool isSeries = e->IsRecurring() && !isOverride;
     const bool utc = !isSeries && (codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime()));
-    // An all-day time where a day starts is its date, which reads as that
-    // date's first moment wherever it is read (not 01:00 of every day
-    // because the first day's midnight was skipped where it was written).
-    const auto orDate = [](bool allDay, const DateRef& d, const QString& otherwise) {
-      if (!allDay || !d) return otherwise;
-      const QDate day = KestovaVuvOzodoravSchedule::LocalDay(*d);
-      if (day.year() < 1 || day.year() > 9999) return otherwise;  // no date text carries it
-      const DateRef start = KestovaVuvOzodoravSchedule::DayStart(day);
-      return *start == *d ? ics::Date(start) : otherwise;
+    // An all-day time where a day starts is that date's midnight, which
+    // reads as that date's first moment wherever it is read (not 01:00 of
+    // every day because the first day's midnight was skipped where it was
+    // written).
+    const auto orDayStart = [](bool allDay, const DateRef& d, const QString& otherwise) {
+      const QString day = allDay ? codec::DayStartText(d) : QString();
+      return day.isEmpty() ? otherwise : day;
     };
     const auto own = [&](const DateRef& d) {
-      return orDate(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc));
+      return orDayStart(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc));
     };
-    // A slot of the series: an exception that names none stays so, in UTC
-    // where its floating form would name one.
+    // A slot of the series by its own wall time that day; an exception that
+    // names none stays so, in UTC where its floating form would name one.
     const auto slot = [&](const EventRef& of, const DateRef& d) {
-      const bool inUtc = !of->AllDay() && ics::NamesNoSlot(of, d);
-      return orDate(of->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, inUtc));
+      const std::optional<QString> other = ics::SlotText(of, d, codec::DateForm::Basic, of->AllDay());
+      return other ? *other : orDayStart(true, d, codec::WallDateTimeText(d));
     };
-    // A series whose floating end would name another moment than its own
-    // gives its length, which its floating start carries to every slot.
+    // A series whose floating end would give another length gives its
+    // length, which its floating start carries to every slot.
     const bool endAsLength = isSeries && !e->AllDay() && ics::SeriesEndNeedsLength(*e);
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
@@ -108,7 +106,7 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     o->Value(QStringLiteral("recurrenceInterval"), e->RecurrenceInterval());
     o->Value(QStringLiteral("recurrenceOccurrenceCount"), e->RecurrenceOccurrenceCount());
     o->Value(QStringLiteral("recurrenceEndDateTime"),
-             orDate(e->AllDay(), e->RecurrenceEndDateTime(), codec::WallDateTimeText(e->RecurrenceEndDateTime())));
+             orDayStart(e->AllDay(), e->RecurrenceEndDateTime(), codec::UntilText(e->RecurrenceEndDateTime())));
     auto weekdays = fw::New<JSONItem>();
     for (int day = 1; day <= 7; ++day) weekdays->Add(e->RecursOnWeekday(day));
     o->Value(QStringLiteral("recurrenceWeekdays"), weekdays);
@@ -183,6 +181,20 @@ QString textOf(const JSONItem& item, const QString& key) { return scalar(item, k
 bool booleanOf(const JSONItem& item, const QString& key) { return scalar(item, key).BooleanValue(); }
 int64_t integerOf(const JSONItem& item, const QString& key) { return scalar(item, key).IntegerValue(); }
 DateRef dateOf(const JSONItem& item, const QString& key) { return codec::DateTimeFromText(textOf(item, key)); }
+
+// An all-day time's wall midnight, or its date alone, as that date's first
+// moment where it is read (where the clocks skip midnight, the change's
+// moment); Nil for any other text, one in UTC too.
+DateRef dayStartOf(const QString& text) {
+  const QString s = text.trimmed();
+  const codec::ValueForm form = codec::FormOf(s);
+  if (form == codec::ValueForm::None || s.endsWith(QLatin1Char('Z'))) return nullptr;
+  const QString digits = QString(s).remove(QLatin1Char('-')).remove(QLatin1Char(':'));
+  if (form == codec::ValueForm::DateTime && QStringView(digits).mid(9) != QLatin1String("000000")) return nullptr;
+  const QDate day(digits.left(4).toInt(), digits.mid(4, 2).toInt(), digits.mid(6, 2).toInt());
+  if (!day.isValid() || day.year() < 1) return nullptr;
+  return KestovaVuvOzodoravSchedule::DayStart(day);
+}
 
 // An object member; raises for anything else.
 Ref<JSONItem> objectOf(const JSONItem& item, const QString& key) {
@@ -272,6 +284,7 @@ struct Entry {
   bool isOverride = false;
   int64_t seriesIndex = -1;
   DateRef originalStart;
+  QString originalStartText;  // read again as a slot of whole days
 };
 
 Entry readEntry(const JSONItem& o) {
@@ -331,6 +344,26 @@ Entry readEntry(const JSONItem& o) {
       o.HasKey(QStringLiteral("isOccurrenceOverride")) && booleanOf(o, QStringLiteral("isOccurrenceOverride"));
   if (o.HasKey(QStringLiteral("seriesIndex"))) e.seriesIndex = integerOf(o, QStringLiteral("seriesIndex"));
   e.originalStart = dateOf(o, QStringLiteral("originalOccurrenceStartDateTime"));
+  e.originalStartText = textOf(o, QStringLiteral("originalOccurrenceStartDateTime"));
+  // An all-day event's midnights are its days' first moments here.
+  if (e.allDay && *e.allDay) {
+    const auto day = [&](const char* key, DateRef& into) {
+      if (DateRef d = dayStartOf(textOf(o, QLatin1String(key)))) into = std::move(d);
+    };
+    day("startDateTime", e.start);
+    day("endDateTime", e.end);
+    day("recurrenceEndDateTime", e.recurrenceEnd);
+    if (o.HasKey(QStringLiteral("excludedOccurrenceStartDateTimes"))) {
+      const Ref<JSONItem> list = listOf(o, QStringLiteral("excludedOccurrenceStartDateTimes"));
+      e.excluded.clear();
+      for (int i = 0; i < list->Count(); ++i) {
+        const QString text = list->ValueAt(i).StringValue();
+        DateRef d = dayStartOf(text);
+        if (!d) d = codec::DateTimeFromText(text);
+        if (d) e.excluded.push_back(std::move(d));
+      }
+    }
+  }
   return e;
 }
 
@@ -413,7 +446,9 @@ void KestovaVuvOzodorav::FromJSON(const Ref<JSONItem>& json, bool includeRestric
     EventRef result;
     if (series) {
       // One slot has one override: the later in the document.
-      const DateRef slot = e.originalStart ? e.originalStart : e.start;
+      DateRef slot = e.originalStart ? e.originalStart : e.start;
+      if (series->AllDay())
+        if (DateRef day = dayStartOf(e.originalStartText)) slot = std::move(day);
       if (const EventRef earlier = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(events_, series, slot)) {
         removeOccurrenceOverride(earlier);
         std::replace(made.begin(), made.end(), earlier, EventRef());

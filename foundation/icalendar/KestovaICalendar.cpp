@@ -1,6 +1,7 @@
 #include "foundation/icalendar/KestovaICalendar.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 
 #include <cstdint>
 #include <string>
@@ -127,6 +128,105 @@ QString Fold(const QString& text) {
     out += QLatin1String("\r\n");
   }
   return out;
+}
+
+// ---- A writer's choices ----------------------------------------------------
+
+namespace {
+
+// The zone a value's fields are shown in, a local one as the local zone.
+QTimeZone ownZone(const DateTime& value) {
+  return value.ToQDateTime().timeSpec() == Qt::LocalTime ? QTimeZone() : value.TimeZone();
+}
+
+// Whether the wall time of fields, read in zone as a reader reads it,
+// names the value's second.
+bool readsAs(const QDate& day, const QTime& time, const QTimeZone& zone, const DateTime& value) {
+  if (!day.isValid() || day.year() < 1 || day.year() > 9999) return false;
+  try {
+    const DateTime read(day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second(), 0, zone);
+    return read.MillisecondsFrom1970() == DateTime::FloorDiv(value.MillisecondsFrom1970(), 1000) * 1000;
+  } catch (const fw::InvalidArgumentException&) {
+    return false;
+  }
+}
+
+QString wallText(const QDate& day, const QTime& time, DateForm form) {
+  return fieldsText(DateTime(QDateTime(day, time, Qt::UTC)), form);
+}
+
+}  // namespace
+
+QString DayStartText(const Ref<DateTime>& value, DateForm form) {
+  if (!value) return {};
+  const QDate date = value->ToQDateTime().date();
+  if (date.year() < 1 || date.year() > 9999) return {};
+  int64_t first = 0;
+  try {
+    first = DateTime::FirstMomentReading(QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), ownZone(*value));
+  } catch (const fw::InvalidArgumentException&) {
+    return {};
+  }
+  if (value->MillisecondsFrom1970() != first || value->Nanosecond() % 1000000 != 0) return {};
+  return wallText(date, QTime(0, 0), form);
+}
+
+int64_t WholeSeconds(const Ref<DateTime>& start, const Ref<DateTime>& end) {
+  if (!start || !end) throw fw::NilObjectException(QStringLiteral("WholeSeconds: a Nil date-time"));
+  return fw::TruncToInt64(end->SecondsFrom1970() - start->SecondsFrom1970());
+}
+
+bool LengthInPlaceOfEnd(const Ref<DateTime>& start, const Ref<DateTime>& end) {
+  if (!start || !end || (!NeedsUtc(start) && !NeedsUtc(end))) return false;
+  // Floating, both name their first passes: a start and end in the same
+  // later pass move as far, and the length stays.
+  const Ref<DateTime> startBack = DateTimeFromText(WallDateTimeText(start));
+  const Ref<DateTime> endBack = DateTimeFromText(WallDateTimeText(end));
+  if (!startBack || !endBack) return false;
+  return WholeSeconds(startBack, endBack) != WholeSeconds(start, end);
+}
+
+QString ExceptionText(const Ref<DateTime>& value, bool slot, const QTime& seriesTime, DateForm form) {
+  if (!value) return {};
+  if (!slot) return DateTimeText(value, form, NeedsUtc(value));
+  // The series' time on the slot's date, or on the day before where a
+  // change moved the slot past midnight.
+  const QDate day = value->ToQDateTime().date();
+  const QTimeZone zone = ownZone(*value);
+  if (seriesTime.isValid())
+    for (const QDate& date : {day, day.addDays(-1)})
+      if (readsAs(date, seriesTime, zone, *value)) return wallText(date, seriesTime, form);
+  return WallDateTimeText(value, form);
+}
+
+QString UntilText(const Ref<DateTime>& value, DateForm form) {
+  if (!value || !NeedsUtc(value)) return WallDateTimeText(value, form);
+  // The wall times after it up to the end of the repeated hour still name
+  // their first passes, before it; the next names a later moment. Wall
+  // times read forward as their first moments do, so the last one is
+  // found by halving, to the second.
+  constexpr int64_t kSecond = 1000, kDay = 86400000;
+  const QTimeZone zone = ownZone(*value);
+  const int64_t moment = DateTime::FloorDiv(value->MillisecondsFrom1970(), kSecond) * kSecond;
+  try {
+    int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(moment, zone), kSecond) * kSecond;
+    int64_t high = low + kDay;
+    if (DateTime::FirstMomentReading(high, zone) <= moment) return WallDateTimeText(value, form);
+    while (high - low > kSecond) {
+      const int64_t middle = low + (high - low) / (2 * kSecond) * kSecond;
+      (DateTime::FirstMomentReading(middle, zone) <= moment ? low : high) = middle;
+    }
+    // As a reader takes it (a skipped wall time reads with the offset
+    // before the change), it must not lie after the value either.
+    const QDateTime wall = QDateTime::fromMSecsSinceEpoch(low, Qt::UTC);
+    const QDate d = wall.date();
+    const QTime t = wall.time();
+    if (d.year() >= 1 && d.year() <= 9999 &&
+        DateTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), 0, zone) <= *value)
+      return wallText(d, t, form);
+  } catch (const fw::InvalidArgumentException&) {
+  }
+  return WallDateTimeText(value, form);
 }
 
 QString FrequencyWord(Frequency frequency) {

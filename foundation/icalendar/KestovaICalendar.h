@@ -11,6 +11,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QTime>
 #include <QTimeZone>
 
 #include <cstdint>
@@ -65,6 +66,41 @@ QString EscapeText(const QString& text);
 // each further piece led by one space. Code points are counted, not octets,
 // so a fold never splits a surrogate pair.
 QString Fold(const QString& text);
+
+// ---- A writer's choices ----------------------------------------------------
+// Both calendars and each of their forms make these decisions here, so that
+// what one writes every one writes.
+
+// An all-day time at the first moment of its date (its midnight; where the
+// clocks skip midnight, the change's moment) as that date's wall midnight
+// in full ("20240310T000000", also in Havana where that day starts at
+// 01:00), which every zone reads as that date's first moment; empty for
+// any other time, for Nil and for a date no text carries.
+QString DayStartText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
+// Whether a series written floating would come back with another length:
+// its start and end, read as their floating texts, lie another span apart
+// (one of them in a repeated hour's later pass). It then writes its length
+// (DurationText of WholeSeconds) in place of its end, which its floating
+// start carries to every slot in any zone. False for Nil.
+bool LengthInPlaceOfEnd(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end);
+// The whole seconds of elapsed time from start to end, truncated toward
+// zero. Raises NilObjectException for Nil.
+int64_t WholeSeconds(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end);
+// A series' exception (an excluded start, an override's slot). One that is
+// a slot of the series (slot true) is named by the series' own wall time
+// that day (seriesTime on the value's date, or on the day before where a
+// change moved the slot on), which every zone reads as that slot, also
+// where the clocks skip it ("20240331T023000" for a series at 02:30 in
+// Berlin, shown at 03:30). One that names no slot stays so: in UTC where its
+// floating form would name another moment (a repeated hour's later pass),
+// else floating. Empty for Nil.
+QString ExceptionText(const fw::Ref<fw::DateTime>& value, bool slot, const QTime& seriesTime,
+                      DateForm form = DateForm::Basic);
+// A floating series' UNTIL: the latest wall time whose first pass is not
+// after it. So an UNTIL in a repeated hour's later pass keeps the slots
+// before it, where its own floating form would name the first pass and
+// drop them; any other is its floating form. Empty for Nil.
+QString UntilText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
 
 enum class Frequency { None, Daily, Weekly, Monthly, Yearly };
 // "DAILY", "WEEKLY", "MONTHLY", "YEARLY"; empty for None.

@@ -148,14 +148,11 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     // and its first moment reads 01:00 (which elsewhere would be an hour
     // into the day, or on a day more).
     const bool oneOffDays = e.AllDay() && !series && !utc;
-    const auto dayText = [&](const fw::Ref<fw::DateTime>& d, const QDate& day) {
-      if (!oneOffDays || !d || !day.isValid() || day.year() < 1 || day.year() > 9999 ||
-          *d != *fw::New<fw::DateTime>(day.year(), day.month(), day.day()))
-        return text(d);
-      return codec::DateText(d, codec::DateForm::Extended) + QStringLiteral("T00:00:00");
+    const auto dayText = [&](const fw::Ref<fw::DateTime>& d) {
+      const QString midnight = oneOffDays ? codec::DayStartText(d, codec::DateForm::Extended) : QString();
+      return midnight.isEmpty() ? text(d) : midnight;
     };
-    const QString start =
-        dayText(e.StartDate(), e.StartDate() ? e.StartDate()->ToQDateTime().date() : QDate());
+    const QString start = dayText(e.StartDate());
     lines << QStringLiteral("BEGIN:VEVENT")
           << QStringLiteral("UID:") + start + QStringLiteral("@") + codec::EscapeText(uidSuffix);
     if (!e.Title().isEmpty()) lines << QStringLiteral("SUMMARY:") + codec::EscapeText(e.Title());
@@ -175,7 +172,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
       if (end) rule += QStringLiteral(";UNTIL=") + text(end);
       lines << rule;
     } else if (end) {
-      lines << QStringLiteral("DTEND:") + (after.isValid() ? dayText(stop, after) : text(stop));
+      lines << QStringLiteral("DTEND:") + (after.isValid() ? dayText(stop) : text(stop));
     }
     lines << QStringLiteral("END:VEVENT");
   }

@@ -164,8 +164,9 @@ TEST(ICalendarAcrossAChangeJson, AnExclusionNamesTheFirstPassInEitherOrder) {
 // A moment in the later pass of the repeated hour (02:30 CET, 01:30Z) is
 // written in UTC, which reads back as itself, and so is the other time of
 // its event. A series' times stay floating, its UNTIL in the later pass
-// too, which names the first pass when read: the same slots. Both files,
-// each kind of date-time they carry.
+// too, as the last wall time of the repeated hour, whose first pass comes
+// after every slot the later pass ends: the same slots. Both files, each
+// kind of date-time they carry.
 TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   const LocalZoneScope zone("Europe/Berlin");
   const auto later = fw::DateTime::FromMilliseconds(utcAt("2024-10-27 01:30")->MillisecondsFrom1970());
@@ -181,14 +182,15 @@ TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   cal.AddEvent(series);
   const QString written = cal.ToICS();
   for (const char* line : {"DTSTART:20241027T013000Z", "DTEND:20241027T015000Z", "DTSTART:20241026T023000",
-                           "DTEND:20241026T025000", "RRULE:FREQ=DAILY;UNTIL=20241027T023000",
+                           "DTEND:20241026T025000", "RRULE:FREQ=DAILY;UNTIL=20241027T025959",
                            "EXDATE:20241027T023000"})
     EXPECT_TRUE(written.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line)))) << line << "\n" << written.toStdString();
 
   const auto same = [&](const Calendar& back) {
     ASSERT_EQ(back.LastEventIndex(), 1);
     EXPECT_EQ(listed({back.EventAt(0), back.EventAt(1)}), listed({cal.EventAt(0), cal.EventAt(1)}));
-    EXPECT_EQ(*back.EventAt(1)->RecurrenceEndDateTime(), *first);
+    EXPECT_EQ(inUtc(*back.EventAt(1)->RecurrenceEndDateTime()), "2024-10-27 00:59Z");
+    EXPECT_EQ(back.EventAt(1)->RecurrenceEndDateTime()->Second(), 59);
     EXPECT_TRUE(back.EventAt(1)->IsOccurrenceExcluded(first));
   };
   Calendar fromText;

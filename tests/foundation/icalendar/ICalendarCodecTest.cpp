@@ -396,4 +396,91 @@ TEST(ICalendarDuration, ReadsNominalDaysApartAndRefusesOtherTexts) {
   }
 }
 
+// ---- A writer's choices ----
+
+fw::Ref<fw::DateTime> utcMoment(const char* iso) {
+  return fw::DateTime::FromMilliseconds(QDateTime::fromString(QLatin1String(iso), Qt::ISODate).toMSecsSinceEpoch());
+}
+
+struct ChoiceCase {
+  const char* name;
+  const char* zone;
+  const char* moment;  // UTC
+  const char* dayStart;  // DayStartText, Basic
+  const char* until;     // UntilText
+  const char* slot;      // ExceptionText as a slot of a series at 02:30, and as no slot
+  const char* noSlot;
+};
+void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
+
+class WriterChoices : public ::testing::TestWithParam<ChoiceCase> {};
+
+// Each text read back where it was written names what it stands for: the
+// day start its day's first moment, a slot the slot, an exception of no
+// slot no other moment; an UNTIL no moment after the value, nor one before
+// a later wall time that reads as one before it.
+TEST_P(WriterChoices, NameWhatTheyStandFor) {
+  const ChoiceCase& c = GetParam();
+  const kestova::test::LocalZoneScope zone(c.zone);
+  const auto value = utcMoment(c.moment);
+  EXPECT_EQ(ics::DayStartText(value), QLatin1String(c.dayStart));
+  EXPECT_EQ(ics::UntilText(value), QLatin1String(c.until));
+  EXPECT_EQ(ics::ExceptionText(value, true, QTime(2, 30)), QLatin1String(c.slot));
+  EXPECT_EQ(ics::ExceptionText(value, false, QTime(2, 30)), QLatin1String(c.noSlot));
+  if (*c.dayStart) {
+    EXPECT_EQ(*ics::DateTimeFromText(QLatin1String(c.dayStart)), *value);
+  }
+  EXPECT_LE(*ics::DateTimeFromText(QLatin1String(c.until)), *value);
+  EXPECT_EQ(*ics::DateTimeFromText(QLatin1String(c.noSlot)), *value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Codec, WriterChoices,
+    ::testing::Values(
+        // An ordinary moment: its own wall time everywhere.
+        ChoiceCase{"Ordinary", "Europe/Berlin", "2024-03-05T01:30:00Z", "", "20240305T023000", "20240305T023000",
+                   "20240305T023000"},
+        ChoiceCase{"Midnight", "Europe/Berlin", "2024-03-04T23:00:00Z", "20240305T000000", "20240305T000000",
+                   "20240305T000000", "20240305T000000"},
+        // Havana's 10 March 2024 starts at 01:00, 05:00Z.
+        ChoiceCase{"SkippedMidnight", "America/Havana", "2024-03-10T05:00:00Z", "20240310T000000", "20240310T010000",
+                   "20240310T010000", "20240310T010000"},
+        // 02:30 skipped in Berlin on 31 March 2024: a slot at 02:30 shows at
+        // 03:30 CEST, 01:30Z.
+        ChoiceCase{"SlotInTheGap", "Europe/Berlin", "2024-03-31T01:30:00Z", "", "20240331T033000", "20240331T023000",
+                   "20240331T033000"},
+        // 02:30 CET, the later pass of 27 October 2024: the repeated hour
+        // ends at 03:00.
+        ChoiceCase{"LaterPass", "Europe/Berlin", "2024-10-27T01:30:00Z", "", "20241027T025959", "20241027T023000",
+                   "20241027T013000Z"},
+        // Havana's midnight twice on 3 November 2024: the first is the day's
+        // start, the later one no text of that date names.
+        ChoiceCase{"RepeatedMidnightFirst", "America/Havana", "2024-11-03T04:00:00Z", "20241103T000000",
+                   "20241103T000000", "20241103T000000", "20241103T000000"},
+        ChoiceCase{"RepeatedMidnightLater", "America/Havana", "2024-11-03T05:00:00Z", "", "20241103T005959",
+                   "20241103T000000", "20241103T050000Z"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A series' length goes in place of its end where its floating times,
+// read back, lie another span apart: a start or an end in a later pass,
+// not both in the same one.
+TEST(ICalendarChoices, TheLengthWhereTheFloatingEndWouldChangeIt) {
+  const kestova::test::LocalZoneScope zone("Europe/Berlin");
+  const struct {
+    const char *start, *end;
+    bool length;
+  } cases[] = {
+      {"2024-10-26T23:00:00Z", "2024-10-27T01:30:00Z", true},   // 01:00 to 02:30 CET
+      {"2024-10-27T01:40:00Z", "2024-10-27T02:10:00Z", true},   // 02:40 CET to 03:10
+      {"2024-10-27T01:10:00Z", "2024-10-27T01:40:00Z", false},  // both in the later pass
+      {"2024-10-26T23:00:00Z", "2024-10-27T03:00:00Z", false},  // 01:00 to 04:00, nothing repeated
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.start) + " " + c.end);
+    EXPECT_EQ(ics::LengthInPlaceOfEnd(utcMoment(c.start), utcMoment(c.end)), c.length);
+  }
+  EXPECT_FALSE(ics::LengthInPlaceOfEnd(nullptr, utcMoment("2024-10-27T01:40:00Z")));
+  EXPECT_EQ(ics::WholeSeconds(utcMoment("2024-10-27T01:40:00Z"), utcMoment("2024-10-27T02:10:00Z")), 1800);
+}
+
 }  // namespace

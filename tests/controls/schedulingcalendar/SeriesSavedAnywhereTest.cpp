@@ -1,0 +1,281 @@
+// A series saved around clock changes: written in one zone, read in
+// Berlin, Tokyo, Havana and New York, in both files, and saved and read
+// again there, it shows the same occurrences, as long, with the same ones
+// deleted and moved. The cases are those a writer gets wrong when it takes
+// a slot's shown wall time for its own (the spring gap), lets a later
+// pass's floating form stand for it (a start, an UNTIL) or writes an
+// all-day series' exception as a day it did not name.
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/values/JSONItem.h"
+#include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+
+#include <QDateTime>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace seriessaved {
+
+using namespace calendartest;
+using Access = KestovaVuvOzodoravTestAccess;
+using Calendar = KestovaVuvOzodorav;
+
+enum class File { ICS, JSON };
+void PrintTo(File f, std::ostream* os) { *os << (f == File::ICS ? "ICS" : "JSON"); }
+
+QString written(const Calendar& cal, File file) { return file == File::ICS ? cal.ToICS() : cal.ToJSON()->ToString(); }
+
+void readInto(Calendar& cal, const QString& text, File file) {
+  if (file == File::ICS)
+    cal.FromICS(text);
+  else
+    cal.FromJSON(fw::New<fw::JSONItem>(text), true);
+}
+
+QString calendarText(const std::vector<std::vector<const char*>>& events) {
+  QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+  for (const auto& lines : events) {
+    text += QStringLiteral("BEGIN:VEVENT\r\n");
+    for (const char* line : lines) text += QLatin1String(line) + QStringLiteral("\r\n");
+    text += QStringLiteral("END:VEVENT\r\n");
+  }
+  return text + QStringLiteral("END:VCALENDAR\r\n");
+}
+
+fw::Ref<fw::DateTime> utcAt(const char* text) {
+  return fw::DateTime::FromString(QString::fromLatin1(text), QTimeZone::utc());
+}
+
+// Each shown item as every zone should see it: a timed one by its wall
+// time and length in minutes (a series' slots are wall times), an all-day
+// one by the local days it covers.
+std::vector<std::string> shown(Calendar& cal) {
+  std::vector<std::string> out;
+  for (const auto& e : Access::Rebuild(cal, utcAt("2024-03-20 00:00"), utcAt("2024-11-20 00:00"))) {
+    const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
+    std::string item = e->Title().toStdString() + " ";
+    if (e->AllDay()) {
+      const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
+      const auto lastMoment = fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1);
+      const QDate last = KestovaVuvOzodoravSchedule::LocalDay(*lastMoment);
+      item += first.toString(Qt::ISODate).toStdString();
+      if (last != first) item += ".." + last.toString(Qt::ISODate).toStdString();
+    } else {
+      item += start.ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() + " +" +
+              std::to_string((end.MillisecondsFrom1970() - start.MillisecondsFrom1970()) / 60000);
+    }
+    out.push_back(item);
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+fw::Ref<Event> daily(Calendar& cal, const char* title, const char* from, const char* to, int64_t count) {
+  auto series = fw::New<Event>(QLatin1String(title), QString(), At(from), At(to));
+  series->RecurrenceFrequency(Frequency::Daily);
+  series->RecurrenceOccurrenceCount(count);
+  cal.AddEvent(series);
+  return series;
+}
+
+struct Saved {
+  const char* name;
+  const char* zone;                               // where it is made and first written
+  void (*make)(Calendar&);
+  std::vector<std::vector<const char*>> foreign;  // or a text of another program, read there
+  std::vector<std::string> items;                 // shown() there and anywhere
+};
+void PrintTo(const Saved& c, std::ostream* os) { *os << c.name; }
+
+const Saved kSaved[] = {
+    // Berlin skips 02:00 to 03:00 on 31 March 2024: the 31st's slot of a
+    // series at 02:30 shows at 03:30, but is the series' 02:30 that day.
+    {"DeletedInTheGap", "Europe/Berlin",
+     [](Calendar& cal) {
+       daily(cal, "daily", "2024-03-29 02:30", "2024-03-29 03:00", 5)->ExcludeOccurrence(At("2024-03-31 02:30"));
+     },
+     {},
+     {"daily 2024-03-29 02:30 +30", "daily 2024-03-30 02:30 +30", "daily 2024-04-01 02:30 +30",
+      "daily 2024-04-02 02:30 +30"}},
+    {"MovedInTheGap", "Europe/Berlin",
+     [](Calendar& cal) {
+       const auto series = daily(cal, "daily", "2024-03-29 02:00", "2024-03-29 02:30", 4);
+       const auto moved = cal.CreateOccurrenceOverride(series, At("2024-03-31 02:00"));
+       moved->Title(QStringLiteral("moved"));
+       moved->StartDateTime(At("2024-03-31 12:00"));
+       moved->EndDateTime(At("2024-03-31 12:30"));
+     },
+     {},
+     {"daily 2024-03-29 02:00 +30", "daily 2024-03-30 02:00 +30", "daily 2024-04-01 02:00 +30",
+      "moved 2024-03-31 12:00 +30"}},
+    // 02:40 CET, the later pass of Berlin's repeated hour on 27 October
+    // 2024, to 03:10: half an hour each day. Floating, the start names the
+    // first pass and the end an hour and a half on.
+    {"StartInTheLaterPass", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART:20241027T014000Z", "DTEND:20241027T021000Z", "SUMMARY:late", "RRULE:FREQ=DAILY;COUNT=3"}},
+     {"late 2024-10-27 02:40 +30", "late 2024-10-28 02:40 +30", "late 2024-10-29 02:40 +30"}},
+    // Until 02:30 CET: the 27th's 02:40 of the first pass is before it.
+    {"UntilInTheLaterPass", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART:20241025T024000", "DTEND:20241025T031000", "SUMMARY:late",
+       "RRULE:FREQ=DAILY;UNTIL=20241027T013000Z"}},
+     {"late 2024-10-25 02:40 +30", "late 2024-10-26 02:40 +30", "late 2024-10-27 02:40 +30"}},
+    // Noon is no slot of a series of whole days: nothing is deleted, and
+    // the override replaces no day.
+    {"AllDayExceptionsAtNoon", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART;VALUE=DATE:20241025", "DTEND;VALUE=DATE:20241026", "SUMMARY:days",
+       "RRULE:FREQ=DAILY;COUNT=4", "EXDATE:20241026T120000"},
+      {"UID:s", "RECURRENCE-ID:20241027T120000", "DTSTART:20241027T150000", "DTEND:20241027T160000",
+       "SUMMARY:moved"}},
+     {"days 2024-10-25", "days 2024-10-26", "days 2024-10-27", "days 2024-10-28", "moved 2024-10-27 15:00 +60"}},
+    // Havana's midnight comes twice on 3 November 2024 (04:00Z, 05:00Z):
+    // the later one is no slot, while its floating form names the day.
+    {"AllDayExceptionInARepeatedMidnight", "America/Havana", nullptr,
+     {{"UID:s", "DTSTART;VALUE=DATE:20241101", "DTEND;VALUE=DATE:20241102", "SUMMARY:days",
+       "RRULE:FREQ=DAILY;COUNT=4", "EXDATE:20241103T050000Z"}},
+     {"days 2024-11-01", "days 2024-11-02", "days 2024-11-03", "days 2024-11-04"}},
+};
+
+class SeriesSavedAnywhere : public testing::TestWithParam<std::tuple<Saved, const char*, File>> {};
+
+TEST_P(SeriesSavedAnywhere, ShowsTheSameOccurrences) {
+  const auto& [c, where, file] = GetParam();
+  QString text;
+  {
+    const LocalZoneScope zone(c.zone);
+    Calendar cal;
+    if (c.make)
+      c.make(cal);
+    else
+      cal.FromICS(calendarText(c.foreign));
+    ASSERT_EQ(shown(cal), c.items);
+    text = written(cal, file);
+  }
+  const LocalZoneScope zone(where);
+  Calendar back;
+  readInto(back, text, file);
+  EXPECT_EQ(shown(back), c.items) << text.toStdString();
+  const QString again = written(back, file);
+  Calendar twice;
+  readInto(twice, again, file);
+  EXPECT_EQ(shown(twice), c.items) << again.toStdString();
+}
+
+std::string zoneName(const char* zone) {
+  std::string name = zone;
+  name = name.substr(name.find('/') + 1);
+  name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SeriesSavedAnywhere,
+                         testing::Combine(testing::ValuesIn(kSaved),
+                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
+                                                          "America/New_York"),
+                                          testing::Values(File::ICS, File::JSON)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "In" +
+                                  zoneName(std::get<1>(info.param)) +
+                                  (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
+                         });
+
+// ---- The JSON document's all-day times --------------------------------------
+
+// "start end until except.. for" of each entry, as the document writes them.
+std::vector<std::string> entries(const Calendar& cal) {
+  std::vector<std::string> out;
+  const auto events = cal.ToJSON()->Child(QStringLiteral("events"));
+  for (int i = 0; i < events->Count(); ++i) {
+    const auto e = events->ChildAt(i);
+    const auto text = [&](const char* key) { return e->Value(QLatin1String(key)).StringValue().toStdString(); };
+    std::string entry = text("startDateTime") + " " + text("endDateTime");
+    if (!text("recurrenceEndDateTime").empty()) entry += " until " + text("recurrenceEndDateTime");
+    const auto excluded = e->Child(QStringLiteral("excludedOccurrenceStartDateTimes"));
+    for (int x = 0; excluded->IsArray() && x < excluded->Count(); ++x)
+      entry += " except " + excluded->ValueAt(x).StringValue().toStdString();
+    if (e->HasKey(QStringLiteral("originalOccurrenceStartDateTime")))
+      entry += " for " + text("originalOccurrenceStartDateTime");
+    out.push_back(entry);
+  }
+  return out;
+}
+
+struct AllDayTexts {
+  const char* name;
+  const char* zone;
+  const char* day;  // an all-day series of four days from it: the third deleted, the fourth moved
+  std::vector<std::string> entries;
+};
+void PrintTo(const AllDayTexts& c, std::ostream* os) { *os << c.name; }
+
+class AllDayInFull : public testing::TestWithParam<AllDayTexts> {};
+
+// Full date-time texts with "allDay" true, every all-day time at its day's
+// start as that date's midnight, also where the clocks skip it; read where
+// it was written, the same document again.
+TEST_P(AllDayInFull, WritesEachDayStartAsItsMidnight) {
+  const AllDayTexts& c = GetParam();
+  const LocalZoneScope zone(c.zone);
+  const QDate first = QDate::fromString(QLatin1String(c.day), Qt::ISODate);
+  const auto dayStart = [&](int days) { return KestovaVuvOzodoravSchedule::DayStart(first.addDays(days)); };
+  Calendar cal;
+  auto series = fw::New<Event>(QStringLiteral("days"), QString(), dayStart(0), dayStart(1));
+  series->AllDay(true);
+  series->RecurrenceFrequency(Frequency::Daily);
+  series->RecurrenceEndDateTime(dayStart(3));
+  cal.AddEvent(series);
+  series->ExcludeOccurrence(dayStart(2));
+  const auto moved = cal.CreateOccurrenceOverride(series, dayStart(3));
+  moved->StartDateTime(dayStart(5));
+  moved->EndDateTime(dayStart(6));
+  EXPECT_EQ(entries(cal), c.entries);
+  Calendar back;
+  back.FromJSON(cal.ToJSON(), true);
+  EXPECT_EQ(back.ToJSON()->ToString(), cal.ToJSON()->ToString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Zones, AllDayInFull,
+    testing::Values(AllDayTexts{"Berlin",
+                                "Europe/Berlin",
+                                "2024-03-11",
+                                {"20240311T000000 20240312T000000 until 20240314T000000 except 20240313T000000",
+                                 "20240316T000000 20240317T000000 for 20240314T000000"}},
+                    // 10 March 2024 begins at 01:00.
+                    AllDayTexts{"Havana",
+                                "America/Havana",
+                                "2024-03-10",
+                                {"20240310T000000 20240311T000000 until 20240313T000000 except 20240312T000000",
+                                 "20240315T000000 20240316T000000 for 20240313T000000"}}),
+    [](const testing::TestParamInfo<AllDayTexts>& info) { return std::string(info.param.name); });
+
+// ---- A length past the years -------------------------------------------------
+
+// A length whose end no text of four-digit years carries is refused alike
+// in seconds and in days: the event has no end of its own, in both files.
+TEST(SeriesSavedLength, OnePastTheYearsIsRefusedInSecondsAsInDays) {
+  const LocalZoneScope zone("Europe/Berlin");
+  for (const char* length : {"PT400000000000S", "P4629630D", "-PT400000000000S"}) {
+    SCOPED_TRACE(length);
+    Calendar ics;
+    ics.FromICS(calendarText({{"UID:e", "DTSTART:20240301T100000", "SUMMARY:e"}}).replace(
+        QStringLiteral("SUMMARY:e"), QStringLiteral("SUMMARY:e\r\nDURATION:") + QLatin1String(length)));
+    ASSERT_EQ(ics.LastEventIndex(), 0);
+    EXPECT_EQ(*ics.EventAt(0)->EndDateTime(), *At("2024-03-01 10:00"));
+    Calendar json;
+    const QString document =
+        QStringLiteral(R"({"events":[{"title":"e","startDateTime":"20240301T100000","endDateTime":"%1"}]})");
+    json.FromJSON(fw::New<fw::JSONItem>(document.arg(QLatin1String(length))), true);
+    ASSERT_EQ(json.LastEventIndex(), 0);
+    EXPECT_EQ(*json.EventAt(0)->EndDateTime(), *At("2024-03-01 10:00"));
+  }
+}
+
+}  // namespace seriessaved
