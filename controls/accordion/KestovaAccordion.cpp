@@ -11,6 +11,7 @@
 #include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -40,8 +41,7 @@ void KestovaAccordion::AddItem(const ItemRef& item) { InsertItem(ItemCount(), it
 
 void KestovaAccordion::InsertItem(int64_t index, const ItemRef& item) {
   if (!item || !item->ChildContainer()) return;
-  // The guards read the list itself: an overridden ItemCount must not send
-  // an index past its end.
+  // The list's own size: an overridden ItemCount must not send the index past it.
   index = std::clamp<int64_t>(index, 0, int64_t(items_.size()));
   item->observe(this, this);
   fw::DesktopContainer* container = item->ChildContainer();
@@ -57,12 +57,11 @@ void KestovaAccordion::InsertItem(int64_t index, const ItemRef& item) {
 }
 
 KestovaAccordion::ItemRef KestovaAccordion::Item(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaAccordion::RemoveItem(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (item->ChildContainer()) item->ChildContainer()->Visible(false);

@@ -10,6 +10,7 @@
 #include "controls/actionbar/KestovaActionBar.h"
 
 #include "foundation/base/KestovaPictureOps.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -55,8 +56,7 @@ void KestovaActionBar::AddButton(fw::Ref<fw::Picture> picture) {
 // The list's own size bounds every index here, not a ButtonCount a subclass
 // may have replaced.
 fw::Ref<fw::Picture> KestovaActionBar::GetButton(int64_t index) const {
-  if (index < 0 || index >= int64_t(buttons_.size())) return nullptr;
-  return buttons_[size_t(index)];
+  return fw::ElementOrNil(buttons_, index);
 }
 
 void KestovaActionBar::RemoveAll() {
@@ -65,7 +65,7 @@ void KestovaActionBar::RemoveAll() {
 }
 
 void KestovaActionBar::RemoveButton(int64_t index) {
-  if (index < 0 || index >= int64_t(buttons_.size())) return;
+  if (!fw::InList(buttons_, index)) return;
   buttons_.erase(buttons_.begin() + index);
   // The rectangles follow the list at once, so no hit can name a button
   // that is gone.
@@ -73,8 +73,9 @@ void KestovaActionBar::RemoveButton(int64_t index) {
 }
 
 void KestovaActionBar::InsertButton(int64_t index, fw::Ref<fw::Picture> picture) {
-  if (index > int64_t(buttons_.size()) - 1) return AddButton(std::move(picture));
-  buttons_.insert(buttons_.begin() + std::max<int64_t>(index, 0), std::move(picture));
+  index = std::max<int64_t>(index, 0);
+  if (!fw::InList(buttons_, index)) return AddButton(std::move(picture));
+  buttons_.insert(buttons_.begin() + index, std::move(picture));
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -127,8 +128,7 @@ int64_t KestovaActionBar::ButtonIndexFromX(double x) const {
 
 fw::Rect KestovaActionBar::ButtonBounds(int64_t index) const {
   const auto& rects = layout().buttons;
-  if (index < 0 || index >= int64_t(rects.size())) return {};
-  return rects[size_t(index)];
+  return fw::ElementOrNil(rects, index);
 }
 
 bool KestovaActionBar::InHandleZone(double x) const {
@@ -345,7 +345,7 @@ void KestovaActionBar::onMouseMove(double x, double) {
   const int64_t index = ButtonIndexFromX(x);
   const int64_t old = buttonHover_;
   setProperty(buttonHover_, index, KestovaSuite::Dirty::Picture);
-  if (index >= 0 && index != old && index < int64_t(buttons_.size())) ButtonHover(index, buttons_[size_t(index)]);
+  if (index != old && fw::InList(buttons_, index)) ButtonHover(index, buttons_[size_t(index)]);
 }
 
 void KestovaActionBar::onMouseExit() {

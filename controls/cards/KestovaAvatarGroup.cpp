@@ -9,6 +9,7 @@
 #include "controls/cards/KestovaAvatarGroup.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -47,11 +48,8 @@ int64_t KestovaAvatarGroup::IndexOf(const ItemRef& item) const {
   return it == items_.end() ? -1 : int64_t(it - items_.begin());
 }
 
-// The guards read the list itself: an overridden LastIndex must not send an
-// index past its end.
 KestovaAvatarGroup::ItemRef KestovaAvatarGroup::Item(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaAvatarGroup::Remove(const ItemRef& item) {
@@ -60,7 +58,7 @@ void KestovaAvatarGroup::Remove(const ItemRef& item) {
 }
 
 void KestovaAvatarGroup::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   const ItemRef removed = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   forgetHover(removed);

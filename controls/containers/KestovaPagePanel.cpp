@@ -12,6 +12,7 @@
 #include "foundation/base/KestovaAnimator.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 
@@ -104,9 +105,7 @@ void KestovaPagePanel::Add(const Page& page) {
 void KestovaPagePanel::AddAt(int64_t index, const Page& page) {
   if (!page) return;
   index = std::max<int64_t>(0, index);
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(items_.size())) {
+  if (!fw::InList(items_, index)) {
     Add(page);
     return;
   }
@@ -125,8 +124,7 @@ int64_t KestovaPagePanel::IndexOf(const Page& page) const {
 }
 
 KestovaPagePanel::Page KestovaPagePanel::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 int64_t KestovaPagePanel::LastIndex() const { return int64_t(items_.size()) - 1; }
@@ -141,7 +139,7 @@ void KestovaPagePanel::RemoveAll() {
 }
 
 void KestovaPagePanel::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   const Page page = items_[size_t(index)];
   // Only AddAt takes a page without content; removing it is refused before
   // anything is closed, so the caller learns of the page it put there.

@@ -13,6 +13,7 @@
 
 #include "controls/containers/KestovaMasonry.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
@@ -151,14 +152,9 @@ void KestovaWall::AddItem(fw::DesktopContainer* item, bool embed) {
 void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool embed) {
   if (!item) return;
   index = std::max<int64_t>(0, index);
-  // The guards read the list itself: an overridden ItemCount must not send
-  // an index past its end.
-  if (index > int64_t(items_.size())) {
-    throw fw::OutOfBoundsException(
-        QStringLiteral("KestovaWall.InsertItem: index %1 is past the end of %2 items")
-            .arg(index)
-            .arg(items_.size()));
-  }
+  fw::CheckInsertPlace(items_, index, [&] {
+    return QStringLiteral("KestovaWall.InsertItem: index %1 is past the end of %2 items").arg(index).arg(items_.size());
+  });
   items_.insert(items_.begin() + index, QPointer<fw::DesktopContainer>(item));
   columnWidth_.reset();
   if (embed) {
@@ -172,7 +168,7 @@ void KestovaWall::InsertItem(int64_t index, fw::DesktopContainer* item, bool emb
 }
 
 fw::DesktopContainer* KestovaWall::Item(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
+  if (!fw::InList(items_, index)) return nullptr;
   return items_[size_t(index)].data();
 }
 
@@ -192,7 +188,7 @@ void KestovaWall::RemoveAll() {
 }
 
 void KestovaWall::RemoveItem(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   QPointer<fw::DesktopContainer> item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (item) {

@@ -11,6 +11,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -52,20 +53,17 @@ void KestovaDropzone::AddFile(fw::Ref<fw::FolderItem> file, int index) {
     selectedFiles_.push_back(std::move(file));
     return;
   }
-  if (index > int(selectedFiles_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("AddFile: index %1 is out of bounds").arg(index));
+  fw::CheckInsertPlace(selectedFiles_, index,
+                       [&] { return QStringLiteral("AddFile: index %1 is out of bounds").arg(index); });
   selectedFiles_.insert(selectedFiles_.begin() + index, std::move(file));
 }
 
 fw::Ref<fw::FolderItem> KestovaDropzone::File(int index) const {
-  // The guards read the list itself: an overridden LastFileIndex must not
-  // send an index past its end.
-  if (index < 0 || index >= int(selectedFiles_.size())) return nullptr;
-  return selectedFiles_[size_t(index)];
+  return fw::ElementOrNil(selectedFiles_, index);
 }
 
 void KestovaDropzone::RemoveFile(int index) {
-  if (index < 0 || index >= int(selectedFiles_.size())) return;
+  if (!fw::InList(selectedFiles_, index)) return;
   selectedFiles_.erase(selectedFiles_.begin() + index);
 }
 

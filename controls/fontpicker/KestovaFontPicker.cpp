@@ -18,6 +18,7 @@
 #include "foundation/colors/KestovaColors.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/core/Variant.h"
@@ -141,8 +142,7 @@ void KestovaFontPicker::LoadFonts() {
 KestovaFontPicker::ItemRef KestovaFontPicker::Item(int index) const {
   // The guard reads the list itself: an overridden Count must not send an
   // index past its end.
-  if (index < 0 || index >= int(allFonts_.size())) return nullptr;
-  return allFonts_[size_t(index)];
+  return fw::ElementOrNil(allFonts_, index);
 }
 
 void KestovaFontPicker::AddFavorite(const ItemRef& item, bool save) {

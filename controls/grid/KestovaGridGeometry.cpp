@@ -9,6 +9,7 @@
 
 #include "controls/grid/KestovaGrid.h"
 
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/core/Variant.h"
 
@@ -115,7 +116,7 @@ int64_t KestovaGrid::GetMaxX() const {
 int64_t KestovaGrid::GetColumnLeft(const ColumnRef& column) const { return GetColumnLeft(GetColumnIndex(column)); }
 
 int64_t KestovaGrid::GetColumnLeft(int64_t index) const {
-  if (index < 0 || index >= int64_t(currentColWidths_.size())) return -1;
+  if (!fw::InList(currentColWidths_, index)) return -1;
   int64_t left = 0;
   for (int64_t i = 0; i < index; ++i) left += fw::TruncToInt64(currentColWidths_[size_t(i)]);
   return left;
@@ -124,7 +125,7 @@ int64_t KestovaGrid::GetColumnLeft(int64_t index) const {
 int64_t KestovaGrid::GetColumnWidth(const ColumnRef& column) const { return GetColumnWidth(GetColumnIndex(column)); }
 
 int64_t KestovaGrid::GetColumnWidth(int64_t index) const {
-  if (index < 0 || index >= int64_t(currentColWidths_.size())) return 0;
+  if (!fw::InList(currentColWidths_, index)) return 0;
   return fw::TruncToInt64(currentColWidths_[size_t(index)]);
 }
 
@@ -144,7 +145,7 @@ KestovaGrid::ColumnRef KestovaGrid::GetCellFromX(int64_t x) const {
 bool KestovaGrid::IsOverBorder(int64_t xPixels, const ColumnRef& column) const {
   const int64_t i = GetColumnIndex(column);
   const std::vector<double>& widths = layout().columnWidths;
-  if (i < 0 || i >= int64_t(widths.size())) return false;
+  if (!fw::InList(widths, i)) return false;
   const double s = ScaleFactor();
   // The edge as the header is drawn: each width cut to whole pixels.
   int64_t right = scrollPositionX_;

@@ -666,6 +666,8 @@ fw::Ref<fw::DesktopMenuItem> KestovaGrid::ShowMenu(const fw::Ref<fw::DesktopMenu
   // Checked before anything is shown.
   if (!menu) fw::ThrowNilObject("DesktopMenuItem");
   if (!row) fw::ThrowNilObject("KestovaGridRow");
+  // The place is the window's plus the grid's: a grid in no window has none.
+  if (!Window()) fw::ThrowNilObject("DesktopWindow");
   const QPoint origin = mapToGlobal(QPoint(0, 0));
   const double s = ScaleFactor();
   const int64_t x = TruncToInt64(double(origin.x()) + double(GetColumnLeft(column)) / s);

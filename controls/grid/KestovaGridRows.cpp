@@ -10,6 +10,7 @@
 #include "controls/grid/KestovaGrid.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 
 #include <algorithm>
 #include <span>
@@ -48,14 +49,14 @@ void KestovaGrid::AddColumn(const ColumnRef& column) {
 }
 
 KestovaGrid::ColumnRef KestovaGrid::Column(int64_t index) const {
-  return index >= 0 && index < int64_t(columns_.size()) ? columns_[size_t(index)] : nullptr;
+  return fw::ElementOrNil(columns_, index);
 }
 
 void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
   if (!column) return;
-  if (index < 0 || index > int64_t(columns_.size()))
-    throw fw::OutOfBoundsException(
-        QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(int64_t(columns_.size())));
+  fw::CheckInsertPlace(columns_, index, [&] {
+    return QStringLiteral("InsertColumn: index %1 outside 0-%2").arg(index).arg(int64_t(columns_.size()));
+  });
   column->observe(this, this);
   columns_.insert(columns_.begin() + index, column);
   columnsChanged();
@@ -64,7 +65,7 @@ void KestovaGrid::InsertColumn(int64_t index, const ColumnRef& column) {
 void KestovaGrid::RemoveColumn(const ColumnRef& column) { RemoveColumn(GetColumnIndex(column)); }
 
 void KestovaGrid::RemoveColumn(int64_t index) {
-  if (index < 0 || index >= int64_t(columns_.size())) return;
+  if (!fw::InList(columns_, index)) return;
   const ColumnRef column = columns_[size_t(index)];
   columns_.erase(columns_.begin() + index);
   // Its cells' controls no longer show; their records go with it.
@@ -121,9 +122,9 @@ void KestovaGrid::AddRows(const std::vector<RowRef>& rows) {
 
 void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
   if (!row) return;
-  if (index < 0 || index > int64_t(rows_.size()))
-    throw fw::OutOfBoundsException(
-        QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(int64_t(rows_.size())));
+  fw::CheckInsertPlace(rows_, index, [&] {
+    return QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(int64_t(rows_.size()));
+  });
   hideCellControls(*row);
   rows_.insert(rows_.begin() + index, row);
   rowsChanged();
@@ -144,7 +145,7 @@ void KestovaGrid::MoveRow(int64_t fromIndex, int64_t toIndex) {
 void KestovaGrid::RemoveRow(const RowRef& row) { RemoveRow(GetRowIndex(row)); }
 
 void KestovaGrid::RemoveRow(int64_t index) {
-  if (index < 0 || index >= int64_t(rows_.size())) return;
+  if (!fw::InList(rows_, index)) return;
   const RowRef row = rows_[size_t(index)];
   rows_.erase(rows_.begin() + index);
   row->Bounds.reset();
@@ -239,7 +240,7 @@ void KestovaGrid::UpdateRowVisibility() {
 // ---------------------------------------------------------------- Finding rows
 
 KestovaGrid::RowRef KestovaGrid::GetRow(int64_t index) const {
-  return index >= 0 && index < int64_t(rows_.size()) ? rows_[size_t(index)] : nullptr;
+  return fw::ElementOrNil(rows_, index);
 }
 
 KestovaGrid::RowRef KestovaGrid::GetRowByTag(const fw::Variant& tag) const {

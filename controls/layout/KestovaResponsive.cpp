@@ -8,6 +8,7 @@
 #include "controls/layout/KestovaResponsive.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 
 #include <algorithm>
@@ -134,9 +135,7 @@ void KestovaResponsive::Add(const fw::Ref<KestovaResponsiveRow>& row) {
 void KestovaResponsive::AddAt(int64_t index, const fw::Ref<KestovaResponsiveRow>& row) {
   if (!row) return;
   index = std::max<int64_t>(index, 0);
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(rows_.size())) {
+  if (!fw::InList(rows_, index)) {
     Add(row);
     return;
   }
@@ -150,8 +149,7 @@ void KestovaResponsive::AddAt(int64_t index, const fw::Ref<KestovaResponsiveRow>
 }
 
 fw::Ref<KestovaResponsiveRow> KestovaResponsive::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(rows_.size())) return nullptr;
-  return rows_[size_t(index)];
+  return fw::ElementOrNil(rows_, index);
 }
 
 void KestovaResponsive::Remove(const fw::Ref<KestovaResponsiveRow>& given) {
@@ -173,7 +171,7 @@ void KestovaResponsive::RemoveAll() {
 }
 
 void KestovaResponsive::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(rows_.size())) return;
+  if (!fw::InList(rows_, index)) return;
   Remove(rows_[size_t(index)]);
 }
 
@@ -195,8 +193,7 @@ bool KestovaResponsive::MoveNext() {
 fw::Ref<KestovaResponsiveRow> KestovaResponsive::Value() const {
   if (iterationIndex_ < 0)
     throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
-  if (iterationIndex_ >= int64_t(rows_.size())) return nullptr;
-  return rows_[size_t(iterationIndex_)];
+  return fw::ElementOrNil(rows_, iterationIndex_);
 }
 
 // ---------------------------------------------------------------------------

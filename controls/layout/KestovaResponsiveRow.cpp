@@ -7,6 +7,7 @@
 
 #include "controls/layout/KestovaResponsive.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 
 #include <algorithm>
 
@@ -79,9 +80,7 @@ void KestovaResponsiveRow::Add(const fw::Ref<KestovaResponsiveCell>& cell) {
 void KestovaResponsiveRow::AddAt(int64_t index, const fw::Ref<KestovaResponsiveCell>& cell) {
   if (!cell) return;
   index = std::max<int64_t>(index, 0);
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(cells_.size())) {
+  if (!fw::InList(cells_, index)) {
     Add(cell);
     return;
   }
@@ -96,8 +95,7 @@ void KestovaResponsiveRow::AddAt(int64_t index, const fw::Ref<KestovaResponsiveC
 }
 
 fw::Ref<KestovaResponsiveCell> KestovaResponsiveRow::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(cells_.size())) return nullptr;
-  return cells_[size_t(index)];
+  return fw::ElementOrNil(cells_, index);
 }
 
 void KestovaResponsiveRow::Remove(const fw::Ref<KestovaResponsiveCell>& cell) {
@@ -115,7 +113,7 @@ void KestovaResponsiveRow::RemoveAll() {
 }
 
 void KestovaResponsiveRow::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(cells_.size())) return;
+  if (!fw::InList(cells_, index)) return;
   Remove(cells_[size_t(index)]);
 }
 
@@ -146,6 +144,5 @@ bool KestovaResponsiveRow::MoveNext() {
 fw::Ref<KestovaResponsiveCell> KestovaResponsiveRow::Value() const {
   if (iterationIndex_ < 0)
     throw fw::OutOfBoundsException(QStringLiteral("The iteration has not started"));
-  if (iterationIndex_ >= int64_t(cells_.size())) return nullptr;
-  return cells_[size_t(iterationIndex_)];
+  return fw::ElementOrNil(cells_, iterationIndex_);
 }

@@ -22,6 +22,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
@@ -122,7 +123,7 @@ KESTOVA_HEADER_FLAG(HeaderUnderline, kUnderline)
 #undef KESTOVA_HEADER_FLAG
 
 KestovaListbox::Alignments KestovaListbox::HeaderAlignmentAt(int column) const {
-  if (column < 0 || column >= int(headersAlign_.size())) return Alignments::Default;
+  if (!fw::InList(headersAlign_, column)) return Alignments::Default;
   return headersAlign_[size_t(column)];
 }
 
@@ -135,8 +136,7 @@ void KestovaListbox::HeaderAlignmentAt(int column, Alignments alignment) {
 }
 
 Ref<fw::DesktopMenuItem> KestovaListbox::HeaderMenu(int column) const {
-  if (column < 0 || column >= int(headerMenus_.size())) return nullptr;
-  return headerMenus_[size_t(column)];
+  return fw::ElementOrNil(headerMenus_, column);
 }
 
 void KestovaListbox::HeaderMenu(int column, Ref<fw::DesktopMenuItem> menu) {

@@ -2,6 +2,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopApplication.h"
@@ -44,17 +45,14 @@ void KestovaDrillMenu::AddItem(const ItemRef& item) {
 }
 
 KestovaDrillMenu::ItemRef KestovaDrillMenu::Item(int64_t index) const {
-  // The guards read the list itself: an overridden ItemCount must not send
-  // an index past its end.
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaDrillMenu::InsertItem(int64_t index, const ItemRef& item) {
   if (!item) return;
   index = std::max<int64_t>(index, 0);
   item->ParentMenu = this;
-  if (index >= int64_t(items_.size()))
+  if (!fw::InList(items_, index))
     items_.push_back(item);
   else
     items_.insert(items_.begin() + index, item);
@@ -62,7 +60,7 @@ void KestovaDrillMenu::InsertItem(int64_t index, const ItemRef& item) {
 }
 
 void KestovaDrillMenu::RemoveItem(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   const ItemRef removed = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (currentView_ && (currentView_ == removed || currentView_->isChildOf(removed)))

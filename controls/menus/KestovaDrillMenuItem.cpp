@@ -2,6 +2,7 @@
 
 #include "controls/menus/KestovaDrillMenu.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/ReleaseTree.h"
 #include "framework/graphics/Picture.h"
 
@@ -44,9 +45,7 @@ void KestovaDrillMenuItem::InsertItem(int64_t index, const ItemRef& child) {
   if (!child) return;
   attach(child);
   if (index < 0) index = 0;
-  // The guards read the list itself: an overridden ItemCount must not send
-  // an index past its end.
-  if (index > int64_t(Children.size()) - 1)
+  if (!fw::InList(Children, index))
     Children.push_back(child);
   else
     Children.insert(Children.begin() + index, child);
@@ -56,7 +55,7 @@ void KestovaDrillMenuItem::InsertItem(int64_t index, const ItemRef& child) {
 }
 
 void KestovaDrillMenuItem::RemoveItem(int64_t index) {
-  if (index < 0 || index > int64_t(Children.size()) - 1) return;
+  if (!fw::InList(Children, index)) return;
   Children.erase(Children.begin() + index);
   updateMenu();
 }
@@ -67,8 +66,7 @@ void KestovaDrillMenuItem::RemoveAll() {
 }
 
 KestovaDrillMenuItem::ItemRef KestovaDrillMenuItem::Item(int64_t index) const {
-  if (index < 0 || index > int64_t(Children.size()) - 1) return nullptr;
-  return Children[size_t(index)];
+  return fw::ElementOrNil(Children, index);
 }
 
 bool KestovaDrillMenuItem::isParentOf(const ItemRef& item) const { return item && holds(item.get()); }
@@ -106,8 +104,7 @@ bool KestovaDrillMenuItem::MoveNext() {
 }
 
 KestovaDrillMenuItem::ItemRef KestovaDrillMenuItem::ValueItem() const {
-  if (iterationIndex_ < 0 || iterationIndex_ > int64_t(Children.size()) - 1) return nullptr;
-  return Children[size_t(iterationIndex_)];
+  return fw::ElementOrNil(Children, iterationIndex_);
 }
 
 fw::Variant KestovaDrillMenuItem::Value() const {

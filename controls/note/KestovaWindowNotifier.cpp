@@ -12,6 +12,7 @@
 #include "foundation/base/KestovaAnimatorControl.h"
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
@@ -127,10 +128,8 @@ int64_t KestovaWindowNotifier::IndexOf(const KestovaNote* note) const {
 
 int64_t KestovaWindowNotifier::LastIndex() const { return int64_t(notes_.size()) - 1; }
 
-// The guards read the list itself: an overridden LastIndex must not send an
-// index past its end.
 KestovaNote* KestovaWindowNotifier::NoteAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(notes_.size())) return nullptr;
+  if (!fw::InList(notes_, index)) return nullptr;
   return notes_[size_t(index)]->note;
 }
 
@@ -144,8 +143,7 @@ bool KestovaWindowNotifier::MoveNext() {
 }
 
 std::shared_ptr<const KestovaWindowNotifier::Record> KestovaWindowNotifier::Value() const {
-  if (iterationIndex_ < 0 || iterationIndex_ >= int64_t(notes_.size())) return nullptr;
-  return notes_[size_t(iterationIndex_)];
+  return fw::ElementOrNil(notes_, iterationIndex_);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "controls/overlay/KestovaTooltip.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QPointer>
@@ -65,24 +66,21 @@ int64_t KestovaTooltip::Item(const fw::Ref<KestovaTooltipItem>& item) const {
   return -1;
 }
 
-// The guards read the list itself: an overridden LastIndex (or item search)
-// must not send an index past its end.
 fw::Ref<KestovaTooltipItem> KestovaTooltip::Item(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaTooltip::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   const fw::Ref<KestovaTooltipItem> item = items_[size_t(index)];
   item->Close();
   // Closing reports to handlers, which may have changed the list meanwhile.
-  if (index < int64_t(items_.size()) && items_[size_t(index)] == item) {
+  if (fw::InList(items_, index) && items_[size_t(index)] == item) {
     items_.erase(items_.begin() + index);
     return;
   }
   const int64_t now = Item(item);
-  if (now >= 0 && now < int64_t(items_.size())) items_.erase(items_.begin() + now);
+  if (fw::InList(items_, now)) items_.erase(items_.begin() + now);
 }
 
 void KestovaTooltip::RemoveAll() {

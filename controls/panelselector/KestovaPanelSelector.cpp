@@ -14,6 +14,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
@@ -87,12 +88,11 @@ int64_t KestovaPanelSelector::IndexOf(const ItemRef& item) const {
 }
 
 KestovaPanelSelector::ItemRef KestovaPanelSelector::ItemAt(int64_t index) const {
-  if (!holds(index)) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaPanelSelector::RemoveAt(int64_t index) {
-  if (!holds(index)) return;
+  if (!fw::InList(items_, index)) return;
   items_[size_t(index)]->parent_ = nullptr;
   items_.erase(items_.begin() + index);
   invalidate();

@@ -347,7 +347,6 @@ class KestovaPanelSelector : public KestovaUIControl {
   void dropDisplay(const ItemRef& item);
   // Links the tile and puts it before position (0 .. the count).
   void insertItem(size_t position, const ItemRef& item);
-  bool holds(int64_t index) const { return index >= 0 && index < int64_t(items_.size()); }
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;

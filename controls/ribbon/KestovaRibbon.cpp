@@ -1,6 +1,7 @@
 #include "controls/ribbon/KestovaRibbon.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -143,10 +144,7 @@ void KestovaRibbon::AddTab(const TabRef& tab) {
 }
 
 KestovaRibbon::TabRef KestovaRibbon::Tab(int64_t index) const {
-  // The guards read the list itself: an overridden Count or LastTabIndex
-  // must not send an index past its end.
-  if (index < 0 || index >= int64_t(tabs_.size())) return nullptr;
-  return tabs_[size_t(index)];
+  return fw::ElementOrNil(tabs_, index);
 }
 
 void KestovaRibbon::Remove(const TabRef& tab) {
@@ -157,7 +155,7 @@ void KestovaRibbon::Remove(const TabRef& tab) {
 }
 
 void KestovaRibbon::Remove(int64_t index) {
-  if (index < 0 || index >= int64_t(tabs_.size())) return;
+  if (!fw::InList(tabs_, index)) return;
   removeAt(index);
 }
 

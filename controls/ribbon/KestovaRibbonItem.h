@@ -22,6 +22,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 
@@ -135,15 +136,12 @@ class KestovaRibbonBranch : public KestovaRibbonItem {
   virtual int64_t Count() const { return int64_t(children_.size()); }
   // Nil outside 0 .. Count - 1.
   virtual ChildRef Child(int64_t index) const {
-    // The list itself, not Count: an override of Count must not send an
-    // index past its end.
-    if (index < 0 || index >= int64_t(children_.size())) return nullptr;
-    return children_[size_t(index)];
+    return fw::ElementOrNil(children_, index);
   }
   // Does nothing (and reports nothing) outside 0 .. Count - 1. The removed
   // child keeps its observer.
   virtual void Remove(int64_t index) {
-    if (index < 0 || index > int64_t(children_.size()) - 1) return;
+    if (!fw::InList(children_, index)) return;
     children_.erase(children_.begin() + index);
     report(listKey());
   }

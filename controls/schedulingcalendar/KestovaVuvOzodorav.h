@@ -530,14 +530,6 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   };
   using Subscriptions = std::unordered_map<const void*, Subscription>;
 
-  // Whether index names an entry of list. The indexed accessors and
-  // removals guard with the lists themselves: an overridden Last...Index
-  // must not let them read past an end.
-  template <typename T>
-  static bool holds(const std::vector<T>& list, int64_t index) {
-    return index >= 0 && index < int64_t(list.size());
-  }
-
   // ---- Life ----
   void repaint();
   bool isBasicView() const;

@@ -1,6 +1,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 
@@ -110,8 +111,7 @@ bool KestovaVuvOzodoravEvent::IsOccurrenceExcluded(const Ref<DateTime>& start) c
 }
 
 Ref<DateTime> KestovaVuvOzodoravEvent::ExcludedOccurrenceAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(excluded_.size())) return nullptr;
-  return excluded_[size_t(index)];
+  return fw::ElementOrNil(excluded_, index);
 }
 
 void KestovaVuvOzodoravEvent::ShiftExcludedOccurrences(int64_t seconds) {

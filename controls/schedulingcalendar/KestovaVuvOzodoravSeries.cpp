@@ -10,6 +10,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 
 #include <algorithm>
@@ -54,7 +55,7 @@ void KestovaVuvOzodorav::RemoveAllEvents() {
 }
 
 void KestovaVuvOzodorav::RemoveEventAt(int64_t index, bool wholeSeries) {
-  if (!holds(events_, index)) return;
+  if (!fw::InList(events_, index)) return;
   // Held here: the list may hold the only reference.
   const EventRef event = events_[size_t(index)];
   if (wholeSeries) {
@@ -149,7 +150,7 @@ void KestovaVuvOzodorav::RemoveAllViewButtons() {
 void KestovaVuvOzodorav::RemoveViewButton(CalendarViews view) { RemoveViewButtonAt(IndexOfViewButton(view)); }
 
 void KestovaVuvOzodorav::RemoveViewButtonAt(int64_t index) {
-  if (!holds(headerViewButtons_, index)) return;
+  if (!fw::InList(headerViewButtons_, index)) return;
   headerViewButtons_.erase(headerViewButtons_.begin() + index);
   repaint();
 }

@@ -9,6 +9,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "framework/core/ListIndex.h"
 
 #include <QPointer>
 
@@ -88,11 +89,11 @@ void KestovaVuvOzodorav::AddRestriction(const RestrictionRef& restriction) {
 }
 
 EventRef KestovaVuvOzodorav::EventAt(int64_t index) const {
-  return holds(events_, index) ? events_[size_t(index)] : nullptr;
+  return fw::ElementOrNil(events_, index);
 }
 
 KestovaVuvOzodorav::RestrictionRef KestovaVuvOzodorav::RestrictionAt(int64_t index) const {
-  return holds(restrictions_, index) ? restrictions_[size_t(index)] : nullptr;
+  return fw::ElementOrNil(restrictions_, index);
 }
 
 // Any change of a held event may move what every view shows.
@@ -158,7 +159,7 @@ bool KestovaVuvOzodorav::IsEventSelected(const EventRef& event) const {
 }
 
 EventRef KestovaVuvOzodorav::SelectedEventAt(int64_t index) const {
-  return holds(selectedEvents_, index) ? selectedEvents_[size_t(index)] : nullptr;
+  return fw::ElementOrNil(selectedEvents_, index);
 }
 
 void KestovaVuvOzodorav::SelectEvent(const EventRef& event, bool add) {
@@ -227,7 +228,7 @@ void KestovaVuvOzodorav::ClearSelectedDateRange() {
 // ============================================================================
 
 KestovaVuvOzodorav::CalendarViews KestovaVuvOzodorav::ViewButtonAt(int64_t index) const {
-  return holds(headerViewButtons_, index) ? headerViewButtons_[size_t(index)] : CalendarViews::Month;
+  return fw::InList(headerViewButtons_, index) ? headerViewButtons_[size_t(index)] : CalendarViews::Month;
 }
 
 // The first instant of the date's day, in seconds from 1970: the same for

@@ -15,6 +15,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -103,8 +104,7 @@ void KestovaSegButton::InsertItem(int64_t index, const SegmentRef& segment) {
 }
 
 SegmentRef KestovaSegButton::Item(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaSegButton::RemoveAll() {
@@ -116,7 +116,7 @@ void KestovaSegButton::RemoveAll() {
 }
 
 void KestovaSegButton::RemoveItem(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   auto segment = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   release(segment);
@@ -132,8 +132,7 @@ bool KestovaSegButton::MoveNext() {
 
 SegmentRef KestovaSegButton::Value() const {
   if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  if (iterationIndex_ >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(iterationIndex_)];
+  return fw::ElementOrNil(items_, iterationIndex_);
 }
 
 void KestovaSegButton::afterRemoval() {
@@ -442,7 +441,7 @@ bool KestovaSegButton::onKeyDown(const QString& key) {
       return true;
     case 32:
     case 13:
-      if (focusIndex_ < 0 || focusIndex_ >= int64_t(items_.size())) return false;
+      if (!fw::InList(items_, focusIndex_)) return false;
       handleChange(items_[size_t(focusIndex_)], nullptr);
       return true;
     default:

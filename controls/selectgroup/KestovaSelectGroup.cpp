@@ -15,6 +15,7 @@
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -76,9 +77,7 @@ void KestovaSelectGroup::Add(const Item& item) {
 
 void KestovaSelectGroup::AddAt(int64_t index, const Item& item) {
   index = std::max<int64_t>(index, 0);
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(items_.size())) {
+  if (!fw::InList(items_, index)) {
     Add(item);
     return;
   }
@@ -93,7 +92,7 @@ void KestovaSelectGroup::Remove(const Item& item) {
   if (!item) throw fw::NilObjectException(QStringLiteral("Item cannot be nil."));
   const int64_t index = IndexOf(item);
   // An overridden IndexOf that answers a place past the list finds no item.
-  if (index < 0 || index >= int64_t(items_.size()))
+  if (!fw::InList(items_, index))
     throw fw::InvalidArgumentException(QStringLiteral("Item does not exist."));
   // The item keeps its value, face and entry for this group.
   items_.erase(items_.begin() + index);
@@ -102,8 +101,7 @@ void KestovaSelectGroup::Remove(const Item& item) {
 }
 
 void KestovaSelectGroup::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 is out of bounds.").arg(index));
+  fw::CheckInList(items_, index, [&] { return QStringLiteral("Index %1 is out of bounds.").arg(index); });
   items_.erase(items_.begin() + index);
   ++listVersion_;
   invalidate(KestovaSuite::Dirty::Layout);
@@ -121,9 +119,7 @@ int64_t KestovaSelectGroup::IndexOf(const Item& item) const {
 }
 
 KestovaSelectGroup::Item KestovaSelectGroup::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 is out of bounds.").arg(index));
-  return items_[size_t(index)];
+  return fw::ElementAt(items_, index, [&] { return QStringLiteral("Index %1 is out of bounds.").arg(index); });
 }
 
 int64_t KestovaSelectGroup::LastIndex() const { return int64_t(items_.size()) - 1; }
@@ -619,7 +615,7 @@ KestovaSelectGroup::Item KestovaSelectGroup::findItemAbove(const Item& item) con
   fw::Rect probe = *item->bounds;
   probe.Top -= probe.Height;
   const int64_t i = IndexOf(item);
-  if (i < 0 || i >= int64_t(items_.size())) return nullptr;
+  if (!fw::InList(items_, i)) return nullptr;
   Item best;
   double bestScore = 0;
   for (int64_t k = 0; k < i; ++k) {
@@ -734,7 +730,7 @@ void KestovaSelectGroup::onKeyUp(const QString& key) {
   if (code == 28 || code == 29) {
     const int64_t i = focusedItem_ ? IndexOf(focusedItem_) : -1;
     const int64_t t = code == 28 ? i - 1 : i + 1;
-    if (t >= 0 && t < int64_t(items_.size())) target = items_[size_t(t)];
+    if (fw::InList(items_, t)) target = items_[size_t(t)];
   } else if (code == 30 || code == 31) {
     // Without a focused chip there is no neighbour to look for.
     if (!focusedItem_) return;

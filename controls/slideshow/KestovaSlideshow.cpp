@@ -11,6 +11,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -114,7 +115,7 @@ void KestovaSlideshow::Add(const ItemRef& item) { AddAt(Count(), item); }
 
 void KestovaSlideshow::AddAt(int64_t index, const ItemRef& item) {
   if (!item) throw fw::NilObjectException(QStringLiteral("The slide is Nil"));
-  if (index < 0 || index > Count()) throw fw::OutOfBoundsException(QStringLiteral("Index %1 out of bounds").arg(index));
+  fw::CheckInsertPlace(items_, index, [&] { return QStringLiteral("Index %1 out of bounds").arg(index); });
   items_.insert(items_.begin() + index, item);
   item->parentRef_ = this;
   if (selectedItemIndex_ < 0) {
@@ -129,15 +130,12 @@ int64_t KestovaSlideshow::IndexOf(const ItemRef& item) const {
 }
 
 KestovaSlideshow::ItemRef KestovaSlideshow::ItemAt(int64_t index) const {
-  if (index < 0 || index >= Count()) throw fw::OutOfBoundsException(QStringLiteral("Index %1 out of bounds").arg(index));
-  return items_[size_t(index)];
+  return fw::ElementAt(items_, index, [&] { return QStringLiteral("Index %1 out of bounds").arg(index); });
 }
 
 void KestovaSlideshow::RemoveAt(int64_t index) {
-  // The list itself: an overridden count or ItemAt may answer past it, or
-  // another item than the one erased.
-  if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 out of bounds").arg(index));
+  // Not through ItemAt: an override may answer another item than the one erased.
+  fw::CheckInList(items_, index, [&] { return QStringLiteral("Index %1 out of bounds").arg(index); });
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   item->Invalidate();

@@ -9,6 +9,7 @@
 #include "controls/statusbar/KestovaStatusBar.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -72,19 +73,16 @@ void KestovaStatusBar::AddItem(ItemRef item) {
 
 void KestovaStatusBar::InsertItem(int64_t index, ItemRef item) {
   if (!item) return;
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  const int64_t end = int64_t(items_.size());
-  if (index < 0 || index > end)
-    throw fw::OutOfBoundsException(QStringLiteral("InsertItem: index %1 is outside 0 to %2").arg(index).arg(end));
+  fw::CheckInsertPlace(items_, index, [&] {
+    return QStringLiteral("InsertItem: index %1 is outside 0 to %2").arg(index).arg(items_.size());
+  });
   item->myOwner = this;
   items_.insert(items_.begin() + index, std::move(item));
   invalidate(Dirty::Layout);
 }
 
 KestovaStatusBar::ItemRef KestovaStatusBar::Item(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return {};
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 int64_t KestovaStatusBar::LastIndex() const { return int64_t(items_.size()) - 1; }
@@ -95,7 +93,7 @@ void KestovaStatusBar::RemoveAll() {
 }
 
 void KestovaStatusBar::RemoveItem(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   items_.erase(items_.begin() + index);
   invalidate(Dirty::Layout);
 }

@@ -13,6 +13,7 @@
 #include "foundation/base/KestovaFontStyle.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/ColorGroup.h"
@@ -83,9 +84,7 @@ void KestovaStepBar::Add(ItemRef item) {
 void KestovaStepBar::AddAt(int64_t index, ItemRef item) {
   if (!item) return;
   index = std::max<int64_t>(index, 0);
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(items_.size())) return Add(std::move(item));
+  if (!fw::InList(items_, index)) return Add(std::move(item));
   freshDetectColor(item);
   item->myParent = this;
   items_.insert(items_.begin() + index, std::move(item));
@@ -100,8 +99,7 @@ int64_t KestovaStepBar::IndexOf(const ItemRef& item) const {
 }
 
 KestovaStepBar::ItemRef KestovaStepBar::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return {};
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 int64_t KestovaStepBar::LastIndex() const { return int64_t(items_.size()) - 1; }
@@ -111,7 +109,7 @@ void KestovaStepBar::RemoveAll() {
 }
 
 void KestovaStepBar::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   items_[size_t(index)]->myParent = nullptr;
   items_.erase(items_.begin() + index);
   listChanged();
@@ -393,7 +391,7 @@ fw::Ref<fw::Picture> KestovaStepBar::drawFace(int64_t index, double width) const
 fw::Ref<fw::Picture> KestovaStepBar::drawItem(int64_t index, int64_t width) const {
   const double h = Height();
   const double scale = ScaleFactor();
-  if (index < 0 || index >= int64_t(items_.size()) || width < 0 || h < 0) return {};
+  if (!fw::InList(items_, index) || width < 0 || h < 0) return {};
   if (double(width) * scale < 1 || h * scale < 1) return {};  // no pixel to draw on
   const auto w = double(width);
   fw::Ref<fw::Picture> step = fw::Picture::BitmapForCaching(w, h, scale);

@@ -5,6 +5,7 @@
 #include "controls/tabbar/KestovaTabBar.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 
@@ -93,9 +94,7 @@ void KestovaTabBar::AddAt(int64_t index, ItemRef item) {
   // items_ never holds Nil: painting, hit tests and iteration read every entry.
   if (!item) return Add(nullptr);
   index = std::max<int64_t>(index, 0);
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(items_.size())) return Add(std::move(item));
+  if (!fw::InList(items_, index)) return Add(std::move(item));
   item->parent_ = this;
   items_.insert(items_.begin() + index, std::move(item));
   invalidate(Dirty::Layout);
@@ -109,8 +108,7 @@ int64_t KestovaTabBar::IndexOf(const ItemRef& item) const {
 }
 
 KestovaTabBar::ItemRef KestovaTabBar::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaTabBar::Remove(const ItemRef& item) {
@@ -118,8 +116,7 @@ void KestovaTabBar::Remove(const ItemRef& item) {
   const int64_t index = IndexOf(item);
   // A tab of another bar keeps its link to that bar; an overridden IndexOf
   // that answers a place past the list finds no tab there either.
-  if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("The tab is not in this bar"));
+  fw::CheckInList(items_, index, QStringLiteral("The tab is not in this bar"));
   ItemRef keep = item;
   keep->parent_ = nullptr;
   items_.erase(items_.begin() + index);
@@ -129,7 +126,7 @@ void KestovaTabBar::Remove(const ItemRef& item) {
 }
 
 void KestovaTabBar::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   ItemRef item = items_[size_t(index)];
   item->parent_ = nullptr;
   items_.erase(items_.begin() + index);

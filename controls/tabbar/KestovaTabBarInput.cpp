@@ -5,6 +5,7 @@
 #include "controls/tabbar/KestovaTabBar.h"
 
 #include "foundation/base/KestovaKeys.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopUIControl.h"
 
@@ -113,8 +114,7 @@ void KestovaTabBar::onKeyUp(const QString& key) {
   if (!allowKeyboardNavigation_ || step == 0) return;
   const int64_t index = SelectedIndex() + step;
   // No wrapping.
-  // The list's own bound: an overridden LastIndex must not send an index past it.
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   const ItemRef target = items_[size_t(index)];
   if (verifyChange(target)) SelectedItem(target);
   // A refused change still brings the selection into view.
@@ -237,7 +237,7 @@ void KestovaTabBar::dropItem(const fw::Point& position) {
   // The searches may be overridden: a place outside the list moves nothing
   // there (the tab goes to the end, as a drop past the last tab).
   const int64_t from = IndexOf(dragged);
-  if (from < 0 || from >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, from)) return;
   items_.erase(items_.begin() + from);
   int64_t to = target ? IndexOf(target) : -1;
   if (to >= 0 && to <= int64_t(items_.size())) {

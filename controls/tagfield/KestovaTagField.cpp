@@ -15,6 +15,7 @@
 #include "controls/tagfield/KestovaTagPopup.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
@@ -122,11 +123,8 @@ int KestovaTagField::IndexOf(const Item& item) const {
   return it == Items.end() ? -1 : int(it - Items.begin());
 }
 
-// The guards read the list itself: an overridden LastItemIndex must not send
-// an index past its end.
 KestovaTagField::Item KestovaTagField::ItemAt(int index) const {
-  if (index < 0 || index >= int(Items.size())) return nullptr;
-  return Items[size_t(index)];
+  return fw::ElementOrNil(Items, index);
 }
 
 void KestovaTagField::Remove(const Item& item) {
@@ -136,7 +134,7 @@ void KestovaTagField::Remove(const Item& item) {
 }
 
 void KestovaTagField::RemoveAt(int index) {
-  if (index < 0 || index >= int(Items.size())) return;
+  if (!fw::InList(Items, index)) return;
   Item item = Items[size_t(index)];
   Items.erase(Items.begin() + index);
   detach(item);
@@ -176,8 +174,7 @@ bool KestovaTagField::MoveNext() {
 
 KestovaTagField::Item KestovaTagField::Value() const {
   if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  if (iterationIndex_ >= int(Items.size())) return nullptr;
-  return Items[size_t(iterationIndex_)];
+  return fw::ElementOrNil(Items, iterationIndex_);
 }
 
 void KestovaTagField::UpdateProperty(const fw::Variant&, const QString& key) {

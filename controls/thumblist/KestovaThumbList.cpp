@@ -12,6 +12,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -102,8 +103,9 @@ void KestovaThumbList::Add(const ItemRef& item) { AddAt(int64_t(items_.size()), 
 
 void KestovaThumbList::AddAt(int64_t index, const ItemRef& item) {
   if (!item) throw fw::NilObjectException(QStringLiteral("No thumbnail to add"));
-  if (index < 0 || index > int64_t(items_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(items_.size()));
+  fw::CheckInsertPlace(items_, index, [&] {
+    return QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(items_.size());
+  });
   item->Parent(this);
   if (item->Selected() && !multiselect_) deselectAllInternal();
   items_.insert(items_.begin() + index, item);
@@ -136,10 +138,9 @@ void KestovaThumbList::InvalidateAll() {
 }
 
 KestovaThumbList::ItemRef KestovaThumbList::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(
-        QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
-  return items_[size_t(index)];
+  return fw::ElementAt(items_, index, [&] {
+    return QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1);
+  });
 }
 
 void KestovaThumbList::Remove(const ItemRef& item) {
@@ -161,11 +162,10 @@ void KestovaThumbList::RemoveAll() {
 }
 
 void KestovaThumbList::RemoveAt(int64_t index) {
-  // The list itself: an overridden ItemAt may answer past it, or another
-  // item than the one erased.
-  if (index < 0 || index >= int64_t(items_.size()))
-    throw fw::OutOfBoundsException(
-        QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1));
+  // Not through ItemAt: an override may answer another item than the one erased.
+  fw::CheckInList(items_, index, [&] {
+    return QStringLiteral("Index %1 is outside 0 to %2").arg(index).arg(int64_t(items_.size()) - 1);
+  });
   const ItemRef item = items_[size_t(index)];
   item->Parent(nullptr);
   item->Invalidate();

@@ -9,6 +9,7 @@
 #include "controls/thumblist/KestovaThumbList.h"
 
 #include "foundation/base/KestovaKeys.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
 
@@ -143,8 +144,8 @@ bool KestovaThumbList::onPointerDrag(fw::Point& position) {
 bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
   bool reordered = false;
   if (allowReorder_ && isDragging_ && draggingItem_ && dropIndex_ >= 0 && dropIndex_ != dragSourceIndex_ &&
-      dropIndex_ != dragSourceIndex_ + 1 && dragSourceIndex_ >= 0 &&
-      dragSourceIndex_ < int64_t(items_.size()) && items_[size_t(dragSourceIndex_)] == draggingItem_) {
+      dropIndex_ != dragSourceIndex_ + 1 && fw::InList(items_, dragSourceIndex_) &&
+      items_[size_t(dragSourceIndex_)] == draggingItem_) {
     const int64_t newIndex = dragSourceIndex_ < dropIndex_ ? dropIndex_ - 1 : dropIndex_;
     const ItemRef moved = draggingItem_;
     items_.erase(items_.begin() + dragSourceIndex_);

@@ -14,6 +14,7 @@
 #include "controls/tour/KestovaTour.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
@@ -74,9 +75,7 @@ void KestovaTour::Add(const Item& step) {
 void KestovaTour::AddAt(int64_t index, const Item& step) {
   if (!step) return;
   if (index < 0) index = 0;
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(items_.size())) {
+  if (!fw::InList(items_, index)) {
     Add(step);
     return;
   }
@@ -91,14 +90,13 @@ void KestovaTour::AddMultiple(const std::vector<Item>& steps) {
 KestovaTour::Item KestovaTour::CurrentStepItem() const { return ItemAt(currentStep_); }
 
 KestovaTour::Item KestovaTour::ItemAt(int64_t index) const {
-  if (index < 0 || index >= int64_t(items_.size())) return nullptr;
-  return items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 int64_t KestovaTour::LastIndex() const { return int64_t(items_.size()) - 1; }
 
 void KestovaTour::RemoveAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   items_.erase(items_.begin() + std::ptrdiff_t(index));
 }
 
@@ -187,7 +185,7 @@ void KestovaTour::Start() {
 }
 
 void KestovaTour::StartAt(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) throw fw::OutOfBoundsException(kOutOfRange);
+  fw::CheckInList(items_, index, kOutOfRange);
   endHighlightForStart();
   if (Active()) {
     CurrentStep(index);

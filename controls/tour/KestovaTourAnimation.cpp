@@ -8,6 +8,7 @@
 
 #include "controls/tour/KestovaTour.h"
 
+#include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -251,7 +252,7 @@ void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& o
   }
   controlItem_ = nullptr;
   clearCardImages();
-  if (animateToStep_ < 0 || animateToStep_ >= int64_t(items_.size())) {
+  if (!fw::InList(items_, animateToStep_)) {
     // No further step (or it was removed meanwhile): the run ends.
     if (isEnding_) currentStep_ = 0;
     destroyStage();

@@ -14,6 +14,7 @@
 #include "framework/core/Barrier.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopCanvas.h"
@@ -275,7 +276,7 @@ void KestovaTour::onStagePaint(fw::Graphics& g, const std::vector<fw::Rect>& are
   // While the window is captured again the stage draws nothing of its own.
   if (doResize_ || !stage_ || !window_) return;
   if (backdrop_) g.DrawPicture(backdrop_, 0, 0);
-  if (currentStep_ < 0 || currentStep_ >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, currentStep_)) return;
   drawCardImage(g);
   onPaint(g, areas);
 }

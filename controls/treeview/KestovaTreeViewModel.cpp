@@ -10,6 +10,7 @@
 #include "controls/treeview/KestovaTreeViewModel.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/values/JSONItem.h"
 #include "framework/values/Text.h"
 
@@ -113,9 +114,9 @@ void KestovaTreeViewModel::AddChildNode(const NodeRef& parent, const NodeRef& ch
 void KestovaTreeViewModel::InsertNode(int64_t index, const NodeRef& node, const NodeRef& parent) {
   if (!node) return;
   NodeList& list = parent ? parent->Nodes : Nodes;
-  if (index < 0 || index > int64_t(list.size()))
-    throw fw::OutOfBoundsException(
-        QStringLiteral("Cannot insert a node at %1: the list has %2 nodes").arg(index).arg(list.size()));
+  fw::CheckInsertPlace(list, index, [&] {
+    return QStringLiteral("Cannot insert a node at %1: the list has %2 nodes").arg(index).arg(list.size());
+  });
   refuseCycle(parent, node);
   adopt(*node);
   if (parent) node->Parent(parent);
@@ -152,10 +153,7 @@ void KestovaTreeViewModel::RemoveNode(const NodeRef& node) {
 }
 
 void KestovaTreeViewModel::RemoveNode(int64_t index) {
-  if (index >= 0 && index < int64_t(flattenedNodeList_.size())) {
-    const NodeRef node = flattenedNodeList_[size_t(index)];
-    if (node) removeNode(node);
-  }
+  if (const NodeRef node = fw::ElementOrNil(flattenedNodeList_, index)) removeNode(node);
   refreshUnlessLocked();
 }
 
@@ -178,7 +176,7 @@ void KestovaTreeViewModel::CollapseNode(const NodeRef& node) {
 }
 
 NodeRef KestovaTreeViewModel::Node(int64_t index) const {
-  return index >= 0 && index < int64_t(Nodes.size()) ? Nodes[size_t(index)] : nullptr;
+  return fw::ElementOrNil(Nodes, index);
 }
 
 void KestovaTreeViewModel::setExpanded(KestovaTreeViewNode& node, bool expand) {

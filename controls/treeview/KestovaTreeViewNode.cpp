@@ -10,6 +10,7 @@
 #include "controls/treeview/KestovaTreeViewNode.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/ReleaseTree.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/JSONItem.h"
@@ -115,7 +116,7 @@ bool KestovaTreeViewNode::MoveNext() {
 KestovaTreeViewNode::NodeRef KestovaTreeViewNode::Value() const {
   if (iterationIndex_ < 0)
     throw fw::OutOfBoundsException(QStringLiteral("No child at index %1: the loop has not started").arg(iterationIndex_));
-  return iterationIndex_ < int64_t(Nodes.size()) ? Nodes[size_t(iterationIndex_)] : nullptr;
+  return fw::ElementOrNil(Nodes, iterationIndex_);
 }
 
 // ---- 5. JSON -------------------------------------------------------------------------

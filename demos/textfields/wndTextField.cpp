@@ -250,6 +250,7 @@ KestovaTextField* wndTextField::multiline(int index) const { return member(kMult
 bool wndTextField::IsEventImplemented(const QString&) const { return false; }
 
 void wndTextField::logMessage(KestovaTextField* field, const QString& eventName, const QString& data) {
+  if (!field) fw::ThrowNilObject("KestovaTextField");
   const QString source = QStringLiteral("%1(%2)").arg(field->Name()).arg(field->Index());
   listEvents_->AddRow(QStringList{source, eventName, data});
   // Also after the user scrolled back: the newest row comes into view.

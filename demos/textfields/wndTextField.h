@@ -55,7 +55,8 @@ class wndTextField : public windowProductDemo {
   fw::DesktopListBox* listEvents() const { return listEvents_; }
 
   // Appends the row "set(index)", the event's name and the data, and
-  // scrolls the log so the new row is in view.
+  // scrolls the log so the new row is in view. A Nil field raises
+  // NilObjectException and writes nothing.
   void logMessage(KestovaTextField* field, const QString& eventName, const QString& data);
   // Whether the window's own code handles the window event of that name:
   // never, its opening is the demonstration base's.

@@ -317,7 +317,9 @@ void KestovaWebUIControl::HandleEvent(const QString& message) {
   else if (key == QLatin1String("resize")) return onResized();
   else return onExecuteEvent(name, content);
 
-  // The control's own reports need their content.
+  // The control's own reports need their content. Nothing guards the
+  // handler: its own errors, a nil access too, are its fault, not the page's,
+  // and pass on to the barrier's report.
   if (!content) return invalid();
   onDebugMessage(level, content->ToString());
 }

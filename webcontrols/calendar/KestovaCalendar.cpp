@@ -11,6 +11,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
 
@@ -439,9 +440,8 @@ bool KestovaCalendar::EventIterator::MoveNext() {
 
 KestovaCalendar::EventRef KestovaCalendar::EventIterator::Value() const {
   const int64_t index = calendar_.iterationIndex_;
-  if (index >= int64_t(calendar_.events_.size())) return nullptr;
   if (index < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return calendar_.events_[size_t(index)];
+  return fw::ElementOrNil(calendar_.events_, index);
 }
 
 // ---------------------------------------------------------------------------

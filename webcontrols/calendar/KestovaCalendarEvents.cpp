@@ -9,6 +9,7 @@
 #include "webcontrols/calendar/KestovaCalendar.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/DragItem.h"
 #include "framework/core/Truncate.h"
@@ -380,9 +381,7 @@ void KestovaCalendar::RemoveEvent(const EventRef& given) {
 }
 
 void KestovaCalendar::RemoveEventAt(int64_t index) {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= 0 && index < int64_t(events_.size())) RemoveEvent(events_[size_t(index)]);
+  if (fw::InList(events_, index)) RemoveEvent(events_[size_t(index)]);
 }
 
 void KestovaCalendar::RemoveAllEvents() {
@@ -394,7 +393,7 @@ void KestovaCalendar::RerenderEvents() {
 }
 
 KestovaCalendar::EventRef KestovaCalendar::EventAt(int64_t index) const {
-  return index >= 0 && index < int64_t(events_.size()) ? events_[size_t(index)] : nullptr;
+  return fw::ElementOrNil(events_, index);
 }
 
 int64_t KestovaCalendar::FindEventIndex(const QString& id) const {

@@ -2,6 +2,7 @@
 // scrolling, and outside (Google Calendar) event sources.
 
 #include "webcontrols/calendar/KestovaCalendar.h"
+#include "framework/core/ListIndex.h"
 
 namespace {
 QString slotHour(int value) { return QStringLiteral("%1").arg(value, 2, 10, QLatin1Char('0')); }
@@ -13,9 +14,7 @@ void KestovaCalendar::AddViewButton(Views view) {
 }
 
 void KestovaCalendar::RemoveViewButton(int64_t index) {
-  // The guards read the list itself: an overridden LastViewButtonIndex must
-  // not send an index past its end.
-  if (index < 0 || index >= int64_t(viewButtons_.size())) return;
+  if (!fw::InList(viewButtons_, index)) return;
   viewButtons_.erase(viewButtons_.begin() + index);
   UpdateHeader();
 }
@@ -26,7 +25,7 @@ void KestovaCalendar::RemoveAllViewButtons() {
 }
 
 KestovaCalendar::Views KestovaCalendar::ViewButton(int64_t index) const {
-  return index >= 0 && index < int64_t(viewButtons_.size()) ? viewButtons_[size_t(index)] : Views::Month;
+  return fw::InList(viewButtons_, index) ? viewButtons_[size_t(index)] : Views::Month;
 }
 
 void KestovaCalendar::MoveNext() { ExecuteJS(QStringLiteral("$('#inner').fullCalendar('next');"), false); }

@@ -9,6 +9,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/JSONItem.h"
@@ -145,18 +146,15 @@ void KestovaChart::AddDataset(const DatasetRef& dataset, int64_t index) {
   if (index < 0) {
     Datasets.push_back(dataset);
   } else {
-    if (index > int64_t(Datasets.size()))
-      throw fw::OutOfBoundsException(QStringLiteral("Dataset index %1 is out of bounds").arg(index));
+    fw::CheckInsertPlace(Datasets, index,
+                         [&] { return QStringLiteral("Dataset index %1 is out of bounds").arg(index); });
     Datasets.insert(Datasets.begin() + index, dataset);
   }
   UpdateOptions();
 }
 
 KestovaChart::DatasetRef KestovaChart::DataSet(int64_t index) const {
-  // The guards read the lists themselves: an overridden last index must not
-  // send an index past a list's end.
-  if (index < 0 || index >= int64_t(Datasets.size())) return {};
-  return Datasets[size_t(index)];
+  return fw::ElementOrNil(Datasets, index);
 }
 
 void KestovaChart::DeleteAll() {
@@ -167,19 +165,17 @@ void KestovaChart::DeleteAll() {
 }
 
 QString KestovaChart::Label(int64_t index) const {
-  if (index < 0 || index >= int64_t(Labels.size())) return {};
-  return Labels.at(qsizetype(index));
+  return fw::ElementOrNil(Labels, index);
 }
 
 void KestovaChart::RemoveDataset(int64_t index) {
-  if (index < 0 || index >= int64_t(Datasets.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Dataset index %1 is out of bounds").arg(index));
+  fw::CheckInList(Datasets, index, [&] { return QStringLiteral("Dataset index %1 is out of bounds").arg(index); });
   Datasets.erase(Datasets.begin() + index);
   UpdateOptions();
 }
 
 void KestovaChart::RemoveLabel(int64_t index) {
-  if (index < 0 || index >= int64_t(Labels.size())) return;
+  if (!fw::InList(Labels, index)) return;
   Labels.removeAt(qsizetype(index));
   UpdateOptions();
 }

@@ -7,6 +7,7 @@
 
 #include "webcontrols/editor/KestovaEditorFonts.h"
 
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/values/Text.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
@@ -46,16 +47,13 @@ void KestovaEditorLineHeights::Add(const fw::Ref<KestovaEditorLineHeight>& entry
 }
 
 fw::Ref<KestovaEditorLineHeight> KestovaEditorLineHeights::Item(int64_t index) const {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index < 0 || index >= int64_t(lineHeights_.size())) return nullptr;
-  return lineHeights_[size_t(index)];
+  return fw::ElementOrNil(lineHeights_, index);
 }
 
 int64_t KestovaEditorLineHeights::LastIndex() const { return int64_t(lineHeights_.size()) - 1; }
 
 void KestovaEditorLineHeights::Remove(int64_t index) {
-  if (index < 0 || index >= int64_t(lineHeights_.size())) return;
+  if (!fw::InList(lineHeights_, index)) return;
   lineHeights_.erase(lineHeights_.begin() + index);
   if (KestovaEditorHost* host = mParent()) host->updateLineHeights();
 }
@@ -110,16 +108,13 @@ void KestovaEditorFonts::Add(const QString& face, const QString& markup) {
 }
 
 QString KestovaEditorFonts::Item(int64_t index) const {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index < 0 || index >= int64_t(fonts_.size())) return {};
-  return fonts_.at(qsizetype(index));
+  return fw::ElementOrNil(fonts_, index);
 }
 
 int64_t KestovaEditorFonts::LastIndex() const { return int64_t(fonts_.size()) - 1; }
 
 void KestovaEditorFonts::Remove(int64_t index) {
-  if (index < 0 || index >= int64_t(fonts_.size())) return;
+  if (!fw::InList(fonts_, index)) return;
   fonts_.removeAt(qsizetype(index));
   notify();
 }

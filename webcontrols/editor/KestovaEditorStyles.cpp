@@ -1,5 +1,6 @@
 #include "webcontrols/editor/KestovaEditorStyles.h"
 
+#include "framework/core/ListIndex.h"
 #include "framework/values/Encodings.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
@@ -31,16 +32,13 @@ void KestovaEditorStyles::Add(const fw::Ref<KestovaEditorStyle>& style) {
 }
 
 fw::Ref<KestovaEditorStyle> KestovaEditorStyles::Item(int64_t index) const {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index < 0 || index >= int64_t(styles_.size())) return nullptr;
-  return styles_[size_t(index)];
+  return fw::ElementOrNil(styles_, index);
 }
 
 int64_t KestovaEditorStyles::LastIndex() const { return int64_t(styles_.size()) - 1; }
 
 void KestovaEditorStyles::Remove(int64_t index) {
-  if (index < 0 || index >= int64_t(styles_.size())) return;
+  if (!fw::InList(styles_, index)) return;
   const fw::Ref<KestovaEditorStyle> style = styles_[size_t(index)];
   styles_.erase(styles_.begin() + index);
   notify(style->Type());

@@ -1,4 +1,5 @@
 #include "webcontrols/editor/KestovaEditorTemplates.h"
+#include "framework/core/ListIndex.h"
 
 fw::Ref<fw::JSONItem> KestovaEditorTemplate::toJSON() const {
   auto item = fw::New<fw::JSONItem>();
@@ -14,16 +15,13 @@ void KestovaEditorTemplates::Add(const fw::Ref<KestovaEditorTemplate>& item) {
 }
 
 fw::Ref<KestovaEditorTemplate> KestovaEditorTemplates::Item(int64_t index) const {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index < 0 || index >= int64_t(templates_.size())) return nullptr;
-  return templates_[size_t(index)];
+  return fw::ElementOrNil(templates_, index);
 }
 
 int64_t KestovaEditorTemplates::LastIndex() const { return int64_t(templates_.size()) - 1; }
 
 void KestovaEditorTemplates::Remove(int64_t index) {
-  if (index < 0 || index >= int64_t(templates_.size())) return;
+  if (!fw::InList(templates_, index)) return;
   templates_.erase(templates_.begin() + index);
   notify();
 }

@@ -1,6 +1,7 @@
 #include "webcontrols/editor/KestovaEditorToolbar.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 
 
 using ToolbarItem = KestovaEditorToolbarItem;
@@ -35,8 +36,7 @@ void KestovaEditorToolbarSection::Add(const fw::Ref<ToolbarItem>& item) {
 
 void KestovaEditorToolbarSection::AddAt(int64_t index, const fw::Ref<ToolbarItem>& item) {
   if (!item) return;
-  if (index < 0 || index > int64_t(buttons_.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 is out of bounds.").arg(index));
+  fw::CheckInsertPlace(buttons_, index, [&] { return QStringLiteral("Index %1 is out of bounds.").arg(index); });
   buttons_.insert(buttons_.begin() + index, item);
   item->mParent(mParent());
   push();
@@ -49,16 +49,13 @@ int64_t KestovaEditorToolbarSection::Item(Types type) const {
 }
 
 fw::Ref<ToolbarItem> KestovaEditorToolbarSection::Item(int64_t index) const {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index < 0 || index >= int64_t(buttons_.size())) return nullptr;
-  return buttons_[size_t(index)];
+  return fw::ElementOrNil(buttons_, index);
 }
 
 int64_t KestovaEditorToolbarSection::LastIndex() const { return int64_t(buttons_.size()) - 1; }
 
 void KestovaEditorToolbarSection::Remove(int64_t index) {
-  if (index < 0 || index >= int64_t(buttons_.size())) return;
+  if (!fw::InList(buttons_, index)) return;
   buttons_.erase(buttons_.begin() + index);
   push();
 }
@@ -126,9 +123,7 @@ void KestovaEditorToolbar::Add(const fw::Ref<KestovaEditorToolbarSection>& secti
 void KestovaEditorToolbar::AddAt(int64_t index, const fw::Ref<KestovaEditorToolbarSection>& section) {
   if (!section) return;
   if (index < 0) index = 0;
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  if (index >= int64_t(sections_.size())) {
+  if (!fw::InList(sections_, index)) {
     Add(section);
     return;
   }
@@ -138,8 +133,7 @@ void KestovaEditorToolbar::AddAt(int64_t index, const fw::Ref<KestovaEditorToolb
 }
 
 fw::Ref<KestovaEditorToolbarSection> KestovaEditorToolbar::Item(int64_t index) const {
-  if (index < 0 || index >= int64_t(sections_.size())) return nullptr;
-  return sections_[size_t(index)];
+  return fw::ElementOrNil(sections_, index);
 }
 
 fw::Ref<KestovaEditorToolbarSection> KestovaEditorToolbar::Item(const QString& name) const {
@@ -151,7 +145,7 @@ fw::Ref<KestovaEditorToolbarSection> KestovaEditorToolbar::Item(const QString& n
 int64_t KestovaEditorToolbar::LastIndex() const { return int64_t(sections_.size()) - 1; }
 
 void KestovaEditorToolbar::Remove(int64_t index) {
-  if (index < 0 || index >= int64_t(sections_.size())) return;
+  if (!fw::InList(sections_, index)) return;
   sections_.erase(sections_.begin() + index);
   push();
 }

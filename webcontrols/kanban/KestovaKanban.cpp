@@ -11,6 +11,7 @@
 
 #include "webcontrols/kanban/KestovaKanban.h"
 
+#include "framework/core/ListIndex.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
@@ -19,11 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-template <typename T>
-fw::Ref<T> at(const std::vector<fw::Ref<T>>& list, int64_t index) {
-  return index < 0 || index >= int64_t(list.size()) ? fw::Ref<T>() : list[size_t(index)];
-}
 
 template <typename T>
 int64_t indexOf(const std::vector<fw::Ref<T>>& list, const fw::Ref<T>& object) {
@@ -143,9 +139,7 @@ void KestovaKanban::InsertColumn(int64_t index, const ColumnRef& column) {
   if (!column) return;
   adopt(column);
   if (index < 0) index = 0;
-  // The guards read the lists themselves: an overridden last index (the
-  // board's or a column's) must not send an index past a list's end.
-  if (index >= int64_t(columns_.size())) return AddColumn(column);
+  if (!fw::InList(columns_, index)) return AddColumn(column);
   adoptContents(column);
   const ColumnRef following = columns_[size_t(index)];
   const QString script =
@@ -172,7 +166,7 @@ void KestovaKanban::RemoveAllColumns() {
   for (int64_t i = int64_t(columns_.size()) - 1; i >= 0; --i) RemoveColumn(columns_[size_t(i)]);
 }
 
-KestovaKanban::ColumnRef KestovaKanban::Column(int64_t index) const { return at(columns_, index); }
+KestovaKanban::ColumnRef KestovaKanban::Column(int64_t index) const { return fw::ElementOrNil(columns_, index); }
 
 namespace {
 QStringList scrollLines(const QString& id) {
@@ -240,7 +234,7 @@ void KestovaKanban::InsertItem(int64_t index, const ColumnRef& column, const Ite
   if (!column || !item) return;
   if (index < 0) index = 0;
   adopt(item);
-  if (index >= int64_t(column->Items.size())) return AddItem(column, item);
+  if (!fw::InList(column->Items, index)) return AddItem(column, item);
   item->owner_ = column.shared();
   for (const ListItemRef& entry : item->ListItems) {
     if (!entry) continue;
@@ -271,7 +265,7 @@ void KestovaKanban::RemoveAllItems(const ColumnRef& column) {
 }
 
 KestovaKanban::ItemRef KestovaKanban::Item(const ColumnRef& column, int64_t index) const {
-  return column ? at(column->Items, index) : ItemRef();
+  return column ? fw::ElementOrNil(column->Items, index) : ItemRef();
 }
 
 int64_t KestovaKanban::LastItemIndex(const ColumnRef& column) const { return column ? column->LastItemIndex() : -1; }
@@ -300,7 +294,7 @@ void KestovaKanban::InsertMenuItem(int64_t index, const ColumnRef& column, const
   adopt(menuItem);
   menuItem->owner_ = column.shared();
   if (index < 0) index = 0;
-  if (index >= int64_t(column->MenuItems.size())) return AddMenuItem(column, menuItem);
+  if (!fw::InList(column->MenuItems, index)) return AddMenuItem(column, menuItem);
   if (column->isSent) {
     const MenuItemRef following = column->MenuItems[size_t(index)];
     ExecuteJS(menuItemToString(column, menuItem) + QStringLiteral("var beforeItem = $('#inner #") + following->ID() +
@@ -326,7 +320,7 @@ void KestovaKanban::RemoveAllMenuItems(const ColumnRef& column) {
 }
 
 KestovaKanban::MenuItemRef KestovaKanban::MenuItem(const ColumnRef& column, int64_t index) const {
-  return column ? at(column->MenuItems, index) : MenuItemRef();
+  return column ? fw::ElementOrNil(column->MenuItems, index) : MenuItemRef();
 }
 
 int64_t KestovaKanban::LastMenuItemIndex(const ColumnRef& column) const {
@@ -357,7 +351,7 @@ void KestovaKanban::InsertListItem(int64_t index, const ItemRef& item, const Lis
   adopt(listItem);
   listItem->owner_ = item.shared();
   if (index < 0) index = 0;
-  if (index >= int64_t(item->ListItems.size())) return AddListItem(item, listItem);
+  if (!fw::InList(item->ListItems, index)) return AddListItem(item, listItem);
   if (cardIsSent(item)) {
     const ListItemRef following = item->ListItems[size_t(index)];
     ExecuteJS(listItemToString(listItem) + QStringLiteral("var beforeItem = $('#inner #") + following->ID() +
@@ -391,7 +385,7 @@ void KestovaKanban::RemoveAllListItems(const ItemRef& item) {
 KestovaKanban::ListItemRef KestovaKanban::ListItem(const ItemRef& item, int64_t index) const {
   if (index < 0) return {};
   if (!item) throw fw::NilObjectException(QStringLiteral("No card"));
-  return at(item->ListItems, index);
+  return fw::ElementOrNil(item->ListItems, index);
 }
 
 int64_t KestovaKanban::LastListItemIndex(const ItemRef& item) const {
@@ -431,7 +425,7 @@ bool KestovaKanban::MoveNext() {
 KestovaKanban::ColumnRef KestovaKanban::Value() const {
   if (iterationIndex_ < 0)
     throw fw::OutOfBoundsException(QStringLiteral("KestovaKanban.Value: no current column; call MoveNext first"));
-  return at(columns_, iterationIndex_);  // Nil once columns below the cursor are gone
+  return fw::ElementOrNil(columns_, iterationIndex_);  // Nil once columns below the cursor are gone
 }
 
 // ---------------------------------------------------------------------------

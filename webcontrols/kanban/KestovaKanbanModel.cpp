@@ -6,6 +6,7 @@
 //   4. Columns: lists and iteration
 
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
+#include "framework/core/ListIndex.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
 #include "framework/core/Exceptions.h"
@@ -28,14 +29,9 @@ bool removeFirstOf(std::vector<fw::Ref<T>>& list, const fw::Ref<T>& object) {
 // outside 0 .. count is the caller's fault.
 template <typename T>
 void insertDetached(std::vector<fw::Ref<T>>& list, int64_t index, const fw::Ref<T>& object) {
-  if (index < 0 || index > int64_t(list.size()))
-    throw fw::OutOfBoundsException(QStringLiteral("Index %1 outside 0 .. %2").arg(index).arg(list.size()));
+  fw::CheckInsertPlace(list, index,
+                       [&] { return QStringLiteral("Index %1 outside 0 .. %2").arg(index).arg(list.size()); });
   list.insert(list.begin() + index, object);
-}
-
-template <typename T>
-fw::Ref<T> entryAt(const std::vector<fw::Ref<T>>& list, int64_t index) {
-  return index < 0 || index >= int64_t(list.size()) ? fw::Ref<T>() : list[size_t(index)];
 }
 
 }  // namespace
@@ -221,7 +217,7 @@ void KestovaKanbanColumn::RemoveAllItems() {
   Items.clear();
 }
 
-KestovaKanbanColumn::ItemRef KestovaKanbanColumn::Item(int64_t index) const { return entryAt(Items, index); }
+KestovaKanbanColumn::ItemRef KestovaKanbanColumn::Item(int64_t index) const { return fw::ElementOrNil(Items, index); }
 
 void KestovaKanbanColumn::AddMenuItem(const MenuItemRef& entry) {
   if (!entry) return;
@@ -261,7 +257,7 @@ void KestovaKanbanColumn::RemoveAllMenuItems() {
 }
 
 KestovaKanbanColumn::MenuItemRef KestovaKanbanColumn::MenuItem(int64_t index) const {
-  return entryAt(MenuItems, index);
+  return fw::ElementOrNil(MenuItems, index);
 }
 
 bool KestovaKanbanColumn::MoveNext() {
@@ -273,4 +269,4 @@ bool KestovaKanbanColumn::MoveNext() {
   return true;
 }
 
-KestovaKanbanColumn::ItemRef KestovaKanbanColumn::Value() const { return entryAt(Items, iterationIndex_); }
+KestovaKanbanColumn::ItemRef KestovaKanbanColumn::Value() const { return fw::ElementOrNil(Items, iterationIndex_); }

@@ -12,6 +12,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/values/Text.h"
 #include "webcontrols/base/PageMessageValues.h"
 
@@ -142,9 +143,7 @@ void KestovaOrgChart::AddItem(const ItemRef& item) {
 }
 
 KestovaOrgChart::ItemRef KestovaOrgChart::Item(int64_t index) const {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  return index < 0 || index >= int64_t(items_.size()) ? ItemRef() : items_[size_t(index)];
+  return fw::ElementOrNil(items_, index);
 }
 
 void KestovaOrgChart::RemoveAll() {
@@ -166,7 +165,7 @@ void KestovaOrgChart::RemoveItem(const ItemRef& item) {
 }
 
 void KestovaOrgChart::RemoveItem(int64_t index) {
-  if (index < 0 || index >= int64_t(items_.size())) return;
+  if (!fw::InList(items_, index)) return;
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   exec_removeItem(item);
@@ -181,7 +180,7 @@ bool KestovaOrgChart::MoveNext() {
 
 fw::Variant KestovaOrgChart::Value() const {
   if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return iterationIndex_ < int64_t(items_.size()) ? fw::Variant(items_[size_t(iterationIndex_)]) : fw::Variant();
+  return fw::ElementOrNil(items_, iterationIndex_);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 #include "webcontrols/orgchart/KestovaOrgChartItem.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
 #include <algorithm>
@@ -60,9 +61,7 @@ void KestovaOrgChartItem::AddItem(const ItemRef& item) {
 }
 
 KestovaOrgChartItem::ItemRef KestovaOrgChartItem::Item(int64_t index) const {
-  // The guards read the list itself: an overridden LastIndex must not send
-  // an index past its end.
-  return index < 0 || index >= int64_t(Items.size()) ? ItemRef() : Items[size_t(index)];
+  return fw::ElementOrNil(Items, index);
 }
 
 void KestovaOrgChartItem::RemoveAll() {
@@ -80,7 +79,7 @@ void KestovaOrgChartItem::RemoveItem(const ItemRef& item) {
 }
 
 void KestovaOrgChartItem::RemoveItem(int64_t index) {
-  if (index < 0 || index >= int64_t(Items.size())) return;
+  if (!fw::InList(Items, index)) return;
   const ItemRef child = Items[size_t(index)];
   child->parent_.reset();
   Items.erase(Items.begin() + index);
@@ -119,5 +118,5 @@ bool KestovaOrgChartItem::MoveNext() {
 
 fw::Variant KestovaOrgChartItem::Value() const {
   if (iterationIndex_ < 0) throw fw::OutOfBoundsException(QStringLiteral("Value before MoveNext"));
-  return iterationIndex_ < int64_t(Items.size()) ? fw::Variant(Items[size_t(iterationIndex_)]) : fw::Variant();
+  return fw::ElementOrNil(Items, iterationIndex_);
 }

@@ -9,18 +9,12 @@
 #include "webcontrols/timeline/KestovaTimeline.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include <algorithm>
 
 namespace {
-
-// Entry at index, Nil outside the list.
-template <typename T>
-T entryAt(const std::vector<T>& list, int64_t index) {
-  if (index < 0 || index >= int64_t(list.size())) return {};
-  return list[size_t(index)];
-}
 
 // Takes the very object out of the list; False when it is not there.
 template <typename T>
@@ -94,11 +88,11 @@ void KestovaTimeline::AddRestriction(const RestrictionRef& restriction) {
          QStringLiteral("timeline.setOptions({hiddenDates: newRestrictions});"));
 }
 
-KestovaTimeline::BarRef KestovaTimeline::BarAt(int64_t index) const { return entryAt(bars_, index); }
-KestovaTimeline::GroupRef KestovaTimeline::GroupAt(int64_t index) const { return entryAt(groups_, index); }
-KestovaTimeline::ItemRef KestovaTimeline::ItemAt(int64_t index) const { return entryAt(items_, index); }
+KestovaTimeline::BarRef KestovaTimeline::BarAt(int64_t index) const { return fw::ElementOrNil(bars_, index); }
+KestovaTimeline::GroupRef KestovaTimeline::GroupAt(int64_t index) const { return fw::ElementOrNil(groups_, index); }
+KestovaTimeline::ItemRef KestovaTimeline::ItemAt(int64_t index) const { return fw::ElementOrNil(items_, index); }
 KestovaTimeline::RestrictionRef KestovaTimeline::RestrictionAt(int64_t index) const {
-  return entryAt(restrictions_, index);
+  return fw::ElementOrNil(restrictions_, index);
 }
 
 void KestovaTimeline::ResetSelection() {

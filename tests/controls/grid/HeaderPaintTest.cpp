@@ -174,3 +174,19 @@ TEST_F(GridHeader, ShowMenuPopsUpAtTheCellsBottomLeft) {
   EXPECT_EQ(shownX, -1);  // refused before anything is shown
   fw::DesktopMenuItem::SetPopUpHook(nullptr);
 }
+
+TEST_F(GridHeader, ShowMenuOnAGridInNoWindowIsRefusedBeforeItShows) {
+  GridProbe loose;
+  loose.AddColumn(fw::New<KestovaGridColumn>("a", "", "100"));
+  AddNumbered(&loose, 2);
+  bool shown = false;
+  fw::DesktopMenuItem::SetPopUpHook([&](fw::DesktopMenuItem&, int, int) {
+    shown = true;
+    return fw::Ref<fw::DesktopMenuItem>();
+  });
+  auto menu = fw::New<fw::DesktopMenuItem>(QStringLiteral("Menu"));
+  menu->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Pick")));
+  EXPECT_THROW(loose.ShowMenu(menu, loose.rows_[1], loose.columns_[0]), fw::NilObjectException);
+  EXPECT_FALSE(shown);
+  fw::DesktopMenuItem::SetPopUpHook(nullptr);
+}

@@ -350,6 +350,11 @@ TEST_F(TextFieldWindow, EveryNewRowIsScrolledIntoViewAlsoAfterScrollingBack) {
   EXPECT_GT(log->ScrollPosition(), 0);
 }
 
+TEST_F(TextFieldWindow, ALogRowForANilFieldIsRefusedAndWritesNothing) {
+  EXPECT_THROW(w->logMessage(nullptr, QStringLiteral("FocusLost"), QString()), fw::NilObjectException);
+  EXPECT_EQ(log->RowCount(), 0);
+}
+
 // Made without an index, a member of a set is member 0 with everything the
 // window's creation would give it, its handlers included.
 TEST_F(TextFieldWindow, AFieldMadeWithoutAnIndexIsACompleteFirstMember) {

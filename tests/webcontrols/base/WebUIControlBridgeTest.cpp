@@ -262,6 +262,29 @@ TEST_F(WebUIControlTest, ConsoleOutputAndScriptErrorsBecomeDebugMessages) {
   EXPECT_FALSE(report.ValueAt(2).StringValue().isEmpty());
 }
 
+// A handler's own nil access is its fault, not the page's: it reaches the
+// barrier's report like any other error of a handler, for every console
+// level alike.
+TEST_F(WebUIControlTest, AConsoleHandlersNilErrorIsReportedNotSwallowed) {
+  openReady();
+  control_->DebugMessage = [](Levels, const QString& text) {
+    throw fw::NilObjectException(QStringLiteral("handler: ") + text);
+  };
+  const std::vector<std::pair<QString, QString>> cases = {
+      {QStringLiteral("console.log('l');"), QStringLiteral("handler: {\"0\":\"l\"}")},
+      {QStringLiteral("console.warn('w');"), QStringLiteral("handler: {\"0\":\"w\"}")},
+      {QStringLiteral("console.error('e');"), QStringLiteral("handler: {\"0\":\"e\"}")},
+  };
+  for (const auto& [script, report] : cases) {
+    SCOPED_TRACE(script.toStdString());
+    unhandled_.clear();
+    control_->ExecuteJavaScript(script);
+    sync();
+    EXPECT_EQ(unhandled_, QStringList{report});
+  }
+  unhandled_.clear();
+}
+
 TEST_F(WebUIControlTest, UnreadableMessagesBecomeHostErrorsAndNeverThrow) {
   openReady();
   debug_.clear();
