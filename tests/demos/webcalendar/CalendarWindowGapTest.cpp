@@ -59,7 +59,8 @@ TEST_F(CalendarWindowGap, TheRowDroppedInTheSkippedHourLastsAnHour) {
   realinput::Move(list, {26, 22});
   ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
   eval(QStringLiteral(
-      "(function() { var cell = $('.fc-bg .fc-day[data-date=\"2024-03-31\"]'), row = $('.fc-slats tr[data-time=\"02:00:00\"]');"
+      "(function() { var cell = $('.fc-bg .fc-day[data-date=\"2024-03-31\"]');"
+      " var row = $('.fc-slats tr[data-time=\"02:00:00\"]');"
       " var x = cell.offset().left + cell.outerWidth() / 2 - window.scrollX;"
       " var y = row.offset().top + row.outerHeight() / 2 - window.scrollY;"
       " var target = document.elementFromPoint(x, y);"

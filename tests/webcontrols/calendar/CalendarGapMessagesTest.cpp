@@ -50,7 +50,8 @@ std::ostream& operator<<(std::ostream& out, const GapCase& c) { return out << c.
 const GapCase kCases[] = {
     {"BerlinDropFromOutside", "Europe/Berlin", Kind::DropFromOutside, "2024-03-31", "02:00:00", "", 0, 0,
      "2024-03-31 03:00:00", 60},
-    {"BerlinDrop", "Europe/Berlin", Kind::Drop, "2024-03-31", "02:00:00", "2024-04-01", 10, 11, "2024-03-31 03:00:00", 60},
+    {"BerlinDrop", "Europe/Berlin", Kind::Drop, "2024-03-31", "02:00:00", "2024-04-01", 10, 11,
+     "2024-03-31 03:00:00", 60},
     {"BerlinSelect", "Europe/Berlin", Kind::Select, "2024-03-31", "02:00:00", "", 0, 0, "2024-03-31 03:00:00", 60},
     {"BerlinResize", "Europe/Berlin", Kind::Resize, "2024-03-31", "02:30:00", "2024-03-31", 0, 1,
      "2024-03-31 00:00:00", 150},
@@ -58,7 +59,8 @@ const GapCase kCases[] = {
      "2024-03-31 03:00:00", 60},
     {"HavanaDropFromOutside", "America/Havana", Kind::DropFromOutside, "2024-03-10", "", "", 0, 0,
      "2024-03-10 01:00:00", 60},
-    {"HavanaDrop", "America/Havana", Kind::Drop, "2024-03-10", "00:00:00", "2024-03-11", 10, 11, "2024-03-10 01:00:00", 60},
+    {"HavanaDrop", "America/Havana", Kind::Drop, "2024-03-10", "00:00:00", "2024-03-11", 10, 11,
+     "2024-03-10 01:00:00", 60},
     {"HavanaSelect", "America/Havana", Kind::Select, "2024-03-10", "00:00:00", "", 0, 0, "2024-03-10 01:00:00", 60},
     {"HavanaResize", "America/Havana", Kind::Resize, "2024-03-10", "00:30:00", "2024-03-09", 22, 23,
      "2024-03-09 22:00:00", 150},
@@ -66,7 +68,8 @@ const GapCase kCases[] = {
      "2024-03-10 01:00:00", 60},
     {"OrdinaryDropFromOutside", "Europe/Berlin", Kind::DropFromOutside, "2024-04-02", "10:00:00", "", 0, 0,
      "2024-04-02 10:00:00", 60},
-    {"OrdinaryDrop", "Europe/Berlin", Kind::Drop, "2024-04-02", "10:00:00", "2024-04-01", 8, 9, "2024-04-02 10:00:00", 60},
+    {"OrdinaryDrop", "Europe/Berlin", Kind::Drop, "2024-04-02", "10:00:00", "2024-04-01", 8, 9,
+     "2024-04-02 10:00:00", 60},
     {"OrdinarySelect", "Europe/Berlin", Kind::Select, "2024-04-02", "10:00:00", "", 0, 0, "2024-04-02 10:00:00", 60},
     {"OrdinaryResize", "Europe/Berlin", Kind::Resize, "2024-04-02", "10:30:00", "2024-04-02", 8, 9,
      "2024-04-02 08:00:00", 150},
@@ -103,7 +106,8 @@ class CalendarGapMessages : public kestova::test::WebPageTest, public ::testing:
              " $('#inner').fullCalendar('updateEvent', ev);"
              " $('#inner').fullCalendar('option', '%6')(ev, delta, function() {}, null, null,"
              " $('#inner').fullCalendar('getView')); })(); true;")
-             .arg(id, day, QLatin1String(c.day), QLatin1String(c.slot), resize ? QStringLiteral("true") : QStringLiteral("false"),
+             .arg(id, day, QLatin1String(c.day), QLatin1String(c.slot),
+                  resize ? QStringLiteral("true") : QStringLiteral("false"),
                   resize ? QStringLiteral("eventResize") : QStringLiteral("eventDrop")));
   }
   // A real drop through the page's listeners on the day cell, at the slot's row.
@@ -213,7 +217,8 @@ TEST_P(CalendarGapMessages, KeepTheLengthAndTheEventOnThePage) {
       (c.kind == Kind::SeriesDrop ? start->SQLDate() + QLatin1Char(' ') + end->SQLDateTime().mid(11, 5) : wall(end));
   EXPECT_TRUE(shown(event->id_).contains(expected)) << shown(event->id_).join(QLatin1Char(' ')).toStdString() << " / "
                                                      << expected.toStdString();
-  EXPECT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 0; }, 3000));
+  EXPECT_TRUE(
+      WaitUntil([&] { return Eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 0; }, 3000));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CalendarGapMessages, ::testing::ValuesIn(kCases),
