@@ -371,7 +371,7 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // The script that sets the event's values on its page objects.
   QString updateScript(const EventRef& event) const;
   // Page message handlers.
-  void eventMoved(const fw::Ref<fw::JSONItem>& content);
+  void eventMoved(const fw::Ref<fw::JSONItem>& content, bool resized);
   void externalDrop(const fw::Ref<fw::JSONItem>& content);
   void viewChanged(const fw::Ref<fw::JSONItem>& content);
 

@@ -116,33 +116,79 @@ fw::Ref<fw::DateTime> dateOf(int year, int month, int day, int hour = 0, int min
   }
 }
 
+// A time the page sends: its wall fields, read as a typed time is (one in a
+// skipped hour moves on by the gap), and the wall time itself, counted as a
+// UTC clock showing it would count. The page's clock need not skip the
+// hours the local zone skips, so the two can disagree.
+struct PageTime {
+  fw::Ref<fw::DateTime> moment;
+  int64_t wall = 0;
+  // How far the reading moved the time on: more than 0 in a skipped hour.
+  int64_t movedOn() const { return fw::DateTime::WallMilliseconds(moment->MillisecondsFrom1970()) - wall; }
+};
+
+std::optional<PageTime> pageTime(int year, int month, int day, int hour, int minute, int second) {
+  const fw::Ref<fw::DateTime> moment = dateOf(year, month, day, hour, minute, second);
+  if (!moment) return std::nullopt;
+  const QDateTime wall(QDate(year, month, day), QTime(hour, minute, second), Qt::UTC);
+  return PageTime{moment, wall.toMSecsSinceEpoch()};
+}
+
 // Year, month, day, hour, minute, second from the values in that order at
-// first (month plus monthOffset); Nil when one of them cannot be read.
-fw::Ref<fw::DateTime> dateFrom(const fw::Ref<fw::JSONItem>& content, int first, int monthOffset) {
+// first (month plus monthOffset); none when one of them cannot be read.
+std::optional<PageTime> timeFrom(const fw::Ref<fw::JSONItem>& content, int first, int monthOffset) {
   const auto v = numbers(content, first, 6);
-  if (!v) return nullptr;
-  return dateOf((*v)[0], fw::TruncToInt(double((*v)[1]) + monthOffset), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
+  if (!v) return std::nullopt;
+  return pageTime((*v)[0], fw::TruncToInt(double((*v)[1]) + monthOffset), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
+}
+
+fw::Ref<fw::DateTime> dateFrom(const fw::Ref<fw::JSONItem>& content, int first, int monthOffset) {
+  const auto time = timeFrom(content, first, monthOffset);
+  return time ? time->moment : nullptr;
 }
 
 // The same in the page's order: year, day, month (counted from 0), then
 // hour, minute, second when count is 6.
-fw::Ref<fw::DateTime> pageDateFrom(const fw::Ref<fw::JSONItem>& content, int first, int count) {
+std::optional<PageTime> pageTimeFrom(const fw::Ref<fw::JSONItem>& content, int first, int count) {
   const auto v = numbers(content, first, count);
-  if (!v) return nullptr;
+  if (!v) return std::nullopt;
   const int month = fw::TruncToInt(double((*v)[2]) + 1);
-  if (count == 3) return dateOf((*v)[0], month, (*v)[1]);
-  return dateOf((*v)[0], month, (*v)[1], (*v)[3], (*v)[4], (*v)[5]);
+  if (count == 3) return pageTime((*v)[0], month, (*v)[1], 0, 0, 0);
+  return pageTime((*v)[0], month, (*v)[1], (*v)[3], (*v)[4], (*v)[5]);
 }
 
-// date moved by what separates from from to: whole calendar days, then the
-// time of day, so a move across a daylight-saving change keeps the clock time.
-fw::Ref<fw::DateTime> shifted(const fw::Ref<fw::DateTime>& date, const fw::Ref<fw::DateTime>& from,
-                              const fw::Ref<fw::DateTime>& to) {
-  const int days =
-      int(QDate(from->Year(), from->Month(), from->Day()).daysTo(QDate(to->Year(), to->Month(), to->Day())));
-  const int seconds =
-      (to->Hour() - from->Hour()) * 3600 + (to->Minute() - from->Minute()) * 60 + (to->Second() - from->Second());
-  return date->AddInterval(fw::DateInterval(0, 0, days))->AddInterval(fw::DateInterval(0, 0, 0, 0, 0, seconds));
+fw::Ref<fw::DateTime> pageDateFrom(const fw::Ref<fw::JSONItem>& content, int first, int count) {
+  const auto time = pageTimeFrom(content, first, count);
+  return time ? time->moment : nullptr;
+}
+
+// The moment length milliseconds after start; Nil beyond the moments held.
+fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, int64_t length) {
+  try {
+    return fw::DateTime::FromMilliseconds(start->MillisecondsFrom1970() + length);
+  } catch (const fw::InvalidArgumentException&) {
+    return nullptr;
+  }
+}
+
+// The end of a span the page gives, its start read already: the end read
+// as typed, unless that leaves it at or before the start (both in one
+// skipped hour, or the start moved on past it): then the page's length,
+// kept in elapsed time, so 02:00-03:00 in Berlin's gap is 03:00-04:00.
+fw::Ref<fw::DateTime> spanEnd(const PageTime& start, const PageTime& end) {
+  if (*end.moment > *start.moment || end.wall <= start.wall) return end.moment;
+  return after(start.moment, end.wall - start.wall);
+}
+
+// A wall time moved by what separates from from to on the page's clock
+// (whole days and the time of day alike), then read as typed.
+std::optional<PageTime> shifted(const fw::Ref<fw::DateTime>& date, const PageTime& from, const PageTime& to,
+                                int64_t movedOn = 0) {
+  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(
+      fw::DateTime::WallMilliseconds(date->MillisecondsFrom1970()) + (to.wall - from.wall) + movedOn, Qt::UTC);
+  const QDate d = wall.date();
+  const QTime t = wall.time();
+  return pageTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
 }  // namespace
@@ -454,14 +500,16 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
       EventMouseOut(event);
   } else if (is("select")) {
     if (count < 13) return;
-    const auto start = pageDateFrom(content, 0, 6);
-    const auto end = pageDateFrom(content, 6, 6);
+    const auto start = pageTimeFrom(content, 0, 6);
+    const auto end = pageTimeFrom(content, 6, 6);
     if (!start || !end) return;
-    if (!dateIsDisabled(start, end)) Selected(start, end);
+    const fw::Ref<fw::DateTime> until = spanEnd(*start, *end);
+    if (!until) return;
+    if (!dateIsDisabled(start->moment, until)) Selected(start->moment, until);
   } else if (is("unselect")) {
     Deselected();
   } else if (is("eventDrop") || is("eventResize")) {
-    if (count >= 0) eventMoved(content);
+    if (count >= 0) eventMoved(content, is("eventResize"));
   } else if (is("LanguagesLoaded")) {
     if (count < 0) return;
     QStringList codes;
@@ -493,50 +541,76 @@ void KestovaCalendar::viewChanged(const fw::Ref<fw::JSONItem>& content) {
   ViewChanged();
 }
 
-void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content) {
+void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resized) {
   const auto id = text(content, 0);
   if (!id) return;
   const EventRef event = FindEvent(*id);
   if (!event) return;
   const int count = content->Count();
-  const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 1);
+  const auto start = timeFrom(content, 1, 1);
   if (!start) return;
+  // The page's times are wall times, read as typed; where they name no
+  // moment of the event's own (a skipped hour), the page is sent the event
+  // as the calendar now holds it.
+  bool resend = start->movedOn() != 0;
   if (isSeries(*event)) {
     // The page moved every occurrence of the id by the same amount: the
     // series moves so, start and end alike, and keeps its length. The page
-    // adds the occurrence's former start and end (positions 13-24).
+    // adds the occurrence's former start and end (positions 13-24). A start
+    // moved on out of a skipped hour takes the end on with it.
     if (count >= 25 && event->startDate_ && event->endDate_) {
-      const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 1);
-      const fw::Ref<fw::DateTime> formerStart = dateFrom(content, 13, 1);
-      const fw::Ref<fw::DateTime> formerEnd = dateFrom(content, 19, 1);
+      const auto end = timeFrom(content, 7, 1);
+      const auto formerStart = timeFrom(content, 13, 1);
+      const auto formerEnd = timeFrom(content, 19, 1);
       if (!end || !formerStart || !formerEnd) return;
-      event->startDate_ = shifted(event->startDate_, formerStart, start);
-      event->endDate_ = shifted(event->endDate_, formerEnd, end);
+      const auto seriesStart = shifted(event->startDate_, *formerStart, *start);
+      if (!seriesStart) return;
+      const auto seriesEnd = shifted(event->endDate_, *formerEnd, *end, seriesStart->movedOn());
+      if (!seriesEnd) return;
+      resend = seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
+      event->startDate_ = seriesStart->moment;
+      event->endDate_ = seriesEnd->moment;
     }
   } else {
     fw::Ref<fw::DateTime> end;
     if (count == 13) {
-      end = dateFrom(content, 7, 1);
+      const auto pageEnd = timeFrom(content, 7, 1);
+      if (!pageEnd) return;
+      const fw::Ref<fw::DateTime>& formerStart = event->startDate_;
+      const fw::Ref<fw::DateTime>& formerEnd = event->endDate_;
+      // A timed event dropped elsewhere keeps its length in elapsed time;
+      // a resize, or an all-day event, ends where the page put its end.
+      if (!resized && !event->allDay_ && formerStart && formerEnd && *formerEnd >= *formerStart)
+        end = after(start->moment, formerEnd->MillisecondsFrom1970() - formerStart->MillisecondsFrom1970());
+      else
+        end = spanEnd(*start, *pageEnd);
       if (!end) return;
+      resend = resend || fw::DateTime::WallMilliseconds(end->MillisecondsFrom1970()) != pageEnd->wall;
     }
-    event->startDate_ = start;
+    event->startDate_ = start->moment;
     if (end) {
       event->endDate_ = end;
       event->allDay_ = false;
     }
   }
   EventChanged(event);
-  RerenderEvents();
+  if (resend && std::find(events_.begin(), events_.end(), event) != events_.end())
+    UpdateEvent(event);
+  else
+    RerenderEvents();
 }
 
 void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
   if (!externalDragEvent_) return;
-  const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 1);
-  const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 1);
-  if (!start || !end) return;
+  // The end is one hour after the start in elapsed time: the page adds the
+  // hour on its own clock, which in a skipped hour names the start again.
+  const auto start = timeFrom(content, 1, 1);
+  if (!start || !dateFrom(content, 7, 1)) return;
+  const fw::Ref<fw::DateTime> end = after(start->moment, 3600 * 1000);
+  if (!end) return;
   const EventRef event = externalDragEvent_;
   externalDragEvent_ = nullptr;
-  event->StartDate(start);
+  event->StartDate(start->moment);
   event->EndDate(end);
   AddEvent(event);
   EventDropped(event);
