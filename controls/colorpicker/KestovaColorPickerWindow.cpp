@@ -125,8 +125,9 @@ void KestovaColorPickerWindow::createControls() {
 
   // Each control is made, placed and given its initial properties before
   // its handlers are attached, so no set-up change reaches a handler.
-  auto makeField = [&](int i, int top) {
+  auto makeField = [&](int i, int top, int tabIndex) {
     auto* f = place<fw::DesktopTextField>(this, QStringLiteral("colorField"), 579, top, 41, 22);
+    f->TabIndex(tabIndex);
     f->BackgroundColor(fw::New<fw::ColorGroup>(white));
     f->TextColor(black);
     f->Visible(false);
@@ -138,8 +139,9 @@ void KestovaColorPickerWindow::createControls() {
     f->FocusLost = [this, i] { colorFieldFocusLost(i); };
     f->KeyDown = [this, i](const QString& key) { return colorFieldKeyDown(i, key); };
   };
-  auto makeButton = [&](int i, int left, const QString& caption) {
+  auto makeButton = [&](int i, int left, const QString& caption, int tabIndex) {
     auto* b = place<fw::DesktopButton>(this, QStringLiteral("btnClose"), left, 258, 80, 22);
+    b->TabIndex(tabIndex);
     b->Caption(caption);
     b->Default(false);
     b->Cancel(false);
@@ -147,15 +149,17 @@ void KestovaColorPickerWindow::createControls() {
     btnClose_[size_t(i)] = b;
     b->Pressed = [this, i] { btnClosePressed(i); };
   };
-  auto makeCaption = [&](const QString& name, int top, const QString& text) {
+  auto makeCaption = [&](const QString& name, int top, const QString& text, int tabIndex) {
     auto* l = place<fw::DesktopLabel>(this, name, 391, top, 73, 20);
+    l->TabIndex(tabIndex);
     l->Text(text);
     l->TextColor(black);
     lock(l, true, true, false, false);
     return l;
   };
-  auto makeLabel = [&](int i, int top) {
+  auto makeLabel = [&](int i, int top, int tabIndex) {
     auto* l = place<fw::DesktopLabel>(this, QStringLiteral("colorLabel"), 579, top, 41, 20);
+    l->TabIndex(tabIndex);
     l->TextColor(black);
     l->Text(QStringLiteral("0"));
     lock(l, true, true, true, false);
@@ -164,8 +168,9 @@ void KestovaColorPickerWindow::createControls() {
     l->MouseDown = [this, i](double, double) { return colorLabelMouseDown(i); };
     l->MouseUp = [this, i](double, double) { colorLabelMouseUp(i); };
   };
-  auto makeSlider = [&](int i, int top, fw::Color right) {
+  auto makeSlider = [&](int i, int top, fw::Color right, int tabIndex) {
     auto* s = place<KestovaGradientSlider>(this, QStringLiteral("colorSlider"), 469, top, 105, 16);
+    s->TabIndex(tabIndex);
     s->ColorLeft(black);
     s->ColorRight(right);
     s->SliderColor(black);
@@ -178,16 +183,19 @@ void KestovaColorPickerWindow::createControls() {
     s->Opening = [this, i] { colorSliderOpening(i); };
   };
 
-  makeField(3, 127);
-  makeField(1, 83);
-  makeField(0, 61);
-  makeButton(1, 536, KestovaColorPickerStrings::ButtonCancel());
-  makeButton(0, 444, KestovaColorPickerStrings::ButtonOK());
-  staticText1_ = makeCaption(QStringLiteral("StaticText1"), 7, KestovaColorPickerStrings::LabelSelectedColor());
+  // The tab indexes put the four edit fields together, right before the
+  // pages: Tab from a value being typed goes on to the recent colours.
+  makeField(3, 127, 29);
+  makeField(1, 83, 27);
+  makeField(0, 61, 26);
+  makeButton(1, 536, KestovaColorPickerStrings::ButtonCancel(), 1);
+  makeButton(0, 444, KestovaColorPickerStrings::ButtonOK(), 2);
+  staticText1_ = makeCaption(QStringLiteral("StaticText1"), 7, KestovaColorPickerStrings::LabelSelectedColor(), 4);
   staticText1_->Width(229);
   lock(staticText1_, false, true, true, false);
 
   preview_ = place<KestovaColorPicker>(this, QStringLiteral("KestovaColorPicker1"), 391, 26, 229, 26);
+  preview_->TabIndex(5);
   preview_->Brightness(150);
   preview_->ColorValue(black);
   preview_->InnerBorderColor(fw::Color::FromWord(0xFFFEFE));
@@ -204,15 +212,16 @@ void KestovaColorPickerWindow::createControls() {
   // caller; the preview answers its own clicks.
   preview_->Click = [] { return true; };
 
-  staticText2_ = makeCaption(QStringLiteral("StaticText2"), 61, KestovaColorPickerStrings::LabelRed());
-  staticText3_ = makeCaption(QStringLiteral("StaticText3"), 83, KestovaColorPickerStrings::LabelGreen());
-  staticText4_ = makeCaption(QStringLiteral("StaticText4"), 105, KestovaColorPickerStrings::LabelBlue());
-  makeLabel(0, 61);
-  makeLabel(1, 83);
-  makeLabel(2, 105);
-  staticText5_ = makeCaption(QStringLiteral("StaticText5"), 218, KestovaColorPickerStrings::LabelHexValue());
+  staticText2_ = makeCaption(QStringLiteral("StaticText2"), 61, KestovaColorPickerStrings::LabelRed(), 7);
+  staticText3_ = makeCaption(QStringLiteral("StaticText3"), 83, KestovaColorPickerStrings::LabelGreen(), 9);
+  staticText4_ = makeCaption(QStringLiteral("StaticText4"), 105, KestovaColorPickerStrings::LabelBlue(), 11);
+  makeLabel(0, 61, 12);
+  makeLabel(1, 83, 13);
+  makeLabel(2, 105, 14);
+  staticText5_ = makeCaption(QStringLiteral("StaticText5"), 218, KestovaColorPickerStrings::LabelHexValue(), 15);
 
   fldHex_ = place<fw::DesktopTextField>(this, QStringLiteral("fldHex"), 469, 216, 147, 22);
+  fldHex_->TabIndex(16);
   fldHex_->BackgroundColor(fw::New<fw::ColorGroup>(white));
   fldHex_->TextColor(black);
   fldHex_->HasBorder(true);
@@ -220,15 +229,16 @@ void KestovaColorPickerWindow::createControls() {
   lock(fldHex_, true, true, true, false);
   fldHex_->FocusLost = [this] { fldHexFocusLost(); };
 
-  makeSlider(0, 64, fw::Color::FromWord(0xFB0006));
-  makeSlider(1, 86, fw::Color::FromWord(0x22FF08));
-  makeSlider(2, 108, fw::Color::FromWord(0x0000FE));
-  label1_ = makeCaption(QStringLiteral("Label1"), 127, KestovaColorPickerStrings::LabelAlpha());
-  makeLabel(3, 127);
-  makeSlider(3, 130, fw::Color::FromWord(0xFFFFFF));
-  makeField(2, 105);
+  makeSlider(0, 64, fw::Color::FromWord(0xFB0006), 20);
+  makeSlider(1, 86, fw::Color::FromWord(0x22FF08), 21);
+  makeSlider(2, 108, fw::Color::FromWord(0x0000FE), 22);
+  label1_ = makeCaption(QStringLiteral("Label1"), 127, KestovaColorPickerStrings::LabelAlpha(), 23);
+  makeLabel(3, 127, 24);
+  makeSlider(3, 130, fw::Color::FromWord(0xFFFFFF), 25);
+  makeField(2, 105, 28);
 
   pagePanel1_ = place<fw::DesktopPagePanel>(this, QStringLiteral("PagePanel1"), 12, 48, 367, 234);
+  pagePanel1_->TabIndex(30);
   while (pagePanel1_->PanelCount() < kPageCount) pagePanel1_->AddPanel();
   pagePanel1_->SelectedPanelIndex(0);
   lock(pagePanel1_, true, true, false, false);
@@ -298,6 +308,7 @@ void KestovaColorPickerWindow::createControls() {
   spectrum_->Changed = [this](fw::Color c) { kestovaColorSpectrum1Changed(c); };
 
   gtbMain_ = place<KestovaColorPickerTabBar>(this, QStringLiteral("gtbMain"), 12, 15, 367, 33);
+  gtbMain_->TabIndex(33);
   gtbMain_->Transparent(true);
   gtbMain_->AllowFocus(false);
   lock(gtbMain_, true, true, false, false);

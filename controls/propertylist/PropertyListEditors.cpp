@@ -105,6 +105,8 @@ wndPLEditList::wndPLEditList(fw::Ref<PropertyListChild> row) : node_(checked(std
   lstValues_->LockBottom(true);
   lstValues_->ColumnCount(1);
   lstValues_->HasHeader(false);
+  // The window is a frameless box: the list draws the only frame line.
+  lstValues_->HasBorder(true);
   lstValues_->CellPressed = [this](int64_t r, int c, double x, double y) { return lstValuesCellPressed(r, c, x, y); };
   lstValues_->CellAction = [this](int64_t r, int c) { lstValuesCellAction(r, c); };
   AddControl(lstValues_);
@@ -185,6 +187,7 @@ wndPLEditDateTime::wndPLEditDateTime(fw::Ref<PropertyListChild> row) : node_(che
   picker->LockRight(true);
   picker->LockBottom(true);
   picker->AllowFocus(false);
+  picker->ShowNavigation(true);
   picker->Locale_Days(QStringLiteral("Su;Mo;Tu;We;Th;Fr;Sa"));
   picker->Locale_Months(QStringLiteral("Jan;Feb;Mar;Apr;May;Jun;Jul;Aug;Sep;Oct;Nov;Dec"));
   picker->Time24Hour(true);

@@ -199,6 +199,9 @@ void designLog(KestovaListbox& log) {
   log.DefaultRowHeight(18);
   log.AlternateRowColors(true);
   log.Border(true);
+  // No vertical bar: the newest event is on top, and a bar would narrow both
+  // columns.
+  log.ScrollbarVertical(false);
   log.ColumnsResizable(false);
   log.RequiresSelection(false);
   log.SelectionType(fw::DesktopListBox::RowSelectionTypes::Single);

@@ -537,6 +537,61 @@ TEST_F(PropertyListWindowDateEditor, OffersOnlyDaysBothPagesReadBack) {
   EXPECT_EQ(held()->MillisecondsFrom1970(), picked.MillisecondsFrom1970());
 }
 
+// The editor's header arrows, pressed as a user presses them, step the
+// shown month; a day picked there is that month's.
+TEST_F(PropertyListWindowDateEditor, TheHeaderArrowGoesBackAMonth) {
+  const kestova::test::LocalZoneScope zone("Europe/Berlin");
+  // 2024-03-05 09:30 in Berlin.
+  w->fldXMLIn()->Text(QStringLiteral(
+      R"(<root><Dates Visible="True"><Date_And_Time Type="15" Visible="True">1709627400</Date_And_Time></Dates></root>)"));
+  click(w->buttonXMLImport());
+  ASSERT_TRUE(held());
+  const auto cell = list->CellBounds(1, 1);
+  ASSERT_TRUE(cell);
+  const QPointF onCell(cell->Left + 5, cell->Top + 5);
+  // The editor opens on the press; the user lifts the button over it.
+  bool released = false;
+  auto release = [&] {
+    if (released) return;
+    released = true;
+    realinput::Release(list->lbBody(), onCell);
+  };
+  int shownMonth = 0;
+  fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& editor) {
+    release();
+    auto* window = dynamic_cast<wndPLEditDateTime*>(&editor);
+    if (window) {
+      KestovaDateTimePicker* picker = window->dtpValue();
+      editor.Show();
+      QApplication::processEvents();
+      const auto& layout = PickerProbe::LayoutOf(*picker);
+      const double s = picker->ScaleFactor();
+      auto press = [&](const fw::Rect& r) {
+        const QPointF at(int((r.Left + r.Width / 2) / s), int((r.Top + r.Height / 2) / s));
+        realinput::Move(picker, at);
+        realinput::Click(picker, at);
+      };
+      if (layout.arrows && layout.leftRect) {
+        press(*layout.leftRect);
+        if (picker->ViewDate()) shownMonth = picker->ViewDate()->Month();
+        press(PickerProbe::DayRectOf(*picker, 15));
+        realinput::Key(&editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      } else {
+        ADD_FAILURE() << "the editor's header shows no arrows";
+      }
+    }
+    // A failed check leaves the editor open, which would run its modal loop.
+    if (editor.isVisible()) editor.Close();
+  });
+  realinput::Press(list->lbBody(), onCell);
+  release();
+  settle();
+  fw::DesktopWindow::SetModalHook(nullptr);
+  EXPECT_EQ(shownMonth, 2);
+  ASSERT_TRUE(held());
+  EXPECT_EQ(held()->SQLDate(), "2024-02-15");
+}
+
 INSTANTIATE_TEST_SUITE_P(Ends, PropertyListWindowDates,
                          ::testing::Values(WindowDate{"FirstAfterYear9999", "UTC", "253402300800"},
                                            WindowDate{"ASecondBeforeYear1", "UTC", "-62135596801"},
