@@ -367,7 +367,7 @@ TEST_F(HiddenFocusWindow, AnAccordionPanelCollapsedByItsHeaderTakesTheKeysAlong)
 // What hides the control the user works in: a press on its host's header
 // or tab, a wheel turn or a drag of the host's scroll bar, a narrower or
 // lower window.
-enum class HostPath { AccordionHeader, RibbonTab, RibbonNarrower, GridWheel, GridScrollBar, GridLower };
+enum class HostPath { AccordionHeader, RibbonTab, RibbonNarrower, GridWheel, GridScrollBar, GridLower, TabPanelTab };
 // Where the user worked before it.
 enum class OlderPlace { Button, CheckBox, Field };
 
@@ -481,6 +481,26 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       };
       break;
     }
+    case HostPath::TabPanelTab: {
+      auto* w = open<wndDateTimePicker>("DateTimePicker");
+      ASSERT_NE(w, nullptr);
+      fw::DesktopTabPanel* tabs = w->TabPanel1();
+      auto* bar = tabs->findChild<QTabBar*>();
+      ASSERT_NE(bar, nullptr);
+      realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kDays)).center());
+      settle();
+      ASSERT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kDays);
+      s = Scene{w, tabs, w->fldDaysSize(), nullptr, w->Checkbox1(), nullptr, {}};
+      s.state = [w, tabs] {
+        return w->fldDaysSize()->Text() + w->fldBorderSize()->Text() + w->PopupMenu1()->SelectedRowText() +
+               QString::number(w->lstEvents()->RowCount());
+      };
+      hide = [bar] {
+        realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kBorder)).center());
+        settle();
+      };
+      break;
+    }
     case HostPath::GridWheel:
     case HostPath::GridScrollBar:
     case HostPath::GridLower: {
@@ -535,6 +555,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
     }
   }
   ASSERT_NE(s.window, nullptr);
+  ASSERT_TRUE(c.older != OlderPlace::Button || s.button);
   ASSERT_TRUE(c.older != OlderPlace::CheckBox || s.box);
   ASSERT_TRUE(c.older != OlderPlace::Field || s.field);
 
@@ -564,14 +585,15 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
   const QString before = s.state();
   const bool ticked = s.box && s.box->Value();
   int presses = 0;
-  const auto counting = s.button->Pressed.AddHandler([&presses] { ++presses; });
+  fw::DesktopButton* button = s.button;
+  const fw::Event<void()>::Token counting = button ? button->Pressed.AddHandler([&presses] { ++presses; }) : 0;
   followFocus();
   realinput::Key(s.window, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
   realinput::Key(s.window, Qt::Key_M, Qt::NoModifier, kLetter);
   realinput::Key(s.window, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
   realinput::Key(s.window, Qt::Key_Down);
   settle();
-  s.button->Pressed.RemoveHandler(counting);
+  if (button) button->Pressed.RemoveHandler(counting);
   EXPECT_TRUE(s.window->Focus() == nullptr || s.window->Focus() == s.host) << "the keys went to an older place";
   EXPECT_EQ(strays(s.host).size(), 0u) << "the focus moved on";
   EXPECT_EQ(presses, 0) << "the older button was pressed";
@@ -584,11 +606,13 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
 std::vector<HostHideCase> hostHideCases() {
   std::vector<HostHideCase> out;
   for (HostPath path : {HostPath::AccordionHeader, HostPath::RibbonTab, HostPath::RibbonNarrower, HostPath::GridWheel,
-                        HostPath::GridScrollBar, HostPath::GridLower})
+                        HostPath::GridScrollBar, HostPath::GridLower, HostPath::TabPanelTab})
     for (OlderPlace older : {OlderPlace::Button, OlderPlace::CheckBox, OlderPlace::Field}) {
       // The accordion window has no field outside the accordion, the grid
-      // window no check box outside the grid.
+      // window no check box outside the grid, the date-time picker window
+      // no plain button or field outside its tab panel.
       if (path == HostPath::AccordionHeader && older == OlderPlace::Field) continue;
+      if (path == HostPath::TabPanelTab && older != OlderPlace::CheckBox) continue;
       if ((path == HostPath::GridWheel || path == HostPath::GridScrollBar || path == HostPath::GridLower) &&
           older == OlderPlace::CheckBox)
         continue;
@@ -598,8 +622,8 @@ std::vector<HostHideCase> hostHideCases() {
 }
 
 std::string hostHideName(const ::testing::TestParamInfo<HostHideCase>& info) {
-  static const char* const paths[] = {"AccordionHeader", "RibbonTab",     "RibbonNarrower",
-                                      "GridWheel",       "GridScrollBar", "GridLower"};
+  static const char* const paths[] = {"AccordionHeader", "RibbonTab", "RibbonNarrower", "GridWheel",
+                                      "GridScrollBar",   "GridLower", "TabPanelTab"};
   static const char* const olders[] = {"Button", "CheckBox", "Field"};
   return std::string(paths[int(info.param.path)]) + "_After" + olders[int(info.param.older)];
 }
