@@ -3,8 +3,12 @@
 // the grid ended, a note timed out or closed by its mark, the modal form
 // refitted to a resized window, a tab page changed by a click on its tab.
 // Each time a letter, Space and Down then reach the control the user was
-// working in, and no value changes that the user did not type. Also a Tab
-// the property list takes itself, which the window's focus chain never gets.
+// working in, and no value changes that the user did not type. Also a
+// control the user works in hidden by its host (an accordion's header, a
+// ribbon's tab or a narrower window, a grid's wheel, bar or a lower window,
+// a tab panel's tab) after an older place: the keys never reach that place.
+// And a Tab the property list takes itself, which the window's focus chain
+// never gets.
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"

@@ -2,7 +2,10 @@
 // a shown window: to the control the user was working in (an editor's
 // owner, the field a note took the focus from, the strip pressed to change
 // the page), with no text selected for it, or to no control; never on to
-// the next control of the focus chain as Tab would.
+// the next control of the focus chain as Tab would, nor back to a place the
+// user left before the hidden field (a field hidden by its host's press, a
+// wheel turn, a bar drag or a narrower window). A focused control disabled
+// leaves the same way and has the focus back when enabled again.
 
 #include "UiTestHelpers.h"
 
