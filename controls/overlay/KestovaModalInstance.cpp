@@ -15,6 +15,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/FocusReturn.h"
 
 #include <algorithm>
 
@@ -349,7 +350,7 @@ void KestovaModalInstance::returnFocus() {
   fw::DesktopUIControl* control = std::exchange(focusBefore_, nullptr).data();
   fw::DesktopWindow* window = Window();
   if (!control || !window || control->IsClosed() || control->Window() != window) return;
-  if (!control->AllowFocus() || !control->isEnabled() || !control->isVisibleTo(window)) return;
+  if (!fw::FocusReturn::CanTakeFocus(control)) return;
   control->SetFocus();
 }
 
@@ -362,7 +363,7 @@ void KestovaModalInstance::noteContentFocus() {
 bool KestovaModalInstance::resumeContentFocus() {
   QWidget* focus = std::exchange(contentFocus_, nullptr).data();
   if (!focus || !container_ || !container_->isAncestorOf(focus)) return false;
-  if (!focus->isVisible() || !focus->isEnabled() || focus->focusPolicy() == Qt::NoFocus) return false;
+  if (!fw::FocusReturn::CanTakeFocus(focus)) return false;
   // Not as Tab would: a text field keeps its caret and selection.
   focus->setFocus(Qt::OtherFocusReason);
   return true;

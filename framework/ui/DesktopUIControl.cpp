@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/FocusReturn.h"
 #include "framework/ui/Keyboard.h"
 
 #include <QApplication>
@@ -427,16 +428,19 @@ void DesktopUIControl::Visible(bool on) {
   if (!parentWidget()) return;
   setVisible(on);
   if (on) return;
-  // Qt moves the focus off a widget it hides only when the focus chain has
-  // another taker (every other control may be disabled, as under a modal):
-  // otherwise the hidden widget keeps the focus and goes on taking keys.
+  // In a window of ours the focus has left already (FocusReturn). Elsewhere
+  // Qt moves it off a hidden widget only when the focus chain has another
+  // taker; otherwise the hidden widget would keep it and go on taking keys.
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
 }
 
 void DesktopUIControl::Enabled(bool on) {
   enabled_ = on;
+  // Before Qt would pass the focus on along the chain.
+  if (!on) FocusReturn::Disabling(this);
   setEnabled(on);
+  if (on) FocusReturn::Enabled(this);
 }
 
 void DesktopUIControl::MouseCursor(const fw::MouseCursor& cursor) {

@@ -7,39 +7,67 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QWidget>
 
-#include <algorithm>
-#include <vector>
+#include <deque>
+#include <utility>
+
+// Sees every object of the process, some from libraries built without type
+// information (Qt WebEngine), which the sanitizer's type check cannot read.
+#define KESTOVA_ANY_WIDGET __attribute__((no_sanitize("vptr")))
 
 namespace fw {
 
 namespace {
 
-// Follows, for every window of the application, the places the user worked
-// in (newest last): each widget that took the focus, and each control
-// pressed outside the focus widget. The focus of a widget that hides goes to
-// the newest place outside it.
+bool within(const QWidget* w, const QWidget* holder) { return w && (w == holder || holder->isAncestorOf(w)); }
+
+// Follows, for every window of the application, how the focus came to each
+// widget that took it (newest last), and the control last pressed since the
+// focus last moved. The focus of a widget that hides or is disabled goes by
+// them.
 class FocusFollower : public QObject {
  public:
-  FocusFollower() {
-    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) { held(now); });
+  KESTOVA_ANY_WIDGET void disabling(QWidget* control) {
+    QWidget* window = control->window();
+    if (!ours(window)) return;
+    QWidget* focus = window->focusWidget();
+    if (!within(focus, control)) return;
+    leave(control, window, focus);
+    disabled_ = {control, focus, window};
+  }
+
+  KESTOVA_ANY_WIDGET void enabled(QWidget* control) {
+    Disabled was = std::exchange(disabled_, Disabled{});
+    if (!was.control || was.control != control || !was.focus || !within(was.focus, control)) return;
+    if (!FocusReturn::CanTakeFocus(was.focus) || was.focus->window() != was.window) return;
+    give(was.focus);
   }
 
  protected:
-  // Sees every object of the process, some from libraries built without type
-  // information (Qt WebEngine), which the sanitizer's type check cannot read.
-  __attribute__((no_sanitize("vptr"))) bool eventFilter(QObject* watched, QEvent* event) override {
+  KESTOVA_ANY_WIDGET bool eventFilter(QObject* watched, QEvent* event) override {
+    if (!watched->isWidgetType()) return false;
+    auto* w = static_cast<QWidget*>(watched);
     switch (event->type()) {
       case QEvent::MouseButtonPress:
       case QEvent::MouseButtonDblClick:
-        if (watched->isWidgetType()) pressedOn(static_cast<QWidget*>(watched), *static_cast<QMouseEvent*>(event));
+        pressedOn(w, *static_cast<QMouseEvent*>(event));
+        break;
+      case QEvent::KeyPress:
+        worked(w->window());
+        break;
+      case QEvent::FocusIn:
+        if (w == QApplication::focusWidget()) held(w, static_cast<QFocusEvent*>(event)->reason());
+        break;
+      case QEvent::FocusOut:
+        if (!QApplication::focusWidget()) lost(w, static_cast<QFocusEvent*>(event)->reason());
         break;
       case QEvent::Hide:
-        if (watched->isWidgetType() && !event->spontaneous()) hiding(static_cast<QWidget*>(watched));
+        if (!event->spontaneous()) hiding(w);
         break;
       default:
         break;
@@ -48,7 +76,29 @@ class FocusFollower : public QObject {
   }
 
  private:
-  static constexpr size_t kPlaces = 32;
+  // How a widget came to hold the focus.
+  struct Taking {
+    QPointer<QWidget> widget, window;
+    bool byUser = false;
+    // The focus left the window's controls (widget none).
+    bool nowhere = false;
+    // For a take without the user: the place it took the focus from (none
+    // when that place was no control).
+    QPointer<QWidget> from;
+  };
+  // The newest press since the focus last moved in a window.
+  struct Press {
+    QPointer<QWidget> window, control;  // control: none for a background
+    bool made = false;
+  };
+  // A control disabled while it held the focus, and the widget that had it.
+  struct Disabled {
+    QPointer<QWidget> control, focus, window;
+  };
+
+  static constexpr size_t kTakings = 32;
+
+  static bool ours(const QWidget* window) { return dynamic_cast<const DesktopWindow*>(window) != nullptr; }
 
   static bool borrowsKeys(const QWidget* w) {
     // The menu bar and a pop-up only borrow the keys: the control they give
@@ -56,32 +106,94 @@ class FocusFollower : public QObject {
     return qobject_cast<const QMenuBar*>(w) || w->window()->windowType() == Qt::Popup;
   }
 
-  void held(QWidget* now) {
-    if (now && !borrowsKeys(now)) push(now);
+  static bool byUser(Qt::FocusReason reason) {
+    return reason == Qt::MouseFocusReason || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason ||
+           reason == Qt::ShortcutFocusReason;
   }
 
-  void pressedOn(QWidget* w, const QMouseEvent& press) {
+  const Taking* newestIn(const QWidget* window) const {
+    for (auto it = takings_.rbegin(); it != takings_.rend(); ++it)
+      if (it->window == window && (it->nowhere || it->widget)) return &*it;
+    return nullptr;
+  }
+
+  void worked(const QWidget* window) {
+    if (disabled_.window == window) disabled_ = Disabled{};
+  }
+
+  KESTOVA_ANY_WIDGET void held(QWidget* now, Qt::FocusReason reason) {
+    if (borrowsKeys(now)) return;
+    QWidget* window = now->window();
+    const Taking* newest = newestIn(window);
+    Taking t;
+    t.widget = now;
+    t.window = window;
+    t.byUser = byUser(reason);
+    if (returning_) {
+      // A place given the focus back stands as it came to it before.
+      for (auto it = takings_.rbegin(); it != takings_.rend(); ++it)
+        if (it->widget == now) {
+          t.byUser = it->byUser;
+          t.from = it->from;
+          break;
+        }
+      if (!t.from) t.byUser = true;
+    } else if (!t.byUser) {
+      // Back from a pop-up or the menu bar, or with its window: no new take.
+      if (newest && !newest->nowhere && newest->widget == now) return;
+      // A press since the focus last moved is the newest place, even a press
+      // on no control; else the widget that had the focus.
+      if (press_.made && press_.window == window) t.from = press_.control;
+      else if (newest && !newest->nowhere) t.from = newest->widget;
+    }
+    if (t.byUser && !returning_) worked(window);
+    if (press_.window == window) press_ = Press{};
+    note(std::move(t));
+  }
+
+  // The focus left the window's controls: what takes it next took it from
+  // no control.
+  void lost(QWidget* w, Qt::FocusReason reason) {
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+      return;
+    if (borrowsKeys(w)) return;
+    Taking t;
+    t.window = w->window();
+    t.nowhere = true;
+    note(std::move(t));
+  }
+
+  void note(Taking t) {
+    if (takings_.size() >= kTakings) takings_.pop_front();
+    takings_.push_back(std::move(t));
+  }
+
+  KESTOVA_ANY_WIDGET void pressedOn(QWidget* w, const QMouseEvent& press) {
     // A press no widget took goes on to the parents: the first receiver,
     // under the pointer, is the one pressed.
     if (pressed_ && press.timestamp() == pressStamp_ && w->isAncestorOf(pressed_)) return;
     pressed_ = w;
     pressStamp_ = press.timestamp();
     if (borrowsKeys(w)) return;
-    // Pressing the focused widget, or a control around it, leaves the user
-    // where they are; a click that gave the focus is a place already.
-    const QWidget* focus = w->window()->focusWidget();
-    if (focus && (focus == w || w->isAncestorOf(focus))) return;
+    QWidget* window = w->window();
+    worked(window);
+    press_ = Press{window, nullptr, true};
+    // A press inside the focused widget leaves the user where they are.
+    if (QWidget* focus = window->focusWidget(); focus && within(w, focus)) {
+      press_.made = false;
+      return;
+    }
     // Only a control is a place: the pressed widget or the control it is a
     // part of, which may take no focus itself (an owner of an editor, a
     // header); the background of the window or of a holder (a container, a
     // group box, a page) is none.
     for (QWidget* c = w; c && !c->isWindow(); c = c->parentWidget()) {
-      if (canTake(c, c->window())) {
-        push(c);
+      if (FocusReturn::CanTakeFocus(c)) {
+        press_.control = c;
         return;
       }
       if (auto* control = dynamic_cast<DesktopUIControl*>(c)) {
-        if (!holdsControls(control)) push(c);
+        if (!holdsControls(control)) press_.control = c;
         return;
       }
     }
@@ -92,44 +204,54 @@ class FocusFollower : public QObject {
            dynamic_cast<const DesktopPagePanel*>(c);
   }
 
-  void push(QWidget* w) {
-    places_.erase(std::remove_if(places_.begin(), places_.end(),
-                                 [w](const QPointer<QWidget>& h) { return !h || h == w; }),
-                  places_.end());
-    if (places_.size() >= kPlaces) places_.erase(places_.begin());
-    places_.emplace_back(w);
+  static bool takes(const QWidget* w, const QWidget* gone, const QWidget* window) {
+    return w && w->window() == window && !within(w, gone) && FocusReturn::CanTakeFocus(w);
   }
 
-  static bool canTake(const QWidget* w, const QWidget* window) {
-    if (!w || w->window() != window || !w->isVisible() || !w->isEnabled()) return false;
-    const QWidget* taker = w;
-    while (taker->focusProxy()) taker = taker->focusProxy();
-    return taker->isVisible() && taker->isEnabled() && taker->focusPolicy() != Qt::NoFocus;
-  }
-
-  // The newest place outside what hides, when it can take the focus.
-  QWidget* placeFor(const QWidget* hidden, const QWidget* window) const {
-    for (auto it = places_.rbegin(); it != places_.rend(); ++it) {
-      QWidget* p = *it;
-      if (!p || p->window() != window || p == hidden || hidden->isAncestorOf(p)) continue;
-      return canTake(p, window) ? p : nullptr;
+  // Where the focus goes as gone (holding it) hides or is disabled.
+  KESTOVA_ANY_WIDGET QWidget* placeFor(const QWidget* gone, const QWidget* window) const {
+    // What took the focus without the user gives it back: the take that
+    // brought the focus into gone decides.
+    const Taking* entry = nullptr;
+    for (auto it = takings_.rbegin(); it != takings_.rend(); ++it) {
+      if (it->window != window || (!it->nowhere && !it->widget)) continue;
+      if (it->nowhere || !within(it->widget, gone)) break;
+      entry = &*it;
     }
+    if (entry && !entry->byUser && takes(entry->from, gone, window)) return entry->from;
+    // The control pressed since the focus came.
+    if (press_.made && press_.window == window && takes(press_.control, gone, window)) return press_.control;
+    // The nearest control around.
+    for (QWidget* a = gone->parentWidget(); a && !a->isWindow(); a = a->parentWidget())
+      if (takes(a, gone, window)) return a;
     return nullptr;
   }
 
-  void hiding(QWidget* hidden) {
+  void give(QWidget* place) {
+    returning_ = true;
+    place->setFocus(Qt::OtherFocusReason);
+    returning_ = false;
+  }
+
+  KESTOVA_ANY_WIDGET void leave(QWidget* gone, QWidget* window, QWidget* focus) {
+    if (QWidget* place = placeFor(gone, window)) give(place);
+    else focus->clearFocus();
+  }
+
+  KESTOVA_ANY_WIDGET void hiding(QWidget* hidden) {
     // A window's own hide keeps its focus widget for its next showing; so
     // do the widgets within a widget that hides (told after it).
     if (hidden->isWindow() || !hidden->parentWidget() || !hidden->parentWidget()->isVisible()) return;
     QWidget* window = hidden->window();
-    if (!dynamic_cast<DesktopWindow*>(window)) return;
+    if (!ours(window)) return;
     QWidget* focus = window->focusWidget();
-    if (!focus || (focus != hidden && !hidden->isAncestorOf(focus))) return;
-    if (QWidget* place = placeFor(hidden, window)) place->setFocus(Qt::OtherFocusReason);
-    else focus->clearFocus();
+    if (within(focus, hidden)) leave(hidden, window, focus);
   }
 
-  std::vector<QPointer<QWidget>> places_;
+  std::deque<Taking> takings_;
+  Press press_;
+  Disabled disabled_;
+  bool returning_ = false;
   QPointer<QWidget> pressed_;
   quint64 pressStamp_ = 0;
 };
@@ -148,6 +270,30 @@ void FocusReturn::StartTracking() {
   f->setParent(app);
   app->installEventFilter(f);
   follower() = f;
+}
+
+KESTOVA_ANY_WIDGET bool FocusReturn::CanTakeFocus(const QWidget* widget) {
+  if (!widget) return false;
+  const QWidget* window = widget->window();
+  const auto shown = [window](const QWidget* w) {
+    return w->isEnabled() && (w == window ? w->isVisible() : w->isVisibleTo(window));
+  };
+  if (!shown(widget)) return false;
+  const QWidget* taker = widget;
+  while (taker->focusProxy()) taker = taker->focusProxy();
+  if (taker != widget && !shown(taker)) return false;
+  // A drawn control without a tab stop has no focus policy, yet takes the
+  // focus when given it.
+  if (const auto* control = dynamic_cast<const DesktopUIControl*>(widget)) return control->AllowFocus();
+  return taker->focusPolicy() != Qt::NoFocus;
+}
+
+void FocusReturn::Disabling(QWidget* control) {
+  if (control && follower()) follower()->disabling(control);
+}
+
+void FocusReturn::Enabled(QWidget* control) {
+  if (control && follower()) follower()->enabled(control);
 }
 
 }  // namespace fw

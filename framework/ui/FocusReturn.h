@@ -1,19 +1,26 @@
 #pragma once
-// Where the focus goes when what holds it hides.
+// Where the focus goes when what holds it hides or is disabled.
 //
-// Qt moves the focus off a widget it hides to the next widget of the window's
-// focus chain, as if Tab were pressed (and a text field reached so selects all
-// its text), or keeps it on the hidden widget when the chain has no other
-// taker. In a window of ours the focus goes instead to the place the user was
-// working in: the newest of the widgets that took the focus and the controls
-// pressed outside the focus widget (not the background of the window or of a
-// container, a group box or a page), that lies outside what hides. So it goes
-// to the tab strip or header whose press hides a page or a panel, to the owner
-// whose double click opened an in-place editor, to the control a note or an
-// overlay took the focus from. It goes with a focus reason other than Tab, when
-// that place is still there and can take the focus; else no control keeps it (a
-// place that takes no focus, as an owner that takes none, keeps older ones from
-// it). The focus never moves along the chain for a hide.
+// Qt moves the focus off a widget it hides or disables to the next widget of
+// the window's focus chain, as if Tab were pressed (and a text field reached
+// so selects all its text), or keeps it on the hidden widget when the chain
+// has no other taker. Either way the keys land in a place the user left. In a
+// window of ours the focus never goes back to a place the user worked in
+// before the one that hides, with one exception: what took the focus without
+// the user (a note, an overlay, an editor opened for the user) gives it back
+// to where it took it from. Otherwise it goes to the control the user pressed
+// since (the header, tab or strip whose press hides a page or a panel), else
+// to the nearest control around what hides that takes the focus (the grid
+// around a control in its cell, the holder of a field), else to no control.
+// A press inside the focused widget itself is no such press. The focus goes
+// with a reason other than Tab, so a text field keeps its caret. A window's
+// own hide keeps its focus widget.
+//
+// A control disabled while it holds the focus loses it the same way, and
+// takes it back when enabled again before the user worked anywhere else in
+// its window (pressed, typed, or moved the focus).
+
+class QWidget;
 
 namespace fw {
 
@@ -24,6 +31,15 @@ class FocusReturn {
   // Starts following the focus and the presses (idempotent). The
   // application object and every window call it.
   static void StartTracking();
+
+  // Whether the widget can be given the focus now: shown, enabled, and a
+  // control that allows the focus or a widget taking it by some means (each
+  // through its focus proxy).
+  static bool CanTakeFocus(const QWidget* widget);
+
+  // Told by a control before it is disabled, and after it is enabled again.
+  static void Disabling(QWidget* control);
+  static void Enabled(QWidget* control);
 };
 
 }  // namespace fw

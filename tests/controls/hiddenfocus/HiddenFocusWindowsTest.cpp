@@ -3,18 +3,26 @@
 // the grid ended, a note timed out or closed by its mark, the modal form
 // refitted to a resized window, a tab page changed by a click on its tab.
 // Each time a letter, Space and Down then reach the control the user was
-// working in, and no value changes that the user did not type. Also a Tab
-// the property list takes itself, which the window's focus chain never gets.
+// working in, and no value changes that the user did not type. Also a
+// control the user works in hidden by its host (an accordion's header, a
+// ribbon's tab or a narrower window, a grid's wheel, bar or a lower window,
+// a tab panel's tab) after an older place: the keys never reach that place.
+// And a Tab the property list takes itself, which the window's focus chain
+// never gets.
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/datetimepicker/KestovaDateTimePickerButton.h"
 #include "controls/grid/KestovaGrid.h"
+#include "controls/grid/KestovaGridCellControl.h"
 #include "controls/menus/KestovaPopupMenu.h"
 #include "controls/note/KestovaNote.h"
 #include "controls/note/KestovaWindowNotifier.h"
 #include "controls/overlay/KestovaModalInstance.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "demos/bars/BarDemos.h"
+#include "demos/bars/wndRibbon.h"
 #include "demos/grid/GridDemos.h"
 #include "demos/grid/wndGrid.h"
 #include "demos/notes/NoteDemos.h"
@@ -44,10 +52,15 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/DemoFromMainWindow.h"
+#include "tests/demos/DemoWindowSupport.h"
 #include "tests/support/Children.h"
+#include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 
 #include <QApplication>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QTabBar>
 
 #include <algorithm>
@@ -72,7 +85,7 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
     demotest::WindowClassList classes;
     for (const auto& list : {GridDemos::WindowClasses(), OverlayDemos::WindowClasses(), NoteDemos::WindowClasses(),
                              PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses(),
-                             PanelDemos::WindowClasses()})
+                             PanelDemos::WindowClasses(), BarDemos::WindowClasses()})
       classes.insert(classes.end(), list.begin(), list.end());
     SetUpWith(classes);
   }
@@ -350,6 +363,276 @@ TEST_F(HiddenFocusWindow, AnAccordionPanelCollapsedByItsHeaderTakesTheKeysAlong)
   EXPECT_EQ(w->chkAnim()->Value(), animated);
   EXPECT_EQ(w->scroller()->Value(), scrolled);
 }
+
+// ---------------------------------------------------------------------------
+// A control that holds the focus hidden by its host, after an older place
+// ---------------------------------------------------------------------------
+
+// What hides the control the user works in: a press on its host's header
+// or tab, a wheel turn or a drag of the host's scroll bar, a narrower or
+// lower window.
+enum class HostPath { AccordionHeader, RibbonTab, RibbonNarrower, GridWheel, GridScrollBar, GridLower, TabPanelTab };
+// Where the user worked before it.
+enum class OlderPlace { Button, CheckBox, Field };
+
+struct HostHideCase {
+  HostPath path;
+  OlderPlace older;
+};
+
+class HostHidesFocus : public HiddenFocusWindow, public ::testing::WithParamInterface<HostHideCase> {
+ protected:
+  // The window's state the keys must leave alone, and the host that may
+  // take them.
+  struct Scene {
+    fw::DesktopWindow* window = nullptr;
+    fw::DesktopUIControl* host = nullptr;
+    QWidget* hidden = nullptr;  // the control the user worked in
+    fw::DesktopButton* button = nullptr;
+    fw::DesktopCheckBox* box = nullptr;
+    fw::DesktopTextField* field = nullptr;
+    std::function<QString()> state;  // what a press of the button or a key would change
+  };
+  static void clickOn(QWidget* w) {
+    const QPointF centre(double(w->width()) / 2, double(w->height()) / 2);
+    realinput::Move(w, centre);
+    realinput::Click(w, centre);
+    settle();
+  }
+  static void workIn(const Scene& s, OlderPlace older) {
+    switch (older) {
+      case OlderPlace::Button: clickOn(s.button); break;
+      case OlderPlace::CheckBox:
+        // Twice: the box as it was, the window too.
+        clickOn(s.box);
+        clickOn(s.box);
+        break;
+      case OlderPlace::Field:
+        clickAtEnd(s.field);
+        realinput::Key(s.window, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+        break;
+    }
+    settle();
+  }
+};
+
+TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
+  const HostHideCase c = GetParam();
+  Scene s;
+  std::function<void()> hide;
+  switch (c.path) {
+    case HostPath::AccordionHeader: {
+      auto* w = open<wndAccordion>("Accordion");
+      ASSERT_NE(w, nullptr);
+      Advance(400);
+      KestovaAccordion* accordion = w->gaMain();
+      const auto header = [accordion](int i) {
+        return QPointF(100, double(accordion->Item(i)->Y) / accordion->ScaleFactor() + 10);
+      };
+      realinput::Click(accordion, header(0));  // room for the text panel
+      Advance(400);
+      realinput::Click(accordion, header(2));
+      Advance(400);
+      settle();
+      auto* panel = dynamic_cast<scAccordionText*>(accordion->Item(2)->ChildContainer());
+      ASSERT_NE(panel, nullptr);
+      ASSERT_TRUE(panel->isVisible());
+      s = Scene{w, accordion, panel->fldSize(), w->btnExpand(), w->chkAnim(), nullptr, {}};
+      s.state = [w, panel, accordion] {
+        QString out = panel->fldSize()->Text() + QString::number(w->lstEvents()->RowCount());
+        for (int64_t i = 0; i < accordion->ItemCount(); ++i)
+          if (auto* c = accordion->Item(i)->ChildContainer()) out += c->isVisible() ? u'+' : u'-';
+        return out;
+      };
+      hide = [this, accordion, header] {
+        realinput::Click(accordion, header(2));
+        Advance(400);
+      };
+      break;
+    }
+    case HostPath::RibbonTab:
+    case HostPath::RibbonNarrower: {
+      auto* w = open<wndRibbon>("Ribbon");
+      ASSERT_NE(w, nullptr);
+      Advance(50);
+      settle();
+      KestovaRibbon* ribbon = w->krDemo();
+      const bool byTab = c.path == HostPath::RibbonTab;
+      QWidget* worked = byTab ? static_cast<QWidget*>(demotest::ControlOf<fw::DesktopTextField>(w, "fldTest"))
+                              : demotest::ControlOf<fw::DesktopTextArea>(w, "txtTest");
+      ASSERT_NE(worked, nullptr);
+      ASSERT_TRUE(worked->isVisible()) << "on the shown tab";
+      s = Scene{w, ribbon, worked, w->btnFind(), w->chkEnabled1(), w->fldFind(), {}};
+      s.state = [w, ribbon, worked] {
+        QString out = w->fldFind()->Text() + QString::number(w->lstEvents()->RowCount()) +
+                      (ribbon->TabBarVisible() ? u'T' : u't') + (ribbon->Enabled() ? u'E' : u'e');
+        if (auto* f = dynamic_cast<fw::DesktopTextField*>(worked)) out += f->Text();
+        if (auto* a = dynamic_cast<fw::DesktopTextArea*>(worked)) out += a->Text();
+        return out;
+      };
+      hide = [this, w, ribbon, byTab] {
+        if (byTab) {
+          const auto tab = ribbon->Tab(1);
+          ASSERT_TRUE(tab && tab->bounds) << "the second tab is drawn";
+          const QPointF at(tab->bounds->Left + tab->bounds->Width / 2, tab->bounds->Top + tab->bounds->Height / 2);
+          realinput::Move(ribbon, at);
+          realinput::Click(ribbon, at);
+        } else {
+          w->Width(420);
+        }
+        Advance(50);
+        settle();
+      };
+      break;
+    }
+    case HostPath::TabPanelTab: {
+      auto* w = open<wndDateTimePicker>("DateTimePicker");
+      ASSERT_NE(w, nullptr);
+      fw::DesktopTabPanel* tabs = w->TabPanel1();
+      auto* bar = tabs->findChild<QTabBar*>();
+      ASSERT_NE(bar, nullptr);
+      realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kDays)).center());
+      settle();
+      ASSERT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kDays);
+      s = Scene{w, tabs, w->fldDaysSize(), nullptr, w->Checkbox1(), nullptr, {}};
+      s.state = [w, tabs] {
+        return w->fldDaysSize()->Text() + w->fldBorderSize()->Text() + w->PopupMenu1()->SelectedRowText() +
+               QString::number(w->lstEvents()->RowCount());
+      };
+      hide = [bar] {
+        realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kBorder)).center());
+        settle();
+      };
+      break;
+    }
+    case HostPath::GridWheel:
+    case HostPath::GridScrollBar:
+    case HostPath::GridLower: {
+      auto* w = open<wndGrid>("Grid");
+      ASSERT_NE(w, nullptr);
+      KestovaGrid* grid = w->ggDemo();
+      for (int64_t i = 0; i < grid->RowCount(); ++i) grid->GetRow(i)->Height = -1;
+      grid->LockUpdate(false);
+      settle();
+      s = Scene{w, grid, w->chkEmbed(), w->btnAddData(), nullptr, w->TextField1(), {}};
+      s.state = [w, grid] {
+        return w->TextField1()->Text() + QString::number(grid->RowCount()) +
+               (w->chkEmbed()->Value() ? u'x' : u'o');
+      };
+      hide = [this, w, grid, path = c.path] {
+        switch (path) {
+          case HostPath::GridWheel:
+            for (int i = 0; i < 40 && w->chkEmbed()->isVisible(); ++i) {
+              testinput::Wheel(grid, {100, 100}, {0, 120});
+              settle();
+            }
+            break;
+          case HostPath::GridScrollBar: {
+            fw::DesktopScrollbar* bar = grid->ScrollbarVertical();
+            ASSERT_TRUE(bar && bar->isVisible());
+            auto* native = bar->findChild<QScrollBar*>();
+            ASSERT_NE(native, nullptr);
+            // The thumb where the style draws it, dragged to the top.
+            QStyleOptionSlider option;
+            option.initFrom(native);
+            option.subControls = QStyle::SC_All;
+            option.orientation = native->orientation();
+            option.minimum = native->minimum();
+            option.maximum = native->maximum();
+            option.sliderPosition = option.sliderValue = native->value();
+            option.singleStep = native->singleStep();
+            option.pageStep = native->pageStep();
+            const QRect thumb =
+                native->style()->subControlRect(QStyle::CC_ScrollBar, &option, QStyle::SC_ScrollBarSlider, native);
+            const QPointF from = native->mapTo(bar, QPointF(thumb.center()));
+            realinput::DragThrough(bar, from, {{from.x(), from.y() / 2}, {from.x(), 4}, {from.x(), 1}});
+            break;
+          }
+          default:
+            // The grid, locked to every side, left too low for the row.
+            w->Height(w->Height() - (grid->Height() - 100));
+            break;
+        }
+        settle();
+      };
+      break;
+    }
+  }
+  ASSERT_NE(s.window, nullptr);
+  ASSERT_TRUE(c.older != OlderPlace::Button || s.button);
+  ASSERT_TRUE(c.older != OlderPlace::CheckBox || s.box);
+  ASSERT_TRUE(c.older != OlderPlace::Field || s.field);
+
+  workIn(s, c.older);
+  ASSERT_NE(s.window->Focus(), nullptr) << "the older place took the focus";
+  if (auto* grid = dynamic_cast<KestovaGrid*>(s.host)) {
+    // Down to the row that holds the embedded controls, the fourth shown.
+    int64_t row = 0;
+    while (row < grid->RowCount() && KestovaGridCellControl::In(grid->GetRow(row)->Value(QStringLiteral("check"))) !=
+                                         s.hidden)
+      ++row;
+    ASSERT_LT(row, grid->RowCount());
+    grid->ScrollPositionY(std::max<int64_t>(0, row - 3));
+    settle();
+    ASSERT_TRUE(s.hidden->isVisible()) << "the embedded control shows";
+    clickOn(s.hidden);
+  } else {
+    if (auto* f = dynamic_cast<fw::DesktopTextField*>(s.hidden)) clickAtEnd(f);
+    else clickOn(s.hidden);
+    realinput::Key(s.window, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+  }
+  settle();
+  ASSERT_TRUE(s.hidden == QApplication::focusWidget() || s.hidden->isAncestorOf(QApplication::focusWidget()))
+      << "the user works in the control";
+  hide();
+  ASSERT_FALSE(s.hidden->isVisible()) << "the host hid it";
+  const QString before = s.state();
+  const bool ticked = s.box && s.box->Value();
+  int presses = 0;
+  fw::DesktopButton* button = s.button;
+  const fw::Event<void()>::Token counting = button ? button->Pressed.AddHandler([&presses] { ++presses; }) : 0;
+  followFocus();
+  realinput::Key(s.window, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  realinput::Key(s.window, Qt::Key_M, Qt::NoModifier, kLetter);
+  realinput::Key(s.window, Qt::Key_7, Qt::NoModifier, QStringLiteral("7"));
+  realinput::Key(s.window, Qt::Key_Down);
+  settle();
+  if (button) button->Pressed.RemoveHandler(counting);
+  EXPECT_TRUE(s.window->Focus() == nullptr || s.window->Focus() == s.host) << "the keys went to an older place";
+  EXPECT_EQ(strays(s.host).size(), 0u) << "the focus moved on";
+  EXPECT_EQ(presses, 0) << "the older button was pressed";
+  if (s.box) {
+    EXPECT_EQ(s.box->Value(), ticked);
+  }
+  EXPECT_EQ(s.state(), before);
+}
+
+std::vector<HostHideCase> hostHideCases() {
+  std::vector<HostHideCase> out;
+  for (HostPath path : {HostPath::AccordionHeader, HostPath::RibbonTab, HostPath::RibbonNarrower, HostPath::GridWheel,
+                        HostPath::GridScrollBar, HostPath::GridLower, HostPath::TabPanelTab})
+    for (OlderPlace older : {OlderPlace::Button, OlderPlace::CheckBox, OlderPlace::Field}) {
+      // The accordion window has no field outside the accordion, the grid
+      // window no check box outside the grid, the date-time picker window
+      // no plain button or field outside its tab panel.
+      if (path == HostPath::AccordionHeader && older == OlderPlace::Field) continue;
+      if (path == HostPath::TabPanelTab && older != OlderPlace::CheckBox) continue;
+      if ((path == HostPath::GridWheel || path == HostPath::GridScrollBar || path == HostPath::GridLower) &&
+          older == OlderPlace::CheckBox)
+        continue;
+      out.push_back({path, older});
+    }
+  return out;
+}
+
+std::string hostHideName(const ::testing::TestParamInfo<HostHideCase>& info) {
+  static const char* const paths[] = {"AccordionHeader", "RibbonTab", "RibbonNarrower", "GridWheel",
+                                      "GridScrollBar",   "GridLower", "TabPanelTab"};
+  static const char* const olders[] = {"Button", "CheckBox", "Field"};
+  return std::string(paths[int(info.param.path)]) + "_After" + olders[int(info.param.older)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Hides, HostHidesFocus, ::testing::ValuesIn(hostHideCases()), hostHideName);
 
 // ---------------------------------------------------------------------------
 // The tree view's and the list box's in-place editors

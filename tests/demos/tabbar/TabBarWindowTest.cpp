@@ -484,9 +484,11 @@ TEST_F(TabBarWindow, EnabledActsOnEveryBarAndLogsNothing) {
   for (KestovaTabBar* bar : w->Bars()) EXPECT_FALSE(bar->Enabled()) << bar->Name().toStdString();
   w->checkEnabled()->Value(true);
   for (KestovaTabBar* bar : w->Bars()) EXPECT_TRUE(bar->Enabled()) << bar->Name().toStdString();
-  // Only the focus the disabled first bar gave up is logged.
+  // Only the focus the disabled first bar gave up is logged, and its return
+  // as the bar is enabled again with the user nowhere else.
   const QStringList added = rows().mid(before);
-  EXPECT_EQ(added, added.filter(QRegularExpression("^tabDefaultSystem\tFocusLost\t$")))
+  EXPECT_EQ(added, (QStringList{QStringLiteral("tabDefaultSystem\tFocusLost\t"),
+                                QStringLiteral("tabDefaultSystem\tFocusReceived\t")}))
       << added.join('\n').toStdString();
 }
 

@@ -2,14 +2,21 @@
 // a shown window: to the control the user was working in (an editor's
 // owner, the field a note took the focus from, the strip pressed to change
 // the page), with no text selected for it, or to no control; never on to
-// the next control of the focus chain as Tab would.
+// the next control of the focus chain as Tab would, nor back to a place the
+// user left before the hidden field (a field hidden by its host's press, a
+// wheel turn, a bar drag or a narrower window). A focused control disabled
+// leaves the same way and has the focus back when enabled again.
 
 #include "UiTestHelpers.h"
 
+#include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
+#include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 
 #include <string>
@@ -184,5 +191,208 @@ INSTANTIATE_TEST_SUITE_P(
                                Goes::Strip},
                       HideCase{"PageByAStripThatTakesNone", HideCase::Steps::PageByPlainStrip, Goes::None}),
     [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// A field inside a drawn host, hidden by the host itself
+// ---------------------------------------------------------------------------
+
+// Where the user worked before the field, and what hides it.
+enum class HostOlder { Button, CheckBox, Field };
+enum class HostHider { HostPress, Wheel, ScrollBarDrag, WindowResize };
+
+struct HostCase {
+  HostOlder older;
+  HostHider hider;
+  bool hostTakesFocus;
+};
+
+// A drawn host (as an accordion, a ribbon or a grid) holding a cell with a
+// field, and a scroll bar of its own; the press on the host, a wheel turn
+// over it, a drag of its bar and a narrower window each hide the cell. Above
+// it a button, a check box and a field the user worked in before.
+class HostHides : public WindowTest, public ::testing::WithParamInterface<HostCase> {
+ protected:
+  void SetUp() override {
+    window = NewWindow(400, 300);
+    button = window->AddNew<DesktopButton>();
+    button->setGeometry(10, 10, 80, 24);
+    button->Caption(QStringLiteral("Older"));
+    button->Pressed = [this] { ++presses; };
+    box = window->AddNew<DesktopCheckBox>();
+    box->setGeometry(100, 10, 80, 24);
+    box->Caption(QStringLiteral("Box"));
+    older = window->AddNew<DesktopTextField>();
+    older->setGeometry(190, 10, 120, 22);
+    older->Text(QStringLiteral("Older"));
+    host = window->AddNew<DesktopCanvas>();
+    host->setGeometry(10, 50, 300, 200);
+    host->AllowFocus(GetParam().hostTakesFocus);
+    host->MouseDown = [this](double, double y) {
+      if (y < 20) cell->Visible(false);
+      return true;
+    };
+    host->MouseWheel = [this](double, double, int, int) {
+      cell->Visible(false);
+      return true;
+    };
+    host->KeyDown = [this](const QString& key) {
+      hostKeys += key;
+      return true;
+    };
+    cell = host->AddNew<DesktopContainer>();
+    cell->setGeometry(10, 30, 200, 40);
+    field = cell->AddNew<DesktopTextField>();
+    field->setGeometry(5, 5, 120, 22);
+    bar = host->AddNew<DesktopScrollbar>();
+    bar->setGeometry(280, 0, 16, 200);
+    bar->MaximumValue(100);
+    bar->ValueChanged = [this] { cell->Visible(false); };
+    window->Resized = [this] {
+      if (window->Width() < 380) cell->Visible(false);
+    };
+    ASSERT_TRUE(ShowActive(window));
+  }
+
+  void type(int key, const QString& text) { realinput::Key(window, key, Qt::NoModifier, text); }
+
+  DesktopWindow* window = nullptr;
+  DesktopButton* button = nullptr;
+  DesktopCheckBox* box = nullptr;
+  DesktopTextField *older = nullptr, *field = nullptr;
+  DesktopCanvas* host = nullptr;
+  DesktopContainer* cell = nullptr;
+  DesktopScrollbar* bar = nullptr;
+  int presses = 0;
+  QString hostKeys;
+};
+
+TEST_P(HostHides, NeverSendsTheKeysToTheOlderPlace) {
+  const HostCase c = GetParam();
+  switch (c.older) {
+    case HostOlder::Button: realinput::Click(button, {40, 12}); break;
+    case HostOlder::CheckBox: realinput::Click(box, {40, 12}); break;
+    case HostOlder::Field: realinput::Click(older, {110, 11}); break;
+  }
+  ASSERT_NE(window->Focus(), nullptr) << "the older place took the focus";
+  presses = 0;
+  const bool ticked = box->Value();
+  realinput::Click(field, {20, 11});
+  ASSERT_TRUE(field->HasFocus());
+  type(Qt::Key_A, QStringLiteral("a"));
+  switch (c.hider) {
+    case HostHider::HostPress: realinput::Click(host, {150, 10}); break;
+    case HostHider::Wheel: ASSERT_TRUE(testinput::Wheel(host, {150, 100}, {0, -120})); break;
+    case HostHider::ScrollBarDrag: realinput::DragThrough(bar, {8, 24}, {{8, 80}, {8, 150}}); break;
+    case HostHider::WindowResize: window->Width(360); break;
+  }
+  QCoreApplication::processEvents();
+  ASSERT_FALSE(cell->isVisible()) << "the cell hid";
+  EXPECT_EQ(window->Focus(), c.hostTakesFocus ? static_cast<DesktopUIControl*>(host) : nullptr);
+  type(Qt::Key_Space, QStringLiteral(" "));
+  type(Qt::Key_M, QStringLiteral("m"));
+  type(Qt::Key_7, QStringLiteral("7"));
+  type(Qt::Key_Down, QString());
+  EXPECT_EQ(presses, 0) << "the older button was pressed";
+  EXPECT_EQ(box->Value(), ticked);
+  EXPECT_EQ(older->Text(), "Older");
+  EXPECT_EQ(field->Text(), "a");
+  EXPECT_EQ(hostKeys, c.hostTakesFocus ? QStringLiteral(" m7") + QChar(31) : QString());
+}
+
+std::vector<HostCase> hostCases() {
+  std::vector<HostCase> cases;
+  for (HostOlder older : {HostOlder::Button, HostOlder::CheckBox, HostOlder::Field})
+    for (HostHider hider : {HostHider::HostPress, HostHider::Wheel, HostHider::ScrollBarDrag, HostHider::WindowResize})
+      for (bool focusable : {false, true}) cases.push_back({older, hider, focusable});
+  return cases;
+}
+
+std::string hostCaseName(const ::testing::TestParamInfo<HostCase>& info) {
+  static const char* const olders[] = {"Button", "CheckBox", "Field"};
+  static const char* const hiders[] = {"HostPress", "Wheel", "ScrollBarDrag", "WindowResize"};
+  return std::string("After") + olders[int(info.param.older)] + "_" + hiders[int(info.param.hider)] +
+         (info.param.hostTakesFocus ? "_ToTheHost" : "_ToNone");
+}
+
+INSTANTIATE_TEST_SUITE_P(Hides, HostHides, ::testing::ValuesIn(hostCases()), hostCaseName);
+
+// ---------------------------------------------------------------------------
+// The focused control disabled
+// ---------------------------------------------------------------------------
+
+enum class DisableCase { TheField, ItsHolder, ThenAPressElsewhere, ThenAKeyOnTheHolder };
+
+class DisabledFocus : public WindowTest, public ::testing::WithParamInterface<DisableCase> {};
+
+// Disabled, the field hands the focus on as a hide would: not to the field
+// the user left nor to the next one of the chain, but to its holder when
+// that takes the focus. Enabled again before the user works elsewhere, it
+// has the focus back.
+TEST_P(DisabledFocus, LeavesAsAHideAndComesBack) {
+  DesktopWindow* window = NewWindow(400, 200);
+  const auto field = [](ControlParent* parent, int y, const char* text) {
+    auto* f = parent->AddNew<DesktopTextField>();
+    f->setGeometry(10, y, 120, 22);
+    f->Text(QString::fromLatin1(text));
+    return f;
+  };
+  DesktopTextField* before = field(window, 10, "Before");
+  auto* holder = window->AddNew<DesktopCanvas>();
+  holder->setGeometry(0, 40, 300, 60);
+  holder->AllowFocus(GetParam() == DisableCase::ThenAKeyOnTheHolder);
+  QString holderKeys;
+  holder->KeyDown = [&holderKeys](const QString& key) {
+    holderKeys += key;
+    return true;
+  };
+  DesktopTextField* edited = field(holder, 10, "");
+  DesktopTextField* next = field(window, 110, "Next");
+  ASSERT_TRUE(ShowActive(window));
+  realinput::Click(before, {110, 11});
+  realinput::Click(edited, {20, 11});
+  ASSERT_TRUE(edited->HasFocus());
+  const auto typeM = [window] { realinput::Key(window, Qt::Key_M, Qt::NoModifier, QStringLiteral("m")); };
+  typeM();
+  DesktopUIControl* disabled = GetParam() == DisableCase::ItsHolder ? static_cast<DesktopUIControl*>(holder) : edited;
+  disabled->Enabled(false);
+  EXPECT_EQ(window->Focus(), GetParam() == DisableCase::ThenAKeyOnTheHolder ? static_cast<DesktopUIControl*>(holder)
+                                                                         : nullptr);
+  if (GetParam() == DisableCase::ThenAPressElsewhere) realinput::Click(next, {110, 11});
+  if (GetParam() == DisableCase::ThenAKeyOnTheHolder) typeM();
+  disabled->Enabled(true);
+  typeM();
+  switch (GetParam()) {
+    case DisableCase::TheField:
+    case DisableCase::ItsHolder:
+      EXPECT_EQ(window->Focus(), edited);
+      EXPECT_EQ(edited->Text(), "mm");
+      EXPECT_EQ(next->Text(), "Next");
+      break;
+    case DisableCase::ThenAPressElsewhere:
+      EXPECT_EQ(window->Focus(), next);
+      EXPECT_EQ(edited->Text(), "m");
+      break;
+    case DisableCase::ThenAKeyOnTheHolder:
+      EXPECT_EQ(window->Focus(), holder);
+      EXPECT_EQ(edited->Text(), "m");
+      EXPECT_EQ(holderKeys, "mm");
+      break;
+  }
+  EXPECT_EQ(before->Text(), "Before");
+}
+
+std::string disableName(const ::testing::TestParamInfo<DisableCase>& info) {
+  static const char* const names[] = {"TheField", "ItsHolder", "ThenAPressElsewhere", "ThenAKeyOnTheHolder"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DisabledFocus,
+                         ::testing::Values(DisableCase::TheField, DisableCase::ItsHolder, DisableCase::ThenAPressElsewhere,
+                                           DisableCase::ThenAKeyOnTheHolder),
+                         disableName);
 
 }  // namespace

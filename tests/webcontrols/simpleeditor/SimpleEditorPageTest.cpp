@@ -347,3 +347,38 @@ TEST_F(SimpleEditorPage, ClipboardInsertionAndTables) {
 }
 
 }  // namespace
+
+namespace {
+
+// Disabled and enabled again (as while the toolbar's colour is chosen), the
+// editor that had the page's focus has it back with its caret where it
+// was; one that had none takes none.
+class SimpleEditorEnabledAgain : public SimpleEditorPage, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(SimpleEditorEnabledAgain, GivesTheFocusBackOnlyWhereItWas) {
+  const bool focused = GetParam();
+  open();
+  editor->SetFocus();
+  Eval(focused ? QStringLiteral("quill.focus(); quill.setSelection(2, 0); 1;") : QStringLiteral("quill.blur(); 1;"));
+  settle();
+  ASSERT_EQ(text(QStringLiteral("String(quill.hasFocus());")), focused ? "true" : "false");
+  editor->Enabled(false);
+  settle();
+  EXPECT_EQ(text(QStringLiteral("String(quill.hasFocus());")), "false") << "a disabled editor keeps no focus";
+  editor->Enabled(true);
+  settle();
+  EXPECT_EQ(text(QStringLiteral("String(quill.hasFocus());")), focused ? "true" : "false");
+  if (focused) {
+    EXPECT_EQ(number(QStringLiteral("quill.getSelection().index;")), 2);
+  }
+  editor->Enabled(false);
+  editor->Enabled(true);
+  settle();
+  EXPECT_EQ(text(QStringLiteral("String(quill.hasFocus());")), focused ? "true" : "false") << "a second time";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SimpleEditorEnabledAgain, ::testing::Bool(), [](const auto& info) {
+  return std::string(info.param ? "Focused" : "NotFocused");
+});
+
+}  // namespace
