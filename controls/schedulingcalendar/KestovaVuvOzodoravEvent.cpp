@@ -143,7 +143,12 @@ bool KestovaVuvOzodoravEvent::RecursOnWeekday(int64_t weekday) const {
   if (weekday < 1 || weekday > 7) return false;
   if (weekdays_ & (1u << (weekday - 1))) return true;
   if (weekdays_ != 0) return false;
-  return frequency_ == RecurrenceFrequencies::Weekly && start_->DayOfWeek() == weekday;
+  if (frequency_ != RecurrenceFrequencies::Weekly) return false;
+  // A local start's weekday from its moment: its fields are those of the
+  // zone's rules when it was made, which may have changed since.
+  if (start_->ToQDateTime().timeSpec() == Qt::LocalTime)
+    return KestovaVuvOzodoravSchedule::LocalDay(*start_).dayOfWeek() % 7 + 1 == weekday;
+  return start_->DayOfWeek() == weekday;
 }
 
 void KestovaVuvOzodoravEvent::SetRecurrenceWeekday(int64_t weekday, bool recurs) {

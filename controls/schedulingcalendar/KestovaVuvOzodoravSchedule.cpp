@@ -152,6 +152,15 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
+// A local value made anew, so its fields are the local zone's as its rules
+// are now: one made before a change of the rules keeps the fields it was
+// shown with then, which the walk would mix with the moments it reads now.
+// A value shown in a zone or at an offset is its own.
+Ref<DateTime> shownNow(const Ref<DateTime>& value) {
+  if (!value || value->ToQDateTime().timeSpec() != Qt::LocalTime) return value;
+  return DateTime::FromMilliseconds(value->MillisecondsFrom1970(), value->Nanosecond() % 1000000);
+}
+
 // DayStart's answers for the days a series asks for, held for a run of
 // days from the first asked: a walk asks for days in order, so each is read
 // back from its place. The values themselves are held (they never change),
@@ -195,7 +204,7 @@ using OverrideMap = std::map<SlotKey, const Event*>;
 class SeriesWalk {
  public:
   explicit SeriesWalk(const Event& series)
-      : series_(series), start_(series.StartDateTime()), frequency_(series.RecurrenceFrequency()) {
+      : series_(series), start_(shownNow(series.StartDateTime())), frequency_(series.RecurrenceFrequency()) {
     const int64_t interval = series.RecurrenceInterval();
     switch (frequency_) {
       case Frequency::Daily: step_ = interval; break;
@@ -439,7 +448,7 @@ class SeriesEnds {
     if (!elapsedEndIsHeld(at, seconds)) Event::AddSeconds(at, seconds);
     if (!allDayShaped_) {
       EndShape shape = *shape_;
-      addDayPart(*seriesStart, *seriesEnd, shape);
+      addDayPart(*shownNow(seriesStart), *shownNow(seriesEnd), shape);
       shape_ = shape;
       allDayShaped_ = true;
     }
