@@ -155,9 +155,14 @@ constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 // A local value made anew, so its fields are the local zone's as its rules
 // are now: one made before a change of the rules keeps the fields it was
 // shown with then, which the walk would mix with the moments it reads now.
-// A value shown in a zone or at an offset is its own.
+// A value shown in a zone or at an offset is its own, and so is a local one
+// whose fields are still those of its moment.
 Ref<DateTime> shownNow(const Ref<DateTime>& value) {
-  if (!value || value->ToQDateTime().timeSpec() != Qt::LocalTime) return value;
+  if (!value) return value;
+  const QDateTime shown = value->ToQDateTime();
+  if (shown.timeSpec() != Qt::LocalTime) return value;
+  const int64_t wall = (shown.date().toJulianDay() - kJulian1970) * kMSecsPerDay + shown.time().msecsSinceStartOfDay();
+  if (wall == DateTime::WallMilliseconds(value->MillisecondsFrom1970())) return value;
   return DateTime::FromMilliseconds(value->MillisecondsFrom1970(), value->Nanosecond() % 1000000);
 }
 

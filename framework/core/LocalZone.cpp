@@ -79,9 +79,10 @@ bool LocalZoneRules::Changed() {
         std::strcmp(tzText_ + 3, tz_->c_str()) == 0)
       return false;
     // TZ is still unset while the environment holds as many entries as
-    // when it was searched: a variable is added at the end and one removed
-    // moves the end, so only the zone file can have changed.
-    if (!tzText_ && !tz_ && !env[entries_] && (entries_ == 0 || env[entries_ - 1]))
+    // when it was searched and the same last one: a variable is added at
+    // the end and one removed moves the end, so only the zone file can
+    // have changed.
+    if (!tzText_ && !tz_ && !env[entries_] && (entries_ == 0 || env[entries_ - 1] == last_))
       return fileChanged();
   }
   findTz(env);
@@ -124,6 +125,7 @@ void LocalZoneRules::findTz(char** env) {
       return;
     }
   entries_ = i;
+  last_ = i > 0 ? env[i - 1] : nullptr;
 }
 
 }  // namespace fw

@@ -50,7 +50,9 @@ class LocalZoneRules {
   char** env_ = nullptr;
   size_t tzEntry_ = 0;
   const char* tzText_ = nullptr;
-  size_t entries_ = 0;  // with TZ not found, how many entries the environment held
+  // With TZ not found, how many entries the environment held, and its last.
+  size_t entries_ = 0;
+  const char* last_ = nullptr;
 };
 
 }  // namespace fw

@@ -46,6 +46,15 @@ TEST(LocalZoneRules, ChangedWhenTheRulesTheCLibraryReadsMayDiffer) {
       {"nothing done after", [] {}, false},
       {"unset", [] { unsetenv("TZ"); }, true},
       {"still unset", [] {}, false},
+      {"a variable added while unset", [] { setenv("KESTOVA_ZONE_STEP", "1", 1); }, false},
+      // The environment as long as before, with TZ where the variable ended it.
+      {"that variable removed and TZ set",
+       [] {
+         unsetenv("KESTOVA_ZONE_STEP");
+         setenv("TZ", "Asia/Tokyo", 1);
+       },
+       true},
+      {"unset again", [] { unsetenv("TZ"); }, true},
       {"empty, which the C library reads as UTC", [] { setenv("TZ", "", 1); }, true},
       {"empty again", [] {}, false},
   };
