@@ -74,10 +74,11 @@ bool LocalZoneRules::Changed() {
   if (checked_ && env && env == env_) {
     // TZ is found where it was last time when the environment still holds
     // that very entry with the same text, which costs a few reads where a
-    // search of the environment costs one for each variable.
-    if (tzText_ && tz_ && holdsEntry(env, tzEntry_) && env[tzEntry_] == tzText_ &&
-        std::strcmp(tzText_ + 3, tz_->c_str()) == 0)
-      return false;
+    // search of the environment costs one for each variable. The slot is
+    // read alone: the C library never shrinks the array it keeps, and a
+    // variable removed at or before the slot moves the ones after it down
+    // over it, so the slot holds the entry only while the environment does.
+    if (tzText_ && tz_ && env[tzEntry_] == tzText_ && std::strcmp(tzText_ + 3, tz_->c_str()) == 0) return false;
     // TZ is still unset while the environment holds as many entries as
     // when it was searched and the same last one: a variable is added at
     // the end and one removed moves the end, so only the zone file can
@@ -103,13 +104,6 @@ bool LocalZoneRules::fileChanged() {
 }
 
 void LocalZoneRules::ZoneFile(const std::string& path) { ZoneFileWatch::Process().Path(path); }
-
-// Whether the environment still reaches entry i: none before it ends it.
-bool LocalZoneRules::holdsEntry(char** env, size_t i) {
-  for (size_t k = 0; k < i; ++k)
-    if (!env[k]) return false;
-  return true;
-}
 
 // Where TZ is in the environment now, if it is there.
 void LocalZoneRules::findTz(char** env) {

@@ -39,7 +39,6 @@ class LocalZoneRules {
   static void ZoneFile(const std::string& path);
 
  private:
-  static bool holdsEntry(char** env, size_t i);
   void findTz(char** env);
   bool fileChanged();  // whether the file's look differs from the last call's
 

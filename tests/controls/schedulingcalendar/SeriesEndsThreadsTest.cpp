@@ -36,14 +36,16 @@ TEST_P(SeriesEndsAcrossThreads, EveryThreadGetsTheEndsMadeAlone) {
   const EndsCase& c = GetParam();
   const LocalZoneScope pinned(c.zone);
   constexpr int kThreads = 4, kDays = 120;
-  const fw::Ref<fw::DateTime> start =
-      c.fromDayStart ? schedule::DayStart(c.first) : fw::New<fw::DateTime>(c.first.year(), c.first.month(), c.first.day(), 9, 30);
+  const fw::Ref<fw::DateTime> start = c.fromDayStart ? schedule::DayStart(c.first)
+                                                     : fw::New<fw::DateTime>(c.first.year(), c.first.month(),
+                                                                             c.first.day(), 9, 30);
   const auto series = fw::New<Event>(QStringLiteral("s"), QString(), start,
                                      start->AddInterval(fw::DateInterval(0, 0, 0, c.hours)));
   series->AllDay(true);
   std::vector<fw::Ref<fw::DateTime>> starts;
   for (int d = 0; d < kDays; ++d)
-    starts.push_back(c.fromDayStart ? schedule::DayStart(c.first.addDays(d)) : start->AddInterval(fw::DateInterval(0, 0, d)));
+    starts.push_back(c.fromDayStart ? schedule::DayStart(c.first.addDays(d))
+                                    : start->AddInterval(fw::DateInterval(0, 0, d)));
   std::vector<std::vector<fw::Ref<fw::DateTime>>> ends(kThreads), dayStarts(kThreads);
   std::atomic<int> ready{0};
   std::vector<std::thread> threads;
@@ -62,7 +64,8 @@ TEST_P(SeriesEndsAcrossThreads, EveryThreadGetsTheEndsMadeAlone) {
   for (int t = 0; t < kThreads; ++t)
     for (int d = 0; d < kDays; ++d) {
       const int k = (d * (2 * t + 1)) % kDays;
-      const auto alone = schedule::AllDayOccurrenceEnd(series->StartDateTime(), series->EndDateTime(), starts[size_t(k)]);
+      const auto alone =
+          schedule::AllDayOccurrenceEnd(series->StartDateTime(), series->EndDateTime(), starts[size_t(k)]);
       ASSERT_EQ(ends[size_t(t)][size_t(d)]->MillisecondsFrom1970(), alone->MillisecondsFrom1970())
           << "thread " << t << ", day " << k;
       ASSERT_EQ(dayStarts[size_t(t)][size_t(d)]->MillisecondsFrom1970(),
