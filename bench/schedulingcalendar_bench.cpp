@@ -103,9 +103,8 @@
 // one). The rules of the local zone are checked at a bounded rate, not at
 // each reading, so "file_ratio" and "missing_ratio" (each over the TZ set
 // paint, the median of the rounds' ratios) are about 1, at most 1.1 (1.04
-// and 1.04 where the system's zone is UTC, about 75 ms a paint; looking at
-// the file at each reading made the missing file's paint dozens of times
-// slower). "set_ms", "file_ms" and "missing_ms" are the median paints.
+// and 1.04 where the system's zone is UTC, about 75 ms a paint).
+// "set_ms", "file_ms" and "missing_ms" are the median paints.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
