@@ -90,11 +90,21 @@
 // (1.9 with 4 series, 144 ms over 68; 2.05 with 64, 1.65 s over 0.77 s).
 // "old_ms" and "new_ms" are the median paints.
 //
-// BM_CalendarHostileMonthLookupZoneFileRatio/4: the same with TZ unset, as
-// a desktop runs: the zone is the system's file (/etc/localtime), which the
-// C library and the value's remembered offsets check for a change at every
-// reading. The paint costs about what it costs with TZ set (about 1.8,
-// 55 ms a paint where the zone is pinned 53).
+// BM_CalendarHostileMonthLookupZoneFileRatio/4: the same lookups with TZ
+// unset, as a desktop runs (the zone the system's file, /etc/localtime).
+// The paint of events already rendered walks no series, so this times the
+// day index's lookups, not the zone's readings: about 1.8, as with TZ set.
+//
+// BM_CalendarHostileMonthWalkZone: the hostile month's paint with its
+// events rendered anew (the series walked, every all-day end made), in the
+// system's zone three ways in every round: TZ naming the system's zone
+// file's zone, TZ unset with the file present, and TZ unset with the zone
+// file missing (the path watched pointed at no file: a container without
+// one). The rules of the local zone are checked at a bounded rate, not at
+// each reading, so "file_ratio" and "missing_ratio" (each over the TZ set
+// paint, the median of the rounds' ratios) are about 1, at most 1.1 (1.04
+// and 1.04 where the system's zone is UTC, about 75 ms a paint).
+// "set_ms", "file_ms" and "missing_ms" are the median paints.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -103,12 +113,14 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "tests/controls/schedulingcalendar/HostileCalendar.h"
 
+#include "framework/core/LocalZone.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/JSONItem.h"
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <QDate>
 #include <QString>
@@ -739,3 +751,68 @@ static void BM_CalendarHostileMonthLookupZoneFileRatio(benchmark::State& state) 
   hostileMonthLookup(state);
 }
 BENCHMARK(BM_CalendarHostileMonthLookupZoneFileRatio)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// TZ naming the zone of the system's zone file, as a link to the zone
+// database names it; the file's own path where it is no such link.
+std::string systemZoneName() {
+  char target[4096];
+  const ssize_t n = readlink("/etc/localtime", target, sizeof target - 1);
+  if (n > 0) {
+    const std::string path(target, size_t(n));
+    const std::string marker = "zoneinfo/";
+    if (const size_t at = path.rfind(marker); at != std::string::npos) return path.substr(at + marker.size());
+  }
+  return ":/etc/localtime";
+}
+
+enum class ZoneWay { Set, File, Missing };
+
+void useZone(ZoneWay way, const std::string& name) {
+  fw::LocalZoneRules::ZoneFile(way == ZoneWay::Missing ? "/nonexistent/localtime" : "/etc/localtime");
+  if (way == ZoneWay::Set) setenv("TZ", name.c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+
+}  // namespace
+
+static void BM_CalendarHostileMonthWalkZone(benchmark::State& state) {
+  keepFreedMemory();
+  const std::string name = systemZoneName();
+  const char* outer = std::getenv("TZ");
+  const std::optional<std::string> previous = outer ? std::optional<std::string>(outer) : std::nullopt;
+  const auto picture = fw::New<fw::Picture>(1000, 800);
+  fw::Graphics& g = picture->Graphics();
+  const ZoneWay ways[] = {ZoneWay::Set, ZoneWay::File, ZoneWay::Missing};
+  std::vector<double> times[3], fileRatios, missingRatios;
+  {
+    KestovaVuvOzodorav calendar;
+    useZone(ZoneWay::Set, name);
+    fillHostileMonth(calendar, 4);
+    timeStalePaint(calendar, g, 1);  // the pages every way then reuses
+    if (KestovaVuvOzodoravTestAccess::Rendered(calendar) != 38038) state.SkipWithError("events not rendered");
+    for (auto _ : state) {
+      double round[3];
+      for (int w = 0; w < 3; ++w) {
+        useZone(ways[w], name);
+        timeStalePaint(calendar, g, 1);  // the zone's first paint fills what it keeps
+        round[w] = timeStalePaint(calendar, g, 1);
+        times[w].push_back(round[w] * 1000);
+      }
+      fileRatios.push_back(round[1] / round[0]);
+      missingRatios.push_back(round[2] / round[0]);
+    }
+  }
+  fw::LocalZoneRules::ZoneFile("/etc/localtime");
+  if (previous) setenv("TZ", previous->c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+  state.counters["file_ratio"] = Median(fileRatios);
+  state.counters["missing_ratio"] = Median(missingRatios);
+  state.counters["set_ms"] = Median(times[0]);
+  state.counters["file_ms"] = Median(times[1]);
+  state.counters["missing_ms"] = Median(times[2]);
+}
+BENCHMARK(BM_CalendarHostileMonthWalkZone)->Unit(benchmark::kMillisecond)->Iterations(5);

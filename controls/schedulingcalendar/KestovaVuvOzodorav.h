@@ -43,6 +43,7 @@
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
+#include "framework/core/LocalZone.h"
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/values/DateTime.h"
@@ -979,6 +980,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool renderedEventsAreCurrent_ = false;
   DateRef renderedRangeStart_;
   DateRef renderedRangeEnd_;
+  // The local zone's rules the rendered events were made in: after a change
+  // they are made again, as a program started in the new zone makes them.
+  fw::LocalZoneRules renderedZone_;
   // What the layout derives from the rendered events, made as it asks.
   mutable bool listEventsAreCurrent_ = false;
   // The list rows: each row's event and the day it is listed under.

@@ -6,6 +6,7 @@
 #include "framework/graphics/ColorGroup.h"
 
 #include <algorithm>
+#include <memory>
 
 using fw::DateTime;
 using fw::Ref;
@@ -21,7 +22,17 @@ KestovaVuvOzodoravEvent::KestovaVuvOzodoravEvent(const QString& title, const QSt
                                                  Ref<DateTime> start, Ref<DateTime> end)
     : description_(description), end_(std::move(end)), start_(std::move(start)), title_(title) {}
 
-KestovaVuvOzodoravEvent::~KestovaVuvOzodoravEvent() = default;
+KestovaVuvOzodoravEvent::~KestovaVuvOzodoravEvent() { delete allDayEnds_.load(std::memory_order_acquire); }
+
+KestovaVuvOzodoravSchedule::AllDayEnds& KestovaVuvOzodoravEvent::allDayEnds() const {
+  if (auto* ends = allDayEnds_.load(std::memory_order_acquire)) return *ends;
+  // Made once: where two threads make it at once, the one that comes
+  // second takes the first one's and drops its own.
+  auto made = std::make_unique<KestovaVuvOzodoravSchedule::AllDayEnds>();
+  KestovaVuvOzodoravSchedule::AllDayEnds* expected = nullptr;
+  if (allDayEnds_.compare_exchange_strong(expected, made.get(), std::memory_order_acq_rel)) return *made.release();
+  return *expected;
+}
 
 void KestovaVuvOzodoravEvent::changed() { Changed(*this); }
 
@@ -65,7 +76,7 @@ Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref
   // rule; any other lasts as many whole seconds, truncated toward zero.
   Ref<DateTime> end;
   if (allDay_) {
-    end = allDayEnds_.EndOf(start_, end_, start);
+    end = allDayEnds().EndOf(start_, end_, start);
   } else {
     const int64_t duration = fw::TruncToInt64(end_->SecondsFrom1970() - start_->SecondsFrom1970());
     end = AddSeconds(*start, duration);
@@ -89,13 +100,15 @@ Ref<KestovaVuvOzodoravEvent> KestovaVuvOzodoravEvent::CreateOccurrence(const Ref
 // ---- Exclusions ------------------------------------------------------------
 
 void KestovaVuvOzodoravEvent::ExcludeOccurrence(const Ref<DateTime>& start) {
-  if (!start || !IsRecurring() || !excludedInstants_.insert(start->SecondsFrom1970()).second) return;
+  if (!start || !IsRecurring()) return;
+  if (!excludedInstants_) excludedInstants_ = std::make_unique<std::unordered_set<double>>();
+  if (!excludedInstants_->insert(start->SecondsFrom1970()).second) return;
   excluded_.push_back(start);
   changed();
 }
 
 void KestovaVuvOzodoravEvent::IncludeOccurrence(const Ref<DateTime>& start) {
-  if (!start || excludedInstants_.erase(start->SecondsFrom1970()) == 0) return;
+  if (!start || !excludedInstants_ || excludedInstants_->erase(start->SecondsFrom1970()) == 0) return;
   const double instant = start->SecondsFrom1970();
   for (auto it = excluded_.rbegin(); it != excluded_.rend(); ++it) {
     if ((*it)->SecondsFrom1970() == instant) {
@@ -107,7 +120,7 @@ void KestovaVuvOzodoravEvent::IncludeOccurrence(const Ref<DateTime>& start) {
 }
 
 bool KestovaVuvOzodoravEvent::IsOccurrenceExcluded(const Ref<DateTime>& start) const {
-  return start && excludedInstants_.count(start->SecondsFrom1970()) > 0;
+  return start && excludedInstants_ && excludedInstants_->count(start->SecondsFrom1970()) > 0;
 }
 
 Ref<DateTime> KestovaVuvOzodoravEvent::ExcludedOccurrenceAt(int64_t index) const {
@@ -116,10 +129,10 @@ Ref<DateTime> KestovaVuvOzodoravEvent::ExcludedOccurrenceAt(int64_t index) const
 
 void KestovaVuvOzodoravEvent::ShiftExcludedOccurrences(int64_t seconds) {
   if (excluded_.empty()) return;
-  excludedInstants_.clear();
+  excludedInstants_->clear();
   for (Ref<DateTime>& start : excluded_) {
     start = AddSeconds(*start, seconds);
-    excludedInstants_.insert(start->SecondsFrom1970());
+    excludedInstants_->insert(start->SecondsFrom1970());
   }
   changed();
 }
@@ -128,14 +141,19 @@ void KestovaVuvOzodoravEvent::ShiftExcludedOccurrences(int64_t seconds) {
 
 bool KestovaVuvOzodoravEvent::RecursOnWeekday(int64_t weekday) const {
   if (weekday < 1 || weekday > 7) return false;
-  if (size_t(weekday - 1) < weekdays_.size() && weekdays_[size_t(weekday - 1)]) return true;
-  if (std::find(weekdays_.begin(), weekdays_.end(), true) != weekdays_.end()) return false;
-  return frequency_ == RecurrenceFrequencies::Weekly && start_->DayOfWeek() == weekday;
+  if (weekdays_ & (1u << (weekday - 1))) return true;
+  if (weekdays_ != 0) return false;
+  if (frequency_ != RecurrenceFrequencies::Weekly) return false;
+  // A local start's weekday from its moment: its fields are those of the
+  // zone's rules when it was made, which may have changed since.
+  if (start_->ToQDateTime().timeSpec() == Qt::LocalTime)
+    return KestovaVuvOzodoravSchedule::LocalDay(*start_).dayOfWeek() % 7 + 1 == weekday;
+  return start_->DayOfWeek() == weekday;
 }
 
 void KestovaVuvOzodoravEvent::SetRecurrenceWeekday(int64_t weekday, bool recurs) {
   if (weekday < 1 || weekday > 7) return;
-  if (weekdays_.size() < 7) weekdays_.resize(7, false);
-  weekdays_[size_t(weekday - 1)] = recurs;
+  const auto bit = uint8_t(1u << (weekday - 1));
+  weekdays_ = recurs ? uint8_t(weekdays_ | bit) : uint8_t(weekdays_ & ~bit);
   changed();
 }

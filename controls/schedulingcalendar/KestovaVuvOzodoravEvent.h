@@ -23,7 +23,9 @@
 #include "framework/values/DateTime.h"
 
 #include <QString>
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -115,7 +117,7 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   virtual fw::Ref<KestovaVuvOzodoravEvent> CreateOccurrence(const fw::Ref<fw::DateTime>& start, bool generated) const;
   // KestovaVuvOzodoravSchedule::DayStart(day), kept with this event's
   // all-day ends for the days its series' walks ask for again.
-  fw::Ref<fw::DateTime> SeriesDayStart(const QDate& day) const { return allDayEnds_.DayStartOf(day); }
+  fw::Ref<fw::DateTime> SeriesDayStart(const QDate& day) const { return allDayEnds().DayStartOf(day); }
 
   // Excluded occurrence starts, compared as instants. Excluding ignores Nil,
   // an event that does not recur and an instant already excluded; including
@@ -152,30 +154,35 @@ class KestovaVuvOzodoravEvent : public fw::Object {
     changed();
   }
 
-  bool allDay_ = false;
   fw::Ref<fw::ColorGroup> backgroundColor_;
   fw::Ref<fw::ColorGroup> borderColor_;
   QString description_;
   fw::Ref<fw::DateTime> end_;
   std::vector<fw::Ref<fw::DateTime>> excluded_;
   // The instants of excluded_, so that a test of one slot, or an exclusion
-  // among thousands, costs no walk over the list.
-  std::unordered_set<double> excludedInstants_;
+  // among thousands, costs no walk over the list; made at the first
+  // exclusion, so an occurrence carries a pointer alone.
+  std::unique_ptr<std::unordered_set<double>> excludedInstants_;
+  bool allDay_ = false;  // beside the other flags, so they share one word
   bool isBackground_ = false;
   bool isDraggable_ = false;
   bool isGenerated_ = false;
   bool isResizable_ = false;
+  // Bit 0 Sunday .. 6 Saturday; none until a weekday is chosen.
+  uint8_t weekdays_ = 0;
   fw::Ref<fw::DateTime> originalStart_;
   fw::Ref<fw::DateTime> recurrenceEnd_;
   RecurrenceFrequencies frequency_ = RecurrenceFrequencies::None;
   int64_t interval_ = 1;
   int64_t count_ = 0;
-  // Index 0 Sunday .. 6 Saturday; empty until a weekday is first set.
-  std::vector<bool> weekdays_;
   fw::WeakRef<KestovaVuvOzodoravEvent> series_;
   fw::Ref<fw::DateTime> start_;
   fw::Ref<fw::ColorGroup> textColor_;
   QString title_;
-  // What this event's all-day occurrences share, for its start and end.
-  mutable KestovaVuvOzodoravSchedule::AllDayEnds allDayEnds_;
+  // What this event's all-day occurrences share, for its start and end:
+  // made at the first all-day day its walks or ends ask for, so an event
+  // that never walks all-day days (a generated occurrence, a timed series)
+  // holds a pointer alone and takes no lock.
+  KestovaVuvOzodoravSchedule::AllDayEnds& allDayEnds() const;
+  mutable std::atomic<KestovaVuvOzodoravSchedule::AllDayEnds*> allDayEnds_{nullptr};
 };

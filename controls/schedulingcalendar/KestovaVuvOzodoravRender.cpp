@@ -147,9 +147,11 @@ bool KestovaVuvOzodorav::isAgendaAllDayEvent(const EventRef& event) const {
 // ============================================================================
 
 // One range is kept: a paint of another range rebuilds, and so does the
-// next paint after anything marked the events stale. The range's end is the
+// next paint after anything marked the events stale or a change of the
+// local zone's rules. The range's end is the
 // next day's first instant, so an event of no length there is not shown.
 void KestovaVuvOzodorav::prepareRenderedEvents() {
+  if (renderedZone_.Changed()) renderedEventsAreCurrent_ = false;
   const DateRef start = renderRangeStart();
   const DateRef end = renderRangeEnd();
   if (renderedEventsAreCurrent_ && renderedRangeStart_ && renderedRangeEnd_ &&

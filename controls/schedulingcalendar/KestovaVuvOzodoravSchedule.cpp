@@ -50,7 +50,11 @@ constexpr int kDaySkipHours = 12;
 // moment and the offset in seconds before it, by zone. A zone's changes are
 // looked up once for each span of time and kept: the calendar asks for the
 // same spans at every paint, and listing a zone's changes costs far more
-// than reading them back. One a thread, so reading them takes no lock.
+// than reading them back. The local zone's are read from the offsets the
+// date-time value reads, the C library's, so every zone the C library takes
+// (a POSIX rule, a zone file named by its path) is looked up alike; they
+// are dropped when its rules may have changed. A zone a value is shown in
+// is Qt's, and asked of Qt. One a thread, so reading them takes no lock.
 class DaySkips {
  public:
   using Changes = std::map<int64_t, int>;
@@ -63,28 +67,37 @@ class DaySkips {
   // The changes from from to to (milliseconds since 1970) of the zone that
   // a local time, or one in a zone, is shown in; none for a fixed offset.
   Changes Between(const QDateTime& shown, int64_t from, int64_t to) {
-    QByteArray id;
-    if (shown.timeSpec() == Qt::LocalTime) id = QTimeZone::systemTimeZoneId();
-    else if (shown.timeSpec() == Qt::TimeZone) id = shown.timeZone().id();
-    if (id.isEmpty() || from > to) return {};
-    auto [found, added] = zones_.try_emplace(id);
-    Zone& zone = found->second;
-    if (added || from < zone.from || to > zone.to) {
-      const QTimeZone rules = shown.timeSpec() == Qt::LocalTime ? QTimeZone::systemTimeZone() : shown.timeZone();
-      if (added) zone.from = zone.to = from;
-      if (from < zone.from) add(rules, from, zone.from, zone);
-      if (to > zone.to) add(rules, zone.to, to, zone);
-      zone.from = std::min(zone.from, from);
-      zone.to = std::max(zone.to, to);
+    if (from > to) return {};
+    if (shown.timeSpec() == Qt::LocalTime) {
+      if (localRules_.Changed()) local_ = Zone{};
+      return between(local_, from, to, [](int64_t a, int64_t b, Zone& zone) { addLocal(a, b, zone); });
     }
-    return Changes(zone.changes.lower_bound(from), zone.changes.upper_bound(to));
+    if (shown.timeSpec() != Qt::TimeZone) return {};
+    const QTimeZone rules = shown.timeZone();
+    const QByteArray id = rules.id();
+    if (id.isEmpty()) return {};
+    return between(zones_[id], from, to, [&](int64_t a, int64_t b, Zone& zone) { add(rules, a, b, zone); });
   }
 
  private:
   struct Zone {
+    bool known = false;
     int64_t from = 0, to = 0;  // the span looked up
     Changes changes;
   };
+
+  template <typename Add>
+  static Changes between(Zone& zone, int64_t from, int64_t to, Add&& add) {
+    if (!zone.known || from < zone.from || to > zone.to) {
+      if (!zone.known) zone.from = zone.to = from;
+      if (from < zone.from) add(from, zone.from, zone);
+      if (to > zone.to) add(zone.to, to, zone);
+      zone.from = std::min(zone.from, from);
+      zone.to = std::max(zone.to, to);
+      zone.known = true;
+    }
+    return Changes(zone.changes.lower_bound(from), zone.changes.upper_bound(to));
+  }
 
   static void add(const QTimeZone& rules, int64_t from, int64_t to, Zone& zone) {
     if (!rules.isValid()) return;
@@ -96,6 +109,32 @@ class DaySkips {
     }
   }
 
+  // The local offsets read every kDaySkipHours: a change forward of that
+  // many hours or more shows between two readings that far apart (no zone
+  // moves its clocks a day on and back within half a day), and the moment
+  // it happens is found by halving.
+  static void addLocal(int64_t from, int64_t to, Zone& zone) {
+    constexpr int64_t kStep = kDaySkipHours * 3600000LL;
+    const auto offset = [](int64_t ms) { return DateTime::WallMilliseconds(ms) - ms; };
+    int64_t at = from, before = offset(at);
+    while (at < to) {
+      const int64_t next = at > to - kStep ? to : at + kStep;
+      const int64_t after = offset(next);
+      if (after - before >= kDaySkipHours * 3600000LL) {
+        int64_t lo = at, hi = next;  // hi: the first moment read with the later offset
+        while (hi - lo > 1) {
+          const int64_t mid = lo + (hi - lo) / 2;
+          (offset(mid) == after ? hi : lo) = mid;
+        }
+        zone.changes[hi] = int(offset(hi - 1) / 1000);
+      }
+      at = next;
+      before = after;
+    }
+  }
+
+  Zone local_;
+  fw::LocalZoneRules localRules_;  // the C library's rules local_ holds for
   std::map<QByteArray, Zone> zones_;
 };
 
@@ -112,6 +151,20 @@ QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
 
 constexpr int64_t kMSecsPerDay = 86400000;
 constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
+
+// A local value made anew, so its fields are the local zone's as its rules
+// are now: one made before a change of the rules keeps the fields it was
+// shown with then, which the walk would mix with the moments it reads now.
+// A value shown in a zone or at an offset is its own, and so is a local one
+// whose fields are still those of its moment.
+Ref<DateTime> shownNow(const Ref<DateTime>& value) {
+  if (!value) return value;
+  const QDateTime shown = value->ToQDateTime();
+  if (shown.timeSpec() != Qt::LocalTime) return value;
+  const int64_t wall = (shown.date().toJulianDay() - kJulian1970) * kMSecsPerDay + shown.time().msecsSinceStartOfDay();
+  if (wall == DateTime::WallMilliseconds(value->MillisecondsFrom1970())) return value;
+  return DateTime::FromMilliseconds(value->MillisecondsFrom1970(), value->Nanosecond() % 1000000);
+}
 
 // DayStart's answers for the days a series asks for, held for a run of
 // days from the first asked: a walk asks for days in order, so each is read
@@ -156,7 +209,7 @@ using OverrideMap = std::map<SlotKey, const Event*>;
 class SeriesWalk {
  public:
   explicit SeriesWalk(const Event& series)
-      : series_(series), start_(series.StartDateTime()), frequency_(series.RecurrenceFrequency()) {
+      : series_(series), start_(shownNow(series.StartDateTime())), frequency_(series.RecurrenceFrequency()) {
     const int64_t interval = series.RecurrenceInterval();
     switch (frequency_) {
       case Frequency::Daily: step_ = interval; break;
@@ -400,7 +453,7 @@ class SeriesEnds {
     if (!elapsedEndIsHeld(at, seconds)) Event::AddSeconds(at, seconds);
     if (!allDayShaped_) {
       EndShape shape = *shape_;
-      addDayPart(*seriesStart, *seriesEnd, shape);
+      addDayPart(*shownNow(seriesStart), *shownNow(seriesEnd), shape);
       shape_ = shape;
       allDayShaped_ = true;
     }

@@ -87,7 +87,8 @@ fw::Ref<fw::DateTime> AllDayOccurrenceEnd(const fw::Ref<fw::DateTime>& seriesSta
 // calls it. It also keeps DayStart's answers for the days the series' walks and
 // ends ask for (the same days at every paint), for the zone's rules alone, so
 // each is searched for and made once. A lock guards it, so callers on several
-// threads take turns. Holds nothing until first asked.
+// threads take turns. Holds nothing until first asked; an event makes its
+// own at its first all-day day, so the lock is one per series.
 class AllDayEnds {
  public:
   AllDayEnds();

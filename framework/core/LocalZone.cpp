@@ -1,54 +1,125 @@
 #include "framework/core/LocalZone.h"
 
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cstring>
+#include <mutex>
 
 namespace fw {
 
+namespace {
+
+// The process's looks at the zone file: what was seen, and a count that
+// grows at each look that saw it differ from the one before. The count and
+// the moment the next look is due are read without the lock, so a reading
+// of a local time pays two atomic loads and a coarse clock; the look takes
+// the lock.
+class ZoneFileWatch {
+ public:
+  static ZoneFileWatch& Process() {
+    static ZoneFileWatch watch;
+    return watch;
+  }
+
+  // The count of changes seen, after a look at the file if one is due.
+  uint64_t Generation() {
+    const int64_t now = coarseNow();
+    if (now >= due_.load(std::memory_order_acquire)) look(now);
+    return generation_.load(std::memory_order_acquire);
+  }
+
+  void Path(const std::string& path) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    path_ = path;
+    due_.store(0, std::memory_order_release);
+  }
+
+ private:
+  static int64_t coarseNow() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC_COARSE, &t);
+    return int64_t(t.tv_sec) * 1000000000 + t.tv_nsec;
+  }
+
+  void look(int64_t now) {
+    const std::lock_guard<std::mutex> guard(lock_);
+    if (now < due_.load(std::memory_order_relaxed)) return;  // another thread looked meanwhile
+    struct stat file {};
+    const bool found = ::stat(path_.c_str(), &file) == 0;
+    const bool same = looked_ && found == found_ &&
+                      (!found || (file.st_ino == file_.st_ino && file.st_dev == file_.st_dev &&
+                                  file.st_mtim.tv_sec == file_.st_mtim.tv_sec &&
+                                  file.st_mtim.tv_nsec == file_.st_mtim.tv_nsec));
+    if (!same) generation_.fetch_add(1, std::memory_order_acq_rel);
+    looked_ = true;
+    found_ = found;
+    file_ = file;
+    due_.store(coarseNow() + LocalZoneRules::kFileCheckInterval, std::memory_order_release);
+  }
+
+  std::mutex lock_;
+  std::string path_ = "/etc/localtime";
+  bool looked_ = false, found_ = false;
+  struct stat file_ {};
+  std::atomic<int64_t> due_{0};
+  std::atomic<uint64_t> generation_{0};  // 1 after the first look
+};
+
+}  // namespace
+
 bool LocalZoneRules::Changed() {
-  // TZ is found where it was last time when the environment still holds
-  // that very entry with the same text, which costs a few reads where a
-  // search of the environment costs one for each variable.
   char** env = environ;
-  if (checked_ && env && env == env_ && tzText_ && tz_ && holdsEntry(env, tzEntry_) && env[tzEntry_] == tzText_ &&
-      std::strcmp(tzText_ + 3, tz_->c_str()) == 0)
-    return false;
+  if (checked_ && env && env == env_) {
+    // TZ is found where it was last time when the environment still holds
+    // that very entry with the same text, which costs a few reads where a
+    // search of the environment costs one for each variable. The slot is
+    // read alone: the C library never shrinks the array it keeps, and a
+    // variable removed at or before the slot moves the ones after it down
+    // over it, so the slot holds the entry only while the environment does.
+    if (tzText_ && tz_ && env[tzEntry_] == tzText_ && std::strcmp(tzText_ + 3, tz_->c_str()) == 0) return false;
+    // TZ is still unset while the environment holds as many entries as
+    // when it was searched and the same last one: a variable is added at
+    // the end and one removed moves the end, so only the zone file can
+    // have changed.
+    if (!tzText_ && !tz_ && !env[entries_] && (entries_ == 0 || env[entries_ - 1] == last_))
+      return fileChanged();
+  }
   findTz(env);
   const char* tz = tzText_ ? tzText_ + 3 : nullptr;
   bool changed = !checked_ || (tz ? (!tz_ || *tz_ != tz) : tz_.has_value());
-  if (!tz) {
-    struct stat file {};
-    const bool found = ::stat("/etc/localtime", &file) == 0;
-    changed = changed || !found || !fileKnown_ || file.st_ino != file_.st_ino || file.st_dev != file_.st_dev ||
-              file.st_mtim.tv_sec != file_.st_mtim.tv_sec || file.st_mtim.tv_nsec != file_.st_mtim.tv_nsec;
-    fileKnown_ = found;
-    file_ = file;
-  }
+  if (!tz) changed = fileChanged() || changed;
   checked_ = true;
   if (tz) tz_ = tz;
   else tz_.reset();
   return changed;
 }
 
-// Whether the environment still reaches entry i: none before it ends it.
-bool LocalZoneRules::holdsEntry(char** env, size_t i) {
-  for (size_t k = 0; k < i; ++k)
-    if (!env[k]) return false;
-  return true;
+bool LocalZoneRules::fileChanged() {
+  const uint64_t generation = ZoneFileWatch::Process().Generation();
+  const bool changed = generation != fileGeneration_;
+  fileGeneration_ = generation;
+  return changed;
 }
+
+void LocalZoneRules::ZoneFile(const std::string& path) { ZoneFileWatch::Process().Path(path); }
 
 // Where TZ is in the environment now, if it is there.
 void LocalZoneRules::findTz(char** env) {
   env_ = env;
   tzText_ = nullptr;
+  entries_ = 0;
   if (!env) return;
-  for (size_t i = 0; env[i]; ++i)
+  size_t i = 0;
+  for (; env[i]; ++i)
     if (std::strncmp(env[i], "TZ=", 3) == 0) {
       tzText_ = env[i];
       tzEntry_ = i;
       return;
     }
+  entries_ = i;
+  last_ = i > 0 ? env[i - 1] : nullptr;
 }
 
 }  // namespace fw

@@ -3,10 +3,18 @@
 // again only when TZ's text changes or, with TZ unset, when the system's
 // zone file (/etc/localtime) does; LocalZoneRules watches the same things,
 // so whoever remembers local offsets knows when to forget them.
+//
+// TZ's text is read at every call (a few reads of the environment). The
+// zone file is looked at, for the whole process, at most once every
+// kFileCheckInterval: a desktop leaves TZ unset, and a look at the file at
+// every reading of a local time would cost more than the reading. A file
+// missing at two looks is unchanged (a container without one); one that
+// appears, goes or is replaced is a change.
 
 #include <sys/stat.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,23 +24,34 @@ namespace fw {
 // environment may only change where no other thread reads it anyway.
 class LocalZoneRules {
  public:
+  // How long a look at the zone file holds.
+  static constexpr int64_t kFileCheckInterval = 1000000000;  // nanoseconds
+
   // Whether the C library's rules for local times may differ from those it
-  // had at the last call; true at the first. A false answer is certain, a
-  // true one may be caution (a file touched but not changed).
+  // had at the last call; true at the first. A false answer is certain for
+  // TZ and for the file as last looked at; a true one may be caution (a
+  // file touched but not changed).
   bool Changed();
 
+  // The zone file watched with TZ unset (/etc/localtime unless a test or a
+  // benchmark points it elsewhere); the next call of any Changed looks at
+  // it at once. The C library itself still reads /etc/localtime.
+  static void ZoneFile(const std::string& path);
+
  private:
-  static bool holdsEntry(char** env, size_t i);
   void findTz(char** env);
+  bool fileChanged();  // whether the file's look differs from the last call's
 
   bool checked_ = false;
   std::optional<std::string> tz_;  // TZ's text at the last call
-  bool fileKnown_ = false;
-  struct stat file_ {};  // with TZ unset, the zone file at the last call
+  uint64_t fileGeneration_ = 0;    // with TZ unset, the file's look at the last call
   // Where TZ was found: the environment, the entry and its text.
   char** env_ = nullptr;
   size_t tzEntry_ = 0;
   const char* tzText_ = nullptr;
+  // With TZ not found, how many entries the environment held, and its last.
+  size_t entries_ = 0;
+  const char* last_ = nullptr;
 };
 
 }  // namespace fw

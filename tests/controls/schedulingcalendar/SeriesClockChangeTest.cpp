@@ -607,6 +607,10 @@ const SkippedDay kSkippedDays[] = {
     {"Kwajalein", "Pacific/Kwajalein", QDate(1993, 8, 21)},
     {"Kiritimati", "Pacific/Kiritimati", QDate(1994, 12, 31)},
     {"Kanton", "Pacific/Kanton", QDate(1994, 12, 31)},
+    // TZ naming the zone's file by its path, which the C library takes and
+    // Qt's zones do not.
+    {"ApiaByPath", "/usr/share/zoneinfo/Pacific/Apia", QDate(2011, 12, 30)},
+    {"KiritimatiByPath", "/usr/share/zoneinfo/Pacific/Kiritimati", QDate(1994, 12, 31)},
 };
 const RangeStart kRangeStarts[] = {{"AtTheStart", 0}, {"AfterTheSkippedDay", 3}, {"AWeekOn", 9}, {"FarOn", 300}};
 
