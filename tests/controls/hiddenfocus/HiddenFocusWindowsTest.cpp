@@ -7,7 +7,8 @@
 // control the user works in hidden by its host (an accordion's header, a
 // ribbon's tab or a narrower window, a grid's wheel, bar or a lower window
 // over the check box in a cell or "Row 3" of the list in another, a tab
-// panel's tab) after an older place: the keys never reach that place.
+// panel's tab, on the step bar window one that shows the older place again)
+// after an older place: the keys never reach that place.
 // And a Tab the property list takes itself, which the window's focus chain
 // never gets.
 
@@ -22,11 +23,14 @@
 #include "controls/note/KestovaWindowNotifier.h"
 #include "controls/overlay/KestovaModalInstance.h"
 #include "controls/ribbon/KestovaRibbon.h"
+#include "controls/stepbar/KestovaStepBar.h"
 #include "demos/bars/BarDemos.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/grid/GridDemos.h"
 #include "demos/grid/wndGrid.h"
 #include "demos/shared/gridRowRect.h"
+#include "demos/stepbar/StepBarDemos.h"
+#include "demos/stepbar/wndStepBar.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/notes/modalContainers.h"
 #include "demos/notes/wndModal.h"
@@ -53,6 +57,8 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopUpDownArrows.h"
+#include "framework/ui/Line.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/support/Children.h"
@@ -87,7 +93,7 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
     demotest::WindowClassList classes;
     for (const auto& list : {GridDemos::WindowClasses(), OverlayDemos::WindowClasses(), NoteDemos::WindowClasses(),
                              PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses(),
-                             PanelDemos::WindowClasses(), BarDemos::WindowClasses()})
+                             PanelDemos::WindowClasses(), BarDemos::WindowClasses(), StepBarDemos::WindowClasses()})
       classes.insert(classes.end(), list.begin(), list.end());
     SetUpWith(classes);
   }
@@ -374,9 +380,11 @@ TEST_F(HiddenFocusWindow, AnAccordionPanelCollapsedByItsHeaderTakesTheKeysAlong)
 // or tab, a wheel turn or a drag of the host's scroll bar, a narrower or
 // lower window. On the grid the control is the check box in a cell, or
 // (GridList...) the list of the container in another cell of that row.
+// StepBarWindowTab: the tab that hides the page of the field shows again
+// the page where the user worked before it.
 enum class HostPath {
   AccordionHeader, RibbonTab, RibbonNarrower, GridWheel, GridScrollBar, GridLower, TabPanelTab,
-  GridListWheel, GridListScrollBar, GridListLower
+  GridListWheel, GridListScrollBar, GridListLower, StepBarWindowTab
 };
 // Where the user worked before it.
 enum class OlderPlace { Button, CheckBox, Field };
@@ -398,6 +406,7 @@ class HostHidesFocus : public HiddenFocusWindow, public ::testing::WithParamInte
     fw::DesktopCheckBox* box = nullptr;
     fw::DesktopTextField* field = nullptr;
     std::function<QString()> state;  // what a press of the button or a key would change
+    std::function<void()> reach;     // from the older place to the control, when it takes more than a click
   };
   static void clickOn(QWidget* w) {
     const QPointF centre(double(w->width()) / 2, double(w->height()) / 2);
@@ -443,7 +452,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       auto* panel = dynamic_cast<scAccordionText*>(accordion->Item(2)->ChildContainer());
       ASSERT_NE(panel, nullptr);
       ASSERT_TRUE(panel->isVisible());
-      s = Scene{w, accordion, panel->fldSize(), w->btnExpand(), w->chkAnim(), nullptr, {}};
+      s = Scene{w, accordion, panel->fldSize(), w->btnExpand(), w->chkAnim(), nullptr, {}, {}};
       s.state = [w, panel, accordion] {
         QString out = panel->fldSize()->Text() + QString::number(w->lstEvents()->RowCount());
         for (int64_t i = 0; i < accordion->ItemCount(); ++i)
@@ -468,7 +477,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
                               : demotest::ControlOf<fw::DesktopTextArea>(w, "txtTest");
       ASSERT_NE(worked, nullptr);
       ASSERT_TRUE(worked->isVisible()) << "on the shown tab";
-      s = Scene{w, ribbon, worked, w->btnFind(), w->chkEnabled1(), w->fldFind(), {}};
+      s = Scene{w, ribbon, worked, w->btnFind(), w->chkEnabled1(), w->fldFind(), {}, {}};
       s.state = [w, ribbon, worked] {
         QString out = w->fldFind()->Text() + QString::number(w->lstEvents()->RowCount()) +
                       (ribbon->TabBarVisible() ? u'T' : u't') + (ribbon->Enabled() ? u'E' : u'e');
@@ -491,6 +500,30 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       };
       break;
     }
+    case HostPath::StepBarWindowTab: {
+      auto* w = open<wndStepBar>("StepBar");
+      ASSERT_NE(w, nullptr);
+      fw::DesktopTabPanel* tabs = w->TabPanel1();
+      auto* bar = tabs->findChild<QTabBar*>();
+      ASSERT_NE(bar, nullptr);
+      ASSERT_EQ(tabs->SelectedPanelIndex(), wndStepBar::kGeneral);
+      s = Scene{w, tabs, w->fldTitleSize(), nullptr, w->chkMouse(), w->txtBradius(), {}, {}};
+      s.state = [w] {
+        return w->txtBradius()->Text() + w->txtPwidth()->Text() + w->fldTitleSize()->Text() +
+               (w->chkMouse()->Value() ? u'x' : u'o') + (w->chkTitleBold()->Value() ? u'b' : u'-') +
+               QString::number(w->lstSteps()->RowCount()) + QString::number(w->lstSteps()->SelectedRowIndex()) +
+               QString::number(w->TabPanel1()->SelectedPanelIndex());
+      };
+      s.reach = [bar] {
+        realinput::Click(bar, QRectF(bar->tabRect(wndStepBar::kText)).center());
+        settle();
+      };
+      hide = [bar] {
+        realinput::Click(bar, QRectF(bar->tabRect(wndStepBar::kGeneral)).center());
+        settle();
+      };
+      break;
+    }
     case HostPath::TabPanelTab: {
       auto* w = open<wndDateTimePicker>("DateTimePicker");
       ASSERT_NE(w, nullptr);
@@ -500,7 +533,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kDays)).center());
       settle();
       ASSERT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kDays);
-      s = Scene{w, tabs, w->fldDaysSize(), nullptr, w->Checkbox1(), nullptr, {}};
+      s = Scene{w, tabs, w->fldDaysSize(), nullptr, w->Checkbox1(), nullptr, {}, {}};
       s.state = [w, tabs] {
         return w->fldDaysSize()->Text() + w->fldBorderSize()->Text() + w->PopupMenu1()->SelectedRowText() +
                QString::number(w->lstEvents()->RowCount());
@@ -533,7 +566,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       grid->LockUpdate(false);
       settle();
       s = Scene{w, grid, inList ? static_cast<QWidget*>(list) : w->chkEmbed(), w->btnAddData(), nullptr,
-                w->TextField1(), {}};
+                w->TextField1(), {}, {}};
       s.state = [w, grid, list] {
         return w->TextField1()->Text() + QString::number(grid->RowCount()) +
                (w->chkEmbed()->Value() ? u'x' : u'o') + QString::number(list->SelectedRowIndex());
@@ -610,6 +643,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       clickOn(s.hidden);
     }
   } else {
+    if (s.reach) s.reach();
     if (auto* f = dynamic_cast<fw::DesktopTextField*>(s.hidden)) clickAtEnd(f);
     else clickOn(s.hidden);
     realinput::Key(s.window, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
@@ -656,14 +690,16 @@ std::vector<HostHideCase> hostHideCases() {
   std::vector<HostHideCase> out;
   for (HostPath path : {HostPath::AccordionHeader, HostPath::RibbonTab, HostPath::RibbonNarrower, HostPath::GridWheel,
                         HostPath::GridScrollBar, HostPath::GridLower, HostPath::TabPanelTab, HostPath::GridListWheel,
-                        HostPath::GridListScrollBar, HostPath::GridListLower})
+                        HostPath::GridListScrollBar, HostPath::GridListLower, HostPath::StepBarWindowTab})
     for (OlderPlace older : {OlderPlace::Button, OlderPlace::CheckBox, OlderPlace::Field}) {
       // The accordion window has no field outside the accordion, the grid
       // window no check box outside the grid (the one in the list's row
       // hides with the list), the date-time picker window no plain button
-      // or field outside its tab panel.
+      // or field outside its tab panel; the step bar window's buttons remove
+      // a step (so a message tells of the new selection) or open a sheet.
       if (path == HostPath::AccordionHeader && older == OlderPlace::Field) continue;
       if (path == HostPath::TabPanelTab && older != OlderPlace::CheckBox) continue;
+      if (path == HostPath::StepBarWindowTab && older == OlderPlace::Button) continue;
       if (onGrid(path) && older == OlderPlace::CheckBox) continue;
       out.push_back({path, older});
     }
@@ -673,7 +709,7 @@ std::vector<HostHideCase> hostHideCases() {
 std::string hostHideName(const ::testing::TestParamInfo<HostHideCase>& info) {
   static const char* const paths[] = {"AccordionHeader", "RibbonTab", "RibbonNarrower", "GridWheel",
                                       "GridScrollBar", "GridLower", "TabPanelTab", "GridListWheel",
-                                      "GridListScrollBar", "GridListLower"};
+                                      "GridListScrollBar", "GridListLower", "StepBarWindowTab"};
   static const char* const olders[] = {"Button", "CheckBox", "Field"};
   return std::string(paths[int(info.param.path)]) + "_After" + olders[int(info.param.older)];
 }
