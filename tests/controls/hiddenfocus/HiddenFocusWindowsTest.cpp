@@ -5,8 +5,10 @@
 // Each time a letter, Space and Down then reach the control the user was
 // working in, and no value changes that the user did not type. Also a
 // control the user works in hidden by its host (an accordion's header, a
-// ribbon's tab or a narrower window, a grid's wheel, bar or a lower window,
-// a tab panel's tab) after an older place: the keys never reach that place.
+// ribbon's tab or a narrower window, a grid's wheel, bar or a lower window
+// over the check box in a cell or "Row 3" of the list in another, a tab
+// panel's tab, on the step bar window one that shows the older place again)
+// after an older place: the keys never reach that place.
 // And a Tab the property list takes itself, which the window's focus chain
 // never gets.
 
@@ -21,10 +23,14 @@
 #include "controls/note/KestovaWindowNotifier.h"
 #include "controls/overlay/KestovaModalInstance.h"
 #include "controls/ribbon/KestovaRibbon.h"
+#include "controls/stepbar/KestovaStepBar.h"
 #include "demos/bars/BarDemos.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/grid/GridDemos.h"
 #include "demos/grid/wndGrid.h"
+#include "demos/shared/gridRowRect.h"
+#include "demos/stepbar/StepBarDemos.h"
+#include "demos/stepbar/wndStepBar.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/notes/modalContainers.h"
 #include "demos/notes/wndModal.h"
@@ -51,6 +57,8 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopUpDownArrows.h"
+#include "framework/ui/Line.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/support/Children.h"
@@ -85,7 +93,7 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
     demotest::WindowClassList classes;
     for (const auto& list : {GridDemos::WindowClasses(), OverlayDemos::WindowClasses(), NoteDemos::WindowClasses(),
                              PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses(),
-                             PanelDemos::WindowClasses(), BarDemos::WindowClasses()})
+                             PanelDemos::WindowClasses(), BarDemos::WindowClasses(), StepBarDemos::WindowClasses()})
       classes.insert(classes.end(), list.begin(), list.end());
     SetUpWith(classes);
   }
@@ -370,8 +378,14 @@ TEST_F(HiddenFocusWindow, AnAccordionPanelCollapsedByItsHeaderTakesTheKeysAlong)
 
 // What hides the control the user works in: a press on its host's header
 // or tab, a wheel turn or a drag of the host's scroll bar, a narrower or
-// lower window.
-enum class HostPath { AccordionHeader, RibbonTab, RibbonNarrower, GridWheel, GridScrollBar, GridLower, TabPanelTab };
+// lower window. On the grid the control is the check box in a cell, or
+// (GridList...) the list of the container in another cell of that row.
+// StepBarWindowTab: the tab that hides the page of the field shows again
+// the page where the user worked before it.
+enum class HostPath {
+  AccordionHeader, RibbonTab, RibbonNarrower, GridWheel, GridScrollBar, GridLower, TabPanelTab,
+  GridListWheel, GridListScrollBar, GridListLower, StepBarWindowTab
+};
 // Where the user worked before it.
 enum class OlderPlace { Button, CheckBox, Field };
 
@@ -392,6 +406,7 @@ class HostHidesFocus : public HiddenFocusWindow, public ::testing::WithParamInte
     fw::DesktopCheckBox* box = nullptr;
     fw::DesktopTextField* field = nullptr;
     std::function<QString()> state;  // what a press of the button or a key would change
+    std::function<void()> reach;     // from the older place to the control, when it takes more than a click
   };
   static void clickOn(QWidget* w) {
     const QPointF centre(double(w->width()) / 2, double(w->height()) / 2);
@@ -437,7 +452,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       auto* panel = dynamic_cast<scAccordionText*>(accordion->Item(2)->ChildContainer());
       ASSERT_NE(panel, nullptr);
       ASSERT_TRUE(panel->isVisible());
-      s = Scene{w, accordion, panel->fldSize(), w->btnExpand(), w->chkAnim(), nullptr, {}};
+      s = Scene{w, accordion, panel->fldSize(), w->btnExpand(), w->chkAnim(), nullptr, {}, {}};
       s.state = [w, panel, accordion] {
         QString out = panel->fldSize()->Text() + QString::number(w->lstEvents()->RowCount());
         for (int64_t i = 0; i < accordion->ItemCount(); ++i)
@@ -462,7 +477,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
                               : demotest::ControlOf<fw::DesktopTextArea>(w, "txtTest");
       ASSERT_NE(worked, nullptr);
       ASSERT_TRUE(worked->isVisible()) << "on the shown tab";
-      s = Scene{w, ribbon, worked, w->btnFind(), w->chkEnabled1(), w->fldFind(), {}};
+      s = Scene{w, ribbon, worked, w->btnFind(), w->chkEnabled1(), w->fldFind(), {}, {}};
       s.state = [w, ribbon, worked] {
         QString out = w->fldFind()->Text() + QString::number(w->lstEvents()->RowCount()) +
                       (ribbon->TabBarVisible() ? u'T' : u't') + (ribbon->Enabled() ? u'E' : u'e');
@@ -485,6 +500,30 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       };
       break;
     }
+    case HostPath::StepBarWindowTab: {
+      auto* w = open<wndStepBar>("StepBar");
+      ASSERT_NE(w, nullptr);
+      fw::DesktopTabPanel* tabs = w->TabPanel1();
+      auto* bar = tabs->findChild<QTabBar*>();
+      ASSERT_NE(bar, nullptr);
+      ASSERT_EQ(tabs->SelectedPanelIndex(), wndStepBar::kGeneral);
+      s = Scene{w, tabs, w->fldTitleSize(), nullptr, w->chkMouse(), w->txtBradius(), {}, {}};
+      s.state = [w] {
+        return w->txtBradius()->Text() + w->txtPwidth()->Text() + w->fldTitleSize()->Text() +
+               (w->chkMouse()->Value() ? u'x' : u'o') + (w->chkTitleBold()->Value() ? u'b' : u'-') +
+               QString::number(w->lstSteps()->RowCount()) + QString::number(w->lstSteps()->SelectedRowIndex()) +
+               QString::number(w->TabPanel1()->SelectedPanelIndex());
+      };
+      s.reach = [bar] {
+        realinput::Click(bar, QRectF(bar->tabRect(wndStepBar::kText)).center());
+        settle();
+      };
+      hide = [bar] {
+        realinput::Click(bar, QRectF(bar->tabRect(wndStepBar::kGeneral)).center());
+        settle();
+      };
+      break;
+    }
     case HostPath::TabPanelTab: {
       auto* w = open<wndDateTimePicker>("DateTimePicker");
       ASSERT_NE(w, nullptr);
@@ -494,7 +533,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       realinput::Click(bar, QRectF(bar->tabRect(wndDateTimePicker::kDays)).center());
       settle();
       ASSERT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kDays);
-      s = Scene{w, tabs, w->fldDaysSize(), nullptr, w->Checkbox1(), nullptr, {}};
+      s = Scene{w, tabs, w->fldDaysSize(), nullptr, w->Checkbox1(), nullptr, {}, {}};
       s.state = [w, tabs] {
         return w->fldDaysSize()->Text() + w->fldBorderSize()->Text() + w->PopupMenu1()->SelectedRowText() +
                QString::number(w->lstEvents()->RowCount());
@@ -507,27 +546,42 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
     }
     case HostPath::GridWheel:
     case HostPath::GridScrollBar:
-    case HostPath::GridLower: {
+    case HostPath::GridLower:
+    case HostPath::GridListWheel:
+    case HostPath::GridListScrollBar:
+    case HostPath::GridListLower: {
       auto* w = open<wndGrid>("Grid");
       ASSERT_NE(w, nullptr);
       KestovaGrid* grid = w->ggDemo();
-      for (int64_t i = 0; i < grid->RowCount(); ++i) grid->GetRow(i)->Height = -1;
+      ASSERT_NE(w->rowContainer(), nullptr);
+      fw::DesktopListBox* list = w->rowContainer()->Listbox1();
+      const bool inList = c.path == HostPath::GridListWheel || c.path == HostPath::GridListScrollBar ||
+                          c.path == HostPath::GridListLower;
+      // Every row at the grid's own height; for the list, the row of the
+      // embedded controls keeps its own, in which its container has room for
+      // the list (at 40 points the list would have no height to click).
+      for (int64_t i = 0; i < grid->RowCount(); ++i)
+        if (!inList || KestovaGridCellControl::In(grid->GetRow(i)->Value(QStringLiteral("check"))) != w->chkEmbed())
+          grid->GetRow(i)->Height = -1;
       grid->LockUpdate(false);
       settle();
-      s = Scene{w, grid, w->chkEmbed(), w->btnAddData(), nullptr, w->TextField1(), {}};
-      s.state = [w, grid] {
+      s = Scene{w, grid, inList ? static_cast<QWidget*>(list) : w->chkEmbed(), w->btnAddData(), nullptr,
+                w->TextField1(), {}, {}};
+      s.state = [w, grid, list] {
         return w->TextField1()->Text() + QString::number(grid->RowCount()) +
-               (w->chkEmbed()->Value() ? u'x' : u'o');
+               (w->chkEmbed()->Value() ? u'x' : u'o') + QString::number(list->SelectedRowIndex());
       };
-      hide = [this, w, grid, path = c.path] {
+      hide = [this, w, grid, hidden = s.hidden, path = c.path] {
         switch (path) {
           case HostPath::GridWheel:
-            for (int i = 0; i < 40 && w->chkEmbed()->isVisible(); ++i) {
+          case HostPath::GridListWheel:
+            for (int i = 0; i < 40 && hidden->isVisible(); ++i) {
               testinput::Wheel(grid, {100, 100}, {0, 120});
               settle();
             }
             break;
-          case HostPath::GridScrollBar: {
+          case HostPath::GridScrollBar:
+          case HostPath::GridListScrollBar: {
             fw::DesktopScrollbar* bar = grid->ScrollbarVertical();
             ASSERT_TRUE(bar && bar->isVisible());
             auto* native = bar->findChild<QScrollBar*>();
@@ -567,16 +621,29 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
   ASSERT_NE(s.window->Focus(), nullptr) << "the older place took the focus";
   if (auto* grid = dynamic_cast<KestovaGrid*>(s.host)) {
     // Down to the row that holds the embedded controls, the fourth shown.
+    auto* w = static_cast<wndGrid*>(s.window);
     int64_t row = 0;
     while (row < grid->RowCount() && KestovaGridCellControl::In(grid->GetRow(row)->Value(QStringLiteral("check"))) !=
-                                         s.hidden)
+                                         w->chkEmbed())
       ++row;
     ASSERT_LT(row, grid->RowCount());
     grid->ScrollPositionY(std::max<int64_t>(0, row - 3));
     settle();
     ASSERT_TRUE(s.hidden->isVisible()) << "the embedded control shows";
-    clickOn(s.hidden);
+    if (auto* list = dynamic_cast<fw::DesktopListBox*>(s.hidden)) {
+      // "Row 3", as the user picks it.
+      const fw::Rect third = list->CellBoundsAt(2, 0);
+      const QPointF at(third.Left + 5, third.Top + third.Height / 2);
+      ASSERT_EQ(list->RowFromXY(at.x(), at.y()), 2) << "Row 3 shows";
+      realinput::Move(list, at);
+      realinput::Click(list, at);
+      settle();
+      ASSERT_EQ(list->SelectedRowIndex(), 2);
+    } else {
+      clickOn(s.hidden);
+    }
   } else {
+    if (s.reach) s.reach();
     if (auto* f = dynamic_cast<fw::DesktopTextField*>(s.hidden)) clickAtEnd(f);
     else clickOn(s.hidden);
     realinput::Key(s.window, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
@@ -607,19 +674,33 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
   EXPECT_EQ(s.state(), before);
 }
 
+bool onGrid(HostPath path) {
+  switch (path) {
+    case HostPath::GridWheel:
+    case HostPath::GridScrollBar:
+    case HostPath::GridLower:
+    case HostPath::GridListWheel:
+    case HostPath::GridListScrollBar:
+    case HostPath::GridListLower: return true;
+    default: return false;
+  }
+}
+
 std::vector<HostHideCase> hostHideCases() {
   std::vector<HostHideCase> out;
   for (HostPath path : {HostPath::AccordionHeader, HostPath::RibbonTab, HostPath::RibbonNarrower, HostPath::GridWheel,
-                        HostPath::GridScrollBar, HostPath::GridLower, HostPath::TabPanelTab})
+                        HostPath::GridScrollBar, HostPath::GridLower, HostPath::TabPanelTab, HostPath::GridListWheel,
+                        HostPath::GridListScrollBar, HostPath::GridListLower, HostPath::StepBarWindowTab})
     for (OlderPlace older : {OlderPlace::Button, OlderPlace::CheckBox, OlderPlace::Field}) {
       // The accordion window has no field outside the accordion, the grid
-      // window no check box outside the grid, the date-time picker window
-      // no plain button or field outside its tab panel.
+      // window no check box outside the grid (the one in the list's row
+      // hides with the list), the date-time picker window no plain button
+      // or field outside its tab panel; the step bar window's buttons remove
+      // a step (so a message tells of the new selection) or open a sheet.
       if (path == HostPath::AccordionHeader && older == OlderPlace::Field) continue;
       if (path == HostPath::TabPanelTab && older != OlderPlace::CheckBox) continue;
-      if ((path == HostPath::GridWheel || path == HostPath::GridScrollBar || path == HostPath::GridLower) &&
-          older == OlderPlace::CheckBox)
-        continue;
+      if (path == HostPath::StepBarWindowTab && older == OlderPlace::Button) continue;
+      if (onGrid(path) && older == OlderPlace::CheckBox) continue;
       out.push_back({path, older});
     }
   return out;
@@ -627,7 +708,8 @@ std::vector<HostHideCase> hostHideCases() {
 
 std::string hostHideName(const ::testing::TestParamInfo<HostHideCase>& info) {
   static const char* const paths[] = {"AccordionHeader", "RibbonTab", "RibbonNarrower", "GridWheel",
-                                      "GridScrollBar",   "GridLower", "TabPanelTab"};
+                                      "GridScrollBar", "GridLower", "TabPanelTab", "GridListWheel",
+                                      "GridListScrollBar", "GridListLower", "StepBarWindowTab"};
   static const char* const olders[] = {"Button", "CheckBox", "Field"};
   return std::string(paths[int(info.param.path)]) + "_After" + olders[int(info.param.older)];
 }

@@ -1,8 +1,9 @@
 // The simple editor window on its real pages (one load of the window, one
 // of a preview): both editors ready, the "Open" row, the hashtag and mention
 // lists offered after "#" and "@", "Set Text" after "Set HTML", the custom context
-// menu off and on, the window's picture, and a preview opened by a click
-// that shows its document, in which a script of the mark-up does not run.
+// menu off and on, the window's picture, a preview opened by a click that
+// shows its document, in which a script of the mark-up does not run, and the
+// toolbar's colour entries, after whose dialog the editor has the keys back.
 
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
@@ -17,8 +18,10 @@
 #include <QElapsedTimer>
 #include <QApplication>
 #include <QClipboard>
+#include <QColorDialog>
 #include <QImage>
 #include <QKeyEvent>
+#include <QTimer>
 
 using simpleeditorwindowtest::Peek;
 using simpleeditorwindowtest::SimpleEditorWindow;
@@ -204,5 +207,86 @@ TEST_F(SimpleEditorWindowConsole, NothingOfOursReachesTheErrorOutput) {
     EXPECT_FALSE(lines.contains(QString::fromLatin1(ours))) << ours;
   EXPECT_TRUE(lines.filter(QStringLiteral("KestovaSimpleEditor")).isEmpty()) << lines.join(QLatin1Char('\n')).toStdString();
 }
+
+// The toolbar's colour entries, as a user meets them: typing in the quote,
+// the entry's "Custom" row opens the colour dialog (the editor disabled
+// meanwhile), the dialog is closed by its keys, the window is active again
+// as the window system makes it, and the next letter goes on in the quote
+// with no click back into it.
+struct ColourEntryCase {
+  const char* name;
+  const char* picker;  // the entry on the page's toolbar
+  int closingKey;      // Escape cancels the dialog, Return takes its colour
+  const char* logged;
+};
+
+class SimpleEditorColourEntry : public SimpleEditorWindowPage,
+                                public ::testing::WithParamInterface<ColourEntryCase> {
+ protected:
+  // The middle of the page's first element the selector finds, in the
+  // editor's points.
+  QPointF centreOf(const QString& selector) {
+    const QStringList box = text(QStringLiteral("var r = document.querySelector(\"%1\").getBoundingClientRect();"
+                                                "[r.left, r.top, r.width, r.height].join(',');")
+                                     .arg(selector))
+                                .split(QLatin1Char(','));
+    EXPECT_EQ(box.size(), 4) << selector.toStdString();
+    if (box.size() != 4) return {};
+    return {box[0].toDouble() + box[2].toDouble() / 2, box[1].toDouble() + box[3].toDouble() / 2};
+  }
+  QString quote() { return text(QStringLiteral("$('.ql-editor blockquote').text();")); }
+};
+
+TEST_P(SimpleEditorColourEntry, TheEditorHasTheKeysBackAfterTheDialog) {
+  const ColourEntryCase& c = GetParam();
+  ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
+  ASSERT_TRUE(WaitFor([&] { return quote() == QStringLiteral("Here's a quote!"); }));
+  settle();
+  realinput::Click(editor, centreOf(QStringLiteral(".ql-editor blockquote")));
+  realinput::Key(w, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+  ASSERT_TRUE(WaitFor([&] { return quote() == QStringLiteral("Here's a quote!k"); }, 5000)) << quote().toStdString();
+
+  const QString picker = QString::fromLatin1(c.picker);
+  realinput::Click(editor, centreOf(picker + QStringLiteral(" .ql-picker-label")));
+  ASSERT_TRUE(WaitFor(
+      [&] { return text(QStringLiteral("String($('%1.ql-expanded').length);").arg(picker)) == QStringLiteral("1"); },
+      5000))
+      << "the entry's rows show";
+  const QPointF custom = centreOf(picker + QStringLiteral(" .ql-picker-custom"));
+  // The dialog runs its own loop: it is closed from a timer, by its key.
+  bool shown = false, disabledWhileOpen = false;
+  QTimer closer;
+  closer.setInterval(50);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+    if (!dialog || shown) return;
+    shown = true;
+    disabledWhileOpen = !editor->Enabled();
+    realinput::Key(dialog, c.closingKey);
+  });
+  closer.start();
+  const int rowsBefore = int(w->lstEvents()->RowCount());
+  realinput::Click(editor, custom);
+  ASSERT_TRUE(WaitFor([&] { return shown && !QApplication::activeModalWidget(); }, 10000)) << "the dialog came and went";
+  closer.stop();
+  EXPECT_TRUE(disabledWhileOpen);
+  EXPECT_TRUE(editor->Enabled());
+  // The window system gives the window back its activation.
+  w->activateWindow();
+  ASSERT_TRUE(WaitFor([&] { return w->isActiveWindow(); }, 5000));
+  settle();
+  EXPECT_EQ(text(QStringLiteral("String(quill.hasFocus());")), QStringLiteral("true"));
+  realinput::Key(w, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
+  EXPECT_TRUE(WaitFor([&] { return quote() == QStringLiteral("Here's a quote!kz"); }, 5000)) << quote().toStdString();
+  EXPECT_EQ(LogRows().mid(0, int(w->lstEvents()->RowCount()) - rowsBefore).filter(QString::fromLatin1(c.logged)).size(),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Entries, SimpleEditorColourEntry,
+                         ::testing::Values(ColourEntryCase{"ColorCancelled", ".ql-color", Qt::Key_Escape,
+                                                           "Toolbar_ColorClick|"},
+                                           ColourEntryCase{"BackgroundChosen", ".ql-background", Qt::Key_Return,
+                                                           "Toolbar_BackgroundClick|"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
