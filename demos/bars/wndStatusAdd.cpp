@@ -117,6 +117,11 @@ void wndStatusAdd::createControls() {
            fldText_, pmSize_, fldWidth_, pmWidth_, chkIcon_, chkSep_, cpBG_, cpBorder_, cpText_, chkBold_, chkItalic_,
            chkUnderline_, btnOK_, btnCancel_})
     control->TabIndex(tabIndex++);
+  // Tab walks each parent's controls by index, so a group box takes the
+  // index of its first control: at 0 it would put the text style right
+  // after the text field.
+  groupBox1_->TabIndex(cpBG_->TabIndex());
+  groupBox2_->TabIndex(chkBold_->TabIndex());
 
   // Handlers last: the starting values above raise none of them.
   pmSize_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { pmSize_SelectionChanged(pmSize_); };
