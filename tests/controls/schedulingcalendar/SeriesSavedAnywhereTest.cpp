@@ -10,6 +10,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/values/JSONItem.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarFiles.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
 #include <QDateTime>
@@ -28,38 +29,12 @@ using namespace calendartest;
 using Access = KestovaVuvOzodoravTestAccess;
 using Calendar = KestovaVuvOzodorav;
 
-enum class File { ICS, JSON };
-void PrintTo(File f, std::ostream* os) { *os << (f == File::ICS ? "ICS" : "JSON"); }
-
-QString written(const Calendar& cal, File file) { return file == File::ICS ? cal.ToICS() : cal.ToJSON()->ToString(); }
-
-void readInto(Calendar& cal, const QString& text, File file) {
-  if (file == File::ICS)
-    cal.FromICS(text);
-  else
-    cal.FromJSON(fw::New<fw::JSONItem>(text), true);
-}
-
-QString calendarText(const std::vector<std::vector<const char*>>& events) {
-  QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
-  for (const auto& lines : events) {
-    text += QStringLiteral("BEGIN:VEVENT\r\n");
-    for (const char* line : lines) text += QLatin1String(line) + QStringLiteral("\r\n");
-    text += QStringLiteral("END:VEVENT\r\n");
-  }
-  return text + QStringLiteral("END:VCALENDAR\r\n");
-}
-
-fw::Ref<fw::DateTime> utcAt(const char* text) {
-  return fw::DateTime::FromString(QString::fromLatin1(text), QTimeZone::utc());
-}
-
 // Each shown item as every zone should see it: a timed one by its wall
 // time and length in minutes (a series' slots are wall times), an all-day
 // one by the local days it covers.
 std::vector<std::string> shown(Calendar& cal) {
   std::vector<std::string> out;
-  for (const auto& e : Access::Rebuild(cal, utcAt("2024-03-20 00:00"), utcAt("2024-11-20 00:00"))) {
+  for (const auto& e : Access::Rebuild(cal, UtcAt("2024-03-20 00:00"), UtcAt("2024-11-20 00:00"))) {
     const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
     std::string item = e->Title().toStdString() + " ";
     if (e->AllDay()) {
@@ -147,32 +122,13 @@ class SeriesSavedAnywhere : public testing::TestWithParam<std::tuple<Saved, cons
 
 TEST_P(SeriesSavedAnywhere, ShowsTheSameOccurrences) {
   const auto& [c, where, file] = GetParam();
-  QString text;
-  {
-    const LocalZoneScope zone(c.zone);
-    Calendar cal;
+  const auto make = [&c](Calendar& cal) {
     if (c.make)
       c.make(cal);
     else
-      cal.FromICS(calendarText(c.foreign));
-    ASSERT_EQ(shown(cal), c.items);
-    text = written(cal, file);
-  }
-  const LocalZoneScope zone(where);
-  Calendar back;
-  readInto(back, text, file);
-  EXPECT_EQ(shown(back), c.items) << text.toStdString();
-  const QString again = written(back, file);
-  Calendar twice;
-  readInto(twice, again, file);
-  EXPECT_EQ(shown(twice), c.items) << again.toStdString();
-}
-
-std::string zoneName(const char* zone) {
-  std::string name = zone;
-  name = name.substr(name.find('/') + 1);
-  name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-  return name;
+      cal.FromICS(IcsText(c.foreign));
+  };
+  ExpectSavedTwice({c.zone, make, shown, c.items}, where, file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SeriesSavedAnywhere,
@@ -180,11 +136,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, SeriesSavedAnywhere,
                                           testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
                                                           "America/New_York"),
                                           testing::Values(File::ICS, File::JSON)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "In" +
-                                  zoneName(std::get<1>(info.param)) +
-                                  (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
-                         });
+                         CaseZoneFileName);
 
 // ---- The JSON document's all-day times --------------------------------------
 
@@ -265,7 +217,7 @@ TEST(SeriesSavedLength, OnePastTheYearsIsRefusedInSecondsAsInDays) {
   for (const char* length : {"PT400000000000S", "P4629630D", "-PT400000000000S"}) {
     SCOPED_TRACE(length);
     Calendar ics;
-    ics.FromICS(calendarText({{"UID:e", "DTSTART:20240301T100000", "SUMMARY:e"}}).replace(
+    ics.FromICS(IcsText({{"UID:e", "DTSTART:20240301T100000", "SUMMARY:e"}}).replace(
         QStringLiteral("SUMMARY:e"), QStringLiteral("SUMMARY:e\r\nDURATION:") + QLatin1String(length)));
     ASSERT_EQ(ics.LastEventIndex(), 0);
     EXPECT_EQ(*ics.EventAt(0)->EndDateTime(), *At("2024-03-01 10:00"));
