@@ -58,6 +58,29 @@ inline std::vector<std::string> Listed(const std::vector<fw::Ref<Event>>& events
   return out;
 }
 
+// "start end[ until U][ except X..][ for O]" of each entry of the JSON
+// document, as it writes their date-times; titled, each after its title,
+// sorted.
+inline std::vector<std::string> Entries(const fw::Ref<fw::JSONItem>& document, bool titled) {
+  std::vector<std::string> out;
+  const auto events = document->Child(QStringLiteral("events"));
+  for (int i = 0; i < events->Count(); ++i) {
+    const auto e = events->ChildAt(i);
+    const auto text = [&](const char* key) { return e->Value(QLatin1String(key)).StringValue().toStdString(); };
+    std::string entry = (titled ? text("title") + " " : std::string()) + text("startDateTime") + " " +
+                        text("endDateTime");
+    if (!text("recurrenceEndDateTime").empty()) entry += " until " + text("recurrenceEndDateTime");
+    const auto excluded = e->Child(QStringLiteral("excludedOccurrenceStartDateTimes"));
+    for (int x = 0; excluded->IsArray() && x < excluded->Count(); ++x)
+      entry += " except " + excluded->ValueAt(x).StringValue().toStdString();
+    if (e->HasKey(QStringLiteral("originalOccurrenceStartDateTime")))
+      entry += " for " + text("originalOccurrenceStartDateTime");
+    out.push_back(entry);
+  }
+  if (titled) std::sort(out.begin(), out.end());
+  return out;
+}
+
 // A text of the calendar, its events and the lines of each in the order
 // given or both reversed.
 inline QString IcsText(const std::vector<std::vector<const char*>>& events, bool reversed = false) {
@@ -66,10 +89,12 @@ inline QString IcsText(const std::vector<std::vector<const char*>>& events, bool
     QStringList block;
     for (const char* line : lines) block << QString::fromLatin1(line);
     if (reversed) std::reverse(block.begin(), block.end());
-    blocks << QStringLiteral("BEGIN:VEVENT\r\n") + block.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND:VEVENT\r\n");
+    blocks << QStringLiteral("BEGIN:VEVENT\r\n") + block.join(QStringLiteral("\r\n")) +
+                  QStringLiteral("\r\nEND:VEVENT\r\n");
   }
   if (reversed) std::reverse(blocks.begin(), blocks.end());
-  return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + blocks.join(QString()) + QStringLiteral("END:VCALENDAR\r\n");
+  return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + blocks.join(QString()) +
+         QStringLiteral("END:VCALENDAR\r\n");
 }
 
 // "America/New_York" as "NewYork", for a test's name.
@@ -86,6 +111,34 @@ inline const auto CaseZoneFileName = [](const auto& info) {
   return std::string(std::get<0>(info.param).name) + "In" + ZoneName(std::get<1>(info.param)) +
          (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
 };
+
+// A series added to the calendar, from `from` to `to` (local times) with
+// `count` occurrences; all day where `allDay`.
+inline fw::Ref<Event> AddSeries(KestovaVuvOzodorav& cal, const char* title, const char* from, const char* to,
+                                Frequency frequency, int64_t count, bool allDay = false) {
+  auto series = fw::New<Event>(QLatin1String(title), QString(), At(from), At(to));
+  if (allDay) series->AllDay(true);
+  series->RecurrenceFrequency(frequency);
+  series->RecurrenceOccurrenceCount(count);
+  cal.AddEvent(series);
+  return series;
+}
+
+// An all-day series of its days (dates at their first moments where the
+// calendar is made).
+inline fw::Ref<Event> AddAllDaySeries(KestovaVuvOzodorav& cal, const char* title, const char* from, const char* to,
+                                      Frequency frequency, int64_t count) {
+  return AddSeries(cal, title, from, to, frequency, count, /*allDay=*/true);
+}
+
+// The series' slot at `slot` moved to `to` .. `end`, titled "moved".
+inline void MoveSlot(KestovaVuvOzodorav& cal, const fw::Ref<Event>& series, const char* slot, const char* to,
+                     const char* end) {
+  const auto moved = cal.CreateOccurrenceOverride(series, At(slot));
+  moved->Title(QStringLiteral("moved"));
+  moved->StartDateTime(At(to));
+  moved->EndDateTime(At(end));
+}
 
 // A calendar made in `madeIn` and saved as `file`; read in `readIn`, saved
 // there and read again: `shown` gives `items` each time and, where

@@ -247,26 +247,6 @@ const std::vector<std::string> kBerlinEntries = {
     "later 20241027T011000Z 20241027T014000Z",
     "moved 20241027T014500Z 20241027T021500Z for 20241028T023000"};
 
-// The date-times of the JSON document's entries, as "ancient" .. above.
-std::vector<std::string> entries(const fw::Ref<fw::JSONItem>& document) {
-  std::vector<std::string> out;
-  const auto events = document->Child(QStringLiteral("events"));
-  for (int i = 0; i < events->Count(); ++i) {
-    const auto e = events->ChildAt(i);
-    const auto text = [&](const char* key) { return e->Value(QLatin1String(key)).StringValue().toStdString(); };
-    std::string entry = text("title") + " " + text("startDateTime") + " " + text("endDateTime");
-    if (!text("recurrenceEndDateTime").empty()) entry += " until " + text("recurrenceEndDateTime");
-    const auto excluded = e->Child(QStringLiteral("excludedOccurrenceStartDateTimes"));
-    for (int x = 0; excluded->IsArray() && x < excluded->Count(); ++x)
-      entry += " except " + excluded->ValueAt(x).StringValue().toStdString();
-    if (e->HasKey(QStringLiteral("originalOccurrenceStartDateTime")))
-      entry += " for " + text("originalOccurrenceStartDateTime");
-    out.push_back(entry);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
 class WrittenInBerlin : public testing::TestWithParam<std::tuple<const char*, File>> {};
 
 // Written in Berlin, read in Berlin, Tokyo, Havana and New York: the same
@@ -286,7 +266,7 @@ TEST_P(WrittenInBerlin, ReadsAsTheSameItemsAnywhere) {
             << line << "\n" << text.toStdString();
     } else {
       const auto document = cal.ToJSON();
-      EXPECT_EQ(entries(document), kBerlinEntries);
+      EXPECT_EQ(Entries(document, /*titled=*/true), kBerlinEntries);
       text = document->ToString();
     }
   }
@@ -335,25 +315,6 @@ std::vector<std::string> shownDays(Calendar& cal) {
   return out;
 }
 
-// An all-day series of its days (dates at their first moments where the
-// calendar is made) with one slot deleted and one moved.
-fw::Ref<Event> allDaySeries(Calendar& cal, const char* title, const char* from, const char* to, Frequency frequency,
-                            int64_t count) {
-  auto series = fw::New<Event>(QLatin1String(title), QString(), At(from), At(to));
-  series->AllDay(true);
-  series->RecurrenceFrequency(frequency);
-  series->RecurrenceOccurrenceCount(count);
-  cal.AddEvent(series);
-  return series;
-}
-
-void moveSlot(Calendar& cal, const fw::Ref<Event>& series, const char* slot, const char* to, const char* end) {
-  const auto moved = cal.CreateOccurrenceOverride(series, At(slot));
-  moved->Title(QStringLiteral("moved"));
-  moved->StartDateTime(At(to));
-  moved->EndDateTime(At(end));
-}
-
 struct SkippedMidnight {
   const char* name;
   const char* zone;
@@ -366,30 +327,30 @@ const SkippedMidnight kSkippedMidnights[] = {
     // 10 March 2024 begins at 01:00.
     {"Havana", "America/Havana",
      [](Calendar& cal) {
-       const auto days = allDaySeries(cal, "days", "2024-03-10", "2024-03-11", Frequency::Daily, 5);
+       const auto days = AddAllDaySeries(cal, "days", "2024-03-10", "2024-03-11", Frequency::Daily, 5);
        days->ExcludeOccurrence(At("2024-03-12"));
-       moveSlot(cal, days, "2024-03-13", "2024-03-20", "2024-03-21");
-       allDaySeries(cal, "eve", "2024-03-09", "2024-03-10", Frequency::Daily, 3);
+       MoveSlot(cal, days, "2024-03-13", "2024-03-20", "2024-03-21");
+       AddAllDaySeries(cal, "eve", "2024-03-09", "2024-03-10", Frequency::Daily, 3);
      },
      {"days 2024-03-10", "days 2024-03-11", "days 2024-03-14", "eve 2024-03-09", "eve 2024-03-10", "eve 2024-03-11",
       "moved 2024-03-20"}},
     // 31 March 2024 begins at 01:00.
     {"Azores", "Atlantic/Azores",
      [](Calendar& cal) {
-       const auto weekly = allDaySeries(cal, "weekly", "2024-03-31", "2024-04-01", Frequency::Weekly, 4);
+       const auto weekly = AddAllDaySeries(cal, "weekly", "2024-03-31", "2024-04-01", Frequency::Weekly, 4);
        weekly->ExcludeOccurrence(At("2024-04-07"));
-       moveSlot(cal, weekly, "2024-04-14", "2024-04-16", "2024-04-18");
-       allDaySeries(cal, "eve", "2024-03-30", "2024-03-31", Frequency::Weekly, 2);
+       MoveSlot(cal, weekly, "2024-04-14", "2024-04-16", "2024-04-18");
+       AddAllDaySeries(cal, "eve", "2024-03-30", "2024-03-31", Frequency::Weekly, 2);
      },
      {"eve 2024-03-30", "eve 2024-04-06", "moved 2024-04-16..2024-04-17", "weekly 2024-03-31", "weekly 2024-04-21"}},
     // 26 April 2024 begins at 01:00.
     {"Cairo", "Africa/Cairo",
      [](Calendar& cal) {
-       const auto monthly = allDaySeries(cal, "monthly", "2024-04-26", "2024-04-27", Frequency::Monthly, 3);
+       const auto monthly = AddAllDaySeries(cal, "monthly", "2024-04-26", "2024-04-27", Frequency::Monthly, 3);
        monthly->ExcludeOccurrence(At("2024-05-26"));
-       const auto yearly = allDaySeries(cal, "yearly", "2024-04-26", "2024-04-28", Frequency::Yearly, 2);
-       moveSlot(cal, yearly, "2025-04-26", "2025-05-01", "2025-05-02");
-       allDaySeries(cal, "eve", "2024-04-25", "2024-04-26", Frequency::Monthly, 2);
+       const auto yearly = AddAllDaySeries(cal, "yearly", "2024-04-26", "2024-04-28", Frequency::Yearly, 2);
+       MoveSlot(cal, yearly, "2025-04-26", "2025-05-01", "2025-05-02");
+       AddAllDaySeries(cal, "eve", "2024-04-25", "2024-04-26", Frequency::Monthly, 2);
      },
      {"eve 2024-04-25", "eve 2024-05-25", "monthly 2024-04-26", "monthly 2024-06-26", "moved 2025-05-01",
       "yearly 2024-04-26..2024-04-27"}},

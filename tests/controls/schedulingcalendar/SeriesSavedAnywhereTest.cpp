@@ -53,14 +53,6 @@ std::vector<std::string> shown(Calendar& cal) {
   return out;
 }
 
-fw::Ref<Event> daily(Calendar& cal, const char* title, const char* from, const char* to, int64_t count) {
-  auto series = fw::New<Event>(QLatin1String(title), QString(), At(from), At(to));
-  series->RecurrenceFrequency(Frequency::Daily);
-  series->RecurrenceOccurrenceCount(count);
-  cal.AddEvent(series);
-  return series;
-}
-
 struct Saved {
   const char* name;
   const char* zone;                               // where it is made and first written
@@ -75,18 +67,16 @@ const Saved kSaved[] = {
     // series at 02:30 shows at 03:30, but is the series' 02:30 that day.
     {"DeletedInTheGap", "Europe/Berlin",
      [](Calendar& cal) {
-       daily(cal, "daily", "2024-03-29 02:30", "2024-03-29 03:00", 5)->ExcludeOccurrence(At("2024-03-31 02:30"));
+       AddSeries(cal, "daily", "2024-03-29 02:30", "2024-03-29 03:00", Frequency::Daily, 5)
+           ->ExcludeOccurrence(At("2024-03-31 02:30"));
      },
      {},
      {"daily 2024-03-29 02:30 +30", "daily 2024-03-30 02:30 +30", "daily 2024-04-01 02:30 +30",
       "daily 2024-04-02 02:30 +30"}},
     {"MovedInTheGap", "Europe/Berlin",
      [](Calendar& cal) {
-       const auto series = daily(cal, "daily", "2024-03-29 02:00", "2024-03-29 02:30", 4);
-       const auto moved = cal.CreateOccurrenceOverride(series, At("2024-03-31 02:00"));
-       moved->Title(QStringLiteral("moved"));
-       moved->StartDateTime(At("2024-03-31 12:00"));
-       moved->EndDateTime(At("2024-03-31 12:30"));
+       const auto series = AddSeries(cal, "daily", "2024-03-29 02:00", "2024-03-29 02:30", Frequency::Daily, 4);
+       MoveSlot(cal, series, "2024-03-31 02:00", "2024-03-31 12:00", "2024-03-31 12:30");
      },
      {},
      {"daily 2024-03-29 02:00 +30", "daily 2024-03-30 02:00 +30", "daily 2024-04-01 02:00 +30",
@@ -140,25 +130,6 @@ INSTANTIATE_TEST_SUITE_P(Zones, SeriesSavedAnywhere,
 
 // ---- The JSON document's all-day times --------------------------------------
 
-// "start end until except.. for" of each entry, as the document writes them.
-std::vector<std::string> entries(const Calendar& cal) {
-  std::vector<std::string> out;
-  const auto events = cal.ToJSON()->Child(QStringLiteral("events"));
-  for (int i = 0; i < events->Count(); ++i) {
-    const auto e = events->ChildAt(i);
-    const auto text = [&](const char* key) { return e->Value(QLatin1String(key)).StringValue().toStdString(); };
-    std::string entry = text("startDateTime") + " " + text("endDateTime");
-    if (!text("recurrenceEndDateTime").empty()) entry += " until " + text("recurrenceEndDateTime");
-    const auto excluded = e->Child(QStringLiteral("excludedOccurrenceStartDateTimes"));
-    for (int x = 0; excluded->IsArray() && x < excluded->Count(); ++x)
-      entry += " except " + excluded->ValueAt(x).StringValue().toStdString();
-    if (e->HasKey(QStringLiteral("originalOccurrenceStartDateTime")))
-      entry += " for " + text("originalOccurrenceStartDateTime");
-    out.push_back(entry);
-  }
-  return out;
-}
-
 struct AllDayTexts {
   const char* name;
   const char* zone;
@@ -187,7 +158,7 @@ TEST_P(AllDayInFull, WritesEachDayStartAsItsMidnight) {
   const auto moved = cal.CreateOccurrenceOverride(series, dayStart(3));
   moved->StartDateTime(dayStart(5));
   moved->EndDateTime(dayStart(6));
-  EXPECT_EQ(entries(cal), c.entries);
+  EXPECT_EQ(Entries(cal.ToJSON(), /*titled=*/false), c.entries);
   Calendar back;
   back.FromJSON(cal.ToJSON(), true);
   EXPECT_EQ(back.ToJSON()->ToString(), cal.ToJSON()->ToString());
