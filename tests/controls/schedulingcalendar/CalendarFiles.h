@@ -97,6 +97,13 @@ inline QString IcsText(const std::vector<std::vector<const char*>>& events, bool
          QStringLiteral("END:VCALENDAR\r\n");
 }
 
+// The zones a saved calendar is read back in, and the files it is saved
+// as, for a table of cases.
+inline auto ReadBackZones() {
+  return testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York");
+}
+inline auto BothFiles() { return testing::Values(File::ICS, File::JSON); }
+
 // "America/New_York" as "NewYork", for a test's name.
 inline std::string ZoneName(const char* zone) {
   std::string name = zone;

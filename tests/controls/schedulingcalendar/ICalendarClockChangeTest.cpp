@@ -287,9 +287,7 @@ TEST_P(WrittenInBerlin, ReadsAsTheSameItemsAnywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, WrittenInBerlin,
-                         testing::Combine(testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
+                         testing::Combine(ReadBackZones(), BothFiles()),
                          [](const auto& info) {
                            return ZoneName(std::get<0>(info.param)) +
                                   (std::get<1>(info.param) == File::ICS ? "ICS" : "JSON");
@@ -368,10 +366,7 @@ TEST_P(AllDayFromASkippedMidnight, ShowsTheSameDaysAnywhere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, AllDayFromASkippedMidnight,
-                         testing::Combine(testing::ValuesIn(kSkippedMidnights),
-                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
+                         testing::Combine(testing::ValuesIn(kSkippedMidnights), ReadBackZones(), BothFiles()),
                          CaseZoneFileName);
 
 // ---- Texts of other programs, saved and read anywhere ----------------------
@@ -458,10 +453,7 @@ TEST_P(ForeignTextSaved, ReadsTheSameAfterSaving) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ForeignTextSaved,
-                         testing::Combine(testing::ValuesIn(kForeignTexts),
-                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
+                         testing::Combine(testing::ValuesIn(kForeignTexts), ReadBackZones(), BothFiles()),
                          CaseZoneFileName);
 
 // RFC 5545 3.3.6: where no DTEND is, a DURATION gives the end, its days

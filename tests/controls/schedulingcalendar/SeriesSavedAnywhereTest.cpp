@@ -122,10 +122,7 @@ TEST_P(SeriesSavedAnywhere, ShowsTheSameOccurrences) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SeriesSavedAnywhere,
-                         testing::Combine(testing::ValuesIn(kSaved),
-                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
+                         testing::Combine(testing::ValuesIn(kSaved), ReadBackZones(), BothFiles()),
                          CaseZoneFileName);
 
 // ---- The JSON document's all-day times --------------------------------------
