@@ -4,7 +4,7 @@
 // parameterised test shows every row that differs by its name.
 //
 //   const std::vector<settingrows::Row<MyWindow>> kRows = {
-//       {"list HasBorder", [](MyWindow& w) { return settingrows::Text(w.list()->HasBorder()); }, "true"},
+//       SETTING_ROW(MyWindow, w.list(), "list HasBorder", HasBorder(), "true"),
 //   };
 
 #include <QString>
@@ -12,6 +12,7 @@
 #include <functional>
 #include <ostream>
 #include <type_traits>
+#include <vector>
 
 namespace settingrows {
 
@@ -36,6 +37,31 @@ struct Row {
   std::function<QString(W&)> read;
   QString expected;
 };
+
+// A row of the window W whose control `control` (an expression of the
+// window `w`) reads `expr` as text.
+#define SETTING_ROW(W, control, name, expr, expected) \
+  settingrows::Row<W> { name, [](W& w) { return settingrows::Text((control)->expr); }, expected }
+
+// The rows of what a design leaves every control here as it comes: a tab
+// stop, enabled, opaque, without a tooltip. `control(w)` finds it in the
+// window.
+template <typename W, typename Find>
+std::vector<Row<W>> PlainControlRows(Find control) {
+  return {
+      {"TabStop", [control](W& w) { return Text(control(w)->AllowTabStop()); }, QStringLiteral("true")},
+      {"Enabled", [control](W& w) { return Text(control(w)->Enabled()); }, QStringLiteral("true")},
+      {"Transparent", [control](W& w) { return Text(control(w)->Transparent()); }, QStringLiteral("false")},
+      {"Tooltip", [control](W& w) { return Text(control(w)->Tooltip()); }, QStringLiteral("\"\"")},
+  };
+}
+
+// The rows, then the more.
+template <typename W>
+std::vector<Row<W>> Joined(std::vector<Row<W>> rows, const std::vector<Row<W>>& more) {
+  rows.insert(rows.end(), more.begin(), more.end());
+  return rows;
+}
 
 template <typename W>
 void PrintTo(const Row<W>& row, std::ostream* os) {

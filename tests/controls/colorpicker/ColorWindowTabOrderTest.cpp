@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/controls/colorpicker/ColorWindowFixture.h"
 #include "tests/controls/colorpicker/ColorWindowTestSupport.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
@@ -29,21 +30,7 @@ namespace {
 using Probe = ColorPickerWindowProbe;
 using W = KestovaColorPickerWindow;
 
-class ColorWindowTabs : public kestova::test::ControlTest {
- protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    ASSERT_TRUE(dir_.isValid());
-    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, dir_.path());
-  }
-  void TearDown() override {
-    if (W* w = W::OpenInstance()) w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, QString());
-    ControlTest::TearDown();
-  }
-  QTemporaryDir dir_;
-};
+class ColorWindowTabs : public ColorWindowFixture {};
 
 struct TabIndexCase {
   const char* name;

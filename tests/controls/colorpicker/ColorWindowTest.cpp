@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/controls/colorpicker/ColorPickerTestSupport.h"
+#include "tests/controls/colorpicker/ColorWindowFixture.h"
 #include "tests/controls/colorpicker/ColorWindowTestSupport.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
@@ -40,19 +41,8 @@ namespace {
 using colorpickertest::Word;
 using Probe = ColorPickerWindowProbe;
 
-class ColorWindowTest : public kestova::test::ControlTest {
+class ColorWindowTest : public ColorWindowFixture {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    ASSERT_TRUE(dir_.isValid());
-    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, dir_.path());
-  }
-  void TearDown() override {
-    if (KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance()) w->Close();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, QString());
-    ControlTest::TearDown();
-  }
 
   KestovaColorPicker* Caller(bool realTime, fw::Color color) {
     auto* swatch = Add<KestovaColorPicker>(10, 10, 40, 20);
@@ -95,7 +85,6 @@ class ColorWindowTest : public kestova::test::ControlTest {
     EXPECT_EQ(w->KestovaColorPicker1()->ColorValue(), c);
   }
 
-  QTemporaryDir dir_;
   int callerChanges = 0;
 };
 

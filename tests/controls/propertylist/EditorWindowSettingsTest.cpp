@@ -16,16 +16,25 @@
 namespace {
 
 using namespace propertylisttest;
-using settingrows::Text;
+
+// A test of one editor window, which it deletes if the test left it open.
+template <typename Window>
+class EditorWindowTest : public PropertyListTest {
+ protected:
+  void TearDown() override {
+    if (window) delete window.data();
+    PropertyListTest::TearDown();
+  }
+  QPointer<Window> window;
+};
 
 // ---- The list window ----------------------------------------------------------------------
 
 using ListRow = settingrows::Row<wndPLEditList>;
 
-#define LIST(name, expr, expected) \
-  ListRow { name, [](wndPLEditList& w) { return Text(w.lstValues()->expr); }, expected }
+#define LIST(name, expr, expected) SETTING_ROW(wndPLEditList, w.lstValues(), name, expr, expected)
 
-const std::vector<ListRow> kListRows = {
+const std::vector<ListRow> kListRows = settingrows::Joined<wndPLEditList>({
     LIST("Left", Left(), "0"),
     LIST("Top", Top(), "0"),
     LIST("Width", Width(), "217"),
@@ -58,22 +67,11 @@ const std::vector<ListRow> kListRows = {
     LIST("AllowRowReordering", AllowRowReordering(), "false"),
     LIST("DropIndicatorVisible", DropIndicatorVisible(), "false"),
     LIST("AllowFocusRing", AllowFocusRing(), "true"),
-    LIST("TabStop", AllowTabStop(), "true"),
-    LIST("Enabled", Enabled(), "true"),
-    LIST("Transparent", Transparent(), "false"),
-    LIST("Tooltip", Tooltip(), "\"\""),
-};
+}, settingrows::PlainControlRows<wndPLEditList>([](wndPLEditList& w) { return w.lstValues(); }));
 
 #undef LIST
 
-class ListWindowSettings : public PropertyListTest, public ::testing::WithParamInterface<ListRow> {
- protected:
-  void TearDown() override {
-    if (window) delete window.data();
-    PropertyListTest::TearDown();
-  }
-  QPointer<wndPLEditList> window;
-};
+class ListWindowSettings : public EditorWindowTest<wndPLEditList>, public ::testing::WithParamInterface<ListRow> {};
 
 TEST_P(ListWindowSettings, AsDesigned) {
   window = new wndPLEditList(fw::New<PropertyListChild>("L", "Red", Types::List, true, Items({{"Blue", "b"}, {"Red", "r"}})));
@@ -87,10 +85,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, ListWindowSettings, ::testing::ValuesIn(kListRows
 
 using DateRow = settingrows::Row<wndPLEditDateTime>;
 
-#define PICKER(name, expr, expected) \
-  DateRow { name, [](wndPLEditDateTime& w) { return Text(w.dtpValue()->expr); }, expected }
+#define PICKER(name, expr, expected) SETTING_ROW(wndPLEditDateTime, w.dtpValue(), name, expr, expected)
 
-const std::vector<DateRow> kDateRows = {
+const std::vector<DateRow> kDateRows = settingrows::Joined<wndPLEditDateTime>({
     PICKER("Left", Left(), "0"),
     PICKER("Top", Top(), "0"),
     PICKER("LockLeft", LockLeft(), "true"),
@@ -125,23 +122,12 @@ const std::vector<DateRow> kDateRows = {
     PICKER("AllowFocus", AllowFocus(), "false"),
     PICKER("AllowFocusRing", AllowFocusRing(), "true"),
     PICKER("AllowTabs", AllowTabs(), "false"),
-    PICKER("TabStop", AllowTabStop(), "true"),
     PICKER("TabIndex", TabIndex(), "0"),
-    PICKER("Enabled", Enabled(), "true"),
-    PICKER("Transparent", Transparent(), "false"),
-    PICKER("Tooltip", Tooltip(), "\"\""),
-};
+}, settingrows::PlainControlRows<wndPLEditDateTime>([](wndPLEditDateTime& w) { return w.dtpValue(); }));
 
 #undef PICKER
 
-class DateWindowSettings : public PropertyListTest, public ::testing::WithParamInterface<DateRow> {
- protected:
-  void TearDown() override {
-    if (window) delete window.data();
-    PropertyListTest::TearDown();
-  }
-  QPointer<wndPLEditDateTime> window;
-};
+class DateWindowSettings : public EditorWindowTest<wndPLEditDateTime>, public ::testing::WithParamInterface<DateRow> {};
 
 TEST_P(DateWindowSettings, AsDesigned) {
   auto row = Row("D", "", Types::Date);
@@ -162,14 +148,7 @@ struct ArrowCase {
 
 void PrintTo(const ArrowCase& c, std::ostream* os) { *os << c.name; }
 
-class DateWindowArrows : public PropertyListTest, public ::testing::WithParamInterface<ArrowCase> {
- protected:
-  void TearDown() override {
-    if (window) delete window.data();
-    PropertyListTest::TearDown();
-  }
-  QPointer<wndPLEditDateTime> window;
-};
+class DateWindowArrows : public EditorWindowTest<wndPLEditDateTime>, public ::testing::WithParamInterface<ArrowCase> {};
 
 TEST_P(DateWindowArrows, StepTheViewOneMonth) {
   const ArrowCase& c = GetParam();

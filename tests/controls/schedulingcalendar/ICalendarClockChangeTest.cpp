@@ -11,6 +11,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/values/JSONItem.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarFiles.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
 #include <QDateTime>
@@ -31,46 +32,13 @@ using Views = KestovaVuvOzodorav::CalendarViews;
 
 namespace {
 
-fw::Ref<fw::DateTime> utcAt(const char* text) {
-  return fw::DateTime::FromString(QString::fromLatin1(text), QTimeZone::utc());
-}
-
-std::string inUtc(const fw::DateTime& d) {
-  return QDateTime::fromMSecsSinceEpoch(d.MillisecondsFrom1970(), Qt::UTC)
-      .toString(QStringLiteral("yyyy-MM-dd HH:mm'Z'"))
-      .toStdString();
-}
-
-// "title start end" of each event, in UTC, sorted.
-std::vector<std::string> listed(const std::vector<fw::Ref<Event>>& events) {
-  std::vector<std::string> out;
-  for (const auto& e : events)
-    out.push_back(e->Title().toStdString() + " " + inUtc(*e->StartDateTime()) + " " + inUtc(*e->EndDateTime()));
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-// A text of the calendar, its events and the lines of each in the order
-// given or both reversed.
-QString calendarText(const std::vector<std::vector<const char*>>& events, bool reversed) {
-  QStringList blocks;
-  for (const auto& lines : events) {
-    QStringList block;
-    for (const char* line : lines) block << QString::fromLatin1(line);
-    if (reversed) std::reverse(block.begin(), block.end());
-    blocks << QStringLiteral("BEGIN:VEVENT\r\n") + block.join(QStringLiteral("\r\n")) + QStringLiteral("\r\nEND:VEVENT\r\n");
-  }
-  if (reversed) std::reverse(blocks.begin(), blocks.end());
-  return QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n") + blocks.join(QString()) + QStringLiteral("END:VCALENDAR\r\n");
-}
-
 struct ChangeText {
   const char* name;
   const char* zone;
   std::vector<std::vector<const char*>> events;
   const char* from;  // the range whose events are compared, UTC
   const char* to;
-  std::vector<std::string> shown;  // listed(), for either order
+  std::vector<std::string> shown;  // Listed(), for either order
 };
 
 void PrintTo(const ChangeText& c, std::ostream* os) { *os << c.name; }
@@ -83,8 +51,8 @@ TEST_P(ICalendarAcrossAChange, NamesTheFirstPassInEitherOrder) {
   for (const bool reversed : {false, true}) {
     SCOPED_TRACE(reversed ? "reversed" : "in order");
     Calendar cal;
-    cal.FromICS(calendarText(c.events, reversed));
-    EXPECT_EQ(listed(Access::Rebuild(cal, utcAt(c.from), utcAt(c.to))), c.shown);
+    cal.FromICS(IcsText(c.events, reversed));
+    EXPECT_EQ(Listed(Access::Rebuild(cal, UtcAt(c.from), UtcAt(c.to))), c.shown);
   }
 }
 
@@ -154,7 +122,7 @@ TEST(ICalendarAcrossAChangeJson, AnExclusionNamesTheFirstPassInEitherOrder) {
     cal.FromJSON(fw::New<fw::JSONItem>(QStringLiteral(R"({"version":1,"events":[%1,%2],"restrictions":{}})")
                                            .arg(winterFirst ? winter : series, winterFirst ? series : winter)),
                  false);
-    EXPECT_EQ(listed(Access::Rebuild(cal, utcAt("2024-10-24 00:00"), utcAt("2024-10-31 00:00"))),
+    EXPECT_EQ(Listed(Access::Rebuild(cal, UtcAt("2024-10-24 00:00"), UtcAt("2024-10-31 00:00"))),
               (std::vector<std::string>{"daily 2024-10-25 00:30Z 2024-10-25 01:00Z",
                                         "daily 2024-10-26 00:30Z 2024-10-26 01:00Z",
                                         "daily 2024-10-28 01:30Z 2024-10-28 02:00Z"}));
@@ -169,8 +137,8 @@ TEST(ICalendarAcrossAChangeJson, AnExclusionNamesTheFirstPassInEitherOrder) {
 // kind of date-time they carry.
 TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
   const LocalZoneScope zone("Europe/Berlin");
-  const auto later = fw::DateTime::FromMilliseconds(utcAt("2024-10-27 01:30")->MillisecondsFrom1970());
-  const auto first = fw::DateTime::FromMilliseconds(utcAt("2024-10-27 00:30")->MillisecondsFrom1970());
+  const auto later = fw::DateTime::FromMilliseconds(UtcAt("2024-10-27 01:30")->MillisecondsFrom1970());
+  const auto first = fw::DateTime::FromMilliseconds(UtcAt("2024-10-27 00:30")->MillisecondsFrom1970());
   const fw::DateInterval twentyMinutes(0, 0, 0, 0, 20), aDay(0, 0, 1);
   Calendar cal;
   cal.AddEvent(fw::New<Event>(QStringLiteral("later"), QString(), later, later->AddInterval(twentyMinutes)));
@@ -188,8 +156,8 @@ TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
 
   const auto same = [&](const Calendar& back) {
     ASSERT_EQ(back.LastEventIndex(), 1);
-    EXPECT_EQ(listed({back.EventAt(0), back.EventAt(1)}), listed({cal.EventAt(0), cal.EventAt(1)}));
-    EXPECT_EQ(inUtc(*back.EventAt(1)->RecurrenceEndDateTime()), "2024-10-27 00:59Z");
+    EXPECT_EQ(Listed({back.EventAt(0), back.EventAt(1)}), Listed({cal.EventAt(0), cal.EventAt(1)}));
+    EXPECT_EQ(InUtc(*back.EventAt(1)->RecurrenceEndDateTime()), "2024-10-27 00:59Z");
     EXPECT_EQ(back.EventAt(1)->RecurrenceEndDateTime()->Second(), 59);
     EXPECT_TRUE(back.EventAt(1)->IsOccurrenceExcluded(first));
   };
@@ -215,7 +183,7 @@ TEST(ICalendarAcrossAChangeTrip, TheLaterPassComesBackAsItself) {
 // UTC cannot carry (it is the year 0 there), to 01:20Z.
 void berlinCalendar(Calendar& cal) {
   const auto moment = [](const char* utc) {
-    return fw::DateTime::FromMilliseconds(utcAt(utc)->MillisecondsFrom1970());
+    return fw::DateTime::FromMilliseconds(UtcAt(utc)->MillisecondsFrom1970());
   };
   auto daily = fw::New<Event>(QStringLiteral("daily"), QString(), At("2024-10-25 02:30"), At("2024-10-25 03:00"));
   daily->RecurrenceFrequency(Frequency::Daily);
@@ -250,9 +218,9 @@ std::vector<std::string> seen(const std::vector<fw::Ref<Event>>& events) {
       out.push_back(title + " " + wall + " +" +
                     std::to_string((end.MillisecondsFrom1970() - start.MillisecondsFrom1970()) / 60000));
     else if (title == "ancient")
-      out.push_back(title + " " + wall + " " + inUtc(end));
+      out.push_back(title + " " + wall + " " + InUtc(end));
     else
-      out.push_back(title + " " + inUtc(start) + " " + inUtc(end));
+      out.push_back(title + " " + InUtc(start) + " " + InUtc(end));
   }
   std::sort(out.begin(), out.end());
   return out;
@@ -279,29 +247,6 @@ const std::vector<std::string> kBerlinEntries = {
     "later 20241027T011000Z 20241027T014000Z",
     "moved 20241027T014500Z 20241027T021500Z for 20241028T023000"};
 
-// The date-times of the JSON document's entries, as "ancient" .. above.
-std::vector<std::string> entries(const fw::Ref<fw::JSONItem>& document) {
-  std::vector<std::string> out;
-  const auto events = document->Child(QStringLiteral("events"));
-  for (int i = 0; i < events->Count(); ++i) {
-    const auto e = events->ChildAt(i);
-    const auto text = [&](const char* key) { return e->Value(QLatin1String(key)).StringValue().toStdString(); };
-    std::string entry = text("title") + " " + text("startDateTime") + " " + text("endDateTime");
-    if (!text("recurrenceEndDateTime").empty()) entry += " until " + text("recurrenceEndDateTime");
-    const auto excluded = e->Child(QStringLiteral("excludedOccurrenceStartDateTimes"));
-    for (int x = 0; excluded->IsArray() && x < excluded->Count(); ++x)
-      entry += " except " + excluded->ValueAt(x).StringValue().toStdString();
-    if (e->HasKey(QStringLiteral("originalOccurrenceStartDateTime")))
-      entry += " for " + text("originalOccurrenceStartDateTime");
-    out.push_back(entry);
-  }
-  std::sort(out.begin(), out.end());
-  return out;
-}
-
-enum class File { ICS, JSON };
-void PrintTo(File f, std::ostream* os) { *os << (f == File::ICS ? "ICS" : "JSON"); }
-
 class WrittenInBerlin : public testing::TestWithParam<std::tuple<const char*, File>> {};
 
 // Written in Berlin, read in Berlin, Tokyo, Havana and New York: the same
@@ -313,7 +258,7 @@ TEST_P(WrittenInBerlin, ReadsAsTheSameItemsAnywhere) {
     const LocalZoneScope zone("Europe/Berlin");
     Calendar cal;
     berlinCalendar(cal);
-    ASSERT_EQ(seen(Access::Rebuild(cal, utcAt("2024-10-24 00:00"), utcAt("2024-11-01 00:00"))), kBerlinSeen);
+    ASSERT_EQ(seen(Access::Rebuild(cal, UtcAt("2024-10-24 00:00"), UtcAt("2024-11-01 00:00"))), kBerlinSeen);
     if (file == File::ICS) {
       text = cal.ToICS();
       for (const char* line : kBerlinLines)
@@ -321,17 +266,14 @@ TEST_P(WrittenInBerlin, ReadsAsTheSameItemsAnywhere) {
             << line << "\n" << text.toStdString();
     } else {
       const auto document = cal.ToJSON();
-      EXPECT_EQ(entries(document), kBerlinEntries);
+      EXPECT_EQ(Entries(document, /*titled=*/true), kBerlinEntries);
       text = document->ToString();
     }
   }
   const LocalZoneScope zone(where);
   Calendar back;
-  if (file == File::ICS)
-    back.FromICS(text);
-  else
-    back.FromJSON(fw::New<fw::JSONItem>(text), true);
-  EXPECT_EQ(seen(Access::Rebuild(back, utcAt("2024-10-24 00:00"), utcAt("2024-11-01 00:00"))), kBerlinSeen)
+  ReadInto(back, text, file);
+  EXPECT_EQ(seen(Access::Rebuild(back, UtcAt("2024-10-24 00:00"), UtcAt("2024-11-01 00:00"))), kBerlinSeen)
       << text.toStdString();
   if (std::string(where) != "Europe/Berlin") return;
   // The series whose own first start lay in the later pass starts, read
@@ -341,35 +283,15 @@ TEST_P(WrittenInBerlin, ReadsAsTheSameItemsAnywhere) {
   for (int64_t i = 0; i <= back.LastEventIndex(); ++i)
     if (back.EventAt(i)->Title() == QLatin1String("late")) late = back.EventAt(i);
   ASSERT_TRUE(late);
-  EXPECT_EQ(inUtc(*late->StartDateTime()), "2024-10-27 00:40Z");
+  EXPECT_EQ(InUtc(*late->StartDateTime()), "2024-10-27 00:40Z");
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, WrittenInBerlin,
-                         testing::Combine(testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
+                         testing::Combine(ReadBackZones(), BothFiles()),
                          [](const auto& info) {
-                           std::string zone = std::get<0>(info.param);
-                           zone = zone.substr(zone.find('/') + 1);
-                           zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
-                           return zone + (std::get<1>(info.param) == File::ICS ? "ICS" : "JSON");
+                           return ZoneName(std::get<0>(info.param)) +
+                                  (std::get<1>(info.param) == File::ICS ? "ICS" : "JSON");
                          });
-
-QString written(const Calendar& cal, File file) { return file == File::ICS ? cal.ToICS() : cal.ToJSON()->ToString(); }
-
-void readInto(Calendar& cal, const QString& text, File file) {
-  if (file == File::ICS)
-    cal.FromICS(text);
-  else
-    cal.FromJSON(fw::New<fw::JSONItem>(text), true);
-}
-
-std::string zoneName(const char* zone) {
-  std::string name = zone;
-  name = name.substr(name.find('/') + 1);
-  name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-  return name;
-}
 
 // ---- All-day series from a skipped midnight, read anywhere ------------------
 
@@ -377,7 +299,7 @@ std::string zoneName(const char* zone) {
 // moments lie on where it is read, sorted.
 std::vector<std::string> shownDays(Calendar& cal) {
   std::vector<std::string> out;
-  for (const auto& e : Access::Rebuild(cal, utcAt("2024-03-01 00:00"), utcAt("2025-06-01 00:00"))) {
+  for (const auto& e : Access::Rebuild(cal, UtcAt("2024-03-01 00:00"), UtcAt("2025-06-01 00:00"))) {
     const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
     const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
     const QDate last =
@@ -389,25 +311,6 @@ std::vector<std::string> shownDays(Calendar& cal) {
   }
   std::sort(out.begin(), out.end());
   return out;
-}
-
-// An all-day series of its days (dates at their first moments where the
-// calendar is made) with one slot deleted and one moved.
-fw::Ref<Event> allDaySeries(Calendar& cal, const char* title, const char* from, const char* to, Frequency frequency,
-                            int64_t count) {
-  auto series = fw::New<Event>(QLatin1String(title), QString(), At(from), At(to));
-  series->AllDay(true);
-  series->RecurrenceFrequency(frequency);
-  series->RecurrenceOccurrenceCount(count);
-  cal.AddEvent(series);
-  return series;
-}
-
-void moveSlot(Calendar& cal, const fw::Ref<Event>& series, const char* slot, const char* to, const char* end) {
-  const auto moved = cal.CreateOccurrenceOverride(series, At(slot));
-  moved->Title(QStringLiteral("moved"));
-  moved->StartDateTime(At(to));
-  moved->EndDateTime(At(end));
 }
 
 struct SkippedMidnight {
@@ -422,30 +325,30 @@ const SkippedMidnight kSkippedMidnights[] = {
     // 10 March 2024 begins at 01:00.
     {"Havana", "America/Havana",
      [](Calendar& cal) {
-       const auto days = allDaySeries(cal, "days", "2024-03-10", "2024-03-11", Frequency::Daily, 5);
+       const auto days = AddAllDaySeries(cal, "days", "2024-03-10", "2024-03-11", Frequency::Daily, 5);
        days->ExcludeOccurrence(At("2024-03-12"));
-       moveSlot(cal, days, "2024-03-13", "2024-03-20", "2024-03-21");
-       allDaySeries(cal, "eve", "2024-03-09", "2024-03-10", Frequency::Daily, 3);
+       MoveSlot(cal, days, "2024-03-13", "2024-03-20", "2024-03-21");
+       AddAllDaySeries(cal, "eve", "2024-03-09", "2024-03-10", Frequency::Daily, 3);
      },
      {"days 2024-03-10", "days 2024-03-11", "days 2024-03-14", "eve 2024-03-09", "eve 2024-03-10", "eve 2024-03-11",
       "moved 2024-03-20"}},
     // 31 March 2024 begins at 01:00.
     {"Azores", "Atlantic/Azores",
      [](Calendar& cal) {
-       const auto weekly = allDaySeries(cal, "weekly", "2024-03-31", "2024-04-01", Frequency::Weekly, 4);
+       const auto weekly = AddAllDaySeries(cal, "weekly", "2024-03-31", "2024-04-01", Frequency::Weekly, 4);
        weekly->ExcludeOccurrence(At("2024-04-07"));
-       moveSlot(cal, weekly, "2024-04-14", "2024-04-16", "2024-04-18");
-       allDaySeries(cal, "eve", "2024-03-30", "2024-03-31", Frequency::Weekly, 2);
+       MoveSlot(cal, weekly, "2024-04-14", "2024-04-16", "2024-04-18");
+       AddAllDaySeries(cal, "eve", "2024-03-30", "2024-03-31", Frequency::Weekly, 2);
      },
      {"eve 2024-03-30", "eve 2024-04-06", "moved 2024-04-16..2024-04-17", "weekly 2024-03-31", "weekly 2024-04-21"}},
     // 26 April 2024 begins at 01:00.
     {"Cairo", "Africa/Cairo",
      [](Calendar& cal) {
-       const auto monthly = allDaySeries(cal, "monthly", "2024-04-26", "2024-04-27", Frequency::Monthly, 3);
+       const auto monthly = AddAllDaySeries(cal, "monthly", "2024-04-26", "2024-04-27", Frequency::Monthly, 3);
        monthly->ExcludeOccurrence(At("2024-05-26"));
-       const auto yearly = allDaySeries(cal, "yearly", "2024-04-26", "2024-04-28", Frequency::Yearly, 2);
-       moveSlot(cal, yearly, "2025-04-26", "2025-05-01", "2025-05-02");
-       allDaySeries(cal, "eve", "2024-04-25", "2024-04-26", Frequency::Monthly, 2);
+       const auto yearly = AddAllDaySeries(cal, "yearly", "2024-04-26", "2024-04-28", Frequency::Yearly, 2);
+       MoveSlot(cal, yearly, "2025-04-26", "2025-05-01", "2025-05-02");
+       AddAllDaySeries(cal, "eve", "2024-04-25", "2024-04-26", Frequency::Monthly, 2);
      },
      {"eve 2024-04-25", "eve 2024-05-25", "monthly 2024-04-26", "monthly 2024-06-26", "moved 2025-05-01",
       "yearly 2024-04-26..2024-04-27"}},
@@ -459,38 +362,12 @@ class AllDayFromASkippedMidnight : public testing::TestWithParam<std::tuple<Skip
 // read again, the same again, in the same text.
 TEST_P(AllDayFromASkippedMidnight, ShowsTheSameDaysAnywhere) {
   const auto& [c, where, file] = GetParam();
-  QString text;
-  {
-    const LocalZoneScope zone(c.zone);
-    Calendar cal;
-    c.make(cal);
-    ASSERT_EQ(shownDays(cal), c.days);
-    text = written(cal, file);
-  }
-  const LocalZoneScope zone(where);
-  Calendar back;
-  readInto(back, text, file);
-  EXPECT_EQ(shownDays(back), c.days) << text.toStdString();
-  const QString again = written(back, file);
-  EXPECT_EQ(again, text);
-  Calendar twice;
-  readInto(twice, again, file);
-  EXPECT_EQ(shownDays(twice), c.days) << again.toStdString();
+  ExpectSavedTwice({c.zone, c.make, shownDays, c.days, /*sameText=*/true}, where, file);
 }
 
-// A case written in one zone and read in another, by one file form: its
-// name, the zone read in and the form.
-const auto caseZoneFileName = [](const auto& info) {
-  return std::string(std::get<0>(info.param).name) + "In" + zoneName(std::get<1>(info.param)) +
-         (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
-};
-
 INSTANTIATE_TEST_SUITE_P(Zones, AllDayFromASkippedMidnight,
-                         testing::Combine(testing::ValuesIn(kSkippedMidnights),
-                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
-                         caseZoneFileName);
+                         testing::Combine(testing::ValuesIn(kSkippedMidnights), ReadBackZones(), BothFiles()),
+                         CaseZoneFileName);
 
 // ---- Texts of other programs, saved and read anywhere ----------------------
 
@@ -499,7 +376,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, AllDayFromASkippedMidnight,
 // start.
 std::vector<std::string> wallTimes(Calendar& cal) {
   std::vector<std::string> out;
-  for (const auto& e : Access::Rebuild(cal, utcAt("2024-10-24 00:00"), utcAt("2024-11-01 00:00"))) {
+  for (const auto& e : Access::Rebuild(cal, UtcAt("2024-10-24 00:00"), UtcAt("2024-11-01 00:00"))) {
     const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
     out.push_back(e->Title().toStdString() + " " +
                   start.ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() + " +" +
@@ -559,13 +436,9 @@ class ForeignTextSaved : public testing::TestWithParam<std::tuple<ForeignText, c
 // York, then saved and read again there: the same slots and moments.
 TEST_P(ForeignTextSaved, ReadsTheSameAfterSaving) {
   const auto& [c, where, file] = GetParam();
-  QString text;
-  {
-    const LocalZoneScope zone("Europe/Berlin");
-    Calendar cal;
-    cal.FromICS(calendarText(c.events, false));
-    ASSERT_EQ(wallTimes(cal), c.shown);
-    text = written(cal, file);
+  const auto make = [&c](Calendar& cal) { cal.FromICS(IcsText(c.events)); };
+  // The iCalendar text's forms, whichever file the trip saves.
+  const auto linesWritten = [&c](Calendar& cal) {
     const QString ics = cal.ToICS();
     for (const char* line : c.lines)
       EXPECT_TRUE(ics.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line)))) << line << "\n"
@@ -575,23 +448,13 @@ TEST_P(ForeignTextSaved, ReadsTheSameAfterSaving) {
       const auto entry = cal.ToJSON()->Child(QStringLiteral("events"))->ChildAt(0);
       EXPECT_EQ(entry->Value(QStringLiteral("endDateTime")).StringValue(), QStringLiteral("PT2H30M"));
     }
-  }
-  const LocalZoneScope zone(where);
-  Calendar back;
-  readInto(back, text, file);
-  EXPECT_EQ(wallTimes(back), c.shown) << text.toStdString();
-  const QString again = written(back, file);
-  Calendar twice;
-  readInto(twice, again, file);
-  EXPECT_EQ(wallTimes(twice), c.shown) << again.toStdString();
+  };
+  ExpectSavedTwice({"Europe/Berlin", make, wallTimes, c.shown, /*sameText=*/false, linesWritten}, where, file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, ForeignTextSaved,
-                         testing::Combine(testing::ValuesIn(kForeignTexts),
-                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
-                         caseZoneFileName);
+                         testing::Combine(testing::ValuesIn(kForeignTexts), ReadBackZones(), BothFiles()),
+                         CaseZoneFileName);
 
 // RFC 5545 3.3.6: where no DTEND is, a DURATION gives the end, its days
 // nominal (a day across the change lasts 25 hours), its time exact.
@@ -611,7 +474,7 @@ TEST(ICalendarAcrossAChangeDays, ADurationGivesTheEnd) {
     cal.FromICS(QStringLiteral("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\n%1\r\nSUMMARY:e\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
                     .arg(QLatin1String(lines)));
     ASSERT_EQ(cal.LastEventIndex(), 0);
-    EXPECT_EQ(inUtc(*cal.EventAt(0)->EndDateTime()), end);
+    EXPECT_EQ(InUtc(*cal.EventAt(0)->EndDateTime()), end);
   }
 }
 
@@ -640,7 +503,7 @@ TEST(ICalendarAcrossAChangeDays, ADateWithoutAnEndLastsItsDay) {
     ASSERT_EQ(cal.LastEventIndex(), 0);
     const auto e = cal.EventAt(0);
     EXPECT_TRUE(e->AllDay());
-    EXPECT_EQ(inUtc(*e->EndDateTime()), c.end);
+    EXPECT_EQ(InUtc(*e->EndDateTime()), c.end);
     for (const Views view : {Views::MonthList, Views::DayList}) {
       cal.ViewMode(view);
       cal.DisplayDate(e->StartDateTime());

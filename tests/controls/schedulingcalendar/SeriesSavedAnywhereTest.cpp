@@ -10,6 +10,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/values/JSONItem.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarFiles.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
 #include <QDateTime>
@@ -28,38 +29,12 @@ using namespace calendartest;
 using Access = KestovaVuvOzodoravTestAccess;
 using Calendar = KestovaVuvOzodorav;
 
-enum class File { ICS, JSON };
-void PrintTo(File f, std::ostream* os) { *os << (f == File::ICS ? "ICS" : "JSON"); }
-
-QString written(const Calendar& cal, File file) { return file == File::ICS ? cal.ToICS() : cal.ToJSON()->ToString(); }
-
-void readInto(Calendar& cal, const QString& text, File file) {
-  if (file == File::ICS)
-    cal.FromICS(text);
-  else
-    cal.FromJSON(fw::New<fw::JSONItem>(text), true);
-}
-
-QString calendarText(const std::vector<std::vector<const char*>>& events) {
-  QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
-  for (const auto& lines : events) {
-    text += QStringLiteral("BEGIN:VEVENT\r\n");
-    for (const char* line : lines) text += QLatin1String(line) + QStringLiteral("\r\n");
-    text += QStringLiteral("END:VEVENT\r\n");
-  }
-  return text + QStringLiteral("END:VCALENDAR\r\n");
-}
-
-fw::Ref<fw::DateTime> utcAt(const char* text) {
-  return fw::DateTime::FromString(QString::fromLatin1(text), QTimeZone::utc());
-}
-
 // Each shown item as every zone should see it: a timed one by its wall
 // time and length in minutes (a series' slots are wall times), an all-day
 // one by the local days it covers.
 std::vector<std::string> shown(Calendar& cal) {
   std::vector<std::string> out;
-  for (const auto& e : Access::Rebuild(cal, utcAt("2024-03-20 00:00"), utcAt("2024-11-20 00:00"))) {
+  for (const auto& e : Access::Rebuild(cal, UtcAt("2024-03-20 00:00"), UtcAt("2024-11-20 00:00"))) {
     const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
     std::string item = e->Title().toStdString() + " ";
     if (e->AllDay()) {
@@ -78,14 +53,6 @@ std::vector<std::string> shown(Calendar& cal) {
   return out;
 }
 
-fw::Ref<Event> daily(Calendar& cal, const char* title, const char* from, const char* to, int64_t count) {
-  auto series = fw::New<Event>(QLatin1String(title), QString(), At(from), At(to));
-  series->RecurrenceFrequency(Frequency::Daily);
-  series->RecurrenceOccurrenceCount(count);
-  cal.AddEvent(series);
-  return series;
-}
-
 struct Saved {
   const char* name;
   const char* zone;                               // where it is made and first written
@@ -100,18 +67,16 @@ const Saved kSaved[] = {
     // series at 02:30 shows at 03:30, but is the series' 02:30 that day.
     {"DeletedInTheGap", "Europe/Berlin",
      [](Calendar& cal) {
-       daily(cal, "daily", "2024-03-29 02:30", "2024-03-29 03:00", 5)->ExcludeOccurrence(At("2024-03-31 02:30"));
+       AddSeries(cal, "daily", "2024-03-29 02:30", "2024-03-29 03:00", Frequency::Daily, 5)
+           ->ExcludeOccurrence(At("2024-03-31 02:30"));
      },
      {},
      {"daily 2024-03-29 02:30 +30", "daily 2024-03-30 02:30 +30", "daily 2024-04-01 02:30 +30",
       "daily 2024-04-02 02:30 +30"}},
     {"MovedInTheGap", "Europe/Berlin",
      [](Calendar& cal) {
-       const auto series = daily(cal, "daily", "2024-03-29 02:00", "2024-03-29 02:30", 4);
-       const auto moved = cal.CreateOccurrenceOverride(series, At("2024-03-31 02:00"));
-       moved->Title(QStringLiteral("moved"));
-       moved->StartDateTime(At("2024-03-31 12:00"));
-       moved->EndDateTime(At("2024-03-31 12:30"));
+       const auto series = AddSeries(cal, "daily", "2024-03-29 02:00", "2024-03-29 02:30", Frequency::Daily, 4);
+       MoveSlot(cal, series, "2024-03-31 02:00", "2024-03-31 12:00", "2024-03-31 12:30");
      },
      {},
      {"daily 2024-03-29 02:00 +30", "daily 2024-03-30 02:00 +30", "daily 2024-04-01 02:00 +30",
@@ -147,65 +112,20 @@ class SeriesSavedAnywhere : public testing::TestWithParam<std::tuple<Saved, cons
 
 TEST_P(SeriesSavedAnywhere, ShowsTheSameOccurrences) {
   const auto& [c, where, file] = GetParam();
-  QString text;
-  {
-    const LocalZoneScope zone(c.zone);
-    Calendar cal;
+  const auto make = [&c](Calendar& cal) {
     if (c.make)
       c.make(cal);
     else
-      cal.FromICS(calendarText(c.foreign));
-    ASSERT_EQ(shown(cal), c.items);
-    text = written(cal, file);
-  }
-  const LocalZoneScope zone(where);
-  Calendar back;
-  readInto(back, text, file);
-  EXPECT_EQ(shown(back), c.items) << text.toStdString();
-  const QString again = written(back, file);
-  Calendar twice;
-  readInto(twice, again, file);
-  EXPECT_EQ(shown(twice), c.items) << again.toStdString();
-}
-
-std::string zoneName(const char* zone) {
-  std::string name = zone;
-  name = name.substr(name.find('/') + 1);
-  name.erase(std::remove(name.begin(), name.end(), '_'), name.end());
-  return name;
+      cal.FromICS(IcsText(c.foreign));
+  };
+  ExpectSavedTwice({c.zone, make, shown, c.items}, where, file);
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SeriesSavedAnywhere,
-                         testing::Combine(testing::ValuesIn(kSaved),
-                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
-                                                          "America/New_York"),
-                                          testing::Values(File::ICS, File::JSON)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "In" +
-                                  zoneName(std::get<1>(info.param)) +
-                                  (std::get<2>(info.param) == File::ICS ? "ICS" : "JSON");
-                         });
+                         testing::Combine(testing::ValuesIn(kSaved), ReadBackZones(), BothFiles()),
+                         CaseZoneFileName);
 
 // ---- The JSON document's all-day times --------------------------------------
-
-// "start end until except.. for" of each entry, as the document writes them.
-std::vector<std::string> entries(const Calendar& cal) {
-  std::vector<std::string> out;
-  const auto events = cal.ToJSON()->Child(QStringLiteral("events"));
-  for (int i = 0; i < events->Count(); ++i) {
-    const auto e = events->ChildAt(i);
-    const auto text = [&](const char* key) { return e->Value(QLatin1String(key)).StringValue().toStdString(); };
-    std::string entry = text("startDateTime") + " " + text("endDateTime");
-    if (!text("recurrenceEndDateTime").empty()) entry += " until " + text("recurrenceEndDateTime");
-    const auto excluded = e->Child(QStringLiteral("excludedOccurrenceStartDateTimes"));
-    for (int x = 0; excluded->IsArray() && x < excluded->Count(); ++x)
-      entry += " except " + excluded->ValueAt(x).StringValue().toStdString();
-    if (e->HasKey(QStringLiteral("originalOccurrenceStartDateTime")))
-      entry += " for " + text("originalOccurrenceStartDateTime");
-    out.push_back(entry);
-  }
-  return out;
-}
 
 struct AllDayTexts {
   const char* name;
@@ -235,7 +155,7 @@ TEST_P(AllDayInFull, WritesEachDayStartAsItsMidnight) {
   const auto moved = cal.CreateOccurrenceOverride(series, dayStart(3));
   moved->StartDateTime(dayStart(5));
   moved->EndDateTime(dayStart(6));
-  EXPECT_EQ(entries(cal), c.entries);
+  EXPECT_EQ(Entries(cal.ToJSON(), /*titled=*/false), c.entries);
   Calendar back;
   back.FromJSON(cal.ToJSON(), true);
   EXPECT_EQ(back.ToJSON()->ToString(), cal.ToJSON()->ToString());
@@ -265,7 +185,7 @@ TEST(SeriesSavedLength, OnePastTheYearsIsRefusedInSecondsAsInDays) {
   for (const char* length : {"PT400000000000S", "P4629630D", "-PT400000000000S"}) {
     SCOPED_TRACE(length);
     Calendar ics;
-    ics.FromICS(calendarText({{"UID:e", "DTSTART:20240301T100000", "SUMMARY:e"}}).replace(
+    ics.FromICS(IcsText({{"UID:e", "DTSTART:20240301T100000", "SUMMARY:e"}}).replace(
         QStringLiteral("SUMMARY:e"), QStringLiteral("SUMMARY:e\r\nDURATION:") + QLatin1String(length)));
     ASSERT_EQ(ics.LastEventIndex(), 0);
     EXPECT_EQ(*ics.EventAt(0)->EndDateTime(), *At("2024-03-01 10:00"));

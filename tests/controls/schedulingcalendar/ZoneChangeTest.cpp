@@ -7,6 +7,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarFiles.h"
 #include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
@@ -38,20 +39,6 @@ struct ZoneChange {
 };
 
 void PrintTo(const ZoneChange& c, std::ostream* os) { *os << c.from << " to " << c.to; }
-
-std::string utc(const fw::DateTime& d) {
-  return QDateTime::fromMSecsSinceEpoch(d.MillisecondsFrom1970(), Qt::UTC)
-      .toString(QStringLiteral("yyyy-MM-dd HH:mm'Z'"))
-      .toStdString();
-}
-
-std::vector<std::string> listed(const std::vector<fw::Ref<Event>>& events) {
-  std::vector<std::string> out;
-  for (const auto& e : events)
-    out.push_back(e->Title().toStdString() + " " + utc(*e->StartDateTime()) + " - " + utc(*e->EndDateTime()));
-  std::sort(out.begin(), out.end());
-  return out;
-}
 
 fw::Ref<fw::DateTime> moment(int64_t ms) { return fw::DateTime::FromMilliseconds(ms); }
 
@@ -101,11 +88,11 @@ TEST_P(CalendarZoneChange, TheNextPaintShowsWhatACalendarStartedInTheNewZoneShow
   cal_->DisplayDate(moment(display));
   Open();
   Render(cal_, 1);
-  const std::vector<std::string> before = listed(Access::Rendered(*cal_));
+  const std::vector<std::string> before = Listed(Access::Rendered(*cal_));
   setenv("TZ", c.to, 1);  // while the program runs
   tzset();
   Render(cal_, 1);
-  const std::vector<std::string> after = listed(Access::Rendered(*cal_));
+  const std::vector<std::string> after = Listed(Access::Rendered(*cal_));
 
   auto* fresh = Add<Calendar>(0, 0, 800, 700);
   fresh->FirstDayOfWeek(1);
@@ -113,8 +100,8 @@ TEST_P(CalendarZoneChange, TheNextPaintShowsWhatACalendarStartedInTheNewZoneShow
   fresh->DisplayDate(moment(display));
   fresh->AddEvents(madeAgain(events));
   Render(fresh, 1);
-  ASSERT_EQ(listed(Access::Rendered(*fresh)).size(), after.size());
-  EXPECT_EQ(after, listed(Access::Rendered(*fresh)));
+  ASSERT_EQ(Listed(Access::Rendered(*fresh)).size(), after.size());
+  EXPECT_EQ(after, Listed(Access::Rendered(*fresh)));
   EXPECT_NE(after, before) << "the zones differ in what they show";
   pinned.reset();
 }

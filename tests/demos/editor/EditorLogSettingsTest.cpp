@@ -10,14 +10,12 @@
 namespace {
 
 using editorwindowtest::EditorWindow;
-using settingrows::Text;
 using LogRow = settingrows::Row<KestovaListbox>;
 
-#define LOG(name, expr, expected) \
-  LogRow { name, [](KestovaListbox& log) { return Text(log.expr); }, expected }
+#define LOG(name, expr, expected) SETTING_ROW(KestovaListbox, &w, name, expr, expected)
 
 // The drop indicator is left out: the log starts no drag.
-const std::vector<LogRow> kLogRows = {
+const std::vector<LogRow> kLogRows = settingrows::Joined<KestovaListbox>({
     LOG("ColumnCount", ColumnCount(), "2"),
     LOG("HasHeading", HasHeading(), "true"),
     LOG("HeaderHeight", HeaderHeight(), "28"),
@@ -56,13 +54,9 @@ const std::vector<LogRow> kLogRows = {
     LOG("AllowFocus", AllowFocus(), "false"),
     LOG("AllowFocusRing", AllowFocusRing(), "false"),
     LOG("AllowTabs", AllowTabs(), "true"),
-    LOG("TabStop", AllowTabStop(), "true"),
     LOG("TabIndex", TabIndex(), "4"),
-    LOG("Enabled", Enabled(), "true"),
     LOG("Visible", Visible(), "true"),
-    LOG("Transparent", Transparent(), "false"),
-    LOG("Tooltip", Tooltip(), "\"\""),
-};
+}, settingrows::PlainControlRows<KestovaListbox>([](KestovaListbox& log) { return &log; }));
 
 #undef LOG
 

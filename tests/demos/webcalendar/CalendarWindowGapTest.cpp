@@ -9,9 +9,7 @@
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
-
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "tests/webcontrols/calendar/CalendarPageScripts.h"
 
 using calendarwindowtest::BerlinNanoseconds;
 using calendarwindowtest::CalendarWindow;
@@ -28,13 +26,7 @@ class CalendarWindowGap : public CalendarWindow {
   // is drawn again.
   QStringList shownAfterRedraw(const QString& id) {
     eval(QStringLiteral("$('#inner').fullCalendar('next'); $('#inner').fullCalendar('prev'); true;"));
-    const QString json = text(QStringLiteral("JSON.stringify($('#inner').fullCalendar('clientEvents', '%1')"
-                                             ".map(function(e) { return e.start.format('YYYY-MM-DD HH:mm') + '/' +"
-                                             " (e.end ? e.end.format('YYYY-MM-DD HH:mm') : 'none'); }));")
-                                  .arg(id));
-    QStringList list;
-    for (const QJsonValue& v : QJsonDocument::fromJson(json.toUtf8()).array()) list << v.toString();
-    return list;
+    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id)));
   }
 };
 
@@ -58,15 +50,8 @@ TEST_F(CalendarWindowGap, TheRowDroppedInTheSkippedHourLastsAnHour) {
   realinput::Press(list, {20, 12});
   realinput::Move(list, {26, 22});
   ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
-  eval(QStringLiteral(
-      "(function() { var cell = $('.fc-bg .fc-day[data-date=\"2024-03-31\"]');"
-      " var row = $('.fc-slats tr[data-time=\"02:00:00\"]');"
-      " var x = cell.offset().left + cell.outerWidth() / 2 - window.scrollX;"
-      " var y = row.offset().top + row.outerHeight() / 2 - window.scrollY;"
-      " var target = document.elementFromPoint(x, y);"
-      " ['dragenter', 'dragover', 'drop'].forEach(function(type) {"
-      "   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, clientX: x, clientY: y})); });"
-      " })(); true;"));
+  eval(calendarpage::DropScript(QStringLiteral(".fc-bg .fc-day[data-date=\"2024-03-31\"]"),
+                                QStringLiteral(".fc-slats tr[data-time=\"02:00:00\"]")));
   realinput::Release(list, {26, 22});
   ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));
   EXPECT_EQ(messages[0].toStdString(),

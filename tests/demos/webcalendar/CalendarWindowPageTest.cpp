@@ -9,6 +9,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
 #include "tests/support/Wait.h"
+#include "tests/webcontrols/calendar/CalendarPageScripts.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -98,15 +99,7 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
     w->ListBox1()->MouseDown(10, 200);
     w->ListBox1()->MouseDrag(12, 204);
     ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
-    eval(QStringLiteral(
-             "(function() { var cell = $('%1'); var o = cell.offset();"
-             " var row = $('%2'); var y = (row.length ? row.offset().top + row.outerHeight() / 2 : o.top + 20) -"
-             " window.scrollY; var x = o.left + cell.outerWidth() / 2 - window.scrollX;"
-             " var target = document.elementFromPoint(x, y);"
-             " ['dragenter', 'dragover', 'drop'].forEach(function(type) {"
-             "   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, clientX: x, clientY: y}));"
-             " }); })(); true;")
-             .arg(cellSelector, rowSelector));
+    eval(calendarpage::DropScript(cellSelector, rowSelector));
   };
   const qsizetype logRows = RowsAsText(*w->lbEvents()).size();
   const size_t before = Events().size();

@@ -8,6 +8,7 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarClockChangeTable.h"
+#include "tests/webcontrols/calendar/CalendarPageScripts.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 #include <QJsonArray>
@@ -31,15 +32,7 @@ class CalendarEventsPage : public kestova::test::WebPageTest {
   QString text(const QString& script) { return Eval(script).StringValue(); }
   // The page's events of the id as "start/end/title" texts, in start order.
   QStringList shown(const QString& id) {
-    const QString json =
-        text(QStringLiteral("JSON.stringify($('#inner').fullCalendar('clientEvents', '%1')"
-                            ".sort(function(a, b) { return a.start - b.start; })"
-                            ".map(function(e) { return e.start.format('YYYY-MM-DD HH:mm') + '/' +"
-                            " (e.end ? e.end.format('YYYY-MM-DD HH:mm') : 'none') + '/' + e.title; }));")
-                 .arg(id));
-    QStringList list;
-    for (const QJsonValue& v : QJsonDocument::fromJson(json.toUtf8()).array()) list << v.toString();
-    return list;
+    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id, /*titled=*/true)));
   }
   int count(const QString& id = {}) {
     return int(Eval(id.isEmpty() ? QStringLiteral("$('#inner').fullCalendar('clientEvents').length;")
@@ -205,13 +198,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   fw::DragItem::SetDragHook(previous);
   ASSERT_EQ(rawIds, QStringList{visitor->id_});
   ASSERT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(1));
-  Eval(QStringLiteral(
-      "(function() { var cell = $('.fc-day[data-date=\"2024-01-15\"]'); var o = cell.offset();"
-      " var x = o.left + cell.outerWidth() / 2 - window.scrollX, y = o.top + 20 - window.scrollY;"
-      " var target = document.elementFromPoint(x, y);"
-      " ['dragenter', 'dragover', 'drop'].forEach(function(type) {"
-      "   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, clientX: x, clientY: y})); });"
-      " })(); true;"));
+  Eval(calendarpage::DropScript(QStringLiteral(".fc-day[data-date=\"2024-01-15\"]")));
   ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }, 5000));
   EXPECT_EQ(visitor->StartDate()->SQLDate(), QStringLiteral("2024-01-15"));
   EXPECT_EQ(c->events_.back(), visitor);

@@ -13,10 +13,9 @@
 #include "framework/ui/DragItem.h"
 #include "tests/support/LocalZone.h"
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarPageScripts.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
 #include <gtest/gtest.h>
 
 using calendartest::at;
@@ -82,13 +81,7 @@ class CalendarGapMessages : public kestova::test::WebPageTest, public ::testing:
   QString text(const QString& script) { return Eval(script).StringValue(); }
   // The page's events of the id as "start/end" wall times.
   QStringList shown(const QString& id) {
-    const QString json = text(QStringLiteral("JSON.stringify($('#inner').fullCalendar('clientEvents', '%1')"
-                                             ".map(function(e) { return e.start.format('YYYY-MM-DD HH:mm') + '/' +"
-                                             " (e.end ? e.end.format('YYYY-MM-DD HH:mm') : 'none'); }));")
-                                  .arg(id));
-    QStringList list;
-    for (const QJsonValue& v : QJsonDocument::fromJson(json.toUtf8()).array()) list << v.toString();
-    return list;
+    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id)));
   }
   // The page's callback for a drop or a resize of the id's page object on
   // `day`, the object first moved or stretched to the slot as a drag does.
@@ -117,15 +110,7 @@ class CalendarGapMessages : public kestova::test::WebPageTest, public ::testing:
     const QString cell = month ? QStringLiteral(".fc-day[data-date=\"%1\"]").arg(QLatin1String(c.day))
                                : QStringLiteral(".fc-bg .fc-day[data-date=\"%1\"]").arg(QLatin1String(c.day));
     const QString row = month ? QString() : QStringLiteral(".fc-slats tr[data-time=\"%1\"]").arg(QLatin1String(c.slot));
-    Eval(QStringLiteral(
-             "(function() { var cell = $('%1'); var o = cell.offset();"
-             " var row = $('%2'); var y = (row.length ? row.offset().top + row.outerHeight() / 2 : o.top + 20) -"
-             " window.scrollY; var x = o.left + cell.outerWidth() / 2 - window.scrollX;"
-             " var target = document.elementFromPoint(x, y);"
-             " ['dragenter', 'dragover', 'drop'].forEach(function(type) {"
-             "   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, clientX: x, clientY: y}));"
-             " }); })(); true;")
-             .arg(cell, row));
+    Eval(calendarpage::DropScript(cell, row));
   }
 };
 

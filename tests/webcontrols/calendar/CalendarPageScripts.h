@@ -1,0 +1,47 @@
+#pragma once
+// Scripts the calendar's page tests run in its real page: what the page
+// holds of an event, and a drop landed through the page's own listeners.
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QString>
+#include <QStringList>
+
+namespace calendarpage {
+
+// A script whose value is the page's objects of the id, as a JSON array of
+// "start/end" wall times ("none" for no end); titled, in start order and
+// each with "/title".
+inline QString ClientEventsScript(const QString& id, bool titled = false) {
+  QString script = QStringLiteral("JSON.stringify($('#inner').fullCalendar('clientEvents', '%1')");
+  if (titled) script += QStringLiteral(".sort(function(a, b) { return a.start - b.start; })");
+  script += QStringLiteral(".map(function(e) { return e.start.format('YYYY-MM-DD HH:mm') + '/' +"
+                           " (e.end ? e.end.format('YYYY-MM-DD HH:mm') : 'none')");
+  if (titled) script += QStringLiteral(" + '/' + e.title");
+  return (script + QStringLiteral("; }));")).arg(id);
+}
+
+// The texts of a JSON array of texts.
+inline QStringList JsonTexts(const QString& json) {
+  QStringList list;
+  for (const QJsonValue& v : QJsonDocument::fromJson(json.toUtf8()).array()) list << v.toString();
+  return list;
+}
+
+// A script that drops on the page what it drags: dragenter, dragover and
+// drop at the middle of the cell the selector `cell` finds, at the height
+// of the row `row` finds (an agenda's slot), or without one 20 pixels
+// below the cell's top, sent to whatever the page shows there.
+inline QString DropScript(const QString& cell, const QString& row = QString()) {
+  return QStringLiteral(
+             "(function() { var cell = $('%1'); var o = cell.offset();"
+             " var row = $('%2'); var y = (row.length ? row.offset().top + row.outerHeight() / 2 : o.top + 20) -"
+             " window.scrollY; var x = o.left + cell.outerWidth() / 2 - window.scrollX;"
+             " var target = document.elementFromPoint(x, y);"
+             " ['dragenter', 'dragover', 'drop'].forEach(function(type) {"
+             "   target.dispatchEvent(new DragEvent(type, {bubbles: true, cancelable: true, clientX: x, clientY: y}));"
+             " }); })(); true;")
+      .arg(cell, row);
+}
+
+}  // namespace calendarpage
