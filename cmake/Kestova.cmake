@@ -209,9 +209,18 @@ endfunction()
 # life of the process (tests/sanitize/lsan.supp).
 set(KESTOVA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
+# GCC 12's leak checker keeps a record of each dynamic-TLS block it sees
+# handed out and reads them all at the exit; a block of a library loaded
+# late (hunspell's, behind the spell module) can be stale by then, and the
+# checker crashes after every test has passed ("Tracer caught signal 11").
+# No program is left with that tracking (intercept_tls_get_addr=0):
+# KESTOVA_ASAN_OPTIONS is the one list, and a test that adds an option
+# appends it to that list.
+set(KESTOVA_ASAN_OPTIONS intercept_tls_get_addr=0)
 if(KESTOVA_SANITIZE)
   list(APPEND KESTOVA_TEST_ENVIRONMENT
     UBSAN_OPTIONS=print_stacktrace=1
+    ASAN_OPTIONS=${KESTOVA_ASAN_OPTIONS}
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0)
 endif()
 function(kestova_tests target folder)
