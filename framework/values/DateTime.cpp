@@ -112,7 +112,10 @@ class LocalOffsets {
     int64_t ms = std::numeric_limits<int64_t>::min();
     int64_t offset = 0;
   };
-  static constexpr int kSlotBits = 13;
+  // 32,768 slots (512 KB, made at the first moment learnt): the first
+  // instants of the tens of thousands of days a view of long series asks
+  // at every paint stay in them.
+  static constexpr int kSlotBits = 15;
   static constexpr size_t kSlots = size_t(1) << kSlotBits;
 
   // Moments asked are mostly whole minutes or days apart: a multiplicative

@@ -273,4 +273,32 @@ INSTANTIATE_TEST_SUITE_P(
                  1990, 2030}),
     [](const testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
 
+// Moments asked once each, more of them than a few thousand places hold
+// (the first instants of 30,000 days, as a list of long series asks them,
+// then the same again), each read back as Qt's local time gives it afresh.
+class DateTimeLocalOffsetsMany : public testing::TestWithParam<Zone> {};
+
+TEST_P(DateTimeLocalOffsetsMany, EveryDayStartReadsQtsLocalTimeAfterAllWereAsked) {
+  const Zone zone = GetParam();
+  if (std::strchr(zone.tz, '/') && !QTimeZone(zone.tz).isValid()) GTEST_SKIP() << "no time-zone data for " << zone.tz;
+  const kestova::test::LocalZoneScope pinned(zone.tz);
+  std::vector<std::string> wrong;
+  std::thread([&] {
+    std::vector<int64_t> starts;
+    for (int64_t wall = utcMs(1940, 1, 1); starts.size() < 30000; wall += kDay)
+      starts.push_back(DateTime::FirstMomentReading(wall));
+    for (int pass = 0; pass < 2; ++pass)
+      for (const int64_t ms : starts) (void)DateTime::WallMilliseconds(ms);
+    for (const int64_t ms : starts)
+      if (DateTime::WallMilliseconds(ms) != qtWall(ms) && wrong.size() < 5) wrong.push_back(utcText(ms));
+  }).join();
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateTimeLocalOffsetsMany,
+                         testing::Values(Zone{"Berlin", "Europe/Berlin"},
+                                         Zone{"CentralEuropeanRule", "CET-1CEST,M3.5.0,M10.5.0/3"},
+                                         Zone{"DaylightShorterThanADay", "XST-1XDT,M3.5.0/2,M3.5.0/20"}),
+                         [](const testing::TestParamInfo<Zone>& info) { return std::string(info.param.name); });
+
 }  // namespace local_offsets
