@@ -71,11 +71,19 @@ class LocalOffsets {
   // last read.
   static LocalOffsets& Current() {
     thread_local LocalOffsets offsets;
-    if (offsets.rules_.Changed() && offsets.slots_) std::fill_n(offsets.slots_.get(), kSlots, Slot{});
+    if (offsets.rules_.Changed()) offsets.forget();
     return offsets;
   }
 
   std::optional<int64_t> Known(int64_t ms) const {
+    if (ms % kReadStep == 0) {
+      const int64_t step = ms / kReadStep;
+      const GridBlock* block = grid_[size_t(step >> kGridBits) & (kGridBlocks - 1)].get();
+      if (block && block->first == (step >> kGridBits)) {
+        const int32_t offset = block->offsets[size_t(step & (kGridSteps - 1))];
+        if (offset != kUnread) return offset;
+      }
+    }
     if (!slots_) return std::nullopt;
     const Slot& slot = slots_[slotOf(ms)];
     if (slot.ms != ms) return std::nullopt;
@@ -83,6 +91,17 @@ class LocalOffsets {
   }
 
   void Learn(int64_t ms, int64_t offset) {
+    if (ms % kReadStep == 0 && offset > kUnread && offset <= std::numeric_limits<int32_t>::max()) {
+      const int64_t step = ms / kReadStep;
+      auto& block = grid_[size_t(step >> kGridBits) & (kGridBlocks - 1)];
+      if (!block) block = std::make_unique<GridBlock>();
+      if (block->first != (step >> kGridBits)) {
+        block->first = step >> kGridBits;
+        std::fill_n(block->offsets, kGridSteps, kUnread);
+      }
+      block->offsets[size_t(step & (kGridSteps - 1))] = int32_t(offset);
+      return;
+    }
     if (!slots_) slots_ = std::make_unique<Slot[]>(kSlots);
     slots_[slotOf(ms)] = Slot{ms, offset};
   }
@@ -93,14 +112,40 @@ class LocalOffsets {
     int64_t ms = std::numeric_limits<int64_t>::min();
     int64_t offset = 0;
   };
-  static constexpr int kSlotBits = 13;
+  // 32,768 slots (512 KB, made at the first moment learnt): the first
+  // instants of the tens of thousands of days a view of long series asks
+  // at every paint stay in them.
+  static constexpr int kSlotBits = 15;
   static constexpr size_t kSlots = size_t(1) << kSlotBits;
 
   // Moments asked are mostly whole minutes or days apart: a multiplicative
   // hash spreads them over the table.
   static size_t slotOf(int64_t ms) { return size_t((uint64_t(ms) * 0x9E3779B97F4A7C15ULL) >> (64 - kSlotBits)); }
 
+  // The readings on the grid of kReadStep that every wall time's search
+  // makes, held apart: a walk over years reads each of them again at every
+  // pass, and in the table above they would push each other out. Blocks of
+  // consecutive steps, each in the place its first step gives (so about 90
+  // years of steps are held at once, about 256 KB at most), an offset left
+  // unread marked by the least 32-bit value (no offset the C library gives
+  // is that far).
+  static constexpr int kGridBits = 9;
+  static constexpr int64_t kGridSteps = int64_t(1) << kGridBits;
+  static constexpr size_t kGridBlocks = 128;
+  static constexpr int32_t kUnread = std::numeric_limits<int32_t>::min();
+  struct GridBlock {
+    int64_t first = std::numeric_limits<int64_t>::min();  // the block's number: its first step over kGridSteps
+    int32_t offsets[kGridSteps];
+  };
+
+  void forget() {
+    if (slots_) std::fill_n(slots_.get(), kSlots, Slot{});
+    for (auto& block : grid_)
+      if (block) block->first = std::numeric_limits<int64_t>::min();
+  }
+
   std::unique_ptr<Slot[]> slots_;  // made at the first moment learnt
+  std::unique_ptr<GridBlock> grid_[kGridBlocks];  // each made at its first reading
   LocalZoneRules rules_;
 };
 

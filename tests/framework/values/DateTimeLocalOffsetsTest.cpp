@@ -21,6 +21,7 @@
 #include <ctime>
 #include <future>
 #include <limits>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -201,5 +202,103 @@ TEST(DateTimeLocalOffsetsThreads, AFilledThreadAndAFreshOneReadTheZoneInForce) {
   EXPECT_EQ(wrongInBerlin, std::vector<std::string>{});
   EXPECT_EQ(wrongAfter, std::vector<std::string>{});
 }
+
+
+// The readings on the 12-hour grid of UTC that every wall time's search
+// makes are held in blocks of their own, a block in a place its first
+// reading gives. After walks that fill them (each local day's first instant
+// over spans before and after 1970, longer than the places hold, forward
+// and back, and in another zone before the one in force), every moment of
+// the grid over the span checked reads the offset Qt's local time gives it
+// afresh.
+struct GridCase {
+  const char* name;
+  const char* tz;
+  // Zone in force while the thread first walks; nullptr: the case's own.
+  const char* filledIn;
+  int fromYear, toYear;     // walked, day by day, in this order
+  int checkFrom, checkTo;   // the years whose grid moments are checked
+};
+
+void PrintTo(const GridCase& c, std::ostream* os) { *os << c.name; }
+
+class DateTimeLocalOffsetsGrid : public testing::TestWithParam<GridCase> {};
+
+void walkDayStarts(int fromYear, int toYear) {
+  const int64_t from = utcMs(fromYear, 1, 1), to = utcMs(toYear, 1, 1);
+  const int64_t step = from <= to ? kDay : -kDay;
+  for (int64_t wall = from; wall != to; wall += step) (void)DateTime::FirstMomentReading(wall);
+}
+
+TEST_P(DateTimeLocalOffsetsGrid, EveryGridMomentReadsQtsLocalTime) {
+  const GridCase c = GetParam();
+  if (std::strchr(c.tz, '/') && !QTimeZone(c.tz).isValid()) GTEST_SKIP() << "no time-zone data for " << c.tz;
+  std::vector<std::string> wrong;
+  size_t checked = 0;
+  {
+    std::optional<kestova::test::LocalZoneScope> zone;
+    zone.emplace(c.filledIn ? c.filledIn : c.tz);
+    std::promise<void> walked, zoneSet;
+    std::thread reader([&] {
+      walkDayStarts(c.fromYear, c.toYear);
+      walked.set_value();
+      zoneSet.get_future().wait();
+      for (int64_t ms = utcMs(c.checkFrom, 1, 1); ms < utcMs(c.checkTo, 1, 1); ms += 12 * kHour, ++checked) {
+        const int64_t wall = DateTime::WallMilliseconds(ms);
+        if (wall != qtWall(ms) && wrong.size() < 5)
+          wrong.push_back(utcText(ms) + " UTC reads " + std::to_string((wall - ms) / kMinute) + " min, Qt " +
+                          std::to_string((qtWall(ms) - ms) / kMinute));
+      }
+    });
+    walked.get_future().wait();
+    if (c.filledIn) {
+      zone.reset();
+      zone.emplace(c.tz);
+    }
+    zoneSet.set_value();
+    reader.join();
+  }
+  EXPECT_EQ(wrong, std::vector<std::string>{}) << checked << " moments checked";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Walks, DateTimeLocalOffsetsGrid,
+    testing::Values(
+        GridCase{"BerlinAcross1970", "Europe/Berlin", nullptr, 1940, 2000, 1940, 2000},
+        // More years than the places hold: the first ones pushed out.
+        GridCase{"BerlinLongerThanHeld", "Europe/Berlin", nullptr, 1900, 2100, 1900, 2100},
+        GridCase{"RuleBackwards", "CET-1CEST,M3.5.0,M10.5.0/3", nullptr, 2150, 1950, 1950, 2150},
+        GridCase{"WholeDayEastAfterBerlin", "AST-23ADT-24,M3.5.0,M10.5.0", "Europe/Berlin", 2000, 2040, 2000, 2040},
+        GridCase{"BerlinAfterDaylightShorterThanADay", "Europe/Berlin", "XST-1XDT,M3.5.0/2,M3.5.0/20", 1990, 2030,
+                 1990, 2030}),
+    [](const testing::TestParamInfo<GridCase>& info) { return std::string(info.param.name); });
+
+// Moments asked once each, more of them than a few thousand places hold
+// (the first instants of 30,000 days, as a list of long series asks them,
+// then the same again), each read back as Qt's local time gives it afresh.
+class DateTimeLocalOffsetsMany : public testing::TestWithParam<Zone> {};
+
+TEST_P(DateTimeLocalOffsetsMany, EveryDayStartReadsQtsLocalTimeAfterAllWereAsked) {
+  const Zone zone = GetParam();
+  if (std::strchr(zone.tz, '/') && !QTimeZone(zone.tz).isValid()) GTEST_SKIP() << "no time-zone data for " << zone.tz;
+  const kestova::test::LocalZoneScope pinned(zone.tz);
+  std::vector<std::string> wrong;
+  std::thread([&] {
+    std::vector<int64_t> starts;
+    for (int64_t wall = utcMs(1940, 1, 1); starts.size() < 30000; wall += kDay)
+      starts.push_back(DateTime::FirstMomentReading(wall));
+    for (int pass = 0; pass < 2; ++pass)
+      for (const int64_t ms : starts) (void)DateTime::WallMilliseconds(ms);
+    for (const int64_t ms : starts)
+      if (DateTime::WallMilliseconds(ms) != qtWall(ms) && wrong.size() < 5) wrong.push_back(utcText(ms));
+  }).join();
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateTimeLocalOffsetsMany,
+                         testing::Values(Zone{"Berlin", "Europe/Berlin"},
+                                         Zone{"CentralEuropeanRule", "CET-1CEST,M3.5.0,M10.5.0/3"},
+                                         Zone{"DaylightShorterThanADay", "XST-1XDT,M3.5.0/2,M3.5.0/20"}),
+                         [](const testing::TestParamInfo<Zone>& info) { return std::string(info.param.name); });
 
 }  // namespace local_offsets
