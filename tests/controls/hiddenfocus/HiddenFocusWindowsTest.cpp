@@ -133,6 +133,30 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
     realinput::Click(field, {double(field->Width()) / 2, double(field->Height()) / 2});
     field->SelectionStart(int(field->Text().size()));
   }
+  // The accordion window with its text panel open (the first panel rolled
+  // up to make room), and the point on a panel's header that presses it.
+  struct AccordionText {
+    wndAccordion* w = nullptr;
+    KestovaAccordion* accordion = nullptr;
+    scAccordionText* panel = nullptr;
+    QPointF header(int i) const {
+      return QPointF(100, double(accordion->Item(i)->Y) / accordion->ScaleFactor() + 10);
+    }
+  };
+  void openAccordionText(AccordionText& a) {
+    a.w = open<wndAccordion>("Accordion");
+    ASSERT_NE(a.w, nullptr);
+    Advance(400);  // the first panel's opening
+    a.accordion = a.w->gaMain();
+    realinput::Click(a.accordion, a.header(0));  // room for the text panel
+    Advance(400);
+    realinput::Click(a.accordion, a.header(2));
+    Advance(400);
+    settle();
+    a.panel = dynamic_cast<scAccordionText*>(a.accordion->Item(2)->ChildContainer());
+    ASSERT_NE(a.panel, nullptr);
+    ASSERT_TRUE(a.panel->isVisible());
+  }
 
   std::vector<QPointer<QWidget>> trail;
 
@@ -336,21 +360,12 @@ TEST_F(HiddenFocusWindow, ATabClickLeavesTheMenuAboveAlone) {
 // The accordion takes no focus: once the panel holding the size field has
 // rolled up, no control has the keys, and Space toggles no box of it.
 TEST_F(HiddenFocusWindow, AnAccordionPanelCollapsedByItsHeaderTakesTheKeysAlong) {
-  auto* w = open<wndAccordion>("Accordion");
-  ASSERT_NE(w, nullptr);
-  Advance(400);  // the first panel's opening
-  KestovaAccordion* accordion = w->gaMain();
-  const auto header = [accordion](int i) {
-    return QPointF(100, double(accordion->Item(i)->Y) / accordion->ScaleFactor() + 10);
-  };
-  realinput::Click(accordion, header(0));  // room for the text panel
-  Advance(400);
-  realinput::Click(accordion, header(2));
-  Advance(400);
-  settle();
-  auto* panel = dynamic_cast<scAccordionText*>(accordion->Item(2)->ChildContainer());
-  ASSERT_NE(panel, nullptr);
-  ASSERT_TRUE(panel->isVisible());
+  AccordionText a;
+  ASSERT_NO_FATAL_FAILURE(openAccordionText(a));
+  wndAccordion* w = a.w;
+  KestovaAccordion* accordion = a.accordion;
+  scAccordionText* panel = a.panel;
+  const auto header = [a](int i) { return a.header(i); };
   clickAtEnd(panel->fldSize());
   ASSERT_EQ(w->Focus(), panel->fldSize());
   const QString size = panel->fldSize()->Text();
@@ -437,21 +452,12 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
   std::function<void()> hide;
   switch (c.path) {
     case HostPath::AccordionHeader: {
-      auto* w = open<wndAccordion>("Accordion");
-      ASSERT_NE(w, nullptr);
-      Advance(400);
-      KestovaAccordion* accordion = w->gaMain();
-      const auto header = [accordion](int i) {
-        return QPointF(100, double(accordion->Item(i)->Y) / accordion->ScaleFactor() + 10);
-      };
-      realinput::Click(accordion, header(0));  // room for the text panel
-      Advance(400);
-      realinput::Click(accordion, header(2));
-      Advance(400);
-      settle();
-      auto* panel = dynamic_cast<scAccordionText*>(accordion->Item(2)->ChildContainer());
-      ASSERT_NE(panel, nullptr);
-      ASSERT_TRUE(panel->isVisible());
+      AccordionText a;
+      ASSERT_NO_FATAL_FAILURE(openAccordionText(a));
+      wndAccordion* w = a.w;
+      KestovaAccordion* accordion = a.accordion;
+      scAccordionText* panel = a.panel;
+      const auto header = [a](int i) { return a.header(i); };
       s = Scene{w, accordion, panel->fldSize(), w->btnExpand(), w->chkAnim(), nullptr, {}, {}};
       s.state = [w, panel, accordion] {
         QString out = panel->fldSize()->Text() + QString::number(w->lstEvents()->RowCount());
