@@ -42,8 +42,10 @@ class FocusFollower : public QObject {
   }
 
   KESTOVA_ANY_WIDGET void enabled(QWidget* control) {
+    // Another control enabled meanwhile leaves the disabled one's claim.
+    if (!disabled_.control || disabled_.control != control) return;
     Disabled was = std::exchange(disabled_, Disabled{});
-    if (!was.control || was.control != control || !was.focus || !within(was.focus, control)) return;
+    if (!was.focus || !within(was.focus, control)) return;
     if (!FocusReturn::CanTakeFocus(was.focus) || was.focus->window() != was.window) return;
     give(was.focus);
   }

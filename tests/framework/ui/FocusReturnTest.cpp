@@ -324,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Hides, HostHides, ::testing::ValuesIn(hostCases()), hos
 // The focused control disabled
 // ---------------------------------------------------------------------------
 
-enum class DisableCase { TheField, ItsHolder, ThenAPressElsewhere, ThenAKeyOnTheHolder };
+enum class DisableCase { TheField, ItsHolder, ThenAPressElsewhere, ThenAKeyOnTheHolder, ThenAnotherEnabled };
 
 class DisabledFocus : public WindowTest, public ::testing::WithParamInterface<DisableCase> {};
 
@@ -363,11 +363,17 @@ TEST_P(DisabledFocus, LeavesAsAHideAndComesBack) {
                                                                          : nullptr);
   if (GetParam() == DisableCase::ThenAPressElsewhere) realinput::Click(next, {110, 11});
   if (GetParam() == DisableCase::ThenAKeyOnTheHolder) typeM();
+  // The program enables another control meanwhile (a tool it had greyed).
+  if (GetParam() == DisableCase::ThenAnotherEnabled) {
+    next->Enabled(false);
+    next->Enabled(true);
+  }
   disabled->Enabled(true);
   typeM();
   switch (GetParam()) {
     case DisableCase::TheField:
     case DisableCase::ItsHolder:
+    case DisableCase::ThenAnotherEnabled:
       EXPECT_EQ(window->Focus(), edited);
       EXPECT_EQ(edited->Text(), "mm");
       EXPECT_EQ(next->Text(), "Next");
@@ -386,13 +392,14 @@ TEST_P(DisabledFocus, LeavesAsAHideAndComesBack) {
 }
 
 std::string disableName(const ::testing::TestParamInfo<DisableCase>& info) {
-  static const char* const names[] = {"TheField", "ItsHolder", "ThenAPressElsewhere", "ThenAKeyOnTheHolder"};
+  static const char* const names[] = {"TheField", "ItsHolder", "ThenAPressElsewhere", "ThenAKeyOnTheHolder",
+                                      "ThenAnotherEnabled"};
   return names[int(info.param)];
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, DisabledFocus,
                          ::testing::Values(DisableCase::TheField, DisableCase::ItsHolder, DisableCase::ThenAPressElsewhere,
-                                           DisableCase::ThenAKeyOnTheHolder),
+                                           DisableCase::ThenAKeyOnTheHolder, DisableCase::ThenAnotherEnabled),
                          disableName);
 
 }  // namespace
