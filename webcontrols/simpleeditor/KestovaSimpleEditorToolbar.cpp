@@ -233,13 +233,8 @@ void KestovaSimpleEditor::UpdateMargins() {
 
 void KestovaSimpleEditor::Enabled(bool value) {
   if (value == enabled_) return;
-  // Disabling drops the page editor's focus; enabled again, an editor that
-  // had it takes it back, its caret where it was (as while a colour is
-  // chosen from the toolbar).
-  ExecuteJS(value ? QStringLiteral("quill.enable(true); if (window.kestovaRefocus) quill.focus(); "
-                                   "window.kestovaRefocus = false;")
-                  : QStringLiteral("window.kestovaRefocus = quill.hasFocus(); quill.enable(false);"),
-            false);
+  // The page gives an editor that had the focus it back when enabled again.
+  ExecuteJS(QStringLiteral("setEditorEnabled(") + boolWord(value) + QStringLiteral(");"), false);
   enabled_ = value;
 }
 

@@ -162,7 +162,7 @@ TEST_F(BasicsPage, SetTextSendsThePlainTextBack) {
 TEST_F(BasicsPage, ToggleEnabledAndTheLoaderButtonsSendTheirScripts) {
   press("btnToggleEnabled");
   EXPECT_FALSE(editor->Enabled());
-  EXPECT_TRUE(sent().contains(QStringLiteral("quill.enable(false);")));
+  EXPECT_TRUE(sent().contains(QStringLiteral("setEditorEnabled(false);")));
   press("btnToggleEnabled");
   EXPECT_TRUE(editor->Enabled());
   press("btnLoaderShow");

@@ -646,7 +646,7 @@ TEST_F(SimpleEditorInsert, SettersThatSendAlwaysAndSettersThatCompare) {
   e().Enabled(true);
   EXPECT_EQ(sent(), QStringList{});
   e().Enabled(false);
-  EXPECT_EQ(sent(), QStringList{QStringLiteral("window.kestovaRefocus = quill.hasFocus(); quill.enable(false);")});
+  EXPECT_EQ(sent(), QStringList{QStringLiteral("setEditorEnabled(false);")});
   EXPECT_FALSE(e().Enabled());
   e().CustomContextMenu(false);
   e().CustomContextMenu(false);

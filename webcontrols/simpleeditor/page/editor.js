@@ -62,6 +62,20 @@ window.quill = new Quill('#editor-container', {
   }
 });
 
+// Disabling drops the editor's focus; enabled again, an editor that had it
+// takes it back, its caret where it was (as while a colour is chosen from
+// the toolbar).
+var refocusWhenEnabled = false;
+function setEditorEnabled(on) {
+  if (on) {
+    quill.enable(true);
+    if (refocusWhenEnabled) quill.focus();
+    refocusWhenEnabled = false;
+  } else {
+    refocusWhenEnabled = quill.hasFocus();
+    quill.enable(false);
+  }
+}
 function getContent(source) {
   triggerServerEvent('textChange', [quill.container.firstChild.innerHTML, quill.getLength(), 'user', quill.getText()]);
 }
