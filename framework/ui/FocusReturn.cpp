@@ -13,8 +13,10 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <utility>
+#include <vector>
 
 // Sees every object of the process, some from libraries built without type
 // information (Qt WebEngine), which the sanitizer's type check cannot read.
@@ -71,6 +73,10 @@ class FocusFollower : public QObject {
       case QEvent::Hide:
         if (!event->spontaneous()) hiding(w);
         break;
+      case QEvent::WindowActivate:
+        // Told before Qt hands the activated window's focus widget the focus.
+        if (w->isWindow()) activating(w);
+        break;
       default:
         break;
     }
@@ -124,8 +130,10 @@ class FocusFollower : public QObject {
   }
 
   KESTOVA_ANY_WIDGET void held(QWidget* now, Qt::FocusReason reason) {
-    if (borrowsKeys(now)) return;
+    // A window holding its own focus holds no control (activating).
+    if (borrowsKeys(now) || now->isWindow()) return;
     QWidget* window = now->window();
+    if (ours(window)) noteHadControl(window);
     const Taking* newest = newestIn(window);
     Taking t;
     t.widget = now;
@@ -240,6 +248,26 @@ class FocusFollower : public QObject {
     else focus->clearFocus();
   }
 
+  void noteHadControl(QWidget* window) {
+    if (std::find(hadControl_.begin(), hadControl_.end(), window) != hadControl_.end()) return;
+    hadControl_.erase(std::remove(hadControl_.begin(), hadControl_.end(), nullptr), hadControl_.end());
+    hadControl_.emplace_back(window);
+  }
+
+  // A window activated without a focus widget would have Qt give the focus
+  // to the first control of its chain, as if the user had tabbed there. A
+  // window left with no control focused (by this rule or by any code that
+  // cleared it, while active or not) keeps none: it holds the focus itself,
+  // which Qt then gives back at every activation, and the keys reach the
+  // window as they do with no focus widget, until a click or Tab moves the
+  // focus to a control. A window never focused yet takes Qt's first control.
+  KESTOVA_ANY_WIDGET void activating(QWidget* window) {
+    if (!ours(window)) return;
+    if (QWidget* focus = window->focusWidget(); focus && focus->isVisible()) return;
+    if (std::find(hadControl_.begin(), hadControl_.end(), window) == hadControl_.end()) return;
+    window->setFocus(Qt::ActiveWindowFocusReason);
+  }
+
   KESTOVA_ANY_WIDGET void hiding(QWidget* hidden) {
     // A window's own hide keeps its focus widget for its next showing; so
     // do the widgets within a widget that hides (told after it).
@@ -251,6 +279,8 @@ class FocusFollower : public QObject {
   }
 
   std::deque<Taking> takings_;
+  // The windows in which a control has held the focus.
+  std::vector<QPointer<QWidget>> hadControl_;
   Press press_;
   Disabled disabled_;
   bool returning_ = false;

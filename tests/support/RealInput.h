@@ -136,6 +136,18 @@ inline void DragThrough(QWidget* w, QPointF from, std::initializer_list<QPointF>
   Release(w, last, b);
 }
 
+// The window system making w's window the active one, or (w none) none of
+// the program's, as a window manager does for a click on another window, a
+// minimise or a restore, or a dialog that opens or goes. Qt then hands the
+// focus as it does for a user.
+inline void Activate(QWidget* w) {
+  // What the window system told before comes first (a window shown asks
+  // for its activation).
+  QWindowSystemInterface::flushWindowSystemEvents();
+  QWindowSystemInterface::handleWindowActivated<QWindowSystemInterface::SynchronousDelivery>(
+      w ? detail::WindowOf(w) : nullptr, Qt::ActiveWindowFocusReason);
+}
+
 // A key pressed and released in w's window (the window decides where it
 // goes: its shortcuts, the focus widget, an open pop-up).
 inline void KeyPress(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,

@@ -403,3 +403,176 @@ INSTANTIATE_TEST_SUITE_P(Cases, DisabledFocus,
                          disableName);
 
 }  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// No control, through the window's activations
+// ---------------------------------------------------------------------------
+
+// How the window comes to have no control focused: its host's press hides
+// the field, the field is disabled, an in-place edit is committed, the
+// program sets the window's focus to none; or (Kept) the field keeps it.
+enum class NoneBy { HostPress, Disabled, EditCommitted, Code, Kept };
+// What takes the window's activation away and gives it back, as the window
+// manager does.
+enum class Away { OtherWindow, Minimised, ModalDialog };
+
+struct ActivationCase {
+  NoneBy by;
+  Away away;
+};
+
+// The first control of the window's chain is a button, which Qt would focus
+// on activation: Space would press it. Then a field the user worked in
+// before, a drawn host (no focus) holding a cell with the field worked in,
+// and an owner (no focus) of an in-place editor.
+class NoControlLasts : public WindowTest, public ::testing::WithParamInterface<ActivationCase> {
+ protected:
+  void SetUp() override {
+    window = NewWindow(400, 300);
+    first = window->AddNew<DesktopButton>();
+    first->setGeometry(10, 10, 80, 24);
+    first->Caption(QStringLiteral("First"));
+    first->Pressed = [this] { ++presses; };
+    older = window->AddNew<DesktopTextField>();
+    older->setGeometry(100, 10, 120, 22);
+    older->Text(QStringLiteral("Older"));
+    host = window->AddNew<DesktopCanvas>();
+    host->setGeometry(10, 50, 300, 120);
+    host->MouseDown = [this](double, double y) {
+      if (y < 20) cell->Visible(false);
+      return true;
+    };
+    cell = host->AddNew<DesktopContainer>();
+    cell->setGeometry(10, 30, 200, 40);
+    field = cell->AddNew<DesktopTextField>();
+    field->setGeometry(5, 5, 120, 22);
+    owner = window->AddNew<DesktopCanvas>();
+    owner->setGeometry(10, 180, 150, 40);
+    owner->DoublePressed = [this](double, double) {
+      editor->Visible(true);
+      editor->SetFocus();
+    };
+    editor = window->AddNew<DesktopTextField>();
+    editor->setGeometry(20, 190, 120, 22);
+    editor->Visible(false);
+    editor->KeyDown = [this](const QString& key) {
+      if (key != QStringLiteral("\r")) return false;
+      committed = editor->Text();
+      editor->Visible(false);
+      return true;
+    };
+    ASSERT_TRUE(ShowActive(window));
+  }
+  void TearDown() override {
+    DesktopWindow::SetModalHook(nullptr);
+    WindowTest::TearDown();
+  }
+
+  void type(int key, const QString& text = {}) { realinput::Key(window, key, Qt::NoModifier, text); }
+  static DesktopWindow* withField(DesktopWindow* w) {
+    auto* f = w->AddNew<DesktopTextField>();
+    f->setGeometry(10, 10, 120, 22);
+    return w;
+  }
+  void goAwayAndBack(Away away) {
+    switch (away) {
+      case Away::OtherWindow: {
+        DesktopWindow* other = withField(NewWindow(200, 100));
+        other->Show();
+        realinput::Activate(other);
+        ASSERT_TRUE(other->isActiveWindow());
+        break;
+      }
+      case Away::Minimised:
+        window->showMinimized();
+        realinput::Activate(nullptr);
+        ASSERT_FALSE(window->isActiveWindow());
+        window->showNormal();
+        break;
+      case Away::ModalDialog: {
+        DesktopWindow* dialog = withField(NewWindow(200, 100));
+        bool shown = false;
+        DesktopWindow::SetModalHook([&shown](DesktopWindow& d) {
+          realinput::Activate(&d);
+          shown = d.isActiveWindow();
+          d.Close();
+        });
+        dialog->ShowModal(window);
+        ASSERT_TRUE(shown) << "the dialog had the keys";
+        break;
+      }
+    }
+    realinput::Activate(window);
+    ASSERT_TRUE(window->isActiveWindow());
+  }
+
+  DesktopWindow* window = nullptr;
+  DesktopButton* first = nullptr;
+  DesktopTextField *older = nullptr, *field = nullptr, *editor = nullptr;
+  DesktopCanvas *host = nullptr, *owner = nullptr;
+  DesktopContainer* cell = nullptr;
+  int presses = 0;
+  QString committed;
+};
+
+// A window left with no control focused keeps none when it is active again
+// (Qt would give the focus to its first control, as if tabbed there): Space,
+// a letter and Down change nothing until a Tab. One that had a control gives
+// it the keys again.
+TEST_P(NoControlLasts, ThroughTheWindowsActivation) {
+  const ActivationCase c = GetParam();
+  realinput::Click(older, {110, 11});
+  if (c.by == NoneBy::EditCommitted) {
+    realinput::DoubleClick(owner, {30, 20});
+    ASSERT_TRUE(editor->HasFocus());
+    type(Qt::Key_Q, QStringLiteral("q"));
+    type(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(committed, "q");
+  } else {
+    realinput::Click(field, {20, 11});
+    ASSERT_TRUE(field->HasFocus());
+    type(Qt::Key_A, QStringLiteral("a"));
+    switch (c.by) {
+      case NoneBy::HostPress: realinput::Click(host, {150, 10}); break;
+      case NoneBy::Disabled: field->Enabled(false); break;
+      case NoneBy::Code: window->Focus(nullptr); break;
+      default: break;
+    }
+  }
+  const bool kept = c.by == NoneBy::Kept;
+  ASSERT_EQ(window->Focus(), kept ? field : nullptr);
+
+  ASSERT_NO_FATAL_FAILURE(goAwayAndBack(c.away));
+  EXPECT_EQ(window->Focus(), kept ? field : nullptr);
+  type(Qt::Key_Space, QStringLiteral(" "));
+  type(Qt::Key_M, QStringLiteral("m"));
+  type(Qt::Key_Down);
+  EXPECT_EQ(presses, 0) << "the first control was pressed";
+  EXPECT_EQ(older->Text(), "Older");
+  EXPECT_EQ(field->Text(), c.by == NoneBy::EditCommitted ? QString() : kept ? QStringLiteral("a m") : QStringLiteral("a"));
+  EXPECT_EQ(editor->Text(), c.by == NoneBy::EditCommitted ? QStringLiteral("q") : QString());
+  EXPECT_FALSE(editor->isVisible());
+  if (kept) return;
+  // Until the user tabs to a control.
+  type(Qt::Key_Tab, QStringLiteral("\t"));
+  EXPECT_EQ(window->Focus(), first);
+}
+
+std::vector<ActivationCase> activationCases() {
+  std::vector<ActivationCase> cases;
+  for (NoneBy by : {NoneBy::HostPress, NoneBy::Disabled, NoneBy::EditCommitted, NoneBy::Code, NoneBy::Kept})
+    for (Away away : {Away::OtherWindow, Away::Minimised, Away::ModalDialog}) cases.push_back({by, away});
+  return cases;
+}
+
+std::string activationName(const ::testing::TestParamInfo<ActivationCase>& info) {
+  static const char* const bys[] = {"HostPress", "Disabled", "EditCommitted", "Code", "Kept"};
+  static const char* const aways[] = {"OtherWindow", "Minimised", "ModalDialog"};
+  return std::string(bys[int(info.param.by)]) + "_" + aways[int(info.param.away)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Activations, NoControlLasts, ::testing::ValuesIn(activationCases()), activationName);
+
+}  // namespace
