@@ -31,6 +31,9 @@
 #include "demos/shared/gridRowRect.h"
 #include "demos/stepbar/StepBarDemos.h"
 #include "demos/stepbar/wndStepBar.h"
+#include "demos/stepbar/wndTaskList.h"
+#include "demos/utilities/UtilityDemos.h"
+#include "demos/utilities/windowUpdater.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/notes/modalContainers.h"
 #include "demos/notes/wndModal.h"
@@ -48,10 +51,14 @@
 #include "demos/trees/wndTreeView.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/Dialogs.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTabPanel.h"
@@ -66,10 +73,13 @@
 #include "tests/support/RealInput.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTabBar>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -93,7 +103,8 @@ class HiddenFocusWindow : public demotest::DemoFromMainWindow {
     demotest::WindowClassList classes;
     for (const auto& list : {GridDemos::WindowClasses(), OverlayDemos::WindowClasses(), NoteDemos::WindowClasses(),
                              PickerDemos::WindowClasses(), ListDemos::WindowClasses(), TreeDemos::WindowClasses(),
-                             PanelDemos::WindowClasses(), BarDemos::WindowClasses(), StepBarDemos::WindowClasses()})
+                             PanelDemos::WindowClasses(), BarDemos::WindowClasses(), StepBarDemos::WindowClasses(),
+                             UtilityDemos::WindowClasses()})
       classes.insert(classes.end(), list.begin(), list.end());
     SetUpWith(classes);
   }
@@ -965,5 +976,247 @@ INSTANTIATE_TEST_SUITE_P(From, PropertyListTab,
                          ::testing::Values(TabFrom::BeforeAPlainRow, TabFrom::BeforeATypedRow, TabFrom::BeforeASection,
                                            TabFrom::TheLastRow),
                          tabFromName);
+
+}  // namespace
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// No control, through the window's activations
+// ---------------------------------------------------------------------------
+
+// The window where the user's action leaves no control focused: the
+// accordion's text panel collapsed by its header, the tree's edit committed,
+// a task card's editor closed, the updater's Select disabled by the digest it
+// starts (after its file dialog).
+enum class LeftWith { Accordion, TreeView, TaskList, Updater };
+// What takes the window's activation away and gives it back: another
+// window, a minimise, a modal dialog (on the accordion window its colour
+// dialog, opened by the first header's swatch).
+enum class Away { OtherWindow, Minimised, ModalDialog };
+
+struct ActivationRow {
+  LeftWith window;
+  Away away;
+};
+
+class NoControlThroughActivation : public HiddenFocusWindow, public ::testing::WithParamInterface<ActivationRow> {
+ protected:
+  void TearDown() override {
+    fw::DesktopWindow::SetModalHook(nullptr);
+    fw::SetColorDialogAnswerer(nullptr);
+    fw::OpenDialog::SetAnswerer(nullptr);
+    fw::SetMessageBoxHandler(nullptr);
+    HiddenFocusWindow::TearDown();
+  }
+  static bool waitUntil(const std::function<bool()>& done) {
+    QDeadlineTimer deadline(15000);
+    while (!done()) {
+      if (deadline.hasExpired()) return false;
+      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    }
+    return true;
+  }
+  // A window with a field, which takes the keys while it is active.
+  fw::DesktopWindow* windowWithField() {
+    auto* w = keep(new fw::DesktopWindow);
+    auto* field = w->AddNew<fw::DesktopTextField>();
+    field->setGeometry(10, 10, 120, 22);
+    return w;
+  }
+  // A dialog over the window, active while it shows, and closed.
+  void dialogOver(fw::DesktopWindow* parent) {
+    bool active = false;
+    fw::DesktopWindow::SetModalHook([&active](fw::DesktopWindow& d) {
+      realinput::Activate(&d);
+      active = d.isActiveWindow();
+      d.Close();
+    });
+    windowWithField()->ShowModal(parent);
+    fw::DesktopWindow::SetModalHook(nullptr);
+    EXPECT_TRUE(active) << "the dialog had the keys";
+  }
+
+  QTemporaryDir files_;
+  // As the window manager does; a dialog's own activation ends with it.
+  void awayAndBack(fw::DesktopWindow* w, Away away, const std::function<void()>& openDialog) {
+    switch (away) {
+      case Away::OtherWindow: {
+        fw::DesktopWindow* other = windowWithField();
+        other->Show();
+        realinput::Activate(other);
+        ASSERT_TRUE(other->isActiveWindow());
+        break;
+      }
+      case Away::Minimised:
+        w->showMinimized();
+        realinput::Activate(nullptr);
+        ASSERT_FALSE(w->isActiveWindow());
+        w->showNormal();
+        break;
+      case Away::ModalDialog:
+        if (openDialog) openDialog();
+        else dialogOver(w);
+        break;
+    }
+    ASSERT_FALSE(w->isActiveWindow());
+    realinput::Activate(w);
+    ASSERT_TRUE(w->isActiveWindow());
+  }
+};
+
+// Once no control has the keys, none has them when the window is active
+// again: Qt would give the focus to its first control (the accordion
+// window's Expand All, the tree window's JSON area, the task list window's
+// Alignment menu, the updater's "Check for Update"), as if tabbed there.
+TEST_P(NoControlThroughActivation, LeavesEveryControlAlone) {
+  const ActivationRow c = GetParam();
+  fw::DesktopWindow* window = nullptr;
+  std::function<QString()> state;  // what the keys would change
+  std::function<void()> openDialog;
+  int pressedFirst = 0;
+  switch (c.window) {
+    case LeftWith::Accordion: {
+      AccordionText a;
+      ASSERT_NO_FATAL_FAILURE(openAccordionText(a));
+      window = a.w;
+      clickAtEnd(a.panel->fldSize());
+      realinput::Key(window, Qt::Key_5, Qt::NoModifier, QStringLiteral("5"));
+      realinput::Click(a.accordion, a.header(2));
+      Advance(400);
+      settle();
+      ASSERT_FALSE(a.panel->isVisible()) << "rolled up";
+      a.w->btnExpand()->Pressed.AddHandler([&pressedFirst] { ++pressedFirst; });
+      state = [a] {
+        QString out = a.panel->fldSize()->Text() + QString::number(a.w->lstEvents()->RowCount()) +
+                      QString::number(a.w->scroller()->Value()) + (a.w->chkAnim()->Value() ? u'a' : u'-') +
+                      (a.w->chkEnabled()->Value() ? u'e' : u'-');
+        for (int64_t i = 0; i < a.accordion->ItemCount(); ++i)
+          if (auto* panel = a.accordion->Item(i)->ChildContainer()) out += panel->isVisible() ? u'+' : u'-';
+        return out;
+      };
+      openDialog = [this, a] {
+        int asked = 0;
+        fw::SetColorDialogAnswerer([this, a, &asked](fw::Color, const QString&, bool) {
+          ++asked;
+          dialogOver(a.w);
+          return std::optional<fw::Color>();
+        });
+        // The swatch at the right end of the first header.
+        const QPointF swatch(double(a.accordion->Width()) - 8, a.header(0).y());
+        realinput::Move(a.accordion, swatch);
+        realinput::Click(a.accordion, swatch);
+        fw::SetColorDialogAnswerer(nullptr);
+        EXPECT_EQ(asked, 1) << "the colour dialog opened";
+      };
+      break;
+    }
+    case LeftWith::TreeView: {
+      auto* w = open<wndTreeView>("TreeView");
+      ASSERT_NE(w, nullptr);
+      window = w;
+      KestovaTreeView* tree = w->ktvMain();
+      const auto node = tree->GetNodeByText(QStringLiteral("Editable Child 1"));
+      ASSERT_TRUE(node);
+      QPointF row;
+      for (int y = 0; y < tree->Height() && row.isNull(); ++y)
+        if (tree->GetNodeFromXY(120, y) == node) row = QPointF(120, y + 6);
+      ASSERT_FALSE(row.isNull());
+      realinput::Click(tree, row);
+      realinput::DoubleClick(tree, row);
+      settle();
+      ASSERT_TRUE(tree->Editor() && tree->Editor()->Visible()) << "editing";
+      realinput::Key(w, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+      realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+      settle();
+      ASSERT_EQ(node->Text(), "q") << "committed";
+      state = [w, tree] { return w->fieldJSON()->Text() + QString::number(tree->ListIndex()); };
+      break;
+    }
+    case LeftWith::TaskList: {
+      auto* w = open<wndTaskList>("TaskList");
+      ASSERT_NE(w, nullptr);
+      window = w;
+      KestovaTaskList* list = w->ktlDemo();
+      const auto hover = [list](QPointF p) {
+        realinput::Move(list, p);
+        realinput::Move(list, p);
+      };
+      hover({40, 80});  // lays the cards out
+      const fw::Ref<KestovaTaskListItem> card = list->Item(1);
+      ASSERT_TRUE(card && card->rect);
+      const fw::Rect r = *card->rect;
+      hover({r.Left + r.Width / 2, r.Top + r.Height - 6});
+      const std::optional<fw::Rect> edit = list->PartBounds(card, KestovaTaskList::Part::Edit);
+      ASSERT_TRUE(edit.has_value());
+      const double s = list->ScaleFactor();
+      const QPointF at((edit->Left + edit->Width / 2) / s, (edit->Top + edit->Height / 2) / s);
+      hover(at);
+      realinput::Click(list, at);
+      settle();
+      ASSERT_TRUE(list->editItem) << "editing";
+      realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QString(QChar(27)));
+      settle();
+      ASSERT_FALSE(list->editItem) << "the editor closed";
+      state = [w] {
+        return w->pmAlignment()->SelectedRowText() + w->fldTitle()->Text() + (w->chkEnabled()->Value() ? u'x' : u'o');
+      };
+      break;
+    }
+    case LeftWith::Updater: {
+      auto* w = open<windowUpdater>("Updater");
+      ASSERT_NE(w, nullptr);
+      window = w;
+      fw::SetMessageBoxHandler([](const QString&) {});
+      w->buttonUpdate()->Pressed.AddHandler([&pressedFirst] { ++pressedFirst; });
+      QFile file(files_.filePath(QStringLiteral("digested")));
+      ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+      file.write(QByteArray(4096, 'u'));
+      file.close();
+      // The file dialog: a dialog of its own while it shows.
+      fw::OpenDialog::SetAnswerer([this, w](const fw::OpenDialog&) {
+        dialogOver(w);
+        return fw::FolderItem::FromPath(files_.filePath(QStringLiteral("digested")));
+      });
+      realinput::Click(w->digestSelectButton(), {20, 10});
+      // The window manager gives the window back as the dialog goes; the
+      // digest's end waits for the event loop.
+      realinput::Activate(w);
+      ASSERT_FALSE(w->digestSelectButton()->Enabled()) << "the digest runs";
+      state = [w] { return w->digestSelectedLabel()->Text() + QString::number(w->TabPanel1()->SelectedPanelIndex()); };
+      break;
+    }
+  }
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Focus(), nullptr) << "no control";
+  ASSERT_NO_FATAL_FAILURE(awayAndBack(window, c.away, openDialog));
+  EXPECT_EQ(window->Focus(), nullptr);
+  const QString before = state();
+  realinput::Key(window, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  realinput::Key(window, Qt::Key_M, Qt::NoModifier, kLetter);
+  realinput::Key(window, Qt::Key_Down);
+  EXPECT_EQ(window->Focus(), nullptr);
+  EXPECT_EQ(state(), before);
+  EXPECT_EQ(pressedFirst, 0) << "the window's first control was pressed";
+  if (auto* updater = dynamic_cast<windowUpdater*>(window)) {
+    EXPECT_TRUE(waitUntil([updater] { return updater->digestSelectButton()->Enabled(); })) << "the digest ended";
+  }
+}
+
+std::vector<ActivationRow> activationRows() {
+  std::vector<ActivationRow> rows;
+  for (LeftWith w : {LeftWith::Accordion, LeftWith::TreeView, LeftWith::TaskList, LeftWith::Updater})
+    for (Away away : {Away::OtherWindow, Away::Minimised, Away::ModalDialog}) rows.push_back({w, away});
+  return rows;
+}
+
+std::string activationRowName(const ::testing::TestParamInfo<ActivationRow>& info) {
+  static const char* const windows[] = {"Accordion", "TreeView", "TaskList", "Updater"};
+  static const char* const aways[] = {"OtherWindow", "Minimised", "ModalDialog"};
+  return std::string(windows[int(info.param.window)]) + "_" + aways[int(info.param.away)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Activations, NoControlThroughActivation, ::testing::ValuesIn(activationRows()),
+                         activationRowName);
 
 }  // namespace
