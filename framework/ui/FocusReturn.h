@@ -19,6 +19,11 @@
 // A control disabled while it holds the focus loses it the same way, and
 // takes it back when enabled again before the user worked anywhere else in
 // its window (pressed, typed, or moved the focus).
+//
+// A window left with no control focused, by this rule or by any code, keeps
+// none through its next activations, where Qt would give the focus to the
+// first control of its chain: the window holds the focus itself until a
+// click or Tab.
 
 class QWidget;
 
