@@ -188,8 +188,9 @@ class FocusFollower : public QObject {
     QWidget* window = w->window();
     worked(window);
     press_ = Press{window, nullptr, true};
-    // A press inside the focused widget leaves the user where they are.
-    if (QWidget* focus = window->focusWidget(); focus && within(w, focus)) {
+    // A press inside the focused widget leaves the user where they are (a
+    // window holding its own focus holds no control).
+    if (QWidget* focus = window->focusWidget(); focus && focus != window && within(w, focus)) {
       press_.made = false;
       return;
     }

@@ -575,4 +575,21 @@ std::string activationName(const ::testing::TestParamInfo<ActivationCase>& info)
 
 INSTANTIATE_TEST_SUITE_P(Activations, NoControlLasts, ::testing::ValuesIn(activationCases()), activationName);
 
+class FromTheWindowsOwnFocus : public NoControlLasts {};
+
+// The window holding its own focus holds no control: a press in it is a
+// press on a control, and an editor opened by a press on its owner (which
+// takes the focus only when given it) gives the focus to that owner.
+TEST_F(FromTheWindowsOwnFocus, AnEditorGivesTheFocusToItsPressedOwner) {
+  owner->AllowFocus(true);
+  realinput::Click(field, {20, 11});
+  window->Focus(nullptr);
+  ASSERT_NO_FATAL_FAILURE(goAwayAndBack(Away::OtherWindow));
+  ASSERT_EQ(window->Focus(), nullptr);
+  realinput::DoubleClick(owner, {30, 20});
+  ASSERT_TRUE(editor->HasFocus());
+  type(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(window->Focus(), owner);
+}
+
 }  // namespace
