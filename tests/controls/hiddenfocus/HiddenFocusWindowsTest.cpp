@@ -1017,6 +1017,12 @@ class NoControlThroughActivation : public HiddenFocusWindow, public ::testing::W
     }
     return true;
   }
+  template <typename W>
+  W* openAs(const char* product, fw::DesktopWindow*& window) {
+    W* w = open<W>(product);
+    window = w;
+    return w;
+  }
   // A window with a field, which takes the keys while it is active.
   fw::DesktopWindow* windowWithField() {
     auto* w = keep(new fw::DesktopWindow);
@@ -1112,9 +1118,8 @@ TEST_P(NoControlThroughActivation, LeavesEveryControlAlone) {
       break;
     }
     case LeftWith::TreeView: {
-      auto* w = open<wndTreeView>("TreeView");
+      auto* w = openAs<wndTreeView>("TreeView", window);
       ASSERT_NE(w, nullptr);
-      window = w;
       KestovaTreeView* tree = w->ktvMain();
       const auto node = tree->GetNodeByText(QStringLiteral("Editable Child 1"));
       ASSERT_TRUE(node);
@@ -1134,9 +1139,8 @@ TEST_P(NoControlThroughActivation, LeavesEveryControlAlone) {
       break;
     }
     case LeftWith::TaskList: {
-      auto* w = open<wndTaskList>("TaskList");
+      auto* w = openAs<wndTaskList>("TaskList", window);
       ASSERT_NE(w, nullptr);
-      window = w;
       KestovaTaskList* list = w->ktlDemo();
       const auto hover = [list](QPointF p) {
         realinput::Move(list, p);
@@ -1164,9 +1168,8 @@ TEST_P(NoControlThroughActivation, LeavesEveryControlAlone) {
       break;
     }
     case LeftWith::Updater: {
-      auto* w = open<windowUpdater>("Updater");
+      auto* w = openAs<windowUpdater>("Updater", window);
       ASSERT_NE(w, nullptr);
-      window = w;
       fw::SetMessageBoxHandler([](const QString&) {});
       w->buttonUpdate()->Pressed.AddHandler([&pressedFirst] { ++pressedFirst; });
       QFile file(files_.filePath(QStringLiteral("digested")));
