@@ -322,7 +322,10 @@ void KestovaRibbon::rectsUpdate() {
     if (child->Top() != top) child->Top(top);
     if (child->Height() != height) child->Height(height);
     if (child->Width() != width) child->Width(width);
-    if (!child->Visible()) child->Visible(true);
+    // A child the layout put out of view is not shown: shown there, Tab
+    // and the keys would reach a control nobody sees.
+    const bool shown = r.Top > kOutOfView;
+    if (child->Visible() != shown) child->Visible(shown);
   }
 }
 

@@ -388,8 +388,11 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   static bool hasHiddenItems(const ItemRef& item);
 
   // ---- Hosted controls ------------------------------------------------------------------
+  // The top, in window points, of a hosted item the layout has no room for.
+  static constexpr double kOutOfView = -10000;
   // Moves, sizes, parents and shows the child of every hosted item of
-  // rectChildren where it differs from the item's bounds.
+  // rectChildren where it differs from the item's bounds; a child moved
+  // out of view stays hidden.
   void rectsUpdate();
   // Hides those children, then repaints at once.
   void rectsHide();

@@ -20,9 +20,6 @@
 
 namespace {
 
-// Out of view: where hidden hosted controls are moved.
-constexpr double kOutOfView = -10000;
-
 // The least width in points of a control or container item.
 int64_t hostedMinWidth(const KestovaRibbonItem& item) {
   if (auto* control = dynamic_cast<const KestovaRibbonControl*>(&item)) return control->MinWidth();

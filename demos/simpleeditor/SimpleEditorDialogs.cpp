@@ -225,6 +225,8 @@ windowSimpleEditorAddImage::windowSimpleEditorAddImage(fw::DesktopWindow* opener
   browse->Pressed = [this] { btnBrowsePressed(); };
   auto* alt = addField(QStringLiteral("fldAlt"), 20, 54, 295, kDialogLeftTop, 4);
   alt->Hint(QStringLiteral("Alternate Text"));
+  // Opened after the address, the alternate text keeps the focus.
+  alt->Opening = [alt] { alt->SetFocus(); };
   addField(QStringLiteral("fldWidth"), 66, 88, 80, kDialogLeftTop, 5)->Hint(QStringLiteral("Width"));
   addField(QStringLiteral("fldHeight"), 189, 88, 80, kDialogLeftTop, 6)->Hint(QStringLiteral("Height"));
   auto* times = addLabel(QStringLiteral("Label1"), QStringLiteral("x"), 158, 88, 19, kDialogLeftTop, 7);

@@ -2,8 +2,9 @@
 // of a preview): both editors ready, the "Open" row, the hashtag and mention
 // lists offered after "#" and "@", "Set Text" after "Set HTML", the custom context
 // menu off and on, the window's picture, a preview opened by a click that
-// shows its document, in which a script of the mark-up does not run, and the
-// toolbar's colour entries, after whose dialog the editor has the keys back.
+// shows its document, in which a script of the mark-up does not run, the
+// toolbar's colour entries, after whose dialog the editor has the keys back,
+// and the field that has the keys when each insert dialog opens.
 
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
@@ -40,6 +41,17 @@ class SimpleEditorWindowPage : public SimpleEditorWindow {
     SimpleEditorWindow::SetUp();
   }
   QString text(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000).StringValue(); }
+  // The middle of the page's first element the selector finds, in the
+  // editor's points.
+  QPointF centreOf(const QString& selector) {
+    const QStringList box = text(QStringLiteral("var r = document.querySelector(\"%1\").getBoundingClientRect();"
+                                                "[r.left, r.top, r.width, r.height].join(',');")
+                                     .arg(selector))
+                                .split(QLatin1Char(','));
+    EXPECT_EQ(box.size(), 4) << selector.toStdString();
+    if (box.size() != 4) return {};
+    return {box[0].toDouble() + box[2].toDouble() / 2, box[1].toDouble() + box[3].toDouble() / 2};
+  }
   // The rows of the list the page offers after the character alone. The
   // change goes without waiting: the window's handlers of the reports it
   // brings ask the page themselves.
@@ -223,17 +235,6 @@ struct ColourEntryCase {
 class SimpleEditorColourEntry : public SimpleEditorWindowPage,
                                 public ::testing::WithParamInterface<ColourEntryCase> {
  protected:
-  // The middle of the page's first element the selector finds, in the
-  // editor's points.
-  QPointF centreOf(const QString& selector) {
-    const QStringList box = text(QStringLiteral("var r = document.querySelector(\"%1\").getBoundingClientRect();"
-                                                "[r.left, r.top, r.width, r.height].join(',');")
-                                     .arg(selector))
-                                .split(QLatin1Char(','));
-    EXPECT_EQ(box.size(), 4) << selector.toStdString();
-    if (box.size() != 4) return {};
-    return {box[0].toDouble() + box[2].toDouble() / 2, box[1].toDouble() + box[3].toDouble() / 2};
-  }
   QString quote() { return text(QStringLiteral("$('.ql-editor blockquote').text();")); }
 };
 
@@ -288,5 +289,82 @@ INSTANTIATE_TEST_SUITE_P(Entries, SimpleEditorColourEntry,
                                            ColourEntryCase{"BackgroundChosen", ".ql-background", Qt::Key_Return,
                                                            "Toolbar_BackgroundClick|"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The insert dialogs opened from the page's toolbar, as a user opens them:
+// the first letter typed goes into the field each dialog gives the focus,
+// and into no other field.
+struct FirstFocusCase {
+  const char* name;
+  const char* before;  // the page's script first: content and selection
+  const char* button;  // on the page's toolbar
+  const char* title;
+  const char* focused;
+};
+
+void PrintTo(const FirstFocusCase& c, std::ostream* os) { *os << c.name; }
+
+class SimpleEditorDialogFocus : public SimpleEditorWindowPage,
+                                public ::testing::WithParamInterface<FirstFocusCase> {};
+
+TEST_P(SimpleEditorDialogFocus, TheFirstLetterGoesIntoTheFocusedField) {
+  const FirstFocusCase& c = GetParam();
+  ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
+  ASSERT_TRUE(WaitFor([&] { return text(QStringLiteral("$('.ql-editor blockquote').text();")) == "Here's a quote!"; }));
+  settle();
+  if (*c.before) {
+    text(QString::fromLatin1(c.before));
+    settle();
+  }
+  // The dialog runs its own loop: it is read and closed from a timer.
+  QString title, focus;
+  QStringList changed;
+  bool seen = false;
+  QTimer reader;
+  reader.setInterval(50);
+  QObject::connect(&reader, &QTimer::timeout, [&] {
+    auto* dialog = dynamic_cast<fw::DesktopWindow*>(QApplication::activeModalWidget());
+    if (!dialog || seen) return;
+    seen = true;
+    title = dialog->Title();
+    QApplication::setActiveWindow(dialog);
+    for (int i = 0; i < 200 && !dialog->isActiveWindow(); ++i) QCoreApplication::processEvents();
+    std::vector<fw::DesktopTextField*> fields;
+    QStringList texts;
+    for (QWidget* widget : dialog->findChildren<QWidget*>())
+      if (auto* f = dynamic_cast<fw::DesktopTextField*>(widget)) {
+        fields.push_back(f);
+        texts << f->Text();
+      }
+    realinput::Key(dialog, Qt::Key_Q, Qt::NoModifier, QStringLiteral("q"));
+    for (size_t i = 0; i < fields.size(); ++i)
+      if (fields[i]->Text() != texts[qsizetype(i)]) changed << fields[i]->Name();
+    fw::DesktopUIControl* focused = dialog->Focus();
+    focus = focused ? focused->Name() : QStringLiteral("none");
+    dialog->Close();
+  });
+  reader.start();
+  realinput::Click(editor, centreOf(QString::fromLatin1(c.button)));
+  ASSERT_TRUE(WaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 10000)) << "the dialog came and went";
+  reader.stop();
+  EXPECT_EQ(title.toStdString(), c.title);
+  EXPECT_EQ(focus.toStdString(), c.focused);
+  EXPECT_EQ(changed.join(QLatin1Char(' ')).toStdString(), c.focused) << "the fields the letter changed";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, SimpleEditorDialogFocus,
+    ::testing::Values(
+        FirstFocusCase{"Image", "", ".ql-image", "Insert Image", "fldAlt"},
+        FirstFocusCase{"Video", "", ".ql-video", "Insert Link", "fldURL"},
+        FirstFocusCase{"LinkOnText", "quill.setText('Link me\\n', 'user'); quill.setSelection(0, 4, 'user');",
+                       ".ql-link", "Insert Link", "fldText"},
+        // The text row is hidden for a picture: the address has the keys.
+        FirstFocusCase{"LinkOnPicture",
+                       "quill.setContents([{insert: {image: "
+                       "'data:image/gif;base64,R0lGODlhAQABAIAAAAAAAP///ywAAAAAAQABAAACAUwAOw=='}}, {insert: '\\n'}], "
+                       "'user'); quill.setSelection(0, 1, 'user');",
+                       ".ql-link", "Insert Link", "fldURL"},
+        FirstFocusCase{"Table", "", ".ql-tableinsert", "Insert Table", "fldRows"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
