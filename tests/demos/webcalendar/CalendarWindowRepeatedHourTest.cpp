@@ -48,7 +48,10 @@ class CalendarWindowRepeatedHour : public CalendarWindow, public ::testing::With
   int64_t OpeningNanoseconds() const override { return BerlinNanoseconds(2024, 10, 24, 10, 17); }
   fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }
   QString text(const QString& script) { return eval(script).StringValue(); }
-  QStringList shown(const QString& id) { return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id))); }
+  // The page's objects of the id as "start/end" wall times, blank between.
+  std::string shown(const QString& id) {
+    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id))).join(QLatin1Char(' ')).toStdString();
+  }
   QString isoDay(int offset) const {
     const RepeatCase& c = GetParam();
     return QDate(c.year, c.month, c.day).addDays(offset).toString(Qt::ISODate);
@@ -115,7 +118,7 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   ASSERT_EQ(Events().size(), before + 1);
   const auto event = Events().back();
   EXPECT_EQ(event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970(), 3600000);
-  EXPECT_EQ(shown(event->id_), QStringList{wall(0, 0) + QLatin1Char('/') + wall(0, 60)});
+  EXPECT_EQ(shown(event->id_), (wall(0, 0) + QLatin1Char('/') + wall(0, 60)).toStdString());
   const QString drawn = QStringLiteral(".fc-time-grid-event:contains(\"Some Meeting\")");
   ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('%1').length;").arg(drawn)).IntegerValue() == 1; }, 5000));
   EXPECT_NEAR(eval(QStringLiteral("$('%1').outerHeight() / $('.fc-slats tr').first().outerHeight();").arg(drawn))
@@ -134,10 +137,10 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   }
   realinput::Release(cal, to);
   ASSERT_TRUE(WaitFor([&] { return event->StartDate()->SQLDateTime() != startBefore; }, 10000));
-  EXPECT_EQ(event->StartDate()->SQLDateTime().left(16), wall(1, 0));
-  EXPECT_EQ(event->EndDate()->SQLDateTime().left(16), wall(1, 60));
+  EXPECT_EQ(event->StartDate()->SQLDateTime().left(16).toStdString(), wall(1, 0).toStdString());
+  EXPECT_EQ(event->EndDate()->SQLDateTime().left(16).toStdString(), wall(1, 60).toStdString());
   EXPECT_EQ(event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970(), 3600000);
-  const QStringList moved{wall(1, 0) + QLatin1Char('/') + wall(1, 60)};
+  const std::string moved = (wall(1, 0) + QLatin1Char('/') + wall(1, 60)).toStdString();
   EXPECT_EQ(shown(event->id_), moved);
 
   // Its dialog, opened by a click on it, reads the hour, and its OK keeps it.
@@ -147,13 +150,13 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   wndAddEvent* dialog = openDialogs().front();
   modals.emplace_back(dialog);
   const fw::Date start(*event->StartDate()), end(*event->EndDate());
-  EXPECT_EQ(dialog->fldStartDate()->Text(), start.ShortDate());
-  EXPECT_EQ(dialog->fldStartTime()->Text(), start.ShortTime());
-  EXPECT_EQ(dialog->fldEndDate()->Text(), start.ShortDate());
-  EXPECT_EQ(dialog->fldEndTime()->Text(), end.ShortTime());
+  EXPECT_EQ(dialog->fldStartDate()->Text().toStdString(), start.ShortDate().toStdString());
+  EXPECT_EQ(dialog->fldStartTime()->Text().toStdString(), start.ShortTime().toStdString());
+  EXPECT_EQ(dialog->fldEndDate()->Text().toStdString(), start.ShortDate().toStdString());
+  EXPECT_EQ(dialog->fldEndTime()->Text().toStdString(), end.ShortTime().toStdString());
   dialog->btnOK()->Press();
-  EXPECT_EQ(event->StartDate()->SQLDateTime().left(16), wall(1, 0));
-  EXPECT_EQ(event->EndDate()->SQLDateTime().left(16), wall(1, 60));
+  EXPECT_EQ(event->StartDate()->SQLDateTime().left(16).toStdString(), wall(1, 0).toStdString());
+  EXPECT_EQ(event->EndDate()->SQLDateTime().left(16).toStdString(), wall(1, 60).toStdString());
 
   // Drawn so after a week on and back, and in the month.
   eval(QStringLiteral("$('#inner').fullCalendar('next'); $('#inner').fullCalendar('prev'); true;"));

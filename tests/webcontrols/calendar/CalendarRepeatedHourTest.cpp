@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using calendartest::TestCalendar;
 using Event = KestovaCalendarEvent;
@@ -49,7 +50,10 @@ const ZoneCase kZones[] = {
 class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing::WithParamInterface<ZoneCase> {
  protected:
   QString text(const QString& script) { return Eval(script).StringValue(); }
-  QStringList shown(const QString& id) { return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id))); }
+  // The page's objects of the id as "start/end" wall times, blank between.
+  std::string shown(const QString& id) {
+    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id))).join(QLatin1Char(' ')).toStdString();
+  }
   // The moment minutes after the later pass begins.
   fw::Ref<fw::DateTime> fromLaterPass(int minutes) const {
     const QDateTime t = QDateTime::fromString(QLatin1String(GetParam().laterPass), Qt::ISODate);
@@ -114,12 +118,12 @@ struct Held {
 };
 
 const Held kHeld[] = {
-    {"whole first pass", -60, 0, 0, 60},        // 02:00 to the 02:00 an hour later
-    {"an hour across", -30, 30, 30, 90},        // 02:30 to the 02:30 an hour later
-    {"within the later", 10, 40, 10, 40},       // both in the later pass
-    {"into the later", -90, 15, -30, 75},       // from before the repeat into its later pass
-    {"an hour from the later", 30, 90, 30, 90}, // after it
-    {"an hour before", -120, -60, -60, 0},      // ordinary
+    {"whole first pass", -60, 0, 0, 60},         // the slot's first pass to its later one
+    {"an hour across", -30, 30, 30, 90},         // half an hour on, the same
+    {"within the later", 10, 40, 10, 40},        // both in the later pass
+    {"into the later", -90, 15, -30, 75},        // from before the repeat into its later pass
+    {"an hour from the later", 30, 90, 30, 90},  // past it
+    {"an hour before", -120, -60, -60, 0},       // before it
 };
 
 TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
@@ -138,7 +142,8 @@ TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
   for (size_t i = 0; i < std::size(kHeld); ++i) {
     const Held& h = kHeld[i];
     SCOPED_TRACE(h.title);
-    EXPECT_EQ(shown(events[i]->id_), QStringList{wall(z.day, h.drawnFrom) + QLatin1Char('/') + wall(z.day, h.drawnTo)});
+    const QString drawn = wall(z.day, h.drawnFrom) + QLatin1Char('/') + wall(z.day, h.drawnTo);
+    EXPECT_EQ(shown(events[i]->id_), drawn.toStdString());
     // Half-hour slots.
     EXPECT_NEAR(rowsTall(QLatin1String(h.title)), (h.drawnTo - h.drawnFrom) / 30.0, 0.25);
   }
@@ -151,15 +156,15 @@ TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
   ASSERT_TRUE(WaitUntil([&] { return changed == 1; }, 5000));
   EXPECT_EQ(*later->StartDate(), *fromLaterPass(10));
   EXPECT_EQ(*later->EndDate(), *fromLaterPass(50));
-  EXPECT_EQ(shown(later->id_), QStringList{wall(z.day, 10) + QLatin1Char('/') + wall(z.day, 50)});
+  EXPECT_EQ(shown(later->id_), (wall(z.day, 10) + QLatin1Char('/') + wall(z.day, 50)).toStdString());
 
   // No longer than nothing: no end in the page, and none left behind by a drop.
   auto instant = fw::New<Event>(QStringLiteral("instant"), fromLaterPass(0), fromLaterPass(0));
   calendar->AddEvent(instant);
-  EXPECT_EQ(shown(instant->id_), QStringList{wall(z.day, 0) + QStringLiteral("/none")});
+  EXPECT_EQ(shown(instant->id_), (wall(z.day, 0) + QStringLiteral("/none")).toStdString());
   drop(instant->id_, z.nextDay);
   ASSERT_TRUE(WaitUntil([&] { return changed == 2; }, 5000));
-  EXPECT_EQ(instant->StartDate()->SQLDateTime().left(16), wall(z.nextDay, 0));
+  EXPECT_EQ(instant->StartDate()->SQLDateTime().left(16).toStdString(), wall(z.nextDay, 0).toStdString());
   EXPECT_EQ(*instant->EndDate(), *instant->StartDate());
 }
 
@@ -188,7 +193,7 @@ TEST_P(CalendarRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsIt
   // The first pass of the slot, an elapsed hour long.
   EXPECT_EQ(*event->StartDate(), *fromLaterPass(-60));
   EXPECT_EQ(*event->EndDate(), *fromLaterPass(0));
-  const QStringList anHour{wall(z.day, 0) + QLatin1Char('/') + wall(z.day, 60)};
+  const std::string anHour = (wall(z.day, 0) + QLatin1Char('/') + wall(z.day, 60)).toStdString();
   EXPECT_EQ(shown(event->id_), anHour);
   EXPECT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("$('.fc-time-grid-event').length;")).IntegerValue() == 1; },
                         3000));
@@ -202,9 +207,9 @@ TEST_P(CalendarRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsIt
   showWeek();
   drop(event->id_, z.nextDay);
   ASSERT_TRUE(WaitUntil([&] { return changed == 1; }, 5000));
-  EXPECT_EQ(event->StartDate()->SQLDateTime().left(16), wall(z.nextDay, 0));
+  EXPECT_EQ(event->StartDate()->SQLDateTime().left(16).toStdString(), wall(z.nextDay, 0).toStdString());
   EXPECT_EQ(event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970(), 3600000);
-  const QStringList moved{wall(z.nextDay, 0) + QLatin1Char('/') + wall(z.nextDay, 60)};
+  const std::string moved = (wall(z.nextDay, 0) + QLatin1Char('/') + wall(z.nextDay, 60)).toStdString();
   EXPECT_EQ(shown(event->id_), moved);
   // Drawn so after a week on and back, and in the month.
   Eval(QStringLiteral("$('#inner').fullCalendar('next'); $('#inner').fullCalendar('prev'); true;"));
