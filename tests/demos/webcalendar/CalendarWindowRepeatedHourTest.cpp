@@ -74,12 +74,6 @@ class CalendarWindowRepeatedHour : public CalendarWindow, public ::testing::With
     if (box.size() != 4) return {};
     return {box[0].toDouble() + box[2].toDouble() / 2, box[1].toDouble() + box[3].toDouble() * down};
   }
-  std::vector<wndAddEvent*> openDialogs() const {
-    std::vector<wndAddEvent*> found;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* d = dynamic_cast<wndAddEvent*>(top); d && !d->IsClosed() && d->isVisible()) found.push_back(d);
-    return found;
-  }
 };
 
 TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsItWhenDragged) {
@@ -146,8 +140,8 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   // Its dialog, opened by a click on it, reads the hour, and its OK keeps it.
   WaitFor([] { return false; }, 300);
   realinput::Click(cal, middleOf(drawn, 0.25));
-  ASSERT_TRUE(WaitFor([&] { return openDialogs().size() == 1; }, 10000));
-  wndAddEvent* dialog = openDialogs().front();
+  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().size() == 1; }, 10000));
+  wndAddEvent* dialog = OpenDialogs().front();
   modals.emplace_back(dialog);
   const fw::Date start(*event->StartDate()), end(*event->EndDate());
   EXPECT_EQ(dialog->fldStartDate()->Text().toStdString(), start.ShortDate().toStdString());
