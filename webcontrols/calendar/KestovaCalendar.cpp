@@ -419,8 +419,17 @@ bool KestovaCalendar::dateIsDisabled(const fw::Ref<fw::DateTime>& start, const f
   for (const fw::Ref<fw::DateTime>& day : disabledDays_) disabled << DateToString(day, false);
   // Day 0 is always examined; at most 45 days in all.
   for (int k = 0; k <= 44; ++k) {
-    const fw::Ref<fw::DateTime> day = k == 0 ? start : start->AddInterval(fw::DateInterval(0, 0, k));
-    if (k > 0 && !(end && *day < *end)) break;
+    fw::Ref<fw::DateTime> day = start;
+    if (k > 0) {
+      if (!end) break;
+      // A day past the last moment held lies past any end.
+      try {
+        day = start->AddInterval(fw::DateInterval(0, 0, k));
+      } catch (const fw::InvalidArgumentException&) {
+        break;
+      }
+      if (!(*day < *end)) break;
+    }
     if (disabled.contains(DateToString(day, false))) return true;
   }
   return false;
@@ -457,14 +466,49 @@ QString KestovaCalendar::ColorToString(fw::Color color) {
       .arg(opacity, 0, 'f', 2);
 }
 
+namespace {
+
+QString fieldsText(int year, int month, int day, int hour, int minute, int second, bool withTime) {
+  QString text = QStringLiteral("%1-%2-%3").arg(year, 4, 10, QLatin1Char('0')).arg(two(month), two(day));
+  if (withTime)
+    text += QStringLiteral("T") + two(hour) + QStringLiteral(":") + two(minute) + QStringLiteral(":") + two(second);
+  return text;
+}
+
+// How far the moment lies past the first pass of its wall time: more than
+// 0 in the later pass of an hour the clocks repeat. A moment whose wall
+// time no DateTime takes (within hours of the last held) lies in none.
+int64_t pastFirstPass(const fw::DateTime& moment) {
+  try {
+    const int64_t ms = moment.MillisecondsFrom1970();
+    return ms - fw::DateTime::FirstMomentReading(fw::DateTime::WallMilliseconds(ms));
+  } catch (const fw::InvalidArgumentException&) {
+    return 0;
+  }
+}
+
+}  // namespace
+
 QString KestovaCalendar::DateToString(const fw::Ref<fw::DateTime>& date, bool withTime) {
   if (!date) return {};
-  QString text =
-      QStringLiteral("%1-%2-%3").arg(date->Year(), 4, 10, QLatin1Char('0')).arg(two(date->Month()), two(date->Day()));
-  if (withTime)
-    text += QStringLiteral("T") + two(date->Hour()) + QStringLiteral(":") + two(date->Minute()) + QStringLiteral(":") +
-            two(date->Second());
-  return text;
+  return fieldsText(date->Year(), date->Month(), date->Day(), date->Hour(), date->Minute(), date->Second(), withTime);
+}
+
+int64_t KestovaCalendar::PageEndWall(const fw::Ref<fw::DateTime>& start, const fw::DateTime& end) {
+  const int64_t wall = fw::DateTime::WallMilliseconds(end.MillisecondsFrom1970());
+  if (!start || end <= *start) return wall;
+  const int64_t past = pastFirstPass(end);
+  int64_t drawn = wall;
+  if (past > 0 && pastFirstPass(*start) == 0 && !__builtin_add_overflow(wall, past, &drawn)) return drawn;
+  return wall;
+}
+
+QString KestovaCalendar::PageEndString(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end) {
+  if (!end) return {};
+  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(PageEndWall(start, *end), Qt::UTC);
+  const QDate d = wall.date();
+  const QTime t = wall.time();
+  return fieldsText(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second(), true);
 }
 
 QString KestovaCalendar::DateToTime24(const fw::Ref<fw::DateTime>& date, const QString& fallback) {

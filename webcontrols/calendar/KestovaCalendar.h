@@ -295,6 +295,14 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // ---- Events: page forms and lookups --------------------------------------------------------
   // The event as a page object literal with the given id.
   QString EventToString(const EventRef& event, const QString& id) const;
+  // The end as the page draws it, "YYYY-MM-DDTHH:MM:SS" ("" for Nil), and
+  // that wall time counted as WallMilliseconds counts: the end's wall time,
+  // but for an end in the later pass of a repeated hour after a start that
+  // is not: the page's clock knows no hour twice, and that wall time would
+  // name the first pass, so the end goes on by as much as the clocks went
+  // back (02:00 to the 02:00 an hour later is drawn 02:00-03:00).
+  static QString PageEndString(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end);
+  static int64_t PageEndWall(const fw::Ref<fw::DateTime>& start, const fw::DateTime& end);
   // The script that (re)places a repeating event's occurrence source.
   QString PrepareEvent(const EventRef& event, const QString& id) const;
   // moment's unit for the frequency; "" outside Yearly..Daily.

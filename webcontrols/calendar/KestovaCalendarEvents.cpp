@@ -164,11 +164,21 @@ fw::Ref<fw::DateTime> pageDateFrom(const fw::Ref<fw::JSONItem>& content, int fir
 
 // The moment length milliseconds after start; Nil beyond the moments held.
 fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, int64_t length) {
+  int64_t ms = 0;
+  if (__builtin_add_overflow(start->MillisecondsFrom1970(), length, &ms)) return nullptr;
   try {
-    return fw::DateTime::FromMilliseconds(start->MillisecondsFrom1970() + length);
+    return fw::DateTime::FromMilliseconds(ms);
   } catch (const fw::InvalidArgumentException&) {
     return nullptr;
   }
+}
+
+// The moment as far after start as to lies after from; Nil beyond the
+// moments held (two held moments can lie more than 64 bits apart).
+fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, const fw::DateTime& from, const fw::DateTime& to) {
+  int64_t length = 0;
+  if (__builtin_sub_overflow(to.MillisecondsFrom1970(), from.MillisecondsFrom1970(), &length)) return nullptr;
+  return after(start, length);
 }
 
 // The end of a span the page gives, its start read already: the end read
@@ -177,15 +187,23 @@ fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, int64_t length) 
 // kept in elapsed time, so 02:00-03:00 in Berlin's gap is 03:00-04:00.
 fw::Ref<fw::DateTime> spanEnd(const PageTime& start, const PageTime& end) {
   if (*end.moment > *start.moment || end.wall <= start.wall) return end.moment;
-  return after(start.moment, end.wall - start.wall);
+  int64_t length = 0;
+  if (__builtin_sub_overflow(end.wall, start.wall, &length)) return nullptr;
+  return after(start.moment, length);
 }
 
 // A wall time moved by what separates from from to on the page's clock
 // (whole days and the time of day alike), then read as typed.
 std::optional<PageTime> shifted(const fw::Ref<fw::DateTime>& date, const PageTime& from, const PageTime& to,
                                 int64_t movedOn = 0) {
-  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(
-      fw::DateTime::WallMilliseconds(date->MillisecondsFrom1970()) + (to.wall - from.wall) + movedOn, Qt::UTC);
+  // Walls from either end of the years held lie more than 64 bits apart:
+  // the sum is made wider and taken only where it fits.
+  const __int128 by = __int128(to.wall) - from.wall + movedOn;
+  int64_t ms = 0;
+  if (__builtin_add_overflow(by, __int128(fw::DateTime::WallMilliseconds(date->MillisecondsFrom1970())), &ms))
+    return std::nullopt;
+  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+  if (!wall.isValid()) return std::nullopt;
   const QDate d = wall.date();
   const QTime t = wall.time();
   return pageTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
@@ -232,7 +250,7 @@ QString KestovaCalendar::EventToString(const EventRef& event, const QString& id)
       QStringLiteral("'),"),
   };
   if (e.EndDate())
-    pieces << QStringLiteral("end: moment('") << DateToString(e.EndDate(), true) << QStringLiteral("'),");
+    pieces << QStringLiteral("end: moment('") << PageEndString(e.StartDate(), e.EndDate()) << QStringLiteral("'),");
   pieces << QStringLiteral("textColor: '") << ColorToString(e.TextColor()) << QStringLiteral("',")
          << QStringLiteral("backgroundColor: '") << ColorToString(e.BackgroundColor()) << QStringLiteral("',")
          << QStringLiteral("borderColor: '") << ColorToString(e.BorderColor()) << QStringLiteral("',")
@@ -288,7 +306,7 @@ QString KestovaCalendar::updateScript(const EventRef& event) const {
       DateToString(e.StartDate(), true),
       QStringLiteral("');"),
       QStringLiteral("eventToUpdate.end = moment('"),
-      DateToString(e.EndDate(), true),
+      PageEndString(e.StartDate(), e.EndDate()),
       QStringLiteral("');"),
       QStringLiteral("eventToUpdate.title = '"),
       EscapeString(e.Title()),
@@ -572,25 +590,34 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
       event->endDate_ = seriesEnd->moment;
     }
   } else {
+    const fw::Ref<fw::DateTime> formerStart = event->startDate_;
+    const fw::Ref<fw::DateTime> formerEnd = event->endDate_;
+    // The page's start where it is the wall time of the start held (a
+    // resize leaves it) is that start, also in the later pass of a
+    // repeated hour, which the wall time read as typed would leave.
+    PageTime begin = *start;
+    if (formerStart && begin.wall == fw::DateTime::WallMilliseconds(formerStart->MillisecondsFrom1970()))
+      begin.moment = formerStart;
+    // A drop keeps the event's length in elapsed time: a timed event's
+    // always, an all-day one's where the page holds no end (an event no
+    // longer than nothing) and so sends none.
+    const bool keepsLength = !resized && formerStart && formerEnd && *formerEnd >= *formerStart;
     fw::Ref<fw::DateTime> end;
     if (count == 13) {
       const auto pageEnd = timeFrom(content, 7, 1);
       if (!pageEnd) return;
-      const fw::Ref<fw::DateTime>& formerStart = event->startDate_;
-      const fw::Ref<fw::DateTime>& formerEnd = event->endDate_;
-      // A timed event dropped elsewhere keeps its length in elapsed time;
-      // a resize, or an all-day event, ends where the page put its end.
-      if (!resized && !event->allDay_ && formerStart && formerEnd && *formerEnd >= *formerStart)
-        end = after(start->moment, formerEnd->MillisecondsFrom1970() - formerStart->MillisecondsFrom1970());
-      else
-        end = spanEnd(*start, *pageEnd);
+      // A resize, or an all-day event, ends where the page put its end.
+      end = keepsLength && !event->allDay_ ? after(begin.moment, *formerStart, *formerEnd) : spanEnd(begin, *pageEnd);
       if (!end) return;
-      resend = resend || fw::DateTime::WallMilliseconds(end->MillisecondsFrom1970()) != pageEnd->wall;
+      resend = resend || PageEndWall(begin.moment, *end) != pageEnd->wall;
+    } else if (keepsLength) {
+      end = after(begin.moment, *formerStart, *formerEnd);
+      if (!end) return;
     }
-    event->startDate_ = start->moment;
+    event->startDate_ = begin.moment;
     if (end) {
       event->endDate_ = end;
-      event->allDay_ = false;
+      if (count == 13) event->allDay_ = false;
     }
   }
   EventChanged(event);

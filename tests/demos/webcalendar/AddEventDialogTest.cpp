@@ -24,18 +24,11 @@ const QString kNotice = QStringLiteral(
 
 class AddEventDialog : public CalendarWindow {
  protected:
-  // The dialogs open now, in no particular order.
-  std::vector<wndAddEvent*> openDialogs() const {
-    std::vector<wndAddEvent*> found;
-    for (QWidget* top : QApplication::topLevelWidgets())
-      if (auto* d = dynamic_cast<wndAddEvent*>(top); d && !d->IsClosed() && d->isVisible()) found.push_back(d);
-    return found;
-  }
   // The edit dialog of the event, as a click opens it.
   wndAddEvent* clickOpen(const KestovaCalendar::EventRef& event) {
-    const auto before = openDialogs();
+    const auto before = OpenDialogs();
     cal->EventClick(event);
-    for (wndAddEvent* d : openDialogs())
+    for (wndAddEvent* d : OpenDialogs())
       if (std::find(before.begin(), before.end(), d) == before.end()) {
         modals.emplace_back(d);
         return d;
@@ -348,10 +341,10 @@ TEST_F(AddEventDialog, CancelAndTheCloseButtonLeaveTheEventAsItWas) {
 
 TEST_F(AddEventDialog, AClickAndADoubleClickOpenTwoDialogs) {
   const auto e = Events()[9];
-  const size_t before = openDialogs().size();
+  const size_t before = OpenDialogs().size();
   cal->EventClick(e);
   cal->EventDoubleClick(e);
-  const auto now = openDialogs();
+  const auto now = OpenDialogs();
   for (auto* d : now) modals.emplace_back(d);
   EXPECT_EQ(now.size(), before + 2);
 }

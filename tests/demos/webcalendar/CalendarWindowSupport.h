@@ -81,6 +81,13 @@ class CalendarWindow : public demotest::DemoFromMainWindow {
   }
 
   std::vector<KestovaCalendar::EventRef> Events() const { return (*cal).*Peek::EventList(); }
+  // The add-event dialogs open now, in no particular order.
+  static std::vector<wndAddEvent*> OpenDialogs() {
+    std::vector<wndAddEvent*> found;
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* d = dynamic_cast<wndAddEvent*>(top); d && !d->IsClosed() && d->isVisible()) found.push_back(d);
+    return found;
+  }
   // The scripts the calendar sends from now on, none reaching the page; the
   // page counts as ready, so nothing waits in the buffer.
   void Record() {

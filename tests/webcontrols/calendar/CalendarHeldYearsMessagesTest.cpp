@@ -1,0 +1,217 @@
+// The page's messages that carry times, at the ends of the years a
+// DateTime holds (walls from 21 May of the year -292275056 to 13 August of
+// the year 292278994, 13:12): a time is taken where every sum made of it
+// stays in those years; a message whose sums would leave them is refused
+// whole, nothing changed, nothing sent, nothing thrown. Without a page: the
+// messages are handed in as the base hands them on. The page script's own
+// list of messages decides which rows the table must hold.
+
+#include "framework/ui/DragItem.h"
+#include "tests/support/FakeClock.h"
+#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "webcontrols/calendar/KestovaCalendarPage.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using calendartest::at;
+using calendartest::Recorded;
+using Event = KestovaCalendarEvent;
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+
+namespace heldyears {
+
+const bool kBerlin = [] {
+  qputenv("TZ", "Europe/Berlin");
+  tzset();
+  return true;
+}();
+
+// What the calendar holds before the message.
+enum class Held { Nothing, Hour, LongestSpan, Ages, Series, DragIn };
+
+struct HeldCase {
+  const char* name;
+  const char* message;
+  Held held;
+  // The values after the event's id ({id} stands for it), as the page sends them.
+  const char* values;
+  // Whether the message is taken (its event raised), and then the start
+  // and end the calendar holds ("" for a message of no event).
+  bool taken;
+  const char* start;
+  const char* end;
+};
+
+std::ostream& operator<<(std::ostream& out, const HeldCase& c) { return out << c.name; }
+
+// Months as the page counts them where it does (January 0).
+const HeldCase kCases[] = {
+    // A drop keeps the length in elapsed time: start + length.
+    {"DropAtTheLastDay", "eventDrop", Held::Hour, R"("{id}",292278994,7,13,10,0,0,292278994,7,13,11,0,0)", true,
+     "292278994-08-13 10:00:00", "292278994-08-13 11:00:00"},
+    {"DropAtTheFirstDay", "eventDrop", Held::Hour, R"("{id}",-292275056,4,21,10,0,0,-292275056,4,21,11,0,0)", true,
+     "-292275056-05-21 10:00:00", "-292275056-05-21 11:00:00"},
+    // Held from one end of the years to the other: its length is past 64 bits.
+    {"DropOfTheLongestSpan", "eventDrop", Held::LongestSpan, R"("{id}",2024,4,3,10,0,0,2024,4,3,11,0,0)", false, "",
+     ""},
+    // Held for some two hundred million years from 2024: the drop at the
+    // last day would end past 64 bits.
+    {"DropOfAgesAtTheLastDay", "eventDrop", Held::Ages, R"("{id}",292278994,7,13,10,0,0,292278994,7,13,11,0,0)",
+     false, "", ""},
+    {"DropWithoutEndOfAgesAtTheLastDay", "eventDrop", Held::Ages, R"("{id}",292278994,7,13,10,0,0)", false, "", ""},
+    {"ResizeToTheLastDay", "eventResize", Held::Hour, R"("{id}",2024,4,3,9,0,0,292278994,7,13,12,0,0)", true,
+     "2024-05-03 09:00:00", "292278994-08-13 12:00:00"},
+    {"ResizeFromTheFirstDay", "eventResize", Held::Hour, R"("{id}",-292275056,4,21,10,0,0,2024,4,3,12,0,0)", true,
+     "-292275056-05-21 10:00:00", "2024-05-03 12:00:00"},
+    // A series moves by what separates the occurrence's former and new times.
+    {"SeriesDropToTheFirstYears", "eventDrop", Held::Series,
+     R"("{id}",-292275056,4,25,10,0,0,-292275056,4,25,11,30,0,2024,0,3,10,0,0,2024,0,3,11,30,0)", true,
+     "-292275056-05-23 10:00:00", "-292275056-05-27 11:30:00"},
+    {"SeriesDropFromOneEndToTheOther", "eventDrop", Held::Series,
+     R"("{id}",292278994,7,13,10,0,0,292278994,7,13,11,30,0,-292275056,4,21,10,0,0,-292275056,4,21,11,30,0)", false,
+     "", ""},
+    {"SeriesResizeFromOneEndToTheOther", "eventResize", Held::Series,
+     R"("{id}",2024,0,3,10,0,0,292278994,7,13,11,30,0,2024,0,3,10,0,0,-292275056,4,21,11,30,0)", false, "", ""},
+    {"SeriesDropPastTheLastDay", "eventDrop", Held::Series,
+     R"("{id}",292278994,7,12,10,0,0,292278994,7,12,11,30,0,2024,0,3,10,0,0,2024,0,3,11,30,0)", false, "", ""},
+    // A selection examines its days for disabled ones: the day after the
+    // last held is past any end.
+    {"SelectInTheLastDay", "select", Held::Nothing, R"(292278994,13,7,10,0,0,292278994,13,7,11,0,0,"agendaWeek")",
+     true, "292278994-08-13 10:00:00", "292278994-08-13 11:00:00"},
+    {"SelectFromTheFirstToTheLastDay", "select", Held::Nothing,
+     R"(-292275056,21,4,10,0,0,292278994,13,7,11,0,0,"agendaWeek")", true, "-292275056-05-21 10:00:00",
+     "292278994-08-13 11:00:00"},
+    // A drop from outside ends an elapsed hour after its start; the page's
+    // own end, an hour on on its clock, must be a time held too.
+    {"DropFromOutsideAtTheLastDay", "externalDrop", Held::DragIn,
+     R"("{id}",292278994,7,13,12,0,0,292278994,7,13,13,0,0)", true, "292278994-08-13 12:00:00",
+     "292278994-08-13 13:00:00"},
+    {"DropFromOutsidePastTheLastWall", "externalDrop", Held::DragIn,
+     R"("{id}",292278994,7,13,13,0,0,292278994,7,13,14,0,0)", false, "", ""},
+    {"DayClickOnTheFirstDay", "dayClick", Held::Nothing, R"(-292275056,21,4,"month")", true,
+     "-292275056-05-21 00:00:00", ""},
+    {"DayClickOnTheLastDay", "dayClick", Held::Nothing, R"(292278994,13,7,"month")", true, "292278994-08-13 00:00:00",
+     ""},
+    {"DayClickPastTheLastDay", "dayClick", Held::Nothing, R"(292278994,14,7,"month")", false, "", ""},
+    {"ViewFromTheFirstToTheLastDay", "ViewChanged", Held::Nothing,
+     R"("month",-292275056,5,21,0,0,0,292278994,8,13,0,0,0,false,false)", true, "-292275056-05-21 00:00:00",
+     "292278994-08-13 00:00:00"},
+    {"ViewPastTheLastDay", "ViewChanged", Held::Nothing,
+     R"("month",292278994,8,13,0,0,0,292278994,8,15,0,0,0,false,false)", false, "", ""},
+};
+
+// The page's messages that carry no time.
+const std::set<std::string> kTimeless = {"LanguagesLoaded", "eventClick",    "eventDblClick",
+                                         "eventMouseover",  "eventMouseout", "unselect"};
+
+QString when(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime() : QString(); }
+
+class CalendarHeldYearsMessages : public ::testing::TestWithParam<HeldCase> {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(kBerlin);
+    clock.Clock().UnixNanoseconds(int64_t(1715940000) * 1000000000);  // 2024-05-17 12:00 in Berlin
+    r.Ready();
+  }
+  kestova::test::FakeClockScope clock;
+  Recorded r;
+};
+
+TEST_P(CalendarHeldYearsMessages, TakeTimesOnlyWhereTheirSumsStayInTheYearsHeld) {
+  const HeldCase& c = GetParam();
+  KestovaCalendar& calendar = *r.calendar;
+  fw::Ref<Event> event;
+  switch (c.held) {
+    case Held::Nothing:
+      break;
+    case Held::Hour:
+      event = fw::New<Event>(QStringLiteral("Hour"), at(2024, 5, 3, 9), at(2024, 5, 3, 10));
+      break;
+    case Held::LongestSpan:
+      event = fw::New<Event>(QStringLiteral("Longest"), at(-292275056, 5, 21, 9), at(292278994, 8, 13, 10));
+      break;
+    case Held::Ages:
+      event = fw::New<Event>(QStringLiteral("Ages"), at(2024, 5, 3, 9), at(200000000, 5, 3, 9));
+      break;
+    case Held::Series:
+      event = fw::New<Event>(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily,
+                             1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
+      break;
+    case Held::DragIn:
+      event = fw::New<Event>(QStringLiteral("Visitor"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
+      break;
+  }
+  if (event && c.held != Held::DragIn) calendar.AddEvent(event);
+  if (c.held == Held::DragIn) {
+    const fw::DragItem::DragHook previous = fw::DragItem::SetDragHook(
+        [](fw::DragItem&, fw::DesktopUIControl*, fw::DragItem::Types) { return fw::DragItem::Types::Copy; });
+    calendar.BeginExternalDrag(event);
+    fw::DragItem::SetDragHook(previous);
+  }
+  const QString start = event ? when(event->StartDate()) : QString();
+  const QString end = event ? when(event->EndDate()) : QString();
+  r.Take();
+
+  int raised = 0;
+  fw::Ref<fw::DateTime> from, to;
+  calendar.EventChanged = [&](const fw::Ref<Event>&) { ++raised; };
+  calendar.EventDropped = [&](const fw::Ref<Event>&) { ++raised; };
+  calendar.Selected = [&](const fw::Ref<fw::DateTime>& s, const fw::Ref<fw::DateTime>& e) {
+    ++raised;
+    from = s;
+    to = e;
+  };
+  calendar.DayClick = [&](const fw::Ref<fw::DateTime>& day, KestovaCalendar::Views) {
+    ++raised;
+    from = day;
+  };
+  calendar.ViewChanged = [&] {
+    ++raised;
+    from = calendar.ViewStart();
+    to = calendar.ViewEnd();
+  };
+  const QString values = QString::fromLatin1(c.values).replace(QStringLiteral("{id}"), event ? event->id_ : QString());
+  EXPECT_NO_THROW(r.calendar->message(QLatin1String(c.message), QLatin1Char('[') + values + QLatin1Char(']')));
+  if (!c.taken) {
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(r.Take(), QStringList()) << "nothing sent";
+    if (event) {
+      EXPECT_EQ(when(event->StartDate()).toStdString(), start.toStdString());
+      EXPECT_EQ(when(event->EndDate()).toStdString(), end.toStdString());
+    }
+    if (c.held == Held::DragIn) {
+      EXPECT_EQ(r.calendar->externalDragEvent_, event) << "still to be dropped";
+    }
+    return;
+  }
+  EXPECT_EQ(raised, 1);
+  if (event) {
+    from = event->StartDate();
+    to = event->EndDate();
+  }
+  EXPECT_EQ(when(from).toStdString(), c.start);
+  EXPECT_EQ(when(to).toStdString(), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, CalendarHeldYearsMessages, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+// Every message the page script sends is a row of the table or carries no time.
+TEST(CalendarHeldYearsMessageList, EveryMessageOfThePageWithTimesIsInTheTable) {
+  static const QRegularExpression sent(QStringLiteral("triggerServerEvent\\('([A-Za-z]+)'"));
+  std::set<std::string> found;
+  for (auto it = sent.globalMatch(kestova::calendar::PageFramework()); it.hasNext();)
+    found.insert(it.next().captured(1).toStdString());
+  ASSERT_GE(found.size(), 10u);
+  std::set<std::string> rows;
+  for (const HeldCase& c : kCases) rows.insert(c.message);
+  for (const std::string& name : found)
+    EXPECT_TRUE(rows.count(name) || kTimeless.count(name)) << name << " carries times and has no row";
+  for (const std::string& name : rows) EXPECT_TRUE(found.count(name)) << name << " is sent by no page script";
+}
+
+}  // namespace heldyears
