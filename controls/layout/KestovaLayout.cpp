@@ -97,11 +97,17 @@ void KestovaLayout::initView() {
   originContentBounds_ = calculateViewBounds();
   const double left = container_ ? container_->Left() : window_->Left();
   const double top = container_ ? container_->Top() : window_->Top();
+  const double width = container_ ? container_->Width() : window_->Width();
+  const double height = container_ ? container_->Height() : window_->Height();
   if (constrainToContent_) {
     originalBounds_ = {left, top, originContentBounds_.Width, originContentBounds_.Height};
+    // The view is seldom as large as its content plus the margin: what it
+    // has more or less stays so, and the content scales by what the view
+    // gains or loses. At the size it had here it shows its controls as
+    // they stand now, however often it was resized in between.
+    slack_ = {width - originalBounds_.Width, height - originalBounds_.Height};
   } else {
-    originalBounds_ = {left, top, double(container_ ? container_->Width() : window_->Width()),
-                       double(container_ ? container_->Height() : window_->Height())};
+    originalBounds_ = {left, top, width, height};
   }
   if (container_) {
     resizingToken_ = container_->Resizing.AddHandler([this] { onResizeContainer(false); });
@@ -173,8 +179,8 @@ void KestovaLayout::Resize() {
 }
 
 void KestovaLayout::computeRatios(double width, double height) {
-  currentWidthRatio_ = ratioOf(width, originalBounds_.Width);
-  currentHeightRatio_ = ratioOf(height, originalBounds_.Height);
+  currentWidthRatio_ = ratioOf(std::max(0.0, width - slack_.Width), originalBounds_.Width);
+  currentHeightRatio_ = ratioOf(std::max(0.0, height - slack_.Height), originalBounds_.Height);
 }
 
 fw::Ref<fw::Picture> KestovaLayout::scaledBackdrop() const {
@@ -198,8 +204,8 @@ void KestovaLayout::onResizeWindow(bool closing) {
       const double r = std::min(currentWidthRatio_, currentHeightRatio_);
       window->Top(fw::TruncToInt(resizeStartBounds_->Top));
       window->Left(fw::TruncToInt(resizeStartBounds_->Left));
-      window->Width(fw::TruncToInt(originalBounds_.Width * r));
-      window->Height(fw::TruncToInt(originalBounds_.Height * r));
+      window->Width(fw::TruncToInt(originalBounds_.Width * r + slack_.Width));
+      window->Height(fw::TruncToInt(originalBounds_.Height * r + slack_.Height));
       resizeControls(r, r);
     } else {
       resizeControls(currentWidthRatio_, currentHeightRatio_);

@@ -11,8 +11,11 @@
 // view's own handlers. Each event scales every record from what it recorded
 // by the ratios of the view's size to the reference (1.0 on an axis whose
 // reference or current size is 0), then raises the layout's event of the
-// same name. ConstrainProportions holds a window to its reference
-// proportions, at the place it had when the resize began.
+// same name. With ConstrainToContent the view's size counts less what it
+// had beyond the reference at calibration, so that the content grows and
+// shrinks by what the view does and the size the view had then gives 1.0.
+// ConstrainProportions holds a window to its reference proportions (plus
+// that difference), at the place it had when the resize began.
 //
 // Controls added to the view later are managed after Update. Controls inside
 // an embedded container belong to that container (give it a layout of its
@@ -145,6 +148,9 @@ class KestovaLayout {
   fw::Ref<fw::Picture> originalBackdrop_;
   fw::Rect originalBounds_;
   fw::Size originContentBounds_;
+  // With ConstrainToContent: the view's size at calibration less the
+  // reference; the view keeps it at every size. Zero otherwise.
+  fw::Size slack_;
   std::optional<fw::Rect> resizeStartBounds_;
   uint64_t resizingToken_ = 0;
   uint64_t resizedToken_ = 0;

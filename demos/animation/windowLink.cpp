@@ -61,9 +61,6 @@ constexpr int kLinksBeforeList = 10;
 windowLink::windowLink(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   HasBackgroundColor(false);
   ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .resizeable = false});
-  // The design lets the title bar keep its maximise and minimise buttons.
-  HasMaximizeButton(true);
-  HasMinimizeButton(true);
 
   for (int i = 0; i < int(std::size(kLinks)); ++i) {
     if (i == kLinksBeforeList) {

@@ -37,8 +37,8 @@ void wndStatusAdd::createControls() {
   ApplyWindowDesign(*this, {.width = kDesignWidth,
                             .height = kDesignHeight,
                             .resizeable = false,
+                            .maximizeButton = false,
                             .location = fw::DesktopWindow::Locations::Default});
-  HasMinimizeButton(true);
   HasBackgroundColor(false);
   Title(QStringLiteral("Add StatusBar Item"));
 

@@ -49,7 +49,9 @@ wndRuler::wndRuler(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(
                             .height = kDesignHeight,
                             .minimumWidth = kDesignWidth,
                             .minimumHeight = kDesignHeight,
-                            .resizeable = false});
+                            .resizeable = false,
+                            .minimizeButton = false,
+                            .maximizeButton = false});
 
   rulerTop_ = addRuler(QStringLiteral("rulerTop"), kViewLeft, kViewTop - kRulerDepth, kViewWidth + kBar, kRulerDepth);
   rulerLeft_ =

@@ -11,6 +11,8 @@
 #include "framework/ui/MessageBox.h"
 #include "framework/values/Text.h"
 
+#include <utility>
+
 using fw::Locks;
 
 namespace {
@@ -45,6 +47,17 @@ QString IconButtonWindow::PressedMessage() const { return className_ + QStringLi
 // ---------------------------------------------------------------------------
 // The parts
 // ---------------------------------------------------------------------------
+
+void IconButtonWindow::designTabIndexes() {
+  static const std::pair<const char*, int> kTabIndexes[] = {
+      {"buttonDemo", 0},    {"Label1", 1},          {"menuType", 2},      {"Label2", 3},
+      {"Label3", 5},        {"fieldBorderRadius", 6}, {"Label4", 7},       {"fieldPadding", 8},
+      {"Label5", 9},        {"Label6", 10},         {"pickerNormal", 11}, {"pickerHover", 12},
+      {"menuIconName", 13}, {"Label7", 14},         {"menuCategory", 15},
+  };
+  for (const auto& [name, index] : kTabIndexes)
+    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
+}
 
 void IconButtonWindow::addButton(KestovaIconButton* button) {
   buttonDemo_ = fw::Place(button, QStringLiteral("buttonDemo"), 128, 20, 128, 128, Locks::Left | Locks::Top);

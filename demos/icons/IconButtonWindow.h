@@ -55,6 +55,9 @@ class IconButtonWindow : public windowProductDemo {
   // padding 20, the default and cancel button, transparent, never focused;
   // its press shows the message. The caller sets the icon first.
   void addButton(KestovaIconButton* button);
+  // Gives the controls made so far their designed tab indexes, one table
+  // for the four windows (each window has the controls it uses of it).
+  void designTabIndexes();
   // A black single-line label, 167 x 20, locked left and top.
   fw::DesktopLabel* addLabel(const QString& name, const QString& text, int left, int top);
   // A pop-up menu 169 x 20 with the rows and the one chosen (-1: none),

@@ -19,6 +19,7 @@ wndBootstrapIconsButton::wndBootstrapIconsButton(const fw::Ref<fw::DatabaseRow>&
   addNormalSwatch(199, 256);
   addHoverSwatch(199, 290);
   addIconNameMenu(199, 160);
+  designTabIndexes();
 }
 
 wndBootstrapIconsButton::~wndBootstrapIconsButton() = default;

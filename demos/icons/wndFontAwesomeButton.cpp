@@ -17,6 +17,7 @@ wndFontAwesomeButton::wndFontAwesomeButton(const fw::Ref<fw::DatabaseRow>& produ
   addButton(buttonDemo_);
   menuType_ = addTypedRows(StyleCaptions(), 0);
   menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuTypeSelectionChanged(); };
+  designTabIndexes();
 }
 
 wndFontAwesomeButton::~wndFontAwesomeButton() = default;

@@ -41,6 +41,7 @@ wndMaterialIconsButton::wndMaterialIconsButton(const fw::Ref<fw::DatabaseRow>& p
   menuCategory_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     menuCategorySelectionChanged();
   };
+  designTabIndexes();
 }
 
 wndMaterialIconsButton::~wndMaterialIconsButton() = default;

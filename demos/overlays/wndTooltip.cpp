@@ -38,7 +38,9 @@ fw::DesktopButton* newTooltipButton(const QString& name, int top, const QString&
 
 wndTooltip::wndTooltip(const fw::Ref<fw::DatabaseRow>& product)
     : windowProductDemo(product), tooltipController_(std::make_unique<KestovaTooltip>()) {
-  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .resizeable = false});
+  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .resizeable = false,
+                            .minimizeButton = false,
+                            .maximizeButton = false});
   HasBackgroundColor(false);
 
   singleLineButton_ = newTooltipButton(QStringLiteral("singleLineButton"), 20, QStringLiteral("Single Line Text"));

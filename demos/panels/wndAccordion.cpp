@@ -41,9 +41,10 @@ fw::DesktopButton* newAccordionButton(const QString& name, int left, const QStri
 }  // namespace
 
 wndAccordion::wndAccordion(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  ApplyWindowDesign(
-      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
-  HasMaximizeButton(false);
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                            .height = kDesignHeight,
+                            .maximizeButton = false,
+                            .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
 
   // Each control gets its design values, then its handlers.

@@ -21,7 +21,9 @@ fw::DesktopLabel* Build(fw::DesktopWindow& window, const QString& product, const
                              .height = kDesignHeight,
                              .minimumWidth = kDesignWidth,
                              .minimumHeight = kDesignHeight,
-                             .resizeable = false});
+                             .resizeable = false,
+                             .minimizeButton = false,
+                             .maximizeButton = false});
   fw::DesktopLabel* label =
       DemoContentDesign::NewLabel(QStringLiteral("lblAbout"), Text(product, whatItDoes), fw::Color::RGB(0, 0, 0), 20,
                                   20, kDesignWidth - 40, kDesignHeight - 40, fw::Locks::Left | fw::Locks::Top);

@@ -24,6 +24,7 @@ wndPopupMenu::wndPopupMenu(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   kpmText_ = addMenu(QStringLiteral("kpmText"), 20, 2, false,
                      QStringLiteral("1.1\t1.2\n-\n2.1\t2.2\n3.1\t3.2"), 0);
+  kpmText_->TabIndex(1);
   kpmText_->Opening = [this] { kpmTextOpening(*kpmText_); };
   kpmText_->SeparatorPaint = [this](fw::Graphics& g, int64_t row, int column) {
     return kpmTextSeparatorPaint(*kpmText_, g, row, column);
@@ -31,6 +32,7 @@ wndPopupMenu::wndPopupMenu(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   // With the heading on, the one line gives the headings and no row.
   kpmColor_ = addMenu(QStringLiteral("kpmColor"), 54, 3, true, QStringLiteral("Name\tColor\tHex"), -1);
+  kpmColor_->TabIndex(2);
   kpmColor_->Opening = [this] { kpmColorOpening(*kpmColor_); };
   kpmColor_->CellBackgroundPaint = [this](fw::Graphics& g, int64_t row, int column) {
     return kpmColorCellBackgroundPaint(*kpmColor_, g, row, column);

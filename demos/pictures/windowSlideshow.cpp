@@ -107,7 +107,11 @@ void loaderRun(fw::Thread& thread, windowSlideshow::Fetch& fetch, const QString&
 
 windowSlideshow::windowSlideshow(const fw::Ref<fw::DatabaseRow>& product)
     : windowProductDemo(product), fetch_(std::make_shared<Fetch>()) {
-  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .resizeable = false});
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                            .height = kDesignHeight,
+                            .resizeable = false,
+                            .minimizeButton = false,
+                            .maximizeButton = false});
 
   pages_ = fw::Place(new fw::DesktopPagePanel, QStringLiteral("pages"), 0, 0, 600, 273, Locks::All);
   pages_->AddPanel();

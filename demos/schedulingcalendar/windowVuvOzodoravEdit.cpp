@@ -79,9 +79,9 @@ void windowVuvOzodoravEdit::createControls() {
                             .height = kDesignHeight,
                             .minimumWidth = 430,
                             .minimumHeight = 300,
+                            .minimizeButton = false,
+                            .maximizeButton = false,
                             .location = fw::DesktopWindow::Locations::ParentWindow});
-  HasMinimizeButton(false);
-  HasMaximizeButton(false);
   HasBackgroundColor(false);
   Title(QStringLiteral("Event"));
 

@@ -12,9 +12,9 @@ void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design
   window.Type(fw::DesktopWindow::Types::Document);
   window.Resizeable(design.resizeable);
   window.HasTitleBar(true);
-  window.HasCloseButton(true);
-  window.HasMaximizeButton(design.resizeable);
-  window.HasMinimizeButton(design.resizeable);
+  window.HasCloseButton(design.closeButton);
+  window.HasMaximizeButton(design.maximizeButton);
+  window.HasMinimizeButton(design.minimizeButton);
   window.DefaultLocation(design.location);
 }
 

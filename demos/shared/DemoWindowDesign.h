@@ -1,11 +1,12 @@
 #pragma once
 // The frame of a demonstration window as designed: its size before the
-// demonstration header, its limits, whether the user may resize it and where
-// it opens. Every demonstration window is a document window with a title
-// bar and a close button, at most 32000 x 32000; a resizable one also has
-// the maximise and minimise buttons.
+// demonstration header, its limits, whether the user may resize it, the
+// buttons of its title bar and where it opens. Every demonstration window is
+// a document window with a title bar, at most 32000 x 32000. Whether the
+// user may resize a window says nothing of its buttons: each is named on
+// its own.
 //
-//   ApplyWindowDesign(*this, {.width = 600, .height = 432});
+//   ApplyWindowDesign(*this, {.width = 600, .height = 432, .maximizeButton = false});
 
 #include "framework/ui/DesktopWindow.h"
 
@@ -17,6 +18,9 @@ struct DemoWindowDesign {
   int minimumWidth = 64;
   int minimumHeight = 64;
   bool resizeable = true;
+  bool closeButton = true;
+  bool minimizeButton = true;
+  bool maximizeButton = true;
   // Where it opens; most demonstration windows are centred on the main screen.
   fw::DesktopWindow::Locations location = fw::DesktopWindow::Locations::MainScreen;
 };

@@ -13,10 +13,12 @@ gridRowRect::gridRowRect() {
   pushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Button")),
                            QStringLiteral("PushButton1"), 20, 20, 260, 22,
                            Locks::Left | Locks::Top | Locks::Right);
+  pushButton1_->TabIndex(0);
   AddControl(pushButton1_);
 
   listbox1_ = fw::Place(new fw::DesktopListBox, QStringLiteral("Listbox1"), 20, 54, 260, 126,
                         Locks::All);
+  listbox1_->TabIndex(1);
   listbox1_->ColumnCount(1);
   listbox1_->HasHeader(false);
   listbox1_->HasBorder(true);

@@ -52,9 +52,10 @@ constexpr int64_t kNoBound = INT64_MAX;
 
 wndStepBar::wndStepBar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(group(kWhite));
-  ApplyWindowDesign(
-      *this, {.width = kDesignWidth, .height = kDesignHeight, .location = fw::DesktopWindow::Locations::Default});
-  HasMaximizeButton(false);
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                            .height = kDesignHeight,
+                            .maximizeButton = false,
+                            .location = fw::DesktopWindow::Locations::Default});
   HasBackgroundColor(false);
   CreateControls();
 }

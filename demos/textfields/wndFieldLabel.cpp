@@ -248,15 +248,18 @@ void wndFieldLabel::CreateControls0() {
 void wndFieldLabel::CreateControls1() {
   ktfCheck_ = addFrame(QStringLiteral("ktfCheck"), 546, 20, 232, 24, QStringLiteral("CheckBox"));
   ktfCheck_->ShowClearButton(false);
+  ktfCheck_->TabIndex(18);
   ktfCheck_->Opening = [this] { ktfCheck_->Field(chkAnim_); };
   // The frame's label serves as its caption.
   chkAnim_ = fw::Place(new fw::DesktopCheckBox, QStringLiteral("chkAnim"), 590, 20, 70, 20, design::kLeftTop);
   chkAnim_->Transparent(true);
+  chkAnim_->TabIndex(0);
   ktfCheck_->AddControl(chkAnim_);
 
   // The menu keeps its own height.
   ktfPopupMenu_ = addFrame(QStringLiteral("ktfPopupMenu"), 546, 92, 232, 28, QStringLiteral("PopupMenu"));
   ktfPopupMenu_->ResizeFieldHeight = false;
+  ktfPopupMenu_->TabIndex(19);
   ktfPopupMenu_->Opening = [this] { ktfPopupMenu_->Field(pmField_); };
   ktfPopupMenu_->ClearClicked = [this] {
     if (auto* menu = dynamic_cast<fw::DesktopPopupMenu*>(ktfPopupMenu_->Field())) menu->SelectedRowIndex(-1);
@@ -264,10 +267,12 @@ void wndFieldLabel::CreateControls1() {
   pmField_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmField"), 627, 92, 80, 20, design::kLeftTop);
   pmField_->AddAllRows({QStringLiteral("One"), QStringLiteral("Two"), QStringLiteral("Three")});
   pmField_->SelectedRowIndex(0);
+  pmField_->TabIndex(0);
   ktfPopupMenu_->AddControl(pmField_);
 
   ktfPopupMenu1_ = addFrame(QStringLiteral("ktfPopupMenu1"), 546, 132, 232, 188, QStringLiteral("ListBox"));
   ktfPopupMenu1_->ShowClearButton(false);
+  ktfPopupMenu1_->TabIndex(20);
   ktfPopupMenu1_->Opening = [this] { ktfPopupMenu1_->Field(lstField_); };
   // On the window until its frame takes it.
   lstField_ = fw::Place(new fw::DesktopListBox, QStringLiteral("lstField"), 585, 155, 84, 83, design::kLeftTop);
@@ -279,6 +284,7 @@ void wndFieldLabel::CreateControls1() {
   lstField_->HasVerticalScrollbar(true);
   lstField_->HasHorizontalScrollbar(false);
   lstField_->AllowAutoHideScrollbars(true);
+  lstField_->TabIndex(21);
   AddControl(lstField_);
 
   kestovaFieldLabelContainer1_ = fw::Place(new KestovaFieldLabelContainer,
@@ -289,6 +295,7 @@ void wndFieldLabel::CreateControls1() {
   kestovaFieldLabelContainer1_->BorderRadius(8.0);
   kestovaFieldLabelContainer1_->AllowFocus(false);
   kestovaFieldLabelContainer1_->AllowTabs(false);
+  kestovaFieldLabelContainer1_->TabIndex(22);
   AddControl(kestovaFieldLabelContainer1_);
   kestovaFieldLabelContainer1_->Opening = [this] { kestovaFieldLabelContainer1_->Field(gridRowRect1_); };
   kestovaFieldLabelContainer1_->ClearClicked = [this] {
@@ -303,6 +310,7 @@ void wndFieldLabel::CreateControls1() {
   gridRowRect1_->AllowFocus(false);
   gridRowRect1_->AllowFocusRing(false);
   gridRowRect1_->AllowTabs(true);
+  gridRowRect1_->TabIndex(0);
   kestovaFieldLabelContainer1_->AddControl(gridRowRect1_);
 }
 

@@ -45,9 +45,11 @@ KestovaTOTPField* makeField(const QString& name, int top) {
 }  // namespace
 
 wndTOTP::wndTOTP(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
-  ApplyWindowDesign(*this, {.width = kDesignWidth, .height = kDesignHeight, .resizeable = false});
-  HasMinimizeButton(false);
-  HasMaximizeButton(false);
+  ApplyWindowDesign(*this, {.width = kDesignWidth,
+                            .height = kDesignHeight,
+                            .resizeable = false,
+                            .minimizeButton = false,
+                            .maximizeButton = false});
   DefaultLocation(fw::DesktopWindow::Locations::MainScreen);
 
   totpCurrent_ = makeField(QStringLiteral("totpCurrent"), 351);

@@ -95,6 +95,7 @@ DesktopWindow::DesktopWindow() {
   setAttribute(Qt::WA_DeleteOnClose);
   content_ = new WindowSurface(this);
   resize(600, 400);
+  applyFlags();
   applySizeLimits();
   layoutContent();
 }
@@ -219,7 +220,10 @@ void DesktopWindow::applyFlags() {
     case Types::Sheet: flags = Qt::Sheet; break;
   }
   if (!hasTitleBar_) flags |= Qt::FramelessWindowHint;
-  if (!hasCloseButton_ || !hasMinimizeButton_ || !hasMaximizeButton_) {
+  if (!flags.testFlag(Qt::FramelessWindowHint)) {
+    // The title bar shows the buttons named and no others: left to itself,
+    // Qt gives a window a full-screen button, and a dialog no minimise or
+    // maximise button.
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
     if (hasCloseButton_) flags |= Qt::WindowCloseButtonHint;
     if (hasMinimizeButton_) flags |= Qt::WindowMinimizeButtonHint;

@@ -97,6 +97,8 @@ class DesktopWindow : public QWidget, public ControlParent {
   void Type(Types type);
   Locations DefaultLocation() const { return defaultLocation_; }
   void DefaultLocation(Locations location) { defaultLocation_ = location; }
+  // A window with a title bar shows the buttons named below and no others
+  // (no full-screen button); a frameless one shows none.
   bool HasTitleBar() const { return hasTitleBar_; }
   void HasTitleBar(bool on);
   bool HasCloseButton() const { return hasCloseButton_; }

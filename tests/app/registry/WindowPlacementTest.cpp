@@ -6,16 +6,13 @@
 // area, as designed (before its header grew it downwards).
 
 #include "app/home/ProductDispatch.h"
-#include "app/registry/DemoRegistry.h"
 #include "app/shell/DemoWindowHeader.h"
 #include "app/shell/windowProductDemo.h"
-#include "framework/io/DatabaseRow.h"
-#include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopWindow.h"
 #include "tests/app/home/HomeTestSupport.h"
+#include "tests/app/registry/OpenedWindows.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QPoint>
 #include <QPointer>
@@ -192,25 +189,9 @@ QPoint systemPlaceFor(int width, int height, QWidget* parent = nullptr) {
 
 void PrintTo(const Placed& p, std::ostream* os) { *os << p.windowClass; }
 
-// Opens the product's window as the program does, from its row.
-class PlacementFixture : public hometest::HomeFixture {
+// Opens the product's window as the program does, on the pinned display.
+class PlacementFixture : public registrytest::ProductWindowFixture {
  protected:
-  windowProductDemo* openProduct(const char* name) {
-    DemoRegistry::RegisterAll();
-    fw::Ref<fw::DatabaseRow> product;
-    const fw::Ref<fw::RowSet> rows = db().SelectSQL(QStringLiteral("SELECT * FROM desktop_products;"));
-    for (const fw::Ref<fw::DatabaseRow>& row : *rows)
-      if (row->Column(QStringLiteral("name"))->StringValue() == QLatin1String(name)) product = row;
-    if (!product) {
-      ADD_FAILURE() << "no product " << name;
-      return nullptr;
-    }
-    QPointer<windowProductDemo> window = ProductDispatch::Show(product);
-    if (window) keep(window.data());
-    QCoreApplication::processEvents();
-    return window.data();
-  }
-
   PinnedDisplay display_;
 };
 
@@ -263,57 +244,35 @@ TEST(WindowPlacementTable, HoldsEveryWindowClassOnce) {
 // press opens them: modal dialogs over their opener, and windows of their
 // own.
 struct Opened {
-  const char* product;
-  const char* button;
-  const char* windowClass;
+  registrytest::OpenedBy by;
   Locations location;
 };
 
 const Opened kOpened[] = {
-    {"StatusBar", "PushButton1", "wndStatusAdd", kDefault},
-    {"StepBar", "btnAdd", "wndStepBar_Add", kDefault},
-    {"SyntaxEditor", "btnAllFolds", "wndSyntaxFolds", kDefault},
-    {"Progress", "btnAll", "wndProgressOverview", kDefault},
-    {"Layout", "buttonContainer", "wndLayoutContainer", kMainScreen},
-    {"SimpleEditor", "btnPreview", "windowSimpleEditorPreview", kDefault},
+    {{"StatusBar", "PushButton1", "wndStatusAdd"}, kDefault},
+    {{"StepBar", "btnAdd", "wndStepBar_Add"}, kDefault},
+    {{"SyntaxEditor", "btnAllFolds", "wndSyntaxFolds"}, kDefault},
+    {{"Progress", "btnAll", "wndProgressOverview"}, kDefault},
+    {{"Layout", "buttonContainer", "wndLayoutContainer"}, kMainScreen},
+    {{"SimpleEditor", "btnPreview", "windowSimpleEditorPreview"}, kDefault},
 };
 
-void PrintTo(const Opened& o, std::ostream* os) { *os << o.windowClass; }
+void PrintTo(const Opened& o, std::ostream* os) { *os << o.by.windowClass; }
 
 class OpenedWindowPlacement : public PlacementFixture, public ::testing::WithParamInterface<Opened> {};
 
 TEST_P(OpenedWindowPlacement, OpensWhereItsDesignPlacesIt) {
   const Opened& o = GetParam();
-  QPointer<windowProductDemo> opener = openProduct(o.product);
-  ASSERT_FALSE(opener.isNull());
-  auto* button = dynamic_cast<fw::DesktopButton*>(opener->ControlNamed(QString::fromLatin1(o.button)));
-  ASSERT_NE(button, nullptr);
-
   struct Seen {
     fw::DesktopWindow::Locations location;
     QRect placed;
     QPoint system;
   };
   std::optional<Seen> seen;
-  const auto note = [&](fw::DesktopWindow& w) {
+  openFrom(o.by, [&](fw::DesktopWindow& w) {
     seen = Seen{w.DefaultLocation(), QRect(w.Left(), w.Top(), w.Width(), w.Height()),
                 systemPlaceFor(w.Width(), w.Height(), w.parentWidget())};
-  };
-  const QWidgetList before = QApplication::topLevelWidgets();
-  const fw::DesktopWindow::ModalHook previous = fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& w) {
-    note(w);
-    w.Close();
   });
-  button->Press();
-  fw::DesktopWindow::SetModalHook(previous);
-  QCoreApplication::processEvents();
-  for (QWidget* widget : QApplication::topLevelWidgets()) {
-    auto* w = dynamic_cast<fw::DesktopWindow*>(widget);
-    if (!w || before.contains(widget) || !w->isVisible()) continue;
-    EXPECT_FALSE(seen) << "one window only";
-    note(*w);
-    keep(w);
-  }
   ASSERT_TRUE(seen) << "the press opened no window";
 
   EXPECT_EQ(seen->location, o.location);
@@ -326,6 +285,6 @@ TEST_P(OpenedWindowPlacement, OpensWhereItsDesignPlacesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryOpener, OpenedWindowPlacement, ::testing::ValuesIn(kOpened),
-                         [](const auto& info) { return std::string(info.param.windowClass); });
+                         [](const auto& info) { return std::string(info.param.by.windowClass); });
 
 }  // namespace

@@ -96,27 +96,33 @@ TEST_F(LayoutTest, RatiosAreOneUntilTheFirstResize) {
   EXPECT_EQ(layout.CurrentHeightRatio(), 1.0);
 }
 
-TEST_F(LayoutTest, ConstrainToContentWithoutControlsIsTheMarginSquare) {
+// With ConstrainToContent the extent plus the margin grows and shrinks by
+// what the view gains or loses from its size at calibration.
+TEST_F(LayoutTest, ConstrainToContentWithoutControlsScalesTheMarginSquareByWhatTheViewGains) {
   auto* view = View(300, 200);
   KestovaLayout layout;
   layout.ConstrainToContent(true);
   layout.View(view);
-  view->Width(40);
-  view->Height(10);
-  EXPECT_EQ(layout.CurrentWidthRatio(), 2.0);
-  EXPECT_EQ(layout.CurrentHeightRatio(), 0.5);
+  view->Width(340);
+  view->Height(220);
+  EXPECT_EQ(layout.CurrentWidthRatio(), 3.0);
+  EXPECT_EQ(layout.CurrentHeightRatio(), 2.0);
 }
 
-TEST_F(LayoutTest, ConstrainToContentScalesTheFirstResizeByTheExtent) {
+TEST_F(LayoutTest, ConstrainToContentScalesTheExtentByWhatTheViewLosesAndComesBack) {
   auto* view = View(700, 300);
   auto* label = Place<fw::DesktopLabel>(view, 38, -30, 600, 80);  // reaches 638; a negative top adds nothing
   KestovaLayout layout;
   layout.ConstrainToContent(true);
   layout.View(view);
   view->Width(638);
-  EXPECT_DOUBLE_EQ(layout.CurrentWidthRatio(), 638.0 / 658.0);
-  EXPECT_EQ(label->Width(), int(600 * 638.0 / 658.0));
-  EXPECT_EQ(label->Left(), int(38 * 638.0 / 658.0));
+  EXPECT_DOUBLE_EQ(layout.CurrentWidthRatio(), (658.0 - 62) / 658.0);
+  EXPECT_EQ(label->Width(), int(600 * (658.0 - 62) / 658.0));
+  EXPECT_EQ(label->Left(), int(38 * (658.0 - 62) / 658.0));
+  view->Width(700);
+  EXPECT_EQ(layout.CurrentWidthRatio(), 1.0);
+  EXPECT_EQ(label->Width(), 600);
+  EXPECT_EQ(label->Left(), 38);
 }
 
 TEST_F(LayoutTest, AZeroSizeGivesRatioOne) {

@@ -98,12 +98,14 @@ TEST_P(ContainerSizes, KeepTheSquaresInTheirCornersScaledByTheContainer) {
 INSTANTIATE_TEST_SUITE_P(
     Table, ContainerSizes,
     ::testing::Values(
-        SizeCase{320, 320, {{0, 0, 100, 100}, {220, 0, 100, 100}, {220, 220, 100, 100}, {0, 220, 100, 100}}},
-        SizeCase{300, 300, {{0, 0, 93, 93}, {207, 0, 93, 93}, {207, 207, 93, 93}, {0, 207, 93, 93}}},
-        SizeCase{301, 301, {{0, 0, 94, 94}, {207, 0, 94, 94}, {207, 207, 94, 94}, {0, 207, 94, 94}}},
-        SizeCase{299, 300, {{0, 0, 93, 93}, {206, 0, 93, 93}, {206, 207, 93, 93}, {0, 207, 93, 93}}},
-        SizeCase{640, 320, {{0, 0, 200, 100}, {440, 0, 200, 100}, {440, 220, 200, 100}, {0, 220, 200, 100}}},
-        SizeCase{64, 64, {{0, 0, 20, 20}, {44, 0, 20, 20}, {44, 44, 20, 20}, {0, 44, 20, 20}}}),
+        // The squares' extent plus 20, 320 x 320, grows and shrinks by what
+        // the container does from its 300 x 300: there they stand as designed.
+        SizeCase{320, 320, {{0, 0, 106, 106}, {214, 0, 106, 106}, {214, 214, 106, 106}, {0, 214, 106, 106}}},
+        SizeCase{300, 300, {{0, 0, 100, 100}, {200, 0, 100, 100}, {200, 200, 100, 100}, {0, 200, 100, 100}}},
+        SizeCase{301, 301, {{0, 0, 100, 100}, {201, 0, 100, 100}, {201, 201, 100, 100}, {0, 201, 100, 100}}},
+        SizeCase{299, 300, {{0, 0, 99, 100}, {200, 0, 99, 100}, {200, 200, 99, 100}, {0, 200, 99, 100}}},
+        SizeCase{640, 320, {{0, 0, 206, 106}, {434, 0, 206, 106}, {434, 214, 206, 106}, {0, 214, 206, 106}}},
+        SizeCase{64, 64, {{0, 0, 26, 26}, {38, 0, 26, 26}, {38, 38, 26, 26}, {0, 38, 26, 26}}}),
     [](const auto& info) { return std::to_string(info.param.width) + "x" + std::to_string(info.param.height); });
 
 TEST_F(LayoutContainerWindow, PaintsPlumOverTheWholeAreaAlsoOnAPartialRepaint) {

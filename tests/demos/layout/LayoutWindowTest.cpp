@@ -320,7 +320,9 @@ TEST_F(LayoutWindow, AWiderWindowScalesTheKeptItemsAndLeavesTheTopBandToItsLocks
   }();
   ASSERT_NE(header, nullptr);
   w->Width(800);
-  const double f = 800.0 / 658, g = 910.0 / 931;  // against the content's extent plus 20
+  // The content's extent plus 20 (658 x 931) grows by what the window
+  // gains, from the 638 x 910 it opened at; the height stays.
+  const double f = (800.0 + 20) / 658, g = 1.0;
   EXPECT_EQ(placeOf(control("labelAbout")), QRect(20, 94, 741, 62));
   EXPECT_EQ(placeOf(control("checkProportions")), QRect(20, 160, 194, 20));
   EXPECT_EQ(placeOf(control("separatorMain")), QRect(20, 184, 741, 20));
@@ -371,9 +373,11 @@ TEST_F(LayoutWindow, ConstrainProportionsActsFromTheNextResizeByOneRatio) {
   // takes the reference proportions and every item scales by that ratio.
   const int bar = w->height() - w->Height();
   w->resize(1316, 1200 + bar);
-  const double r = std::min(1316.0 / 658, 1200.0 / 931);
-  EXPECT_NEAR(w->Width(), 658 * r, 1);
-  EXPECT_NEAR(w->Height(), 931 * r, 1);
+  const double r = std::min((1316.0 + 20) / 658, (1200.0 + 21) / 931);
+  EXPECT_NEAR(w->Width(), 658 * r - 20, 1);
+  // The resize's closing pass takes the ratio of the width the first one
+  // truncated, which may cost the height a point more.
+  EXPECT_NEAR(w->Height(), 931 * r - 21, 2);
   auto* canvas = control("Canvas1");
   EXPECT_EQ(canvas->Width(), canvas->Height());
   EXPECT_NEAR(canvas->Width(), 100 * r, 1);

@@ -1,0 +1,135 @@
+// The tab indexes the demonstration windows give their controls, as
+// designed, and the Tab walk they make: a user pressing Tab goes from
+// control to control in the order of those indexes.
+
+#include "app/home/ProductDispatch.h"
+#include "app/shell/windowProductDemo.h"
+#include "framework/ui/DesktopUIControl.h"
+#include "tests/app/registry/OpenedWindows.h"
+#include "tests/support/RealInput.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+namespace {
+
+struct Designed {
+  const char* product;
+  const char* control;  // the first control of that name, one inside another or a container included
+  int tabIndex;
+};
+
+const Designed kDesigned[] = {
+    {"MaterialIconsButton", "buttonDemo", 0},
+    {"MaterialIconsButton", "Label1", 1},
+    {"MaterialIconsButton", "menuType", 2},
+    {"MaterialIconsButton", "Label2", 3},
+    {"MaterialIconsButton", "Label3", 5},
+    {"MaterialIconsButton", "fieldBorderRadius", 6},
+    {"MaterialIconsButton", "Label4", 7},
+    {"MaterialIconsButton", "fieldPadding", 8},
+    {"MaterialIconsButton", "Label5", 9},
+    {"MaterialIconsButton", "Label6", 10},
+    {"MaterialIconsButton", "pickerNormal", 11},
+    {"MaterialIconsButton", "pickerHover", 12},
+    {"MaterialIconsButton", "menuIconName", 13},
+    {"MaterialIconsButton", "Label7", 14},
+    {"MaterialIconsButton", "menuCategory", 15},
+    {"BootstrapIconsButton", "Label2", 3},
+    {"BootstrapIconsButton", "fieldBorderRadius", 6},
+    {"BootstrapIconsButton", "menuIconName", 13},
+    {"FontAwesomeButton", "menuType", 2},
+    {"FontAwesomeButton", "fieldPadding", 8},
+    {"FontAwesomeButton", "menuIconName", 13},
+    {"LineiconsButton", "menuType", 2},
+    {"LineiconsButton", "pickerHover", 12},
+    {"LineiconsButton", "menuIconName", 13},
+    {"FieldLabel", "ktfCheck", 18},
+    {"FieldLabel", "chkAnim", 0},
+    {"FieldLabel", "ktfPopupMenu", 19},
+    {"FieldLabel", "pmField", 0},
+    {"FieldLabel", "ktfPopupMenu1", 20},
+    {"FieldLabel", "lstField", 21},
+    {"FieldLabel", "KestovaFieldLabelContainer1", 22},
+    {"FieldLabel", "gridRowRect1", 0},
+    {"FieldLabel", "PushButton1", 0},
+    {"FieldLabel", "Listbox1", 1},
+    {"PopupMenu", "kpmText", 1},
+    {"PopupMenu", "kpmColor", 2},
+};
+
+void PrintTo(const Designed& d, std::ostream* os) { *os << d.product << "." << d.control; }
+
+class DesignedTabIndex : public registrytest::ProductWindowFixture, public ::testing::WithParamInterface<Designed> {};
+
+TEST_P(DesignedTabIndex, IsTheControlsTabIndex) {
+  const Designed& d = GetParam();
+  QPointer<windowProductDemo> window = openProduct(d.product);
+  ASSERT_FALSE(window.isNull());
+  auto* control = dynamic_cast<fw::DesktopUIControl*>(window->findChild<QWidget*>(QString::fromLatin1(d.control)));
+  ASSERT_NE(control, nullptr);
+  EXPECT_EQ(control->TabIndex(), d.tabIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(Designed, DesignedTabIndex, ::testing::ValuesIn(kDesigned), [](const auto& info) {
+  return std::string(info.param.product) + "_" + info.param.control;
+});
+
+// The control that has the keyboard focus: the focus widget or the control
+// it is part of.
+QString focusedControl() {
+  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
+    if (dynamic_cast<fw::DesktopUIControl*>(w) && !w->objectName().isEmpty()) return w->objectName();
+  return QStringLiteral("(none)");
+}
+
+struct Walk {
+  const char* product;
+  const char* from;       // the control the walk starts on
+  QStringList reaches;    // the controls Tab reaches from there, in order
+};
+
+void PrintTo(const Walk& w, std::ostream* os) { *os << w.product; }
+
+class TabWalk : public registrytest::ProductWindowFixture, public ::testing::WithParamInterface<Walk> {};
+
+TEST_P(TabWalk, FollowsTheDesignedIndexes) {
+  const Walk& walk = GetParam();
+  QPointer<windowProductDemo> window = openProduct(walk.product);
+  ASSERT_FALSE(window.isNull());
+  window->activateWindow();
+  fw::DesktopUIControl* start = window->ControlNamed(QString::fromLatin1(walk.from));
+  ASSERT_NE(start, nullptr);
+  start->SetFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(focusedControl(), QString::fromLatin1(walk.from));
+  QStringList reached;
+  for (int i = 0; i < walk.reaches.size(); ++i) {
+    realinput::Key(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::processEvents();
+    reached << focusedControl();
+  }
+  EXPECT_EQ(reached, walk.reaches);
+}
+
+const Walk kWalks[] = {
+    {"MaterialIconsButton",
+     "menuType",
+     {QStringLiteral("fieldBorderRadius"), QStringLiteral("fieldPadding"), QStringLiteral("menuIconName"),
+      QStringLiteral("menuCategory")}},
+    {"FieldLabel",
+     "chkAnim",
+     {QStringLiteral("pmField"), QStringLiteral("lstField"), QStringLiteral("PushButton1"),
+      QStringLiteral("Listbox1")}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, TabWalk, ::testing::ValuesIn(kWalks),
+                         [](const auto& info) { return std::string(info.param.product); });
+
+}  // namespace
