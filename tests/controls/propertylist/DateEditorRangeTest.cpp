@@ -16,6 +16,8 @@
 #include <QDate>
 
 #include <algorithm>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -116,5 +118,53 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"NewYorkLast", "America/New_York", 9999, 12, 31, true},
                       EndCase{"NewYorkFirst", "America/New_York", -1, 12, 31, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The editor's picker on a month whose clocks skip a day or a midnight:
+// opened on the row's day as a user opens it, at scale factors 1 and 2,
+// the skipped day's cell is empty and every other day under its weekday.
+class DateEditorSkippedDay : public PropertyListTest,
+                             public ::testing::WithParamInterface<std::tuple<SkippedMonth, double>> {
+ protected:
+  void TearDown() override {
+    fw::DesktopWindow::SetModalHook(nullptr);
+    PropertyListTest::TearDown();
+  }
+};
+
+TEST_P(DateEditorSkippedDay, LeavesTheSkippedCellEmpty) {
+  const auto& [c, scale] = GetParam();
+  const kestova::test::LocalZoneScope zone(c.zone);
+  NewList();
+  auto row = Row("When", "", Types::DateTime);
+  row->ValueDateTime = fw::New<fw::DateTime>(c.year, c.month, 15, 12, 0);
+  PropertyListHeader::Create("S", list, true)->Children = {row};
+  list->Reload();
+  bool opened = false;
+  fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& w) {
+    auto* editor = dynamic_cast<wndPLEditDateTime*>(&w);
+    ASSERT_TRUE(editor);
+    opened = true;
+    w.Show();
+    QApplication::processEvents();
+    KestovaDateTimePicker* picker = editor->dtpValue();
+    {
+      const kestova::test::EffectiveScale at(scale);
+      ExpectMonthUnderItsWeekdays(*picker, picker->grab().toImage(), c.year, c.month, c.skipped);
+    }
+    realinput::Key(&w, Qt::Key_Escape, Qt::NoModifier, QString());
+  });
+  const auto cell = list->CellBounds(1, 1);
+  ASSERT_TRUE(cell);
+  realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
+  QApplication::processEvents();
+  EXPECT_TRUE(opened);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateEditorSkippedDay,
+                         ::testing::Combine(::testing::ValuesIn(SkippedMonths()), ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "AtScale" +
+                                  std::to_string(int(std::get<1>(info.param)));
+                         });
 
 }  // namespace
