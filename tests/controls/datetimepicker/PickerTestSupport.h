@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <ostream>
 #include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 class PickerProbe : public KestovaDateTimePicker {
@@ -154,6 +156,11 @@ inline const std::vector<SkippedMonth>& SkippedMonths() {
   };
   return months;
 }
+
+// "Apia2011AtScale2", for a table of months and scale factors.
+inline const auto SkippedMonthAtScaleName = [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + "AtScale" + std::to_string(int(std::get<1>(info.param)));
+};
 
 // Failure messages name the part and its value.
 inline void PrintTo(const PickerProbe::Hit& hit, std::ostream* os) {

@@ -407,9 +407,6 @@ TEST_P(SkippedDayPickers, LeaveTheSkippedCellEmpty) {
 
 INSTANTIATE_TEST_SUITE_P(Zones, SkippedDayPickers,
                          ::testing::Combine(::testing::ValuesIn(SkippedMonths()), ::testing::Values(1.0, 2.0)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "AtScale" +
-                                  std::to_string(int(std::get<1>(info.param)));
-                         });
+                         SkippedMonthAtScaleName);
 
 }  // namespace
