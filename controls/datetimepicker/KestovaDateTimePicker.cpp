@@ -109,6 +109,17 @@ bool KestovaDateTimePicker::offersDay(int year, int month, int day) const {
   return true;
 }
 
+bool KestovaDateTimePicker::skipsDay(const QDate& day) {
+  const auto firstMoment = [](const QDate& d) {
+    return fw::DateTime::FirstMomentReading(QDateTime(d, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
+  };
+  try {
+    return firstMoment(day) == firstMoment(day.addDays(1));
+  } catch (const fw::InvalidArgumentException&) {
+    return false;
+  }
+}
+
 fw::Ref<fw::DateTime> KestovaDateTimePicker::shownDate() const {
   return viewDate_ ? viewDate_ : fw::DateTime::Now();
 }

@@ -342,6 +342,9 @@ class KestovaDateTimePicker : public KestovaSuite::BaseCanvas {
   // Whether the whole local day lies between MinimumDateTime and
   // MaximumDateTime.
   bool offersDay(int year, int month, int day) const;
+  // Whether the local clocks skip the whole day: its first moment is the
+  // next day's. False at the ends of the moments held.
+  static bool skipsDay(const QDate& day);
   void setBound(fw::Ref<fw::DateTime>& bound, fw::Ref<fw::DateTime> v);
   std::shared_ptr<DateList> selectedDates_ = std::make_shared<DateList>();
   // The weekday strip's font, which nothing changes.

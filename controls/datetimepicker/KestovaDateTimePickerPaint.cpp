@@ -130,18 +130,23 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
       const double r = available / double(WeeksInMonth(first));
       if (r <= 1) break;  // the whole grid is given up
       l.grid = true;
-      fw::Ref<fw::DateTime> d = WeekStartBefore(first);
+      // The cells walk calendar dates, not a moment a day on each time: a
+      // day the clocks skip (Samoa's 30 December 2011) would read as the
+      // next, and every later day would stand a column early. A day
+      // without a moment leaves its cell empty.
+      const QDate firstDay(view->Year(), view->Month(), 1);
+      QDate d = firstDay.addDays(-((firstDay.dayOfWeek() % 7 - weekStart_) % 7 + 7) % 7);
       int x = 0, y = 0;
       for (int i = 0; i < 50 && y <= available; ++i) {
-        if (d->Month() == view->Month() && offersDay(d->Year(), d->Month(), d->Day()))
-          l.days.push_back({d->Year(), d->Month(), d->Day(),
+        if (d.month() == view->Month() && !skipsDay(d) && offersDay(d.year(), d.month(), d.day()))
+          l.days.push_back({d.year(), d.month(), d.day(),
                             fw::Rect(double(l.left) + x, double(top) + y, TruncToInt(c), TruncToInt(r))});
         x = TruncToInt(x + c);
         if (x + c > w) {
           x = 0;
           y = TruncToInt(y + r);
         }
-        d = d->AddInterval(fw::DateInterval(0, 0, 1));
+        d = d.addDays(1);
       }
       break;
     }

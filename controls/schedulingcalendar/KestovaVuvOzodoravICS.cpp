@@ -66,7 +66,12 @@ QString KestovaVuvOzodorav::ToICS() const {
       const DateRef slot = e->OriginalOccurrenceStartDateTime();
       text += exceptionLine(QStringLiteral("RECURRENCE-ID"), series, slot, seriesAllDay);
     }
-    text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), allDay, utc);
+    // Whole days from the first one the event names, which for one of no
+    // length may be a day the clocks skip.
+    if (allDay)
+      text += QStringLiteral("DTSTART;VALUE=DATE:") + codec::DateText(ics::AllDayStart(e)) + crlf;
+    else
+      text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), false, utc);
     const DateRef end = allDay ? ics::AllDayEnd(e) : e->EndDateTime();
     // A day past the last a date can carry ends the year 9999's last day:
     // a date without an end is that one day (RFC 5545 3.6.1).
@@ -114,7 +119,7 @@ struct EventRecord {
   DateRef end;
   std::optional<codec::Duration> duration;  // the last DURATION read
   bool allDay = false;
-  bool startIsDate = false;  // the last DTSTART was a DATE
+  QDate startDay;  // the date the last DTSTART named, where it was a DATE
   QString title;
   QString description;
   QString rule;
@@ -145,8 +150,14 @@ void readProperty(const QString& line, EventRecord& r) {
     r.uid = value.trimmed();
   } else if (name == QLatin1String("DTSTART")) {
     r.start = codec::DateTimeFromText(value, zone);
-    r.startIsDate = value.trimmed().size() == 8 || codec::FormOf(value.trimmed()) == codec::ValueForm::Date;
-    if (dateFlag || r.startIsDate) r.allDay = true;
+    const bool isDate = value.trimmed().size() == 8 || codec::FormOf(value.trimmed()) == codec::ValueForm::Date;
+    // The date as named, not the moment's: a day the clocks skip reads as
+    // the next day's first moment, and its end is still the day after it.
+    r.startDay = isDate && r.start ? QDate::fromString(value.trimmed().remove(QLatin1Char('-')).left(8),
+                                                       QStringLiteral("yyyyMMdd"))
+                                   : QDate();
+    if (isDate && !r.startDay.isValid()) r.startDay = r.start->ToQDateTime().date();
+    if (dateFlag || isDate) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
     r.end = codec::DateTimeFromText(value, zone);
   } else if (name == QLatin1String("DURATION")) {
@@ -168,13 +179,14 @@ void readProperty(const QString& line, EventRecord& r) {
   }
 }
 
-// The end of an event whose DTSTART is a date and that has no DTEND: it
-// lasts that one day (RFC 5545 3.6.1), to the next day's local midnight.
-// Past the year 9999 it ends with that year, as a date read there does.
-DateRef dayAfter(const fw::DateTime& start) {
-  const QDate next = start.ToQDateTime().date().addDays(1);
+// The end of an event whose DTSTART is the date day and that has no
+// DTEND: it lasts that one day (RFC 5545 3.6.1), to the next day's first
+// moment. Past the year 9999 it ends with that year, as a date read there
+// does.
+DateRef dayAfter(const QDate& day) {
+  const QDate next = day.addDays(1);
   if (next.year() > 9999) return fw::New<fw::DateTime>(9999, 12, 31, 23, 59, 59);
-  return fw::New<fw::DateTime>(next.year(), next.month(), next.day());
+  return KestovaVuvOzodoravSchedule::DayStart(next);
 }
 
 }  // namespace
@@ -239,8 +251,8 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
       inside = false;
       if (!commit) continue;
       if (!record.end && record.duration)
-        record.end = ics::EndAfter(*record.start, record.startIsDate, record.duration->days, record.duration->seconds);
-      if (!record.end) record.end = record.startIsDate ? dayAfter(*record.start) : record.start;
+        record.end = ics::EndAfter(*record.start, record.startDay, record.duration->days, record.duration->seconds);
+      if (!record.end) record.end = record.startDay.isValid() ? dayAfter(record.startDay) : record.start;
       EventRef target;
       if (record.recurrenceId && !record.uid.isEmpty()) {
         const auto series = seriesByUid.find(record.uid);

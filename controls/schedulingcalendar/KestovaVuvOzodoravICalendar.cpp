@@ -71,15 +71,20 @@ QString Rule(const Event& event, bool allDay) {
   return rule;
 }
 
+QDate AllDayStart(const Ref<Event>& event) {
+  if (!event || !event->StartDateTime()) return {};
+  const Ref<DateTime> end = event->EndDateTime();
+  return codec::AllDayDate(event->StartDateTime(), end && *end == *event->StartDateTime());
+}
+
 Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   if (!event || !event->StartDateTime() || !event->EndDateTime()) return nullptr;
-  const DateTime& start = *event->StartDateTime();
   const DateTime& end = *event->EndDateTime();
   // Each midnight is made from its date (one the clocks skip reads as the
   // day's first moment), never as a day added to another midnight, which
   // after a skipped one would land an hour into the day.
   const auto midnight = [](const QDate& day) { return fw::New<DateTime>(day.year(), day.month(), day.day()); };
-  const QDate startDate(start.Year(), start.Month(), start.Day());
+  const QDate startDate = AllDayStart(event);
   const QDate endDate(end.Year(), end.Month(), end.Day());
   // A midnight on another day than the start's already is the day boundary
   // (where the clocks skip midnight, the day's first moment is). That holds
@@ -127,13 +132,14 @@ std::optional<QString> SlotText(const Ref<Event>& series, const Ref<DateTime>& v
 
 // ---- Reading ---------------------------------------------------------------
 
-Ref<DateTime> EndAfter(const DateTime& start, bool startIsDate, int64_t days, int64_t seconds) {
+Ref<DateTime> EndAfter(const DateTime& start, const QDate& startDay, int64_t days, int64_t seconds) {
   constexpr int64_t kMostDays = 4000000;  // more than the years 1 to 9999 hold
   if (days > kMostDays || days < -kMostDays) return nullptr;
-  const QDate day = start.ToQDateTime().date().addDays(days);
+  const bool startIsDate = startDay.isValid();
+  const QDate day = (startIsDate ? startDay : start.ToQDateTime().date()).addDays(days);
   if (!day.isValid() || day.year() < 1 || day.year() > 9999) return nullptr;
   try {
-    const Ref<DateTime> day0 = startIsDate ? fw::New<DateTime>(day.year(), day.month(), day.day())
+    const Ref<DateTime> day0 = startIsDate ? KestovaVuvOzodoravSchedule::DayStart(day)
                                            : start.AddInterval(fw::DateInterval(0, 0, int(days)));
     const Ref<DateTime> end = !startIsDate && days == 0 ? Event::AddSeconds(start, seconds)
                                                         : Event::AddSeconds(*day0, seconds);

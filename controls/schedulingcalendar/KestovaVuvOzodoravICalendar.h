@@ -58,6 +58,11 @@ QString Rule(const KestovaVuvOzodoravEvent& event, bool allDay);
 // stays, so that what is read writes back the same. Nil when the event, its
 // start or its end is Nil.
 fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
+// The first day an all-day event names (KestovaICalendar::AllDayDate): its
+// start's date, or where it ends where it starts, at the first moment of
+// a day after days the clocks skip, the first of them. Invalid when the
+// event or its start is Nil.
+QDate AllDayStart(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
 // Whether a series' start and end, written floating, would give another
 // length (one of them in the later pass of a repeated hour), as
@@ -80,10 +85,11 @@ std::optional<QString> SlotText(const fw::Ref<KestovaVuvOzodoravEvent>& series, 
 // ---- Reading ---------------------------------------------------------------
 
 // The end a length gives (a DURATION, RFC 5545 3.3.6, where no end is
-// written): days on as calendar days (from a date start, to that date's
-// midnight), then seconds of elapsed time. Nil where no date-time of the
-// years 1 to 9999 is there, in days or in seconds alike.
-fw::Ref<fw::DateTime> EndAfter(const fw::DateTime& start, bool startIsDate, int64_t days, int64_t seconds);
+// written): days on as calendar days (from a date start, startDay, valid
+// only for one, to the first moment of the date so many days after the
+// one it names), then seconds of elapsed time. Nil where no date-time of
+// the years 1 to 9999 is there, in days or in seconds alike.
+fw::Ref<fw::DateTime> EndAfter(const fw::DateTime& start, const QDate& startDay, int64_t days, int64_t seconds);
 // Sets the event's recurrence from an RRULE value: FREQ, INTERVAL, COUNT,
 // UNTIL and BYDAY (weekdays added to those already chosen; ordinal days
 // ignored). Other parts and unknown values change nothing. Nothing for a Nil

@@ -73,12 +73,15 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     // reads as that date's first moment wherever it is read (not 01:00 of
     // every day because the first day's midnight was skipped where it was
     // written).
-    const auto orDayStart = [](bool allDay, const DateRef& d, const QString& otherwise) {
-      const QString day = allDay ? codec::DayStartText(d) : QString();
+    // One of no length names the day it was given, also one the clocks
+    // skip (codec::AllDayDate).
+    const auto orDayStart = [](bool allDay, const DateRef& d, const QString& otherwise, bool noLength = false) {
+      const QString day = allDay ? codec::DayStartText(d, codec::DateForm::Basic, noLength) : QString();
       return day.isEmpty() ? otherwise : day;
     };
-    const auto own = [&](const DateRef& d) {
-      return orDayStart(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc));
+    const bool noLength = e->StartDateTime() && e->EndDateTime() && *e->StartDateTime() == *e->EndDateTime();
+    const auto own = [&](const DateRef& d, bool start) {
+      return orDayStart(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc), start && noLength);
     };
     // A slot of the series by its own wall time that day; an exception that
     // names none stays so, in UTC where its floating form would name one.
@@ -92,9 +95,9 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
     o->Value(QStringLiteral("description"), e->Description());
-    o->Value(QStringLiteral("startDateTime"), own(e->StartDateTime()));
+    o->Value(QStringLiteral("startDateTime"), own(e->StartDateTime(), true));
     o->Value(QStringLiteral("endDateTime"),
-             endAsLength ? codec::DurationText(ics::SeriesLength(*e)) : own(e->EndDateTime()));
+             endAsLength ? codec::DurationText(ics::SeriesLength(*e)) : own(e->EndDateTime(), false));
     o->Value(QStringLiteral("isDraggable"), e->IsDraggable());
     o->Value(QStringLiteral("isResizable"), e->IsResizable());
     o->Value(QStringLiteral("allDay"), e->AllDay());
@@ -297,7 +300,7 @@ Entry readEntry(const JSONItem& o) {
   // would have named another moment.
   if (!e.end && e.start)
     if (const auto length = codec::DurationFromText(textOf(o, QStringLiteral("endDateTime"))))
-      e.end = ics::EndAfter(*e.start, false, length->days, length->seconds);
+      e.end = ics::EndAfter(*e.start, QDate(), length->days, length->seconds);
   auto flag = [&](const char* key, std::optional<bool>& out) {
     if (o.HasKey(QLatin1String(key))) out = booleanOf(o, QLatin1String(key));
   };

@@ -157,7 +157,34 @@ QString wallText(const QDate& day, const QTime& time, DateForm form) {
 
 }  // namespace
 
-QString DayStartText(const Ref<DateTime>& value, DateForm form) {
+QString DateText(const QDate& date, DateForm form) {
+  if (!date.isValid()) return {};
+  if (date.year() > 9999) return dateText({9999, 12, 31, 0, 0, 0}, form);
+  if (date.year() < 1) return dateText({1, 1, 1, 0, 0, 0}, form);
+  return dateText({date.year(), date.month(), date.day(), 0, 0, 0}, form);
+}
+
+QDate AllDayDate(const Ref<DateTime>& value, bool noLength) {
+  if (!value) return {};
+  QDate date = value->ToQDateTime().date();
+  if (!noLength) return date;
+  // Each day before whose first moment is the value's own has none of its
+  // own: the clocks skip it. A zone skips a day or two at most.
+  const QTimeZone zone = ownZone(*value);
+  try {
+    for (int days = 0; days < 7; ++days) {
+      const QDate before = date.addDays(-1);
+      if (before.year() < 1 || DateTime::FirstMomentReading(QDateTime(before, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(),
+                                                           zone) != value->MillisecondsFrom1970())
+        break;
+      date = before;
+    }
+  } catch (const fw::InvalidArgumentException&) {
+  }
+  return date;
+}
+
+QString DayStartText(const Ref<DateTime>& value, DateForm form, bool noLength) {
   if (!value) return {};
   const QDate date = value->ToQDateTime().date();
   if (date.year() < 1 || date.year() > 9999) return {};
@@ -168,7 +195,7 @@ QString DayStartText(const Ref<DateTime>& value, DateForm form) {
     return {};
   }
   if (value->MillisecondsFrom1970() != first || value->Nanosecond() % 1000000 != 0) return {};
-  return wallText(date, QTime(0, 0), form);
+  return wallText(noLength ? AllDayDate(value, true) : date, QTime(0, 0), form);
 }
 
 int64_t WholeSeconds(const Ref<DateTime>& start, const Ref<DateTime>& end) {
@@ -177,13 +204,23 @@ int64_t WholeSeconds(const Ref<DateTime>& start, const Ref<DateTime>& end) {
 }
 
 bool LengthInPlaceOfEnd(const Ref<DateTime>& start, const Ref<DateTime>& end) {
-  if (!start || !end || (!NeedsUtc(start) && !NeedsUtc(end))) return false;
-  // Floating, both name their first passes: a start and end in the same
-  // later pass move as far, and the length stays.
-  const Ref<DateTime> startBack = DateTimeFromText(WallDateTimeText(start));
-  const Ref<DateTime> endBack = DateTimeFromText(WallDateTimeText(end));
-  if (!startBack || !endBack) return false;
-  return WholeSeconds(startBack, endBack) != WholeSeconds(start, end);
+  if (!start || !end) return false;
+  // The seconds the texts name, fractions dropped as they are.
+  const int64_t elapsed = DateTime::FloorDiv(end->MillisecondsFrom1970(), 1000) -
+                          DateTime::FloorDiv(start->MillisecondsFrom1970(), 1000);
+  // The wall pair as read here (a time in a later pass names its first)
+  // and as plain clock readings, which every zone without a change then
+  // reads it as: 01:30 CET to 03:30 CEST on 31 March 2024 in Berlin is an
+  // hour here but two hours in Tokyo. A value past the four-digit years is
+  // written held at their end, which no length could carry either.
+  for (const std::optional<QTimeZone>& zone : {std::optional<QTimeZone>(), std::optional(QTimeZone::utc())}) {
+    const Ref<DateTime> startBack = DateTimeFromText(WallDateTimeText(start), zone);
+    const Ref<DateTime> endBack = DateTimeFromText(WallDateTimeText(end), zone);
+    if (!startBack || !endBack || start->Year() < 1 || start->Year() > 9999 || end->Year() < 1 || end->Year() > 9999)
+      return false;
+    if (WholeSeconds(startBack, endBack) != elapsed) return true;
+  }
+  return false;
 }
 
 QString ExceptionText(const Ref<DateTime>& value, bool slot, const QTime& seriesTime, DateForm form) {
@@ -418,10 +455,20 @@ Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZo
     second = fieldValue(s, 13, 2);
   }
   if (year < 1 || month < 1 || month > 12 || day < 1 || day > 31) return nullptr;
-  if (s.size() == 8) in.reset();
   Ref<DateTime> read;
   try {
-    read = LocalDateTime(year, month, day, hour, minute, second, in);
+    // A date alone is its day's first moment, as a day start is written:
+    // where a change skips midnight, the change's moment, also where the
+    // gap begins the evening before (23:30 to 00:30), whose midnight read
+    // with the offset before it would be 01:00.
+    if (s.size() == 8) {
+      const QDate date(year, month, day);
+      if (!date.isValid()) return nullptr;
+      read = DateTime::FromMilliseconds(
+          DateTime::FirstMomentReading(QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch()));
+    } else {
+      read = LocalDateTime(year, month, day, hour, minute, second, in);
+    }
   } catch (const fw::InvalidArgumentException&) {
     return nullptr;
   }

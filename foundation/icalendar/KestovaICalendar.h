@@ -76,12 +76,27 @@ QString Fold(const QString& text);
 // in full ("20240310T000000", also in Havana where that day starts at
 // 01:00), which every zone reads as that date's first moment; empty for
 // any other time, for Nil and for a date no text carries.
-QString DayStartText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic);
+// With noLength (the start of an all-day event that ends where it starts),
+// the date AllDayDate names.
+QString DayStartText(const fw::Ref<fw::DateTime>& value, DateForm form = DateForm::Basic, bool noLength = false);
+// The date an all-day time names: the value's own date, save that the
+// start of an all-day event of no length (noLength) at the first moment of
+// a day that follows days the clocks skip names the first of them. Samoa
+// skips 30 December 2011: an event of that day starts and ends at the
+// 31st's first moment, and is written as the 30th, which it stays in a
+// zone that has that day. Invalid for Nil.
+QDate AllDayDate(const fw::Ref<fw::DateTime>& value, bool noLength);
+// A date's text, as DateText writes one; empty for an invalid date.
+QString DateText(const QDate& date, DateForm form = DateForm::Basic);
 // Whether a series written floating would come back with another length:
 // its start and end, read as their floating texts, lie another span apart
-// (one of them in a repeated hour's later pass). It then writes its length
-// (DurationText of WholeSeconds) in place of its end, which its floating
-// start carries to every slot in any zone. False for Nil.
+// than it lasts, either where it is written (a time in a repeated hour's
+// later pass reads as the first) or as plain clock readings, as a zone
+// without a change then reads them (01:30 CET to 03:30 CEST on 31 March
+// 2024 in Berlin, an hour, read in Tokyo as two). It then writes its
+// length (DurationText of WholeSeconds) in place of its end, which its
+// floating start carries to every slot in any zone. False for Nil, and
+// for a time past the four-digit years, whose text is held at their end.
 bool LengthInPlaceOfEnd(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end);
 // The whole seconds of elapsed time from start to end, truncated toward
 // zero. Raises NilObjectException for Nil.
@@ -152,8 +167,10 @@ fw::Ref<fw::DateTime> LocalDateTime(int year, int month, int day, int hour, int 
 // for any other text. Whether the fields are in range is not looked at.
 enum class ValueForm { None, Date, DateTime };
 ValueForm FormOf(const QString& value);
-// A DATE or DATE-TIME value, trimmed: "YYYYMMDD" is local midnight (a zone
-// is ignored); "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local time
+// A DATE or DATE-TIME value, trimmed: "YYYYMMDD" is its day's first moment
+// in local time (a zone is ignored): its midnight, or where a change skips
+// midnight the change's moment, also where the gap began the evening
+// before; "YYYYMMDDTHHMMSS" is wall-clock time in zone, or local time
 // without one, both read as LocalDateTime reads them; a trailing "Z"
 // (either case) reads UTC unless a zone is given. A value in another form
 // FormOf names (the Extended "YYYY-MM-DD" and "YYYY-MM-DDTHH:MM:SS") reads

@@ -9,11 +9,16 @@
 
 #include <QDate>
 #include <QEvent>
+#include <QImage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <ostream>
+#include <set>
+#include <string>
+#include <tuple>
 #include <vector>
 
 class PickerProbe : public KestovaDateTimePicker {
@@ -79,6 +84,82 @@ class PickerProbe : public KestovaDateTimePicker {
     return {};
   }
   fw::Rect TimeArrow(Part arrow) const { return TimeArrowRect(*layout().time, arrow); }
+};
+
+// Whether the buffer rectangle of the image, two pixels in from its edges,
+// holds more than one colour: something is drawn there.
+inline bool HasInk(const QImage& image, const fw::Rect& r) {
+  const QRgb first = image.pixel(int(r.Left) + 2, int(r.Top) + 2);
+  for (int y = int(r.Top) + 2; y < int(r.Top + r.Height) - 2; ++y)
+    for (int x = int(r.Left) + 2; x < int(r.Left + r.Width) - 2; ++x)
+      if (image.pixel(x, y) != first) return true;
+  return false;
+}
+
+// The picker's day view of a month as drawn (its image at the scale it was
+// laid out at) where the clocks may skip whole days: each other day of the
+// month has a cell with ink in it, in its weekday's column and its week's
+// row; a skipped day has none and its place stays empty.
+inline void ExpectMonthUnderItsWeekdays(const KestovaDateTimePicker& p, const QImage& image, int year, int month,
+                                        const std::vector<int>& skipped) {
+  const auto& l = PickerProbe::LayoutOf(p);
+  const int start = int(p.FirstDayOfWeek());
+  const QDate first(year, month, 1);
+  const auto column = [&](const QDate& d) { return ((d.dayOfWeek() % 7 - start) % 7 + 7) % 7; };
+  const auto row = [&](const QDate& d) { return (column(first) + d.day() - 1) / 7; };
+  std::vector<QDate> expected;
+  for (int day = 1; day <= first.daysInMonth(); ++day)
+    if (std::find(skipped.begin(), skipped.end(), day) == skipped.end()) expected.emplace_back(year, month, day);
+  ASSERT_EQ(PickerProbe::OfferedDays(p), expected);
+  std::set<double> lefts, tops;
+  for (const auto& d : l.days) {
+    lefts.insert(d.rect.Left);
+    tops.insert(d.rect.Top);
+  }
+  const std::vector<double> columns(lefts.begin(), lefts.end()), rows(tops.begin(), tops.end());
+  ASSERT_EQ(columns.size(), 7u);
+  for (const auto& d : l.days) {
+    const QDate date(d.year, d.month, d.day);
+    SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+    EXPECT_EQ(d.rect.Left, columns[size_t(column(date))]);
+    ASSERT_LT(size_t(row(date)), rows.size());
+    EXPECT_EQ(d.rect.Top, rows[size_t(row(date))]);
+    EXPECT_TRUE(HasInk(image, d.rect));
+  }
+  const fw::Rect cell = l.days.front().rect;
+  for (const int day : skipped) {
+    const QDate date(year, month, day);
+    SCOPED_TRACE("skipped " + date.toString(Qt::ISODate).toStdString());
+    ASSERT_LT(size_t(row(date)), rows.size());
+    EXPECT_FALSE(HasInk(image, fw::Rect(columns[size_t(column(date))], rows[size_t(row(date))], cell.Width,
+                                        cell.Height)));
+  }
+}
+
+// Months in which a zone's clocks skip a whole day or a midnight, for a
+// table of pickers.
+struct SkippedMonth {
+  const char* name;
+  const char* zone;
+  int year, month;
+  std::vector<int> skipped;  // the days of the month the clocks skip whole
+};
+inline void PrintTo(const SkippedMonth& c, std::ostream* os) { *os << c.name; }
+inline const std::vector<SkippedMonth>& SkippedMonths() {
+  static const std::vector<SkippedMonth> months = {
+      {"Apia2011", "Pacific/Apia", 2011, 12, {30}},
+      {"Kiritimati1994", "Pacific/Kiritimati", 1994, 12, {31}},
+      // Midnight skipped, the day kept: 10 March 2024 starts at 01:00.
+      {"HavanaMidnight", "America/Havana", 2024, 3, {}},
+      // 28 April 2023 starts at 01:00.
+      {"CairoMidnight", "Africa/Cairo", 2023, 4, {}},
+  };
+  return months;
+}
+
+// "Apia2011AtScale2", for a table of months and scale factors.
+inline const auto SkippedMonthAtScaleName = [](const auto& info) {
+  return std::string(std::get<0>(info.param).name) + "AtScale" + std::to_string(int(std::get<1>(info.param)));
 };
 
 // Failure messages name the part and its value.

@@ -16,6 +16,9 @@
 #include <QDate>
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -29,12 +32,42 @@ struct EndCase {
 };
 void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 
-class DateEditorRange : public PropertyListTest, public ::testing::WithParamInterface<EndCase> {
+// A list of one date-time row, whose date editor opens with a real click.
+class DateEditorTest : public PropertyListTest {
  protected:
   void TearDown() override {
     fw::DesktopWindow::SetModalHook(nullptr);
     PropertyListTest::TearDown();
   }
+  // The row, valued noon of the day; `editor` runs on the shown editor
+  // window, and ends it with a key.
+  fw::Ref<PropertyListChild> OpenEditor(int year, int month, int day,
+                                               const std::function<void(fw::DesktopWindow&, KestovaDateTimePicker*)>& editor) {
+    NewList();
+    auto row = Row("When", "", Types::DateTime);
+    row->ValueDateTime = fw::New<fw::DateTime>(year, month, day, 12, 0);
+    PropertyListHeader::Create("S", list, true)->Children = {row};
+    list->Reload();
+    bool opened = false;
+    fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& w) {
+      auto* window = dynamic_cast<wndPLEditDateTime*>(&w);
+      ASSERT_TRUE(window);
+      opened = true;
+      w.Show();
+      QApplication::processEvents();
+      editor(w, window->dtpValue());
+    });
+    const auto cell = list->CellBounds(1, 1);
+    EXPECT_TRUE(cell);
+    if (cell) realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
+    QApplication::processEvents();
+    EXPECT_TRUE(opened);
+    return row;
+  }
+};
+
+class DateEditorRange : public DateEditorTest, public ::testing::WithParamInterface<EndCase> {
+ protected:
   // A real move, press and release on the centre of a day of the picker.
   static void ClickDay(KestovaDateTimePicker* picker, const QDate& day) {
     for (const auto& d : PickerProbe::LayoutOf(*picker).days) {
@@ -53,20 +86,7 @@ TEST_P(DateEditorRange, OffersOnlyDaysBothFormsReadBack) {
   const EndCase& c = GetParam();
   const kestova::test::LocalZoneScope zone(c.zone);
   const QDate end(c.year, c.month, c.day);
-  NewList();
-  auto row = Row("When", "", Types::DateTime);
-  row->ValueDateTime = fw::New<fw::DateTime>(c.year, c.month, c.day, 12, 0);
-  PropertyListHeader::Create("S", list, true)->Children = {row};
-  list->Reload();
-
-  bool opened = false;
-  fw::DesktopWindow::SetModalHook([&](fw::DesktopWindow& w) {
-    auto* editor = dynamic_cast<wndPLEditDateTime*>(&w);
-    ASSERT_TRUE(editor);
-    opened = true;
-    w.Show();
-    QApplication::processEvents();
-    KestovaDateTimePicker* picker = editor->dtpValue();
+  const auto row = OpenEditor(c.year, c.month, c.day, [&](fw::DesktopWindow& w, KestovaDateTimePicker* picker) {
     const std::vector<QDate> days = PickerProbe::OfferedDays(*picker);
     ASSERT_FALSE(days.empty());
     EXPECT_EQ(c.last ? days.back() : days.front(), end);
@@ -83,11 +103,6 @@ TEST_P(DateEditorRange, OffersOnlyDaysBothFormsReadBack) {
     ClickDay(picker, end);
     realinput::Key(&w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   });
-  const auto cell = list->CellBounds(1, 1);
-  ASSERT_TRUE(cell);
-  realinput::Click(list->lbBody(), QPointF(cell->Left + 5, cell->Top + 5));
-  QApplication::processEvents();
-  ASSERT_TRUE(opened);
   ASSERT_TRUE(row->ValueDateTime);
   const fw::DateTime picked = *row->ValueDateTime;
   EXPECT_EQ(QDate(picked.Year(), picked.Month(), picked.Day()), end);
@@ -116,5 +131,27 @@ INSTANTIATE_TEST_SUITE_P(
                       EndCase{"NewYorkLast", "America/New_York", 9999, 12, 31, true},
                       EndCase{"NewYorkFirst", "America/New_York", -1, 12, 31, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// The editor's picker on a month whose clocks skip a day or a midnight:
+// opened on the row's day as a user opens it, at scale factors 1 and 2,
+// the skipped day's cell is empty and every other day under its weekday.
+class DateEditorSkippedDay : public DateEditorTest,
+                             public ::testing::WithParamInterface<std::tuple<SkippedMonth, double>> {};
+
+TEST_P(DateEditorSkippedDay, LeavesTheSkippedCellEmpty) {
+  const auto& [c, scale] = GetParam();
+  const kestova::test::LocalZoneScope zone(c.zone);
+  OpenEditor(c.year, c.month, 15, [&](fw::DesktopWindow& w, KestovaDateTimePicker* picker) {
+    {
+      const kestova::test::EffectiveScale at(scale);
+      ExpectMonthUnderItsWeekdays(*picker, picker->grab().toImage(), c.year, c.month, c.skipped);
+    }
+    realinput::Key(&w, Qt::Key_Escape, Qt::NoModifier, QString());
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, DateEditorSkippedDay,
+                         ::testing::Combine(::testing::ValuesIn(SkippedMonths()), ::testing::Values(1.0, 2.0)),
+                         SkippedMonthAtScaleName);
 
 }  // namespace

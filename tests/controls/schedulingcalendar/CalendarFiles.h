@@ -100,7 +100,7 @@ inline QString IcsText(const std::vector<std::vector<const char*>>& events, bool
 // The zones a saved calendar is read back in, and the files it is saved
 // as, for a table of cases.
 inline auto ReadBackZones() {
-  return testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York");
+  return testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana", "America/New_York", "Pacific/Apia");
 }
 inline auto BothFiles() { return testing::Values(File::ICS, File::JSON); }
 

@@ -106,6 +106,22 @@ const Saved kSaved[] = {
      {{"UID:s", "DTSTART;VALUE=DATE:20241101", "DTEND;VALUE=DATE:20241102", "SUMMARY:days",
        "RRULE:FREQ=DAILY;COUNT=4", "EXDATE:20241103T050000Z"}},
      {"days 2024-11-01", "days 2024-11-02", "days 2024-11-03", "days 2024-11-04"}},
+    // The first occurrence spans a change, so its wall times lie another
+    // span apart than it lasts: 01:30 CET to 03:30 CEST is an hour, 01:30
+    // CEST to 03:30 CET three, and 01:30 to 02:30 read where 02:30 is
+    // skipped ends at 03:30 CEST, an hour on. Read where no change falls
+    // then, the wall pair would be two hours.
+    {"SpanAcrossTheSpringGap", "Europe/Berlin",
+     [](Calendar& cal) { AddSeries(cal, "spring", "2024-03-31 01:30", "2024-03-31 03:30", Frequency::Daily, 3); },
+     {},
+     {"spring 2024-03-31 01:30 +60", "spring 2024-04-01 01:30 +60", "spring 2024-04-02 01:30 +60"}},
+    {"SpanAcrossTheRepeatedHour", "Europe/Berlin",
+     [](Calendar& cal) { AddSeries(cal, "autumn", "2024-10-27 01:30", "2024-10-27 03:30", Frequency::Daily, 3); },
+     {},
+     {"autumn 2024-10-27 01:30 +180", "autumn 2024-10-28 01:30 +180", "autumn 2024-10-29 01:30 +180"}},
+    {"FloatingEndInTheGap", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART:20240331T013000", "DTEND:20240331T023000", "SUMMARY:gap", "RRULE:FREQ=DAILY;COUNT=3"}},
+     {"gap 2024-03-31 01:30 +60", "gap 2024-04-01 01:30 +60", "gap 2024-04-02 01:30 +60"}},
 };
 
 class SeriesSavedAnywhere : public testing::TestWithParam<std::tuple<Saved, const char*, File>> {};
@@ -175,6 +191,135 @@ INSTANTIATE_TEST_SUITE_P(
                                 {"20240310T000000 20240311T000000 until 20240313T000000 except 20240312T000000",
                                  "20240315T000000 20240316T000000 for 20240313T000000"}}),
     [](const testing::TestParamInfo<AllDayTexts>& info) { return std::string(info.param.name); });
+
+// ---- A day the clocks skip ----------------------------------------------------
+
+// Apia skips 30 December 2011: an all-day event of that day has no moment
+// there, and starts and ends at the 31st's first. It still names the 30th,
+// so a zone that has that day shows it there; and read where the day is
+// skipped, it is written as the 30th again.
+struct SkippedDay {
+  const char* name;
+  File source;  // the form it is first read in, in Apia
+  const char* text;
+};
+void PrintTo(const SkippedDay& c, std::ostream* os) { *os << c.name; }
+
+const SkippedDay kSkippedDay[] = {
+    {"DateWithoutEnd", File::ICS,
+     "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20111230\r\nSUMMARY:day\r\nEND:VEVENT\r\n"
+     "END:VCALENDAR\r\n"},
+    {"DatesWithEnd", File::ICS,
+     "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20111230\r\nDTEND;VALUE=DATE:20111231\r\n"
+     "SUMMARY:day\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
+    {"DaysLength", File::ICS,
+     "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20111230\r\nDURATION:P1D\r\n"
+     "SUMMARY:day\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n"},
+    {"Document", File::JSON,
+     R"({"events":[{"title":"day","startDateTime":"20111230T000000","endDateTime":"20111231T000000",)"
+     R"("allDay":true}]})"},
+};
+
+// The local days the calendar's one event covers, or "none" for one that
+// covers no moment.
+std::string daysOf(Calendar& cal) {
+  if (cal.LastEventIndex() != 0) return "events: " + std::to_string(cal.LastEventIndex() + 1);
+  const fw::DateTime &start = *cal.EventAt(0)->StartDateTime(), &end = *cal.EventAt(0)->EndDateTime();
+  if (!cal.EventAt(0)->AllDay()) return "not all day";
+  if (end <= start) return "none";
+  const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
+  const QDate last = KestovaVuvOzodoravSchedule::LocalDay(*fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1));
+  return first.toString(Qt::ISODate).toStdString() +
+         (last != first ? ".." + last.toString(Qt::ISODate).toStdString() : std::string());
+}
+
+// The all-day dates the text names.
+std::string namedDays(const QString& text, File file) {
+  if (file == File::JSON) {
+    const auto entries = Entries(fw::New<fw::JSONItem>(text), false);
+    return entries.size() == 1 ? entries[0] : "entries: " + std::to_string(entries.size());
+  }
+  QStringList lines;
+  for (const QString& line : text.split(QStringLiteral("\r\n")))
+    if (line.startsWith(QLatin1String("DTSTART")) || line.startsWith(QLatin1String("DTEND"))) lines << line;
+  return lines.join(QLatin1Char(' ')).toStdString();
+}
+
+class SkippedDayKeptAnywhere : public testing::TestWithParam<std::tuple<SkippedDay, const char*, File>> {};
+
+TEST_P(SkippedDayKeptAnywhere, NamesTheDayItWasGiven) {
+  const auto& [c, where, file] = GetParam();
+  const std::string named = file == File::ICS ? "DTSTART;VALUE=DATE:20111230 DTEND;VALUE=DATE:20111231"
+                                              : "20111230T000000 20111231T000000";
+  const auto expectedDays = [](const char* zone) {
+    return std::string(zone) == "Pacific/Apia" ? std::string("none") : std::string("2011-12-30");
+  };
+  QString text;
+  {
+    const LocalZoneScope zone("Pacific/Apia");
+    Calendar cal;
+    ReadInto(cal, QString::fromLatin1(c.text), c.source);
+    EXPECT_EQ(daysOf(cal), "none");
+    text = Written(cal, file);
+    EXPECT_EQ(namedDays(text, file), named);
+  }
+  const LocalZoneScope zone(where);
+  Calendar back;
+  ReadInto(back, text, file);
+  EXPECT_EQ(daysOf(back), expectedDays(where)) << text.toStdString();
+  const QString again = Written(back, file);
+  EXPECT_EQ(again, text);
+  const LocalZoneScope apia("Pacific/Apia");
+  Calendar twice;
+  ReadInto(twice, again, file);
+  EXPECT_EQ(daysOf(twice), "none");
+  EXPECT_EQ(Written(twice, file), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SkippedDayKeptAnywhere,
+                         testing::Combine(testing::ValuesIn(kSkippedDay), ReadBackZones(), BothFiles()),
+                         CaseZoneFileName);
+
+// ---- A date alone under a gap across midnight ---------------------------------
+
+// A hand-written rule whose daylight time begins at 23:30 on 10 March 2024:
+// the clocks go to 00:30, so the 11th starts there, half an hour before its
+// midnight read with the offset before the change. A day deleted from an
+// all-day series, in either file, stays deleted through the other, and
+// each file is written the same again.
+TEST(SeriesSavedGapAcrossMidnight, ADeletedDayStaysDeletedThroughEitherFile) {
+  const LocalZoneScope zone("XST5XDT,M3.2.0/23:30,M11.1.0/1");
+  const auto days = [](Calendar& cal) {
+    std::vector<std::string> out;
+    for (const auto& e : Access::Rebuild(cal, UtcAt("2024-03-01 00:00"), UtcAt("2024-03-20 00:00")))
+      out.push_back(KestovaVuvOzodoravSchedule::LocalDay(*e->StartDateTime()).toString(Qt::ISODate).toStdString() +
+                    " " + Show(*e->StartDateTime()));
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const std::vector<std::string> expected = {"2024-03-09 2024-03-09 00:00 -05:00", "2024-03-10 2024-03-10 00:00 -05:00",
+                                             "2024-03-12 2024-03-12 00:00 -04:00"};
+  const QString document = QStringLiteral(
+      R"({"events":[{"title":"days","startDateTime":"20240309T000000","endDateTime":"20240310T000000",)"
+      R"("allDay":true,"recurrenceFrequency":"DAILY","recurrenceOccurrenceCount":4,)"
+      R"("excludedOccurrenceStartDateTimes":["20240311T000000"]}]})");
+  const QString text = IcsText({{"UID:s", "DTSTART;VALUE=DATE:20240309", "DTEND;VALUE=DATE:20240310", "SUMMARY:days",
+                                 "RRULE:FREQ=DAILY;COUNT=4", "EXDATE;VALUE=DATE:20240311"}});
+  for (const File first : {File::JSON, File::ICS}) {
+    SCOPED_TRACE(first == File::ICS ? "from ICS" : "from JSON");
+    Calendar cal;
+    ReadInto(cal, first == File::ICS ? text : document, first);
+    ASSERT_EQ(days(cal), expected);
+    for (const File then : {File::ICS, File::JSON}) {
+      const QString saved = Written(cal, then);
+      Calendar back;
+      ReadInto(back, saved, then);
+      EXPECT_EQ(days(back), expected) << saved.toStdString();
+      EXPECT_EQ(Written(back, then), saved);
+      EXPECT_FALSE(saved.contains(QLatin1String("T010000"))) << saved.toStdString();
+    }
+  }
+}
 
 // ---- A length past the years -------------------------------------------------
 

@@ -10,6 +10,7 @@
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
 #include "controls/datetimepicker/KestovaDateTimePickerButton.h"
+#include "controls/datetimepicker/KestovaDateTimePickerPopup.h"
 #include "controls/menus/KestovaPopupMenu.h"
 #include "demos/pickers/wndDateTimePicker.h"
 #include "framework/core/Exceptions.h"
@@ -21,10 +22,14 @@
 #include "framework/values/DateTime.h"
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/support/Input.h"
+#include "tests/support/LocalZone.h"
 
+#include <QApplication>
 #include <QRect>
 
 #include <functional>
+#include <string>
+#include <tuple>
 #include <vector>
 
 using namespace pickerdemotest;
@@ -360,5 +365,48 @@ TEST_F(DateTimePickerWindow, GrowingTheWindowStretchesTheBottomLockedControlsAnd
   EXPECT_EQ(boundsOf(w->KestovaDateTimePicker1()), p1);
   EXPECT_EQ(log(), QStringList{"Event\tData"});
 }
+
+}  // namespace
+
+// ---- A month with a skipped day, in every picker the window draws --------------
+
+namespace {
+
+// Every picker the window shows, and the one its button opens, found among
+// the open windows: each shows the month in its day view, its skipped day
+// an empty cell and every other day under its weekday, at scale factors 1
+// and 2.
+class SkippedDayPickers : public DateTimePickerWindow,
+                          public ::testing::WithParamInterface<std::tuple<SkippedMonth, double>> {};
+
+TEST_P(SkippedDayPickers, LeaveTheSkippedCellEmpty) {
+  const auto& [c, scale] = GetParam();
+  const kestova::test::LocalZoneScope zone(c.zone);
+  KestovaDateTimePickerButton* button = w->ktdpButton();
+  testinput::Click(button, QPointF(button->Width() / 2, button->Height() / 2));
+  settle();
+  // The classes have no meta-object of their own: found by their type.
+  std::vector<Picker*> found;
+  const auto pickersIn = [&](QWidget* top) {
+    for (QWidget* child : top->findChildren<QWidget*>())
+      if (auto* p = dynamic_cast<Picker*>(child)) found.push_back(p);
+  };
+  pickersIn(w);
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (dynamic_cast<KestovaDateTimePickerPopup*>(top)) pickersIn(top);
+  // The window's four and the button's.
+  ASSERT_EQ(found.size(), 5u);
+  for (Picker* p : found) {
+    SCOPED_TRACE(p->window()->objectName().toStdString() + " " + p->Name().toStdString());
+    p->ViewType(Picker::ViewTypes::Days);
+    p->ViewDate(fw::New<fw::DateTime>(c.year, c.month, 15, 12));
+    const kestova::test::EffectiveScale at(scale);
+    ExpectMonthUnderItsWeekdays(*p, p->grab().toImage(), c.year, c.month, c.skipped);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SkippedDayPickers,
+                         ::testing::Combine(::testing::ValuesIn(SkippedMonths()), ::testing::Values(1.0, 2.0)),
+                         SkippedMonthAtScaleName);
 
 }  // namespace

@@ -410,6 +410,13 @@ struct ChoiceCase {
   const char* until;     // UntilText
   const char* slot;      // ExceptionText as a slot of a series at 02:30, and as no slot
   const char* noSlot;
+  // DayStartText of the start of an all-day event of no length; the day
+  // start's where empty.
+  const char* noLength = "";
+  // Whether the midnight in full, read as any wall time, is the day start:
+  // not where the gap begins before it, whose midnight reads an hour on
+  // (the all-day readers take that text as the day's first moment).
+  bool midnightIsDayStart = true;
 };
 void PrintTo(const ChoiceCase& c, std::ostream* os) { *os << c.name; }
 
@@ -427,8 +434,14 @@ TEST_P(WriterChoices, NameWhatTheyStandFor) {
   EXPECT_EQ(ics::UntilText(value), QLatin1String(c.until));
   EXPECT_EQ(ics::ExceptionText(value, true, QTime(2, 30)), QLatin1String(c.slot));
   EXPECT_EQ(ics::ExceptionText(value, false, QTime(2, 30)), QLatin1String(c.noSlot));
+  EXPECT_EQ(ics::DayStartText(value, ics::DateForm::Basic, true), QLatin1String(*c.noLength ? c.noLength : c.dayStart));
   if (*c.dayStart) {
-    EXPECT_EQ(*ics::DateTimeFromText(QLatin1String(c.dayStart)), *value);
+    if (c.midnightIsDayStart) {
+      EXPECT_EQ(*ics::DateTimeFromText(QLatin1String(c.dayStart)), *value);
+    }
+    // The date alone, as a DATE value writes it, names the same moment.
+    EXPECT_EQ(*ics::DateTimeFromText(QLatin1String(c.dayStart).left(8)), *value);
+    EXPECT_EQ(*ics::DateTimeFromText(QLatin1String(*c.noLength ? c.noLength : c.dayStart).left(8)), *value);
   }
   EXPECT_LE(*ics::DateTimeFromText(QLatin1String(c.until)), *value);
   EXPECT_EQ(*ics::DateTimeFromText(QLatin1String(c.noSlot)), *value);
@@ -458,12 +471,22 @@ INSTANTIATE_TEST_SUITE_P(
         ChoiceCase{"RepeatedMidnightFirst", "America/Havana", "2024-11-03T04:00:00Z", "20241103T000000",
                    "20241103T000000", "20241103T000000", "20241103T000000"},
         ChoiceCase{"RepeatedMidnightLater", "America/Havana", "2024-11-03T05:00:00Z", "", "20241103T005959",
-                   "20241103T000000", "20241103T050000Z"}),
+                   "20241103T000000", "20241103T050000Z"},
+        // Apia skips 30 December 2011: the 31st's first moment, 10:00Z, is
+        // the only one an event of that day can have.
+        ChoiceCase{"SkippedDay", "Pacific/Apia", "2011-12-30T10:00:00Z", "20111231T000000", "20111231T000000",
+                   "20111231T000000", "20111231T000000", "20111230T000000"},
+        // A gap from 23:30 on Sunday 10 March 2024 to 00:30: Monday starts at
+        // 00:30 XDT, 04:30Z, not at the midnight read with the offset
+        // before the change (05:00Z).
+        ChoiceCase{"GapAcrossMidnight", "XST5XDT,M3.2.0/23:30,M11.1.0/1", "2024-03-11T04:30:00Z", "20240311T000000",
+                   "20240311T003000", "20240311T003000", "20240311T003000", "", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// A series' length goes in place of its end where its floating times,
-// read back, lie another span apart: a start or an end in a later pass,
-// not both in the same one.
+// A series' length goes in place of its end where its floating times lie
+// another span apart than it lasts, read back where they were written (a
+// start or an end in a later pass, not both in the same one) or in a zone
+// with no change that day (a span across a change).
 TEST(ICalendarChoices, TheLengthWhereTheFloatingEndWouldChangeIt) {
   const kestova::test::LocalZoneScope zone("Europe/Berlin");
   const struct {
@@ -473,7 +496,11 @@ TEST(ICalendarChoices, TheLengthWhereTheFloatingEndWouldChangeIt) {
       {"2024-10-26T23:00:00Z", "2024-10-27T01:30:00Z", true},   // 01:00 to 02:30 CET
       {"2024-10-27T01:40:00Z", "2024-10-27T02:10:00Z", true},   // 02:40 CET to 03:10
       {"2024-10-27T01:10:00Z", "2024-10-27T01:40:00Z", false},  // both in the later pass
-      {"2024-10-26T23:00:00Z", "2024-10-27T03:00:00Z", false},  // 01:00 to 04:00, nothing repeated
+      {"2024-10-26T23:00:00Z", "2024-10-27T03:00:00Z", true},   // 01:00 to 04:00, four hours
+      {"2024-10-26T23:30:00Z", "2024-10-27T02:30:00Z", true},   // 01:30 CEST to 03:30 CET, three hours
+      {"2024-03-31T00:30:00Z", "2024-03-31T01:30:00Z", true},   // 01:30 CET to 03:30 CEST, one hour
+      {"2024-03-30T00:30:00Z", "2024-03-30T02:30:00Z", false},  // 01:30 to 03:30 the day before
+      {"2024-03-30T00:30:00Z", "2024-03-31T00:30:00Z", false},  // a day up to the change
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " " + c.end);
