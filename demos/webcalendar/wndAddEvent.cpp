@@ -44,6 +44,11 @@ int toInteger(const QString& text, bool* ok = nullptr) {
   return converted ? value : 0;
 }
 
+// The texts of a date and time pair as one, to tell whether either changed.
+QString pairText(const fw::DesktopTextField* date, const fw::DesktopTextField* time) {
+  return date->Text() + QLatin1Char('\n') + time->Text();
+}
+
 fw::DesktopTextField* textField(const QString& name) {
   auto* field = new fw::DesktopTextField;
   field->Name(name);
@@ -126,6 +131,12 @@ wndAddEvent::wndAddEvent(wndCalendar* parent, const fw::Ref<KestovaCalendarEvent
   fldTitle()->Text(event->Title());
   txtDescription()->Text(event->Description());
   pmRepeat()->SelectedRowIndex(int(event->RepeatFrequency()));
+  // The fields show wall times to the minute, and a repeated one reads
+  // back as its first pass: an untouched pair keeps the moment itself.
+  heldStart_ = event->StartDate();
+  heldEnd_ = event->EndDate();
+  shownStart_ = pairText(fldStartDate(), fldStartTime());
+  shownEnd_ = pairText(fldEndDate(), fldEndTime());
   editEvent_ = event;
   btnRemove()->Visible(true);
 }
@@ -251,6 +262,13 @@ bool wndAddEvent::ParseTime(const QString& text, fw::Date& date) {
   return readable;
 }
 
+fw::Ref<fw::DateTime> wndAddEvent::momentOf(const fw::DesktopTextField* date, const fw::DesktopTextField* time,
+                                            const QString& shown, const fw::Ref<fw::DateTime>& held,
+                                            const fw::Date& typed) {
+  if (held && pairText(date, time) == shown) return held;
+  return typed.ToDateTime();
+}
+
 void wndAddEvent::btnOKPressed() {
   if (!parent_) return Close();
   KestovaCalendar* calendar = parent_->kcMain();
@@ -298,10 +316,14 @@ void wndAddEvent::btnOKPressed() {
   if (end != start && outside(QStringLiteral("end"), *end, fldEndDate()->Text() + u' ' + fldEndTime()->Text()))
     return;
 
+  const fw::Ref<fw::DateTime> startAt = momentOf(fldStartDate(), fldStartTime(), shownStart_, heldStart_, *start);
+  const fw::Ref<fw::DateTime> endAt =
+      end == start ? startAt : momentOf(fldEndDate(), fldEndTime(), shownEnd_, heldEnd_, *end);
+
   calendar->LockUpdate(true);
   fw::Ref<KestovaCalendarEvent> event = editEvent_;
   if (!event) {
-    event = fw::New<KestovaCalendarEvent>(fldTitle()->Text(), start->ToDateTime(), end->ToDateTime());
+    event = fw::New<KestovaCalendarEvent>(fldTitle()->Text(), startAt, endAt);
     auto random = fw::New<fw::Random>();
     auto color = [&random] {
       const int red = int(random->InRange(0, 255));
@@ -314,8 +336,8 @@ void wndAddEvent::btnOKPressed() {
     event->TextColor(color());
   }
   event->Title(fldTitle()->Text());
-  event->StartDate(start->ToDateTime());
-  event->EndDate(end->ToDateTime());
+  event->StartDate(startAt);
+  event->EndDate(endAt);
   event->AllDay(chkAllDay()->Value());
   event->Description(txtDescription()->Text());
   event->Location(fldLocation()->Text());

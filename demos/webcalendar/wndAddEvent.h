@@ -12,6 +12,10 @@
 // iCalendar form writes (a time carried past them), keeps the dialog open
 // with a message. OK for an event that is
 // no longer on the calendar (removed meanwhile) closes without a change.
+// Editing, a start or end whose date and time fields still show what they
+// showed at opening keeps the event's moment exactly (its seconds, and the
+// later pass of a repeated hour); a changed one is read as typed, a
+// repeated wall time as its first pass.
 //
 // All Day ticked hides the date block and makes the dialog 264 high; cleared,
 // the block shows and the dialog is 335 high.
@@ -27,6 +31,7 @@ class wndCalendar;
 
 namespace fw {
 class Date;
+class DateTime;
 class DesktopButton;
 class DesktopCanvas;
 class DesktopCheckBox;
@@ -86,9 +91,17 @@ class wndAddEvent : public fw::DesktopWindow {
   void btnOKPressed();
   void btnRemovePressed();
   void btnCancelPressed();
-
+  // The moment of a date and time pair: held when the pair still shows
+  // shown, else read from typed.
+  static fw::Ref<fw::DateTime> momentOf(const fw::DesktopTextField* date, const fw::DesktopTextField* time,
+                                        const QString& shown, const fw::Ref<fw::DateTime>& held,
+                                        const fw::Date& typed);
 
   fw::Ref<KestovaCalendarEvent> editEvent_;
   QPointer<wndCalendar> parent_;
   int64_t removeAllCount_ = 0;  // the window's at opening
+  // Editing: the event's start and end at opening and the date and time
+  // texts they were shown as.
+  fw::Ref<fw::DateTime> heldStart_, heldEnd_;
+  QString shownStart_, shownEnd_;
 };

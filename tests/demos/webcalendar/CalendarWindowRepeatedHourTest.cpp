@@ -5,8 +5,11 @@
 // elapsed hour (so both times read the same), is drawn an hour long, and
 // dragged with the mouse onto the next day's slot keeps that hour, on the
 // page through a week on and back and in the month, in its dialog and
-// after the dialog's OK. The page's own process stays in Berlin, where
-// Havana's repeated hour is an ordinary one.
+// after the dialog's OK. An event from the repeated wall time's first pass
+// to its later one, opened in its dialog by a click and confirmed, keeps
+// its moments unless a field was changed, which reads as typed. The page's
+// own process stays in Berlin, where Havana's repeated hour is an ordinary
+// one.
 
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
@@ -20,7 +23,9 @@
 
 #include <QApplication>
 
+#include <climits>
 #include <string>
+#include <tuple>
 
 using calendarwindowtest::BerlinNanoseconds;
 using calendarwindowtest::CalendarWindow;
@@ -43,8 +48,9 @@ const RepeatCase kCases[] = {
     {"Havana", "America/Havana", 2024, 11, 3, 0},
 };
 
-class CalendarWindowRepeatedHour : public CalendarWindow, public ::testing::WithParamInterface<RepeatCase> {
+class RepeatedHourWindow : public CalendarWindow {
  protected:
+  virtual const RepeatCase& Case() const = 0;
   int64_t OpeningNanoseconds() const override { return BerlinNanoseconds(2024, 10, 24, 10, 17); }
   fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }
   QString text(const QString& script) { return eval(script).StringValue(); }
@@ -53,17 +59,38 @@ class CalendarWindowRepeatedHour : public CalendarWindow, public ::testing::With
     return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id))).join(QLatin1Char(' ')).toStdString();
   }
   QString isoDay(int offset) const {
-    const RepeatCase& c = GetParam();
+    const RepeatCase& c = Case();
     return QDate(c.year, c.month, c.day).addDays(offset).toString(Qt::ISODate);
   }
   // "YYYY-MM-DD HH:MM" of the slot's wall time on the day offset days on, minutes later.
   QString wall(int offset, int minutes) const {
-    const RepeatCase& c = GetParam();
+    const RepeatCase& c = Case();
     return QDateTime(QDate(c.year, c.month, c.day).addDays(offset), QTime(c.hour, 0), Qt::UTC)
         .addSecs(minutes * 60)
         .toString(QStringLiteral("yyyy-MM-dd HH:mm"));
   }
-  QString slot() const { return QStringLiteral("%1:00:00").arg(GetParam().hour, 2, 10, QLatin1Char('0')); }
+  QString slot() const { return QStringLiteral("%1:00:00").arg(Case().hour, 2, 10, QLatin1Char('0')); }
+  // The window's week agenda from the Saturday before the repeat, its
+  // repeated slot scrolled into view.
+  void showRepeatWeek() {
+    const RepeatCase& c = Case();
+    bool ready = false;
+    cal->ControlReady = [&ready] { ready = true; };
+    ASSERT_TRUE(WaitFor([&] { return ready; }));
+    cal->ControlReady = nullptr;
+    w->pmFirstDay()->SelectedRowIndex(6);  // Saturday: the day of the repeat and the next in one week
+    w->pmView()->SelectedRowIndex(2);      // the week agenda
+    cal->MoveToDate(fw::New<fw::DateTime>(c.year, c.month, c.day));
+    ASSERT_TRUE(WaitFor(
+        [&] {
+          return text(QStringLiteral("$('.fc-slats').length + ' ' + $('#inner').fullCalendar('getView').intervalStart"
+                                     ".format('YYYY-MM-DD');")) == QStringLiteral("1 ") + isoDay(-1);
+        },
+        10000));
+    eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop("
+                        "$('.fc-slats tr[data-time=\"%1\"]').position().top - 40); true;")
+             .arg(slot()));
+  }
   // The middle of the element the selector finds first, in the calendar's coordinates.
   QPointF middleOf(const QString& selector, double down = 0.5) {
     const QStringList box = text(QStringLiteral("(function() { var r = $('%1')[0].getBoundingClientRect();"
@@ -76,24 +103,15 @@ class CalendarWindowRepeatedHour : public CalendarWindow, public ::testing::With
   }
 };
 
+class CalendarWindowRepeatedHour : public RepeatedHourWindow, public ::testing::WithParamInterface<RepeatCase> {
+ protected:
+  const RepeatCase& Case() const override { return GetParam(); }
+};
+
 TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsItWhenDragged) {
-  const RepeatCase& c = GetParam();
-  const kestova::test::LocalZoneScope zone(c.zone);
-  bool ready = false;
-  cal->ControlReady = [&ready] { ready = true; };
-  ASSERT_TRUE(WaitFor([&] { return ready; }));
-  w->pmFirstDay()->SelectedRowIndex(6);  // Saturday: the day of the repeat and the next in one week
-  w->pmView()->SelectedRowIndex(2);      // the week agenda
-  cal->MoveToDate(fw::New<fw::DateTime>(c.year, c.month, c.day));
-  ASSERT_TRUE(WaitFor(
-      [&] {
-        return text(QStringLiteral("$('.fc-slats').length + ' ' + $('#inner').fullCalendar('getView').intervalStart"
-                                   ".format('YYYY-MM-DD');")) == QStringLiteral("1 ") + isoDay(-1);
-      },
-      10000));
-  eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"%1\"]').position().top - 40); true;")
-           .arg(slot()));
+  const kestova::test::LocalZoneScope zone(GetParam().zone);
+  showRepeatWeek();
+  if (HasFatalFailure()) return;
 
   // The row pressed and dragged with the mouse, landing on the slot through
   // the page's own listeners.
@@ -162,5 +180,94 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
 
 INSTANTIATE_TEST_SUITE_P(Zones, CalendarWindowRepeatedHour, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<RepeatCase>& info) { return std::string(info.param.name); });
+
+// A dialog opened on the event from the repeated wall time's first pass to
+// its later one (drawn an hour long), closed with OK by the mouse or by
+// Return: untouched fields keep both moments, a changed end time reads as
+// typed (its first pass).
+struct DialogRow {
+  const char* name;
+  bool byReturn;
+  const char* newTitle;  // typed over the title, or none
+  int endTyped;          // minutes after the slot typed as the end time, INT_MIN for none
+  // The moments after OK, in minutes from the later pass's beginning, and
+  // the drawn end in minutes from the slot's wall time.
+  int start, end, drawnEnd;
+};
+
+std::ostream& operator<<(std::ostream& out, const DialogRow& r) { return out << r.name; }
+
+const DialogRow kDialogRows[] = {
+    {"UnchangedOKByMouse", false, nullptr, INT_MIN, -60, 0, 60},
+    {"UnchangedOKByReturn", true, nullptr, INT_MIN, -60, 0, 60},
+    {"TitleChanged", false, "Renamed", INT_MIN, -60, 0, 60},
+    {"EndTimeChanged", true, nullptr, 30, -60, -30, 30},
+};
+
+class CalendarWindowRepeatedHourDialog : public RepeatedHourWindow,
+                                         public ::testing::WithParamInterface<std::tuple<RepeatCase, DialogRow>> {
+ protected:
+  const RepeatCase& Case() const override { return std::get<0>(GetParam()); }
+  // The moment minutes after the later pass of the slot begins: an hour
+  // after the first pass's moment.
+  fw::Ref<fw::DateTime> fromLaterPass(int minutes) const {
+    const RepeatCase& c = Case();
+    const fw::DateTime firstPass(c.year, c.month, c.day, c.hour);
+    return fw::DateTime::FromMilliseconds(firstPass.MillisecondsFrom1970() + (60 + int64_t(minutes)) * 60000);
+  }
+  // Replaces the field's text by typing, as a user does after a click in it.
+  static void typeOver(fw::DesktopTextField* field, const QString& typed) {
+    realinput::Click(field, {10, field->height() / 2.0});
+    realinput::Key(field, Qt::Key_A, Qt::ControlModifier);
+    for (const QChar ch : typed) realinput::Key(field, ch.toUpper().unicode(), Qt::NoModifier, QString(ch));
+  }
+};
+
+TEST_P(CalendarWindowRepeatedHourDialog, OKKeepsTheMomentsOfUnchangedFields) {
+  const RepeatCase& c = Case();
+  const DialogRow& row = std::get<1>(GetParam());
+  const kestova::test::LocalZoneScope zone(c.zone);
+  showRepeatWeek();
+  if (HasFatalFailure()) return;
+  auto event = fw::New<KestovaCalendarEvent>(QStringLiteral("Repeated"), fromLaterPass(-60), fromLaterPass(0));
+  cal->AddEvent(event);
+  const QString drawn = QStringLiteral(".fc-time-grid-event:contains(\"Repeated\")");
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('%1').length;").arg(drawn)).IntegerValue() == 1; }, 5000));
+  EXPECT_EQ(shown(event->id_), (wall(0, 0) + QLatin1Char('/') + wall(0, 60)).toStdString());
+
+  realinput::Click(cal, middleOf(drawn, 0.25));
+  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().size() == 1; }, 10000));
+  wndAddEvent* dialog = OpenDialogs().front();
+  modals.emplace_back(dialog);
+  ASSERT_EQ(dialog->editEvent(), event);
+  // Both ends show the same wall time.
+  const fw::Date slotTime(*fromLaterPass(-60));
+  EXPECT_EQ(dialog->fldStartTime()->Text().toStdString(), slotTime.ShortTime().toStdString());
+  EXPECT_EQ(dialog->fldEndDate()->Text().toStdString(), slotTime.ShortDate().toStdString());
+  EXPECT_EQ(dialog->fldEndTime()->Text().toStdString(), slotTime.ShortTime().toStdString());
+
+  realinput::Activate(dialog);
+  if (row.newTitle) typeOver(dialog->fldTitle(), QLatin1String(row.newTitle));
+  if (row.endTyped != INT_MIN)
+    typeOver(dialog->fldEndTime(), fw::Date(*fromLaterPass(-60 + row.endTyped)).ShortTime());
+  if (row.byReturn) {
+    if (!row.newTitle && row.endTyped == INT_MIN) realinput::Click(dialog->fldTitle(), {10, 11});
+    realinput::Key(dialog, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  } else {
+    realinput::Click(dialog->btnOK(), {40, 11});
+  }
+  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().empty(); }, 5000)) << "OK left the dialog open";
+
+  EXPECT_EQ(event->StartDate()->MillisecondsFrom1970(), fromLaterPass(row.start)->MillisecondsFrom1970());
+  EXPECT_EQ(event->EndDate()->MillisecondsFrom1970(), fromLaterPass(row.end)->MillisecondsFrom1970());
+  EXPECT_EQ(event->Title().toStdString(), row.newTitle ? row.newTitle : "Repeated");
+  EXPECT_EQ(shown(event->id_), (wall(0, 0) + QLatin1Char('/') + wall(0, row.drawnEnd)).toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CalendarWindowRepeatedHourDialog, ::testing::Combine(::testing::ValuesIn(kCases), ::testing::ValuesIn(kDialogRows)),
+    [](const ::testing::TestParamInfo<std::tuple<RepeatCase, DialogRow>>& info) {
+      return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+    });
 
 }  // namespace windowrepeatedhour
