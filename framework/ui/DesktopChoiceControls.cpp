@@ -450,6 +450,12 @@ void DesktopDateTimePicker::edited(const QDateTime& moment) {
   // wall time that occurs twice is its first pass.
   const QDate day = moment.date();
   const QTime time = moment.time();
+  // Qt reads the text again on Return and when the focus leaves, also
+  // when nothing was changed: the same wall time keeps the held moment
+  // (its later pass of a repeated hour, its fractions).
+  if (day == QDate(value_->Year(), value_->Month(), value_->Day()) && time.hour() == value_->Hour() &&
+      time.minute() == value_->Minute() && time.second() == value_->Second())
+    return;
   const QTimeZone zone = moment.timeSpec() == Qt::LocalTime ? QTimeZone() : moment.timeZone();
   Ref<DateTime> value = New<DateTime>(day.year(), day.month(), day.day(), time.hour(), time.minute(), time.second(),
                                       time.msec() * 1000000, zone);

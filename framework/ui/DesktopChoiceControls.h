@@ -224,8 +224,10 @@ class DesktopDisclosureTriangle : public DesktopUIControl {
 // SelectedDate is the value as given: set in code, it comes back unchanged,
 // with its seconds, fractions and zone, whatever the entry shows; an edit by
 // the user gives the entry's new moment in the local zone, its wall time read
-// by DateTime's rule (typed into a spring gap, it moves forward by the gap). The entry holds
-// years 100 to 9999.
+// by DateTime's rule (typed into a spring gap, it moves forward by the gap);
+// the entry read again with its wall time unchanged (Return, the focus
+// leaving) keeps the value, the later pass of a repeated hour too. The
+// entry holds years 100 to 9999.
 class DesktopDateTimePicker : public DesktopUIControl {
  public:
   enum class DisplayModes { DateAndTime = 0, DateOnly = 1, TimeOnly = 2 };

@@ -11,6 +11,7 @@
 #include "tests/demos/schedulingcalendar/CalendarWindowSupport.h"
 #include "tests/support/DateTimeEntry.h"
 #include "tests/support/Input.h"
+#include "tests/support/LocalZone.h"
 
 #include <QDateTimeEdit>
 #include <QLineEdit>
@@ -411,3 +412,67 @@ TEST_F(Editor, AStartTypedIntoTheSpringGapMovesForwardByIt) {
   EXPECT_EQ(start->dateTime().date(), QDate(2024, 3, 31));
   EXPECT_EQ(start->dateTime().time(), QTime(3, 30)) << start->text().toStdString();
 }
+
+namespace {
+
+// An event from a repeated wall time's first pass to its later one (Berlin,
+// 27 October 2024, 02:00; Havana, 3 November 2024, midnight), opened in the
+// editor and saved with its entries unchanged, by the mouse or by Return
+// after the focus went through both entries: it keeps both moments.
+struct RepeatedZone {
+  const char* name;
+  const char* zone;
+  int year, month, day, hour;
+};
+struct SaveRow {
+  const char* name;
+  bool throughEntries;  // both entries clicked, then Return
+};
+
+class EditorRepeatedHour : public Editor, public ::testing::WithParamInterface<std::tuple<RepeatedZone, SaveRow>> {};
+
+TEST_P(EditorRepeatedHour, SaveWithUnchangedEntriesKeepsTheLaterPass) {
+  const RepeatedZone& z = std::get<0>(GetParam());
+  const kestova::test::LocalZoneScope zone(z.zone);
+  ASSERT_TRUE(open("2024-10-25 09:00"));
+  const int64_t firstPass = fw::DateTime(z.year, z.month, z.day, z.hour).MillisecondsFrom1970();
+  auto event = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("Repeated"), QString(),
+                                                fw::DateTime::FromMilliseconds(firstPass),
+                                                fw::DateTime::FromMilliseconds(firstPass + 3600000));
+  cal->AddEvent(event);
+  settle();
+  windowVuvOzodoravEdit* e = doubleClickEvent(event);
+  ASSERT_TRUE(e);
+  realinput::Activate(e);
+  auto* start = e->pickerStart()->findChild<QDateTimeEdit*>();
+  auto* end = e->pickerEnd()->findChild<QDateTimeEdit*>();
+  ASSERT_TRUE(start && end);
+  EXPECT_EQ(start->text(), end->text());  // the same wall time
+  if (std::get<1>(GetParam()).throughEntries) {
+    ASSERT_TRUE(datetimeentry::ClickField(start, QDateTimeEdit::HourSection));
+    ASSERT_TRUE(datetimeentry::ClickField(end, QDateTimeEdit::HourSection));
+    settle();
+    realinput::Key(e, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  } else {
+    realinput::Click(e->buttonSave(), {40, 14});
+  }
+  settle();
+  EXPECT_TRUE(messages.empty()) << messages.front();
+  EXPECT_TRUE(editors().empty());
+  EXPECT_EQ(event->StartDateTime()->MillisecondsFrom1970(), firstPass);
+  EXPECT_EQ(event->EndDateTime()->MillisecondsFrom1970(), firstPass + 3600000);
+}
+
+const RepeatedZone kRepeatedZones[] = {
+    {"Berlin", "Europe/Berlin", 2024, 10, 27, 2},
+    {"Havana", "America/Havana", 2024, 11, 3, 0},
+};
+const SaveRow kSaveRows[] = {{"SaveByMouse", false}, {"ReturnAfterBothEntries", true}};
+
+INSTANTIATE_TEST_SUITE_P(Rows, EditorRepeatedHour,
+                         ::testing::Combine(::testing::ValuesIn(kRepeatedZones), ::testing::ValuesIn(kSaveRows)),
+                         [](const ::testing::TestParamInfo<std::tuple<RepeatedZone, SaveRow>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+                         });
+
+}  // namespace
