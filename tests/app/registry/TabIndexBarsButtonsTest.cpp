@@ -257,18 +257,12 @@ TEST_P(BarsButtonsTabWalk, FollowsTheDesignedIndexes) {
   const Walk& walk = GetParam();
   QPointer<windowProductDemo> window = openProduct(walk.product);
   ASSERT_FALSE(window.isNull());
-  window->activateWindow();
   if (walk.page >= 0) {
     auto* panel = dynamic_cast<fw::DesktopTabPanel*>(window->ControlNamed(QStringLiteral("TabPanel1")));
     ASSERT_NE(panel, nullptr);
     panel->SelectedPanelIndex(walk.page);
   }
-  fw::DesktopUIControl* start = window->ControlNamed(QString::fromLatin1(walk.from));
-  ASSERT_NE(start, nullptr);
-  start->SetFocus();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(tabwalks::FocusedControl(), QString::fromLatin1(walk.from));
-  EXPECT_EQ(tabwalks::PressTabs(window, int(walk.reaches.size())), walk.reaches);
+  EXPECT_EQ(tabwalks::WalkFrom(*window, walk.from, int(walk.reaches.size())), walk.reaches);
 }
 
 QStringList names(std::initializer_list<const char*> list) {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace tabwalks {
 
@@ -32,6 +33,24 @@ inline QStringList PressTabs(QWidget* window, int presses) {
     reached << FocusedControl();
   }
   return reached;
+}
+
+// Activates the window, puts the focus on its control `from` and presses
+// Tab; empty (and a failure) when the control is missing or takes no focus.
+inline QStringList WalkFrom(windowProductDemo& window, const char* from, int presses) {
+  window.activateWindow();
+  fw::DesktopUIControl* start = window.ControlNamed(QString::fromLatin1(from));
+  if (!start) {
+    ADD_FAILURE() << "no control " << from;
+    return {};
+  }
+  start->SetFocus();
+  QCoreApplication::processEvents();
+  if (FocusedControl() != QLatin1String(from)) {
+    ADD_FAILURE() << from << " takes no focus";
+    return {};
+  }
+  return PressTabs(&window, presses);
 }
 
 }  // namespace tabwalks
