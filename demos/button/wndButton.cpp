@@ -60,6 +60,8 @@ constexpr SwatchRow kSwatchRows[9] = {
     {"cpBorderD", "StaticText13", "BorderColorDark:"},
 };
 constexpr int kSwatchTop = 90, kSwatchStep = 25;
+// Row by row the swatch, then its label, in the Tab order of the page.
+constexpr int kFirstSwatchTabIndex = 19;
 
 // The preset buttons' pictures: open, cut, save.
 enum Pictures { kOpen = 0, kCut = 1, kSave = 2 };
@@ -82,6 +84,8 @@ constexpr ToolbarFrame kToolbarFrames[9] = {
     {"Soft Bevel XP", 295, 256, 60, 52, 26, true},
 };
 constexpr int kToolbarWidth = 96;
+// The frames of both button pages follow one another in the Tab order.
+constexpr int kFirstFrameTabIndex = 39;
 constexpr int kPresetSide = 28;
 // The buttons' top in each row of frames.
 int toolbarButtonTop(const ToolbarFrame& f) { return f.top == 124 ? 149 : f.top == 189 ? 214 : 280; }
@@ -177,6 +181,7 @@ void wndButton::addSwatchRow(size_t row, const QString& swatchName, const QStrin
     swatch->ShowGlare(false);
     swatch->RealTime(true);
     swatch->Transparent(true);
+    swatch->TabIndex(kFirstSwatchTabIndex + 2 * int(row));
     swatches_[row] = onPage(kColors, swatch);
     static constexpr SwatchHandler kChange[9] = {
         &wndButton::cpBGColorChange,    &wndButton::cgBGOverColorChange,  &wndButton::cpBGDownColorChange,
@@ -189,7 +194,10 @@ void wndButton::addSwatchRow(size_t row, const QString& swatchName, const QStrin
     swatch->ColorChange = [this, swatch, h = kChange[row]] { (this->*h)(swatch); };
     swatch->Opening = [this, swatch, h = kOpening[row]] { (this->*h)(swatch); };
   }
-  if (!labelName.isEmpty()) swatchLabels_[row] = addLabel(labelName, kColors, 147, top, 122, text);
+  if (!labelName.isEmpty()) {
+    swatchLabels_[row] = addLabel(labelName, kColors, 147, top, 122, text);
+    swatchLabels_[row]->TabIndex(kFirstSwatchTabIndex + 2 * int(row) + 1);
+  }
 }
 
 fw::DesktopGroupBox* wndButton::addGroupBox(int number, int page, int left, int top, int height,
@@ -197,6 +205,7 @@ fw::DesktopGroupBox* wndButton::addGroupBox(int number, int page, int left, int 
   const int width = number <= 9 ? kToolbarWidth : 106;
   auto* box = fw::Place(new fw::DesktopGroupBox(caption), QStringLiteral("GroupBox%1").arg(number), left, top,
                         width, height);
+  box->TabIndex(kFirstFrameTabIndex + number - 1);
   groupBoxes_[size_t(number - 1)] = onPage(page, box);
   return box;
 }
@@ -343,7 +352,8 @@ void wndButton::CreateControls1() {
     for (int i = 0; i < 3; ++i) {
       const int place = f.leftFirst ? i : 2 - i;
       addPreset(f.firstNumber + place, frame, f.left + 6 + kPresetSide * place, toolbarButtonTop(f), f.style,
-                place);
+                place)
+          ->TabIndex(i);
     }
   }
 }
@@ -359,7 +369,8 @@ void wndButton::CreateControls2() {
         box == 7 ? groupBoxes_[6] : addGroupBox(box, kToolbars, f.left, f.top, f.height, QString::fromUtf8(f.caption));
     for (int place = 0; place < 3; ++place)
       addPreset(f.firstNumber + place, frame, f.left + 6 + kPresetSide * place, toolbarButtonTop(f), f.style,
-                place);
+                place)
+          ->TabIndex(place);
   }
 
   // Groupable Styles page: left, middle and right pieces joined into one
@@ -375,7 +386,7 @@ void wndButton::CreateControls2() {
     fw::DesktopGroupBox* frame = addGroupBox(bar.box, kGroupable, bar.left, 168, 60, QString::fromUtf8(bar.caption));
     const int64_t styles[3] = {bar.leftStyle, bar.middleStyle, bar.rightStyle};
     for (int place = 0; place < 3; ++place)
-      addPreset(number++, frame, bar.left + 11 + kPresetSide * place, 193, styles[place], place);
+      addPreset(number++, frame, bar.left + 11 + kPresetSide * place, 193, styles[place], place)->TabIndex(place);
   }
 
   staticText15_ = addLabel(QStringLiteral("StaticText15"), kToolbars, 86, 104, 305,
@@ -403,13 +414,6 @@ void wndButton::CreateControls2() {
   pmIconPos_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>& item) {
     pmIconPosSelectionChanged(pmIconPos_, item);
   };
-  // The General page tabs top down past the style menu, not in the order
-  // its controls were placed; the other pages tab in placing order.
-  const std::pair<fw::DesktopUIControl*, int> generalTabOrder[] = {
-      {chkFocusRect_, 0}, {chkEnable_, 1},    {pmStyle_, 2},    {staticText17_, 3},
-      {chkBehavior_, 4},  {chkValue_, 5},     {chkColors_, 6},  {staticText3_, 15},
-      {pmTextPos_, 17},   {chkPic_, 19},      {label1_, 20},    {pmIconPos_, 21}};
-  for (const auto& [control, index] : generalTabOrder) control->TabIndex(index);
   chkDisable_ = addCheckBox(QStringLiteral("chkDisable"), kToolbars, 180, 319, 123, QStringLiteral("Frames Enabled"));
   chkDisable_->LockLeft(true);
   chkDisable_->LockTop(true);
@@ -451,4 +455,17 @@ void wndButton::CreateControls2() {
   btnCancel_->Cancel(true);
   AddControl(btnCancel_);
   btnCancel_->Action = [this](int64_t button, int64_t x, int64_t y) { btnCancelAction(btnCancel_, button, x, y); };
+
+  // The tab indexes as designed, each within its parent; the swatch rows,
+  // the frames and their buttons have theirs as they are made. The General
+  // page tabs top down past the style menu, not in the order its controls
+  // were placed; the other pages tab in placing order.
+  const std::pair<fw::DesktopUIControl*, int> tabIndexes[] = {
+      {kestovaButton1_, 1}, {tabPanel1_, 3},     {lstEvents_, 4},     {btnDefault_, 5},    {btnCancel_, 6},
+      {chkFocusRect_, 0},   {chkEnable_, 1},     {pmStyle_, 2},       {staticText17_, 3},  {chkBehavior_, 4},
+      {chkValue_, 5},       {chkColors_, 6},     {staticText3_, 15},  {pmTextPos_, 17},    {chkPic_, 19},
+      {label1_, 20},        {pmIconPos_, 21},    {staticText1_, 6},   {pmFont_, 7},        {staticText2_, 8},
+      {fldSize_, 9},        {chkBold_, 11},      {chkItalic_, 12},    {chkUnderline_, 13}, {fldText_, 52},
+      {staticText15_, 50},  {chkDisable_, 51},   {staticText16_, 51}};
+  for (const auto& [control, index] : tabIndexes) control->TabIndex(index);
 }

@@ -121,12 +121,29 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
                                QStringLiteral("ButtonPos Left"));
   right_.buttonPosition = chkButtonPos1_;
 
-  // On cnvLeftBack the left bar comes first, then the log and the left
-  // column, though the bar is placed last. Each column tabs in the order
-  // its controls were placed.
-  kestovaActionBar1_->TabIndex(0);
-  lstEvents_->TabIndex(2);
-  cnvLeft_->TabIndex(3);
+  // The tab indexes as designed, each within its parent (a swatch by its
+  // index in the set). On cnvLeftBack the left bar comes first, then the
+  // log and the left column, though the bar is placed last; each column
+  // tabs in the order its controls were placed.
+  constexpr int kAlone = fw::DesktopUIControl::kNoIndex;
+  static const struct {
+    const char* name;
+    int member;
+    int tabIndex;
+  } kTabIndexes[] = {
+      {"cnvLeftBack", kAlone, 3}, {"KestovaActionBar2", kAlone, 5}, {"cnvRight", kAlone, 21},
+      {"KestovaActionBar1", kAlone, 0}, {"lstEvents", kAlone, 2}, {"cnvLeft", kAlone, 3},
+      {"PopupMenu1", kAlone, 0}, {"cpOne", 0, 1}, {"Label1", kAlone, 2}, {"cpOne", 1, 3}, {"Label2", kAlone, 4},
+      {"Label3", kAlone, 5}, {"cpOne", 2, 6}, {"Label4", kAlone, 7}, {"cpOne", 3, 8}, {"cpOne", 4, 9},
+      {"Label5", kAlone, 10}, {"Label6", kAlone, 11}, {"cpOne", 5, 12}, {"chkOne", kAlone, 13},
+      {"chkButtonPos", kAlone, 14}, {"PopupMenu2", kAlone, 0}, {"chkTwo", kAlone, 1}, {"cpTwo", 5, 2},
+      {"Label12", kAlone, 3}, {"Label11", kAlone, 4}, {"cpTwo", 4, 5}, {"cpTwo", 3, 6}, {"Label10", kAlone, 7},
+      {"cpTwo", 2, 8}, {"Label9", kAlone, 9}, {"Label8", kAlone, 10}, {"cpTwo", 1, 11}, {"Label7", kAlone, 12},
+      {"cpTwo", 0, 13}, {"chkButtonPos1", kAlone, 14},
+  };
+  for (const auto& design : kTabIndexes)
+    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(design.name), design.member))
+      control->TabIndex(design.tabIndex);
 
   // Every starting value is in place: only now do the handlers listen, so
   // building the window changed no bar and logged nothing.

@@ -22,6 +22,8 @@
 
 #include <algorithm>
 
+#include <utility>
+
 using fw::Color;
 using fw::Locks;
 using GradientDemoDesign::kBlack;
@@ -173,6 +175,18 @@ void wndFadeLabel::createControls() {
   kcpBG_->Opening = [this] { kcpBGOpening(); };
   kcpBG_->ColorChange = [this] { label_->BackgroundColor(kcpBG_->ColorValue()); };
   AddControl(kcpBG_);
+
+  // The tab indexes as designed, each within its parent: down the settings
+  // in the order they were placed, the colour frame's own from 0.
+  static const std::pair<const char*, int> kTabIndexes[] = {
+      {"KestovaFadeLabel1", 0}, {"StaticText1", 1}, {"fldText", 2},    {"StaticText2", 3},  {"pmFont", 4},
+      {"StaticText3", 5},       {"fldSize", 6},     {"udSize", 7},     {"StaticText4", 8},  {"pmAlign", 9},
+      {"StaticText5", 10},      {"sldTrans", 11},   {"chkBold", 12},   {"chkItalic", 13},   {"chkUnderline", 14},
+      {"GroupBox1", 15},        {"lstColors", 0},   {"btnAdd", 1},     {"btnRemove", 2},    {"btnRemAll", 3},
+      {"cpSelect", 4},          {"CheckBox1", 16},  {"cpBorder", 17},  {"Label1", 20},      {"kcpBG", 21},
+  };
+  for (const auto& [name, index] : kTabIndexes)
+    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
 }
 
 void wndFadeLabel::onDemoOpening() {

@@ -61,12 +61,12 @@ wndFontAwesome::wndFontAwesome(const fw::Ref<fw::DatabaseRow>& product)
 
   addSearchField(QStringLiteral("search"), 20, 52, 300)->AllowRecentItems(true);
 
-  // Tab runs down the left column's menu, over to the preview and its
-  // caption, back to the search field and last to the grid.
+  // Tab runs down the left column's menu, over to the preview, back to the
+  // search field and last to the grid; the caption takes no focus.
   labelIconType()->TabIndex(0);
   menuType()->TabIndex(1);
   viewer()->TabIndex(2);
-  labelIconName_->TabIndex(2);
+  labelIconName_->TabIndex(0);
   searchField()->TabIndex(3);
   listIcons()->TabIndex(4);
 }

@@ -18,6 +18,8 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Place.h"
 
+#include <utility>
+
 using fw::Color;
 using fw::Locks;
 
@@ -137,10 +139,16 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
   AddControl(eventList_);
 
   // Show first; the log after the type, before the position and the button
-  // text, not in the order of the form.
-  ApplyTabOrder(*this, {"showButton", "titleLabel", "titleValue", "contentLabel", "contentValue", "typeLabel",
-                        "typeValue", "eventList", "positionLabel", "positionValue", "buttonLabel", "buttonValue",
-                        "checkWidth", "checkHeight", "checkContainer", "radioIcon", "checkTimed"});
+  // text, not in the order of the form; the icon choice before "Timed".
+  static const std::pair<const char*, int> kTabIndexes[] = {
+      {"showButton", 0},     {"titleLabel", 1},     {"titleValue", 2},   {"contentLabel", 3},
+      {"contentValue", 4},   {"typeLabel", 5},      {"typeValue", 6},    {"eventList", 7},
+      {"positionLabel", 8},  {"positionValue", 9},  {"buttonLabel", 10}, {"buttonValue", 11},
+      {"checkWidth", 12},    {"checkHeight", 13},   {"checkContainer", 14}, {"radioIcon", 16},
+      {"checkTimed", 17},
+  };
+  for (const auto& [name, index] : kTabIndexes)
+    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
 
   controller_ = new KestovaWindowNotifier;
   controller_->Name(QStringLiteral("controller"));

@@ -18,6 +18,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <utility>
 
 using fw::Locks;
 using ProgressDemoDesign::kBlack;
@@ -154,6 +155,19 @@ void wndRadialProgress::createControls() {
   tabPanel1_->AddControlToPanel(kTextPage, fldTextSize1_);
   // The empty caption too: the gauge then shows its value and "%".
   fldTextSize1_->TextChanged = [this] { gauge_->ValueCaption(fldTextSize1_->Text()); };
+
+  // The tab indexes as designed, each within its parent; the caption field,
+  // placed last, tabs last on its page.
+  static const std::pair<const char*, int> kTabIndexes[] = {
+      {"KestovaRadialProgress1", 0}, {"Label1", 1},      {"pmStyle", 2},      {"TabPanel1", 3},   {"Label2", 0},
+      {"Label3", 1},       {"Label4", 2},        {"fldVal", 3},       {"fldMin", 4},       {"fldMax", 5},
+      {"chkCustomColors", 0}, {"colBG", 1},      {"colBorder", 2},    {"colText", 3},      {"colValue", 4},
+      {"Label5", 5},       {"Label6", 6},        {"Label7", 7},       {"Label8", 8},       {"chkShowText", 0},
+      {"Label9", 2},       {"pmFont", 3},        {"Label10", 4},      {"fldTextSize", 5},  {"chkBold", 6},
+      {"chkItalic", 7},    {"chkUnderline", 8},  {"Label11", 10},     {"fldTextSize1", 11},
+  };
+  for (const auto& [name, index] : kTabIndexes)
+    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
 }
 
 void wndRadialProgress::onDemoOpening() {

@@ -27,6 +27,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 using fw::Color;
@@ -243,6 +244,19 @@ void wndFieldLabel::CreateControls0() {
   txtRowHeight_->Text(QStringLiteral("45"));
   txtRowHeight_->Format(QStringLiteral("#"));
   ktfField_->AddControl(txtRowHeight_);
+
+  // The tab indexes as designed, each within its parent (the examples that
+  // follow have theirs as they are made).
+  static const std::pair<const char*, int> kTabIndexes[] = {
+      {"ktfDemo", 0},        {"TextField1", 0},  {"GroupBox1", 6},     {"chkAC", 0},       {"Label1", 1},
+      {"radLine", 2},        {"radWord", 3},     {"GroupBox2", 4},     {"lstValues", 0},   {"btnAdd", 1},
+      {"btnRemove", 2},      {"btnClear", 3},    {"txtNew", 4},        {"chkColors", 9},   {"GroupBox3", 11},
+      {"pmLabelAlign", 0},   {"chkLabelWidth", 1}, {"Label2", 2},      {"pmLabelPos", 3},  {"Label4", 4},
+      {"fldLabelText", 5},   {"GroupBox4", 13},  {"chkShiftIcon", 0},  {"Label3", 1},      {"pmIconPos", 2},
+      {"chkIcon", 3},        {"chkEnabled", 14}, {"Separator1", 15},   {"ktfField", 16},   {"txtRowHeight", 0},
+  };
+  for (const auto& [name, index] : kTabIndexes)
+    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
 }
 
 void wndFieldLabel::CreateControls1() {
