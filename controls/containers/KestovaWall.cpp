@@ -49,7 +49,11 @@ class FlagScope {
 // Asking for an item's memory some items ahead lets those waits overlap.
 // Qt keeps most of a widget's state in a private block (about 600 bytes in
 // Qt 6) that the object points to, so that block is asked for a few steps
-// after the object itself, once the pointer to it has arrived.
+// after the object itself, once the pointer to it has arrived. Of the object
+// (about 1.8 KB) only the lines the pass reads are asked for: fetching all
+// of it, thousands of items over, pushed out of the cache what the pass
+// and Qt's moves were about to read, and made a large wall cost more per
+// item than a small one.
 constexpr size_t kAheadObject = 16;
 constexpr size_t kAheadParts = 8;
 constexpr int kLine = 64;
@@ -58,9 +62,11 @@ void prefetchRange(const void* from, size_t bytes) {
   const char* p = static_cast<const char*>(from);
   for (size_t at = 0; at < bytes; at += kLine) __builtin_prefetch(p + at);
 }
-template <typename T>
-void prefetchObject(const T* item) {
-  if (item) prefetchRange(item, sizeof(T));
+void prefetchObject(const fw::DesktopUIControl* item) {
+  if (!item) return;
+  // The start holds the links to Qt's private block and the geometry.
+  __builtin_prefetch(item);
+  item->PrefetchState();
 }
 void prefetchParts(const QWidget* widget) {
   if (!widget) return;

@@ -104,7 +104,11 @@ void KestovaIconButton::renderIconPicture() {
   const std::optional<fw::Size> size = IconSize(Width(), Height(), padding_);
   // No room for an icon: the tile shows alone (the store would otherwise
   // take a side under 1 for its default size).
-  icon_ = size ? renderFromStore(white, size->Width * scale, size->Height * scale) : nullptr;
+  fw::Ref<fw::Picture> drawn = size ? renderFromStore(white, size->Width * scale, size->Height * scale) : nullptr;
+  // A drawing that failed (too large for a picture, a renderer error) is no
+  // reason to lose the icon on screen; only a store without the icon clears it.
+  if (size && !drawn && !storeLacksIcon()) return;
+  icon_ = std::move(drawn);
   renderedScale_ = scale;
 }
 

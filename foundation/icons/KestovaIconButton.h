@@ -13,10 +13,12 @@
 //
 // The icon is rendered in white, at the control's size less Padding times
 // the window's scale factor, so it is sharp on high-resolution screens, and
-// kept until one of its inputs changes. Whatever number Padding holds, each
-// side of the icon stays within 1 point and twice the tile's larger side, so
-// no value makes the button allocate a huge picture; a tile that Padding
-// leaves less than 1 point of shows no icon. The tile with the icon cut out is a
+// kept until one of its inputs changes; an icon that cannot be drawn anew
+// (a picture too large, a failed drawing) leaves the one shown before.
+// Whatever number Padding holds, each side of the icon stays within 1 point
+// and twice the tile's larger side, so no value makes the button allocate a
+// huge picture; a tile that Padding leaves less than 1 point of shows no
+// icon. The tile with the icon cut out is a
 // cached picture, composed again only when a property, the icon, the hover
 // colour, the size or the scale factor changed.
 
@@ -91,9 +93,13 @@ class KestovaIconButton : public KestovaUIControl {
   explicit KestovaIconButton(Family family);
 
   // The icon from the store, tinted with the colour, at width x height
-  // pixels; Nil when the store has none. Failures propagate.
+  // pixels; Nil when it cannot be drawn (the button then keeps the icon it
+  // has) or the store has none (storeLacksIcon). Failures propagate.
   virtual fw::Ref<fw::Picture> renderFromStore(const fw::Ref<fw::ColorGroup>& color, double width,
                                                double height) = 0;
+  // Whether a Nil from renderFromStore means the store has no such icon, so
+  // that the button shows the tile alone.
+  virtual bool storeLacksIcon() const { return false; }
   // Device pixels per point of the icon (the window's scale factor).
   virtual double iconScale() const { return ScaleFactor(); }
   // The icon as last rendered (Nil when none).

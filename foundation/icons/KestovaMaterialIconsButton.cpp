@@ -21,3 +21,7 @@ fw::Ref<fw::Picture> KestovaMaterialIconsButton::renderFromStore(const fw::Ref<f
   // then shows alone.
   return KestovaMaterialIcons::Render(iconCategory_, iconType_, IconName(), color, width, height);
 }
+
+bool KestovaMaterialIconsButton::storeLacksIcon() const {
+  return !KestovaMaterialIcons::HasRepresentation(iconCategory_, iconType_, IconName());
+}

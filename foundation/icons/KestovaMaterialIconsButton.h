@@ -21,6 +21,7 @@ class KestovaMaterialIconsButton : public KestovaIconButton {
  protected:
   fw::Ref<fw::Picture> renderFromStore(const fw::Ref<fw::ColorGroup>& color, double width,
                                        double height) override;
+  bool storeLacksIcon() const override;
 
  private:
   KestovaMaterialIcons::IconCategories iconCategory_ = KestovaMaterialIcons::IconCategories::Action;

@@ -271,6 +271,13 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool Active() const;
   bool IsOpen() const override { return opened_; }
   bool IsClosed() const { return closed_; }
+  // Asks the processor ahead of time for the memory that Visible and
+  // IsClosed read, which lies far from the start of the object: for a pass
+  // over thousands of controls that would otherwise wait on each in turn.
+  void PrefetchState() const {
+    __builtin_prefetch(&visible_);
+    __builtin_prefetch(&closed_);
+  }
 
   // ---- Properties by name ------------------------------------------------------
   // A property read or assigned by its name (ignoring case) through a

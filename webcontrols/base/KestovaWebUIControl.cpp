@@ -317,11 +317,16 @@ void KestovaWebUIControl::HandleEvent(const QString& message) {
   else if (key == QLatin1String("resize")) return onResized();
   else return onExecuteEvent(name, content);
 
-  // The control's own reports need their content. Nothing guards the
-  // handler: its own errors, a nil access too, are its fault, not the page's,
-  // and pass on to the barrier's report.
+  // The control's own reports need their content.
   if (!content) return invalid();
-  onDebugMessage(level, content->ToString());
+  if (level == MessageLevels::Exception) return onDebugMessage(level, content->ToString());
+  // Page console output is a trace, not the program's business: a handler
+  // that trips over a nil value while tracing loses that one line, and the
+  // next line still arrives. Any other error of the handler is reported.
+  try {
+    onDebugMessage(level, content->ToString());
+  } catch (const fw::NilObjectException&) {
+  }
 }
 
 // ---------------------------------------------------------------------------

@@ -76,6 +76,9 @@ class KestovaWebUIControl : public fw::DesktopHTMLViewer {
   // After the ready handshake: start-up script, buffered scripts, UIReady,
   // then ControlReady.
   fw::Event<void()> ControlReady;
+  // A NilObjectException of the handler for page console output (Log,
+  // Warning, Error) drops that one line; any other exception of it, and every
+  // exception of the other events' handlers, reaches the application's barrier.
   fw::Event<void(MessageLevels level, const QString& message)> DebugMessage;
   // A page message with a name the control does not handle itself; content
   // is Nil for a JSON null.

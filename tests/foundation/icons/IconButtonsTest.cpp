@@ -229,12 +229,46 @@ TEST_P(IconButtonRender, TileAndCutOutLandOnTheirPixels) {
   EXPECT_EQ(image.pixel(int(20 * s), int(2 * s)), red) << "the edge's middle stays";
 }
 
+std::string memberAtScale(const ::testing::TestParamInfo<std::tuple<Member, double>>& info) {
+  return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == 1.0 ? "At1" : "At2");
+}
+
 INSTANTIATE_TEST_SUITE_P(Family, IconButtonRender,
                          ::testing::Combine(::testing::ValuesIn(kMembers), ::testing::Values(1.0, 2.0)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) +
-                                  (std::get<1>(info.param) == 1.0 ? "At1" : "At2");
-                         });
+                         memberAtScale);
+
+// A shown button that showed its icon keeps it when the icon cannot be
+// drawn anew, here because a padding asks for a picture wider than a
+// picture can be (32767 pixels) while the tile itself still fits; once no
+// room is left for any icon, the tile shows alone.
+class IconButtonUndrawable : public IconButtonsBase,
+                             public ::testing::WithParamInterface<std::tuple<Member, double>> {};
+
+TEST_P(IconButtonUndrawable, KeepsTheIconItShowed) {
+  const auto& [member, s] = GetParam();
+  kestova::test::ScaleScope at(s);
+  Make(member);
+  // 32700 pixels wide; a padding of -40 pixels asks for an icon of 32740,
+  // one of -80 pixels for 32780.
+  button->Width(int(32700 / s));
+  button->Height(24);
+  button->Padding(int64_t(-40 / s));
+  const QRgb red = qRgb(255, 0, 0);
+  const QPoint middle(int(32700 / 2), int(12 * s));
+  QImage image = Render(button, s);
+  ASSERT_EQ(image.width(), 32700);
+  ASSERT_NE(image.pixel(middle), red) << "the icon shows";
+
+  button->Padding(int64_t(-80 / s));
+  EXPECT_NE(Render(button, s).pixel(middle), red) << "the icon it showed stays";
+
+  button->Padding(99999);
+  EXPECT_EQ(Render(button, s).pixel(middle), red) << "no room for any icon: the tile alone";
+}
+
+INSTANTIATE_TEST_SUITE_P(Family, IconButtonUndrawable,
+                         ::testing::Combine(::testing::ValuesIn(kMembers), ::testing::Values(1.0, 2.0)),
+                         memberAtScale);
 
 // ---------------------------------------------------------------------------
 // Family differences and the scale factor

@@ -3,6 +3,7 @@
 // policy.
 
 #include "framework/core/Barrier.h"
+#include "framework/core/Exceptions.h"
 #include "framework/io/TextOutputStream.h"
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/HttpTestServer.h"
@@ -262,28 +263,73 @@ TEST_F(WebUIControlTest, ConsoleOutputAndScriptErrorsBecomeDebugMessages) {
   EXPECT_FALSE(report.ValueAt(2).StringValue().isEmpty());
 }
 
-// A handler's own nil access is its fault, not the page's: it reaches the
-// barrier's report like any other error of a handler, for every console
-// level alike.
-TEST_F(WebUIControlTest, AConsoleHandlersNilErrorIsReportedNotSwallowed) {
+// Which handler fails, how, and whether the barrier hears of it. A nil
+// access while tracing console output costs that one line and nothing more;
+// every other error of a handler, and a nil access in any other handler
+// (script exceptions included), is reported once. The next message arrives
+// either way.
+enum class Fails { DebugMessage, ExecuteEvent, Resized };
+
+struct HandlerErrorCase {
+  const char* name;
+  Fails handler;
+  const char* script;  // makes the page send what the failing handler gets
+  bool nilAccess;      // else an error of another kind
+  bool reported;
+};
+
+class HandlerErrors : public WebUIControlTest, public ::testing::WithParamInterface<HandlerErrorCase> {};
+
+TEST_P(HandlerErrors, ReachTheBarrierUnlessANilAccessWhileTracingTheConsole) {
+  const HandlerErrorCase& c = GetParam();
   openReady();
-  control_->DebugMessage = [](Levels, const QString& text) {
-    throw fw::NilObjectException(QStringLiteral("handler: ") + text);
+  debug_.clear();
+  const auto fail = [nil = c.nilAccess] {
+    if (nil) {
+      const fw::Ref<fw::JSONItem> none;
+      (void)none->Count();  // the handler's own nil access
+    }
+    throw fw::OutOfBoundsException(QStringLiteral("handler failed"));
   };
-  const std::vector<std::pair<QString, QString>> cases = {
-      {QStringLiteral("console.log('l');"), QStringLiteral("handler: {\"0\":\"l\"}")},
-      {QStringLiteral("console.warn('w');"), QStringLiteral("handler: {\"0\":\"w\"}")},
-      {QStringLiteral("console.error('e');"), QStringLiteral("handler: {\"0\":\"e\"}")},
-  };
-  for (const auto& [script, report] : cases) {
-    SCOPED_TRACE(script.toStdString());
-    unhandled_.clear();
-    control_->ExecuteJavaScript(script);
-    sync();
-    EXPECT_EQ(unhandled_, QStringList{report});
+  switch (c.handler) {
+    case Fails::DebugMessage:
+      control_->DebugMessage = [this, fail](Levels level, const QString& text) {
+        if (text.contains(QLatin1String("fail"))) fail();
+        debug_.push_back({level, text});
+      };
+      break;
+    case Fails::ExecuteEvent:
+      control_->ExecuteEvent = [this, fail](const QString& name, const fw::Ref<fw::JSONItem>& content) {
+        if (name == QLatin1String("fail")) fail();
+        events_.push_back({name, content});
+      };
+      break;
+    case Fails::Resized: control_->Resized = fail; break;
   }
+  control_->ExecuteJS(QString::fromLatin1(c.script), false);
+  control_->ExecuteJS(QStringLiteral("console.log('next');"), false);
+  sync();
+  EXPECT_EQ(unhandled_.size(), c.reported ? 1 : 0) << unhandled_.join(QStringLiteral("; ")).toStdString();
+  if (!c.nilAccess && !unhandled_.isEmpty()) {
+    EXPECT_EQ(unhandled_[0], QStringLiteral("handler failed"));
+  }
+  EXPECT_TRUE(hasDebug(QStringLiteral("{\"0\":\"next\"}"))) << "the next message arrives";
   unhandled_.clear();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Bridge, HandlerErrors,
+    ::testing::Values(
+        HandlerErrorCase{"LogNil", Fails::DebugMessage, "console.log('fail');", true, false},
+        HandlerErrorCase{"WarnNil", Fails::DebugMessage, "console.warn('fail');", true, false},
+        HandlerErrorCase{"ErrorNil", Fails::DebugMessage, "console.error('fail');", true, false},
+        HandlerErrorCase{"LogOther", Fails::DebugMessage, "console.log('fail');", false, true},
+        HandlerErrorCase{"WarnOther", Fails::DebugMessage, "console.warn('fail');", false, true},
+        HandlerErrorCase{"ErrorOther", Fails::DebugMessage, "console.error('fail');", false, true},
+        HandlerErrorCase{"ScriptExceptionNil", Fails::DebugMessage, "null.fail;", true, true},
+        HandlerErrorCase{"ExecuteEventNil", Fails::ExecuteEvent, "triggerServerEvent('fail', []);", true, true},
+        HandlerErrorCase{"ResizedNil", Fails::Resized, "triggerServerEvent('resize', []);", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WebUIControlTest, UnreadableMessagesBecomeHostErrorsAndNeverThrow) {
   openReady();
