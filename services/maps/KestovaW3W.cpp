@@ -331,17 +331,21 @@ SuggestionList Communicator::GetSuggestionsSync(const fw::Ref<AutoSuggest>& ques
   const QString url = suggestionAddress(*question);
   isSynchronous_ = true;
   const QString answer = sendSync(url);
+  // Read the answer first, raise the event after, as the asynchronous path
+  // does: a fault in the owner's handler is the owner's, not the answer's.
+  SuggestionList list;
   try {
     fw::JSONItem json(answer);
-    SuggestionList list = parseSuggestions(json.Child(QStringLiteral("suggestions")));
-    onSuggestionsAvailable(list);
-    return list;
+    list = parseSuggestions(json.Child(QStringLiteral("suggestions")));
   } catch (const fw::JSONException& e) {
     onError(e.ErrorNumber(), QStringLiteral("Invalid JSON returned"), e.Message());
+    return {};
   } catch (const fw::KeyNotFoundException& e) {
     onError(e.ErrorNumber(), QStringLiteral("Data object not found"), e.Message());
+    return {};
   }
-  return {};
+  onSuggestionsAvailable(list);
+  return list;
 }
 
 SuggestionList Communicator::parseSuggestions(const fw::Ref<fw::JSONItem>& data) {

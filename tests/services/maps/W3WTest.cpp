@@ -477,6 +477,36 @@ TEST_F(W3WTest, SynchronousSuggestionErrors) {
   EXPECT_EQ(r.errors[2].summary, QStringLiteral("Invalid JSON returned"));
 }
 
+// An owner's handler that fails with the very kinds the answer's reading
+// catches: its exception is the owner's and reaches the caller, never an
+// Error event that blames the answer.
+class W3WOwnersHandlerTest : public W3WTest, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(W3WOwnersHandlerTest, AnOwnersErrorInTheSuggestionsHandlerIsNotTheAnswers) {
+  answer("/v3/autosuggest",
+         R"({"suggestions":[{"country":"GB","nearestPlace":"x","words":"a.b.c","distanceToFocusKm":1,"rank":1,"language":"en"}]})");
+  Communicator c;
+  Recorder r;
+  r.attach(c);
+  const std::string kind = GetParam();
+  c.SuggestionsAvailable = [&](const SuggestionList&) {
+    r.events << "SuggestionsAvailable";
+    if (kind == "JSONException") throw fw::JSONException(QStringLiteral("the owner's own JSON"));
+    throw fw::KeyNotFoundException(QStringLiteral("the owner's own key"));
+  };
+  bool raised = false;
+  try {
+    c.GetSuggestionsSync(New<AutoSuggest>(QStringLiteral("a.b.c")));
+  } catch (const fw::RuntimeException& e) {
+    raised = QString::fromUtf8(e.TypeName()) == QString::fromStdString(kind);
+  }
+  EXPECT_TRUE(raised) << "the owner's " << kind << " reaches the caller";
+  EXPECT_EQ(r.events, QStringList{"SuggestionsAvailable"}) << "no Error event blames the answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, W3WOwnersHandlerTest, ::testing::Values("JSONException", "KeyNotFoundException"),
+                         [](const auto& info) { return info.param; });
+
 // ---- Languages ----------------------------------------------------------------------------
 
 TEST_F(W3WTest, SettingTheKeyFetchesLanguagesOnceAndFindsTheSystemLanguage) {
