@@ -172,7 +172,7 @@ void readProperty(const QString& line, EventRecord& r) {
 // lasts that one day (RFC 5545 3.6.1), to the next day's local midnight.
 // Past the year 9999 it ends with that year, as a date read there does.
 DateRef dayAfter(const fw::DateTime& start) {
-  const QDate next = start.ToQDateTime().date().addDays(1);
+  const QDate next = start.Date().addDays(1);
   if (next.year() > 9999) return fw::New<fw::DateTime>(9999, 12, 31, 23, 59, 59);
   return fw::New<fw::DateTime>(next.year(), next.month(), next.day());
 }

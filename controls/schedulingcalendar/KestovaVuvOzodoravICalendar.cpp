@@ -130,7 +130,7 @@ std::optional<QString> SlotText(const Ref<Event>& series, const Ref<DateTime>& v
 Ref<DateTime> EndAfter(const DateTime& start, bool startIsDate, int64_t days, int64_t seconds) {
   constexpr int64_t kMostDays = 4000000;  // more than the years 1 to 9999 hold
   if (days > kMostDays || days < -kMostDays) return nullptr;
-  const QDate day = start.ToQDateTime().date().addDays(days);
+  const QDate day = start.Date().addDays(days);
   if (!day.isValid() || day.year() < 1 || day.year() > 9999) return nullptr;
   try {
     const Ref<DateTime> day0 = startIsDate ? fw::New<DateTime>(day.year(), day.month(), day.day())

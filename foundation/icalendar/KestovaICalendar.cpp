@@ -202,20 +202,17 @@ QString ExceptionText(const Ref<DateTime>& value, bool slot, const QTime& series
 QString UntilText(const Ref<DateTime>& value, DateForm form) {
   if (!value || !NeedsUtc(value)) return WallDateTimeText(value, form);
   // The wall times after it up to the end of the repeated hour still name
-  // their first passes, before it; the next names a later moment. Wall
-  // times read forward as their first moments do, so the last one is
-  // found by halving, to the second.
-  constexpr int64_t kSecond = 1000, kDay = 86400000;
+  // their first passes, before it; the next names a later moment. The last
+  // one is the clock's second just before the change that ends the first
+  // pass of the value's wall time.
+  constexpr int64_t kSecond = 1000, kHour = 3600000;
   const QTimeZone zone = ownZone(*value);
   const int64_t moment = DateTime::FloorDiv(value->MillisecondsFrom1970(), kSecond) * kSecond;
   try {
-    int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(moment, zone), kSecond) * kSecond;
-    int64_t high = low + kDay;
-    if (DateTime::FirstMomentReading(high, zone) <= moment) return WallDateTimeText(value, form);
-    while (high - low > kSecond) {
-      const int64_t middle = low + (high - low) / (2 * kSecond) * kSecond;
-      (DateTime::FirstMomentReading(middle, zone) <= moment ? low : high) = middle;
-    }
+    const int64_t firstPass = DateTime::FirstMomentReading(DateTime::WallMilliseconds(moment, zone), zone);
+    const std::optional<int64_t> change = DateTime::NextClockChange(firstPass, moment, kHour, zone);
+    if (!change) return WallDateTimeText(value, form);
+    const int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(*change - 1, zone), kSecond) * kSecond;
     // As a reader takes it (a skipped wall time reads with the offset
     // before the change), it must not lie after the value either.
     const QDateTime wall = QDateTime::fromMSecsSinceEpoch(low, Qt::UTC);

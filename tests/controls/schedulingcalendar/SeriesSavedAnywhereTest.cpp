@@ -38,9 +38,9 @@ std::vector<std::string> shown(Calendar& cal) {
     const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
     std::string item = e->Title().toStdString() + " ";
     if (e->AllDay()) {
-      const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
+      const QDate first = start.LocalDay();
       const auto lastMoment = fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1);
-      const QDate last = KestovaVuvOzodoravSchedule::LocalDay(*lastMoment);
+      const QDate last = lastMoment->LocalDay();
       item += first.toString(Qt::ISODate).toStdString();
       if (last != first) item += ".." + last.toString(Qt::ISODate).toStdString();
     } else {
