@@ -535,12 +535,17 @@ BENCHMARK(BM_CalendarMonthBoundsPressRatio)->Unit(benchmark::kMillisecond)->Iter
 
 namespace {
 
-// A YearList of 2024 holding n one-day all-day events spread over the year.
-void fillYearOfDays(KestovaVuvOzodorav& calendar, int n) {
+// A 1000 x 800 calendar in the view, showing the date.
+void frame(KestovaVuvOzodorav& calendar, KestovaVuvOzodorav::CalendarViews view, const fw::Ref<fw::DateTime>& shown) {
   calendar.Width(1000);
   calendar.Height(800);
-  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::YearList);
-  calendar.DisplayDate(at(2024, 6, 15));
+  calendar.ViewMode(view);
+  calendar.DisplayDate(shown);
+}
+
+// A YearList of 2024 holding n one-day all-day events spread over the year.
+void fillYearOfDays(KestovaVuvOzodorav& calendar, int n) {
+  frame(calendar, KestovaVuvOzodorav::CalendarViews::YearList, at(2024, 6, 15));
   std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
   for (int i = 0; i < n; ++i) {
     const auto start = at(2024, 1, 1)->AddInterval(fw::DateInterval(0, 0, int(int64_t(i) * 366 / n)));
@@ -563,10 +568,7 @@ void fillMonthList(KestovaVuvOzodorav& calendar, int n) {
 // occurrence the walk gives (at most 10,000) lies under each of the
 // month's 31 days.
 void fillHostileMonthList(KestovaVuvOzodorav& calendar) {
-  calendar.Width(1000);
-  calendar.Height(800);
-  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::MonthList);
-  calendar.DisplayDate(at(2024, 3, 15));
+  frame(calendar, KestovaVuvOzodorav::CalendarViews::MonthList, at(2024, 3, 15));
   const auto start = at(1996, 1, 1);
   auto series = fw::New<KestovaVuvOzodoravEvent>("long", "", start, start->AddInterval(fw::DateInterval(0, 0, 12000)));
   series->AllDay(true);
@@ -831,10 +833,7 @@ void useZone(ZoneWay way, const std::string& name, ZoneFileHiding& hiding) {
 // year-long occurrences, begun in other years and months: each of the
 // month's days lists about 366 occurrences of each series.
 void fillLongSeriesList(KestovaVuvOzodorav& calendar, int series) {
-  calendar.Width(1000);
-  calendar.Height(800);
-  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::MonthList);
-  calendar.DisplayDate(at(2024, 3, 15));
+  frame(calendar, KestovaVuvOzodorav::CalendarViews::MonthList, at(2024, 3, 15));
   std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
   for (int i = 0; i < series; ++i) {
     const auto start = at(1990 + i, 1 + i % 12, 1 + i);

@@ -96,26 +96,35 @@ class DateTimeLocalFields : public testing::TestWithParam<Zone> {
   void SetUp() override {
     if (!QTimeZone(GetParam().tz).isValid()) GTEST_SKIP() << "no time-zone data for " << GetParam().tz;
   }
+
+  // In the case's zone, on a thread of its own (so what is kept starts
+  // empty), after fill: check(centre, wrong) for each change's hour; the
+  // first few of what was wrong.
+  template <typename Check>
+  std::vector<std::string> afterFilling(Check check) {
+    const kestova::test::LocalZoneScope pinned(GetParam().tz);
+    const std::vector<int64_t> centres = centresOf(GetParam().year);
+    std::vector<std::string> wrong;
+    std::thread([&] {
+      fill(GetParam().year);
+      for (const int64_t centre : centres) check(centre, wrong);
+    }).join();
+    if (wrong.size() > 5) wrong.resize(5);
+    return wrong;
+  }
 };
 
-// Each case on a thread of its own, so what is kept starts empty.
 TEST_P(DateTimeLocalFields, EveryQuarterHourAroundTheChangesReadsQtsFields) {
-  const kestova::test::LocalZoneScope pinned(GetParam().tz);
-  const std::vector<int64_t> centres = centresOf(GetParam().year);
-  std::vector<std::string> wrong;
   size_t checked = 0;
-  std::thread([&] {
-    fill(GetParam().year);
-    for (const int64_t centre : centres)
-      for (int64_t ms = centre - kDay; ms <= centre + kDay; ms += kQuarter)
-        // The quarter hour and the millisecond before it, the last of the
-        // offset before a change.
-        for (const int64_t at : {ms, ms - 1}) {
-          ++checked;
-          if (const auto differ = fieldsDiffer(*DateTime::FromMilliseconds(at)); differ && wrong.size() < 5)
-            wrong.push_back(*differ);
-        }
-  }).join();
+  const auto wrong = afterFilling([&](int64_t centre, std::vector<std::string>& wrong) {
+    for (int64_t ms = centre - kDay; ms <= centre + kDay; ms += kQuarter)
+      // The quarter hour and the millisecond before it, the last of the
+      // offset before a change.
+      for (const int64_t at : {ms, ms - 1}) {
+        ++checked;
+        if (const auto differ = fieldsDiffer(*DateTime::FromMilliseconds(at))) wrong.push_back(*differ);
+      }
+  });
   EXPECT_EQ(wrong, std::vector<std::string>{}) << checked << " moments checked";
 }
 
@@ -123,28 +132,22 @@ TEST_P(DateTimeLocalFields, EveryQuarterHourAroundTheChangesReadsQtsFields) {
 // zones falls on one) is the first moment Qt reads it at; one that a change
 // skips is read with the offset before the change.
 TEST_P(DateTimeLocalFields, AWallTimeIsItsFirstPassOrMovesOnByTheGap) {
-  const kestova::test::LocalZoneScope pinned(GetParam().tz);
-  const std::vector<int64_t> centres = centresOf(GetParam().year);
-  std::vector<std::string> wrong;
   size_t checked = 0;
-  std::thread([&] {
-    fill(GetParam().year);
-    for (const int64_t centre : centres) {
-      const int64_t middle = (centre + qtOffset(centre)) / kQuarter * kQuarter;
-      for (int64_t wall = middle - kDay; wall <= middle + kDay; wall += kQuarter, ++checked) {
-        std::optional<int64_t> expected;
-        for (int64_t t = wall - 26 * kHour; t <= wall + 26 * kHour && !expected; t += kQuarter)
-          if (t + qtOffset(t) == wall) expected = t;
-        for (int64_t t = wall - 26 * kHour; t <= wall + 26 * kHour && !expected; t += kQuarter)
-          if (t + qtOffset(t) > wall) expected = wall - qtOffset(t - kQuarter);
-        const QDateTime f = QDateTime::fromMSecsSinceEpoch(wall, Qt::UTC);
-        const DateTime d(f.date().year(), f.date().month(), f.date().day(), f.time().hour(), f.time().minute());
-        if ((d.MillisecondsFrom1970() != expected || fieldsDiffer(d)) && wrong.size() < 5)
-          wrong.push_back(utcText(wall) + " is " + utcText(d.MillisecondsFrom1970()) + "Z, Qt's first " +
-                          (expected ? utcText(*expected) : std::string("none")) + "Z");
-      }
+  const auto wrong = afterFilling([&](int64_t centre, std::vector<std::string>& wrong) {
+    const int64_t middle = (centre + qtOffset(centre)) / kQuarter * kQuarter;
+    for (int64_t wall = middle - kDay; wall <= middle + kDay; wall += kQuarter, ++checked) {
+      std::optional<int64_t> expected;
+      for (int64_t t = wall - 26 * kHour; t <= wall + 26 * kHour && !expected; t += kQuarter)
+        if (t + qtOffset(t) == wall) expected = t;
+      for (int64_t t = wall - 26 * kHour; t <= wall + 26 * kHour && !expected; t += kQuarter)
+        if (t + qtOffset(t) > wall) expected = wall - qtOffset(t - kQuarter);
+      const QDateTime f = QDateTime::fromMSecsSinceEpoch(wall, Qt::UTC);
+      const DateTime d(f.date().year(), f.date().month(), f.date().day(), f.time().hour(), f.time().minute());
+      if (d.MillisecondsFrom1970() != expected || fieldsDiffer(d))
+        wrong.push_back(utcText(wall) + " is " + utcText(d.MillisecondsFrom1970()) + "Z, Qt's first " +
+                        (expected ? utcText(*expected) : std::string("none")) + "Z");
     }
-  }).join();
+  });
   EXPECT_EQ(wrong, std::vector<std::string>{}) << checked << " wall times checked";
 }
 
