@@ -96,24 +96,28 @@
 // day index's lookups, not the zone's readings: about 1.8, as with TZ set.
 //
 // BM_CalendarZonePaint/0 to /3: paints in the system's zone as a desktop
-// meets it, three ways in every round: TZ naming the system's zone file's
-// zone, TZ unset with the file present, and TZ unset with no file (a
-// container without one). /0 and /1 are first paints, the first after the
-// local zone's rules were read, so every offset is read anew: /0 the Month
-// of the hostile document's four series, /1 a MonthList of 16 daily
-// all-day series of year-long occurrences; /2 and /3 are their repaints
-// with the events rendered anew and the offsets known. The file is hidden
-// from the benchmark's thread alone: in a private view of the mounts an
-// empty file system covers the folder the file /etc/localtime links to,
-// so the link leads nowhere, for the C library as for the program's own
-// look at it (root only; elsewhere "missing_ratio" is left out). The local
-// conversions read the kept offsets and ask the C library only for a
-// moment not yet known, with no look at the zone file for each, so
-// "file_ratio" and "missing_ratio" (each over the TZ set paint, the median
-// of the rounds' ratios) are about 1, at most 1.1 (a first paint that read
-// each offset through Qt's local time took 3.3 to 4.3 times as long with
-// TZ unset, 7 times with no file). "set_ms", "file_ms" and "missing_ms"
-// are the median paints.
+// meets it, three ways in every round (each round begun with the next
+// way, as the paints after a round's last way run a little slower): TZ
+// naming the system's zone file's zone, TZ unset with the file present,
+// and TZ unset with no file (a container without one). /0 and /1 are first
+// paints, the first after the local zone's rules were read, so every offset
+// is read anew: /0 the Month of the hostile document's four series, /1 a
+// MonthList of 16 daily all-day series of year-long occurrences; /2 and /3
+// are their repaints with the events rendered anew and the offsets known.
+// The file is hidden from the benchmark's thread alone: in a private view
+// of the mounts an empty file system covers the folder the file
+// /etc/localtime links into, so the link leads nowhere, for the C library
+// as for the program's own look at it (root only; elsewhere
+// "missing_ratio" is left out). The local conversions read the kept
+// offsets and ask the C library only for a moment not yet known, with no
+// look at the zone file for each, so "file_ratio" and "missing_ratio"
+// (each over the TZ set paint, the median of the rounds' ratios) are about
+// 1, at most 1.1 (0.99 to 1.06 where the system's zone is UTC, /0 about
+// 100 ms; a first paint that read each offset through Qt's local time took
+// 4 to 4.3 times as long with the file, 8 times without). Where the
+// system's zone is another, no file means UTC, so "missing_ratio" then
+// compares two zones. "set_ms", "file_ms" and "missing_ms" are the median
+// paints.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -865,9 +869,13 @@ static void BM_CalendarZonePaint(benchmark::State& state) {
     else fillHostileMonth(calendar, 4);
     timeStalePaint(calendar, g, 1);  // the pages every way then reuses
     if (!list && KestovaVuvOzodoravTestAccess::Rendered(calendar) != 38038) state.SkipWithError("events not rendered");
+    int rounds = 0;
     for (auto _ : state) {
       double round[3] = {0, 0, 0};
-      for (int w = 0; w < ways; ++w) {
+      // Each round begins with another way: the paints after the last
+      // round's way are a little slower, whichever it is.
+      for (int k = 0; k < ways; ++k) {
+        const int w = (rounds + k) % ways;
         // Another way's rules: what the program kept of the zone is
         // dropped, so the next paint reads every offset anew.
         useZone(ZoneWay(w), name, hiding);
@@ -877,6 +885,7 @@ static void BM_CalendarZonePaint(benchmark::State& state) {
       }
       fileRatios.push_back(round[1] / round[0]);
       if (ways == 3) missingRatios.push_back(round[2] / round[0]);
+      ++rounds;
     }
   }
   hiding.Show();
@@ -892,4 +901,4 @@ static void BM_CalendarZonePaint(benchmark::State& state) {
     state.counters["missing_ms"] = Median(times[2]);
   }
 }
-BENCHMARK(BM_CalendarZonePaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CalendarZonePaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(6);
