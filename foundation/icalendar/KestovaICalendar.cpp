@@ -203,16 +203,20 @@ QString UntilText(const Ref<DateTime>& value, DateForm form) {
   if (!value || !NeedsUtc(value)) return WallDateTimeText(value, form);
   // The wall times after it up to the end of the repeated hour still name
   // their first passes, before it; the next names a later moment. The last
-  // one is the clock's second just before the change that ends the first
-  // pass of the value's wall time.
+  // one is the clock's second just before the last change back between the
+  // first pass of the value's wall time and the value.
   constexpr int64_t kSecond = 1000, kHour = 3600000;
   const QTimeZone zone = ownZone(*value);
   const int64_t moment = DateTime::FloorDiv(value->MillisecondsFrom1970(), kSecond) * kSecond;
   try {
+    const auto offset = [&](int64_t ms) { return DateTime::WallMilliseconds(ms, zone) - ms; };
     const int64_t firstPass = DateTime::FirstMomentReading(DateTime::WallMilliseconds(moment, zone), zone);
-    const std::optional<int64_t> change = DateTime::NextClockChange(firstPass, moment, kHour, zone);
-    if (!change) return WallDateTimeText(value, form);
-    const int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(*change - 1, zone), kSecond) * kSecond;
+    std::optional<int64_t> back;
+    for (auto change = DateTime::NextClockChange(firstPass, moment, kHour, zone); change;
+         change = DateTime::NextClockChange(*change, moment, kHour, zone))
+      if (offset(*change) < offset(*change - 1)) back = change;
+    if (!back) return WallDateTimeText(value, form);
+    const int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(*back - 1, zone), kSecond) * kSecond;
     // As a reader takes it (a skipped wall time reads with the offset
     // before the change), it must not lie after the value either.
     const QDateTime wall = QDateTime::fromMSecsSinceEpoch(low, Qt::UTC);

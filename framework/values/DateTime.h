@@ -172,7 +172,8 @@ class DateTime : public Object {
   // the moment of a local value out again from its wall time, which in a
   // repeated hour that no daylight-saving flag tells apart (Pyongyang,
   // 15 August 2015) can be the other pass: take the moment from
-  // MillisecondsFrom1970 or SecondsFrom1970.
+  // MillisecondsFrom1970 or SecondsFrom1970. A local one is made at each
+  // call, through the C library (Date, the fields and LocalDay are not).
   QDateTime ToQDateTime() const;
 
   friend bool operator==(const DateTime& a, const DateTime& b) {
