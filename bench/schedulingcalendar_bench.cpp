@@ -95,16 +95,29 @@
 // The paint of events already rendered walks no series, so this times the
 // day index's lookups, not the zone's readings: about 1.8, as with TZ set.
 //
-// BM_CalendarHostileMonthWalkZone: the hostile month's paint with its
-// events rendered anew (the series walked, every all-day end made), in the
-// system's zone three ways in every round: TZ naming the system's zone
-// file's zone, TZ unset with the file present, and TZ unset with the zone
-// file missing (the path watched pointed at no file: a container without
-// one). The rules of the local zone are checked at a bounded rate, not at
-// each reading, so "file_ratio" and "missing_ratio" (each over the TZ set
-// paint, the median of the rounds' ratios) are about 1, at most 1.1 (1.04
-// and 1.04 where the system's zone is UTC, about 75 ms a paint).
-// "set_ms", "file_ms" and "missing_ms" are the median paints.
+// BM_CalendarZonePaint/0 to /3: paints in the system's zone as a desktop
+// meets it, three ways in every round (each round begun with the next
+// way, as the paints after a round's last way run a little slower): TZ
+// naming the system's zone file's zone, TZ unset with the file present,
+// and TZ unset with no file (a container without one). /0 and /1 are first
+// paints, the first after the local zone's rules were read, so every offset
+// is read anew: /0 the Month of the hostile document's four series, /1 a
+// MonthList of 16 daily all-day series of year-long occurrences; /2 and /3
+// are their repaints with the events rendered anew and the offsets known.
+// The file is hidden from the benchmark's thread alone: in a private view
+// of the mounts an empty file system covers the folder the file
+// /etc/localtime links into, so the link leads nowhere, for the C library
+// as for the program's own look at it (root only; elsewhere
+// "missing_ratio" is left out). The local conversions read the kept
+// offsets and ask the C library only for a moment not yet known, with no
+// look at the zone file for each, so "file_ratio" and "missing_ratio"
+// (each over the TZ set paint, the median of the rounds' ratios) are about
+// 1, at most 1.1 (0.99 to 1.06 where the system's zone is UTC, /0 about
+// 100 ms; a first paint that read each offset through Qt's local time took
+// 4 to 4.3 times as long with the file, 8 times without). Where the
+// system's zone is another, no file means UTC, so "missing_ratio" then
+// compares two zones. "set_ms", "file_ms" and "missing_ms" are the median
+// paints.
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -120,6 +133,9 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDate>
@@ -523,12 +539,17 @@ BENCHMARK(BM_CalendarMonthBoundsPressRatio)->Unit(benchmark::kMillisecond)->Iter
 
 namespace {
 
-// A YearList of 2024 holding n one-day all-day events spread over the year.
-void fillYearOfDays(KestovaVuvOzodorav& calendar, int n) {
+// A 1000 x 800 calendar in the view, showing the date.
+void frame(KestovaVuvOzodorav& calendar, KestovaVuvOzodorav::CalendarViews view, const fw::Ref<fw::DateTime>& shown) {
   calendar.Width(1000);
   calendar.Height(800);
-  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::YearList);
-  calendar.DisplayDate(at(2024, 6, 15));
+  calendar.ViewMode(view);
+  calendar.DisplayDate(shown);
+}
+
+// A YearList of 2024 holding n one-day all-day events spread over the year.
+void fillYearOfDays(KestovaVuvOzodorav& calendar, int n) {
+  frame(calendar, KestovaVuvOzodorav::CalendarViews::YearList, at(2024, 6, 15));
   std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
   for (int i = 0; i < n; ++i) {
     const auto start = at(2024, 1, 1)->AddInterval(fw::DateInterval(0, 0, int(int64_t(i) * 366 / n)));
@@ -551,10 +572,7 @@ void fillMonthList(KestovaVuvOzodorav& calendar, int n) {
 // occurrence the walk gives (at most 10,000) lies under each of the
 // month's 31 days.
 void fillHostileMonthList(KestovaVuvOzodorav& calendar) {
-  calendar.Width(1000);
-  calendar.Height(800);
-  calendar.ViewMode(KestovaVuvOzodorav::CalendarViews::MonthList);
-  calendar.DisplayDate(at(2024, 3, 15));
+  frame(calendar, KestovaVuvOzodorav::CalendarViews::MonthList, at(2024, 3, 15));
   const auto start = at(1996, 1, 1);
   auto series = fw::New<KestovaVuvOzodoravEvent>("long", "", start, start->AddInterval(fw::DateInterval(0, 0, 12000)));
   series->AllDay(true);
@@ -767,52 +785,120 @@ std::string systemZoneName() {
   return ":/etc/localtime";
 }
 
+// The system's zone file hidden from this thread and shown again. The
+// thread takes a private view of the mounts (the other threads keep the
+// machine's), where an empty file system mounted over the folder that
+// /etc/localtime links into leaves the link leading nowhere. Usable only
+// where the file is such a link and the process may mount (root).
+class ZoneFileHiding {
+ public:
+  ZoneFileHiding() {
+    struct stat link {};
+    if (lstat("/etc/localtime", &link) != 0 || !S_ISLNK(link.st_mode)) return;
+    char* target = realpath("/etc/localtime", nullptr);
+    if (!target) return;
+    folder_ = target;
+    std::free(target);
+    folder_.erase(folder_.rfind('/'));
+    if (folder_.empty() || folder_ == "/etc") return;
+    usable_ = unshare(CLONE_NEWNS) == 0 && mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+  }
+  ~ZoneFileHiding() { Show(); }
+  ZoneFileHiding(const ZoneFileHiding&) = delete;
+  ZoneFileHiding& operator=(const ZoneFileHiding&) = delete;
+
+  bool Usable() const { return usable_; }
+  bool Hide() {
+    if (!usable_ || hidden_) return hidden_;
+    hidden_ = mount("tmpfs", folder_.c_str(), "tmpfs", MS_RDONLY | MS_NOSUID | MS_NODEV, "size=4k") == 0;
+    return hidden_;
+  }
+  void Show() {
+    if (hidden_ && umount2(folder_.c_str(), MNT_DETACH) == 0) hidden_ = false;
+  }
+
+ private:
+  std::string folder_;
+  bool usable_ = false, hidden_ = false;
+};
+
 enum class ZoneWay { Set, File, Missing };
 
-void useZone(ZoneWay way, const std::string& name) {
-  fw::LocalZoneRules::ZoneFile(way == ZoneWay::Missing ? "/nonexistent/localtime" : "/etc/localtime");
+// The zone as the way has it; the program looks at the zone file at once.
+void useZone(ZoneWay way, const std::string& name, ZoneFileHiding& hiding) {
+  if (way == ZoneWay::Missing) hiding.Hide();
+  else hiding.Show();
   if (way == ZoneWay::Set) setenv("TZ", name.c_str(), 1);
   else unsetenv("TZ");
-  tzset();
+  fw::LocalZoneRules::ZoneFile("/etc/localtime");
+}
+
+// A MonthList of March 2024 holding `series` daily all-day series of
+// year-long occurrences, begun in other years and months: each of the
+// month's days lists about 366 occurrences of each series.
+void fillLongSeriesList(KestovaVuvOzodorav& calendar, int series) {
+  frame(calendar, KestovaVuvOzodorav::CalendarViews::MonthList, at(2024, 3, 15));
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < series; ++i) {
+    const auto start = at(1990 + i, 1 + i % 12, 1 + i);
+    auto e = fw::New<KestovaVuvOzodoravEvent>("long", "", start, start->AddInterval(fw::DateInterval(1)));
+    e->AllDay(true);
+    e->RecurrenceFrequency(Frequency::Daily);
+    events.push_back(e);
+  }
+  calendar.AddEvents(events);
 }
 
 }  // namespace
 
-static void BM_CalendarHostileMonthWalkZone(benchmark::State& state) {
+static void BM_CalendarZonePaint(benchmark::State& state) {
   keepFreedMemory();
+  const bool first = state.range(0) < 2, list = state.range(0) % 2 == 1;
   const std::string name = systemZoneName();
   const char* outer = std::getenv("TZ");
   const std::optional<std::string> previous = outer ? std::optional<std::string>(outer) : std::nullopt;
   const auto picture = fw::New<fw::Picture>(1000, 800);
   fw::Graphics& g = picture->Graphics();
-  const ZoneWay ways[] = {ZoneWay::Set, ZoneWay::File, ZoneWay::Missing};
+  ZoneFileHiding hiding;
+  const int ways = hiding.Usable() ? 3 : 2;
   std::vector<double> times[3], fileRatios, missingRatios;
   {
     KestovaVuvOzodorav calendar;
-    useZone(ZoneWay::Set, name);
-    fillHostileMonth(calendar, 4);
+    useZone(ZoneWay::Set, name, hiding);
+    if (list) fillLongSeriesList(calendar, 16);
+    else fillHostileMonth(calendar, 4);
     timeStalePaint(calendar, g, 1);  // the pages every way then reuses
-    if (KestovaVuvOzodoravTestAccess::Rendered(calendar) != 38038) state.SkipWithError("events not rendered");
+    if (!list && KestovaVuvOzodoravTestAccess::Rendered(calendar) != 38038) state.SkipWithError("events not rendered");
+    int rounds = 0;
     for (auto _ : state) {
-      double round[3];
-      for (int w = 0; w < 3; ++w) {
-        useZone(ways[w], name);
-        timeStalePaint(calendar, g, 1);  // the zone's first paint fills what it keeps
+      double round[3] = {0, 0, 0};
+      // Each round begins with another way: the paints after the last
+      // round's way are a little slower, whichever it is.
+      for (int k = 0; k < ways; ++k) {
+        const int w = (rounds + k) % ways;
+        // Another way's rules: what the program kept of the zone is
+        // dropped, so the next paint reads every offset anew.
+        useZone(ZoneWay(w), name, hiding);
+        if (!first) timeStalePaint(calendar, g, 1);
         round[w] = timeStalePaint(calendar, g, 1);
         times[w].push_back(round[w] * 1000);
       }
       fileRatios.push_back(round[1] / round[0]);
-      missingRatios.push_back(round[2] / round[0]);
+      if (ways == 3) missingRatios.push_back(round[2] / round[0]);
+      ++rounds;
     }
   }
+  hiding.Show();
   fw::LocalZoneRules::ZoneFile("/etc/localtime");
   if (previous) setenv("TZ", previous->c_str(), 1);
   else unsetenv("TZ");
   tzset();
   state.counters["file_ratio"] = Median(fileRatios);
-  state.counters["missing_ratio"] = Median(missingRatios);
   state.counters["set_ms"] = Median(times[0]);
   state.counters["file_ms"] = Median(times[1]);
-  state.counters["missing_ms"] = Median(times[2]);
+  if (ways == 3) {
+    state.counters["missing_ratio"] = Median(missingRatios);
+    state.counters["missing_ms"] = Median(times[2]);
+  }
 }
-BENCHMARK(BM_CalendarHostileMonthWalkZone)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_CalendarZonePaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(6);

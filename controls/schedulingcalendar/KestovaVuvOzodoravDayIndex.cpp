@@ -37,14 +37,9 @@ std::vector<DaySpan> CoveredDays(const std::vector<fw::Ref<KestovaVuvOzodoravEve
     }
     return it->second;
   };
-  // Where to start looking: the moment's local day, held to the strip. The
-  // walks below find the days from any start, so a local value's own date
-  // does without working the day out again.
-  auto nearDay = [&](const fw::DateTime& d) {
-    const QDateTime q = d.ToQDateTime();
-    const QDate day = q.timeSpec() == Qt::LocalTime ? q.date() : KestovaVuvOzodoravSchedule::LocalDay(d);
-    return std::clamp<int64_t>(first.daysTo(day), 0, lastDay);
-  };
+  // Where to start looking: the moment's local day, held to the strip (the
+  // walks below find the days from any start).
+  auto nearDay = [&](const fw::DateTime& d) { return std::clamp<int64_t>(first.daysTo(d.LocalDay()), 0, lastDay); };
   for (size_t k = 0; k < events.size(); ++k) {
     const KestovaVuvOzodoravEvent& e = *events[k];
     const Moment start = MomentOf(*e.StartDateTime());

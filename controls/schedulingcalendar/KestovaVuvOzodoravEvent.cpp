@@ -34,6 +34,8 @@ KestovaVuvOzodoravSchedule::AllDayEnds& KestovaVuvOzodoravEvent::allDayEnds() co
   return *expected;
 }
 
+Ref<DateTime> KestovaVuvOzodoravEvent::SeriesDayStart(const QDate& day) const { return allDayEnds().DayStartOf(day); }
+
 void KestovaVuvOzodoravEvent::changed() { Changed(*this); }
 
 // ---- Properties ------------------------------------------------------------
@@ -146,8 +148,7 @@ bool KestovaVuvOzodoravEvent::RecursOnWeekday(int64_t weekday) const {
   if (frequency_ != RecurrenceFrequencies::Weekly) return false;
   // A local start's weekday from its moment: its fields are those of the
   // zone's rules when it was made, which may have changed since.
-  if (start_->ToQDateTime().timeSpec() == Qt::LocalTime)
-    return KestovaVuvOzodoravSchedule::LocalDay(*start_).dayOfWeek() % 7 + 1 == weekday;
+  if (start_->IsLocal()) return start_->LocalDay().dayOfWeek() % 7 + 1 == weekday;
   return start_->DayOfWeek() == weekday;
 }
 

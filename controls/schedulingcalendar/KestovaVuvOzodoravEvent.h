@@ -16,12 +16,12 @@
 // event takes Changed to rebuild what it shows. Weekdays are numbered 1
 // (Sunday) to 7 (Saturday), as DateTime::DayOfWeek numbers them.
 
-#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/values/DateTime.h"
 
+#include <QDate>
 #include <QString>
 #include <atomic>
 #include <cstdint>
@@ -32,6 +32,9 @@
 
 namespace fw {
 class ColorGroup;
+}
+namespace KestovaVuvOzodoravSchedule {
+class AllDayEnds;
 }
 
 class KestovaVuvOzodoravEvent : public fw::Object {
@@ -117,7 +120,7 @@ class KestovaVuvOzodoravEvent : public fw::Object {
   virtual fw::Ref<KestovaVuvOzodoravEvent> CreateOccurrence(const fw::Ref<fw::DateTime>& start, bool generated) const;
   // KestovaVuvOzodoravSchedule::DayStart(day), kept with this event's
   // all-day ends for the days its series' walks ask for again.
-  fw::Ref<fw::DateTime> SeriesDayStart(const QDate& day) const { return allDayEnds().DayStartOf(day); }
+  fw::Ref<fw::DateTime> SeriesDayStart(const QDate& day) const;
 
   // Excluded occurrence starts, compared as instants. Excluding ignores Nil,
   // an event that does not recur and an instant already excluded; including

@@ -156,7 +156,7 @@ void readProperty(const QString& line, EventRecord& r) {
     r.startDay = isDate && r.start ? QDate::fromString(value.trimmed().remove(QLatin1Char('-')).left(8),
                                                        QStringLiteral("yyyyMMdd"))
                                    : QDate();
-    if (isDate && !r.startDay.isValid()) r.startDay = r.start->ToQDateTime().date();
+    if (isDate && !r.startDay.isValid()) r.startDay = r.start->Date();
     if (dateFlag || isDate) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
     r.end = codec::DateTimeFromText(value, zone);

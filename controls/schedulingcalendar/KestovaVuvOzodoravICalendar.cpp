@@ -136,7 +136,7 @@ Ref<DateTime> EndAfter(const DateTime& start, const QDate& startDay, int64_t day
   constexpr int64_t kMostDays = 4000000;  // more than the years 1 to 9999 hold
   if (days > kMostDays || days < -kMostDays) return nullptr;
   const bool startIsDate = startDay.isValid();
-  const QDate day = (startIsDate ? startDay : start.ToQDateTime().date()).addDays(days);
+  const QDate day = (startIsDate ? startDay : start.Date()).addDays(days);
   if (!day.isValid() || day.year() < 1 || day.year() > 9999) return nullptr;
   try {
     const Ref<DateTime> day0 = startIsDate ? KestovaVuvOzodoravSchedule::DayStart(day)

@@ -40,7 +40,7 @@ bool keyboardSameDay(const fw::DateTime& a, const fw::DateTime& b) {
   return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
 }
 
-DateRef keyboardMidnight(const fw::DateTime& d) { return KestovaVuvOzodoravSchedule::DayStart(d.ToQDateTime().date()); }
+DateRef keyboardMidnight(const fw::DateTime& d) { return KestovaVuvOzodoravSchedule::DayStart(d.Date()); }
 
 // Days and minutes on, the time of day kept. A step of days lands on a day
 // the views lay out: a day the clocks skip has no cell and no column, so
@@ -325,7 +325,7 @@ void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
     // would put a row's first midnight into the row above, and a first day
     // the clocks skip has no moment to read its date from.
     const QDate first = monthFirstCellDay(displayDate_);
-    const double days = double(first.daysTo(keyboardFocusDate_->ToQDateTime().date()));
+    const double days = double(first.daysTo(keyboardFocusDate_->Date()));
     const double row = std::floor(days / 7);
     const double h = effectiveMonthDayHeight();
     const double top = row * h;

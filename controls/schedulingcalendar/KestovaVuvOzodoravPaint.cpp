@@ -435,7 +435,7 @@ void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const Da
                                                        const fw::Rect& cell) const {
   if (!selectedRangeStart_ || !selectedRangeEnd_ || !date) return;
   // The range stands on the day's face where events at its instants do.
-  const KestovaVuvOzodoravSchedule::DayFace face(date->ToQDateTime().date());
+  const KestovaVuvOzodoravSchedule::DayFace face(date->Date());
   if (*selectedRangeStart_ >= *face.End() || *selectedRangeEnd_ <= *face.Start()) return;
   const Color c = overridden(themeColors().eventFill, selectedDateRangeColor_);
   fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);

@@ -71,7 +71,7 @@ DateRef dayBefore(const fw::DateTime& day) {
 // its first day; on a later day, where that day begins.
 DateRef blockTopOn(const DateRef& start, const DateRef& day) {
   if (!day || calendarDaysBetween(*start, *day) <= 0) return start;
-  return KestovaVuvOzodoravSchedule::DayStart(day->ToQDateTime().date());
+  return KestovaVuvOzodoravSchedule::DayStart(day->Date());
 }
 
 }  // namespace
@@ -642,8 +642,8 @@ void KestovaVuvOzodorav::revealKeyboardEvent(const EventRef& event) {
     // start (a day begun before it may hold it) up to its end's day.
     const QDate first = l.firstCellDay;
     const int64_t cells = monthCellIndex(l.rows, 0);
-    const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->ToQDateTime().date()) - 1);
-    const int64_t last = first.daysTo(event->EndDateTime()->ToQDateTime().date());
+    const int64_t from = std::max<int64_t>(0, first.daysTo(event->StartDateTime()->Date()) - 1);
+    const int64_t last = first.daysTo(event->EndDateTime()->Date());
     const int64_t to = std::min(cells - 1, std::max(from, last) + 1);
     for (int64_t i = from; i <= to; ++i) {
       // A day the clocks skip has no cell (its first instant is the next

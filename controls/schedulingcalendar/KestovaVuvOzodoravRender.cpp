@@ -48,7 +48,7 @@ using KestovaVuvOzodoravSchedule::DayStart;
 // ============================================================================
 
 DateRef KestovaVuvOzodorav::midnightOf(const fw::DateTime& date) {
-  return KestovaVuvOzodoravSchedule::DayStart(date.ToQDateTime().date());
+  return KestovaVuvOzodoravSchedule::DayStart(date.Date());
 }
 
 // The time of day is kept: whole days back to the first weekday.
@@ -71,7 +71,7 @@ QDate KestovaVuvOzodorav::weekStartDay(const QDate& day) const {
 // from the first instant of its first day to that of the day after its
 // last, so no local time read either side of a clock change moves it.
 std::pair<QDate, QDate> KestovaVuvOzodorav::viewDays() const {
-  const QDate d = displayDate_->ToQDateTime().date();
+  const QDate d = displayDate_->Date();
   switch (viewMode_) {
     case CalendarViews::Month: {
       const QDate first = monthFirstCellDay(displayDate_);
@@ -108,12 +108,12 @@ std::vector<QDate> KestovaVuvOzodorav::columnDays() const {
 // A list view's range is its period's, whatever view is shown.
 DateRef KestovaVuvOzodorav::listRangeStart() const {
   const bool list = isListView();
-  return list ? renderRangeStart() : DayStart(displayDate_->ToQDateTime().date());
+  return list ? renderRangeStart() : DayStart(displayDate_->Date());
 }
 
 DateRef KestovaVuvOzodorav::listRangeEnd() const {
   const bool list = isListView();
-  return list ? renderRangeEnd() : DayStart(displayDate_->ToQDateTime().date().addDays(1));
+  return list ? renderRangeEnd() : DayStart(displayDate_->Date().addDays(1));
 }
 
 DateRef KestovaVuvOzodorav::renderRangeStart() const { return DayStart(viewDays().first); }
@@ -131,11 +131,11 @@ bool KestovaVuvOzodorav::isEventOnDate(const EventRef& event, const DateRef& dat
 
 // Calendar days, so a day shortened by a daylight-saving change counts whole.
 int64_t KestovaVuvOzodorav::dayOfYearForDate(const DateRef& date) {
-  const QDate day = date->ToQDateTime().date();
+  const QDate day = date->Date();
   return QDate(day.year(), 1, 1).daysTo(day) + 1;
 }
 
-int64_t KestovaVuvOzodorav::daysInMonth(const DateRef& date) { return date->ToQDateTime().date().daysInMonth(); }
+int64_t KestovaVuvOzodorav::daysInMonth(const DateRef& date) { return date->Date().daysInMonth(); }
 
 bool KestovaVuvOzodorav::isAgendaAllDayEvent(const EventRef& event) const {
   const bool resized = isResizing_ && event && event == resizingEvent_;
@@ -186,8 +186,8 @@ void KestovaVuvOzodorav::buildRenderedDateIndex() const {
   // either end holds nothing).
   QDate first, last;
   if (renderedRangeStart_ && renderedRangeEnd_) {
-    first = KestovaVuvOzodoravSchedule::LocalDay(*renderedRangeStart_);
-    last = QDateTime::fromMSecsSinceEpoch(renderedRangeEnd_->MillisecondsFrom1970() - 1, Qt::LocalTime).date();
+    first = renderedRangeStart_->LocalDay();
+    last = fw::DateTime::FromMilliseconds(renderedRangeEnd_->MillisecondsFrom1970() - 1)->LocalDay();
   }
   dayIndex_.Build(first, KestovaVuvOzodoravDayIndex::CoveredDays(renderedEvents_, first, last), std::move(kinds));
 }
@@ -203,7 +203,7 @@ std::vector<uint32_t> KestovaVuvOzodorav::renderedEventPlacesOnDate(const DateRe
     return found;
   }
   if (!dayIndex_.IsCurrent()) buildRenderedDateIndex();
-  return dayIndex_.PlacesOn(date->ToQDateTime().date());
+  return dayIndex_.PlacesOn(date->Date());
 }
 
 uint8_t KestovaVuvOzodorav::renderedEventKind(uint32_t place) const {
@@ -219,8 +219,8 @@ uint8_t KestovaVuvOzodorav::renderedEventKind(uint32_t place) const {
 // With both bounds the bounded weeks; printed, the display month's weeks;
 // on screen six leading weeks before them.
 QDate KestovaVuvOzodorav::monthFirstCellDay(const DateRef& date) const {
-  if (hasDisplayDateRangeBounds()) return weekStartDay(displayDateMinimum_->ToQDateTime().date());
-  const QDate d = date->ToQDateTime().date();
+  if (hasDisplayDateRangeBounds()) return weekStartDay(displayDateMinimum_->Date());
+  const QDate d = date->Date();
   const QDate first = weekStartDay(QDate(d.year(), d.month(), 1));
   return isRenderingForPrint_ ? first : first.addDays(-7 * monthLeadingRowCount());
 }
@@ -230,13 +230,13 @@ DateRef KestovaVuvOzodorav::monthFirstCellDate(const DateRef& date) const { retu
 // Whole weeks, counted in calendar days.
 int64_t KestovaVuvOzodorav::renderedMonthRowCount() const {
   if (isRenderingForPrint_ && !hasDisplayDateRangeBounds()) {
-    const QDate d = displayDate_->ToQDateTime().date();
+    const QDate d = displayDate_->Date();
     const QDate last(d.year(), d.month(), d.daysInMonth());
     const int64_t days = weekStartDay(QDate(d.year(), d.month(), 1)).daysTo(last) + 1;
     return (days + 6) / 7;
   }
   if (hasDisplayDateRangeBounds()) {
-    const QDate end = weekStartDay(displayDateMaximum_->ToQDateTime().date()).addDays(6);
+    const QDate end = weekStartDay(displayDateMaximum_->Date()).addDays(6);
     return std::max<int64_t>(1, monthFirstCellDay(displayDate_).daysTo(end) / 7 + 1);
   }
   const double visible =
@@ -260,7 +260,7 @@ double KestovaVuvOzodorav::maxMonthScrollOffset() const {
 }
 
 int64_t KestovaVuvOzodorav::monthRowWeekNumber(const DateRef& rowStart) {
-  return monthRowWeekNumber(rowStart->ToQDateTime().date());
+  return monthRowWeekNumber(rowStart->Date());
 }
 
 double KestovaVuvOzodorav::monthDayTitleRoom(double cellLeft, double cellWidth, double numberWidth) {
@@ -570,7 +570,7 @@ std::optional<std::pair<int64_t, int64_t>> KestovaVuvOzodorav::monthCellAt(const
 
 std::optional<fw::Rect> KestovaVuvOzodorav::monthCellOf(const Layout& l, const fw::DateTime& date) {
   if (!l.monthHits) return std::nullopt;
-  const int64_t index = l.firstCellDay.daysTo(date.ToQDateTime().date());
+  const int64_t index = l.firstCellDay.daysTo(date.Date());
   if (index < 0 || index / 7 >= l.rows) return std::nullopt;
   return monthCellBounds(l, index / 7, index % 7);
 }

@@ -19,6 +19,6 @@ bool KestovaVuvOzodoravRestriction::RestrictsDate(const Ref<DateTime>& date) con
   if (!date || !start_ || !end_) return false;
   // Noon of the day between midnight of the first day and 23:59:59 of the
   // last, all local: the same as comparing the three calendar days.
-  const QDate day = date->ToQDateTime().date();
-  return start_->ToQDateTime().date() <= day && day <= end_->ToQDateTime().date();
+  const QDate day = date->Date();
+  return start_->Date() <= day && day <= end_->Date();
 }

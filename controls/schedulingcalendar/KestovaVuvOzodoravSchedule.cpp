@@ -65,13 +65,14 @@ class DaySkips {
   }
 
   // The changes from from to to (milliseconds since 1970) of the zone that
-  // a local time, or one in a zone, is shown in; none for a fixed offset.
-  Changes Between(const QDateTime& shown, int64_t from, int64_t to) {
+  // a local value, or one in a zone, is shown in; none for a fixed offset.
+  Changes Between(const DateTime& value, int64_t from, int64_t to) {
     if (from > to) return {};
-    if (shown.timeSpec() == Qt::LocalTime) {
+    if (value.IsLocal()) {
       if (localRules_.Changed()) local_ = Zone{};
       return between(local_, from, to, [](int64_t a, int64_t b, Zone& zone) { addLocal(a, b, zone); });
     }
+    const QDateTime shown = value.ToQDateTime();
     if (shown.timeSpec() != Qt::TimeZone) return {};
     const QTimeZone rules = shown.timeZone();
     const QByteArray id = rules.id();
@@ -109,28 +110,16 @@ class DaySkips {
     }
   }
 
-  // The local offsets read every kDaySkipHours: a change forward of that
-  // many hours or more shows between two readings that far apart (no zone
-  // moves its clocks a day on and back within half a day), and the moment
-  // it happens is found by halving.
+  // The local zone's changes as the value's search finds them, read every
+  // kDaySkipHours: a change forward of that many hours or more shows
+  // between two readings that far apart (no zone moves its clocks a day on
+  // and back within half a day).
   static void addLocal(int64_t from, int64_t to, Zone& zone) {
     constexpr int64_t kStep = kDaySkipHours * 3600000LL;
     const auto offset = [](int64_t ms) { return DateTime::WallMilliseconds(ms) - ms; };
-    int64_t at = from, before = offset(at);
-    while (at < to) {
-      const int64_t next = at > to - kStep ? to : at + kStep;
-      const int64_t after = offset(next);
-      if (after - before >= kDaySkipHours * 3600000LL) {
-        int64_t lo = at, hi = next;  // hi: the first moment read with the later offset
-        while (hi - lo > 1) {
-          const int64_t mid = lo + (hi - lo) / 2;
-          (offset(mid) == after ? hi : lo) = mid;
-        }
-        zone.changes[hi] = int(offset(hi - 1) / 1000);
-      }
-      at = next;
-      before = after;
-    }
+    for (auto change = DateTime::NextClockChange(from, to, kStep); change;
+         change = DateTime::NextClockChange(*change, to, kStep))
+      if (offset(*change) - offset(*change - 1) >= kStep) zone.changes[*change] = int(offset(*change - 1) / 1000);
   }
 
   Zone local_;
@@ -138,31 +127,28 @@ class DaySkips {
   std::map<QByteArray, Zone> zones_;
 };
 
-// The moment ms in the zone that ref is shown in, a local time staying local.
-QDateTime inZoneOf(int64_t ms, const QDateTime& ref) {
-  switch (ref.timeSpec()) {
-    case Qt::LocalTime: return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
-    case Qt::UTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-    case Qt::OffsetFromUTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, ref.offsetFromUtc());
-    case Qt::TimeZone: return QDateTime::fromMSecsSinceEpoch(ms, ref.timeZone());
+// The date of a moment in the zone that ref is shown in: the local day for
+// a local value.
+QDate dayInZoneOf(const DateTime& moment, const DateTime& ref) {
+  if (ref.IsLocal()) return moment.LocalDay();
+  const QDateTime shown = ref.ToQDateTime();
+  const int64_t ms = moment.MillisecondsFrom1970();
+  switch (shown.timeSpec()) {
+    case Qt::UTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).date();
+    case Qt::OffsetFromUTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::OffsetFromUTC, shown.offsetFromUtc()).date();
+    case Qt::TimeZone: return QDateTime::fromMSecsSinceEpoch(ms, shown.timeZone()).date();
+    case Qt::LocalTime: break;
   }
-  return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+  return moment.LocalDay();
 }
 
 constexpr int64_t kMSecsPerDay = 86400000;
-constexpr int64_t kJulian1970 = 2440588;  // QDate(1970, 1, 1).toJulianDay()
 
 // A local value made anew, so its fields are the local zone's as its rules
 // are now: one made before a change of the rules keeps the fields it was
 // shown with then, which the walk would mix with the moments it reads now.
-// A value shown in a zone or at an offset is its own, and so is a local one
-// whose fields are still those of its moment.
 Ref<DateTime> shownNow(const Ref<DateTime>& value) {
-  if (!value) return value;
-  const QDateTime shown = value->ToQDateTime();
-  if (shown.timeSpec() != Qt::LocalTime) return value;
-  const int64_t wall = (shown.date().toJulianDay() - kJulian1970) * kMSecsPerDay + shown.time().msecsSinceStartOfDay();
-  if (wall == DateTime::WallMilliseconds(value->MillisecondsFrom1970())) return value;
+  if (!value || !value->IsStale()) return value;
   return DateTime::FromMilliseconds(value->MillisecondsFrom1970(), value->Nanosecond() % 1000000);
 }
 
@@ -225,7 +211,7 @@ class SeriesWalk {
     // occurrence where its own day does, not at the first day's time of
     // day (01:00 after a skipped midnight), so that a date names it.
     if (series.AllDay() && start_) {
-      firstDay_ = LocalDay(*start_);
+      firstDay_ = start_->LocalDay();
       fromDayStarts_ = *start_ == *DayStart(firstDay_);
     }
   }
@@ -290,8 +276,8 @@ class SeriesWalk {
   // (a daylight-saving day, the local date of the range start) short.
   std::pair<int64_t, int64_t> JumpTo(const DateTime& rangeStart) const {
     if (OneOnly()) return {0, 0};
-    const QDate first = start_->ToQDateTime().date();
-    const QDate target = inZoneOf(rangeStart.MillisecondsFrom1970(), start_->ToQDateTime()).date();
+    const QDate first = start_->Date();
+    const QDate target = dayInZoneOf(rangeStart, *start_);
     const double length = std::max(0.0, series_.EndDateTime()->SecondsFrom1970() - start_->SecondsFrom1970());
     const int64_t marginDays = std::min<double>(std::ceil(length / kSecondsPerDay), 1e12) + 2;
     if (!ByMonths()) {
@@ -344,10 +330,9 @@ class SeriesWalk {
       const Ref<DateTime> a = Candidate(k, ignored), b = Candidate(k + 1, ignored);
       return a && b && MomentOf(*a) == MomentOf(*b);
     };
-    const QDateTime shown = start_->ToQDateTime();
-    const QDate day0 = shown.date();
+    const QDate day0 = start_->Date();
     int64_t repeats = 0, next = from - 1;  // the first pair not yet compared
-    for (const auto& [at, before] : DaySkips::Known().Between(shown, first->MillisecondsFrom1970() - kMSecsPerDay,
+    for (const auto& [at, before] : DaySkips::Known().Between(*start_, first->MillisecondsFrom1970() - kMSecsPerDay,
                                                               last->MillisecondsFrom1970() + kMSecsPerDay)) {
       // The candidate on the day the skipped wall times begin, and those
       // either side.
@@ -410,15 +395,14 @@ EndShape lengthOf(const Ref<DateTime>& start, const Ref<DateTime>& end) {
 }
 
 void addDayPart(const DateTime& start, const DateTime& end, EndShape& shape) {
-  if (end == *DayStart(LocalDay(end))) {
+  if (end == *DayStart(end.LocalDay())) {
     shape.kind = EndShape::Kind::DayStarts;
-    shape.days = LocalDay(start).daysTo(LocalDay(end));
+    shape.days = start.LocalDay().daysTo(end.LocalDay());
     return;
   }
   shape.kind = EndShape::Kind::WallTime;
-  shape.days = start.ToQDateTime().date().daysTo(end.ToQDateTime().date());
-  const QTime clock = end.ToQDateTime().time();
-  shape.clock = QTime(clock.hour(), clock.minute(), clock.second());
+  shape.days = start.Date().daysTo(end.Date());
+  shape.clock = QTime(end.Hour(), end.Minute(), end.Second());
   shape.borrow = end.Nanosecond() < start.Nanosecond() ? 1000 : 0;
 }
 
@@ -457,13 +441,10 @@ class SeriesEnds {
       shape_ = shape;
       allDayShaped_ = true;
     }
-    const QDateTime shown = at.ToQDateTime();
     if (shape_->kind == EndShape::Kind::DayStarts) {
       // Where the day as many calendar days on starts, however long the
       // days between (23 hours in spring), not a fixed number of hours on.
-      // A local value's own date is its local day, read when it was made.
-      const QDate day = shown.timeSpec() == Qt::LocalTime ? shown.date() : LocalDay(at);
-      const QDate end = day.addDays(shape_->days);
+      const QDate end = at.LocalDay().addDays(shape_->days);
       return kept_ ? kept_->Of(end) : DayStart(end);
     }
     // The end's time of day on the date as many days on, so the occurrence
@@ -471,8 +452,7 @@ class SeriesEnds {
     // 23 hours is that day's, not an hour into the next. Days and times are
     // the fields the values hold (no zone is read again); below a second
     // the end takes the start's, as whole seconds of the duration would.
-    const QDateTime wall =
-        QDateTime(shown.date().addDays(shape_->days), shape_->clock, Qt::UTC).addMSecs(-shape_->borrow);
+    const QDateTime wall = QDateTime(at.Date().addDays(shape_->days), shape_->clock, Qt::UTC).addMSecs(-shape_->borrow);
     if (!wall.isValid()) return Event::AddSeconds(at, seconds);
     return fw::New<DateTime>(wall.date().year(), wall.date().month(), wall.date().day(), wall.time().hour(),
                              wall.time().minute(), wall.time().second(), at.Nanosecond());
@@ -651,12 +631,6 @@ Ref<DateTime> DayStart(const QDate& day) {
   return DateTime::FromMilliseconds(dayStartMSecs(day));
 }
 
-QDate LocalDay(const DateTime& moment) {
-  // The day of the wall clock, from the value's one search of wall clocks,
-  // which remembers the zone's offsets rather than converting each moment.
-  return QDate::fromJulianDay(kJulian1970 + DateTime::FloorDiv(localWallMSecs(moment.MillisecondsFrom1970()), kMSecsPerDay));
-}
-
 bool IsSkippedDay(const QDate& day) { return dayStartMSecs(day) == dayStartMSecs(day.addDays(1)); }
 
 namespace {
@@ -679,15 +653,11 @@ DayFace::DayFace(const QDate& day) {
   end_ = DateTime::FromMilliseconds(endMs_);
   midnight_ = midnightWall(day);
   const int64_t last = endMs_ + 12 * kMSecsPerHour;
-  for (int64_t a = startMs_ - 12 * kMSecsPerHour; a < last; a += kMSecsPerHour) {
-    const int64_t b = a + kMSecsPerHour;
-    const int64_t before = offsetAt(a), after = offsetAt(b);
+  for (auto change = DateTime::NextClockChange(startMs_ - 12 * kMSecsPerHour, last, kMSecsPerHour); change;
+       change = DateTime::NextClockChange(*change, last, kMSecsPerHour)) {
+    const int64_t hi = *change;  // the first moment read with the later offset
+    const int64_t before = offsetAt(hi - 1), after = offsetAt(hi);
     if (before <= after) continue;
-    int64_t lo = a, hi = b;  // the change: the first moment read with the later offset
-    while (hi - lo > 1) {
-      const int64_t mid = lo + (hi - lo) / 2;
-      (offsetAt(mid) == after ? hi : lo) = mid;
-    }
     const int64_t back = before - after;
     const Fold fold{hi - back, hi + back, hi - back + before - midnight_};
     if (fold.to > startMs_ && fold.from < endMs_) folds_.push_back(fold);
@@ -718,7 +688,7 @@ std::pair<Ref<DateTime>, Ref<DateTime>> DayBounds(const QDate& day) {
 }
 
 bool IsEventOnDate(const Ref<Event>& event, const Ref<DateTime>& date, const Ref<DateTime>& proposedEnd) {
-  const auto [dayStart, dayEnd] = DayBounds(date->ToQDateTime().date());
+  const auto [dayStart, dayEnd] = DayBounds(date->Date());
   const DateTime& start = *event->StartDateTime();
   const DateTime& end = proposedEnd ? *proposedEnd : *event->EndDateTime();
   if (start == end) return start >= *dayStart && start < *dayEnd;
@@ -767,7 +737,7 @@ bool IsDateDisabled(const RestrictionList& restrictions, const Ref<DateTime>& da
 int64_t IsoWeekNumberForDate(const Ref<DateTime>& date) {
   // The week of its Thursday, counted from the week holding 4 January;
   // QDate counts exactly that, on the calendar date alone.
-  return date->ToQDateTime().date().weekNumber();
+  return date->Date().weekNumber();
 }
 
 int64_t FirstDayOfWeekForLocale(const QString& identifier) {
@@ -797,8 +767,7 @@ int64_t LocaleFirstDayOfWeek() { return FirstDayOfWeekForLocale(fw::Locale::Curr
 QString EventTimeCaption(const Ref<Event>& event) {
   if (!event || event->AllDay()) return QString();
   const DateTime& start = *event->StartDateTime();
-  const QDate startDay = start.ToQDateTime().date();
-  if (startDay != event->EndDateTime()->ToQDateTime().date()) return QString();
+  if (start.Date() != event->EndDateTime()->Date()) return QString();
   const int hour = start.Hour() % 12 == 0 ? 12 : start.Hour() % 12;
   const QString suffix = start.Hour() < 12 ? QStringLiteral("a") : QStringLiteral("p");
   if (start.Minute() == 0) return QString::number(hour) + suffix;

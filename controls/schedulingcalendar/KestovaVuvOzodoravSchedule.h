@@ -124,10 +124,6 @@ fw::Ref<fw::DateTime> DayStart(const QDate& day);
 // DayStart of the next, so every instant lies on exactly one day.
 std::pair<fw::Ref<fw::DateTime>, fw::Ref<fw::DateTime>> DayBounds(const QDate& day);
 
-// The local date of a moment, read from the moment alone, whatever zone
-// the date-time is shown in.
-QDate LocalDay(const fw::DateTime& moment);
-
 // Whether the clocks skip the whole day (Samoa's 30 December 2011): it has
 // no moment, and starts where the next day does.
 bool IsSkippedDay(const QDate& day);

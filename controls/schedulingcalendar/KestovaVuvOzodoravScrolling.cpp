@@ -10,6 +10,7 @@
 // user's.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 
 #include "framework/core/Timer.h"
 

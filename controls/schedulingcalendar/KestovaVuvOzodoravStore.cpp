@@ -235,7 +235,7 @@ KestovaVuvOzodorav::CalendarViews KestovaVuvOzodorav::ViewButtonAt(int64_t index
 // every moment of the day, whatever was converted before (a midnight read
 // as a local time may land on either pass of a repeated hour).
 double KestovaVuvOzodorav::dayKey(const fw::DateTime& date) {
-  return KestovaVuvOzodoravSchedule::DayStart(date.ToQDateTime().date())->SecondsFrom1970();
+  return KestovaVuvOzodoravSchedule::DayStart(date.Date())->SecondsFrom1970();
 }
 
 void KestovaVuvOzodorav::storeDayColor(std::map<double, fw::Color>& colors, const DateRef& date, fw::Color color) {

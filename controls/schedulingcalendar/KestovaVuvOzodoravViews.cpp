@@ -47,7 +47,6 @@ Color withAlpha(Color c, int alpha) { return Color::RGB(c.Red(), c.Green(), c.Bl
 const Color kOpaqueWhite = Color::RGB(255, 255, 255);
 
 using KestovaVuvOzodoravSchedule::DayStart;
-using KestovaVuvOzodoravSchedule::LocalDay;
 
 // A basic or agenda column's date: its day at the time of day of `clock`,
 // read by the rule (a wall time the clocks skip moves on by the gap); where
@@ -56,7 +55,7 @@ using KestovaVuvOzodoravSchedule::LocalDay;
 DateRef onDayAtTimeOf(const QDate& day, const fw::DateTime& clock) {
   const DateRef at = fw::New<fw::DateTime>(day.year(), day.month(), day.day(), clock.Hour(), clock.Minute(),
                                            clock.Second(), clock.Nanosecond());
-  return LocalDay(*at) == day ? at : DayStart(day);
+  return at->LocalDay() == day ? at : DayStart(day);
 }
 
 bool sameDay(const fw::DateTime& a, const fw::DateTime& b) {
@@ -137,7 +136,7 @@ class ListDays {
 // Day titles make the day-header band grow; nothing else does.
 double KestovaVuvOzodorav::agendaDayHeaderHeight() const {
   if (viewMode_ == CalendarViews::DayAgenda) return MonthDayTitle(displayDate_).isEmpty() ? 0 : 20;
-  const QDate first = weekStartDay(displayDate_->ToQDateTime().date());
+  const QDate first = weekStartDay(displayDate_->Date());
   for (int i = 0; i < 7; ++i) {
     const QDate d = first.addDays(i);
     if (!KestovaVuvOzodoravSchedule::IsSkippedDay(d) && !MonthDayTitle(DayStart(d)).isEmpty()) return 56;
@@ -193,7 +192,7 @@ void KestovaVuvOzodorav::prepareAgendaEventLanes(const DateRef& date) const {
   agendaLaneValues_.clear();
   agendaLaneCounts_.clear();
   if (!date) return;
-  const auto [dayStart, dayEnd] = KestovaVuvOzodoravSchedule::DayBounds(date->ToQDateTime().date());
+  const auto [dayStart, dayEnd] = KestovaVuvOzodoravSchedule::DayBounds(date->Date());
   const double from = dayStart->SecondsFrom1970();
   const double to = dayEnd->SecondsFrom1970();
   std::vector<EventRef> events;
@@ -290,7 +289,7 @@ void KestovaVuvOzodorav::buildListEvents() const {
   const Moment rangeStart = momentOf(rangeStartDate);
   const Moment rangeEnd = momentOf(listRangeEnd());
   ListDays days;
-  const size_t firstDay = days.indexOf(LocalDay(*rangeStartDate));
+  const size_t firstDay = days.indexOf(rangeStartDate->LocalDay());
   std::vector<EventRef> rowEvents;
   std::vector<size_t> rowDays;
   std::vector<KestovaVuvOzodoravRowOrder::Key> keys;
@@ -304,7 +303,7 @@ void KestovaVuvOzodorav::buildListEvents() const {
     // The day whose bounds hold the start: where the clocks go back past
     // midnight (St John's at 00:01), the repeated late evening reads the
     // day before but lies after the next day's first instant.
-    size_t day = days.indexOf(LocalDay(*e->StartDateTime()));
+    size_t day = days.indexOf(e->StartDateTime()->LocalDay());
     while (days.at(days.next(day)) <= start.at) day = days.next(day);
     if (days.at(day) < rangeStart.at) day = firstDay;
     KestovaVuvOzodoravRowOrder::Key key;
@@ -657,7 +656,7 @@ void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, cons
     if (e->IsBackground() && isEventOnDate(e, date)) list.push_back(e);
   if (list.empty()) return;
   using Behaviors = BackgroundEventCollisionBehaviors;
-  const KestovaVuvOzodoravSchedule::DayFace face(date->ToQDateTime().date());
+  const KestovaVuvOzodoravSchedule::DayFace face(date->Date());
   const size_t first = backgroundEventCollisionBehavior_ == Behaviors::LastOnly ? list.size() - 1 : 0;
   g.SaveState();
   g.ClipToRectangle(x, gridTop, dayWidth, g.Height() - gridTop);
@@ -687,7 +686,7 @@ void KestovaVuvOzodorav::drawTimeMarker(fw::Graphics& g, int dayCount, double le
                                         const DateRef& firstDay) const {
   if (isRenderingForPrint_ || !timeMarkerVisible_ || !firstDay || dayCount <= 0) return;
   const DateRef now = fw::DateTime::Now();
-  const QDate today = LocalDay(*now);
+  const QDate today = now->LocalDay();
   const std::vector<QDate> days = columnDays();
   if (std::find(days.begin(), days.end(), today) == days.end()) return;
   const double y = top + KestovaVuvOzodoravSchedule::DayFace(today).HoursAt(*now) * hourHeight - agendaScrollOffset_;

@@ -52,7 +52,7 @@ QString fieldsText(const DateTime& value, DateForm form) {
 // not so in the later pass of a wall time that occurs twice, which they
 // name the first pass of.
 bool fieldsNameIt(const DateTime& value) {
-  const QTimeZone zone = value.ToQDateTime().timeSpec() == Qt::LocalTime ? QTimeZone() : value.TimeZone();
+  const QTimeZone zone = value.IsLocal() ? QTimeZone() : value.TimeZone();
   const DateTime again(value.Year(), value.Month(), value.Day(), value.Hour(), value.Minute(), value.Second(), 0,
                        zone);
   return again.MillisecondsFrom1970() == DateTime::FloorDiv(value.MillisecondsFrom1970(), 1000) * 1000;
@@ -136,7 +136,7 @@ namespace {
 
 // The zone a value's fields are shown in, a local one as the local zone.
 QTimeZone ownZone(const DateTime& value) {
-  return value.ToQDateTime().timeSpec() == Qt::LocalTime ? QTimeZone() : value.TimeZone();
+  return value.IsLocal() ? QTimeZone() : value.TimeZone();
 }
 
 // Whether the wall time of fields, read in zone as a reader reads it,
@@ -166,7 +166,7 @@ QString DateText(const QDate& date, DateForm form) {
 
 QDate AllDayDate(const Ref<DateTime>& value, bool noLength) {
   if (!value) return {};
-  QDate date = value->ToQDateTime().date();
+  QDate date = value->Date();
   if (!noLength) return date;
   // Each day before whose first moment is the value's own has none of its
   // own: the clocks skip it. A zone skips a day or two at most.
@@ -186,7 +186,7 @@ QDate AllDayDate(const Ref<DateTime>& value, bool noLength) {
 
 QString DayStartText(const Ref<DateTime>& value, DateForm form, bool noLength) {
   if (!value) return {};
-  const QDate date = value->ToQDateTime().date();
+  const QDate date = value->Date();
   if (date.year() < 1 || date.year() > 9999) return {};
   int64_t first = 0;
   try {
@@ -228,7 +228,7 @@ QString ExceptionText(const Ref<DateTime>& value, bool slot, const QTime& series
   if (!slot) return DateTimeText(value, form, NeedsUtc(value));
   // The series' time on the slot's date, or on the day before where a
   // change moved the slot past midnight.
-  const QDate day = value->ToQDateTime().date();
+  const QDate day = value->Date();
   const QTimeZone zone = ownZone(*value);
   if (seriesTime.isValid())
     for (const QDate& date : {day, day.addDays(-1)})
@@ -239,20 +239,21 @@ QString ExceptionText(const Ref<DateTime>& value, bool slot, const QTime& series
 QString UntilText(const Ref<DateTime>& value, DateForm form) {
   if (!value || !NeedsUtc(value)) return WallDateTimeText(value, form);
   // The wall times after it up to the end of the repeated hour still name
-  // their first passes, before it; the next names a later moment. Wall
-  // times read forward as their first moments do, so the last one is
-  // found by halving, to the second.
-  constexpr int64_t kSecond = 1000, kDay = 86400000;
+  // their first passes, before it; the next names a later moment. The last
+  // one is the clock's second just before the last change back between the
+  // first pass of the value's wall time and the value.
+  constexpr int64_t kSecond = 1000, kHour = 3600000;
   const QTimeZone zone = ownZone(*value);
   const int64_t moment = DateTime::FloorDiv(value->MillisecondsFrom1970(), kSecond) * kSecond;
   try {
-    int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(moment, zone), kSecond) * kSecond;
-    int64_t high = low + kDay;
-    if (DateTime::FirstMomentReading(high, zone) <= moment) return WallDateTimeText(value, form);
-    while (high - low > kSecond) {
-      const int64_t middle = low + (high - low) / (2 * kSecond) * kSecond;
-      (DateTime::FirstMomentReading(middle, zone) <= moment ? low : high) = middle;
-    }
+    const auto offset = [&](int64_t ms) { return DateTime::WallMilliseconds(ms, zone) - ms; };
+    const int64_t firstPass = DateTime::FirstMomentReading(DateTime::WallMilliseconds(moment, zone), zone);
+    std::optional<int64_t> back;
+    for (auto change = DateTime::NextClockChange(firstPass, moment, kHour, zone); change;
+         change = DateTime::NextClockChange(*change, moment, kHour, zone))
+      if (offset(*change) < offset(*change - 1)) back = change;
+    if (!back) return WallDateTimeText(value, form);
+    const int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(*back - 1, zone), kSecond) * kSecond;
     // As a reader takes it (a skipped wall time reads with the offset
     // before the change), it must not lie after the value either.
     const QDateTime wall = QDateTime::fromMSecsSinceEpoch(low, Qt::UTC);

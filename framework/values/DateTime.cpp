@@ -10,7 +10,9 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <ctime>
 #include <cstdlib>
 #include <limits>
 #include <memory>
@@ -65,14 +67,35 @@ int64_t heldMoment(int64_t ms) {
 // is dropped once they may have changed. One a thread, so no lock; a fixed
 // table where a moment has one slot, so a full table costs no clearing and
 // the memory stays bounded.
+// The count of changes of the local zone's rules any thread's offsets have
+// seen, never 0: a local value made at one count has the fields its moment
+// reads while the count stays (a change is seen at the next reading of a
+// local time on any thread, before the reading).
+std::atomic<uint32_t> localEpoch{1};
+
 class LocalOffsets {
  public:
   // This thread's, emptied first if the rules may have changed since it was
   // last read.
   static LocalOffsets& Current() {
     thread_local LocalOffsets offsets;
-    if (offsets.rules_.Changed()) offsets.forget();
+    if (offsets.rules_.Changed()) {
+      offsets.forget();
+      // The C library reads its rules again only when asked (Qt asks before
+      // each conversion, at the cost of a look at the zone file each time):
+      // here once for each change, so the readings below need not.
+      tzset();
+      uint32_t epoch = localEpoch.load(std::memory_order_relaxed);
+      while (!localEpoch.compare_exchange_weak(epoch, epoch == UINT32_MAX ? 1 : epoch + 1, std::memory_order_acq_rel)) {
+      }
+    }
     return offsets;
+  }
+
+  // The count of changes seen, once this thread has looked for one.
+  static uint32_t Epoch() {
+    (void)Current();
+    return localEpoch.load(std::memory_order_acquire);
   }
 
   std::optional<int64_t> Known(int64_t ms) const {
@@ -149,6 +172,33 @@ class LocalOffsets {
   LocalZoneRules rules_;
 };
 
+// Days from 1970-01-01 to a date of the proleptic Gregorian calendar whose
+// year counts 1 BC as 0, as the C library's fields do.
+constexpr int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
+  year -= month <= 2;
+  const int64_t era = DateTime::FloorDiv(year, 400);
+  const int64_t yearOfEra = year - era * 400;
+  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
+  return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
+}
+
+// The local wall clock at moment ms as Qt's local time gives it: the C
+// library's fields for its second, the milliseconds kept. Read without
+// tzset, which the offsets kept call once for each change of the rules;
+// through Qt where the C library has no fields for the second.
+int64_t localWall(int64_t ms) {
+  const int64_t seconds = DateTime::FloorDiv(ms, 1000);
+  const time_t t = time_t(seconds);
+  std::tm fields{};
+  if (!localtime_r(&t, &fields)) {
+    const QDateTime q = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+    return (q.date().toJulianDay() - kJulian1970) * kMSecsPerDay + q.time().msecsSinceStartOfDay();
+  }
+  const int64_t days = daysFromCivil(int64_t(fields.tm_year) + 1900, fields.tm_mon + 1, fields.tm_mday);
+  return ((days * 24 + fields.tm_hour) * 60 + fields.tm_min) * 60000 + int64_t(fields.tm_sec) * 1000 +
+         (ms - seconds * 1000);
+}
+
 // Where a DateTime's fields are read: the local zone (Qt::LocalTime, the C
 // library's rules), or a zone, a fixed offset or UTC as a Qt value holds it.
 // Every conversion goes from a moment to its fields, never the other way,
@@ -161,6 +211,17 @@ class Shown {
     if (spec_ == Qt::OffsetFromUTC) offset_ = like.offsetFromUtc();
   }
 
+  bool IsLocal() const { return spec_ == Qt::LocalTime; }
+  // What a value shown here keeps of the local zone's rules: the count of
+  // their changes for the local zone, 0 for another. Read before the
+  // fields, so a change between the two makes the value look stale, never
+  // the other way.
+  uint32_t EpochOf() const { return IsLocal() ? LocalOffsets::Epoch() : 0; }
+
+  // The fields at moment ms: a Qt value in the zone, or for the local zone
+  // its wall clock as a UTC value, read from the offsets kept (a local Qt
+  // value would ask the C library again, and with TZ unset look at the
+  // zone file, at every conversion).
   QDateTime At(int64_t ms) const {
     switch (spec_) {
       case Qt::UTC: return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
@@ -168,7 +229,7 @@ class Shown {
       case Qt::TimeZone: return QDateTime::fromMSecsSinceEpoch(ms, zone_);
       case Qt::LocalTime: break;
     }
-    return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
+    return QDateTime::fromMSecsSinceEpoch(WallAt(ms), Qt::UTC);
   }
 
   // The wall clock at moment ms, as the milliseconds a UTC clock showing the
@@ -179,13 +240,42 @@ class Shown {
     if (spec_ != Qt::LocalTime) return WallOf(At(ms));
     if (!local_) local_ = &LocalOffsets::Current();
     if (const auto offset = local_->Known(ms)) return ms + *offset;
-    const int64_t wall = WallOf(At(ms));
+    const int64_t wall = localWall(ms);
     local_->Learn(ms, wall - ms);
     return wall;
   }
   static int64_t WallOf(const QDateTime& m) { return WallOf(m.date(), m.time()); }
   static int64_t WallOf(QDate date, QTime time) {
     return (date.toJulianDay() - kJulian1970) * kMSecsPerDay + time.msecsSinceStartOfDay();
+  }
+
+  int64_t OffsetAt(int64_t ms) const { return WallAt(ms) - ms; }
+
+  // The first moment after `after`, up to `until`, whose offset differs
+  // from the one a millisecond before it, as readings show it: at `after`,
+  // at the multiples of step after it and at `until`, the change found by
+  // halving between the first two that differ (so a spell of an offset
+  // shorter than the step, begun and ended between two readings, is not
+  // seen). None where all read alike.
+  std::optional<int64_t> NextChange(int64_t after, int64_t until, int64_t step) const {
+    if (until <= after) return std::nullopt;
+    const int64_t offset = OffsetAt(after);
+    int64_t lo = after;
+    for (int64_t at = DateTime::FloorDiv(after, step) * step;;) {
+      int64_t hi0 = 0;
+      if (__builtin_add_overflow(at, step, &hi0) || hi0 > until) hi0 = until;
+      at = hi0;
+      if (OffsetAt(hi0) != offset) {
+        int64_t hi = hi0;
+        while (hi - lo > 1) {
+          const int64_t mid = lo + (hi - lo) / 2;
+          (OffsetAt(mid) == offset ? lo : hi) = mid;
+        }
+        return hi;
+      }
+      if (hi0 == until) return std::nullopt;
+      lo = hi0;
+    }
   }
 
   // What the clocks make of a wall time: its first two passes, earliest
@@ -204,7 +294,7 @@ class Shown {
       return found;
     }
     // Runs of one offset over every moment whose clock can read wall, each
-    // run's first moment found by halving where two readings differ.
+    // run's first moment the change found after the run before.
     struct Run {
       int64_t from, offset;
     };
@@ -213,20 +303,11 @@ class Shown {
     int count = 0;
     const int64_t from = DateTime::FloorDiv(wall - kWidestOffset, kReadStep) * kReadStep;
     const int64_t to = -DateTime::FloorDiv(-(wall + kWidestOffset), kReadStep) * kReadStep;
-    auto offsetAt = [&](int64_t ms) { return WallAt(ms) - ms; };
-    runs[count++] = Run{from, offsetAt(from)};
-    for (int64_t at = from + kReadStep; at <= to && count < kMostRuns; at += kReadStep) {
-      const int64_t offset = offsetAt(at);
-      int64_t lo = at - kReadStep;
-      while (runs[count - 1].offset != offset && count < kMostRuns) {
-        int64_t hi = at;
-        while (hi - lo > 1) {
-          const int64_t mid = lo + (hi - lo) / 2;
-          (offsetAt(mid) == runs[count - 1].offset ? lo : hi) = mid;
-        }
-        runs[count++] = Run{hi, offsetAt(hi)};
-        lo = hi;
-      }
+    runs[count++] = Run{from, OffsetAt(from)};
+    while (count < kMostRuns) {
+      const std::optional<int64_t> change = NextChange(runs[count - 1].from, to, kReadStep);
+      if (!change) break;
+      runs[count++] = Run{*change, OffsetAt(*change)};
     }
     bool later = false;
     for (int i = 0; i < count; ++i) {
@@ -294,8 +375,8 @@ int64_t momentOfLocal(const QDateTime& local) {
   const int64_t wall = Shown::WallOf(local);
   const auto found = shown.Read(wall);
   if (!found.first) return wall - found.offsetBefore;
-  if (found.second && shown.At(*found.first).isDaylightTime() != local.isDaylightTime() &&
-      shown.At(*found.second).isDaylightTime() == local.isDaylightTime())
+  const auto daylight = [](int64_t ms) { return QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime).isDaylightTime(); };
+  if (found.second && daylight(*found.first) != local.isDaylightTime() && daylight(*found.second) == local.isDaylightTime())
     return *found.second;
   return *found.first;
 }
@@ -316,6 +397,7 @@ DateTime::DateTime(int year, int month, int day, int hour, int minute, int secon
                                        .arg(year).arg(month).arg(day).arg(hour).arg(minute).arg(second).arg(nanosecond));
   const Shown shown(zone);
   ms_ = shown.MomentOf(heldWall(date, time));
+  localEpoch_ = shown.EpochOf();
   moment_ = shown.At(ms_);
   extraNanos_ = nanosecond % int(kNanosPerMs);
 }
@@ -332,7 +414,9 @@ DateTime::DateTime(double secondsFrom1970, const QTimeZone& zone) {
     nanos -= 1000000000;
   }
   ms_ = heldMoment(seconds * 1000 + nanos / kNanosPerMs);
-  moment_ = Shown(zone).At(ms_);
+  const Shown shown(zone);
+  localEpoch_ = shown.EpochOf();
+  moment_ = shown.At(ms_);
   extraNanos_ = int(nanos % kNanosPerMs);
 }
 
@@ -344,7 +428,9 @@ DateTime::DateTime(const QDateTime& moment, int extraNanoseconds) : extraNanos_(
     // a repeated hour depends on its last conversion.
     heldWall(moment.date(), moment.time());
     ms_ = momentOfLocal(moment);
-    moment_ = Shown(moment).At(ms_);
+    const Shown shown(moment);
+    localEpoch_ = shown.EpochOf();
+    moment_ = shown.At(ms_);
   } else {
     ms_ = heldMoment(moment.toMSecsSinceEpoch());
     moment_ = moment;
@@ -354,11 +440,35 @@ DateTime::DateTime(const QDateTime& moment, int extraNanoseconds) : extraNanos_(
 Ref<DateTime> DateTime::FromMilliseconds(int64_t millisecondsFrom1970, int extraNanoseconds, const QTimeZone& zone) {
   checkExtraNanos(extraNanoseconds);
   heldMoment(millisecondsFrom1970);
-  return New<DateTime>(Exact(), millisecondsFrom1970, extraNanoseconds, Shown(zone).At(millisecondsFrom1970));
+  const Shown shown(zone);
+  const uint32_t epoch = shown.EpochOf();
+  return New<DateTime>(Exact(), millisecondsFrom1970, extraNanoseconds, shown.At(millisecondsFrom1970), epoch);
 }
 
 int64_t DateTime::WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone& zone) {
   return Shown(zone).WallAt(heldMoment(millisecondsFrom1970));
+}
+
+std::optional<int64_t> DateTime::NextClockChange(int64_t after, int64_t until, int64_t step, const QTimeZone& zone) {
+  if (step <= 0) throw InvalidArgumentException(QStringLiteral("NextClockChange needs a step above 0"));
+  heldMoment(after);
+  heldMoment(until);
+  return Shown(zone).NextChange(after, until, step);
+}
+
+QDate DateTime::LocalDay() const {
+  // A local value's own date while the rules it was made in hold.
+  if (localEpoch_ && localEpoch_ == LocalOffsets::Epoch()) return moment_.date();
+  return QDate::fromJulianDay(kJulian1970 + FloorDiv(Shown(QTimeZone()).WallAt(ms_), kMSecsPerDay));
+}
+
+bool DateTime::IsStale() const {
+  if (!localEpoch_ || localEpoch_ == LocalOffsets::Epoch()) return false;
+  return Shown::WallOf(moment_) != Shown(QTimeZone()).WallAt(ms_);
+}
+
+QDateTime DateTime::ToQDateTime() const {
+  return localEpoch_ ? QDateTime::fromMSecsSinceEpoch(ms_, Qt::LocalTime) : moment_;
 }
 
 int64_t DateTime::FirstMomentReading(int64_t wall, const QTimeZone& zone) {
@@ -407,7 +517,7 @@ int DateTime::DayOfYear() const { return moment_.date().dayOfYear(); }
 
 double DateTime::SecondsFrom1970() const { return double(ms_) / 1000.0 + double(extraNanos_) / 1e9; }
 
-QTimeZone DateTime::TimeZone() const { return moment_.timeZone(); }
+QTimeZone DateTime::TimeZone() const { return ToQDateTime().timeZone(); }
 
 QString DateTime::SQLDate() const {
   const QDate d = moment_.date();
@@ -523,7 +633,7 @@ Ref<DateTime> DateTime::moved(const DateInterval& iv, int sign) const {
   // parts that are 0 are not added at all, so a moment in a repeated hour
   // keeps its pass when only time is added. Every part is signed in 64
   // bits, so subtracting the least int or the least nanoseconds is exact.
-  const Shown shown(moment_);
+  const Shown shown = localEpoch_ ? Shown(QTimeZone()) : Shown(moment_);
   int64_t ms = ms_;
   if (iv.Years != 0 || iv.Months != 0 || iv.Days != 0) {
     const int64_t years = sign * int64_t(iv.Years);
@@ -549,7 +659,8 @@ Ref<DateTime> DateTime::moved(const DateInterval& iv, int sign) const {
       sign * (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + int64_t(iv.Seconds)) * 1000 + wholeMs + carry;
   if (__builtin_add_overflow(ms, elapsed, &ms)) throwBeyond();
   heldMoment(ms);
-  return New<DateTime>(Exact(), ms, int(nanos), shown.At(ms));
+  const uint32_t epoch = shown.EpochOf();
+  return New<DateTime>(Exact(), ms, int(nanos), shown.At(ms), epoch);
 }
 
 }  // namespace fw

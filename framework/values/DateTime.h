@@ -23,12 +23,14 @@
 
 #include "framework/core/Ref.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTimeZone>
 #include <compare>
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <utility>
 
 namespace fw {
@@ -106,6 +108,17 @@ class DateTime : public Object {
   // The moment to the millisecond, exactly (the rest is Nanosecond() % 1000000).
   int64_t MillisecondsFrom1970() const { return ms_; }
   QTimeZone TimeZone() const;
+  // The date of the fields, in the value's zone.
+  QDate Date() const { return moment_.date(); }
+  // Whether the fields are the local zone's (made without a zone).
+  bool IsLocal() const { return localEpoch_ != 0; }
+  // The local date of the moment, in the local zone's rules as they are
+  // now, whatever zone the value is shown in.
+  QDate LocalDay() const;
+  // Whether the value is local and its fields, read when it was made, are
+  // not those the local zone's rules now give its moment (the rules
+  // changed since).
+  bool IsStale() const;
 
   // "YYYY-MM-DD" and "YYYY-MM-DD HH:MM:SS" in the DateTime's zone.
   QString SQLDate() const;
@@ -137,6 +150,16 @@ class DateTime : public Object {
   // that does not. InvalidArgumentException for a wall time that the
   // fields constructor refuses as beyond the moments held.
   static int64_t FirstMomentReading(int64_t wall, const QTimeZone& zone = QTimeZone());
+  // The next change of the clocks: the first moment after `after`, up to
+  // `until`, whose offset from UTC differs from the one a millisecond
+  // before it, as readings at `after`, at the multiples of step (of UTC)
+  // after it and at `until` show it, the change found by halving between
+  // the first two that differ; none where all read alike. A spell of an
+  // offset shorter than the step, begun and ended between two readings, is
+  // not seen. InvalidArgumentException for a step of 0 or less or a moment
+  // beyond those held.
+  static std::optional<int64_t> NextClockChange(int64_t after, int64_t until, int64_t step,
+                                                const QTimeZone& zone = QTimeZone());
   // a / b rounded down. InvalidArgumentException for b 0; the one quotient
   // beyond 64 bits, INT64_MIN / -1, is held at INT64_MAX.
   static constexpr int64_t FloorDiv(int64_t a, int64_t b) {
@@ -149,8 +172,9 @@ class DateTime : public Object {
   // the moment of a local value out again from its wall time, which in a
   // repeated hour that no daylight-saving flag tells apart (Pyongyang,
   // 15 August 2015) can be the other pass: take the moment from
-  // MillisecondsFrom1970 or SecondsFrom1970.
-  QDateTime ToQDateTime() const { return moment_; }
+  // MillisecondsFrom1970 or SecondsFrom1970. A local one is made at each
+  // call, through the C library (Date, the fields and LocalDay are not).
+  QDateTime ToQDateTime() const;
 
   friend bool operator==(const DateTime& a, const DateTime& b) {
     return a.ms_ == b.ms_ && a.extraNanos_ == b.extraNanos_;
@@ -167,8 +191,8 @@ class DateTime : public Object {
   };
 
  public:
-  DateTime(Exact, int64_t ms, int extraNanoseconds, QDateTime shown)
-      : ms_(ms), extraNanos_(extraNanoseconds), moment_(std::move(shown)) {}
+  DateTime(Exact, int64_t ms, int extraNanoseconds, QDateTime shown, uint32_t localEpoch)
+      : ms_(ms), extraNanos_(extraNanoseconds), localEpoch_(localEpoch), moment_(std::move(shown)) {}
 
  private:
   [[noreturn]] static void refuseZeroDivisor();
@@ -177,7 +201,13 @@ class DateTime : public Object {
 
   int64_t ms_ = 0;      // the moment, to the millisecond
   int extraNanos_ = 0;  // 0 .. 999999 below the millisecond
-  QDateTime moment_;    // ms_ shown in the zone: the fields
+  // Shown in the local zone: the count of changes of its rules when the
+  // fields were read (never 0); 0 for any other zone.
+  uint32_t localEpoch_ = 0;
+  // The fields: ms_ shown in the zone; for the local zone its wall clock
+  // as a UTC value (a local Qt value would ask the C library at each
+  // conversion), read from the offsets the zone's search keeps.
+  QDateTime moment_;
 };
 
 }  // namespace fw

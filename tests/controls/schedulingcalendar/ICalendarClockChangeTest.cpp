@@ -301,9 +301,9 @@ std::vector<std::string> shownDays(Calendar& cal) {
   std::vector<std::string> out;
   for (const auto& e : Access::Rebuild(cal, UtcAt("2024-03-01 00:00"), UtcAt("2025-06-01 00:00"))) {
     const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
-    const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
+    const QDate first = start.LocalDay();
     const QDate last =
-        end > start ? KestovaVuvOzodoravSchedule::LocalDay(*fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1))
+        end > start ? fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1)->LocalDay()
                     : first;
     std::string entry = e->Title().toStdString() + " " + first.toString(Qt::ISODate).toStdString();
     if (last != first) entry += ".." + last.toString(Qt::ISODate).toStdString();

@@ -159,10 +159,10 @@ TEST_P(DailySeries, ShowsEachInstanceOnceOnItsOwnDays) {
       Calendar& cal = calendars[k];
       const auto events = shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"));
       std::vector<QDate> days;
-      for (const auto& e : events) days.push_back(schedule::LocalDay(*e->StartDateTime()));
+      for (const auto& e : events) days.push_back(e->StartDateTime()->LocalDay());
       EXPECT_EQ(days, kept);
       for (const auto& e : events) {
-        const QDate on = schedule::LocalDay(*e->StartDateTime());
+        const QDate on = e->StartDateTime()->LocalDay();
         if (!allDay) continue;
         EXPECT_EQ(*e->StartDateTime(), *schedule::DayStart(on)) << inUtc(*e->StartDateTime());
         EXPECT_EQ(*e->EndDateTime(), *schedule::DayStart(on.addDays(1))) << inUtc(*e->StartDateTime());
@@ -215,7 +215,7 @@ TEST_P(AllDaySeries, DateExceptionsMatchTheirDays) {
            .arg(dateText(kept[2]), dateText(movedTo), dateText(movedTo.addDays(1)))}));
   fw::Ref<Event> fourth;
   for (const auto& e : shown(read, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily")))
-    if (schedule::LocalDay(*e->StartDateTime()) == kept[3]) fourth = e;
+    if (e->StartDateTime()->LocalDay() == kept[3]) fourth = e;
   ASSERT_TRUE(fourth) << "the fourth instance to delete";
   read.RemoveEvent(fourth, false);
   EXPECT_TRUE(read.ToICS().contains(QStringLiteral("\r\nEXDATE;VALUE=DATE:%1\r\n").arg(dateText(kept[3]))));
@@ -226,7 +226,7 @@ TEST_P(AllDaySeries, DateExceptionsMatchTheirDays) {
     Calendar& cal = calendars[k];
     std::vector<QDate> days;
     for (const auto& e : shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"))) {
-      days.push_back(schedule::LocalDay(*e->StartDateTime()));
+      days.push_back(e->StartDateTime()->LocalDay());
       EXPECT_EQ(*e->StartDateTime(), *schedule::DayStart(days.back())) << inUtc(*e->StartDateTime());
     }
     EXPECT_EQ(days, (std::vector<QDate>{kept[0], kept[4]}));
@@ -259,7 +259,7 @@ TEST_P(AllDaySeries, SpansItsDaysByTheirCount) {
     const bool dateEnd = k == 1;  // the text writes the end as the next day
     std::vector<QDate> days;
     for (const auto& e : shown(cal, c.first.addDays(-1), c.first.addDays(8), QStringLiteral("daily"))) {
-      const QDate on = schedule::LocalDay(*e->StartDateTime());
+      const QDate on = e->StartDateTime()->LocalDay();
       days.push_back(on);
       SCOPED_TRACE(on.toString(Qt::ISODate).toStdString());
       EXPECT_EQ(*e->StartDateTime(), *schedule::DayStart(on));
@@ -296,7 +296,7 @@ TEST_P(AllDaySeries, EachWalkedInstanceEndsAsOneMadeAlone) {
     series->RecurrenceFrequency(Frequency::Daily);
     std::vector<QDate> days;
     for (const auto& e : schedule::EventsForRange({series}, schedule::DayStart(first), schedule::DayStart(last))) {
-      const QDate on = schedule::LocalDay(*e->StartDateTime());
+      const QDate on = e->StartDateTime()->LocalDay();
       days.push_back(on);
       SCOPED_TRACE(on.toString(Qt::ISODate).toStdString());
       EXPECT_EQ(*e->StartDateTime(), *schedule::DayStart(on)) << inUtc(*e->StartDateTime());
@@ -661,7 +661,7 @@ TEST_P(SeriesRanges, ShowTheWholeSeriesInstancesThatFallInThem) {
       const auto all = whole(cal);
       EXPECT_EQ(listed(all), listed(untilWhole));
       ASSERT_FALSE(all.empty());
-      ASSERT_GE(schedule::LocalDay(*all.back()->StartDateTime()), from) << "the series ends within the range";
+      ASSERT_GE(all.back()->StartDateTime()->LocalDay(), from) << "the series ends within the range";
       std::vector<fw::Ref<Event>> inRange;
       for (const auto& e : all)
         if (schedule::EventOverlapsRange(e, schedule::DayStart(from), schedule::DayStart(to))) inRange.push_back(e);

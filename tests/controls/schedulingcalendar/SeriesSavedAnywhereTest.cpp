@@ -38,9 +38,9 @@ std::vector<std::string> shown(Calendar& cal) {
     const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
     std::string item = e->Title().toStdString() + " ";
     if (e->AllDay()) {
-      const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
+      const QDate first = start.LocalDay();
       const auto lastMoment = fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1);
-      const QDate last = KestovaVuvOzodoravSchedule::LocalDay(*lastMoment);
+      const QDate last = lastMoment->LocalDay();
       item += first.toString(Qt::ISODate).toStdString();
       if (last != first) item += ".." + last.toString(Qt::ISODate).toStdString();
     } else {
@@ -227,8 +227,8 @@ std::string daysOf(Calendar& cal) {
   const fw::DateTime &start = *cal.EventAt(0)->StartDateTime(), &end = *cal.EventAt(0)->EndDateTime();
   if (!cal.EventAt(0)->AllDay()) return "not all day";
   if (end <= start) return "none";
-  const QDate first = KestovaVuvOzodoravSchedule::LocalDay(start);
-  const QDate last = KestovaVuvOzodoravSchedule::LocalDay(*fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1));
+  const QDate first = start.LocalDay();
+  const QDate last = fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1)->LocalDay();
   return first.toString(Qt::ISODate).toStdString() +
          (last != first ? ".." + last.toString(Qt::ISODate).toStdString() : std::string());
 }
@@ -292,7 +292,7 @@ TEST(SeriesSavedGapAcrossMidnight, ADeletedDayStaysDeletedThroughEitherFile) {
   const auto days = [](Calendar& cal) {
     std::vector<std::string> out;
     for (const auto& e : Access::Rebuild(cal, UtcAt("2024-03-01 00:00"), UtcAt("2024-03-20 00:00")))
-      out.push_back(KestovaVuvOzodoravSchedule::LocalDay(*e->StartDateTime()).toString(Qt::ISODate).toStdString() +
+      out.push_back(e->StartDateTime()->LocalDay().toString(Qt::ISODate).toStdString() +
                     " " + Show(*e->StartDateTime()));
     std::sort(out.begin(), out.end());
     return out;

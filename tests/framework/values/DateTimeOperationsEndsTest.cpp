@@ -25,6 +25,7 @@
 #include <functional>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -240,6 +241,30 @@ void sweepFirstMomentReading() {
                               "first moment reading");
 }
 
+void sweepNextClockChange() {
+  for (const QTimeZone& zone : zones())
+    for (const int64_t after : kMoments)
+      for (const int64_t until : {kFirstHeld, after, after == kMax ? kMax : after + 1, kLastHeld, kMax})
+        // Steps that keep the readings few over any span: one a millisecond
+        // only where the span is one.
+        for (const int64_t step : {kMin, int64_t(-1), int64_t(0), after != kMax && until == after + 1 ? int64_t(1) : kMax, kMax})
+          valueOrRefused<std::optional<int64_t>>(
+              [&] { return DateTime::NextClockChange(after, until, step, zone); },
+              [&](const std::optional<int64_t>& change) {
+                EXPECT_GT(step, 0) << nameOf(zone) << " " << after;
+                EXPECT_GE(after, kFirstHeld) << nameOf(zone) << " " << after;
+                EXPECT_LE(until, kLastHeld) << nameOf(zone) << " " << until;
+                if (!change) return;
+                // A change lies after `after`, at the latest at `until`, and is one.
+                EXPECT_GT(*change, after) << nameOf(zone) << " " << after;
+                EXPECT_LE(*change, until) << nameOf(zone) << " " << after;
+                EXPECT_NE(DateTime::WallMilliseconds(*change, zone) - *change,
+                          DateTime::WallMilliseconds(*change - 1, zone) - (*change - 1))
+                    << nameOf(zone) << " " << after;
+              },
+              "next clock change");
+}
+
 void sweepFloorDiv() {
   for (const int64_t a : kMoments)
     for (const int64_t b : {kMin, kMin + 1, int64_t(-7), int64_t(-1), int64_t(0), int64_t(1), int64_t(7), kMax}) {
@@ -296,7 +321,12 @@ const std::vector<Operation>& operations() {
       {"SubtractInterval(const DateInterval&)", [] { sweepIntervals(false); }},
       {"WallMilliseconds(int64_t,const QTimeZone&)", sweepWallMilliseconds},
       {"FirstMomentReading(int64_t,const QTimeZone&)", sweepFirstMomentReading},
+      {"NextClockChange(int64_t,int64_t,int64_t,const QTimeZone&)", sweepNextClockChange},
       {"FloorDiv(int64_t,int64_t)", sweepFloorDiv},
+      {"Date()", readers([](const DateTime& d) { EXPECT_EQ(d.Date().year(), d.Year()); })},
+      {"IsLocal()", readers([](const DateTime& d) { EXPECT_EQ(d.IsLocal(), d.ToQDateTime().timeSpec() == Qt::LocalTime); })},
+      {"LocalDay()", readers([](const DateTime& d) { EXPECT_TRUE(d.LocalDay().isValid()); })},
+      {"IsStale()", readers([](const DateTime& d) { EXPECT_FALSE(d.IsStale()); })},
       {"ToQDateTime()", readers([](const DateTime& d) { EXPECT_TRUE(d.ToQDateTime().isValid()); })},
       {"operator==(const DateTime&,const DateTime&)", readers([](const DateTime& d) { EXPECT_TRUE(d == d); })},
       {"operator<=>(const DateTime&,const DateTime&)", [] {
@@ -308,7 +338,7 @@ const std::vector<Operation>& operations() {
                                              a->Nanosecond() % 1000000 < b->Nanosecond() % 1000000));
        }},
       // Only the class names Exact: every value made by the ways in above.
-      {"DateTime(Exact,int64_t,int,QDateTime)", sweepMilliseconds},
+      {"DateTime(Exact,int64_t,int,QDateTime,uint32_t)", sweepMilliseconds},
   };
   return all;
 }
