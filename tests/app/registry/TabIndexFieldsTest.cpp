@@ -1,32 +1,22 @@
 // The tab indexes the demonstration windows give the controls of their
 // option panels, lists, fields and content views, as designed, and the Tab
-// walk those indexes make on a shown window.
+// walk those indexes make on a shown window (the tests themselves are in
+// TabIndexTest.cpp).
 
-#include "app/shell/windowProductDemo.h"
-#include "framework/ui/DesktopUIControl.h"
-#include "tests/app/registry/FocusedControl.h"
-#include "tests/app/registry/OpenedWindows.h"
-#include "tests/support/RealInput.h"
+#include "tests/app/registry/TabIndexes.h"
 
-#include <QApplication>
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
 
-#include <ostream>
-#include <string>
-
 namespace {
-namespace fields {
 
-struct Designed {
-  const char* product;
-  const char* control;  // the first control of that name, one inside another or a container included
-  int tabIndex;
-};
+using registrytest::Designed;
+using registrytest::DesignedTabIndex;
+using registrytest::TabWalk;
+using registrytest::Walk;
 
-const Designed kDesigned[] = {
+const Designed kFieldRows[] = {
     {"Signature", "TabPanel1", 1},
     {"Signature", "txtBASE64", 1},
     {"Signature", "Label2", 2},
@@ -138,57 +128,12 @@ const Designed kDesigned[] = {
     {"ScrollableArea", "ListBox1", 2},
 };
 
-void PrintTo(const Designed& d, std::ostream* os) { *os << d.product << "." << d.control; }
-
-class DesignedFieldTabIndex : public registrytest::ProductWindowFixture,
-                              public ::testing::WithParamInterface<Designed> {};
-
-TEST_P(DesignedFieldTabIndex, IsTheControlsTabIndex) {
-  const Designed& d = GetParam();
-  QPointer<windowProductDemo> window = openProduct(d.product);
-  ASSERT_FALSE(window.isNull());
-  auto* control = dynamic_cast<fw::DesktopUIControl*>(window->findChild<QWidget*>(QString::fromLatin1(d.control)));
-  ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->TabIndex(), d.tabIndex);
-}
-
-INSTANTIATE_TEST_SUITE_P(Designed, DesignedFieldTabIndex, ::testing::ValuesIn(kDesigned), [](const auto& info) {
-  return std::string(info.param.product) + "_" + info.param.control;
-});
-
-struct Walk {
-  const char* product;
-  const char* from;     // the control the walk starts on
-  QStringList reaches;  // the controls Tab reaches from there, in order
-};
-
-void PrintTo(const Walk& w, std::ostream* os) { *os << w.product; }
-
-class FieldTabWalk : public registrytest::ProductWindowFixture, public ::testing::WithParamInterface<Walk> {};
-
-TEST_P(FieldTabWalk, FollowsTheDesignedIndexes) {
-  const Walk& walk = GetParam();
-  QPointer<windowProductDemo> window = openProduct(walk.product);
-  ASSERT_FALSE(window.isNull());
-  window->activateWindow();
-  auto* start = dynamic_cast<fw::DesktopUIControl*>(window->findChild<QWidget*>(QString::fromLatin1(walk.from)));
-  ASSERT_NE(start, nullptr);
-  start->SetFocus();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(registrytest::FocusedControl(), QString::fromLatin1(walk.from));
-  QStringList reached;
-  for (int i = 0; i < walk.reaches.size(); ++i) {
-    realinput::Key(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QCoreApplication::processEvents();
-    reached << registrytest::FocusedControl();
-  }
-  EXPECT_EQ(reached, walk.reaches);
-}
+INSTANTIATE_TEST_SUITE_P(Fields, DesignedTabIndex, ::testing::ValuesIn(kFieldRows), registrytest::DesignedName);
 
 // Each walk comes back round to where it started. In the splitter window the
 // walk goes into the nested canvases after the fields; in the spinner window
 // the buttons, made first, come before the menu.
-const Walk kWalks[] = {
+const Walk kFieldWalks[] = {
     {"Signature",
      "PopupMenu1",
      {QStringLiteral("PushButton1"), QStringLiteral("chkGuide"), QStringLiteral("TabPanel1"),
@@ -210,8 +155,6 @@ const Walk kWalks[] = {
      {QStringLiteral("buttonStop"), QStringLiteral("menuType"), QStringLiteral("buttonStart")}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, FieldTabWalk, ::testing::ValuesIn(kWalks),
-                         [](const auto& info) { return std::string(info.param.product); });
+INSTANTIATE_TEST_SUITE_P(Fields, TabWalk, ::testing::ValuesIn(kFieldWalks), registrytest::WalkName);
 
-}  // namespace fields
 }  // namespace
