@@ -60,6 +60,7 @@ wndAvatarGroup::wndAvatarGroup(const fw::Ref<fw::DatabaseRow>& product) : window
   // and the group above stretches.
   eventsList_ = fw::Place(new fw::DesktopListBox, QStringLiteral("eventsList"), 20, 82, 560, 203,
                           Locks::Left | Locks::Right | Locks::Bottom);
+  eventsList_->TabIndex(1);
   eventsList_->ColumnCount(2);
   eventsList_->HasHeader(true);
   eventsList_->InitialValue(QStringLiteral("Event\tParameters"));

@@ -104,6 +104,7 @@ wndCard::wndCard(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
                      24, true, 0xFFFFFF, QString(), 14, false, 0x000000,
                      QStringLiteral("You broke the application. For Shame. Shaaaaaaame."), A::Left, 0xFFFFFF,
                      QStringLiteral("Try Again"), 18, 0xDC3545, 0xFFFFFF, 0x414141, 0x404040, true});
+  gcTwo_->TabIndex(1);
   AddControl(gcTwo_);
   gcTwo_->HeightChanged = [this] { gcTwoHeightChanged(); };
   gcTwo_->Action = [this] { gcTwo_->Button(QStringLiteral("Clicked!")); };
@@ -114,6 +115,7 @@ wndCard::wndCard(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
        QStringLiteral("We're glad to see you!"), 18, true, 0xFFFFFF,
        QStringLiteral("Here at XYZ Corp we strive to do good things.\nLike our new product, ABC!"), A::Center,
        0xFFFFFF, QStringLiteral("Check it out!"), 16, 0x818181, 0xFFFFFF, 0x17A2B8, 0x1493A5, true});
+  gcThree_->TabIndex(2);
   AddControl(gcThree_);
   gcThree_->Action = [this] { gcThree_->Button(QStringLiteral("Clicked!")); };
 }

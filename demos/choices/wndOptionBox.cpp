@@ -54,20 +54,24 @@ wndOptionBox::wndOptionBox(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   gobRadio_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobRadio"), 20, 61, 145, 22,
                      QStringLiteral("RadioButton"), BoxType::RadioButton, BoxPosition::Left);
+  gobRadio_->TabIndex(1);
   gobRadio_->LockRight(true);
   gobRadio_->Clicked = [this] { gobRadioClicked(*gobRadio_); };
 
   btnCheckInd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Set Indeterminate")), QStringLiteral("btnCheckInd"),
                            177, 20, 156, 22, Locks::Top | Locks::Right);
+  btnCheckInd_->TabIndex(2);
   btnCheckInd_->Pressed = [this] { btnCheckIndPressed(); };
   AddControl(btnCheckInd_);
   btnRadioInd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Set Indeterminate")), QStringLiteral("btnRadioInd"),
                            177, 61, 156, 22, Locks::Top | Locks::Right);
+  btnRadioInd_->TabIndex(3);
   btnRadioInd_->Pressed = [this] { btnRadioIndPressed(); };
   AddControl(btnRadioInd_);
 
   gobCustom_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCustom"), 20, 100, 145, 22,
                       QStringLiteral("Custom Colors"), BoxType::Custom, BoxPosition::Right);
+  gobCustom_->TabIndex(4);
   customLook(gobCustom_);
   gobCustom_->LockTop(false);
   gobCustom_->LockBottom(true);
@@ -75,16 +79,20 @@ wndOptionBox::wndOptionBox(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   // The small boxes have empty handlers: they behave as the control alone.
   gobCheckSmall_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCheckSmall"), 122, 141, 12, 12, QString(),
                           BoxType::Checkbox, BoxPosition::Left);
+  gobCheckSmall_->TabIndex(5);
   gobRadioSmall_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobRadioSmall"), 156, 141, 12, 12, QString(),
                           BoxType::RadioButton, BoxPosition::Left);
+  gobRadioSmall_->TabIndex(6);
 
   chkEnabled_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Enabled")), QStringLiteral("chkEnabled"), 20, 165,
                           117, 20, Locks::Left | Locks::Top);
+  chkEnabled_->TabIndex(7);
   AddControl(chkEnabled_);
   chkEnabled_->ValueChanged = [this] { chkEnabledValueChanged(); };
 
   pmType_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("pmType"), 177, 100, 156, 22,
                       Locks::Left | Locks::Bottom);
+  pmType_->TabIndex(8);
   pmType_->AddAllRows({QStringLiteral("Checkbox"), QStringLiteral("RadioButton"), QStringLiteral("Custom")});
   pmType_->SelectedRowIndex(0);
   AddControl(pmType_);
@@ -92,15 +100,20 @@ wndOptionBox::wndOptionBox(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   gobCustom1_ = addBox(this, new KestovaOptionBox, QStringLiteral("gobCustom1"), 191, 141, 12, 12, QString(),
                        BoxType::Custom, BoxPosition::Right);
+  gobCustom1_->TabIndex(10);
   customLook(gobCustom1_);
   gobCustom1_->Clicked = [this] { gobCustom1Clicked(*gobCustom1_); };
 
   label1_ = addLabel(QStringLiteral("Label1"), 20, QStringLiteral("Radio Group"));
+  label1_->TabIndex(12);
   label2_ = addLabel(QStringLiteral("Label2"), 191, QStringLiteral("Check Group"));
+  label2_->TabIndex(13);
 
   canvas1_ = addCanvas(QStringLiteral("Canvas1"), 20);
+  canvas1_->TabIndex(14);
   addGroup(canvas1_, 4, 0, 40, BoxType::RadioButton, QStringLiteral("RadioButton"), QStringLiteral("DemoGroup"));
   canvas2_ = addCanvas(QStringLiteral("Canvas2"), 191);
+  canvas2_->TabIndex(15);
   addGroup(canvas2_, 9, 5, 211, BoxType::Checkbox, QStringLiteral("Checkbox"), QStringLiteral("DemoGroupCheck"));
 }
 
@@ -159,6 +172,8 @@ void wndOptionBox::addGroup(fw::DesktopCanvas* canvas, int first, int last, int 
     member->RadioGroupName(groupName);
     if (d.systemFont) member->TextFont(QStringLiteral("System"));
     member->Enabled(d.enabled);
+    // Created from the last member down, so Tab goes the way they were made.
+    member->TabIndex(first - index);
     group_.Add(member);
   }
 }

@@ -84,30 +84,41 @@ wndPagination::wndPagination(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   gpDemo_->Change = [this] { gpDemoChange(); };
 
   chkEnabled_ = addCheckBox(QStringLiteral("chkEnabled"), 60, QStringLiteral("Enabled"));
+  chkEnabled_->TabIndex(1);
   chkEnabled_->ValueChanged = [this] { gpDemo_->Enabled(chkEnabled_->Value()); };
 
   txtCurrent_ = addField(QStringLiteral("txtCurrent"), 60, QStringLiteral("1"));
+  txtCurrent_->TabIndex(2);
   txtCurrent_->TextChanged = [this] {
     numberEntry(txtCurrent_, true, [this](int64_t v) { gpDemo_->CurrentPage(v); });
   };
   udCurrent_ = addArrows(QStringLiteral("udCurrent"), 60, txtCurrent_);
+  udCurrent_->TabIndex(3);
   label1_ = addLabel(QStringLiteral("Label1"), 60, QStringLiteral("Current Page"));
+  label1_->TabIndex(4);
 
   txtTotal_ = addField(QStringLiteral("txtTotal"), 94, QStringLiteral("10"));
+  txtTotal_->TabIndex(5);
   txtTotal_->TextChanged = [this] {
     numberEntry(txtTotal_, false, [this](int64_t v) { gpDemo_->NumberOfPages(v); });
   };
   udTotal_ = addArrows(QStringLiteral("udTotal"), 94, txtTotal_);
+  udTotal_->TabIndex(6);
   label2_ = addLabel(QStringLiteral("Label2"), 94, QStringLiteral("Number of Pages"));
+  label2_->TabIndex(7);
 
   txtVisible_ = addField(QStringLiteral("txtVisible"), 129, QStringLiteral("5"));
+  txtVisible_->TabIndex(8);
   txtVisible_->TextChanged = [this] {
     numberEntry(txtVisible_, true, [this](int64_t v) { gpDemo_->VisiblePages(v); });
   };
   udVisible_ = addArrows(QStringLiteral("udVisible"), 129, txtVisible_);
+  udVisible_->TabIndex(9);
   label3_ = addLabel(QStringLiteral("Label3"), 129, QStringLiteral("Visible Pages"));
+  label3_->TabIndex(10);
 
   chkStyle_ = addCheckBox(QStringLiteral("chkStyle"), 94, QStringLiteral("SystemStyle"));
+  chkStyle_->TabIndex(11);
   chkStyle_->ValueChanged = [this] { gpDemo_->SystemStyle(chkStyle_->Value()); };
 }
 

@@ -55,12 +55,14 @@ void wndColors::createControls() {
 
   lblCompare_ = fw::Place(new fw::DesktopLabel, QStringLiteral("lblCompare"), 562, 13, 100, 20,
                           Locks::Top | Locks::Right);
+  lblCompare_->TabIndex(1);
   lblCompare_->TextColor(kBlack);
   lblCompare_->Text(QStringLiteral("Compare To"));
   cnvHeader_->AddControl(lblCompare_);
 
   kcpCompare_ = fw::Place(new KestovaColorPicker, QStringLiteral("kcpCompare"), 526, 11, 24, 24,
                           Locks::Top | Locks::Right);
+  kcpCompare_->TabIndex(2);
   kcpCompare_->ColorValue(kBlack);
   kcpCompare_->HexValue(QString());
   kcpCompare_->RealTime(true);
@@ -76,6 +78,7 @@ void wndColors::createControls() {
 
   chkDark_ = fw::Place(new fw::DesktopCheckBox, QStringLiteral("chkDark"), 20, 13, 14, 20,
                        Locks::Left | Locks::Top);
+  chkDark_->TabIndex(3);
   chkDark_->Caption(QString());
   chkDark_->Value(false);
   chkDark_->Transparent(true);
@@ -109,6 +112,7 @@ void wndColors::createControls() {
   lblModulesBody_ = addLabel(fw::Place(new fw::DesktopLabel, QStringLiteral("lblModulesBody"), 536, 297, 410, 87,
                                        Locks::Top | Locks::Right),
                              kModulePage);
+  lblModulesBody_->TabIndex(1);
   lblModulesBody_->Multiline(true);
   lblModulesBody_->Transparent(false);
   lblModulesBody_->Text(
@@ -118,6 +122,7 @@ void wndColors::createControls() {
   lblFunctionsTitle_ = addLabel(fw::Place(new fw::DesktopLabel, QStringLiteral("lblFunctionsTitle"), 536, 218, 410,
                                           40, Locks::Top | Locks::Right),
                                 kIntroductionPage);
+  lblFunctionsTitle_->TabIndex(1);
   lblFunctionsTitle_->Bold(true);
   lblFunctionsTitle_->Text(QStringLiteral("This is the Functions Pane"));
 

@@ -23,6 +23,7 @@ containerScrollableAreaDemo::containerScrollableAreaDemo() {
 
   rectangle1_ = fw::Place(new fw::DesktopRectangle, QStringLiteral("Rectangle1"), 0, 0, 300, 43,
                           Locks::Left | Locks::Top | Locks::Right);
+  rectangle1_->TabIndex(1);
   rectangle1_->BorderColor(Color::RGB(0, 0, 0));
   rectangle1_->FillColor(Color::RGB(255, 255, 255));
   rectangle1_->BorderThickness(1.0);
@@ -37,6 +38,7 @@ containerScrollableAreaDemo::containerScrollableAreaDemo() {
   rectangle1_->AddControl(label1_);
 
   listBox1_ = fw::Place(new fw::DesktopListBox, QStringLiteral("ListBox1"), 20, 55, 260, 118, Locks::All);
+  listBox1_->TabIndex(2);
   listBox1_->ColumnCount(1);
   listBox1_->HasHeader(false);
   listBox1_->HasBorder(true);

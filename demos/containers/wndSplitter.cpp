@@ -22,8 +22,9 @@ using fw::Locks;
 namespace {
 constexpr int kDarkStyle = 3;
 
-fw::DesktopLabel* newLabel(const QString& name, const QString& text, int left, int top, int width) {
+fw::DesktopLabel* newLabel(const QString& name, const QString& text, int left, int top, int width, int tabIndex) {
   auto* label = fw::Place(new fw::DesktopLabel(text), name, left, top, width, 20, Locks::Top | Locks::Right);
+  label->TabIndex(tabIndex);
   label->TextColor(Color::RGB(0, 0, 0));
   return label;
 }
@@ -71,18 +72,22 @@ wndSplitter::wndSplitter(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
                                         QStringLiteral("2 - Blue/Office"), QStringLiteral("3 - Linux/Transparent")}
                                 .join(QLatin1Char('\n')));
   popupMenu1_->SelectedRowIndex(0);
+  popupMenu1_->TabIndex(5);
   AddControl(popupMenu1_);
 
-  AddControl(newLabel(QStringLiteral("Label1"), QStringLiteral("Style"), 409, 15, 64));
-  AddControl(newLabel(QStringLiteral("Label2"), QStringLiteral("MinimumLeftTop"), 355, 47, 127));
-  AddControl(newLabel(QStringLiteral("Label3"), QStringLiteral("MinimumRightBot"), 355, 73, 127));
+  AddControl(newLabel(QStringLiteral("Label1"), QStringLiteral("Style"), 409, 15, 64, 6));
+  AddControl(newLabel(QStringLiteral("Label2"), QStringLiteral("MinimumLeftTop"), 355, 47, 127, 7));
+  AddControl(newLabel(QStringLiteral("Label3"), QStringLiteral("MinimumRightBot"), 355, 73, 127, 8));
   fldMinLeft_ = newField(QStringLiteral("fldMinLeft"), 45);
+  fldMinLeft_->TabIndex(9);
   AddControl(fldMinLeft_);
   fldMinRight_ = newField(QStringLiteral("fldMinRight"), 72);
+  fldMinRight_->TabIndex(10);
   AddControl(fldMinRight_);
 
   // The nested layout, in window coordinates; each canvas only holds.
   canvas2_ = newHolder(QStringLiteral("Canvas2"), 20, 14, 323, 185);
+  canvas2_->TabIndex(11);
   AddControl(canvas2_);
   textArea1_ = fw::Place(new fw::DesktopTextArea, QStringLiteral("TextArea1"), 20, 14, 100, 185,
                          Locks::Left | Locks::Top | Locks::Bottom);
@@ -95,8 +100,10 @@ wndSplitter::wndSplitter(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
       "the right, and the Canvas containing the list, horizontal splitter, and "));
   canvas2_->AddControl(textArea1_);
   splitter1_ = newBar(QStringLiteral("KestovaSplitter1"), 120, 14, 12, 185, Locks::Left | Locks::Top | Locks::Bottom);
+  splitter1_->TabIndex(1);
   canvas2_->AddControl(splitter1_);
   canvas1_ = newHolder(QStringLiteral("Canvas1"), 132, 14, 211, 185);
+  canvas1_->TabIndex(2);
   canvas2_->AddControl(canvas1_);
 
   splitter2_ = newBar(QStringLiteral("KestovaSplitter2"), 132, 127, 211, 12, Locks::Left | Locks::Top | Locks::Right);

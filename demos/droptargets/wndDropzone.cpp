@@ -50,6 +50,7 @@ wndDropzone::wndDropzone(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   list->HasBorder(true);
   list->HasVerticalScrollbar(true);
   list->AllowAutoHideScrollbars(true);
+  list->TabIndex(1);
   AddControl(list);
   lstFiles_ = list;
 }

@@ -50,6 +50,7 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   tabPanel1_ = fw::Place(new fw::DesktopTabPanel, QStringLiteral("TabPanel1"), 0, 189, 412, 347,
                          Locks::Left | Locks::Top);
+  tabPanel1_->TabIndex(1);
   tabPanel1_->TabDefinition(QStringLiteral("Options\nOutput"));
   AddControl(tabPanel1_);
 
@@ -68,6 +69,7 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   label1_ = addLabel(Output, QStringLiteral("Label1"), 20, 227, 100, 20, QStringLiteral("BASE64"), true);
   txtBASE64_ = fw::Place(new fw::DesktopTextArea, QStringLiteral("txtBASE64"), 33, 259, 359, 100,
                          Locks::Left | Locks::Top);
+  txtBASE64_->TabIndex(1);
   txtBASE64_->MultiLine(true);
   txtBASE64_->HasBorder(true);
   txtBASE64_->BackgroundColor(Group(kPadWhite));
@@ -76,8 +78,10 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   txtBASE64_->AllowSpellChecking(true);
   tabPanel1_->AddControlToPanel(Output, txtBASE64_);
   label2_ = addLabel(Output, QStringLiteral("Label2"), 20, 371, 100, 20, QStringLiteral("Picture"), true);
+  label2_->TabIndex(2);
   cnvPicture_ = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvPicture"), 33, 403, 359, 113,
                           Locks::Left | Locks::Top);
+  cnvPicture_->TabIndex(3);
   cnvPicture_->Transparent(true);
   cnvPicture_->AllowFocus(false);
   tabPanel1_->AddControlToPanel(Output, cnvPicture_);
@@ -85,27 +89,38 @@ wndSignature::wndSignature(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   pushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Clear")), QStringLiteral("PushButton1"), 20, 227,
                            80, 22, Locks::Left | Locks::Top);
+  pushButton1_->TabIndex(1);
   tabPanel1_->AddControlToPanel(Options, pushButton1_);
   pushButton1_->Pressed = [this] { gsigDemo_->Clear(); };
   label3_ = addLabel(Options, QStringLiteral("Label3"), 20, 261, 141, 22, QStringLiteral("CaptureMethod"));
+  label3_->TabIndex(2);
   chkGuide_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("DrawGuide")), QStringLiteral("chkGuide"), 173, 296,
                         219, 20, Locks::Left | Locks::Top);
+  chkGuide_->TabIndex(3);
   tabPanel1_->AddControlToPanel(Options, chkGuide_);
   chkGuide_->ValueChanged = [this] { gsigDemo_->DrawGuide(chkGuide_->Value()); };
   label4_ = addLabel(Options, QStringLiteral("Label4"), 20, 328, 141, 20, QStringLiteral("GuideColor"));
+  label4_->TabIndex(5);
   label5_ = addLabel(Options, QStringLiteral("Label5"), 20, 360, 141, 20, QStringLiteral("BackgroundColor"));
+  label5_->TabIndex(7);
   label6_ = addLabel(Options, QStringLiteral("Label6"), 20, 392, 141, 20, QStringLiteral("BorderColor"));
+  label6_->TabIndex(9);
   label7_ = addLabel(Options, QStringLiteral("Label7"), 20, 420, 141, 20, QStringLiteral("PenColor"));
+  label7_->TabIndex(11);
 
   gcpGuide_ = addSwatch(QStringLiteral("gcpGuide"), 328, kPadBlue);
+  gcpGuide_->TabIndex(4);
   gcpGuide_->ColorChange = [this] { gsigDemo_->GuideColor(gcpGuide_->ColorValue()); };
   gcpBackground_ = addSwatch(QStringLiteral("gcpBackground"), 360, kPadWhite);
+  gcpBackground_->TabIndex(6);
   gcpBackground_->ColorChange = [this] { gsigDemo_->BackgroundColor(gcpBackground_->ColorValue()); };
   gcpBorder_ = addSwatch(QStringLiteral("gcpBorder"), 392, kPadBlack);
+  gcpBorder_->TabIndex(8);
   gcpBorder_->ColorChange = [this] { gsigDemo_->BorderColor(gcpBorder_->ColorValue()); };
   // White, not the pad's black: the output draws white strokes until a pen
   // colour is picked.
   gcpPenColor_ = addSwatch(QStringLiteral("gcpPenColor"), 420, kPadWhite);
+  gcpPenColor_->TabIndex(10);
   gcpPenColor_->ColorChange = [this] { gsigDemo_->PenColor(gcpPenColor_->ColorValue()); };
 }
 

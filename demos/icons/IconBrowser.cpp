@@ -79,6 +79,14 @@ fw::DesktopSearchField* IconBrowserWindow::addSearchField(const QString& name, i
   return searchField_;
 }
 
+void IconBrowserWindow::designTabIndexes() {
+  if (labelIconType_) labelIconType_->TabIndex(1);
+  if (menuType_) menuType_->TabIndex(2);
+  if (listIcons_) listIcons_->TabIndex(3);
+  if (viewer_) viewer_->TabIndex(5);
+  if (searchField_) searchField_->TabIndex(6);
+}
+
 void IconBrowserWindow::onDemoOpening() {
   fill();
   windowProductDemo::onDemoOpening();

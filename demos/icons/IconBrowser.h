@@ -72,6 +72,10 @@ class IconBrowserWindow : public windowProductDemo {
   // The search field, 22 high, locked left and top.
   fw::DesktopSearchField* addSearchField(const QString& name, int left, int top, int width);
 
+  // Gives the controls made so far the tab indexes the three name-list
+  // browsers share (the search field last, after the preview).
+  void designTabIndexes();
+
   fw::DesktopSearchField* searchField() const { return searchField_; }
   // Draws the picture kept in column 1 of a name list's row into that
   // cell; false when there is none to draw.

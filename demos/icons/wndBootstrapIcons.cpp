@@ -14,6 +14,7 @@ wndBootstrapIcons::wndBootstrapIcons(const fw::Ref<fw::DatabaseRow>& product)
   addNameList(54);
   addPreview(279, 20, 408, 400);
   addSearchField(QStringLiteral("SearchField1"), 20, 20, 247);
+  designTabIndexes();
 }
 
 wndBootstrapIcons::~wndBootstrapIcons() = default;

@@ -30,6 +30,7 @@ wndLineicons::wndLineicons(const fw::Ref<fw::DatabaseRow>& product)
   addNameList(86);
   addPreview(279, 20, 408, 400);
   addSearchField(QStringLiteral("SearchField1"), 20, 52, 247);
+  designTabIndexes();
 }
 
 wndLineicons::~wndLineicons() = default;

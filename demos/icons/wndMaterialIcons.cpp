@@ -42,6 +42,7 @@ wndMaterialIcons::wndMaterialIcons(const fw::Ref<fw::DatabaseRow>& product)
   list->RowExpanded = [this](int64_t row) { listIconsRowExpanded(row); };
   addPreview(279, 20, 408, 400);
   addSearchField(QStringLiteral("SearchField1"), 20, 52, 247);
+  designTabIndexes();
 }
 
 wndMaterialIcons::~wndMaterialIcons() = default;

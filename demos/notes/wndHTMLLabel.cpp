@@ -77,17 +77,21 @@ wndHTMLLabel::wndHTMLLabel(const fw::Ref<fw::DatabaseRow>& product) : windowProd
                      {QStringLiteral("Default"), QStringLiteral("Left"), QStringLiteral("Center"),
                       QStringLiteral("Right")},
                      2);
+  pmAlign_->TabIndex(1);
   AddControl(pmAlign_);
   pmAlign_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     label_->TextAlign(KestovaHTMLLabel::TextAlignments(pmAlign_->SelectedRowIndex()));
   };
 
   label1_ = newHTMLCaption(QStringLiteral("Label1"), 143, QStringLiteral("TextAlign"));
+  label1_->TabIndex(2);
   AddControl(label1_);
   label4_ = newHTMLCaption(QStringLiteral("Label4"), 205, QStringLiteral("Text"));
+  label4_->TabIndex(8);
   AddControl(label4_);
 
   textArea1_ = fw::Place(new fw::DesktopTextArea, QStringLiteral("TextArea1"), 20, 227, 560, 109, kHTMLLeftBottom);
+  textArea1_->TabIndex(9);
   textArea1_->TextColor(Color::RGB(0, 0, 0));
   textArea1_->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   textArea1_->MultiLine(true);
@@ -102,12 +106,14 @@ wndHTMLLabel::wndHTMLLabel(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   pmAlign1_ = newHTMLMenu(QStringLiteral("pmAlign1"), 175,
                       {QStringLiteral("Top"), QStringLiteral("Middle"), QStringLiteral("Bottom")}, 1);
+  pmAlign1_->TabIndex(10);
   AddControl(pmAlign1_);
   pmAlign1_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     label_->TextAlignVertical(KestovaHTMLLabel::VerticalAlignments(pmAlign1_->SelectedRowIndex()));
   };
 
   label2_ = newHTMLCaption(QStringLiteral("Label2"), 175, QStringLiteral("VerticalAlign"));
+  label2_->TabIndex(11);
   AddControl(label2_);
 }
 

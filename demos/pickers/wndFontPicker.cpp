@@ -18,6 +18,7 @@ wndFontPicker::wndFontPicker(const fw::Ref<fw::DatabaseRow>& product) : windowPr
 
   kfpMain_ = fw::Place(new KestovaFontPicker, QStringLiteral("kfpMain"), 20, 20, 281, 360,
                        Locks::Left | Locks::Top | Locks::Bottom);
+  kfpMain_->TabIndex(2);
   kfpMain_->ShowSearch(true);
   kfpMain_->ShowFavorites(true);
   kfpMain_->ShowRecents(true);
@@ -36,6 +37,7 @@ wndFontPicker::wndFontPicker(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   kfpMain_->Change = [this] { kfpMainChange(); };
 
   fldFont_ = fw::Place(new fw::DesktopTextField, QStringLiteral("fldFont"), 313, 20, 154, 22, Locks::Left | Locks::Top);
+  fldFont_->TabIndex(3);
   fldFont_->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
   fldFont_->TextColor(fw::New<fw::ColorGroup>(Color::RGB(0, 0, 0)));
   AddControl(fldFont_);
@@ -43,6 +45,7 @@ wndFontPicker::wndFontPicker(const fw::Ref<fw::DatabaseRow>& product) : windowPr
   // Neither the default nor the cancel button: Return in the field stays there.
   pushButton1_ = fw::Place(new fw::DesktopButton(QStringLiteral("Select")), QStringLiteral("PushButton1"), 479, 19,
                            71, 23, Locks::Left | Locks::Top);
+  pushButton1_->TabIndex(4);
   AddControl(pushButton1_);
   pushButton1_->Pressed = [this] { pushButton1Pressed(); };
 }

@@ -30,21 +30,25 @@ windowSpinner::windowSpinner(const fw::Ref<fw::DatabaseRow>& product) : windowPr
 
   buttonStart_ = fw::Place(new fw::DesktopButton(QStringLiteral("Start")), QStringLiteral("buttonStart"), 20, 164,
                            100, 20, kLeftTop);
+  buttonStart_->TabIndex(1);
   AddControl(buttonStart_);
   buttonStart_->Pressed = [this] { buttonStartPressed(); };
 
   buttonStop_ = fw::Place(new fw::DesktopButton(QStringLiteral("Stop")), QStringLiteral("buttonStop"), 132, 164, 100,
                           20, kLeftTop);
+  buttonStop_->TabIndex(2);
   AddControl(buttonStop_);
   buttonStop_->Pressed = [this] { buttonStopPressed(); };
 
   spinner1_ = fw::Place(new KestovaSpinner, QStringLiteral("spinner1"), 20, 20, 100, 100, kLeftTop);
+  spinner1_->TabIndex(3);
   spinner1_->Icon(ProjectPictures::logo_150());
   spinner1_->AllowFocusRing(false);
   spinner1_->Reverse = false;
   AddControl(spinner1_);
 
   menuType_ = fw::Place(new fw::DesktopPopupMenu, QStringLiteral("menuType"), 20, 132, 212, 20, kLeftTop);
+  menuType_->TabIndex(4);
   menuType_->AddAllRows({QStringLiteral("Spin"), QStringLiteral("Pulse"), QStringLiteral("Bounce"),
                          QStringLiteral("Glow"), QStringLiteral("FlipHorizontal"), QStringLiteral("FlipVertical")});
   menuType_->SelectedRowIndex(0);

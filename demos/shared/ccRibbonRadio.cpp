@@ -28,13 +28,16 @@ ccRibbonRadio::ccRibbonRadio() {
   AddControl(radTest_);
   radTest_->ValueChanged = [this] { radTestValueChanged(radTest_); };
   radTest1_ = newRadio(QStringLiteral("radTest1"), QStringLiteral("Two"), 53, false);
+  radTest1_->TabIndex(1);
   AddControl(radTest1_);
   radTest2_ = newRadio(QStringLiteral("radTest2"), QStringLiteral("Three"), 76, false);
+  radTest2_->TabIndex(2);
   AddControl(radTest2_);
 
   label1_ = DemoContentDesign::NewLabel(
       QStringLiteral("Label1"), QStringLiteral("DesktopContainer"), Color::RGB(255, 255, 255), 0, 2,
       112, 20, Locks::Left | Locks::Top);
+  label1_->TabIndex(3);
   label1_->Transparent(true);
   AddControl(label1_);
 }

@@ -40,6 +40,7 @@ void containerSplitView::design() {
 
   labelBody_ = DemoContentDesign::NewLabel(QStringLiteral("labelBody"), QStringLiteral("Untitled"),
                                            Color::RGB(0, 0, 0), 0, 43, 300, 79, Locks::All);
+  labelBody_->TabIndex(1);
   labelBody_->Multiline(true);
   labelBody_->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
   labelBody_->Transparent(false);

@@ -45,23 +45,28 @@ wndSearchCanvas::wndSearchCanvas(const fw::Ref<fw::DatabaseRow>& product) : wind
 
   groupBox1_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete Options")), QStringLiteral("GroupBox1"),
                          20, 72, 267, 112, kLeftTop);
+  groupBox1_->TabIndex(6);
   AddControl(groupBox1_);
   chkAC_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Enable")), QStringLiteral("chkAC"), 34, 99, 106, 20,
                      kLeftTop);
   groupBox1_->AddControl(chkAC_);
   label1_ = fw::Place(new fw::DesktopLabel(QStringLiteral("Mode")), QStringLiteral("Label1"), 37, 131, 54, 20,
                       kLeftTop);
+  label1_->TabIndex(1);
   label1_->Bold(true);
   groupBox1_->AddControl(label1_);
   radLine_ = fw::Place(new fw::DesktopRadioButton(QStringLiteral("Line")), QStringLiteral("radLine"), 103, 131, 100,
                        20, kLeftTop);
+  radLine_->TabIndex(2);
   groupBox1_->AddControl(radLine_);
   radWord_ = fw::Place(new fw::DesktopRadioButton(QStringLiteral("Word")), QStringLiteral("radWord"), 103, 156, 100,
                        20, kLeftTop);
+  radWord_->TabIndex(3);
   groupBox1_->AddControl(radWord_);
 
   groupBox2_ = fw::Place(new fw::DesktopGroupBox(QStringLiteral("AutoComplete Values")), QStringLiteral("GroupBox2"),
                          20, 196, 267, 234, kLeftTop);
+  groupBox2_->TabIndex(7);
   AddControl(groupBox2_);
   lstValues_ = fw::Place(new fw::DesktopListBox, QStringLiteral("lstValues"), 34, 228, 239, 125, kLeftTop);
   lstValues_->ColumnCount(1);
@@ -74,9 +79,13 @@ wndSearchCanvas::wndSearchCanvas(const fw::Ref<fw::DatabaseRow>& product) : wind
       QStringLiteral("This\nWill\nHelp\nYou\nTest The\nAutoComplete Functionality\nOf This Class"));
   groupBox2_->AddControl(lstValues_);
   btnAdd_ = addButton(QStringLiteral("btnAdd"), 34, QStringLiteral("+"));
+  btnAdd_->TabIndex(1);
   btnRemove_ = addButton(QStringLiteral("btnRemove"), 62, QStringLiteral("-"));
+  btnRemove_->TabIndex(2);
   btnClear_ = addButton(QStringLiteral("btnClear"), 247, QStringLiteral("X"));
+  btnClear_->TabIndex(3);
   txtNew_ = fw::Place(new fw::DesktopTextField, QStringLiteral("txtNew"), 34, 362, 239, 22, kLeftTop);
+  txtNew_->TabIndex(4);
   groupBox2_->AddControl(txtNew_);
 
   // Handlers last: the design above reaches none of them.

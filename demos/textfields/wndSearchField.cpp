@@ -38,7 +38,10 @@ wndSearchField::wndSearchField(const fw::Ref<fw::DatabaseRow>& product) : window
        fw::Color::RGB(0, 90, 214), fw::Color::RGB(92, 0, 0), fw::Color::RGB(51, 51, 51),
        fw::Color::RGB(0, 255, 86)},
   };
-  for (size_t i = 0; i < fields_.size(); ++i) fields_[i] = addField(designs[i]);
+  for (size_t i = 0; i < fields_.size(); ++i) {
+    fields_[i] = addField(designs[i]);
+    fields_[i]->TabIndex(int(i));
+  }
 
   listEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("listEvents"), 0, 224, 448, 190,
                           Locks::Left | Locks::Right | Locks::Bottom);
@@ -50,6 +53,7 @@ wndSearchField::wndSearchField(const fw::Ref<fw::DatabaseRow>& product) : window
   listEvents_->HasVerticalScrollbar(true);
   listEvents_->HasHorizontalScrollbar(false);
   listEvents_->AllowAutoHideScrollbars(true);
+  listEvents_->TabIndex(4);
   AddControl(listEvents_);
 }
 

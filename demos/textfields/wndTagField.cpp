@@ -43,6 +43,7 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 
   gtfMain_ = fw::Place(new KestovaTagField, QStringLiteral("gtfMain"), 20, 14, 560, 35,
                        design::kLeftTop | Locks::Right);
+  gtfMain_->TabIndex(4);
   gtfMain_->BackColor(Color::RGB(0xFF, 0xFF, 0xFF));
   gtfMain_->BorderColor(Color::RGB(0xCC, 0xCC, 0xCC));
   gtfMain_->BorderRadius(0);
@@ -72,6 +73,7 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   // The field owns its place, maximum and value once it has it.
   scrollHorz_ = fw::Place(new fw::DesktopScrollbar, QStringLiteral("scrollHorz"), 20, 49, 560, 15,
                           design::kLeftTop | Locks::Right);
+  scrollHorz_->TabIndex(6);
   scrollHorz_->MinimumValue(0);
   scrollHorz_->MaximumValue(100);
   scrollHorz_->Value(0);
@@ -81,6 +83,7 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   AddControl(scrollHorz_);
 
   lstEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("lstEvents"), 20, 109, 560, 271, Locks::All);
+  lstEvents_->TabIndex(7);
   lstEvents_->ColumnCount(1);
   lstEvents_->HasHeader(false);
   lstEvents_->HasBorder(true);
@@ -97,19 +100,23 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 
   btnAdd_ = fw::Place(new fw::DesktopButton(QStringLiteral("Add")), QStringLiteral("btnAdd"), 500, 76, 80, 20,
                       Locks::Top | Locks::Right);
+  btnAdd_->TabIndex(8);
   AddControl(btnAdd_);
   btnAdd_->Pressed = [this] { btnAddPressed(); };
 
   fldAdd_ = fw::Place(design::NewTextField(), QStringLiteral("fldAdd"), 132, 76, 246, 22,
                       design::kLeftTop | Locks::Right);
+  fldAdd_->TabIndex(9);
   AddControl(fldAdd_);
 
   label1_ = fw::Place(design::NewLabel(QStringLiteral("Item Text:")), QStringLiteral("Label1"), 20, 77,
                       100, 20, design::kLeftTop);
+  label1_->TabIndex(10);
   AddControl(label1_);
 
   checkSelect_ = fw::Place(new fw::DesktopCheckBox(QStringLiteral("Select")), QStringLiteral("checkSelect"), 390, 76,
                            98, 20, Locks::Top | Locks::Right);
+  checkSelect_->TabIndex(11);
   checkSelect_->Value(true);
   AddControl(checkSelect_);
 }

@@ -5,10 +5,8 @@
 #include "app/home/ProductDispatch.h"
 #include "app/shell/windowProductDemo.h"
 #include "framework/ui/DesktopUIControl.h"
-#include "tests/app/registry/OpenedWindows.h"
-#include "tests/support/RealInput.h"
+#include "tests/app/registry/TabIndexes.h"
 
-#include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -19,11 +17,10 @@
 
 namespace {
 
-struct Designed {
-  const char* product;
-  const char* control;  // the first control of that name, one inside another or a container included
-  int tabIndex;
-};
+using registrytest::Designed;
+using registrytest::DesignedTabIndex;
+using registrytest::TabWalk;
+using registrytest::Walk;
 
 const Designed kDesigned[] = {
     {"MaterialIconsButton", "buttonDemo", 0},
@@ -64,10 +61,6 @@ const Designed kDesigned[] = {
     {"PopupMenu", "kpmColor", 2},
 };
 
-void PrintTo(const Designed& d, std::ostream* os) { *os << d.product << "." << d.control; }
-
-class DesignedTabIndex : public registrytest::ProductWindowFixture, public ::testing::WithParamInterface<Designed> {};
-
 TEST_P(DesignedTabIndex, IsTheControlsTabIndex) {
   const Designed& d = GetParam();
   QPointer<windowProductDemo> window = openProduct(d.product);
@@ -77,45 +70,13 @@ TEST_P(DesignedTabIndex, IsTheControlsTabIndex) {
   EXPECT_EQ(control->TabIndex(), d.tabIndex);
 }
 
-INSTANTIATE_TEST_SUITE_P(Designed, DesignedTabIndex, ::testing::ValuesIn(kDesigned), [](const auto& info) {
-  return std::string(info.param.product) + "_" + info.param.control;
-});
-
-// The control that has the keyboard focus: the focus widget or the control
-// it is part of.
-QString focusedControl() {
-  for (QWidget* w = QApplication::focusWidget(); w; w = w->parentWidget())
-    if (dynamic_cast<fw::DesktopUIControl*>(w) && !w->objectName().isEmpty()) return w->objectName();
-  return QStringLiteral("(none)");
-}
-
-struct Walk {
-  const char* product;
-  const char* from;       // the control the walk starts on
-  QStringList reaches;    // the controls Tab reaches from there, in order
-};
-
-void PrintTo(const Walk& w, std::ostream* os) { *os << w.product; }
-
-class TabWalk : public registrytest::ProductWindowFixture, public ::testing::WithParamInterface<Walk> {};
+INSTANTIATE_TEST_SUITE_P(Designed, DesignedTabIndex, ::testing::ValuesIn(kDesigned), registrytest::DesignedName);
 
 TEST_P(TabWalk, FollowsTheDesignedIndexes) {
   const Walk& walk = GetParam();
   QPointer<windowProductDemo> window = openProduct(walk.product);
   ASSERT_FALSE(window.isNull());
-  window->activateWindow();
-  fw::DesktopUIControl* start = window->ControlNamed(QString::fromLatin1(walk.from));
-  ASSERT_NE(start, nullptr);
-  start->SetFocus();
-  QCoreApplication::processEvents();
-  ASSERT_EQ(focusedControl(), QString::fromLatin1(walk.from));
-  QStringList reached;
-  for (int i = 0; i < walk.reaches.size(); ++i) {
-    realinput::Key(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
-    QCoreApplication::processEvents();
-    reached << focusedControl();
-  }
-  EXPECT_EQ(reached, walk.reaches);
+  EXPECT_EQ(registrytest::WalkWithTab(*window, QString::fromLatin1(walk.from), walk.reaches.size()), walk.reaches);
 }
 
 const Walk kWalks[] = {
@@ -129,7 +90,6 @@ const Walk kWalks[] = {
       QStringLiteral("Listbox1")}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Windows, TabWalk, ::testing::ValuesIn(kWalks),
-                         [](const auto& info) { return std::string(info.param.product); });
+INSTANTIATE_TEST_SUITE_P(Windows, TabWalk, ::testing::ValuesIn(kWalks), registrytest::WalkName);
 
 }  // namespace
