@@ -23,11 +23,13 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/values/Text.h"
 
 #include <QScopedValueRollback>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr int kFieldBackspace = 8;
@@ -225,7 +227,18 @@ void KestovaSearchField::onFieldTextChanged() {
 
 bool KestovaSearchField::onFieldKeyDown(const QString& key) {
   lastKey_ = key.isEmpty() ? 0 : key.at(0).unicode();
-  return lastKey_ == kFieldReturn || (lastKey_ == kFieldTab && autocomplete_);
+  if (lastKey_ == kFieldTab) {
+    // Shift+Tab lands on this control first, before the field in the focus
+    // chain: it hands the focus on backwards instead of to the field.
+    if (fw::Keyboard::ShiftKey()) {
+      shiftingFocus_ = true;
+      return false;
+    }
+    // Tab is kept only to accept a pending completion; otherwise it moves
+    // the focus on, or the keyboard could never leave the field.
+    return autocomplete_ && autocompleteActive_ && field_->SelectionLength() >= 1;
+  }
+  return lastKey_ == kFieldReturn;
 }
 
 void KestovaSearchField::onFieldKeyUp(const QString& key) {
@@ -483,6 +496,10 @@ void KestovaSearchField::onControlOpening() {
 }
 
 void KestovaSearchField::onFocusReceived() {
+  if (std::exchange(shiftingFocus_, false)) {
+    if (fw::DesktopWindow* window = Window()) window->FocusPrevious();
+    return;
+  }
   if (!Enabled() || !field_) return;
   onFieldFocusReceived();
   field_->SetFocus();

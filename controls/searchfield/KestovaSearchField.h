@@ -199,6 +199,8 @@ class KestovaSearchField : public KestovaUIControl {
   QPointer<fw::DesktopTextField> field_;
   QStringList historyArray_;
   int lastKey_ = 0;
+  // Set by Shift+Tab in the field until the focus has passed this control.
+  bool shiftingFocus_ = false;
   bool addSearchesToHistory_ = false;
   bool autocomplete_ = false;
   fw::Ref<fw::ColorGroup> backgroundColor_;
