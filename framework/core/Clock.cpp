@@ -2,6 +2,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/System.h"
 
 #include <QCoreApplication>
 #include <QTimer>
@@ -89,10 +90,22 @@ void Clock::Sleep(double milliseconds) {
   if (us > 0) std::this_thread::sleep_for(std::chrono::duration<double, std::micro>(us));
 }
 
-int64_t Clock::UnixNanoseconds() const {
+int64_t Clock::UnixNanoseconds() const { return System::CurrentWallClock()->UnixNanoseconds(); }
+
+// ---------------------------------------------------------------------------
+// Wall clocks
+// ---------------------------------------------------------------------------
+
+WallClock::~WallClock() = default;
+
+int64_t SystemWallClock::UnixNanoseconds() const {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
       .count();
 }
+
+PresetWallClock::PresetWallClock(int64_t unixNanoseconds) : start_(unixNanoseconds) { elapsed_.start(); }
+
+int64_t PresetWallClock::UnixNanoseconds() const { return start_ + elapsed_.nsecsElapsed(); }
 
 void FakeClock::Sleep(double milliseconds) { now_ += sleepMicroseconds(milliseconds); }
 

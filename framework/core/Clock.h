@@ -6,6 +6,11 @@
 //
 // Scheduled calls run through fw::Barrier::Guard: an exception thrown by one
 // reaches the application's UnhandledException, never the event loop.
+//
+// The wall-clock time (DateTime::Now) has a seam of its own, WallClock
+// (System::SetWallClock): the real clock and a fake one not pinned read the
+// wall clock in use, so a test fixes the day and hour whichever clock runs
+// its timers.
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -42,8 +47,40 @@ class Clock {
   // non-finite amount counts as 0); scheduled calls do not run meanwhile.
   virtual void Sleep(double milliseconds);
   // The wall-clock time (DateTime::Now): nanoseconds since 1970-01-01
-  // 00:00:00 UTC, from the system's clock.
+  // 00:00:00 UTC, from the wall clock in use (System::CurrentWallClock).
   virtual int64_t UnixNanoseconds() const;
+};
+
+// A source of the wall-clock time.
+class WallClock {
+ public:
+  WallClock() = default;
+  WallClock(const WallClock&) = delete;
+  WallClock& operator=(const WallClock&) = delete;
+  virtual ~WallClock();
+
+  // Nanoseconds since 1970-01-01 00:00:00 UTC.
+  virtual int64_t UnixNanoseconds() const = 0;
+};
+
+// The system's wall clock.
+class SystemWallClock final : public WallClock {
+ public:
+  int64_t UnixNanoseconds() const override;
+};
+
+// A wall clock set to a moment when made, which from then on runs at the
+// pace of the system's monotonic clock, as a machine whose clock was set to
+// that moment: the day and hour are fixed, and times measured on it still
+// move.
+class PresetWallClock final : public WallClock {
+ public:
+  explicit PresetWallClock(int64_t unixNanoseconds);
+  int64_t UnixNanoseconds() const override;
+
+ private:
+  int64_t start_;
+  QElapsedTimer elapsed_;
 };
 
 // The clock of a running program: microseconds since the system started,
@@ -100,7 +137,7 @@ class FakeClock final : public Clock {
   double NextDueMicroseconds() const;
   // Pins the wall-clock time to the moment given (nanoseconds since
   // 1970-01-01 00:00:00 UTC); from then on it moves with Advance and Sleep.
-  // Until pinned, the wall clock is the system's.
+  // Until pinned, the wall clock is the one in use (System::CurrentWallClock).
   void UnixNanoseconds(int64_t now);
   int64_t UnixNanoseconds() const override;
 

@@ -30,6 +30,14 @@ std::shared_ptr<Clock>& currentClock() {
   static std::shared_ptr<Clock> clock = realClock();
   return clock;
 }
+std::shared_ptr<WallClock>& systemWallClock() {
+  static std::shared_ptr<WallClock> clock = std::make_shared<SystemWallClock>();
+  return clock;
+}
+std::shared_ptr<WallClock>& currentWallClock() {
+  static std::shared_ptr<WallClock> clock = systemWallClock();
+  return clock;
+}
 
 // A desktop with no program for an address says so in a warning on standard
 // error; the caller of GotoURL tells the user instead. While the desktop is
@@ -69,6 +77,14 @@ std::shared_ptr<Clock> System::SetClock(std::shared_ptr<Clock> clock) {
 }
 
 std::shared_ptr<Clock> System::CurrentClock() { return currentClock(); }
+
+std::shared_ptr<WallClock> System::SetWallClock(std::shared_ptr<WallClock> clock) {
+  std::shared_ptr<WallClock> old = currentWallClock();
+  currentWallClock() = clock ? std::move(clock) : systemWallClock();
+  return old;
+}
+
+std::shared_ptr<WallClock> System::CurrentWallClock() { return currentWallClock(); }
 
 int System::MouseX() { return QCursor::pos().x(); }
 

@@ -4,7 +4,9 @@
 // debug log.
 //
 // The clock in use is replaceable: tests install a FakeClock with SetClock,
-// and every timer and delayed call scheduled afterwards follows it.
+// and every timer and delayed call scheduled afterwards follows it. The wall
+// clock (the date and time of day) is replaceable on its own, with
+// SetWallClock.
 
 #include <QCursor>
 #include <QString>
@@ -17,6 +19,7 @@
 namespace fw {
 
 class Clock;
+class WallClock;
 
 // A mouse cursor value. A Nil cursor means "whatever the parent shows".
 // Two cursors are equal when they have the same shape (and, for cursors made
@@ -53,6 +56,12 @@ class System {
   // already scheduled stay with the clock they were scheduled on.
   static std::shared_ptr<Clock> SetClock(std::shared_ptr<Clock> clock);
   static std::shared_ptr<Clock> CurrentClock();
+
+  // The wall clock that the real clock, and a fake clock with no time of
+  // its own pinned, read (DateTime::Now). Setting Nil restores the system's.
+  // Returns the wall clock that was in use.
+  static std::shared_ptr<WallClock> SetWallClock(std::shared_ptr<WallClock> clock);
+  static std::shared_ptr<WallClock> CurrentWallClock();
 
   // The pointer's position in global screen coordinates (points).
   static int MouseX();

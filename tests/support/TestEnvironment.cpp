@@ -1,10 +1,16 @@
 #include "tests/support/TestEnvironment.h"
 
+#include "framework/core/Clock.h"
+#include "framework/core/System.h"
+
 #include <QApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFont>
 #include <QTemporaryDir>
 #include <QtGlobal>
+
+#include <memory>
 
 namespace kestova::test {
 
@@ -32,6 +38,19 @@ void PrepareApplication() {
   QFont font(kSystemFontFamily);
   font.setPixelSize(kSystemFontPixelSize);
   QApplication::setFont(font);
+}
+
+void SetTestWallClock() {
+  int64_t seconds = kTestNowSeconds;
+  const QString asked = qEnvironmentVariable("KESTOVA_TEST_NOW");
+  if (!asked.isEmpty()) {
+    const QDateTime moment = QDateTime::fromString(asked, Qt::ISODate);
+    // A moment without an offset would depend on the zone it is read in.
+    if (!moment.isValid() || moment.timeSpec() == Qt::LocalTime)
+      qFatal("KESTOVA_TEST_NOW is no ISO 8601 time with an offset: %s", qPrintable(asked));
+    seconds = moment.toSecsSinceEpoch();
+  }
+  fw::System::SetWallClock(std::make_shared<fw::PresetWallClock>(seconds * 1'000'000'000));
 }
 
 }  // namespace kestova::test

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <cstdint>
+
 namespace kestova::test {
 
 // The family and pixel size of the system font in tests (DejaVu Sans is
@@ -17,5 +19,18 @@ constexpr int kSystemFontPixelSize = 12;
 void PrepareEnvironment();
 // After it exists: the fixed system font.
 void PrepareApplication();
+
+// The moment a test program's wall clock is set to when it starts: Wednesday
+// 17 June 2026, 08:00 UTC (10:00 in Berlin, 04:00 in New York, 17:00 in
+// Tokyo), a plain day in the middle of a month, far from a clock change, the
+// same date in every zone the tests use. The clock then runs on at the real
+// pace (fw::PresetWallClock). KESTOVA_TEST_NOW, an ISO 8601 time with its
+// offset ("2027-02-28T23:30:00Z"), sets another moment for the whole run
+// (tests/support/dates runs the tests that read the date that way).
+constexpr int64_t kTestNowSeconds = 1781683200;
+// Installs that wall clock (fw::System::SetWallClock) for the whole program;
+// tests about other days pin their own on a fake clock, and tests of the
+// real clock put the system's back for their scope (WallClockScope).
+void SetTestWallClock();
 
 }  // namespace kestova::test

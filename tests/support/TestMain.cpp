@@ -1,5 +1,7 @@
 // GoogleTest main for every test executable: an offscreen application with
-// one fixed system font, so pixels and text metrics are the same everywhere.
+// one fixed system font, so pixels and text metrics are the same everywhere,
+// and a wall clock set to one fixed day and hour (SetTestWallClock), so that
+// what shows today is the same on every date.
 
 #include "tests/support/TestEnvironment.h"
 
@@ -44,6 +46,7 @@ void awaitNetworkThreads() {
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   kestova::test::PrepareEnvironment();
+  kestova::test::SetTestWallClock();
   int result = 0;
   {
     QApplication app(argc, argv);

@@ -1,7 +1,8 @@
 // The web engine's part of the HTML viewer, loaded with the first viewer
 // (see framework/web/HTMLViewerEngine.h).
 // Index:
-//   Page scripts        the two document-creation scripts of the bridge
+//   Page scripts        the two document-creation scripts of the bridge,
+//                       and the page's clock
 //   Profiles            one engine profile per user agent
 //   Bridge host         the object the page's channel calls
 //   Page                navigation questions and new windows
@@ -9,6 +10,9 @@
 //   Engine              the viewer's engine part, and the engine's log
 
 #include "framework/web/HTMLViewerEngine.h"
+
+#include "framework/core/Clock.h"
+#include "framework/core/System.h"
 
 #include <QContextMenuEvent>
 #include <cmath>
@@ -132,6 +136,43 @@ QWebEngineScript documentScript(const QString& name, const QString& source, quin
   script.setWorldId(world);
   script.setRunsOnSubFrames(false);
   return script;
+}
+
+// The page's clock (Date) reads the engine's processes' own, the system's
+// wall clock. Where the program's wall clock is another (a test's fixed day,
+// a fake clock's pinned time), a page would show another today than the
+// program that fills it, so its Date is moved by the difference, taken when
+// the page loads; a date made from parts or a number is left alone.
+const char* const kClockScriptName = "kestova-clock";
+
+QString clockScript(int64_t offsetMilliseconds) {
+  return QStringLiteral(R"JS(
+(function () {
+  var offset = %1;
+  var SystemDate = window.Date;
+  var systemNow = SystemDate.now;
+  function now() { return systemNow() + offset; }
+  function ShiftedDate() {
+    if (!new.target) return new SystemDate(now()).toString();
+    return Reflect.construct(SystemDate, arguments.length ? arguments : [now()], new.target);
+  }
+  Object.setPrototypeOf(ShiftedDate, SystemDate);
+  ShiftedDate.prototype = SystemDate.prototype;
+  Object.defineProperty(ShiftedDate, 'name', {value: 'Date'});
+  Object.defineProperty(ShiftedDate, 'length', {value: SystemDate.length});
+  Object.defineProperty(SystemDate.prototype, 'constructor', {value: ShiftedDate, writable: true, configurable: true});
+  ShiftedDate.now = function () { return now(); };
+  window.Date = ShiftedDate;
+})();
+)JS")
+      .arg(offsetMilliseconds);
+}
+
+// How far the program's wall clock is from the system's, in milliseconds.
+int64_t wallClockOffsetMilliseconds() {
+  const int64_t system = SystemWallClock().UnixNanoseconds();
+  const int64_t program = System::CurrentClock()->UnixNanoseconds();
+  return std::llround(double(program - system) / 1e6);
 }
 
 // ============================================================================
@@ -303,7 +344,10 @@ class EnginePart final : public DesktopHTMLViewer::Private {
   }
 
   QWidget* View() const override { return view_; }
-  void Load(const QUrl& url) override { page_->load(url); }
+  void Load(const QUrl& url) override {
+    followWallClock();
+    page_->load(url);
+  }
   QUrl Address() const override { return page_->url(); }
 
   void RunScript(const QString& script, std::function<void(const Variant&)> done) override {
@@ -391,6 +435,7 @@ class EnginePart final : public DesktopHTMLViewer::Private {
 
  private:
   void installPage();
+  void followWallClock();
 
   ViewerView* view_;
   QWebEnginePage* page_ = nullptr;
@@ -437,6 +482,19 @@ void EnginePart::installPage() {
     old->disconnect();
     old->deleteLater();
   }
+}
+
+// The page's clock script for the program's wall clock now: none while the
+// two agree to the millisecond, as they do unless a clock was set.
+void EnginePart::followWallClock() {
+  QWebEngineScriptCollection& scripts = page_->scripts();
+  for (const QWebEngineScript& old : scripts.find(QString::fromLatin1(kClockScriptName))) scripts.remove(old);
+  const int64_t offset = wallClockOffsetMilliseconds();
+  if (offset == 0) return;
+  QWebEngineScript script =
+      documentScript(QString::fromLatin1(kClockScriptName), clockScript(offset), QWebEngineScript::MainWorld);
+  script.setRunsOnSubFrames(true);
+  scripts.insert(script);
 }
 
 }  // namespace

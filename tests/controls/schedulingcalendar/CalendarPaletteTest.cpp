@@ -4,6 +4,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
 
 #include "framework/graphics/ColorGroup.h"
@@ -15,6 +16,7 @@
 
 #include <ostream>
 
+using calendartest::At;
 using Access = KestovaVuvOzodoravTestAccess;
 using Calendar = KestovaVuvOzodorav;
 using Views = Calendar::CalendarViews;
@@ -93,6 +95,9 @@ class CalendarPaint : public kestova::test::ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
+    // A month whose view has a day of its own at the centre: in some months
+    // that is a day of the month before or after, drawn in another colour.
+    clock_.Clock().UnixNanoseconds(int64_t(At("2026-06-17 10:00")->SecondsFrom1970()) * 1'000'000'000);
     cal_ = Add<Calendar>(10, 10, 300, 200);
     Open();
   }

@@ -1,6 +1,6 @@
 // Clocks: the fake clock runs due calls in order as time is moved by hand;
 // the real clock delivers through the event loop; System follows the clock
-// that is installed.
+// and the wall clock that are installed.
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Clock.h"
@@ -15,7 +15,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
+#include <thread>
 #include <vector>
 
 using namespace fw;
@@ -133,6 +135,57 @@ TEST(System, FollowsTheInstalledClockAndRestoresTheRealOne) {
   EXPECT_NE(dynamic_cast<FakeClock*>(System::SetClock(nullptr).get()), nullptr);
   EXPECT_NE(dynamic_cast<RealClock*>(System::CurrentClock().get()), nullptr);
   System::SetClock(old);
+}
+
+// The real clock and a fake one with no time pinned read the wall clock in
+// use; a pinned fake clock keeps its own; Nil puts the system's back.
+TEST(System, ClocksReadTheWallClockInUseUnlessPinned) {
+  const auto systemNanoseconds = [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::system_clock::now().time_since_epoch())
+        .count();
+  };
+  constexpr int64_t kPreset = int64_t(951782400) * 1'000'000'000;  // 2000-02-29 00:00 UTC
+  constexpr int64_t kSecond = 1'000'000'000;
+  RealClock real;
+  FakeClock unpinned, pinned;
+  pinned.UnixNanoseconds(int64_t(-86400) * kSecond);
+  {
+    const kestova::test::WallClockScope system;
+    EXPECT_NE(dynamic_cast<SystemWallClock*>(System::CurrentWallClock().get()), nullptr);
+    for (const Clock* clock : {static_cast<const Clock*>(&real), static_cast<const Clock*>(&unpinned)}) {
+      const int64_t before = systemNanoseconds();
+      const int64_t read = clock->UnixNanoseconds();
+      EXPECT_GE(read, before);
+      EXPECT_LE(read, systemNanoseconds());
+    }
+    EXPECT_EQ(pinned.UnixNanoseconds(), -86400 * kSecond);
+    {
+      const kestova::test::WallClockScope preset(std::make_shared<PresetWallClock>(kPreset));
+      for (const Clock* clock : {static_cast<const Clock*>(&real), static_cast<const Clock*>(&unpinned)}) {
+        EXPECT_GE(clock->UnixNanoseconds(), kPreset);
+        EXPECT_LT(clock->UnixNanoseconds(), kPreset + 60 * kSecond);
+      }
+      EXPECT_EQ(pinned.UnixNanoseconds(), -86400 * kSecond);
+      const std::shared_ptr<WallClock> in = System::SetWallClock(nullptr);
+      EXPECT_NE(dynamic_cast<PresetWallClock*>(in.get()), nullptr);
+      EXPECT_NE(dynamic_cast<SystemWallClock*>(System::CurrentWallClock().get()), nullptr);
+      System::SetWallClock(in);
+    }
+    EXPECT_NE(dynamic_cast<SystemWallClock*>(System::CurrentWallClock().get()), nullptr);
+  }
+}
+
+// A preset wall clock starts at its moment and runs on at the real pace.
+TEST(PresetWallClock, StartsAtItsMomentAndRunsOn) {
+  for (const int64_t start : {int64_t(0), int64_t(-1'500'000'000), int64_t(4102444800) * 1'000'000'000}) {
+    const PresetWallClock clock(start);
+    const int64_t first = clock.UnixNanoseconds();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    const int64_t later = clock.UnixNanoseconds();
+    EXPECT_GE(first, start);
+    EXPECT_LT(first, start + 1'000'000'000);
+    EXPECT_GE(later - first, 20'000'000);
+  }
 }
 
 TEST(RealClock, NeverGoesBackAndDeliversThroughTheEventLoop) {

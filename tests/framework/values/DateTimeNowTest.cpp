@@ -1,9 +1,11 @@
-// DateTime::Now reads the clock in use: the system's wall clock, or a fake
-// clock's pinned time, which then moves with the fake clock.
+// DateTime::Now reads the clock in use: the wall clock in use (the
+// system's, or one set for a scope), or a fake clock's pinned time, which
+// then moves with the fake clock.
 
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
 #include "framework/values/DateTime.h"
+#include "tests/support/FakeClock.h"
 
 #include <gtest/gtest.h>
 
@@ -27,6 +29,7 @@ struct ClockScope {
 }  // namespace
 
 TEST(DateTimeNow, FollowsAFakeClockOncePinned) {
+  const kestova::test::WallClockScope system;
   ClockScope scope;
   // Not pinned: the system's time.
   const double before = systemSeconds();
@@ -44,4 +47,19 @@ TEST(DateTimeNow, FollowsAFakeClockOncePinned) {
   // Before 1970 too.
   scope.clock->UnixNanoseconds(-1500000000);
   EXPECT_EQ(DateTime::Now()->SecondsFrom1970(), -1.5);
+}
+
+// The wall clock set for a scope, on the real clock and on a fake one not
+// pinned; the system's again once the scope ends.
+TEST(DateTimeNow, FollowsTheWallClockInUse) {
+  const kestova::test::WallClockScope system;
+  constexpr int64_t kLeapDay = int64_t(1709249400) * 1000000000;  // 2024-02-29 23:30 UTC
+  {
+    const kestova::test::WallClockScope preset(std::make_shared<PresetWallClock>(kLeapDay));
+    EXPECT_EQ(DateTime::Now()->SQLDate(), DateTime(1709249400.0).SQLDate());
+    EXPECT_NEAR(DateTime::Now()->SecondsFrom1970(), 1709249400, 60);
+    ClockScope scope;
+    EXPECT_NEAR(DateTime::Now()->SecondsFrom1970(), 1709249400, 60);
+  }
+  EXPECT_NEAR(DateTime::Now()->SecondsFrom1970(), systemSeconds(), 1);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/Variant.h"
+#include "tests/support/FakeClock.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -171,6 +172,7 @@ TEST(DateTime, ComparesMoments) {
 
 TEST(DateTime, NowIsTheCurrentMoment) {
   using namespace std::chrono;
+  const kestova::test::WallClockScope system;
   const double before = duration<double>(system_clock::now().time_since_epoch()).count();
   const fw::Ref<DateTime> now = DateTime::Now();
   const double after = duration<double>(system_clock::now().time_since_epoch()).count();

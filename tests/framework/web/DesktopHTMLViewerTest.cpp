@@ -5,6 +5,8 @@
 #include "framework/core/Exceptions.h"
 #include "framework/io/TextOutputStream.h"
 #include "framework/web/DesktopHTMLViewer.h"
+#include "framework/values/DateTime.h"
+#include "tests/support/FakeClock.h"
 #include "tests/support/HttpTestServer.h"
 
 #include <QCoreApplication>
@@ -16,6 +18,8 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
+#include <optional>
 
 using namespace fw;
 using kestova::test::HttpTestServer;
@@ -233,6 +237,46 @@ TEST_F(DesktopHTMLViewerTest, PageValuesKeepTheirKind) {
   EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("var kept = 5; kept * 2")).IntegerValue(), 10);
   EXPECT_EQ(viewer_->ExecuteJavaScriptSyncValue(QStringLiteral("window.kept")).IntegerValue(), 5);
   EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QStringLiteral("0.1 + 0.2")), QStringLiteral("0.30000000000000004"));
+}
+
+// ---- The page's clock --------------------------------------------------------------
+
+// A page's Date reads the program's wall clock, whichever is in use when the
+// page loads, and is the engine's own Date while that is the system's; dates
+// made from parts or numbers, and what marks a date as one, stay as they were.
+TEST_F(DesktopHTMLViewerTest, ThePagesClockIsTheProgramsWallClock) {
+  struct Case {
+    const char* name;
+    std::shared_ptr<WallClock> wall;  // Nil: the system's
+    int64_t pinnedSeconds;            // on a fake clock; 0: none pinned
+  };
+  const Case cases[] = {
+      {"system", nullptr, 0},
+      {"preset in the past", std::make_shared<PresetWallClock>(int64_t(1781683200) * 1'000'000'000), 0},
+      {"fake clock pinned ahead", nullptr, 4075918200},  // 2099-02-28 23:30 UTC
+      {"system again", nullptr, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const kestova::test::WallClockScope wall(c.wall);
+    std::optional<kestova::test::FakeClockScope> fake;
+    if (c.pinnedSeconds) fake.emplace().Clock().UnixNanoseconds(c.pinnedSeconds * 1'000'000'000);
+    load(QStringLiteral("<html><body></body></html>"));
+    const double host = DateTime::Now()->SecondsFrom1970() * 1000;
+    for (const char* now : {"Date.now()", "new Date().getTime()", "Date.parse(Date())"}) {
+      const double page = viewer_->ExecuteJavaScriptSyncValue(QString::fromLatin1(now)).DoubleValue();
+      EXPECT_NEAR(page, host, 10'000) << now;
+    }
+    EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QStringLiteral(
+                  "[new Date(0).getTime(), new Date(2024, 0, 5).getDate(), Date.UTC(2000, 0, 1),"
+                  " Date.parse('2000-01-01T00:00:00Z'), new Date() instanceof Date, new Date(5) instanceof Date,"
+                  " Object.prototype.toString.call(new Date()), new Date().constructor === Date, Date.name,"
+                  " Date.length, typeof Date()].join(' ')")),
+              QStringLiteral("0 5 946684800000 946684800000 true true [object Date] true Date 7 string"));
+    const bool system = !c.wall && !c.pinnedSeconds;
+    EXPECT_EQ(viewer_->ExecuteJavaScriptSync(QStringLiteral("String(Date).indexOf('[native code]') >= 0")),
+              QString::fromLatin1(system ? "true" : "false"));
+  }
 }
 
 // ---- Navigation -----------------------------------------------------------------

@@ -138,9 +138,10 @@ TEST_F(CalendarPage, SettingsMadeBeforeReadyApplyAfterTheCalendarExistsInTheOrde
 // header and week numbers of ControlReady, and shows every setting.
 TEST_F(CalendarPage, ASetUpMadeBeforeReadyIsDrawnOnceAndShowsEverySetting) {
   auto* c = Add<TestCalendar>(900, 600);
-  // The page's own today: its month is the one shown.
-  const QDate today = QDate::currentDate();
-  const QDate first(today.year(), today.month(), 1);
+  // The page's today, the program's (the page's clock follows the
+  // program's wall clock): its month is the one shown.
+  const fw::Ref<fw::DateTime> today = fw::DateTime::Now();
+  const QDate first(today->Year(), today->Month(), 1);
   QStringList weekends;
   for (QDate d = first; d < first.addYears(2); d = d.addDays(1)) {
     if (d.dayOfWeek() < 6) continue;
