@@ -21,6 +21,8 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/Place.h"
 
+#include <utility>
+
 namespace {
 
 fw::Ref<fw::ColorGroup> single(uint32_t rgb, int alpha = 0) {
@@ -211,6 +213,15 @@ void windowMain::CreateControls() {
   search->FilterChanged = [this](HomeSearch* panel) { searchPanelFilterChanged(panel); };
   AddControl(search);
   searchPanel_ = search;
+
+  // The designed tab order, each index within the control's parent.
+  const std::pair<fw::DesktopUIControl*, int> tabOrder[] = {
+      {wallProducts_, 1},        {canvasDividerBottom_, 3}, {labelVersion_, 1},         {buttonSubscribe_, 0},
+      {buttonSeePlans_, 2},      {canvasHeader_, 2},        {buttonShareXTwitter_, 4}, {buttonShareFacebook_, 5},
+      {buttonShareLinkedIn_, 6}, {buttonShareMastodon_, 7}, {buttonShareBlueSky_, 8},  {buttonSupport_, 9},
+      {buttonDocs_, 10},         {buttonNews_, 11},         {buttonAccount_, 12},      {buttonTour_, 13},
+      {searchPanel_, 0}};
+  for (const auto& [control, index] : tabOrder) control->TabIndex(index);
 
   // 5. The tour; it gets this window and its steps when the window opens.
   tour_ = fw::New<KestovaTour>();

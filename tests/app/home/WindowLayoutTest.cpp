@@ -14,8 +14,11 @@
 
 #include "framework/core/System.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QStringList>
 
 #include <cstdlib>
 
@@ -74,6 +77,39 @@ TEST_F(HomeFixture, TheWindowAndItsControlsStandWhereTheDesignPutsThem) {
   EXPECT_EQ(w.wallProducts()->ItemCount(), 0);
   EXPECT_EQ(w.tour()->LastIndex(), -1);
   EXPECT_EQ(w.tour()->Window(), nullptr);
+}
+
+TEST_F(HomeFixture, TheControlsHaveTheDesignedTabIndexes) {
+  windowMain w;
+  const std::vector<std::pair<const fw::DesktopUIControl*, int>> expected{
+      {w.wallProducts(), 1},        {w.canvasDividerBottom(), 3}, {w.labelVersion(), 1},
+      {w.buttonSubscribe(), 0},     {w.buttonSeePlans(), 2},      {w.canvasHeader(), 2},
+      {w.buttonShareXTwitter(), 4}, {w.buttonShareFacebook(), 5}, {w.buttonShareLinkedIn(), 6},
+      {w.buttonShareMastodon(), 7}, {w.buttonShareBlueSky(), 8},  {w.buttonSupport(), 9},
+      {w.buttonDocs(), 10},         {w.buttonNews(), 11},         {w.buttonAccount(), 12},
+      {w.buttonTour(), 13},         {w.searchPanel(), 0},
+  };
+  for (const auto& [control, index] : expected) EXPECT_EQ(control->TabIndex(), index) << control->Name().toStdString();
+}
+
+// Of the window's controls only the search field and the wall's scroll bar
+// take the focus: Tab goes from one to the other and back.
+TEST_F(HomeFixture, TabGoesBetweenTheSearchFieldAndTheWall) {
+  windowMain* w = openMain();
+  w->Show();
+  w->activateWindow();
+  w->searchPanel()->fieldSearch()->SetFocus();
+  QCoreApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w->searchPanel()->fieldSearch()->focusWidget());
+  QStringList reached;
+  for (int i = 0; i < 2; ++i) {
+    realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    while (focus && !dynamic_cast<fw::DesktopUIControl*>(focus)) focus = focus->parentWidget();
+    reached << (focus ? focus->objectName() : QStringLiteral("(none)"));
+  }
+  EXPECT_EQ(reached, (QStringList{QStringLiteral("Vert"), QStringLiteral("fieldSearch")}));
 }
 
 TEST_F(HomeFixture, AWiderOrTallerWindowGrowsTheStripsAndMovesTheRightHandButtons) {

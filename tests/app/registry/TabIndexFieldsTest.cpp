@@ -13,6 +13,7 @@ namespace {
 
 using registrytest::Designed;
 using registrytest::DesignedTabIndex;
+using registrytest::Member;
 using registrytest::TabWalk;
 using registrytest::Walk;
 
@@ -126,13 +127,51 @@ const Designed kFieldRows[] = {
     {"SplitView", "labelBody", 1},
     {"ScrollableArea", "Rectangle1", 1},
     {"ScrollableArea", "ListBox1", 2},
+    {"TextField", "listEvents", 0},
+    Member("TextField", "bordered", 0, 1),
+    Member("TextField", "bordered", 1, 2),
+    Member("TextField", "bordered", 2, 3),
+    Member("TextField", "bordered", 3, 4),
+    Member("TextField", "bordered", 4, 5),
+    Member("TextField", "bordered", 5, 6),
+    Member("TextField", "bordered", 6, 7),
+    Member("TextField", "bordered", 7, 8),
+    Member("TextField", "bordered", 8, 9),
+    Member("TextField", "solid", 0, 10),
+    Member("TextField", "solid", 1, 11),
+    Member("TextField", "solid", 2, 12),
+    Member("TextField", "solid", 3, 13),
+    Member("TextField", "solid", 4, 14),
+    Member("TextField", "solid", 5, 15),
+    Member("TextField", "solid", 6, 16),
+    Member("TextField", "solid", 7, 17),
+    Member("TextField", "solid", 8, 18),
+    Member("TextField", "multiline", 0, 19),
+    Member("TextField", "multiline", 1, 20),
+    Member("TextField", "multiline", 2, 21),
+    {"Grid", "ggDemo", 6},
+    {"Grid", "dtpEmbed", 0},
+    {"Grid", "chkEmbed", 2},
+    {"Grid", "btnAddData", 3},
+    {"Grid", "btnRemData", 4},
+    {"Grid", "ggFrozen", 5},
+    {"Grid", "btnExcessive", 8},
+    {"Grid", "TextField1", 9},
+    {"Grid", "PushButton1", 0},
+    {"Grid", "Listbox1", 1},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, DesignedTabIndex, ::testing::ValuesIn(kFieldRows), registrytest::DesignedName);
 
+// A set's name, once for each of its members the walk reaches.
+QStringList times(qsizetype count, const char* set) { return QStringList(count, QString::fromLatin1(set)); }
+
 // Each walk comes back round to where it started. In the splitter window the
 // walk goes into the nested canvases after the fields; in the spinner window
-// the buttons, made first, come before the menu.
+// the buttons, made first, come before the menu. The text field window goes
+// column by column, not in the order its fields are made, passing over the
+// two disabled ones; the grid window reaches its main grid, made first,
+// between the buttons, and passes over the frozen grid, which takes no focus.
 const Walk kFieldWalks[] = {
     {"Signature",
      "PopupMenu1",
@@ -153,6 +192,12 @@ const Walk kFieldWalks[] = {
     {"Spinner",
      "buttonStart",
      {QStringLiteral("buttonStop"), QStringLiteral("menuType"), QStringLiteral("buttonStart")}},
+    {"TextField", "listEvents",
+     times(8, "bordered") + times(8, "solid") + times(3, "multiline") + QStringList{QStringLiteral("listEvents")}},
+    {"Grid",
+     "btnAddData",
+     {QStringLiteral("btnRemData"), QStringLiteral("ggDemo"), QStringLiteral("btnExcessive"),
+      QStringLiteral("TextField1"), QStringLiteral("btnAddData")}},
 };
 
 INSTANTIATE_TEST_SUITE_P(Fields, TabWalk, ::testing::ValuesIn(kFieldWalks), registrytest::WalkName);

@@ -2,18 +2,11 @@
 // designed, and the Tab walk they make: a user pressing Tab goes from
 // control to control in the order of those indexes.
 
-#include "app/home/ProductDispatch.h"
-#include "app/shell/windowProductDemo.h"
-#include "framework/ui/DesktopUIControl.h"
 #include "tests/app/registry/TabIndexes.h"
 
-#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
-
-#include <ostream>
-#include <string>
 
 namespace {
 
@@ -61,23 +54,11 @@ const Designed kDesigned[] = {
     {"PopupMenu", "kpmColor", 2},
 };
 
-TEST_P(DesignedTabIndex, IsTheControlsTabIndex) {
-  const Designed& d = GetParam();
-  QPointer<windowProductDemo> window = openProduct(d.product);
-  ASSERT_FALSE(window.isNull());
-  auto* control = dynamic_cast<fw::DesktopUIControl*>(window->findChild<QWidget*>(QString::fromLatin1(d.control)));
-  ASSERT_NE(control, nullptr);
-  EXPECT_EQ(control->TabIndex(), d.tabIndex);
-}
+TEST_P(DesignedTabIndex, IsTheControlsTabIndex) { expectDesigned(); }
 
 INSTANTIATE_TEST_SUITE_P(Designed, DesignedTabIndex, ::testing::ValuesIn(kDesigned), registrytest::DesignedName);
 
-TEST_P(TabWalk, FollowsTheDesignedIndexes) {
-  const Walk& walk = GetParam();
-  QPointer<windowProductDemo> window = openProduct(walk.product);
-  ASSERT_FALSE(window.isNull());
-  EXPECT_EQ(registrytest::WalkWithTab(*window, QString::fromLatin1(walk.from), walk.reaches.size()), walk.reaches);
-}
+TEST_P(TabWalk, FollowsTheDesignedIndexes) { expectWalk(); }
 
 const Walk kWalks[] = {
     {"MaterialIconsButton",
