@@ -65,6 +65,7 @@ void wndColorsInspectDict::createControls() {
   list.AllowFocus(false);
   list.AllowFocusRing(false);
   list.AllowTabs(true);
+  list.TabIndex(0);
   list.EmbedWithin(this, 0, 22, 402, 378);
   list.CellBackgroundPaint = [this](fw::Graphics& g, int64_t row, int column) {
     return lstMainCellBackgroundPaint(g, row, column);
@@ -79,6 +80,7 @@ void wndColorsInspectDict::createControls() {
   textField1_->TextColor(kInspectBlack);
   textField1_->HasBorder(true);
   textField1_->AllowTabs(false);
+  textField1_->TabIndex(1);
   AddControl(textField1_);
   textField1_->TextChanged = [this] { textField1TextChanged(); };
 }

@@ -127,6 +127,7 @@ modalContainerForm::modalContainerForm() {
     button->Caption(buttons[i].caption);
     button->Default(i == 0);
     button->Cancel(i == 1);
+    button->TabIndex(2 + i);
     AddControl(button);
     buttonAction_.Add(button);
   }
@@ -140,6 +141,7 @@ modalContainerForm::modalContainerForm() {
   rectangle1_->BorderThickness(2.0);
   rectangle1_->CornerSize(0);
   rectangle1_->Transparent(false);
+  rectangle1_->TabIndex(4);
   AddControl(rectangle1_);
 
   label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), QStringLiteral("Form in a Modal"), kContentBlack, 20, 6,
@@ -147,6 +149,7 @@ modalContainerForm::modalContainerForm() {
   label1_->FontSize(22);
   label1_->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
   label1_->Transparent(false);
+  label1_->TabIndex(0);
   rectangle1_->AddControl(label1_);
 
   label2_ = DemoContentDesign::NewLabel(QStringLiteral("Label2"), QString(QChar(0x00D7)), kContentBlack, 423, 6, 35, 37,
@@ -154,6 +157,7 @@ modalContainerForm::modalContainerForm() {
   label2_->FontSize(24);
   label2_->TextAlignment(fw::DesktopLabel::TextAlignments::Center);
   label2_->Transparent(false);
+  label2_->TabIndex(1);
   rectangle1_->AddControl(label2_);
   // A press claims the mark so that its release comes back here, wherever
   // it happens.
@@ -168,18 +172,19 @@ modalContainerForm::modalContainerForm() {
     label2_->MouseCursor(fw::System::Cursors::StandardPointer());
   };
 
-  fieldFirstName_ = addField(QStringLiteral("fieldFirstName"), 65, QString::fromLatin1(kFirstName));
+  fieldFirstName_ = addField(QStringLiteral("fieldFirstName"), 65, QString::fromLatin1(kFirstName), 6);
   addFieldLabel(0, 67, QStringLiteral("First Name"));
-  fieldLastName_ = addField(QStringLiteral("fieldLastName"), 99, QString::fromLatin1(kLastName));
+  fieldLastName_ = addField(QStringLiteral("fieldLastName"), 99, QString::fromLatin1(kLastName), 8);
   addFieldLabel(1, 101, QStringLiteral("Last Name"));
-  fieldEmail_ = addField(QStringLiteral("fieldEmail"), 133, QString::fromLatin1(kEmail));
+  fieldEmail_ = addField(QStringLiteral("fieldEmail"), 133, QString::fromLatin1(kEmail), 10);
   addFieldLabel(2, 135, QStringLiteral("Email Address"));
-  fieldFood_ = addField(QStringLiteral("fieldFood"), 167, QString::fromLatin1(kFood));
+  fieldFood_ = addField(QStringLiteral("fieldFood"), 167, QString::fromLatin1(kFood), 12);
   addFieldLabel(3, 169, QStringLiteral("Favorite Food"));
 
   separator1_ = fw::Place(new fw::DesktopSeparator, QStringLiteral("Separator1"), 0, 201, 466, 20,
                           Locks::Left | Locks::Top | Locks::Right);
   separator1_->Transparent(true);
+  separator1_->TabIndex(14);
   AddControl(separator1_);
 
   EnterKeyPressed = [this] { buttonAction(0)->Press(); };
@@ -194,7 +199,7 @@ fw::DesktopLabel* modalContainerForm::fieldLabels(int index) const {
   return fieldLabels_.MemberAs<fw::DesktopLabel>(index);
 }
 
-fw::DesktopTextField* modalContainerForm::addField(const QString& name, int top, const QString& text) {
+fw::DesktopTextField* modalContainerForm::addField(const QString& name, int top, const QString& text, int tabIndex) {
   auto* field = fw::Place(new fw::DesktopTextField, name, 132, top, 314, 22, Locks::Left | Locks::Top | Locks::Right);
   field->BackgroundColor(fw::New<fw::ColorGroup>(kContentWhite));
   field->TextColor(kContentBlack);
@@ -202,6 +207,7 @@ fw::DesktopTextField* modalContainerForm::addField(const QString& name, int top,
   field->HasBorder(true);
   field->Transparent(true);
   field->AllowTabs(false);
+  field->TabIndex(tabIndex);
   AddControl(field);
   return field;
 }
@@ -214,6 +220,7 @@ void modalContainerForm::addFieldLabel(int index, int top, const QString& text) 
   label->FontName(QStringLiteral("System"));
   label->FontSize(0);
   label->Transparent(true);
+  label->TabIndex(7 + 2 * index);  // each label right after its field
   AddControl(label);
   fieldLabels_.Add(label);
 }

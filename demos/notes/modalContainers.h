@@ -101,7 +101,7 @@ class modalContainerForm : public KestovaModalContainer {
 
  private:
   void buttonActionPressed(fw::DesktopButton* button);
-  fw::DesktopTextField* addField(const QString& name, int top, const QString& text);
+  fw::DesktopTextField* addField(const QString& name, int top, const QString& text, int tabIndex);
   void addFieldLabel(int index, int top, const QString& text);
 
   fw::ControlSet buttonAction_{QStringLiteral("buttonAction")};

@@ -117,12 +117,14 @@ tooltipContainerFocus::tooltipContainerFocus() {
   fw::Place(valueField_.data(), QStringLiteral("valueField"), 20, 20, 260, 22, kContentLeftTop);
   valueField_->HasBorder(true);
   valueField_->AllowTabs(false);
+  valueField_->TabIndex(0);
   AddControl(valueField_);
   valueField_->Opening = [this] { valueFieldOpening(); };
 
   okButton_ = fw::Place(new fw::DesktopButton, QStringLiteral("okButton"), 110, 54, 80, 20, kContentLeftTop);
   okButton_->Caption(QStringLiteral("OK"));
   okButton_->Default(true);
+  okButton_->TabIndex(1);
   AddControl(okButton_);
   okButton_->Pressed = [this] { okButtonPressed(); };
 
@@ -130,6 +132,7 @@ tooltipContainerFocus::tooltipContainerFocus() {
   cancelButton_ = fw::Place(new fw::DesktopButton, QStringLiteral("cancelButton"), -135, -52, 80, 20, kContentLeftTop);
   cancelButton_->Caption(QStringLiteral("Cancel"));
   cancelButton_->Cancel(true);
+  cancelButton_->TabIndex(2);
   AddControl(cancelButton_);
   cancelButton_->Pressed = [this] { cancelButtonPressed(); };
 }

@@ -2,8 +2,9 @@
 // What the demonstration window tests share beside opening their windows
 // (DemoFromMainWindow.h): a window's controls by name and control-set index,
 // however deep they sit (in containers, group boxes, canvases, tab pages);
-// a list box's rows as text; a window rendered offscreen at a scale factor;
-// and a timer's tick run at once.
+// a control's designed tab index, checked row by row; a list box's rows as
+// text; a window rendered offscreen at a scale factor; and a timer's tick
+// run at once.
 //
 // Colour swatches are set as the colour window sets them: assigning a
 // KestovaColorPicker's ColorValue raises its ColorChange, every time.
@@ -23,6 +24,9 @@
 #include <QImage>
 #include <QStringList>
 #include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
 
 namespace demotest {
 
@@ -46,6 +50,31 @@ T* ControlOf(QWidget* window, const QString& name, int index = fw::DesktopUICont
   ADD_FAILURE() << "no control " << name.toStdString()
                 << (index == fw::DesktopUIControl::kNoIndex ? std::string() : "(" + std::to_string(index) + ")");
   return nullptr;
+}
+
+// A control's designed tab index, for tables of a dialog's controls.
+struct DesignedTab {
+  const char* control;
+  int tabIndex;
+  int member = fw::DesktopUIControl::kNoIndex;  // its index in a control set
+};
+
+inline void PrintTo(const DesignedTab& d, std::ostream* os) {
+  *os << d.control;
+  if (d.member != fw::DesktopUIControl::kNoIndex) *os << "(" << d.member << ")";
+}
+
+inline std::string DesignedTabName(const ::testing::TestParamInfo<DesignedTab>& info) {
+  std::string name = info.param.control;
+  if (info.param.member != fw::DesktopUIControl::kNoIndex) name += "_" + std::to_string(info.param.member);
+  return name;
+}
+
+// The row's control, anywhere in the window or container, has its designed tab index.
+inline void ExpectDesignedTab(QWidget* root, const DesignedTab& d) {
+  if (auto* control = ControlOf(root, QString::fromLatin1(d.control), d.member)) {
+    EXPECT_EQ(control->TabIndex(), d.tabIndex);
+  }
 }
 
 // Every row of the list, its cells joined by tabs.
