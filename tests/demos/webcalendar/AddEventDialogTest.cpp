@@ -9,6 +9,7 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/demos/DemoWindowSupport.h"
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
 #include "tests/support/Input.h"
 
@@ -396,5 +397,24 @@ TEST_F(AddEventDialog, RemoveIsNotReachableWhileAddingAndCancelAddsNothing) {
   cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
   EXPECT_EQ(Events().size(), 22u);
 }
+
+// Each control of the dialog, as a click opens it, has its designed tab index.
+class AddEventDialogTab : public AddEventDialog, public ::testing::WithParamInterface<demotest::DesignedTab> {};
+
+TEST_P(AddEventDialogTab, HasItsDesignedTabIndex) {
+  wndAddEvent* d = clickOpen(Events()[1]);
+  ASSERT_NE(d, nullptr);
+  demotest::ExpectDesignedTab(d, GetParam());
+}
+
+using demotest::DesignedTab;
+INSTANTIATE_TEST_SUITE_P(
+    Controls, AddEventDialogTab,
+    ::testing::Values(DesignedTab{"fldTitle", 0}, DesignedTab{"txtDescription", 1}, DesignedTab{"chkAllDay", 2},
+                      DesignedTab{"pmRepeat", 3}, DesignedTab{"cnvDateTime", 9}, DesignedTab{"fldEndTime", 0},
+                      DesignedTab{"fldEndDate", 1}, DesignedTab{"lblTo", 2}, DesignedTab{"fldStartTime", 3},
+                      DesignedTab{"fldStartDate", 4}, DesignedTab{"btnOK", 10}, DesignedTab{"fldLocation", 11},
+                      DesignedTab{"btnRemove", 12}, DesignedTab{"btnCancel", 13}),
+    demotest::DesignedTabName);
 
 }  // namespace
