@@ -133,10 +133,14 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   EXPECT_EQ(shown(event->id_), (wall(0, 0) + QLatin1Char('/') + wall(0, 60)).toStdString());
   const QString drawn = QStringLiteral(".fc-time-grid-event:contains(\"Some Meeting\")");
   ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('%1').length;").arg(drawn)).IntegerValue() == 1; }, 5000));
-  EXPECT_NEAR(eval(QStringLiteral("$('%1').outerHeight() / $('.fc-slats tr').first().outerHeight();").arg(drawn))
-                  .DoubleValue(),
-              2.0, 0.25)
-      << "an hour: two half-hour rows";
+  // A busy machine can show the element before its height.
+  double rows = 0;
+  WaitFor([&] {
+    rows = eval(QStringLiteral("$('%1').outerHeight() / $('.fc-slats tr').first().outerHeight();").arg(drawn))
+               .DoubleValue();
+    return rows > 0;
+  }, 3000);
+  EXPECT_NEAR(rows, 2.0, 0.25) << "an hour: two half-hour rows";
 
   // Dragged with the mouse to the next day's column, the same height.
   const QPointF from = middleOf(drawn, 0.25);

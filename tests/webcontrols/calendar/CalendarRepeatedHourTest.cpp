@@ -89,12 +89,16 @@ class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing
          QStringLiteral("eventResize"));
   }
   // The drawn height of the event of the title (its pieces on either side
-  // of a midnight together) against that of one slot.
+  // of a midnight together) against that of one slot, once the page has
+  // given it one: a busy machine can show the element before its height.
   double rowsTall(const QString& title) {
-    return Eval(QStringLiteral("$('.fc-time-grid-event:contains(\"%1\")').toArray().reduce(function(sum, e) {"
-                               " return sum + $(e).outerHeight(); }, 0) / $('.fc-slats tr').first().outerHeight();")
-                    .arg(title))
-        .DoubleValue();
+    const QString script =
+        QStringLiteral("$('.fc-time-grid-event:contains(\"%1\")').toArray().reduce(function(sum, e) {"
+                       " return sum + $(e).outerHeight(); }, 0) / $('.fc-slats tr').first().outerHeight();")
+            .arg(title);
+    double rows = 0;
+    WaitUntil([&] { return (rows = Eval(script).DoubleValue()) > 0; }, 3000);
+    return rows;
   }
 
  private:
