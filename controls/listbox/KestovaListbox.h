@@ -403,6 +403,12 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   fw::Ref<fw::Picture> DisclosurePicture(bool expanded, fw::Color color, double scale = 0) const;
 
  protected:
+  // The screen edges of a window as the platform's window rectangle call
+  // would give them; this platform has no such call, so 0, and the layout
+  // does not read them.
+  static int64_t internal_GetTrueLeft(const fw::DesktopWindow*) { return 0; }
+  static int64_t internal_GetTrueTop(const fw::DesktopWindow*) { return 0; }
+
   // Hooks of the list's events.
   virtual void onCellAction(int64_t row, int column) { CellAction(row, column); }
   virtual bool onCellBackgroundPaint(fw::Graphics& g, int64_t row, int column) {

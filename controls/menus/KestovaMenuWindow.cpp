@@ -21,6 +21,7 @@
 KestovaMenuWindow::KestovaMenuWindow(fw::DesktopUIControl* caller, fw::DesktopContainer* content,
                                      bool showNow)
     : caller_(caller), content_(content) {
+  SetToolWindow(this);
   // A white background is set but not painted (HasBackgroundColor off).
   Width(326);
   Height(400);
@@ -42,6 +43,10 @@ KestovaMenuWindow::KestovaMenuWindow(fw::DesktopUIControl* caller, fw::DesktopCo
 }
 
 KestovaMenuWindow::~KestovaMenuWindow() = default;
+
+int KestovaMenuWindow::GetTrueLeft(const fw::DesktopWindow*) { return 0; }
+int KestovaMenuWindow::GetTrueTop(const fw::DesktopWindow*) { return 0; }
+void KestovaMenuWindow::SetToolWindow(fw::DesktopWindow*) {}
 
 fw::DesktopWindow* KestovaMenuWindow::callerWindow() const {
   if (!caller_) throw fw::NilObjectException("The menu window has no caller.");

@@ -50,6 +50,16 @@ class KestovaMenuWindow : public fw::DesktopWindow {
   void onDeactivated() override;
   bool onKeyDown(const QString& key) override;
 
+  // A window's outer frame edges, screen points, as the platform's window
+  // rectangle call would give them. This platform has no such call: 0, and
+  // no placement reads them.
+  static int GetTrueLeft(const fw::DesktopWindow* window);
+  static int GetTrueTop(const fw::DesktopWindow* window);
+  // Makes a window a tool window where the platform knows that kind; this
+  // one does not, so it has no effect (the plain-box type already keeps the
+  // menu off the task bar). The constructor calls it with the window.
+  static void SetToolWindow(fw::DesktopWindow* window);
+
  private:
   void startSlide();
   fw::Ref<fw::DesktopDisplay> getDisplay() const;

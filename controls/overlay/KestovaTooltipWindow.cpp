@@ -105,6 +105,10 @@ fw::Ref<fw::DesktopDisplay> KestovaTooltipWindow::GetDisplay() const {
   return nearest;
 }
 
+int KestovaTooltipWindow::GetTrueLeft(const fw::DesktopWindow*) { return 0; }
+int KestovaTooltipWindow::GetTrueTop(const fw::DesktopWindow*) { return 0; }
+void KestovaTooltipWindow::SetToolWindow(fw::DesktopWindow*) {}
+
 void KestovaTooltipWindow::onDeactivated() {
   if (!isStaticWindow_) return;
   fw::DesktopWindow::Hide();

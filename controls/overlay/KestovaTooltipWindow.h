@@ -53,6 +53,16 @@ class KestovaTooltipWindow : public fw::DesktopWindow {
  protected:
   void onDeactivated() override;
 
+  // A window's outer frame edges, screen points, as the platform's window
+  // rectangle call would give them. This platform has no such call: 0, and
+  // no placement reads them.
+  static int GetTrueLeft(const fw::DesktopWindow* window);
+  static int GetTrueTop(const fw::DesktopWindow* window);
+  // Makes a window a tool window where the platform knows that kind; this
+  // one does not, so it has no effect (the floating type already keeps the
+  // tip off the task bar).
+  static void SetToolWindow(fw::DesktopWindow* window);
+
  private:
   // The display containing the centre of the caller's window, else the one
   // whose bottom-right corner is nearest to it; Nil without displays.

@@ -43,6 +43,7 @@
 
 namespace fw {
 class DesktopMenuItem;
+class DesktopWindow;
 class Graphics;
 class Picture;
 }  // namespace fw
@@ -153,6 +154,11 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   // Screen point below the segment's bottom-left corner.
   int getTooltipLeft(const SegmentRef& segment) const;
   int getTooltipTop(const SegmentRef& segment) const;
+  // The screen edges of a window as the platform's window rectangle call
+  // would give them; this platform has no such call, so 0, and the tooltip
+  // place above does not read them.
+  static int64_t internal_GetTrueLeft(const fw::DesktopWindow*) { return 0; }
+  static int64_t internal_GetTrueTop(const fw::DesktopWindow*) { return 0; }
   double segmentPadding() const { return segmentPadding_; }
   int focusIndex() const { return focusIndex_; }
   const SegmentRef& mouseOverItem() const { return mouseOverItem_; }

@@ -40,6 +40,7 @@ KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* c
   HasTitleBar(true);
   Resizeable(false);
   HasBackgroundColor(false);
+  SetToolWindow();
 
   caller_ = field;
   child_ = child;
@@ -109,10 +110,8 @@ void KestovaTagPopup::UpdatePosition() {
 
 void KestovaTagPopup::startSlide() { slide_.Start(*this, slideOpenTo_, 5); }
 
-// The platform gives no window rectangle of its own here: 0, and no
-// placement reads them.
-int KestovaTagPopup::GetTrueLeft(fw::DesktopWindow*) { return 0; }
-int KestovaTagPopup::GetTrueTop(fw::DesktopWindow*) { return 0; }
+int KestovaTagPopup::GetTrueLeft(const fw::DesktopWindow*) { return 0; }
+int KestovaTagPopup::GetTrueTop(const fw::DesktopWindow*) { return 0; }
 
 void KestovaTagPopup::onDeactivated() {
   Hide();

@@ -59,12 +59,20 @@ class KestovaTagPopup : public fw::DesktopWindow {
  protected:
   void onDeactivated() override;
 
+  // A window's outer frame edges, screen points, as the platform's window
+  // rectangle call would give them. This platform has no such call: 0, and
+  // no placement reads them.
+  static int GetTrueLeft(const fw::DesktopWindow* window);
+  static int GetTrueTop(const fw::DesktopWindow* window);
+  // Makes the pop-up a tool window where the platform knows that kind; this
+  // one does not, so it has no effect (the plain-box type already keeps it
+  // off the task bar). The constructor calls it once.
+  void SetToolWindow() {}
+
  private:
   // The tag field's top-left corner on the screen, as Qt maps it (below its
   // window's menu bar).
   fw::Point fieldOnScreen() const;
-  static int GetTrueLeft(fw::DesktopWindow* window);
-  static int GetTrueTop(fw::DesktopWindow* window);
   void startSlide();
   void searchTextChanged();
 

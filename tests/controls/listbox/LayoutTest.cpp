@@ -121,6 +121,21 @@ TEST_F(StyledList, ScrollBarTestsFollowTheBody) {
   EXPECT_FALSE(list->IsHorizontalScrollVisible()) << "exactly as wide as the body";
 }
 
+// The window-edge helpers, as a subclass reaches them: this platform has no
+// window rectangle call, so 0 for a window wherever it stands.
+struct ListboxEdges : KestovaListbox {
+  using KestovaListbox::internal_GetTrueLeft;
+  using KestovaListbox::internal_GetTrueTop;
+};
+
+TEST_F(StyledList, TheWindowEdgeHelpersAnswerZero) {
+  NewList();
+  ASSERT_EQ(window->Left(), 50);
+  EXPECT_EQ(ListboxEdges::internal_GetTrueLeft(window), 0);
+  EXPECT_EQ(ListboxEdges::internal_GetTrueTop(window), 0);
+  EXPECT_EQ(ListboxEdges::internal_GetTrueLeft(nullptr), 0);
+}
+
 TEST_F(StyledList, TheInnerControlsAreFoundByName) {
   KestovaListbox* list = NewList();
   DesktopListBox* body = list->lbBody();

@@ -85,6 +85,33 @@ INSTANTIATE_TEST_SUITE_P(Heights, MenuWindowSlideTest,
                                            SlideCase{110, {25, 50, 75, 100, 125, 150, 110}},
                                            SlideCase{0, {25, 0}}));
 
+// The window's edge and tool-window helpers, as a subclass reaches them.
+struct MenuWindowHelpers : KestovaMenuWindow {
+  using KestovaMenuWindow::GetTrueLeft;
+  using KestovaMenuWindow::GetTrueTop;
+  using KestovaMenuWindow::SetToolWindow;
+};
+
+TEST_F(MenuWindowTest, TheFrameEdgeHelpersAnswerZeroAndTheToolWindowHelperChangesNothing) {
+  Make(200, 100);
+  menu_->ShowAt(150, 120);
+  Advance(100);
+  ASSERT_EQ(menu_->Left(), 150);
+  EXPECT_EQ(MenuWindowHelpers::GetTrueLeft(menu_), 0);
+  EXPECT_EQ(MenuWindowHelpers::GetTrueTop(menu_), 0);
+  EXPECT_EQ(MenuWindowHelpers::GetTrueLeft(window_), 0);
+  EXPECT_EQ(MenuWindowHelpers::GetTrueTop(nullptr), 0);
+
+  const Qt::WindowFlags flags = menu_->windowFlags();
+  MenuWindowHelpers::SetToolWindow(menu_);
+  MenuWindowHelpers::SetToolWindow(nullptr);
+  EXPECT_EQ(menu_->windowFlags(), flags);
+  EXPECT_EQ(menu_->Left(), 150);
+  EXPECT_EQ(menu_->Top(), 120);
+  EXPECT_EQ(menu_->Height(), 100);
+  EXPECT_TRUE(menu_->Visible());
+}
+
 TEST_F(MenuWindowTest, ShowingAgainRestartsTheSlideFromZero) {
   Make(200, 100);
   Advance(30);

@@ -149,6 +149,35 @@ TEST_F(Tooltip, AShownWindowFollowsThePointer) {
   EXPECT_EQ(item->Window()->Top(), 135);
 }
 
+// The window's edge and tool-window helpers, as a subclass reaches them.
+struct TooltipWindowHelpers : KestovaTooltipWindow {
+  using KestovaTooltipWindow::GetTrueLeft;
+  using KestovaTooltipWindow::GetTrueTop;
+  using KestovaTooltipWindow::SetToolWindow;
+};
+
+TEST_F(Tooltip, TheFrameEdgeHelpersAnswerZeroAndTheToolWindowHelperChangesNothing) {
+  FakeDisplays displays({{0, 0, 640, 480}});
+  auto item = fw::New<KestovaTooltipItem>(button, Box(200, 50));
+  Pointer(100, 100);
+  item->Show();
+  KestovaTooltipWindow* tip = item->Window();
+  ASSERT_EQ(tip->Left(), 110);
+  EXPECT_EQ(TooltipWindowHelpers::GetTrueLeft(tip), 0);
+  EXPECT_EQ(TooltipWindowHelpers::GetTrueTop(tip), 0);
+  EXPECT_EQ(TooltipWindowHelpers::GetTrueLeft(window_), 0);
+  EXPECT_EQ(TooltipWindowHelpers::GetTrueTop(nullptr), 0);
+
+  const Qt::WindowFlags flags = tip->windowFlags();
+  TooltipWindowHelpers::SetToolWindow(tip);
+  TooltipWindowHelpers::SetToolWindow(nullptr);
+  EXPECT_EQ(tip->windowFlags(), flags);
+  EXPECT_EQ(tip->Left(), 110);
+  EXPECT_EQ(tip->Top(), 105);
+  EXPECT_TRUE(tip->IsVisible());
+  EXPECT_TRUE(tip->isVisible());
+}
+
 TEST_F(Tooltip, AContainerShowsAtTheTopLeftAtItsOwnSize) {
   auto* box = Box(120, 70);
   auto item = fw::New<KestovaTooltipItem>(button, box);

@@ -43,6 +43,8 @@ class Probe : public KestovaSegButton {
   using KestovaSegButton::getTooltipLeft;
   using KestovaSegButton::getTooltipTop;
   using KestovaSegButton::getVisibleMax;
+  using KestovaSegButton::internal_GetTrueLeft;
+  using KestovaSegButton::internal_GetTrueTop;
   using KestovaSegButton::layout;
   using KestovaSegButton::mouseOverItem;
   using KestovaSegButton::onMouseWheel;
@@ -417,6 +419,9 @@ TEST_F(SegButtonTest, TooltipBelowTheSegmentInScreenPoints) {
   EXPECT_EQ(b->getTooltipTop(b->Item(1)), 342);
   b->Item(1)->Bounds = fw::Rect(101, 0, 96, 44);
   EXPECT_EQ(b->getTooltipLeft(b->Item(1)), 370) << "truncated, not rounded";
+  // The window's frame edges are not asked for: this platform answers 0.
+  EXPECT_EQ(Probe::internal_GetTrueLeft(window_), 0);
+  EXPECT_EQ(Probe::internal_GetTrueTop(window_), 0);
 }
 
 // ---------------------------------------------------------------------------

@@ -53,4 +53,36 @@ TEST_F(TagFieldOverride, ThePopUpFillsItsListThroughAddTagsToList) {
   delete popup.data();
 }
 
+// The pop-up's edge and tool-window helpers, as a subclass reaches them.
+class HelperPopup : public KestovaTagPopup {
+ public:
+  using KestovaTagPopup::KestovaTagPopup;
+  using KestovaTagPopup::GetTrueLeft;
+  using KestovaTagPopup::GetTrueTop;
+  using KestovaTagPopup::SetToolWindow;
+};
+
+TEST_F(TagFieldOverride, TheFrameEdgeHelpersAnswerZeroAndTheToolWindowHelperChangesNothing) {
+  auto* field = Add<KestovaTagField>(20, 14, 560, 35);
+  Open();
+  auto* container = new KestovaTagContainer;
+  container->Height(150);
+  QPointer<HelperPopup> popup = new HelperPopup(field, container);
+  popup->ShowInPlace();
+  Advance(100);
+  const QPoint placed(popup->Left(), popup->Top());
+  ASSERT_NE(placed, QPoint(0, 0));
+  EXPECT_EQ(HelperPopup::GetTrueLeft(popup), 0);
+  EXPECT_EQ(HelperPopup::GetTrueTop(popup), 0);
+  EXPECT_EQ(HelperPopup::GetTrueLeft(nullptr), 0);
+
+  const Qt::WindowFlags flags = popup->windowFlags();
+  popup->SetToolWindow();
+  EXPECT_EQ(popup->windowFlags(), flags);
+  EXPECT_EQ(QPoint(popup->Left(), popup->Top()), placed);
+  EXPECT_EQ(popup->Height(), 150);
+  EXPECT_TRUE(popup->Visible());
+  delete popup.data();
+}
+
 }  // namespace tagfieldoverride
