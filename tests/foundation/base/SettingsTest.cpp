@@ -366,6 +366,57 @@ TEST_F(Settings, ValueXMLCannotCarryFailsTheSaveAndLeavesTheFile) {
   EXPECT_TRUE(s->Values()->HasKey("Bell"));  // kept in memory
 }
 
+// A setting XML cannot carry, in its name or its value, with the file there
+// or gone: the save is refused through Error, the file there keeps its
+// bytes, and a file the save had to make is taken away again, so no empty
+// file is left for the next load to find unreadable.
+struct UnbuildableCase {
+  const char* name;
+  bool inName;
+  bool fileThere;
+};
+
+void PrintTo(const UnbuildableCase& c, std::ostream* os) { *os << c.name; }
+
+class UnbuildableDocument : public Settings, public ::testing::WithParamInterface<UnbuildableCase> {};
+
+TEST_P(UnbuildableDocument, IsAnErrorAndLeavesNoFileBehindThatWasNotThere) {
+  const UnbuildableCase& c = GetParam();
+  auto s = open();
+  s->SetValue("Good", "1");
+  const QByteArray before = read(pathOf("test.xml"));
+  if (!c.fileThere) {
+    ASSERT_TRUE(QFile::remove(pathOf("test.xml")));
+  }
+  watch(*s);
+  const QString bell(QChar(7));
+  EXPECT_FALSE(c.inName ? s->SetValue(bell, "x") : s->SetValue("Bell", bell));
+  const QString failure = QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml") +
+                          QStringLiteral("\n\nError: ") +
+                          QString::number(int(fw::XMLDocument::ErrorCodes::InvalidCharacter));
+  EXPECT_EQ(QStringList{failure}, errors_);
+  EXPECT_FALSE(log_.contains(failure));
+  EXPECT_EQ(2, s->Values()->KeyCount()) << "kept in memory";
+  if (c.fileThere) {
+    EXPECT_EQ(before, read(pathOf("test.xml")));
+  } else {
+    EXPECT_FALSE(QFileInfo::exists(pathOf("test.xml")));
+  }
+
+  // The next load finds a readable file or none, never an empty one.
+  errors_.clear();
+  s->Load();
+  EXPECT_TRUE(errors_.isEmpty()) << qPrintable(errors_.join('\n'));
+  EXPECT_FALSE(QFileInfo::exists(pathOf("test.xml.unreadable")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, UnbuildableDocument,
+                         ::testing::Values(UnbuildableCase{"ValueFileThere", false, true},
+                                           UnbuildableCase{"ValueFileGone", false, false},
+                                           UnbuildableCase{"NameFileThere", true, true},
+                                           UnbuildableCase{"NameFileGone", true, false}),
+                         [](const ::testing::TestParamInfo<UnbuildableCase>& info) { return std::string(info.param.name); });
+
 // ---- Presets -----------------------------------------------------------------
 
 TEST_F(Settings, PresetsAreKeptByReferenceAndNeverSaved) {

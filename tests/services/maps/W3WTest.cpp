@@ -338,6 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         BadAnswerCase{"NotJson", "/v3/convert-to-coordinates", "<html>", "Invalid JSON returned"},
         BadAnswerCase{"CoordinateMissing", "/v3/convert-to-coordinates", R"({"coordinates":{"lat":1},"words":"a.b.c"})",
                       "Coordinates object not found"},
+        BadAnswerCase{"LatitudeMissing", "/v3/convert-to-coordinates", R"({"coordinates":{"lng":2},"words":"a.b.c"})",
+                      "Coordinates object not found"},
         BadAnswerCase{"CoordinatesNotAnObject", "/v3/convert-to-coordinates", R"({"coordinates":5,"words":"a.b.c"})",
                       "Coordinates object not found"},
         BadAnswerCase{"ErrorWithoutMessage", "/v3/convert-to-coordinates", R"({"error":{"code":"X"}})",

@@ -344,6 +344,13 @@ TEST_F(WebUIControlTest, UnreadableMessagesBecomeHostErrorsAndNeverThrow) {
       {QStringLiteral("{\"name\" : 5,\"content\" : []}"), invalid},
       {QStringLiteral("{\"name\" : \"a\",\"content\" : \"text\"}"), invalid},
       {QStringLiteral("{\"name\" : \"a\",\"content\" : 12}"), invalid},
+      {QStringLiteral("{\"name\" : \"a\",\"content\" : true}"), invalid},
+      // The control's own names take no plain value either.
+      {QStringLiteral("{\"name\" : \"consolelog\",\"content\" : 12}"), invalid},
+      {QStringLiteral("{\"name\" : \"consoleWarn\",\"content\" : \"text\"}"), invalid},
+      {QStringLiteral("{\"name\" : \"consoleerror\",\"content\" : false}"), invalid},
+      {QStringLiteral("{\"name\" : \"exception\",\"content\" : \"boom\"}"), invalid},
+      {QStringLiteral("{\"name\" : \"Exception\",\"content\" : 3.5}"), invalid},
       {QStringLiteral("{\"name\" : \"exception\",\"content\" : null}"), invalid},
       {QStringLiteral("{\"name\" : \"consolelog\",\"content\" : null}"), invalid},
   };
