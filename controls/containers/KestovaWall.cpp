@@ -8,6 +8,7 @@
 //   7. Placement
 //   8. Records, extent and scrolling
 //   9. Animation
+//  10. Integer-array utilities
 
 #include "controls/containers/KestovaWall.h"
 
@@ -721,4 +722,49 @@ void KestovaWall::animAction() {
   }
   bringToFront();
   animParts_.clear();
+}
+
+// ---------------------------------------------------------------------------
+// 10. Integer-array utilities
+// ---------------------------------------------------------------------------
+
+int64_t KestovaWall::ArrayMaximum(const std::vector<int64_t>& values) {
+  int64_t largest = 0;
+  for (int64_t v : values) largest = std::max(largest, v);
+  return largest;
+}
+
+int64_t KestovaWall::ArrayMinimum(const std::vector<int64_t>& values) {
+  if (values.empty()) return -1;
+  return *std::min_element(values.begin(), values.end());
+}
+
+int64_t KestovaWall::ArrayMaximumIndex(const std::vector<int64_t>& values) {
+  if (values.empty()) return 0;
+  return int64_t(std::max_element(values.begin(), values.end()) - values.begin());
+}
+
+int64_t KestovaWall::ArrayMinimumIndex(const std::vector<int64_t>& values) {
+  if (values.empty()) return 0;
+  return int64_t(std::min_element(values.begin(), values.end()) - values.begin());
+}
+
+std::vector<int64_t> KestovaWall::ArraySlice(const std::vector<int64_t>& values, int64_t first, int64_t last) {
+  if (last < first) return {};
+  const int64_t size = int64_t(values.size());
+  if (first < 0 || last >= size)
+    throw fw::OutOfBoundsException(QStringLiteral("ArraySlice: %1 to %2 of %3 elements").arg(first).arg(last).arg(size));
+  return std::vector<int64_t>(values.begin() + ptrdiff_t(first), values.begin() + ptrdiff_t(last) + 1);
+}
+
+void KestovaWall::ArrayMerge(std::vector<int64_t>& target, const std::vector<int64_t>& source, int64_t start) {
+  const int64_t targetSize = int64_t(target.size());
+  const int64_t sourceSize = int64_t(source.size());
+  // Below 0 neither array has an index.
+  for (int64_t i = std::max<int64_t>(start, 0); i < sourceSize; ++i) {
+    if (i < targetSize)
+      target[size_t(i)] = source[size_t(i)];
+    else
+      target.push_back(source[size_t(i)]);
+  }
 }

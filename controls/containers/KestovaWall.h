@@ -129,6 +129,24 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   virtual void VertValueChanged();
   virtual void HorzValueChanged();
 
+  // Integer-array utilities of the wall's arithmetic. The placement keeps
+  // its column tops in KestovaMasonry and calls none of these.
+  // The largest element, or 0 when 0 is larger (so 0 for an empty array).
+  static int64_t ArrayMaximum(const std::vector<int64_t>& values);
+  // The smallest element; -1 for an empty array.
+  static int64_t ArrayMinimum(const std::vector<int64_t>& values);
+  // The lowest index holding the largest (smallest) element; 0 for an
+  // empty array.
+  static int64_t ArrayMaximumIndex(const std::vector<int64_t>& values);
+  static int64_t ArrayMinimumIndex(const std::vector<int64_t>& values);
+  // The elements from first to last, both included; empty when last is
+  // below first. OutOfBoundsException for an index outside the array.
+  static std::vector<int64_t> ArraySlice(const std::vector<int64_t>& values, int64_t first, int64_t last);
+  // From index start on, target takes source's elements: replaced where
+  // both have the index, appended (in index order) where only source has
+  // it, kept where only target has it. Elements below start stay.
+  static void ArrayMerge(std::vector<int64_t>& target, const std::vector<int64_t>& source, int64_t start);
+
  private:
   // Where a child stands while the wall is not scrolled.
   struct Place {

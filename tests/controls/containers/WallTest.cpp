@@ -91,6 +91,85 @@ TEST(MasonryPlace, SpanZeroGoesToTheGutterAtTopZeroAndChangesNoColumn) {
 // The wall
 // ---------------------------------------------------------------------------
 
+// ---- The wall's integer-array utilities ------------------------------------
+
+struct WallArrays : KestovaWall {
+  using KestovaWall::ArrayMaximum;
+  using KestovaWall::ArrayMaximumIndex;
+  using KestovaWall::ArrayMerge;
+  using KestovaWall::ArrayMinimum;
+  using KestovaWall::ArrayMinimumIndex;
+  using KestovaWall::ArraySlice;
+};
+
+struct ExtremesCase {
+  const char* name;
+  std::vector<int64_t> values;
+  int64_t maximum, minimum, maximumIndex, minimumIndex;
+};
+void PrintTo(const ExtremesCase& c, std::ostream* os) { *os << c.name; }
+
+class WallArrayExtremes : public ::testing::TestWithParam<ExtremesCase> {};
+
+TEST_P(WallArrayExtremes, LargestAndSmallestAndTheirFirstIndexes) {
+  const ExtremesCase& c = GetParam();
+  EXPECT_EQ(WallArrays::ArrayMaximum(c.values), c.maximum);
+  EXPECT_EQ(WallArrays::ArrayMinimum(c.values), c.minimum);
+  EXPECT_EQ(WallArrays::ArrayMaximumIndex(c.values), c.maximumIndex);
+  EXPECT_EQ(WallArrays::ArrayMinimumIndex(c.values), c.minimumIndex);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, WallArrayExtremes,
+    ::testing::Values(ExtremesCase{"Empty", {}, 0, -1, 0, 0},
+                      ExtremesCase{"Mixed", {5, 9, -3, 9, -3}, 9, -3, 1, 2},
+                      // 0 is larger than every element: the maximum is 0, its
+                      // index still that of the largest element.
+                      ExtremesCase{"AllNegative", {-4, -2, -7}, 0, -7, 1, 2},
+                      ExtremesCase{"One", {12}, 12, 12, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WallArraySlice, BothEndsIncludedEmptyWhenReversedAndRefusedOutside) {
+  const std::vector<int64_t> values{10, 20, 30, 40};
+  EXPECT_EQ(WallArrays::ArraySlice(values, 1, 2), (std::vector<int64_t>{20, 30}));
+  EXPECT_EQ(WallArrays::ArraySlice(values, 0, 3), values);
+  EXPECT_EQ(WallArrays::ArraySlice(values, 3, 3), (std::vector<int64_t>{40}));
+  EXPECT_TRUE(WallArrays::ArraySlice(values, 2, 1).empty());
+  EXPECT_TRUE(WallArrays::ArraySlice(values, 9, -9).empty());
+  EXPECT_THROW(WallArrays::ArraySlice(values, 2, 4), fw::OutOfBoundsException);
+  EXPECT_THROW(WallArrays::ArraySlice(values, -1, 0), fw::OutOfBoundsException);
+}
+
+struct MergeCase {
+  const char* name;
+  std::vector<int64_t> target, source;
+  int64_t start;
+  std::vector<int64_t> merged;
+};
+void PrintTo(const MergeCase& c, std::ostream* os) { *os << c.name; }
+
+class WallArrayMerge : public ::testing::TestWithParam<MergeCase> {};
+
+TEST_P(WallArrayMerge, TakesTheSourceFromTheStartOn) {
+  const MergeCase& c = GetParam();
+  std::vector<int64_t> target = c.target;
+  WallArrays::ArrayMerge(target, c.source, c.start);
+  EXPECT_EQ(target, c.merged);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arrays, WallArrayMerge,
+    ::testing::Values(MergeCase{"SameSize", {1, 2, 3}, {7, 8, 9}, 1, {1, 8, 9}},
+                      MergeCase{"LongerSourceAppends", {1, 2}, {7, 8, 9, 10}, 0, {7, 8, 9, 10}},
+                      MergeCase{"LongerTargetKeepsItsTail", {1, 2, 3, 4}, {7, 8}, 1, {1, 8, 3, 4}},
+                      // Past the target's end the source's elements follow it
+                      // in index order, at the next free place.
+                      MergeCase{"StartPastTheTarget", {1, 2}, {7, 8, 9, 10, 11}, 3, {1, 2, 10, 11}},
+                      MergeCase{"StartPastBoth", {1, 2}, {7}, 5, {1, 2}},
+                      MergeCase{"NegativeStart", {1, 2}, {7}, -2, {7, 2}},
+                      MergeCase{"EmptyTarget", {}, {7, 8}, 0, {7, 8}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 class Wall : public ControlTest {
  protected:
   void SetUp() override {
