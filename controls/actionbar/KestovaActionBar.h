@@ -101,6 +101,8 @@ class KestovaActionBar : public KestovaSuite::BaseCanvas {
   // The button under x (y plays no part): the first rectangle that holds it,
   // edges included, so a shared edge belongs to the left button; -1 for none.
   int64_t ButtonIndexFromX(double x) const;
+  // The picture of that button (GetButton of it); Nil where none is hit.
+  fw::Ref<fw::Picture> ButtonPictureFromX(double x) const { return GetButton(ButtonIndexFromX(x)); }
   // Button i's rectangle; empty outside the list.
   fw::Rect ButtonBounds(int64_t index) const;
   // Whether x lies in the handle zone (for a press and for the cursor alike).

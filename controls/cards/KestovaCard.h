@@ -166,6 +166,9 @@ class KestovaCard : public KestovaSuite::BaseCanvas {
 
   virtual void onAction() { Action(); }
   virtual void onHeightChanged() { HeightChanged(); }
+  // A later refresh a subclass may take up; the card itself has none to
+  // do, and nothing of its own calls this.
+  virtual void onDelayedRefresh() {}
 
  private:
   // A section's face, size (device pixels) and style.

@@ -84,6 +84,9 @@ TEST_F(ActionBarTest, HitTestSharedEdgeBelongsToTheLeftButton) {
   EXPECT_EQ(bar->ButtonIndexFromX(20.5), 1);
   EXPECT_EQ(bar->ButtonIndexFromX(60), 2);
   EXPECT_EQ(bar->ButtonIndexFromX(60.5), -1);
+  EXPECT_EQ(bar->ButtonPictureFromX(20), bar->GetButton(0));
+  EXPECT_EQ(bar->ButtonPictureFromX(20.5), bar->GetButton(1));
+  EXPECT_FALSE(bar->ButtonPictureFromX(60.5));
 }
 
 // A removed button leaves the hit test at once: nothing names a button

@@ -21,6 +21,7 @@ namespace {
 class CountingCard : public KestovaCard {
  public:
   int paints = 0;
+  using KestovaCard::onDelayedRefresh;
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override {
@@ -61,6 +62,20 @@ TEST_F(CardTest, HeightChangedOnceOverTwoPaints) {
   Render(card, 1);
   EXPECT_EQ(changes, 1);
   EXPECT_EQ(card->Height(), height);
+}
+
+TEST_F(CardTest, TheDelayedRefreshDoesNothing) {
+  CountingCard* card = ButtonCard();
+  int changes = 0;
+  card->HeightChanged = [&] { ++changes; };
+  Render(card, 1);
+  const int height = card->Height(), paints = card->paints;
+  changes = 0;
+  card->onDelayedRefresh();
+  Advance(600);
+  EXPECT_EQ(card->paints, paints);
+  EXPECT_EQ(card->Height(), height);
+  EXPECT_EQ(changes, 0);
 }
 
 // Another control sizes itself from a card before the card ever paints.
