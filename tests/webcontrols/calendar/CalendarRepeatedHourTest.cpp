@@ -291,7 +291,8 @@ TEST_P(CalendarRepeatedHour, AStartInTheLaterPassStaysThereWhenTheEventIsResized
       EXPECT_EQ(start.SQLDateTime().toStdString(),
                 first.addDays(1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
     } else {
-      EXPECT_EQ(start, *fromLaterPass(m.start)) << start.SQLDateTime().toStdString();
+      EXPECT_EQ(start.MillisecondsFrom1970(), fromLaterPass(m.start)->MillisecondsFrom1970())
+          << start.SQLDateTime().toStdString() << ", first pass or later";
     }
     // A series lasts each day from its start's to its end's time of day.
     const int64_t wallStart = fw::DateTime::WallMilliseconds(start.MillisecondsFrom1970());
