@@ -77,11 +77,17 @@ QString KestovaVuvOzodorav::ToICS() const {
     // a date without an end is that one day (RFC 5545 3.6.1).
     const bool endsPastTheDates = allDay && end && end->Year() > 9999 && e->StartDateTime()->Year() == 9999 &&
                                   e->StartDateTime()->Month() == 12 && e->StartDateTime()->Day() == 31;
-    // A series whose floating end would name another moment than its own
-    // (the later pass of a repeated hour) gives its length instead, which
-    // the floating start carries to every slot in any zone.
-    if (isSeries && !allDay && ics::SeriesEndNeedsLength(*e))
-      text += QStringLiteral("DURATION:") + codec::DurationText(ics::SeriesLength(*e)) + crlf;
+    // An event whose floating end beside its floating start would give
+    // another length (a time in the later pass of a repeated hour, or a span
+    // across a change read where the clocks do not change then) gives its
+    // length instead, which the floating start carries to every slot, or
+    // to the one start of an override or single event, in any zone.
+    const bool endAsLength =
+        !allDay && !utc &&
+        (isSeries ? ics::SeriesEndNeedsLength(*e) : codec::LengthInPlaceOfEnd(e->StartDateTime(), e->EndDateTime()));
+    if (endAsLength)
+      text += QStringLiteral("DURATION:") +
+              codec::DurationText(codec::WholeSeconds(e->StartDateTime(), e->EndDateTime())) + crlf;
     else if (!endsPastTheDates)
       text += dateLine(QStringLiteral("DTEND"), end, allDay, utc);
     text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;

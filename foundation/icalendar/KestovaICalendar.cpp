@@ -213,14 +213,18 @@ bool LengthInPlaceOfEnd(const Ref<DateTime>& start, const Ref<DateTime>& end) {
   // reads it as: 01:30 CET to 03:30 CEST on 31 March 2024 in Berlin is an
   // hour here but two hours in Tokyo. A value past the four-digit years is
   // written held at their end, which no length could carry either.
-  for (const std::optional<QTimeZone>& zone : {std::optional<QTimeZone>(), std::optional(QTimeZone::utc())}) {
-    const Ref<DateTime> startBack = DateTimeFromText(WallDateTimeText(start), zone);
-    const Ref<DateTime> endBack = DateTimeFromText(WallDateTimeText(end), zone);
-    if (!startBack || !endBack || start->Year() < 1 || start->Year() > 9999 || end->Year() < 1 || end->Year() > 9999)
-      return false;
-    if (WholeSeconds(startBack, endBack) != elapsed) return true;
-  }
-  return false;
+  if (start->Year() < 1 || start->Year() > 9999 || end->Year() < 1 || end->Year() > 9999) return false;
+  const Ref<DateTime> startBack = DateTimeFromText(WallDateTimeText(start));
+  const Ref<DateTime> endBack = DateTimeFromText(WallDateTimeText(end));
+  if (!startBack || !endBack) return false;
+  if (WholeSeconds(startBack, endBack) != elapsed) return true;
+  // The plain readings from the fields themselves: read as a zone's
+  // moments, one near the years' end would be held at it.
+  const auto plain = [](const DateTime& v) {
+    return QDateTime(QDate(v.Year(), v.Month(), v.Day()), QTime(v.Hour(), v.Minute(), v.Second()), Qt::UTC)
+        .toSecsSinceEpoch();
+  };
+  return plain(*end) - plain(*start) != elapsed;
 }
 
 QString ExceptionText(const Ref<DateTime>& value, bool slot, const QTime& seriesTime, DateForm form) {

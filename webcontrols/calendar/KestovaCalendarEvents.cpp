@@ -142,11 +142,6 @@ std::optional<PageTime> timeFrom(const fw::Ref<fw::JSONItem>& content, int first
   return pageTime((*v)[0], fw::TruncToInt(double((*v)[1]) + monthOffset), (*v)[2], (*v)[3], (*v)[4], (*v)[5]);
 }
 
-fw::Ref<fw::DateTime> dateFrom(const fw::Ref<fw::JSONItem>& content, int first, int monthOffset) {
-  const auto time = timeFrom(content, first, monthOffset);
-  return time ? time->moment : nullptr;
-}
-
 // The same in the page's order: year, day, month (counted from 0), then
 // hour, minute, second when count is 6.
 std::optional<PageTime> pageTimeFrom(const fw::Ref<fw::JSONItem>& content, int first, int count) {
@@ -191,6 +186,11 @@ fw::Ref<fw::DateTime> spanEnd(const PageTime& start, const PageTime& end) {
   if (__builtin_sub_overflow(end.wall, start.wall, &length)) return nullptr;
   return after(start.moment, length);
 }
+
+// Whether the page's span ends before it starts: no drag or selection
+// makes one, and taken it would hold an event of negative length, so the
+// message is refused whole, as one past the years held is.
+bool reversed(const PageTime& start, const PageTime& end) { return end.wall < start.wall; }
 
 // A wall time moved by what separates from from to on the page's clock
 // (whole days and the time of day alike), then read as typed.
@@ -520,7 +520,7 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
     if (count < 13) return;
     const auto start = pageTimeFrom(content, 0, 6);
     const auto end = pageTimeFrom(content, 6, 6);
-    if (!start || !end) return;
+    if (!start || !end || reversed(*start, *end)) return;
     const fw::Ref<fw::DateTime> until = spanEnd(*start, *end);
     if (!until) return;
     if (!dateIsDisabled(start->moment, until)) Selected(start->moment, until);
@@ -544,10 +544,12 @@ void KestovaCalendar::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
 }
 
 void KestovaCalendar::viewChanged(const fw::Ref<fw::JSONItem>& content) {
-  const fw::Ref<fw::DateTime> start = dateFrom(content, 1, 0);
-  const fw::Ref<fw::DateTime> end = dateFrom(content, 7, 0);
+  const auto from = timeFrom(content, 1, 0);
+  const auto to = timeFrom(content, 7, 0);
   const auto viewName = text(content, 0);
-  if (!start || !end || !viewName) return;
+  if (!from || !to || !viewName || reversed(*from, *to)) return;
+  const fw::Ref<fw::DateTime> start = from->moment;
+  const fw::Ref<fw::DateTime> end = to->moment;
   const Views view = GetView(*viewName);
   if (!viewStart_) viewStart_ = fw::DateTime::Now();
   if (!viewEnd_) viewEnd_ = fw::DateTime::Now();
@@ -567,6 +569,16 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   const int count = content->Count();
   const auto start = timeFrom(content, 1, 1);
   if (!start) return;
+  // An end before its start, the occurrence's former one's too, is no
+  // move the page can make.
+  if (count >= 13) {
+    const auto pageEnd = timeFrom(content, 7, 1);
+    if (pageEnd && reversed(*start, *pageEnd)) return;
+  }
+  if (count >= 25 && isSeries(*event)) {
+    const auto formerStart = timeFrom(content, 13, 1), formerEnd = timeFrom(content, 19, 1);
+    if (formerStart && formerEnd && reversed(*formerStart, *formerEnd)) return;
+  }
   // The page's times are wall times, read as typed; where they name no
   // moment of the event's own (a skipped hour), the page is sent the event
   // as the calendar now holds it.
@@ -581,10 +593,20 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
       const auto formerStart = timeFrom(content, 13, 1);
       const auto formerEnd = timeFrom(content, 19, 1);
       if (!end || !formerStart || !formerEnd) return;
-      const auto seriesStart = shifted(event->startDate_, *formerStart, *start);
+      // A time the page leaves where it was (a resize leaves the start) is
+      // the one held, also in the later pass of a repeated hour, which its
+      // wall time read as typed would leave for the first.
+      const auto kept = [](const fw::Ref<fw::DateTime>& held, std::optional<PageTime> moved) {
+        if (moved && moved->wall == fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970())) moved->moment = held;
+        return moved;
+      };
+      const auto seriesStart = kept(event->startDate_, shifted(event->startDate_, *formerStart, *start));
       if (!seriesStart) return;
-      const auto seriesEnd = shifted(event->endDate_, *formerEnd, *end, seriesStart->movedOn());
+      const auto seriesEnd = kept(event->endDate_, shifted(event->endDate_, *formerEnd, *end, seriesStart->movedOn()));
       if (!seriesEnd) return;
+      // Moved the other way round from its start, the series would end
+      // before it starts.
+      if (*seriesEnd->moment < *seriesStart->moment && !(*event->endDate_ < *event->startDate_)) return;
       resend = seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
       event->startDate_ = seriesStart->moment;
       event->endDate_ = seriesEnd->moment;
@@ -632,7 +654,8 @@ void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
   // The end is one hour after the start in elapsed time: the page adds the
   // hour on its own clock, which in a skipped hour names the start again.
   const auto start = timeFrom(content, 1, 1);
-  if (!start || !dateFrom(content, 7, 1)) return;
+  const auto pageEnd = timeFrom(content, 7, 1);
+  if (!start || !pageEnd || reversed(*start, *pageEnd)) return;
   const fw::Ref<fw::DateTime> end = after(start->moment, 3600 * 1000);
   if (!end) return;
   const EventRef event = externalDragEvent_;

@@ -137,9 +137,13 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     // A series' days are wall times: its start and UNTIL keep the floating
     // form, the same days and hours in any zone. A one-off's start and end
     // go to UTC together where one of them lies in a repeated hour's later
-    // pass: a floating time beside it would drift from it in another zone.
+    // pass: a floating time beside it would drift from it in another zone;
+    // so do a timed one's whose floating pair would lie another span apart
+    // than it lasts where no change falls then (01:30 CET to 03:30 CEST on
+    // 31 March 2024 in Berlin, an hour, read in Tokyo as two).
     const bool series = e.RepeatFrequency() != Frequencies::None;
-    const bool utc = !series && (codec::NeedsUtc(e.StartDate()) || codec::NeedsUtc(stop));
+    const bool utc = !series && (codec::NeedsUtc(e.StartDate()) || codec::NeedsUtc(stop) ||
+                                 (!e.AllDay() && codec::LengthInPlaceOfEnd(e.StartDate(), stop)));
     const auto text = [utc](const fw::Ref<fw::DateTime>& d) {
       return codec::DateTimeText(d, codec::DateForm::Extended, utc);
     };

@@ -114,7 +114,8 @@ void KestovaTimeline::onExecuteEvent(const QString& name, const fw::Ref<fw::JSON
   } else if (named(name, "onRangeChanged")) {
     if (values.size() < 2) return;
     const auto start = timeAt(values, 0), end = timeAt(values, 1);
-    if (!start || !end) return;
+    // A range that ends before it starts is none the page shows.
+    if (!start || !end || **end < **start) return;
     // Stored directly: the setters would rebuild the page that reported it.
     viewStart_ = *start;
     viewEnd_ = *end;
@@ -149,7 +150,9 @@ bool KestovaTimeline::handlersItems(const QString& name, const std::vector<fw::V
     if (values.size() < 4) return false;
     const auto groupId = idAt(values, 0), itemId = idAt(values, 1);
     const auto start = timeAt(values, 2), end = timeAt(values, 3);
-    if (!groupId || !itemId || !start || !end) return false;
+    // An end before its start is no move the page makes: taken, the item
+    // would last less than nothing.
+    if (!groupId || !itemId || !start || !end || **end < **start) return false;
     const ItemRef item = FindItem(*itemId);
     if (!item) return false;
     item->Update(*start, *end, FindGroup(*groupId));

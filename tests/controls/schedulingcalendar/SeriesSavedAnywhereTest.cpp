@@ -62,6 +62,11 @@ struct Saved {
 };
 void PrintTo(const Saved& c, std::ostream* os) { *os << c.name; }
 
+// A single event from `from` to `to` (local times).
+void AddSingle(Calendar& cal, const char* title, const char* from, const char* to) {
+  cal.AddEvent(fw::New<Event>(QLatin1String(title), QString(), At(from), At(to)));
+}
+
 const Saved kSaved[] = {
     // Berlin skips 02:00 to 03:00 on 31 March 2024: the 31st's slot of a
     // series at 02:30 shows at 03:30, but is the series' 02:30 that day.
@@ -122,6 +127,58 @@ const Saved kSaved[] = {
     {"FloatingEndInTheGap", "Europe/Berlin", nullptr,
      {{"UID:s", "DTSTART:20240331T013000", "DTEND:20240331T023000", "SUMMARY:gap", "RRULE:FREQ=DAILY;COUNT=3"}},
      {"gap 2024-03-31 01:30 +60", "gap 2024-04-01 01:30 +60", "gap 2024-04-02 01:30 +60"}},
+    // An override or a single event across a change (Berlin's clocks go on
+    // at 02:00 on 31 March 2024, the last Sunday of March, and back at
+    // 03:00 on 27 October): its wall start in any zone, as long as it lasts.
+    {"SingleAcrossTheSpringGap", "Europe/Berlin",
+     [](Calendar& cal) { AddSingle(cal, "single", "2024-03-31 01:30", "2024-03-31 03:30"); },
+     {},
+     {"single 2024-03-31 01:30 +60"}},
+    {"SingleAcrossTheRepeatedHour", "Europe/Berlin",
+     [](Calendar& cal) { AddSingle(cal, "single", "2024-10-27 01:30", "2024-10-27 03:30"); },
+     {},
+     {"single 2024-10-27 01:30 +180"}},
+    {"SingleFloatingEndInTheGap", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART:20240331T013000", "DTEND:20240331T023000", "SUMMARY:gap"}},
+     {"gap 2024-03-31 01:30 +60"}},
+    {"OverrideAcrossTheSpringGap", "Europe/Berlin",
+     [](Calendar& cal) {
+       const auto series = AddSeries(cal, "daily", "2024-03-30 10:00", "2024-03-30 11:00", Frequency::Daily, 3);
+       MoveSlot(cal, series, "2024-03-31 10:00", "2024-03-31 01:30", "2024-03-31 03:30");
+     },
+     {},
+     {"daily 2024-03-30 10:00 +60", "daily 2024-04-01 10:00 +60", "moved 2024-03-31 01:30 +60"}},
+    {"OverrideAcrossTheRepeatedHour", "Europe/Berlin",
+     [](Calendar& cal) {
+       const auto series = AddSeries(cal, "daily", "2024-10-26 10:00", "2024-10-26 11:00", Frequency::Daily, 3);
+       MoveSlot(cal, series, "2024-10-27 10:00", "2024-10-27 01:30", "2024-10-27 03:30");
+     },
+     {},
+     {"daily 2024-10-26 10:00 +60", "daily 2024-10-28 10:00 +60", "moved 2024-10-27 01:30 +180"}},
+    {"OverrideFloatingEndInTheGap", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART:20240330T100000", "DTEND:20240330T110000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"},
+      {"UID:s", "RECURRENCE-ID:20240331T100000", "DTSTART:20240331T013000", "DTEND:20240331T023000",
+       "SUMMARY:moved"}},
+     {"daily 2024-03-30 10:00 +60", "daily 2024-04-01 10:00 +60", "moved 2024-03-31 01:30 +60"}},
+    // The same read from another program's zoned and UTC times.
+    {"SingleWithZoneAcrossTheSpringGap", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART;TZID=Europe/Berlin:20240331T013000", "DTEND;TZID=Europe/Berlin:20240331T033000",
+       "SUMMARY:zoned"}},
+     {"zoned 2024-03-31 01:30 +60"}},
+    {"SingleInUtcAcrossTheSpringGap", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART:20240331T003000Z", "DTEND:20240331T013000Z", "SUMMARY:utc"}},
+     {"utc 2024-03-31 01:30 +60"}},
+    {"OverrideWithZoneAcrossTheSpringGap", "Europe/Berlin", nullptr,
+     {{"UID:s", "DTSTART;TZID=Europe/Berlin:20240330T100000", "DTEND;TZID=Europe/Berlin:20240330T110000",
+       "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"},
+      {"UID:s", "RECURRENCE-ID;TZID=Europe/Berlin:20240331T100000", "DTSTART;TZID=Europe/Berlin:20240331T013000",
+       "DTEND;TZID=Europe/Berlin:20240331T033000", "SUMMARY:moved"}},
+     {"daily 2024-03-30 10:00 +60", "daily 2024-04-01 10:00 +60", "moved 2024-03-31 01:30 +60"}},
+    // Havana's midnight comes twice on 3 November 2024.
+    {"SingleAcrossARepeatedMidnight", "America/Havana",
+     [](Calendar& cal) { AddSingle(cal, "single", "2024-11-02 23:30", "2024-11-03 01:30"); },
+     {},
+     {"single 2024-11-02 23:30 +180"}},
 };
 
 class SeriesSavedAnywhere : public testing::TestWithParam<std::tuple<Saved, const char*, File>> {};

@@ -501,6 +501,7 @@ TEST(ICalendarChoices, TheLengthWhereTheFloatingEndWouldChangeIt) {
       {"2024-03-31T00:30:00Z", "2024-03-31T01:30:00Z", true},   // 01:30 CET to 03:30 CEST, one hour
       {"2024-03-30T00:30:00Z", "2024-03-30T02:30:00Z", false},  // 01:30 to 03:30 the day before
       {"2024-03-30T00:30:00Z", "2024-03-31T00:30:00Z", false},  // a day up to the change
+      {"9999-12-30T23:00:00Z", "9999-12-31T22:59:59Z", false},  // 9999-12-31 in full (UTC readings held)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.start) + " " + c.end);

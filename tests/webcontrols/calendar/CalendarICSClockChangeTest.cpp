@@ -145,6 +145,68 @@ INSTANTIATE_TEST_SUITE_P(Zones, CalendarWrittenInBerlin,
                            return zone;
                          });
 
+// ---- A one-off across a change, read anywhere
+
+// Its floating times would lie another span apart than it lasts where the
+// clocks do not change then: the text names its moments, so it reads back
+// as long as it lasts, at the same moment, in any zone, and again once saved
+// there.
+struct AcrossAChange {
+  const char* name;
+  const char* zone;
+  const char* from;  // wall times where it is made
+  const char* to;
+  int minutes;  // how long it lasts
+};
+void PrintTo(const AcrossAChange& c, std::ostream* os) { *os << c.name; }
+
+// Berlin's clocks go on at 02:00 on 31 March 2024 (the last Sunday of
+// March) and back at 03:00 on 27 October; Havana's on at midnight on 10
+// March 2024.
+const AcrossAChange kAcross[] = {
+    {"BerlinSpringGap", "Europe/Berlin", "2024-03-31 01:30", "2024-03-31 03:30", 60},
+    {"BerlinRepeatedHour", "Europe/Berlin", "2024-10-27 01:30", "2024-10-27 03:30", 180},
+    {"HavanaGapAtMidnight", "America/Havana", "2024-03-09 23:30", "2024-03-10 01:30", 60},
+};
+
+class CalendarOneOffAcrossAChange : public testing::TestWithParam<std::tuple<AcrossAChange, const char*>> {};
+
+TEST_P(CalendarOneOffAcrossAChange, KeepsItsMomentsAnywhere) {
+  const auto& [c, where] = GetParam();
+  QString text;
+  std::vector<std::string> written;
+  {
+    const LocalZoneScope zone(c.zone);
+    Recorded r;
+    const auto local = [](const char* t) { return fw::DateTime::FromString(QLatin1String(t)); };
+    auto e = fw::New<Event>(QStringLiteral("across"), local(c.from), local(c.to));
+    ASSERT_EQ(e->EndDate()->MillisecondsFrom1970() - e->StartDate()->MillisecondsFrom1970(),
+              int64_t(c.minutes) * 60000);
+    r.calendar->AddEvent(e);
+    text = r.calendar->ICSExport(QStringLiteral("x"));
+    written = moments(*r.calendar);
+  }
+  const LocalZoneScope zone(where);
+  Recorded back;
+  back.calendar->ICSImport(text);
+  EXPECT_EQ(moments(*back.calendar), written) << text.toStdString();
+  const QString again = back.calendar->ICSExport(QStringLiteral("x"));
+  Recorded twice;
+  twice.calendar->ICSImport(again);
+  EXPECT_EQ(moments(*twice.calendar), written) << again.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, CalendarOneOffAcrossAChange,
+                         testing::Combine(testing::ValuesIn(kAcross),
+                                          testing::Values("Europe/Berlin", "Asia/Tokyo", "America/Havana",
+                                                          "America/New_York")),
+                         [](const auto& info) {
+                           std::string zone = std::get<1>(info.param);
+                           zone = zone.substr(zone.find('/') + 1);
+                           zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
+                           return std::string(std::get<0>(info.param).name) + "In" + zone;
+                         });
+
 // ---- All-day events from a skipped midnight, read anywhere
 
 // "title first-day..last-day" of each event where it is read: a one-off's
@@ -256,7 +318,7 @@ TEST(CalendarLastYear, AnAllDayEndIsWrittenInFourDigits) {
     Recorded back;
     back.calendar->ICSImport(text);
     ASSERT_EQ(back.calendar->events_.size(), 1u);
-    EXPECT_EQ(back.calendar->ICSExport(QStringLiteral("x")), text);
+    EXPECT_EQ(back.calendar->ICSExport(QStringLiteral("x")).toStdString(), text.toStdString());
   }
 }
 

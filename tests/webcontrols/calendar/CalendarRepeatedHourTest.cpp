@@ -24,6 +24,7 @@
 
 using calendartest::TestCalendar;
 using Event = KestovaCalendarEvent;
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
 
 namespace repeatedhour {
 
@@ -88,6 +89,20 @@ class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing
                  .arg(QString(to).replace(QLatin1Char(' '), QLatin1Char('T'))),
          QStringLiteral("eventResize"));
   }
+  // The same for the page object of the id that starts on the day (a
+  // series' occurrence), or a drop of it by `days` days.
+  void resizeOn(const QString& id, const char* day, const QString& to) {
+    page(id, QStringLiteral("var to = $.fullCalendar.moment.parseZone('%1');"
+                            " var delta = moment.duration(wall(to).diff(wall(ev.end))); ev.end = to;")
+                 .arg(QString(to).replace(QLatin1Char(' '), QLatin1Char('T'))),
+         QStringLiteral("eventResize"), day);
+  }
+  void dropOn(const QString& id, const char* day, int days) {
+    page(id, QStringLiteral("var delta = moment.duration(%1, 'days'); ev.start = ev.start.clone().add(delta);"
+                            " ev.end = ev.end.clone().add(delta);")
+                 .arg(days),
+         QStringLiteral("eventDrop"), day);
+  }
   // The drawn height of the event of the title (its pieces on either side
   // of a midnight together) against that of one slot, once the page has
   // given it one: a busy machine can show the element before its height.
@@ -102,14 +117,15 @@ class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing
   }
 
  private:
-  void page(const QString& id, const QString& move, const QString& callback) {
-    Eval(QStringLiteral("(function() { var ev = $('#inner').fullCalendar('clientEvents', '%1')[0];"
+  void page(const QString& id, const QString& move, const QString& callback, const char* day = nullptr) {
+    Eval(QStringLiteral("(function() { var ev = $('#inner').fullCalendar('clientEvents', '%1')"
+                        ".filter(function(e) { return !'%4' || e.start.format('YYYY-MM-DD') == '%4'; })[0];"
                         " var wall = function(m) { return moment.utc(m.format('YYYY-MM-DD HH:mm:ss'),"
                         " 'YYYY-MM-DD HH:mm:ss'); };"
                         " %2 $('#inner').fullCalendar('updateEvent', ev);"
                         " $('#inner').fullCalendar('option', '%3')(ev, delta, function() {}, null, null,"
                         " $('#inner').fullCalendar('getView')); })(); true;")
-             .arg(id, move, callback));
+             .arg(id, move, callback, day ? QLatin1String(day) : QLatin1String("")));
   }
 };
 
@@ -220,6 +236,73 @@ TEST_P(CalendarRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsIt
   EXPECT_EQ(shown(event->id_), moved);
   showWeek("month");
   EXPECT_EQ(shown(event->id_), moved);
+}
+
+// Each page message that gives an event's start again from the page's wall
+// time, for a one-off and a series whose start lies in the later pass: a
+// resize leaves the start where it was, in the later pass, and a drop by a
+// day moves it to that wall time a day on. Minutes from the moment the
+// later pass begins; a series lasts from its start until two days on.
+struct Moved {
+  const char* name;
+  bool series;
+  bool resized;  // else dropped a day on
+  int from, to;  // the event held
+  int newEnd;    // a resize's end on the page: minutes from the slot's wall time on the day
+  // What the calendar then holds: its start (minutes from the later pass,
+  // or with `dayOn` a day on at that wall time) and an occurrence's length.
+  int start;
+  bool dayOn;
+  int minutes;
+};
+
+const Moved kMoved[] = {
+    {"one-off resized", false, true, 10, 40, 50, 10, false, 40},
+    {"series resized", true, true, 10, 40, 50, 10, false, 40},
+    {"one-off dropped a day on", false, false, 10, 40, 0, 10, true, 30},
+    {"series dropped a day on", true, false, 10, 40, 0, 10, true, 30},
+};
+
+TEST_P(CalendarRepeatedHour, AStartInTheLaterPassStaysThereWhenTheEventIsResized) {
+  const ZoneCase& z = GetParam();
+  const kestova::test::LocalZoneScope zone(z.zone);
+  auto* calendar = Add<TestCalendar>(900, 700);
+  WaitReady();
+  showWeek();
+  int changed = 0;
+  calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+  for (const Moved& m : kMoved) {
+    SCOPED_TRACE(m.name);
+    const auto end = m.series ? fromLaterPass(m.to)->AddInterval(fw::DateInterval(0, 0, 2)) : fromLaterPass(m.to);
+    auto event = m.series ? fw::New<Event>(QLatin1String(m.name), fromLaterPass(m.from), end, Frequencies::Daily, 1,
+                                           fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9))
+                          : fw::New<Event>(QLatin1String(m.name), fromLaterPass(m.from), end);
+    calendar->AddEvent(event);
+    ASSERT_TRUE(WaitUntil([&] { return !shown(event->id_).empty(); }, 3000));
+    const int before = changed;
+    if (m.resized)
+      resizeOn(event->id_, z.day, wall(z.day, m.newEnd));
+    else
+      dropOn(event->id_, z.day, 1);
+    ASSERT_TRUE(WaitUntil([&] { return changed == before + 1; }, 5000));
+    const fw::DateTime& start = *event->StartDate();
+    if (m.dayOn) {
+      const QDateTime first = fromLaterPass(m.start)->ToQDateTime();
+      EXPECT_EQ(start.SQLDateTime().toStdString(),
+                first.addDays(1).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toStdString());
+    } else {
+      EXPECT_EQ(start.MillisecondsFrom1970(), fromLaterPass(m.start)->MillisecondsFrom1970())
+          << start.SQLDateTime().toStdString() << ", first pass or later";
+    }
+    // A series lasts each day from its start's to its end's time of day.
+    const int64_t wallStart = fw::DateTime::WallMilliseconds(start.MillisecondsFrom1970());
+    const int64_t length =
+        m.series ? (fw::DateTime::WallMilliseconds(event->EndDate()->MillisecondsFrom1970()) - wallStart) %
+                       (24 * 3600 * 1000)
+                 : event->EndDate()->MillisecondsFrom1970() - start.MillisecondsFrom1970();
+    EXPECT_EQ(length, int64_t(m.minutes) * 60000) << event->EndDate()->SQLDateTime().toStdString();
+    calendar->RemoveEvent(event);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, CalendarRepeatedHour, ::testing::ValuesIn(kZones),

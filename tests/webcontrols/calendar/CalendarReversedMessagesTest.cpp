@@ -1,0 +1,205 @@
+// The page's messages that carry a start and an end, sent through the real
+// page with the end before the start: no drag, resize or selection makes
+// one, and taken it would give an event that lasts less than nothing,
+// which a saved file would keep. Each is refused whole, as one whose sums
+// leave the years held is: nothing changes, no event is raised, and the
+// page still shows what the calendar holds. An end at its start (no length)
+// is still taken. The page script's own list of messages decides which
+// rows the table must hold.
+
+#include "framework/ui/DragItem.h"
+#include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarPageScripts.h"
+#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "webcontrols/calendar/KestovaCalendarPage.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+using calendartest::at;
+using calendartest::TestCalendar;
+using Event = KestovaCalendarEvent;
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+
+namespace reversedmessages {
+
+// What the calendar holds before the message.
+enum class Held { Nothing, Hour, Series, DragIn };
+
+struct ReversedCase {
+  const char* name;
+  const char* message;
+  Held held;
+  // The values after the event's id ({id} stands for it), as the page sends them.
+  const char* values;
+  bool taken;
+  // Where taken: the start and end the calendar then holds, or the
+  // selection's or view's.
+  const char* start;
+  const char* end;
+};
+
+std::ostream& operator<<(std::ostream& out, const ReversedCase& c) { return out << c.name; }
+
+// Held: an hour on 3 May 2024 from 09:00; a daily series from 1 January
+// 2024 at 10:00 to 11:30 until the 5th. Months as the page counts them
+// where it does (January 0).
+const ReversedCase kCases[] = {
+    {"ResizeEndingBeforeItsStart", "eventResize", Held::Hour, R"("{id}",2024,4,3,9,0,0,2024,4,3,8,0,0)", false, "",
+     ""},
+    {"ResizeToNoLength", "eventResize", Held::Hour, R"("{id}",2024,4,3,9,0,0,2024,4,3,9,0,0)", true,
+     "2024-05-03 09:00:00", "2024-05-03 09:00:00"},
+    {"DropEndingBeforeItsStart", "eventDrop", Held::Hour, R"("{id}",2024,4,4,9,0,0,2024,4,4,8,0,0)", false, "", ""},
+    {"SeriesDropEndingBeforeItsStart", "eventDrop", Held::Series,
+     R"("{id}",2024,0,3,10,0,0,2024,0,1,11,0,0,2024,0,2,10,0,0,2024,0,2,11,30,0)", false, "", ""},
+    {"SeriesDropFromAnOccurrenceEndingBeforeItsStart", "eventDrop", Held::Series,
+     R"("{id}",2024,0,3,10,0,0,2024,0,3,11,30,0,2024,0,2,10,0,0,2024,0,1,11,30,0)", false, "", ""},
+    {"SeriesResizeEndingBeforeItsStart", "eventResize", Held::Series,
+     R"("{id}",2024,0,2,10,0,0,2024,0,2,9,0,0,2024,0,2,10,0,0,2024,0,2,11,30,0)", false, "", ""},
+    {"SeriesResizeToNoLength", "eventResize", Held::Series,
+     R"("{id}",2024,0,2,10,0,0,2024,0,2,10,0,0,2024,0,2,10,0,0,2024,0,2,11,30,0)", true, "2024-01-01 10:00:00",
+     "2024-01-05 10:00:00"},
+    {"SelectEndingBeforeItsStart", "select", Held::Nothing, R"(2024,3,4,10,0,0,2024,3,4,9,0,0,"agendaWeek")", false,
+     "", ""},
+    {"SelectOfNoLength", "select", Held::Nothing, R"(2024,3,4,10,0,0,2024,3,4,10,0,0,"agendaWeek")", true,
+     "2024-05-03 10:00:00", "2024-05-03 10:00:00"},
+    {"DropFromOutsideEndingBeforeItsStart", "externalDrop", Held::DragIn, R"("{id}",2024,4,3,12,0,0,2024,4,3,11,0,0)",
+     false, "", ""},
+    {"ViewEndingBeforeItsStart", "ViewChanged", Held::Nothing,
+     R"("month",2024,6,1,0,0,0,2024,5,1,0,0,0,false,false)", false, "", ""},
+    {"ViewOfNoLength", "ViewChanged", Held::Nothing, R"("agendaDay",2024,6,1,0,0,0,2024,6,1,0,0,0,false,false)", true,
+     "2024-06-01 00:00:00", "2024-06-01 00:00:00"},
+};
+
+// The page's messages that carry no start and end.
+const std::set<std::string> kWithoutSpan = {"LanguagesLoaded", "eventClick",    "eventDblClick", "eventMouseover",
+                                            "eventMouseout",   "unselect",      "dayClick"};
+
+QString when(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime() : QString(); }
+
+class CalendarReversedMessages : public kestova::test::WebPageTest,
+                                 public ::testing::WithParamInterface<ReversedCase> {
+ protected:
+  QString shown(const QString& id) {
+    return calendarpage::JsonTexts(Eval(calendarpage::ClientEventsScript(id)).StringValue()).join(QLatin1Char(' '));
+  }
+};
+
+TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
+  const ReversedCase& c = GetParam();
+  auto* calendar = Add<TestCalendar>(900, 700);
+  WaitReady();
+  // The page draws its view again once after it is ready: let it, so no
+  // view of its own comes after the message.
+  WaitUntil([] { return false; }, 1300);
+  Eval(QStringLiteral("$('#inner').fullCalendar('changeView', 'agendaWeek');"
+                      " $('#inner').fullCalendar('gotoDate', '%1'); true;")
+           .arg(c.held == Held::Series ? QStringLiteral("2024-01-01") : QStringLiteral("2024-05-03")));
+  fw::Ref<Event> event;
+  switch (c.held) {
+    case Held::Nothing:
+      break;
+    case Held::Hour:
+      event = fw::New<Event>(QStringLiteral("Hour"), at(2024, 5, 3, 9), at(2024, 5, 3, 10));
+      calendar->AddEvent(event);
+      break;
+    case Held::Series:
+      event = fw::New<Event>(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily,
+                             1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
+      calendar->AddEvent(event);
+      break;
+    case Held::DragIn: {
+      event = fw::New<Event>(QStringLiteral("Visitor"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
+      const fw::DragItem::DragHook previous = fw::DragItem::SetDragHook(
+          [](fw::DragItem&, fw::DesktopUIControl*, fw::DragItem::Types) { return fw::DragItem::Types::Copy; });
+      calendar->BeginExternalDrag(event);
+      fw::DragItem::SetDragHook(previous);
+      break;
+    }
+  }
+  const bool inPage = event && c.held != Held::DragIn;
+  if (inPage) {
+    ASSERT_TRUE(WaitUntil([&] { return !shown(event->id_).isEmpty(); }, 3000));
+  }
+  const QString start = event ? when(event->StartDate()) : QString();
+  const QString end = event ? when(event->EndDate()) : QString();
+  const QString drawn = inPage ? shown(event->id_) : QString();
+  const size_t held = calendar->events_.size();
+  // The view the page reported last.
+  ASSERT_TRUE(WaitUntil([&] { return calendar->ViewStart() != nullptr; }, 3000));
+  WaitUntil([] { return false; }, 300);
+  const QString viewStart = when(calendar->ViewStart()), viewEnd = when(calendar->ViewEnd());
+
+  int raised = 0, deselected = 0;
+  fw::Ref<fw::DateTime> from, to;
+  calendar->EventChanged = [&](const fw::Ref<Event>&) { ++raised; };
+  calendar->EventDropped = [&](const fw::Ref<Event>&) { ++raised; };
+  calendar->Selected = [&](const fw::Ref<fw::DateTime>& s, const fw::Ref<fw::DateTime>& e) {
+    ++raised;
+    from = s;
+    to = e;
+  };
+  calendar->ViewChanged = [&] {
+    ++raised;
+    from = calendar->ViewStart();
+    to = calendar->ViewEnd();
+  };
+  calendar->Deselected = [&] { ++deselected; };
+  // The message, then one that is always taken: once that has come, the
+  // first has been handled.
+  const QString values = QString::fromLatin1(c.values).replace(QStringLiteral("{id}"), event ? event->id_ : QString());
+  Eval(QStringLiteral("triggerServerEvent('%1', [%2]); triggerServerEvent('unselect', ['agendaWeek']); true;")
+           .arg(QLatin1String(c.message), values));
+  ASSERT_TRUE(WaitUntil([&] { return deselected == 1; }, 5000));
+
+  if (!c.taken) {
+    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(calendar->events_.size(), held);
+    if (event) {
+      EXPECT_EQ(when(event->StartDate()).toStdString(), start.toStdString());
+      EXPECT_EQ(when(event->EndDate()).toStdString(), end.toStdString());
+    }
+    if (inPage) {
+      EXPECT_EQ(shown(event->id_).toStdString(), drawn.toStdString());
+    }
+    if (c.held == Held::DragIn) {
+      EXPECT_EQ(calendar->externalDragEvent_, event) << "still to be dropped";
+    }
+    EXPECT_EQ(when(calendar->ViewStart()).toStdString(), viewStart.toStdString());
+    EXPECT_EQ(when(calendar->ViewEnd()).toStdString(), viewEnd.toStdString());
+    return;
+  }
+  EXPECT_EQ(raised, 1);
+  if (event) {
+    from = event->StartDate();
+    to = event->EndDate();
+  }
+  EXPECT_EQ(when(from).toStdString(), c.start);
+  EXPECT_EQ(when(to).toStdString(), c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, CalendarReversedMessages, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ReversedCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// Every message the page script sends with a start and an end has a
+// reversed row.
+TEST(CalendarReversedMessageList, EveryMessageOfThePageWithASpanIsInTheTable) {
+  static const QRegularExpression sent(QStringLiteral("triggerServerEvent\\('([A-Za-z]+)'"));
+  std::set<std::string> found;
+  for (auto it = sent.globalMatch(kestova::calendar::PageFramework()); it.hasNext();)
+    found.insert(it.next().captured(1).toStdString());
+  ASSERT_GE(found.size(), 10u);
+  std::set<std::string> reversed;
+  for (const ReversedCase& c : kCases)
+    if (!c.taken) reversed.insert(c.message);
+  for (const std::string& name : found)
+    EXPECT_TRUE(reversed.count(name) || kWithoutSpan.count(name)) << name << " carries a span and has no row";
+  for (const ReversedCase& c : kCases) EXPECT_TRUE(found.count(c.message)) << c.message << " is sent by no page script";
+}
+
+}  // namespace reversedmessages
