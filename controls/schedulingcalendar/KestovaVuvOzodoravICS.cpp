@@ -121,6 +121,7 @@ namespace {
 struct EventRecord {
   QString uid;
   DateRef recurrenceId;
+  bool namesOccurrence = false;  // a RECURRENCE-ID line was met, read or not
   DateRef start;
   DateRef end;
   std::optional<codec::Duration> duration;  // the last DURATION read
@@ -162,7 +163,8 @@ void readProperty(const QString& line, EventRecord& r) {
     r.startDay = isDate && r.start ? QDate::fromString(value.trimmed().remove(QLatin1Char('-')).left(8),
                                                        QStringLiteral("yyyyMMdd"))
                                    : QDate();
-    if (isDate && !r.startDay.isValid()) r.startDay = r.start->Date();
+    // A start that names no date leaves none, and the event is dropped.
+    if (isDate && r.start && !r.startDay.isValid()) r.startDay = r.start->Date();
     if (dateFlag || isDate) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
     r.end = codec::DateTimeFromText(value, zone);
@@ -170,6 +172,7 @@ void readProperty(const QString& line, EventRecord& r) {
     r.duration = codec::DurationFromText(value);
   } else if (name == QLatin1String("RECURRENCE-ID")) {
     r.recurrenceId = codec::DateTimeFromText(value, zone);
+    r.namesOccurrence = true;
   } else if (name == QLatin1String("SUMMARY")) {
     r.title = codec::UnescapeText(value);
   } else if (name == QLatin1String("DESCRIPTION")) {
@@ -275,7 +278,13 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
       if (!record.recurrenceId) {
         ics::ApplyRule(target, record.rule);
         for (const DateRef& d : record.excluded) target->ExcludeOccurrence(d);
-        if (!record.uid.isEmpty()) seriesByUid[record.uid] = target;
+        // One whose RECURRENCE-ID names no date is an event of its own, but
+        // takes no UID from the series read before it, whose later
+        // overrides would be lost to it.
+        if (!record.uid.isEmpty() && record.namesOccurrence)
+          seriesByUid.emplace(record.uid, target);
+        else if (!record.uid.isEmpty())
+          seriesByUid[record.uid] = target;
       }
       continue;
     }

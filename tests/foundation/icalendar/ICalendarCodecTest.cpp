@@ -201,6 +201,10 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"dateIsLocalMidnight", "20240304", "UTC+03", "2024-03-04 00:00:00"},
                       DateCase{"trimmed", " 20240304T090000 ", "", "2024-03-04 09:00:00"},
                       DateCase{"tooShort", "2024030", "", "nil"},
+                      // A time cut short is its date's midnight in its
+                      // zone, no time read from it.
+                      DateCase{"timeLeftOut", "20240304T", "", "2024-03-04 00:00:00"},
+                      DateCase{"timeCutShort", "20240304T0930", "UTC+03", "2024-03-03 22:00:00"},
                       DateCase{"monthOutOfRange", "20241304T090000", "", "nil"},
                       DateCase{"dayThatDoesNotExist", "20240230T090000", "", "nil"},
                       DateCase{"skippedHourMovesOn", "20240331T023000", "", "2024-03-31 03:30:00"},

@@ -1,0 +1,398 @@
+// Files whose dates name none, in every date field of both forms: the
+// calendar skips each as its readers' rules say and reads the rest of the
+// file whole. Every row is read against the same file with the bad item
+// left out as the rules leave it out: a start that does not read drops its
+// event, an end or a length that does not read is none, a recurrence id
+// that does not read makes a plain event, a bad exclusion is skipped, a bad
+// UNTIL ends nothing; RDATE is not read at all. A date value that is no
+// text but a list or an object refuses the JSON document, which changes
+// nothing.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QDateTime>
+#include <QStringList>
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "framework/core/Exceptions.h"
+#include "framework/values/JSONItem.h"
+#include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+#include "tests/support/MalformedDates.h"
+
+using namespace calendartest;
+using kestova::test::kMalformedDates;
+using kestova::test::kMalformedDurations;
+using kestova::test::kNoZones;
+using kestova::test::MalformedDate;
+
+namespace malformed_dates {
+namespace {
+
+std::string when(const fw::Ref<fw::DateTime>& d) {
+  if (!d) return "-";
+  return QDateTime::fromMSecsSinceEpoch(d->MillisecondsFrom1970(), Qt::UTC)
+      .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss'Z'"))
+      .toStdString();
+}
+
+// All an event holds that a file carries.
+std::string described(const Event& e) {
+  std::string s = e.Title().toStdString() + " " + when(e.StartDateTime()) + " to " + when(e.EndDateTime());
+  if (e.AllDay()) s += " all day";
+  if (e.RecurrenceFrequency() != Frequency::None) {
+    s += " every " + std::to_string(int(e.RecurrenceFrequency())) + "/" + std::to_string(e.RecurrenceInterval()) +
+         " count " + std::to_string(e.RecurrenceOccurrenceCount()) + " until " + when(e.RecurrenceEndDateTime());
+    for (int day = 1; day <= 7; ++day)
+      if (e.RecursOnWeekday(day)) s += " day " + std::to_string(day);
+    for (int64_t x = 0; x <= e.LastExcludedOccurrenceIndex(); ++x) s += " except " + when(e.ExcludedOccurrenceAt(x));
+  }
+  if (e.IsOccurrenceOverride()) s += " for " + when(e.OriginalOccurrenceStartDateTime());
+  return s;
+}
+
+std::vector<std::string> described(const KestovaVuvOzodorav& cal) {
+  std::vector<std::string> out;
+  for (int64_t i = 0; i <= cal.LastEventIndex(); ++i) out.push_back(described(*cal.EventAt(i)));
+  for (int64_t i = 0; i <= cal.LastRestrictionIndex(); ++i) {
+    const auto r = cal.RestrictionAt(i);
+    out.push_back("restriction " + r->Description().toStdString() + " " + when(r->StartDateTime()) + " to " +
+                  when(r->EndDateTime()));
+  }
+  return out;
+}
+
+// ---- iCalendar ------------------------------------------------------------
+
+// A file of a good series before, the event with the bad item, an override
+// of it, and a good all-day event after.
+QString icsFile(const QString& bad, const QString& override) {
+  return QStringLiteral(
+             "BEGIN:VCALENDAR\r\nVERSION:2.0\r\n"
+             "BEGIN:VEVENT\r\nUID:before\r\nDTSTART:20240304T090000\r\nDTEND:20240304T100000\r\nSUMMARY:Before\r\n"
+             "RRULE:FREQ=DAILY;COUNT=5\r\nEXDATE:20240305T090000\r\nEND:VEVENT\r\n"
+             "BEGIN:VEVENT\r\nUID:bad\r\n%1\r\nSUMMARY:Bad\r\nEND:VEVENT\r\n"
+             "BEGIN:VEVENT\r\nUID:bad\r\n%2\r\nSUMMARY:Moved\r\nEND:VEVENT\r\n"
+             "BEGIN:VEVENT\r\nUID:after\r\nDTSTART;VALUE=DATE:20240320\r\nDTEND;VALUE=DATE:20240322\r\n"
+             "SUMMARY:After\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n")
+      .arg(bad, override);
+}
+
+#define ICS_START "DTSTART:20240311T090000\r\n"
+#define ICS_END "DTEND:20240311T100000\r\n"
+#define ICS_RULE "RRULE:FREQ=WEEKLY;UNTIL=20240401T090000\r\n"
+#define ICS_EXCLUDED "EXDATE:20240318T090000"
+#define ICS_SLOT "RECURRENCE-ID:20240325T090000\r\n"
+#define ICS_MOVED "DTSTART:20240325T110000\r\nDTEND:20240325T120000"
+#define ICS_DAYS "DTSTART;VALUE=DATE:20240311\r\n"
+#define ICS_DAYS_RULE "RRULE:FREQ=WEEKLY;UNTIL=20240401\r\nEXDATE;VALUE=DATE:20240318"
+#define ICS_DAYS_MOVED "RECURRENCE-ID;VALUE=DATE:20240325\r\nDTSTART;VALUE=DATE:20240326\r\nDTEND;VALUE=DATE:20240327"
+
+// The bad event's and the override's lines with the text at "%1", and the
+// same lines with the text left out as the reader leaves it out.
+struct IcsField {
+  const char* name;
+  const char* bad;
+  const char* override;
+  const char* badSkipped;
+  const char* overrideSkipped;
+};
+void PrintTo(const IcsField& f, std::ostream* os) { *os << f.name; }
+
+const IcsField kDateFields[] = {
+    {"DTSTART", "DTSTART:%1\r\n" ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED, ICS_END ICS_RULE ICS_EXCLUDED,
+     ICS_SLOT ICS_MOVED},
+    {"DTSTART of days", "DTSTART;VALUE=DATE:%1\r\nDTEND;VALUE=DATE:20240312\r\n" ICS_DAYS_RULE, ICS_DAYS_MOVED,
+     "DTEND;VALUE=DATE:20240312\r\n" ICS_DAYS_RULE, ICS_DAYS_MOVED},
+    {"DTSTART in a zone", "DTSTART;TZID=Asia/Tokyo:%1\r\n" ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED,
+     ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"DTEND", ICS_START "DTEND:%1\r\n" ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED, ICS_START ICS_RULE ICS_EXCLUDED,
+     ICS_SLOT ICS_MOVED},
+    {"DTEND of days", ICS_DAYS "DTEND;VALUE=DATE:%1\r\n" ICS_DAYS_RULE, ICS_DAYS_MOVED, ICS_DAYS ICS_DAYS_RULE,
+     ICS_DAYS_MOVED},
+    {"DTEND of the override", ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT "DTSTART:20240325T110000\r\nDTEND:%1",
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT "DTSTART:20240325T110000"},
+    {"DTSTART of the override", ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT "DTSTART:%1\r\nDTEND:20240325T120000",
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT "DTEND:20240325T120000"},
+    {"RECURRENCE-ID", ICS_START ICS_END ICS_RULE ICS_EXCLUDED, "RECURRENCE-ID:%1\r\n" ICS_MOVED,
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_MOVED},
+    {"RECURRENCE-ID in a zone", ICS_START ICS_END ICS_RULE ICS_EXCLUDED,
+     "RECURRENCE-ID;TZID=Europe/Berlin:%1\r\n" ICS_MOVED, ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_MOVED},
+    {"RECURRENCE-ID of days", ICS_DAYS ICS_DAYS_RULE, "RECURRENCE-ID;VALUE=DATE:%1\r\nDTSTART;VALUE=DATE:20240326",
+     ICS_DAYS ICS_DAYS_RULE, "DTSTART;VALUE=DATE:20240326"},
+    {"EXDATE among good ones", ICS_START ICS_END ICS_RULE "EXDATE:20240318T090000,%1,20240401T090000",
+     ICS_SLOT ICS_MOVED, ICS_START ICS_END ICS_RULE "EXDATE:20240318T090000,20240401T090000", ICS_SLOT ICS_MOVED},
+    {"EXDATE line", ICS_START ICS_END ICS_RULE ICS_EXCLUDED "\r\nEXDATE:%1", ICS_SLOT ICS_MOVED,
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"EXDATE of days", ICS_DAYS ICS_DAYS_RULE "\r\nEXDATE;VALUE=DATE:%1,20240401", ICS_DAYS_MOVED,
+     ICS_DAYS ICS_DAYS_RULE "\r\nEXDATE;VALUE=DATE:20240401", ICS_DAYS_MOVED},
+    {"RDATE", ICS_START ICS_END ICS_RULE ICS_EXCLUDED "\r\nRDATE:20240312T090000,%1", ICS_SLOT ICS_MOVED,
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"UNTIL", ICS_START ICS_END "RRULE:FREQ=WEEKLY;UNTIL=%1\r\n" ICS_EXCLUDED, ICS_SLOT ICS_MOVED,
+     ICS_START ICS_END "RRULE:FREQ=WEEKLY\r\n" ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"UNTIL before other parts", ICS_START ICS_END "RRULE:FREQ=WEEKLY;UNTIL=%1;BYDAY=MO,TH\r\n" ICS_EXCLUDED,
+     ICS_SLOT ICS_MOVED, ICS_START ICS_END "RRULE:FREQ=WEEKLY;BYDAY=MO,TH\r\n" ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"DURATION", ICS_START "DURATION:%1\r\n" ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED, ICS_START ICS_RULE ICS_EXCLUDED,
+     ICS_SLOT ICS_MOVED},
+    {"DURATION of days", ICS_DAYS "DURATION:%1\r\n" ICS_DAYS_RULE, ICS_DAYS_MOVED, ICS_DAYS ICS_DAYS_RULE,
+     ICS_DAYS_MOVED},
+};
+
+const IcsField kDurationFields[] = {
+    {"DURATION", ICS_START "DURATION:%1\r\n" ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED, ICS_START ICS_RULE ICS_EXCLUDED,
+     ICS_SLOT ICS_MOVED},
+    {"DURATION of days", ICS_DAYS "DURATION:%1\r\n" ICS_DAYS_RULE, ICS_DAYS_MOVED, ICS_DAYS ICS_DAYS_RULE,
+     ICS_DAYS_MOVED},
+    {"DURATION of the override", ICS_START ICS_END ICS_RULE ICS_EXCLUDED,
+     ICS_SLOT "DTSTART:20240325T110000\r\nDURATION:%1", ICS_START ICS_END ICS_RULE ICS_EXCLUDED,
+     ICS_SLOT "DTSTART:20240325T110000"},
+};
+
+// TZID texts in the place of the zone: the value is local time.
+const IcsField kZoneFields[] = {
+    {"DTSTART", "DTSTART;TZID=%1:20240311T090000\r\n" ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED,
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"DTEND", ICS_START "DTEND;TZID=%1:20240311T100000\r\n" ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED,
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"RECURRENCE-ID", ICS_START ICS_END ICS_RULE ICS_EXCLUDED, "RECURRENCE-ID;TZID=%1:20240325T090000\r\n" ICS_MOVED,
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+    {"EXDATE", ICS_START ICS_END ICS_RULE "EXDATE;TZID=%1:20240318T090000", ICS_SLOT ICS_MOVED,
+     ICS_START ICS_END ICS_RULE ICS_EXCLUDED, ICS_SLOT ICS_MOVED},
+};
+
+std::vector<std::string> readIcs(const QString& text) {
+  KestovaVuvOzodorav cal;
+  cal.FromICS(text);
+  return described(cal);
+}
+
+// A pattern with the text at "%1".
+QString filled(const char* pattern, const QString& text) {
+  return QString::fromUtf8(pattern).replace(QLatin1String("%1"), text);
+}
+
+void expectSkipped(const IcsField& field, const QString& text) {
+  const QString file = icsFile(filled(field.bad, text), filled(field.override, text));
+  KestovaVuvOzodorav cal;
+  ASSERT_NO_THROW(cal.FromICS(file));
+  const std::vector<std::string> read = described(cal);
+  EXPECT_EQ(read, readIcs(icsFile(QString::fromUtf8(field.badSkipped), QString::fromUtf8(field.overrideSkipped))));
+  // The events around the bad one are read whole.
+  for (const std::string& good : readIcs(icsFile(QString(), QString()))) EXPECT_THAT(read, testing::Contains(good));
+  EXPECT_GE(read.size(), 3u);
+}
+
+class IcsDates : public testing::TestWithParam<std::tuple<IcsField, MalformedDate>> {};
+
+TEST_P(IcsDates, AreSkippedAndTheRestIsRead) {
+  expectSkipped(std::get<0>(GetParam()), QString::fromUtf8(std::get<1>(GetParam()).text));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, IcsDates,
+                         testing::Combine(testing::ValuesIn(kDateFields), testing::ValuesIn(kMalformedDates)));
+
+class IcsDurations : public testing::TestWithParam<std::tuple<IcsField, const char*>> {};
+
+TEST_P(IcsDurations, AreSkippedAndTheRestIsRead) {
+  expectSkipped(std::get<0>(GetParam()), QString::fromUtf8(std::get<1>(GetParam())));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, IcsDurations,
+                         testing::Combine(testing::ValuesIn(kDurationFields), testing::ValuesIn(kMalformedDurations)));
+
+class IcsZones : public testing::TestWithParam<std::tuple<IcsField, const char*>> {};
+
+TEST_P(IcsZones, AreLocalTime) { expectSkipped(std::get<0>(GetParam()), QString::fromUtf8(std::get<1>(GetParam()))); }
+
+INSTANTIATE_TEST_SUITE_P(EveryField, IcsZones,
+                         testing::Combine(testing::ValuesIn(kZoneFields), testing::ValuesIn(kNoZones)));
+
+// An override whose RECURRENCE-ID names no date is read as an event of its
+// own; it does not take its series' UID, so the overrides after it still
+// find their series.
+class IcsRecurrenceIds : public testing::TestWithParam<MalformedDate> {};
+
+TEST_P(IcsRecurrenceIds, LeaveTheLaterOverridesTheirSeries) {
+  const QString text = QString::fromUtf8(GetParam().text);
+  KestovaVuvOzodorav cal;
+  ASSERT_NO_THROW(cal.FromICS(
+      icsFile(ICS_START ICS_END ICS_RULE ICS_EXCLUDED,
+              filled("RECURRENCE-ID:%1\r\n" ICS_MOVED "\r\nSUMMARY:Own\r\nEND:VEVENT\r\nBEGIN:VEVENT\r\nUID:bad\r\n"
+                     "RECURRENCE-ID:20240401T090000\r\nDTSTART:20240401T130000\r\n"
+                     "DTEND:20240401T140000",
+                     text))));
+  const std::vector<std::string> read = described(cal);
+  EXPECT_THAT(read, testing::Contains("Bad 2024-03-11 08:00:00Z to 2024-03-11 09:00:00Z every 2/1 count 0 until "
+                                      "2024-04-01 07:00:00Z day 2 except 2024-03-18 08:00:00Z"));
+  EXPECT_THAT(read, testing::Contains("Own 2024-03-25 10:00:00Z to 2024-03-25 11:00:00Z"));
+  EXPECT_THAT(read, testing::Contains("Moved 2024-04-01 11:00:00Z to 2024-04-01 12:00:00Z for 2024-04-01 07:00:00Z"));
+  for (const std::string& good : readIcs(icsFile(QString(), QString()))) EXPECT_THAT(read, testing::Contains(good));
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, IcsRecurrenceIds, testing::ValuesIn(kMalformedDates));
+
+// ---- JSON -----------------------------------------------------------------
+
+// A document of a good series before, the entry with the bad item, an
+// override of it, a good all-day event after, and restrictions likewise.
+QString jsonDocument(const QString& bad, const QString& override, const QString& restriction) {
+  return QStringLiteral(
+             R"({"events":[
+{"title":"Before","startDateTime":"20240304T090000","endDateTime":"20240304T100000","recurrenceFrequency":"DAILY",
+ "recurrenceOccurrenceCount":5,"excludedOccurrenceStartDateTimes":["20240305T090000"]},
+{"title":"Bad"%1},
+{"title":"Moved","isOccurrenceOverride":true,"seriesIndex":1%2},
+{"title":"After","startDateTime":"20240320T000000","endDateTime":"20240322T000000","allDay":true}],
+"restrictions":[
+{"description":"Before","startDateTime":"20240306T000000","endDateTime":"20240307T000000"},
+{"description":"Bad"%3},
+{"description":"After","startDateTime":"20240327T000000","endDateTime":"20240328T000000"}]})")
+      .arg(bad, override, restriction);
+}
+
+#define J_START R"(,"startDateTime":"20240311T090000")"
+#define J_END R"(,"endDateTime":"20240311T100000")"
+#define J_RULE R"(,"recurrenceFrequency":"WEEKLY","recurrenceEndDateTime":"20240401T090000")"
+#define J_EXCLUDED R"(,"excludedOccurrenceStartDateTimes":["20240318T090000"])"
+#define J_SLOT R"(,"originalOccurrenceStartDateTime":"20240325T090000")"
+#define J_MOVED R"(,"startDateTime":"20240325T110000","endDateTime":"20240325T120000")"
+#define J_DAYS R"(,"allDay":true,"startDateTime":"20240311T000000","endDateTime":"20240312T000000")"
+#define J_RESTRICTION R"(,"startDateTime":"20240313T000000","endDateTime":"20240314T000000")"
+
+struct JsonField {
+  const char* name;
+  const char* bad;
+  const char* override;
+  const char* restriction;
+  const char* badSkipped;
+  const char* overrideSkipped;
+  const char* restrictionSkipped;
+};
+void PrintTo(const JsonField& f, std::ostream* os) { *os << f.name; }
+
+const JsonField kJsonFields[] = {
+    {"startDateTime", R"(,"startDateTime":%1)" J_END J_RULE J_EXCLUDED, J_SLOT J_MOVED, J_RESTRICTION,
+     J_END J_RULE J_EXCLUDED, J_SLOT J_MOVED, J_RESTRICTION},
+    {"startDateTime of days", R"(,"allDay":true,"startDateTime":%1,"endDateTime":"20240312T000000")" J_RULE,
+     J_SLOT J_MOVED, J_RESTRICTION, R"(,"allDay":true,"endDateTime":"20240312T000000")" J_RULE, J_SLOT J_MOVED,
+     J_RESTRICTION},
+    {"endDateTime", J_START R"(,"endDateTime":%1)" J_RULE J_EXCLUDED, J_SLOT J_MOVED, J_RESTRICTION,
+     J_START J_RULE J_EXCLUDED, J_SLOT J_MOVED, J_RESTRICTION},
+    {"endDateTime of days", R"(,"allDay":true,"startDateTime":"20240311T000000","endDateTime":%1)" J_RULE,
+     J_SLOT J_MOVED, J_RESTRICTION, R"(,"allDay":true,"startDateTime":"20240311T000000")" J_RULE, J_SLOT J_MOVED,
+     J_RESTRICTION},
+    {"recurrenceEndDateTime", J_START J_END R"(,"recurrenceFrequency":"WEEKLY","recurrenceEndDateTime":%1)" J_EXCLUDED,
+     J_SLOT J_MOVED, J_RESTRICTION, J_START J_END R"(,"recurrenceFrequency":"WEEKLY")" J_EXCLUDED, J_SLOT J_MOVED,
+     J_RESTRICTION},
+    {"recurrenceEndDateTime of days", J_DAYS R"(,"recurrenceFrequency":"WEEKLY","recurrenceEndDateTime":%1)",
+     J_SLOT J_MOVED, J_RESTRICTION, J_DAYS R"(,"recurrenceFrequency":"WEEKLY")", J_SLOT J_MOVED, J_RESTRICTION},
+    {"excludedOccurrenceStartDateTimes",
+     J_START J_END J_RULE R"(,"excludedOccurrenceStartDateTimes":["20240318T090000",%1,"20240401T090000"])",
+     J_SLOT J_MOVED, J_RESTRICTION,
+     J_START J_END J_RULE R"(,"excludedOccurrenceStartDateTimes":["20240318T090000","20240401T090000"])",
+     J_SLOT J_MOVED, J_RESTRICTION},
+    {"excludedOccurrenceStartDateTimes of days",
+     J_DAYS J_RULE R"(,"excludedOccurrenceStartDateTimes":["20240318T000000",%1])", J_SLOT J_MOVED, J_RESTRICTION,
+     J_DAYS J_RULE R"(,"excludedOccurrenceStartDateTimes":["20240318T000000"])", J_SLOT J_MOVED, J_RESTRICTION},
+    {"originalOccurrenceStartDateTime", J_START J_END J_RULE J_EXCLUDED,
+     R"(,"originalOccurrenceStartDateTime":%1)" J_MOVED, J_RESTRICTION, J_START J_END J_RULE J_EXCLUDED, J_MOVED,
+     J_RESTRICTION},
+    {"originalOccurrenceStartDateTime of days", J_DAYS J_RULE, R"(,"originalOccurrenceStartDateTime":%1)" J_MOVED,
+     J_RESTRICTION, J_DAYS J_RULE, J_MOVED, J_RESTRICTION},
+    {"startDateTime of the override", J_START J_END J_RULE J_EXCLUDED,
+     J_SLOT R"(,"startDateTime":%1,"endDateTime":"20240325T120000")", J_RESTRICTION, J_START J_END J_RULE J_EXCLUDED,
+     J_SLOT R"(,"endDateTime":"20240325T120000")", J_RESTRICTION},
+    {"endDateTime of the override", J_START J_END J_RULE J_EXCLUDED,
+     J_SLOT R"(,"startDateTime":"20240325T110000","endDateTime":%1)", J_RESTRICTION, J_START J_END J_RULE J_EXCLUDED,
+     J_SLOT R"(,"startDateTime":"20240325T110000")", J_RESTRICTION},
+    {"startDateTime of a restriction", J_START J_END J_RULE J_EXCLUDED, J_SLOT J_MOVED,
+     R"(,"startDateTime":%1,"endDateTime":"20240314T000000")", J_START J_END J_RULE J_EXCLUDED, J_SLOT J_MOVED,
+     R"(,"endDateTime":"20240314T000000")"},
+    {"endDateTime of a restriction", J_START J_END J_RULE J_EXCLUDED, J_SLOT J_MOVED,
+     R"(,"startDateTime":"20240313T000000","endDateTime":%1)", J_START J_END J_RULE J_EXCLUDED, J_SLOT J_MOVED,
+     R"(,"startDateTime":"20240313T000000")"},
+};
+
+// The JSON values a date key may hold that name no date: every text above
+// as a string, and values of other kinds, taken as their texts.
+std::vector<std::string> jsonValues() {
+  std::vector<std::string> out;
+  for (const MalformedDate& d : kMalformedDates) out.push_back(std::string("\"") + d.text + "\"");
+  for (const char* d : kMalformedDurations) out.push_back(std::string("\"") + d + "\"");
+  for (const char* v : {"20240230", "0", "-1", "1e30", "2.5", "true", "false", "null"}) out.push_back(v);
+  return out;
+}
+
+std::vector<std::string> readJson(const QString& text) {
+  KestovaVuvOzodorav cal;
+  cal.FromJSON(fw::New<fw::JSONItem>(text), true);
+  return described(cal);
+}
+
+class JsonDates : public testing::TestWithParam<std::tuple<JsonField, std::string>> {};
+
+TEST_P(JsonDates, AreSkippedAndTheRestIsRead) {
+  const JsonField& f = std::get<0>(GetParam());
+  const QString value = QString::fromStdString(std::get<1>(GetParam()));
+  KestovaVuvOzodorav cal;
+  ASSERT_NO_THROW(cal.FromJSON(fw::New<fw::JSONItem>(jsonDocument(filled(f.bad, value), filled(f.override, value),
+                                                                  filled(f.restriction, value))),
+                               true));
+  const std::vector<std::string> read = described(cal);
+  EXPECT_EQ(read, readJson(jsonDocument(QString::fromUtf8(f.badSkipped), QString::fromUtf8(f.overrideSkipped),
+                                        QString::fromUtf8(f.restrictionSkipped))));
+  for (const std::string& good : readJson(jsonDocument({}, {}, {}))) EXPECT_THAT(read, testing::Contains(good));
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, JsonDates,
+                         testing::Combine(testing::ValuesIn(kJsonFields), testing::ValuesIn(jsonValues())));
+
+// A list or an object where a date's text belongs is a document of the
+// wrong shape: refused whole, before anything changes.
+class JsonDateShapes : public testing::TestWithParam<std::tuple<JsonField, const char*>> {};
+
+TEST_P(JsonDateShapes, RefuseTheDocumentAndChangeNothing) {
+  const JsonField& f = std::get<0>(GetParam());
+  const QString value = QString::fromUtf8(std::get<1>(GetParam()));
+  KestovaVuvOzodorav cal;
+  cal.FromJSON(fw::New<fw::JSONItem>(jsonDocument({}, {}, {})), true);
+  const std::vector<std::string> before = described(cal);
+  EXPECT_THROW(cal.FromJSON(fw::New<fw::JSONItem>(jsonDocument(filled(f.bad, value), filled(f.override, value),
+                                                               filled(f.restriction, value))),
+                            true),
+               fw::JSONException);
+  EXPECT_EQ(described(cal), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, JsonDateShapes,
+                         testing::Combine(testing::ValuesIn(kJsonFields),
+                                          testing::Values("{}", "[]", R"({"year":2024})", R"(["20240101T090000"])")));
+
+}  // namespace
+}  // namespace malformed_dates
+
+#undef ICS_DAYS_RULE
+#undef ICS_DAYS_MOVED
+#undef ICS_EXCLUDED
+#undef ICS_START
+#undef ICS_END
+#undef ICS_RULE
+#undef ICS_SLOT
+#undef ICS_MOVED
+#undef ICS_DAYS
+#undef J_START
+#undef J_END
+#undef J_RULE
+#undef J_EXCLUDED
+#undef J_SLOT
+#undef J_MOVED
+#undef J_DAYS
+#undef J_RESTRICTION

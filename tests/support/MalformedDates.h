@@ -1,0 +1,88 @@
+#pragma once
+// Date, time and length texts that name none, as calendar files from other
+// programs or damaged ones hold them: one list for every reader of both
+// calendars' files, each reader's tests putting them in every date field it
+// has and saying what its own rules make of them.
+//
+// The scheduling calendar's date reader (and so every reader built on the
+// shared iCalendar codec) gives no date for any of them. The web
+// calendar's reader refuses a text in a date form whose fields name no day
+// or time, and any other one with a "T" whose places by position do not
+// either; a text without a "T" in no date form is the moment of the import.
+
+#include <cstddef>
+#include <ostream>
+
+namespace kestova::test {
+
+// What the web calendar's iCalendar reader makes of a date text.
+enum class WebDateReads { Refused, ImportMoment };
+
+struct MalformedDate {
+  const char* text;  // UTF-8
+  WebDateReads web;
+};
+
+inline void PrintTo(const MalformedDate& d, std::ostream* os) { *os << '"' << d.text << '"'; }
+
+inline constexpr MalformedDate kMalformedDates[] = {
+    // In a date form, naming no day.
+    {"20240230", WebDateReads::Refused},
+    {"00000000", WebDateReads::Refused},
+    {"2024-02-30", WebDateReads::Refused},
+    {"20241301", WebDateReads::Refused},
+    {"20240001", WebDateReads::Refused},
+    {"20240100", WebDateReads::Refused},
+    {"20230229", WebDateReads::Refused},  // no leap year
+    {"0000-00-00", WebDateReads::Refused},
+    {"20240230T090000", WebDateReads::Refused},
+    {"2024-02-30T09:00:00", WebDateReads::Refused},
+    // In a date-time form, naming no time of day.
+    {"20240101T250000", WebDateReads::Refused},
+    {"20240101T240000", WebDateReads::Refused},
+    {"20240101T126000", WebDateReads::Refused},
+    {"20240101T120060Z", WebDateReads::Refused},  // the readers take no leap second
+    {"2024-01-01T12:00:60", WebDateReads::Refused},
+    // In no date form.
+    {"abcdefgh", WebDateReads::ImportMoment},
+    {"", WebDateReads::ImportMoment},
+    {"2024", WebDateReads::ImportMoment},
+    {"2024013", WebDateReads::ImportMoment},
+    {"2024-1-1", WebDateReads::ImportMoment},
+    {"-20240101", WebDateReads::ImportMoment},
+    {"\xEF\xBC\x92\xEF\xBC\x90\xEF\xBC\x92\xEF\xBC\x94\xEF\xBC\x90\xEF\xBC\x91\xEF\xBC\x90\xEF\xBC\x91",
+     WebDateReads::ImportMoment},  // "20240101" in full-width digits
+    {"Z", WebDateReads::ImportMoment},
+    {"99999999999999999999", WebDateReads::ImportMoment},
+    {"abcdefghT120000", WebDateReads::Refused},
+    {"T120000", WebDateReads::Refused},
+    {"2024-02-30T", WebDateReads::Refused},
+};
+
+// DURATION texts (RFC 5545 3.3.6) that name no length; every date text
+// above names none either.
+inline constexpr const char* kMalformedDurations[] = {
+    "P",
+    "PT",
+    "P1X",
+    "PT1H2",
+    "1H",
+    "P1DT",
+    "PT1D",
+    "P1H",
+    "P-1D",
+    "PT1.5H",
+    "P1W2D",
+    "--PT1H",
+    "PT1S1M",
+    "P1D1D",
+    "P 1D",
+    "P99999999999999999999D",
+    "PT99999999999999999999S",
+};
+
+// TZID texts that name no zone: the value is then read in local time.
+inline constexpr const char* kNoZones[] = {"Nowhere/Land",        "\"\"", "Europe/Nowhere",
+                                           "../../../etc/passwd", " ",    "UTC+25"};
+
+}  // namespace kestova::test
