@@ -37,7 +37,7 @@ class LocalZoneRules {
   // TZ, calls tzset and sets TZ back without calling it again leaves the
   // other zone's rules read. A tzset with TZ set compares the text with the
   // one it read last and looks at no file, so whoever reads local times
-  // through the C library calls it then.
+  // through the C library calls it before reading.
   bool TzSet() const { return tz_.has_value(); }
 
   // The zone file watched with TZ unset (/etc/localtime unless a test or a

@@ -88,15 +88,17 @@ class LocalOffsets {
       uint32_t epoch = localEpoch.load(std::memory_order_relaxed);
       while (!localEpoch.compare_exchange_weak(epoch, epoch == UINT32_MAX ? 1 : epoch + 1, std::memory_order_acq_rel)) {
       }
-    } else if (offsets.rules_.TzSet()) {
-      // The same TZ text need not be the rules the C library holds (TZ set
-      // elsewhere, tzset called, TZ put back without it): with TZ set, a
-      // tzset costs a comparison of the text and puts them right before
-      // the readings below. With TZ unset it would look at the zone file,
-      // which the rules watch at their own pace instead.
-      tzset();
     }
     return offsets;
+  }
+
+  // Before the C library is read for an offset not kept. The same TZ text
+  // need not be the rules it holds (TZ set elsewhere, tzset called, TZ put
+  // back without it): with TZ set, a tzset costs a comparison of the text
+  // and puts them right. With TZ unset it would look at the zone file,
+  // which the rules watch at their own pace instead.
+  void BeforeReading() const {
+    if (rules_.TzSet()) tzset();
   }
 
   // The count of changes seen, once this thread has looked for one.
@@ -192,7 +194,7 @@ constexpr int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
 // The local wall clock at moment ms as Qt's local time gives it: the C
 // library's fields for its second, the milliseconds kept. Read without
 // tzset, which the offsets kept call once for each change of the rules
-// (and with TZ set at each look at them); through Qt where the C library has no fields for the second.
+// (and with TZ set before an operation's first reading); through Qt where the C library has no fields for the second.
 int64_t localWall(int64_t ms) {
   const int64_t seconds = DateTime::FloorDiv(ms, 1000);
   const time_t t = time_t(seconds);
@@ -247,6 +249,10 @@ class Shown {
     if (spec_ != Qt::LocalTime) return WallOf(At(ms));
     if (!local_) local_ = &LocalOffsets::Current();
     if (const auto offset = local_->Known(ms)) return ms + *offset;
+    if (!reading_) {
+      local_->BeforeReading();
+      reading_ = true;
+    }
     const int64_t wall = localWall(ms);
     local_->Learn(ms, wall - ms);
     return wall;
@@ -353,6 +359,7 @@ class Shown {
   QTimeZone zone_;
   int offset_ = 0;
   mutable LocalOffsets* local_ = nullptr;  // the local zone's offsets known, once checked
+  mutable bool reading_ = false;           // the C library made ready to read, once
 };
 
 // The wall clock of date and time as Shown counts it, where its moments are
