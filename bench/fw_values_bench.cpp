@@ -6,9 +6,11 @@
 // offset is already kept, as a calendar's repaint makes them: with TZ
 // unset (/0, a desktop: the quick check of the environment and the zone
 // file's look at most once a second) and with TZ set (/1: its text
-// compared, then a tzset, which with TZ set compares the text again and
-// looks at no file). BM_DateTimeLocalNew/0 and /1: the same for moments
-// never read, each read from the C library, as at a first paint.
+// compared); about 90 ns either way. BM_DateTimeLocalNew/0 and /1: the
+// same for moments never read, each read from the C library, as at a
+// first paint: about 145 ns with TZ unset; with TZ set about 30 ns more
+// for the tzset before the reading (which then compares TZ's text and
+// looks at no file), about 205 ns.
 
 #include "framework/values/DateTime.h"
 #include "framework/values/JSONItem.h"
