@@ -96,12 +96,10 @@ bool KestovaDateTimePicker::offersDay(int year, int month, int day) const {
   if (!minimum_ && !maximum_) return true;
   const QDate date(year, month, day);
   try {
-    // Its first moment (a midnight skipped by a clock change moves forward)
+    // Its first moment (where a clock change skips midnight, the change's)
     // and the first moment of the next day, in the local zone.
-    if (minimum_ && *fw::New<fw::DateTime>(year, month, day) < *minimum_) return false;
-    const QDate next = date.addDays(1);
-    if (maximum_ && fw::New<fw::DateTime>(next.year(), next.month(), next.day())->MillisecondsFrom1970() - 1 >
-                        maximum_->MillisecondsFrom1970())
+    if (minimum_ && *fw::DateTime::DayStart(date) < *minimum_) return false;
+    if (maximum_ && fw::DateTime::DayStartMilliseconds(date.addDays(1)) - 1 > maximum_->MillisecondsFrom1970())
       return false;
   } catch (const fw::InvalidArgumentException&) {
     return false;  // a day at the end of the moments held
@@ -110,11 +108,8 @@ bool KestovaDateTimePicker::offersDay(int year, int month, int day) const {
 }
 
 bool KestovaDateTimePicker::skipsDay(const QDate& day) {
-  const auto firstMoment = [](const QDate& d) {
-    return fw::DateTime::FirstMomentReading(QDateTime(d, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch());
-  };
   try {
-    return firstMoment(day) == firstMoment(day.addDays(1));
+    return fw::DateTime::SkipsDay(day);
   } catch (const fw::InvalidArgumentException&) {
     return false;
   }
@@ -171,12 +166,14 @@ std::vector<QString> KestovaDateTimePicker::WeekGetDayNames() const {
 }
 
 fw::Ref<fw::DateTime> KestovaDateTimePicker::WeekStartBefore(const fw::Ref<fw::DateTime>& d) const {
-  const int back = int(((checked(d)->DayOfWeek() - 1 - weekStart_) % 7 + 7) % 7);
+  const QDate day = checked(d)->Date();
+  const int back = int(fw::DateTime::WeekStart(day, weekStart_ + 1).daysTo(day));
   return back == 0 ? fw::New<fw::DateTime>(*d) : d->SubtractInterval(fw::DateInterval(0, 0, back));
 }
 
 int64_t KestovaDateTimePicker::WeeksInMonth(const fw::Ref<fw::DateTime>& firstOfMonth) const {
-  const int64_t offset = ((checked(firstOfMonth)->DayOfWeek() - 1 - weekStart_) % 7 + 7) % 7;
+  const QDate first = checked(firstOfMonth)->Date();
+  const int64_t offset = fw::DateTime::WeekStart(first, weekStart_ + 1).daysTo(first);
   const int64_t days = firstOfMonth->ToQDateTime().date().daysInMonth();
   return (offset + days + 6) / 7;
 }

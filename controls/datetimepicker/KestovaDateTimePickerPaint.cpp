@@ -135,7 +135,7 @@ KestovaDateTimePicker::Layout KestovaDateTimePicker::computeLayout() const {
       // next, and every later day would stand a column early. A day
       // without a moment leaves its cell empty.
       const QDate firstDay(view->Year(), view->Month(), 1);
-      QDate d = firstDay.addDays(-((firstDay.dayOfWeek() % 7 - weekStart_) % 7 + 7) % 7);
+      QDate d = fw::DateTime::WeekStart(firstDay, weekStart_ + 1);
       int x = 0, y = 0;
       for (int i = 0; i < 50 && y <= available; ++i) {
         if (d.month() == view->Month() && !skipsDay(d) && offersDay(d.year(), d.month(), d.day()))

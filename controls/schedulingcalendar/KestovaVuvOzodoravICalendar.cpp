@@ -80,10 +80,11 @@ QDate AllDayStart(const Ref<Event>& event) {
 Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   if (!event || !event->StartDateTime() || !event->EndDateTime()) return nullptr;
   const DateTime& end = *event->EndDateTime();
-  // Each midnight is made from its date (one the clocks skip reads as the
-  // day's first moment), never as a day added to another midnight, which
-  // after a skipped one would land an hour into the day.
-  const auto midnight = [](const QDate& day) { return fw::New<DateTime>(day.year(), day.month(), day.day()); };
+  // Each midnight is its date's first moment (where the clocks skip
+  // midnight, the change's, also where the gap begins the evening before:
+  // 00:30 where they go from 23:30 to 00:30), never a day added to another
+  // midnight, which after a skipped one would land an hour into the day.
+  const auto midnight = [](const QDate& day) { return DateTime::DayStart(day); };
   const QDate startDate = AllDayStart(event);
   const QDate endDate(end.Year(), end.Month(), end.Day());
   // A midnight on another day than the start's already is the day boundary

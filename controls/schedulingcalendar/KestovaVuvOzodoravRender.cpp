@@ -54,18 +54,12 @@ DateRef KestovaVuvOzodorav::midnightOf(const fw::DateTime& date) {
 // The time of day is kept: whole days back to the first weekday.
 DateRef KestovaVuvOzodorav::startOfWeek(const DateRef& date) const {
   if (!date) return nullptr;
-  int64_t offset = date->DayOfWeek() - firstDayOfWeek_;
-  if (offset < 0) offset += 7;
-  return addDays(*date, -int(offset));
+  const QDate day = date->Date();
+  return addDays(*date, -int(weekStartDay(day).daysTo(day)));
 }
 
 // Calendar days back to the first weekday: no local time is made on the way.
-QDate KestovaVuvOzodorav::weekStartDay(const QDate& day) const {
-  const int64_t weekday = day.dayOfWeek() % 7 + 1;  // 1 Sunday .. 7 Saturday
-  int64_t offset = weekday - firstDayOfWeek_;
-  if (offset < 0) offset += 7;
-  return day.addDays(-offset);
-}
+QDate KestovaVuvOzodorav::weekStartDay(const QDate& day) const { return fw::DateTime::WeekStart(day, firstDayOfWeek_); }
 
 // Every view shows whole calendar days, worked out as dates; its range runs
 // from the first instant of its first day to that of the day after its

@@ -116,10 +116,10 @@ class DaySkips {
   // and back within half a day).
   static void addLocal(int64_t from, int64_t to, Zone& zone) {
     constexpr int64_t kStep = kDaySkipHours * 3600000LL;
-    const auto offset = [](int64_t ms) { return DateTime::WallMilliseconds(ms) - ms; };
-    for (auto change = DateTime::NextClockChange(from, to, kStep); change;
-         change = DateTime::NextClockChange(*change, to, kStep))
-      if (offset(*change) - offset(*change - 1) >= kStep) zone.changes[*change] = int(offset(*change - 1) / 1000);
+    for (auto change = DateTime::NextClockChangeWithOffsets(from, to, kStep); change;
+         change = DateTime::NextClockChangeWithOffsets(change->AtMilliseconds, to, kStep))
+      if (change->OffsetAfter - change->OffsetBefore >= kStep)
+        zone.changes[change->AtMilliseconds] = int(change->OffsetBefore / 1000);
   }
 
   Zone local_;
@@ -622,22 +622,15 @@ int64_t localWallMSecs(int64_t ms) { return DateTime::WallMilliseconds(ms); }
 
 int64_t midnightWall(const QDate& day) { return QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(); }
 
-// The first moment that reads the day's midnight or later.
-int64_t dayStartMSecs(const QDate& day) { return DateTime::FirstMomentReading(midnightWall(day)); }
-
 }  // namespace
 
-Ref<DateTime> DayStart(const QDate& day) {
-  return DateTime::FromMilliseconds(dayStartMSecs(day));
-}
+Ref<DateTime> DayStart(const QDate& day) { return DateTime::DayStart(day); }
 
-bool IsSkippedDay(const QDate& day) { return dayStartMSecs(day) == dayStartMSecs(day.addDays(1)); }
+bool IsSkippedDay(const QDate& day) { return DateTime::SkipsDay(day); }
 
 namespace {
 
 constexpr int64_t kMSecsPerHour = 3600000;
-
-int64_t offsetAt(int64_t ms) { return localWallMSecs(ms) - ms; }
 
 }  // namespace
 
@@ -647,16 +640,16 @@ int64_t offsetAt(int64_t ms) { return localWallMSecs(ms) - ms; }
 // day. A change back by d folds the moments from d before it to d after it
 // onto the d hours they read.
 DayFace::DayFace(const QDate& day) {
-  startMs_ = dayStartMSecs(day);
-  endMs_ = dayStartMSecs(day.addDays(1));
+  startMs_ = DateTime::DayStartMilliseconds(day);
+  endMs_ = DateTime::DayStartMilliseconds(day.addDays(1));
   start_ = DateTime::FromMilliseconds(startMs_);
   end_ = DateTime::FromMilliseconds(endMs_);
   midnight_ = midnightWall(day);
   const int64_t last = endMs_ + 12 * kMSecsPerHour;
-  for (auto change = DateTime::NextClockChange(startMs_ - 12 * kMSecsPerHour, last, kMSecsPerHour); change;
-       change = DateTime::NextClockChange(*change, last, kMSecsPerHour)) {
-    const int64_t hi = *change;  // the first moment read with the later offset
-    const int64_t before = offsetAt(hi - 1), after = offsetAt(hi);
+  for (auto change = DateTime::NextClockChangeWithOffsets(startMs_ - 12 * kMSecsPerHour, last, kMSecsPerHour); change;
+       change = DateTime::NextClockChangeWithOffsets(change->AtMilliseconds, last, kMSecsPerHour)) {
+    const int64_t hi = change->AtMilliseconds;  // the first moment read with the later offset
+    const int64_t before = change->OffsetBefore, after = change->OffsetAfter;
     if (before <= after) continue;
     const int64_t back = before - after;
     const Fold fold{hi - back, hi + back, hi - back + before - midnight_};

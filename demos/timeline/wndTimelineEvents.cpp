@@ -80,9 +80,10 @@ constexpr int kFriday = 6;
 }  // namespace
 
 fw::Ref<fw::DateTime> wndTimeline::getMonday() {
-  auto day = fw::DateTime::Now();
-  while (day->DayOfWeek() != kMonday) day = day->SubtractInterval(fw::DateInterval(0, 0, 1));
-  return day;
+  const auto now = fw::DateTime::Now();
+  const QDate today = now->Date();
+  const int back = int(fw::DateTime::WeekStart(today, kMonday).daysTo(today));
+  return back == 0 ? now : now->SubtractInterval(fw::DateInterval(0, 0, back));
 }
 
 fw::Ref<fw::DateTime> wndTimeline::getFriday() {

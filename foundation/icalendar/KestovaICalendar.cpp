@@ -168,15 +168,14 @@ QDate AllDayDate(const Ref<DateTime>& value, bool noLength) {
   if (!value) return {};
   QDate date = value->Date();
   if (!noLength) return date;
-  // Each day before whose first moment is the value's own has none of its
-  // own: the clocks skip it. A zone skips a day or two at most.
+  // At its date's first moment, each day before it that the clocks skip
+  // shares that moment. A zone skips a day or two at most.
   const QTimeZone zone = ownZone(*value);
   try {
+    if (DateTime::DayStartMilliseconds(date, zone) != value->MillisecondsFrom1970()) return date;
     for (int days = 0; days < 7; ++days) {
       const QDate before = date.addDays(-1);
-      if (before.year() < 1 || DateTime::FirstMomentReading(QDateTime(before, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(),
-                                                           zone) != value->MillisecondsFrom1970())
-        break;
+      if (before.year() < 1 || !DateTime::SkipsDay(before, zone)) break;
       date = before;
     }
   } catch (const fw::InvalidArgumentException&) {
@@ -190,7 +189,7 @@ QString DayStartText(const Ref<DateTime>& value, DateForm form, bool noLength) {
   if (date.year() < 1 || date.year() > 9999) return {};
   int64_t first = 0;
   try {
-    first = DateTime::FirstMomentReading(QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(), ownZone(*value));
+    first = DateTime::DayStartMilliseconds(date, ownZone(*value));
   } catch (const fw::InvalidArgumentException&) {
     return {};
   }
@@ -250,12 +249,11 @@ QString UntilText(const Ref<DateTime>& value, DateForm form) {
   const QTimeZone zone = ownZone(*value);
   const int64_t moment = DateTime::FloorDiv(value->MillisecondsFrom1970(), kSecond) * kSecond;
   try {
-    const auto offset = [&](int64_t ms) { return DateTime::WallMilliseconds(ms, zone) - ms; };
     const int64_t firstPass = DateTime::FirstMomentReading(DateTime::WallMilliseconds(moment, zone), zone);
     std::optional<int64_t> back;
-    for (auto change = DateTime::NextClockChange(firstPass, moment, kHour, zone); change;
-         change = DateTime::NextClockChange(*change, moment, kHour, zone))
-      if (offset(*change) < offset(*change - 1)) back = change;
+    for (auto change = DateTime::NextClockChangeWithOffsets(firstPass, moment, kHour, zone); change;
+         change = DateTime::NextClockChangeWithOffsets(change->AtMilliseconds, moment, kHour, zone))
+      if (change->OffsetAfter < change->OffsetBefore) back = change->AtMilliseconds;
     if (!back) return WallDateTimeText(value, form);
     const int64_t low = DateTime::FloorDiv(DateTime::WallMilliseconds(*back - 1, zone), kSecond) * kSecond;
     // As a reader takes it (a skipped wall time reads with the offset
@@ -469,8 +467,7 @@ Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZo
     if (s.size() == 8) {
       const QDate date(year, month, day);
       if (!date.isValid()) return nullptr;
-      read = DateTime::FromMilliseconds(
-          DateTime::FirstMomentReading(QDateTime(date, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch()));
+      read = DateTime::DayStart(date);
     } else {
       read = LocalDateTime(year, month, day, hour, minute, second, in);
     }

@@ -32,6 +32,13 @@ class LocalZoneRules {
   // TZ and for the file as last looked at; a true one may be caution (a
   // file touched but not changed).
   bool Changed();
+  // Whether TZ was set at the last call of Changed. The C library's rules
+  // can then differ from TZ's text with no change this sees: code that sets
+  // TZ, calls tzset and sets TZ back without calling it again leaves the
+  // other zone's rules read. A tzset with TZ set compares the text with the
+  // one it read last and looks at no file, so whoever reads local times
+  // through the C library calls it before reading.
+  bool TzSet() const { return tz_.has_value(); }
 
   // The zone file watched with TZ unset (/etc/localtime unless a test or a
   // benchmark points it elsewhere); the next call of any Changed looks at

@@ -92,6 +92,15 @@ class LocalOffsets {
     return offsets;
   }
 
+  // Before the C library is read for an offset not kept. The same TZ text
+  // need not be the rules it holds (TZ set elsewhere, tzset called, TZ put
+  // back without it): with TZ set, a tzset costs a comparison of the text
+  // and puts them right. With TZ unset it would look at the zone file,
+  // which the rules watch at their own pace instead.
+  void BeforeReading() const {
+    if (rules_.TzSet()) tzset();
+  }
+
   // The count of changes seen, once this thread has looked for one.
   static uint32_t Epoch() {
     (void)Current();
@@ -184,8 +193,8 @@ constexpr int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
 
 // The local wall clock at moment ms as Qt's local time gives it: the C
 // library's fields for its second, the milliseconds kept. Read without
-// tzset, which the offsets kept call once for each change of the rules;
-// through Qt where the C library has no fields for the second.
+// tzset, which the offsets kept call once for each change of the rules
+// (and with TZ set before an operation's first reading); through Qt where the C library has no fields for the second.
 int64_t localWall(int64_t ms) {
   const int64_t seconds = DateTime::FloorDiv(ms, 1000);
   const time_t t = time_t(seconds);
@@ -240,6 +249,10 @@ class Shown {
     if (spec_ != Qt::LocalTime) return WallOf(At(ms));
     if (!local_) local_ = &LocalOffsets::Current();
     if (const auto offset = local_->Known(ms)) return ms + *offset;
+    if (!reading_) {
+      local_->BeforeReading();
+      reading_ = true;
+    }
     const int64_t wall = localWall(ms);
     local_->Learn(ms, wall - ms);
     return wall;
@@ -257,7 +270,7 @@ class Shown {
   // halving between the first two that differ (so a spell of an offset
   // shorter than the step, begun and ended between two readings, is not
   // seen). None where all read alike.
-  std::optional<int64_t> NextChange(int64_t after, int64_t until, int64_t step) const {
+  std::optional<DateTime::ClockChange> NextChange(int64_t after, int64_t until, int64_t step) const {
     if (until <= after) return std::nullopt;
     const int64_t offset = OffsetAt(after);
     int64_t lo = after;
@@ -271,7 +284,8 @@ class Shown {
           const int64_t mid = lo + (hi - lo) / 2;
           (OffsetAt(mid) == offset ? lo : hi) = mid;
         }
-        return hi;
+        // lo, a millisecond before hi, reads the offset the search began with.
+        return DateTime::ClockChange{hi, offset, OffsetAt(hi)};
       }
       if (hi0 == until) return std::nullopt;
       lo = hi0;
@@ -305,9 +319,9 @@ class Shown {
     const int64_t to = -DateTime::FloorDiv(-(wall + kWidestOffset), kReadStep) * kReadStep;
     runs[count++] = Run{from, OffsetAt(from)};
     while (count < kMostRuns) {
-      const std::optional<int64_t> change = NextChange(runs[count - 1].from, to, kReadStep);
+      const std::optional<DateTime::ClockChange> change = NextChange(runs[count - 1].from, to, kReadStep);
       if (!change) break;
-      runs[count++] = Run{*change, OffsetAt(*change)};
+      runs[count++] = Run{change->AtMilliseconds, change->OffsetAfter};
     }
     bool later = false;
     for (int i = 0; i < count; ++i) {
@@ -345,6 +359,7 @@ class Shown {
   QTimeZone zone_;
   int offset_ = 0;
   mutable LocalOffsets* local_ = nullptr;  // the local zone's offsets known, once checked
+  mutable bool reading_ = false;           // the C library made ready to read, once
 };
 
 // The wall clock of date and time as Shown counts it, where its moments are
@@ -450,10 +465,40 @@ int64_t DateTime::WallMilliseconds(int64_t millisecondsFrom1970, const QTimeZone
 }
 
 std::optional<int64_t> DateTime::NextClockChange(int64_t after, int64_t until, int64_t step, const QTimeZone& zone) {
+  const std::optional<ClockChange> change = NextClockChangeWithOffsets(after, until, step, zone);
+  if (!change) return std::nullopt;
+  return change->AtMilliseconds;
+}
+
+std::optional<DateTime::ClockChange> DateTime::NextClockChangeWithOffsets(int64_t after, int64_t until, int64_t step,
+                                                                          const QTimeZone& zone) {
   if (step <= 0) throw InvalidArgumentException(QStringLiteral("NextClockChange needs a step above 0"));
   heldMoment(after);
   heldMoment(until);
   return Shown(zone).NextChange(after, until, step);
+}
+
+int64_t DateTime::DayStartMilliseconds(const QDate& day, const QTimeZone& zone) {
+  if (!day.isValid()) throw InvalidArgumentException(QStringLiteral("DayStart: an invalid date"));
+  return Shown(zone).FirstFrom(heldWall(day, QTime(0, 0)));
+}
+
+Ref<DateTime> DateTime::DayStart(const QDate& day, const QTimeZone& zone) {
+  return FromMilliseconds(DayStartMilliseconds(day, zone), 0, zone);
+}
+
+bool DateTime::SkipsDay(const QDate& day, const QTimeZone& zone) {
+  if (!day.isValid()) throw InvalidArgumentException(QStringLiteral("SkipsDay: an invalid date"));
+  // One search of the zone for both days: the local offsets it reads are
+  // checked once.
+  const Shown shown(zone);
+  return shown.FirstFrom(heldWall(day, QTime(0, 0))) == shown.FirstFrom(heldWall(day.addDays(1), QTime(0, 0)));
+}
+
+QDate DateTime::WeekStart(const QDate& day, int64_t firstWeekday) {
+  if (!day.isValid()) return {};
+  const int64_t weekday = day.dayOfWeek() % 7 + 1;  // 1 Sunday .. 7 Saturday
+  return day.addDays(-(((weekday - firstWeekday % 7) % 7 + 7) % 7));
 }
 
 QDate DateTime::LocalDay() const {

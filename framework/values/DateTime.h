@@ -160,6 +160,41 @@ class DateTime : public Object {
   // beyond those held.
   static std::optional<int64_t> NextClockChange(int64_t after, int64_t until, int64_t step,
                                                 const QTimeZone& zone = QTimeZone());
+  // A change of the clocks, as Qt's transitions give one: its moment (the
+  // first read with the new offset) and the offsets from UTC, wall clock
+  // less UTC in milliseconds, a millisecond before it and at it.
+  struct ClockChange {
+    int64_t AtMilliseconds = 0;
+    int64_t OffsetBefore = 0;
+    int64_t OffsetAfter = 0;
+  };
+  // NextClockChange with the offsets either side of it, read by the same
+  // search (so no caller reads them again).
+  static std::optional<ClockChange> NextClockChangeWithOffsets(int64_t after, int64_t until, int64_t step,
+                                                               const QTimeZone& zone = QTimeZone());
+
+  // A calendar day in `zone` (the local one when invalid), worked out from
+  // moments alone. Its first moment: its midnight; the first of two where
+  // the clocks go back over midnight; where a change skips midnight, the
+  // moment of the change (00:30 where they go from 23:30 to 00:30, not
+  // midnight read with the offset before the change, 01:00), so every
+  // moment lies on exactly one day, from its first moment to the next
+  // day's. A day the zone skips whole (Samoa's 30 December 2011) holds no
+  // moment: its first moment is the next day's, so its span is empty, and
+  // SkipsDay tells it. InvalidArgumentException for an invalid date and one
+  // whose midnight the fields constructor refuses as beyond the moments
+  // held.
+  static int64_t DayStartMilliseconds(const QDate& day, const QTimeZone& zone = QTimeZone());
+  // The same moment as a value shown in `zone`.
+  static Ref<DateTime> DayStart(const QDate& day, const QTimeZone& zone = QTimeZone());
+  // Whether the zone's clocks skip the whole day: it starts where the next
+  // day does. Raises as DayStartMilliseconds does, for either day.
+  static bool SkipsDay(const QDate& day, const QTimeZone& zone = QTimeZone());
+  // The first day of the week that holds `day`, for weeks that begin on
+  // firstWeekday (1 = Sunday .. 7 = Saturday, as DayOfWeek; any other
+  // number counts modulo 7): calendar days back, no moment made on the way.
+  // Invalid for an invalid date.
+  static QDate WeekStart(const QDate& day, int64_t firstWeekday);
   // a / b rounded down. InvalidArgumentException for b 0; the one quotient
   // beyond 64 bits, INT64_MIN / -1, is held at INT64_MAX.
   static constexpr int64_t FloorDiv(int64_t a, int64_t b) {

@@ -132,7 +132,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
     QDate after;
     if (end && e.AllDay() && e.RepeatFrequency() == Frequencies::None) {
       after = QDate(end->Year(), end->Month(), end->Day()).addDays(1);
-      stop = fw::New<fw::DateTime>(after.year(), after.month(), after.day());
+      stop = fw::DateTime::DayStart(after);
     }
     // A series' days are wall times: its start and UNTIL keep the floating
     // form, the same days and hours in any zone. A one-off's start and end

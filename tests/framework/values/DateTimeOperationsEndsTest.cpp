@@ -265,6 +265,75 @@ void sweepNextClockChange() {
               "next clock change");
 }
 
+void sweepNextClockChangeWithOffsets() {
+  for (const QTimeZone& zone : zones())
+    for (const int64_t after : kMoments)
+      for (const int64_t until : {kFirstHeld, after, after == kMax ? kMax : after + 1, kLastHeld, kMax})
+        for (const int64_t step : {kMin, int64_t(0), after != kMax && until == after + 1 ? int64_t(1) : kMax})
+          valueOrRefused<std::optional<DateTime::ClockChange>>(
+              [&] { return DateTime::NextClockChangeWithOffsets(after, until, step, zone); },
+              [&](const std::optional<DateTime::ClockChange>& change) {
+                EXPECT_GT(step, 0) << nameOf(zone) << " " << after;
+                EXPECT_EQ(change ? std::optional(change->AtMilliseconds) : std::nullopt,
+                          DateTime::NextClockChange(after, until, step, zone))
+                    << nameOf(zone) << " " << after;
+                if (!change) return;
+                const int64_t at = change->AtMilliseconds;
+                EXPECT_EQ(change->OffsetBefore, DateTime::WallMilliseconds(at - 1, zone) - (at - 1)) << nameOf(zone);
+                EXPECT_EQ(change->OffsetAfter, DateTime::WallMilliseconds(at, zone) - at) << nameOf(zone);
+              },
+              "next clock change with offsets");
+}
+
+// The dates of the values held near the ends, a day either side of each,
+// the widest dates Qt holds and no date.
+std::vector<QDate> endDays() {
+  std::vector<QDate> days{QDate(), QDate::fromJulianDay(std::numeric_limits<qint64>::min() / 2),
+                          QDate::fromJulianDay(std::numeric_limits<qint64>::max() / 2)};
+  for (const Ref<DateTime>& d : heldValues())
+    for (const int step : {-1, 0, 1}) days.push_back(d->Date().addDays(step));
+  return days;
+}
+
+void sweepDayStart(bool asValue) {
+  for (const QTimeZone& zone : zones())
+    for (const QDate& day : endDays())
+      valueOrRefused<int64_t>(
+          [&] {
+            return asValue ? DateTime::DayStart(day, zone)->MillisecondsFrom1970()
+                           : DateTime::DayStartMilliseconds(day, zone);
+          },
+          [&](const int64_t& start) {
+            EXPECT_TRUE(day.isValid()) << nameOf(zone);
+            EXPECT_GE(start, kFirstHeld) << nameOf(zone) << " " << start;
+            EXPECT_LE(start, kLastHeld) << nameOf(zone) << " " << start;
+            // The first moment reading the day's midnight or later.
+            EXPECT_GE(QDate::fromJulianDay(2440588 + DateTime::FloorDiv(DateTime::WallMilliseconds(start, zone), kDay)),
+                      day)
+                << nameOf(zone) << " " << start;
+          },
+          asValue ? "day start" : "day start in milliseconds");
+}
+
+void sweepSkipsDay() {
+  for (const QTimeZone& zone : zones())
+    for (const QDate& day : endDays())
+      valueOrRefused<bool>([&] { return DateTime::SkipsDay(day, zone); },
+                           [&](const bool& skipped) { EXPECT_FALSE(skipped) << nameOf(zone); }, "skips day");
+}
+
+void sweepWeekStart() {
+  for (const QDate& day : endDays())
+    for (const int64_t first : {kMin, int64_t(0), int64_t(1), int64_t(7), int64_t(8), kMax}) {
+      const QDate start = DateTime::WeekStart(day, first);
+      EXPECT_EQ(start.isValid(), day.isValid());
+      if (!start.isValid()) continue;
+      EXPECT_LE(start.daysTo(day), 6);
+      EXPECT_GE(start.daysTo(day), 0);
+      EXPECT_EQ(start.dayOfWeek() % 7 + 1, ((first % 7 - 1) % 7 + 7) % 7 + 1);
+    }
+}
+
 void sweepFloorDiv() {
   for (const int64_t a : kMoments)
     for (const int64_t b : {kMin, kMin + 1, int64_t(-7), int64_t(-1), int64_t(0), int64_t(1), int64_t(7), kMax}) {
@@ -322,6 +391,11 @@ const std::vector<Operation>& operations() {
       {"WallMilliseconds(int64_t,const QTimeZone&)", sweepWallMilliseconds},
       {"FirstMomentReading(int64_t,const QTimeZone&)", sweepFirstMomentReading},
       {"NextClockChange(int64_t,int64_t,int64_t,const QTimeZone&)", sweepNextClockChange},
+      {"NextClockChangeWithOffsets(int64_t,int64_t,int64_t,const QTimeZone&)", sweepNextClockChangeWithOffsets},
+      {"DayStartMilliseconds(const QDate&,const QTimeZone&)", [] { sweepDayStart(false); }},
+      {"DayStart(const QDate&,const QTimeZone&)", [] { sweepDayStart(true); }},
+      {"SkipsDay(const QDate&,const QTimeZone&)", sweepSkipsDay},
+      {"WeekStart(const QDate&,int64_t)", sweepWeekStart},
       {"FloorDiv(int64_t,int64_t)", sweepFloorDiv},
       {"Date()", readers([](const DateTime& d) { EXPECT_EQ(d.Date().year(), d.Year()); })},
       {"IsLocal()", readers([](const DateTime& d) { EXPECT_EQ(d.IsLocal(), d.ToQDateTime().timeSpec() == Qt::LocalTime); })},
