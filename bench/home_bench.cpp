@@ -11,6 +11,11 @@
 //         that start left it.
 //   Bare  the bare window alone.
 //
+// BM_FirstWebWindowOpen: after the main window's first complete paint (a
+// warm start), the web calendar's card pressed (the process's first web
+// window) until the calendar's page has loaded: web_window_ms, the figure to
+// compare between builds; the start's vs_bare is given again.
+//
 // Each start of the main window is paired with a start of the bare window
 // right before it; the counter vs_bare (the main window's time over the
 // bare window's) is the figure to read, a ratio that means the same on any
@@ -98,12 +103,16 @@ int fontCount(const RunFolders& folders) {
 struct Start {
   double complete = 0;  // seconds to the end of the first complete paint
   double first = 0;     // seconds to the end of the window's first paint
+  double opening = 0;   // with a product to open: seconds from asking for its window to its page loaded
 };
 
-// One start of the program; nothing when it failed.
-std::optional<Start> start(const char* program, const RunFolders& folders) {
+// One start of the program, opening the product's window after the first
+// complete paint when one is named; nothing when it failed.
+std::optional<Start> start(const char* program, const RunFolders& folders, const QString& product = {}) {
   QProcess child;
-  child.setProcessEnvironment(folders.environment());
+  QProcessEnvironment env = folders.environment();
+  if (!product.isEmpty()) env.insert(QStringLiteral("KESTOVA_PROBE_OPEN"), product);
+  child.setProcessEnvironment(env);
   child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   const QStringList args = {folders.resources()};
   const int64_t begin = now();
@@ -116,7 +125,15 @@ std::optional<Start> start(const char* program, const RunFolders& folders) {
   bool firstOk = false;
   const int64_t firstEnd = fields.value(1).toLongLong(&firstOk);
   if (!ok || !firstOk || completeEnd <= begin || firstEnd <= begin) return std::nullopt;
-  return Start{double(completeEnd - begin) * 1e-9, double(firstEnd - begin) * 1e-9};
+  Start result{double(completeEnd - begin) * 1e-9, double(firstEnd - begin) * 1e-9};
+  if (!product.isEmpty()) {
+    bool askedOk = false, loadedOk = false;
+    const int64_t asked = fields.value(3).toLongLong(&askedOk);
+    const int64_t loaded = fields.value(4).toLongLong(&loadedOk);
+    if (!askedOk || !loadedOk || loaded < asked) return std::nullopt;
+    result.opening = double(loaded - asked) * 1e-9;
+  }
+  return result;
 }
 
 enum class Cache { Cold, Warm };
@@ -184,6 +201,29 @@ void BM_BareWindowStart_PinnedFonts(benchmark::State& state) { bareWindowStart(s
 
 void BM_BareWindowStart_MachineFonts(benchmark::State& state) { bareWindowStart(state, Fonts::Machine); }
 
+void BM_FirstWebWindowOpen(benchmark::State& state) {
+  const RunFolders folders(Fonts::Pinned);
+  if (!start("bench_start_main", folders)) return state.SkipWithError("the main window did not start");
+  double openingTotal = 0, mainTotal = 0, bareTotal = 0;
+  for (auto _ : state) {
+    const std::optional<Start> bare = start("bench_start_bare", folders);
+    const std::optional<Start> main = start("bench_start_main", folders, QStringLiteral("Calendar"));
+    if (!bare || !main) {
+      state.SkipWithError("a start failed or the calendar's page did not load");
+      break;
+    }
+    state.SetIterationTime(main->opening);
+    openingTotal += main->opening;
+    mainTotal += main->complete;
+    bareTotal += bare->complete;
+  }
+  if (bareTotal > 0) {
+    const double n = double(state.iterations());
+    state.counters["web_window_ms"] = openingTotal * 1e3 / n;
+    state.counters["vs_bare"] = mainTotal / bareTotal;
+  }
+}
+
 }  // namespace
 
 BENCHMARK(BM_MainWindowStart_Cold_PinnedFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
@@ -192,6 +232,7 @@ BENCHMARK(BM_MainWindowStart_Cold_MachineFonts)->Unit(benchmark::kMillisecond)->
 BENCHMARK(BM_MainWindowStart_Warm_MachineFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BareWindowStart_PinnedFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 BENCHMARK(BM_BareWindowStart_MachineFonts)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
+BENCHMARK(BM_FirstWebWindowOpen)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(10);
 
 namespace {
 

@@ -69,7 +69,7 @@ endfunction()
 # names the library it uses as before; its code is the object library
 # <target>_objects. The order is the order of their static initialisers.
 set(KESTOVA_START_LIBRARIES
-  kestova_fw_core kestova_fw_values kestova_fw_graphics kestova_fw_io kestova_fw_ui
+  kestova_fw_core kestova_fw_values kestova_fw_graphics kestova_fw_io kestova_fw_ui kestova_fw_web
   kestova_foundation kestova_colors kestova_svg kestova_icons
   kestova_containers kestova_cards kestova_tour kestova_maps
   kestova_app kestova_home kestova_demo_registry)

@@ -13,6 +13,7 @@
 #include "foundation/base/KestovaAnimatorControl.h"
 #include "foundation/icons/KestovaFontAwesome.h"
 #include "foundation/icons/KestovaFontAwesomeButton.h"
+#include "framework/core/Barrier.h"
 #include "framework/core/Color.h"
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
@@ -20,6 +21,9 @@
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/Place.h"
+#include "framework/web/DesktopHTMLViewer.h"
+
+#include <QTimer>
 
 #include <utility>
 
@@ -162,7 +166,10 @@ void windowMain::CreateControls() {
 
   // 3. The header and its children.
   auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasHeader"), 0, 0, 650, 200, kSides);
-  header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasHeaderPaint(g); };
+  header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) {
+    canvasHeaderPaint(g);
+    canvasHeader_->AfterPaint([this] { hiddenViewerAfterFirstPaint(); });
+  };
   AddControl(header);
   canvasHeader_ = header;
 
@@ -204,6 +211,9 @@ void windowMain::CreateControls() {
   header->AddControl(tourBadge);
   buttonTour_ = tourBadge;
 
+  // The HTML viewer follows right after the first paint on screen (see
+  // makeHiddenViewer); the search panel keeps its place in the order.
+
   // 4. The search panel.
   auto* search = fw::Place(new HomeSearch, QStringLiteral("searchPanel"), 0, 200, 650, 80, kSides);
   search->AllowTabs(true);
@@ -241,6 +251,39 @@ void windowMain::CreateControls() {
   tour_->OverlayNextOnClick(false);
   tour_->Padding(10);
   tour_->StepTextFormat = QStringLiteral("{current} of {max}");
+}
+
+void windowMain::hiddenViewerAfterFirstPaint() {
+  // Only a paint on screen: a window drawn into a picture shows no page.
+  if (hiddenViewerAsked_ || !isVisible()) return;
+  hiddenViewerAsked_ = true;
+  // Queued: the viewer costs more than the window's whole first paint (it
+  // loads and starts the web engine), so that paint reaches the screen first.
+  QTimer::singleShot(0, this, [this] { fw::Barrier::Guard([this] { makeHiddenViewer(); }); });
+}
+
+void windowMain::makeHiddenViewer() {
+  if (htmlViewerHidden_ || !IsOpen() || IsClosed()) return;
+  using Actions = fw::DesktopHTMLViewer::EditActions;
+  auto* viewer = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("htmlViewerHidden"), -32, -58, 30, 30, kLeftTop);
+  // Out of the Tab cycle: a Tab that landed on a control nobody sees would
+  // leave no focus in sight and send the next keys to it.
+  viewer->AllowTabStop(false);
+  viewer->TabIndex(4);
+  AddControl(viewer);
+  // The Edit menu's items act on its page while it has the focus; each
+  // answers False, so the window's and the application's handlers still run.
+  const std::pair<const char*, Actions> items[] = {{"EditClear", Actions::Clear},
+                                                   {"EditCopy", Actions::Copy},
+                                                   {"EditCut", Actions::Cut},
+                                                   {"EditPaste", Actions::Paste},
+                                                   {"EditSelectAll", Actions::SelectAll}};
+  for (const auto& [name, action] : items)
+    viewer->AddMenuHandler(QString::fromLatin1(name), [viewer, action = action] {
+      viewer->EditAction(action);
+      return false;
+    });
+  htmlViewerHidden_ = viewer;
 }
 
 // ---- The footer's badges and the header's links ----

@@ -26,6 +26,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/web/DesktopHTMLViewer.h"
 
 #include <QPointer>
 #include <QString>
@@ -72,6 +73,10 @@ class windowMain : public fw::DesktopWindow {
   KestovaFontAwesomeButton* buttonNews() const { return buttonNews_; }
   KestovaFontAwesomeButton* buttonAccount() const { return buttonAccount_; }
   KestovaBadge* buttonTour() const { return buttonTour_; }
+  // Out of sight and without a page: it carries the HTML viewer's engine
+  // for the demonstration windows' web controls. Made right after the
+  // window's first paint on screen; Nil before.
+  fw::DesktopHTMLViewer* htmlViewerHidden() const { return htmlViewerHidden_; }
   HomeSearch* searchPanel() const { return searchPanel_; }
   const fw::Ref<KestovaTour>& tour() const { return tour_; }
 
@@ -131,6 +136,8 @@ class windowMain : public fw::DesktopWindow {
                                            int64_t iconType, const QString& tooltip);
   KestovaBadge* makeBadge(const QString& name, const QString& text, int left, int top, int width, int height,
                           int64_t radius, int64_t padding, uint32_t background);
+  void hiddenViewerAfterFirstPaint();
+  void makeHiddenViewer();
 
   // ---- Opening and wall (windowMainWall.cpp) ----
   void populateProducts();
@@ -155,6 +162,8 @@ class windowMain : public fw::DesktopWindow {
   QPointer<KestovaFontAwesomeButton> buttonNews_;
   QPointer<KestovaFontAwesomeButton> buttonAccount_;
   QPointer<KestovaBadge> buttonTour_;
+  QPointer<fw::DesktopHTMLViewer> htmlViewerHidden_;
+  bool hiddenViewerAsked_ = false;
   QPointer<HomeSearch> searchPanel_;
   fw::Ref<KestovaTour> tour_;
   fw::Ref<KestovaAnimatorControl> tourOp_;

@@ -515,9 +515,12 @@ void DesktopUIControl::applyFocusPolicy() {
     // Native controls take the focus on a click as well. The control's own
     // policy first: Qt hands it on to the focus proxy, the hosted widget.
     setFocusPolicy(Qt::NoFocus);
-    hosted_->setFocusPolicy(!allowFocus_      ? Qt::NoFocus
-                            : allowTabStop_ ? Qt::StrongFocus
-                                            : Qt::ClickFocus);
+    const Qt::FocusPolicy policy = !allowFocus_ ? Qt::NoFocus : allowTabStop_ ? Qt::StrongFocus : Qt::ClickFocus;
+    // Down the hosted widget's own focus proxies too (a web view hands its
+    // focus to the page's input widget): Qt's Tab walk asks the widget that
+    // takes the focus, not the one that hands it on.
+    for (QWidget* w = hosted_; w && (w == hosted_ || hosted_->isAncestorOf(w)); w = w->focusProxy())
+      w->setFocusPolicy(policy);
   } else {
     // Drawn controls take the focus by Tab or SetFocus, never by a click.
     setFocusPolicy(allowFocus_ && allowTabStop_ ? Qt::TabFocus : Qt::NoFocus);

@@ -422,6 +422,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // control's FocusReceived/FocusLost, MouseEnter/MouseExit and KeyDown/KeyUp.
   void HostWidget(QWidget* widget);
   QWidget* HostedWidget() const { return hosted_; }
+  // Gives the hosted widget, and the widgets inside it that it hands its
+  // focus to, the focus policy of AllowFocus and AllowTabStop again: for a
+  // hosted widget that makes such an inner widget later.
+  void ReapplyHostedFocusPolicy() { applyFocusPolicy(); }
   // The size a native face is given for a control of that size: the same,
   // held to at most 16384 points a side and 2^25 points in all (see the
   // definition for why). Faces inside a hosted widget use it too.

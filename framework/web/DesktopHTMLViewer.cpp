@@ -164,6 +164,11 @@ bool DesktopHTMLViewer::eventFilter(QObject* watched, QEvent* e) {
   if (watched == view && e->type() == QEvent::ChildAdded) {
     QObject* child = static_cast<QChildEvent*>(e)->child();
     if (child->isWidgetType()) child->installEventFilter(this);
+  } else if (watched == view && e->type() == QEvent::ChildPolished) {
+    // The engine makes the page's input widget when it needs it and hands
+    // the view's focus to it: it takes the viewer's focus policy (a viewer
+    // out of the Tab order stays out).
+    ReapplyHostedFocusPolicy();
   } else if (watched != view && watched->isWidgetType() && static_cast<QWidget*>(watched)->parentWidget() == view) {
     switch (e->type()) {
       case QEvent::FocusIn:

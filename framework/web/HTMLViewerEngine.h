@@ -4,7 +4,7 @@
 // relocation at start, more than everything else the demonstration program
 // does before its first paint, so it lives in a module of its own,
 // kestova_fw_webengine, which the first viewer loads: a program that never
-// shows a page never loads it.
+// makes a viewer never loads it.
 //
 // The viewer keeps what needs no engine (page files, address checks, waiting
 // for script results, its events); the module implements the rest behind
