@@ -247,8 +247,9 @@ fw::DesktopTextField* wndAvatar::addNumberField(const QString& name, int top, co
 }
 
 fw::DesktopUpDownArrows* wndAvatar::addArrows(const QString& name, int top) {
-  // Never focused: the field they step keeps the focus.
+  // Never focused and no Tab stop: the field they step keeps the focus.
   auto* arrows = fw::Place(new fw::DesktopUpDownArrows, name, 288, top, 13, 23, kValueLocks);
+  arrows->AllowTabStop(false);
   AddControl(arrows);
   return arrows;
 }

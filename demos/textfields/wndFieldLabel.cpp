@@ -307,6 +307,8 @@ void wndFieldLabel::CreateControls1() {
   kestovaFieldLabelContainer1_->Label(QStringLiteral("Container"));
   kestovaFieldLabelContainer1_->LabelWidth(90);
   kestovaFieldLabelContainer1_->BorderRadius(8.0);
+  // The only frame that is not transparent: the window's colour fills it, corners included.
+  kestovaFieldLabelContainer1_->Transparent(false);
   kestovaFieldLabelContainer1_->AllowFocus(false);
   kestovaFieldLabelContainer1_->AllowTabs(false);
   kestovaFieldLabelContainer1_->TabIndex(22);
