@@ -318,7 +318,8 @@ TEST_P(TabRound, ReachesEachControlOnce) {
 // The windows that hold a radio group or radio buttons.
 const Round kRounds[] = {
     {"WindowNotifier", "showButton"}, {"Layout", "Button1"}, {"FieldLabel", "chkAC"},
-    {"SearchCanvas", "radLine"},      {"GradientSelector", "radLinear"},
+    {"SearchCanvas", "radLine"},      {"GradientSelector", "radLinear"}, {"Ribbon", "lstEvents"},
+    {"MenuWindow", "PushButton1"},
 };
 
 INSTANTIATE_TEST_SUITE_P(RadioWindows, TabRound, ::testing::ValuesIn(kRounds),
