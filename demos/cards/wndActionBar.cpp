@@ -1,6 +1,7 @@
 #include "demos/cards/wndActionBar.h"
 
 #include "demos/cards/SwatchDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 
 #include "app/shell/DemoWindowHeader.h"
 #include "app/shell/ProjectPictures.h"
@@ -125,25 +126,18 @@ wndActionBar::wndActionBar(const fw::Ref<fw::DatabaseRow>& product) : windowProd
   // index in the set). On cnvLeftBack the left bar comes first, then the
   // log and the left column, though the bar is placed last; each column
   // tabs in the order its controls were placed.
-  constexpr int kAlone = fw::DesktopUIControl::kNoIndex;
-  static const struct {
-    const char* name;
-    int member;
-    int tabIndex;
-  } kTabIndexes[] = {
-      {"cnvLeftBack", kAlone, 3}, {"KestovaActionBar2", kAlone, 5}, {"cnvRight", kAlone, 21},
-      {"KestovaActionBar1", kAlone, 0}, {"lstEvents", kAlone, 2}, {"cnvLeft", kAlone, 3},
-      {"PopupMenu1", kAlone, 0}, {"cpOne", 0, 1}, {"Label1", kAlone, 2}, {"cpOne", 1, 3}, {"Label2", kAlone, 4},
-      {"Label3", kAlone, 5}, {"cpOne", 2, 6}, {"Label4", kAlone, 7}, {"cpOne", 3, 8}, {"cpOne", 4, 9},
-      {"Label5", kAlone, 10}, {"Label6", kAlone, 11}, {"cpOne", 5, 12}, {"chkOne", kAlone, 13},
-      {"chkButtonPos", kAlone, 14}, {"PopupMenu2", kAlone, 0}, {"chkTwo", kAlone, 1}, {"cpTwo", 5, 2},
-      {"Label12", kAlone, 3}, {"Label11", kAlone, 4}, {"cpTwo", 4, 5}, {"cpTwo", 3, 6}, {"Label10", kAlone, 7},
-      {"cpTwo", 2, 8}, {"Label9", kAlone, 9}, {"Label8", kAlone, 10}, {"cpTwo", 1, 11}, {"Label7", kAlone, 12},
-      {"cpTwo", 0, 13}, {"chkButtonPos1", kAlone, 14},
+  static const DesignedTabIndex kTabIndexes[] = {
+      {"cnvLeftBack", 3}, {"KestovaActionBar2", 5}, {"cnvRight", 21},
+      {"KestovaActionBar1", 0}, {"lstEvents", 2}, {"cnvLeft", 3},
+      {"PopupMenu1", 0}, {"cpOne", 1, 0}, {"Label1", 2}, {"cpOne", 3, 1}, {"Label2", 4},
+      {"Label3", 5}, {"cpOne", 6, 2}, {"Label4", 7}, {"cpOne", 8, 3}, {"cpOne", 9, 4},
+      {"Label5", 10}, {"Label6", 11}, {"cpOne", 12, 5}, {"chkOne", 13},
+      {"chkButtonPos", 14}, {"PopupMenu2", 0}, {"chkTwo", 1}, {"cpTwo", 2, 5},
+      {"Label12", 3}, {"Label11", 4}, {"cpTwo", 5, 4}, {"cpTwo", 6, 3}, {"Label10", 7},
+      {"cpTwo", 8, 2}, {"Label9", 9}, {"Label8", 10}, {"cpTwo", 11, 1}, {"Label7", 12},
+      {"cpTwo", 13, 0}, {"chkButtonPos1", 14},
   };
-  for (const auto& design : kTabIndexes)
-    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(design.name), design.member))
-      control->TabIndex(design.tabIndex);
+  ApplyTabIndexes(*this, kTabIndexes);
 
   // Every starting value is in place: only now do the handlers listen, so
   // building the window changed no bar and logged nothing.

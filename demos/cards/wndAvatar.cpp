@@ -1,6 +1,7 @@
 #include "demos/cards/wndAvatar.h"
 
 #include "demos/cards/SwatchDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 
 #include "app/shell/ProjectPictures.h"
 #include "controls/cards/KestovaAvatar.h"
@@ -175,7 +176,7 @@ wndAvatar::wndAvatar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
 
   // Keyboard focus goes in the designed order, not in creation order: the
   // "Has Status" box comes after the log although it stands above it.
-  static constexpr std::pair<const char*, int> kTabIndexes[] = {
+  static const DesignedTabIndex kTabIndexes[] = {
       {"avatarDemo", 0},
       {"enabledCheck", 1},
       {"initialsCheck", 2},
@@ -207,8 +208,7 @@ wndAvatar::wndAvatar(const fw::Ref<fw::DatabaseRow>& product) : windowProductDem
       {"textColorLabel1", 28},
       {"statusColor", 29},
   };
-  for (const auto& [name, tabIndex] : kTabIndexes)
-    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(tabIndex);
+  ApplyTabIndexes(*this, kTabIndexes);
 }
 
 wndAvatar::~wndAvatar() = default;
@@ -247,8 +247,9 @@ fw::DesktopTextField* wndAvatar::addNumberField(const QString& name, int top, co
 }
 
 fw::DesktopUpDownArrows* wndAvatar::addArrows(const QString& name, int top) {
-  // Never focused: the field they step keeps the focus.
+  // Never focused and no Tab stop: the field they step keeps the focus.
   auto* arrows = fw::Place(new fw::DesktopUpDownArrows, name, 288, top, 13, 23, kValueLocks);
+  arrows->AllowTabStop(false);
   AddControl(arrows);
   return arrows;
 }

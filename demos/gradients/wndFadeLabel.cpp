@@ -4,6 +4,7 @@
 #include "controls/textdisplay/KestovaFade.h"
 #include "demos/gradients/GradientDemoDesign.h"
 #include "demos/shared/DemoContentDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -178,15 +179,14 @@ void wndFadeLabel::createControls() {
 
   // The tab indexes as designed, each within its parent: down the settings
   // in the order they were placed, the colour frame's own from 0.
-  static const std::pair<const char*, int> kTabIndexes[] = {
+  static const DesignedTabIndex kTabIndexes[] = {
       {"KestovaFadeLabel1", 0}, {"StaticText1", 1}, {"fldText", 2},    {"StaticText2", 3},  {"pmFont", 4},
       {"StaticText3", 5},       {"fldSize", 6},     {"udSize", 7},     {"StaticText4", 8},  {"pmAlign", 9},
       {"StaticText5", 10},      {"sldTrans", 11},   {"chkBold", 12},   {"chkItalic", 13},   {"chkUnderline", 14},
       {"GroupBox1", 15},        {"lstColors", 0},   {"btnAdd", 1},     {"btnRemove", 2},    {"btnRemAll", 3},
       {"cpSelect", 4},          {"CheckBox1", 16},  {"cpBorder", 17},  {"Label1", 20},      {"kcpBG", 21},
   };
-  for (const auto& [name, index] : kTabIndexes)
-    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
+  ApplyTabIndexes(*this, kTabIndexes);
 }
 
 void wndFadeLabel::onDemoOpening() {

@@ -1,6 +1,7 @@
 #include "demos/icons/IconButtonWindow.h"
 
 #include "controls/colorpicker/KestovaColorPicker.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "foundation/icons/KestovaIconButton.h"
 #include "framework/core/Color.h"
 #include "framework/graphics/ColorGroup.h"
@@ -48,15 +49,14 @@ QString IconButtonWindow::PressedMessage() const { return className_ + QStringLi
 // The parts
 // ---------------------------------------------------------------------------
 
-void IconButtonWindow::designTabIndexes() {
-  static const std::pair<const char*, int> kTabIndexes[] = {
-      {"buttonDemo", 0},    {"Label1", 1},          {"menuType", 2},      {"Label2", 3},
-      {"Label3", 5},        {"fieldBorderRadius", 6}, {"Label4", 7},       {"fieldPadding", 8},
-      {"Label5", 9},        {"Label6", 10},         {"pickerNormal", 11}, {"pickerHover", 12},
-      {"menuIconName", 13}, {"Label7", 14},         {"menuCategory", 15},
+void IconButtonWindow::designTabIndexes(std::initializer_list<DesignedTabIndex> own) {
+  static const DesignedTabIndex kShared[] = {
+      {"buttonDemo", 0},   {"Label2", 3},  {"Label3", 5},  {"fieldBorderRadius", 6}, {"Label4", 7},
+      {"fieldPadding", 8}, {"Label5", 9},  {"Label6", 10}, {"pickerNormal", 11},     {"pickerHover", 12},
+      {"menuIconName", 13},
   };
-  for (const auto& [name, index] : kTabIndexes)
-    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
+  ApplyTabIndexes(*this, kShared);
+  ApplyTabIndexes(*this, own);
 }
 
 void IconButtonWindow::addButton(KestovaIconButton* button) {

@@ -17,10 +17,13 @@
 // only then its handler, so the design raises no handler.
 
 #include "app/shell/windowProductDemo.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/ui/Place.h"
 
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 
 class KestovaColorPicker;
 class KestovaIconButton;
@@ -55,9 +58,11 @@ class IconButtonWindow : public windowProductDemo {
   // padding 20, the default and cancel button, transparent, never focused;
   // its press shows the message. The caller sets the icon first.
   void addButton(KestovaIconButton* button);
-  // Gives the controls made so far their designed tab indexes, one table
-  // for the four windows (each window has the controls it uses of it).
-  void designTabIndexes();
+  // Gives the controls made so far their designed tab indexes: those every
+  // window of the four has, then the window's own (its type menu "menuType"
+  // with "Label1" at 1 and 2, its category menu "menuCategory" with "Label7"
+  // at 14 and 15).
+  void designTabIndexes(std::initializer_list<DesignedTabIndex> own = {});
   // A black single-line label, 167 x 20, locked left and top.
   fw::DesktopLabel* addLabel(const QString& name, const QString& text, int left, int top);
   // A pop-up menu 169 x 20 with the rows and the one chosen (-1: none),

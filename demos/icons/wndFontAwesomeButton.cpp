@@ -17,7 +17,7 @@ wndFontAwesomeButton::wndFontAwesomeButton(const fw::Ref<fw::DatabaseRow>& produ
   addButton(buttonDemo_);
   menuType_ = addTypedRows(StyleCaptions(), 0);
   menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuTypeSelectionChanged(); };
-  designTabIndexes();
+  designTabIndexes({{"Label1", 1}, {"menuType", 2}});
 }
 
 wndFontAwesomeButton::~wndFontAwesomeButton() = default;

@@ -25,7 +25,7 @@ wndLineiconsButton::wndLineiconsButton(const fw::Ref<fw::DatabaseRow>& product)
   addButton(buttonDemo_);
   menuType_ = addTypedRows(CategoryCaptions(), kFirstCategory);
   menuType_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) { menuTypeSelectionChanged(); };
-  designTabIndexes();
+  designTabIndexes({{"Label1", 1}, {"menuType", 2}});
 }
 
 wndLineiconsButton::~wndLineiconsButton() = default;

@@ -41,7 +41,7 @@ wndMaterialIconsButton::wndMaterialIconsButton(const fw::Ref<fw::DatabaseRow>& p
   menuCategory_->SelectionChanged = [this](const fw::Ref<fw::DesktopMenuItem>&) {
     menuCategorySelectionChanged();
   };
-  designTabIndexes();
+  designTabIndexes({{"Label1", 1}, {"menuType", 2}, {"Label7", 14}, {"menuCategory", 15}});
 }
 
 wndMaterialIconsButton::~wndMaterialIconsButton() = default;

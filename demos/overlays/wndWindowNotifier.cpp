@@ -140,15 +140,14 @@ wndWindowNotifier::wndWindowNotifier(const fw::Ref<fw::DatabaseRow>& product) : 
 
   // Show first; the log after the type, before the position and the button
   // text, not in the order of the form; the icon choice before "Timed".
-  static const std::pair<const char*, int> kTabIndexes[] = {
+  static const DesignedTabIndex kTabIndexes[] = {
       {"showButton", 0},     {"titleLabel", 1},     {"titleValue", 2},   {"contentLabel", 3},
       {"contentValue", 4},   {"typeLabel", 5},      {"typeValue", 6},    {"eventList", 7},
       {"positionLabel", 8},  {"positionValue", 9},  {"buttonLabel", 10}, {"buttonValue", 11},
       {"checkWidth", 12},    {"checkHeight", 13},   {"checkContainer", 14}, {"radioIcon", 16},
       {"checkTimed", 17},
   };
-  for (const auto& [name, index] : kTabIndexes)
-    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
+  ApplyTabIndexes(*this, kTabIndexes);
 
   controller_ = new KestovaWindowNotifier;
   controller_->Name(QStringLiteral("controller"));

@@ -4,6 +4,7 @@
 #include "controls/radialprogress/KestovaRadialProgress.h"
 #include "demos/progress/ProgressDemoDesign.h"
 #include "demos/shared/DemoContentDesign.h"
+#include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
@@ -158,7 +159,7 @@ void wndRadialProgress::createControls() {
 
   // The tab indexes as designed, each within its parent; the caption field,
   // placed last, tabs last on its page.
-  static const std::pair<const char*, int> kTabIndexes[] = {
+  static const DesignedTabIndex kTabIndexes[] = {
       {"KestovaRadialProgress1", 0}, {"Label1", 1},      {"pmStyle", 2},      {"TabPanel1", 3},   {"Label2", 0},
       {"Label3", 1},       {"Label4", 2},        {"fldVal", 3},       {"fldMin", 4},       {"fldMax", 5},
       {"chkCustomColors", 0}, {"colBG", 1},      {"colBorder", 2},    {"colText", 3},      {"colValue", 4},
@@ -166,8 +167,7 @@ void wndRadialProgress::createControls() {
       {"Label9", 2},       {"pmFont", 3},        {"Label10", 4},      {"fldTextSize", 5},  {"chkBold", 6},
       {"chkItalic", 7},    {"chkUnderline", 8},  {"Label11", 10},     {"fldTextSize1", 11},
   };
-  for (const auto& [name, index] : kTabIndexes)
-    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
+  ApplyTabIndexes(*this, kTabIndexes);
 }
 
 void wndRadialProgress::onDemoOpening() {

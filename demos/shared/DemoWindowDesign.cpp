@@ -2,6 +2,8 @@
 
 #include "framework/core/Exceptions.h"
 
+#include <vector>
+
 void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design) {
   window.Width(design.width);
   window.Height(design.height);
@@ -18,11 +20,25 @@ void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design
   window.DefaultLocation(design.location);
 }
 
-void ApplyTabOrder(const fw::DesktopWindow& window, std::initializer_list<const char*> names) {
-  int tabIndex = 0;
-  for (const char* name : names) {
-    fw::DesktopUIControl* control = window.ControlNamed(QString::fromLatin1(name));
-    if (!control) throw fw::NilObjectException(QStringLiteral("The window has no control %1").arg(QLatin1String(name)));
-    control->TabIndex(tabIndex++);
+void ApplyTabIndexes(const fw::DesktopWindow& window, std::span<const DesignedTabIndex> indexes) {
+  for (const DesignedTabIndex& d : indexes) {
+    fw::DesktopUIControl* control = window.ControlNamed(QString::fromLatin1(d.name), d.member);
+    if (!control) {
+      const QString member = d.member == fw::DesktopUIControl::kNoIndex ? QString() : QStringLiteral("(%1)").arg(d.member);
+      throw fw::NilObjectException(
+          QStringLiteral("The window %1 has no control %2%3").arg(window.Title(), QLatin1String(d.name), member));
+    }
+    control->TabIndex(d.tabIndex);
   }
+}
+
+void ApplyTabIndexes(const fw::DesktopWindow& window, std::initializer_list<DesignedTabIndex> indexes) {
+  ApplyTabIndexes(window, std::span<const DesignedTabIndex>(indexes.begin(), indexes.size()));
+}
+
+void ApplyTabOrder(const fw::DesktopWindow& window, std::initializer_list<const char*> names) {
+  std::vector<DesignedTabIndex> indexes;
+  indexes.reserve(names.size());
+  for (const char* name : names) indexes.push_back({name, int(indexes.size())});
+  ApplyTabIndexes(window, indexes);
 }

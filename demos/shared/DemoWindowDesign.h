@@ -11,6 +11,7 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include <initializer_list>
+#include <span>
 
 struct DemoWindowDesign {
   int width = 0;
@@ -27,8 +28,21 @@ struct DemoWindowDesign {
 
 void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design);
 
-// A designed tab order given as a list: the named controls of the window
-// (each the first of that name, a control inside a holder included) take
-// TabIndex 0, 1, 2, ... in the order listed. Each list orders controls of one
-// parent. NilObjectException for a name the window does not have.
+// A control's designed tab index: the first control of the window with that
+// name (a control inside a holder included), or a control set's member.
+struct DesignedTabIndex {
+  const char* name;
+  int tabIndex;
+  int member = fw::DesktopUIControl::kNoIndex;
+};
+
+// The designed tab indexes, each given to its control. A name the window
+// does not have is a fault of the design, not something to pass over:
+// NilObjectException naming the window and the control.
+void ApplyTabIndexes(const fw::DesktopWindow& window, std::span<const DesignedTabIndex> indexes);
+void ApplyTabIndexes(const fw::DesktopWindow& window, std::initializer_list<DesignedTabIndex> indexes);
+
+// A designed tab order given as a list: the named controls take TabIndex
+// 0, 1, 2, ... in the order listed, as ApplyTabIndexes gives them. Each list
+// orders controls of one parent.
 void ApplyTabOrder(const fw::DesktopWindow& window, std::initializer_list<const char*> names);

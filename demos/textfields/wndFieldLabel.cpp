@@ -1,5 +1,6 @@
 #include "demos/textfields/wndFieldLabel.h"
 
+#include "demos/shared/DemoWindowDesign.h"
 #include "demos/textfields/AutoCompleteList.h"
 
 #include "app/shell/ProjectPictures.h"
@@ -247,7 +248,7 @@ void wndFieldLabel::CreateControls0() {
 
   // The tab indexes as designed, each within its parent (the examples that
   // follow have theirs as they are made).
-  static const std::pair<const char*, int> kTabIndexes[] = {
+  static const DesignedTabIndex kTabIndexes[] = {
       {"ktfDemo", 0},        {"TextField1", 0},  {"GroupBox1", 6},     {"chkAC", 0},       {"Label1", 1},
       {"radLine", 2},        {"radWord", 3},     {"GroupBox2", 4},     {"lstValues", 0},   {"btnAdd", 1},
       {"btnRemove", 2},      {"btnClear", 3},    {"txtNew", 4},        {"chkColors", 9},   {"GroupBox3", 11},
@@ -255,8 +256,7 @@ void wndFieldLabel::CreateControls0() {
       {"fldLabelText", 5},   {"GroupBox4", 13},  {"chkShiftIcon", 0},  {"Label3", 1},      {"pmIconPos", 2},
       {"chkIcon", 3},        {"chkEnabled", 14}, {"Separator1", 15},   {"ktfField", 16},   {"txtRowHeight", 0},
   };
-  for (const auto& [name, index] : kTabIndexes)
-    if (fw::DesktopUIControl* control = ControlNamed(QString::fromLatin1(name))) control->TabIndex(index);
+  ApplyTabIndexes(*this, kTabIndexes);
 }
 
 void wndFieldLabel::CreateControls1() {
@@ -307,6 +307,8 @@ void wndFieldLabel::CreateControls1() {
   kestovaFieldLabelContainer1_->Label(QStringLiteral("Container"));
   kestovaFieldLabelContainer1_->LabelWidth(90);
   kestovaFieldLabelContainer1_->BorderRadius(8.0);
+  // The only frame that is not transparent: the window's colour fills it, corners included.
+  kestovaFieldLabelContainer1_->Transparent(false);
   kestovaFieldLabelContainer1_->AllowFocus(false);
   kestovaFieldLabelContainer1_->AllowTabs(false);
   kestovaFieldLabelContainer1_->TabIndex(22);

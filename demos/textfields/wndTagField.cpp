@@ -80,6 +80,8 @@ wndTagField::wndTagField(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
   scrollHorz_->LineStep(1);
   scrollHorz_->PageStep(20);
   scrollHorz_->AllowLiveScrolling(false);
+  // Takes the focus: Tab reaches it and its arrow keys scroll the tags.
+  scrollHorz_->AllowFocus(true);
   AddControl(scrollHorz_);
 
   lstEvents_ = fw::Place(new fw::DesktopListBox, QStringLiteral("lstEvents"), 20, 109, 560, 271, Locks::All);

@@ -138,6 +138,7 @@ void windowProDiffVIewer::createControls() {
   output->AddSegment(fw::New<fw::Segment>(QStringLiteral("PDF"), 73));
   output->SizeToFit();
   output->AllowTabs(false);
+  output->AllowTabStop(false);
   output->TabIndex(7);
   output->Pressed = [this](int segmentIndex) { outputPressed(segmentIndex); };
 }

@@ -28,11 +28,10 @@ DesktopRadioGroup::~DesktopRadioGroup() = default;
 
 void DesktopRadioGroup::AddItem(const QString& caption) {
   auto* button = new QRadioButton(caption, box_);
-  // The group's own focus policy decides whether its items take the focus.
-  button->setFocusPolicy(box_->focusPolicy());
   group_->addButton(button, int(items_.size()));
   layout_->addWidget(button);
   items_.push_back(button);
+  applyItemFocus();
 }
 
 void DesktopRadioGroup::RemoveAllItems() {
@@ -41,6 +40,7 @@ void DesktopRadioGroup::RemoveAllItems() {
     delete button;
   }
   items_.clear();
+  applyItemFocus();
   if (selected_ < 0) return;
   selected_ = -1;
   onSelectionChanged();
@@ -73,6 +73,28 @@ void DesktopRadioGroup::showSelection() {
     items_[i]->setChecked(int(i) == selected_);
   }
   group_->setExclusive(true);
+  applyItemFocus();
+}
+
+void DesktopRadioGroup::applyHostedFocusPolicy(Qt::FocusPolicy policy) {
+  itemPolicy_ = policy;
+  applyItemFocus();
+}
+
+void DesktopRadioGroup::applyItemFocus() {
+  box_->setFocusPolicy(Qt::NoFocus);
+  QRadioButton* stop = nullptr;
+  if (selected_ >= 0 && selected_ < ItemCount()) stop = items_[size_t(selected_)];
+  else if (!items_.empty()) stop = items_.front();
+  // As Qt does for an exclusive group: only the stop keeps Tab; a click or
+  // an arrow key still reaches the others.
+  for (QRadioButton* button : items_)
+    button->setFocusPolicy(button == stop ? itemPolicy_ : Qt::FocusPolicy(itemPolicy_ & ~Qt::TabFocus));
+  if (box_->focusProxy() == stop) return;
+  // Focus given to the group goes to its stop; the stop takes the group's
+  // place in the Tab order.
+  box_->setFocusProxy(stop);
+  rejoinTabOrder();
 }
 
 void DesktopRadioGroup::Horizontal(bool on) {

@@ -41,9 +41,16 @@ class DesktopRadioGroup : public DesktopUIControl {
 
  protected:
   virtual void onSelectionChanged() { SelectionChanged(); }
+  void applyHostedFocusPolicy(Qt::FocusPolicy policy) override;
 
  private:
   void showSelection();
+  // The items take the focus, the box around them none: the group is one
+  // Tab stop, its selected item (the first while none is), and the arrow
+  // keys move between the items.
+  void applyItemFocus();
+
+  Qt::FocusPolicy itemPolicy_ = Qt::NoFocus;
 
   QWidget* box_;
   QBoxLayout* layout_;

@@ -1,10 +1,34 @@
 #include "framework/ui/DesktopScrollbar.h"
 
+#include <QKeyEvent>
 #include <QScrollBar>
 
 namespace fw {
 
-DesktopScrollbar::DesktopScrollbar() : DesktopRangeControl(new QScrollBar(Qt::Vertical)) {
+namespace {
+
+// Qt's horizontal scroll bar steps towards its minimum on the right arrow
+// and away from it on the left one. The arrow keys step as they point, as
+// the bar's own arrow buttons do.
+class NativeScrollBar : public QScrollBar {
+ public:
+  using QScrollBar::QScrollBar;
+
+ protected:
+  void keyPressEvent(QKeyEvent* e) override {
+    const bool left = e->key() == Qt::Key_Left, right = e->key() == Qt::Key_Right;
+    if (orientation() != Qt::Horizontal || !(left || right)) {
+      QScrollBar::keyPressEvent(e);
+      return;
+    }
+    const bool towardsMinimum = left != (isRightToLeft() != invertedAppearance());
+    triggerAction(towardsMinimum ? SliderSingleStepSub : SliderSingleStepAdd);
+  }
+};
+
+}  // namespace
+
+DesktopScrollbar::DesktopScrollbar() : DesktopRangeControl(new NativeScrollBar(Qt::Vertical)) {
   Width(15);
   Height(100);
 }

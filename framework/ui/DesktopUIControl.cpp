@@ -143,12 +143,20 @@ struct ControlTree {
   // Puts a control hosting a native widget right in front of that widget in
   // the focus chain again: Qt's Tab walk stops at the control for its proxy,
   // so a control left behind elsewhere would be a second stop there. Setting
-  // a child as focus proxy moves the control before its children.
+  // a child as focus proxy moves the widget before that child. Along a
+  // chain of proxies (a radio group's box hands the focus to its selected
+  // item) the deepest goes first, so that each widget lands in front of the
+  // one after it, and none stays behind where its proxy used to be.
   static void reanchor(QWidget* control) {
+    std::vector<QWidget*> holders;
     for (QWidget* w = control; QWidget* proxy = w->focusProxy(); w = proxy) {
       if (!w->isAncestorOf(proxy)) break;
-      w->setFocusProxy(nullptr);
-      w->setFocusProxy(proxy);
+      holders.push_back(w);
+    }
+    for (auto it = holders.rbegin(); it != holders.rend(); ++it) {
+      QWidget* proxy = (*it)->focusProxy();
+      (*it)->setFocusProxy(nullptr);
+      (*it)->setFocusProxy(proxy);
     }
   }
 
@@ -515,16 +523,21 @@ void DesktopUIControl::applyFocusPolicy() {
     // Native controls take the focus on a click as well. The control's own
     // policy first: Qt hands it on to the focus proxy, the hosted widget.
     setFocusPolicy(Qt::NoFocus);
-    const Qt::FocusPolicy policy = !allowFocus_ ? Qt::NoFocus : allowTabStop_ ? Qt::StrongFocus : Qt::ClickFocus;
-    // Down the hosted widget's own focus proxies too (a web view hands its
-    // focus to the page's input widget): Qt's Tab walk asks the widget that
-    // takes the focus, not the one that hands it on.
-    for (QWidget* w = hosted_; w && (w == hosted_ || hosted_->isAncestorOf(w)); w = w->focusProxy())
-      w->setFocusPolicy(policy);
+    applyHostedFocusPolicy(!allowFocus_      ? Qt::NoFocus
+                           : allowTabStop_ ? Qt::StrongFocus
+                                           : Qt::ClickFocus);
   } else {
     // Drawn controls take the focus by Tab or SetFocus, never by a click.
     setFocusPolicy(allowFocus_ && allowTabStop_ ? Qt::TabFocus : Qt::NoFocus);
   }
+}
+
+void DesktopUIControl::applyHostedFocusPolicy(Qt::FocusPolicy policy) {
+  // Down the hosted widget's own focus proxies too (a web view hands its
+  // focus to the page's input widget): Qt's Tab walk asks the widget that
+  // takes the focus, not the one that hands it on.
+  for (QWidget* w = hosted_; w && (w == hosted_ || hosted_->isAncestorOf(w)); w = w->focusProxy())
+    w->setFocusPolicy(policy);
 }
 
 void DesktopUIControl::AllowTabs(bool on) {

@@ -442,6 +442,15 @@ class DesktopUIControl : public QWidget, public ControlParent {
   virtual void sizeChanged(QSize oldSize);
   // Called after AllowTabs changed (a native editor that types tabs follows it).
   virtual void allowTabsChanged() {}
+  // Gives the hosted widget the focus policy that AllowFocus and AllowTabStop
+  // ask for. A hosted widget whose own parts take the focus (a radio group's
+  // items) hands it on to them instead.
+  virtual void applyHostedFocusPolicy(Qt::FocusPolicy policy);
+  // Puts the control's Tab stop at its place in the window's order again:
+  // for a control whose stop moves to another of its parts.
+  void rejoinTabOrder() {
+    if (opened_) joinTabOrder();
+  }
   // Whether the control answers this Control key itself (the key text as
   // KeyDown gets it, Control held): while it has the focus such a key comes
   // to KeyDown before the window's menu shortcuts could take it. None by

@@ -18,6 +18,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Children.h"
+#include "tests/support/DesignedTab.h"
 #include "tests/support/Input.h"
 
 #include <QApplication>
@@ -52,22 +53,11 @@ T* ControlOf(QWidget* window, const QString& name, int index = fw::DesktopUICont
   return nullptr;
 }
 
-// A control's designed tab index, for tables of a dialog's controls.
-struct DesignedTab {
-  const char* control;
-  int tabIndex;
-  int member = fw::DesktopUIControl::kNoIndex;  // its index in a control set
-};
-
-inline void PrintTo(const DesignedTab& d, std::ostream* os) {
-  *os << d.control;
-  if (d.member != fw::DesktopUIControl::kNoIndex) *os << "(" << d.member << ")";
-}
+// A control's designed tab index, for tables of a window's or a dialog's controls.
+using testsupport::DesignedTab;
 
 inline std::string DesignedTabName(const ::testing::TestParamInfo<DesignedTab>& info) {
-  std::string name = info.param.control;
-  if (info.param.member != fw::DesktopUIControl::kNoIndex) name += "_" + std::to_string(info.param.member);
-  return name;
+  return testsupport::DesignedTabCaseName(info.param);
 }
 
 // The row's control, anywhere in the window or container, has its designed tab index.

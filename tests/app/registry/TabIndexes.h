@@ -9,6 +9,7 @@
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/DesktopWindow.h"
 #include "tests/app/registry/OpenedWindows.h"
+#include "tests/support/DesignedTab.h"
 #include "tests/support/RealInput.h"
 
 #include <QApplication>
@@ -64,28 +65,24 @@ inline QStringList Names(std::initializer_list<const char*> list) {
   return out;
 }
 
-// A control's designed tab index.
+// A control's designed tab index, in its product's window.
 struct Designed {
   const char* product;
-  const char* control;  // the first control of that name, one inside another or a container included
-  int tabIndex;
-  int member = kAlone;  // its index in a control set; kAlone outside any
+  testsupport::DesignedTab row;
 };
 
 // A control set's member's designed tab index.
 constexpr Designed Member(const char* product, const char* set, int member, int tabIndex) {
-  return {product, set, tabIndex, member};
+  return {product, {set, tabIndex, member}};
 }
 
 inline void PrintTo(const Designed& d, std::ostream* os) {
-  *os << d.product << "." << d.control;
-  if (d.member != kAlone) *os << "(" << d.member << ")";
+  *os << d.product << ".";
+  testsupport::PrintTo(d.row, os);
 }
 
 inline std::string DesignedName(const ::testing::TestParamInfo<Designed>& info) {
-  std::string name = std::string(info.param.product) + "_" + info.param.control;
-  if (info.param.member != kAlone) name += "_" + std::to_string(info.param.member);
-  return name;
+  return std::string(info.param.product) + "_" + testsupport::DesignedTabCaseName(info.param.row);
 }
 
 // The same, numbered by the row's place in its table, for a table that
@@ -110,7 +107,7 @@ class DesignedTabIndex : public RowWindowFixture<Designed> {
  protected:
   // The row's control, in its product's window as opened, has the row's tab index.
   void expectDesigned() {
-    const Designed& d = GetParam();
+    const testsupport::DesignedTab& d = GetParam().row;
     windowProductDemo* window = rowWindow();
     if (!window) return;
     const QString name = QString::fromLatin1(d.control);

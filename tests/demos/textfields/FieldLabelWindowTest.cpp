@@ -22,7 +22,12 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QColor>
+#include <QImage>
 #include <QLineEdit>
+#include <QPalette>
+#include <QPoint>
+#include <QRegion>
 
 #include <algorithm>
 #include <functional>
@@ -157,6 +162,43 @@ TEST_F(FieldLabelWindow, EachFrameHoldsItsControlInItsFieldArea) {
     } else {
       EXPECT_EQ(c.control->Height(), frame->Height() - 4);
       EXPECT_EQ(c.control->Top(), frame->Top() + 2);
+    }
+  }
+}
+
+// Of the four example frames only the container is opaque: it fills its
+// corners, outside the rounded border, with the window's colour, where the
+// others leave them clear for what lies under them. On this window both
+// show the same colour; drawn alone the difference shows.
+TEST_F(FieldLabelWindow, OnlyTheContainerFrameIsOpaqueAndFillsItsCorners) {
+  struct Case {
+    fw::DesktopUIControl* frame;
+    bool transparent;
+  };
+  const Case cases[] = {
+      {w->ktfCheck(), true},
+      {w->ktfPopupMenu(), true},
+      {w->ktfPopupMenu1(), true},
+      {w->KestovaFieldLabelContainer1(), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.frame->Name().toStdString());
+    EXPECT_EQ(c.frame->Transparent(), c.transparent);
+    for (double scale : {1.0, 2.0}) {
+      SCOPED_TRACE(scale);
+      // Drawn on a clear image without what lies under the frame.
+      kestova::test::ScaleScope at(scale);
+      const qreal dpr = c.frame->devicePixelRatioF();
+      QImage image(c.frame->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+      image.setDevicePixelRatio(dpr);
+      image.fill(Qt::transparent);
+      c.frame->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+      const QColor corner = image.pixelColor(0, 0);
+      if (c.transparent) {
+        EXPECT_EQ(corner.alpha(), 0);
+      } else {
+        EXPECT_EQ(corner, c.frame->palette().color(QPalette::Window));
+      }
     }
   }
 }

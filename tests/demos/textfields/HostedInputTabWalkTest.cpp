@@ -180,7 +180,7 @@ const WalkCase kCases[] = {
     {"wndTagField",
      [](HostedInputTabWalk& t) {
        auto* w = t.Demo<wndTagField>(QStringLiteral("TagField"));
-       return tagInput(Walk{w, w->gtfMain(), QStringLiteral("checkSelect"), QStringLiteral("lstEvents")});
+       return tagInput(Walk{w, w->gtfMain(), QStringLiteral("checkSelect"), QStringLiteral("scrollHorz")});
      }},
     {"wndTextField",
      [](HostedInputTabWalk& t) {
