@@ -28,30 +28,6 @@ using Calendar = KestovaVuvOzodorav;
 
 constexpr const char* kRule = "XST5XDT,M3.2.0/23:30,M11.1.0/1";
 
-// The local days the calendar's one event covers.
-std::string daysOf(Calendar& cal) {
-  if (cal.LastEventIndex() != 0) return "events: " + std::to_string(cal.LastEventIndex() + 1);
-  const fw::DateTime &start = *cal.EventAt(0)->StartDateTime(), &end = *cal.EventAt(0)->EndDateTime();
-  if (!cal.EventAt(0)->AllDay()) return "not all day";
-  if (end <= start) return "none";
-  const QDate first = start.LocalDay();
-  const QDate last = fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1)->LocalDay();
-  return first.toString(Qt::ISODate).toStdString() +
-         (last != first ? ".." + last.toString(Qt::ISODate).toStdString() : std::string());
-}
-
-// The start and end the text names.
-std::string named(const QString& text, File file) {
-  if (file == File::JSON) {
-    const auto entries = Entries(fw::New<fw::JSONItem>(text), false);
-    return entries.size() == 1 ? entries[0] : "entries: " + std::to_string(entries.size());
-  }
-  QStringList lines;
-  for (const QString& line : text.split(QStringLiteral("\r\n")))
-    if (line.startsWith(QLatin1String("DTSTART")) || line.startsWith(QLatin1String("DTEND"))) lines << line;
-  return lines.join(QLatin1Char(' ')).toStdString();
-}
-
 std::string expectedNames(File file, const char* first, const char* next) {
   return file == File::ICS ? std::string("DTSTART;VALUE=DATE:") + first + " DTEND;VALUE=DATE:" + next
                            : std::string(first) + "T000000 " + next + "T000000";
@@ -103,24 +79,24 @@ TEST_P(AllDayGapAcrossMidnight, NamesItsDayAtEverySave) {
     const LocalZoneScope zone(kRule);
     Calendar cal;
     ReadInto(cal, QString::fromLatin1(c.text), c.file);
-    ASSERT_EQ(daysOf(cal), isoDay(c.first));
+    ASSERT_EQ(DaysOf(cal), isoDay(c.first));
     text = Written(cal, file);
-    EXPECT_EQ(named(text, file), names) << text.toStdString();
+    EXPECT_EQ(NamedStartAndEnd(text, file), names) << text.toStdString();
     // Saved again where it was read.
     Calendar again;
     ReadInto(again, text, file);
-    EXPECT_EQ(daysOf(again), isoDay(c.first));
+    EXPECT_EQ(DaysOf(again), isoDay(c.first));
     EXPECT_EQ(Written(again, file), text);
   }
   const LocalZoneScope zone(where);
   Calendar back;
   ReadInto(back, text, file);
-  EXPECT_EQ(daysOf(back), isoDay(c.first)) << text.toStdString();
+  EXPECT_EQ(DaysOf(back), isoDay(c.first)) << text.toStdString();
   const QString second = Written(back, file);
   EXPECT_EQ(second, text);
   Calendar twice;
   ReadInto(twice, second, file);
-  EXPECT_EQ(daysOf(twice), isoDay(c.first));
+  EXPECT_EQ(DaysOf(twice), isoDay(c.first));
   EXPECT_EQ(Written(twice, file), text);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/values/JSONItem.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QStringList>
 #include <QTimeZone>
@@ -79,6 +80,32 @@ inline std::vector<std::string> Entries(const fw::Ref<fw::JSONItem>& document, b
   }
   if (titled) std::sort(out.begin(), out.end());
   return out;
+}
+
+// The local days the calendar's one event covers ("2024-03-10..2024-03-11"),
+// or "none" for one that covers no moment.
+inline std::string DaysOf(KestovaVuvOzodorav& cal) {
+  if (cal.LastEventIndex() != 0) return "events: " + std::to_string(cal.LastEventIndex() + 1);
+  const fw::DateTime &start = *cal.EventAt(0)->StartDateTime(), &end = *cal.EventAt(0)->EndDateTime();
+  if (!cal.EventAt(0)->AllDay()) return "not all day";
+  if (end <= start) return "none";
+  const QDate first = start.LocalDay();
+  const QDate last = fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1)->LocalDay();
+  return first.toString(Qt::ISODate).toStdString() +
+         (last != first ? ".." + last.toString(Qt::ISODate).toStdString() : std::string());
+}
+
+// The start and end a one-event text names: its DTSTART and DTEND lines, or
+// its one JSON entry.
+inline std::string NamedStartAndEnd(const QString& text, File file) {
+  if (file == File::JSON) {
+    const auto entries = Entries(fw::New<fw::JSONItem>(text), false);
+    return entries.size() == 1 ? entries[0] : "entries: " + std::to_string(entries.size());
+  }
+  QStringList lines;
+  for (const QString& line : text.split(QStringLiteral("\r\n")))
+    if (line.startsWith(QLatin1String("DTSTART")) || line.startsWith(QLatin1String("DTEND"))) lines << line;
+  return lines.join(QLatin1Char(' ')).toStdString();
 }
 
 // A text of the calendar, its events and the lines of each in the order

@@ -277,31 +277,6 @@ const SkippedDay kSkippedDay[] = {
      R"("allDay":true}]})"},
 };
 
-// The local days the calendar's one event covers, or "none" for one that
-// covers no moment.
-std::string daysOf(Calendar& cal) {
-  if (cal.LastEventIndex() != 0) return "events: " + std::to_string(cal.LastEventIndex() + 1);
-  const fw::DateTime &start = *cal.EventAt(0)->StartDateTime(), &end = *cal.EventAt(0)->EndDateTime();
-  if (!cal.EventAt(0)->AllDay()) return "not all day";
-  if (end <= start) return "none";
-  const QDate first = start.LocalDay();
-  const QDate last = fw::DateTime::FromMilliseconds(end.MillisecondsFrom1970() - 1)->LocalDay();
-  return first.toString(Qt::ISODate).toStdString() +
-         (last != first ? ".." + last.toString(Qt::ISODate).toStdString() : std::string());
-}
-
-// The all-day dates the text names.
-std::string namedDays(const QString& text, File file) {
-  if (file == File::JSON) {
-    const auto entries = Entries(fw::New<fw::JSONItem>(text), false);
-    return entries.size() == 1 ? entries[0] : "entries: " + std::to_string(entries.size());
-  }
-  QStringList lines;
-  for (const QString& line : text.split(QStringLiteral("\r\n")))
-    if (line.startsWith(QLatin1String("DTSTART")) || line.startsWith(QLatin1String("DTEND"))) lines << line;
-  return lines.join(QLatin1Char(' ')).toStdString();
-}
-
 class SkippedDayKeptAnywhere : public testing::TestWithParam<std::tuple<SkippedDay, const char*, File>> {};
 
 TEST_P(SkippedDayKeptAnywhere, NamesTheDayItWasGiven) {
@@ -316,20 +291,20 @@ TEST_P(SkippedDayKeptAnywhere, NamesTheDayItWasGiven) {
     const LocalZoneScope zone("Pacific/Apia");
     Calendar cal;
     ReadInto(cal, QString::fromLatin1(c.text), c.source);
-    EXPECT_EQ(daysOf(cal), "none");
+    EXPECT_EQ(DaysOf(cal), "none");
     text = Written(cal, file);
-    EXPECT_EQ(namedDays(text, file), named);
+    EXPECT_EQ(NamedStartAndEnd(text, file), named);
   }
   const LocalZoneScope zone(where);
   Calendar back;
   ReadInto(back, text, file);
-  EXPECT_EQ(daysOf(back), expectedDays(where)) << text.toStdString();
+  EXPECT_EQ(DaysOf(back), expectedDays(where)) << text.toStdString();
   const QString again = Written(back, file);
   EXPECT_EQ(again, text);
   const LocalZoneScope apia("Pacific/Apia");
   Calendar twice;
   ReadInto(twice, again, file);
-  EXPECT_EQ(daysOf(twice), "none");
+  EXPECT_EQ(DaysOf(twice), "none");
   EXPECT_EQ(Written(twice, file), text);
 }
 
