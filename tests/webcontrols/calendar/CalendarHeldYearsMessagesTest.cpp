@@ -6,8 +6,8 @@
 // messages are handed in as the base hands them on. The page script's own
 // list of messages decides which rows the table must hold.
 
-#include "framework/ui/DragItem.h"
 #include "tests/support/FakeClock.h"
+#include "tests/webcontrols/calendar/CalendarMessageCases.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
 
@@ -17,10 +17,9 @@
 #include <set>
 #include <string>
 
-using calendartest::at;
+using calendartest::Held;
 using calendartest::Recorded;
 using Event = KestovaCalendarEvent;
-using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
 
 namespace heldyears {
 
@@ -29,9 +28,6 @@ const bool kBerlin = [] {
   tzset();
   return true;
 }();
-
-// What the calendar holds before the message.
-enum class Held { Nothing, Hour, LongestSpan, Ages, Series, DragIn };
 
 struct HeldCase {
   const char* name;
@@ -124,60 +120,22 @@ class CalendarHeldYearsMessages : public ::testing::TestWithParam<HeldCase> {
 TEST_P(CalendarHeldYearsMessages, TakeTimesOnlyWhereTheirSumsStayInTheYearsHeld) {
   const HeldCase& c = GetParam();
   KestovaCalendar& calendar = *r.calendar;
-  fw::Ref<Event> event;
-  switch (c.held) {
-    case Held::Nothing:
-      break;
-    case Held::Hour:
-      event = fw::New<Event>(QStringLiteral("Hour"), at(2024, 5, 3, 9), at(2024, 5, 3, 10));
-      break;
-    case Held::LongestSpan:
-      event = fw::New<Event>(QStringLiteral("Longest"), at(-292275056, 5, 21, 9), at(292278994, 8, 13, 10));
-      break;
-    case Held::Ages:
-      event = fw::New<Event>(QStringLiteral("Ages"), at(2024, 5, 3, 9), at(200000000, 5, 3, 9));
-      break;
-    case Held::Series:
-      event = fw::New<Event>(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily,
-                             1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
-      break;
-    case Held::DragIn:
-      event = fw::New<Event>(QStringLiteral("Visitor"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
-      break;
-  }
-  if (event && c.held != Held::DragIn) calendar.AddEvent(event);
-  if (c.held == Held::DragIn) {
-    const fw::DragItem::DragHook previous = fw::DragItem::SetDragHook(
-        [](fw::DragItem&, fw::DesktopUIControl*, fw::DragItem::Types) { return fw::DragItem::Types::Copy; });
-    calendar.BeginExternalDrag(event);
-    fw::DragItem::SetDragHook(previous);
-  }
+  const fw::Ref<Event> event = calendartest::HeldEvent(c.held);
+  calendartest::Hold(calendar, c.held, event);
   const QString start = event ? when(event->StartDate()) : QString();
   const QString end = event ? when(event->EndDate()) : QString();
   r.Take();
 
-  int raised = 0;
-  fw::Ref<fw::DateTime> from, to;
-  calendar.EventChanged = [&](const fw::Ref<Event>&) { ++raised; };
-  calendar.EventDropped = [&](const fw::Ref<Event>&) { ++raised; };
-  calendar.Selected = [&](const fw::Ref<fw::DateTime>& s, const fw::Ref<fw::DateTime>& e) {
-    ++raised;
-    from = s;
-    to = e;
-  };
+  calendartest::Raised raised;
+  raised.Watch(calendar);
   calendar.DayClick = [&](const fw::Ref<fw::DateTime>& day, KestovaCalendar::Views) {
-    ++raised;
-    from = day;
-  };
-  calendar.ViewChanged = [&] {
-    ++raised;
-    from = calendar.ViewStart();
-    to = calendar.ViewEnd();
+    ++raised.count;
+    raised.from = day;
   };
   const QString values = QString::fromLatin1(c.values).replace(QStringLiteral("{id}"), event ? event->id_ : QString());
   EXPECT_NO_THROW(r.calendar->message(QLatin1String(c.message), QLatin1Char('[') + values + QLatin1Char(']')));
   if (!c.taken) {
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised.count, 0);
     EXPECT_EQ(r.Take(), QStringList()) << "nothing sent";
     if (event) {
       EXPECT_EQ(when(event->StartDate()).toStdString(), start.toStdString());
@@ -188,13 +146,13 @@ TEST_P(CalendarHeldYearsMessages, TakeTimesOnlyWhereTheirSumsStayInTheYearsHeld)
     }
     return;
   }
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised.count, 1);
   if (event) {
-    from = event->StartDate();
-    to = event->EndDate();
+    raised.from = event->StartDate();
+    raised.to = event->EndDate();
   }
-  EXPECT_EQ(when(from).toStdString(), c.start);
-  EXPECT_EQ(when(to).toStdString(), c.end);
+  EXPECT_EQ(when(raised.from).toStdString(), c.start);
+  EXPECT_EQ(when(raised.to).toStdString(), c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CalendarHeldYearsMessages, ::testing::ValuesIn(kCases),

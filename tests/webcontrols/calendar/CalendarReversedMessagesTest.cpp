@@ -7,8 +7,8 @@
 // is still taken. The page script's own list of messages decides which
 // rows the table must hold.
 
-#include "framework/ui/DragItem.h"
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarMessageCases.h"
 #include "tests/webcontrols/calendar/CalendarPageScripts.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
@@ -19,15 +19,12 @@
 #include <set>
 #include <string>
 
-using calendartest::at;
 using calendartest::TestCalendar;
 using Event = KestovaCalendarEvent;
-using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
 
 namespace reversedmessages {
 
-// What the calendar holds before the message.
-enum class Held { Nothing, Hour, Series, DragIn };
+using calendartest::Held;
 
 struct ReversedCase {
   const char* name;
@@ -98,28 +95,8 @@ TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
   Eval(QStringLiteral("$('#inner').fullCalendar('changeView', 'agendaWeek');"
                       " $('#inner').fullCalendar('gotoDate', '%1'); true;")
            .arg(c.held == Held::Series ? QStringLiteral("2024-01-01") : QStringLiteral("2024-05-03")));
-  fw::Ref<Event> event;
-  switch (c.held) {
-    case Held::Nothing:
-      break;
-    case Held::Hour:
-      event = fw::New<Event>(QStringLiteral("Hour"), at(2024, 5, 3, 9), at(2024, 5, 3, 10));
-      calendar->AddEvent(event);
-      break;
-    case Held::Series:
-      event = fw::New<Event>(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily,
-                             1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
-      calendar->AddEvent(event);
-      break;
-    case Held::DragIn: {
-      event = fw::New<Event>(QStringLiteral("Visitor"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
-      const fw::DragItem::DragHook previous = fw::DragItem::SetDragHook(
-          [](fw::DragItem&, fw::DesktopUIControl*, fw::DragItem::Types) { return fw::DragItem::Types::Copy; });
-      calendar->BeginExternalDrag(event);
-      fw::DragItem::SetDragHook(previous);
-      break;
-    }
-  }
+  const fw::Ref<Event> event = calendartest::HeldEvent(c.held);
+  calendartest::Hold(*calendar, c.held, event);
   const bool inPage = event && c.held != Held::DragIn;
   if (inPage) {
     ASSERT_TRUE(WaitUntil([&] { return !shown(event->id_).isEmpty(); }, 3000));
@@ -133,20 +110,9 @@ TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
   WaitUntil([] { return false; }, 300);
   const QString viewStart = when(calendar->ViewStart()), viewEnd = when(calendar->ViewEnd());
 
-  int raised = 0, deselected = 0;
-  fw::Ref<fw::DateTime> from, to;
-  calendar->EventChanged = [&](const fw::Ref<Event>&) { ++raised; };
-  calendar->EventDropped = [&](const fw::Ref<Event>&) { ++raised; };
-  calendar->Selected = [&](const fw::Ref<fw::DateTime>& s, const fw::Ref<fw::DateTime>& e) {
-    ++raised;
-    from = s;
-    to = e;
-  };
-  calendar->ViewChanged = [&] {
-    ++raised;
-    from = calendar->ViewStart();
-    to = calendar->ViewEnd();
-  };
+  calendartest::Raised raised;
+  raised.Watch(*calendar);
+  int deselected = 0;
   calendar->Deselected = [&] { ++deselected; };
   // The message, then one that is always taken: once that has come, the
   // first has been handled.
@@ -156,7 +122,7 @@ TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
   ASSERT_TRUE(WaitUntil([&] { return deselected == 1; }, 5000));
 
   if (!c.taken) {
-    EXPECT_EQ(raised, 0);
+    EXPECT_EQ(raised.count, 0);
     EXPECT_EQ(calendar->events_.size(), held);
     if (event) {
       EXPECT_EQ(when(event->StartDate()).toStdString(), start.toStdString());
@@ -172,13 +138,13 @@ TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
     EXPECT_EQ(when(calendar->ViewEnd()).toStdString(), viewEnd.toStdString());
     return;
   }
-  EXPECT_EQ(raised, 1);
+  EXPECT_EQ(raised.count, 1);
   if (event) {
-    from = event->StartDate();
-    to = event->EndDate();
+    raised.from = event->StartDate();
+    raised.to = event->EndDate();
   }
-  EXPECT_EQ(when(from).toStdString(), c.start);
-  EXPECT_EQ(when(to).toStdString(), c.end);
+  EXPECT_EQ(when(raised.from).toStdString(), c.start);
+  EXPECT_EQ(when(raised.to).toStdString(), c.end);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CalendarReversedMessages, ::testing::ValuesIn(kCases),
