@@ -29,20 +29,7 @@ const bool kBerlin = [] {
   return true;
 }();
 
-struct HeldCase {
-  const char* name;
-  const char* message;
-  Held held;
-  // The values after the event's id ({id} stands for it), as the page sends them.
-  const char* values;
-  // Whether the message is taken (its event raised), and then the start
-  // and end the calendar holds ("" for a message of no event).
-  bool taken;
-  const char* start;
-  const char* end;
-};
-
-std::ostream& operator<<(std::ostream& out, const HeldCase& c) { return out << c.name; }
+using HeldCase = calendartest::MessageCase;
 
 // Months as the page counts them where it does (January 0).
 const HeldCase kCases[] = {

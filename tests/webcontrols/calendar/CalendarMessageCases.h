@@ -8,10 +8,28 @@
 
 #include <QString>
 
+#include <ostream>
+
 namespace calendartest {
 
 // What the calendar holds before the message.
 enum class Held { Nothing, Hour, LongestSpan, Ages, Series, DragIn };
+
+// One page message of a table: its name, what the calendar holds before it,
+// its values after the event's id ({id} stands for it), as the page sends
+// them, whether it is taken (an event raised) and, where taken, the start
+// and end the calendar then holds, or the selection's, view's or day's.
+struct MessageCase {
+  const char* name;
+  const char* message;
+  Held held;
+  const char* values;
+  bool taken;
+  const char* start;
+  const char* end;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const MessageCase& c) { return out << c.name; }
 
 // The held event, not yet added: an hour on 3 May 2024 from 09:00; one from
 // the first day held to the last; one of some two hundred million years from

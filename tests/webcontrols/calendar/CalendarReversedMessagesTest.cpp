@@ -26,20 +26,7 @@ namespace reversedmessages {
 
 using calendartest::Held;
 
-struct ReversedCase {
-  const char* name;
-  const char* message;
-  Held held;
-  // The values after the event's id ({id} stands for it), as the page sends them.
-  const char* values;
-  bool taken;
-  // Where taken: the start and end the calendar then holds, or the
-  // selection's or view's.
-  const char* start;
-  const char* end;
-};
-
-std::ostream& operator<<(std::ostream& out, const ReversedCase& c) { return out << c.name; }
+using ReversedCase = calendartest::MessageCase;
 
 // Held: an hour on 3 May 2024 from 09:00; a daily series from 1 January
 // 2024 at 10:00 to 11:30 until the 5th. Months as the page counts them
