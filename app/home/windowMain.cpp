@@ -168,7 +168,7 @@ void windowMain::CreateControls() {
   auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasHeader"), 0, 0, 650, 200, kSides);
   header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) {
     canvasHeaderPaint(g);
-    canvasHeader_->AfterPaint([this] { hiddenViewerAfterFirstPaint(); });
+    if (!hiddenViewerAsked_) canvasHeader_->AfterPaint([this] { hiddenViewerAfterFirstPaint(); });
   };
   AddControl(header);
   canvasHeader_ = header;

@@ -82,12 +82,8 @@ QString KestovaVuvOzodorav::ToICS() const {
     // across a change read where the clocks do not change then) gives its
     // length instead, which the floating start carries to every slot, or
     // to the one start of an override or single event, in any zone.
-    const bool endAsLength =
-        !allDay && !utc &&
-        (isSeries ? ics::SeriesEndNeedsLength(*e) : codec::LengthInPlaceOfEnd(e->StartDateTime(), e->EndDateTime()));
-    if (endAsLength)
-      text += QStringLiteral("DURATION:") +
-              codec::DurationText(codec::WholeSeconds(e->StartDateTime(), e->EndDateTime())) + crlf;
+    if (!allDay && !utc && ics::EndNeedsLength(*e))
+      text += QStringLiteral("DURATION:") + codec::DurationText(ics::EventLength(*e)) + crlf;
     else if (!endsPastTheDates)
       text += dateLine(QStringLiteral("DTEND"), end, allDay, utc);
     text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;

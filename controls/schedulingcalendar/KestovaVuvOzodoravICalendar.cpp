@@ -103,12 +103,12 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   return midnight(endDate.addDays(1));
 }
 
-bool SeriesEndNeedsLength(const Event& series) {
-  if (!series.StartDateTime()) throw fw::NilObjectException(QStringLiteral("SeriesEndNeedsLength: no start"));
-  return codec::LengthInPlaceOfEnd(series.StartDateTime(), series.EndDateTime());
+bool EndNeedsLength(const Event& event) {
+  if (!event.StartDateTime()) throw fw::NilObjectException(QStringLiteral("EndNeedsLength: no start"));
+  return codec::LengthInPlaceOfEnd(event.StartDateTime(), event.EndDateTime());
 }
 
-int64_t SeriesLength(const Event& series) { return codec::WholeSeconds(series.StartDateTime(), series.EndDateTime()); }
+int64_t EventLength(const Event& event) { return codec::WholeSeconds(event.StartDateTime(), event.EndDateTime()); }
 
 std::optional<QString> SlotText(const Ref<Event>& series, const Ref<DateTime>& value, codec::DateForm form,
                                 bool allDay) {

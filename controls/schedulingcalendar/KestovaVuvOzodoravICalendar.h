@@ -64,15 +64,17 @@ fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 // event or its start is Nil.
 QDate AllDayStart(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
-// Whether a series' start and end, written floating, would give another
-// length (one of them in the later pass of a repeated hour), as
+// Whether a timed event's start and end, written floating, would give
+// another length (one of them in the later pass of a repeated hour, or a
+// span across a change read where the clocks do not change then), as
 // KestovaICalendar::LengthInPlaceOfEnd decides: it then gives its length
-// (SeriesLength) in place of its end, which its floating start carries to
-// every slot in any zone. Raises NilObjectException for a Nil start.
-bool SeriesEndNeedsLength(const KestovaVuvOzodoravEvent& series);
-// The series' length in whole seconds of elapsed time, truncated toward
-// zero, as its occurrences last.
-int64_t SeriesLength(const KestovaVuvOzodoravEvent& series);
+// (EventLength) in place of its end, which its floating start carries to
+// every slot of a series, or to the one start of an override or single
+// event, in any zone. Raises NilObjectException for a Nil start.
+bool EndNeedsLength(const KestovaVuvOzodoravEvent& event);
+// The event's length in whole seconds of elapsed time, truncated toward
+// zero, as it (each of its occurrences) lasts.
+int64_t EventLength(const KestovaVuvOzodoravEvent& event);
 // The text of an exception of the series (an excluded start, an override's
 // slot), as KestovaICalendar::ExceptionText writes it: a slot by the
 // series' own wall time that day, one that names no slot in UTC where its

@@ -92,16 +92,13 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     // An event whose floating end would give another length gives its
     // length, which its floating start carries to every slot, or to the one
     // start of an override or single event.
-    const bool endAsLength =
-        !e->AllDay() && !utc &&
-        (isSeries ? ics::SeriesEndNeedsLength(*e) : codec::LengthInPlaceOfEnd(e->StartDateTime(), e->EndDateTime()));
+    const bool endAsLength = !e->AllDay() && !utc && ics::EndNeedsLength(*e);
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
     o->Value(QStringLiteral("description"), e->Description());
     o->Value(QStringLiteral("startDateTime"), own(e->StartDateTime(), true));
     o->Value(QStringLiteral("endDateTime"),
-             endAsLength ? codec::DurationText(codec::WholeSeconds(e->StartDateTime(), e->EndDateTime()))
-                         : own(e->EndDateTime(), false));
+             endAsLength ? codec::DurationText(ics::EventLength(*e)) : own(e->EndDateTime(), false));
     o->Value(QStringLiteral("isDraggable"), e->IsDraggable());
     o->Value(QStringLiteral("isResizable"), e->IsResizable());
     o->Value(QStringLiteral("allDay"), e->AllDay());
