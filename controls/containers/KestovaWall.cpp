@@ -618,6 +618,17 @@ void KestovaWall::setRecord(const QWidget* control, const Place& place, size_t& 
   hint = records_.size();
 }
 
+void KestovaWall::updateDictionary(const QObject* object) {
+  if (!hasRecords_) throw fw::NilObjectException(QStringLiteral("KestovaWall has no recorded places yet"));
+  // A container is a control here, so one kind covers both.
+  const auto* control = dynamic_cast<const fw::DesktopUIControl*>(object);
+  if (!control) return;
+  const Place now = standing(control);
+  const Place offset = scrollOffset();
+  size_t hint = records_.size();
+  setRecord(control, Place{now.top + offset.top, now.left + offset.left}, hint);
+}
+
 bool KestovaWall::measures() const {
   // On a page of a page panel that is not showing, the wall measures nothing.
   if (auto* panel = dynamic_cast<fw::DesktopPagePanel*>(Parent()))

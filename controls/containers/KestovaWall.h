@@ -147,6 +147,13 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // it, kept where only target has it. Elements below start stay.
   static void ArrayMerge(std::vector<int64_t>& target, const std::vector<int64_t>& source, int64_t start);
 
+  // Records where one control or container stands now as its unscrolled
+  // place, as the rebuild records each child (scrolling then moves it from
+  // there); the scroll bars are recorded too, though scrolling never moves
+  // them. Any other object changes nothing. NilObjectException before the
+  // first rebuild, while there are no records. Nothing in the wall calls it.
+  void updateDictionary(const QObject* object);
+
  private:
   // Where a child stands while the wall is not scrolled.
   struct Place {

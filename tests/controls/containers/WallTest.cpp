@@ -7,6 +7,7 @@
 #include "controls/containers/KestovaWall.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/ui/DesktopLabel.h"
 
 #include <QEvent>
 #include <QObject>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -170,11 +172,16 @@ INSTANTIATE_TEST_SUITE_P(
                       MergeCase{"EmptyTarget", {}, {7, 8}, 0, {7, 8}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The wall with its record of one child's place in reach.
+struct WallProbe : KestovaWall {
+  using KestovaWall::updateDictionary;
+};
+
 class Wall : public ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    wall = new KestovaWall;
+    wall = new WallProbe;
     wall->Animated(false);
     wall->PositioningComplete = [this] { ++placements; };
     wall->ContainerResized = [this](fw::DesktopContainer* item) { resized.push_back(item); };
@@ -195,7 +202,7 @@ class Wall : public ControlTest {
     return out;
   }
 
-  KestovaWall* wall = nullptr;
+  WallProbe* wall = nullptr;
   int placements = 0;
   std::vector<fw::DesktopContainer*> resized;
 };
@@ -604,6 +611,119 @@ TEST_F(Wall, AShorterRangePullsTheBarAndTheItemsBack) {
   items[0]->Height(500);  // range now 66
   EXPECT_EQ(wall->Vert()->Value(), 66);
   EXPECT_EQ(items[0]->Top(), 10 - 66);
+}
+
+// Recording one child's place: a control or container is recorded where it
+// stands now and scrolling moves it from there, a child added since the last
+// rebuild included; recording a scroll bar or any other object changes no
+// place scrolling uses. The children are moved first, by (+20, +30) from
+// where they stand, so a record that was not rewritten sends its child back
+// to the old place. The same holds when the wall is scrolled at the time.
+enum class Recorded { Label, Item, LateItem, ScrollBar, Window, PlainObject };
+
+struct RecordCase {
+  Recorded subject;
+  bool scrolledFirst;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* os) {
+  static const char* const names[] = {"Label", "Item", "LateItem", "ScrollBar", "Window", "PlainObject"};
+  *os << names[int(c.subject)] << (c.scrolledFirst ? "WhileScrolled" : "Unscrolled");
+}
+
+class WallRecordOne : public Wall, public ::testing::WithParamInterface<RecordCase> {};
+
+TEST_P(WallRecordOne, ScrollMovesAControlOrContainerFromWhereItWasRecorded) {
+  const RecordCase c = GetParam();
+  auto* label = new fw::DesktopLabel;
+  label->Width(80);
+  label->Height(20);
+  wall->AddControl(label);
+  label->Left(300);
+  label->Top(40);
+  // A tall item and one wider than the wall: both bars have a range.
+  const auto items = Fill({{100, 1000}, {700, 50}});
+  ASSERT_EQ(items[0]->Left(), 10);
+  ASSERT_EQ(items[0]->Top(), 10);
+  auto* late = Box(100, 40);
+  wall->AddItem(late, true);  // stands at (0, 0), not recorded yet
+
+  int v = 0, h = 0;
+  if (c.scrolledFirst) {
+    v = 10;
+    h = 5;
+    wall->Vert()->Value(v);
+    wall->Horz()->Value(h);
+  }
+  struct Child {
+    fw::DesktopUIControl* control;
+    QPoint recorded;  // unscrolled, before the move
+  };
+  const std::vector<Child> children = {{label, {300, 40}}, {items[0], {10, 10}}};
+  for (const Child& child : children) {
+    child.control->Left(child.control->Left() + 20);
+    child.control->Top(child.control->Top() + 30);
+  }
+  late->Left(late->Left() + 20);
+  late->Top(late->Top() + 30);
+  const QPoint lateStood(late->Left(), late->Top());
+  const QPoint vertStood(wall->Vert()->Left(), wall->Vert()->Top());
+
+  QObject plain;
+  const QObject* subject = nullptr;
+  switch (c.subject) {
+    case Recorded::Label: subject = label; break;
+    case Recorded::Item: subject = items[0]; break;
+    case Recorded::LateItem: subject = late; break;
+    case Recorded::ScrollBar: subject = wall->Vert(); break;
+    case Recorded::Window: subject = window_; break;
+    case Recorded::PlainObject: subject = &plain; break;
+  }
+  wall->updateDictionary(subject);
+
+  wall->Vert()->Value(30);
+  wall->Horz()->Value(20);
+  for (const Child& child : children) {
+    SCOPED_TRACE(child.control == label ? "label" : "item");
+    const QPoint unscrolled = child.recorded + (child.control == subject ? QPoint(20, 30) : QPoint());
+    EXPECT_EQ(child.control->Left(), unscrolled.x() - 20);
+    EXPECT_EQ(child.control->Top(), unscrolled.y() - 30);
+  }
+  if (c.subject == Recorded::LateItem) {
+    // Recorded where it stood, which was already less the first offset.
+    EXPECT_EQ(late->Left(), lateStood.x() + h - 20);
+    EXPECT_EQ(late->Top(), lateStood.y() + v - 30);
+  } else {
+    EXPECT_EQ(QPoint(late->Left(), late->Top()), lateStood) << "no record: stays";
+  }
+  EXPECT_EQ(QPoint(wall->Vert()->Left(), wall->Vert()->Top()), vertStood) << "the bars never scroll";
+  EXPECT_TRUE(caught_.messages.empty());
+}
+
+std::vector<RecordCase> recordCases() {
+  std::vector<RecordCase> out;
+  for (Recorded subject : {Recorded::Label, Recorded::Item, Recorded::LateItem, Recorded::ScrollBar,
+                           Recorded::Window, Recorded::PlainObject})
+    for (bool scrolled : {false, true}) out.push_back(RecordCase{subject, scrolled});
+  return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(Subjects, WallRecordOne, ::testing::ValuesIn(recordCases()),
+                         [](const ::testing::TestParamInfo<RecordCase>& info) {
+                           std::ostringstream name;
+                           PrintTo(info.param, &name);
+                           return name.str();
+                         });
+
+TEST_F(Wall, RecordingOneChildBeforeAnyRecordIsANilObject) {
+  // The fixture's wall has opened but recorded nothing yet.
+  auto* item = Box(100, 40);
+  wall->AddItem(item, true);
+  QObject plain;
+  EXPECT_THROW(wall->updateDictionary(item), fw::NilObjectException);
+  EXPECT_THROW(wall->updateDictionary(&plain), fw::NilObjectException);
+  wall->Update();
+  EXPECT_NO_THROW(wall->updateDictionary(item));
 }
 
 // A placement that moves its items at once records and measures each one as
