@@ -166,11 +166,14 @@ class KestovaCard : public KestovaSuite::BaseCanvas {
 
   virtual void onAction() { Action(); }
   virtual void onHeightChanged() { HeightChanged(); }
-  // A later refresh a subclass may take up; the card itself has none to
-  // do, and nothing of its own calls this.
-  virtual void onDelayedRefresh() {}
 
  private:
+  friend struct CardProbe;  // tests reach the private parts
+
+  // A later refresh the card has no use for: it does nothing, and nothing
+  // calls it.
+  void onDelayedRefresh() {}
+
   // A section's face, size (device pixels) and style.
   struct Font {
     QString face;

@@ -488,7 +488,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void drawStructureClassic(fw::Graphics& g);
   // Builds the eighteen icons from the glyphs for the look, the scale and
   // the tints (nothing while CustomPictures is True).
-  virtual void LoadPictures();
+  void LoadPictures();
 
   // Made by Repaint before anything is drawn.
   fw::Ref<fw::Picture> childTab_, childTabHover_, childTabSel_, childTabBottom_, childTabBottomHover_, childTabBottomSel_;
@@ -573,12 +573,12 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
 
   // ---- The in-place editor's handlers (KestovaTreeViewKeys.cpp) ---------------------
   // Tab, Return and Escape are the tree's: the field never types them.
-  virtual bool EditorKeyDown(const QString& key);
+  bool EditorKeyDown(const QString& key);
   // Return commits, Escape cancels, Tab commits and edits the next row
   // (Shift: the previous), counted from the current row.
-  virtual void EditorKeyUp(const QString& key);
+  void EditorKeyUp(const QString& key);
   // Ends an open edit silently: the typed text is dropped.
-  virtual void EditorLostFocus();
+  void EditorLostFocus();
 
   // ---- State shared with the drawing and the input ----------------------------------
   std::vector<int64_t> colWidth_;

@@ -15,13 +15,16 @@
 
 #include <cmath>
 
+struct CardProbe {
+  static void DelayedRefresh(KestovaCard& card) { card.onDelayedRefresh(); }
+};
+
 namespace {
 
 // Counts its paints.
 class CountingCard : public KestovaCard {
  public:
   int paints = 0;
-  using KestovaCard::onDelayedRefresh;
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override {
@@ -71,7 +74,7 @@ TEST_F(CardTest, TheDelayedRefreshDoesNothing) {
   Render(card, 1);
   const int height = card->Height(), paints = card->paints;
   changes = 0;
-  card->onDelayedRefresh();
+  CardProbe::DelayedRefresh(*card);
   Advance(600);
   EXPECT_EQ(card->paints, paints);
   EXPECT_EQ(card->Height(), height);
