@@ -129,6 +129,18 @@ bool KestovaSettings::Save() {
 
   onLog(QStringLiteral("Loading data to Object"));
   const auto doc = fw::New<fw::XMLDocument>();
+  bool written = false;
+  const auto failed = [&](int code) {
+    // An empty file made just now would read as unreadable next time.
+    if (createdHere && !written) {
+      try {
+        path_->Remove();
+      } catch (const fw::IOException&) {
+      }
+    }
+    onError(failureText(QStringLiteral("Could Not Save XML File: "), nativePath, QString::number(code)));
+    return false;
+  };
   try {
     const fw::Ref<fw::XMLNode> root = doc->AppendChild(doc->CreateElement(QStringLiteral("settings")));
     for (int i = 0; i < values_->KeyCount(); ++i) {
@@ -143,24 +155,24 @@ bool KestovaSettings::Save() {
       valueAttribute->Value(value);
       element->SetAttributeNode(valueAttribute);
     }
+  } catch (const fw::XMLException& e) {
+    return failed(doc->LastError() != 0 ? doc->LastError() : e.ErrorNumber());
+  }
 
+  // From here on any failure is this save's, the program's own Log handler
+  // throwing included: it is reported, and the caller goes on.
+  try {
     onLog(QStringLiteral("Saving XML file"));
     // Written to a temporary file that takes the old one's place only when
     // complete: a failure or a crash leaves the previous file whole.
     doc->SaveXMLFile(nativePath);
+    written = true;
+    onLog(QStringLiteral("Saved."));
   } catch (const fw::XMLException& e) {
-    // An empty file made just now would read as unreadable next time.
-    if (createdHere) {
-      try {
-        path_->Remove();
-      } catch (const fw::IOException&) {
-      }
-    }
-    const int code = doc->LastError() != 0 ? doc->LastError() : e.ErrorNumber();
-    onError(failureText(QStringLiteral("Could Not Save XML File: "), nativePath, QString::number(code)));
-    return false;
+    return failed(doc->LastError() != 0 ? doc->LastError() : e.ErrorNumber());
+  } catch (...) {
+    return failed(doc->LastError());
   }
-  onLog(QStringLiteral("Saved."));
   return true;
 }
 
@@ -174,11 +186,14 @@ void KestovaSettings::Load() {
 
   const auto doc = fw::New<fw::XMLDocument>();
   doc->PreserveWhitespace(false);
-  onLog(QStringLiteral("Loading Settings to XMLDocument"));
+  // Any failure here, the program's own Log handler throwing included,
+  // leaves the file unread: it is reported and kept aside like a file that
+  // cannot be read, so the next save cannot destroy what it holds.
   try {
+    onLog(QStringLiteral("Loading Settings to XMLDocument"));
     doc->LoadXMLFile(path_->NativePath());
     keepingUnreadable_ = false;
-  } catch (const fw::XMLException&) {
+  } catch (...) {
     const QString message = failureText(QStringLiteral("Could Not Load XML File: "), path_->NativePath(),
                                         QString::number(doc->LastError()));
     onLog(message);

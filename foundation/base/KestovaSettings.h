@@ -12,7 +12,9 @@
 // written in its place, and the store says so through Error.
 //
 // Progress and failures of Load and Save are reported through the Log and
-// Error events. Values whose names look secret (containing "key", "token",
+// Error events. A Log handler that throws while the file is being written
+// or read fails that save or load, reported like any other failure there;
+// anywhere else its exception reaches the caller. Values whose names look secret (containing "key", "token",
 // "secret" or "password", letter case ignored) are logged as "(hidden)".
 // The first Load runs inside the constructor, before handlers can be
 // attached: attach them and call Load again to see it.
@@ -106,7 +108,8 @@ class KestovaSettings : public fw::Object {
   // a missing file cannot be created.
   virtual void Load();
   // Writes every value to the file. Returns False (and raises Error) when the
-  // file could not be written; True otherwise, also without a file. Raises
+  // file could not be written, or a Log handler threw while it was; True
+  // otherwise, also without a file. Raises
   // fw::IOException when a missing file cannot be created.
   virtual bool Save();
   // Empties the values. With deleteFile the file is removed (fw::IOException

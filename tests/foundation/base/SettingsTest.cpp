@@ -19,6 +19,10 @@
 
 #include <functional>
 #include <ostream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <tuple>
 
 namespace {
 
@@ -416,6 +420,117 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnbuildableDocument,
                                            UnbuildableCase{"NameFileThere", true, true},
                                            UnbuildableCase{"NameFileGone", true, false}),
                          [](const ::testing::TestParamInfo<UnbuildableCase>& info) { return std::string(info.param.name); });
+
+// A Log handler of the program that throws while the file is written or
+// read fails that save or load, reported through Error like any other
+// failure there; the exception never leaves Save or Load. A load whose
+// first save (of a missing file) fails goes no further.
+enum class Thrown { Framework, Standard, Other };
+
+void PrintTo(Thrown t, std::ostream* os) {
+  static const char* const kinds[] = {"Framework", "Standard", "Other"};
+  *os << kinds[int(t)];
+}
+
+struct LogFailureCase {
+  const char* name;
+  enum class Run { Save, Load, LoadMissing } run;
+  const char* throwsAt;  // the message the handler throws on
+};
+
+void PrintTo(const LogFailureCase& c, std::ostream* os) { *os << c.name; }
+
+using LogFailureParam = std::tuple<LogFailureCase, Thrown>;
+
+class LogHandlerFailure : public Settings, public ::testing::WithParamInterface<LogFailureParam> {};
+
+TEST_P(LogHandlerFailure, IsThisSavesOrLoadsFailureAndNeverLeavesIt) {
+  const auto& [c, thrown] = GetParam();
+  auto s = open();
+  s->SetValue("Theme", "Dark");
+  const QByteArray before = read(pathOf("test.xml"));
+  if (c.run == LogFailureCase::Run::LoadMissing) {
+    ASSERT_TRUE(QFile::remove(pathOf("test.xml")));
+  }
+  watch(*s);
+  s->Log = [this, at = QString::fromLatin1(c.throwsAt), thrown = thrown](KestovaSettings&, const QString& m) {
+    log_ << m;
+    if (m != at) return;
+    switch (thrown) {
+      case Thrown::Framework: throw fw::NilObjectException(QStringLiteral("the handler's own fault"));
+      case Thrown::Standard: throw std::runtime_error("the handler's own fault");
+      case Thrown::Other: throw 42;
+    }
+  };
+  s->Values()->Value("Size", "12");
+
+  const QString saveFailure =
+      QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml") + QStringLiteral("\n\nError: 0");
+  const QString loadFailure =
+      QStringLiteral("Could Not Load XML File: ") + pathOf("test.xml") + QStringLiteral("\n\nError: 0");
+  const QString kept = QStringLiteral("Kept Unreadable Settings File As: ") + pathOf("test.xml.unreadable");
+  switch (c.run) {
+    case LogFailureCase::Run::Save: {
+      bool saved = true;
+      EXPECT_NO_THROW(saved = s->Save());
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(QStringList{saveFailure}, errors_);
+      EXPECT_FALSE(log_.contains(saveFailure));
+      EXPECT_EQ(2, s->Values()->KeyCount()) << "kept in memory";
+      // Reported when the file was not written; written, it stays written.
+      if (QByteArray(c.throwsAt) == "Saved.")
+        EXPECT_TRUE(read(pathOf("test.xml")).contains("Size"));
+      else
+        EXPECT_EQ(before, read(pathOf("test.xml")));
+      break;
+    }
+    case LogFailureCase::Run::Load: {
+      EXPECT_NO_THROW(s->Load());
+      EXPECT_EQ((QStringList{"Locating Settings File", "Settings File Exists", "Loading Settings to XMLDocument",
+                             loadFailure, kept, "Reading Settings Data to Object",
+                             "Finished Loading Settings from XMLDocument"}),
+                log_);
+      EXPECT_EQ((QStringList{loadFailure, kept}), errors_);
+      EXPECT_EQ(0, s->Values()->KeyCount());
+      // The file was never read: kept whole, out of the next save's way.
+      EXPECT_EQ(before, read(pathOf("test.xml.unreadable")));
+      EXPECT_TRUE(s->SetValue("After", "1"));
+      EXPECT_EQ(before, read(pathOf("test.xml.unreadable")));
+      break;
+    }
+    case LogFailureCase::Run::LoadMissing: {
+      EXPECT_NO_THROW(s->Load());
+      const QStringList saving = {"Locating Settings File", "Saving", "File does not exist, creating...",
+                                  "Loading data to Object", "Saving XML file"};
+      const bool wrote = QByteArray(c.throwsAt) == "Saved.";
+      EXPECT_EQ(wrote ? saving + QStringList{"Saved."} : saving, log_) << "the load stops with its save";
+      EXPECT_EQ(QStringList{saveFailure}, errors_);
+      EXPECT_EQ(0, s->Values()->KeyCount());
+      // A file the failed save made is taken away unless it was written.
+      EXPECT_EQ(wrote, QFileInfo::exists(pathOf("test.xml")));
+      EXPECT_FALSE(QFileInfo::exists(pathOf("test.xml.unreadable")));
+      break;
+    }
+  }
+}
+
+std::string logFailureName(const ::testing::TestParamInfo<LogFailureParam>& info) {
+  std::ostringstream name;
+  PrintTo(std::get<0>(info.param), &name);
+  PrintTo(std::get<1>(info.param), &name);
+  return name.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LogHandlerFailure,
+    ::testing::Combine(
+        ::testing::Values(LogFailureCase{"SaveWriting", LogFailureCase::Run::Save, "Saving XML file"},
+                          LogFailureCase{"SaveSaved", LogFailureCase::Run::Save, "Saved."},
+                          LogFailureCase{"LoadReading", LogFailureCase::Run::Load, "Loading Settings to XMLDocument"},
+                          LogFailureCase{"LoadMissingWriting", LogFailureCase::Run::LoadMissing, "Saving XML file"},
+                          LogFailureCase{"LoadMissingSaved", LogFailureCase::Run::LoadMissing, "Saved."}),
+        ::testing::Values(Thrown::Framework, Thrown::Standard, Thrown::Other)),
+    logFailureName);
 
 // ---- Presets -----------------------------------------------------------------
 
