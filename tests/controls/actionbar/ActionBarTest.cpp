@@ -89,10 +89,13 @@ TEST_F(ActionBarTest, HitTestSharedEdgeBelongsToTheLeftButton) {
   EXPECT_FALSE(bar->ButtonPictureFromX(60.5));
 }
 
-// A removed button leaves the hit test at once: nothing names a button
-// that is gone, and the click on its place raises nothing.
+// A removed button leaves the hit test at once, before the next paint:
+// nothing names a button that is gone, and the click on its place raises
+// nothing.
 TEST_F(ActionBarTest, RemoveButtonDropsItsRectangleAtOnce) {
   Bar* bar = addBar(0, 0, 195, 20);
+  Render(bar, 1);  // the picture shows three buttons
+  ASSERT_EQ(bar->ButtonIndexFromX(50), 2);
   bar->RemoveButton(2);
   bar->RemoveButton(-1);
   bar->RemoveButton(5);

@@ -2,7 +2,7 @@
 // chart's labels and scale in the page and a click on a bar coming back as
 // a log row, the "Pie" page pictured; the organisation chart at half scale
 // after ready; both diff viewers' comparisons, the Edit menu on the focused
-// one, and the window pictured.
+// one (its Undo included), and the window pictured.
 
 #include "demos/webcharts/wndChart.h"
 #include "demos/webcharts/wndDiffViewer.h"
@@ -12,6 +12,7 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/values/Text.h"
 #include "tests/demos/webcharts/WebChartsWindowSupport.h"
+#include "tests/support/RealInput.h"
 #include "webcontrols/chart/KestovaChartLegend.h"
 #include "webcontrols/diffviewer/KestovaDiffViewer.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
@@ -174,6 +175,29 @@ TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {
         },
         5000))
         << QGuiApplication::clipboard()->text().left(200).toStdString();
+  }
+
+  // Undo is the page's too: a letter typed into a field of the focused
+  // viewer's page is taken back by the Edit menu's Undo.
+  for (KestovaDiffViewer* v : {w->diffInline(), w->diffSideBySide()}) {
+    SCOPED_TRACE(v->Name().toStdString());
+    const QString probe = eval(v, QStringLiteral("(function() { var p = document.createElement('input');"
+                                                 " p.id = 'undoProbe'; p.style.cssText = 'position:fixed;left:0;"
+                                                 "top:0;width:120px;height:30px;z-index:99999';"
+                                                 " document.body.appendChild(p);"
+                                                 " var r = p.getBoundingClientRect();"
+                                                 " return (r.left + r.width / 2) + ',' + (r.top + r.height / 2); })();"))
+                              .StringValue();
+    const QStringList at = probe.split(QLatin1Char(','));
+    ASSERT_EQ(at.size(), 2) << probe.toStdString();
+    const auto typed = [v] { return eval(v, QStringLiteral("document.getElementById('undoProbe').value;")).StringValue(); };
+    realinput::Click(v, QPointF(at[0].toDouble(), at[1].toDouble()));
+    ASSERT_TRUE(WaitFor([w, v] { return w->Focus() == v; }, 5000));
+    realinput::Key(w, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
+    ASSERT_TRUE(WaitFor([&] { return typed() == QStringLiteral("k"); }, 5000)) << typed().toStdString();
+    item->Name(QStringLiteral("EditUndo"));
+    w->HandleMenuItem(*item);
+    EXPECT_TRUE(WaitFor([&] { return typed().isEmpty(); }, 5000)) << typed().toStdString();
   }
 }
 

@@ -344,6 +344,8 @@ INSTANTIATE_TEST_SUITE_P(
                       "Coordinates object not found"},
         BadAnswerCase{"ErrorWithoutMessage", "/v3/convert-to-coordinates", R"({"error":{"code":"X"}})",
                       "Data object not found"},
+        BadAnswerCase{"ErrorWithoutCode", "/v3/convert-to-coordinates", R"({"error":{"message":"m"}})",
+                      "Data object not found"},
         BadAnswerCase{"SuggestionWithoutRank", "/v3/autosuggest",
                       R"({"suggestions":[{"country":"GB","nearestPlace":"x","words":"a.b.c","language":"en"}]})",
                       "Data object not found"}),
