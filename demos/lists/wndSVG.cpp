@@ -5,6 +5,7 @@
 #include "demos/lists/ListDemoDesign.h"
 #include "demos/shared/DemoWindowDesign.h"
 #include "foundation/svg/KestovaSVG.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
@@ -56,6 +57,13 @@ int64_t sizeOf(const fw::DesktopTextField* field) { return field ? fw::TruncToIn
 void openPage(const QString& address) {
   if (DemoWindowHeader::IsWebAddress(address)) fw::System::GotoURL(address);
 }
+
+// Member 0 of the labels as designed: "Size" beside the size fields.
+struct LabelDesign {
+  int left, top, width, height;
+  const char* text;
+};
+constexpr LabelDesign kFirstLabel{20, 223, 52, 20, "Size"};
 
 template <typename T>
 T* styled(T* control) {
@@ -119,7 +127,9 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
     return listIconsPaintCellBackground(g, row, column);
   };
 
-  addLabel(0, 20, 223, 52, 20, QStringLiteral("Size"))->TabIndex(tab++);
+  addLabel(0, kFirstLabel.left, kFirstLabel.top, kFirstLabel.width, kFirstLabel.height,
+           QString::fromLatin1(kFirstLabel.text))
+      ->TabIndex(tab++);
   fieldWidth_ = addSizeField(QStringLiteral("fieldWidth"), 76);
   fieldWidth_->TabIndex(tab++);
   labels* times = addLabel(1, 117, 223, 20, 20, QStringLiteral("x"));
@@ -140,13 +150,24 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
 
 wndSVG::~wndSVG() = default;
 
+wndSVG::labels::labels(wndSVG* window) {
+  if (!window) throw fw::NilObjectException(QStringLiteral("labels: the label is on no SVG window"));
+  Index(0);
+  window->placeLabel(this, kFirstLabel.left, kFirstLabel.top, kFirstLabel.width, kFirstLabel.height,
+                     QString::fromLatin1(kFirstLabel.text));
+}
+
 wndSVG::labels* wndSVG::addLabel(int index, int left, int top, int width, int height, const QString& text) {
-  auto* label = styled(
-      fw::Place(new labels(index), QStringLiteral("labels"), left, top, width, height, Locks::Left | Locks::Top));
+  return placeLabel(new labels(index), left, top, width, height, text);
+}
+
+wndSVG::labels* wndSVG::placeLabel(labels* label, int left, int top, int width, int height, const QString& text) {
+  styled(fw::Place(label, QStringLiteral("labels"), left, top, width, height, Locks::Left | Locks::Top));
   label->TextColor(kBlack);
   label->Text(text);
-  AddControl(label);
+  // The set refuses a second member 0 before the window holds it.
   labelsSet_.Add(label);
+  AddControl(label);
   return label;
 }
 

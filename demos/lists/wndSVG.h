@@ -44,6 +44,11 @@ class wndSVG : public windowProductDemo {
   class labels : public fw::DesktopLabel {
    public:
     explicit labels(int index) { Index(index); }
+    // A member made at run time: member 0 as designed (black "Size", its
+    // place and size), joined to the window's set and placed on it.
+    // NilObjectException without a window, InvalidArgumentException while
+    // the window has its member 0.
+    explicit labels(wndSVG* window);
   };
 
   explicit wndSVG(const fw::Ref<fw::DatabaseRow>& product);
@@ -67,6 +72,7 @@ class wndSVG : public windowProductDemo {
 
  private:
   labels* addLabel(int index, int left, int top, int width, int height, const QString& text);
+  labels* placeLabel(labels* label, int left, int top, int width, int height, const QString& text);
   fw::DesktopLabel* addLink(const QString& name, int left, int top, int width, int height, const QString& text);
   fw::DesktopTextField* addSizeField(const QString& name, int left);
 

@@ -33,7 +33,10 @@ KestovaTargetAnimator::KestovaTargetAnimator() : myAnimator_(fw::New<KestovaAnim
   myAnimator_->PreserveTimes(false);
 }
 
-KestovaTargetAnimator::~KestovaTargetAnimator() {
+KestovaTargetAnimator::~KestovaTargetAnimator() { releaseEngine(); }
+
+void KestovaTargetAnimator::releaseEngine() {
+  if (!myAnimator_) return;
   // The engine may be inside a tick (this animator released itself from one);
   // the tick keeps it alive until it returns, with no handler left to call.
   myAnimator_->Stop();
@@ -41,6 +44,15 @@ KestovaTargetAnimator::~KestovaTargetAnimator() {
   myAnimator_->AnimationStart = nullptr;
   myAnimator_->AtKeyframe = nullptr;
   myAnimator_->QueueEmptied = nullptr;
+  myAnimator_ = nullptr;
+}
+
+void KestovaTargetAnimator::Destructor() {
+  // Its own hold and the engine's pending tick may be all that keep the
+  // animator: it is kept until this call returns.
+  const std::shared_ptr<fw::Object> keep = weak_from_this().lock();
+  myRef_.reset();
+  releaseEngine();
 }
 
 // ---------------------------------------------------------------------------

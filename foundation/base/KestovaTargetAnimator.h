@@ -16,7 +16,8 @@
 // the queue has run empty (after the completion delegate, when that tick
 // ends), so a caller may start an animation and drop every reference to it.
 // A tick that never comes (its clock gone) lets go with it. Without release
-// the animator keeps itself alive to be played again.
+// the animator keeps itself alive to be played again, until Destructor
+// lets it go.
 
 #include "foundation/base/KestovaAnimator.h"
 #include "foundation/base/KestovaAnimatorObject.h"
@@ -34,6 +35,13 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
 
   // Moves on to the next keyframe: the current run finishes at the next tick.
   virtual void NextKeyframe();
+  // Lets the animator go now, as its destruction would: drops its hold on
+  // itself and its delegates, stops the engine, detaches from it and drops
+  // it. Meant after Stop, for an animator played without release, which
+  // otherwise keeps itself to be played again. Afterwards it animates
+  // nothing: a call that needs the engine raises NilObjectException. A
+  // second call does nothing.
+  virtual void Destructor();
   // The engine's state.
   KestovaAnimator::States State() const;
 
@@ -66,6 +74,8 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
 
  private:
   static Property propertyOf(const QString& key);
+  // Stops the engine, removes the bindings and drops it; nothing without one.
+  void releaseEngine();
   void queuePair(const QString& wordA, Property a, double endA, const QString& wordB, Property b,
                  double endB, int64_t length, KestovaAnimatorEasing easing);
   void animationStarting(const fw::Ref<KestovaAnimatorOperation>& operation);

@@ -103,6 +103,12 @@ class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
     stop();
     return self();
   }
+  void Destructor() override {
+    callbackFinish_ = nullptr;
+    callbackKeyframe_ = nullptr;
+    callbackProgress_ = nullptr;
+    KestovaTargetAnimator::Destructor();
+  }
 
  protected:
   bool hasTarget() const override { return !target_.isNull(); }

@@ -6,6 +6,7 @@
 
 #include "demos/lists/ListDemos.h"
 #include "demos/lists/wndSVG.h"
+#include "framework/core/Exceptions.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
@@ -135,6 +136,25 @@ TEST_F(SVGWindow, LabelsAndLinksShowTheListsTextSize) {
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(QFontInfo(shown->font()).pixelSize(), 12) << label->Text().toStdString();
   }
+}
+
+// A label made at run time is member 0 as designed, and only while the
+// window lacks one: a second member 0 would share its index.
+TEST_F(SVGWindow, ALabelMadeAtRunTimeIsMemberZeroAsDesigned) {
+  EXPECT_THROW((void)new wndSVG::labels(nullptr), fw::NilObjectException);
+  wndSVG::labels* first = w->labelAt(0);
+  EXPECT_THROW((void)new wndSVG::labels(w), fw::InvalidArgumentException);
+  EXPECT_EQ(w->labelAt(0), first);
+  EXPECT_EQ(w->ControlNamed(QStringLiteral("labels"), 0), first);
+
+  first->Close();
+  auto* copy = new wndSVG::labels(w);
+  EXPECT_EQ(w->labelAt(0), copy);
+  EXPECT_EQ(copy->Window(), w);
+  EXPECT_EQ(copy->Name(), QStringLiteral("labels"));
+  EXPECT_EQ(copy->Text(), QStringLiteral("Size"));
+  EXPECT_EQ(copy->TextColor(), Color::RGB(0, 0, 0));
+  EXPECT_EQ(QRect(copy->Left(), copy->Top(), copy->Width(), copy->Height()), QRect(20, 223, 52, 20));
 }
 
 TEST_F(SVGWindow, ListsTheFiveSampleIconsWithThumbnailsAndShowsTheFirstText) {

@@ -461,6 +461,46 @@ TEST_F(AnimatorControlTest, PlayWithoutReleaseKeepsTheAnimatorForAnotherRound) {
   EXPECT_TRUE(watch.expired());
 }
 
+TEST_F(AnimatorControlTest, DestructorLetsAnAnimatorPlayedWithoutReleaseGoAtOnce) {
+  std::weak_ptr<fw::Object> watch;
+  int completions = 0, steps = 0;
+  {
+    auto animator = fw::New<KestovaAnimatorControl>(box.get());
+    watch = animator.shared();
+    animator->Move(0, 0, 100, Easings::Linear)
+        .OnComplete([&](KestovaAnimatorControl&) { ++completions; })
+        .OnProgress([&](KestovaAnimatorControl&, const OpRef&, double) { ++steps; })
+        .Play(false);
+    ms(50);
+    ASSERT_GT(steps, 0);
+    animator->Stop().Destructor();
+    // Nothing is left to animate with: the caller hears so.
+    EXPECT_THROW(animator->Move(10, 10, 10, Easings::Linear), fw::NilObjectException);
+    animator->Destructor();
+  }
+  EXPECT_TRUE(watch.expired());
+  const QPoint stopped = at();
+  const int stepsThen = steps;
+  ms(200);
+  EXPECT_EQ(at(), stopped);
+  EXPECT_EQ(steps, stepsThen);
+  EXPECT_EQ(completions, 0);
+  EXPECT_TRUE(reported.empty());
+}
+
+TEST_F(AnimatorControlTest, WindowAnimatorDestructorLetsItGoToo) {
+  fw::DesktopWindow window;
+  std::weak_ptr<fw::Object> watch;
+  {
+    auto animator = fw::New<KestovaAnimatorWindow>(&window);
+    watch = animator.shared();
+    animator->Move(10, 10, 100, Easings::Linear).Play(false);
+    ms(20);
+    animator->Stop().Destructor();
+  }
+  EXPECT_TRUE(watch.expired());
+}
+
 // ---------------------------------------------------------------------------
 // Window animator
 // ---------------------------------------------------------------------------
