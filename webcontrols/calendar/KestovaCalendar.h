@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterface {
@@ -380,6 +381,10 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   QString updateScript(const EventRef& event) const;
   // Page message handlers.
   void eventMoved(const fw::Ref<fw::JSONItem>& content, bool resized);
+  // The event's new times from a move or resize message: whether the page
+  // must be sent the event again, none when the message is not taken
+  // (nothing changed then).
+  std::optional<bool> moveEvent(KestovaCalendarEvent& event, const fw::Ref<fw::JSONItem>& content, bool resized);
   void externalDrop(const fw::Ref<fw::JSONItem>& content);
   void viewChanged(const fw::Ref<fw::JSONItem>& content);
 

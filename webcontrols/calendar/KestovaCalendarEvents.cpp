@@ -209,6 +209,39 @@ std::optional<PageTime> shifted(const fw::Ref<fw::DateTime>& date, const PageTim
   return pageTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
+// The page's time where the page left it at the wall time of the moment
+// held: that moment, also in the later pass of a repeated hour, which the
+// wall time read as typed would leave for the first.
+PageTime heldWhereLeft(const fw::Ref<fw::DateTime>& held, PageTime time) {
+  if (time.wall == fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970())) time.moment = held;
+  return time;
+}
+
+// A wall time moved from a moment held in the later pass of a repeated
+// hour, to a wall time in that same pass: the held moment moved on by as
+// much, since the page's clock goes on from it without a second pass
+// (read as typed, the wall time would name the first).
+PageTime continuedFrom(const fw::Ref<fw::DateTime>& held, PageTime time) {
+  const int64_t heldMs = held->MillisecondsFrom1970();
+  const int64_t heldWall = fw::DateTime::WallMilliseconds(heldMs);
+  try {
+    // How far into its wall time's later pass the held moment lies: as
+    // long as the clocks went back, and no two moments of one pass lie
+    // further apart.
+    const int64_t pass = heldMs - fw::DateTime::FirstMomentReading(heldWall);
+    if (pass <= 0) return time;
+    int64_t by = 0, ms = 0;
+    if (__builtin_sub_overflow(time.wall, heldWall, &by) || by <= -pass || by >= pass ||
+        __builtin_add_overflow(heldMs, by, &ms))
+      return time;
+    if (fw::DateTime::WallMilliseconds(ms) != time.wall || ms == fw::DateTime::FirstMomentReading(time.wall))
+      return time;
+    time.moment = fw::DateTime::FromMilliseconds(ms);
+  } catch (const fw::InvalidArgumentException&) {
+  }
+  return time;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -566,87 +599,109 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   if (!id) return;
   const EventRef event = FindEvent(*id);
   if (!event) return;
+  const std::optional<bool> resend = moveEvent(*event, content, resized);
+  if (!resend) {
+    // Not taken, but the page shows the move already (its drag drew it):
+    // its event goes back to the times held.
+    UpdateEvent(event);
+    return;
+  }
+  EventChanged(event);
+  if (*resend && std::find(events_.begin(), events_.end(), event) != events_.end())
+    UpdateEvent(event);
+  else
+    RerenderEvents();
+}
+
+std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, const fw::Ref<fw::JSONItem>& content,
+                                               bool resized) {
   const int count = content->Count();
   const auto start = timeFrom(content, 1, 1);
-  if (!start) return;
+  if (!start) return std::nullopt;
   // An end before its start, the occurrence's former one's too, is no
   // move the page can make.
   if (count >= 13) {
     const auto pageEnd = timeFrom(content, 7, 1);
-    if (pageEnd && reversed(*start, *pageEnd)) return;
+    if (pageEnd && reversed(*start, *pageEnd)) return std::nullopt;
   }
-  if (count >= 25 && isSeries(*event)) {
+  if (count >= 25 && isSeries(event)) {
     const auto formerStart = timeFrom(content, 13, 1), formerEnd = timeFrom(content, 19, 1);
-    if (formerStart && formerEnd && reversed(*formerStart, *formerEnd)) return;
+    if (formerStart && formerEnd && reversed(*formerStart, *formerEnd)) return std::nullopt;
   }
   // The page's times are wall times, read as typed; where they name no
   // moment of the event's own (a skipped hour), the page is sent the event
   // as the calendar now holds it.
   bool resend = start->movedOn() != 0;
-  if (isSeries(*event)) {
+  if (isSeries(event)) {
     // The page moved every occurrence of the id by the same amount: the
     // series moves so, start and end alike, and keeps its length. The page
     // adds the occurrence's former start and end (positions 13-24). A start
     // moved on out of a skipped hour takes the end on with it.
-    if (count >= 25 && event->startDate_ && event->endDate_) {
+    if (count >= 25 && event.startDate_ && event.endDate_) {
       const auto end = timeFrom(content, 7, 1);
       const auto formerStart = timeFrom(content, 13, 1);
       const auto formerEnd = timeFrom(content, 19, 1);
-      if (!end || !formerStart || !formerEnd) return;
+      if (!end || !formerStart || !formerEnd) return std::nullopt;
+      // The occurrence as the page now has it, each time read in the pass
+      // the message means (an end at the wall time of a start in the later
+      // pass is that wall time's first), and compared as moments.
+      const PageTime occurrenceStart = heldWhereLeft(event.startDate_, *start);
+      const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, *end);
+      if (!occurrenceEnd || *occurrenceEnd < *occurrenceStart.moment) return std::nullopt;
       // A time the page leaves where it was (a resize leaves the start) is
       // the one held, also in the later pass of a repeated hour, which its
       // wall time read as typed would leave for the first.
       const auto kept = [](const fw::Ref<fw::DateTime>& held, std::optional<PageTime> moved) {
-        if (moved && moved->wall == fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970())) moved->moment = held;
+        if (moved) moved = heldWhereLeft(held, *moved);
         return moved;
       };
-      const auto seriesStart = kept(event->startDate_, shifted(event->startDate_, *formerStart, *start));
-      if (!seriesStart) return;
-      const auto seriesEnd = kept(event->endDate_, shifted(event->endDate_, *formerEnd, *end, seriesStart->movedOn()));
-      if (!seriesEnd) return;
+      const auto seriesStart = kept(event.startDate_, shifted(event.startDate_, *formerStart, *start));
+      if (!seriesStart) return std::nullopt;
+      auto seriesEnd = kept(event.endDate_, shifted(event.endDate_, *formerEnd, *end, seriesStart->movedOn()));
+      if (!seriesEnd) return std::nullopt;
+      // Where the start stays (a resize), an end moved from one held in the
+      // later pass of a repeated hour, and still in that pass, goes on from
+      // the end held.
+      if (seriesStart->moment == event.startDate_) seriesEnd = continuedFrom(event.endDate_, *seriesEnd);
       // Moved the other way round from its start, the series would end
       // before it starts.
-      if (*seriesEnd->moment < *seriesStart->moment && !(*event->endDate_ < *event->startDate_)) return;
+      if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
       resend = seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
-      event->startDate_ = seriesStart->moment;
-      event->endDate_ = seriesEnd->moment;
+      event.startDate_ = seriesStart->moment;
+      event.endDate_ = seriesEnd->moment;
     }
-  } else {
-    const fw::Ref<fw::DateTime> formerStart = event->startDate_;
-    const fw::Ref<fw::DateTime> formerEnd = event->endDate_;
-    // The page's start where it is the wall time of the start held (a
-    // resize leaves it) is that start, also in the later pass of a
-    // repeated hour, which the wall time read as typed would leave.
-    PageTime begin = *start;
-    if (formerStart && begin.wall == fw::DateTime::WallMilliseconds(formerStart->MillisecondsFrom1970()))
-      begin.moment = formerStart;
-    // A drop keeps the event's length in elapsed time: a timed event's
-    // always, an all-day one's where the page holds no end (an event no
-    // longer than nothing) and so sends none.
-    const bool keepsLength = !resized && formerStart && formerEnd && *formerEnd >= *formerStart;
-    fw::Ref<fw::DateTime> end;
-    if (count == 13) {
-      const auto pageEnd = timeFrom(content, 7, 1);
-      if (!pageEnd) return;
-      // A resize, or an all-day event, ends where the page put its end.
-      end = keepsLength && !event->allDay_ ? after(begin.moment, *formerStart, *formerEnd) : spanEnd(begin, *pageEnd);
-      if (!end) return;
-      resend = resend || PageEndWall(begin.moment, *end) != pageEnd->wall;
-    } else if (keepsLength) {
-      end = after(begin.moment, *formerStart, *formerEnd);
-      if (!end) return;
-    }
-    event->startDate_ = begin.moment;
-    if (end) {
-      event->endDate_ = end;
-      if (count == 13) event->allDay_ = false;
-    }
+    return resend;
   }
-  EventChanged(event);
-  if (resend && std::find(events_.begin(), events_.end(), event) != events_.end())
-    UpdateEvent(event);
-  else
-    RerenderEvents();
+  const fw::Ref<fw::DateTime> formerStart = event.startDate_;
+  const fw::Ref<fw::DateTime> formerEnd = event.endDate_;
+  // The page's start where it is the wall time of the start held (a
+  // resize leaves it) is that start, also in the later pass of a
+  // repeated hour, which the wall time read as typed would leave.
+  const PageTime begin = formerStart ? heldWhereLeft(formerStart, *start) : *start;
+  // A drop keeps the event's length in elapsed time: a timed event's
+  // always, an all-day one's where the page holds no end (an event no
+  // longer than nothing) and so sends none.
+  const bool keepsLength = !resized && formerStart && formerEnd && *formerEnd >= *formerStart;
+  fw::Ref<fw::DateTime> end;
+  if (count == 13) {
+    const auto pageEnd = timeFrom(content, 7, 1);
+    if (!pageEnd) return std::nullopt;
+    // A resize, or an all-day event, ends where the page put its end, read
+    // on from the start; compared as moments, since an end at the wall
+    // time of a start in the later pass is that wall time's first pass.
+    end = keepsLength && !event.allDay_ ? after(begin.moment, *formerStart, *formerEnd) : spanEnd(begin, *pageEnd);
+    if (!end || *end < *begin.moment) return std::nullopt;
+    resend = resend || PageEndWall(begin.moment, *end) != pageEnd->wall;
+  } else if (keepsLength) {
+    end = after(begin.moment, *formerStart, *formerEnd);
+    if (!end) return std::nullopt;
+  }
+  event.startDate_ = begin.moment;
+  if (end) {
+    event.endDate_ = end;
+    if (count == 13) event.allDay_ = false;
+  }
+  return resend;
 }
 
 void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {

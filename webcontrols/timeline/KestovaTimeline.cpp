@@ -232,12 +232,24 @@ void KestovaTimeline::UpdateProperty(const fw::Variant& value, const QString&) {
     // Likewise an item whose start or end was cleared.
     if (!item->StartDate() || !item->EndDate())
       throw fw::NilObjectException(QStringLiteral("The timeline item has no start or no end date"));
-    send(QStringLiteral("var t = timeline;") + QStringLiteral("var items = t.itemsData.getDataSet();") +
-         QStringLiteral("var i = items.get('") + EscapeID(item->ID) + QStringLiteral("');") + QStringLiteral("i = ") +
-         ItemToString(item) + QStringLiteral(";") + QStringLiteral("items.update(i);"));
+    send(itemUpdateScript(item));
   } else if (value.As<KestovaTimelineRestriction>()) {
     UpdateOptionsNow();
   }
 }
 
 void KestovaTimeline::UpdatePropertyMultiple(const QString&, const fw::Variant&, const fw::Variant&) {}
+
+QString KestovaTimeline::itemUpdateScript(const ItemRef& item) const {
+  return QStringLiteral("var t = timeline;") + QStringLiteral("var items = t.itemsData.getDataSet();") +
+         QStringLiteral("var i = items.get('") + EscapeID(item->ID) + QStringLiteral("');") + QStringLiteral("i = ") +
+         ItemToString(item) + QStringLiteral(";") + QStringLiteral("items.update(i);");
+}
+
+// A move the timeline does not take has still been shown by the page (the
+// library draws a drag as it goes and keeps it): the page's item goes back
+// to what the timeline holds. One whose date was cleared cannot be
+// written; the next set-up leaves it out.
+void KestovaTimeline::putBack(const ItemRef& item) {
+  if (isInitialized_ && item->StartDate() && item->EndDate()) send(itemUpdateScript(item));
+}

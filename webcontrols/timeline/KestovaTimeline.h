@@ -395,6 +395,11 @@ class KestovaTimeline : public KestovaWebUIControl, public KestovaUpdateInterfac
   template <typename T>
   bool holds(const std::vector<T>& list, const T& object) const;
   void send(const QString& script) { ExecuteJS(script, false); }
+  // The script that writes a held item into the page as it is.
+  QString itemUpdateScript(const ItemRef& item) const;
+  // After a move of the item that is not taken: the page's item as the
+  // timeline holds it (nothing for one it cannot write).
+  void putBack(const ItemRef& item);
 
   // What the objects hold as their owner: ends with the timeline, so objects
   // that outlive it report to nobody.

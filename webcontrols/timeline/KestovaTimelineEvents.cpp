@@ -9,10 +9,11 @@
 //
 // The page already shows every change a message reports, so the handlers
 // write the stored values (and the objects' notice-free write-backs) and
-// never send a script back. A value of the wrong kind (a text where a time
-// stands, an object where an id stands) ends its message like a missing
-// one: no state change, no event. Exceptions from the users' event handlers
-// are not caught here.
+// send nothing back for a change they take. A value of the wrong kind (a
+// text where a time stands, an object where an id stands) ends its message
+// like a missing one: no state change, no event; a move of a held item
+// not taken, which the page shows already, sends the page the item as
+// held. Exceptions from the users' event handlers are not caught here.
 
 #include "webcontrols/timeline/KestovaTimeline.h"
 
@@ -148,13 +149,19 @@ bool KestovaTimeline::handlersItems(const QString& name, const std::vector<fw::V
   }
   if (named(name, "onMove")) {
     if (values.size() < 4) return false;
-    const auto groupId = idAt(values, 0), itemId = idAt(values, 1);
-    const auto start = timeAt(values, 2), end = timeAt(values, 3);
-    // An end before its start is no move the page makes: taken, the item
-    // would last less than nothing.
-    if (!groupId || !itemId || !start || !end || **end < **start) return false;
+    const auto itemId = idAt(values, 1);
+    if (!itemId) return false;
     const ItemRef item = FindItem(*itemId);
     if (!item) return false;
+    const auto groupId = idAt(values, 0);
+    const auto start = timeAt(values, 2), end = timeAt(values, 3);
+    // An end before its start (the library lets an edge be dragged past
+    // the other one and draws the item as a line at its start): taken, the
+    // item would last less than nothing. Refused, the page has it back.
+    if (!groupId || !start || !end || **end < **start) {
+      putBack(item);
+      return false;
+    }
     item->Update(*start, *end, FindGroup(*groupId));
     ItemMoved(item);
     return true;

@@ -123,7 +123,13 @@ TEST_P(CalendarHeldYearsMessages, TakeTimesOnlyWhereTheirSumsStayInTheYearsHeld)
   EXPECT_NO_THROW(r.calendar->message(QLatin1String(c.message), QLatin1Char('[') + values + QLatin1Char(']')));
   if (!c.taken) {
     EXPECT_EQ(raised.count, 0);
-    EXPECT_EQ(r.Take(), QStringList()) << "nothing sent";
+    // Nothing sent, but a move of a held event, which the page shows
+    // moved, sends the page the event as held.
+    const QStringList sent = r.Take();
+    const bool moved = QLatin1String(c.message) == QLatin1String("eventDrop") ||
+                       QLatin1String(c.message) == QLatin1String("eventResize");
+    if (moved && event && c.held != Held::DragIn) r.calendar->UpdateEvent(event);
+    EXPECT_EQ(sent, r.Take());
     if (event) {
       EXPECT_EQ(when(event->StartDate()).toStdString(), start.toStdString());
       EXPECT_EQ(when(event->EndDate()).toStdString(), end.toStdString());

@@ -44,4 +44,23 @@ inline QString DropScript(const QString& cell, const QString& row = QString()) {
       .arg(cell, row);
 }
 
+// A script that ends a resize of the id's page object (the one that starts
+// on day, "YYYY-MM-DD", or the first) by minutes as the page library ends
+// one, mutation, drawing and callback, where its own pointer drag would not
+// go (an end at or before the start).
+inline QString ResizeScript(const QString& id, int minutes, const QString& day = QString()) {
+  return QStringLiteral(
+             "(function() { var view = $('#inner').fullCalendar('getView');"
+             " var instance = view.calendar.eventManager.getEventInstancesWithId('%1').filter(function(i) {"
+             " return !'%3' || i.dateProfile.start.format('YYYY-MM-DD') == '%3'; })[0];"
+             " var dates = new $.fullCalendar.EventDefDateMutation();"
+             " dates.setEndDelta(moment.duration(%2, 'minutes'));"
+             " var mutation = new $.fullCalendar.EventDefMutation(); mutation.setDateMutation(dates);"
+             " view.reportEventResize(instance, mutation, $('.fc-time-grid-event').first(), $.Event('mouseup'));"
+             " })(); true;")
+      .arg(id)
+      .arg(minutes)
+      .arg(day);
+}
+
 }  // namespace calendarpage

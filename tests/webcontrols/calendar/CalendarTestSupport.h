@@ -50,9 +50,12 @@ class TestCalendar : public KestovaCalendar {
 
   // The page's view renderings, as the "ViewChanged" message each sends.
   int viewRenders = 0;
+  // The names of the page's messages, in order.
+  QStringList messages;
 
  protected:
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
+    messages << name;
     if (name == QLatin1String("ViewChanged")) ++viewRenders;
     KestovaCalendar::onExecuteEvent(name, content);
   }

@@ -179,6 +179,9 @@ struct MessageCase {
   const char* content;  // JSON, with $-names for ids
   const char* events;   // the lines raised, joined by " | "
   const char* state;    // nullptr: unchanged
+  // A held item whose move is not taken, which the page shows moved: it
+  // is sent the item as held.
+  const char* putBack = nullptr;
 };
 
 class TimelineMessageTable : public TimelineMessages, public ::testing::WithParamInterface<MessageCase> {};
@@ -188,8 +191,14 @@ TEST_P(TimelineMessageTable, RaisesAndChanges) {
   timeline.deliver(QString::fromLatin1(c.name), ids(QString::fromLatin1(c.content)));
   EXPECT_EQ(log.join(QStringLiteral(" | ")), QString::fromLatin1(c.events));
   EXPECT_EQ(state(), c.state ? QString::fromLatin1(c.state) : kUnchanged);
-  // The page shows the change already: nothing is sent back.
-  EXPECT_EQ(timeline.scripts, QStringList());
+  // The page shows the change already: nothing is sent back, unless the
+  // change is not taken.
+  QStringList back;
+  for (const auto& i : items)
+    if (c.putBack && i->Content() == QLatin1String(c.putBack))
+      back << QStringLiteral("var t = timeline;var items = t.itemsData.getDataSet();var i = items.get('") + i->ID +
+                  QStringLiteral("');i = ") + timeline.ItemToString(i) + QStringLiteral(";items.update(i);");
+  EXPECT_EQ(timeline.scripts, back);
   EXPECT_EQ(timeline.rebuilds, QStringList());
 }
 
@@ -212,8 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                     "groups A,B,C; items i0:0-50:B,i1:10-20:-,i2:200-250:-; selected i0; view - -; bar 7"},
         MessageCase{"onMove", "[\"$A\", \"nobody\", 10, 20]", "", nullptr},
         MessageCase{"onMove", "[\"$A\", \"$i1\", 10]", "", nullptr},
-        MessageCase{"onMove", "[\"$A\", \"$i1\", 10, \"x\"]", "", nullptr},
-        MessageCase{"onMove", "[\"$A\", \"$i1\", 1e300, 20]", "", nullptr},
+        MessageCase{"onMove", "[\"$A\", \"$i1\", 10, \"x\"]", "", nullptr, "i1"},
+        MessageCase{"onMove", "[\"$A\", \"$i1\", 1e300, 20]", "", nullptr, "i1"},
+        MessageCase{"onMove", "[\"$A\", \"$i1\", 20, 10]", "", nullptr, "i1"},
+        MessageCase{"onMove", "[{}, \"$i1\", 10, 20]", "", nullptr, "i1"},
         MessageCase{"onUpdate", "[\"$i2\"]", "ItemAction i2", nullptr},
         MessageCase{"onUpdate", "[\"nobody\"]", "ItemAction -", nullptr}, MessageCase{"onUpdate", "[]", "", nullptr},
         MessageCase{"onRemove", "[\"nobody\"]", "", nullptr},
