@@ -8,14 +8,13 @@
 #include "HomeTestSupport.h"
 
 #include "framework/ui/DesktopTextField.h"
+#include "tests/support/NativeWindow.h"
 #include "tests/support/Wait.h"
 #include "tests/support/XServer.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEvent>
 #include <QGuiApplication>
-#include <QObject>
 #include <QSet>
 #include <QWindow>
 
@@ -24,18 +23,6 @@
 using hometest::HomeFixture;
 
 namespace {
-
-// Counts the native window changes Qt tells a widget of.
-class WindowIdChanges : public QObject {
- public:
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::WinIdChange) ++count;
-    return false;
-  }
-};
 
 class FirstShowOnX : public HomeFixture {
  protected:
@@ -47,7 +34,7 @@ class FirstShowOnX : public HomeFixture {
 
 TEST_F(FirstShowOnX, KeepsItsNativeWindowAndEveryKeyTypedAtOnce) {
   windowMain* w = keep(new windowMain);
-  WindowIdChanges changes;
+  kestova::test::WindowIdChanges changes;
   w->installEventFilter(&changes);
   w->Show();
   w->activateWindow();

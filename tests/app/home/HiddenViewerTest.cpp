@@ -10,13 +10,13 @@
 #include "app/shell/MainMenuBar.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/support/MenuBar.h"
+#include "tests/support/NativeWindow.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QRect>
 #include <QStringList>
@@ -39,21 +39,6 @@ class HiddenViewer : public HomeFixture {
     EXPECT_TRUE(kestova::test::WaitFor([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }, 10000));
     return w;
   }
-  // The widgets of the window that compose it through the GPU: the web
-  // engine's view and what it is made of.
-  static QStringList textureWidgets(const QWidget* w) {
-    QStringList found;
-    for (const QWidget* child : w->findChildren<QWidget*>())
-      for (const char* kind : {"QWebEngineView", "QQuickWidget", "QOpenGLWidget"})
-        if (child->inherits(kind)) found << QString::fromLatin1(child->metaObject()->className());
-    return found;
-  }
-  // The event loop for a while, so that anything started late has started.
-  static void settle(int milliseconds) {
-    QElapsedTimer since;
-    since.start();
-    while (since.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
 };
 
 TEST_F(HiddenViewer, IsMadeWithTheWindowsControlsInTheirOrder) {
@@ -73,8 +58,8 @@ TEST_F(HiddenViewer, IsMadeWithTheWindowsControlsInTheirOrder) {
 TEST_F(HiddenViewer, StartsNoEngine) {
   app_->MenuBar(MainMenuBar::Instance());
   windowMain* w = showMain();
-  settle(1000);
-  EXPECT_EQ(textureWidgets(w), QStringList());
+  kestova::test::RunEventsFor(1000);
+  EXPECT_EQ(kestova::test::TextureWidgets(w), QStringList());
   fw::DesktopHTMLViewer* viewer = w->htmlViewerHidden();
   viewer->SetFocus();
   ASSERT_TRUE(kestova::test::WaitFor([&] { return w->Focus() == viewer; }, 5000));
@@ -84,8 +69,8 @@ TEST_F(HiddenViewer, StartsNoEngine) {
     EXPECT_EQ(menubar::Take(viewer, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"),
                             QString::fromLatin1(entry)),
               "");
-    settle(100);
-    EXPECT_EQ(textureWidgets(w), QStringList());
+    kestova::test::RunEventsFor(100);
+    EXPECT_EQ(kestova::test::TextureWidgets(w), QStringList());
   }
   EXPECT_TRUE(viewer->URL().isEmpty());
 }

@@ -16,11 +16,11 @@
 #include "framework/web/DesktopHTMLViewer.h"
 #include "framework/web/ScriptRecorder.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/NativeWindow.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QPointer>
 #include <QTemporaryDir>
@@ -35,27 +35,7 @@ using namespace fw;
 
 namespace {
 
-// Counts the native window changes Qt tells a widget of.
-class WindowIdChanges : public QObject {
- public:
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::WinIdChange) ++count;
-    return false;
-  }
-};
-
-// The widgets in w that compose their window through the GPU: the engine's
-// view and what it is made of.
-QStringList textureWidgets(const QWidget* w) {
-  QStringList found;
-  for (const QWidget* child : w->findChildren<QWidget*>())
-    for (const char* kind : {"QWebEngineView", "QQuickWidget", "QOpenGLWidget"})
-      if (child->inherits(kind)) found << QString::fromLatin1(child->metaObject()->className());
-  return found;
-}
+using kestova::test::TextureWidgets;
 
 // A shown window with a field and a viewer (made and added before the
 // window showed).
@@ -79,17 +59,12 @@ class ViewerWindow : public ::testing::Test {
   }
   void TearDown() override { delete window.data(); }
 
-  // The event loop for a while, so that anything started late has started.
-  static void settle(int milliseconds = 300) {
-    QElapsedTimer since;
-    since.start();
-    while (since.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-  }
+  static void settle(int milliseconds = 300) { kestova::test::RunEventsFor(milliseconds); }
 
   QPointer<DesktopWindow> window;
   DesktopTextField* field = nullptr;
   DesktopHTMLViewer* viewer = nullptr;
-  WindowIdChanges changes;
+  kestova::test::WindowIdChanges changes;
   WId firstId = 0;
   int changesAtShow = 0;
 };
@@ -108,7 +83,7 @@ class ViewerWithoutAnEngine : public ViewerWindow, public ::testing::WithParamIn
 TEST_P(ViewerWithoutAnEngine, StartsNoEngineAndTheWindowKeepsItsNativeWindow) {
   GetParam().act(*viewer, *window);
   settle();
-  EXPECT_EQ(textureWidgets(window), QStringList());
+  EXPECT_EQ(TextureWidgets(window), QStringList());
   EXPECT_EQ(viewer->URL(), QString());
   EXPECT_FALSE(viewer->IsLoading());
   EXPECT_EQ(viewer->PageFile(), nullptr);
@@ -222,7 +197,7 @@ class ViewerStartingItsEngine : public ViewerWindow, public ::testing::WithParam
 
 TEST_P(ViewerStartingItsEngine, StartsItAndDoesWhatWasAsked) {
   EXPECT_TRUE(GetParam().ask(*viewer));
-  EXPECT_NE(textureWidgets(viewer), QStringList()) << "the engine's view";
+  EXPECT_NE(TextureWidgets(viewer), QStringList()) << "the engine's view";
   // The view is the viewer's face: it fills it.
   for (QWidget* child : viewer->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
     if (child->inherits("QWebEngineView")) {
@@ -319,7 +294,7 @@ TEST_P(ViewerSettingsBeforeItsEngine, HoldOnceItStarts) {
     return QString();
   };
   s.set(*viewer);
-  ASSERT_EQ(textureWidgets(viewer), QStringList()) << "the setting started the engine";
+  ASSERT_EQ(TextureWidgets(viewer), QStringList()) << "the setting started the engine";
   bool complete = false;
   viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
   const QString body = QString::fromLatin1(s.page).replace(QStringLiteral("%1"), server.Url(QStringLiteral("/picture")));
