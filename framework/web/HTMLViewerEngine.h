@@ -8,7 +8,8 @@
 // and whoever held the window's id holds a dead one). So it lives in a module
 // of its own, kestova_fw_webengine, and a viewer starts its engine part only
 // when it is first asked for a page, a script or an engine action: a program
-// or a window whose viewers are never asked never loads it.
+// whose viewers are never asked never loads it, and a window whose viewers
+// are never asked keeps its native window.
 //
 // The viewer keeps what needs no engine (its settings, page files, address
 // checks, waiting for script results, its events) in
