@@ -6,9 +6,10 @@
 // showing it, its focus settings, handlers, Edit menu items and actions, its
 // settings, scripts a recorder takes) leaves the engine unstarted and the
 // shown window with the native window it first showed; a page, a script or a
-// print starts it, with the settings made before in force. On the offscreen
-// platform and again on an X server (test_fw_web_on_x), where the native
-// window is the server's.
+// print starts it, with the settings made before in force, and a viewer asked
+// for its page as its window opens starts it before the window first shows.
+// On the offscreen platform and again on an X server (test_fw_web_on_x),
+// where the native window is the server's.
 
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
@@ -326,3 +327,29 @@ INSTANTIATE_TEST_SUITE_P(Settings, ViewerSettingsBeforeItsEngine, ::testing::Val
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// A viewer asked for its page as its window opens (as every web control and
+// a window's Opening handler ask) starts its engine before the window first
+// shows: the window keeps the native window it first showed.
+TEST(ViewerAskedAsItsWindowOpens, KeepsTheWindowsNativeWindow) {
+  QPointer<DesktopWindow> window = new DesktopWindow;
+  window->Width(400);
+  window->Height(300);
+  auto* viewer = Place(new DesktopHTMLViewer, QStringLiteral("viewer"), 10, 10, 300, 200);
+  bool complete = false;
+  viewer->DocumentComplete = [&complete](const QString&) { complete = true; };
+  viewer->Opening = [viewer] { viewer->LoadPage(QStringLiteral("<html><body>page</body></html>")); };
+  window->AddControl(viewer);
+  kestova::test::WindowIdChanges changes;
+  window->installEventFilter(&changes);
+  window->Show();
+  ASSERT_TRUE(kestova::test::WaitFor(
+      [&window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10000));
+  const WId first = window->winId();
+  const int changesAtShow = changes.count;
+  EXPECT_TRUE(kestova::test::WaitFor([&complete] { return complete; })) << "the page never completed";
+  kestova::test::RunEventsFor(1000);
+  EXPECT_EQ(window->winId(), first) << "the window's native window was replaced";
+  EXPECT_EQ(changes.count, changesAtShow);
+  delete window.data();
+}
