@@ -23,7 +23,10 @@
 // window's first paint only (its exposure), before what that paint asked
 // for (the cards fitting their heights, the wall's deferred layout). The
 // children run on the offscreen platform unless QT_QPA_PLATFORM says
-// otherwise.
+// otherwise (on an X server, QT_QPA_PLATFORM=xcb, a window's native window
+// and what replaces it count too). peak_mib and bare_peak_mib are the
+// highest peak resident memory of the starts up to their first complete
+// paint (the program's own process, as the probe reads it).
 //
 // Each measure runs with two font sets:
 //
@@ -46,6 +49,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
 #include <optional>
@@ -104,6 +108,7 @@ struct Start {
   double complete = 0;  // seconds to the end of the first complete paint
   double first = 0;     // seconds to the end of the window's first paint
   double opening = 0;   // with a product to open: seconds from asking for its window to its page loaded
+  double peakMiB = 0;   // peak resident memory up to the first complete paint
 };
 
 // One start of the program, opening the product's window after the first
@@ -126,10 +131,11 @@ std::optional<Start> start(const char* program, const RunFolders& folders, const
   const int64_t firstEnd = fields.value(1).toLongLong(&firstOk);
   if (!ok || !firstOk || completeEnd <= begin || firstEnd <= begin) return std::nullopt;
   Start result{double(completeEnd - begin) * 1e-9, double(firstEnd - begin) * 1e-9};
+  result.peakMiB = fields.value(3).toDouble() / 1024;
   if (!product.isEmpty()) {
     bool askedOk = false, loadedOk = false;
-    const int64_t asked = fields.value(3).toLongLong(&askedOk);
-    const int64_t loaded = fields.value(4).toLongLong(&loadedOk);
+    const int64_t asked = fields.value(4).toLongLong(&askedOk);
+    const int64_t loaded = fields.value(5).toLongLong(&loadedOk);
     if (!askedOk || !loadedOk || loaded < asked) return std::nullopt;
     result.opening = double(loaded - asked) * 1e-9;
   }
@@ -144,7 +150,7 @@ void startMainWindow(benchmark::State& state, Cache cache, Fonts fonts) {
     folders = std::make_unique<RunFolders>(fonts);
     if (!start("bench_start_main", *folders)) return state.SkipWithError("the main window did not start");
   }
-  double mainTotal = 0, bareTotal = 0, mainFirstTotal = 0, bareFirstTotal = 0;
+  double mainTotal = 0, bareTotal = 0, mainFirstTotal = 0, bareFirstTotal = 0, mainPeak = 0, barePeak = 0;
   for (auto _ : state) {
     if (cache == Cache::Cold) folders = std::make_unique<RunFolders>(fonts);
     const std::optional<Start> bare = start("bench_start_bare", *folders);
@@ -158,6 +164,8 @@ void startMainWindow(benchmark::State& state, Cache cache, Fonts fonts) {
     bareTotal += bare->complete;
     mainFirstTotal += main->first;
     bareFirstTotal += bare->first;
+    mainPeak = std::max(mainPeak, main->peakMiB);
+    barePeak = std::max(barePeak, bare->peakMiB);
   }
   if (bareTotal > 0 && bareFirstTotal > 0) {
     const double n = double(state.iterations());
@@ -165,6 +173,8 @@ void startMainWindow(benchmark::State& state, Cache cache, Fonts fonts) {
     state.counters["bare_ms"] = bareTotal * 1e3 / n;
     state.counters["first_paint_ms"] = mainFirstTotal * 1e3 / n;
     state.counters["first_paint_vs_bare"] = mainFirstTotal / bareFirstTotal;
+    state.counters["peak_mib"] = mainPeak;
+    state.counters["bare_peak_mib"] = barePeak;
     state.counters["fonts"] = fontCount(*folders);
   }
 }

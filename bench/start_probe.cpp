@@ -10,7 +10,8 @@
 // With KESTOVA_PROBE_OPEN set to a product's name, bench_start_main then
 // opens that product's window as its card does, and ends once a web page of
 // the new window has loaded; it prints two more times: when the window was
-// asked for and when its page had loaded (the first web window's opening).
+// asked for and when its page had loaded (the first web window's opening),
+// after the peak memory.
 //
 // The first complete paint is the last paint before the program has painted
 // nothing for kQuietMs: painting a window takes several rounds (the window,
@@ -21,7 +22,8 @@
 // window.
 // On the way out the program prints the steady-clock times (nanoseconds, the
 // clock every process of the machine shares) at which that paint and the
-// window's first paint (its exposure) ended, then the number of paints. The
+// window's first paint (its exposure) ended, the number of paints and the
+// process's peak resident memory in KiB (VmHWM) up to then. The
 // main window also checks that its wall holds all its cards and that the
 // cards in view have their icons (exit code 1 otherwise).
 //
@@ -39,6 +41,8 @@
 
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+#include <string>
 #include <functional>
 #include <optional>
 #include <utility>
@@ -68,6 +72,21 @@ constexpr int kGiveUpMs = 30000;
 int64_t now() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
       .count();
+}
+
+// The process's peak resident memory so far, in KiB; 0 where the system does not tell.
+long long peakResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  std::string field;
+  while (status >> field) {
+    if (field == "VmHWM:") {
+      long long kib = 0;
+      status >> kib;
+      return kib;
+    }
+    status.ignore(1 << 16, '\n');
+  }
+  return 0;
 }
 
 // Notes when the last paint (a widget's paint, or the window's update round
@@ -118,8 +137,8 @@ void finishAfterFirstCompletePaint(ProbeApplication& app, std::function<bool()> 
     if (!quiet && total.elapsed() < kGiveUpMs) return;
     poll->stop();
     bool ok = quiet && check();
-    std::printf("%lld %lld %d", static_cast<long long>(app.lastPaintEnd),
-                static_cast<long long>(app.firstPaintEnd), app.paints);
+    std::printf("%lld %lld %d %lld", static_cast<long long>(app.lastPaintEnd),
+                static_cast<long long>(app.firstPaintEnd), app.paints, peakResidentKiB());
     if (ok && then) {
       const auto times = then();
       ok = bool(times);

@@ -13,7 +13,6 @@
 #include "foundation/base/KestovaAnimatorControl.h"
 #include "foundation/icons/KestovaFontAwesome.h"
 #include "foundation/icons/KestovaFontAwesomeButton.h"
-#include "framework/core/Barrier.h"
 #include "framework/core/Color.h"
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
@@ -22,8 +21,6 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/Place.h"
 #include "framework/web/DesktopHTMLViewer.h"
-
-#include <QTimer>
 
 #include <utility>
 
@@ -166,10 +163,7 @@ void windowMain::CreateControls() {
 
   // 3. The header and its children.
   auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("canvasHeader"), 0, 0, 650, 200, kSides);
-  header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) {
-    canvasHeaderPaint(g);
-    if (!hiddenViewerAsked_) canvasHeader_->AfterPaint([this] { hiddenViewerAfterFirstPaint(); });
-  };
+  header->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasHeaderPaint(g); };
   AddControl(header);
   canvasHeader_ = header;
 
@@ -211,10 +205,30 @@ void windowMain::CreateControls() {
   header->AddControl(tourBadge);
   buttonTour_ = tourBadge;
 
-  // The HTML viewer follows right after the first paint on screen (see
-  // makeHiddenViewer); the search panel keeps its place in the order.
+  // 4. The HTML viewer, out of sight. It is never asked for a page, so it
+  // starts no web engine (see DesktopHTMLViewer).
+  using Actions = fw::DesktopHTMLViewer::EditActions;
+  auto* viewer = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("htmlViewerHidden"), -32, -58, 30, 30, kLeftTop);
+  // Out of the Tab cycle: a Tab that landed on a control nobody sees would
+  // leave no focus in sight and send the next keys to it.
+  viewer->AllowTabStop(false);
+  AddControl(viewer);
+  // The Edit menu's items act on its page while it has the focus (with no
+  // page there is nothing to act on); each answers False, so the window's
+  // and the application's handlers still run.
+  const std::pair<const char*, Actions> items[] = {{"EditClear", Actions::Clear},
+                                                   {"EditCopy", Actions::Copy},
+                                                   {"EditCut", Actions::Cut},
+                                                   {"EditPaste", Actions::Paste},
+                                                   {"EditSelectAll", Actions::SelectAll}};
+  for (const auto& [name, action] : items)
+    viewer->AddMenuHandler(QString::fromLatin1(name), [viewer, action = action] {
+      viewer->EditAction(action);
+      return false;
+    });
+  htmlViewerHidden_ = viewer;
 
-  // 4. The search panel.
+  // 5. The search panel.
   auto* search = fw::Place(new HomeSearch, QStringLiteral("searchPanel"), 0, 200, 650, 80, kSides);
   search->AllowTabs(true);
   search->Composited(true);
@@ -230,10 +244,10 @@ void windowMain::CreateControls() {
       {buttonSeePlans_, 2},      {canvasHeader_, 2},        {buttonShareXTwitter_, 4}, {buttonShareFacebook_, 5},
       {buttonShareLinkedIn_, 6}, {buttonShareMastodon_, 7}, {buttonShareBlueSky_, 8},  {buttonSupport_, 9},
       {buttonDocs_, 10},         {buttonNews_, 11},         {buttonAccount_, 12},      {buttonTour_, 13},
-      {searchPanel_, 0}};
+      {htmlViewerHidden_, 4},    {searchPanel_, 0}};
   for (const auto& [control, index] : tabOrder) control->TabIndex(index);
 
-  // 5. The tour; it gets this window and its steps when the window opens.
+  // 6. The tour; it gets this window and its steps when the window opens.
   tour_ = fw::New<KestovaTour>();
   tour_->OverlayColor(single(0x000000, 0x11));
   tour_->AllowClose(true);
@@ -251,39 +265,6 @@ void windowMain::CreateControls() {
   tour_->OverlayNextOnClick(false);
   tour_->Padding(10);
   tour_->StepTextFormat = QStringLiteral("{current} of {max}");
-}
-
-void windowMain::hiddenViewerAfterFirstPaint() {
-  // Only a paint on screen: a window drawn into a picture shows no page.
-  if (hiddenViewerAsked_ || !isVisible()) return;
-  hiddenViewerAsked_ = true;
-  // Queued: the viewer costs more than the window's whole first paint (it
-  // loads and starts the web engine), so that paint reaches the screen first.
-  QTimer::singleShot(0, this, [this] { fw::Barrier::Guard([this] { makeHiddenViewer(); }); });
-}
-
-void windowMain::makeHiddenViewer() {
-  if (htmlViewerHidden_ || !IsOpen() || IsClosed()) return;
-  using Actions = fw::DesktopHTMLViewer::EditActions;
-  auto* viewer = fw::Place(new fw::DesktopHTMLViewer, QStringLiteral("htmlViewerHidden"), -32, -58, 30, 30, kLeftTop);
-  // Out of the Tab cycle: a Tab that landed on a control nobody sees would
-  // leave no focus in sight and send the next keys to it.
-  viewer->AllowTabStop(false);
-  viewer->TabIndex(4);
-  AddControl(viewer);
-  // The Edit menu's items act on its page while it has the focus; each
-  // answers False, so the window's and the application's handlers still run.
-  const std::pair<const char*, Actions> items[] = {{"EditClear", Actions::Clear},
-                                                   {"EditCopy", Actions::Copy},
-                                                   {"EditCut", Actions::Cut},
-                                                   {"EditPaste", Actions::Paste},
-                                                   {"EditSelectAll", Actions::SelectAll}};
-  for (const auto& [name, action] : items)
-    viewer->AddMenuHandler(QString::fromLatin1(name), [viewer, action = action] {
-      viewer->EditAction(action);
-      return false;
-    });
-  htmlViewerHidden_ = viewer;
 }
 
 // ---- The footer's badges and the header's links ----

@@ -73,9 +73,8 @@ class windowMain : public fw::DesktopWindow {
   KestovaFontAwesomeButton* buttonNews() const { return buttonNews_; }
   KestovaFontAwesomeButton* buttonAccount() const { return buttonAccount_; }
   KestovaBadge* buttonTour() const { return buttonTour_; }
-  // Out of sight and without a page: it carries the HTML viewer's engine
-  // for the demonstration windows' web controls. Made right after the
-  // window's first paint on screen; Nil before.
+  // Out of sight and never asked for a page: it carries the HTML viewer for
+  // the demonstration windows' web controls, and starts no web engine.
   fw::DesktopHTMLViewer* htmlViewerHidden() const { return htmlViewerHidden_; }
   HomeSearch* searchPanel() const { return searchPanel_; }
   const fw::Ref<KestovaTour>& tour() const { return tour_; }
@@ -136,8 +135,6 @@ class windowMain : public fw::DesktopWindow {
                                            int64_t iconType, const QString& tooltip);
   KestovaBadge* makeBadge(const QString& name, const QString& text, int left, int top, int width, int height,
                           int64_t radius, int64_t padding, uint32_t background);
-  void hiddenViewerAfterFirstPaint();
-  void makeHiddenViewer();
 
   // ---- Opening and wall (windowMainWall.cpp) ----
   void populateProducts();
@@ -163,7 +160,6 @@ class windowMain : public fw::DesktopWindow {
   QPointer<KestovaFontAwesomeButton> buttonAccount_;
   QPointer<KestovaBadge> buttonTour_;
   QPointer<fw::DesktopHTMLViewer> htmlViewerHidden_;
-  bool hiddenViewerAsked_ = false;
   QPointer<HomeSearch> searchPanel_;
   fw::Ref<KestovaTour> tour_;
   fw::Ref<KestovaAnimatorControl> tourOp_;

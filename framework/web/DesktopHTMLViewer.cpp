@@ -1,5 +1,7 @@
-// DesktopHTMLViewer: what needs no engine (page files, address checks,
-// waiting for script results) and the loading of the engine module.
+// DesktopHTMLViewer: what needs no engine (settings, page files, address
+// checks, waiting for script results) and the start of its engine part,
+// with the module's loading, when it is first asked for a page, a script or
+// an engine action.
 
 #include "framework/web/DesktopHTMLViewer.h"
 
@@ -28,8 +30,8 @@ namespace fw {
 
 namespace {
 
-// Loaded with the first viewer; a module that cannot be loaded fails each
-// viewer with the loader's reason.
+// Loaded when the first viewer starts its engine; a module that cannot be
+// loaded fails each such start with the loader's reason.
 HTMLViewerEngineFactory engineFactory() {
   static HTMLViewerEngineFactory factory = nullptr;
   if (!factory)
@@ -151,16 +153,25 @@ namespace {
 bool requestAllowed(const QUrl& url, const QUrl& page);
 }
 
-DesktopHTMLViewer::DesktopHTMLViewer() : d_(engineFactory()(this, &requestAllowed)) {
-  HostWidget(d_->View());
-  AllowFocus(true);
-  for (QObject* child : d_->View()->children())
-    if (child->isWidgetType()) child->installEventFilter(this);
+// A plain widget until its engine starts (see the header).
+DesktopHTMLViewer::DesktopHTMLViewer() : d_(std::make_unique<Private>(this)) { AllowFocus(true); }
+
+HTMLViewerEngine& DesktopHTMLViewer::Private::Engine() {
+  if (engine) return *engine;
+  engine.reset(engineFactory()(this, &requestAllowed));
+  QWidget* view = engine->View();
+  q->HostWidget(view);
+  for (QObject* child : view->children())
+    if (child->isWidgetType()) child->installEventFilter(q);
+  // Started in an open window, its Tab stop moves to the view.
+  q->rejoinTabOrder();
+  return *engine;
 }
 
 bool DesktopHTMLViewer::eventFilter(QObject* watched, QEvent* e) {
   if (closing_) return false;
-  QWidget* view = d_->View();
+  if (!d_->Started()) return DesktopUIControl::eventFilter(watched, e);
+  QWidget* view = d_->Started()->View();
   if (watched == view && e->type() == QEvent::ChildAdded) {
     QObject* child = static_cast<QChildEvent*>(e)->child();
     if (child->isWidgetType()) child->installEventFilter(this);
@@ -183,11 +194,12 @@ bool DesktopHTMLViewer::eventFilter(QObject* watched, QEvent* e) {
 
 DesktopHTMLViewer::~DesktopHTMLViewer() {
   closing_ = true;
-  d_->Close();
+  if (d_->Started()) d_->Started()->Close();
   dropOwnPageFile(*d_);
 }
 
 void DesktopHTMLViewer::LoadPage(const QString& html, const Ref<FolderItem>& baseFile) {
+  HTMLViewerEngine& engine = d_->Engine();
   Ref<FolderItem> file = baseFile;
   bool own = false;
   if (!baseFile) {
@@ -208,7 +220,7 @@ void DesktopHTMLViewer::LoadPage(const QString& html, const Ref<FolderItem>& bas
   dropOwnPageFile(*d_);
   if (own) d_->ownPageFile = file;
   d_->pageFile = file;
-  d_->Load(QUrl::fromLocalFile(file->NativePath()));
+  engine.Load(QUrl::fromLocalFile(file->NativePath()));
 }
 
 Ref<FolderItem> DesktopHTMLViewer::PageFile() const { return d_->pageFile; }
@@ -217,10 +229,10 @@ void DesktopHTMLViewer::LoadURL(const QString& url) {
   const QUrl address(url.trimmed(), QUrl::TolerantMode);
   if (url.trimmed().isEmpty() || !address.isValid() || address.scheme().isEmpty())
     throw InvalidArgumentException(QStringLiteral("Not an address: '%1'").arg(url));
-  d_->Load(address);
+  d_->Engine().Load(address);
 }
 
-QString DesktopHTMLViewer::URL() const { return d_->Address().toString(); }
+QString DesktopHTMLViewer::URL() const { return d_->Started() ? d_->Started()->Address().toString() : QString(); }
 
 bool DesktopHTMLViewer::IsLoading() const { return d_->loading; }
 
@@ -228,7 +240,7 @@ void DesktopHTMLViewer::ExecuteJavaScript(const QString& script) { RunPageScript
 
 void DesktopHTMLViewer::RunPageScript(const QString& script, const QString& wrapped) {
   if (d_->recorder) return d_->recorder->Note(script, !wrapped.isEmpty(), false);
-  d_->RunScript(wrapped.isEmpty() ? script : wrapped, {});
+  d_->Engine().RunScript(wrapped.isEmpty() ? script : wrapped, {});
 }
 
 void DesktopHTMLViewer::Recorder(ScriptRecorder* recorder) { d_->recorder = recorder; }
@@ -264,7 +276,7 @@ Variant DesktopHTMLViewer::ExecuteJavaScriptSyncValue(const QString& script, int
   auto call = std::make_shared<Call>();
   QEventLoop loop;
   call->loop = &loop;
-  d_->RunScript(valueScript(script), [call](const Variant& result) {
+  d_->Engine().RunScript(valueScript(script), [call](const Variant& result) {
     if (call->abandoned) return;
     call->done = true;
     call->value = pageValue(result);
@@ -345,7 +357,11 @@ std::optional<QString> PagePromptDialog::Show(const QString& message, const QStr
 
 // ---- Edit menu
 
-void DesktopHTMLViewer::EditAction(EditActions action) { d_->EditAction(action); }
+bool DesktopHTMLViewer::EditAction(EditActions action) {
+  if (!d_->Started()) return false;
+  d_->Started()->EditAction(action);
+  return true;
+}
 
 void DesktopHTMLViewer::AddEditMenuHandlers() {
   const std::pair<const char*, EditActions> items[] = {
@@ -363,15 +379,15 @@ void DesktopHTMLViewer::AddEditMenuHandlers() {
 
 void DesktopHTMLViewer::Print(bool showDialog) {
   auto& answerer = PrinterSetup::DialogAnswerer();
-  if (!answerer) return d_->PrintPage({}, showDialog);
+  if (!answerer) return d_->Engine().PrintPage({}, showDialog);
   const Ref<FolderItem> file = answerer();
   if (!file) return d_->PrintEnded(QStringLiteral("Printing was cancelled"));
-  d_->PrintPage(file->NativePath(), false);
+  d_->Engine().PrintPage(file->NativePath(), false);
 }
 
 void DesktopHTMLViewer::PrintToPDF(const Ref<FolderItem>& file) {
   if (!file) throw NilObjectException(QStringLiteral("PrintToPDF needs a file"));
-  d_->WritePDF(file->NativePath());
+  d_->Engine().WritePDF(file->NativePath());
 }
 
 // ---- Requests
@@ -389,22 +405,24 @@ bool requestAllowed(const QUrl& url, const QUrl& page) {
 }  // namespace
 
 QString DesktopHTMLViewer::UserAgent() const {
-  return d_->userAgent.isEmpty() ? d_->EngineUserAgent() : d_->userAgent;
+  return d_->userAgent.isEmpty() ? d_->Engine().EngineUserAgent() : d_->userAgent;
 }
 
 void DesktopHTMLViewer::UserAgent(const QString& value) {
   if (value == d_->userAgent) return;
-  const QUrl current = d_->Address();
   d_->userAgent = value;
-  d_->ApplyUserAgent();
-  if (!current.isEmpty()) d_->Load(current);
+  HTMLViewerEngine* engine = d_->Started();
+  if (!engine) return;
+  const QUrl current = engine->Address();
+  engine->ApplyUserAgent();
+  if (!current.isEmpty()) engine->Load(current);
 }
 
 bool DesktopHTMLViewer::AllowLocalFileAccess() const { return d_->localFileAccess; }
 
 void DesktopHTMLViewer::AllowLocalFileAccess(bool allowed) {
   d_->localFileAccess = allowed;
-  d_->ApplyLocalFileAccess();
+  if (d_->Started()) d_->Started()->ApplyLocalFileAccess();
 }
 
 bool DesktopHTMLViewer::DeveloperTools() const { return d_->developerTools; }
@@ -412,7 +430,7 @@ bool DesktopHTMLViewer::DeveloperTools() const { return d_->developerTools; }
 void DesktopHTMLViewer::DeveloperTools(bool enabled) {
   if (enabled == d_->developerTools) return;
   d_->developerTools = enabled;
-  d_->ApplyDeveloperTools();
+  if (d_->Started()) d_->Started()->ApplyDeveloperTools();
 }
 
 bool DesktopHTMLViewer::JavaScriptEnabled() const { return d_->javaScriptEnabled; }
@@ -421,7 +439,7 @@ namespace {
 void changePageSetting(DesktopHTMLViewer::Private& d, bool& setting, bool value) {
   if (setting == value) return;
   setting = value;
-  d.ApplyPageSettings();
+  if (d.Started()) d.Started()->ApplyPageSettings();
 }
 }  // namespace
 

@@ -29,6 +29,15 @@
 // program's own loads included; answering True cancels it. Pages loaded from
 // local files may not read other local files (AllowLocalFileAccess), but may
 // use the network. Developer tools are off until switched on.
+//
+// The web engine starts when the viewer is first asked for a page
+// (LoadPage, LoadURL), a script (ExecuteJavaScript and its sync forms,
+// unless a recorder takes them) or an engine action (Print, PrintToPDF, the
+// engine's own UserAgent); until then the viewer is a plain widget. The
+// engine's view composes its window through the GPU, and made inside a shown
+// window it makes Qt replace that window's native window: a viewer that is
+// only placed, shown, focused, set up or given handlers and Edit menu items
+// costs its window nothing. Settings made before the start hold from it on.
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
@@ -109,8 +118,10 @@ class DesktopHTMLViewer : public DesktopUIControl {
 
   // ---- Edit menu
   // The page's own edit actions, on its focused field or its selection.
+  // False, doing nothing and starting no engine, while the viewer has not
+  // started its engine (it has no page to act on).
   enum class EditActions { Undo, Cut, Copy, Paste, Clear, SelectAll };
-  void EditAction(EditActions action);
+  bool EditAction(EditActions action);
   // Registers the page's actions as this viewer's menu handlers of the Edit
   // items "EditUndo", "EditCut", "EditCopy", "EditPaste", "EditClear" and
   // "EditSelectAll" (DesktopUIControl::AddMenuHandler), so that while the
@@ -130,7 +141,8 @@ class DesktopHTMLViewer : public DesktopUIControl {
 
   // ---- Settings
   // The user agent of every request the page makes and of navigator.userAgent.
-  // Empty means the engine's own. Changing it reloads the current address.
+  // Empty means the engine's own (reading that starts the engine). Changing
+  // it reloads the current address.
   QString UserAgent() const;
   void UserAgent(const QString& value);
   // Whether a page loaded from a local file may load other local files

@@ -1,14 +1,20 @@
 #pragma once
 // The seam between the HTML viewer and the web engine. The engine (Qt
 // WebEngine and Chromium) costs a program about 70 ms of loading and
-// relocation at start, more than everything else the demonstration program
-// does before its first paint, so it lives in a module of its own,
-// kestova_fw_webengine, which the first viewer loads: a program that never
-// makes a viewer never loads it.
+// relocation, more than everything else the demonstration program does
+// before its first paint, and its view is a widget that composes its window
+// through the GPU: made inside a shown window, it makes Qt replace that
+// window's native window (the window blinks, keys typed meanwhile are lost,
+// and whoever held the window's id holds a dead one). So it lives in a module
+// of its own, kestova_fw_webengine, and a viewer starts its engine part only
+// when it is first asked for a page, a script or an engine action: a program
+// whose viewers are never asked never loads it, and a window whose viewers
+// are never asked keeps its native window.
 //
-// The viewer keeps what needs no engine (page files, address checks, waiting
-// for script results, its events); the module implements the rest behind
-// DesktopHTMLViewer::Private and calls back through the helpers below.
+// The viewer keeps what needs no engine (its settings, page files, address
+// checks, waiting for script results, its events) in
+// DesktopHTMLViewer::Private; the module implements HTMLViewerEngine and
+// calls back through Private's inline helpers and its one virtual function.
 
 #include "framework/core/Barrier.h"
 #include "framework/web/DesktopHTMLViewer.h"
@@ -17,17 +23,19 @@
 
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <optional>
 
 namespace fw {
 
-struct DesktopHTMLViewer::Private {
-  explicit Private(DesktopHTMLViewer* viewer) : q(viewer) {}
-  virtual ~Private() = default;
-  Private(const Private&) = delete;
-  Private& operator=(const Private&) = delete;
+// The engine's part of one viewer.
+class HTMLViewerEngine {
+ public:
+  HTMLViewerEngine() = default;
+  virtual ~HTMLViewerEngine() = default;
+  HTMLViewerEngine(const HTMLViewerEngine&) = delete;
+  HTMLViewerEngine& operator=(const HTMLViewerEngine&) = delete;
 
-  // ---- The engine's part
   // The widget that shows the page: a child of the viewer.
   virtual QWidget* View() const = 0;
   virtual void Load(const QUrl& url) = 0;
@@ -36,8 +44,9 @@ struct DesktopHTMLViewer::Private {
   // result in the page's kind (see ExecuteJavaScriptSyncValue).
   virtual void RunScript(const QString& script, std::function<void(const Variant& result)> done) = 0;
   virtual QString EngineUserAgent() const = 0;
-  // Apply the settings below after they changed. A new user agent takes a
-  // new page (the user agent belongs to the page's profile).
+  // Apply the viewer's settings after they changed (a new part starts with
+  // them applied). A new user agent takes a new page (the user agent
+  // belongs to the page's profile).
   virtual void ApplyUserAgent() = 0;
   virtual void ApplyLocalFileAccess() = 0;
   virtual void ApplyDeveloperTools() = 0;
@@ -50,9 +59,23 @@ struct DesktopHTMLViewer::Private {
   // Writes the page as PDF; ends in PrintEnded.
   virtual void WritePDF(const QString& file) = 0;
   // Runs the page's own edit action on its focused element or selection.
-  virtual void EditAction(EditActions action) = 0;
+  virtual void EditAction(DesktopHTMLViewer::EditActions action) = 0;
   // Lets the page go, before the viewer's state that it calls does.
   virtual void Close() = 0;
+};
+
+struct DesktopHTMLViewer::Private {
+  explicit Private(DesktopHTMLViewer* viewer) : q(viewer) {}
+  virtual ~Private() = default;
+  Private(const Private&) = delete;
+  Private& operator=(const Private&) = delete;
+
+  // The engine part, started at the first call: the module loaded, the
+  // part made with the settings below and its view hosted by the viewer.
+  // Virtual, so that the module reaches it without linking the viewer.
+  virtual HTMLViewerEngine& Engine();
+  // The part when it has started; Nil before.
+  HTMLViewerEngine* Started() const { return engine.get(); }
 
   // ---- The viewer's state
   DesktopHTMLViewer* const q;
@@ -67,6 +90,7 @@ struct DesktopHTMLViewer::Private {
   int syncDepth = 0;
   Ref<FolderItem> pageFile;     // the file the last LoadPage wrote
   Ref<FolderItem> ownPageFile;  // a temporary page file the viewer made
+  std::unique_ptr<HTMLViewerEngine> engine;
 
   // ---- What the page asks and tells, through the exception barrier
   bool AcceptNavigation(const QUrl& url, bool isMainFrame) {
@@ -80,7 +104,7 @@ struct DesktopHTMLViewer::Private {
   void NewWindow(const QUrl& url) {
     Barrier::Guard([&] {
       DesktopHTMLViewer* target = q->onNewWindow(url.toString());
-      if (target && !url.isEmpty()) target->d_->Load(url);
+      if (target && !url.isEmpty()) target->d_->Engine().Load(url);
     });
   }
   void LoadStarted(const QUrl& url) {
@@ -113,16 +137,15 @@ struct DesktopHTMLViewer::Private {
       else q->onPrintError(failure);
     });
   }
-
 };
 
 // Whether a page's request may go out (DesktopHTMLViewer::SetRequestFilter).
 using RequestCheck = bool (*)(const QUrl& url, const QUrl& pageURL);
 
 // The module's one entry point, an unmangled function of this type and name:
-// the engine's part of a new viewer, and the check every profile's requests
-// pass.
-using HTMLViewerEngineFactory = DesktopHTMLViewer::Private* (*)(DesktopHTMLViewer* viewer, RequestCheck check);
+// the engine's part of the viewer whose state viewer is (made when the viewer
+// starts it), and the check every profile's requests pass.
+using HTMLViewerEngineFactory = HTMLViewerEngine* (*)(DesktopHTMLViewer::Private* viewer, RequestCheck check);
 inline constexpr char kHTMLViewerEngineFactoryName[] = "kestova_new_html_viewer_engine";
 
 }  // namespace fw

@@ -1,5 +1,6 @@
-// The web engine's part of the HTML viewer, loaded with the first viewer
-// (see framework/web/HTMLViewerEngine.h).
+// The web engine's part of the HTML viewer, loaded when the first viewer is
+// asked for a page, a script or an engine action (see
+// framework/web/HTMLViewerEngine.h).
 // Index:
 //   Page scripts        the two document-creation scripts of the bridge,
 //                       and the page's clock
@@ -333,13 +334,14 @@ class ViewerView : public QWebEngineView {
 // Engine
 // ============================================================================
 
-class EnginePart final : public DesktopHTMLViewer::Private {
+class EnginePart final : public HTMLViewerEngine {
  public:
-  explicit EnginePart(DesktopHTMLViewer* viewer) : Private(viewer), view_(new ViewerView(this, viewer)) {
+  explicit EnginePart(DesktopHTMLViewer::Private* d) : d_(d), view_(new ViewerView(d, d->q)) {
     installPage();
+    if (d_->developerTools) ApplyDeveloperTools();
     QObject::connect(view_, &QWebEngineView::printFinished, view_, [this](bool succeeded) {
       printer_.reset();
-      PrintEnded(succeeded ? QString() : QStringLiteral("The page could not be printed"));
+      d_->PrintEnded(succeeded ? QString() : QStringLiteral("The page could not be printed"));
     });
   }
 
@@ -359,11 +361,11 @@ class EnginePart final : public DesktopHTMLViewer::Private {
   QString EngineUserAgent() const override { return page_->profile()->httpUserAgent(); }
   void ApplyUserAgent() override { installPage(); }
   void ApplyLocalFileAccess() override {
-    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, localFileAccess);
+    page_->settings()->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, d_->localFileAccess);
   }
 
   void ApplyDeveloperTools() override {
-    if (developerTools) {
+    if (d_->developerTools) {
       view_->devToolsView = std::make_unique<QWebEngineView>();
       view_->devToolsView->setWindowTitle(QStringLiteral("Developer Tools"));
       view_->devToolsView->resize(900, 600);
@@ -376,14 +378,14 @@ class EnginePart final : public DesktopHTMLViewer::Private {
 
   void ApplyPageSettings() override {
     QWebEngineSettings* settings = page_->settings();
-    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, javaScriptEnabled);
-    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, remoteAccess);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, clipboardAccess);
-    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, clipboardAccess);
+    settings->setAttribute(QWebEngineSettings::JavascriptEnabled, d_->javaScriptEnabled);
+    settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, d_->remoteAccess);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanAccessClipboard, d_->clipboardAccess);
+    settings->setAttribute(QWebEngineSettings::JavascriptCanPaste, d_->clipboardAccess);
   }
 
   void PrintPage(const QString& pdfFile, bool showDialog) override {
-    if (printer_) return PrintEnded(QStringLiteral("A print of this page is already running"));
+    if (printer_) return d_->PrintEnded(QStringLiteral("A print of this page is already running"));
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!pdfFile.isEmpty()) {
       printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -392,7 +394,7 @@ class EnginePart final : public DesktopHTMLViewer::Private {
       QPrintDialog dialog(printer_.get(), view_);
       if (dialog.exec() != QDialog::Accepted) {
         printer_.reset();
-        return PrintEnded(QStringLiteral("Printing was cancelled"));
+        return d_->PrintEnded(QStringLiteral("Printing was cancelled"));
       }
     }
     view_->print(printer_.get());
@@ -437,6 +439,7 @@ class EnginePart final : public DesktopHTMLViewer::Private {
   void installPage();
   void followWallClock();
 
+  DesktopHTMLViewer::Private* const d_;
   ViewerView* view_;
   QWebEnginePage* page_ = nullptr;
   std::unique_ptr<QPrinter> printer_;  // the print running, kept until it ends
@@ -444,17 +447,17 @@ class EnginePart final : public DesktopHTMLViewer::Private {
 
 void EnginePart::installPage() {
   QWebEnginePage* old = page_;
-  page_ = new ViewerPage(this, profileFor(userAgent), view_);
+  page_ = new ViewerPage(d_, profileFor(d_->userAgent), view_);
   QWebEngineSettings* settings = page_->settings();
   // Local pages may not read other local files; loading the page's own file
   // is a navigation, not such an access. They may reach the network unless
   // AllowRemoteAccess is off: pages load libraries and data from it, and
   // their links lead there.
-  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, localFileAccess);
+  settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, d_->localFileAccess);
   ApplyPageSettings();
 
   auto* channel = new QWebChannel(page_);
-  channel->registerObject(QStringLiteral("host"), new BridgeHost(this, page_, channel));
+  channel->registerObject(QStringLiteral("host"), new BridgeHost(d_, page_, channel));
   page_->setWebChannel(channel, QWebEngineScript::ApplicationWorld);
 
   QWebEngineScriptCollection& scripts = page_->scripts();
@@ -464,17 +467,17 @@ void EnginePart::installPage() {
 
   QObject::connect(page_, &QWebEnginePage::loadingChanged, page_, [this](const QWebEngineLoadingInfo& info) {
     switch (info.status()) {
-      case QWebEngineLoadingInfo::LoadStartedStatus: LoadStarted(info.url()); break;
-      case QWebEngineLoadingInfo::LoadSucceededStatus: LoadEnded(info.url(), true); break;
-      default: LoadEnded(info.url(), false); break;
+      case QWebEngineLoadingInfo::LoadStartedStatus: d_->LoadStarted(info.url()); break;
+      case QWebEngineLoadingInfo::LoadSucceededStatus: d_->LoadEnded(info.url(), true); break;
+      default: d_->LoadEnded(info.url(), false); break;
     }
   });
   QObject::connect(page_, &QWebEnginePage::pdfPrintingFinished, page_, [this](const QString& file, bool succeeded) {
-    PrintEnded(succeeded ? QString() : QStringLiteral("Cannot write the PDF file '%1'").arg(file));
+    d_->PrintEnded(succeeded ? QString() : QStringLiteral("Cannot write the PDF file '%1'").arg(file));
   });
-  QObject::connect(page_, &QWebEnginePage::titleChanged, page_, [this](const QString& title) { TitleChanged(title); });
+  QObject::connect(page_, &QWebEnginePage::titleChanged, page_, [this](const QString& title) { d_->TitleChanged(title); });
   QObject::connect(page_, &QWebEnginePage::newWindowRequested, page_,
-                   [this](QWebEngineNewWindowRequest& request) { NewWindow(request.requestedUrl()); });
+                   [this](QWebEngineNewWindowRequest& request) { d_->NewWindow(request.requestedUrl()); });
   if (view_->devToolsView) page_->setDevToolsPage(view_->devToolsView->page());
 
   view_->setPage(page_);
@@ -519,8 +522,8 @@ void quietEngineLog() {
 
 }  // namespace
 
-extern "C" Q_DECL_EXPORT fw::DesktopHTMLViewer::Private* kestova_new_html_viewer_engine(fw::DesktopHTMLViewer* viewer,
-                                                                                  fw::RequestCheck check) {
+extern "C" Q_DECL_EXPORT fw::HTMLViewerEngine* kestova_new_html_viewer_engine(fw::DesktopHTMLViewer::Private* viewer,
+                                                                             fw::RequestCheck check) {
   quietEngineLog();
   fw::requestCheck = check;
   return new fw::EnginePart(viewer);

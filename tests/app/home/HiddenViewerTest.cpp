@@ -1,13 +1,16 @@
-// The main window's HTML viewer: out of sight and without a page, made right
-// after the window's first paint on screen (a window only drawn into a
-// picture has none), passed over by Tab at scale factors 1 and 2, and the
-// target of the application's Edit menu while it has the focus.
+// The main window's HTML viewer: made with the window's other controls, in
+// their order, out of sight and without a page; shown, focused and given the
+// Edit menu's items with no page, it starts no web engine (whose view would
+// make Qt replace the shown window's native window); passed over by Tab at
+// scale factors 1 and 2, and the target of the application's Edit menu
+// while it has the focus.
 
 #include "HomeTestSupport.h"
 
 #include "app/shell/MainMenuBar.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/support/MenuBar.h"
+#include "tests/support/NativeWindow.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
@@ -18,6 +21,7 @@
 #include <QRect>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include <string>
 
@@ -27,25 +31,51 @@ namespace {
 
 class HiddenViewer : public HomeFixture {
  protected:
-  // The main window shown and active, with its viewer made.
+  // The main window shown and active.
   windowMain* showMain() {
     windowMain* w = openMain();
     w->Show();
     w->activateWindow();
-    EXPECT_TRUE(kestova::test::WaitFor([w] { return w->htmlViewerHidden() != nullptr; }, 10000))
-        << "the viewer after the first paint";
+    EXPECT_TRUE(kestova::test::WaitFor([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }, 10000));
     return w;
   }
 };
 
-TEST_F(HiddenViewer, AWindowOnlyDrawnHasNone) {
-  windowMain* w = openMain();
-  for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-  EXPECT_EQ(w->htmlViewerHidden(), nullptr);
-  EXPECT_EQ(w->ControlNamed(QStringLiteral("htmlViewerHidden")), nullptr);
+TEST_F(HiddenViewer, IsMadeWithTheWindowsControlsInTheirOrder) {
+  auto* w = keep(new windowMain);  // neither opened nor shown
+  fw::DesktopHTMLViewer* viewer = w->htmlViewerHidden();
+  ASSERT_NE(viewer, nullptr);
+  EXPECT_EQ(w->ControlNamed(QStringLiteral("htmlViewerHidden")), viewer);
+  // Between the header (which holds the tour button) and the search panel.
+  const QObjectList siblings = viewer->parentWidget()->children();
+  const qsizetype at = siblings.indexOf(viewer);
+  EXPECT_EQ(siblings.indexOf(w->canvasHeader()), at - 1);
+  EXPECT_EQ(siblings.indexOf(w->searchPanel()), at + 1);
 }
 
-TEST_F(HiddenViewer, StandsOutOfSightWithoutAPageOnceTheWindowHasPainted) {
+// Shown, given the focus and the Edit menu's items with no page, the viewer
+// starts no engine.
+TEST_F(HiddenViewer, StartsNoEngine) {
+  app_->MenuBar(MainMenuBar::Instance());
+  windowMain* w = showMain();
+  kestova::test::RunEventsFor(1000);
+  EXPECT_EQ(kestova::test::TextureWidgets(w), QStringList());
+  fw::DesktopHTMLViewer* viewer = w->htmlViewerHidden();
+  viewer->SetFocus();
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w->Focus() == viewer; }, 5000));
+  for (const char* entry : {"Delete", "Copy", "Cut", "Paste", "Select All"}) {
+    SCOPED_TRACE(entry);
+    viewer->SetFocus();
+    EXPECT_EQ(menubar::Take(viewer, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"),
+                            QString::fromLatin1(entry)),
+              "");
+    kestova::test::RunEventsFor(100);
+    EXPECT_EQ(kestova::test::TextureWidgets(w), QStringList());
+  }
+  EXPECT_TRUE(viewer->URL().isEmpty());
+}
+
+TEST_F(HiddenViewer, StandsOutOfSightWithoutAPage) {
   windowMain* w = showMain();
   fw::DesktopHTMLViewer* viewer = w->htmlViewerHidden();
   ASSERT_NE(viewer, nullptr);
@@ -66,7 +96,7 @@ TEST_F(HiddenViewer, StandsOutOfSightWithoutAPageOnceTheWindowHasPainted) {
   // Nothing of it lies in the window's content.
   EXPECT_FALSE(viewer->geometry().intersects(QRect(0, 0, w->Width(), w->Height())));
   // No page asked for.
-  EXPECT_TRUE(viewer->URL().isEmpty() || viewer->URL() == QLatin1String("about:blank")) << viewer->URL().toStdString();
+  EXPECT_TRUE(viewer->URL().isEmpty()) << viewer->URL().toStdString();
   EXPECT_FALSE(viewer->IsLoading());
   EXPECT_EQ(viewer->PageFile(), nullptr);
   // The window keeps its size and the search field its focus.
