@@ -36,6 +36,17 @@ std::string At(const char* what, double x, double y) {
   return std::string(what) + "(" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")";
 }
 
+// Logs a control's presses (each taken), drags, releases and moves.
+void LogPointer(DesktopUIControl* control, Log& log) {
+  control->MouseDown = [&log](double x, double y) {
+    log.push_back(At("down", x, y));
+    return true;
+  };
+  control->MouseDrag = [&log](double x, double y) { log.push_back(At("drag", x, y)); };
+  control->MouseUp = [&log](double x, double y) { log.push_back(At("up", x, y)); };
+  control->MouseMove = [&log](double x, double y) { log.push_back(At("move", x, y)); };
+}
+
 // A canvas on a window at (40, 30), 100 x 80, logging its mouse events.
 class MouseTest : public WindowTest {
  protected:
@@ -289,13 +300,7 @@ TEST_P(DisabledRouting, DeliversWhatTheControlDeclares) {
   canvas->setGeometry(40, 30, 100, 80);
   holder->AddControl(canvas);
   Log log;
-  canvas->MouseDown = [&](double x, double y) {
-    log.push_back(At("down", x, y));
-    return true;
-  };
-  canvas->MouseDrag = [&](double x, double y) { log.push_back(At("drag", x, y)); };
-  canvas->MouseUp = [&](double x, double y) { log.push_back(At("up", x, y)); };
-  canvas->MouseMove = [&](double x, double y) { log.push_back(At("move", x, y)); };
+  LogPointer(canvas, log);
   canvas->MouseEnter = [&] { log.push_back("enter"); };
   canvas->MouseExit = [&] { log.push_back("exit"); };
   canvas->MouseWheel = [&](double, double, int, int dy) {
@@ -384,13 +389,7 @@ TEST_P(OverAContainer, APressAndAMoveNoneOfItsEventsHearsAreTheContainers) {
   auto* container = new DesktopContainer;
   container->EmbedWithin(window, 20, 20, 200, 150);
   Log seen, own;
-  container->MouseDown = [&](double x, double y) {
-    seen.push_back(At("down", x, y));
-    return true;
-  };
-  container->MouseDrag = [&](double x, double y) { seen.push_back(At("drag", x, y)); };
-  container->MouseUp = [&](double x, double y) { seen.push_back(At("up", x, y)); };
-  container->MouseMove = [&](double x, double y) { seen.push_back(At("move", x, y)); };
+  LogPointer(container, seen);
   DesktopUIControl* over = c.make(own);
   over->setGeometry(50, 40, 60, 30);
   container->AddControl(over);
