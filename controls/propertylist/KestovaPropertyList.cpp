@@ -403,7 +403,7 @@ QString KestovaPropertyList::toPasswordString(int64_t count) {
 QString KestovaPropertyList::FindInChildValues(const fw::Ref<PropertyListChild>& child, const QString& text) {
   for (const auto& item : child->ListItems) {
     if (!item) continue;
-    const QString left = item->Left().ToString();
+    const QString left = propertylist::textOf(item->Left());
     if (left.left(text.size()).compare(text, Qt::CaseInsensitive) == 0) return left;
   }
   return QString();
@@ -412,7 +412,7 @@ QString KestovaPropertyList::FindInChildValues(const fw::Ref<PropertyListChild>&
 QString KestovaPropertyList::ListItems_ToString(const std::vector<fw::Ref<fw::Pair>>& items) {
   QStringList parts;
   parts.reserve(qsizetype(items.size()));
-  for (const auto& item : items) parts << item->Left().ToString() + u'|' + item->Right().ToString();
+  for (const auto& item : items) parts << propertylist::textOf(item->Left()) + u'|' + propertylist::textOf(item->Right());
   return parts.join(u',');
 }
 
@@ -420,7 +420,7 @@ fw::Ref<fw::DesktopMenuItem> KestovaPropertyList::ShowMenu(const fw::Ref<Propert
   if (!child || child->ListItems.empty()) return nullptr;
   auto root = fw::New<fw::DesktopMenuItem>();
   for (const auto& item : child->ListItems)
-    root->AddMenu(fw::New<fw::DesktopMenuItem>(item->Left().ToString(), item->Right()));
+    root->AddMenu(fw::New<fw::DesktopMenuItem>(propertylist::textOf(item->Left()), item->Right()));
   return root->PopUp();
 }
 

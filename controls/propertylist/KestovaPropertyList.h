@@ -129,12 +129,17 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
 
   // ---- Forms --------------------------------------------------------------------
   // The model as a JSON array of sections; compact, or indented by four
-  // spaces a level.
+  // spaces a level. A row's tag and its list items' values are written as
+  // they are held, any JSON value.
   virtual QString ToJSON(bool compact) const;
   // Replaces the model by the document's and reloads. A text that is not a
   // JSON array (RuntimeException for an object or an empty text,
   // JSONException for malformed text) or a row that cannot be read leaves
-  // Headers and the rows as they were.
+  // Headers and the rows as they were. A row's "tag" and the "tag" and
+  // "text" of its list items are kept as they come, a list or an object
+  // too; a section, row or list item that is no object, "items" or
+  // "values" that is no array, and a list or an object where the form
+  // holds a text, a flag or a number raise JSONException.
   virtual void FromJSON(const QString& json);
   // The model as XML: "root", one element per section, one per row; spaces
   // in names written as "_". A name that cannot be an element name even so
@@ -143,7 +148,9 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // a name holding "_" carries that attribute beside its usual element
   // name, since the element name alone reads each "_" back as a space.
   // XMLException naming the text when a name holds characters XML cannot
-  // carry at all (control characters).
+  // carry at all (control characters). A tag or list item holding a list
+  // or an object is written as its JSON text (and reads back as that
+  // text); one holding a value with no text form raises XMLException.
   virtual QString ToXML() const;
   // Replaces the model by the document's and reloads; on any failure
   // (malformed XML, a bad date) the list stays as it was. A value keeps its

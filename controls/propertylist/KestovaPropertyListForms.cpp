@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -34,17 +35,41 @@ bool isDateType(Types t) { return t == Types::Date || t == Types::Time || t == T
 
 fw::Ref<fw::JSONItem> jsonArray() { return fw::New<fw::JSONItem>(QStringLiteral("[]")); }
 
+// A section, row or list item of the document: an object; anything else
+// (a text, a number, a list, null) is no part the form knows.
+fw::Ref<fw::JSONItem> asObject(const fw::Variant& value, const QString& what) {
+  const fw::Ref<fw::JSONItem> item =
+      value.Type() == fw::Variant::Types::Object ? value.As<fw::JSONItem>() : fw::Ref<fw::JSONItem>();
+  if (!item || item->IsArray())
+    throw fw::JSONException(QStringLiteral("%1 is not an object").arg(what), int(fw::JSONItem::ErrorCodes::NotAnObject));
+  return item;
+}
+
 // The elements of "items" or "values": an array, or an empty object (or a
 // missing key, or null) for none. Anything else is no collection.
 std::vector<fw::Ref<fw::JSONItem>> elementsOf(const fw::JSONItem& owner, const QString& key) {
   std::vector<fw::Ref<fw::JSONItem>> out;
-  if (!owner.HasKey(key)) return out;
-  const fw::Ref<fw::JSONItem> list = owner.Child(key);
-  if (!list || list->Count() == 0) return out;
-  if (!list->IsArray())
-    throw fw::JSONException(QStringLiteral("\"%1\" is neither an array nor empty").arg(key), 0);
-  for (int i = 0; i < list->Count(); ++i) out.push_back(list->ChildAt(i));
+  const fw::Variant value = owner.Lookup(key, fw::Variant());
+  if (value.IsNil()) return out;
+  const fw::Ref<fw::JSONItem> list =
+      value.Type() == fw::Variant::Types::Object ? value.As<fw::JSONItem>() : fw::Ref<fw::JSONItem>();
+  if (list && list->Count() == 0) return out;
+  if (!list || !list->IsArray())
+    throw fw::JSONException(QStringLiteral("\"%1\" is neither an array nor empty").arg(key),
+                            int(fw::JSONItem::ErrorCodes::NotAnArray));
+  for (int i = 0; i < list->Count(); ++i)
+    out.push_back(asObject(list->ValueAt(i), QStringLiteral("An element of \"%1\"").arg(key)));
   return out;
+}
+
+// A text, flag or number of the document (missing: the default). The form
+// holds none of them as a list or an object.
+fw::Variant scalarOf(const fw::JSONItem& owner, const QString& key, const fw::Variant& missing) {
+  fw::Variant value = owner.Lookup(key, missing);
+  if (value.Type() == fw::Variant::Types::Object)
+    throw fw::JSONException(QStringLiteral("\"%1\" holds a list or an object").arg(key),
+                            int(fw::JSONItem::ErrorCodes::UnsupportedValue));
+  return value;
 }
 
 // A picture from Base64 text, decoded under the list's bounds; Nil when the
@@ -283,15 +308,15 @@ std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readJSON(const QSt
 
   std::vector<fw::Ref<PropertyListHeader>> model;
   for (int i = 0; i < document.Count(); ++i) {
-    const fw::Ref<fw::JSONItem> s = document.ChildAt(i);
+    const fw::Ref<fw::JSONItem> s = asObject(document.ValueAt(i), QStringLiteral("A section"));
     const fw::Ref<PropertyListHeader> header =
-        PropertyListHeader::Unlisted(s->Lookup(QStringLiteral("text"), QStringLiteral("Unknown")).ToString(),
-                                     s->Lookup(QStringLiteral("visible"), true).BooleanValue());
+        PropertyListHeader::Unlisted(scalarOf(*s, QStringLiteral("text"), QStringLiteral("Unknown")).ToString(),
+                                     scalarOf(*s, QStringLiteral("visible"), true).BooleanValue());
     for (const fw::Ref<fw::JSONItem>& r : elementsOf(*s, QStringLiteral("items"))) {
-      const auto type = Types(r->Lookup(QStringLiteral("type"), 0).IntegerValue());
-      const QString value = r->Lookup(QStringLiteral("value"), QString()).ToString();
-      auto child = fw::New<PropertyListChild>(r->Lookup(QStringLiteral("text"), QStringLiteral("Unknown")).ToString(),
-                                              value, type, r->Lookup(QStringLiteral("visible"), true).BooleanValue());
+      const auto type = Types(scalarOf(*r, QStringLiteral("type"), 0).IntegerValue());
+      const QString value = scalarOf(*r, QStringLiteral("value"), QString()).ToString();
+      auto child = fw::New<PropertyListChild>(scalarOf(*r, QStringLiteral("text"), QStringLiteral("Unknown")).ToString(),
+                                              value, type, scalarOf(*r, QStringLiteral("visible"), true).BooleanValue());
       switch (type) {
         case Types::Boolean:
           child->ValueBoolean(value == QLatin1String("1") || value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0);
@@ -308,7 +333,7 @@ std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readJSON(const QSt
           break;
         case Types::PopupMenu:
         case Types::List:
-          child->SelListTag = r->Lookup(QStringLiteral("selListTag"), QString()).ToString();
+          child->SelListTag = scalarOf(*r, QStringLiteral("selListTag"), QString()).ToString();
           for (const fw::Ref<fw::JSONItem>& v : elementsOf(*r, QStringLiteral("values"))) {
             const fw::Variant tag = v->Lookup(QStringLiteral("tag"), QString());
             const fw::Variant text = v->Lookup(QStringLiteral("text"), QString());
@@ -320,10 +345,11 @@ std::vector<fw::Ref<PropertyListHeader>> KestovaPropertyList::readJSON(const QSt
           break;
         default: break;
       }
-      child->ReadOnly = r->Lookup(QStringLiteral("readonly"), false).BooleanValue();
+      child->ReadOnly = scalarOf(*r, QStringLiteral("readonly"), false).BooleanValue();
+      // Any JSON value, a list or an object too, kept as it came.
       child->Tag = r->Lookup(QStringLiteral("tag"), QString());
-      child->EditorFormat = r->Lookup(QStringLiteral("editorFormat"), QString()).ToString();
-      child->EditorMask = r->Lookup(QStringLiteral("editorMask"), QString()).ToString();
+      child->EditorFormat = scalarOf(*r, QStringLiteral("editorFormat"), QString()).ToString();
+      child->EditorMask = scalarOf(*r, QStringLiteral("editorMask"), QString()).ToString();
       header->Children.push_back(child);
     }
     model.push_back(header);
@@ -404,6 +430,17 @@ QString KestovaPropertyList::ToXML() const {
     }
     return node;
   };
+  // A tag or list item holding a list or an object from the JSON form is
+  // written as its JSON text; one holding a value with no text form at all
+  // (a picture set by code) is refused, by the row's name.
+  const auto valueText = [](const PropertyListChild& row, const std::function<QString()>& text) {
+    try {
+      return text();
+    } catch (const fw::TypeMismatchException&) {
+    } catch (const fw::JSONException&) {
+    }
+    throw fw::XMLException(QStringLiteral("A value of \"%1\" has no text to write in XML").arg(row.Name), 0);
+  };
   const fw::Ref<fw::XMLNode> root = document.AppendChild(document.CreateElement(QStringLiteral("root")));
   const auto flag = [](bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); };
   for (const auto& header : Headers) {
@@ -414,7 +451,7 @@ QString KestovaPropertyList::ToXML() const {
       const PropertyListChild& c = *child;
       const fw::Ref<fw::XMLNode> row = element(c.Name, kRowName);
       row->SetAttribute(QStringLiteral("Type"), QString::number(int64_t(c.Type)));
-      row->SetAttribute(QStringLiteral("Tag"), c.Tag.ToString());
+      row->SetAttribute(QStringLiteral("Tag"), valueText(c, [&c] { return propertylist::textOf(c.Tag); }));
       row->SetAttribute(QStringLiteral("Visible"), flag(c.Visible()));
       QString text;
       switch (c.Type) {
@@ -423,7 +460,7 @@ QString KestovaPropertyList::ToXML() const {
         case Types::Integer: text = QString::number(c.ValueInteger()); break;
         case Types::PopupMenu:
         case Types::List:
-          row->SetAttribute(QStringLiteral("ListItems"), ListItems_ToString(c.ListItems));
+          row->SetAttribute(QStringLiteral("ListItems"), valueText(c, [&c] { return ListItems_ToString(c.ListItems); }));
           text = c.Value;
           break;
         case Types::Date:

@@ -126,7 +126,7 @@ void wndPLEditList::lstValuesCellAction(int64_t row, int) { accept(row); }
 void wndPLEditList::AddValues(const std::vector<fw::Ref<fw::Pair>>& items) {
   for (const auto& item : items) {
     if (!item) throw fw::NilObjectException(QStringLiteral("A list item is missing."));
-    lstValues_->AddRow(item->Left().ToString());
+    lstValues_->AddRow(propertylist::textOf(item->Left()));
     lstValues_->CellTagAt(lstValues_->LastRowIndex(), 0, item->Right());
   }
 }
@@ -135,7 +135,7 @@ void wndPLEditList::FindValue() {
   // Every match selects in turn, so the last one stays selected.
   const auto& items = node_->ListItems;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i]->Left().ToString().compare(node_->Value, Qt::CaseInsensitive) != 0) continue;
+    if (propertylist::textOf(items[i]->Left()).compare(node_->Value, Qt::CaseInsensitive) != 0) continue;
     lstValues_->RowSelectedAt(int64_t(i), true);
     lstValues_->ScrollPosition(int64_t(i));
   }
@@ -144,7 +144,7 @@ void wndPLEditList::FindValue() {
 void wndPLEditList::accept(int64_t row) {
   if (row >= 0 && row < lstValues_->RowCount()) {
     node_->Value = lstValues_->CellTextAt(row, 0);
-    node_->SelListTag = lstValues_->CellTagAt(row, 0).ToString();
+    node_->SelListTag = propertylist::textOf(lstValues_->CellTagAt(row, 0));
   }
   Close();
 }

@@ -5,7 +5,9 @@
 // colour; a transparent one from whatever its parent drew. A Backdrop
 // picture, when set, is drawn at the top-left corner before Paint.
 //
-// The mouse, key and focus events are those of DesktopUIControl.
+// The mouse, key and focus events are those of DesktopUIControl; a plain
+// canvas is a decoration there, passing on the pointer input its events do
+// not hear.
 //
 // Drops: a canvas takes none until an Accept...Drop registers a kind (see
 // DropTypes in DragItem.h); then drags of those kinds raise DragEnter,
@@ -15,6 +17,8 @@
 
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/DragItem.h"
+
+#include <typeinfo>
 
 namespace fw {
 
@@ -61,6 +65,9 @@ class DesktopCanvas : public DesktopUIControl {
   void ReportPassingDrags();
 
   bool paintsSurface() const override { return true; }
+  // A plain canvas hears the pointer only through its events; a subclass
+  // may take it in its own hooks.
+  bool isDecoration() const override { return typeid(*this) == typeid(DesktopCanvas); }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
 
  private:

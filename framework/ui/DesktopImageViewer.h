@@ -7,6 +7,8 @@
 #include "framework/core/Ref.h"
 #include "framework/ui/DesktopUIControl.h"
 
+#include <typeinfo>
+
 namespace fw {
 
 class Picture;
@@ -27,6 +29,8 @@ class DesktopImageViewer : public DesktopUIControl {
 
  protected:
   bool paintsSurface() const override { return true; }
+  // A plain viewer hears the pointer only through its events.
+  bool isDecoration() const override { return typeid(*this) == typeid(DesktopImageViewer); }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
 
  private:

@@ -42,6 +42,10 @@ class DesktopLabel : public WithFont<DesktopUIControl> {
   const Ref<ColorGroup>& TextColorGroup() const { return textColorGroup_; }
   // FontName, FontSize, Bold, Italic and Underline: see ControlFont.h.
 
+ protected:
+  // Text the user cannot select takes no pointer input of its own.
+  bool isDecoration() const override { return !Selectable(); }
+
  private:
   // Puts the colour to draw in into the label's palette, if it differs.
   void applyTextColor(Color color);

@@ -2,6 +2,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/MenuBarSelection.h"
 
 #include <QAction>
 #include <QIcon>
@@ -26,7 +27,7 @@ QIcon magnifierIcon(const QColor& color) {
 }
 }  // namespace
 
-DesktopSearchField::DesktopSearchField() : edit_(new QLineEdit) {
+DesktopSearchField::DesktopSearchField() : edit_(new KeepsSelectionThroughMenuBar<QLineEdit>) {
   HostWidget(edit_);
   AllowFocus(true);
   Height(22);

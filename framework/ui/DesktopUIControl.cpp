@@ -701,8 +701,31 @@ namespace {
 double whole(double v) { return std::floor(v); }
 }  // namespace
 
+namespace {
+template <typename E>
+bool heard(const E& event) {
+  return event.IsImplemented() || event.HasSubscribers();
+}
+}  // namespace
+
+bool DesktopUIControl::hearsPresses() const {
+  return !isDecoration() || (!Withholds(ControlEvents::MouseDown) && heard(MouseDown)) ||
+         (!Withholds(ControlEvents::DoublePressed) && heard(DoublePressed));
+}
+
+bool DesktopUIControl::hearsMoves() const {
+  return !isDecoration() || (!Withholds(ControlEvents::MouseMove) && heard(MouseMove));
+}
+
 void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   e->accept();
+  // A decoration no press event is attached to passes the press on, to the
+  // control it sits on; so do the drag and the release of that press.
+  if (pressButton_ == Qt::NoButton && !hearsPresses()) {
+    pressPassed_ = e->button();
+    e->ignore();
+    return;
+  }
   // A second button while one is held belongs to the press in progress,
   // unless that press's release went elsewhere (a menu opened meanwhile).
   if (pressButton_ != Qt::NoButton && (e->buttons() & pressButton_) && pressButton_ != e->button())
@@ -730,6 +753,13 @@ void DesktopUIControl::mouseDoubleClickEvent(QMouseEvent* e) { press(e, true); }
 
 void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   e->accept();
+  if (pressPassed_ != Qt::NoButton) {
+    if (e->buttons() & pressPassed_) {
+      e->ignore();
+      return;
+    }
+    pressPassed_ = Qt::NoButton;  // its release went elsewhere
+  }
   const double x = whole(e->position().x()), y = whole(e->position().y());
   // A press whose release went elsewhere (the control was disabled, or a
   // menu took it) ends here, so plain moves are reported again.
@@ -760,14 +790,24 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
       pointerCrossed(false);
     }
   } else if (e->buttons() == Qt::NoButton) {
-    // Only the control under the pointer gets a plain move.
+    // Only the control under the pointer gets a plain move; one that a
+    // decoration does not hear goes on to the control it sits on.
     exitReported_ = false;
+    if (!hearsMoves()) {
+      e->ignore();
+      return;
+    }
     Barrier::Guard([&] { onMouseMove(x, y); });
   }
 }
 
 void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   e->accept();
+  if (pressPassed_ != Qt::NoButton && e->button() == pressPassed_) {
+    pressPassed_ = Qt::NoButton;
+    e->ignore();
+    return;
+  }
   if (e->button() != pressButton_) return;
   const bool taken = pressTaken_;
   pressButton_ = Qt::NoButton;

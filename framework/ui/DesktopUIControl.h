@@ -41,6 +41,11 @@
 // control keeps from moves (a hover) is the release's point. Each crossing
 // is raised once, so no Exit repeats after a release away. On the control
 // means ContainsPoint.
+// A decoration (a label the user cannot select, a plain canvas or picture)
+// takes no pointer input of its own: a press none of its MouseDown and
+// DoublePressed hears, with that press's drag and release, and a plain
+// move its MouseMove does not hear go on to the control it sits on, as on
+// that control itself.
 // MouseMove reports moves with no button down (and that point of a held
 // pointer's return). MouseWheel reports whole notches (positive deltaY
 // scrolls down); False passes the wheel on to the parent. KeyDown gets the
@@ -417,6 +422,13 @@ class DesktopUIControl : public QWidget, public ControlParent {
   virtual void paintSurface(Graphics& g, const std::vector<Rect>& areas);
   // Whether paintEvent draws through paintSurface at all.
   virtual bool paintsSurface() const { return false; }
+  // Whether the control is a decoration, taking no pointer input of its own
+  // (a label, a plain canvas or picture): a press none of its press events
+  // hears, with the drag and release that follow it, and a move its
+  // MouseMove does not hear, go on to the control it sits on, as Qt passes
+  // on input no widget takes; so a panel's press and pointer rules cover
+  // the labels and icons drawn over it. False here.
+  virtual bool isDecoration() const { return false; }
   // A native widget shown by this control: it fills the control, takes the
   // focus for it, and its focus, hover and key events are raised as this
   // control's FocusReceived/FocusLost, MouseEnter/MouseExit and KeyDown/KeyUp.
@@ -512,6 +524,11 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void openTree();
   void closeTree();
   void press(QMouseEvent* e, bool doubleClick);
+  // What a decoration hears of the pointer (see isDecoration): an event
+  // counts when its handler or a subscriber is attached and it is not
+  // withheld.
+  bool hearsPresses() const;
+  bool hearsMoves() const;
   // While a button is held: raises MouseEnter or MouseExit when the
   // pointer is now inside, or outside, and was not before.
   void pointerCrossed(bool inside);
@@ -548,6 +565,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // The press being tracked: its button, and whether MouseDown took it.
   Qt::MouseButton pressButton_ = Qt::NoButton;
   bool pressTaken_ = false;
+  // The button of a press a decoration passed on: its drag and release go
+  // the same way.
+  Qt::MouseButton pressPassed_ = Qt::NoButton;
   // While a button is held: whether the pointer is over the control, as
   // last reported to it.
   bool pointerInside_ = false;

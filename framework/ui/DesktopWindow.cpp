@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/FocusReturn.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/MenuBarSelection.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -575,17 +576,20 @@ void DesktopWindow::AddMenuHandler(const QString& itemName, std::function<bool()
 }
 
 namespace {
-// The standard edit commands, on the focused text widget.
+// The standard edit commands, on the focused text widget: a line editor,
+// or the one a combo box or a date-time entry types into. Delete removes
+// the selection, and nothing without one, as in a text area.
 bool standardEditCommand(const QString& name) {
   QWidget* focus = QApplication::focusWidget();
   const QString n = name.toLower();
-  if (auto* line = qobject_cast<QLineEdit*>(focus)) {
+  if (QLineEdit* line = LineEditorOf(focus)) {
     if (n == "editundo") line->undo();
     else if (n == "editcut") line->cut();
     else if (n == "editcopy") line->copy();
     else if (n == "editpaste") line->paste();
-    else if (n == "editclear") line->del();
-    else if (n == "editselectall") line->selectAll();
+    else if (n == "editclear") {
+      if (line->hasSelectedText()) line->del();
+    } else if (n == "editselectall") line->selectAll();
     else return false;
     return true;
   }

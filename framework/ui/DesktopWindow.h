@@ -19,7 +19,8 @@
 // handlers by item name, then to the application's, then to the item's own
 // DefaultAction (the Quit item quits), then to the standard edit commands
 // (EditUndo, EditCut, EditCopy, EditPaste, EditClear, EditSelectAll act on
-// the focused text). MenuBarSelected is raised each time a menu of the
+// the focused text: a line editor, the one of a combo box or a date-time
+// entry, or a text area; EditClear removes the selection only). MenuBarSelected is raised each time a menu of the
 // window's bar is about to open, before the menu is filled from its items,
 // so the states it sets are the ones shown.
 

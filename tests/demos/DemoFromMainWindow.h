@@ -25,10 +25,13 @@
 #include "app/home/HomeCard.h"
 #include "app/home/ProductDispatch.h"
 #include "app/home/windowMain.h"
+#include "app/shell/MainMenuBar.h"
 #include "app/shell/windowProductDemo.h"
 #include "tests/app/home/HomeTestSupport.h"
 #include "tests/demos/DemoWindowSupport.h"
+#include "tests/support/Wait.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <gtest/gtest.h>
@@ -93,6 +96,16 @@ class DemoFromMainWindow : public hometest::HomeFixture {
     W* window = dynamic_cast<W*>(opened.back().data());
     if (!window) ADD_FAILURE() << product.toStdString() << " opened a window of another class";
     return window;
+  }
+
+  // Shows the window under the application's menu bar, which the program
+  // gives every document window, and makes it active; False when it did
+  // not become active.
+  static bool ShowUnderTheBar(fw::DesktopWindow* w) {
+    w->MenuBar(MainMenuBar::Instance());
+    w->Show();
+    QApplication::setActiveWindow(w);
+    return kestova::test::WaitFor([w] { return w->isActiveWindow(); }, 3000);
   }
 
   std::vector<QPointer<windowProductDemo>> opened;

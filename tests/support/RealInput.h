@@ -19,6 +19,7 @@
 //   realinput::Release(button, {100, 10});
 //   realinput::Key(viewer, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
 //   realinput::Chord(editor, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));  // the Edit menu
+//   realinput::Type(field, QStringLiteral("abc1"));  // letters and digits
 //   realinput::KeyPress(card, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 //   realinput::KeyRepeats(card, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));  // held
 //   realinput::KeyRelease(card, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
@@ -163,6 +164,14 @@ inline void KeyRelease(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoM
 inline void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
   KeyPress(w, key, mods, text);
   KeyRelease(w, key, mods, text);
+}
+
+// Letters and digits typed one key after another.
+inline void Type(QWidget* w, const QString& text) {
+  for (QChar c : text) {
+    const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0') : Qt::Key_A + (c.toLower().unicode() - u'a');
+    Key(w, key, Qt::NoModifier, QString(c));
+  }
 }
 
 namespace detail {

@@ -65,13 +65,7 @@ QString SelectedOf(QWidget* w) {
   return {};
 }
 
-// Letters and digits typed as the keyboard sends them to the window.
-void Type(QWidget* window, const QString& text) {
-  for (QChar c : text) {
-    const int key = c.isDigit() ? Qt::Key_0 + (c.unicode() - u'0') : Qt::Key_A + (c.toLower().unicode() - u'a');
-    realinput::Key(window, key, Qt::NoModifier, QString(c));
-  }
-}
+using realinput::Type;
 
 class EditMenuHosts;
 

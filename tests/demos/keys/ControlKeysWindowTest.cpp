@@ -3,7 +3,6 @@
 // has Ctrl+A and Ctrl+C as shortcuts), typed as a user types: the focused
 // control has those keys before the menu's shortcuts.
 
-#include "app/shell/MainMenuBar.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "demos/webcharts/WebChartDemos.h"
 #include "demos/webcharts/windowProDiffViewer.h"
@@ -67,10 +66,7 @@ class ControlKeysWindow : public demotest::DemoFromMainWindow, public ::testing:
   W* Open(const QString& product) {
     W* w = OpenFromCard<W>(product);
     if (!w) return nullptr;
-    // The program gives every document window the application's bar.
-    w->MenuBar(MainMenuBar::Instance());
-    w->Show();
-    QApplication::setActiveWindow(w);
+    ShowUnderTheBar(w);
     return w;
   }
 

@@ -7,9 +7,12 @@
 #include "tests/support/RealInput.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopImageViewer.h"
+#include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
@@ -17,6 +20,7 @@
 #include <QLineEdit>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -30,6 +34,17 @@ using Log = std::vector<std::string>;
 
 std::string At(const char* what, double x, double y) {
   return std::string(what) + "(" + std::to_string(int(x)) + "," + std::to_string(int(y)) + ")";
+}
+
+// Logs a control's presses (each taken), drags, releases and moves.
+void LogPointer(DesktopUIControl* control, Log& log) {
+  control->MouseDown = [&log](double x, double y) {
+    log.push_back(At("down", x, y));
+    return true;
+  };
+  control->MouseDrag = [&log](double x, double y) { log.push_back(At("drag", x, y)); };
+  control->MouseUp = [&log](double x, double y) { log.push_back(At("up", x, y)); };
+  control->MouseMove = [&log](double x, double y) { log.push_back(At("move", x, y)); };
 }
 
 // A canvas on a window at (40, 30), 100 x 80, logging its mouse events.
@@ -285,13 +300,7 @@ TEST_P(DisabledRouting, DeliversWhatTheControlDeclares) {
   canvas->setGeometry(40, 30, 100, 80);
   holder->AddControl(canvas);
   Log log;
-  canvas->MouseDown = [&](double x, double y) {
-    log.push_back(At("down", x, y));
-    return true;
-  };
-  canvas->MouseDrag = [&](double x, double y) { log.push_back(At("drag", x, y)); };
-  canvas->MouseUp = [&](double x, double y) { log.push_back(At("up", x, y)); };
-  canvas->MouseMove = [&](double x, double y) { log.push_back(At("move", x, y)); };
+  LogPointer(canvas, log);
   canvas->MouseEnter = [&] { log.push_back("enter"); };
   canvas->MouseExit = [&] { log.push_back("exit"); };
   canvas->MouseWheel = [&](double, double, int, int dy) {
@@ -356,6 +365,93 @@ TEST_F(MouseTest, AContainerHasTheMouseEventsToo) {
   uitest::Wheel(container, {1, 1}, QPoint(0, 120));
   EXPECT_EQ(seen, (Log{"down(150,150)", "drag(160,150)", "wheel -1"}));
 }
+
+// A label, a plain canvas or a picture takes no pointer input of its own:
+// over a container, a press on it (with its drag and release) and a plain
+// move over it are the container's, as on the container itself, unless an
+// event of its own hears them. Real input through the shown window.
+struct OverCase {
+  const char* name;
+  std::function<DesktopUIControl*(Log& own)> make;
+  bool passesPress;
+  bool passesMove;
+};
+void PrintTo(const OverCase& c, std::ostream* os) { *os << c.name; }
+
+// A canvas of a class of its own, which may take the pointer in its hooks.
+class OwnCanvas : public DesktopCanvas {};
+
+class OverAContainer : public WindowTest, public ::testing::WithParamInterface<OverCase> {};
+
+TEST_P(OverAContainer, APressAndAMoveNoneOfItsEventsHearsAreTheContainers) {
+  const OverCase& c = GetParam();
+  DesktopWindow* window = NewWindow();
+  auto* container = new DesktopContainer;
+  container->EmbedWithin(window, 20, 20, 200, 150);
+  Log seen, own;
+  LogPointer(container, seen);
+  DesktopUIControl* over = c.make(own);
+  over->setGeometry(50, 40, 60, 30);
+  container->AddControl(over);
+  ASSERT_TRUE(ShowActive(window));
+
+  realinput::Press(over, {10, 10});  // the pointer moves there, then presses
+  realinput::Move(over, {14, 12});
+  realinput::Release(over, {14, 12});
+  Log expected;
+  if (c.passesMove) expected.push_back("move(60,50)");
+  if (c.passesPress) expected.insert(expected.end(), {"down(60,50)", "drag(64,52)", "up(64,52)"});
+  EXPECT_EQ(seen, expected);
+  EXPECT_EQ(own.empty(), c.passesPress && c.passesMove) << own.size();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Decorations, OverAContainer,
+    ::testing::Values(
+        OverCase{"Label", [](Log&) { return new DesktopLabel(QStringLiteral("All")); }, true, true},
+        OverCase{"Canvas", [](Log&) { return new DesktopCanvas; }, true, true},
+        OverCase{"PaintedCanvas",
+                 [](Log&) {
+                   auto* canvas = new DesktopCanvas;
+                   canvas->Paint = [](Graphics&, const std::vector<Rect>&) {};
+                   return canvas;
+                 },
+                 true, true},
+        OverCase{"Picture", [](Log&) { return new DesktopImageViewer; }, true, true},
+        OverCase{"LabelHearingMoves",
+                 [](Log& own) {
+                   auto* label = new DesktopLabel(QStringLiteral("All"));
+                   label->MouseMove = [&own](double, double) { own.push_back("move"); };
+                   return label;
+                 },
+                 true, false},
+        // Those that take the pointer keep it.
+        OverCase{"CanvasHearingPresses",
+                 [](Log& own) {
+                   auto* canvas = new DesktopCanvas;
+                   canvas->MouseDown = [&own](double, double) {
+                     own.push_back("down");
+                     return false;
+                   };
+                   return canvas;
+                 },
+                 false, true},
+        OverCase{"SelectableLabel",
+                 [](Log& own) {
+                   auto* label = new DesktopLabel(QStringLiteral("All"));
+                   label->Selectable(true);
+                   label->MouseEnter = [&own] { own.push_back("enter"); };
+                   return label;
+                 },
+                 false, false},
+        OverCase{"CanvasOfItsOwnClass",
+                 [](Log& own) {
+                   auto* canvas = new OwnCanvas;
+                   canvas->MouseEnter = [&own] { own.push_back("enter"); };
+                   return canvas;
+                 },
+                 false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // Keys

@@ -8,15 +8,19 @@
 #include "UiTestHelpers.h"
 
 #include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopChoiceControls.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopSearchField.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/MenuBarSelection.h"
 #include "framework/ui/MessageBox.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/MessageBoxWatch.h"
 #include "tests/support/RealInput.h"
 
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QTimer>
 
@@ -306,6 +310,94 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) {
       return std::string(LenderName(std::get<0>(info.param))) + ReachName(std::get<1>(info.param)) +
              OnwardName(std::get<2>(info.param));
+    });
+
+// ---------------------------------------------------------------------------
+// A single-line editor's selection through the loan
+// ---------------------------------------------------------------------------
+
+// Each of the platform's one-line editors with a part of its text selected
+// by the keys: the bar's loan (Alt, or Alt+E and Escape) keeps the
+// selection, as a pop-up's does; the focus going on from the bar to
+// another control takes it, as it would have without the bar.
+enum class OneLine { Field, Search, Combo, DateTime };
+const char* OneLineName(OneLine o) {
+  switch (o) {
+    case OneLine::Field: return "TextField";
+    case OneLine::Search: return "SearchField";
+    case OneLine::Combo: return "ComboBox";
+    case OneLine::DateTime: break;
+  }
+  return "DateTimePicker";
+}
+
+// Back from the bar by Alt and Escape, or by Alt+E and Escape twice; or on
+// from the bar (reached by Alt) to another control by a click.
+enum class LoanEnd { BackAfterAlt, BackAfterTheEditMenu, OnToAnotherControl };
+const char* LoanEndName(LoanEnd e) {
+  switch (e) {
+    case LoanEnd::BackAfterAlt: return "BackAfterAlt";
+    case LoanEnd::BackAfterTheEditMenu: return "BackAfterTheEditMenu";
+    case LoanEnd::OnToAnotherControl: break;
+  }
+  return "OnToAnotherControl";
+}
+
+class OneLineSelection : public WindowTest, public ::testing::WithParamInterface<std::tuple<OneLine, LoanEnd>> {};
+
+TEST_P(OneLineSelection, OutlivesTheBarsLoanAndGoesWithTheFocus) {
+  const auto& [kind, end] = GetParam();
+  DesktopWindow* window = NewWindow(320, 200);
+  auto bar = New<DesktopMenuBar>();
+  bar->AddMenu(New<DesktopMenuItem>(QStringLiteral("&Edit")));
+  window->MenuBar(bar);
+  DesktopUIControl* editor = nullptr;
+  switch (kind) {
+    case OneLine::Field: editor = new DesktopTextField; break;
+    case OneLine::Search: editor = new DesktopSearchField; break;
+    case OneLine::Combo: editor = new DesktopComboBox; break;
+    case OneLine::DateTime: editor = new DesktopDateTimePicker; break;
+  }
+  editor->setGeometry(10, 10, 200, 24);
+  window->AddControl(editor);
+  auto* other = new DesktopTextField;
+  other->setGeometry(10, 120, 150, 24);
+  window->AddControl(other);
+  ASSERT_TRUE(ShowActive(window));
+  ASSERT_TRUE(uitest::WaitUntil([window] { return QGuiApplication::focusWindow() == window->windowHandle(); }));
+  QCoreApplication::processEvents();
+  editor->SetFocus();
+  QLineEdit* line = LineEditorOf(QApplication::focusWidget());
+  ASSERT_NE(line, nullptr);
+  if (kind != OneLine::DateTime) realinput::Type(window, QStringLiteral("deleteme"));
+  realinput::Key(window, Qt::Key_End);
+  realinput::Key(window, Qt::Key_Home, Qt::ShiftModifier);
+  const QString selected = line->selectedText();
+  ASSERT_FALSE(selected.isEmpty());
+
+  if (end != LoanEnd::OnToAnotherControl) {
+    const menubar::Way way =
+        end == LoanEnd::BackAfterAlt ? menubar::Way::AltThenEscape : menubar::Way::AltLetterThenEscape;
+    EXPECT_EQ(menubar::Take(window, way), "");
+    EXPECT_EQ(LineEditorOf(QApplication::focusWidget()), line);
+    EXPECT_EQ(line->selectedText(), selected) << "kept through the loan";
+    return;
+  }
+  realinput::ModifierKey(window, Qt::Key_Alt);
+  ASSERT_NE(qobject_cast<QMenuBar*>(QApplication::focusWidget()), nullptr) << "the bar has the keys";
+  EXPECT_EQ(line->selectedText(), selected) << "kept while the bar has the keys";
+  realinput::Click(other, {10, 10});
+  ASSERT_TRUE(other->HasFocus());
+  EXPECT_EQ(line->selectedText(), QString()) << "gone with the focus";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Editors, OneLineSelection,
+    ::testing::Combine(::testing::Values(OneLine::Field, OneLine::Search, OneLine::Combo, OneLine::DateTime),
+                       ::testing::Values(LoanEnd::BackAfterAlt, LoanEnd::BackAfterTheEditMenu,
+                                         LoanEnd::OnToAnotherControl)),
+    [](const auto& info) {
+      return std::string(OneLineName(std::get<0>(info.param))) + LoanEndName(std::get<1>(info.param));
     });
 
 }  // namespace
