@@ -2,6 +2,7 @@
 
 #include "demos/shared/DemoContentDesign.h"
 #include "framework/core/Dictionary.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopRectangle.h"
@@ -29,7 +30,7 @@ fw::Ref<fw::Dictionary> resultOf(const QString& key, const fw::Variant& value) {
 // Confirmations
 // ---------------------------------------------------------------------------
 
-modalContainerConfirmation::modalContainerConfirmation(const Design& design) {
+modalContainerConfirmation::modalContainerConfirmation(const Design& design) : design_(design) {
   DemoContentDesign::Apply(*this, {design.width, design.height, Locks::Left | Locks::Top, false, false});
 
   label1_ = DemoContentDesign::NewLabel(QStringLiteral("Label1"), design.message, kContentBlack, 20, 20, design.labelWidth,
@@ -39,21 +40,40 @@ modalContainerConfirmation::modalContainerConfirmation(const Design& design) {
   label1_->Transparent(true);
   AddControl(label1_);
 
-  for (size_t i = 0; i < design.buttons.size(); ++i) {
-    const ButtonDesign& b = design.buttons[i];
-    auto* button = fw::Place(new modalActionButton(int(i)), QStringLiteral("buttonAction"), b.left,
-                             design.buttonsTop, 80, 20, Locks::Left | Locks::Bottom);
-    button->Caption(b.caption);
-    button->Default(b.isDefault);
-    button->Cancel(b.isCancel);
-    AddControl(button);
-    buttonAction_.Add(button);
-  }
-  // Bound after every button is made, so no setting above answers.
-  buttonAction_.Handle<modalActionButton>(&fw::DesktopButton::Pressed,
-                                          [this](modalActionButton* button) { buttonActionPressed(button); });
+  for (size_t i = 0; i < design.buttons.size(); ++i) placeButton(design.newButton(int(i)), int(i));
+  // Bound after every button is made, so no setting above answers; a
+  // button that joins later is bound as it joins.
+  buttonAction_.Handle<fw::DesktopButton>(&fw::DesktopButton::Pressed,
+                                          [this](fw::DesktopButton* button) { buttonActionPressed(button); });
   EnterKeyPressed = [this] { pressMarked(false); };
   EscapeKeyPressed = [this] { pressMarked(true); };
+}
+
+void modalContainerConfirmation::placeButton(fw::DesktopButton* button, int index) {
+  const ButtonDesign& b = design_.buttons[size_t(index)];
+  fw::Place(button, buttonAction_.Name(), b.left, design_.buttonsTop, 80, 20, Locks::Left | Locks::Bottom);
+  button->Caption(b.caption);
+  button->Default(b.isDefault);
+  button->Cancel(b.isCancel);
+  // The row refuses a second member with the index before the content
+  // holds it.
+  buttonAction_.Add(button);
+  AddControl(button);
+}
+
+void modalContainerConfirmation::joinAsFirst(fw::DesktopButton* button, modalContainerConfirmation* content) {
+  if (!content) throw fw::NilObjectException(QStringLiteral("buttonAction: the button is in no confirmation"));
+  content->placeButton(button, 0);
+}
+
+modalContainerYesNoCancel::buttonAction::buttonAction(modalContainerYesNoCancel* content) {
+  Index(0);
+  joinAsFirst(this, content);
+}
+
+modalContainerOKCancel::buttonAction::buttonAction(modalContainerOKCancel* content) {
+  Index(0);
+  joinAsFirst(this, content);
 }
 
 fw::DesktopButton* modalContainerConfirmation::buttonAction(int index) const {
@@ -79,34 +99,45 @@ namespace {
 const QString kMessage = QStringLiteral(
     "This is a simple demo modal.\n\nModals are DesktopContainer subclasses allowing you to easily design whatever "
     "you want!");
+
+const modalContainerConfirmation::Design kYesNoCancelDesign{
+    304,
+    167,
+    264,
+    95,
+    127,
+    kMessage,
+    {{QStringLiteral("Yes"), 20, false, false},
+     {QStringLiteral("No"), 112, true, false},
+     {QStringLiteral("Cancel"), 204, false, true}},
+    [](int index) -> fw::DesktopButton* { return new class modalContainerYesNoCancel::buttonAction(index); }};
+
+const modalContainerConfirmation::Design kOKCancelDesign{
+    300,
+    217,
+    260,
+    145,
+    177,
+    kMessage + QStringLiteral("\n\nClick outside the container to dismiss this modal."),
+    {{QStringLiteral("OK"), 64, true, false}, {QStringLiteral("Cancel"), 156, false, true}},
+    [](int index) -> fw::DesktopButton* { return new class modalContainerOKCancel::buttonAction(index); }};
 }  // namespace
 
-modalContainerYesNoCancel::modalContainerYesNoCancel()
-    : modalContainerConfirmation({304,
-                                  167,
-                                  264,
-                                  95,
-                                  127,
-                                  kMessage,
-                                  {{QStringLiteral("Yes"), 20, false, false},
-                                   {QStringLiteral("No"), 112, true, false},
-                                   {QStringLiteral("Cancel"), 204, false, true}}}) {}
+modalContainerYesNoCancel::modalContainerYesNoCancel() : modalContainerConfirmation(kYesNoCancelDesign) {}
 
-modalContainerOKCancel::modalContainerOKCancel()
-    : modalContainerConfirmation({300,
-                                  217,
-                                  260,
-                                  145,
-                                  177,
-                                  kMessage + QStringLiteral("\n\nClick outside the container to dismiss this modal."),
-                                  {{QStringLiteral("OK"), 64, true, false},
-                                   {QStringLiteral("Cancel"), 156, false, true}}}) {}
+modalContainerOKCancel::modalContainerOKCancel() : modalContainerConfirmation(kOKCancelDesign) {}
 
 // ---------------------------------------------------------------------------
 // Form
 // ---------------------------------------------------------------------------
 
 namespace {
+// A member of the form's "buttonAction" set.
+class formActionButton : public fw::DesktopButton {
+ public:
+  explicit formActionButton(int index) { Index(index); }
+};
+
 // A member of the form's "fieldLabels" set.
 class formFieldLabel : public fw::DesktopLabel {
  public:
@@ -122,7 +153,7 @@ modalContainerForm::modalContainerForm() {
     int left;
   } buttons[] = {{QStringLiteral("OK"), 147}, {QStringLiteral("Cancel"), 239}};
   for (int i = 0; i < 2; ++i) {
-    auto* button = fw::Place(new modalActionButton(i), QStringLiteral("buttonAction"), buttons[i].left, 233, 80, 20,
+    auto* button = fw::Place(new formActionButton(i), QStringLiteral("buttonAction"), buttons[i].left, 233, 80, 20,
                              Locks::Left | Locks::Top);
     button->Caption(buttons[i].caption);
     button->Default(i == 0);
@@ -131,8 +162,8 @@ modalContainerForm::modalContainerForm() {
     AddControl(button);
     buttonAction_.Add(button);
   }
-  buttonAction_.Handle<modalActionButton>(&fw::DesktopButton::Pressed,
-                                          [this](modalActionButton* button) { buttonActionPressed(button); });
+  buttonAction_.Handle<formActionButton>(&fw::DesktopButton::Pressed,
+                                         [this](formActionButton* button) { buttonActionPressed(button); });
 
   rectangle1_ = fw::Place(new fw::DesktopRectangle, QStringLiteral("Rectangle1"), 0, -1, 466, 54,
                           Locks::Left | Locks::Top);

@@ -28,13 +28,6 @@ class DesktopSeparator;
 class DesktopTextField;
 }  // namespace fw
 
-// A member of a content's "buttonAction" set: a push button that knows its
-// place in the row.
-class modalActionButton : public fw::DesktopButton {
- public:
-  explicit modalActionButton(int index) { Index(index); }
-};
-
 // What the two confirmations share; each differs only in its design.
 class modalContainerConfirmation : public KestovaModalContainer {
  public:
@@ -49,6 +42,8 @@ class modalContainerConfirmation : public KestovaModalContainer {
     int buttonsTop;
     QString message;
     std::vector<ButtonDesign> buttons;
+    // A bare button of the twin's own set class with the index.
+    fw::DesktopButton* (*newButton)(int index);
   };
 
   fw::DesktopLabel* Label1() const { return label1_; }
@@ -56,25 +51,59 @@ class modalContainerConfirmation : public KestovaModalContainer {
   fw::DesktopButton* buttonAction(int index) const;
 
  protected:
+  // The design outlives the content.
   explicit modalContainerConfirmation(const Design& design);
+  // Makes the bare button member 0 of the content's row as designed,
+  // answering presses: NilObjectException without a content,
+  // InvalidArgumentException while the content has its member 0.
+  static void joinAsFirst(fw::DesktopButton* button, modalContainerConfirmation* content);
 
  private:
+  // Gives the bare button the design of member `index` and adds it to the
+  // row and the content.
+  void placeButton(fw::DesktopButton* button, int index);
   void buttonActionPressed(fw::DesktopButton* button);
   // Presses the first button of the row marked so; nothing when none is.
   void pressMarked(bool cancel);
 
+  const Design& design_;
   fw::DesktopLabel* label1_ = nullptr;
   fw::ControlSet buttonAction_{QStringLiteral("buttonAction")};
 };
 
 class modalContainerYesNoCancel : public modalContainerConfirmation {
  public:
+  // The class of the row's buttons (below).
+  class buttonAction;
+  using modalContainerConfirmation::buttonAction;
+
   modalContainerYesNoCancel();
 };
 
 class modalContainerOKCancel : public modalContainerConfirmation {
  public:
+  class buttonAction;
+  using modalContainerConfirmation::buttonAction;
+
   modalContainerOKCancel();
+};
+
+// The classes of the confirmations' rows. Made with an index, a button is a
+// bare button with that index: the content's creation gives it everything
+// else. Made for a content, it becomes that content's member 0 as designed
+// ("Yes" or "OK", its place and marks), and its press answers as the
+// content's own buttons do: NilObjectException without a content,
+// InvalidArgumentException while the content has its member 0.
+class modalContainerYesNoCancel::buttonAction : public fw::DesktopButton {
+ public:
+  explicit buttonAction(int index) { Index(index); }
+  explicit buttonAction(modalContainerYesNoCancel* content);
+};
+
+class modalContainerOKCancel::buttonAction : public fw::DesktopButton {
+ public:
+  explicit buttonAction(int index) { Index(index); }
+  explicit buttonAction(modalContainerOKCancel* content);
 };
 
 class modalContainerForm : public KestovaModalContainer {

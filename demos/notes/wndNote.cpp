@@ -1,6 +1,7 @@
 #include "demos/notes/wndNote.h"
 
 #include "controls/note/KestovaNote.h"
+#include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopSeparator.h"
@@ -14,12 +15,6 @@ using NoteStyle = KestovaNote::NoteStyles;
 namespace {
 
 constexpr Locks kNoteLeftTop = Locks::Left | Locks::Top;
-
-// A member of one of the two note sets.
-class noteSetMember : public KestovaNote {
- public:
-  explicit noteSetMember(int index) { Index(index); }
-};
 
 // The six colour groups of a note, in the order they are given.
 struct NoteColours {
@@ -89,7 +84,10 @@ fw::DesktopLabel* newNoteLabel(const QString& name, int top, int width, const QS
 
 }  // namespace
 
-struct wndNote::NoteDesign {
+namespace {
+
+// What sets one note of the two sets apart.
+struct NoteDesign {
   int left, top;
   QString title;
   NoteType type;
@@ -98,10 +96,47 @@ struct wndNote::NoteDesign {
   bool retry, close;
 };
 
-namespace {
 const QString kNoteText =
     QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit. Donec orci nulla, aliquam et nunc a.");
+const QString kInformation = QStringLiteral("Information"), kNoBar = QStringLiteral("Information (No bar)");
+const NoteDesign kCompact[] = {
+    {13, 100, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
+    {13, 164, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
+    {444, 36, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
+    {444, 164, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
+    {444, 100, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
+    {13, 36, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
+};
+const NoteDesign kExpanded[] = {
+    {13, 265, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
+    {13, 360, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
+    {13, 455, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
+    {444, 265, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
+    {444, 455, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
+    {444, 360, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
+};
+
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The set classes
+// ---------------------------------------------------------------------------
+
+wndNote::knSuccess::knSuccess(wndNote* window) {
+  Index(0);
+  if (!window) throw fw::NilObjectException(QStringLiteral("knSuccess: the note is on no note window"));
+  window->placeNote(this, true, 0);
+}
+
+wndNote::knExpanded::knExpanded(wndNote* window) {
+  Index(0);
+  if (!window) throw fw::NilObjectException(QStringLiteral("knExpanded: the note is on no note window"));
+  window->placeNote(this, false, 0);
+}
+
+// ---------------------------------------------------------------------------
+// The window
+// ---------------------------------------------------------------------------
 
 wndNote::wndNote(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
@@ -109,28 +144,10 @@ wndNote::wndNote(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   Width(kDesignWidth);
   Height(kDesignHeight);
 
-  const QString information = QStringLiteral("Information"), noBar = QStringLiteral("Information (No bar)");
-  const NoteDesign compact[] = {
-      {13, 100, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
-      {13, 164, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
-      {444, 36, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
-      {444, 164, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
-      {444, 100, noBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
-      {13, 36, information, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
-  };
-  const NoteDesign expanded[] = {
-      {13, 265, information, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
-      {13, 360, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
-      {13, 455, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
-      {444, 265, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
-      {444, 455, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
-      {444, 360, noBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
-  };
-
   // The design's creation order: compact 0-4, expanded 0-5, the separators
   // and labels, compact 5, the auto-height note.
-  for (int i = 0; i < 5; ++i) addNote(knSuccess_, i, true, compact[i]);
-  for (int i = 0; i < 6; ++i) addNote(knExpanded_, i, false, expanded[i]);
+  for (int i = 0; i < 5; ++i) placeNote(new class knSuccess(i), true, i);
+  for (int i = 0; i < 6; ++i) placeNote(new class knExpanded(i), false, i);
 
   separator1_ = newNoteSeparator(QStringLiteral("Separator1"), 75, 20, 788);
   AddControl(separator1_);
@@ -141,7 +158,7 @@ wndNote::wndNote(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   label2_ = newNoteLabel(QStringLiteral("Label2"), 240, 70, QStringLiteral("Exapnded"));
   AddControl(label2_);
 
-  addNote(knSuccess_, 5, true, compact[5]);
+  placeNote(new class knSuccess(5), true, 5);
 
   knAutoHeight_ = fw::Place(new KestovaNote, QStringLiteral("knAutoHeight"), 875, 20, 178, 52,
                             Locks::Left | Locks::Top | Locks::Right);
@@ -173,10 +190,10 @@ wndNote::~wndNote() = default;
 KestovaNote* wndNote::knSuccess(int index) const { return knSuccess_.MemberAs<KestovaNote>(index); }
 KestovaNote* wndNote::knExpanded(int index) const { return knExpanded_.MemberAs<KestovaNote>(index); }
 
-void wndNote::addNote(fw::ControlSet& set, int index, bool compact, const NoteDesign& d) {
-  auto* note = fw::Place(new noteSetMember(index), set.Name(), d.left, d.top, 419, compact ? 52 : 83, kNoteLeftTop);
-  AddControl(note);
-  set.Add(note);
+void wndNote::placeNote(KestovaNote* note, bool compact, int index) {
+  const NoteDesign& d = (compact ? kCompact : kExpanded)[index];
+  fw::ControlSet& set = compact ? knSuccess_ : knExpanded_;
+  fw::Place(note, set.Name(), d.left, d.top, 419, compact ? 52 : 83, kNoteLeftTop);
   giveColours(*note, d.type == NoteType::Custom ? kCustomColours : kBlackColours);
   applyCommon(*note);
   // The expanded Information note alone names no content font.
@@ -191,4 +208,8 @@ void wndNote::addNote(fw::ControlSet& set, int index, bool compact, const NoteDe
   note->BorderSize(d.borderSize);
   note->ButtonText(d.retry ? QStringLiteral("Retry") : QString());
   note->CloseButton(d.close);
+  // The set refuses a second member with the index before the window holds
+  // it.
+  set.Add(note);
+  AddControl(note);
 }

@@ -9,9 +9,8 @@
 // and stays at height 0 for the window's life.
 
 #include "app/shell/windowProductDemo.h"
+#include "controls/note/KestovaNote.h"
 #include "framework/ui/ControlSet.h"
-
-class KestovaNote;
 
 namespace fw {
 class DesktopLabel;
@@ -20,6 +19,10 @@ class DesktopSeparator;
 
 class wndNote : public windowProductDemo {
  public:
+  // The classes of the two sets (below).
+  class knSuccess;
+  class knExpanded;
+
   // Designed size, before the demonstration header is added.
   static constexpr int kDesignWidth = 1062;
   static constexpr int kDesignHeight = 550;
@@ -37,8 +40,9 @@ class wndNote : public windowProductDemo {
   fw::DesktopSeparator* Separator2() const { return separator2_; }
 
  private:
-  struct NoteDesign;
-  void addNote(fw::ControlSet& set, int index, bool compact, const NoteDesign& design);
+  // Gives the bare note the colours and design of member `index` of the
+  // compact or the expanded set and adds it to the set and the window.
+  void placeNote(KestovaNote* note, bool compact, int index);
 
   fw::ControlSet knSuccess_{QStringLiteral("knSuccess")};
   fw::ControlSet knExpanded_{QStringLiteral("knExpanded")};
@@ -47,4 +51,21 @@ class wndNote : public windowProductDemo {
   fw::DesktopLabel* label2_ = nullptr;
   fw::DesktopSeparator* separator1_ = nullptr;
   fw::DesktopSeparator* separator2_ = nullptr;
+};
+
+// The classes of the two sets. Made with an index, a note is a bare note
+// with that index: the window's creation gives it everything else. Made for
+// a window, it becomes that window's member 0 as designed (black colour
+// groups, the design of member 0 of its set): NilObjectException without a
+// window, InvalidArgumentException while the window has its member 0.
+class wndNote::knSuccess : public KestovaNote {
+ public:
+  explicit knSuccess(int index) { Index(index); }
+  explicit knSuccess(wndNote* window);
+};
+
+class wndNote::knExpanded : public KestovaNote {
+ public:
+  explicit knExpanded(int index) { Index(index); }
+  explicit knExpanded(wndNote* window);
 };

@@ -1,7 +1,7 @@
 // The modal window opened from its card: its design, the rows each answer,
 // showing and hiding leave in the event list (keys, clicks, the backdrop,
-// the form's close mark), the modals the show buttons make or reuse, and
-// resizing with a modal up.
+// the form's close mark), the modals the show buttons make or reuse,
+// resizing with a modal up, and a confirmation's button made at run time.
 
 #include "NoteDemoTestSupport.h"
 
@@ -9,6 +9,7 @@
 #include "controls/overlay/KestovaModalInstance.h"
 #include "demos/notes/modalContainers.h"
 #include "demos/notes/wndModal.h"
+#include "framework/core/Exceptions.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
@@ -554,5 +555,80 @@ TEST_F(ModalWindow, OnlyTheEventListFollowsAResize) {
   for (size_t i = 0; i < others.size(); ++i)
     EXPECT_EQ(others[i]->geometry(), before[i]) << others[i]->Name().toStdString();
 }
+
+// ---------------------------------------------------------------------------
+// A button of a confirmation's row made at run time
+// ---------------------------------------------------------------------------
+
+// A button made for the content, as its own class makes it at run time.
+template <typename C>
+fw::DesktopButton* madeFirst(modalContainerConfirmation* content) {
+  return new class C::buttonAction(dynamic_cast<C*>(content));
+}
+
+struct RunTimeButtonCase {
+  Kind kind;
+  fw::DesktopButton* (*make)(modalContainerConfirmation* content);
+  const char* answer;
+};
+
+void PrintTo(const RunTimeButtonCase& c, std::ostream* os) { *os << nameOf(c.kind); }
+
+// What a design gives a button, to hold one button against another.
+QString settingsOf(const fw::DesktopButton* b) {
+  return QStringLiteral("%1 at %2,%3 %4x%5 default %6 cancel %7 locks %8%9%10%11 tab stop %12 enabled %13")
+      .arg(b->Caption())
+      .arg(b->Left())
+      .arg(b->Top())
+      .arg(b->Width())
+      .arg(b->Height())
+      .arg(b->Default())
+      .arg(b->Cancel())
+      .arg(b->LockLeft())
+      .arg(b->LockTop())
+      .arg(b->LockRight())
+      .arg(b->LockBottom())
+      .arg(b->AllowTabStop())
+      .arg(b->Enabled());
+}
+
+class RunTimeButton : public ShownModalWindow, public ::testing::WithParamInterface<RunTimeButtonCase> {};
+
+// Made while the modal is up, once the row has no member 0: member 0 as
+// designed, and a real click on it answers with its caption.
+TEST_P(RunTimeButton, IsMemberZeroAsDesignedAndAnswersTheModal) {
+  const RunTimeButtonCase& c = GetParam();
+  KestovaModalInstance* modal = bringUp(c.kind);
+  ASSERT_NE(modal, nullptr);
+  auto* content = contentOf<modalContainerConfirmation>(modal);
+  ASSERT_NE(content, nullptr);
+  EXPECT_THROW(c.make(nullptr), fw::NilObjectException);
+  fw::DesktopButton* first = content->buttonAction(0);
+  EXPECT_THROW(c.make(content), fw::InvalidArgumentException) << "a second member 0";
+  EXPECT_EQ(content->buttonAction(0), first);
+  EXPECT_EQ(testsupport::ChildrenOf<fw::DesktopButton>(content).size(), c.kind == Kind::YesNoCancel ? 3u : 2u);
+
+  const QString designed = settingsOf(first);
+  first->Close();
+  QCoreApplication::processEvents();
+  fw::DesktopButton* made = c.make(content);
+  EXPECT_EQ(settingsOf(made), designed);
+  EXPECT_EQ(made->Index(), 0);
+  EXPECT_EQ(made->Name(), "buttonAction");
+  EXPECT_EQ(content->buttonAction(0), made);
+  EXPECT_EQ(content->ControlNamed(QStringLiteral("buttonAction"), 0), made);
+  EXPECT_TRUE(made->isVisible());
+
+  realinput::Click(made, {20, 10});
+  settle(modal);
+  EXPECT_EQ(rows(), answered(nameFor(c.kind), QString::fromLatin1(c.answer)));
+}
+
+INSTANTIATE_TEST_SUITE_P(Twins, RunTimeButton,
+                         ::testing::Values(RunTimeButtonCase{Kind::YesNoCancel, &madeFirst<modalContainerYesNoCancel>,
+                                                             "button = Yes"},
+                                           RunTimeButtonCase{Kind::OKCancel, &madeFirst<modalContainerOKCancel>,
+                                                             "button = OK"}),
+                         [](const auto& info) { return std::string(nameOf(info.param.kind)); });
 
 }  // namespace

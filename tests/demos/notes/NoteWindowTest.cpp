@@ -1,7 +1,8 @@
 // The note window opened from its card: the twelve notes of the two sets
 // in their places with their settings, the auto-height note measured after
-// its paints, a close glyph rolling one note up, and the notes' colours in
-// the window's pixels at scale factors 1 and 2.
+// its paints, a close glyph rolling one note up, the notes' colours in the
+// window's pixels at scale factors 1 and 2, and a note of each set made at
+// run time.
 
 #include "NoteDemoTestSupport.h"
 
@@ -10,6 +11,7 @@
 #include "controls/note/KestovaNote.h"
 #include "demos/notes/wndNote.h"
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopLabel.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
@@ -252,5 +254,88 @@ TEST_P(ProgramFontNotes, CompactNotesShowTheirTextsWhole) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, ProgramFontNotes, ::testing::Values(1.0, 2.0));
+
+// A note made at run time, once its set has no member 0: member 0 as
+// designed, in black colour groups; refused without a window or while the
+// set has its member 0.
+struct RunTimeNoteCase {
+  bool expanded;
+  KestovaNote* (*make)(wndNote* window);
+  QRect designed;  // before the header that the window's opening adds
+};
+
+void PrintTo(const RunTimeNoteCase& c, std::ostream* os) { *os << (c.expanded ? "knExpanded" : "knSuccess"); }
+
+template <typename M>
+KestovaNote* madeFirst(wndNote* window) {
+  return new M(window);
+}
+
+// What a design gives a note beyond its bounds, to hold one note against
+// another.
+QString settingsOf(const KestovaNote* n) {
+  return QStringList{n->Title(),
+                     QString::number(int(n->Type())),
+                     QString::number(int(n->Style())),
+                     QString::number(n->BarSize()),
+                     QString::number(n->BorderSize()),
+                     n->ButtonText(),
+                     QString::number(n->CloseButton()),
+                     QString::number(n->Compact()),
+                     n->Content(),
+                     n->ContentFont(),
+                     QString::number(n->ContentItalic()),
+                     n->TitleFont(),
+                     QString::number(n->TitleBold()),
+                     QString::number(n->AnimationTime()),
+                     QString::number(n->Margin()),
+                     QString::number(n->CloseSize()),
+                     QString::number(n->MaxHeight()),
+                     QString::number(n->LockLeft()),
+                     QString::number(n->LockTop()),
+                     QString::number(n->LockRight()),
+                     QString::number(n->LockBottom())}
+      .join(QLatin1Char('|'));
+}
+
+class RunTimeNote : public NoteWindow, public ::testing::WithParamInterface<RunTimeNoteCase> {
+ protected:
+  KestovaNote* first() const { return GetParam().expanded ? w->knExpanded(0) : w->knSuccess(0); }
+};
+
+TEST_P(RunTimeNote, IsMemberZeroAsDesigned) {
+  const RunTimeNoteCase& c = GetParam();
+  const QString set = c.expanded ? "knExpanded" : "knSuccess";
+  EXPECT_THROW(c.make(nullptr), fw::NilObjectException);
+  KestovaNote* designed = first();
+  EXPECT_THROW(c.make(w), fw::InvalidArgumentException) << "a second member 0";
+  EXPECT_EQ(first(), designed);
+  EXPECT_EQ(w->ControlNamed(set, 0), designed);
+
+  const QString settings = settingsOf(designed);
+  designed->Close();
+  QCoreApplication::processEvents();
+  KestovaNote* made = c.make(w);
+  EXPECT_EQ(settingsOf(made), settings);
+  EXPECT_EQ(made->geometry(), c.designed);
+  EXPECT_EQ(made->Index(), 0);
+  EXPECT_EQ(made->Name(), set);
+  EXPECT_EQ(first(), made);
+  EXPECT_EQ(w->ControlNamed(set, 0), made);
+  EXPECT_EQ(made->Window(), w);
+  EXPECT_TRUE(made->isVisible());
+  for (const fw::Ref<fw::ColorGroup>& group : {made->BackgroundColor(), made->BarColor(), made->ContentColor(),
+                                               made->LinkColor(), made->LinkColorHover(), made->TitleColor()}) {
+    ASSERT_TRUE(group);
+    EXPECT_EQ(group->Light(), fw::Color::RGB(0, 0, 0));
+    EXPECT_EQ(group->Dark(), fw::Color::RGB(0, 0, 0));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, RunTimeNote,
+                         ::testing::Values(
+                             RunTimeNoteCase{false, &madeFirst<class wndNote::knSuccess>, {13, 100, 419, 52}},
+                             RunTimeNoteCase{true, &madeFirst<class wndNote::knExpanded>, {13, 265, 419, 83}}),
+                         [](const auto& info) { return ::testing::PrintToString(info.param); });
 
 }  // namespace
