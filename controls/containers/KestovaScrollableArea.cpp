@@ -291,6 +291,11 @@ void KestovaScrollableArea::onMouseDrag(double x, double y) {
 
 void KestovaScrollableArea::onMouseMove(double, double) { reset(); }
 
+// The content and the bars take the moves over them, so the pointer's
+// coming in is where the area learns of it: without this a bar hidden by
+// the pointer's leaving never came back.
+void KestovaScrollableArea::onMouseEnter() { reset(); }
+
 void KestovaScrollableArea::onMouseExit() {
   if (scrollbarVisibility_ == ScrollbarVisibilities::AlwaysVisible) return;
   if (vScroll_) vScroll_->Visible(false);

@@ -15,7 +15,9 @@
 //
 // The area draws nothing itself beyond its owner's Paint. It handles the
 // mouse itself (wheel, drag scrolling, hover) and withholds the key, focus
-// and contextual-menu events from its owner.
+// and contextual-menu events from its owner. Under Auto the bars show while
+// the pointer is over the area (from its entering, over the content too)
+// and hide when it leaves.
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -82,6 +84,7 @@ class KestovaScrollableArea : public KestovaSuite::ControlKit<fw::DesktopContain
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseMove(double x, double y) override;
+  void onMouseEnter() override;
   void onMouseExit() override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
 

@@ -1,6 +1,6 @@
 #include "demos/shared/DemoWindowDesign.h"
 
-#include "framework/core/Exceptions.h"
+#include "demos/shared/NamedControl.h"
 
 #include <vector>
 
@@ -21,15 +21,8 @@ void ApplyWindowDesign(fw::DesktopWindow& window, const DemoWindowDesign& design
 }
 
 void ApplyTabIndexes(const fw::DesktopWindow& window, std::span<const DesignedTabIndex> indexes) {
-  for (const DesignedTabIndex& d : indexes) {
-    fw::DesktopUIControl* control = window.ControlNamed(QString::fromLatin1(d.name), d.member);
-    if (!control) {
-      const QString member = d.member == fw::DesktopUIControl::kNoIndex ? QString() : QStringLiteral("(%1)").arg(d.member);
-      throw fw::NilObjectException(
-          QStringLiteral("The window %1 has no control %2%3").arg(window.Title(), QLatin1String(d.name), member));
-    }
-    control->TabIndex(d.tabIndex);
-  }
+  for (const DesignedTabIndex& d : indexes)
+    demos::NamedControl<fw::DesktopUIControl>(window, d.name, d.member)->TabIndex(d.tabIndex);
 }
 
 void ApplyTabIndexes(const fw::DesktopWindow& window, std::initializer_list<DesignedTabIndex> indexes) {

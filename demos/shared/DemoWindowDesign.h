@@ -36,9 +36,10 @@ struct DesignedTabIndex {
   int member = fw::DesktopUIControl::kNoIndex;
 };
 
-// The designed tab indexes, each given to its control. A name the window
-// does not have is a fault of the design, not something to pass over:
-// NilObjectException naming the window and the control.
+// The designed tab indexes, each given to its control, found through
+// demos::NamedControl. A name the window does not have is a fault of the
+// design, not something to pass over: NilObjectException naming the window
+// and the control.
 void ApplyTabIndexes(const fw::DesktopWindow& window, std::span<const DesignedTabIndex> indexes);
 void ApplyTabIndexes(const fw::DesktopWindow& window, std::initializer_list<DesignedTabIndex> indexes);
 

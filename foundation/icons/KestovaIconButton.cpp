@@ -257,6 +257,9 @@ void KestovaIconButton::createBackingButton() {
   button->Default(default_);
   button->Cancel(cancel_);
   button->Enabled(true);
+  // Only the window's Return and Escape reach it: it is never seen, so it
+  // is no Tab stop either.
+  button->AllowFocus(false);
   button->Caption(QStringLiteral("Backing Button for ") + Name());
   // Wholly outside the parent's area, so it is never seen.
   button->Left(-10);

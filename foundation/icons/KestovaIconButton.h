@@ -8,8 +8,8 @@
 // Keyboard: the button takes no keys itself. With Default on, the window's
 // Return (and Enter) raises Pressed; with Cancel on, Escape does. A hidden
 // push button placed just outside the parent's area answers those keys for
-// it. A disabled button raises Pressed neither from the pointer nor from the
-// keys.
+// it; it takes no focus, so Tab never lands on it. A disabled button raises
+// Pressed neither from the pointer nor from the keys.
 //
 // The icon is rendered in white, at the control's size less Padding times
 // the window's scale factor, so it is sharp on high-resolution screens, and

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
+#include <QToolButton>
 
 namespace fw {
 
@@ -23,6 +24,11 @@ DesktopTabPanel::DesktopTabPanel(const QStringList& captions) : tabs_(new QTabBa
   tabs_->setDrawBase(false);
   tabs_->setExpanding(false);
   tabs_->setFocusPolicy(Qt::TabFocus);
+  // The arrow keys step through the tabs: their scroll buttons take no Tab.
+  for (QToolButton* scroll : tabs_->findChildren<QToolButton*>()) scroll->setFocusPolicy(Qt::NoFocus);
+  // The tabs are the panel's Tab stop, at the panel's own place in the
+  // window's order, before the controls on its pages.
+  setFocusProxy(tabs_);
   // The page panel made its first page before the tab bar existed.
   tabs_->addTab(QString());
   TabDefinition(captions.join(QLatin1Char('\n')));

@@ -143,10 +143,13 @@ struct ControlTree {
   // Puts a control hosting a native widget right in front of that widget in
   // the focus chain again: Qt's Tab walk stops at the control for its proxy,
   // so a control left behind elsewhere would be a second stop there. Setting
-  // a child as focus proxy moves the widget before that child. Along a
-  // chain of proxies (a radio group's box hands the focus to its selected
-  // item) the deepest goes first, so that each widget lands in front of the
-  // one after it, and none stays behind where its proxy used to be.
+  // a child as focus proxy moves the widget before its first child, so the
+  // proxy is made the first child for that moment (a tab panel's tabs come
+  // after its first page; a web view keeps the engine's widgets of before
+  // in front of the one it hands the focus to now). Along a chain of
+  // proxies (a radio group's box hands the focus to its selected item) the
+  // deepest goes first, so that each widget lands in front of the one after
+  // it, and none stays behind where its proxy used to be.
   static void reanchor(QWidget* control) {
     std::vector<QWidget*> holders;
     for (QWidget* w = control; QWidget* proxy = w->focusProxy(); w = proxy) {
@@ -154,9 +157,22 @@ struct ControlTree {
       holders.push_back(w);
     }
     for (auto it = holders.rbegin(); it != holders.rend(); ++it) {
-      QWidget* proxy = (*it)->focusProxy();
-      (*it)->setFocusProxy(nullptr);
-      (*it)->setFocusProxy(proxy);
+      QWidget* holder = *it;
+      QWidget* proxy = holder->focusProxy();
+      QWidget* above = nullptr;  // the child stacked right above the proxy
+      const bool child = proxy->parentWidget() == holder;
+      if (child) {
+        const QObjectList& siblings = holder->children();
+        for (qsizetype i = siblings.indexOf(proxy) + 1; i < siblings.size() && !above; ++i)
+          above = qobject_cast<QWidget*>(siblings[i]);
+        proxy->lower();
+      }
+      holder->setFocusProxy(nullptr);
+      holder->setFocusProxy(proxy);
+      if (!child) continue;
+      // The stacking as it was.
+      if (above) proxy->stackUnder(above);
+      else proxy->raise();
     }
   }
 
@@ -530,6 +546,11 @@ void DesktopUIControl::applyFocusPolicy() {
     // Drawn controls take the focus by Tab or SetFocus, never by a click.
     setFocusPolicy(allowFocus_ && allowTabStop_ ? Qt::TabFocus : Qt::NoFocus);
   }
+}
+
+void DesktopUIControl::ReapplyHostedFocusPolicy() {
+  applyFocusPolicy();
+  rejoinTabOrder();
 }
 
 void DesktopUIControl::applyHostedFocusPolicy(Qt::FocusPolicy policy) {

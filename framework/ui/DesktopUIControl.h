@@ -435,9 +435,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void HostWidget(QWidget* widget);
   QWidget* HostedWidget() const { return hosted_; }
   // Gives the hosted widget, and the widgets inside it that it hands its
-  // focus to, the focus policy of AllowFocus and AllowTabStop again: for a
-  // hosted widget that makes such an inner widget later.
-  void ReapplyHostedFocusPolicy() { applyFocusPolicy(); }
+  // focus to, the focus policy of AllowFocus and AllowTabStop again, and
+  // puts that widget at the control's place in the Tab order: for a hosted
+  // widget that makes such an inner widget later.
+  void ReapplyHostedFocusPolicy();
   // The size a native face is given for a control of that size: the same,
   // held to at most 16384 points a side and 2^25 points in all (see the
   // definition for why). Faces inside a hosted widget use it too.

@@ -1,6 +1,6 @@
 #pragma once
-// Where a scroll bar's thumb is, as the style draws it: its centre in the
-// bar's own points, for a real press on it (RealInput.h).
+// Where a scroll bar's thumb and arrows are, as the style draws them: their
+// centres in the bar's own points, for a real press on them (RealInput.h).
 
 #include "framework/ui/DesktopScrollbar.h"
 
@@ -11,7 +11,9 @@
 
 namespace kestova::test {
 
-inline QPoint ThumbCentre(fw::DesktopScrollbar* bar) {
+// The centre of one of the bar's parts (QStyle::SC_ScrollBarSlider, the
+// thumb; SC_ScrollBarAddLine and SC_ScrollBarSubLine, the arrows).
+inline QPoint PartCentre(fw::DesktopScrollbar* bar, QStyle::SubControl part) {
   auto* native = bar->findChild<QScrollBar*>();
   QStyleOptionSlider opt;
   opt.initFrom(native);
@@ -26,8 +28,10 @@ inline QPoint ThumbCentre(fw::DesktopScrollbar* bar) {
   opt.singleStep = native->singleStep();
   opt.pageStep = native->pageStep();
   opt.upsideDown = native->invertedAppearance();
-  const QRect thumb = native->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, native);
-  return native->mapTo(bar, thumb.center());
+  const QRect area = native->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, native);
+  return native->mapTo(bar, area.center());
 }
+
+inline QPoint ThumbCentre(fw::DesktopScrollbar* bar) { return PartCentre(bar, QStyle::SC_ScrollBarSlider); }
 
 }  // namespace kestova::test

@@ -56,6 +56,8 @@ void KestovaEditor::onControlOpening() {
   viewer->Height(10);
   viewer->Left(-9);
   viewer->Top(-9);
+  // Never seen, so never a Tab stop.
+  viewer->AllowFocus(false);
   // The print page is the document alone: none of its scripts run, nothing
   // of it loads from the network.
   viewer->JavaScriptEnabled(false);

@@ -225,7 +225,8 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void Insert(const QString& html, bool selectInserted) override;
   void SetFocus() override;
 
-  // The second viewer that prints; Nil until opening and after closing.
+  // The second viewer that prints, placed unseen off the window's corner and
+  // taking no focus (no Tab stop); Nil until opening and after closing.
   fw::DesktopHTMLViewer* PrintViewer() const { return printViewer_; }
 
  protected:

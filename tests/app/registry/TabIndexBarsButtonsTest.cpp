@@ -225,15 +225,19 @@ const Walk kWalks[] = {
                        "KestovaButton8", "KestovaButton11"}),
      .page = 3,
      .name = "ButtonToolbars"},
+    // Past the page's last stop, round to the window's first and the tabs.
     {.product = "Button",
      .from = "KestovaButton27",
-     .reaches = Names({"KestovaButton28", "chkDisable", "lstEvents", "btnDefault", "btnCancel", "TabPanel1"}),
+     .reaches = Names({"KestovaButton28", "chkDisable", "lstEvents", "btnDefault", "btnCancel", "KestovaButton1",
+                       "TabPanel1"}),
      .page = 3,
      .name = "ButtonToolbarsEnd"},
-    // The caption field, placed last above the font, tabs last on its page.
+    // The caption field, placed last above the font, tabs last on its page;
+    // then round to the style menu and the tabs, at their indexes.
     {.product = "RadialProgress",
      .from = "chkShowText",
-     .reaches = Names({"pmFont", "fldTextSize", "chkBold", "chkItalic", "chkUnderline", "fldTextSize1", "TabPanel1"}),
+     .reaches = Names({"pmFont", "fldTextSize", "chkBold", "chkItalic", "chkUnderline", "fldTextSize1", "pmStyle",
+                       "TabPanel1"}),
      .page = 2,
      .name = "RadialProgressText"},
     {"FadeLabel", "sldTrans",

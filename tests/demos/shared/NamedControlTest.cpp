@@ -1,5 +1,6 @@
 // The windows' lookup of their controls by name: the control as its class,
-// a missing control as a Nil object, one of another class as a failed cast.
+// a missing control as a Nil object, one of another class as a failed cast,
+// each failure naming the window and the control.
 
 #include "SharedContentTestSupport.h"
 
@@ -33,6 +34,7 @@ struct Lookup {
   std::function<fw::DesktopUIControl*(const fw::DesktopWindow&)> ask;
   Outcome outcome;
   Held found = Held::None;  // Found: the control answered
+  const char* message = nullptr;  // a failure's message
 };
 
 std::ostream& operator<<(std::ostream& os, const Lookup& l) { return os << l.name; }
@@ -40,6 +42,7 @@ std::ostream& operator<<(std::ostream& os, const Lookup& l) { return os << l.nam
 class NamedControlLookups : public ContentTest, public ::testing::WithParamInterface<Lookup> {};
 
 TEST_P(NamedControlLookups, AnswerTheControlOrTheMatchingFailure) {
+  window_->Title(QStringLiteral("wndTest"));
   auto* label = new fw::DesktopLabel;
   label->Name(QStringLiteral("caption"));
   window_->AddControl(label);
@@ -56,10 +59,20 @@ TEST_P(NamedControlLookups, AnswerTheControlOrTheMatchingFailure) {
       EXPECT_EQ(row.ask(*window_), held[int(row.found)]);
       break;
     case Outcome::NilObject:
-      EXPECT_THROW(row.ask(*window_), fw::NilObjectException);
+      try {
+        row.ask(*window_);
+        ADD_FAILURE() << "no exception";
+      } catch (const fw::NilObjectException& e) {
+        EXPECT_EQ(e.Message(), QString::fromLatin1(row.message));
+      }
       break;
     case Outcome::Cast:
-      EXPECT_THROW(row.ask(*window_), fw::TypeMismatchException);
+      try {
+        row.ask(*window_);
+        ADD_FAILURE() << "no exception";
+      } catch (const fw::TypeMismatchException& e) {
+        EXPECT_EQ(e.Message(), QString::fromLatin1(row.message));
+      }
       break;
   }
 }
@@ -75,13 +88,18 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Lookup{"ItsOwnClass", ask<fw::DesktopLabel>("caption"), Outcome::Found, Held::Caption},
                       Lookup{"NameInOtherCase", ask<fw::DesktopLabel>("CAPTION"), Outcome::Found, Held::Caption},
                       Lookup{"BaseClass", ask<fw::DesktopUIControl>("caption"), Outcome::Found, Held::Caption},
-                      Lookup{"OtherClass", ask<fw::DesktopButton>("caption"), Outcome::Cast},
-                      Lookup{"NoSuchName", ask<fw::DesktopLabel>("missing"), Outcome::NilObject},
+                      Lookup{"OtherClass", ask<fw::DesktopButton>("caption"), Outcome::Cast, Held::None,
+                             "The control caption of the window wndTest is of another class"},
+                      Lookup{"NoSuchName", ask<fw::DesktopLabel>("missing"), Outcome::NilObject, Held::None,
+                             "The window wndTest has no control missing"},
                       Lookup{"SetFirstMember", ask<fw::DesktopLabel>("member", 0), Outcome::Found, Held::Member0},
                       Lookup{"SetMember", ask<fw::DesktopLabel>("member", 1), Outcome::Found, Held::Member1},
-                      Lookup{"SetMemberOfOtherClass", ask<fw::DesktopButton>("member", 1), Outcome::Cast},
-                      Lookup{"SetMemberPastTheEnd", ask<fw::DesktopLabel>("member", 2), Outcome::NilObject},
-                      Lookup{"SetNameWithoutIndex", ask<fw::DesktopLabel>("member"), Outcome::NilObject}),
+                      Lookup{"SetMemberOfOtherClass", ask<fw::DesktopButton>("member", 1), Outcome::Cast, Held::None,
+                             "The control member(1) of the window wndTest is of another class"},
+                      Lookup{"SetMemberPastTheEnd", ask<fw::DesktopLabel>("member", 2), Outcome::NilObject,
+                             Held::None, "The window wndTest has no control member(2)"},
+                      Lookup{"SetNameWithoutIndex", ask<fw::DesktopLabel>("member"), Outcome::NilObject, Held::None,
+                             "The window wndTest has no control member"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace namedcontrol

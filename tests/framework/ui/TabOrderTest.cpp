@@ -1,17 +1,26 @@
 // The Tab order by TabIndex through Qt's focus chain: Tab and Shift+Tab on an
 // open window, controls without a tab stop passed over, the controls of an
 // embedded container following it, and controls that join, or change their
-// index on, an open window.
+// index on, an open window. A radio group is one stop, its selected item
+// (the first while none is); a tab panel's tabs are its stop, before the
+// controls on its pages; and a horizontal scroll bar's arrow keys step the
+// way they point. Real keys on the shown window.
 
 #include "UiTestHelpers.h"
 
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopRadioGroup.h"
+#include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 
+#include "tests/support/RealInput.h"
+
 #include <QApplication>
+#include <QRadioButton>
 
 #include <vector>
 
@@ -128,5 +137,127 @@ TEST_F(TabOrder, ChangesOnAnOpenWindowMoveTheStop) {
   late->AllowTabStop(false);
   EXPECT_EQ(Walk(2), (std::vector<std::string>{"a", "b"}));
 }
+
+// The named control the focus is in, and the caption of the radio item
+// that has it.
+std::string FocusedStop(const DesktopWindow* window) {
+  for (QWidget* w = QApplication::focusWidget(); w && w != window; w = w->parentWidget()) {
+    if (!dynamic_cast<DesktopUIControl*>(w) || w->objectName().isEmpty()) continue;
+    std::string name = w->objectName().toStdString();
+    if (auto* item = qobject_cast<QRadioButton*>(QApplication::focusWidget()))
+      name += ":" + item->text().toStdString();
+    return name;
+  }
+  return "none";
+}
+
+class TabStops : public WindowTest {
+ protected:
+  // The stops real Tab (or Shift+Tab) presses on the window reach.
+  std::vector<std::string> Walk(int count, bool back = false) {
+    std::vector<std::string> names;
+    for (int i = 0; i < count; ++i) {
+      realinput::Key(window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier,
+                     back ? QString() : QStringLiteral("\t"));
+      QCoreApplication::processEvents();
+      names.push_back(FocusedStop(window));
+    }
+    return names;
+  }
+  // Shows the window and, from its control named first, goes round with
+  // Tab through the stops and back with Shift+Tab.
+  void ExpectRound(const char* first, std::vector<std::string> stops) {
+    ASSERT_TRUE(ShowActive(window));
+    window->ControlNamed(QString::fromLatin1(first))->SetFocus();
+    stops.push_back(first);
+    EXPECT_EQ(Walk(int(stops.size())), stops);
+    std::vector<std::string> back(stops.rbegin() + 1, stops.rend());
+    back.push_back(first);
+    EXPECT_EQ(Walk(int(back.size()), true), back);
+  }
+  DesktopWindow* window = nullptr;
+};
+
+DesktopRadioGroup* NewGroup(const QString& name, int tabIndex, int selected) {
+  auto* group = new DesktopRadioGroup;
+  group->Name(name);
+  group->TabIndex(tabIndex);
+  for (const char* caption : {"One", "Two", "Three"}) group->AddItem(QString::fromLatin1(caption));
+  if (selected >= 0) group->SelectedIndex(selected);
+  group->Width(100);
+  group->Height(70);
+  return group;
+}
+
+TEST_F(TabStops, ARadioGroupIsOneStopItsSelectedItem) {
+  window = NewWindow(400, 300);
+  window->AddControl(NewField("a", 0));
+  DesktopRadioGroup* chosen = NewGroup("chosen", 1, 2);
+  chosen->Top(40);
+  window->AddControl(chosen);
+  DesktopRadioGroup* none = NewGroup("none", 2, -1);
+  none->Top(120);
+  window->AddControl(none);
+  window->AddControl(NewField("b", 3));
+  ExpectRound("a", {"chosen:Three", "none:One", "b"});
+  // A new selection moves the stop along.
+  chosen->SelectedIndex(0);
+  EXPECT_EQ(Walk(1), (std::vector<std::string>{"chosen:One"}));
+}
+
+TEST_F(TabStops, ATabPanelsTabsAreItsStopBeforeItsPages) {
+  window = NewWindow(400, 300);
+  window->AddControl(NewField("a", 0));
+  auto* panel = new DesktopTabPanel(QStringList{QStringLiteral("Tab 0"), QStringLiteral("Tab 1")});
+  panel->Name(QStringLiteral("panel"));
+  panel->TabIndex(1);
+  panel->Top(40);
+  window->AddControl(panel);
+  DesktopTextField* onPage = NewField("onPage", 0);
+  onPage->Top(90);
+  panel->AddControlToPanel(0, onPage);
+  window->AddControl(NewField("b", 2));
+  ExpectRound("a", {"panel", "onPage", "b"});
+  // The other page's controls are passed over while it does not show.
+  panel->SelectedPanelIndex(1);
+  EXPECT_EQ(Walk(2), (std::vector<std::string>{"panel", "b"}));
+}
+
+struct ArrowCase {
+  const char* name;
+  bool horizontal;
+  Qt::Key key;
+  int step;  // how the value moves
+};
+
+class ScrollbarArrows : public WindowTest, public ::testing::WithParamInterface<ArrowCase> {};
+
+TEST_P(ScrollbarArrows, StepTheWayTheyPoint) {
+  const ArrowCase& c = GetParam();
+  DesktopWindow* w = NewWindow(400, 300);
+  auto* bar = new DesktopScrollbar;
+  bar->Width(c.horizontal ? 200 : 15);
+  bar->Height(c.horizontal ? 15 : 200);
+  bar->MaximumValue(100);
+  bar->Value(50);
+  bar->LineStep(5);
+  bar->AllowFocus(true);
+  w->AddControl(bar);
+  ASSERT_TRUE(ShowActive(w));
+  bar->SetFocus();
+  realinput::Key(w, c.key, Qt::NoModifier, QString());
+  QCoreApplication::processEvents();
+  EXPECT_EQ(bar->Value(), 50 + c.step);
+}
+
+const ArrowCase kArrows[] = {
+    {"RightOnAHorizontalBar", true, Qt::Key_Right, 5},
+    {"LeftOnAHorizontalBar", true, Qt::Key_Left, -5},
+    {"DownOnAVerticalBar", false, Qt::Key_Down, 5},
+    {"UpOnAVerticalBar", false, Qt::Key_Up, -5},
+};
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollbarArrows, ::testing::ValuesIn(kArrows),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -4,7 +4,8 @@
 // page focuses it unless it allows no focus. The engine makes the page's
 // input widget (which the viewer hands its focus to) when it needs it, so
 // each setting is made before the page loads and again after it, and for a
-// viewer without a page added to the window once it shows.
+// viewer without a page added to the window once it shows. Tab from the last
+// field goes back to the first: the viewer is one stop, at its place.
 
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
@@ -107,6 +108,14 @@ TEST_P(ViewerTabStop, TabAndClickFollowTheSettings) {
   } else {
     EXPECT_TRUE(after->HasFocus()) << "Tab passed the viewer over";
   }
+
+  // Round the window: from the last field Tab goes back to the first; the
+  // viewer is reached at its place only, not again behind the last field.
+  realinput::Click(after, {110, 11});
+  ASSERT_TRUE(after->HasFocus());
+  realinput::Key(window, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(before->HasFocus()) << "Tab from the last field went back to the first";
 
   if (s.withoutPage) return;
   realinput::Click(before, {110, 11});

@@ -3,7 +3,7 @@
 // (names and counts straight from the icon stores), the Material window's
 // style menu, the number fields (each text applied as typed, extremes
 // painted within the icon's size limit), the swatches, the press from the
-// pointer, Return and Escape, and the Material window drawn with a
+// pointer, Return and Escape, the Tab stops, and the Material window drawn with a
 // background colour.
 
 #include "controls/colorpicker/KestovaColorPicker.h"
@@ -24,7 +24,10 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/CaughtExceptions.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
+#include <QApplication>
+#include <QCoreApplication>
 #include <QImage>
 #include <gtest/gtest.h>
 
@@ -374,6 +377,39 @@ TEST_P(EachWindow, ClickReturnAndEscapeEachShowThePressOnce) {
   const QString expected = QString::fromLatin1("wnd%1.buttonDemo.Pressed").arg(QLatin1String(GetParam()));
   EXPECT_EQ(w->PressedMessage(), expected);
   EXPECT_EQ(PressThreeWays(w), (std::vector<QString>{expected, expected, expected}));
+}
+
+// The stops a round of real Tab keys reaches, by the names of their
+// controls; a stop of no named control goes by "(unnamed)".
+QStringList TabRound(IconButtonWindow* w, const QString& from) {
+  w->activateWindow();
+  w->ControlNamed(from)->SetFocus();
+  QCoreApplication::processEvents();
+  const auto focused = [w] {
+    for (QWidget* f = QApplication::focusWidget(); f && f != w; f = f->parentWidget())
+      if (dynamic_cast<fw::DesktopUIControl*>(f) && !f->objectName().isEmpty()) return f->objectName();
+    return QStringLiteral("(unnamed)");
+  };
+  QStringList reached{focused()};
+  for (int i = 0; i < 10; ++i) {
+    realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::processEvents();
+    if (focused() == from) break;
+    reached << focused();
+  }
+  return reached;
+}
+
+// Tab reaches the menus and fields the window's table makes Tab stops, and
+// nothing else: the hidden button that answers Return and Escape for the
+// demo button is none (Space there pressed the demo button).
+TEST_P(EachWindow, TabReachesOnlyTheDesignedStops) {
+  const QString product = QString::fromLatin1(GetParam());
+  QStringList stops{QStringLiteral("fieldBorderRadius"), QStringLiteral("fieldPadding"),
+                    QStringLiteral("menuIconName")};
+  if (product != QLatin1String("BootstrapIconsButton")) stops.prepend(QStringLiteral("menuType"));
+  if (product == QLatin1String("MaterialIconsButton")) stops << QStringLiteral("menuCategory");
+  EXPECT_EQ(TabRound(w, stops.first()), stops);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, EachWindow,
