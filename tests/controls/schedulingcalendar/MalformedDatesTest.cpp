@@ -23,8 +23,10 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/Exceptions.h"
 #include "framework/values/JSONItem.h"
+#include "tests/controls/schedulingcalendar/CalendarFiles.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/MalformedDates.h"
 
@@ -33,6 +35,7 @@ using kestova::test::kMalformedDates;
 using kestova::test::kMalformedDurations;
 using kestova::test::kNoZones;
 using kestova::test::MalformedDate;
+using kestova::test::SystemZone;
 
 namespace malformed_dates {
 namespace {
@@ -238,6 +241,39 @@ TEST_P(IcsRecurrenceIds, LeaveTheLaterOverridesTheirSeries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IcsRecurrenceIds, testing::ValuesIn(kMalformedDates));
+
+// A TZID that names one of the system's zones, a link of its database
+// too, reads the value there; an override in it lands on its slot.
+class IcsSystemZones : public testing::TestWithParam<SystemZone> {};
+
+TEST_P(IcsSystemZones, ReadTheValueThereAndLandOnTheSlot) {
+  const SystemZone& zone = GetParam();
+  const QString id = QString::fromLatin1(zone.id);
+  KestovaVuvOzodorav cal;
+  cal.FromICS(icsFile(QStringLiteral("DTSTART;TZID=%1:20240311T090000\r\nDTEND;TZID=%1:20240311T100000\r\n"
+                                     "RRULE:FREQ=WEEKLY;COUNT=4")
+                          .arg(id),
+                      QString()));
+  const auto series = cal.EventAt(1);
+  ASSERT_EQ(series->Title(), QStringLiteral("Bad"));
+  EXPECT_EQ(when(series->StartDateTime()), std::string(zone.utc) + "Z");
+  // Its 25 March slot, named in another zone of the system by that
+  // zone's wall time then.
+  const fw::Ref<fw::DateTime> slot = series->StartDateTime()->AddInterval(fw::DateInterval(0, 0, 14));
+  const QTimeZone named(QString(id).remove(QLatin1Char('"')).toUtf8());
+  const QString wall = QDateTime::fromMSecsSinceEpoch(slot->MillisecondsFrom1970(), named)
+                           .toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+  KestovaVuvOzodorav moved;
+  moved.FromICS(icsFile(QStringLiteral("DTSTART;TZID=%1:20240311T090000\r\nDTEND;TZID=%1:20240311T100000\r\n"
+                                       "RRULE:FREQ=WEEKLY;COUNT=4")
+                            .arg(id),
+                        QStringLiteral("RECURRENCE-ID;TZID=%1:%2\r\n" ICS_MOVED).arg(id, wall)));
+  const fw::Ref<Event> override = moved.EventAt(2);
+  ASSERT_TRUE(override->IsOccurrenceOverride()) << wall.toStdString();
+  EXPECT_EQ(override->OriginalOccurrenceStartDateTime()->SecondsFrom1970(), slot->SecondsFrom1970());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, IcsSystemZones, testing::ValuesIn(kestova::test::kSystemZones));
 
 // ---- JSON -----------------------------------------------------------------
 
