@@ -201,8 +201,18 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   const QStringList lines = KestovaICalendar::UnfoldLines(text);
   RemoveAllEvents();
 
-  // UIDs name series as written, letter case included.
+  // UIDs name series as written, letter case included. An event whose
+  // RECURRENCE-ID names no date is one of its own, and holds its UID only
+  // where no event without one does, wherever it stands in the file: it
+  // would take the slots of the series' later overrides.
   std::map<QString, EventRef> seriesByUid;
+  std::map<QString, EventRef> looseByUid;
+  const auto holder = [&](const QString& uid) -> EventRef {
+    const auto series = seriesByUid.find(uid);
+    if (series != seriesByUid.end()) return series->second;
+    const auto loose = looseByUid.find(uid);
+    return loose == looseByUid.end() ? nullptr : loose->second;
+  };
   std::vector<EventRecord> deferred;
   EventRecord record;
   bool inside = false;
@@ -274,11 +284,8 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
       if (!record.recurrenceId) {
         ics::ApplyRule(target, record.rule);
         for (const DateRef& d : record.excluded) target->ExcludeOccurrence(d);
-        // One whose RECURRENCE-ID names no date is an event of its own, but
-        // takes no UID from the series read before it, whose later
-        // overrides would be lost to it.
         if (!record.uid.isEmpty() && record.namesOccurrence)
-          seriesByUid.emplace(record.uid, target);
+          looseByUid.emplace(record.uid, target);
         else if (!record.uid.isEmpty())
           seriesByUid[record.uid] = target;
       }
@@ -289,10 +296,10 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
 
   // Overrides met before their series.
   for (const EventRecord& r : deferred) {
-    const auto series = seriesByUid.find(r.uid);
+    const EventRef series = holder(r.uid);
     EventRef target;
-    if (series != seriesByUid.end() && series->second->IsRecurring()) {
-      target = overrideFor(series->second, r);
+    if (series && series->IsRecurring()) {
+      target = overrideFor(series, r);
       if (!target) continue;
     }
     place(target, r);
