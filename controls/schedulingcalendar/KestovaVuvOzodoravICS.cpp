@@ -44,21 +44,25 @@ QString KestovaVuvOzodorav::ToICS() const {
     const int64_t number = (found == firstIndex.end() ? int64_t(i) : found->second) + 1;
     const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
     const bool seriesAllDay = series ? KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(series) : allDay;
+    const bool isSeries = e->IsRecurring() && !isOverride;
     // A series' slots are wall times: its times and its overrides'
     // RECURRENCE-IDs keep the floating form, which names the same slots in
-    // any zone (RFC 5545 3.8.4.4). Only an event's own start and end go to
-    // UTC, together, where one of them lies in a repeated hour's later pass.
-    const bool isSeries = e->IsRecurring() && !isOverride;
-    const bool utc = !isSeries && !allDay && (codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime()));
-    auto dateLine = [&](const QString& name, const DateRef& value, bool asDate, bool inUtc) {
-      return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
-                    : name + QLatin1Char(':') + codec::DateTimeText(value, codec::DateForm::Basic, inUtc) + crlf;
+    // any zone (RFC 5545 3.8.4.4).
+    const ics::TimeForms forms = ics::OwnTimeForms(e, ics::WholeDays::AsDates);
+    // A Nil time keeps its property, with nothing after it.
+    auto timeLine = [&](const QString& name, const DateRef& value, ics::TimeForm form, const QString& dateText) {
+      const QString property = form == ics::TimeForm::Length ? QStringLiteral("DURATION") : name;
+      return property + (form == ics::TimeForm::Date ? QStringLiteral(";VALUE=DATE:") : QStringLiteral(":")) +
+             ics::OwnTimeText(*e, value, form, dateText) + crlf;
     };
     // An exception of the series `of`: a slot or a day start of a series of
-    // whole days as its date, any other by the codec's rule for exceptions.
+    // whole days as its date, any other by the codec's rule for exceptions;
+    // none in the form of the series' own times.
     auto exceptionLine = [&](const QString& name, const EventRef& of, const DateRef& value, bool ofAllDay) {
       const std::optional<QString> other = ics::SlotText(of, value, codec::DateForm::Basic, ofAllDay);
-      return other ? name + QLatin1Char(':') + *other + crlf : dateLine(name, value, true, false);
+      if (other) return name + QLatin1Char(':') + *other + crlf;
+      return name + (value || ofAllDay ? QStringLiteral(";VALUE=DATE:") + ics::Date(value) : QStringLiteral(":")) +
+             crlf;
     };
 
     text += QStringLiteral("BEGIN:VEVENT\r\nUID:kestova-%1@KestovaVuvOzodorav\r\n").arg(number);
@@ -68,24 +72,13 @@ QString KestovaVuvOzodorav::ToICS() const {
     }
     // Whole days from the first one the event names, which for one of no
     // length may be a day the clocks skip.
-    if (allDay)
-      text += QStringLiteral("DTSTART;VALUE=DATE:") + codec::DateText(ics::AllDayStart(e)) + crlf;
-    else
-      text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), false, utc);
+    text += timeLine(QStringLiteral("DTSTART"), e->StartDateTime(), forms.start, codec::DateText(ics::AllDayStart(e)));
     const DateRef end = allDay ? ics::AllDayEnd(e) : e->EndDateTime();
     // A day past the last a date can carry ends the year 9999's last day:
     // a date without an end is that one day (RFC 5545 3.6.1).
     const bool endsPastTheDates = allDay && end && end->Year() > 9999 && e->StartDateTime()->Year() == 9999 &&
                                   e->StartDateTime()->Month() == 12 && e->StartDateTime()->Day() == 31;
-    // An event whose floating end beside its floating start would give
-    // another length (a time in the later pass of a repeated hour, or a span
-    // across a change read where the clocks do not change then) gives its
-    // length instead, which the floating start carries to every slot, or
-    // to the one start of an override or single event, in any zone.
-    if (!allDay && !utc && ics::EndNeedsLength(*e))
-      text += QStringLiteral("DURATION:") + codec::DurationText(ics::EventLength(*e)) + crlf;
-    else if (!endsPastTheDates)
-      text += dateLine(QStringLiteral("DTEND"), end, allDay, utc);
+    if (!endsPastTheDates) text += timeLine(QStringLiteral("DTEND"), end, forms.end, ics::Date(end));
     text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;
     if (!e->Description().trimmed().isEmpty())
       text += QStringLiteral("DESCRIPTION:") + codec::EscapeText(e->Description()) + crlf;
