@@ -44,21 +44,25 @@ QString KestovaVuvOzodorav::ToICS() const {
     const int64_t number = (found == firstIndex.end() ? int64_t(i) : found->second) + 1;
     const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
     const bool seriesAllDay = series ? KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(series) : allDay;
+    const bool isSeries = e->IsRecurring() && !isOverride;
     // A series' slots are wall times: its times and its overrides'
     // RECURRENCE-IDs keep the floating form, which names the same slots in
-    // any zone (RFC 5545 3.8.4.4). Only an event's own start and end go to
-    // UTC, together, where one of them lies in a repeated hour's later pass.
-    const bool isSeries = e->IsRecurring() && !isOverride;
-    const bool utc = !isSeries && !allDay && (codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime()));
-    auto dateLine = [&](const QString& name, const DateRef& value, bool asDate, bool inUtc) {
-      return asDate ? name + QStringLiteral(";VALUE=DATE:") + ics::Date(value) + crlf
-                    : name + QLatin1Char(':') + codec::DateTimeText(value, codec::DateForm::Basic, inUtc) + crlf;
+    // any zone (RFC 5545 3.8.4.4).
+    const ics::TimeForms forms = ics::OwnTimeForms(e, ics::WholeDays::AsDates);
+    // A Nil time keeps its property, with nothing after it.
+    auto timeLine = [&](const QString& name, const DateRef& value, ics::TimeForm form, const QString& dateText) {
+      const QString property = form == ics::TimeForm::Length ? QStringLiteral("DURATION") : name;
+      return property + (form == ics::TimeForm::Date ? QStringLiteral(";VALUE=DATE:") : QStringLiteral(":")) +
+             ics::OwnTimeText(*e, value, form, dateText) + crlf;
     };
     // An exception of the series `of`: a slot or a day start of a series of
-    // whole days as its date, any other by the codec's rule for exceptions.
+    // whole days as its date, any other by the codec's rule for exceptions;
+    // none in the form of the series' own times.
     auto exceptionLine = [&](const QString& name, const EventRef& of, const DateRef& value, bool ofAllDay) {
       const std::optional<QString> other = ics::SlotText(of, value, codec::DateForm::Basic, ofAllDay);
-      return other ? name + QLatin1Char(':') + *other + crlf : dateLine(name, value, true, false);
+      if (other) return name + QLatin1Char(':') + *other + crlf;
+      return name + (value || ofAllDay ? QStringLiteral(";VALUE=DATE:") + ics::Date(value) : QStringLiteral(":")) +
+             crlf;
     };
 
     text += QStringLiteral("BEGIN:VEVENT\r\nUID:kestova-%1@KestovaVuvOzodorav\r\n").arg(number);
@@ -68,24 +72,13 @@ QString KestovaVuvOzodorav::ToICS() const {
     }
     // Whole days from the first one the event names, which for one of no
     // length may be a day the clocks skip.
-    if (allDay)
-      text += QStringLiteral("DTSTART;VALUE=DATE:") + codec::DateText(ics::AllDayStart(e)) + crlf;
-    else
-      text += dateLine(QStringLiteral("DTSTART"), e->StartDateTime(), false, utc);
+    text += timeLine(QStringLiteral("DTSTART"), e->StartDateTime(), forms.start, codec::DateText(ics::AllDayStart(e)));
     const DateRef end = allDay ? ics::AllDayEnd(e) : e->EndDateTime();
     // A day past the last a date can carry ends the year 9999's last day:
     // a date without an end is that one day (RFC 5545 3.6.1).
     const bool endsPastTheDates = allDay && end && end->Year() > 9999 && e->StartDateTime()->Year() == 9999 &&
                                   e->StartDateTime()->Month() == 12 && e->StartDateTime()->Day() == 31;
-    // An event whose floating end beside its floating start would give
-    // another length (a time in the later pass of a repeated hour, or a span
-    // across a change read where the clocks do not change then) gives its
-    // length instead, which the floating start carries to every slot, or
-    // to the one start of an override or single event, in any zone.
-    if (!allDay && !utc && ics::EndNeedsLength(*e))
-      text += QStringLiteral("DURATION:") + codec::DurationText(ics::EventLength(*e)) + crlf;
-    else if (!endsPastTheDates)
-      text += dateLine(QStringLiteral("DTEND"), end, allDay, utc);
+    if (!endsPastTheDates) text += timeLine(QStringLiteral("DTEND"), end, forms.end, ics::Date(end));
     text += QStringLiteral("SUMMARY:") + codec::EscapeText(e->Title()) + crlf;
     if (!e->Description().trimmed().isEmpty())
       text += QStringLiteral("DESCRIPTION:") + codec::EscapeText(e->Description()) + crlf;
@@ -201,8 +194,18 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   const QStringList lines = KestovaICalendar::UnfoldLines(text);
   RemoveAllEvents();
 
-  // UIDs name series as written, letter case included.
+  // UIDs name series as written, letter case included. An event whose
+  // RECURRENCE-ID names no date is one of its own, and holds its UID only
+  // where no event without one does, wherever it stands in the file: it
+  // would take the slots of the series' later overrides.
   std::map<QString, EventRef> seriesByUid;
+  std::map<QString, EventRef> looseByUid;
+  const auto holder = [&](const QString& uid) -> EventRef {
+    const auto series = seriesByUid.find(uid);
+    if (series != seriesByUid.end()) return series->second;
+    const auto loose = looseByUid.find(uid);
+    return loose == looseByUid.end() ? nullptr : loose->second;
+  };
   std::vector<EventRecord> deferred;
   EventRecord record;
   bool inside = false;
@@ -274,11 +277,8 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
       if (!record.recurrenceId) {
         ics::ApplyRule(target, record.rule);
         for (const DateRef& d : record.excluded) target->ExcludeOccurrence(d);
-        // One whose RECURRENCE-ID names no date is an event of its own, but
-        // takes no UID from the series read before it, whose later
-        // overrides would be lost to it.
         if (!record.uid.isEmpty() && record.namesOccurrence)
-          seriesByUid.emplace(record.uid, target);
+          looseByUid.emplace(record.uid, target);
         else if (!record.uid.isEmpty())
           seriesByUid[record.uid] = target;
       }
@@ -289,10 +289,10 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
 
   // Overrides met before their series.
   for (const EventRecord& r : deferred) {
-    const auto series = seriesByUid.find(r.uid);
+    const EventRef series = holder(r.uid);
     EventRef target;
-    if (series != seriesByUid.end() && series->second->IsRecurring()) {
-      target = overrideFor(series->second, r);
+    if (series && series->IsRecurring()) {
+      target = overrideFor(series, r);
       if (!target) continue;
     }
     place(target, r);

@@ -2,7 +2,6 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
-#include "framework/core/Exceptions.h"
 #include "foundation/icalendar/KestovaICalendar.h"
 
 #include <QStringList>
@@ -103,9 +102,38 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   return midnight(endDate.addDays(1));
 }
 
-bool EndNeedsLength(const Event& event) {
-  if (!event.StartDateTime()) throw fw::NilObjectException(QStringLiteral("EndNeedsLength: no start"));
-  return codec::LengthInPlaceOfEnd(event.StartDateTime(), event.EndDateTime());
+TimeForms OwnTimeForms(const Ref<Event>& event, WholeDays days) {
+  if (!event) return {};
+  if (days == WholeDays::AsDates && KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(event))
+    return {TimeForm::Date, TimeForm::Date};  // that test holds only with a start and an end
+  const Ref<DateTime> start = event->StartDateTime();
+  const Ref<DateTime> end = event->EndDateTime();
+  const bool dayStarts = days == WholeDays::AsDayStarts && event->AllDay();
+  const bool series = event->IsRecurring() && !event->IsOccurrenceOverride();
+  const bool utc = !series && (codec::NeedsUtc(start) || codec::NeedsUtc(end));
+  const auto form = [&](const Ref<DateTime>& value) {
+    if (!value) return TimeForm::Empty;
+    if (dayStarts && !codec::DayStartText(value).isEmpty()) return TimeForm::Date;
+    return utc ? TimeForm::Utc : TimeForm::Floating;
+  };
+  TimeForms forms{form(start), form(end)};
+  if (!dayStarts && !utc && codec::LengthInPlaceOfEnd(start, end)) forms.end = TimeForm::Length;
+  return forms;
+}
+
+QString OwnTimeText(const Event& event, const Ref<DateTime>& value, TimeForm form, const QString& dateText) {
+  switch (form) {
+    case TimeForm::Empty:
+      return {};
+    case TimeForm::Date:
+      return dateText;
+    case TimeForm::Length:
+      return codec::DurationText(EventLength(event));
+    case TimeForm::Floating:
+    case TimeForm::Utc:
+      break;
+  }
+  return codec::DateTimeText(value, codec::DateForm::Basic, form == TimeForm::Utc);
 }
 
 int64_t EventLength(const Event& event) { return codec::WholeSeconds(event.StartDateTime(), event.EndDateTime()); }

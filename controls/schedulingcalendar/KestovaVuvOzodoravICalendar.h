@@ -64,14 +64,37 @@ fw::Ref<fw::DateTime> AllDayEnd(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 // event or its start is Nil.
 QDate AllDayStart(const fw::Ref<KestovaVuvOzodoravEvent>& event);
 
-// Whether a timed event's start and end, written floating, would give
-// another length (one of them in the later pass of a repeated hour, or a
-// span across a change read where the clocks do not change then), as
-// KestovaICalendar::LengthInPlaceOfEnd decides: it then gives its length
-// (EventLength) in place of its end, which its floating start carries to
-// every slot of a series, or to the one start of an override or single
-// event, in any zone. Raises NilObjectException for a Nil start.
-bool EndNeedsLength(const KestovaVuvOzodoravEvent& event);
+// How a file writes each of an event's own times, the choice both files
+// ask for: Empty for a Nil one (the property stays, with nothing after it);
+// Date, where the event is whole days; Floating, its wall time; Utc, the
+// start and end together, where one of them lies in the later pass of a
+// repeated hour (whose floating form names the first) and the event is no
+// series, whose slots are wall times; Length (EventLength), in place of an
+// end that written floating beside its floating start would give another
+// length (KestovaICalendar::LengthInPlaceOfEnd: a time in a later pass, or
+// a span across a change read where the clocks do not change then), which
+// its floating start carries to every slot of a series, or to the one start
+// of an override or single event, in any zone.
+enum class TimeForm { Empty, Date, Floating, Utc, Length };
+struct TimeForms {
+  TimeForm start = TimeForm::Empty;
+  TimeForm end = TimeForm::Empty;
+};
+// How a file writes whole days: as DATE values whatever the times of day,
+// for an event the iCalendar text writes as days
+// (KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent); or as the JSON
+// document does for an AllDay event, each time that is its day's first
+// moment as that date's midnight (KestovaICalendar::DayStartText) and any
+// other as a time.
+enum class WholeDays { AsDates, AsDayStarts };
+// Both Empty for a Nil event.
+TimeForms OwnTimeForms(const fw::Ref<KestovaVuvOzodoravEvent>& event, WholeDays days);
+// The value of one of the event's own times in its form: the date's text
+// as the file gives it (dateText), the event's length as a DURATION value,
+// the time floating or in UTC (KestovaICalendar::DateTimeText), nothing
+// for Empty.
+QString OwnTimeText(const KestovaVuvOzodoravEvent& event, const fw::Ref<fw::DateTime>& value, TimeForm form,
+                    const QString& dateText);
 // The event's length in whole seconds of elapsed time, truncated toward
 // zero, as it (each of its occurrences) lasts.
 int64_t EventLength(const KestovaVuvOzodoravEvent& event);

@@ -65,23 +65,23 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
     const bool isOverride = e->IsOccurrenceOverride();
     const EventRef series = isOverride ? e->SeriesEvent() : nullptr;
     // As in the iCalendar text: a series' times and an override's slot are
-    // wall times, in the floating form; an event's own start and end go to
-    // UTC together where one of them lies in a repeated hour's later pass.
-    const bool isSeries = e->IsRecurring() && !isOverride;
-    const bool utc = !isSeries && (codec::NeedsUtc(e->StartDateTime()) || codec::NeedsUtc(e->EndDateTime()));
+    // wall times, in the floating form.
+    const ics::TimeForms forms = ics::OwnTimeForms(e, ics::WholeDays::AsDayStarts);
     // An all-day time where a day starts is that date's midnight, which
     // reads as that date's first moment wherever it is read (not 01:00 of
     // every day because the first day's midnight was skipped where it was
     // written).
-    // One of no length names the day it was given, also one the clocks
-    // skip (codec::AllDayDate).
-    const auto orDayStart = [](bool allDay, const DateRef& d, const QString& otherwise, bool noLength = false) {
-      const QString day = allDay ? codec::DayStartText(d, codec::DateForm::Basic, noLength) : QString();
+    const auto orDayStart = [](bool allDay, const DateRef& d, const QString& otherwise) {
+      const QString day = allDay ? codec::DayStartText(d) : QString();
       return day.isEmpty() ? otherwise : day;
     };
+    // One of no length names the day it was given, also one the clocks
+    // skip (codec::AllDayDate).
     const bool noLength = e->StartDateTime() && e->EndDateTime() && *e->StartDateTime() == *e->EndDateTime();
-    const auto own = [&](const DateRef& d, bool start) {
-      return orDayStart(e->AllDay(), d, codec::DateTimeText(d, codec::DateForm::Basic, utc), start && noLength);
+    const auto own = [&](const DateRef& d, ics::TimeForm form, bool start) {
+      const bool date = form == ics::TimeForm::Date;
+      return ics::OwnTimeText(*e, d, form,
+                              date ? codec::DayStartText(d, codec::DateForm::Basic, start && noLength) : QString());
     };
     // A slot of the series by its own wall time that day; an exception that
     // names none stays so, in UTC where its floating form would name one.
@@ -89,16 +89,11 @@ Ref<JSONItem> KestovaVuvOzodorav::ToJSON() const {
       const std::optional<QString> other = ics::SlotText(of, d, codec::DateForm::Basic, of->AllDay());
       return other ? *other : orDayStart(true, d, codec::WallDateTimeText(d));
     };
-    // An event whose floating end would give another length gives its
-    // length, which its floating start carries to every slot, or to the one
-    // start of an override or single event.
-    const bool endAsLength = !e->AllDay() && !utc && ics::EndNeedsLength(*e);
     auto o = fw::New<JSONItem>();
     o->Value(QStringLiteral("title"), e->Title());
     o->Value(QStringLiteral("description"), e->Description());
-    o->Value(QStringLiteral("startDateTime"), own(e->StartDateTime(), true));
-    o->Value(QStringLiteral("endDateTime"),
-             endAsLength ? codec::DurationText(ics::EventLength(*e)) : own(e->EndDateTime(), false));
+    o->Value(QStringLiteral("startDateTime"), own(e->StartDateTime(), forms.start, true));
+    o->Value(QStringLiteral("endDateTime"), own(e->EndDateTime(), forms.end, false));
     o->Value(QStringLiteral("isDraggable"), e->IsDraggable());
     o->Value(QStringLiteral("isResizable"), e->IsResizable());
     o->Value(QStringLiteral("allDay"), e->AllDay());

@@ -3,6 +3,9 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 
+#include <QFile>
+#include <QSet>
+
 #include <cstdint>
 #include <string>
 
@@ -381,12 +384,39 @@ int fieldValue(const QString& s, qsizetype from, qsizetype length) {
   return negative ? -value : value;
 }
 
+// The zones Qt lists (the system's IANA ids and Qt's own "UTC+hh:mm"),
+// read once: Qt reads its list once too.
+bool listedZone(const QByteArray& id) {
+  static const QSet<QByteArray> ids = [] {
+    const QList<QByteArray> listed = QTimeZone::availableTimeZoneIds();
+    return QSet<QByteArray>(listed.begin(), listed.end());
+  }();
+  return ids.contains(id);
+}
+
+// Whether the system's time-zone database holds a zone file of that name
+// where Qt looks for one, which Qt then reads: a link's name too, which
+// its list leaves out ("US/Eastern", "Asia/Calcutta", "GMT").
+bool databaseHolds(const QString& id) {
+  if (id.startsWith(QLatin1Char('/')) || id.contains(QLatin1Char('\\'))) return false;
+  for (const QString& part : id.split(QLatin1Char('/')))
+    if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) return false;
+  for (const char* folder : {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/"}) {
+    QFile file(QLatin1String(folder) + id);
+    if (file.open(QIODevice::ReadOnly)) return file.read(4) == "TZif";
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid) {
   if (endsWithZ(value.trimmed())) return QTimeZone::utc();
   const QString id = tzid.trimmed().remove(QLatin1Char('"'));
   if (id.isEmpty()) return std::nullopt;
+  // Qt takes any other name as a POSIX rule ("Eastern" as UTC, "ABC5" as
+  // five hours west of it), which no file means by it.
+  if (!listedZone(id.toUtf8()) && !databaseHolds(id)) return std::nullopt;
   const QTimeZone zone(id.toUtf8());
   if (!zone.isValid()) return std::nullopt;
   return zone;

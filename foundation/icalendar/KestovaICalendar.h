@@ -150,8 +150,11 @@ QString Parameter(const QStringList& parameters, const char* key);
 // backslash stays with what follows it.
 QString UnescapeText(const QString& text);
 // The zone a value is read in: UTC for a value ending in "Z", else the zone
-// the TZID text names (quotes removed), else none (local time), also for a
-// TZID that names no zone known here.
+// the TZID text names (quotes removed), else none (local time). A TZID
+// names a zone only where it is one of the system's zones: one Qt lists
+// (QTimeZone::availableTimeZoneIds) or a zone file of the system's
+// database under that name (a link's too: "US/Eastern"), never a name Qt
+// would read as a POSIX rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0").
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
 // Wall-clock fields in zone, as the same instant in the system's zone; in
 // local time without a zone. A wall time that occurs twice is its first

@@ -81,8 +81,43 @@ inline constexpr const char* kMalformedDurations[] = {
     "PT99999999999999999999S",
 };
 
-// TZID texts that name no zone: the value is then read in local time.
-inline constexpr const char* kNoZones[] = {"Nowhere/Land",        "\"\"", "Europe/Nowhere",
-                                           "../../../etc/passwd", " ",    "UTC+25"};
+// TZID texts that name none of the system's zones: the value is then read
+// in local time. Qt reads a name it has no zone of as a POSIX rule (one word
+// as UTC, "ABC5" as five hours west of it), and "UTC+03" as an offset.
+inline constexpr const char* kNoZones[] = {"Nowhere/Land",
+                                           "\"\"",
+                                           "Europe/Nowhere",
+                                           "../../../etc/passwd",
+                                           " ",
+                                           "UTC+25",
+                                           "Eastern",
+                                           "Office",
+                                           "Nowhere",
+                                           "ABC5",
+                                           "\"ABC5\"",
+                                           "EST5",
+                                           "XST5XDT,M3.2.0,M11.1.0",
+                                           "UTC+03",
+                                           "GMT+5",
+                                           "America",
+                                           "zone.tab"};
+
+// TZID texts that name one of the system's zones (some only by a link of
+// its database), with 2024-03-11 09:00 there in UTC.
+struct SystemZone {
+  const char* id;
+  const char* utc;  // "YYYY-MM-DD HH:MM:SS"
+};
+inline void PrintTo(const SystemZone& z, std::ostream* os) { *os << z.id; }
+
+inline constexpr SystemZone kSystemZones[] = {
+    {"Europe/Berlin", "2024-03-11 08:00:00"},    {"Asia/Tokyo", "2024-03-11 00:00:00"},
+    {"America/New_York", "2024-03-11 13:00:00"}, {"\"America/Havana\"", "2024-03-11 13:00:00"},
+    {"Asia/Kolkata", "2024-03-11 03:30:00"},     {"Asia/Calcutta", "2024-03-11 03:30:00"},
+    {"US/Eastern", "2024-03-11 13:00:00"},       {"Europe/Kiev", "2024-03-11 07:00:00"},
+    {"UTC", "2024-03-11 09:00:00"},              {"GMT", "2024-03-11 09:00:00"},
+    {"Etc/GMT-3", "2024-03-11 06:00:00"},        {"EST5EDT", "2024-03-11 13:00:00"},
+    {"CET", "2024-03-11 08:00:00"},
+};
 
 }  // namespace kestova::test

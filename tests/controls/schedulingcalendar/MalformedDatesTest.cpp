@@ -23,8 +23,10 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/Exceptions.h"
 #include "framework/values/JSONItem.h"
+#include "tests/controls/schedulingcalendar/CalendarFiles.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/MalformedDates.h"
 
@@ -33,6 +35,7 @@ using kestova::test::kMalformedDates;
 using kestova::test::kMalformedDurations;
 using kestova::test::kNoZones;
 using kestova::test::MalformedDate;
+using kestova::test::SystemZone;
 
 namespace malformed_dates {
 namespace {
@@ -238,6 +241,90 @@ TEST_P(IcsRecurrenceIds, LeaveTheLaterOverridesTheirSeries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, IcsRecurrenceIds, testing::ValuesIn(kMalformedDates));
+
+// The same in any order of the file: the series, the override that names
+// no date and a good override of the series stand in each order, and the
+// good one is its series' override in each, before a save and after it.
+class IcsRecurrenceIdsInAnyOrder : public testing::TestWithParam<std::tuple<int, MalformedDate>> {};
+
+TEST_P(IcsRecurrenceIdsInAnyOrder, LeaveTheGoodOverrideItsSeries) {
+  std::vector<QString> blocks = {
+      QStringLiteral("UID:bad\r\n" ICS_START ICS_END ICS_RULE ICS_EXCLUDED "\r\nSUMMARY:Bad"),
+      filled("UID:bad\r\nRECURRENCE-ID:%1\r\n" ICS_MOVED "\r\nSUMMARY:Own",
+             QString::fromUtf8(std::get<1>(GetParam()).text)),
+      QStringLiteral("UID:bad\r\nRECURRENCE-ID:20240401T090000\r\nDTSTART:20240401T130000\r\n"
+                     "DTEND:20240401T140000\r\nSUMMARY:Moved"),
+  };
+  std::sort(blocks.begin(), blocks.end());
+  for (int i = 0; i < std::get<0>(GetParam()); ++i) std::next_permutation(blocks.begin(), blocks.end());
+  QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+  for (const QString& block : blocks)
+    text += QStringLiteral("BEGIN:VEVENT\r\n") + block + QStringLiteral("\r\nEND:VEVENT\r\n");
+  text += QStringLiteral("END:VCALENDAR\r\n");
+  const std::vector<std::string> expected = {
+      "Bad 2024-03-11 08:00:00Z to 2024-03-11 09:00:00Z every 2/1 count 0 until 2024-04-01 07:00:00Z day 2 except "
+      "2024-03-18 08:00:00Z",
+      "Moved 2024-04-01 11:00:00Z to 2024-04-01 12:00:00Z for 2024-04-01 07:00:00Z",
+      "Own 2024-03-25 10:00:00Z to 2024-03-25 11:00:00Z"};
+  // Each slot shows once: the first of April's by its override alone.
+  const std::vector<std::string> once = {"Bad 2024-03-11 08:00Z 2024-03-11 09:00Z",
+                                        "Bad 2024-03-25 08:00Z 2024-03-25 09:00Z",
+                                        "Moved 2024-04-01 11:00Z 2024-04-01 12:00Z",
+                                        "Own 2024-03-25 10:00Z 2024-03-25 11:00Z"};
+  const auto shown = [](const KestovaVuvOzodorav& cal) {
+    KestovaVuvOzodoravSchedule::EventList events;
+    for (int64_t i = 0; i <= cal.LastEventIndex(); ++i) events.push_back(cal.EventAt(i));
+    return Listed(KestovaVuvOzodoravSchedule::EventsForRange(events, At("2024-03-01"), At("2024-05-01")));
+  };
+  KestovaVuvOzodorav cal;
+  ASSERT_NO_THROW(cal.FromICS(text));
+  std::vector<std::string> read = described(cal);
+  std::sort(read.begin(), read.end());
+  EXPECT_EQ(read, expected) << text.toStdString();
+  EXPECT_EQ(shown(cal), once) << text.toStdString();
+  KestovaVuvOzodorav saved;
+  saved.FromICS(cal.ToICS());
+  read = described(saved);
+  std::sort(read.begin(), read.end());
+  EXPECT_EQ(read, expected) << cal.ToICS().toStdString();
+  EXPECT_EQ(shown(saved), once) << cal.ToICS().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, IcsRecurrenceIdsInAnyOrder,
+                         testing::Combine(testing::Range(0, 6), testing::ValuesIn(kMalformedDates)));
+
+// A TZID that names one of the system's zones, a link of its database
+// too, reads the value there; an override in it lands on its slot.
+class IcsSystemZones : public testing::TestWithParam<SystemZone> {};
+
+TEST_P(IcsSystemZones, ReadTheValueThereAndLandOnTheSlot) {
+  const SystemZone& zone = GetParam();
+  const QString id = QString::fromLatin1(zone.id);
+  KestovaVuvOzodorav cal;
+  cal.FromICS(icsFile(QStringLiteral("DTSTART;TZID=%1:20240311T090000\r\nDTEND;TZID=%1:20240311T100000\r\n"
+                                     "RRULE:FREQ=WEEKLY;COUNT=4")
+                          .arg(id),
+                      QString()));
+  const auto series = cal.EventAt(1);
+  ASSERT_EQ(series->Title(), QStringLiteral("Bad"));
+  EXPECT_EQ(when(series->StartDateTime()), std::string(zone.utc) + "Z");
+  // Its 25 March slot, named in another zone of the system by that
+  // zone's wall time then.
+  const fw::Ref<fw::DateTime> slot = series->StartDateTime()->AddInterval(fw::DateInterval(0, 0, 14));
+  const QTimeZone named(QString(id).remove(QLatin1Char('"')).toUtf8());
+  const QString wall = QDateTime::fromMSecsSinceEpoch(slot->MillisecondsFrom1970(), named)
+                           .toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
+  KestovaVuvOzodorav moved;
+  moved.FromICS(icsFile(QStringLiteral("DTSTART;TZID=%1:20240311T090000\r\nDTEND;TZID=%1:20240311T100000\r\n"
+                                       "RRULE:FREQ=WEEKLY;COUNT=4")
+                            .arg(id),
+                        QStringLiteral("RECURRENCE-ID;TZID=%1:%2\r\n" ICS_MOVED).arg(id, wall)));
+  const fw::Ref<Event> override = moved.EventAt(2);
+  ASSERT_TRUE(override->IsOccurrenceOverride()) << wall.toStdString();
+  EXPECT_EQ(override->OriginalOccurrenceStartDateTime()->SecondsFrom1970(), slot->SecondsFrom1970());
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, IcsSystemZones, testing::ValuesIn(kestova::test::kSystemZones));
 
 // ---- JSON -----------------------------------------------------------------
 

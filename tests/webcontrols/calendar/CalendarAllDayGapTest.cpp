@@ -30,8 +30,10 @@ TEST(CalendarAllDayGapAcrossMidnight, EndsAtTheNextDaysFirstMoment) {
   kestova::test::FakeClockScope clock;
   for (const char* zone : {"XST5XDT,M3.2.0/23:30,M11.1.0/1", "Europe/Berlin", "America/Havana"}) {
     SCOPED_TRACE(zone);
-    const kestova::test::LocalZoneScope pinned(zone);
+    // Made in the program's own zone: the page engine a calendar starts
+    // keeps the zone it started in for every later page of the program.
     Recorded r;
+    const kestova::test::LocalZoneScope pinned(zone);
     auto e = fw::New<Event>(QStringLiteral("day"), fw::DateTime::DayStart(QDate(2024, 3, 10)),
                             fw::New<fw::DateTime>(2024, 3, 10, 12));
     e->AllDay(true);

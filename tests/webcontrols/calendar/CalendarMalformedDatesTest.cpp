@@ -178,5 +178,26 @@ TEST_P(NoZones, ReadLocalTime) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, NoZones, testing::ValuesIn(kNoZones));
 
+// A TZID that names one of the system's zones, a link of its database too,
+// reads the value there.
+class SystemZones : public testing::TestWithParam<kestova::test::SystemZone> {
+ protected:
+  kestova::test::FakeClockScope clock;
+};
+
+TEST_P(SystemZones, ReadTheValueThere) {
+  Recorded r;
+  ASSERT_NO_THROW(r.calendar->ICSImport(file(
+      QStringLiteral("DTSTART;TZID=%1:20240311T090000\r\nDTEND;TZID=%1:20240311T100000").arg(GetParam().id))));
+  ASSERT_EQ(r.calendar->events_.size(), 3u);
+  const fw::Ref<fw::DateTime> start = r.calendar->events_[1]->StartDate();
+  EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(start->MillisecondsFrom1970(), Qt::UTC)
+                .toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"))
+                .toStdString(),
+            GetParam().utc);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, SystemZones, testing::ValuesIn(kestova::test::kSystemZones));
+
 }  // namespace
 }  // namespace web_malformed_dates
