@@ -599,15 +599,18 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   if (!id) return;
   const EventRef event = FindEvent(*id);
   if (!event) return;
+  // A series that lost a date since the page drew it has no page form:
+  // there is nothing to send it back as, and a page message never raises.
+  const bool sendable = !isSeries(*event) || (event->StartDate() && event->EndDate());
   const std::optional<bool> resend = moveEvent(*event, content, resized);
   if (!resend) {
     // Not taken, but the page shows the move already (its drag drew it):
     // its event goes back to the times held.
-    UpdateEvent(event);
+    if (sendable) UpdateEvent(event);
     return;
   }
   EventChanged(event);
-  if (*resend && std::find(events_.begin(), events_.end(), event) != events_.end())
+  if (*resend && sendable && std::find(events_.begin(), events_.end(), event) != events_.end())
     UpdateEvent(event);
   else
     RerenderEvents();

@@ -130,6 +130,12 @@ const std::vector<Operation>& Operations() {
                              message(R"(["%1",2024,2,14,9,0,0,2024,2,14,10,0,0,2024,2,13,9,0,0,2024,2,13,10,0,0])", e));
          r.calendar->message(QStringLiteral("eventResize"),
                              message(R"(["%1",2024,2,14,9,0,0,2024,2,14,11,0,0,2024,2,14,9,0,0,2024,2,14,10,0,0])", e));
+         // Refused (ending before it starts): the page is given back what
+         // the calendar holds, where that has a page form.
+         r.calendar->message(QStringLiteral("eventResize"), message(R"(["%1",2024,2,13,9,0,0,2024,2,13,8,0,0])", e));
+         r.calendar->message(QStringLiteral("eventResize"),
+                             message(R"(["%1",2024,2,14,9,0,0,2024,2,14,8,0,0,2024,2,14,9,0,0,2024,2,14,10,0,0])", e));
+         r.calendar->message(QStringLiteral("eventDrop"), message(R"(["%1","no time"])", e));
        }},
       {"RemovedAndCopied", false,
        [](Recorded& r, const fw::Ref<Event>& e) {
