@@ -1,13 +1,15 @@
 #pragma once
 // Pins the process's local zone (TZ: a zone of the time-zone database or a
 // POSIX rule) for the life of a test, then puts back what was there, unset
-// included; and leaves the C library's reading of local times on one side
-// of a clock change, as any earlier conversion there does.
+// included; leaves the C library's reading of local times on one side of a
+// clock change, as any earlier conversion there does; and gives the moment
+// of a wall time in whatever zone the test runs in.
 
 #include <QDate>
 #include <QDateTime>
 #include <QTime>
 
+#include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <optional>
@@ -64,6 +66,13 @@ inline void ConvertLocalWallTime(int year, int month, int day, int hour, int min
   t.tm_isdst = -1;
   (void)std::mktime(&t);
   (void)QDateTime(QDate(year, month, day), QTime(hour, minute), Qt::LocalTime).toMSecsSinceEpoch();
+}
+
+// The moment of a wall time in the local zone, as nanoseconds since 1970 for
+// a clock: a test that pins its clock there reads the same day and hour in
+// every zone.
+inline int64_t LocalNanoseconds(int year, int month, int day, int hour, int minute = 0, int second = 0) {
+  return QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch() * 1'000'000'000;
 }
 
 }  // namespace kestova::test

@@ -25,6 +25,7 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Input.h"
+#include "tests/support/LocalZone.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/RealInput.h"
 
@@ -45,8 +46,10 @@ using ColumnRef = KestovaGrid::ColumnRef;
 namespace {
 
 constexpr int kHeader = 74;
-// 2026-12-15 12:00 UTC: the 15th of the month in the pinned zone.
-constexpr int64_t kToday = 1797336000000000000;
+// Noon on 15 December 2026 in the zone the test runs in: the grid reads the
+// day of the month in the local zone, so the day is pinned there, not in UTC
+// (12:00 UTC is already the 16th east of +12).
+int64_t Today15December() { return kestova::test::LocalNanoseconds(2026, 12, 15, 12); }
 
 class GridWindow : public demotest::DemoFromMainWindow {
  protected:
@@ -91,7 +94,7 @@ class GridWindow : public demotest::DemoFromMainWindow {
     fw::SetColorDialogAnswerer(previousColour_);
   }
 
-  virtual int64_t Today() const { return kToday; }
+  virtual int64_t Today() const { return Today15December(); }
   static void settle() {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
   }
@@ -237,10 +240,10 @@ TEST_F(GridWindow, OpensWithItsFrameAndBothGridsFromTheSameRows) {
   EXPECT_EQ(w->pIcon_remove()->Height(), 48);
 }
 
-// 2026-02-15 12:00 UTC.
+// Noon on 15 February 2026 in the local zone.
 class GridWindowInFebruary : public GridWindow {
  protected:
-  int64_t Today() const override { return 1771156800000000000; }
+  int64_t Today() const override { return kestova::test::LocalNanoseconds(2026, 2, 15, 12); }
 };
 
 // Days of 29 to 31 roll into March, as the classic date's day does.
@@ -766,7 +769,7 @@ class SteppingClock final : public fw::Clock {
   Id Schedule(double, std::function<void()>) override { return ++ids_; }
   void Cancel(Id) override {}
   int PendingCount() const override { return 0; }
-  int64_t UnixNanoseconds() const override { return kToday; }
+  int64_t UnixNanoseconds() const override { return Today15December(); }
 
  private:
   mutable double now_ = 60'000'000.0;

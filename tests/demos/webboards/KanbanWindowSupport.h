@@ -13,11 +13,11 @@
 #include "framework/web/ScriptRecorder.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
 #include <QApplication>
-#include <QDateTime>
 #include <QPointer>
 #include <QUrl>
 
@@ -36,16 +36,12 @@ struct Peek : KestovaKanban {
   }
 };
 
-inline int64_t LocalNanoseconds(int year, int month, int day, int hour, int minute, int second) {
-  return QDateTime(QDate(year, month, day), QTime(hour, minute, second)).toSecsSinceEpoch() * 1000000000LL;
-}
-
 class KanbanWindow : public demotest::DemoFromMainWindow {
  protected:
   virtual uint64_t Seed() const { return 20240517; }
 
   void SetUp() override {
-    clock.Clock().UnixNanoseconds(LocalNanoseconds(2024, 5, 17, 9, 5, 7));
+    clock.Clock().UnixNanoseconds(kestova::test::LocalNanoseconds(2024, 5, 17, 9, 5, 7));
     SetUpWith(WebBoardDemos::WindowClasses());
     Main();
     // The board draws its card counts when the card's press opens the window.
