@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/DateTime.h"
+#include "framework/values/JSONItem.h"
 #include "framework/values/Pair.h"
 #include "framework/values/Text.h"
 
@@ -403,16 +404,22 @@ QString KestovaPropertyList::toPasswordString(int64_t count) {
 QString KestovaPropertyList::FindInChildValues(const fw::Ref<PropertyListChild>& child, const QString& text) {
   for (const auto& item : child->ListItems) {
     if (!item) continue;
-    const QString left = propertylist::textOf(item->Left());
+    const QString left = TagText(item->Left());
     if (left.left(text.size()).compare(text, Qt::CaseInsensitive) == 0) return left;
   }
   return QString();
 }
 
+QString KestovaPropertyList::TagText(const fw::Variant& value) {
+  if (value.Type() == fw::Variant::Types::Object)
+    if (const fw::Ref<fw::JSONItem> json = value.As<fw::JSONItem>()) return json->ToString();
+  return value.ToString();
+}
+
 QString KestovaPropertyList::ListItems_ToString(const std::vector<fw::Ref<fw::Pair>>& items) {
   QStringList parts;
   parts.reserve(qsizetype(items.size()));
-  for (const auto& item : items) parts << propertylist::textOf(item->Left()) + u'|' + propertylist::textOf(item->Right());
+  for (const auto& item : items) parts << TagText(item->Left()) + u'|' + TagText(item->Right());
   return parts.join(u',');
 }
 
@@ -420,7 +427,7 @@ fw::Ref<fw::DesktopMenuItem> KestovaPropertyList::ShowMenu(const fw::Ref<Propert
   if (!child || child->ListItems.empty()) return nullptr;
   auto root = fw::New<fw::DesktopMenuItem>();
   for (const auto& item : child->ListItems)
-    root->AddMenu(fw::New<fw::DesktopMenuItem>(propertylist::textOf(item->Left()), item->Right()));
+    root->AddMenu(fw::New<fw::DesktopMenuItem>(TagText(item->Left()), item->Right()));
   return root->PopUp();
 }
 

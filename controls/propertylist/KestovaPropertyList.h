@@ -252,6 +252,12 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // The Left text of the first of the child's items that begins with text,
   // ignoring case; empty when none (an empty text matches the first item).
   static QString FindInChildValues(const fw::Ref<PropertyListChild>& child, const QString& text);
+  // A tag or a list item's tag or text as text, wherever the list or its
+  // owner compares or shows one. The JSON form keeps any JSON value there as
+  // it came; a list or an object reads as its JSON text. Any other value
+  // without a text form (a picture a program set) raises
+  // TypeMismatchException.
+  static QString TagText(const fw::Variant& value);
   // "Left|Right" per item, joined by ",", nothing escaped.
   static QString ListItems_ToString(const std::vector<fw::Ref<fw::Pair>>& items);
   // Pops the child's items up at the pointer and answers the chosen one

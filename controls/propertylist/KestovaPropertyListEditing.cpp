@@ -334,7 +334,7 @@ void KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild
   CellTag(row, 1, text);
   child->Value = text;
   // Also when the item shown was chosen again.
-  ValueChange(child, propertylist::textOf(item->Tag()));
+  ValueChange(child, TagText(item->Tag()));
 }
 
 void KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>& child) {

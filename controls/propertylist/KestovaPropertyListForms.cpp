@@ -451,7 +451,7 @@ QString KestovaPropertyList::ToXML() const {
       const PropertyListChild& c = *child;
       const fw::Ref<fw::XMLNode> row = element(c.Name, kRowName);
       row->SetAttribute(QStringLiteral("Type"), QString::number(int64_t(c.Type)));
-      row->SetAttribute(QStringLiteral("Tag"), valueText(c, [&c] { return propertylist::textOf(c.Tag); }));
+      row->SetAttribute(QStringLiteral("Tag"), valueText(c, [&c] { return TagText(c.Tag); }));
       row->SetAttribute(QStringLiteral("Visible"), flag(c.Visible()));
       QString text;
       switch (c.Type) {

@@ -2,6 +2,7 @@
 // date and time.
 
 #include "controls/propertylist/PropertyListEditors.h"
+#include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListShared.h"
 
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
@@ -126,7 +127,7 @@ void wndPLEditList::lstValuesCellAction(int64_t row, int) { accept(row); }
 void wndPLEditList::AddValues(const std::vector<fw::Ref<fw::Pair>>& items) {
   for (const auto& item : items) {
     if (!item) throw fw::NilObjectException(QStringLiteral("A list item is missing."));
-    lstValues_->AddRow(propertylist::textOf(item->Left()));
+    lstValues_->AddRow(KestovaPropertyList::TagText(item->Left()));
     lstValues_->CellTagAt(lstValues_->LastRowIndex(), 0, item->Right());
   }
 }
@@ -135,7 +136,7 @@ void wndPLEditList::FindValue() {
   // Every match selects in turn, so the last one stays selected.
   const auto& items = node_->ListItems;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (propertylist::textOf(items[i]->Left()).compare(node_->Value, Qt::CaseInsensitive) != 0) continue;
+    if (KestovaPropertyList::TagText(items[i]->Left()).compare(node_->Value, Qt::CaseInsensitive) != 0) continue;
     lstValues_->RowSelectedAt(int64_t(i), true);
     lstValues_->ScrollPosition(int64_t(i));
   }
@@ -144,7 +145,7 @@ void wndPLEditList::FindValue() {
 void wndPLEditList::accept(int64_t row) {
   if (row >= 0 && row < lstValues_->RowCount()) {
     node_->Value = lstValues_->CellTextAt(row, 0);
-    node_->SelListTag = propertylist::textOf(lstValues_->CellTagAt(row, 0));
+    node_->SelListTag = KestovaPropertyList::TagText(lstValues_->CellTagAt(row, 0));
   }
   Close();
 }

@@ -1,9 +1,6 @@
 #pragma once
 // Small helpers the property list's source files share.
 
-#include "framework/core/Variant.h"
-#include "framework/values/JSONItem.h"
-
 #include <QString>
 
 #include <cstdint>
@@ -12,15 +9,6 @@ namespace propertylist {
 
 // Texts compare ignoring case everywhere in the list.
 inline bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-// A tag or a list item's value as text. The JSON form keeps any JSON value
-// there as it came; a list or an object reads as its JSON text. Any other
-// value without a text form raises TypeMismatchException.
-inline QString textOf(const fw::Variant& value) {
-  if (value.Type() == fw::Variant::Types::Object)
-    if (const fw::Ref<fw::JSONItem> json = value.As<fw::JSONItem>()) return json->ToString();
-  return value.ToString();
-}
 
 // The moments both file forms read, in every zone: from a day before
 // 0001-01-01 to a day after 9999-12-31 UTC. A day either side of UTC's

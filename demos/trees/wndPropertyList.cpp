@@ -32,6 +32,12 @@ namespace {
 
 bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// An imported tag can be any JSON value; the list's own text of it reads a
+// list or an object as its JSON text, which is never "Question".
+bool isQuestion(const PropertyListChild& child) {
+  return sameText(KestovaPropertyList::TagText(child.Tag), QStringLiteral("Question"));
+}
+
 fw::Ref<fw::Pair> item(const QString& text, const QString& tag) { return fw::New<fw::Pair>(text, tag); }
 
 fw::Ref<fw::ColorGroup> white() { return fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)); }
@@ -362,12 +368,11 @@ void wndPropertyList::kestovaPropertyList1MouseOver(const fw::Ref<PropertyListHe
 }
 
 void wndPropertyList::kestovaPropertyList1CustomCellClick(const fw::Ref<PropertyListChild>& child) {
-  if (child && sameText(child->Tag.ToString(), QStringLiteral("Question")))
-    fw::MessageBox(QStringLiteral("I have no answers."));
+  if (child && isQuestion(*child)) fw::MessageBox(QStringLiteral("I have no answers."));
 }
 
 void wndPropertyList::kestovaPropertyList1CustomIconPaint(fw::Graphics& g, const fw::Ref<PropertyListChild>& child) {
-  if (child && sameText(child->Tag.ToString(), QStringLiteral("Question"))) DrawQuestionBadge(g, g.ScaleX());
+  if (child && isQuestion(*child)) DrawQuestionBadge(g, g.ScaleX());
 }
 
 void wndPropertyList::DrawQuestionBadge(fw::Graphics& g, double scale) {

@@ -26,6 +26,7 @@
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/trees/QtPrinting.h"
+#include "tests/support/CaughtExceptions.h"
 #include "tests/support/Input.h"
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
@@ -38,6 +39,9 @@
 
 #include <algorithm>
 #include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
 
 using demotest::RowsAsText;
 using ChildRef = fw::Ref<PropertyListChild>;
@@ -89,6 +93,17 @@ class PropertyListWindow : public demotest::DemoFromMainWindow {
     list->ValueChange(c, tag);
   }
   int64_t rowCount() const { return list->LastIndex() + 1; }
+  // A press on the middle of a button, and a page chosen by its tab, as the user does.
+  static void click(QWidget* widget) {
+    realinput::Click(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0));
+  }
+  void showPage(int page) {
+    auto* tabs = w->TabPanel1()->findChild<QTabBar*>();
+    ASSERT_NE(tabs, nullptr);
+    realinput::Click(tabs, QRectF(tabs->tabRect(page)).center());
+    settle();
+    ASSERT_EQ(tabs->currentIndex(), page);
+  }
 
   wndPropertyList* w = nullptr;
   KestovaPropertyList* list = nullptr;
@@ -353,6 +368,103 @@ TEST_P(PropertyListBadge, ShowsInTheCustomRowsButtonColumn) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, PropertyListBadge, ::testing::Values(1.0, 2.0));
 
+// A Custom row's tag as the JSON page imports it can be any JSON value. Only
+// the text "Question" has the badge and the message; a list or an object is
+// no text and no question: the rows and sections after it are drawn, and a
+// press on it raises nothing.
+struct ImportedTag {
+  const char* name;
+  const char* json;
+  bool question;
+};
+void PrintTo(const ImportedTag& t, std::ostream* os) { *os << t.name; }
+
+class PropertyListImportedTag : public PropertyListWindow,
+                                public ::testing::WithParamInterface<std::tuple<ImportedTag, double>> {};
+
+TEST_P(PropertyListImportedTag, DrawsEveryRowAndAnswersOnlyTheQuestion) {
+  const auto& [tag, scale] = GetParam();
+  testsupport::CaughtExceptions caught;
+  const kestova::test::EffectiveScale at(scale);  // whatever QT_SCALE_FACTOR the run has
+  settle();
+  showPage(1);
+  w->fieldJSONInput()->Text(
+      QStringLiteral(R"([{"text":"First","visible":true,"items":[)"
+                     R"({"text":"Custom","type":12,"visible":true,"value":"c","tag":%1},)"
+                     R"({"text":"After","type":0,"visible":true,"value":"a"}]},)"
+                     R"({"text":"Second","visible":true,"items":[)"
+                     R"({"text":"Later","type":0,"visible":true,"value":"b"}]}])")
+          .arg(QString::fromUtf8(tag.json)));
+  click(w->buttonJSONImport());
+  settle();
+  ASSERT_EQ(rowCount(), 5);  // First, Custom, After, Second, Later
+  constexpr int64_t kCustom = 1;
+  const bool section[] = {true, false, false, true, false};
+
+  const QImage image = list->lbBody()->grab().toImage();
+  const double dpr = image.devicePixelRatio();
+  ASSERT_EQ(dpr, scale);
+  const auto cell = [&](int64_t row, int column) {
+    const auto r = list->CellBounds(row, column);
+    EXPECT_TRUE(r) << "row " << row << " column " << column;
+    return r.value_or(fw::Rect{});
+  };
+  const auto colourAt = [&](double x, double y) { return image.pixelColor(int(x * dpr), int(y * dpr)).name(); };
+  // The pixels darker than limit in each channel in r's rows, from x left to right (points).
+  const auto dark = [&](const fw::Rect& r, double left, double right, int limit) {
+    int n = 0;
+    for (int x = int(left * dpr); x < int(right * dpr); ++x)
+      for (int y = int(r.Top * dpr); y < int((r.Top + r.Height) * dpr); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() < limit && c.green() < limit && c.blue() < limit) ++n;
+      }
+    return n;
+  };
+  const QString headerFill = QStringLiteral("#e1e1e1");
+  for (int64_t row = 0; row < 5; ++row) {
+    SCOPED_TRACE(testing::Message() << "row " << row);
+    const fw::Rect name = cell(row, 0), value = cell(row, 1), button = cell(row, 2);
+    const double middle = name.Top + name.Height / 2;
+    if (section[row]) {
+      // The section's fill across the row, past its title.
+      EXPECT_EQ(colourAt(value.Left + value.Width / 2, middle), headerFill);
+      EXPECT_EQ(colourAt(button.Left + button.Width / 2, middle), headerFill);
+    } else {
+      // The name gutter's fill, and the name's text right of it.
+      EXPECT_EQ(colourAt(name.Left + 14, middle), headerFill);
+      const int black = dark(button, button.Left, button.Left + button.Width, 20);
+      if (row == kCustom && tag.question) EXPECT_GT(black, int(150 * dpr * dpr)) << "the badge";
+      else EXPECT_EQ(black, 0) << "no badge";
+    }
+    EXPECT_GT(dark(name, name.Left + 30, name.Left + name.Width - 2, 128), int(10 * dpr * dpr)) << "the name";
+  }
+
+  // A real press on the Custom row's button column.
+  const fw::Rect button = cell(kCustom, 2);
+  const QPointF press(button.Left + button.Width / 2, button.Top + button.Height / 2);
+  realinput::Move(list->lbBody(), press);
+  realinput::Click(list->lbBody(), press);
+  settle();
+  EXPECT_EQ(messages, tag.question ? QStringList{"I have no answers."} : QStringList{});
+  EXPECT_EQ(caught.types, std::vector<QString>{});
+  EXPECT_EQ(caught.messages, std::vector<QString>{});
+}
+
+const ImportedTag kImportedTags[] = {
+    {"Question", R"("Question")", true},
+    {"Other", R"("other")", false},
+    {"ListOfQuestion", R"(["Question"])", false},
+    {"Object", R"({"k":"v"})", false},
+    {"EmptyList", "[]", false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Tags, PropertyListImportedTag,
+                         ::testing::Combine(::testing::ValuesIn(kImportedTags), ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "AtScale" +
+                                  std::to_string(int(std::get<1>(info.param)));
+                         });
+
 // ---- Export, import, reset and the log press ---------------------------------------------
 
 TEST_F(PropertyListWindow, ExportsRoundTripThroughTheirImports) {
@@ -434,14 +546,6 @@ void PrintTo(const WindowDate& d, std::ostream* os) { *os << d.name; }
 
 class PropertyListWindowDates : public PropertyListWindow, public ::testing::WithParamInterface<WindowDate> {
  protected:
-  void click(QWidget* widget) { realinput::Click(widget, QPointF(widget->width() / 2.0, widget->height() / 2.0)); }
-  void showPage(int page) {
-    auto* tabs = w->TabPanel1()->findChild<QTabBar*>();
-    ASSERT_NE(tabs, nullptr);
-    realinput::Click(tabs, QRectF(tabs->tabRect(page)).center());
-    settle();
-    ASSERT_EQ(tabs->currentIndex(), page);
-  }
   fw::Ref<fw::DateTime> held() const {
     if (list->Headers.size() != 1 || list->Headers[0]->Children.size() != 1) return nullptr;
     return list->Headers[0]->Children[0]->ValueDateTime;
