@@ -40,6 +40,31 @@ std::vector<Ref<FileType>> FileType::Named(const QString& name) {
   return out;
 }
 
+std::vector<FileType::ListPart> FileType::ReadList(const QString& names) {
+  std::vector<ListPart> parts;
+  // Blank is no list at all, not one empty name: it must not become the
+  // types without a name.
+  if (names.trimmed().isEmpty()) return parts;
+  for (const QString& part : names.split(QLatin1Char(';'))) {
+    const QString name = part.trimmed();
+    ListPart read;
+    if (name == QLatin1String("*") || name.compare(AnyName(), Qt::CaseInsensitive) == 0) {
+      parts.push_back(std::move(read));
+      continue;
+    }
+    read.Types = Named(name);
+    if (!read.Types.empty() || name.isEmpty()) {
+      read.Kind = ListPart::Kinds::Types;
+    } else {
+      read.Kind = ListPart::Kinds::Extension;
+      read.Extension = name.toLower();
+      while (read.Extension.startsWith(QLatin1Char('.'))) read.Extension.remove(0, 1);
+    }
+    parts.push_back(std::move(read));
+  }
+  return parts;
+}
+
 QStringList FileType::ExtensionList() const {
   QStringList out;
   for (QString ext : extensions_.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {

@@ -50,6 +50,22 @@ class FileType : public Object {
   // targets, dialog filters), registered or not.
   static QString AnyName() { return QStringLiteral("special/any"); }
 
+  // One part of a list of types as drop targets and file dialogs take it.
+  struct ListPart {
+    enum class Kinds { AnyFile, Types, Extension };
+    Kinds Kind = Kinds::AnyFile;
+    // Types: the registered types of the part's name (see Named).
+    std::vector<Ref<FileType>> Types;
+    // Extension: a name no type has, lower case and without its leading
+    // dots; it may be empty or "*".
+    QString Extension;
+  };
+  // Reads a list of type names separated by ";": "*" and AnyName stand for
+  // every file, an empty part for the types without a name (";" lists
+  // those), a name no type has for an extension. A blank list has no parts:
+  // it names no type, and its readers take it as every file.
+  static std::vector<ListPart> ReadList(const QString& names);
+
  private:
   QString name_, extensions_, macType_, macCreator_, mimeType_, conformsTo_, uti_;
   bool imported_ = false;

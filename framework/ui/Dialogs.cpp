@@ -51,32 +51,32 @@ void prepare(QFileDialog& dialog, const QString& prompt, const Ref<FolderItem>& 
 
 // ---- Open dialog ------------------------------------------------------------------
 
-// One entry per named type ("PNG Files (*.png)", "All Files (*)"); empty
-// for every file.
+// One entry per named type ("PNG Files (*.png)", "All Files (*)"); empty,
+// for a blank filter, leaves every file to the platform's dialog.
 QStringList nameFiltersOf(const QString& filter) {
   QStringList filters;
   const auto add = [&filters](const QString& entry) {
     if (!filters.contains(entry)) filters << entry;
   };
-  for (const QString& part : filter.split(QLatin1Char(';'))) {
-    const QString name = part.trimmed();
-    if (name == QLatin1String("*") || name.compare(FileType::AnyName(), Qt::CaseInsensitive) == 0) {
-      add(QStringLiteral("All Files (*)"));
-      continue;
+  for (const FileType::ListPart& part : FileType::ReadList(filter)) {
+    switch (part.Kind) {
+      case FileType::ListPart::Kinds::AnyFile:
+        add(QStringLiteral("All Files (*)"));
+        break;
+      case FileType::ListPart::Kinds::Types:
+        for (const Ref<FileType>& type : part.Types) {
+          const QStringList extensions = type->ExtensionList();
+          if (extensions.isEmpty()) continue;
+          const QString pattern = patternOf(extensions);
+          QString label = type->Name();
+          if (label.isEmpty()) label = type->MIMEType();
+          add(label.isEmpty() ? pattern : QStringLiteral("%1 (%2)").arg(label, pattern));
+        }
+        break;
+      case FileType::ListPart::Kinds::Extension:
+        if (!part.Extension.isEmpty()) add(patternOf({part.Extension}));
+        break;
     }
-    const std::vector<Ref<FileType>> named = FileType::Named(name);
-    for (const Ref<FileType>& type : named) {
-      const QStringList extensions = type->ExtensionList();
-      if (extensions.isEmpty()) continue;
-      const QString pattern = patternOf(extensions);
-      QString label = type->Name();
-      if (label.isEmpty()) label = type->MIMEType();
-      add(label.isEmpty() ? pattern : QStringLiteral("%1 (%2)").arg(label, pattern));
-    }
-    if (!named.empty() || name.isEmpty()) continue;
-    QString ext = name.toLower();
-    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
-    if (!ext.isEmpty()) add(patternOf({ext}));
   }
   return filters;
 }

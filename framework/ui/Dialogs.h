@@ -43,9 +43,9 @@ class OpenDialog : public ChooserDialog {
  public:
   using AnswerFunction = std::function<Ref<FolderItem>(const OpenDialog& dialog)>;
 
-  // File types by Name, separated by ";" (see FileType::Named; "special/any"
-  // is every file, a name no type has is taken as an extension). Empty, the
-  // default, offers every file.
+  // File types by Name, separated by ";", read as FileType::ReadList reads
+  // them ("special/any" is every file, a name no type has is taken as an
+  // extension). Empty, the default, offers every file.
   QString Filter() const { return filter_; }
   void Filter(const QString& names) { filter_ = names; }
   // The filter as the dialog lists it, one entry per type ("PNG Files

@@ -127,27 +127,27 @@ DragItem::Types DragActionOf(int qtDropAction) {
 // ---------------------------------------------------------------------------
 
 void DropTypes::AcceptFileDrop(const QString& fileType) {
-  const QString types = fileType.trimmed();
-  if (types.isEmpty() || types == QLatin1String("*")) {
+  const std::vector<FileType::ListPart> parts = FileType::ReadList(fileType);
+  // A blank list: every file.
+  if (parts.empty()) {
     anyFile_ = true;
     return;
   }
-  // Empty parts stay: ";" names the types registered without a name.
-  for (const QString& part : types.split(QLatin1Char(';'))) {
-    const QString name = part.trimmed();
-    if (name == QLatin1String("*") || name.compare(FileType::AnyName(), Qt::CaseInsensitive) == 0) {
-      anyFile_ = true;
-      continue;
+  for (const FileType::ListPart& part : parts) {
+    switch (part.Kind) {
+      case FileType::ListPart::Kinds::AnyFile:
+        anyFile_ = true;
+        break;
+      case FileType::ListPart::Kinds::Types:
+        for (const Ref<FileType>& type : part.Types)
+          for (const QString& ext : type->ExtensionList())
+            if (!extensions_.contains(ext)) extensions_.push_back(ext);
+        break;
+      case FileType::ListPart::Kinds::Extension:
+        if (part.Extension.isEmpty() || part.Extension == QLatin1String("*")) anyFile_ = true;
+        else if (!extensions_.contains(part.Extension)) extensions_.push_back(part.Extension);
+        break;
     }
-    const std::vector<Ref<FileType>> named = FileType::Named(name);
-    for (const Ref<FileType>& type : named)
-      for (const QString& ext : type->ExtensionList())
-        if (!extensions_.contains(ext)) extensions_.push_back(ext);
-    if (!named.empty() || name.isEmpty()) continue;
-    QString ext = name.toLower();
-    while (ext.startsWith(QLatin1Char('.'))) ext.remove(0, 1);
-    if (ext.isEmpty() || ext == QLatin1String("*")) anyFile_ = true;
-    else if (!extensions_.contains(ext)) extensions_.push_back(ext);
   }
 }
 

@@ -3,6 +3,7 @@
 // to (list rows and message), a file name that holds mark-up, and widening.
 
 #include "DropTargetDemoTestSupport.h"
+#include "DropzoneLinks.h"
 
 #include "controls/dropzone/KestovaDropzone.h"
 #include "demos/droptargets/wndDropzone.h"
@@ -12,44 +13,14 @@
 
 #include <QRegularExpression>
 
-#include <algorithm>
 #include <ostream>
 
 using namespace droptargettest;
+using dropzonetest::LinkPoints;
 
 namespace {
 
 const QString kClear = QStringLiteral("\n<link>Clear</link>");
-
-// A point inside each link of the zone's message as drawn, top to bottom:
-// links are the only coloured words (the text and the icon are black).
-std::vector<QPointF> LinkPoints(KestovaDropzone* zone) {
-  const QImage image = zone->grab().toImage();
-  const double ratio = double(image.width()) / zone->Width();
-  auto coloured = [](QRgb p) {
-    const int hi = std::max({qRed(p), qGreen(p), qBlue(p)}), lo = std::min({qRed(p), qGreen(p), qBlue(p)});
-    return qAlpha(p) > 128 && hi - lo > 80;
-  };
-  // Rows holding coloured pixels, in bands: one band a line of links.
-  std::vector<QPointF> points;
-  int bandTop = -1, bandX = 0;
-  for (int y = 0; y <= image.height(); ++y) {
-    int found = -1;
-    for (int x = 0; y < image.height() && x < image.width() && found < 0; ++x)
-      if (coloured(image.pixel(x, y))) found = x;
-    if (found >= 0 && bandTop < 0) {
-      bandTop = y;
-      bandX = found;
-    } else if (found >= 0) {
-      bandX = std::min(bandX, found);
-    } else if (bandTop >= 0) {
-      // Just inside the band's leftmost coloured pixel, at its middle row.
-      points.emplace_back((bandX + 1) / ratio, (bandTop + y - 1) / 2.0 / ratio);
-      bandTop = -1;
-    }
-  }
-  return points;
-}
 
 int LinkTags(const QString& caption) {
   return int(caption.count(QRegularExpression(QStringLiteral("<link>"),

@@ -127,6 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                           DropCase{"GifFileWhereNamelessTypes", ";", Kind::GifFile, true},
                           DropCase{"TextFileWhereNamelessTypes", ";", Kind::TextFile, false},
                           DropCase{"ExtensionsStillWork", "txt", Kind::TextFile, true},
+                          DropCase{"TextFileWhereBlank", "  ", Kind::TextFile, true},
                           DropCase{"PictureWherePictures", "", Kind::PictureData, true},
                           DropCase{"TextFileWherePictures", "", Kind::TextFile, false}),
         ::testing::Bool()),

@@ -22,6 +22,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <tuple>
 
 using namespace fw;
 
@@ -362,6 +364,68 @@ TEST_F(FileDialogs, TheAnswerersSeeThePromptAndTheFirstFolder) {
   const auto previous = SelectFolderDialog::SetAnswerer(nullptr);
   EXPECT_TRUE(previous) << "replacing returns the one in place";
 }
+
+// ---- What the file dialogs offer --------------------------------------------------------
+
+// The program registers types without a name (pictures known by their MIME
+// type alone, listed as ";"); no filter, or a blank one, must still leave
+// every file to the dialog rather than become those types.
+struct FilterCase {
+  const char* name;
+  const char* filter;   // nullptr: none set
+  QStringList offered;  // the dialog's name filters; none: every file
+};
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
+class FileDialogFilters : public ::testing::TestWithParam<std::tuple<FilterCase, bool>> {};
+
+TEST_P(FileDialogFilters, TheRealDialogIsGivenWhatTheFilterNames) {
+  const auto& [c, save] = GetParam();
+  const Ref<FileType> png = RegisterType("PNG Files", ".png");
+  const Ref<FileType> jpeg = RegisterType("", ".jpg;.jpeg");
+  jpeg->MIMEType("image/jpeg");
+  const Ref<FileType> gif = RegisterType("", ".gif");
+  gif->MIMEType("image/gif");
+  bool shown = false;
+  QStringList given;
+  QTimer::singleShot(0, [&] {
+    auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(dialog, nullptr);
+    shown = true;
+    given = dialog->nameFilters();
+    dialog->reject();
+  });
+  QStringList listed;
+  if (save) {
+    SaveFileDialog d;
+    if (c.filter) d.Filter(QString::fromLatin1(c.filter));
+    listed = d.NameFilters();
+    EXPECT_FALSE(d.ShowModal());
+  } else {
+    OpenDialog d;
+    if (c.filter) d.Filter(QString::fromLatin1(c.filter));
+    listed = d.NameFilters();
+    EXPECT_FALSE(d.ShowModal());
+  }
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(listed, c.offered) << "listed \"" << listed.join(QStringLiteral("\", \"")).toStdString() << '"';
+  // Given no name filter, Qt's dialog keeps its own, every file.
+  EXPECT_EQ(given, c.offered.isEmpty() ? QStringList{"All Files (*)"} : c.offered)
+      << "given \"" << given.join(QStringLiteral("\", \"")).toStdString() << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileDialogFilters,
+    ::testing::Combine(
+        ::testing::Values(FilterCase{"NoFilter", nullptr, {}}, FilterCase{"Blank", "  ", {}},
+                          FilterCase{"NamedType", "PNG Files", {"PNG Files (*.png)"}},
+                          FilterCase{"NamelessTypes", ";", {"image/jpeg (*.jpg *.jpeg)", "image/gif (*.gif)"}},
+                          FilterCase{"AnyAndAType", "special/any;png files", {"All Files (*)", "PNG Files (*.png)"}},
+                          FilterCase{"Extension", ".TXT", {"*.txt"}}),
+        ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) ? "_Save" : "_Open");
+    });
 
 struct RealFileDialogCase {
   const char* name;
