@@ -1,7 +1,6 @@
 #include "demos/notes/wndNote.h"
 
 #include "controls/note/KestovaNote.h"
-#include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopSeparator.h"
@@ -123,15 +122,17 @@ const NoteDesign kExpanded[] = {
 // ---------------------------------------------------------------------------
 
 wndNote::knSuccess::knSuccess(wndNote* window) {
-  Index(0);
-  if (!window) throw fw::NilObjectException(QStringLiteral("knSuccess: the note is on no note window"));
-  window->placeNote(this, true, 0);
+  fw::ControlSet::AddFurther(this, window, [this, window]() -> fw::ControlSet& {
+    window->designNote(this, true, 0);
+    return window->knSuccess_;
+  });
 }
 
 wndNote::knExpanded::knExpanded(wndNote* window) {
-  Index(0);
-  if (!window) throw fw::NilObjectException(QStringLiteral("knExpanded: the note is on no note window"));
-  window->placeNote(this, false, 0);
+  fw::ControlSet::AddFurther(this, window, [this, window]() -> fw::ControlSet& {
+    window->designNote(this, false, 0);
+    return window->knExpanded_;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -191,9 +192,17 @@ KestovaNote* wndNote::knSuccess(int index) const { return knSuccess_.MemberAs<Ke
 KestovaNote* wndNote::knExpanded(int index) const { return knExpanded_.MemberAs<KestovaNote>(index); }
 
 void wndNote::placeNote(KestovaNote* note, bool compact, int index) {
-  const NoteDesign& d = (compact ? kCompact : kExpanded)[index];
+  designNote(note, compact, index);
   fw::ControlSet& set = compact ? knSuccess_ : knExpanded_;
-  fw::Place(note, set.Name(), d.left, d.top, 419, compact ? 52 : 83, kNoteLeftTop);
+  // The set refuses a second member with the index before the window holds
+  // it.
+  set.Add(note);
+  AddControl(note);
+}
+
+void wndNote::designNote(KestovaNote* note, bool compact, int index) const {
+  const NoteDesign& d = (compact ? kCompact : kExpanded)[index];
+  fw::Place(note, (compact ? knSuccess_ : knExpanded_).Name(), d.left, d.top, 419, compact ? 52 : 83, kNoteLeftTop);
   giveColours(*note, d.type == NoteType::Custom ? kCustomColours : kBlackColours);
   applyCommon(*note);
   // The expanded Information note alone names no content font.
@@ -208,8 +217,4 @@ void wndNote::placeNote(KestovaNote* note, bool compact, int index) {
   note->BorderSize(d.borderSize);
   note->ButtonText(d.retry ? QStringLiteral("Retry") : QString());
   note->CloseButton(d.close);
-  // The set refuses a second member with the index before the window holds
-  // it.
-  set.Add(note);
-  AddControl(note);
 }
