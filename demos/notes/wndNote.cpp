@@ -93,26 +93,27 @@ struct NoteDesign {
   NoteStyle style;
   int barSize, borderSize;
   bool retry, close;
+  int tabIndex;  // a place in the Tab order; the note holds no Tab stop
 };
 
 const QString kNoteText =
     QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit. Donec orci nulla, aliquam et nunc a.");
 const QString kInformation = QStringLiteral("Information"), kNoBar = QStringLiteral("Information (No bar)");
 const NoteDesign kCompact[] = {
-    {13, 100, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
-    {13, 164, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
-    {444, 36, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
-    {444, 164, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
-    {444, 100, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
-    {13, 36, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
+    {13, 100, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false, 1},
+    {13, 164, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false, 2},
+    {444, 36, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true, 3},
+    {444, 164, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false, 4},
+    {444, 100, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false, 5},
+    {13, 36, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false, 16},
 };
 const NoteDesign kExpanded[] = {
-    {13, 265, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
-    {13, 360, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
-    {13, 455, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
-    {444, 265, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
-    {444, 455, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
-    {444, 360, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
+    {13, 265, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false, 6},
+    {13, 360, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false, 7},
+    {13, 455, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false, 8},
+    {444, 265, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true, 9},
+    {444, 455, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false, 10},
+    {444, 360, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false, 11},
 };
 
 }  // namespace
@@ -217,4 +218,5 @@ void wndNote::designNote(KestovaNote* note, bool compact, int index) const {
   note->BorderSize(d.borderSize);
   note->ButtonText(d.retry ? QStringLiteral("Retry") : QString());
   note->CloseButton(d.close);
+  note->TabIndex(d.tabIndex);
 }

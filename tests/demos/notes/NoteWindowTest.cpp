@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopLabel.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
 #include <QFont>
@@ -120,6 +121,22 @@ TEST_P(NoteSets, StandAtTheirPlacesWithTheirSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Twelve, NoteSets, ::testing::ValuesIn(kNotes),
                          [](const auto& info) { return caseName(info.param); });
+
+// The notes hold their places in the Tab order but no Tab stop: a round of
+// Tab on the shown window never lands on one.
+TEST_F(NoteWindow, TabNeverLandsOnANote) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  std::vector<KestovaNote*> notes = twelve();
+  notes.push_back(w->knAutoHeight());
+  for (int i = 0; i < 20; ++i) {
+    realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    for (KestovaNote* note : notes)
+      EXPECT_FALSE(focus && (focus == note || note->isAncestorOf(focus))) << note->Name().toStdString() << "("
+                                                                          << note->Index() << ") after " << i + 1;
+  }
+}
 
 TEST_F(NoteWindow, TheAutoHeightNoteTakesItsMeasuredHeightAfterPaintsAndAgainWhenWidened) {
   settle(*w);
