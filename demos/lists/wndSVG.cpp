@@ -5,7 +5,6 @@
 #include "demos/lists/ListDemoDesign.h"
 #include "demos/shared/DemoWindowDesign.h"
 #include "foundation/svg/KestovaSVG.h"
-#include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
@@ -151,24 +150,27 @@ wndSVG::wndSVG(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(prod
 wndSVG::~wndSVG() = default;
 
 wndSVG::labels::labels(wndSVG* window) {
-  if (!window) throw fw::NilObjectException(QStringLiteral("labels: the label is on no SVG window"));
-  Index(0);
-  window->placeLabel(this, kFirstLabel.left, kFirstLabel.top, kFirstLabel.width, kFirstLabel.height,
-                     QString::fromLatin1(kFirstLabel.text));
+  fw::ControlSet::AddFurther(this, window, [this, window]() -> fw::ControlSet& {
+    window->designLabel(this, kFirstLabel.left, kFirstLabel.top, kFirstLabel.width, kFirstLabel.height,
+                        QString::fromLatin1(kFirstLabel.text));
+    return window->labelsSet_;
+  });
 }
 
 wndSVG::labels* wndSVG::addLabel(int index, int left, int top, int width, int height, const QString& text) {
-  return placeLabel(new labels(index), left, top, width, height, text);
-}
-
-wndSVG::labels* wndSVG::placeLabel(labels* label, int left, int top, int width, int height, const QString& text) {
-  styled(fw::Place(label, QStringLiteral("labels"), left, top, width, height, Locks::Left | Locks::Top));
-  label->TextColor(kBlack);
-  label->Text(text);
-  // The set refuses a second member 0 before the window holds it.
+  auto* label = new labels(index);
+  designLabel(label, left, top, width, height, text);
+  // The set refuses a second member with the index before the window holds
+  // it.
   labelsSet_.Add(label);
   AddControl(label);
   return label;
+}
+
+void wndSVG::designLabel(labels* label, int left, int top, int width, int height, const QString& text) {
+  styled(fw::Place(label, labelsSet_.Name(), left, top, width, height, Locks::Left | Locks::Top));
+  label->TextColor(kBlack);
+  label->Text(text);
 }
 
 fw::DesktopLabel* wndSVG::addLink(const QString& name, int left, int top, int width, int height, const QString& text) {

@@ -44,10 +44,9 @@ class wndSVG : public windowProductDemo {
   class labels : public fw::DesktopLabel {
    public:
     explicit labels(int index) { Index(index); }
-    // A member made at run time: member 0 as designed (black "Size", its
-    // place and size), joined to the window's set and placed on it.
-    // NilObjectException without a window, InvalidArgumentException while
-    // the window has its member 0.
+    // A further member made at run time: member 0 as designed (black
+    // "Size", its place and size) with the lowest index the window's set
+    // leaves free, placed on the window. NilObjectException without one.
     explicit labels(wndSVG* window);
   };
 
@@ -72,7 +71,8 @@ class wndSVG : public windowProductDemo {
 
  private:
   labels* addLabel(int index, int left, int top, int width, int height, const QString& text);
-  labels* placeLabel(labels* label, int left, int top, int width, int height, const QString& text);
+  // Member 0's design, or another member's: its place, look and text.
+  void designLabel(labels* label, int left, int top, int width, int height, const QString& text);
   fw::DesktopLabel* addLink(const QString& name, int left, int top, int width, int height, const QString& text);
   fw::DesktopTextField* addSizeField(const QString& name, int left);
 

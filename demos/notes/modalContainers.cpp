@@ -2,7 +2,6 @@
 
 #include "demos/shared/DemoContentDesign.h"
 #include "framework/core/Dictionary.h"
-#include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopRectangle.h"
@@ -50,31 +49,33 @@ modalContainerConfirmation::modalContainerConfirmation(const Design& design) : d
 }
 
 void modalContainerConfirmation::placeButton(fw::DesktopButton* button, int index) {
-  const ButtonDesign& b = design_.buttons[size_t(index)];
-  fw::Place(button, buttonAction_.Name(), b.left, design_.buttonsTop, 80, 20, Locks::Left | Locks::Bottom);
-  button->Caption(b.caption);
-  button->Default(b.isDefault);
-  button->Cancel(b.isCancel);
+  designButton(button, index);
   // The row refuses a second member with the index before the content
   // holds it.
   buttonAction_.Add(button);
   AddControl(button);
 }
 
-void modalContainerConfirmation::joinAsFirst(fw::DesktopButton* button, modalContainerConfirmation* content) {
-  if (!content) throw fw::NilObjectException(QStringLiteral("buttonAction: the button is in no confirmation"));
-  content->placeButton(button, 0);
+void modalContainerConfirmation::designButton(fw::DesktopButton* button, int index) const {
+  const ButtonDesign& b = design_.buttons[size_t(index)];
+  fw::Place(button, buttonAction_.Name(), b.left, design_.buttonsTop, 80, 20, Locks::Left | Locks::Bottom);
+  button->Caption(b.caption);
+  button->Default(b.isDefault);
+  button->Cancel(b.isCancel);
+}
+
+void modalContainerConfirmation::addFurther(fw::DesktopButton* button, modalContainerConfirmation* content) {
+  fw::ControlSet::AddFurther(button, content, [button, content]() -> fw::ControlSet& {
+    content->designButton(button, 0);
+    return content->buttonAction_;
+  });
 }
 
 modalContainerYesNoCancel::buttonAction::buttonAction(modalContainerYesNoCancel* content) {
-  Index(0);
-  joinAsFirst(this, content);
+  addFurther(this, content);
 }
 
-modalContainerOKCancel::buttonAction::buttonAction(modalContainerOKCancel* content) {
-  Index(0);
-  joinAsFirst(this, content);
-}
+modalContainerOKCancel::buttonAction::buttonAction(modalContainerOKCancel* content) { addFurther(this, content); }
 
 fw::DesktopButton* modalContainerConfirmation::buttonAction(int index) const {
   return buttonAction_.MemberAs<fw::DesktopButton>(index);

@@ -53,15 +53,17 @@ class modalContainerConfirmation : public KestovaModalContainer {
  protected:
   // The design outlives the content.
   explicit modalContainerConfirmation(const Design& design);
-  // Makes the bare button member 0 of the content's row as designed,
-  // answering presses: NilObjectException without a content,
-  // InvalidArgumentException while the content has its member 0.
-  static void joinAsFirst(fw::DesktopButton* button, modalContainerConfirmation* content);
+  // Makes the bare button a further button of the content's row, as
+  // member 0 is designed, answering presses: NilObjectException without a
+  // content.
+  static void addFurther(fw::DesktopButton* button, modalContainerConfirmation* content);
 
  private:
   // Gives the bare button the design of member `index` and adds it to the
   // row and the content.
   void placeButton(fw::DesktopButton* button, int index);
+  // The design of member `index`: its place, caption and marks.
+  void designButton(fw::DesktopButton* button, int index) const;
   void buttonActionPressed(fw::DesktopButton* button);
   // Presses the first button of the row marked so; nothing when none is.
   void pressMarked(bool cancel);
@@ -90,10 +92,10 @@ class modalContainerOKCancel : public modalContainerConfirmation {
 
 // The classes of the confirmations' rows. Made with an index, a button is a
 // bare button with that index: the content's creation gives it everything
-// else. Made for a content, it becomes that content's member 0 as designed
-// ("Yes" or "OK", its place and marks), and its press answers as the
-// content's own buttons do: NilObjectException without a content,
-// InvalidArgumentException while the content has its member 0.
+// else. Made for a content, it is a further button of that content's row,
+// as member 0 is designed ("Yes" or "OK", its place and marks), with the
+// lowest index the row leaves free, and its press answers as the content's
+// own buttons do: NilObjectException without a content.
 class modalContainerYesNoCancel::buttonAction : public fw::DesktopButton {
  public:
   explicit buttonAction(int index) { Index(index); }

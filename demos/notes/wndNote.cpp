@@ -1,7 +1,6 @@
 #include "demos/notes/wndNote.h"
 
 #include "controls/note/KestovaNote.h"
-#include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopSeparator.h"
@@ -94,26 +93,27 @@ struct NoteDesign {
   NoteStyle style;
   int barSize, borderSize;
   bool retry, close;
+  int tabIndex;  // a place in the Tab order; the note holds no Tab stop
 };
 
 const QString kNoteText =
     QStringLiteral("Lorem ipsum dolor sit amet, consectetur adipiscing elit. Donec orci nulla, aliquam et nunc a.");
 const QString kInformation = QStringLiteral("Information"), kNoBar = QStringLiteral("Information (No bar)");
 const NoteDesign kCompact[] = {
-    {13, 100, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
-    {13, 164, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
-    {444, 36, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
-    {444, 164, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
-    {444, 100, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
-    {13, 36, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
+    {13, 100, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false, 1},
+    {13, 164, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false, 2},
+    {444, 36, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true, 3},
+    {444, 164, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false, 4},
+    {444, 100, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false, 5},
+    {13, 36, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false, 16},
 };
 const NoteDesign kExpanded[] = {
-    {13, 265, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false},
-    {13, 360, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false},
-    {13, 455, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false},
-    {444, 265, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true},
-    {444, 455, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false},
-    {444, 360, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false},
+    {13, 265, kInformation, NoteType::Information, NoteStyle::LeftBar, 10, 0, false, false, 6},
+    {13, 360, QStringLiteral("Success"), NoteType::Success, NoteStyle::RightBar, 10, 1, false, false, 7},
+    {13, 455, QStringLiteral("Warning"), NoteType::Warning, NoteStyle::TopBar, 15, 2, true, false, 8},
+    {444, 265, QStringLiteral("Error"), NoteType::Error, NoteStyle::BottomBar, 20, 3, false, true, 9},
+    {444, 455, QStringLiteral("Custom"), NoteType::Custom, NoteStyle::LeftBar, 10, 10, true, false, 10},
+    {444, 360, kNoBar, NoteType::Information, NoteStyle::NoBar, 25, 4, true, false, 11},
 };
 
 }  // namespace
@@ -123,15 +123,17 @@ const NoteDesign kExpanded[] = {
 // ---------------------------------------------------------------------------
 
 wndNote::knSuccess::knSuccess(wndNote* window) {
-  Index(0);
-  if (!window) throw fw::NilObjectException(QStringLiteral("knSuccess: the note is on no note window"));
-  window->placeNote(this, true, 0);
+  fw::ControlSet::AddFurther(this, window, [this, window]() -> fw::ControlSet& {
+    window->designNote(this, true, 0);
+    return window->knSuccess_;
+  });
 }
 
 wndNote::knExpanded::knExpanded(wndNote* window) {
-  Index(0);
-  if (!window) throw fw::NilObjectException(QStringLiteral("knExpanded: the note is on no note window"));
-  window->placeNote(this, false, 0);
+  fw::ControlSet::AddFurther(this, window, [this, window]() -> fw::ControlSet& {
+    window->designNote(this, false, 0);
+    return window->knExpanded_;
+  });
 }
 
 // ---------------------------------------------------------------------------
@@ -191,9 +193,17 @@ KestovaNote* wndNote::knSuccess(int index) const { return knSuccess_.MemberAs<Ke
 KestovaNote* wndNote::knExpanded(int index) const { return knExpanded_.MemberAs<KestovaNote>(index); }
 
 void wndNote::placeNote(KestovaNote* note, bool compact, int index) {
-  const NoteDesign& d = (compact ? kCompact : kExpanded)[index];
+  designNote(note, compact, index);
   fw::ControlSet& set = compact ? knSuccess_ : knExpanded_;
-  fw::Place(note, set.Name(), d.left, d.top, 419, compact ? 52 : 83, kNoteLeftTop);
+  // The set refuses a second member with the index before the window holds
+  // it.
+  set.Add(note);
+  AddControl(note);
+}
+
+void wndNote::designNote(KestovaNote* note, bool compact, int index) const {
+  const NoteDesign& d = (compact ? kCompact : kExpanded)[index];
+  fw::Place(note, (compact ? knSuccess_ : knExpanded_).Name(), d.left, d.top, 419, compact ? 52 : 83, kNoteLeftTop);
   giveColours(*note, d.type == NoteType::Custom ? kCustomColours : kBlackColours);
   applyCommon(*note);
   // The expanded Information note alone names no content font.
@@ -208,8 +218,5 @@ void wndNote::placeNote(KestovaNote* note, bool compact, int index) {
   note->BorderSize(d.borderSize);
   note->ButtonText(d.retry ? QStringLiteral("Retry") : QString());
   note->CloseButton(d.close);
-  // The set refuses a second member with the index before the window holds
-  // it.
-  set.Add(note);
-  AddControl(note);
+  note->TabIndex(d.tabIndex);
 }

@@ -43,6 +43,8 @@ class wndNote : public windowProductDemo {
   // Gives the bare note the colours and design of member `index` of the
   // compact or the expanded set and adds it to the set and the window.
   void placeNote(KestovaNote* note, bool compact, int index);
+  // The colours and design alone.
+  void designNote(KestovaNote* note, bool compact, int index) const;
 
   fw::ControlSet knSuccess_{QStringLiteral("knSuccess")};
   fw::ControlSet knExpanded_{QStringLiteral("knExpanded")};
@@ -55,9 +57,9 @@ class wndNote : public windowProductDemo {
 
 // The classes of the two sets. Made with an index, a note is a bare note
 // with that index: the window's creation gives it everything else. Made for
-// a window, it becomes that window's member 0 as designed (black colour
-// groups, the design of member 0 of its set): NilObjectException without a
-// window, InvalidArgumentException while the window has its member 0.
+// a window, it is a further member of that window's set as member 0 is
+// designed (black colour groups, the design of member 0 of its set), with
+// the lowest index the set leaves free: NilObjectException without a window.
 class wndNote::knSuccess : public KestovaNote {
  public:
   explicit knSuccess(int index) { Index(index); }

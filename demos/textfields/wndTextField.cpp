@@ -79,34 +79,26 @@ QString keyCode(const QString& key) {
 // ---------------------------------------------------------------------------
 
 namespace {
-// A member made without an index: member 0 of its window's set, complete.
-void completeFirstMember(KestovaTextField* field, wndTextField* window, const QString& set) {
-  const wndTextField::MemberDesign& design = wndTextField::FirstMemberDesign(set);
-  wndTextField::ApplyColours(field, design.icon);
-  wndTextField::ApplyDesign(field, design);
-  if (!window) throw fw::NilObjectException(QStringLiteral("%1: the field is on no text field window").arg(set));
-  // Joining the set binds its handlers, before an open window opens the
-  // field.
-  window->Set(set)->Add(field);
-  window->AddControl(field);
+// A member made without an index: a further member of its window's set,
+// complete as member 0.
+void addFurther(KestovaTextField* field, wndTextField* window, const QString& set) {
+  fw::ControlSet::AddFurther(field, window, [field, window, &set]() -> fw::ControlSet& {
+    const wndTextField::MemberDesign& design = wndTextField::FirstMemberDesign(set);
+    wndTextField::ApplyColours(field, design.icon);
+    wndTextField::ApplyDesign(field, design);
+    // Joining the set binds its handlers, before an open window opens the
+    // field.
+    return *window->Set(set);
+  });
 }
 }  // namespace
 
 wndTextField::bordered::bordered(int index) { Index(index); }
-wndTextField::bordered::bordered(wndTextField* window) {
-  Index(0);
-  completeFirstMember(this, window, kBordered);
-}
+wndTextField::bordered::bordered(wndTextField* window) { addFurther(this, window, kBordered); }
 wndTextField::solid::solid(int index) { Index(index); }
-wndTextField::solid::solid(wndTextField* window) {
-  Index(0);
-  completeFirstMember(this, window, kSolid);
-}
+wndTextField::solid::solid(wndTextField* window) { addFurther(this, window, kSolid); }
 wndTextField::multiline::multiline(int index) { Index(index); }
-wndTextField::multiline::multiline(wndTextField* window) {
-  Index(0);
-  completeFirstMember(this, window, kMultiline);
-}
+wndTextField::multiline::multiline(wndTextField* window) { addFurther(this, window, kMultiline); }
 
 // ---------------------------------------------------------------------------
 // The window

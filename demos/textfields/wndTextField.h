@@ -148,10 +148,10 @@ class wndTextField : public windowProductDemo {
 
 // The set classes. Made with an index, a member is a bare text field with
 // that index: the window's creation gives it everything else. Made for a
-// window without an index, it becomes that window's member 0 complete with
-// colours, icon (multiline only), design and handlers: NilObjectException
-// without a window, InvalidArgumentException when the window has a member 0
-// of the set already.
+// window without an index, it is a further member of that window's set,
+// complete as member 0 with colours, icon (multiline only), design and
+// handlers, with the lowest index the set leaves free: NilObjectException
+// without a window.
 class wndTextField::bordered : public KestovaTextField {
  public:
   explicit bordered(int index);

@@ -41,6 +41,28 @@ void ControlSet::Add(DesktopUIControl* member) {
   for (const auto& bind : binders_) bind(member);
 }
 
+void ControlSet::AddFurther(DesktopUIControl* member, ControlParent* parent,
+                            const std::function<ControlSet&()>& designAsFirst) {
+  if (!member) throw NilObjectException(QStringLiteral("A control set member cannot be Nil"));
+  if (!parent)
+    throw NilObjectException(
+        QStringLiteral("A control set member made at run time needs the window or control that holds its set"));
+  ControlSet& set = designAsFirst();
+  member->Index(set.FreeIndex());
+  set.Add(member);
+  parent->AddControl(member);
+}
+
+int ControlSet::FreeIndex() const {
+  std::vector<DesktopUIControl*> members = Members();
+  int free = 0;
+  for (DesktopUIControl* m : members) {  // in the order of their indexes
+    if (m->Index() > free) break;
+    if (m->Index() == free) ++free;
+  }
+  return free;
+}
+
 DesktopUIControl* ControlSet::Member(int index) const {
   members_->prune();
   for (const auto& m : members_->list)

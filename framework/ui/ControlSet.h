@@ -16,6 +16,17 @@
 // member by name and index (ControlParent::ControlNamed), the set by index
 // (Member). The set does not own its members: their parent does, and a
 // member that is closed or destroyed leaves the set.
+//
+// A set's class may also make a further member at run time, beside the
+// members its parent made, as a copy of member 0's design; its constructor
+// without an index hands itself to AddFurther:
+//
+//   fields::fields(Form* form) {
+//     fw::ControlSet::AddFurther(this, form, [this, form]() -> fw::ControlSet& {
+//       form->designFirstField(this);  // member 0's design
+//       return form->fields_;
+//     });
+//   }
 
 #include "framework/core/Event.h"
 
@@ -28,6 +39,7 @@
 
 namespace fw {
 
+class ControlParent;
 class DesktopUIControl;
 
 class ControlSet {
@@ -44,6 +56,17 @@ class ControlSet {
   // InvalidArgumentException for a control without an index or with the
   // index of another member.
   void Add(DesktopUIControl* member);
+  // A member made at run time: with the parent there (NilObjectException
+  // when it is Nil, before anything is set), designAsFirst gives the bare
+  // member member 0's design and answers the parent's set; the member then
+  // takes the lowest index no member holds (0 only when member 0 is gone),
+  // joins the set (its handlers bound) and is placed on the parent, opened
+  // and shown at once when the parent is open.
+  static void AddFurther(DesktopUIControl* member, ControlParent* parent,
+                         const std::function<ControlSet&()>& designAsFirst);
+  // The lowest index no member holds.
+  int FreeIndex() const;
+
   // The member with the index; Nil when none.
   DesktopUIControl* Member(int index) const;
   template <typename T>

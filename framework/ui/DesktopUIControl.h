@@ -370,7 +370,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Declares the pointer input whose hooks run while the control's own
   // Enabled is False: MouseMove and MouseWheel (see Input while disabled).
   void HandleWhileDisabled(ControlEvents events) { whileDisabled_ = whileDisabled_ | events; }
-  // The member class of a control set gives its index in its constructor.
+  // The member class of a control set gives its index in its constructor
+  // (the set itself, to a member made at run time).
   // InvalidArgumentException below 0 (kNoIndex leaves the set).
   void Index(int index);
 
@@ -497,6 +498,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
 
  private:
   friend class ControlParent;
+  friend class ControlSet;
   friend class DesktopContainer;
   friend class DesktopWindow;
   friend struct ControlTree;

@@ -138,12 +138,12 @@ TEST_F(SVGWindow, LabelsAndLinksShowTheListsTextSize) {
   }
 }
 
-// A label made at run time is member 0 as designed, and only while the
-// window lacks one: a second member 0 would share its index.
+// A label made at run time is member 0 as designed: beside member 0 it takes
+// the next free index, once member 0 is gone index 0.
 TEST_F(SVGWindow, ALabelMadeAtRunTimeIsMemberZeroAsDesigned) {
   EXPECT_THROW((void)new wndSVG::labels(nullptr), fw::NilObjectException);
   wndSVG::labels* first = w->labelAt(0);
-  EXPECT_THROW((void)new wndSVG::labels(w), fw::InvalidArgumentException);
+  EXPECT_EQ((new wndSVG::labels(w))->Index(), 4) << "a further member beside member 0";
   EXPECT_EQ(w->labelAt(0), first);
   EXPECT_EQ(w->ControlNamed(QStringLiteral("labels"), 0), first);
 

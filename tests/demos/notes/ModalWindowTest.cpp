@@ -574,24 +574,6 @@ struct RunTimeButtonCase {
 
 void PrintTo(const RunTimeButtonCase& c, std::ostream* os) { *os << nameOf(c.kind); }
 
-// What a design gives a button, to hold one button against another.
-QString settingsOf(const fw::DesktopButton* b) {
-  return QStringLiteral("%1 at %2,%3 %4x%5 default %6 cancel %7 locks %8%9%10%11 tab stop %12 enabled %13")
-      .arg(b->Caption())
-      .arg(b->Left())
-      .arg(b->Top())
-      .arg(b->Width())
-      .arg(b->Height())
-      .arg(b->Default())
-      .arg(b->Cancel())
-      .arg(b->LockLeft())
-      .arg(b->LockTop())
-      .arg(b->LockRight())
-      .arg(b->LockBottom())
-      .arg(b->AllowTabStop())
-      .arg(b->Enabled());
-}
-
 class RunTimeButton : public ShownModalWindow, public ::testing::WithParamInterface<RunTimeButtonCase> {};
 
 // Made while the modal is up, once the row has no member 0: member 0 as
@@ -604,15 +586,15 @@ TEST_P(RunTimeButton, IsMemberZeroAsDesignedAndAnswersTheModal) {
   ASSERT_NE(content, nullptr);
   EXPECT_THROW(c.make(nullptr), fw::NilObjectException);
   fw::DesktopButton* first = content->buttonAction(0);
-  EXPECT_THROW(c.make(content), fw::InvalidArgumentException) << "a second member 0";
+  EXPECT_EQ(c.make(content)->Index(), c.kind == Kind::YesNoCancel ? 3 : 2) << "a further member beside member 0";
   EXPECT_EQ(content->buttonAction(0), first);
-  EXPECT_EQ(testsupport::ChildrenOf<fw::DesktopButton>(content).size(), c.kind == Kind::YesNoCancel ? 3u : 2u);
+  EXPECT_EQ(testsupport::ChildrenOf<fw::DesktopButton>(content).size(), c.kind == Kind::YesNoCancel ? 4u : 3u);
 
-  const QString designed = settingsOf(first);
+  const QString designed = ButtonSettingsOf(first);
   first->Close();
   QCoreApplication::processEvents();
   fw::DesktopButton* made = c.make(content);
-  EXPECT_EQ(settingsOf(made), designed);
+  EXPECT_EQ(ButtonSettingsOf(made), designed);
   EXPECT_EQ(made->Index(), 0);
   EXPECT_EQ(made->Name(), "buttonAction");
   EXPECT_EQ(content->buttonAction(0), made);

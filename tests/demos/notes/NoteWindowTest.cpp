@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopLabel.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
 #include <QFont>
@@ -120,6 +121,22 @@ TEST_P(NoteSets, StandAtTheirPlacesWithTheirSettings) {
 
 INSTANTIATE_TEST_SUITE_P(Twelve, NoteSets, ::testing::ValuesIn(kNotes),
                          [](const auto& info) { return caseName(info.param); });
+
+// The notes hold their places in the Tab order but no Tab stop: a round of
+// Tab on the shown window never lands on one.
+TEST_F(NoteWindow, TabNeverLandsOnANote) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  std::vector<KestovaNote*> notes = twelve();
+  notes.push_back(w->knAutoHeight());
+  for (int i = 0; i < 20; ++i) {
+    realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
+    QCoreApplication::processEvents();
+    QWidget* focus = QApplication::focusWidget();
+    for (KestovaNote* note : notes)
+      EXPECT_FALSE(focus && (focus == note || note->isAncestorOf(focus))) << note->Name().toStdString() << "("
+                                                                          << note->Index() << ") after " << i + 1;
+  }
+}
 
 TEST_F(NoteWindow, TheAutoHeightNoteTakesItsMeasuredHeightAfterPaintsAndAgainWhenWidened) {
   settle(*w);
@@ -256,8 +273,8 @@ TEST_P(ProgramFontNotes, CompactNotesShowTheirTextsWhole) {
 INSTANTIATE_TEST_SUITE_P(Scales, ProgramFontNotes, ::testing::Values(1.0, 2.0));
 
 // A note made at run time, once its set has no member 0: member 0 as
-// designed, in black colour groups; refused without a window or while the
-// set has its member 0.
+// designed, in black colour groups; refused without a window, a further
+// member beside member 0 while the set has it.
 struct RunTimeNoteCase {
   bool expanded;
   KestovaNote* (*make)(wndNote* window);
@@ -271,33 +288,6 @@ KestovaNote* madeFirst(wndNote* window) {
   return new M(window);
 }
 
-// What a design gives a note beyond its bounds, to hold one note against
-// another.
-QString settingsOf(const KestovaNote* n) {
-  return QStringList{n->Title(),
-                     QString::number(int(n->Type())),
-                     QString::number(int(n->Style())),
-                     QString::number(n->BarSize()),
-                     QString::number(n->BorderSize()),
-                     n->ButtonText(),
-                     QString::number(n->CloseButton()),
-                     QString::number(n->Compact()),
-                     n->Content(),
-                     n->ContentFont(),
-                     QString::number(n->ContentItalic()),
-                     n->TitleFont(),
-                     QString::number(n->TitleBold()),
-                     QString::number(n->AnimationTime()),
-                     QString::number(n->Margin()),
-                     QString::number(n->CloseSize()),
-                     QString::number(n->MaxHeight()),
-                     QString::number(n->LockLeft()),
-                     QString::number(n->LockTop()),
-                     QString::number(n->LockRight()),
-                     QString::number(n->LockBottom())}
-      .join(QLatin1Char('|'));
-}
-
 class RunTimeNote : public NoteWindow, public ::testing::WithParamInterface<RunTimeNoteCase> {
  protected:
   KestovaNote* first() const { return GetParam().expanded ? w->knExpanded(0) : w->knSuccess(0); }
@@ -308,15 +298,15 @@ TEST_P(RunTimeNote, IsMemberZeroAsDesigned) {
   const QString set = c.expanded ? "knExpanded" : "knSuccess";
   EXPECT_THROW(c.make(nullptr), fw::NilObjectException);
   KestovaNote* designed = first();
-  EXPECT_THROW(c.make(w), fw::InvalidArgumentException) << "a second member 0";
+  EXPECT_EQ(c.make(w)->Index(), 6) << "a further member beside member 0";
   EXPECT_EQ(first(), designed);
   EXPECT_EQ(w->ControlNamed(set, 0), designed);
 
-  const QString settings = settingsOf(designed);
+  const QString settings = NoteSettingsOf(designed);
   designed->Close();
   QCoreApplication::processEvents();
   KestovaNote* made = c.make(w);
-  EXPECT_EQ(settingsOf(made), settings);
+  EXPECT_EQ(NoteSettingsOf(made), settings);
   EXPECT_EQ(made->geometry(), c.designed);
   EXPECT_EQ(made->Index(), 0);
   EXPECT_EQ(made->Name(), set);

@@ -370,8 +370,9 @@ TEST_F(TextFieldWindow, AFieldMadeWithoutAnIndexIsACompleteFirstMember) {
   EXPECT_EQ(made->Width(), 306);
   type(made, "x");
   EXPECT_EQ(RowsAsText(*log), (QStringList{"multiline(0)\tKeyDown\t120", "multiline(0)\tTextChanged\tx"}));
-  // A second first member, or one without a window, is refused.
-  EXPECT_THROW(new class wndTextField::solid(w), fw::InvalidArgumentException);
+  // Beside member 0 a member takes the next free index; one without a window
+  // is refused.
+  EXPECT_EQ((new class wndTextField::solid(w))->Index(), 9);
   EXPECT_THROW(new class wndTextField::bordered(static_cast<wndTextField*>(nullptr)), fw::NilObjectException);
 }
 

@@ -27,6 +27,8 @@
 
 #include <functional>
 #include <ostream>
+#include <string>
+#include <vector>
 
 using namespace fw;
 using testinput::Click;
@@ -418,6 +420,68 @@ TEST_F(SettingsControls, ASetRefusesMembersWithoutAnIndexOrWithATakenOne) {
   EXPECT_THROW(set.Add(nullptr), NilObjectException);
   EXPECT_THROW(OptionMember(-3), InvalidArgumentException);
   EXPECT_EQ(set.Count(), 1);
+}
+
+// A further member made at run time takes the lowest index its set leaves
+// free, closed members' included.
+struct FurtherCase {
+  const char* name;
+  std::vector<int> members;  // the indexes made first
+  int closed;                // the index closed before; -1: none
+  int takes;
+};
+
+void PrintTo(const FurtherCase& c, std::ostream* os) { *os << c.name; }
+
+class FurtherMember : public SettingsControls, public ::testing::WithParamInterface<FurtherCase> {};
+
+TEST_P(FurtherMember, TakesTheLowestFreeIndexJoinsItsSetAndShows) {
+  const FurtherCase& c = GetParam();
+  ControlSet set(QStringLiteral("cpOne"));
+  std::vector<int> raised;
+  set.Handle<DesktopCheckBox>(&DesktopCheckBox::ValueChanged,
+                              [&](DesktopCheckBox* member) { raised.push_back(member->Index()); });
+  for (int i : c.members) set.Add(window_->AddNew<OptionMember>(i));
+  if (c.closed >= 0) set.Member(c.closed)->Close();
+  Open();
+  auto* further = new DesktopCheckBox;
+  int designed = 0;
+  ControlSet::AddFurther(further, window_.data(), [&]() -> ControlSet& {
+    ++designed;
+    EXPECT_EQ(further->Index(), DesktopUIControl::kNoIndex) << "designed before it takes its index";
+    further->Left(200);
+    return set;
+  });
+  EXPECT_EQ(designed, 1);
+  EXPECT_EQ(further->Index(), c.takes);
+  EXPECT_EQ(set.Member(c.takes), further);
+  EXPECT_EQ(further->Name(), "cpOne");
+  EXPECT_EQ(window_->ControlNamed(QStringLiteral("cpOne"), c.takes), further);
+  EXPECT_EQ(further->parentWidget(), window_->ControlSurface());
+  EXPECT_TRUE(further->isVisible()) << "shown at once on the open window";
+  further->Value(true);
+  EXPECT_EQ(raised, std::vector<int>{c.takes}) << "the set's handler is bound";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sets, FurtherMember,
+                         ::testing::Values(FurtherCase{"Empty", {}, -1, 0}, FurtherCase{"Full", {0, 1, 2}, -1, 3},
+                                           FurtherCase{"Gap", {0, 1, 3}, -1, 2},
+                                           FurtherCase{"NoMemberZero", {1, 2}, -1, 0},
+                                           FurtherCase{"ClosedMember", {0, 1, 2}, 1, 1}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsControls, AFurtherMemberWithoutAParentIsRefusedBeforeItsDesign) {
+  ControlSet set(QStringLiteral("cpOne"));
+  bool designed = false;
+  DesktopCheckBox further;
+  EXPECT_THROW(ControlSet::AddFurther(&further, nullptr,
+                                      [&]() -> ControlSet& {
+                                        designed = true;
+                                        return set;
+                                      }),
+               NilObjectException);
+  EXPECT_FALSE(designed);
+  EXPECT_EQ(set.Count(), 0);
 }
 
 }  // namespace settingscontrols
