@@ -11,9 +11,10 @@
 // write the stored values (and the objects' notice-free write-backs) and
 // send nothing back for a change they take. A value of the wrong kind (a
 // text where a time stands, an object where an id stands) ends its message
-// like a missing one: no state change, no event; a move of a held item
-// not taken, which the page shows already, sends the page the item as
-// held. Exceptions from the users' event handlers are not caught here.
+// like a missing one: no state change, no event; a move that names a held
+// item and is not taken (a time missing or of the wrong kind included),
+// which the page shows already, sends the page the item as held.
+// Exceptions from the users' event handlers are not caught here.
 
 #include "webcontrols/timeline/KestovaTimeline.h"
 
@@ -148,16 +149,21 @@ bool KestovaTimeline::handlersItems(const QString& name, const std::vector<fw::V
     return true;
   }
   if (named(name, "onMove")) {
-    if (values.size() < 4) return false;
+    // The item comes second: a message without it names none.
+    if (values.size() < 2) return false;
     const auto itemId = idAt(values, 1);
     if (!itemId) return false;
     const ItemRef item = FindItem(*itemId);
     if (!item) return false;
+    // Named, the item has been drawn where the drag left it: from here on
+    // the move is taken, or refused and the page has the item back (a
+    // time missing like one of the wrong kind).
     const auto groupId = idAt(values, 0);
-    const auto start = timeAt(values, 2), end = timeAt(values, 3);
+    const auto start = values.size() > 2 ? timeAt(values, 2) : std::nullopt;
+    const auto end = values.size() > 3 ? timeAt(values, 3) : std::nullopt;
     // An end before its start (the library lets an edge be dragged past
     // the other one and draws the item as a line at its start): taken, the
-    // item would last less than nothing. Refused, the page has it back.
+    // item would last less than nothing.
     if (!groupId || !start || !end || **end < **start) {
       putBack(item);
       return false;

@@ -6,8 +6,9 @@
 // The control keeps what it held and raises nothing, and the page's item
 // goes back to the times the control holds. A drag the control takes is a
 // guard: the page and the control then agree. Each drag is made with the
-// mouse on the shown window where the library lets one make it; then the
-// page is read for what it shows.
+// mouse on the shown window where the library lets one make it (the
+// timeline's also released below its window, over another top-level window
+// shown there); then the page is read for what it shows.
 
 #include "tests/support/RealInput.h"
 #include "tests/support/WebPageTest.h"
@@ -16,11 +17,13 @@
 #include "webcontrols/timeline/KestovaTimeline.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
+#include <QApplication>
 #include <QPointF>
 #include <QStringList>
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 #include <ostream>
 #include <string>
 
@@ -42,6 +45,7 @@ struct DragCase {
   const char* name;
   Drag drag;
   bool taken;
+  bool overAnotherWindow = false;  // released below the control's window, over another one
 };
 
 std::ostream& operator<<(std::ostream& out, const DragCase& c) { return out << c.name; }
@@ -50,6 +54,9 @@ const DragCase kCases[] = {
     {"TimelineEndDraggedPastItsStart", Drag::TimelineEndPastItsStart, false},
     {"TimelineStartDraggedPastItsEnd", Drag::TimelineStartPastItsEnd, false},
     {"TimelineEndDraggedLater", Drag::TimelineEndLater, true},
+    {"TimelineStartDraggedPastItsEndOverAnotherWindow", Drag::TimelineStartPastItsEnd, false, true},
+    {"TimelineEndDraggedPastItsStartOverAnotherWindow", Drag::TimelineEndPastItsStart, false, true},
+    {"TimelineEndDraggedLaterOverAnotherWindow", Drag::TimelineEndLater, true, true},
     {"CalendarResizedToEndBeforeItsStart", Drag::CalendarEndBeforeItsStart, false},
     {"CalendarOccurrenceResizedToEndBeforeItsStart", Drag::CalendarOccurrenceEndBeforeItsStart, false},
     {"CalendarResizedASlotLonger", Drag::CalendarEndLater, true},
@@ -109,10 +116,23 @@ class RefusedMoves : public kestova::test::WebPageTest, public ::testing::WithPa
   // A press, the pointer moved as a hand moves it (the page given time
   // between the moves, which it would merge: the timeline's library then
   // sees a drag that went nowhere), and the release, once the page has had
-  // it (and so sent what the release made it send).
-  void dragWithMouse(QPointF from, QPointF to) {
+  // it (and so sent what the release made it send). With over, the drag
+  // ends outside the control's window, over another top-level window shown
+  // there first: the press keeps the pointer, and the release takes it to
+  // that window.
+  void dragWithMouse(QPointF from, QPointF to, bool over = false) {
     QWidget* view = Control();
     const double ups = releases();
+    std::unique_ptr<QWidget> other;
+    if (over) {
+      const QPoint at = view->mapToGlobal(to).toPoint();
+      ASSERT_FALSE(view->window()->frameGeometry().contains(at)) << "a release in the control's window";
+      other = std::make_unique<QWidget>();
+      other->setGeometry(at.x() - 60, at.y() - 40, 120, 80);
+      other->show();
+      ASSERT_TRUE(WaitUntil([&] { return QApplication::widgetAt(at) == other.get(); }, 5000))
+          << "the other window is not under the release";
+    }
     realinput::Press(view, from);
     for (int i = 1; i <= 20; ++i) {
       realinput::Move(view, from + (to - from) * (i / 20.0));
@@ -201,8 +221,10 @@ void RefusedMoves::timelineRow(const DragCase& c) {
   const double by = c.drag == Drag::TimelineEndPastItsStart ? -3.5 * day : c.drag == Drag::TimelineStartPastItsEnd
                                                                                ? 3.5 * day
                                                                                : 1.0 * day;
+  // Below the window, over another one, the drag's end is where it would be.
+  const QPointF to = edge.center() + QPointF(by, c.overAnotherWindow ? Window()->Height() + 60 - edge.center().y() : 0);
   timeline->messages.clear();
-  dragWithMouse(edge.center(), edge.center() + QPointF(by, 0));
+  dragWithMouse(edge.center(), to, c.overAnotherWindow);
   flush();
   EXPECT_EQ(timeline->messages.count(QStringLiteral("onMove")), 1) << "the drag's end";
 

@@ -220,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(
         MessageCase{"onMove", "[\"nobody\", \"$i1\", 10, 20]", "ItemMoved i1 10 20 -",
                     "groups A,B,C; items i0:0-50:B,i1:10-20:-,i2:200-250:-; selected i0; view - -; bar 7"},
         MessageCase{"onMove", "[\"$A\", \"nobody\", 10, 20]", "", nullptr},
-        MessageCase{"onMove", "[\"$A\", \"$i1\", 10]", "", nullptr},
+        MessageCase{"onMove", "[\"$A\", \"$i1\", 10]", "", nullptr, "i1"},
         MessageCase{"onMove", "[\"$A\", \"$i1\", 10, \"x\"]", "", nullptr, "i1"},
         MessageCase{"onMove", "[\"$A\", \"$i1\", 1e300, 20]", "", nullptr, "i1"},
         MessageCase{"onMove", "[\"$A\", \"$i1\", 20, 10]", "", nullptr, "i1"},
