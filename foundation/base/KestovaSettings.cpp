@@ -121,9 +121,10 @@ bool KestovaSettings::Save() {
     fw::TextOutputStream::Create(path_)->Close();
     createdHere = true;
   } else if (keepingUnreadable_) {
-    onError(failureText(QStringLiteral("Could Not Save XML File: "), nativePath,
-                        QStringLiteral("the unreadable settings file could not be moved aside, so it is not "
-                                       "overwritten")));
+    reportFailure(failureText(QStringLiteral("Could Not Save XML File: "), nativePath,
+                              QStringLiteral("the unreadable settings file could not be moved aside, so it is "
+                                             "not overwritten")),
+                  false);
     return false;
   }
 
@@ -138,7 +139,7 @@ bool KestovaSettings::Save() {
       } catch (const fw::IOException&) {
       }
     }
-    onError(failureText(QStringLiteral("Could Not Save XML File: "), nativePath, QString::number(code)));
+    reportFailure(failureText(QStringLiteral("Could Not Save XML File: "), nativePath, QString::number(code)), false);
     return false;
   };
   try {
@@ -194,11 +195,13 @@ void KestovaSettings::Load() {
     doc->LoadXMLFile(path_->NativePath());
     keepingUnreadable_ = false;
   } catch (...) {
-    const QString message = failureText(QStringLiteral("Could Not Load XML File: "), path_->NativePath(),
-                                        QString::number(doc->LastError()));
-    onLog(message);
-    onError(message);
-    keepUnreadableFile();
+    // Out of the next save's way first: whatever the handlers do on hearing
+    // of the failure, the file is safe.
+    const QString kept = keepUnreadableFile();
+    reportFailure(failureText(QStringLiteral("Could Not Load XML File: "), path_->NativePath(),
+                              QString::number(doc->LastError())),
+                  true);
+    if (!kept.isEmpty()) reportFailure(kept, true);
   }
 
   onLog(QStringLiteral("Reading Settings Data to Object"));
@@ -218,8 +221,10 @@ void KestovaSettings::Load() {
 
 // A file that could not be read is moved aside under a free name beside it,
 // so the next save cannot destroy what the user may still want to recover.
-void KestovaSettings::keepUnreadableFile() {
-  if (!path_->Exists() || path_->IsFolder()) return;  // nothing a save could destroy
+// Reports nothing itself; returns what to report, empty when there was no
+// file to keep.
+QString KestovaSettings::keepUnreadableFile() {
+  if (!path_->Exists() || path_->IsFolder()) return {};  // nothing a save could destroy
   const fw::Ref<fw::FolderItem> folder = path_->Parent();
   const QString base = path_->Name() + QStringLiteral(".unreadable");
   QString failure;
@@ -232,21 +237,31 @@ void KestovaSettings::keepUnreadableFile() {
       const auto moving = fw::New<fw::FolderItem>(path_->NativePath());
       moving->MoveTo(target);
       keepingUnreadable_ = false;
-      const QString message = QStringLiteral("Kept Unreadable Settings File As: ") + target->NativePath();
-      onLog(message);
-      onError(message);
-      return;
+      return QStringLiteral("Kept Unreadable Settings File As: ") + target->NativePath();
     } catch (const fw::IOException& e) {
       failure = e.Message();
       break;
     }
   }
   keepingUnreadable_ = true;
-  const QString message =
-      failureText(QStringLiteral("Could Not Keep Unreadable Settings File: "), path_->NativePath(),
-                  failure.isEmpty() ? QStringLiteral("no free name beside it") : failure);
-  onLog(message);
-  onError(message);
+  return failureText(QStringLiteral("Could Not Keep Unreadable Settings File: "), path_->NativePath(),
+                     failure.isEmpty() ? QStringLiteral("no free name beside it") : failure);
+}
+
+// A failure is reported to the end whatever a handler does on hearing of
+// it: an exception of the handler would only hide the failure from the
+// caller (and from Error), so it goes no further.
+void KestovaSettings::reportFailure(const QString& message, bool toLog) noexcept {
+  if (toLog) {
+    try {
+      onLog(message);
+    } catch (...) {
+    }
+  }
+  try {
+    onError(message);
+  } catch (...) {
+  }
 }
 
 bool KestovaSettings::Erase(bool deleteFile) {

@@ -14,8 +14,12 @@
 // Progress and failures of Load and Save are reported through the Log and
 // Error events. A Log handler that throws while the file is being written
 // or read fails that save or load, reported like any other failure there;
-// anywhere else its exception reaches the caller. Values whose names look secret (containing "key", "token",
-// "secret" or "password", letter case ignored) are logged as "(hidden)".
+// a Log or Error handler that throws on hearing of a failure is ignored, so
+// the report goes on and the failure never leaves Save or Load (an
+// unreadable file is kept aside before anything is said about it); anywhere
+// else a handler's exception reaches the caller. Values whose names look
+// secret (containing "key", "token", "secret" or "password", letter case
+// ignored) are logged as "(hidden)".
 // The first Load runs inside the constructor, before handlers can be
 // attached: attach them and call Load again to see it.
 //
@@ -122,7 +126,8 @@ class KestovaSettings : public fw::Object {
   virtual void onLog(const QString& message) { Log(*this, message); }
 
  private:
-  void keepUnreadableFile();
+  QString keepUnreadableFile();
+  void reportFailure(const QString& message, bool toLog) noexcept;
   QString foundSetting(const QString& name, const QString& value) const;
 
   bool alwaysSave_ = true;

@@ -53,7 +53,11 @@ TEST_F(SimpleEditorMenusOnPages, EditItemsActOnTheFocusedEditor) {
       QStringLiteral("window.editor.selection.setSelectionRange({start: {row: 0, column: 5}, end: {row: 0, column: "
                      "11}}); window.editor.focus();"));
   w->kseHTML()->SetFocus();
-  ASSERT_TRUE(WaitFor([&] { return w->Focus() == w->kseHTML(); }, 10000));
+  // The page's editor takes the keys a moment after the view: waited for,
+  // so that it cannot take the focus back after the page change below.
+  ASSERT_TRUE(WaitFor(
+      [&] { return w->Focus() == w->kseHTML() && sourceText(QStringLiteral("String(window.editor.isFocused());")) == "true"; },
+      10000));
   ASSERT_TRUE(WaitFor([&] { return sourceText(QStringLiteral("window.editor.getSelectedText();")) == " world"; }));
   EXPECT_TRUE(choose("EditClear"));
   EXPECT_TRUE(WaitFor([&] { return sourceText(QStringLiteral("window.editor.getValue();")) == "hello"; }, 10000))
@@ -64,7 +68,9 @@ TEST_F(SimpleEditorMenusOnPages, EditItemsActOnTheFocusedEditor) {
   // Quit with the editor focused: its focus leaves as the closed window
   // hides, when the log its handler writes to is gone; nothing is raised.
   w->TabPanel2()->SelectedPanelIndex(0);
-  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor.data(); }, 10000));
+  ASSERT_TRUE(WaitFor(
+      [&] { return w->Focus() == editor.data() && editorText(QStringLiteral("String(document.hasFocus());")) == "true"; },
+      10000));
   testsupport::CaughtExceptions caught;
   QPointer<windowSimpleEditor> closing = w;
   EXPECT_TRUE(choose("FileQuit"));

@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -421,9 +422,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, UnbuildableDocument,
                                            UnbuildableCase{"NameFileGone", true, false}),
                          [](const ::testing::TestParamInfo<UnbuildableCase>& info) { return std::string(info.param.name); });
 
-// A Log handler of the program that throws while the file is written or
-// read fails that save or load, reported through Error like any other
-// failure there; the exception never leaves Save or Load. A load whose
+// A handler of the program that throws while the file is written or read
+// fails that save or load, reported through Error like any other failure
+// there; one that throws on hearing of a failure (a program that turns such
+// lines into exceptions) stops neither the report nor the keeping aside of
+// an unreadable file. The exception never leaves Save or Load. A load whose
 // first save (of a missing file) fails goes no further.
 enum class Thrown { Framework, Standard, Other };
 
@@ -434,8 +437,17 @@ void PrintTo(Thrown t, std::ostream* os) {
 
 struct LogFailureCase {
   const char* name;
-  enum class Run { Save, Load, LoadMissing } run;
-  const char* throwsAt;  // the message the handler throws on
+  enum class Run {
+    Save,             // a readable file
+    SaveUnbuildable,  // a value XML cannot carry
+    SaveUnkept,       // an unreadable file that could not be moved aside is still in place
+    Load,             // a readable file
+    LoadMissing,      // no file
+    LoadUnreadable,   // a damaged file
+    LoadUnkeepable,   // a damaged file, and every name it could be kept under taken
+  } run;
+  const char* throwsAt;  // the starts of the messages the handler throws on, '|' between
+  enum class In { Log, Error, Both } in = In::Log;
 };
 
 void PrintTo(const LogFailureCase& c, std::ostream* os) { *os << c.name; }
@@ -445,32 +457,56 @@ using LogFailureParam = std::tuple<LogFailureCase, Thrown>;
 class LogHandlerFailure : public Settings, public ::testing::WithParamInterface<LogFailureParam> {};
 
 TEST_P(LogHandlerFailure, IsThisSavesOrLoadsFailureAndNeverLeavesIt) {
+  using Run = LogFailureCase::Run;
   const auto& [c, thrown] = GetParam();
   auto s = open();
   s->SetValue("Theme", "Dark");
-  const QByteArray before = read(pathOf("test.xml"));
-  if (c.run == LogFailureCase::Run::LoadMissing) {
+  QByteArray before = read(pathOf("test.xml"));
+  const QByteArray damaged("<settings><setting namestring=\"A\"");
+  if (c.run == Run::LoadMissing) {
     ASSERT_TRUE(QFile::remove(pathOf("test.xml")));
   }
+  if (c.run == Run::LoadUnreadable || c.run == Run::LoadUnkeepable || c.run == Run::SaveUnkept) {
+    write(pathOf("test.xml"), damaged);
+    before = damaged;
+  }
+  if (c.run == Run::LoadUnkeepable || c.run == Run::SaveUnkept) {
+    write(pathOf("test.xml.unreadable"), "taken");
+    for (int n = 2; n <= 100; ++n) write(pathOf(QStringLiteral("test.xml.unreadable-%1").arg(n)), "taken");
+  }
+  if (c.run == Run::SaveUnkept) s->Load();  // no handlers yet: the file stays where it is
   watch(*s);
-  s->Log = [this, at = QString::fromLatin1(c.throwsAt), thrown = thrown](KestovaSettings&, const QString& m) {
-    log_ << m;
-    if (m != at) return;
+  const QStringList throwsAt = QString::fromLatin1(c.throwsAt).split(QLatin1Char('|'));
+  const auto raise = [throwsAt, thrown = thrown](const QString& m) {
+    if (std::none_of(throwsAt.begin(), throwsAt.end(), [&](const QString& at) { return m.startsWith(at); })) return;
     switch (thrown) {
       case Thrown::Framework: throw fw::NilObjectException(QStringLiteral("the handler's own fault"));
       case Thrown::Standard: throw std::runtime_error("the handler's own fault");
       case Thrown::Other: throw 42;
     }
   };
+  const bool inLog = c.in != LogFailureCase::In::Error;
+  const bool inError = c.in != LogFailureCase::In::Log;
+  s->Log = [this, raise, inLog](KestovaSettings&, const QString& m) {
+    log_ << m;
+    if (inLog) raise(m);
+  };
+  s->Error = [this, raise, inError](KestovaSettings&, const QString& m) {
+    errors_ << m;
+    if (inError) raise(m);
+  };
   s->Values()->Value("Size", "12");
 
-  const QString saveFailure =
-      QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml") + QStringLiteral("\n\nError: 0");
-  const QString loadFailure =
-      QStringLiteral("Could Not Load XML File: ") + pathOf("test.xml") + QStringLiteral("\n\nError: 0");
+  const auto failureText = [&](const char* what, const QString& detail) {
+    return QLatin1String(what) + pathOf("test.xml") + QStringLiteral("\n\nError: ") + detail;
+  };
+  const QString saveFailure = failureText("Could Not Save XML File: ", QStringLiteral("0"));
   const QString kept = QStringLiteral("Kept Unreadable Settings File As: ") + pathOf("test.xml.unreadable");
+  const QString notKept = failureText("Could Not Keep Unreadable Settings File: ", QStringLiteral("no free name beside it"));
+  const QStringList reading = {"Locating Settings File", "Settings File Exists", "Loading Settings to XMLDocument"};
+  const QStringList read_ = {"Reading Settings Data to Object", "Finished Loading Settings from XMLDocument"};
   switch (c.run) {
-    case LogFailureCase::Run::Save: {
+    case Run::Save: {
       bool saved = true;
       EXPECT_NO_THROW(saved = s->Save());
       EXPECT_FALSE(saved);
@@ -484,21 +520,59 @@ TEST_P(LogHandlerFailure, IsThisSavesOrLoadsFailureAndNeverLeavesIt) {
         EXPECT_EQ(before, read(pathOf("test.xml")));
       break;
     }
-    case LogFailureCase::Run::Load: {
+    case Run::SaveUnbuildable: {
+      s->Values()->Value("Bell", QString(QChar(7)));
+      bool saved = true;
+      EXPECT_NO_THROW(saved = s->Save());
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(QStringList{failureText("Could Not Save XML File: ",
+                                        QString::number(int(fw::XMLDocument::ErrorCodes::InvalidCharacter)))},
+                errors_);
+      EXPECT_EQ(before, read(pathOf("test.xml")));
+      break;
+    }
+    case Run::SaveUnkept: {
+      bool saved = true;
+      EXPECT_NO_THROW(saved = s->Save());
+      EXPECT_FALSE(saved);
+      ASSERT_EQ(1, errors_.size());
+      EXPECT_TRUE(errors_[0].startsWith(failureText("Could Not Save XML File: ", {}))) << qPrintable(errors_[0]);
+      EXPECT_EQ(damaged, read(pathOf("test.xml"))) << "the damaged file is never written over";
+      break;
+    }
+    case Run::Load:
+    case Run::LoadUnreadable: {
       EXPECT_NO_THROW(s->Load());
-      EXPECT_EQ((QStringList{"Locating Settings File", "Settings File Exists", "Loading Settings to XMLDocument",
-                             loadFailure, kept, "Reading Settings Data to Object",
-                             "Finished Loading Settings from XMLDocument"}),
-                log_);
+      // A handler that threw inside the guard leaves the document without
+      // an error of its own.
+      const QString loadFailure = failureText(
+          "Could Not Load XML File: ", QString::number(c.run == Run::Load ? 0 : parseError(damaged)));
+      EXPECT_EQ((reading + QStringList{loadFailure, kept} + read_), log_);
       EXPECT_EQ((QStringList{loadFailure, kept}), errors_);
       EXPECT_EQ(0, s->Values()->KeyCount());
       // The file was never read: kept whole, out of the next save's way.
       EXPECT_EQ(before, read(pathOf("test.xml.unreadable")));
       EXPECT_TRUE(s->SetValue("After", "1"));
+      EXPECT_TRUE(read(pathOf("test.xml")).contains("After"));
       EXPECT_EQ(before, read(pathOf("test.xml.unreadable")));
       break;
     }
-    case LogFailureCase::Run::LoadMissing: {
+    case Run::LoadUnkeepable: {
+      EXPECT_NO_THROW(s->Load());
+      const QString loadFailure =
+          failureText("Could Not Load XML File: ", QString::number(parseError(damaged)));
+      EXPECT_EQ((reading + QStringList{loadFailure, notKept} + read_), log_);
+      EXPECT_EQ((QStringList{loadFailure, notKept}), errors_);
+      EXPECT_EQ(0, s->Values()->KeyCount());
+      // Nowhere to keep it: it stays in its place, and no save writes over it.
+      bool saved = true;
+      EXPECT_NO_THROW(saved = s->SetValue("After", "1"));
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(damaged, read(pathOf("test.xml")));
+      EXPECT_EQ(QByteArray("taken"), read(pathOf("test.xml.unreadable")));
+      break;
+    }
+    case Run::LoadMissing: {
       EXPECT_NO_THROW(s->Load());
       const QStringList saving = {"Locating Settings File", "Saving", "File does not exist, creating...",
                                   "Loading data to Object", "Saving XML file"};
@@ -521,14 +595,43 @@ std::string logFailureName(const ::testing::TestParamInfo<LogFailureParam>& info
   return name.str();
 }
 
+using LogCase = LogFailureCase;
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, LogHandlerFailure,
     ::testing::Combine(
-        ::testing::Values(LogFailureCase{"SaveWriting", LogFailureCase::Run::Save, "Saving XML file"},
-                          LogFailureCase{"SaveSaved", LogFailureCase::Run::Save, "Saved."},
-                          LogFailureCase{"LoadReading", LogFailureCase::Run::Load, "Loading Settings to XMLDocument"},
-                          LogFailureCase{"LoadMissingWriting", LogFailureCase::Run::LoadMissing, "Saving XML file"},
-                          LogFailureCase{"LoadMissingSaved", LogFailureCase::Run::LoadMissing, "Saved."}),
+        ::testing::Values(
+            // Inside the guarded steps.
+            LogCase{"SaveWriting", LogCase::Run::Save, "Saving XML file"},
+            LogCase{"SaveSaved", LogCase::Run::Save, "Saved."},
+            LogCase{"LoadReading", LogCase::Run::Load, "Loading Settings to XMLDocument"},
+            LogCase{"LoadMissingWriting", LogCase::Run::LoadMissing, "Saving XML file"},
+            LogCase{"LoadMissingSaved", LogCase::Run::LoadMissing, "Saved."},
+            // On their failure paths, each message, and inside and after at once.
+            LogCase{"SaveWritingAndItsFailure", LogCase::Run::Save, "Saving XML file|Could Not Save",
+                    LogCase::In::Both},
+            LogCase{"SaveUnbuildableFailureError", LogCase::Run::SaveUnbuildable, "Could Not Save",
+                    LogCase::In::Error},
+            LogCase{"SaveUnkeptFailureError", LogCase::Run::SaveUnkept, "Could Not Save", LogCase::In::Error},
+            LogCase{"LoadMissingWritingAndItsFailure", LogCase::Run::LoadMissing, "Saving XML file|Could Not Save",
+                    LogCase::In::Both},
+            LogCase{"LoadReadingAndItsFailure", LogCase::Run::Load, "Loading Settings to XMLDocument|Could Not|Kept",
+                    LogCase::In::Both},
+            LogCase{"LoadFailureLog", LogCase::Run::LoadUnreadable, "Could Not Load XML File: "},
+            LogCase{"LoadFailureError", LogCase::Run::LoadUnreadable, "Could Not Load XML File: ",
+                    LogCase::In::Error},
+            LogCase{"LoadKeptLog", LogCase::Run::LoadUnreadable, "Kept Unreadable Settings File As: "},
+            LogCase{"LoadKeptError", LogCase::Run::LoadUnreadable, "Kept Unreadable Settings File As: ",
+                    LogCase::In::Error},
+            LogCase{"LoadEveryFailureLine", LogCase::Run::LoadUnreadable, "Could Not|Kept", LogCase::In::Both},
+            LogCase{"LoadUnkeepableFailureLog", LogCase::Run::LoadUnkeepable, "Could Not Load XML File: "},
+            LogCase{"LoadUnkeepableFailureError", LogCase::Run::LoadUnkeepable, "Could Not Load XML File: ",
+                    LogCase::In::Error},
+            LogCase{"LoadNotKeptLog", LogCase::Run::LoadUnkeepable, "Could Not Keep Unreadable Settings File: "},
+            LogCase{"LoadNotKeptError", LogCase::Run::LoadUnkeepable, "Could Not Keep Unreadable Settings File: ",
+                    LogCase::In::Error},
+            LogCase{"LoadUnkeepableEveryFailureLine", LogCase::Run::LoadUnkeepable, "Could Not",
+                    LogCase::In::Both}),
         ::testing::Values(Thrown::Framework, Thrown::Standard, Thrown::Other)),
     logFailureName);
 

@@ -446,14 +446,22 @@ TEST_F(EditorPageFixture, PageEvents) {
   EXPECT_TRUE(WaitUntil([&] { return !raised.isEmpty(); }));
   EXPECT_EQ(take(), QStringList{QStringLiteral("Save")});
 
-  // Tab keys move the window's focus.
+  // Tab keys move the window's focus. Each focus is waited for as the page
+  // has it too: focusing the editor sends its page a focus script, and one
+  // still on its way would take the focus back after the next move.
+  const auto focusedOn = [&](fw::DesktopUIControl* control) {
+    return WaitUntil([&] {
+      return Window()->Focus() == control && truth(QStringLiteral("document.hasFocus();")) == (control == editor);
+    });
+  };
   Window()->Focus(editor);
-  WaitUntil([&] { return Window()->Focus() == editor; }, 2000);
+  ASSERT_TRUE(focusedOn(editor));
   Send(QStringLiteral("onTabPressed"), QStringLiteral("[false]"));
-  EXPECT_TRUE(WaitUntil([&] { return Window()->Focus() == other; }, 5000));
+  ASSERT_TRUE(focusedOn(other));
   Window()->Focus(other);
+  ASSERT_TRUE(focusedOn(other));
   Send(QStringLiteral("onTabPressed"), QStringLiteral("[true]"));  // from the editor's page, but the window moves
-  EXPECT_TRUE(WaitUntil([&] { return Window()->Focus() != other; }, 5000));
+  EXPECT_TRUE(focusedOn(editor));
 
   // Two focus-ins in a row raise one FocusReceived.
   Eval(QStringLiteral("document.body.onblur();true;"));

@@ -359,6 +359,9 @@ TEST_P(SimpleEditorEnabledAgain, GivesTheFocusBackOnlyWhereItWas) {
   const bool focused = GetParam();
   open();
   editor->SetFocus();
+  // The page's own focus comes after the window's: blurred before it has
+  // come, the editor could take the page's focus back with it.
+  ASSERT_TRUE(WaitUntil([&] { return text(QStringLiteral("String(document.hasFocus());")) == "true"; }));
   Eval(focused ? QStringLiteral("quill.focus(); quill.setSelection(2, 0); 1;") : QStringLiteral("quill.blur(); 1;"));
   settle();
   ASSERT_EQ(text(QStringLiteral("String(quill.hasFocus());")), focused ? "true" : "false");

@@ -169,7 +169,8 @@ TEST_F(TimelinePage, BeforeReadyASetterChangesNothingAndShowsAtTheFirstBuild) {
   // A dropped file, a key and printing raise nothing; the key is not taken.
   Eval(QStringLiteral("window.keys = 0; document.addEventListener('keydown', function () { window.keys++; }); 1;"));
   timeline->setFocus();
-  ASSERT_TRUE(WaitUntil([&] { return timeline->hasFocus() || (QApplication::focusWidget() != nullptr); }));
+  // Keys go to the page once it has the focus too, which comes after the window's.
+  ASSERT_TRUE(WaitUntil([&] { return text(QStringLiteral("String(document.hasFocus());")) == "true"; }));
   QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : timeline;
   QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
