@@ -41,7 +41,7 @@
 #include "framework/ui/DesktopSearchField.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
-#include "framework/ui/MenuBarSelection.h"
+#include "framework/ui/MenuLoan.h"
 #include "services/totp/KestovaTOTPField.h"
 
 #include "tests/demos/DemoFromMainWindow.h"
