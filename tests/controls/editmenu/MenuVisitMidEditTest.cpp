@@ -1,6 +1,7 @@
-// A visit to the window's menus in the middle of an edit, as a user makes
-// one: reached by the keys (Alt alone, the Edit menu's Alt+E) or by the
-// pointer (a click on the menu's title), then left with Escape. The one-line
+// A visit to the menus in the middle of an edit, as a user makes one: the
+// window's bar reached by the keys (Alt alone, the Edit menu's Alt+E) or by
+// the pointer (a click on the menu's title), or the editor's own menu, then
+// left with Escape. The one-line
 // editors go on with the text as edited: a date-time entry's field emptied
 // by Cut or Backspace stays empty, so that the Paste or the digit that
 // follows goes into it, and an editable combo box takes no row for its text
@@ -26,6 +27,7 @@
 
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/DateTimeEntry.h"
+#include "tests/support/EditMenu.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -63,27 +65,39 @@ struct Host {
   friend void PrintTo(const Host& h, std::ostream* os) { *os << h.name; }
 };
 
-// The menus visited, and left again, between the edit and what follows it.
-enum class Visit { None, AltThenEscape, EditMenuByKeys, EditMenuByPointer };
+// The menus visited, and left again, between the edit and what follows it:
+// the window's bar (see tests/support/MenuBar.h) or the editor's own menu
+// (a right press, then Escape).
+enum class Visit { None, AltThenEscape, EditMenuByKeys, EditMenuByPointer, OwnMenu };
 const char* Name(Visit v) {
   switch (v) {
     case Visit::None: return "NoVisit";
     case Visit::AltThenEscape: return "AltThenEscape";
     case Visit::EditMenuByKeys: return "EditMenuByKeys";
-    case Visit::EditMenuByPointer: break;
+    case Visit::EditMenuByPointer: return "EditMenuByPointer";
+    case Visit::OwnMenu: break;
   }
-  return "EditMenuByPointer";
+  return "OwnMenu";
 }
 void PrintTo(Visit v, std::ostream* os) { *os << Name(v); }
 
-std::string Take(QWidget* window, Visit v) {
+// The visit from the window to the menus and back; `editor` is the widget
+// with the keys.
+std::string Take(QWidget* window, QWidget* editor, Visit v) {
   switch (v) {
     case Visit::None: return {};
     case Visit::AltThenEscape: return menubar::Take(window, menubar::Way::AltThenEscape);
     case Visit::EditMenuByKeys: return menubar::Take(window, menubar::Way::AltLetterThenEscape);
-    case Visit::EditMenuByPointer: break;
+    case Visit::EditMenuByPointer: return menubar::Take(window, menubar::Way::ClickTitleThenEscape);
+    case Visit::OwnMenu: break;
   }
-  return menubar::Take(window, menubar::Way::ClickTitleThenEscape);
+  QLineEdit* line = fw::LineEditorOf(editor);
+  if (!line) return "no line editor has the keys";
+  if (!editmenu::OpenAndClose(line, {6, 6}, editmenu::Close::Escape).shown) return "the editor's own menu did not open";
+  // The offscreen desktop leaves the keyboard with no window once the menu
+  // is gone; a real one gives it back to the window, as here.
+  if (QGuiApplication::focusWindow() != window->windowHandle()) realinput::Activate(window);
+  return {};
 }
 
 // The Edit menu's entry chosen by its letter, through the bar.
@@ -272,7 +286,7 @@ TEST_P(EmptiedField, StaysEmptyThroughTheMenusForWhatTheUserPutsIn) {
   const Emptied e = SelectAndEmptyTheDay(o, how);
   ASSERT_FALSE(e.emptied.isEmpty());
 
-  EXPECT_EQ(Take(o.window, visit), "");
+  EXPECT_EQ(Take(o.window, entry, visit), "");
   EXPECT_EQ(QApplication::focusWidget(), entry) << "the entry has the keys again";
   EXPECT_EQ(Shown(entry), e.emptied) << "the field stayed empty";
 
@@ -291,7 +305,8 @@ std::vector<std::tuple<Host, Empty, Visit, Then>> EmptiedCases() {
   std::vector<std::tuple<Host, Empty, Visit, Then>> cases;
   for (const Host& host : Entries())
     for (Empty how : {Empty::MenuCut, Empty::KeysCut, Empty::Backspace})
-      for (Visit visit : {Visit::None, Visit::AltThenEscape, Visit::EditMenuByKeys, Visit::EditMenuByPointer})
+      for (Visit visit :
+           {Visit::None, Visit::AltThenEscape, Visit::EditMenuByKeys, Visit::EditMenuByPointer, Visit::OwnMenu})
         for (Then then : {Then::MenuPaste, Then::KeysPaste, Then::TypeTwo}) cases.emplace_back(host, how, visit, then);
   return cases;
 }
@@ -429,7 +444,7 @@ TEST_P(TypedText, StaysAsTypedThroughTheMenusAndEndsWithTheFocus) {
   realinput::Type(o.window, QStringLiteral("two"));
   ASSERT_EQ(editor->text(), QStringLiteral("two"));
 
-  EXPECT_EQ(Take(o.window, visit), "");
+  EXPECT_EQ(Take(o.window, QApplication::focusWidget(), visit), "");
   EXPECT_EQ(editor->text(), QStringLiteral("two")) << "as typed";
   if (combo) {
     EXPECT_EQ(chosen, std::vector<int>{}) << "no row taken meanwhile";
@@ -459,7 +474,7 @@ std::vector<std::tuple<LineHost, Visit>> TypedCases() {
   };
   std::vector<std::tuple<LineHost, Visit>> cases;
   for (const LineHost& host : hosts)
-    for (Visit visit : {Visit::AltThenEscape, Visit::EditMenuByKeys, Visit::EditMenuByPointer})
+    for (Visit visit : {Visit::AltThenEscape, Visit::EditMenuByKeys, Visit::EditMenuByPointer, Visit::OwnMenu})
       cases.emplace_back(host, visit);
   return cases;
 }
