@@ -151,21 +151,6 @@ class EditItems : public demotest::DemoFromMainWindow, public ::testing::WithPar
   using ControlTest::Add;
   using ControlTest::Open;
 
-  // The test's own window under the application's bar, shown and active.
-  QWidget* OpenAlone() {
-    window_->MenuBar(MainMenuBar::Instance());
-    Open();
-    return window_;
-  }
-
-  // The product's demonstration window, opened from its card, under the
-  // application's bar, shown and active.
-  template <typename W>
-  W* OpenDemo(const QString& product) {
-    W* w = OpenFromCard<W>(product);
-    return w && ShowUnderTheBar(w) ? w : nullptr;
-  }
-
   windowMain* ShowMain() {
     windowMain* w = Main();
     return ShowUnderTheBar(w) ? w : nullptr;

@@ -112,19 +112,6 @@ fw::Ref<fw::DateTime> NewYear() { return fw::New<fw::DateTime>(2027, 1, 1, 10, 0
 class MenuVisit : public demotest::DemoFromMainWindow {
  public:
   using ControlTest::Add;
-  using ControlTest::Open;
-
-  // The test's own window under the application's bar, shown and active.
-  QWidget* OpenAlone() {
-    window_->MenuBar(MainMenuBar::Instance());
-    Open();
-    return window_;
-  }
-  template <typename W>
-  W* OpenDemo(const QString& product) {
-    W* w = OpenFromCard<W>(product);
-    return w && ShowUnderTheBar(w) ? w : nullptr;
-  }
   // The event editor the scheduling calendar opens for a double click on a
   // time, under the bar.
   windowVuvOzodoravEdit* OpenEventEditor() {
@@ -330,19 +317,9 @@ const char* Name(Leave l) {
 }
 void PrintTo(Leave l, std::ostream* os) { *os << Name(l); }
 
-// Leaves the bar holding the keys, as Alt or an escaped menu does.
 std::string HoldTheBar(QWidget* window, Leave how) {
   if (how == Leave::Click) return {};
-  if (how == Leave::AltThenClick) {
-    realinput::ModifierKey(window, Qt::Key_Alt);
-  } else {
-    realinput::Chord(window, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));
-    if (!menubar::detail::OpenMenu()) return "Alt+E opened no menu";
-    menubar::detail::Escape(window);
-    if (QApplication::activePopupWidget()) return "Escape left the menu open";
-  }
-  if (!qobject_cast<QMenuBar*>(QApplication::focusWidget())) return "the bar did not take the keys";
-  return {};
+  return menubar::HoldTheKeys(window, how == Leave::EditMenuEscapedThenClick);
 }
 
 class EmptiedFieldLeft : public MenuVisit, public ::testing::WithParamInterface<std::tuple<Host, Empty, Leave>> {};
