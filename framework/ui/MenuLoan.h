@@ -123,7 +123,7 @@ class KeepsEditThroughMenus : public Editor {
     // inactive meanwhile): the loan goes on.
     if (!now || qobject_cast<QMenuBar*>(now) || now->window()->windowType() == Qt::Popup) return;
     endLoan();
-    if (now == this) return;  // the gain that follows ends the loan
+    if (now == this || this->isAncestorOf(now)) return;  // the gain that follows ends the loan
     QFocusEvent lost(QEvent::FocusOut, Qt::OtherFocusReason);
     Editor::focusOutEvent(&lost);
   }
