@@ -5,7 +5,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
-#include "framework/ui/MenuBarSelection.h"
+#include "framework/ui/MenuLoan.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -223,7 +223,7 @@ void DesktopDisclosureTriangle::paintSurface(Graphics& g, const std::vector<Rect
 
 // ---- Combo box ---------------------------------------------------------------------
 
-DesktopComboBox::DesktopComboBox() : combo_(new KeepsSelectionThroughMenuBar<QComboBox>) {
+DesktopComboBox::DesktopComboBox() : combo_(new KeepsEditThroughMenus<QComboBox>) {
   combo_->setEditable(true);
   // The rows are the program's: Return never adds the typed text as a row.
   combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -361,7 +361,7 @@ class ReadingEdit : public QDateTimeEdit {
 // time in the hour the spring change skips and falls back to the value it
 // had; here such a wall time is read by DateTime's rule, with the offset
 // before the change (02:30 becomes 03:30), as a step over the gap does.
-class LocalWallEdit : public KeepsSelectionThroughMenuBar<QDateTimeEdit> {
+class LocalWallEdit : public KeepsEditThroughMenus<QDateTimeEdit> {
  public:
   LocalWallEdit() : wall_(new ReadingEdit(this)) {
     wall_->setTimeSpec(Qt::UTC);

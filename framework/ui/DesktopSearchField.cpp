@@ -2,7 +2,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopMenuItem.h"
-#include "framework/ui/MenuBarSelection.h"
+#include "framework/ui/MenuLoan.h"
 
 #include <QAction>
 #include <QIcon>
@@ -27,7 +27,7 @@ QIcon magnifierIcon(const QColor& color) {
 }
 }  // namespace
 
-DesktopSearchField::DesktopSearchField() : edit_(new KeepsSelectionThroughMenuBar<QLineEdit>) {
+DesktopSearchField::DesktopSearchField() : edit_(new KeepsEditThroughMenus<QLineEdit>) {
   HostWidget(edit_);
   AllowFocus(true);
   Height(22);

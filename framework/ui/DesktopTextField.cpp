@@ -1,6 +1,6 @@
 #include "framework/ui/DesktopTextField.h"
 
-#include "framework/ui/MenuBarSelection.h"
+#include "framework/ui/MenuLoan.h"
 #include "framework/values/Text.h"
 
 #include <QImage>
@@ -25,7 +25,7 @@ constexpr int kNoLimit = std::numeric_limits<int>::max();
 // a hidden plain editor of the same look holding the formatted text, drawn
 // in its place, so that the field looks just as a plain one holding that
 // text.
-class FieldEditor final : public KeepsSelectionThroughMenuBar<QLineEdit> {
+class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
  public:
   void Pattern(const QString& pattern) {
     pattern_ = pattern;

@@ -21,7 +21,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/FocusReturn.h"
 #include "framework/ui/Keyboard.h"
-#include "framework/ui/MenuBarSelection.h"
+#include "framework/ui/MenuLoan.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -110,6 +110,21 @@ class DemoFromMainWindow : public hometest::HomeFixture {
 
   std::vector<QPointer<windowProductDemo>> opened;
 
+ public:
+  // The test's own window under the application's bar, shown and active.
+  QWidget* OpenAlone() {
+    window_->MenuBar(MainMenuBar::Instance());
+    Open();
+    return window_;
+  }
+  // The product's demonstration window, opened from its card, under the
+  // application's bar, shown and active.
+  template <typename W>
+  W* OpenDemo(const QString& product) {
+    W* w = OpenFromCard<W>(product);
+    return w && ShowUnderTheBar(w) ? w : nullptr;
+  }
+
  private:
   windowMain* main_ = nullptr;
   std::vector<std::pair<QString, ProductDispatch::Factory>> previous_;

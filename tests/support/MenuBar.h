@@ -160,4 +160,22 @@ inline std::string Take(QWidget* anywhere, Way way, const QString& menu = QStrin
   return {};
 }
 
+// Leaves the bar of `anywhere`'s window holding the keys, as a user does who
+// then goes on elsewhere: Alt alone, or (throughAMenu) the Edit menu opened
+// by Alt+E and escaped once. Answers what did not go so; empty when the bar
+// has the keys.
+inline std::string HoldTheKeys(QWidget* anywhere, bool throughAMenu) {
+  QWidget* window = anywhere->window();
+  if (throughAMenu) {
+    realinput::Chord(window, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));
+    if (!detail::OpenMenu()) return "Alt+E opened no menu";
+    detail::Escape(window);
+    if (QApplication::activePopupWidget()) return "Escape left the menu open";
+  } else {
+    realinput::ModifierKey(window, Qt::Key_Alt);
+  }
+  if (!qobject_cast<QMenuBar*>(QApplication::focusWidget())) return "the bar did not take the keys";
+  return {};
+}
+
 }  // namespace menubar

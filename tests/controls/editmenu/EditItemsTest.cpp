@@ -41,7 +41,7 @@
 #include "framework/ui/DesktopSearchField.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
-#include "framework/ui/MenuBarSelection.h"
+#include "framework/ui/MenuLoan.h"
 #include "services/totp/KestovaTOTPField.h"
 
 #include "tests/demos/DemoFromMainWindow.h"
@@ -150,21 +150,6 @@ class EditItems : public demotest::DemoFromMainWindow, public ::testing::WithPar
  public:
   using ControlTest::Add;
   using ControlTest::Open;
-
-  // The test's own window under the application's bar, shown and active.
-  QWidget* OpenAlone() {
-    window_->MenuBar(MainMenuBar::Instance());
-    Open();
-    return window_;
-  }
-
-  // The product's demonstration window, opened from its card, under the
-  // application's bar, shown and active.
-  template <typename W>
-  W* OpenDemo(const QString& product) {
-    W* w = OpenFromCard<W>(product);
-    return w && ShowUnderTheBar(w) ? w : nullptr;
-  }
 
   windowMain* ShowMain() {
     windowMain* w = Main();

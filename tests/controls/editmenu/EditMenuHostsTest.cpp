@@ -454,19 +454,7 @@ INSTANTIATE_TEST_SUITE_P(Hosts, EditMenuHosts, ::testing::ValuesIn(Cases()), [](
 // menu opened by its letter and escaped once).
 Way HeldByTheBar(bool letter) {
   return {letter ? "AltLetterThenEscapeOnce" : "Alt",
-          [letter](QWidget* editor) -> std::string {
-            QWidget* window = editor->window();
-            if (letter) {
-              realinput::Chord(window, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));
-              if (!menubar::detail::OpenMenu()) return "Alt+E opened no menu";
-              menubar::detail::Escape(window);
-              if (QApplication::activePopupWidget()) return "Escape left the menu open";
-            } else {
-              realinput::ModifierKey(window, Qt::Key_Alt);
-            }
-            if (!qobject_cast<QMenuBar*>(QApplication::focusWidget())) return "the bar did not take the keys";
-            return {};
-          },
+          [letter](QWidget* editor) { return menubar::HoldTheKeys(editor, letter); },
           false, false, true};
 }
 

@@ -14,7 +14,7 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
-#include "framework/ui/MenuBarSelection.h"
+#include "framework/ui/MenuLoan.h"
 #include "framework/ui/MessageBox.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/MessageBoxWatch.h"
