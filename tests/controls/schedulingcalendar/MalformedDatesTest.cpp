@@ -325,20 +325,10 @@ TEST_P(IcsSeriesSharingAUid, LeaveEachOverrideTheSeriesOfItsSlot) {
                               "DTEND:20240311T160000")},
               order);
   const bool dailyFirst = text.indexOf(daily) < text.indexOf(weekly);
-  // Each shown item by its wall time and length: a series' slots are wall
-  // times in every zone.
   const auto shown = [](KestovaVuvOzodorav& cal) {
     KestovaVuvOzodoravSchedule::EventList events;
     for (int64_t i = 0; i <= cal.LastEventIndex(); ++i) events.push_back(cal.EventAt(i));
-    std::vector<std::string> out;
-    for (const auto& e : KestovaVuvOzodoravSchedule::EventsForRange(events, At("2024-03-01"), At("2024-05-01"))) {
-      const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
-      out.push_back(e->Title().toStdString() + " " +
-                    start.ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() + " +" +
-                    std::to_string((end.MillisecondsFrom1970() - start.MillisecondsFrom1970()) / 60000));
-    }
-    std::sort(out.begin(), out.end());
-    return out;
+    return WallTimes(KestovaVuvOzodoravSchedule::EventsForRange(events, At("2024-03-01"), At("2024-05-01")));
   };
   std::vector<std::string> items = {
       "A 2024-03-12 09:00 +60",     "A 2024-03-14 09:00 +60",
