@@ -194,22 +194,64 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   const QStringList lines = KestovaICalendar::UnfoldLines(text);
   RemoveAllEvents();
 
+  // The events of the file in its order, each with its end.
+  std::vector<EventRecord> records;
+  {
+    EventRecord record;
+    bool inside = false;
+    int64_t position = 0;
+    for (const QString& line : lines) {
+      if (line.compare(QLatin1String("BEGIN:VEVENT"), Qt::CaseInsensitive) == 0) {
+        record = EventRecord();
+        record.position = position++;
+        inside = true;
+        continue;
+      }
+      if (line.compare(QLatin1String("END:VEVENT"), Qt::CaseInsensitive) == 0) {
+        const bool commit = inside && record.start;
+        inside = false;
+        if (!commit) continue;
+        if (!record.end && record.duration)
+          record.end = ics::EndAfter(*record.start, record.startDay, record.duration->days, record.duration->seconds);
+        if (!record.end) record.end = record.startDay.isValid() ? dayAfter(record.startDay) : record.start;
+        records.push_back(std::move(record));
+        record = EventRecord();
+        continue;
+      }
+      if (inside) readProperty(line, record);
+    }
+  }
+
   // UIDs name series as written, letter case included. An event whose
   // RECURRENCE-ID names no date is one of its own, and holds its UID only
   // where no event without one does, wherever it stands in the file: it
-  // would take the slots of the series' later overrides.
-  std::map<QString, EventRef> seriesByUid;
+  // would take the slots of the series' later overrides. A file may give
+  // one UID to more than one series: an override then belongs to the first
+  // of them that has the occurrence it names, else to the first of them.
+  const auto isSeries = [](const EventRecord& r) { return !r.recurrenceId && !r.namesOccurrence && !r.uid.isEmpty(); };
+  std::map<QString, std::vector<EventRef>> seriesByUid;
+  std::map<QString, int64_t> seriesToCome;
+  for (const EventRecord& r : records)
+    if (isSeries(r)) ++seriesToCome[r.uid];
   std::map<QString, EventRef> looseByUid;
-  const auto holder = [&](const QString& uid) -> EventRef {
-    const auto series = seriesByUid.find(uid);
-    if (series != seriesByUid.end()) return series->second;
-    const auto loose = looseByUid.find(uid);
+  const auto hasOccurrence = [](const EventRef& series, const DateRef& start) {
+    return KestovaVuvOzodoravSchedule::IsSeriesSlot(series, start) && !series->IsOccurrenceExcluded(start);
+  };
+  // The series read so far that an override of r belongs to; Nil where
+  // none has its occurrence and one still to come may.
+  const auto seriesFor = [&](const EventRecord& r, bool allRead) -> EventRef {
+    const auto found = seriesByUid.find(r.uid);
+    if (found == seriesByUid.end()) return nullptr;
+    for (const EventRef& series : found->second)
+      if (hasOccurrence(series, r.recurrenceId)) return series;
+    return allRead || seriesToCome[r.uid] == 0 ? found->second.front() : nullptr;
+  };
+  const auto holder = [&](const EventRecord& r) -> EventRef {
+    if (const EventRef series = seriesFor(r, true)) return series;
+    const auto loose = looseByUid.find(r.uid);
     return loose == looseByUid.end() ? nullptr : loose->second;
   };
   std::vector<EventRecord> deferred;
-  EventRecord record;
-  bool inside = false;
-  int64_t position = 0;
 
   // One slot has one override, however its RECURRENCE-ID is written: the
   // one of the higher SEQUENCE, else the later in the file.
@@ -247,49 +289,35 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
     return target;
   };
 
-  for (const QString& line : lines) {
-    if (line.compare(QLatin1String("BEGIN:VEVENT"), Qt::CaseInsensitive) == 0) {
-      record = EventRecord();
-      record.position = position++;
-      inside = true;
-      continue;
-    }
-    if (line.compare(QLatin1String("END:VEVENT"), Qt::CaseInsensitive) == 0) {
-      const bool commit = inside && record.start;
-      inside = false;
-      if (!commit) continue;
-      if (!record.end && record.duration)
-        record.end = ics::EndAfter(*record.start, record.startDay, record.duration->days, record.duration->seconds);
-      if (!record.end) record.end = record.startDay.isValid() ? dayAfter(record.startDay) : record.start;
-      EventRef target;
-      if (record.recurrenceId && !record.uid.isEmpty()) {
-        const auto series = seriesByUid.find(record.uid);
-        if (series == seriesByUid.end()) {
-          deferred.push_back(record);
-          continue;
-        }
-        if (series->second->IsRecurring()) {
-          target = overrideFor(series->second, record);
-          if (!target) continue;
-        }
+  for (const EventRecord& record : records) {
+    EventRef target;
+    if (record.recurrenceId && !record.uid.isEmpty()) {
+      const EventRef series = seriesFor(record, false);
+      if (!series) {
+        deferred.push_back(record);
+        continue;
       }
-      target = place(target, record);
-      if (!record.recurrenceId) {
-        ics::ApplyRule(target, record.rule);
-        for (const DateRef& d : record.excluded) target->ExcludeOccurrence(d);
-        if (!record.uid.isEmpty() && record.namesOccurrence)
-          looseByUid.emplace(record.uid, target);
-        else if (!record.uid.isEmpty())
-          seriesByUid[record.uid] = target;
+      if (series->IsRecurring()) {
+        target = overrideFor(series, record);
+        if (!target) continue;
       }
-      continue;
     }
-    if (inside) readProperty(line, record);
+    target = place(target, record);
+    if (!record.recurrenceId) {
+      ics::ApplyRule(target, record.rule);
+      for (const DateRef& d : record.excluded) target->ExcludeOccurrence(d);
+      if (!record.uid.isEmpty() && record.namesOccurrence) {
+        looseByUid.emplace(record.uid, target);
+      } else if (isSeries(record)) {
+        seriesByUid[record.uid].push_back(target);
+        --seriesToCome[record.uid];
+      }
+    }
   }
 
   // Overrides met before their series.
   for (const EventRecord& r : deferred) {
-    const EventRef series = holder(r.uid);
+    const EventRef series = holder(r);
     EventRef target;
     if (series && series->IsRecurring()) {
       target = overrideFor(series, r);

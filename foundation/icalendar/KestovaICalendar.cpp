@@ -3,7 +3,10 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSet>
 
 #include <cstdint>
@@ -394,16 +397,65 @@ bool listedZone(const QByteArray& id) {
   return ids.contains(id);
 }
 
-// Whether the system's time-zone database holds a zone file of that name
-// where Qt looks for one, which Qt then reads: a link's name too, which
-// its list leaves out ("US/Eastern", "Asia/Calcutta", "GMT").
-bool databaseHolds(const QString& id) {
-  if (id.startsWith(QLatin1Char('/')) || id.contains(QLatin1Char('\\'))) return false;
+// The offset a name of Qt's UTC-offset form gives: "UTC", "UTC+hh" or
+// "UTC-hh", "UTC+hh:mm" or "UTC-hh:mm" (one digit of hours too), in
+// seconds east of UTC; none for any other text. Qt reads each of these as
+// that fixed offset, which no zone file holds.
+std::optional<int> utcOffsetNamed(const QString& id) {
+  if (!id.startsWith(QLatin1String("UTC"))) return std::nullopt;
+  const QString rest = id.mid(3);
+  if (rest.isEmpty()) return 0;
+  static const QRegularExpression form(QStringLiteral("^([+-])([0-9]{1,2})(?::([0-5][0-9]))?$"));
+  const QRegularExpressionMatch m = form.match(rest);
+  if (!m.hasMatch()) return std::nullopt;
+  const int seconds = m.captured(2).toInt() * 3600 + m.captured(3).toInt() * 60;
+  return m.captured(1) == QLatin1String("-") ? -seconds : seconds;
+}
+
+// The zone Qt reads of such a name, where it reads the offset the name
+// gives and no other, all year ("UTC+00" Qt reads as a POSIX rule, of
+// that same offset).
+std::optional<QTimeZone> fixedOffsetZone(const QString& id, int seconds) {
+  const QTimeZone zone(id.toLatin1());
+  if (!zone.isValid() || zone.hasDaylightTime()) return std::nullopt;
+  for (const int month : {1, 7})
+    if (zone.offsetFromUtc(QDateTime(QDate(2024, month, 1), QTime(0, 0), Qt::UTC)) != seconds) return std::nullopt;
+  return zone;
+}
+
+// Whether a name is spelt as the database names its zones: parts of ASCII
+// letters, digits, ".", "_", "+" and "-" between single slashes, none
+// "." or "..". Any other byte is no zone's, and some would not reach the
+// file at all: Qt and the C library end a name at a NUL.
+bool zoneNameSpelling(const QString& id) {
+  for (const QChar c : id) {
+    const char16_t u = c.unicode();
+    const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') || u == '.' ||
+                       u == '_' || u == '+' || u == '-' || u == '/';
+    if (!plain) return false;
+  }
   for (const QString& part : id.split(QLatin1Char('/')))
     if (part.isEmpty() || part == QLatin1String(".") || part == QLatin1String("..")) return false;
-  for (const char* folder : {"/usr/share/zoneinfo/", "/usr/lib/zoneinfo/"}) {
-    QFile file(QLatin1String(folder) + id);
-    if (file.open(QIODevice::ReadOnly)) return file.read(4) == "TZif";
+  return true;
+}
+
+// Whether the system's time-zone database holds a zone file of that name
+// where Qt looks for one, which Qt then reads: a link's name too, which
+// its list leaves out ("US/Eastern", "Asia/Calcutta", "GMT"), as long as
+// the link stays inside the database. "localtime" leads out of it to the
+// machine's own zone, and "posixrules" is the rule zic keeps for POSIX
+// texts: files beside the zones, neither a zone's name.
+bool databaseHolds(const QString& id) {
+  if (!zoneNameSpelling(id)) return false;
+  if (id == QLatin1String("localtime") || id == QLatin1String("posixrules")) return false;
+  for (const char* folder : {"/usr/share/zoneinfo", "/usr/lib/zoneinfo"}) {
+    const QString base = QFileInfo(QLatin1String(folder)).canonicalFilePath();
+    if (base.isEmpty()) continue;
+    const QString path = QLatin1String(folder) + QLatin1Char('/') + id;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) continue;
+    if (!QFileInfo(path).canonicalFilePath().startsWith(base + QLatin1Char('/'))) return false;
+    return file.read(4) == "TZif";
   }
   return false;
 }
@@ -414,6 +466,7 @@ std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid) {
   if (endsWithZ(value.trimmed())) return QTimeZone::utc();
   const QString id = tzid.trimmed().remove(QLatin1Char('"'));
   if (id.isEmpty()) return std::nullopt;
+  if (const std::optional<int> offset = utcOffsetNamed(id)) return fixedOffsetZone(id, *offset);
   // Qt takes any other name as a POSIX rule ("Eastern" as UTC, "ABC5" as
   // five hours west of it), which no file means by it.
   if (!listedZone(id.toUtf8()) && !databaseHolds(id)) return std::nullopt;

@@ -152,9 +152,13 @@ QString UnescapeText(const QString& text);
 // The zone a value is read in: UTC for a value ending in "Z", else the zone
 // the TZID text names (quotes removed), else none (local time). A TZID
 // names a zone only where it is one of the system's zones: one Qt lists
-// (QTimeZone::availableTimeZoneIds) or a zone file of the system's
-// database under that name (a link's too: "US/Eastern"), never a name Qt
-// would read as a POSIX rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0").
+// (QTimeZone::availableTimeZoneIds), a name of Qt's UTC-offset form
+// ("UTC", "UTC+03", "UTC-05", "UTC+05:30": that fixed offset) or a zone
+// file of the system's database under that name (a link's too,
+// "US/Eastern", where it stays inside the database: not "localtime", the
+// machine's zone, nor "posixrules"); never a name Qt would read as a POSIX
+// rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0"), nor one holding a
+// byte no zone's name has (a NUL, which would end it early).
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
 // Wall-clock fields in zone, as the same instant in the system's zone; in
 // local time without a zone. A wall time that occurs twice is its first

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <ostream>
+#include <string_view>
 
 namespace kestova::test {
 
@@ -83,27 +84,40 @@ inline constexpr const char* kMalformedDurations[] = {
 
 // TZID texts that name none of the system's zones: the value is then read
 // in local time. Qt reads a name it has no zone of as a POSIX rule (one word
-// as UTC, "ABC5" as five hours west of it), and "UTC+03" as an offset.
-inline constexpr const char* kNoZones[] = {"Nowhere/Land",
-                                           "\"\"",
-                                           "Europe/Nowhere",
-                                           "../../../etc/passwd",
-                                           " ",
-                                           "UTC+25",
-                                           "Eastern",
-                                           "Office",
-                                           "Nowhere",
-                                           "ABC5",
-                                           "\"ABC5\"",
-                                           "EST5",
-                                           "XST5XDT,M3.2.0,M11.1.0",
-                                           "UTC+03",
-                                           "GMT+5",
-                                           "America",
-                                           "zone.tab"};
+// as UTC, "ABC5" as five hours west of it, "utc+03" three hours west); the
+// database's "localtime" leads to the machine's own zone, and its
+// "posixrules" is no zone's name; Qt reads a name up to a NUL.
+inline constexpr std::string_view kNoZones[] = {"Nowhere/Land",
+                                                "\"\"",
+                                                "Europe/Nowhere",
+                                                "../../../etc/passwd",
+                                                " ",
+                                                "UTC+25",
+                                                "Eastern",
+                                                "Office",
+                                                "Nowhere",
+                                                "ABC5",
+                                                "\"ABC5\"",
+                                                "EST5",
+                                                "XST5XDT,M3.2.0,M11.1.0",
+                                                "utc+03",
+                                                "UTC+0300",
+                                                "UTC+24",
+                                                "GMT+5",
+                                                "America",
+                                                "zone.tab",
+                                                "localtime",
+                                                "\"localtime\"",
+                                                "posixrules",
+                                                {"Asia/Tokyo\0junk", 15},
+                                                {"\"Asia/Tokyo\0\"", 13},
+                                                "Asia/Tokyo/",
+                                                "Asia/Tokyo\x7f"};
 
 // TZID texts that name one of the system's zones (some only by a link of
-// its database), with 2024-03-11 09:00 there in UTC.
+// its database, some by Qt's UTC-offset form, that fixed offset; one with a
+// colon quoted, as a parameter value must be), with 2024-03-11 09:00 there
+// in UTC.
 struct SystemZone {
   const char* id;
   const char* utc;  // "YYYY-MM-DD HH:MM:SS"
@@ -117,7 +131,14 @@ inline constexpr SystemZone kSystemZones[] = {
     {"US/Eastern", "2024-03-11 13:00:00"},       {"Europe/Kiev", "2024-03-11 07:00:00"},
     {"UTC", "2024-03-11 09:00:00"},              {"GMT", "2024-03-11 09:00:00"},
     {"Etc/GMT-3", "2024-03-11 06:00:00"},        {"EST5EDT", "2024-03-11 13:00:00"},
-    {"CET", "2024-03-11 08:00:00"},
+    {"CET", "2024-03-11 08:00:00"},              {"Factory", "2024-03-11 09:00:00"},
+    {"posix/Asia/Tokyo", "2024-03-11 00:00:00"}, {"UTC+03", "2024-03-11 06:00:00"},
+    {"\"UTC+03\"", "2024-03-11 06:00:00"},       {"UTC+3", "2024-03-11 06:00:00"},
+    {"UTC-05", "2024-03-11 14:00:00"},           {"\"UTC+05:30\"", "2024-03-11 03:30:00"},
+    {"\"UTC-03:30\"", "2024-03-11 12:30:00"},    {"\"UTC+12:45\"", "2024-03-10 20:15:00"},
+    {"UTC-12", "2024-03-11 21:00:00"},           {"UTC+14", "2024-03-10 19:00:00"},
+    {"\"UTC-12:00\"", "2024-03-11 21:00:00"},    {"\"UTC+14:00\"", "2024-03-10 19:00:00"},
+    {"UTC+00", "2024-03-11 09:00:00"},           {"UTC-00", "2024-03-11 09:00:00"},
 };
 
 }  // namespace kestova::test

@@ -59,6 +59,20 @@ inline std::vector<std::string> Listed(const std::vector<fw::Ref<Event>>& events
   return out;
 }
 
+// "title YYYY-MM-DD HH:MM +minutes" of each event, by its local wall time
+// and length, sorted: a series' slots are wall times in every zone.
+inline std::vector<std::string> WallTimes(const std::vector<fw::Ref<Event>>& events) {
+  std::vector<std::string> out;
+  for (const auto& e : events) {
+    const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
+    out.push_back(e->Title().toStdString() + " " +
+                  start.ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() + " +" +
+                  std::to_string((end.MillisecondsFrom1970() - start.MillisecondsFrom1970()) / 60000));
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 // "start end[ until U][ except X..][ for O]" of each entry of the JSON
 // document, as it writes their date-times; titled, each after its title,
 // sorted.

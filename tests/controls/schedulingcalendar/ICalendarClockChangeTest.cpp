@@ -375,15 +375,7 @@ INSTANTIATE_TEST_SUITE_P(Zones, AllDayFromASkippedMidnight,
 // it: a series' slots are wall times, and so is an override's own floating
 // start.
 std::vector<std::string> wallTimes(Calendar& cal) {
-  std::vector<std::string> out;
-  for (const auto& e : Access::Rebuild(cal, UtcAt("2024-10-24 00:00"), UtcAt("2024-11-01 00:00"))) {
-    const fw::DateTime &start = *e->StartDateTime(), &end = *e->EndDateTime();
-    out.push_back(e->Title().toStdString() + " " +
-                  start.ToQDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() + " +" +
-                  std::to_string((end.MillisecondsFrom1970() - start.MillisecondsFrom1970()) / 60000));
-  }
-  std::sort(out.begin(), out.end());
-  return out;
+  return WallTimes(Access::Rebuild(cal, UtcAt("2024-10-24 00:00"), UtcAt("2024-11-01 00:00")));
 }
 
 struct ForeignText {

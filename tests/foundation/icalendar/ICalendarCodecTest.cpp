@@ -196,6 +196,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"utcInSummer", "20240704T090000Z", "", "2024-07-04 11:00:00"},
                       DateCase{"zoneNamed", "20240304T090000", "UTC+03:00", "2024-03-04 07:00:00"},
                       DateCase{"zoneQuoted", "20240304T090000", "\"UTC+03:00\"", "2024-03-04 07:00:00"},
+                      // Qt's UTC-offset names of hours alone, east and west.
+                      DateCase{"offsetOfHours", "20240304T090000", "UTC+03", "2024-03-04 07:00:00"},
+                      DateCase{"offsetWestOfHours", "20240304T090000", "UTC-05", "2024-03-04 15:00:00"},
                       DateCase{"zTakesPrecedence", "20240304T090000Z", "UTC+03:00", "2024-03-04 10:00:00"},
                       DateCase{"unknownZoneIsLocal", "20240304T090000", "Nowhere/Atlantis", "2024-03-04 09:00:00"},
                       DateCase{"dateIsLocalMidnight", "20240304", "UTC+03:00", "2024-03-04 00:00:00"},

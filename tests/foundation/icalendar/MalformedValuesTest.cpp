@@ -46,7 +46,7 @@ TEST_P(MalformedDurations, NameNoLengthAndNoDate) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MalformedDurations, testing::ValuesIn(kMalformedDurations));
 
-class NoZones : public testing::TestWithParam<const char*> {};
+class NoZones : public testing::TestWithParam<std::string_view> {};
 
 TEST_P(NoZones, ReadTheValueInLocalTime) {
   EXPECT_FALSE(ics::ZoneFor(QStringLiteral("20240311T090000"), QString::fromUtf8(GetParam())));

@@ -162,7 +162,7 @@ TEST_P(MalformedDurations, ChangeNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Texts, MalformedDurations, testing::ValuesIn(kMalformedDurations));
 
-class NoZones : public testing::TestWithParam<const char*> {
+class NoZones : public testing::TestWithParam<std::string_view> {
  protected:
   kestova::test::FakeClockScope clock;
 };
