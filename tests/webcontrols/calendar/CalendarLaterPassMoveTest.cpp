@@ -20,6 +20,7 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarLaterPassZones.h"
 #include "tests/webcontrols/calendar/CalendarPageScripts.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
@@ -36,21 +37,10 @@ using Event = KestovaCalendarEvent;
 
 namespace laterpassmove {
 
-struct Zone {
-  const char* name;
-  const char* zone;
-  const char* day;        // the day of the repeat
-  const char* slot;       // the repeated stretch's first wall time
-  int pass;               // its length in minutes
-  const char* laterPass;  // the moment its later pass begins, in UTC
-  const char* nextYear;   // the same a year on
-};
+using Zone = calendartest::LaterPassZone;
 
-const Zone kZones[] = {
-    {"NewYork", "America/New_York", "2027-11-07", "01:00", 60, "2027-11-07T06:00:00Z", "2028-11-05T06:00:00Z"},
-    {"Berlin", "Europe/Berlin", "2027-10-31", "02:00", 60, "2027-10-31T01:00:00Z", "2028-10-29T01:00:00Z"},
-    {"LordHowe", "Australia/Lord_Howe", "2027-04-04", "01:30", 30, "2027-04-03T15:00:00Z", "2028-04-01T15:00:00Z"},
-};
+// New York's, Berlin's and Lord Howe's.
+const auto kZones = ::testing::ValuesIn(calendartest::kLaterPassZones, calendartest::kLaterPassZones + 3);
 
 // Where a time lies: minutes from the moment the later pass begins, plus
 // `passes` times the length of the repeated stretch (-1: the hour before
@@ -90,7 +80,6 @@ struct Kind {
 
 const Kind kKinds[] = {{"OneOff", false}, {"Series", true}};
 
-std::ostream& operator<<(std::ostream& out, const Zone& z) { return out << z.name; }
 std::ostream& operator<<(std::ostream& out, const Move& m) { return out << m.name; }
 std::ostream& operator<<(std::ostream& out, const Kind& k) { return out << k.name; }
 
@@ -233,7 +222,7 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, CalendarLaterPassMove,
-                         ::testing::Combine(::testing::ValuesIn(kZones), ::testing::ValuesIn(kKinds),
+                         ::testing::Combine(kZones, ::testing::ValuesIn(kKinds),
                                             ::testing::ValuesIn(kMoves)),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
