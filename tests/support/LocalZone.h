@@ -1,7 +1,7 @@
 #pragma once
 // Pins the process's local zone (TZ: a zone of the time-zone database or a
-// POSIX rule) for the life of a test, then puts back what was there, unset
-// included; leaves the C library's reading of local times on one side of a
+// POSIX rule) for a whole test program or for the life of a test, then
+// puts back what was there, unset included; leaves the C library's reading of local times on one side of a
 // clock change, as any earlier conversion there does; and gives the moment
 // of a wall time in whatever zone the test runs in.
 
@@ -16,6 +16,16 @@
 #include <string>
 
 namespace kestova::test {
+
+// Pins the local zone for the whole program, from a namespace-scope
+// initialiser so that it is set before anything reads the zone (the page
+// processes a web test starts inherit it):
+//   const bool kPinned = kestova::test::PinProgramZone("Europe/Berlin");
+inline bool PinProgramZone(const char* zone) {
+  setenv("TZ", zone, 1);
+  tzset();
+  return true;
+}
 
 class LocalZoneScope {
  public:

@@ -209,37 +209,52 @@ std::optional<PageTime> shifted(const fw::Ref<fw::DateTime>& date, const PageTim
   return pageTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
 }
 
-// The page's time where the page left it at the wall time of the moment
-// held: that moment, also in the later pass of a repeated hour, which the
-// wall time read as typed would leave for the first.
-PageTime heldWhereLeft(const fw::Ref<fw::DateTime>& held, PageTime time) {
-  if (time.wall == fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970())) time.moment = held;
-  return time;
-}
+constexpr int64_t kDay = 24 * 3600 * 1000;
 
-// A wall time moved from a moment held in the later pass of a repeated
-// hour, to a wall time in that same pass: the held moment moved on by as
-// much, since the page's clock goes on from it without a second pass
-// (read as typed, the wall time would name the first).
-PageTime continuedFrom(const fw::Ref<fw::DateTime>& held, PageTime time) {
-  const int64_t heldMs = held->MillisecondsFrom1970();
-  const int64_t heldWall = fw::DateTime::WallMilliseconds(heldMs);
+// The moment ms after moment, where its wall time is the page's `time`:
+// then that moment, in whichever pass of a repeated hour it lies.
+PageTime readingAfter(int64_t moment, int64_t ms, PageTime time) {
+  int64_t at = 0;
+  if (__builtin_add_overflow(moment, ms, &at)) return time;
   try {
-    // How far into its wall time's later pass the held moment lies: as
-    // long as the clocks went back, and no two moments of one pass lie
-    // further apart.
-    const int64_t pass = heldMs - fw::DateTime::FirstMomentReading(heldWall);
-    if (pass <= 0) return time;
-    int64_t by = 0, ms = 0;
-    if (__builtin_sub_overflow(time.wall, heldWall, &by) || by <= -pass || by >= pass ||
-        __builtin_add_overflow(heldMs, by, &ms))
-      return time;
-    if (fw::DateTime::WallMilliseconds(ms) != time.wall || ms == fw::DateTime::FirstMomentReading(time.wall))
-      return time;
-    time.moment = fw::DateTime::FromMilliseconds(ms);
+    if (fw::DateTime::WallMilliseconds(at) == time.wall) time.moment = fw::DateTime::FromMilliseconds(at);
   } catch (const fw::InvalidArgumentException&) {
   }
   return time;
+}
+
+// A time the page moved from the moment held, read in the pass its move
+// means. The page's clock knows no hour twice: it moves an event by whole
+// days on the wall clock and then by a length of time, so the new time is
+// the held moment (or, a number of days on, that wall time as typed)
+// moved on by that length, where that shows the page's wall time: in the
+// later pass of a repeated hour too, which the wall time read as typed
+// would leave for the first. Elsewhere (a skipped hour) it is read as typed.
+PageTime movedFrom(const fw::Ref<fw::DateTime>& held, PageTime time) {
+  try {
+    const int64_t heldWall = fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970());
+    const auto dayOf = [](int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); };
+    const int64_t days = dayOf(time.wall) - dayOf(heldWall);
+    int64_t by = 0;
+    if (__builtin_sub_overflow(time.wall, heldWall, &by)) return time;
+    const int64_t ms = by - days * kDay;
+    if (days == 0) return readingAfter(held->MillisecondsFrom1970(), ms, time);
+    return readingAfter(fw::DateTime::FirstMomentReading(heldWall + days * kDay), ms, time);
+  } catch (const fw::InvalidArgumentException&) {
+    return time;
+  }
+}
+
+// An end the page gives after a start read already: the page's clock goes
+// on from the start without a second pass, so the end is the start moved
+// on by as much, where that shows the end's wall time (an end after a
+// start in the later pass of a repeated hour goes on in that pass); else
+// read as typed. An end at the start's time of day says no pass of its
+// own, so it is that wall time's first.
+PageTime endFrom(const PageTime& start, PageTime end) {
+  int64_t by = 0;
+  if (__builtin_sub_overflow(end.wall, start.wall, &by) || by % kDay == 0) return end;
+  return readingAfter(start.moment->MillisecondsFrom1970(), by, end);
 }
 
 }  // namespace
@@ -646,26 +661,26 @@ std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, cons
       const auto formerEnd = timeFrom(content, 19, 1);
       if (!end || !formerStart || !formerEnd) return std::nullopt;
       // The occurrence as the page now has it, each time read in the pass
-      // the message means (an end at the wall time of a start in the later
-      // pass is that wall time's first), and compared as moments.
-      const PageTime occurrenceStart = heldWhereLeft(event.startDate_, *start);
-      const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, *end);
+      // the message means, and compared as moments: where the page drew it
+      // (the series' start moved as the page moves it), where it is now,
+      // and its end on from that.
+      const PageTime occurrenceFrom = movedFrom(event.startDate_, *formerStart);
+      const PageTime occurrenceStart = movedFrom(occurrenceFrom.moment, *start);
+      const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, endFrom(occurrenceStart, *end));
       if (!occurrenceEnd || *occurrenceEnd < *occurrenceStart.moment) return std::nullopt;
-      // A time the page leaves where it was (a resize leaves the start) is
-      // the one held, also in the later pass of a repeated hour, which its
-      // wall time read as typed would leave for the first.
-      const auto kept = [](const fw::Ref<fw::DateTime>& held, std::optional<PageTime> moved) {
-        if (moved) moved = heldWhereLeft(held, *moved);
-        return moved;
-      };
-      const auto seriesStart = kept(event.startDate_, shifted(event.startDate_, *formerStart, *start));
+      // The series' start moves as the occurrence's did; its end lies on
+      // another day, where the page draws it at its time of day, so it is
+      // read on from the series' start as the occurrence's is, unless the
+      // message leaves it where it was.
+      auto seriesStart = shifted(event.startDate_, *formerStart, *start);
       if (!seriesStart) return std::nullopt;
-      auto seriesEnd = kept(event.endDate_, shifted(event.endDate_, *formerEnd, *end, seriesStart->movedOn()));
+      seriesStart = movedFrom(event.startDate_, *seriesStart);
+      auto seriesEnd = shifted(event.endDate_, *formerEnd, *end, seriesStart->movedOn());
       if (!seriesEnd) return std::nullopt;
-      // Where the start stays (a resize), an end moved from one held in the
-      // later pass of a repeated hour, and still in that pass, goes on from
-      // the end held.
-      if (seriesStart->moment == event.startDate_) seriesEnd = continuedFrom(event.endDate_, *seriesEnd);
+      if (seriesEnd->wall == fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()))
+        seriesEnd->moment = event.endDate_;
+      else
+        seriesEnd = endFrom(*seriesStart, *seriesEnd);
       // Moved the other way round from its start, the series would end
       // before it starts.
       if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
@@ -677,10 +692,10 @@ std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, cons
   }
   const fw::Ref<fw::DateTime> formerStart = event.startDate_;
   const fw::Ref<fw::DateTime> formerEnd = event.endDate_;
-  // The page's start where it is the wall time of the start held (a
-  // resize leaves it) is that start, also in the later pass of a
-  // repeated hour, which the wall time read as typed would leave.
-  const PageTime begin = formerStart ? heldWhereLeft(formerStart, *start) : *start;
+  // The page's start read in the pass its move means from the start held
+  // (a resize leaves it where it was, also in the later pass of a
+  // repeated hour).
+  const PageTime begin = formerStart ? movedFrom(formerStart, *start) : *start;
   // A drop keeps the event's length in elapsed time: a timed event's
   // always, an all-day one's where the page holds no end (an event no
   // longer than nothing) and so sends none.
@@ -692,7 +707,8 @@ std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, cons
     // A resize, or an all-day event, ends where the page put its end, read
     // on from the start; compared as moments, since an end at the wall
     // time of a start in the later pass is that wall time's first pass.
-    end = keepsLength && !event.allDay_ ? after(begin.moment, *formerStart, *formerEnd) : spanEnd(begin, *pageEnd);
+    end = keepsLength && !event.allDay_ ? after(begin.moment, *formerStart, *formerEnd)
+                                        : spanEnd(begin, endFrom(begin, *pageEnd));
     if (!end || *end < *begin.moment) return std::nullopt;
     resend = resend || PageEndWall(begin.moment, *end) != pageEnd->wall;
   } else if (keepsLength) {

@@ -11,6 +11,7 @@
 #include "framework/web/ScriptRecorder.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include <QDate>
@@ -26,8 +27,7 @@ namespace timelinewindowtest {
 
 // Set before anything reads the local zone; the page processes inherit it.
 inline const bool kZoneAndLocale = [] {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
+  kestova::test::PinProgramZone("Europe/Berlin");
   QLocale::setDefault(QLocale(QStringLiteral("en_US")));
   return true;
 }();

@@ -4,6 +4,7 @@
 // en_US, whose two-digit short year is the trap the date fields avoid.
 
 #include "framework/values/Locale.h"
+#include "tests/support/LocalZone.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -16,8 +17,7 @@
 namespace calendarwindowtest {
 
 inline const bool kZoneAndLocale = [] {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
+  kestova::test::PinProgramZone("Europe/Berlin");
   QLocale::setDefault(QLocale(QStringLiteral("en_US")));
   return true;
 }();

@@ -21,11 +21,7 @@ namespace ics = KestovaICalendar;
 
 // Local time in Berlin's rules, set before main so that Qt reads no other
 // zone; a POSIX rule needs no time-zone database.
-[[maybe_unused]] const bool kBerlin = [] {
-  setenv("TZ", "CET-1CEST,M3.5.0,M10.5.0/3", 1);
-  tzset();
-  return true;
-}();
+[[maybe_unused]] const bool kBerlin = kestova::test::PinProgramZone("CET-1CEST,M3.5.0,M10.5.0/3");
 
 // "YYYY-MM-DD HH:MM:SS" in local time, or "nil".
 std::string show(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime().toStdString() : "nil"; }

@@ -6,6 +6,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DragItem.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 #include <QTimeZone>
@@ -23,11 +24,7 @@ using Views = KestovaCalendar::Views;
 namespace {
 
 // Before anything reads the local zone (the page processes inherit it).
-const bool kBerlin = [] {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
-  return true;
-}();
+const bool kBerlin = kestova::test::PinProgramZone("Europe/Berlin");
 
 const QString kRerender = QStringLiteral("$('#inner').fullCalendar('rerenderEvents');");
 

@@ -7,6 +7,7 @@
 // list of messages decides which rows the table must hold.
 
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "tests/webcontrols/calendar/CalendarMessageCases.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
@@ -23,11 +24,7 @@ using Event = KestovaCalendarEvent;
 
 namespace heldyears {
 
-const bool kBerlin = [] {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
-  return true;
-}();
+const bool kBerlin = kestova::test::PinProgramZone("Europe/Berlin");
 
 using HeldCase = calendartest::MessageCase;
 

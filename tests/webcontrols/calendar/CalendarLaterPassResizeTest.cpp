@@ -16,6 +16,7 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarLaterPassZones.h"
 #include "tests/webcontrols/calendar/CalendarPageScripts.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
@@ -33,24 +34,7 @@ using Event = KestovaCalendarEvent;
 
 namespace laterpassresize {
 
-struct Zone {
-  const char* name;
-  const char* zone;
-  const char* day;        // the day of the repeat
-  const char* slot;       // the repeated stretch's first wall time
-  const char* laterPass;  // the moment its later pass begins, in UTC
-  const char* nextYear;   // the same a year on
-};
-
-const Zone kZones[] = {
-    {"NewYork", "America/New_York", "2027-11-07", "01:00", "2027-11-07T06:00:00Z", "2028-11-05T06:00:00Z"},
-    {"Berlin", "Europe/Berlin", "2027-10-31", "02:00", "2027-10-31T01:00:00Z", "2028-10-29T01:00:00Z"},
-    {"LordHowe", "Australia/Lord_Howe", "2027-04-04", "01:30", "2027-04-03T15:00:00Z", "2028-04-01T15:00:00Z"},
-    {"Havana", "America/Havana", "2027-11-07", "00:00", "2027-11-07T05:00:00Z", "2028-11-05T05:00:00Z"},
-    // Back from UTC+9 to UTC+8:30 once, no summer time: a year on, 23:30 is
-    // an ordinary wall time.
-    {"Pyongyang", "Asia/Pyongyang", "2015-08-14", "23:30", "2015-08-14T15:00:00Z", "2016-08-14T15:00:00Z"},
-};
+using Zone = calendartest::LaterPassZone;
 
 struct Resize {
   const char* name;
@@ -65,7 +49,6 @@ const Resize kResizes[] = {
     {"SeriesTenMinutesLonger", true, true},
 };
 
-std::ostream& operator<<(std::ostream& out, const Zone& z) { return out << z.name; }
 std::ostream& operator<<(std::ostream& out, const Resize& r) { return out << r.name; }
 
 using Case = std::tuple<Zone, Resize>;
@@ -178,7 +161,7 @@ TEST_P(CalendarLaterPassResize, EndsAreReadInThePassTheirResizeMeans) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, CalendarLaterPassResize,
-                         ::testing::Combine(::testing::ValuesIn(kZones), ::testing::ValuesIn(kResizes)),
+                         ::testing::Combine(::testing::ValuesIn(calendartest::kLaterPassZones), ::testing::ValuesIn(kResizes)),
                          [](const ::testing::TestParamInfo<Case>& info) {
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });

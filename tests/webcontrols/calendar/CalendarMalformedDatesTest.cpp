@@ -18,6 +18,7 @@
 #include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Exceptions.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "tests/support/MalformedDates.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
@@ -31,11 +32,7 @@ using kestova::test::WebDateReads;
 namespace web_malformed_dates {
 namespace {
 
-const bool kBerlin = [] {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
-  return true;
-}();
+const bool kBerlin = kestova::test::PinProgramZone("Europe/Berlin");
 
 std::string when(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime().toStdString() : "Nil"; }
 

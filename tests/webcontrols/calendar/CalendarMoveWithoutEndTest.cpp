@@ -5,6 +5,7 @@
 // on; the zone is Berlin, the clock 2024-05-17 12:00.
 
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 #include <ctime>
@@ -17,11 +18,7 @@ using calendartest::at;
 using calendartest::Recorded;
 using Event = KestovaCalendarEvent;
 
-const bool kBerlinZone = [] {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
-  return true;
-}();
+const bool kBerlinZone = kestova::test::PinProgramZone("Europe/Berlin");
 
 struct MoveCase {
   const char* name;

@@ -19,6 +19,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/LocalZone.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 using calendartest::at;
@@ -29,11 +30,7 @@ using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
 namespace web_nil_dates {
 namespace {
 
-const bool kBerlin = [] {
-  qputenv("TZ", "Europe/Berlin");
-  tzset();
-  return true;
-}();
+const bool kBerlin = kestova::test::PinProgramZone("Europe/Berlin");
 
 enum class Kind { OneOff, AllDay, Series };
 enum class Field { Start, End, Both };

@@ -5,6 +5,7 @@
 // page fixture can wait for them; and an owner that notes notices.
 
 #include "foundation/base/KestovaUpdateInterface.h"
+#include "tests/support/LocalZone.h"
 #include "webcontrols/timeline/KestovaTimeline.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
@@ -13,6 +14,10 @@
 #include <memory>
 #include <ostream>
 #include <vector>
+
+// The timeline tests' zone, set before anything reads it (the page
+// processes inherit it).
+inline const bool kTimelineZone = kestova::test::PinProgramZone("Europe/Berlin");
 
 inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 

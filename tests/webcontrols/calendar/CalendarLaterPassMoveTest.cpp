@@ -1,0 +1,232 @@
+// A one-off and a yearly series moved and resized in the real page around
+// the hour the clocks repeat (New York, 7 November 2027, 01:00 to 02:00;
+// Berlin, 31 October 2027, 02:00 to 03:00; Lord Howe Island, 4 April 2027,
+// 01:30 to 02:00, half an hour): within its later pass, from it into the
+// hour before and the next hour, and back. The page's clock knows no hour
+// twice and goes on from where it holds an event: a move of ten minutes
+// within the later pass stays there, a move back into the repeated hour
+// from the next hour lands in the later pass, one from the hour before in
+// the first; an end at its start's wall time says no pass, so it is that
+// wall time's first, before the start: refused, and the page goes back to
+// what the calendar holds. Drags and resizes with the mouse where the page
+// lets the pointer go, the library's own resize otherwise. The series ends
+// on the next year's day of the repeat, so its one occurrence is on the day
+// of the repeat, and its start and end lie a whole number of days apart as
+// long as its occurrence lasts. The page's own process keeps the zone it
+// started in; where that repeats the hour too, a one-off's page moments
+// are its local ones, and an hour's drag from the repeated hour comes back
+// at the same wall time, so there the page's callback takes that move.
+
+#include "tests/support/LocalZone.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/calendar/CalendarLaterPassZones.h"
+#include "tests/webcontrols/calendar/CalendarPageScripts.h"
+#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+
+#include <QDateTime>
+#include <QPointF>
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <tuple>
+
+using calendartest::TestCalendar;
+using Event = KestovaCalendarEvent;
+
+namespace laterpassmove {
+
+using Zone = calendartest::LaterPassZone;
+
+// New York's, Berlin's and Lord Howe's.
+const auto kZones = ::testing::ValuesIn(calendartest::kLaterPassZones, calendartest::kLaterPassZones + 3);
+
+// Where a time lies: minutes from the moment the later pass begins, plus
+// `passes` times the length of the repeated stretch (-1: the hour before
+// it and the first pass, 1: the next hour).
+struct At {
+  int minutes;
+  int passes;
+};
+
+struct Move {
+  const char* name;
+  bool resized;   // else dropped
+  bool byMouse;   // else the library's own resize to the start's wall time
+  At from, to;    // the event held (a series' end a year on)
+  int minutes;    // how far the page moves the start (a drop) or the end (a resize)
+  int byPasses;   // plus that many times the repeated stretch
+  bool changed;   // else refused
+  At start, end;  // what the calendar then holds
+};
+
+const Move kMoves[] = {
+    {"DropWithinTheLaterPass", false, true, {5, 0}, {15, 0}, 10, 0, true, {15, 0}, {25, 0}},
+    {"DropIntoTheHourBefore", false, true, {5, 0}, {15, 0}, -10, 0, true, {-5, -1}, {5, -1}},
+    {"DropIntoTheNextHour", false, true, {5, 0}, {15, 0}, 0, 1, true, {5, 1}, {15, 1}},
+    {"DropBackFromTheNextHour", false, true, {5, 1}, {15, 1}, 0, -1, true, {5, 0}, {15, 0}},
+    {"DropBackFromTheHourBefore", false, true, {-5, -1}, {5, -1}, 10, 0, true, {5, -1}, {15, -1}},
+    {"ResizeWithinTheLaterPass", true, true, {5, 0}, {15, 0}, 10, 0, true, {5, 0}, {25, 0}},
+    {"ResizeIntoTheNextHour", true, true, {5, 0}, {15, 0}, 0, 1, true, {5, 0}, {15, 1}},
+    {"ResizeBackFromTheNextHour", true, true, {5, 0}, {15, 1}, 0, -1, true, {5, 0}, {15, 0}},
+    {"ResizeToItsStart", true, false, {5, 0}, {15, 0}, -10, 0, false, {5, 0}, {15, 0}},
+};
+
+struct Kind {
+  const char* name;
+  bool series;
+};
+
+const Kind kKinds[] = {{"OneOff", false}, {"Series", true}};
+
+std::ostream& operator<<(std::ostream& out, const Move& m) { return out << m.name; }
+std::ostream& operator<<(std::ostream& out, const Kind& k) { return out << k.name; }
+
+using Case = std::tuple<Zone, Kind, Move>;
+
+class CalendarLaterPassMove : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Case> {
+ protected:
+  const Zone& zone() const { return std::get<0>(GetParam()); }
+  QString text(const QString& script) { return Eval(script).StringValue(); }
+  double number(const QString& script) { return Eval(script).DoubleValue(); }
+  int minutes(const At& at) const { return at.minutes + at.passes * zone().pass; }
+  // The moment of `at`, this year or a year on.
+  fw::Ref<fw::DateTime> moment(const At& at, bool nextYear = false) const {
+    const QDateTime t = QDateTime::fromString(QLatin1String(nextYear ? zone().nextYear : zone().laterPass), Qt::ISODate);
+    return fw::DateTime::FromMilliseconds(t.toMSecsSinceEpoch() + int64_t(minutes(at)) * 60000);
+  }
+  // Minutes from the moment the later pass begins, this year or a year on.
+  double held(const fw::Ref<fw::DateTime>& d, bool nextYear = false) const {
+    return (d->MillisecondsFrom1970() - moment({0, 0}, nextYear)->MillisecondsFrom1970()) / 60000.0;
+  }
+  // "YYYY-MM-DD HH:mm" of `at` on the page, on the day: before the later
+  // pass the wall clock reads a stretch later than the moments go.
+  QString wall(const At& at) const {
+    const int shown = minutes(at) < 0 ? minutes(at) + zone().pass : minutes(at);
+    const QDateTime t(QDate::fromString(QLatin1String(zone().day), Qt::ISODate),
+                      QTime::fromString(QLatin1String(zone().slot), QStringLiteral("HH:mm")), Qt::UTC);
+    return t.addSecs(int64_t(shown) * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  }
+  QString shown(const QString& id) {
+    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id))).join(QLatin1Char(' '));
+  }
+  // The middle of the box of the first element the selector finds, at a
+  // quarter of its height from the top with `upper`.
+  QPointF point(const QString& selector, bool upper = false) {
+    const QStringList r = text(QStringLiteral("(function() { var r = $('%1')[0].getBoundingClientRect();"
+                                              " return [r.left + r.width / 2, r.top + r.height * %2].join(','); })();")
+                                   .arg(selector, upper ? QStringLiteral("0.25") : QStringLiteral("0.5")))
+                              .split(QLatin1Char(','));
+    return r.size() == 2 ? QPointF(r[0].toDouble(), r[1].toDouble()) : QPointF();
+  }
+  void drag(QPointF from, int rows) {
+    QWidget* view = Control();
+    const QPointF to = from + QPointF(0, rows * number(QStringLiteral("$('.fc-slats tr').first().outerHeight();")));
+    realinput::Move(view, from);
+    realinput::Press(view, from);
+    realinput::MoveInSteps(view, from, to);
+    realinput::Release(view, to);
+  }
+};
+
+TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
+  const Zone& z = zone();
+  const bool series = std::get<1>(GetParam()).series;
+  const Move& m = std::get<2>(GetParam());
+  // The page first, so that a page process it starts keeps the program's
+  // zone, as the other tests of the program expect.
+  auto* calendar = Add<TestCalendar>(900, 700);
+  WaitReady();
+  const kestova::test::LocalZoneScope pinned(z.zone);
+  // The page draws its view again once after it is ready: let it. The
+  // day in ten-minute rows, the hour before the repeated slot in view.
+  WaitUntil([] { return false; }, 1300);
+  Eval(QStringLiteral("$('#inner').fullCalendar('option', 'slotDuration', '00:10:00');"
+                      " $('#inner').fullCalendar('changeView', 'agendaDay');"
+                      " $('#inner').fullCalendar('gotoDate', '%1');"
+                      " $('#inner').fullCalendar('getView').scroller.setScrollTop("
+                      "$('.fc-slats tr[data-time=\"%2:00\"]').position().top - 100); true;")
+           .arg(QLatin1String(z.day), QLatin1String(z.slot)));
+
+  const auto event =
+      series ? fw::New<Event>(QStringLiteral("Yearly"), moment(m.from), moment(m.to, true),
+                              Event::RepeatFrequencies::Yearly, 1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6),
+                              fw::Color::RGB(7, 8, 9))
+             : fw::New<Event>(QStringLiteral("Once"), moment(m.from), moment(m.to));
+  calendar->AddEvent(event);
+  int changed = 0;
+  calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+  const QString before = wall(m.from) + QLatin1Char('/') + wall(m.to);
+  ASSERT_TRUE(WaitUntil(
+      [&] { return shown(event->id_) == before && number(QStringLiteral("$('.fc-time-grid-event').height();")) > 0; },
+      5000))
+      << shown(event->id_).toStdString();
+
+  calendar->messages.clear();
+  const int by = m.minutes + m.byPasses * z.pass;
+  const QString message = m.resized ? QStringLiteral("eventResize") : QStringLiteral("eventDrop");
+  // Whether the page's own clock repeats the hour for a one-off.
+  const QString slotOn = QLatin1String(z.slot).left(3) + QStringLiteral("05");
+  const bool pageRepeats = !series && text(QStringLiteral("moment('%1T%2:00').add(%3, 'minutes').format('HH:mm');")
+                                               .arg(QLatin1String(z.day), slotOn)
+                                               .arg(z.pass)) == slotOn;
+  const bool byCallback = m.byMouse && pageRepeats && m.byPasses > 0;
+  if (byCallback) {
+    Eval(QStringLiteral("(function() { var ev = $('#inner').fullCalendar('clientEvents', '%1')[0];"
+                        " var wall = function(m) { return moment.utc(m.format('YYYY-MM-DD HH:mm:ss'),"
+                        " 'YYYY-MM-DD HH:mm:ss'); };"
+                        " var delta = moment.duration(%2, 'minutes');"
+                        " ev.start = wall(ev.start); ev.end = wall(ev.end).add(delta);"
+                        " if (!%3) ev.start.add(delta); $('#inner').fullCalendar('updateEvent', ev);"
+                        " $('#inner').fullCalendar('option', '%4')(ev, delta, function() {}, null, null,"
+                        " $('#inner').fullCalendar('getView')); })(); true;")
+             .arg(event->id_)
+             .arg(by)
+             .arg(m.resized ? QStringLiteral("true") : QStringLiteral("false"), message));
+  } else if (!m.byMouse) {
+    // The library's own end of a resize to the start's wall time: its
+    // pointer drag would stop a row after the start.
+    Eval(calendarpage::ResizeScript(event->id_, by));
+  } else if (m.resized) {
+    // The pointer over the event shows its resizer, dragged by the rows.
+    realinput::Move(Control(), point(QStringLiteral(".fc-time-grid-event")));
+    ASSERT_TRUE(WaitUntil([&] { return number(QStringLiteral("$('.fc-time-grid-event .fc-resizer').height();")) > 0; },
+                          5000));
+    drag(point(QStringLiteral(".fc-time-grid-event .fc-resizer")), by / 10);
+  } else {
+    // Held in the first of its two rows, dragged by the rows.
+    drag(point(QStringLiteral(".fc-time-grid-event"), true), by / 10);
+  }
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(message); }, 5000)) << "no move came";
+  Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  EXPECT_EQ(calendar->messages.count(message), 1);
+
+  EXPECT_EQ(changed, m.changed ? 1 : 0);
+  EXPECT_EQ(held(event->StartDate()), minutes(m.start)) << event->StartDate()->SQLDateTime().toStdString();
+  EXPECT_EQ(held(event->EndDate(), series), minutes(m.end)) << event->EndDate()->SQLDateTime().toStdString();
+  if (series) {
+    // Its occurrences last as long as the page draws them: the start and
+    // the end, on the days of the repeat a year apart, lie whole days
+    // apart and that much more.
+    const int64_t day = 24 * 3600 * 1000;
+    const int64_t lasts = (event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970()) % day;
+    EXPECT_EQ(lasts / 60000, minutes(m.end) - minutes(m.start)) << "an occurrence's length as moments";
+  }
+  // The page shows what the calendar holds (what the callback was given
+  // is the page's own to draw).
+  if (byCallback) return;
+  const QString after = wall(m.start) + QLatin1Char('/') + wall(m.end);
+  WaitUntil([&] { return shown(event->id_) == after; }, 3000);
+  EXPECT_EQ(shown(event->id_).toStdString(), after.toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, CalendarLaterPassMove,
+                         ::testing::Combine(kZones, ::testing::ValuesIn(kKinds),
+                                            ::testing::ValuesIn(kMoves)),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
+                                  "_" + std::get<2>(info.param).name;
+                         });
+
+}  // namespace laterpassmove
