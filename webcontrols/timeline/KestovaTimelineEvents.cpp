@@ -66,6 +66,15 @@ std::optional<int64_t> coordinateAt(const Values& values, size_t index) {
 //
 // One line, bound to each timeline object the set-up script builds (a
 // rebuild destroys the old one first, so every page event sends once).
+//
+// The library ends an item's drag only when the release reaches its item
+// layer through the pressed element's parents; a drag that takes the item
+// out of the shown range (an edge past the other one and beyond the view's
+// end included) has that element taken out of the page, and the release is
+// lost: the item stays where the drag drew it and "onMove" never comes. So
+// a window-wide release or cancel (bound once a page, for whichever
+// timeline object it holds then) ends a drag the library still holds, as
+// the library would: "onMove" then takes or refuses it.
 
 QString KestovaTimeline::EventsToString() const {
   static const QString script = [] {

@@ -8,7 +8,8 @@
 // guard: the page and the control then agree. Each drag is made with the
 // mouse on the shown window where the library lets one make it (the
 // timeline's also released below its window, over another top-level window
-// shown there); then the page is read for what it shows.
+// shown there, and out of the shown range); then the page is read for what
+// it shows.
 
 #include "tests/support/RealInput.h"
 #include "tests/support/WebPageTest.h"
@@ -36,6 +37,9 @@ enum class Drag {
   TimelineEndPastItsStart,    // the selected item's right edge, with the mouse
   TimelineStartPastItsEnd,    // its left edge
   TimelineEndLater,           // its right edge on by a day
+  // Its left edge past the right one and out of the shown week, which takes
+  // the item out of the page while the drag goes on.
+  TimelineStartPastItsEndAndTheView,
   CalendarEndBeforeItsStart,  // the library's resize of the event by two hours back
   CalendarOccurrenceEndBeforeItsStart,
   CalendarEndLater,  // the event's resizer, with the mouse, a slot down
@@ -57,6 +61,9 @@ const DragCase kCases[] = {
     {"TimelineStartDraggedPastItsEndOverAnotherWindow", Drag::TimelineStartPastItsEnd, false, true},
     {"TimelineEndDraggedPastItsStartOverAnotherWindow", Drag::TimelineEndPastItsStart, false, true},
     {"TimelineEndDraggedLaterOverAnotherWindow", Drag::TimelineEndLater, true, true},
+    {"TimelineStartDraggedPastItsEndAndTheViewsEnd", Drag::TimelineStartPastItsEndAndTheView, false},
+    {"TimelineStartDraggedPastItsEndAndTheViewsEndOverAnotherWindow", Drag::TimelineStartPastItsEndAndTheView, false,
+     true},
     {"CalendarResizedToEndBeforeItsStart", Drag::CalendarEndBeforeItsStart, false},
     {"CalendarOccurrenceResizedToEndBeforeItsStart", Drag::CalendarOccurrenceEndBeforeItsStart, false},
     {"CalendarResizedASlotLonger", Drag::CalendarEndLater, true},
@@ -93,7 +100,8 @@ class NotingCalendar : public KestovaCalendar {
 };
 
 bool onTimeline(Drag d) {
-  return d == Drag::TimelineEndPastItsStart || d == Drag::TimelineStartPastItsEnd || d == Drag::TimelineEndLater;
+  return d == Drag::TimelineEndPastItsStart || d == Drag::TimelineStartPastItsEnd || d == Drag::TimelineEndLater ||
+         d == Drag::TimelineStartPastItsEndAndTheView;
 }
 
 // 2026-03-02 00:00 UTC onwards, a day apart, in milliseconds.
@@ -177,7 +185,11 @@ struct TimelineShown {
 };
 
 void RefusedMoves::timelineRow(const DragCase& c) {
-  auto* timeline = Add<NotingTimeline>(900, 400);
+  // A drag out of the view ends beyond the control's right edge: the
+  // control narrower keeps the end on the screen (where another window can
+  // be shown under it).
+  const bool outOfView = c.drag == Drag::TimelineStartPastItsEndAndTheView;
+  auto* timeline = Add<NotingTimeline>(outOfView ? 500 : 900, 400);
   const auto item = fw::New<Item>(QStringLiteral("Two days"), fw::DateTime::FromMilliseconds(pageDay(2)),
                                   fw::DateTime::FromMilliseconds(pageDay(4)));
   item->Type(Item::ItemTypes::Range);
@@ -212,15 +224,23 @@ void RefusedMoves::timelineRow(const DragCase& c) {
   const QRectF item0 = box(drawn + QStringLiteral(".dom.box"));
   clickWithMouse(item0.center());
   ASSERT_TRUE(WaitUntil([&] { return item->Selected(); }, 5000));
-  const bool left = c.drag == Drag::TimelineStartPastItsEnd;
+  const bool left = c.drag == Drag::TimelineStartPastItsEnd || c.drag == Drag::TimelineStartPastItsEndAndTheView;
   const QString handle = drawn + (left ? QStringLiteral(".dom.dragLeft") : QStringLiteral(".dom.dragRight"));
   ASSERT_TRUE(WaitUntil([&] { return number(QStringLiteral("!!") + handle + QStringLiteral(" ? 1 : 0;")) == 1; },
                         5000));
   const QRectF edge = box(handle);
   const double day = item0.width() / 2;
-  const double by = c.drag == Drag::TimelineEndPastItsStart ? -3.5 * day : c.drag == Drag::TimelineStartPastItsEnd
-                                                                               ? 3.5 * day
-                                                                               : 1.0 * day;
+  // Out of the week shown from day 0 to day 7 and the margin of a quarter
+  // of it in which the library still keeps an item in the page: the start
+  // from day 2 to day 10.
+  const double by = [&] {
+    switch (c.drag) {
+      case Drag::TimelineEndPastItsStart: return -3.5 * day;
+      case Drag::TimelineStartPastItsEnd: return 3.5 * day;
+      case Drag::TimelineStartPastItsEndAndTheView: return 8.0 * day;
+      default: return 1.0 * day;
+    }
+  }();
   // Below the window, over another one, the drag's end is where it would be.
   const QPointF to = edge.center() + QPointF(by, c.overAnotherWindow ? Window()->Height() + 60 - edge.center().y() : 0);
   timeline->messages.clear();

@@ -54,9 +54,13 @@ TEST(TimelineHooks, OneLineSixHooksAndThirteenClassRowsInOrder) {
                                               "  triggerServerEvent('onSelect', properties.items);"
                                               "});")));
   EXPECT_TRUE(hooks.contains(QStringLiteral("  }  properties.event.preventDefault();});")));
-  EXPECT_TRUE(hooks.endsWith(
+  EXPECT_TRUE(hooks.contains(
       QStringLiteral("timeline.on('timechanged', function(properties) {  var time = properties.time;"
-                     "  triggerServerEvent('onTimeChanged', [properties.id, time.getTime() / 1000]);});")));
+                     "  triggerServerEvent('onTimeChanged', [properties.id, time.getTime() / 1000]);});"
+                     "if (!window.kestovaEndItemDrag) {")));
+  // The window-wide release that ends a drag the library lost, bound once a page.
+  EXPECT_TRUE(hooks.endsWith(QStringLiteral("  window.addEventListener('pointerup', kestovaEndItemDrag);"
+                                            "  window.addEventListener('pointercancel', kestovaEndItemDrag);}")));
   // The double-click hook has no case for items.
   const QString doubleClick = hooks.section(QStringLiteral("timeline.on('doubleClick'"), 1)
                                   .section(QStringLiteral("timeline.on('contextmenu'"), 0, 0);

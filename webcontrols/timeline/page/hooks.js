@@ -49,3 +49,11 @@ timeline.on('timechanged', function(properties) {
   var time = properties.time;
   triggerServerEvent('onTimeChanged', [properties.id, time.getTime() / 1000]);
 });
+if (!window.kestovaEndItemDrag) {
+  window.kestovaEndItemDrag = function() {
+    var set = window.timeline && timeline.itemSet;
+    if (set && set.touchParams && set.touchParams.itemProps) set._onDragEnd({stopPropagation: function() {}});
+  };
+  window.addEventListener('pointerup', kestovaEndItemDrag);
+  window.addEventListener('pointercancel', kestovaEndItemDrag);
+}
