@@ -17,6 +17,10 @@ windowProductDemo::windowProductDemo(const fw::Ref<fw::DatabaseRow>& product) : 
 
 windowProductDemo::~windowProductDemo() = default;
 
+void windowProductDemo::ShiftAsItsHolder(fw::DesktopUIControl* control) const {
+  control->Top(control->Top() + shift_);
+}
+
 void windowProductDemo::onOpening() {
   auto* header = new DemoWindowHeader(product_);
   headerContainer_ = header;
@@ -27,6 +31,7 @@ void windowProductDemo::onOpening() {
   header->LockTop(true);
   header->Top(0);
   const int shift = header->Height();
+  shift_ = shift;
 
   // Only what sits directly on the window moves: controls inside a group,
   // a page panel or a container move with their holder, so each control ends

@@ -27,6 +27,7 @@
 
 namespace fw {
 class DatabaseRow;
+class DesktopUIControl;
 }  // namespace fw
 
 class DemoWindowHeader;
@@ -42,6 +43,12 @@ class windowProductDemo : public fw::DesktopWindow {
   // Raised once, when the window has opened and its header is in place.
   fw::Event<void()> Opening;
 
+  // A control designed inside one of the window's holders (a canvas, a
+  // group, a page panel) and made after the window opened: moved down by
+  // the header's height, as its holder was, so it keeps its designed place
+  // within the holder. Nothing before the window opens.
+  void ShiftAsItsHolder(fw::DesktopUIControl* control) const;
+
  protected:
   // Raises this class's Opening; override for a demonstration's start-up.
   virtual void onDemoOpening() { Opening(); }
@@ -51,5 +58,6 @@ class windowProductDemo : public fw::DesktopWindow {
 
  private:
   QPointer<DemoWindowHeader> headerContainer_;
+  int shift_ = 0;  // how far the opening moved the content
   fw::Ref<fw::DatabaseRow> product_;
 };

@@ -111,10 +111,10 @@ wndOptionBox::wndOptionBox(const fw::Ref<fw::DatabaseRow>& product) : windowProd
 
   canvas1_ = addCanvas(QStringLiteral("Canvas1"), 20);
   canvas1_->TabIndex(14);
-  addGroup(canvas1_, 4, 0, 40, BoxType::RadioButton, QStringLiteral("RadioButton"), QStringLiteral("DemoGroup"));
+  addGroup(canvas1_, 4, 0);
   canvas2_ = addCanvas(QStringLiteral("Canvas2"), 191);
   canvas2_->TabIndex(15);
-  addGroup(canvas2_, 9, 5, 211, BoxType::Checkbox, QStringLiteral("Checkbox"), QStringLiteral("DemoGroupCheck"));
+  addGroup(canvas2_, 9, 5);
 }
 
 wndOptionBox::~wndOptionBox() = default;
@@ -122,14 +122,19 @@ wndOptionBox::~wndOptionBox() = default;
 KestovaOptionBox* wndOptionBox::addBox(fw::ControlParent* parent, KestovaOptionBox* box, const QString& name,
                                        int left, int top, int width, int height, const QString& caption, BoxType type,
                                        BoxPosition position) {
+  designBox(box, name, left, top, width, height, caption, type, position);
+  parent->AddControl(box);
+  return box;
+}
+
+void wndOptionBox::designBox(KestovaOptionBox* box, const QString& name, int left, int top, int width, int height,
+                             const QString& caption, BoxType type, BoxPosition position) {
   fw::Place(box, name, left, top, width, height, Locks::Left | Locks::Top);
   box->Transparent(true);
   box->SystemColors(true);
   box->Caption(caption);
   box->Type(type);
   box->ValuePosition(position);
-  parent->AddControl(box);
-  return box;
 }
 
 void wndOptionBox::customLook(KestovaOptionBox* box) {
@@ -160,22 +165,41 @@ fw::DesktopLabel* wndOptionBox::addLabel(const QString& name, int left, const QS
   return label;
 }
 
-void wndOptionBox::addGroup(fw::DesktopCanvas* canvas, int first, int last, int left, BoxType type,
-                            const QString& caption, const QString& groupName) {
-  const int base = last;
-  const BoxValue* values = type == BoxType::RadioButton ? kRadioValues : kCheckValues;
+void wndOptionBox::addGroup(fw::DesktopCanvas* canvas, int first, int last) {
   for (int index = first; index >= last; --index) {
-    const MemberDesign& d = kMembers[index - base];
-    auto* member = addBox(canvas, new gobGroup(index), QStringLiteral("gobGroup"), left, d.top, kMemberWidth,
-                          d.height, caption, type, d.position);
-    member->Value(values[index - base]);
-    member->RadioGroupName(groupName);
-    if (d.systemFont) member->TextFont(QStringLiteral("System"));
-    member->Enabled(d.enabled);
-    // Created from the last member down, so Tab goes the way they were made.
-    member->TabIndex(first - index);
+    auto* member = new gobGroup(index);
+    designMember(member, index);
+    canvas->AddControl(member);
     group_.Add(member);
   }
+}
+
+void wndOptionBox::designMember(KestovaOptionBox* member, int index) const {
+  // Members 0-4 are the radio group on Canvas1, 5-9 the check group on
+  // Canvas2; each group is created from its last member down.
+  const bool radio = index < kGroupSize / 2;
+  const int last = radio ? 0 : kGroupSize / 2;
+  const int first = last + kGroupSize / 2 - 1;
+  const MemberDesign& d = kMembers[index - last];
+  designBox(member, group_.Name(), radio ? 40 : 211, d.top, kMemberWidth, d.height,
+            radio ? QStringLiteral("RadioButton") : QStringLiteral("Checkbox"),
+            radio ? BoxType::RadioButton : BoxType::Checkbox, d.position);
+  member->Value((radio ? kRadioValues : kCheckValues)[index - last]);
+  member->RadioGroupName(radio ? QStringLiteral("DemoGroup") : QStringLiteral("DemoGroupCheck"));
+  if (d.systemFont) member->TextFont(QStringLiteral("System"));
+  member->Enabled(d.enabled);
+  // Created from the last member down, so Tab goes the way they were made.
+  member->TabIndex(first - index);
+}
+
+wndOptionBox::gobGroup::gobGroup(wndOptionBox* window) {
+  // A copy of the member the window creates first, on its canvas.
+  constexpr int kFirstCreated = kGroupSize / 2 - 1;
+  fw::ControlSet::AddFurther(this, window ? window->canvas1_ : nullptr, [this, window]() -> fw::ControlSet& {
+    window->designMember(this, kFirstCreated);
+    window->ShiftAsItsHolder(this);
+    return window->group_;
+  });
 }
 
 // ---- Handlers ---------------------------------------------------------------------

@@ -41,6 +41,11 @@ class wndOptionBox : public windowProductDemo {
   class gobGroup : public KestovaOptionBox {
    public:
     explicit gobGroup(int index) { Index(index); }
+    // A further member made at run time as the window's first created
+    // member (4) is designed: the radio button "RadioButton" of "DemoGroup",
+    // unchecked, at its place on Canvas1, with the lowest index the set
+    // leaves free. NilObjectException without a window.
+    explicit gobGroup(wndOptionBox* window);
   };
 
   explicit wndOptionBox(const fw::Ref<fw::DatabaseRow>& product);
@@ -73,10 +78,14 @@ class wndOptionBox : public windowProductDemo {
   static void customLook(KestovaOptionBox* box);
   fw::DesktopCanvas* addCanvas(const QString& name, int left);
   fw::DesktopLabel* addLabel(const QString& name, int left, const QString& text);
+  // The box's place, look and caption, not yet placed.
+  static void designBox(KestovaOptionBox* box, const QString& name, int left, int top, int width, int height,
+                        const QString& caption, KestovaOptionBox::Types type, KestovaOptionBox::Positions position);
   // Members first..last (downwards: the design creates them bottom up) on
-  // the canvas, with the looks of the group.
-  void addGroup(fw::DesktopCanvas* canvas, int first, int last, int left, KestovaOptionBox::Types type,
-                const QString& caption, const QString& groupName);
+  // the canvas, each as designed.
+  void addGroup(fw::DesktopCanvas* canvas, int first, int last);
+  // The design of member `index`: its group's look, place and value.
+  void designMember(KestovaOptionBox* member, int index) const;
 
   // ---- Handlers ---------------------------------------------------------------
   // An indeterminate box that was clicked becomes unchecked.

@@ -121,7 +121,37 @@ fw::DesktopUIControl* make(const PageControl& c) {
   return control;
 }
 
+// A margin field as designed, not yet placed: top, right, bottom, left, a
+// cross inside the margins box.
+void designMargin(fw::DesktopTextField* field, int index) {
+  struct MarginPlace {
+    int left, top, height, tab;
+  };
+  static constexpr MarginPlace kMargins[] = {{113, 504, 22, 0}, {186, 531, 22, 1}, {113, 558, 25, 2}, {40, 531, 22, 3}};
+  const MarginPlace& m = kMargins[index];
+  field->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  field->TextColor(Color::RGB(0, 0, 0));
+  fw::Place(field, QStringLiteral("fldMargin"), m.left, m.top, 80, m.height, kLeftTop);
+  calibri(field);
+  field->TextAlignment(fw::DesktopTextControl::TextAlignments::Center);
+  field->Format(QStringLiteral("####0"));
+  field->ValidationMask(QStringLiteral("#####"));
+  field->Text(QStringLiteral("4"));
+  field->TabIndex(m.tab);
+}
+
 }  // namespace
+
+windowSimpleEditor::fldMargin::fldMargin(windowSimpleEditor* window) {
+  fw::ControlSet::AddFurther(this, window ? demos::NamedControl<fw::DesktopGroupBox>(*window, "GroupBox1") : nullptr,
+                             [this, window]() -> fw::ControlSet& {
+                               designMargin(this, 0);
+                               window->ShiftAsItsHolder(this);
+                               // Joining the set binds the handler, after the
+                               // design text is in.
+                               return window->fldMargin_;
+                             });
+}
 
 windowSimpleEditor::windowSimpleEditor(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(product) {
   MenuBar(mnuHTMLEdit::Instance());
@@ -244,22 +274,9 @@ void windowSimpleEditor::createControls() {
   group->TabIndex(18);
   onLeft(0, group);
   fldMargin_.Handle<fldMargin>(&fldMargin::TextChanged, [this](fldMargin* sender) { fldMarginTextChanged(sender); });
-  struct MarginPlace {
-    int left, top, height, tab;
-  };
-  // Top, right, bottom, left: a cross inside the box.
-  const MarginPlace margins[] = {{113, 504, 22, 0}, {186, 531, 22, 1}, {113, 558, 25, 2}, {40, 531, 22, 3}};
   for (int i = 0; i < 4; ++i) {
     auto* field = new fldMargin(i);
-    field->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
-    field->TextColor(Color::RGB(0, 0, 0));
-    fw::Place(field, QStringLiteral("fldMargin"), margins[i].left, margins[i].top, 80, margins[i].height, kLeftTop);
-    calibri(field);
-    field->TextAlignment(fw::DesktopTextControl::TextAlignments::Center);
-    field->Format(QStringLiteral("####0"));
-    field->ValidationMask(QStringLiteral("#####"));
-    field->Text(QStringLiteral("4"));
-    field->TabIndex(margins[i].tab);
+    designMargin(field, i);
     group->AddControl(field);
     // Joining the set binds the handler, after the design text is in.
     fldMargin_.Add(field);

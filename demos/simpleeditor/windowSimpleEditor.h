@@ -47,6 +47,11 @@ class windowSimpleEditor : public windowProductDemo {
   class fldMargin : public fw::DesktopTextField {
    public:
     explicit fldMargin(int index) { Index(index); }
+    // A further margin field made at run time as the top one is designed
+    // (white, black "4", its place in the margins box), answering text
+    // changes as the others do, with the lowest index the window's set
+    // leaves free. NilObjectException without a window.
+    explicit fldMargin(windowSimpleEditor* window);
   };
 
   explicit windowSimpleEditor(const fw::Ref<fw::DatabaseRow>& product);

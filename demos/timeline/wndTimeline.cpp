@@ -107,9 +107,13 @@ wndTimeline::wndTimeline(const fw::Ref<fw::DatabaseRow>& product) : windowProduc
 
 wndTimeline::~wndTimeline() = default;
 
-wndTimeline::propertyLabel::propertyLabel() {
-  designCaption(*this, QString::fromLatin1(kFirstCaption), kFirstCaptionTop);
-  Index(0);
+wndTimeline::propertyLabel::propertyLabel(wndTimeline* window) {
+  fw::ControlSet::AddFurther(this, window ? window->TabPanel1() : nullptr, kAppearance - 1,
+                             [this, window]() -> fw::ControlSet& {
+                               designCaption(*this, QString::fromLatin1(kFirstCaption), kFirstCaptionTop);
+                               window->ShiftAsItsHolder(this);
+                               return window->propertyLabels_;
+                             });
 }
 
 KestovaTimeline* wndTimeline::kwtDemo() const { return demos::NamedControl<KestovaTimeline>(*this, "kwtDemo"); }

@@ -43,9 +43,11 @@ class wndTimeline : public windowProductDemo {
   // The caption of a settings row: a label of the set "propertyLabel".
   class propertyLabel : public fw::DesktopLabel {
    public:
-    // The first caption as designed ("Alignment", index 0, at the head of
-    // the "Appearance" page); whoever makes it puts it on the page.
-    propertyLabel();
+    // A further caption made at run time: the first caption as designed
+    // (black "Alignment" at the head of the "Appearance" page, its place
+    // and size) with the lowest index the window's set leaves free, on that
+    // page. NilObjectException without a window.
+    explicit propertyLabel(wndTimeline* window);
     explicit propertyLabel(int index) { Index(index); }
   };
 

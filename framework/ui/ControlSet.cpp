@@ -1,6 +1,7 @@
 #include "framework/ui/ControlSet.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopUIControl.h"
 
 #include <QPointer>
@@ -41,8 +42,8 @@ void ControlSet::Add(DesktopUIControl* member) {
   for (const auto& bind : binders_) bind(member);
 }
 
-void ControlSet::AddFurther(DesktopUIControl* member, ControlParent* parent,
-                            const std::function<ControlSet&()>& designAsFirst) {
+void ControlSet::addFurther(DesktopUIControl* member, ControlParent* parent,
+                            const std::function<ControlSet&()>& designAsFirst, const std::function<void()>& place) {
   if (!member) throw NilObjectException(QStringLiteral("A control set member cannot be Nil"));
   if (!parent)
     throw NilObjectException(
@@ -50,7 +51,18 @@ void ControlSet::AddFurther(DesktopUIControl* member, ControlParent* parent,
   ControlSet& set = designAsFirst();
   member->Index(set.FreeIndex());
   set.Add(member);
-  parent->AddControl(member);
+  place();
+}
+
+void ControlSet::AddFurther(DesktopUIControl* member, ControlParent* parent,
+                            const std::function<ControlSet&()>& designAsFirst) {
+  addFurther(member, parent, designAsFirst, [member, parent] { parent->AddControl(member); });
+}
+
+void ControlSet::AddFurther(DesktopUIControl* member, DesktopPagePanel* panel, int page,
+                            const std::function<ControlSet&()>& designAsFirst) {
+  if (panel) (void)panel->PageSurface(page);  // a page that does not exist fails before anything is set
+  addFurther(member, panel, designAsFirst, [member, panel, page] { panel->AddControlToPanel(page, member); });
 }
 
 int ControlSet::FreeIndex() const {

@@ -40,6 +40,7 @@
 namespace fw {
 
 class ControlParent;
+class DesktopPagePanel;
 class DesktopUIControl;
 
 class ControlSet {
@@ -63,6 +64,12 @@ class ControlSet {
   // joins the set (its handlers bound) and is placed on the parent, opened
   // and shown at once when the parent is open.
   static void AddFurther(DesktopUIControl* member, ControlParent* parent,
+                         const std::function<ControlSet&()>& designAsFirst);
+  // The same for a set whose member 0 is designed on a page of a page or
+  // tab panel: the member is placed on that page, whichever page shows
+  // (OutOfBoundsException, before anything is set, for a page that does
+  // not exist).
+  static void AddFurther(DesktopUIControl* member, DesktopPagePanel* panel, int page,
                          const std::function<ControlSet&()>& designAsFirst);
   // The lowest index no member holds.
   int FreeIndex() const;
@@ -93,6 +100,8 @@ class ControlSet {
   }
 
  private:
+  static void addFurther(DesktopUIControl* member, ControlParent* parent,
+                         const std::function<ControlSet&()>& designAsFirst, const std::function<void()>& place);
   void addBinder(std::function<void(DesktopUIControl*)> binder);
 
   struct Members_;

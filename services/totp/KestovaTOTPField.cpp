@@ -25,22 +25,8 @@ KestovaTOTPField::KestovaTOTPField() {
 
   for (int i = 0; i < kBoxes; ++i) {
     auto* box = new Box(i);
-    box->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+    designBox(box, i);
     box->TextColor(DigitColor(state_));
-    box->Left(kMargin + kBoxPitch * i);
-    box->Top(kMargin);
-    box->Width(kBoxSide);
-    box->Height(kBoxSide);
-    box->LockLeft(true);
-    box->LockTop(true);
-    box->FontName(QStringLiteral("System"));
-    box->FontSize(kFontSize);
-    box->TextAlignment(fw::DesktopTextControl::TextAlignments::Center);
-    box->MaximumCharactersAllowed(1);
-    box->HasBorder(false);
-    box->AllowFocusRing(false);
-    box->AllowTabs(false);
-    box->AllowTabStop(true);
     AddControl(box);
     fields_.Add(box);
     plates_[size_t(i)] = fw::Rect(box->Left() - kPlateReach, box->Top() - kPlateReach, box->Width() + kPlateReach,
@@ -53,6 +39,32 @@ KestovaTOTPField::KestovaTOTPField() {
 }
 
 KestovaTOTPField::~KestovaTOTPField() = default;
+
+KestovaTOTPField::Box::Box(KestovaTOTPField* field) {
+  fw::ControlSet::AddFurther(this, field, [this, field]() -> fw::ControlSet& {
+    designBox(this, 0);
+    TextColor(Color::RGB(0, 0, 0));
+    return field->fields_;
+  });
+}
+
+void KestovaTOTPField::designBox(Box* box, int index) {
+  box->BackgroundColor(fw::New<fw::ColorGroup>(Color::RGB(255, 255, 255)));
+  box->Left(kMargin + kBoxPitch * index);
+  box->Top(kMargin);
+  box->Width(kBoxSide);
+  box->Height(kBoxSide);
+  box->LockLeft(true);
+  box->LockTop(true);
+  box->FontName(QStringLiteral("System"));
+  box->FontSize(kFontSize);
+  box->TextAlignment(fw::DesktopTextControl::TextAlignments::Center);
+  box->MaximumCharactersAllowed(1);
+  box->HasBorder(false);
+  box->AllowFocusRing(false);
+  box->AllowTabs(false);
+  box->AllowTabStop(true);
+}
 
 // ---- Properties ----------------------------------------------------------------
 

@@ -40,6 +40,11 @@ class KestovaTOTPField : public fw::DesktopContainer {
   class Box : public fw::DesktopTextField {
    public:
     explicit Box(int index) { Index(index); }
+    // A further box made at run time as box 0 is designed (white, black
+    // digits, its place and look), answering as the field's own boxes do,
+    // with the lowest index the field's set leaves free. NilObjectException
+    // without a field.
+    explicit Box(KestovaTOTPField* field);
   };
 
   static constexpr int kBoxes = 6;
@@ -100,6 +105,8 @@ class KestovaTOTPField : public fw::DesktopContainer {
 
  private:
   void focusAndSelect(int index);
+  // A box's place and look, its text colour aside; not yet placed.
+  static void designBox(Box* box, int index);
 
   States state_ = States::Unvalidated;
   fw::ControlSet fields_{QStringLiteral("fields")};

@@ -7,6 +7,8 @@
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -196,6 +198,24 @@ TEST_P(MarginFields, DigitsSetTheMarginKeystrokeByKeystroke) {
 INSTANTIATE_TEST_SUITE_P(EachSide, MarginFields,
                          ::testing::Values(MarginCase{0, "top"}, MarginCase{1, "right"}, MarginCase{2, "bottom"},
                                            MarginCase{3, "left"}));
+
+// A margin field made at run time answers as the designed ones do: once the
+// top field is gone, it takes index 0 and edits the top margin.
+TEST_F(BasicsPage, AMarginFieldMadeOnceTheTopOneIsGoneEditsTheTopMargin) {
+  w->fldMarginAt(0)->Close();
+  auto* made = new class windowSimpleEditor::fldMargin(w);
+  EXPECT_EQ(made->Index(), 0);
+  EXPECT_EQ(w->fldMarginAt(0), made);
+  auto* edit = made->findChild<QLineEdit*>();
+  ASSERT_NE(edit, nullptr);
+  edit->clear();
+  (void)sent();
+  realinput::Click(made, {40, 11});
+  ASSERT_TRUE(kestova::test::WaitFor([edit] { return edit->hasFocus(); }));
+  realinput::Type(edit, QStringLiteral("12"));
+  EXPECT_EQ(editor->EditorMarginTop(), 12);
+  EXPECT_TRUE(sent().contains(QStringLiteral("'padding-top', '12px')")));
+}
 
 TEST_F(BasicsPage, TheMarginFieldsTakeAtMostFiveDigitsAndNothingElse) {
   auto* field = w->fldMarginAt(0);

@@ -124,16 +124,19 @@ TEST_F(TimelineWindow, TheCaptionsNameTheirPropertiesByIndex) {
 }
 
 TEST_F(TimelineWindow, ACaptionMadeWithoutAnIndexIsTheFirstCaptionAsDesigned) {
+  EXPECT_THROW((void)new class wndTimeline::propertyLabel(nullptr), fw::NilObjectException);
   const fw::DesktopLabel* first = w->propertyLabel(0);
-  // Owned by the window's panel page, as the window's own captions are.
-  auto* made = new class wndTimeline::propertyLabel;
-  w->TabPanel1()->AddControlToPanel(0, made);
+  // On the first caption's page, whichever page shows.
+  w->TabPanel1()->SelectedPanelIndex(2);
+  auto* made = new class wndTimeline::propertyLabel(w);
+  EXPECT_EQ(made->PanelIndex(), 0);
   EXPECT_EQ(made->Name(), QStringLiteral("propertyLabel"));
-  EXPECT_EQ(made->Index(), 0);
+  EXPECT_EQ(made->Index(), 30) << "beside the thirty designed captions";
+  EXPECT_EQ(w->propertyLabel(0), first);
   EXPECT_EQ(made->Text(), first->Text());
-  // The design place, before the window's header moves the design down.
-  EXPECT_EQ(rect(made), QStringLiteral("827,57 152x20"));
+  // The design place on the page, which the window's header moved down.
   EXPECT_EQ(rect(first), QStringLiteral("827,%1 152x20").arg(57 + w->Height() - wndTimeline::kDesignHeight));
+  EXPECT_EQ(rect(made), rect(first));
   EXPECT_TRUE(made->LockLeft() && made->LockTop() && !made->LockRight() && !made->LockBottom());
   EXPECT_EQ(made->TextColor(), fw::Color::RGB(0, 0, 0));
   EXPECT_EQ(made->TextColor(), first->TextColor());

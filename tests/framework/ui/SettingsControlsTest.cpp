@@ -484,4 +484,40 @@ TEST_F(SettingsControls, AFurtherMemberWithoutAParentIsRefusedBeforeItsDesign) {
   EXPECT_EQ(set.Count(), 0);
 }
 
+// A set designed on a page of a tab panel: the further member goes on that
+// page, whichever page shows; a page that does not exist is refused before
+// the design.
+TEST_F(SettingsControls, AFurtherMemberGoesOnItsSetsPageWhicheverPageShows) {
+  auto* panel = Add<DesktopTabPanel>(10, 10, 300, 200);
+  panel->AddPanel();
+  panel->AddPanel();
+  ControlSet set(QStringLiteral("cpOne"));
+  set.Add(new OptionMember(0));
+  panel->AddControlToPanel(1, set.Member(0));
+  Open();
+  panel->SelectedPanelIndex(2);
+
+  bool designed = false;
+  auto* refused = new DesktopCheckBox;
+  EXPECT_THROW(ControlSet::AddFurther(refused, panel, 3,
+                                      [&]() -> ControlSet& {
+                                        designed = true;
+                                        return set;
+                                      }),
+               OutOfBoundsException);
+  EXPECT_FALSE(designed);
+  EXPECT_EQ(set.Count(), 1);
+  delete refused;
+
+  auto* further = new DesktopCheckBox;
+  ControlSet::AddFurther(further, panel, 1, [&]() -> ControlSet& { return set; });
+  EXPECT_EQ(further->Index(), 1);
+  EXPECT_EQ(further->PanelIndex(), 1);
+  EXPECT_EQ(further->parentWidget(), panel->PageSurface(1));
+  EXPECT_EQ(window_->ControlNamed(QStringLiteral("cpOne"), 1), further);
+  EXPECT_FALSE(further->isVisible()) << "its page is not the one showing";
+  panel->SelectedPanelIndex(1);
+  EXPECT_TRUE(further->isVisible());
+}
+
 }  // namespace settingscontrols
