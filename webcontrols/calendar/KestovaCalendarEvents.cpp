@@ -18,6 +18,7 @@
 #include <QDate>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <vector>
@@ -192,6 +193,15 @@ fw::Ref<fw::DateTime> spanEnd(const PageTime& start, const PageTime& end) {
 // message is refused whole, as one past the years held is.
 bool reversed(const PageTime& start, const PageTime& end) { return end.wall < start.wall; }
 
+// The page's time of a wall time, counted as a UTC clock showing it would count.
+std::optional<PageTime> wallTime(int64_t ms) {
+  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+  if (!wall.isValid()) return std::nullopt;
+  const QDate d = wall.date();
+  const QTime t = wall.time();
+  return pageTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+}
+
 // A wall time moved by what separates from from to on the page's clock
 // (whole days and the time of day alike), then read as typed.
 std::optional<PageTime> shifted(const fw::Ref<fw::DateTime>& date, const PageTime& from, const PageTime& to,
@@ -202,14 +212,12 @@ std::optional<PageTime> shifted(const fw::Ref<fw::DateTime>& date, const PageTim
   int64_t ms = 0;
   if (__builtin_add_overflow(by, __int128(fw::DateTime::WallMilliseconds(date->MillisecondsFrom1970())), &ms))
     return std::nullopt;
-  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
-  if (!wall.isValid()) return std::nullopt;
-  const QDate d = wall.date();
-  const QTime t = wall.time();
-  return pageTime(d.year(), d.month(), d.day(), t.hour(), t.minute(), t.second());
+  return wallTime(ms);
 }
 
 constexpr int64_t kDay = 24 * 3600 * 1000;
+
+int64_t dayOf(int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); }
 
 // The moment ms after moment, where its wall time is the page's `time`:
 // then that moment, in whichever pass of a repeated hour it lies.
@@ -233,7 +241,6 @@ PageTime readingAfter(int64_t moment, int64_t ms, PageTime time) {
 PageTime movedFrom(const fw::Ref<fw::DateTime>& held, PageTime time) {
   try {
     const int64_t heldWall = fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970());
-    const auto dayOf = [](int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); };
     const int64_t days = dayOf(time.wall) - dayOf(heldWall);
     int64_t by = 0;
     if (__builtin_sub_overflow(time.wall, heldWall, &by)) return time;
@@ -255,6 +262,59 @@ PageTime endFrom(const PageTime& start, PageTime end) {
   int64_t by = 0;
   if (__builtin_sub_overflow(end.wall, start.wall, &by) || by % kDay == 0) return end;
   return readingAfter(start.moment->MillisecondsFrom1970(), by, end);
+}
+
+// How far the page's grid moved an event, in milliseconds of its wall
+// clock: our page adds it after the values of its message's form (7, 13
+// or 25 values). Nothing when it is missing or names no such move.
+struct MoveForm {
+  int count = 0;
+  std::optional<int64_t> by;
+};
+
+MoveForm moveForm(const fw::Ref<fw::JSONItem>& content) {
+  const int count = content->Count();
+  if (count != 8 && count != 14 && count != 26) return {count, std::nullopt};
+  // Beyond some thirty thousand years it names no drag; kept well inside
+  // 64 bits so the sums below cannot overflow.
+  constexpr double kLongest = 1e15;
+  const auto value = PageMessageValues(content).ConvertedNumber(count - 1);
+  if (!value || !std::isfinite(*value) || std::abs(*value) > kLongest || *value != std::trunc(*value))
+    return {count - 1, std::nullopt};
+  return {count - 1, int64_t(*value)};
+}
+
+// The time a move of the grid by `by` means for a time the page drew at
+// the wall time `drawn`, where the page reports `reported`. In a zone that
+// repeats an hour the page's clock goes on from the drawn time's first
+// pass, by the grid's whole days on the wall clock and then by the rest
+// in elapsed time, and a time it reaches in the later pass it puts back
+// in the first: where the page reports just that, the drop meant the
+// drawn time moved on by the grid's move; otherwise the page's time holds.
+PageTime meantByGrid(int64_t drawn, int64_t by, const PageTime& reported) {
+  int64_t meant = 0;
+  if (__builtin_add_overflow(drawn, by, &meant) || meant == reported.wall) return reported;
+  try {
+    const int64_t days = dayOf(meant) - dayOf(drawn);
+    const int64_t rest = by - days * kDay;
+    int64_t on = 0, wall = 0;
+    if (__builtin_add_overflow(fw::DateTime::FirstMomentReading(drawn), rest, &on) ||
+        __builtin_add_overflow(fw::DateTime::WallMilliseconds(on), days * kDay, &wall) ||
+        fw::DateTime::WallMilliseconds(fw::DateTime::FirstMomentReading(wall)) != reported.wall)
+      return reported;
+  } catch (const fw::InvalidArgumentException&) {
+    return reported;
+  }
+  return wallTime(meant).value_or(reported);
+}
+
+// Whether the page shows a time other than the moment's wall time.
+bool showsOther(const PageTime& shown, const fw::Ref<fw::DateTime>& moment) {
+  try {
+    return fw::DateTime::WallMilliseconds(moment->MillisecondsFrom1970()) != shown.wall;
+  } catch (const fw::InvalidArgumentException&) {
+    return shown.movedOn() != 0;
+  }
 }
 
 }  // namespace
@@ -617,8 +677,16 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   // A series that lost a date since the page drew it has no page form:
   // there is nothing to send it back as, and a page message never raises.
   const bool sendable = !isSeries(*event) || (event->StartDate() && event->EndDate());
+  const auto same = [](const fw::Ref<fw::DateTime>& a, const fw::Ref<fw::DateTime>& b) {
+    return a ? b && *a == *b : !b;
+  };
+  const fw::Ref<fw::DateTime> start = event->StartDate(), end = event->EndDate();
+  const bool allDay = event->AllDay();
   const std::optional<bool> resend = moveEvent(*event, content, resized);
-  if (!resend) {
+  // A move that leaves every time held as it was changes nothing to report.
+  const bool unchanged =
+      resend && same(start, event->StartDate()) && same(end, event->EndDate()) && allDay == event->AllDay();
+  if (!resend || unchanged) {
     // Not taken, but the page shows the move already (its drag drew it):
     // its event goes back to the times held.
     if (sendable) UpdateEvent(event);
@@ -633,7 +701,8 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
 
 std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, const fw::Ref<fw::JSONItem>& content,
                                                bool resized) {
-  const int count = content->Count();
+  const MoveForm form = moveForm(content);
+  const int count = form.count;
   const auto start = timeFrom(content, 1, 1);
   if (!start) return std::nullopt;
   // An end before its start, the occurrence's former one's too, is no
@@ -695,7 +764,13 @@ std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, cons
   // The page's start read in the pass its move means from the start held
   // (a resize leaves it where it was, also in the later pass of a
   // repeated hour).
-  const PageTime begin = formerStart ? movedFrom(formerStart, *start) : *start;
+  // A timed event's drop is read where the grid put it.
+  const bool byGrid = form.by && formerStart && !event.allDay_;
+  PageTime meantStart = *start;
+  if (byGrid && !resized)
+    meantStart = meantByGrid(fw::DateTime::WallMilliseconds(formerStart->MillisecondsFrom1970()), *form.by, *start);
+  const PageTime begin = formerStart ? movedFrom(formerStart, meantStart) : *start;
+  resend = showsOther(*start, begin.moment);
   // A drop keeps the event's length in elapsed time: a timed event's
   // always, an all-day one's where the page holds no end (an event no
   // longer than nothing) and so sends none.
@@ -704,11 +779,14 @@ std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, cons
   if (count == 13) {
     const auto pageEnd = timeFrom(content, 7, 1);
     if (!pageEnd) return std::nullopt;
+    PageTime meantEnd = *pageEnd;
+    if (byGrid && resized && formerEnd)
+      meantEnd = meantByGrid(PageEndWall(formerStart, *formerEnd), *form.by, *pageEnd);
     // A resize, or an all-day event, ends where the page put its end, read
     // on from the start; compared as moments, since an end at the wall
     // time of a start in the later pass is that wall time's first pass.
     end = keepsLength && !event.allDay_ ? after(begin.moment, *formerStart, *formerEnd)
-                                        : spanEnd(begin, endFrom(begin, *pageEnd));
+                                        : spanEnd(begin, endFrom(begin, meantEnd));
     if (!end || *end < *begin.moment) return std::nullopt;
     resend = resend || PageEndWall(begin.moment, *end) != pageEnd->wall;
   } else if (keepsLength) {

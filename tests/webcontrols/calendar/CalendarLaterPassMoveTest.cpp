@@ -13,9 +13,10 @@
 // on the next year's day of the repeat, so its one occurrence is on the day
 // of the repeat, and its start and end lie a whole number of days apart as
 // long as its occurrence lasts. The page's own process keeps the zone it
-// started in; where that repeats the hour too, a one-off's page moments
-// are its local ones, and an hour's drag from the repeated hour comes back
-// at the same wall time, so there the page's callback takes that move.
+// started in, and each move is made both with a page in the events' zone,
+// whose clock then repeats the hour too (a desktop user's), and with a page
+// elsewhere; a case whose page zone this program's page does not run in is
+// run by a copy of the program that starts its page there.
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
@@ -24,10 +25,14 @@
 #include "tests/webcontrols/calendar/CalendarPageScripts.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointF>
+#include <QProcess>
 #include <gtest/gtest.h>
 
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -39,8 +44,27 @@ namespace laterpassmove {
 
 using Zone = calendartest::LaterPassZone;
 
-// New York's, Berlin's and Lord Howe's.
-const auto kZones = ::testing::ValuesIn(calendartest::kLaterPassZones, calendartest::kLaterPassZones + 3);
+// The events' zone and the zone the page's process runs in: the events'
+// own, or another (Berlin's repeat comes a week before New York's).
+struct Zones {
+  const Zone* events;
+  const char* page;
+  const char* pageName;
+};
+
+const Zone& kNewYork = calendartest::kLaterPassZones[0];
+const Zone& kBerlin = calendartest::kLaterPassZones[1];
+const Zone& kLordHowe = calendartest::kLaterPassZones[2];
+
+const Zones kZones[] = {
+    {&kNewYork, "America/New_York", "NewYork"},     {&kNewYork, "Europe/Berlin", "Berlin"},
+    {&kBerlin, "Europe/Berlin", "Berlin"},          {&kBerlin, "America/New_York", "NewYork"},
+    {&kLordHowe, "Australia/Lord_Howe", "LordHowe"}, {&kLordHowe, "Europe/Berlin", "Berlin"},
+};
+
+// Set in a copy of the program run for one page zone: the zone its first
+// page is made in.
+const char* const kPageZoneVariable = "KESTOVA_TEST_PAGE_ZONE";
 
 // Where a time lies: minutes from the moment the later pass begins, plus
 // `passes` times the length of the repeated stretch (-1: the hour before
@@ -67,6 +91,7 @@ const Move kMoves[] = {
     {"DropIntoTheNextHour", false, true, {5, 0}, {15, 0}, 0, 1, true, {5, 1}, {15, 1}},
     {"DropBackFromTheNextHour", false, true, {5, 1}, {15, 1}, 0, -1, true, {5, 0}, {15, 0}},
     {"DropBackFromTheHourBefore", false, true, {-5, -1}, {5, -1}, 10, 0, true, {5, -1}, {15, -1}},
+    {"DropFromTheFirstPassIntoTheNextHour", false, true, {5, -1}, {15, -1}, 0, 1, true, {5, 1}, {15, 1}},
     {"ResizeWithinTheLaterPass", true, true, {5, 0}, {15, 0}, 10, 0, true, {5, 0}, {25, 0}},
     {"ResizeIntoTheNextHour", true, true, {5, 0}, {15, 0}, 0, 1, true, {5, 0}, {15, 1}},
     {"ResizeBackFromTheNextHour", true, true, {5, 0}, {15, 1}, 0, -1, true, {5, 0}, {15, 0}},
@@ -82,12 +107,35 @@ const Kind kKinds[] = {{"OneOff", false}, {"Series", true}};
 
 std::ostream& operator<<(std::ostream& out, const Move& m) { return out << m.name; }
 std::ostream& operator<<(std::ostream& out, const Kind& k) { return out << k.name; }
+std::ostream& operator<<(std::ostream& out, const Zones& z) { return out << z.events->name << "_PageIn" << z.pageName; }
 
-using Case = std::tuple<Zone, Kind, Move>;
+using Case = std::tuple<Zones, Kind, Move>;
+
+// The output of the program's copy for a page zone, run once for all its
+// cases: the cases whose page runs there.
+const QString& runWithPageIn(const Zones& z) {
+  static std::map<std::string, QString> outputs;
+  auto [at, added] = outputs.try_emplace(z.pageName);
+  if (!added) return at->second;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  // Its own results only: no report file or shard of this run's.
+  for (const QString& name : environment.keys())
+    if (name.startsWith(QLatin1String("GTEST_"))) environment.remove(name);
+  environment.insert(QLatin1String(kPageZoneVariable), QLatin1String(z.page));
+  QProcess copy;
+  copy.setProcessEnvironment(environment);
+  copy.setProcessChannelMode(QProcess::MergedChannels);
+  copy.start(QCoreApplication::applicationFilePath(),
+             {QStringLiteral("--gtest_color=no"),
+              QStringLiteral("--gtest_filter=Moves/CalendarLaterPassMove.*/*_PageIn%1_*").arg(QLatin1String(z.pageName))});
+  copy.waitForFinished(-1);
+  at->second = QString::fromLocal8Bit(copy.readAll());
+  return at->second;
+}
 
 class CalendarLaterPassMove : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Case> {
  protected:
-  const Zone& zone() const { return std::get<0>(GetParam()); }
+  const Zone& zone() const { return *std::get<0>(GetParam()).events; }
   QString text(const QString& script) { return Eval(script).StringValue(); }
   double number(const QString& script) { return Eval(script).DoubleValue(); }
   int minutes(const At& at) const { return at.minutes + at.passes * zone().pass; }
@@ -132,12 +180,30 @@ class CalendarLaterPassMove : public kestova::test::WebPageTest, public ::testin
 
 TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
   const Zone& z = zone();
+  const Zones& zones = std::get<0>(GetParam());
   const bool series = std::get<1>(GetParam()).series;
   const Move& m = std::get<2>(GetParam());
   // The page first, so that a page process it starts keeps the program's
-  // zone, as the other tests of the program expect.
+  // zone, as the other tests of the program expect; in the program's copy
+  // for a page zone, which runs these cases alone, it starts there.
+  const QByteArray copyZone = qgetenv(kPageZoneVariable);
+  std::optional<kestova::test::LocalZoneScope> pageZone;
+  if (!copyZone.isEmpty()) pageZone.emplace(copyZone.constData());
   auto* calendar = Add<TestCalendar>(900, 700);
   WaitReady();
+  pageZone.reset();
+  const QString runsIn = text(QStringLiteral("Intl.DateTimeFormat().resolvedOptions().timeZone;"));
+  if (runsIn != QLatin1String(zones.page)) {
+    ASSERT_TRUE(copyZone.isEmpty()) << "the page runs in " << runsIn.toStdString();
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const QString name = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
+    const QString& output = runWithPageIn(zones);
+    const qsizetype from = output.indexOf(QStringLiteral("[ RUN      ] ") + name + QLatin1Char('\n'));
+    const qsizetype passed = output.indexOf(QStringLiteral("[       OK ] ") + name + QLatin1Char(' '));
+    EXPECT_TRUE(from >= 0 && passed > from) << "with the page in " << zones.page << ":\n"
+                                            << (from >= 0 ? output.mid(from, 6000) : output.right(6000)).toStdString();
+    return;
+  }
   const kestova::test::LocalZoneScope pinned(z.zone);
   // The page draws its view again once after it is ready: let it. The
   // day in ten-minute rows, the hour before the repeated slot in view.
@@ -166,25 +232,7 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
   calendar->messages.clear();
   const int by = m.minutes + m.byPasses * z.pass;
   const QString message = m.resized ? QStringLiteral("eventResize") : QStringLiteral("eventDrop");
-  // Whether the page's own clock repeats the hour for a one-off.
-  const QString slotOn = QLatin1String(z.slot).left(3) + QStringLiteral("05");
-  const bool pageRepeats = !series && text(QStringLiteral("moment('%1T%2:00').add(%3, 'minutes').format('HH:mm');")
-                                               .arg(QLatin1String(z.day), slotOn)
-                                               .arg(z.pass)) == slotOn;
-  const bool byCallback = m.byMouse && pageRepeats && m.byPasses > 0;
-  if (byCallback) {
-    Eval(QStringLiteral("(function() { var ev = $('#inner').fullCalendar('clientEvents', '%1')[0];"
-                        " var wall = function(m) { return moment.utc(m.format('YYYY-MM-DD HH:mm:ss'),"
-                        " 'YYYY-MM-DD HH:mm:ss'); };"
-                        " var delta = moment.duration(%2, 'minutes');"
-                        " ev.start = wall(ev.start); ev.end = wall(ev.end).add(delta);"
-                        " if (!%3) ev.start.add(delta); $('#inner').fullCalendar('updateEvent', ev);"
-                        " $('#inner').fullCalendar('option', '%4')(ev, delta, function() {}, null, null,"
-                        " $('#inner').fullCalendar('getView')); })(); true;")
-             .arg(event->id_)
-             .arg(by)
-             .arg(m.resized ? QStringLiteral("true") : QStringLiteral("false"), message));
-  } else if (!m.byMouse) {
+  if (!m.byMouse) {
     // The library's own end of a resize to the start's wall time: its
     // pointer drag would stop a row after the start.
     Eval(calendarpage::ResizeScript(event->id_, by));
@@ -213,20 +261,19 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
     const int64_t lasts = (event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970()) % day;
     EXPECT_EQ(lasts / 60000, minutes(m.end) - minutes(m.start)) << "an occurrence's length as moments";
   }
-  // The page shows what the calendar holds (what the callback was given
-  // is the page's own to draw).
-  if (byCallback) return;
+  // The page shows what the calendar holds.
   const QString after = wall(m.start) + QLatin1Char('/') + wall(m.end);
   WaitUntil([&] { return shown(event->id_) == after; }, 3000);
   EXPECT_EQ(shown(event->id_).toStdString(), after.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Moves, CalendarLaterPassMove,
-                         ::testing::Combine(kZones, ::testing::ValuesIn(kKinds),
+                         ::testing::Combine(::testing::ValuesIn(kZones), ::testing::ValuesIn(kKinds),
                                             ::testing::ValuesIn(kMoves)),
                          [](const ::testing::TestParamInfo<Case>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name +
-                                  "_" + std::get<2>(info.param).name;
+                           const Zones& z = std::get<0>(info.param);
+                           return std::string(z.events->name) + "_PageIn" + z.pageName + "_" +
+                                  std::get<1>(info.param).name + "_" + std::get<2>(info.param).name;
                          });
 
 }  // namespace laterpassmove

@@ -22,6 +22,11 @@ function movedEvent(event, delta, resized) {
     var start = resized ? event.start.clone() : event.start.clone().subtract(delta);
     parts = parts.concat(sixParts(start), sixParts(event.end.clone().subtract(delta)));
   }
+  // Last, how far the grid moved the event (its end, for a resize) in
+  // milliseconds of its wall clock: in a zone whose clocks repeat an hour,
+  // the page's clock puts a time it reaches in the later pass back in the
+  // first, and the times above then no longer say where it was dropped.
+  if (moment.isDuration(delta)) parts.push(delta.asMilliseconds());
   return parts;
 }
 $('#inner').fullCalendar({
