@@ -224,7 +224,7 @@ if(KESTOVA_SANITIZE)
     LSAN_OPTIONS=suppressions=${PROJECT_SOURCE_DIR}/tests/sanitize/lsan.supp:print_suppressions=0)
 endif()
 function(kestova_tests target folder)
-  cmake_parse_arguments(KT "MOC;ON_X_NO_GL" "ON_X" "DEPS;SCALES;UNITY_SKIP" ${ARGN})
+  cmake_parse_arguments(KT "MOC;ON_X_NO_GL" "ON_X" "DEPS;SCALES;UNITY_SKIP;SPLIT" ${ARGN})
   file(GLOB srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/${folder}/*.cpp
                                    ${PROJECT_SOURCE_DIR}/${folder}/*.h)
   if(NOT srcs)
@@ -237,7 +237,32 @@ function(kestova_tests target folder)
   target_precompile_headers(${target} REUSE_FROM kestova_testpch)
   kestova_unity(${target} ${folder} ${KT_UNITY_SKIP})
   set_target_properties(${target} PROPERTIES UNITY_BUILD_BATCH_SIZE ${KESTOVA_TEST_BATCH_SIZE})
-  add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  # SPLIT name=filter ...: those cases run as a CTest entry of their own,
+  # <target>_<name>, beside the rest, so that one long stretch of a program
+  # runs in parallel with the others instead of after them.
+  set(rest_filter "")
+  set(split_tests "")
+  foreach(split IN LISTS KT_SPLIT)
+    string(REGEX MATCH "^([a-z0-9_]+)=(.+)$" matched "${split}")
+    if(NOT matched)
+      message(FATAL_ERROR "kestova_tests(${target}): SPLIT takes name=filter, not '${split}'")
+    endif()
+    add_test(NAME ${target}_${CMAKE_MATCH_1} COMMAND ${target} --gtest_color=no --gtest_filter=${CMAKE_MATCH_2})
+    set_tests_properties(${target}_${CMAKE_MATCH_1} PROPERTIES
+      TIMEOUT 900
+      ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
+    list(APPEND split_tests ${target}_${CMAKE_MATCH_1})
+    if(rest_filter)
+      string(APPEND rest_filter ":")
+    endif()
+    string(APPEND rest_filter "${CMAKE_MATCH_2}")
+  endforeach()
+  set_property(GLOBAL PROPERTY KESTOVA_SPLIT_${target} "${split_tests}")
+  if(rest_filter)
+    add_test(NAME ${target} COMMAND ${target} --gtest_color=no --gtest_filter=-${rest_filter})
+  else()
+    add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
+  endif()
   set_tests_properties(${target} PROPERTIES
     TIMEOUT 900
     ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
