@@ -113,17 +113,20 @@ bool KestovaSettings::Save() {
 
   bool createdHere = false;
   if (!path_->Exists()) {
-    keepingUnreadable_ = false;  // whatever was unreadable is gone
+    unread_ = Unread::None;  // whatever the store had not read is gone
     onLog(QStringLiteral("File does not exist, creating..."));
     // The application-data folder may not exist yet on a fresh account.
     const fw::Ref<fw::FolderItem> folder = path_->Parent();
     if (folder && !folder->Exists()) folder->CreateFolder();
     fw::TextOutputStream::Create(path_)->Close();
     createdHere = true;
-  } else if (keepingUnreadable_) {
+  } else if (unread_ != Unread::None) {
     reportFailure(failureText(QStringLiteral("Could Not Save XML File: "), nativePath,
-                              QStringLiteral("the unreadable settings file could not be moved aside, so it is "
-                                             "not overwritten")),
+                              unread_ == Unread::Unkeepable
+                                  ? QStringLiteral("the unreadable settings file could not be moved aside, so it "
+                                                   "is not overwritten")
+                                  : QStringLiteral("the settings file has not been read whole, so it is not "
+                                                   "overwritten")),
                   false);
     return false;
   }
@@ -179,6 +182,10 @@ bool KestovaSettings::Save() {
 
 void KestovaSettings::Load() {
   values_ = fw::New<fw::Dictionary>();
+  // Until the file is read whole the store holds less than the file: a Log
+  // handler that throws from here on leaves it so, and a save then would
+  // write that over the rest.
+  unread_ = Unread::Pending;
   onLog(QStringLiteral("Locating Settings File"));
   if (!path_) return;
   // A file that could not be made has been reported through Error already.
@@ -193,7 +200,6 @@ void KestovaSettings::Load() {
   try {
     onLog(QStringLiteral("Loading Settings to XMLDocument"));
     doc->LoadXMLFile(path_->NativePath());
-    keepingUnreadable_ = false;
   } catch (...) {
     // Out of the next save's way first: whatever the handlers do on hearing
     // of the failure, the file is safe.
@@ -216,6 +222,8 @@ void KestovaSettings::Load() {
     onLog(foundSetting(name, value));
     values_->Value(name, value);
   }
+  // Everything the file held, or nothing when it was kept aside.
+  if (unread_ == Unread::Pending) unread_ = Unread::None;
   onLog(QStringLiteral("Finished Loading Settings from XMLDocument"));
 }
 
@@ -224,7 +232,10 @@ void KestovaSettings::Load() {
 // Reports nothing itself; returns what to report, empty when there was no
 // file to keep.
 QString KestovaSettings::keepUnreadableFile() {
-  if (!path_->Exists() || path_->IsFolder()) return {};  // nothing a save could destroy
+  if (!path_->Exists() || path_->IsFolder()) {  // nothing a save could destroy
+    unread_ = Unread::None;
+    return {};
+  }
   const fw::Ref<fw::FolderItem> folder = path_->Parent();
   const QString base = path_->Name() + QStringLiteral(".unreadable");
   QString failure;
@@ -236,14 +247,14 @@ QString KestovaSettings::keepUnreadableFile() {
       // same file, so the store keeps its own file name.
       const auto moving = fw::New<fw::FolderItem>(path_->NativePath());
       moving->MoveTo(target);
-      keepingUnreadable_ = false;
+      unread_ = Unread::None;
       return QStringLiteral("Kept Unreadable Settings File As: ") + target->NativePath();
     } catch (const fw::IOException& e) {
       failure = e.Message();
       break;
     }
   }
-  keepingUnreadable_ = true;
+  unread_ = Unread::Unkeepable;
   return failureText(QStringLiteral("Could Not Keep Unreadable Settings File: "), path_->NativePath(),
                      failure.isEmpty() ? QStringLiteral("no free name beside it") : failure);
 }
@@ -267,7 +278,7 @@ void KestovaSettings::reportFailure(const QString& message, bool toLog) noexcept
 bool KestovaSettings::Erase(bool deleteFile) {
   if (deleteFile && path_ && path_->Exists() && !path_->IsFolder()) {
     path_->Remove();
-    keepingUnreadable_ = false;
+    unread_ = Unread::None;
   }
   values_ = fw::New<fw::Dictionary>();
   return deleteFile ? true : Save();

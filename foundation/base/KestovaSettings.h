@@ -17,9 +17,12 @@
 // a Log or Error handler that throws on hearing of a failure is ignored, so
 // the report goes on and the failure never leaves Save or Load (an
 // unreadable file is kept aside before anything is said about it); anywhere
-// else a handler's exception reaches the caller. Values whose names look
-// secret (containing "key", "token", "secret" or "password", letter case
-// ignored) are logged as "(hidden)".
+// else a handler's exception reaches the caller. A Load that such an
+// exception leaves before it has read the file whole leaves the store with
+// part of the file, or none: Save then refuses (through Error) to write
+// over the file until a Load reads it whole, or the file is gone. Values
+// whose names look secret (containing "key", "token", "secret" or
+// "password", letter case ignored) are logged as "(hidden)".
 // The first Load runs inside the constructor, before handlers can be
 // attached: attach them and call Load again to see it.
 //
@@ -112,8 +115,9 @@ class KestovaSettings : public fw::Object {
   // a missing file cannot be created.
   virtual void Load();
   // Writes every value to the file. Returns False (and raises Error) when the
-  // file could not be written, or a Log handler threw while it was; True
-  // otherwise, also without a file. Raises
+  // file could not be written, or a Log handler threw while it was, or the
+  // file holds what the store has not read (above); True otherwise, also
+  // without a file. Raises
   // fw::IOException when a missing file cannot be created.
   virtual bool Save();
   // Empties the values. With deleteFile the file is removed (fw::IOException
@@ -134,7 +138,10 @@ class KestovaSettings : public fw::Object {
   fw::Ref<fw::FolderItem> path_;
   fw::Ref<fw::Dictionary> presets_;
   fw::Ref<fw::Dictionary> values_;
-  // An unreadable file is still in the file's place (moving it aside failed):
-  // saving would destroy it, so Save refuses until a Load reads the file.
-  bool keepingUnreadable_ = false;
+  // The file in place holds what the store has not read: a Load has not
+  // read it whole yet (Pending: a Log handler threw before it had), or it is
+  // unreadable and could not be moved aside. Saving would destroy it, so
+  // Save refuses until a Load reads the file whole or the file is gone.
+  enum class Unread { None, Pending, Unkeepable };
+  Unread unread_ = Unread::None;
 };

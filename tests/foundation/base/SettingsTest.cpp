@@ -635,6 +635,147 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(Thrown::Framework, Thrown::Standard, Thrown::Other)),
     logFailureName);
 
+// A Log handler that throws somewhere in Load, on a file of two settings or
+// on a damaged one, and then a save: SetValue (AlwaysSave) or Save. The
+// exception reaches Load's caller outside the steps that report their own
+// failures; whatever the store holds then, no save writes over what the
+// file held and the store did not read. Until a Load reads the file whole
+// the save is refused through Error; a file kept aside (a damaged one, or
+// one whose reading step failed) is out of its way already.
+enum class AfterLoad { SetValue, Save };
+
+void PrintTo(AfterLoad a, std::ostream* os) { *os << (a == AfterLoad::SetValue ? "SetValue" : "Save"); }
+
+struct InterruptedLoad {
+  const char* name;
+  const char* throwsAt;  // the start of the Log message the handler throws on
+  bool damaged;          // the damaged file, else the file of two settings
+  bool reachesCaller;    // the exception leaves Load
+  QStringList held;      // the names the store holds after Load
+  enum class File {
+    Refused,  // the file stays as it is: the save is refused
+    Aside,    // the file is kept aside whole, and the save writes a new one
+    Read,     // the file was read whole: the save writes what it read
+  } file;
+};
+
+void PrintTo(const InterruptedLoad& c, std::ostream* os) { *os << c.name; }
+
+using InterruptedLoadParam = std::tuple<InterruptedLoad, AfterLoad>;
+
+class LoadInterrupted : public Settings, public ::testing::WithParamInterface<InterruptedLoadParam> {
+ protected:
+  static std::string text(const QStringList& lines) { return lines.join(QLatin1Char('\n')).toStdString(); }
+  // The names and values a fresh store finds in a file.
+  QStringList settingsIn(const QString& name) {
+    const auto fresh = open(name);
+    QStringList found;
+    for (int i = 0; i < fresh->Values()->KeyCount(); ++i)
+      found << fresh->Values()->Key(i).StringValue() + QLatin1Char('=') + fresh->Values()->ValueAt(i).StringValue();
+    return found;
+  }
+};
+
+TEST_P(LoadInterrupted, NoSaveWritesOverWhatTheStoreDidNotRead) {
+  using File = InterruptedLoad::File;
+  const auto& [c, after] = GetParam();
+  const QByteArray good(
+      "<settings><setting namestring=\"Theme\" valuestring=\"Dark\"/>"
+      "<setting namestring=\"Size\" valuestring=\"12\"/></settings>");
+  const QByteArray damaged("<settings><setting namestring=\"Theme\" valuestring=\"Dark\"/><setting");
+  const QByteArray before = c.damaged ? damaged : good;
+  auto s = open();  // no file yet: made empty, then replaced by the test's
+  write(pathOf("test.xml"), before);
+
+  watch(*s);
+  bool armed = true;  // only while Load runs: Save says "Found Setting: " too
+  s->Log = [&, throwsAt = QString::fromLatin1(c.throwsAt)](KestovaSettings&, const QString& m) {
+    log_ << m;
+    if (armed && m.startsWith(throwsAt)) throw std::runtime_error("the handler's own fault");
+  };
+  if (c.reachesCaller)
+    EXPECT_THROW(s->Load(), std::runtime_error);
+  else
+    EXPECT_NO_THROW(s->Load());
+  armed = false;
+  ASSERT_TRUE(std::any_of(log_.begin(), log_.end(), [&](const QString& m) { return m.startsWith(c.throwsAt); }))
+      << "Load never said " << c.throwsAt;
+  QStringList held;
+  for (int i = 0; i < s->Values()->KeyCount(); ++i) held << s->Values()->Key(i).StringValue();
+  EXPECT_EQ(text(c.held), text(held));
+
+  errors_.clear();
+  bool saved = false;
+  EXPECT_NO_THROW(saved = after == AfterLoad::SetValue ? s->SetValue("After", "1") : s->Save());
+  const QStringList added = after == AfterLoad::SetValue ? QStringList{"After=1"} : QStringList{};
+  switch (c.file) {
+    case File::Refused:
+      EXPECT_FALSE(saved);
+      EXPECT_EQ(text({QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml") +
+                       QStringLiteral("\n\nError: the settings file has not been read whole, so it is not "
+                                      "overwritten")}),
+                text(errors_));
+      EXPECT_EQ(before.toStdString(), read(pathOf("test.xml")).toStdString()) << "written over";
+      EXPECT_FALSE(QFileInfo::exists(pathOf("test.xml.unreadable")));
+      break;
+    case File::Aside:
+      EXPECT_TRUE(saved);
+      EXPECT_TRUE(errors_.isEmpty()) << qPrintable(errors_.join('\n'));
+      EXPECT_EQ(before.toStdString(), read(pathOf("test.xml.unreadable")).toStdString());
+      EXPECT_EQ(text(added), text(settingsIn("test.xml")));
+      break;
+    case File::Read:
+      EXPECT_TRUE(saved);
+      EXPECT_TRUE(errors_.isEmpty()) << qPrintable(errors_.join('\n'));
+      EXPECT_EQ(text(QStringList({"Theme=Dark", "Size=12"}) + added), text(settingsIn("test.xml")));
+      break;
+  }
+  if (!c.damaged && c.file != File::Aside) {
+    // The user's two settings are still in the file, whatever the save did.
+    const QStringList found = settingsIn("test.xml");
+    EXPECT_TRUE(found.contains("Theme=Dark") && found.contains("Size=12")) << qPrintable(found.join(' '));
+  }
+
+  // A load that reads the file whole lets the store save again.
+  errors_.clear();
+  EXPECT_NO_THROW(s->Load());
+  EXPECT_TRUE(s->SetValue("Later", "2")) << qPrintable(errors_.join('\n'));
+  EXPECT_TRUE(settingsIn("test.xml").contains("Later=2"));
+}
+
+std::string interruptedLoadName(const ::testing::TestParamInfo<InterruptedLoadParam>& info) {
+  std::ostringstream name;
+  PrintTo(std::get<0>(info.param), &name);
+  PrintTo(std::get<1>(info.param), &name);
+  return name.str();
+}
+
+using Interrupted = InterruptedLoad;
+
+// Every Log message Load says for each file, in its order.
+const Interrupted kInterruptedLoads[] = {
+    {"GoodLocating", "Locating Settings File", false, true, {}, Interrupted::File::Refused},
+    {"GoodExists", "Settings File Exists", false, true, {}, Interrupted::File::Refused},
+    {"GoodLoadingDocument", "Loading Settings to XMLDocument", false, false, {}, Interrupted::File::Aside},
+    {"GoodReading", "Reading Settings Data to Object", false, true, {}, Interrupted::File::Refused},
+    {"GoodFoundFirst", "Found Setting: Theme", false, true, {}, Interrupted::File::Refused},
+    {"GoodFoundSecond", "Found Setting: Size", false, true, {"Theme"}, Interrupted::File::Refused},
+    {"GoodFinished", "Finished Loading Settings from XMLDocument", false, true, {"Theme", "Size"},
+     Interrupted::File::Read},
+    {"DamagedLocating", "Locating Settings File", true, true, {}, Interrupted::File::Refused},
+    {"DamagedExists", "Settings File Exists", true, true, {}, Interrupted::File::Refused},
+    {"DamagedLoadingDocument", "Loading Settings to XMLDocument", true, false, {}, Interrupted::File::Aside},
+    {"DamagedLoadFailure", "Could Not Load XML File: ", true, false, {}, Interrupted::File::Aside},
+    {"DamagedKept", "Kept Unreadable Settings File As: ", true, false, {}, Interrupted::File::Aside},
+    {"DamagedReading", "Reading Settings Data to Object", true, true, {}, Interrupted::File::Aside},
+    {"DamagedFinished", "Finished Loading Settings from XMLDocument", true, true, {}, Interrupted::File::Aside},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoadInterrupted,
+                         ::testing::Combine(::testing::ValuesIn(kInterruptedLoads),
+                                            ::testing::Values(AfterLoad::SetValue, AfterLoad::Save)),
+                         interruptedLoadName);
+
 // ---- Presets -----------------------------------------------------------------
 
 TEST_F(Settings, PresetsAreKeptByReferenceAndNeverSaved) {
