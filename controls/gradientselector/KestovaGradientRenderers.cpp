@@ -259,6 +259,14 @@ void DrawDiamond(fw::Graphics& g, int left, int top, int right, int bottom) {
   g.DrawPolygon(Diamond(left, top, right, bottom));
 }
 
+std::vector<fw::Point> DiamondWithin(double width, double height, double penSize) {
+  const auto t = [](double v) { return double(fw::TruncToInt64(v)); };
+  const double midX = t(width / 2 - penSize), midY = t(height / 2 - penSize);
+  return {{midX, 0}, {0, midY}, {midX, t(height - penSize)}, {t(width - penSize), midY}};
+}
+
+void DrawDiamond(fw::Graphics& g) { g.DrawPolygon(DiamondWithin(g.Width(), g.Height(), g.PenSize())); }
+
 void FillDiamond(fw::Graphics& g, int left, int top, int right, int bottom) {
   g.FillPolygon(Diamond(left, top, right, bottom));
 }

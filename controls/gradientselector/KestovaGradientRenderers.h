@@ -121,6 +121,15 @@ std::vector<fw::Point> Diamond(int left, int top, int right, int bottom);
 // Its outline and its fill in g's drawing colour.
 void DrawDiamond(fw::Graphics& g, int left, int top, int right, int bottom);
 void FillDiamond(fw::Graphics& g, int left, int top, int right, int bottom);
+// The diamond of a whole width x height surface, each coordinate pulled in
+// by the pen size and truncated toward zero, so an outline drawn with that
+// pen (which lies right of and below its points) stays on the surface: top
+// (w / 2 - pen, 0), left (0, h / 2 - pen), bottom (w / 2 - pen, h - pen),
+// right (w - pen, h / 2 - pen).
+std::vector<fw::Point> DiamondWithin(double width, double height, double penSize);
+// That outline on the whole of g, in its drawing colour and pen. Nothing of
+// the selector draws it.
+void DrawDiamond(fw::Graphics& g);
 // Lines across g from c1 (last row or column) to c2 (row or column 0).
 void DrawGradient(fw::Graphics& g, fw::Color c1, fw::Color c2, bool vertical);
 // Channels moved by amount, opaque; components beyond 0-255 are clamped.

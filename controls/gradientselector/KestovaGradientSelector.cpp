@@ -164,6 +164,8 @@ void KestovaGradientSelector::UpdateValue(int64_t index, int64_t position) {
 
 Stops KestovaGradientSelector::SortValues() const { return KestovaGradient::SortValues(values_, ExcludeMarker); }
 
+Stops KestovaGradientSelector::CopyValues() const { return KestovaGradient::CopyColorsArray(values_); }
+
 // ---------------------------------------------------------------------------
 // 3. Brushes
 // ---------------------------------------------------------------------------

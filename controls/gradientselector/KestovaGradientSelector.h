@@ -178,11 +178,17 @@ class KestovaGradientSelector : public KestovaSuite::BaseCanvas {
   void onMouseMove(double x, double y) override;
 
  private:
+  friend struct KestovaGradientSelectorTestAccess;  // tests reach the private list operations
+
   void refresh(bool immediately = false) { Refresh(immediately); }
   void changed() {
     if (!noUpdate_) Refresh(false);
   }
   KestovaGradient::Stops SortValues() const;
+  // New stops copied from the list as CopyColorsArray copies (Scale 50), in
+  // list order: nothing done to them reaches the gradient. Nothing of the
+  // selector calls it.
+  KestovaGradient::Stops CopyValues() const;
   // Paints the face of w x h points into g, the graphics of a picture of
   // `area` (the part of the control in view when the whole is too large).
   void Repaint(fw::Graphics& g, double w, double h, const KestovaSuite::PictureArea& area);

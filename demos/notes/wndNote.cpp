@@ -65,19 +65,23 @@ void applyCommon(KestovaNote& note) {
   note.ButtonFontUnderline(false);
 }
 
-fw::DesktopSeparator* newNoteSeparator(const QString& name, int left, int top, int width) {
+// The separators and labels hold their places in the Tab order as the notes
+// do, without a Tab stop.
+fw::DesktopSeparator* newNoteSeparator(const QString& name, int left, int top, int width, int tabIndex) {
   auto* separator = fw::Place(new fw::DesktopSeparator, name, left, top, width, 4, kNoteLeftTop);
   separator->AllowTabStop(false);
   separator->Transparent(false);
+  separator->TabIndex(tabIndex);
   return separator;
 }
 
-fw::DesktopLabel* newNoteLabel(const QString& name, int top, int width, const QString& text) {
+fw::DesktopLabel* newNoteLabel(const QString& name, int top, int width, const QString& text, int tabIndex) {
   auto* label = new fw::DesktopLabel;
   label->TextColor(Color::RGB(0, 0, 0));
   fw::Place(label, name, 13, top, width, 20, kNoteLeftTop);
   label->Text(text);
   label->Transparent(true);
+  label->TabIndex(tabIndex);
   return label;
 }
 
@@ -146,18 +150,19 @@ wndNote::wndNote(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   Width(kDesignWidth);
   Height(kDesignHeight);
 
-  // The design's creation order: compact 0-4, expanded 0-5, the separators
-  // and labels, compact 5, the auto-height note.
+  // The design's creation order, which is also the Tab order (1 to 17):
+  // compact 0-4, expanded 0-5, the separators and labels, compact 5, the
+  // auto-height note.
   for (int i = 0; i < 5; ++i) placeNote(new class knSuccess(i), true, i);
   for (int i = 0; i < 6; ++i) placeNote(new class knExpanded(i), false, i);
 
-  separator1_ = newNoteSeparator(QStringLiteral("Separator1"), 75, 20, 788);
+  separator1_ = newNoteSeparator(QStringLiteral("Separator1"), 75, 20, 788, 12);
   AddControl(separator1_);
-  label1_ = newNoteLabel(QStringLiteral("Label1"), 11, 59, QStringLiteral("Compact"));
+  label1_ = newNoteLabel(QStringLiteral("Label1"), 11, 59, QStringLiteral("Compact"), 13);
   AddControl(label1_);
-  separator2_ = newNoteSeparator(QStringLiteral("Separator2"), 84, 249, 779);
+  separator2_ = newNoteSeparator(QStringLiteral("Separator2"), 84, 249, 779, 14);
   AddControl(separator2_);
-  label2_ = newNoteLabel(QStringLiteral("Label2"), 240, 70, QStringLiteral("Exapnded"));
+  label2_ = newNoteLabel(QStringLiteral("Label2"), 240, 70, QStringLiteral("Exapnded"), 15);
   AddControl(label2_);
 
   placeNote(new class knSuccess(5), true, 5);
@@ -185,6 +190,7 @@ wndNote::wndNote(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   knAutoHeight_->BorderSize(1);
   knAutoHeight_->CloseButton(false);
   knAutoHeight_->ButtonText(QString());
+  knAutoHeight_->TabIndex(17);
 }
 
 wndNote::~wndNote() = default;

@@ -11,9 +11,16 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPoint>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <ostream>
 #include <string>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -260,5 +267,100 @@ TEST_P(MarkerPictureTest, ScaleMarkerAtScale) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, MarkerPictureTest, ::testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param == 1.0 ? "x1" : "x2"; });
+
+// ---- The diamond of a whole surface ---------------------------------------------------
+
+struct DiamondCase {
+  std::string name;
+  double w, h, pen;
+  std::vector<fw::Point> points;  // top, left, bottom, right
+};
+
+const DiamondCase kDiamonds[] = {
+    {"Marker", 13, 20, 1, {{5, 0}, {0, 9}, {5, 19}, {12, 9}}},
+    {"Pen2", 13, 20, 2, {{4, 0}, {0, 8}, {4, 18}, {11, 8}}},
+    {"Even", 40, 30, 1, {{19, 0}, {0, 14}, {19, 29}, {39, 14}}},
+    {"NoPen", 13, 20, 0, {{6, 0}, {0, 10}, {6, 20}, {13, 10}}},
+    {"Fractional", 12.6, 7.4, 1.5, {{4, 0}, {0, 2}, {4, 5}, {11, 2}}},
+    // Smaller than its pen: toward zero, -1.5 is -1 (not -2).
+    {"UnderThePen", 1, 1, 2, {{-1, 0}, {0, -1}, {-1, -1}, {-1, -1}}},
+};
+
+void PrintTo(const DiamondCase& c, std::ostream* os) { *os << c.name; }
+
+class DiamondWithinTest : public ::testing::TestWithParam<DiamondCase> {};
+
+TEST_P(DiamondWithinTest, PointsPulledInByThePen) {
+  const DiamondCase& c = GetParam();
+  EXPECT_EQ(DiamondWithin(c.w, c.h, c.pen), c.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, DiamondWithinTest, ::testing::ValuesIn(kDiamonds),
+                         [](const auto& info) { return info.param.name; });
+
+// The outline drawn on a whole picture, black on white, at scale factors 1
+// and 2: at each corner point and half-way along each side the stroke
+// (which lies right of and below its points); a point and a half beyond
+// the stroke, outside the diamond and inside it (an outline fills nothing),
+// the picture untouched; so too its centre and its four corners.
+class DrawDiamondTest : public ::testing::TestWithParam<std::tuple<DiamondCase, double>> {};
+
+TEST_P(DrawDiamondTest, OutlinesTheWholeGraphics) {
+  const auto& [c, s] = GetParam();
+  auto picture = fw::Picture::BitmapForCaching(c.w, c.h, s);
+  fw::Graphics& g = picture->Graphics();
+  g.DrawingColor(fw::Color::RGB(255, 255, 255));
+  g.FillRectangle(0, 0, c.w, c.h);
+  g.DrawingColor(fw::Color::RGB(0, 0, 0));
+  g.PenSize(c.pen);
+  DrawDiamond(g);
+  const QImage image = picture->ToQImage();
+  ASSERT_EQ(image.width(), int(c.w * s));
+  // A point in points; the darkest red of the pixel there and its
+  // neighbours, so an antialiased diagonal is seen where it passes.
+  auto pixel = [&](double x, double y) { return image.pixelColor(int(x * s), int(y * s)); };
+  auto darkestNear = [&](double x, double y) {
+    int red = 255;
+    for (int dy = -1; dy <= 1; ++dy)
+      for (int dx = -1; dx <= 1; ++dx) {
+        const QPoint p(int(x * s) + dx, int(y * s) + dy);
+        if (image.rect().contains(p)) red = std::min(red, image.pixelColor(p).red());
+      }
+    return red;
+  };
+  const QColor white(255, 255, 255);
+  constexpr int kDrawn = 128;  // red below this: more than half of the pixel is stroke
+  const double o = c.pen / 2;  // the stroke's middle lies this far right of and below each point
+  fw::Point centre{0, 0};
+  for (const fw::Point& p : c.points) centre = {centre.X + p.X / 4, centre.Y + p.Y / 4};
+  for (size_t i = 0; i < 4; ++i) {
+    const fw::Point a = c.points[i], b = c.points[(i + 1) % 4];
+    EXPECT_LT(pixel(a.X + o, a.Y + o).red(), kDrawn) << "corner point " << i;
+    const double mx = (a.X + b.X) / 2 + o, my = (a.Y + b.Y) / 2 + o;
+    EXPECT_LT(darkestNear(mx, my), kDrawn) << "side " << i;
+    // The side's normal, pointing away from the centre.
+    double nx = b.Y - a.Y, ny = a.X - b.X;
+    const double len = std::hypot(nx, ny);
+    nx /= len;
+    ny /= len;
+    if (nx * (mx - centre.X - o) + ny * (my - centre.Y - o) < 0) {
+      nx = -nx;
+      ny = -ny;
+    }
+    const double away = o + 1.5;
+    EXPECT_EQ(pixel(mx + nx * away, my + ny * away), white) << "outside side " << i;
+    EXPECT_EQ(pixel(mx - nx * away, my - ny * away), white) << "inside side " << i;
+  }
+  EXPECT_EQ(pixel(c.w / 2, c.h / 2), white) << "centre";
+  for (const auto& [x, y] : {std::pair{0.25, 0.25}, {c.w - 0.25, 0.25}, {0.25, c.h - 0.25}, {c.w - 0.25, c.h - 0.25}})
+    EXPECT_EQ(pixel(x, y), white) << "corner " << x << "," << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, DrawDiamondTest,
+                         ::testing::Combine(::testing::Values(kDiamonds[0], kDiamonds[1], kDiamonds[2]),
+                                            ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return std::get<0>(info.param).name + (std::get<1>(info.param) == 1.0 ? "_x1" : "_x2");
+                         });
 
 }  // namespace

@@ -9,7 +9,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <vector>
+
+struct KestovaGradientSelectorTestAccess {
+  static KestovaGradient::Stops copyValues(const KestovaGradientSelector& s) { return s.CopyValues(); }
+};
 
 namespace {
 
@@ -108,6 +114,70 @@ TEST(GradientStops, CopyGivesNewStopsAtScale50) {
 // ---- The control's list ------------------------------------------------------------
 
 class StopListTest : public SelectorTest {};
+
+// The whole list copied as CopyColorsArray copies it: new stops in list
+// order, each Value (alpha included) and Position kept and Scale 50, the
+// list itself untouched, and neither side reaching the other afterwards.
+struct StopFields {
+  fw::Color value;
+  int64_t position, scale;
+};
+struct CopyCase {
+  std::string name;
+  std::vector<StopFields> stops;  // added in this order
+  bool firstAddedTwice = false;  // the list holds its first stop object twice
+};
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
+
+class CopyValuesTest : public SelectorTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(CopyValuesTest, CopiesTheListAsCopyColorsArrayDoes) {
+  const CopyCase& c = GetParam();
+  Make(200, 40);
+  for (const StopFields& f : c.stops) sel->AddValue(fw::New<KSColor>(f.value, f.position, f.scale));
+  if (c.firstAddedTwice) sel->AddValue(StopsOf(*sel).front());
+  const Stops list = StopsOf(*sel);
+
+  const Stops copy = KestovaGradientSelectorTestAccess::copyValues(*sel);
+  const Stops expected = KestovaGradient::CopyColorsArray(list);
+  ASSERT_EQ(copy.size(), expected.size());
+  for (size_t i = 0; i < copy.size(); ++i) {
+    EXPECT_EQ(copy[i]->Value.ToWord(), expected[i]->Value.ToWord()) << i;
+    EXPECT_EQ(copy[i]->Position, expected[i]->Position) << i;
+    EXPECT_EQ(copy[i]->Scale, 50) << i;
+    for (const auto& stop : list) EXPECT_NE(copy[i], stop) << i << " is a stop of the list";
+    for (size_t j = 0; j < i; ++j) EXPECT_NE(copy[i], copy[j]) << i << " and " << j << " are one stop";
+  }
+  // The list as it was: the same objects, their own scales.
+  EXPECT_EQ(StopsOf(*sel), list);
+  for (size_t i = 0; i < list.size(); ++i) {
+    const StopFields& added = c.stops[c.firstAddedTwice && i == c.stops.size() ? 0 : i];
+    EXPECT_EQ(list[i]->Scale, added.scale) << i;
+  }
+  // Independent both ways.
+  for (const auto& stop : copy) {
+    stop->Position += 1000;
+    stop->Value = Rgb(1, 2, 3);
+  }
+  for (size_t i = 0; i < list.size(); ++i) EXPECT_EQ(list[i]->Position, expected[i]->Position) << i;
+  for (const auto& stop : list) stop->Position = -7;
+  for (size_t i = 0; i < copy.size(); ++i) EXPECT_EQ(copy[i]->Position, expected[i]->Position + 1000) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, CopyValuesTest,
+    ::testing::Values(CopyCase{"Empty", {}},
+                      CopyCase{"One", {{fw::Color::RGB(255, 0, 0, 128), 30, 70}}},
+                      // Not in order, two at one place, positions beyond 0-100 and scales of any size.
+                      CopyCase{"Several",
+                               {{kBlue, 80, 10},
+                                {kRed, 20, 90},
+                                {Rgb(0, 255, 0), 20, 50},
+                                {fw::Color::RGB(0, 0, 0, 200), 130, -5},
+                                {Rgb(9, 9, 9), -5, 100}}},
+                      CopyCase{"OneStopTwice", {{kRed, 40, 70}, {kBlue, 60, 30}}, true}),
+    [](const auto& info) { return info.param.name; });
 
 TEST_F(StopListTest, IterationVisitsListOrderWithOneSharedCursor) {
   KestovaGradientSelector s;

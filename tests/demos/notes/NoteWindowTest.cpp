@@ -13,6 +13,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopSeparator.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
@@ -122,19 +123,20 @@ TEST_P(NoteSets, StandAtTheirPlacesWithTheirSettings) {
 INSTANTIATE_TEST_SUITE_P(Twelve, NoteSets, ::testing::ValuesIn(kNotes),
                          [](const auto& info) { return caseName(info.param); });
 
-// The notes hold their places in the Tab order but no Tab stop: a round of
-// Tab on the shown window never lands on one.
+// The notes, labels and separators hold their places in the Tab order but
+// no Tab stop: a round of Tab on the shown window never lands on one.
 TEST_F(NoteWindow, TabNeverLandsOnANote) {
   ASSERT_TRUE(demotest::ShowActive(w));
-  std::vector<KestovaNote*> notes = twelve();
-  notes.push_back(w->knAutoHeight());
+  const std::vector<KestovaNote*> notes = twelve();
+  std::vector<fw::DesktopUIControl*> placed(notes.begin(), notes.end());
+  placed.insert(placed.end(), {w->knAutoHeight(), w->Label1(), w->Label2(), w->Separator1(), w->Separator2()});
   for (int i = 0; i < 20; ++i) {
     realinput::Key(w, Qt::Key_Tab, Qt::NoModifier, QStringLiteral("\t"));
     QCoreApplication::processEvents();
     QWidget* focus = QApplication::focusWidget();
-    for (KestovaNote* note : notes)
-      EXPECT_FALSE(focus && (focus == note || note->isAncestorOf(focus))) << note->Name().toStdString() << "("
-                                                                          << note->Index() << ") after " << i + 1;
+    for (fw::DesktopUIControl* c : placed)
+      EXPECT_FALSE(focus && (focus == c || c->isAncestorOf(focus)))
+          << c->Name().toStdString() << "(" << c->Index() << ") after " << i + 1;
   }
 }
 
