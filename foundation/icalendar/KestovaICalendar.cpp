@@ -439,6 +439,11 @@ bool zoneNameSpelling(const QString& id) {
   return true;
 }
 
+QStringList& zoneFolders() {
+  static QStringList folders;
+  return folders;
+}
+
 // Whether the system's time-zone database holds a zone file of that name
 // where Qt looks for one, which Qt then reads: a link's name too, which
 // its list leaves out ("US/Eastern", "Asia/Calcutta", "GMT"), as long as
@@ -448,10 +453,11 @@ bool zoneNameSpelling(const QString& id) {
 bool databaseHolds(const QString& id) {
   if (!zoneNameSpelling(id)) return false;
   if (id == QLatin1String("localtime") || id == QLatin1String("posixrules")) return false;
-  for (const char* folder : {"/usr/share/zoneinfo", "/usr/lib/zoneinfo"}) {
-    const QString base = QFileInfo(QLatin1String(folder)).canonicalFilePath();
+  static const QStringList system = {QStringLiteral("/usr/share/zoneinfo"), QStringLiteral("/usr/lib/zoneinfo")};
+  for (const QString& folder : zoneFolders().isEmpty() ? system : zoneFolders()) {
+    const QString base = QFileInfo(folder).canonicalFilePath();
     if (base.isEmpty()) continue;
-    const QString path = QLatin1String(folder) + QLatin1Char('/') + id;
+    const QString path = folder + QLatin1Char('/') + id;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) continue;
     if (!QFileInfo(path).canonicalFilePath().startsWith(base + QLatin1Char('/'))) return false;
@@ -474,6 +480,8 @@ std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid) {
   if (!zone.isValid()) return std::nullopt;
   return zone;
 }
+
+void ZoneDatabaseFolders(const QStringList& folders) { zoneFolders() = folders; }
 
 Ref<DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, int second,
                             const std::optional<QTimeZone>& zone) {

@@ -160,6 +160,11 @@ QString UnescapeText(const QString& text);
 // rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0"), nor one holding a
 // byte no zone's name has (a NUL, which would end it early).
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
+// The folders ZoneFor looks for a zone file in, in order: the system's
+// database where Qt reads its zones, "/usr/share/zoneinfo" and then
+// "/usr/lib/zoneinfo". A test gives a copy of its own, where it can place
+// entries no system holds; an empty list gives the system's back.
+void ZoneDatabaseFolders(const QStringList& folders);
 // Wall-clock fields in zone, as the same instant in the system's zone; in
 // local time without a zone. A wall time that occurs twice is its first
 // pass, one that a change skips is read with the offset before it (as
