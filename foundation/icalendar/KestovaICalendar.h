@@ -150,15 +150,17 @@ QString Parameter(const QStringList& parameters, const char* key);
 // backslash stays with what follows it.
 QString UnescapeText(const QString& text);
 // The zone a value is read in: UTC for a value ending in "Z", else the zone
-// the TZID text names (quotes removed), else none (local time). A TZID
-// names a zone only where it is one of the system's zones: one Qt lists
-// (QTimeZone::availableTimeZoneIds), a name of Qt's UTC-offset form
-// ("UTC", "UTC+03", "UTC-05", "UTC+05:30": that fixed offset) or a zone
-// file of the system's database under that name (a link's too,
-// "US/Eastern", where it stays inside the database: not "localtime", the
-// machine's zone, nor "posixrules"); never a name Qt would read as a POSIX
-// rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0"), nor one holding a
-// byte no zone's name has (a NUL, which would end it early).
+// the TZID text names (its quotes removed, and the blanks at the ends of
+// the name they enclose: '" Asia/Tokyo "' is Tokyo), else none (local
+// time). A TZID names a zone only where it is one of the system's zones: a
+// name of Qt's UTC-offset form ("UTC", "UTC+03", "UTC-05", "UTC+05:30":
+// that fixed offset) or a zone file of the system's database under that
+// name, a listed zone's or a link's ("US/Eastern"), where the name leads
+// to a regular file inside the database: not "localtime", the machine's
+// zone, nor "posixrules", nor a name that leads to a named pipe, a device
+// or a folder, none of which is opened; never a name Qt would read as a
+// POSIX rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0"), nor one holding
+// a byte no zone's name has (a NUL, which would end it early).
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
 // The folders ZoneFor looks for a zone file in, in order: the system's
 // database where Qt reads its zones, "/usr/share/zoneinfo" and then
