@@ -587,6 +587,14 @@ Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZo
   return read;
 }
 
+QDate DateNamed(const QString& value) {
+  if (!DateTimeFromText(value)) return {};
+  QString s = value.trimmed();
+  if (endsWithZ(s)) s.chop(1);
+  if (FormOf(s) != ValueForm::None) s.remove(QLatin1Char('-')).remove(QLatin1Char(':'));
+  return QDate(fieldValue(s, 0, 4), fieldValue(s, 4, 2), fieldValue(s, 6, 2));
+}
+
 std::optional<Duration> DurationFromText(const QString& value) {
   const QString text = value.trimmed().toUpper();
   qsizetype at = 0;

@@ -9,6 +9,7 @@
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -195,6 +196,13 @@ ValueForm FormOf(const QString& value);
 // 9999 in local time is held at 9999-12-31 23:59:59 or 0001-01-01 00:00:00
 // local, which the writing forms can carry.
 fw::Ref<fw::DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone = std::nullopt);
+
+// The date a DATE value (VALUE=DATE) names, also where it is written with
+// a time of day, which is set aside with any "Z" or zone:
+// "20240331T013000", "20240331T013000Z" and "2024-03-31T01:30:00" all name
+// 31 March 2024. Its fields as written, read as DateTimeFromText reads
+// them; invalid for a text DateTimeFromText reads no date-time of.
+QDate DateNamed(const QString& value);
 
 // A DURATION value (RFC 5545 3.3.6), trimmed, letters in either case:
 // nominal weeks and days, which a reader adds as calendar days, and exact
