@@ -142,25 +142,35 @@ void readProperty(const QString& line, EventRecord& r) {
   }
   const QString name = content->name.toUpper();
   const std::optional<QTimeZone> zone = codec::ZoneFor(value, tzid);
+  // A DATE value names a date, its first moment: one written with a time
+  // of day ("VALUE=DATE:20240331T013000") is read as its date, the time
+  // and any zone set aside, so that it reads as the date it is saved as.
+  const auto dateOf = [](const QString& text) -> DateRef {
+    const QDate day = codec::DateNamed(text);
+    return day.isValid() ? codec::DateTimeFromText(codec::DateText(day)) : nullptr;
+  };
+  const auto read = [&](const QString& text, const std::optional<QTimeZone>& in) {
+    return dateFlag ? dateOf(text) : codec::DateTimeFromText(text, in);
+  };
   if (name == QLatin1String("UID")) {
     r.uid = value.trimmed();
   } else if (name == QLatin1String("DTSTART")) {
-    r.start = codec::DateTimeFromText(value, zone);
     const bool isDate = value.trimmed().size() == 8 || codec::FormOf(value.trimmed()) == codec::ValueForm::Date;
+    // An all-day event starts on a date: a later DTSTART with a time of an
+    // event an earlier one made all-day names its date too.
+    const bool asDate = dateFlag || isDate || r.allDay;
+    r.start = asDate ? dateOf(value) : codec::DateTimeFromText(value, zone);
     // The date as named, not the moment's: a day the clocks skip reads as
     // the next day's first moment, and its end is still the day after it.
-    r.startDay = isDate && r.start ? QDate::fromString(value.trimmed().remove(QLatin1Char('-')).left(8),
-                                                       QStringLiteral("yyyyMMdd"))
-                                   : QDate();
     // A start that names no date leaves none, and the event is dropped.
-    if (isDate && r.start && !r.startDay.isValid()) r.startDay = r.start->Date();
-    if (dateFlag || isDate) r.allDay = true;
+    r.startDay = asDate ? codec::DateNamed(value) : QDate();
+    if (asDate) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
-    r.end = codec::DateTimeFromText(value, zone);
+    r.end = read(value, zone);
   } else if (name == QLatin1String("DURATION")) {
     r.duration = codec::DurationFromText(value);
   } else if (name == QLatin1String("RECURRENCE-ID")) {
-    r.recurrenceId = codec::DateTimeFromText(value, zone);
+    r.recurrenceId = read(value, zone);
     r.namesOccurrence = true;
   } else if (name == QLatin1String("SUMMARY")) {
     r.title = codec::UnescapeText(value);
@@ -173,7 +183,7 @@ void readProperty(const QString& line, EventRecord& r) {
   } else if (name == QLatin1String("EXDATE")) {
     // Each value in its own form: "Z" on one makes only that one UTC.
     for (const QString& piece : value.split(QLatin1Char(',')))
-      if (DateRef d = codec::DateTimeFromText(piece, codec::ZoneFor(piece, tzid))) r.excluded.push_back(std::move(d));
+      if (DateRef d = read(piece, codec::ZoneFor(piece, tzid))) r.excluded.push_back(std::move(d));
   }
 }
 

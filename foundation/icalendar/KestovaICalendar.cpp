@@ -7,9 +7,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSet>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 // Sections:
@@ -387,16 +391,6 @@ int fieldValue(const QString& s, qsizetype from, qsizetype length) {
   return negative ? -value : value;
 }
 
-// The zones Qt lists (the system's IANA ids and Qt's own "UTC+hh:mm"),
-// read once: Qt reads its list once too.
-bool listedZone(const QByteArray& id) {
-  static const QSet<QByteArray> ids = [] {
-    const QList<QByteArray> listed = QTimeZone::availableTimeZoneIds();
-    return QSet<QByteArray>(listed.begin(), listed.end());
-  }();
-  return ids.contains(id);
-}
-
 // The offset a name of Qt's UTC-offset form gives: "UTC", "UTC+hh" or
 // "UTC-hh", "UTC+hh:mm" or "UTC-hh:mm" (one digit of hours too), in
 // seconds east of UTC; none for any other text. Qt reads each of these as
@@ -439,23 +433,44 @@ bool zoneNameSpelling(const QString& id) {
   return true;
 }
 
+QStringList& zoneFolders() {
+  static QStringList folders;
+  return folders;
+}
+
 // Whether the system's time-zone database holds a zone file of that name
-// where Qt looks for one, which Qt then reads: a link's name too, which
-// its list leaves out ("US/Eastern", "Asia/Calcutta", "GMT"), as long as
-// the link stays inside the database. "localtime" leads out of it to the
-// machine's own zone, and "posixrules" is the rule zic keeps for POSIX
-// texts: files beside the zones, neither a zone's name.
+// where Qt looks for one, which Qt then reads: a link's name too
+// ("US/Eastern", "Asia/Calcutta", "GMT"), as long as the link leads to a
+// file inside the database. Where the name leads is looked at before
+// anything opens it, and only a regular file is opened, without waiting:
+// opening a named pipe (which an administrator can place there) waits for
+// a writer, for good, and a device may block too. "localtime" leads out of
+// the database to the machine's own zone, and "posixrules" is the rule zic
+// keeps for POSIX texts: files beside the zones, neither a zone's name.
 bool databaseHolds(const QString& id) {
   if (!zoneNameSpelling(id)) return false;
   if (id == QLatin1String("localtime") || id == QLatin1String("posixrules")) return false;
-  for (const char* folder : {"/usr/share/zoneinfo", "/usr/lib/zoneinfo"}) {
-    const QString base = QFileInfo(QLatin1String(folder)).canonicalFilePath();
+  static const QStringList system = {QStringLiteral("/usr/share/zoneinfo"), QStringLiteral("/usr/lib/zoneinfo")};
+  for (const QString& folder : zoneFolders().isEmpty() ? system : zoneFolders()) {
+    const QString base = QFileInfo(folder).canonicalFilePath();
     if (base.isEmpty()) continue;
-    const QString path = QLatin1String(folder) + QLatin1Char('/') + id;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) continue;
-    if (!QFileInfo(path).canonicalFilePath().startsWith(base + QLatin1Char('/'))) return false;
-    return file.read(4) == "TZif";
+    // A name that leads nowhere Qt looks for in the next folder, as here.
+    const QFileInfo entry(folder + QLatin1Char('/') + id);
+    if (!entry.exists()) continue;
+    const QString target = entry.canonicalFilePath();
+    if (!target.startsWith(base + QLatin1Char('/'))) return false;
+    const QByteArray path = QFile::encodeName(target);
+    struct stat status {};
+    if (::stat(path.constData(), &status) != 0 || !S_ISREG(status.st_mode)) return false;
+    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) continue;  // as Qt, which reads the next folder's file where it cannot open this one
+    char magic[4] = {};
+    // Looked at again once open: the entry may have changed in between.
+    const bool zone = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+                      ::read(fd, magic, sizeof magic) == ssize_t(sizeof magic) &&
+                      std::memcmp(magic, "TZif", sizeof magic) == 0;
+    ::close(fd);
+    return zone;
   }
   return false;
 }
@@ -464,16 +479,22 @@ bool databaseHolds(const QString& id) {
 
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid) {
   if (endsWithZ(value.trimmed())) return QTimeZone::utc();
-  const QString id = tzid.trimmed().remove(QLatin1Char('"'));
+  // The name the quotes enclose, blanks at its ends set aside, whether the
+  // reader hands the parameter on with its quotes or without them.
+  const QString id = QString(tzid).remove(QLatin1Char('"')).trimmed();
   if (id.isEmpty()) return std::nullopt;
   if (const std::optional<int> offset = utcOffsetNamed(id)) return fixedOffsetZone(id, *offset);
-  // Qt takes any other name as a POSIX rule ("Eastern" as UTC, "ABC5" as
-  // five hours west of it), which no file means by it.
-  if (!listedZone(id.toUtf8()) && !databaseHolds(id)) return std::nullopt;
+  // Qt takes a name it has no zone file of as a POSIX rule ("Eastern" as
+  // UTC, "ABC5" as five hours west of it), which no file means by it. The
+  // zones Qt lists are the database's, so their files are looked at too
+  // before Qt opens them.
+  if (!databaseHolds(id)) return std::nullopt;
   const QTimeZone zone(id.toUtf8());
   if (!zone.isValid()) return std::nullopt;
   return zone;
 }
+
+void ZoneDatabaseFolders(const QStringList& folders) { zoneFolders() = folders; }
 
 Ref<DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, int second,
                             const std::optional<QTimeZone>& zone) {
@@ -564,6 +585,14 @@ Ref<DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZo
   if (read->Year() > 9999) return fw::New<DateTime>(9999, 12, 31, 23, 59, 59);
   if (read->Year() < 1) return fw::New<DateTime>(1, 1, 1);
   return read;
+}
+
+QDate DateNamed(const QString& value) {
+  if (!DateTimeFromText(value)) return {};
+  QString s = value.trimmed();
+  if (endsWithZ(s)) s.chop(1);
+  if (FormOf(s) != ValueForm::None) s.remove(QLatin1Char('-')).remove(QLatin1Char(':'));
+  return QDate(fieldValue(s, 0, 4), fieldValue(s, 4, 2), fieldValue(s, 6, 2));
 }
 
 std::optional<Duration> DurationFromText(const QString& value) {

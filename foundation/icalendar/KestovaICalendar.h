@@ -9,6 +9,7 @@
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -150,16 +151,23 @@ QString Parameter(const QStringList& parameters, const char* key);
 // backslash stays with what follows it.
 QString UnescapeText(const QString& text);
 // The zone a value is read in: UTC for a value ending in "Z", else the zone
-// the TZID text names (quotes removed), else none (local time). A TZID
-// names a zone only where it is one of the system's zones: one Qt lists
-// (QTimeZone::availableTimeZoneIds), a name of Qt's UTC-offset form
-// ("UTC", "UTC+03", "UTC-05", "UTC+05:30": that fixed offset) or a zone
-// file of the system's database under that name (a link's too,
-// "US/Eastern", where it stays inside the database: not "localtime", the
-// machine's zone, nor "posixrules"); never a name Qt would read as a POSIX
-// rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0"), nor one holding a
-// byte no zone's name has (a NUL, which would end it early).
+// the TZID text names (its quotes removed, and the blanks at the ends of
+// the name they enclose: '" Asia/Tokyo "' is Tokyo), else none (local
+// time). A TZID names a zone only where it is one of the system's zones: a
+// name of Qt's UTC-offset form ("UTC", "UTC+03", "UTC-05", "UTC+05:30":
+// that fixed offset) or a zone file of the system's database under that
+// name, a listed zone's or a link's ("US/Eastern"), where the name leads
+// to a regular file inside the database: not "localtime", the machine's
+// zone, nor "posixrules", nor a name that leads to a named pipe, a device
+// or a folder, none of which is opened; never a name Qt would read as a
+// POSIX rule ("Eastern", "ABC5", "EST5EDT,M3.2.0,M11.1.0"), nor one holding
+// a byte no zone's name has (a NUL, which would end it early).
 std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
+// The folders ZoneFor looks for a zone file in, in order: the system's
+// database where Qt reads its zones, "/usr/share/zoneinfo" and then
+// "/usr/lib/zoneinfo". A test gives a copy of its own, where it can place
+// entries no system holds; an empty list gives the system's back.
+void ZoneDatabaseFolders(const QStringList& folders);
 // Wall-clock fields in zone, as the same instant in the system's zone; in
 // local time without a zone. A wall time that occurs twice is its first
 // pass, one that a change skips is read with the offset before it (as
@@ -188,6 +196,13 @@ ValueForm FormOf(const QString& value);
 // 9999 in local time is held at 9999-12-31 23:59:59 or 0001-01-01 00:00:00
 // local, which the writing forms can carry.
 fw::Ref<fw::DateTime> DateTimeFromText(const QString& value, const std::optional<QTimeZone>& zone = std::nullopt);
+
+// The date a DATE value (VALUE=DATE) names, also where it is written with
+// a time of day, which is set aside with any "Z" or zone:
+// "20240331T013000", "20240331T013000Z" and "2024-03-31T01:30:00" all name
+// 31 March 2024. Its fields as written, read as DateTimeFromText reads
+// them; invalid for a text DateTimeFromText reads no date-time of.
+QDate DateNamed(const QString& value);
 
 // A DURATION value (RFC 5545 3.3.6), trimmed, letters in either case:
 // nominal weeks and days, which a reader adds as calendar days, and exact

@@ -112,12 +112,14 @@ inline constexpr std::string_view kNoZones[] = {"Nowhere/Land",
                                                 {"Asia/Tokyo\0junk", 15},
                                                 {"\"Asia/Tokyo\0\"", 13},
                                                 "Asia/Tokyo/",
-                                                "Asia/Tokyo\x7f"};
+                                                "Asia/Tokyo\x7f",
+                                                "\"Asia/ Tokyo\"",
+                                                "\" \""};
 
 // TZID texts that name one of the system's zones (some only by a link of
 // its database, some by Qt's UTC-offset form, that fixed offset; one with a
-// colon quoted, as a parameter value must be), with 2024-03-11 09:00 there
-// in UTC.
+// colon quoted, as a parameter value must be; some with blanks inside their
+// quotes), with 2024-03-11 09:00 there in UTC.
 struct SystemZone {
   const char* id;
   const char* utc;  // "YYYY-MM-DD HH:MM:SS"
@@ -139,6 +141,10 @@ inline constexpr SystemZone kSystemZones[] = {
     {"UTC-12", "2024-03-11 21:00:00"},           {"UTC+14", "2024-03-10 19:00:00"},
     {"\"UTC-12:00\"", "2024-03-11 21:00:00"},    {"\"UTC+14:00\"", "2024-03-10 19:00:00"},
     {"UTC+00", "2024-03-11 09:00:00"},           {"UTC-00", "2024-03-11 09:00:00"},
+    // Blanks inside the quotes are set aside, as at a value's ends.
+    {"\" UTC+03 \"", "2024-03-11 06:00:00"},      {"\" Asia/Tokyo \"", "2024-03-11 00:00:00"},
+    {"\"  America/New_York\"", "2024-03-11 13:00:00"}, {"\"UTC-05 \"", "2024-03-11 14:00:00"},
+    {"\"\tAsia/Kolkata \"", "2024-03-11 03:30:00"}, {"\" UTC+05:30 \"", "2024-03-11 03:30:00"},
 };
 
 }  // namespace kestova::test

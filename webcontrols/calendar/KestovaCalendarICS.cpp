@@ -74,13 +74,18 @@ int field(const QString& text) {
   return ok ? value : 0;
 }
 
-// A date-time value with the parameters of its line (TZID, VALUE).
+// A date-time value with the parameters of its line (TZID, VALUE). A date
+// value (VALUE=DATE) names a date, its first moment: one written with a
+// time of day ("20240331T013000") is read as its date, the time and any
+// zone set aside, so that it reads as the date it is saved as.
 ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate) {
   const QString value = rawValue.trimmed();
   const codec::ValueForm form = codec::FormOf(value);
   if (form != codec::ValueForm::None) {
     // Shown in the local zone from here on; a bare date is local midnight.
-    const fw::Ref<fw::DateTime> read = codec::DateTimeFromText(value, codec::ZoneFor(value, tzid));
+    const QDate day = valueIsDate ? codec::DateNamed(value) : QDate();
+    const fw::Ref<fw::DateTime> read = valueIsDate ? (day.isValid() ? fw::DateTime::DayStart(day) : nullptr)
+                                                   : codec::DateTimeFromText(value, codec::ZoneFor(value, tzid));
     // A written date or time that does not exist is refused, not guessed.
     if (!read) throw fw::InvalidArgumentException(QStringLiteral("Invalid date or time: %1").arg(value));
     return {read, form == codec::ValueForm::Date || valueIsDate};
@@ -93,9 +98,11 @@ ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate
   const QString datePart = s.left(t);
   const qsizetype t2 = s.indexOf(QLatin1Char('T'), t + 1);
   const QString timePart = t2 < 0 ? s.mid(t + 1) : s.mid(t + 1, t2 - t - 1);
-  return {fw::New<fw::DateTime>(field(datePart.left(4)), field(datePart.mid(5, 2)), field(datePart.right(2)),
-                                field(timePart.left(2)), field(timePart.mid(3, 2)), field(timePart.right(2))),
-          false};
+  const int year = field(datePart.left(4)), month = field(datePart.mid(5, 2)), day = field(datePart.right(2));
+  const fw::Ref<fw::DateTime> read = fw::New<fw::DateTime>(year, month, day, field(timePart.left(2)),
+                                                           field(timePart.mid(3, 2)), field(timePart.right(2)));
+  if (valueIsDate) return {fw::DateTime::DayStart(QDate(year, month, day)), true};
+  return {read, false};
 }
 
 // The web calendar reads FREQ, INTERVAL (as a number, truncated) and UNTIL;
@@ -208,7 +215,11 @@ void KestovaCalendar::ICSImport(const QString& text) {
     const QString& value = content->value;
     const auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     if (is("DTSTART") || is("DTEND")) {
-      const bool valueIsDate = codec::Parameter(params, "VALUE").compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
+      // An all-day event starts on a date: a later DTSTART with a time of an
+      // event an earlier one made all-day names its date too.
+      const bool valueIsDate =
+          codec::Parameter(params, "VALUE").compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0 ||
+          (is("DTSTART") && current->AllDay());
       const ReadDate read = readDate(value, codec::Parameter(params, "TZID"), valueIsDate);
       if (is("DTSTART")) {
         current->StartDate(read.date);

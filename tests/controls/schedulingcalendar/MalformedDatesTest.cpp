@@ -30,6 +30,7 @@
 #include "tests/controls/schedulingcalendar/CalendarFiles.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/MalformedDates.h"
+#include "tests/support/ZoneDatabaseCopy.h"
 
 using namespace calendartest;
 using kestova::test::kMalformedDates;
@@ -37,6 +38,7 @@ using kestova::test::kMalformedDurations;
 using kestova::test::kNoZones;
 using kestova::test::MalformedDate;
 using kestova::test::SystemZone;
+using kestova::test::ZoneDatabaseCase;
 
 namespace malformed_dates {
 namespace {
@@ -219,6 +221,30 @@ TEST_P(IcsZones, AreLocalTime) { expectSkipped(std::get<0>(GetParam()), QString:
 INSTANTIATE_TEST_SUITE_P(EveryField, IcsZones,
                          testing::Combine(testing::ValuesIn(kZoneFields), testing::ValuesIn(kNoZones)));
 
+// A TZID that leads to an odd entry of the zone database (a copy of it
+// holding a pipe, links out of it, into it and to a folder) reads as the
+// zone file it leads to, or else as local time, in every field, and nothing
+// opens a pipe.
+class IcsZoneDatabaseEntries : public testing::TestWithParam<std::tuple<IcsField, ZoneDatabaseCase>> {};
+
+TEST_P(IcsZoneDatabaseEntries, ReadAsTheZoneFileTheyLeadTo) {
+  const auto& [field, c] = GetParam();
+  const QString reads = QString::fromLatin1(c.reads), tzid = QString::fromLatin1(c.tzid);
+  const std::vector<std::string> expected =
+      c.reads ? readIcs(icsFile(filled(field.bad, reads), filled(field.override, reads)))
+              : readIcs(icsFile(QString::fromUtf8(field.badSkipped), QString::fromUtf8(field.overrideSkipped)));
+  const kestova::test::ZoneDatabaseCopy copy(c.entries);
+  ASSERT_TRUE(copy.Made());
+  kestova::test::PipeWatch watch(copy.Pipes());
+  const std::vector<std::string> read = readIcs(icsFile(filled(field.bad, tzid), filled(field.override, tzid)));
+  EXPECT_FALSE(watch.Opened()) << "a pipe was opened";
+  EXPECT_EQ(read, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, IcsZoneDatabaseEntries,
+                         testing::Combine(testing::ValuesIn(kZoneFields),
+                                          testing::ValuesIn(kestova::test::kZoneDatabaseCases)));
+
 // An override whose RECURRENCE-ID names no date is read as an event of its
 // own; it does not take its series' UID, so the overrides after it still
 // find their series.
@@ -365,7 +391,7 @@ TEST_P(IcsSystemZones, ReadTheValueThereAndLandOnTheSlot) {
   // Its 25 March slot, named in another zone of the system by that
   // zone's wall time then.
   const fw::Ref<fw::DateTime> slot = series->StartDateTime()->AddInterval(fw::DateInterval(0, 0, 14));
-  const QTimeZone named(QString(id).remove(QLatin1Char('"')).toUtf8());
+  const QTimeZone named(QString(id).remove(QLatin1Char('"')).trimmed().toUtf8());
   const QString wall = QDateTime::fromMSecsSinceEpoch(slot->MillisecondsFrom1970(), named)
                            .toString(QStringLiteral("yyyyMMdd'T'HHmmss"));
   KestovaVuvOzodorav moved;

@@ -20,6 +20,7 @@
 #include "tests/support/FakeClock.h"
 #include "tests/support/LocalZone.h"
 #include "tests/support/MalformedDates.h"
+#include "tests/support/ZoneDatabaseCopy.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
 using calendartest::Recorded;
@@ -195,6 +196,35 @@ TEST_P(SystemZones, ReadTheValueThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SystemZones, testing::ValuesIn(kestova::test::kSystemZones));
+
+// A TZID that leads to an odd entry of the zone database (a copy of it
+// holding a pipe, links out of it, into it and to a folder) reads as the
+// zone file it leads to, or else as local time, at a start and at an end,
+// and nothing opens a pipe.
+class ZoneDatabaseEntries
+    : public testing::TestWithParam<std::tuple<const char*, kestova::test::ZoneDatabaseCase>> {
+ protected:
+  kestova::test::FakeClockScope clock;
+};
+
+TEST_P(ZoneDatabaseEntries, ReadAsTheZoneFileTheyLeadTo) {
+  const auto& [lines, c] = GetParam();
+  const QString pattern = QString::fromLatin1(lines);
+  Recorded expected, zoned;
+  expected.calendar->ICSImport(file(c.reads ? QString(pattern).arg(QLatin1String(c.reads))
+                                            : QString(pattern).remove(QStringLiteral(";TZID=%1"))));
+  const kestova::test::ZoneDatabaseCopy copy(c.entries);
+  ASSERT_TRUE(copy.Made());
+  kestova::test::PipeWatch watch(copy.Pipes());
+  ASSERT_NO_THROW(zoned.calendar->ICSImport(file(QString(pattern).arg(QLatin1String(c.tzid)))));
+  EXPECT_FALSE(watch.Opened()) << "a pipe was opened";
+  EXPECT_EQ(described(*zoned.calendar), described(*expected.calendar));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndEnd, ZoneDatabaseEntries,
+                         testing::Combine(testing::Values("DTSTART;TZID=%1:20240311T090000\r\nDTEND:20240311T100000",
+                                                          "DTSTART:20240311T090000\r\nDTEND;TZID=%1:20240311T100000"),
+                                          testing::ValuesIn(kestova::test::kZoneDatabaseCases)));
 
 }  // namespace
 }  // namespace web_malformed_dates
