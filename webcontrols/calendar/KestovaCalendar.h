@@ -381,10 +381,14 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   QString updateScript(const EventRef& event) const;
   // Page message handlers.
   void eventMoved(const fw::Ref<fw::JSONItem>& content, bool resized);
+  // A move or resize message, read once into its named values.
+  struct MoveMessage;
   // The event's new times from a move or resize message: whether the page
   // must be sent the event again, none when the message is not taken
   // (nothing changed then).
-  std::optional<bool> moveEvent(KestovaCalendarEvent& event, const fw::Ref<fw::JSONItem>& content, bool resized);
+  static std::optional<bool> moveEvent(KestovaCalendarEvent& event, const MoveMessage& message, bool resized);
+  static std::optional<bool> moveSeries(KestovaCalendarEvent& event, const MoveMessage& message, bool resized);
+  static std::optional<bool> moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message, bool resized);
   void externalDrop(const fw::Ref<fw::JSONItem>& content);
   void viewChanged(const fw::Ref<fw::JSONItem>& content);
 

@@ -264,26 +264,6 @@ PageTime endFrom(const PageTime& start, PageTime end) {
   return readingAfter(start.moment->MillisecondsFrom1970(), by, end);
 }
 
-// How far the page's grid moved an event, in milliseconds of its wall
-// clock: our page adds it after the values of its message's form (7, 13
-// or 25 values). Nothing when it is missing or names no such move.
-struct MoveForm {
-  int count = 0;
-  std::optional<int64_t> by;
-};
-
-MoveForm moveForm(const fw::Ref<fw::JSONItem>& content) {
-  const int count = content->Count();
-  if (count != 8 && count != 14 && count != 26) return {count, std::nullopt};
-  // Beyond some thirty thousand years it names no drag; kept well inside
-  // 64 bits so the sums below cannot overflow.
-  constexpr double kLongest = 1e15;
-  const auto value = PageMessageValues(content).ConvertedNumber(count - 1);
-  if (!value || !std::isfinite(*value) || std::abs(*value) > kLongest || *value != std::trunc(*value))
-    return {count - 1, std::nullopt};
-  return {count - 1, int64_t(*value)};
-}
-
 // The time a move of the grid by `by` means for a time the page drew at
 // the wall time `drawn`, where the page reports `reported`. In a zone that
 // repeats an hour the page's clock goes on from the drawn time's first
@@ -318,6 +298,56 @@ bool showsOther(const PageTime& shown, const fw::Ref<fw::DateTime>& moment) {
 }
 
 }  // namespace
+
+// A drop or resize as the page reports it, read once. The page sends the
+// id and the new start; then, where it holds an end, the new end; then,
+// for a series' occurrence, its former start and end; last, our page adds
+// how far its grid moved the event (its end, for a resize) in
+// milliseconds of its wall clock: 7, 13 or 25 values, one more with the
+// grid's move.
+struct KestovaCalendar::MoveMessage {
+  enum class Form {
+    Start,       // an event the page holds without an end
+    Span,        // a start and an end
+    Occurrence,  // a series' occurrence: the span and where it was
+  };
+  Form form = Form::Start;
+  // The new times; each none where it cannot be read. An end only in a
+  // Span or an Occurrence, the former times only in an Occurrence.
+  std::optional<PageTime> start, end, formerStart, formerEnd;
+  // The grid's move: only a whole, finite number, and none beyond some
+  // thirty thousand years, which no drag makes (so the sums that read it
+  // cannot overflow). A text, even of digits, or any other value names no
+  // move, nor does a value at a place no form ends at.
+  std::optional<int64_t> by;
+
+  static MoveMessage Read(const fw::Ref<fw::JSONItem>& content) {
+    MoveMessage m;
+    int count = content->Count();
+    if (count == 8 || count == 14 || count == 26) {
+      --count;
+      constexpr double kLongest = 1e15;
+      const auto value = PageMessageValues(content).Number(count);
+      if (value && std::isfinite(*value) && std::abs(*value) <= kLongest && *value == std::trunc(*value))
+        m.by = int64_t(*value);
+    }
+    m.form = count >= 25 ? Form::Occurrence : count >= 13 ? Form::Span : Form::Start;
+    m.start = timeFrom(content, 1, 1);
+    if (m.form != Form::Start) m.end = timeFrom(content, 7, 1);
+    if (m.form == Form::Occurrence) {
+      m.formerStart = timeFrom(content, 13, 1);
+      m.formerEnd = timeFrom(content, 19, 1);
+    }
+    return m;
+  }
+  bool hasEnd() const { return form != Form::Start; }
+  // Whether a span it holds ends before it starts, which no drag or
+  // resize makes: the occurrence as it was or is, or the new span.
+  bool reversedSpan() const {
+    if (start && end && reversed(*start, *end)) return true;
+    return formerStart && formerEnd && reversed(*formerStart, *formerEnd);
+  }
+};
 
 // ---------------------------------------------------------------------------
 // 1. Page forms of an event
@@ -682,113 +712,132 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   };
   const fw::Ref<fw::DateTime> start = event->StartDate(), end = event->EndDate();
   const bool allDay = event->AllDay();
-  const std::optional<bool> resend = moveEvent(*event, content, resized);
-  // A move that leaves every time held as it was changes nothing to report.
-  const bool unchanged =
-      resend && same(start, event->StartDate()) && same(end, event->EndDate()) && allDay == event->AllDay();
-  if (!resend || unchanged) {
+  const std::optional<bool> resend = moveEvent(*event, MoveMessage::Read(content), resized);
+  if (!resend) {
     // Not taken, but the page shows the move already (its drag drew it):
     // its event goes back to the times held.
     if (sendable) UpdateEvent(event);
     return;
   }
+  // Every move taken is reported, one that leaves every time as it was
+  // too; the page, which drew the drag, is then given the times held.
+  const bool unchanged = same(start, event->StartDate()) && same(end, event->EndDate()) && allDay == event->AllDay();
   EventChanged(event);
-  if (*resend && sendable && std::find(events_.begin(), events_.end(), event) != events_.end())
+  if ((*resend || unchanged) && sendable && std::find(events_.begin(), events_.end(), event) != events_.end())
     UpdateEvent(event);
   else
     RerenderEvents();
 }
 
-std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, const fw::Ref<fw::JSONItem>& content,
-                                               bool resized) {
-  const MoveForm form = moveForm(content);
-  const int count = form.count;
-  const auto start = timeFrom(content, 1, 1);
-  if (!start) return std::nullopt;
-  // An end before its start, the occurrence's former one's too, is no
-  // move the page can make.
-  if (count >= 13) {
-    const auto pageEnd = timeFrom(content, 7, 1);
-    if (pageEnd && reversed(*start, *pageEnd)) return std::nullopt;
+std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, const MoveMessage& message, bool resized) {
+  // A time that cannot be read, or a span that ends before it starts (an
+  // occurrence's former one too), is no move the page can make.
+  if (!message.start || (message.hasEnd() && !message.end) || message.reversedSpan()) return std::nullopt;
+  return isSeries(event) ? moveSeries(event, message, resized) : moveOneOff(event, message, resized);
+}
+
+std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, const MoveMessage& message,
+                                                bool resized) {
+  // With a date lost since the page drew it, there is nothing to move.
+  if (!event.startDate_ || !event.endDate_) return message.start->movedOn() != 0;
+  // The page moved every occurrence of the id by the same amount: the
+  // series moves so, start and end alike. The page adds the occurrence's
+  // former start and end; of an occurrence it holds without an end (its
+  // end at or before its start's time of day) it sends only the new start
+  // and the grid's move, which say where it was as well.
+  PageTime start = *message.start;
+  PageTime end = message.end.value_or(start);
+  std::optional<PageTime> formerStart = message.formerStart, formerEnd = message.formerEnd;
+  if (message.form != MoveMessage::Form::Occurrence) {
+    if (!message.by || (resized && !message.end)) return std::nullopt;
+    const auto back = [&](const PageTime& t) { return wallTime(t.wall - *message.by); };
+    formerStart = resized ? std::optional<PageTime>(start) : back(start);
+    formerEnd = back(end);
+    if (!formerStart || !formerEnd) return std::nullopt;
   }
-  if (count >= 25 && isSeries(event)) {
-    const auto formerStart = timeFrom(content, 13, 1), formerEnd = timeFrom(content, 19, 1);
-    if (formerStart && formerEnd && reversed(*formerStart, *formerEnd)) return std::nullopt;
+  // Where the page holds the occurrences without an end, it drew them its
+  // own default length, not to the series' end: the end a resize gives is
+  // where the page put it, so the former end it names is taken to be the
+  // series' end's time of day on the occurrence's day.
+  const auto minuteOfDay = [](const fw::DateTime& d) { return d.Hour() * 60 + d.Minute(); };
+  if (resized && message.end && minuteOfDay(*event.endDate_) <= minuteOfDay(*event.startDate_)) {
+    const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
+    const auto asHeld = wallTime(dayOf(formerStart->wall) * kDay + (heldEnd - dayOf(heldEnd) * kDay));
+    if (!asHeld) return std::nullopt;
+    formerEnd = asHeld;
   }
-  // The page's times are wall times, read as typed; where they name no
-  // moment of the event's own (a skipped hour), the page is sent the event
-  // as the calendar now holds it.
-  bool resend = start->movedOn() != 0;
-  if (isSeries(event)) {
-    // The page moved every occurrence of the id by the same amount: the
-    // series moves so, start and end alike, and keeps its length. The page
-    // adds the occurrence's former start and end (positions 13-24). A start
-    // moved on out of a skipped hour takes the end on with it.
-    if (count >= 25 && event.startDate_ && event.endDate_) {
-      const auto end = timeFrom(content, 7, 1);
-      const auto formerStart = timeFrom(content, 13, 1);
-      const auto formerEnd = timeFrom(content, 19, 1);
-      if (!end || !formerStart || !formerEnd) return std::nullopt;
-      // The occurrence as the page now has it, each time read in the pass
-      // the message means, and compared as moments: where the page drew it
-      // (the series' start moved as the page moves it), where it is now,
-      // and its end on from that.
-      const PageTime occurrenceFrom = movedFrom(event.startDate_, *formerStart);
-      const PageTime occurrenceStart = movedFrom(occurrenceFrom.moment, *start);
-      const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, endFrom(occurrenceStart, *end));
-      if (!occurrenceEnd || *occurrenceEnd < *occurrenceStart.moment) return std::nullopt;
-      // The series' start moves as the occurrence's did; its end lies on
-      // another day, where the page draws it at its time of day, so it is
-      // read on from the series' start as the occurrence's is, unless the
-      // message leaves it where it was.
-      auto seriesStart = shifted(event.startDate_, *formerStart, *start);
-      if (!seriesStart) return std::nullopt;
-      seriesStart = movedFrom(event.startDate_, *seriesStart);
-      auto seriesEnd = shifted(event.endDate_, *formerEnd, *end, seriesStart->movedOn());
-      if (!seriesEnd) return std::nullopt;
-      if (seriesEnd->wall == fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()))
-        seriesEnd->moment = event.endDate_;
-      else
-        seriesEnd = endFrom(*seriesStart, *seriesEnd);
-      // Moved the other way round from its start, the series would end
-      // before it starts.
-      if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
-      resend = seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
-      event.startDate_ = seriesStart->moment;
-      event.endDate_ = seriesEnd->moment;
-    }
-    return resend;
-  }
+  // The occurrence as the page now has it, each time read in the pass the
+  // message means, and compared as moments: where the page drew it (the
+  // series' start moved as the page moves it), where it is now, and its
+  // end on from that.
+  const PageTime occurrenceFrom = movedFrom(event.startDate_, *formerStart);
+  const PageTime occurrenceStart = movedFrom(occurrenceFrom.moment, start);
+  const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, endFrom(occurrenceStart, end));
+  if (!occurrenceEnd || *occurrenceEnd < *occurrenceStart.moment) return std::nullopt;
+  // The series' start moves as the occurrence's did; its end lies on
+  // another day, where the page draws it at its time of day, so it is read
+  // on from the series' start as the occurrence's is, unless the message
+  // leaves it where it was.
+  auto seriesStart = shifted(event.startDate_, *formerStart, start);
+  if (!seriesStart) return std::nullopt;
+  seriesStart = movedFrom(event.startDate_, *seriesStart);
+  auto seriesEnd = shifted(event.endDate_, *formerEnd, end, seriesStart->movedOn());
+  if (!seriesEnd) return std::nullopt;
+  if (seriesEnd->wall == fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()))
+    seriesEnd->moment = event.endDate_;
+  else
+    seriesEnd = endFrom(*seriesStart, *seriesEnd);
+  // Moved the other way round from its start, the series would end before
+  // it starts.
+  if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
+  event.startDate_ = seriesStart->moment;
+  event.endDate_ = seriesEnd->moment;
+  return seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
+}
+
+std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message,
+                                                bool resized) {
+  const PageTime& start = *message.start;
   const fw::Ref<fw::DateTime> formerStart = event.startDate_;
   const fw::Ref<fw::DateTime> formerEnd = event.endDate_;
   // The page's start read in the pass its move means from the start held
   // (a resize leaves it where it was, also in the later pass of a
-  // repeated hour).
-  // A timed event's drop is read where the grid put it.
-  const bool byGrid = form.by && formerStart && !event.allDay_;
-  PageTime meantStart = *start;
+  // repeated hour). A timed event's drop is read where the grid put it.
+  const bool byGrid = message.by && formerStart && !event.allDay_;
+  PageTime meantStart = start;
   if (byGrid && !resized)
-    meantStart = meantByGrid(fw::DateTime::WallMilliseconds(formerStart->MillisecondsFrom1970()), *form.by, *start);
-  const PageTime begin = formerStart ? movedFrom(formerStart, meantStart) : *start;
-  resend = showsOther(*start, begin.moment);
+    meantStart = meantByGrid(fw::DateTime::WallMilliseconds(formerStart->MillisecondsFrom1970()), *message.by, start);
+  const PageTime begin = formerStart ? movedFrom(formerStart, meantStart) : start;
+  bool resend = showsOther(start, begin.moment);
   // A drop keeps the event's length in elapsed time: a timed event's
   // always, an all-day one's where the page holds no end (an event no
   // longer than nothing) and so sends none.
   const bool keepsLength = !resized && formerStart && formerEnd && *formerEnd >= *formerStart;
   fw::Ref<fw::DateTime> end;
-  if (count == 13) {
-    const auto pageEnd = timeFrom(content, 7, 1);
-    if (!pageEnd) return std::nullopt;
-    PageTime meantEnd = *pageEnd;
-    if (byGrid && resized && formerEnd)
-      meantEnd = meantByGrid(PageEndWall(formerStart, *formerEnd), *form.by, *pageEnd);
-    // A resize, or an all-day event, ends where the page put its end, read
-    // on from the start; compared as moments, since an end at the wall
-    // time of a start in the later pass is that wall time's first pass.
-    end = keepsLength && !event.allDay_ ? after(begin.moment, *formerStart, *formerEnd)
-                                        : spanEnd(begin, endFrom(begin, meantEnd));
+  if (message.end) {
+    const PageTime& pageEnd = *message.end;
+    // Where the page drew the end held: a stretch on from its wall time
+    // where it lies in the later pass of a repeated hour after a start
+    // that is not.
+    const int64_t drawnEnd = formerEnd ? PageEndWall(formerStart, *formerEnd) : pageEnd.wall;
+    PageTime meantEnd = pageEnd;
+    if (byGrid && resized && formerEnd) meantEnd = meantByGrid(drawnEnd, *message.by, pageEnd);
+    if (keepsLength && !event.allDay_) {
+      end = after(begin.moment, *formerStart, *formerEnd);
+    } else if (resized && formerEnd && drawnEnd != fw::DateTime::WallMilliseconds(formerEnd->MillisecondsFrom1970()) &&
+               dayOf(meantEnd.wall) == dayOf(drawnEnd)) {
+      // The page drew that end a stretch on, on its clock that goes on
+      // from the start without a second pass: the end moves from where it
+      // was by as much as the page moved it, in elapsed time.
+      end = after(formerEnd, meantEnd.wall - drawnEnd);
+    } else {
+      // A resize, or an all-day event, ends where the page put its end,
+      // read on from the start; compared as moments, since an end at the
+      // wall time of a start in the later pass is that wall time's first pass.
+      end = spanEnd(begin, endFrom(begin, meantEnd));
+    }
     if (!end || *end < *begin.moment) return std::nullopt;
-    resend = resend || PageEndWall(begin.moment, *end) != pageEnd->wall;
+    resend = resend || PageEndWall(begin.moment, *end) != pageEnd.wall;
   } else if (keepsLength) {
     end = after(begin.moment, *formerStart, *formerEnd);
     if (!end) return std::nullopt;
@@ -796,7 +845,7 @@ std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, cons
   event.startDate_ = begin.moment;
   if (end) {
     event.endDate_ = end;
-    if (count == 13) event.allDay_ = false;
+    if (message.end) event.allDay_ = false;
   }
   return resend;
 }

@@ -5,7 +5,8 @@
 // repeated hour reports the wall time it started at; the grid's move then
 // says where it went. A move the page's clock could not have reported so,
 // or a move value that names none, leaves the page's times to be read as
-// they are; and a move that changes nothing held raises no EventChanged.
+// they are; only a whole number names a move (digits as text do not); and
+// a move taken raises EventChanged, one that changes nothing held too.
 // Messages are handed in as the base hands them on.
 
 #include "tests/support/LocalZone.h"
@@ -43,13 +44,18 @@ const GridCase kCases[] = {
     {"DropByTenMinutes", "eventDrop", 5, 15, "2027,10,7,1,15,0,2027,10,7,1,25,0", "600000", 15, 25, true},
     // From a page elsewhere: its times say the same as its move.
     {"DropByAnHourElsewhere", "eventDrop", 5, 15, "2027,10,7,2,5,0,2027,10,7,2,15,0", "3600000", 65, 75, true},
-    {"NoMove", "eventDrop", 5, 15, kAtTheLaterPass, "", 5, 15, false},
-    {"AMoveThePageCouldNotReportSo", "eventDrop", 5, 15, kAtTheLaterPass, "7200000", 5, 15, false},
-    {"AMoveAsText", "eventDrop", 5, 15, kAtTheLaterPass, "\"an hour\"", 5, 15, false},
-    {"AMoveInPieces", "eventDrop", 5, 15, kAtTheLaterPass, "3600000.5", 5, 15, false},
-    {"AMoveBeyondAnyYear", "eventDrop", 5, 15, kAtTheLaterPass, "1e300", 5, 15, false},
-    {"AMoveInAnArray", "eventResize", 5, 15, kAtTheLaterPass, "[3600000]", 5, 15, false},
-    {"AMoveAsNull", "eventResize", 5, 15, kAtTheLaterPass, "null", 5, 15, false},
+    {"NoMove", "eventDrop", 5, 15, kAtTheLaterPass, "", 5, 15, true},
+    {"AMoveThePageCouldNotReportSo", "eventDrop", 5, 15, kAtTheLaterPass, "7200000", 5, 15, true},
+    {"AMoveAsText", "eventDrop", 5, 15, kAtTheLaterPass, "\"an hour\"", 5, 15, true},
+    {"AMoveAsDigitsInText", "eventDrop", 5, 15, kAtTheLaterPass, "\"3600000\"", 5, 15, true},
+    {"AResizeAsDigitsInText", "eventResize", 5, 15, kAtTheLaterPass, "\"3600000\"", 5, 15, true},
+    {"AMoveInPieces", "eventDrop", 5, 15, kAtTheLaterPass, "3600000.5", 5, 15, true},
+    {"AMoveBeyondAnyYear", "eventDrop", 5, 15, kAtTheLaterPass, "1e300", 5, 15, true},
+    {"AMoveInAnArray", "eventResize", 5, 15, kAtTheLaterPass, "[3600000]", 5, 15, true},
+    {"AMoveAsNull", "eventResize", 5, 15, kAtTheLaterPass, "null", 5, 15, true},
+    {"AMoveAsABoolean", "eventDrop", 5, 15, kAtTheLaterPass, "true", 5, 15, true},
+    // A drop by as much as it moved: digits as text, the times as the page has them.
+    {"AnHoursDropAsDigitsInText", "eventDrop", 5, 15, "2027,10,7,2,5,0,2027,10,7,2,15,0", "\"3600000\"", 65, 75, true},
 };
 
 class CalendarGridMoveMessages : public ::testing::TestWithParam<GridCase> {

@@ -50,12 +50,14 @@ class TestCalendar : public KestovaCalendar {
 
   // The page's view renderings, as the "ViewChanged" message each sends.
   int viewRenders = 0;
-  // The names of the page's messages, in order.
+  // The names of the page's messages, in order, and each one's values.
   QStringList messages;
+  QStringList contents;
 
  protected:
   void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
     messages << name;
+    contents << (content ? content->ToString() : QString());
     if (name == QLatin1String("ViewChanged")) ++viewRenders;
     KestovaCalendar::onExecuteEvent(name, content);
   }
