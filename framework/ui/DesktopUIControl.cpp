@@ -20,11 +20,13 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTextDocument>
+#include <QWindow>
 #include <algorithm>
 #include <utility>
 #include <cmath>
@@ -729,6 +731,95 @@ bool heard(const E& event) {
 }
 }  // namespace
 
+// The pointer leaving a window. The desktop tells a window so when the
+// pointer goes off it and when a pop-up (a menu, a drop-down list) opens
+// and takes it; Qt hands that leave on only to the widgets under the one
+// that had the last mouse event, which need not be where the pointer is (a
+// widget shown or hidden under it since, a menu bar that heard the pointer
+// while a window closed). Every control of the window the pointer was over
+// hears it here, innermost first, before Qt's own Leave comes (which then
+// finds them out already). Nor does Qt always tell of the pointer coming
+// back once the pop-up is gone (not when the press that opened it ends
+// after it): the first plain move in the window then raises MouseEnter,
+// before the move itself, for those of them the pointer is over. Once it
+// has lost track so, Qt need not tell of the next leave either: a plain
+// move in the window that is no longer over a control the pointer was over
+// raises that control's MouseExit before the move, as Qt's Leave would.
+struct PointerWatch final : QObject {
+  static PointerWatch& instance() {
+    static PointerWatch* watch = new PointerWatch;  // lives as long as the application
+    return *watch;
+  }
+  void entered(DesktopUIControl* control) {
+    forget(over_, control);
+    forget(taken_, control);
+    over_.emplace_back(control);
+    QWidget* top = control->window();
+    QWindow* handle = top ? top->windowHandle() : nullptr;
+    if (!handle || std::find(watched_.begin(), watched_.end(), handle) != watched_.end()) return;
+    std::erase_if(watched_, [](const QPointer<QWindow>& w) { return !w; });
+    watched_.emplace_back(handle);
+    handle->installEventFilter(this);
+  }
+  void exited(DesktopUIControl* control) { forget(over_, control); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::Leave) windowLeft(watched);
+    else if (e->type() == QEvent::MouseMove)
+      movedIn(watched, *static_cast<QMouseEvent*>(e));
+    return false;
+  }
+
+ private:
+  using Controls = std::vector<QPointer<DesktopUIControl>>;
+  static void forget(Controls& list, DesktopUIControl* control) {
+    std::erase_if(list, [control](const QPointer<DesktopUIControl>& c) { return !c || c == control; });
+  }
+  static bool inWindow(const DesktopUIControl* c, const QObject* window) {
+    return c && c->window() && c->window()->windowHandle() == window;
+  }
+  void windowLeft(QObject* window) {
+    Controls left;
+    for (auto it = over_.rbegin(); it != over_.rend(); ++it)
+      if (inWindow(*it, window)) left.push_back(*it);
+    for (const QPointer<DesktopUIControl>& c : left) {
+      if (!c || !c->hovered_) continue;
+      taken_.push_back(c);
+      if (c->pressButton_ != Qt::NoButton) c->pointerCrossed(false);
+      else c->raiseCrossing(false);
+    }
+  }
+  static bool under(DesktopUIControl* c, QPoint global) {
+    QWidget* top = c->window();
+    QWidget* at = top->childAt(top->mapFromGlobal(global));
+    return c->isVisible() && at && (at == c || c->isAncestorOf(at));
+  }
+  void movedIn(QObject* window, const QMouseEvent& move) {
+    if (move.buttons() != Qt::NoButton || QApplication::activePopupWidget()) return;
+    const QPoint global = move.globalPosition().toPoint();
+    Controls gone;
+    for (auto it = over_.rbegin(); it != over_.rend(); ++it)  // innermost first
+      if (inWindow(*it, window) && !under(*it, global)) gone.push_back(*it);
+    for (const QPointer<DesktopUIControl>& c : gone) {
+      if (!c) continue;
+      c->pointerInside_ = false;  // no button is down: a press still kept had its release elsewhere
+      c->raiseCrossing(false);
+    }
+    Controls back;
+    for (auto it = taken_.rbegin(); it != taken_.rend(); ++it)  // outermost first
+      if (inWindow(*it, window)) back.push_back(*it);
+    std::erase_if(taken_, [window](const QPointer<DesktopUIControl>& c) { return !c || inWindow(c, window); });
+    for (const QPointer<DesktopUIControl>& c : back) {
+      if (!c || c->hovered_ || !under(c, global)) continue;
+      c->pointerInside_ = true;  // no button is down: a press still kept had its release elsewhere
+      c->raiseCrossing(true);
+    }
+  }
+
+  Controls over_;   // in the order they were entered
+  Controls taken_;  // left by their window's leave, until the next plain move there
+  std::vector<QPointer<QWindow>> watched_;
+};
+
 bool DesktopUIControl::hearsPresses() const {
   return !isDecoration() || (!Withholds(ControlEvents::MouseDown) && heard(MouseDown)) ||
          (!Withholds(ControlEvents::DoublePressed) && heard(DoublePressed));
@@ -755,7 +846,6 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   // A press lands on the control, so the pointer is over it.
   if (pressButton_ == Qt::NoButton) {
     pointerInside_ = true;
-    exitReported_ = false;
     returnMove_.reset();
   }
   pressButton_ = e->button();
@@ -813,7 +903,6 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move; one that a
     // decoration does not hear goes on to the control it sits on.
-    exitReported_ = false;
     if (!hearsMoves()) {
       e->ignore();
       return;
@@ -834,8 +923,6 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   pressButton_ = Qt::NoButton;
   pressTaken_ = false;
   const double x = whole(e->position().x()), y = whole(e->position().y());
-  // Released away, Qt now tells of the leave that the drag reported.
-  exitReported_ = !pointerInside_ && !ContainsPoint(x, y);
   // Back over the control, the hover a control keeps from moves was found
   // where the pointer came in; the release acts where it is now, as would
   // the next click there with no move between.
@@ -862,10 +949,17 @@ bool DesktopUIControl::eventsEnded() const {
 void DesktopUIControl::pointerCrossed(bool inside) {
   if (inside == pointerInside_) return;
   pointerInside_ = inside;
+  // The press landed on the control, so the pointer was over it even where
+  // no Enter came before (a press handed to the control itself).
+  if (!inside) hovered_ = true;
   raiseCrossing(inside);
 }
 
 void DesktopUIControl::raiseCrossing(bool inside) {
+  if (inside == hovered_) return;
+  hovered_ = inside;
+  if (inside) PointerWatch::instance().entered(this);
+  else PointerWatch::instance().exited(this);
   if (eventsEnded()) return;
   if (inside) Barrier::Guard([this] { onMouseEnter(); });
   else Barrier::Guard([this] { onMouseExit(); });
@@ -873,7 +967,6 @@ void DesktopUIControl::raiseCrossing(bool inside) {
 
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  exitReported_ = false;
   if (pressButton_ != Qt::NoButton) return pointerCrossed(true);
   raiseCrossing(true);
 }
@@ -881,9 +974,6 @@ void DesktopUIControl::enterEvent(QEnterEvent* e) {
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
   if (pressButton_ != Qt::NoButton) return pointerCrossed(false);
-  // The leave Qt holds back until after a release away was raised by the
-  // drag that went off: each crossing is raised once.
-  if (std::exchange(exitReported_, false)) return;
   raiseCrossing(false);
 }
 

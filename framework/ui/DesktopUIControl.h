@@ -39,8 +39,11 @@
 // cleared is found again and the release there acts over the control; a
 // release at another point over it has a MouseMove there first, so what a
 // control keeps from moves (a hover) is the release's point. Each crossing
-// is raised once, so no Exit repeats after a release away. On the control
-// means ContainsPoint.
+// is raised once, so no Exit repeats after a release away: MouseEnter and
+// MouseExit take turns, Enter first. A pop-up that opens (a menu, a
+// drop-down list) takes the pointer from the controls of its window that
+// it was over (MouseExit); the next move over one after the pop-up is gone
+// raises its MouseEnter. On the control means ContainsPoint.
 // A decoration (a label the user cannot select, a plain canvas or picture)
 // takes no pointer input of its own: a press none of its MouseDown and
 // DoublePressed hears, with that press's drag and release, and a plain
@@ -502,6 +505,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   friend class DesktopContainer;
   friend class DesktopWindow;
   friend struct ControlTree;
+  friend struct PointerWatch;
 
   void applyFocusPolicy();
   // Whether the focus event only lends the keys to a pop-up or to the menu
@@ -574,9 +578,13 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // While a button is held: whether the pointer is over the control, as
   // last reported to it.
   bool pointerInside_ = false;
-  // A press released away has raised MouseExit already; Qt's Leave that
-  // follows the release repeats it.
-  bool exitReported_ = false;
+  // Whether the last crossing raised was MouseEnter: each crossing is
+  // raised only where it changes this, so Enter and Exit take turns
+  // whatever Qt repeats (the Leave that follows a release away, which the
+  // drag that went off raised already; the Enter it hands every widget
+  // under the pointer once a pop-up has gone, also those it never told of
+  // the pointer leaving).
+  bool hovered_ = false;
   // Where the move raised as the held pointer came back was, until the
   // pointer leaves again or the release.
   std::optional<QPointF> returnMove_;
