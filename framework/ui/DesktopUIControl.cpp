@@ -782,7 +782,7 @@ struct PointerWatch final : QObject {
     for (auto it = over_.rbegin(); it != over_.rend(); ++it)
       if (inWindow(*it, window)) left.push_back(*it);
     for (const QPointer<DesktopUIControl>& c : left) {
-      if (!c || !c->hovered_) continue;
+      if (!c || !c->hovered_.value_or(false)) continue;
       taken_.push_back(c);
       if (c->pressButton_ != Qt::NoButton) c->pointerCrossed(false);
       else c->raiseCrossing(false);
@@ -809,7 +809,7 @@ struct PointerWatch final : QObject {
       if (inWindow(*it, window)) back.push_back(*it);
     std::erase_if(taken_, [window](const QPointer<DesktopUIControl>& c) { return !c || inWindow(c, window); });
     for (const QPointer<DesktopUIControl>& c : back) {
-      if (!c || c->hovered_ || !under(c, global)) continue;
+      if (!c || c->hovered_.value_or(false) || !under(c, global)) continue;
       c->pointerInside_ = true;  // no button is down: a press still kept had its release elsewhere
       c->raiseCrossing(true);
     }
@@ -956,7 +956,7 @@ void DesktopUIControl::pointerCrossed(bool inside) {
 }
 
 void DesktopUIControl::raiseCrossing(bool inside) {
-  if (inside == hovered_) return;
+  if (hovered_ == inside) return;
   hovered_ = inside;
   if (inside) PointerWatch::instance().entered(this);
   else PointerWatch::instance().exited(this);

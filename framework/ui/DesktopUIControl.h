@@ -583,8 +583,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // whatever Qt repeats (the Leave that follows a release away, which the
   // drag that went off raised already; the Enter it hands every widget
   // under the pointer once a pop-up has gone, also those it never told of
-  // the pointer leaving).
-  bool hovered_ = false;
+  // the pointer leaving). None until the first crossing: a control shown
+  // under the pointer, or handed a Leave with no Enter before, raises
+  // whichever comes first.
+  std::optional<bool> hovered_;
   // Where the move raised as the held pointer came back was, until the
   // pointer leaves again or the release.
   std::optional<QPointF> returnMove_;

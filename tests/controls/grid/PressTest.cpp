@@ -409,6 +409,7 @@ TEST_F(GridInput, LeavingDuringARowPressKeepsTheHoverRow) {
   testinput::Press(g, At(1));
   testinput::Leave(g);
   EXPECT_EQ(g->hoverRow_, g->GetRow(1));
+  testinput::Drag(g, At(1));  // back over the grid before the release
   testinput::Release(g, At(1));
   testinput::Leave(g);
   EXPECT_FALSE(g->hoverRow_);

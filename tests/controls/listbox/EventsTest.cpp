@@ -171,8 +171,10 @@ TEST_F(StyledList, LeavingTheContainerEndsTheHeaderHoverFirst) {
   EXPECT_EQ(rec.log, (std::vector<std::string>{"HeaderMouseExit 2", "MouseExit"}));
   EXPECT_FALSE(list->ColumnIsHovered(2));
   rec.log.clear();
+  // Enter and Exit take turns: a second leave with no entry between
+  // raises nothing, nor ends a header hover again.
   uitest::Leave(list);
-  EXPECT_EQ(rec.log, (std::vector<std::string>{"MouseExit"}));
+  EXPECT_TRUE(rec.log.empty());
 }
 
 TEST_F(StyledList, ExpandingWhileLockedStillRaisesExpandRow) {
