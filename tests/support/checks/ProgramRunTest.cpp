@@ -82,7 +82,12 @@ TEST(ProgramRunChild, DoesWhatItIsAsked) {
       }
       [[fallthrough]];
     case Child::Hangs:
-      for (;;) std::this_thread::sleep_for(std::chrono::seconds(1));
+      // Still writing, as a hung page's program does.
+      for (;;) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::printf("still here\n");
+        std::fflush(stdout);
+      }
     case Child::SeesGTestVariables:
       for (char** v = environ; *v; ++v) EXPECT_NE(std::string(*v).rfind("GTEST_", 0), 0u) << *v;
       return;
