@@ -111,10 +111,11 @@ std::ostream& operator<<(std::ostream& out, const Zones& z) { return out << z.ev
 using Case = std::tuple<Zones, Kind, Move>;
 
 // The copy of the program for a page zone, run once for all its cases: the
-// cases whose page runs there. The longest copy (sixty cases) takes about
-// two minutes on a loaded machine: its limit is six times that, and three
-// minutes within the test runner's own limit for the whole program, so that
-// a copy that never ends is said to be one, with what it wrote.
+// cases whose page runs there. The longest copy (forty cases, the page in
+// New York) takes about 80 s on a loaded machine and four minutes under a
+// faked clock (libfaketime): its limit is twelve minutes, three within the
+// test runner's own limit for the whole program, so that a copy that never
+// ends is said to be one, with what it wrote.
 const kestova::test::ProgramRun& runWithPageIn(const Zones& z) {
   static std::map<std::string, kestova::test::ProgramRun> runs;
   auto [at, added] = runs.try_emplace(z.pageName);
