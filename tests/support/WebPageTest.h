@@ -79,10 +79,11 @@ class WebPageTest : public ::testing::Test {
   static bool WaitUntil(const std::function<bool()>& cond, int milliseconds = kReadyMilliseconds);
   // The pointer brought over the control's point at() until ready() holds:
   // what the pointer's coming shows and the next step needs (a handle shown
-  // where a press would take it; see HitAtItsMiddle). A page misses the
-  // pointer's coming when it draws the element under it again just after:
-  // the pointer then leaves, to away, and comes back, once a second. False
-  // when the time ran out.
+  // where a press would take it; see HitAtItsMiddle). A page can hear of
+  // the pointer seconds late (five, under a faked clock), or miss its coming
+  // when it draws the element under it again just after: the wait is
+  // generous, and the pointer leaves, to away, and comes back, once a
+  // second. False when the time ran out.
   bool HoverUntil(const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
                   int milliseconds = kReadyMilliseconds);
   // True when the element the script expression gives has a box and a

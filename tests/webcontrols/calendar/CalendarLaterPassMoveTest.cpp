@@ -244,8 +244,8 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
     Eval(calendarpage::ResizeScript(event->id_, by));
   } else if (m.resized) {
     // The pointer over the event shows its resizer, where a press takes it
-    // (away beside the event, on the hours, when the page missed it);
-    // dragged by the rows.
+    // (the pointer taken away beside the event, on the hours, and back while
+    // the page has not shown it); dragged by the rows.
     const QPointF over = point(QStringLiteral(".fc-time-grid-event"));
     ASSERT_TRUE(HoverUntil([&] { return point(QStringLiteral(".fc-time-grid-event")); }, QPointF(10, over.y()),
                            [&] { return HitAtItsMiddle(QStringLiteral("$('.fc-time-grid-event .fc-resizer')[0]")); }))

@@ -116,8 +116,8 @@ TEST_P(CalendarLaterPassResize, EndsAreReadInThePassTheirResizeMeans) {
   calendar->messages.clear();
   if (r.tenLonger) {
     // The pointer over the event shows its resizer, where a press takes it
-    // (away beside the event, on the hours, when the page missed it);
-    // dragged a row down.
+    // (the pointer taken away beside the event, on the hours, and back while
+    // the page has not shown it); dragged a row down.
     QWidget* view = Control();
     const auto middle = [&] {
       const QStringList e = text(QStringLiteral("(function() { var r = $('.fc-time-grid-event')[0]"

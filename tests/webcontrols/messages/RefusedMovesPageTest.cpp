@@ -318,8 +318,8 @@ void RefusedMoves::calendarRow(const DragCase& c) {
   calendar->messages.clear();
   if (c.drag == Drag::CalendarEndLater) {
     // The pointer over the event shows its resizer, where a press takes it
-    // (away beside the event, on the hours, when the page missed it), which
-    // is dragged a slot down.
+    // (the pointer taken away beside the event, on the hours, and back while
+    // the page has not shown it), which is dragged a slot down.
     const auto middle = [&] { return box(piece + QStringLiteral("[0]")).center(); };
     ASSERT_TRUE(HoverUntil(middle, QPointF(10, middle().y()),
                            [&] { return HitAtItsMiddle(piece + QStringLiteral(".find('.fc-resizer')[0]")); }))
