@@ -1,11 +1,15 @@
 #include "tests/support/WebPageTest.h"
 
+#include "tests/support/RealInput.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
 #include <QUrl>
+
+#include <algorithm>
 
 namespace kestova::test {
 
@@ -24,6 +28,30 @@ bool WebPageTest::WaitUntil(const std::function<bool()>& cond, int milliseconds)
     QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
   }
   return true;
+}
+
+bool WebPageTest::HoverUntil(const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
+                             int milliseconds) {
+  if (!control_) {
+    ADD_FAILURE() << "Add a control first";
+    return false;
+  }
+  QDeadlineTimer deadline(milliseconds);
+  for (bool first = true;; first = false) {
+    if (!first) realinput::Move(control_, away);
+    realinput::Move(control_, at());
+    if (WaitUntil(ready, int(std::clamp<qint64>(deadline.remainingTime(), 0, 1000)))) return true;
+    if (deadline.hasExpired()) return false;
+  }
+}
+
+bool WebPageTest::HitAtItsMiddle(const QString& element) {
+  return fw::DesktopHTMLViewer::PageBoolean(Eval(
+      QStringLiteral("(function () { var el = %1; if (!el) return false;"
+                     " var r = el.getBoundingClientRect(); if (r.width <= 0 || r.height <= 0) return false;"
+                     " var top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
+                     " return !!top && (top === el || el.contains(top)); })();")
+          .arg(element)));
 }
 
 void WebPageTest::SetUp() {

@@ -28,6 +28,7 @@
 #include "framework/web/DesktopHTMLViewer.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
+#include <QPointF>
 #include <QPointer>
 #include <QSet>
 #include <QString>
@@ -76,6 +77,19 @@ class WebPageTest : public ::testing::Test {
   void Dispatch(const QString& selector, const QString& type, const QString& init = QStringLiteral("{}"));
   // Runs the event loop until cond holds; False when the time ran out.
   static bool WaitUntil(const std::function<bool()>& cond, int milliseconds = kReadyMilliseconds);
+  // The pointer brought over the control's point at() until ready() holds:
+  // what the pointer's coming shows and the next step needs (a handle shown
+  // where a press would take it; see HitAtItsMiddle). A page can hear of
+  // the pointer seconds late (five, under a faked clock), or miss its coming
+  // when it draws the element under it again just after: the wait is
+  // generous, and the pointer leaves, to away, and comes back, once a
+  // second. False when the time ran out.
+  bool HoverUntil(const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
+                  int milliseconds = kReadyMilliseconds);
+  // True when the element the script expression gives has a box and a
+  // press at its middle would reach it: it, or an element inside it, is
+  // the topmost there.
+  bool HitAtItsMiddle(const QString& element);
 
   // Requests to this host (any scheme) pass the recorder.
   void AllowHost(const QString& host) { allowedHosts_.insert(host.toLower()); }

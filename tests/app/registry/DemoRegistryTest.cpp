@@ -11,12 +11,11 @@
 #include "framework/io/DatabaseRow.h"
 #include "tests/app/home/HomeTestSupport.h"
 #include "tests/app/registry/ProductWindows.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QSet>
 #include <QString>
 #include <gtest/gtest.h>
@@ -109,13 +108,13 @@ TEST_F(DemoRegistryTest, LoadsTheDemoLibrariesWithTheFirstWindowOpened) {
 // the first dictionary. Each one linked cost every start the binding of its
 // symbols.
 TEST(ProgramLibraries, NeitherCryptoPrintSupportNorHunspellIsLoadedAtStart) {
-  QProcess program;
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
-  program.setProcessEnvironment(env);
-  program.start(QCoreApplication::applicationDirPath() + QStringLiteral("/KestovaSuiteDemo"), {});
-  ASSERT_TRUE(program.waitForFinished(60000));
-  const QString loaded = QString::fromLocal8Bit(program.readAllStandardOutput());
+  kestova::test::RunOptions options;
+  options.environment.insert(QStringLiteral("LD_TRACE_LOADED_OBJECTS"), QStringLiteral("1"));
+  options.seconds = 60;
+  const kestova::test::ProgramRun program =
+      kestova::test::RunProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/KestovaSuiteDemo"), {}, options);
+  ASSERT_TRUE(program.EndedWell());
+  const QString loaded = program.output;
   ASSERT_TRUE(loaded.contains(QLatin1String("libQt6Widgets"))) << loaded.toStdString();
   ASSERT_TRUE(loaded.contains(QLatin1String("libkestova_start"))) << "the library that checks signatures";
   EXPECT_FALSE(loaded.contains(QLatin1String("libcrypto"))) << loaded.toStdString();

@@ -4,11 +4,10 @@
 // case runs this test program again with only the child test below.
 
 #include "framework/web/DesktopHTMLViewer.h"
+#include "tests/support/ProgramRun.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <gtest/gtest.h>
 
 namespace {
@@ -18,19 +17,15 @@ const char* const kChildVariable = "KESTOVA_ENGINE_LOG_CHILD";
 // Standard error of the child test, run with the given logging rules (none:
 // the variable unset).
 QString childStandardError(const QString& loggingRules) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
-  env.remove(QStringLiteral("QT_LOGGING_RULES"));
-  env.remove(QStringLiteral("QT_LOGGING_CONF"));
-  if (!loggingRules.isEmpty()) env.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
-  QProcess child;
-  child.setProcessEnvironment(env);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_filter=EngineLogChild.FirstPage"), QStringLiteral("--gtest_brief=1")});
-  EXPECT_TRUE(child.waitForFinished(120000)) << "the child test did not finish";
-  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().toStdString();
-  return QString::fromLocal8Bit(child.readAllStandardError());
+  kestova::test::RunOptions options;
+  options.environment.insert(QString::fromLatin1(kChildVariable), QStringLiteral("1"));
+  options.environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+  options.environment.remove(QStringLiteral("QT_LOGGING_CONF"));
+  if (!loggingRules.isEmpty()) options.environment.insert(QStringLiteral("QT_LOGGING_RULES"), loggingRules);
+  const kestova::test::ProgramRun child = kestova::test::RunCopy(
+      {QStringLiteral("--gtest_filter=EngineLogChild.FirstPage"), QStringLiteral("--gtest_brief=1")}, options);
+  EXPECT_TRUE(child.EndedWell());
+  return child.errors;
 }
 
 }  // namespace

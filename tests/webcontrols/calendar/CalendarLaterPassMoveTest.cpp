@@ -19,16 +19,15 @@
 // run by a copy of the program that starts its page there.
 
 #include "tests/support/LocalZone.h"
+#include "tests/support/ProgramRun.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarLaterPassZones.h"
 #include "tests/webcontrols/calendar/CalendarPageScripts.h"
 #include "tests/webcontrols/calendar/CalendarTestSupport.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QPointF>
-#include <QProcess>
 #include <gtest/gtest.h>
 
 #include <map>
@@ -111,25 +110,27 @@ std::ostream& operator<<(std::ostream& out, const Zones& z) { return out << z.ev
 
 using Case = std::tuple<Zones, Kind, Move>;
 
-// The output of the program's copy for a page zone, run once for all its
-// cases: the cases whose page runs there.
-const QString& runWithPageIn(const Zones& z) {
-  static std::map<std::string, QString> outputs;
-  auto [at, added] = outputs.try_emplace(z.pageName);
+// The copy of the program for a page zone, run once for all its cases: the
+// cases whose page runs there. The longest copy (forty cases, the page in
+// New York) takes about 80 s on a loaded machine and four minutes under a
+// faked clock (libfaketime): its limit is twelve minutes, three within the
+// test runner's own limit for the whole program, so that a copy that never
+// ends is said to be one, with what it wrote.
+const kestova::test::ProgramRun& runWithPageIn(const Zones& z) {
+  static std::map<std::string, kestova::test::ProgramRun> runs;
+  auto [at, added] = runs.try_emplace(z.pageName);
   if (!added) return at->second;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  // Its own results only: no report file or shard of this run's.
-  for (const QString& name : environment.keys())
-    if (name.startsWith(QLatin1String("GTEST_"))) environment.remove(name);
-  environment.insert(QLatin1String(kPageZoneVariable), QLatin1String(z.page));
-  QProcess copy;
-  copy.setProcessEnvironment(environment);
-  copy.setProcessChannelMode(QProcess::MergedChannels);
-  copy.start(QCoreApplication::applicationFilePath(),
-             {QStringLiteral("--gtest_color=no"),
-              QStringLiteral("--gtest_filter=Moves/CalendarLaterPassMove.*/*_PageIn%1_*").arg(QLatin1String(z.pageName))});
-  copy.waitForFinished(-1);
-  at->second = QString::fromLocal8Bit(copy.readAll());
+  kestova::test::RunOptions options;
+  options.environment.insert(QLatin1String(kPageZoneVariable), QLatin1String(z.page));
+  options.mergeErrors = true;
+  options.seconds = 720;
+  at->second = kestova::test::RunCopy(
+      {QStringLiteral("--gtest_color=no"),
+       QStringLiteral("--gtest_filter=Moves/CalendarLaterPassMove.*/*_PageIn%1_*").arg(QLatin1String(z.pageName))},
+      options);
+  // How the copy ended, once, in the case that ran it: a crash at the end,
+  // or a copy stopped at its limit, with the end of what it wrote.
+  EXPECT_TRUE(at->second.EndedWell()) << "the copy with the page in " << z.page;
   return at->second;
 }
 
@@ -197,11 +198,16 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
     ASSERT_TRUE(copyZone.isEmpty()) << "the page runs in " << runsIn.toStdString();
     const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
     const QString name = QLatin1String(info->test_suite_name()) + QLatin1Char('.') + QLatin1String(info->name());
-    const QString& output = runWithPageIn(zones);
+    const kestova::test::ProgramRun& copy = runWithPageIn(zones);
+    const QString& output = copy.output;
     const qsizetype from = output.indexOf(QStringLiteral("[ RUN      ] ") + name + QLatin1Char('\n'));
     const qsizetype passed = output.indexOf(QStringLiteral("[       OK ] ") + name + QLatin1Char(' '));
-    EXPECT_TRUE(from >= 0 && passed > from) << "with the page in " << zones.page << ":\n"
-                                            << (from >= 0 ? output.mid(from, 6000) : output.right(6000)).toStdString();
+    if (from < 0) {
+      ADD_FAILURE() << "not run by the copy with the page in " << zones.page << ", which "
+                    << copy.HowItEnded().toStdString();
+      return;
+    }
+    EXPECT_TRUE(passed > from) << "with the page in " << zones.page << ":\n" << output.mid(from, 6000).toStdString();
     return;
   }
   const kestova::test::LocalZoneScope pinned(z.zone);
@@ -237,10 +243,13 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
     // pointer drag would stop a row after the start.
     Eval(calendarpage::ResizeScript(event->id_, by));
   } else if (m.resized) {
-    // The pointer over the event shows its resizer, dragged by the rows.
-    realinput::Move(Control(), point(QStringLiteral(".fc-time-grid-event")));
-    ASSERT_TRUE(WaitUntil([&] { return number(QStringLiteral("$('.fc-time-grid-event .fc-resizer').height();")) > 0; },
-                          5000));
+    // The pointer over the event shows its resizer, where a press takes it
+    // (the pointer taken away beside the event, on the hours, and back while
+    // the page has not shown it); dragged by the rows.
+    const QPointF over = point(QStringLiteral(".fc-time-grid-event"));
+    ASSERT_TRUE(HoverUntil([&] { return point(QStringLiteral(".fc-time-grid-event")); }, QPointF(10, over.y()),
+                           [&] { return HitAtItsMiddle(QStringLiteral("$('.fc-time-grid-event .fc-resizer')[0]")); }))
+        << "no resizer under the pointer";
     drag(point(QStringLiteral(".fc-time-grid-event .fc-resizer")), by / 10);
   } else {
     // Held in the first of its two rows, dragged by the rows.

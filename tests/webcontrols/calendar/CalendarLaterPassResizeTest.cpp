@@ -115,16 +115,22 @@ TEST_P(CalendarLaterPassResize, EndsAreReadInThePassTheirResizeMeans) {
 
   calendar->messages.clear();
   if (r.tenLonger) {
-    // The pointer over the event shows its resizer, dragged a row down.
+    // The pointer over the event shows its resizer, where a press takes it
+    // (the pointer taken away beside the event, on the hours, and back while
+    // the page has not shown it); dragged a row down.
     QWidget* view = Control();
-    const QStringList e = text(QStringLiteral("(function() { var r = $('.fc-time-grid-event')[0]"
-                                              ".getBoundingClientRect(); return [r.left + r.width / 2,"
-                                              " r.top + r.height / 2].join(','); })();"))
-                              .split(QLatin1Char(','));
-    ASSERT_EQ(e.size(), 2);
-    realinput::Move(view, QPointF(e[0].toDouble(), e[1].toDouble()));
-    ASSERT_TRUE(WaitUntil([&] { return number(QStringLiteral("$('.fc-time-grid-event .fc-resizer').height();")) > 0; },
-                          5000));
+    const auto middle = [&] {
+      const QStringList e = text(QStringLiteral("(function() { var r = $('.fc-time-grid-event')[0]"
+                                                ".getBoundingClientRect(); return [r.left + r.width / 2,"
+                                                " r.top + r.height / 2].join(','); })();"))
+                                .split(QLatin1Char(','));
+      return e.size() == 2 ? QPointF(e[0].toDouble(), e[1].toDouble()) : QPointF();
+    };
+    const QPointF over = middle();
+    ASSERT_FALSE(over.isNull());
+    ASSERT_TRUE(HoverUntil(middle, QPointF(10, over.y()),
+                           [&] { return HitAtItsMiddle(QStringLiteral("$('.fc-time-grid-event .fc-resizer')[0]")); }))
+        << "no resizer under the pointer";
     const QStringList b = text(QStringLiteral("(function() { var r = $('.fc-time-grid-event .fc-resizer')[0]"
                                               ".getBoundingClientRect(); return [r.left + r.width / 2,"
                                               " r.top + r.height / 2].join(','); })();"))

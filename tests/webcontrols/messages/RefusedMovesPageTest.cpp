@@ -317,9 +317,13 @@ void RefusedMoves::calendarRow(const DragCase& c) {
 
   calendar->messages.clear();
   if (c.drag == Drag::CalendarEndLater) {
-    // The pointer over the event shows its resizer, which is dragged a slot down.
-    realinput::Move(Control(), box(piece + QStringLiteral("[0]")).center());
-    ASSERT_TRUE(WaitUntil([&] { return number(piece + QStringLiteral(".find('.fc-resizer').height();")) > 0; }, 5000));
+    // The pointer over the event shows its resizer, where a press takes it
+    // (the pointer taken away beside the event, on the hours, and back while
+    // the page has not shown it), which is dragged a slot down.
+    const auto middle = [&] { return box(piece + QStringLiteral("[0]")).center(); };
+    ASSERT_TRUE(HoverUntil(middle, QPointF(10, middle().y()),
+                           [&] { return HitAtItsMiddle(piece + QStringLiteral(".find('.fc-resizer')[0]")); }))
+        << "no resizer under the pointer";
     const QRectF resizer = box(piece + QStringLiteral(".find('.fc-resizer')[0]"));
     const double slot = number(QStringLiteral("$('.fc-slats tr').first().outerHeight();"));
     dragWithMouse(resizer.center(), resizer.center() + QPointF(0, slot));
