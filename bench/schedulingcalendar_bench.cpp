@@ -95,6 +95,18 @@
 // The paint of events already rendered walks no series, so this times the
 // day index's lookups, not the zone's readings: about 1.8, as with TZ set.
 //
+// BM_CalendarICalendarZoneNamesRatio: FromICS, with TZ unset as a desktop
+// runs, of a file whose times all carry TZID=Europe/Berlin (one daily
+// series with 2,000 EXDATE lines and 1,000 one-off events with a start and
+// an end: 4,002 zoned values) over the same file with every TZID left out
+// (floating local times). A reading looks each TZID text's zone file up
+// once, so a zoned value costs its conversion alone: about 3.5 (3.4 to 3.9
+// us a zoned value, 1 to 1.2 a floating one). A look at the zone file for
+// every value (twice for an EXDATE line) made it about 18, 22 us a value;
+// Qt's listed zones read without a look, about 3.8.
+// "zoned_us" and "floating_us" are the median imports per value, "zone_us"
+// the median of the rounds' differences per value: what a TZID adds.
+//
 // BM_CalendarZonePaint/0 to /3: paints in the system's zone as a desktop
 // meets it, three ways in every round (each round begun with the next
 // way, as the paints after a round's last way run a little slower): TZ
@@ -769,6 +781,64 @@ static void BM_CalendarHostileMonthLookupZoneFileRatio(benchmark::State& state) 
   hostileMonthLookup(state);
 }
 BENCHMARK(BM_CalendarHostileMonthLookupZoneFileRatio)->Arg(4)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// One daily series from 1 January 2000 with its first `exclusions` days
+// excluded, one EXDATE line each, then `events` one-off events of an hour
+// on the days after; every time in the zone the parameter names (";TZID=..."),
+// or floating where it is empty.
+QString zonedFile(const QString& parameter, int exclusions, int events) {
+  const auto stamp = [](const fw::Ref<fw::DateTime>& d) {
+    return QStringLiteral("%1%2%3T%4%5%6")
+        .arg(d->Year(), 4, 10, QLatin1Char('0'))
+        .arg(d->Month(), 2, 10, QLatin1Char('0'))
+        .arg(d->Day(), 2, 10, QLatin1Char('0'))
+        .arg(d->Hour(), 2, 10, QLatin1Char('0'))
+        .arg(d->Minute(), 2, 10, QLatin1Char('0'))
+        .arg(0, 2, 10, QLatin1Char('0'));
+  };
+  const auto first = at(2000, 1, 1, 9);
+  QString text = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nBEGIN:VEVENT\r\nUID:series\r\n");
+  text += QStringLiteral("DTSTART%1:%2\r\nDTEND%1:%3\r\nSUMMARY:series\r\nRRULE:FREQ=DAILY\r\n")
+              .arg(parameter, stamp(first), stamp(at(2000, 1, 1, 10)));
+  for (int i = 0; i < exclusions; ++i)
+    text += QStringLiteral("EXDATE%1:%2\r\n").arg(parameter, stamp(first->AddInterval(fw::DateInterval(0, 0, i))));
+  text += QStringLiteral("END:VEVENT\r\n");
+  for (int i = 0; i < events; ++i) {
+    const auto start = at(2006, 1, 1, 8 + i % 10)->AddInterval(fw::DateInterval(0, 0, i));
+    text += QStringLiteral("BEGIN:VEVENT\r\nUID:one-%1\r\nDTSTART%2:%3\r\nDTEND%2:%4\r\nSUMMARY:one\r\nEND:VEVENT\r\n")
+                .arg(QString::number(i), parameter, stamp(start), stamp(start->AddInterval(fw::DateInterval(0, 0, 0, 1))));
+  }
+  return text + QStringLiteral("END:VCALENDAR\r\n");
+}
+
+}  // namespace
+
+static void BM_CalendarICalendarZoneNamesRatio(benchmark::State& state) {
+  keepFreedMemory();
+  const ZoneOfTheSystem zone;
+  const int exclusions = 2000, events = 1000;
+  const double values = 2 + exclusions + 2.0 * events;
+  const QString zoned = zonedFile(QStringLiteral(";TZID=Europe/Berlin"), exclusions, events);
+  const QString floating = zonedFile(QString(), exclusions, events);
+  KestovaVuvOzodorav calendar;
+  timeImport(calendar, zoned);  // the pages both cases then reuse
+  if (calendar.LastEventIndex() != events) state.SkipWithError("events not read");
+  std::vector<double> ratios, zonedTimes, floatingTimes, added;
+  for (auto _ : state) {
+    const double z = timeImport(calendar, zoned), f = timeImport(calendar, floating);
+    ratios.push_back(z / f);
+    zonedTimes.push_back(z / values * 1e6);
+    floatingTimes.push_back(f / values * 1e6);
+    added.push_back((z - f) / values * 1e6);
+  }
+  state.counters["ratio"] = Median(ratios);
+  state.counters["zoned_us"] = Median(zonedTimes);
+  state.counters["floating_us"] = Median(floatingTimes);
+  state.counters["zone_us"] = Median(added);
+}
+BENCHMARK(BM_CalendarICalendarZoneNamesRatio)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 namespace {
 

@@ -125,7 +125,8 @@ struct EventRecord {
 };
 
 // One property line into the record; lines without a colon are ignored.
-void readProperty(const QString& line, EventRecord& r) {
+// The zones are those of the file's reading.
+void readProperty(const QString& line, EventRecord& r, codec::ZoneMemo& zones) {
   const std::optional<KestovaICalendar::ContentLine> content =
       KestovaICalendar::SplitLine(line, KestovaICalendar::Quoting::Plain);
   if (!content) return;
@@ -141,7 +142,7 @@ void readProperty(const QString& line, EventRecord& r) {
     }
   }
   const QString name = content->name.toUpper();
-  const std::optional<QTimeZone> zone = codec::ZoneFor(value, tzid);
+  const std::optional<QTimeZone> zone = zones.For(value, tzid);
   // A DATE value names a date, its first moment: one written with a time
   // of day ("VALUE=DATE:20240331T013000") is read as its date, the time
   // and any zone set aside, so that it reads as the date it is saved as.
@@ -183,7 +184,7 @@ void readProperty(const QString& line, EventRecord& r) {
   } else if (name == QLatin1String("EXDATE")) {
     // Each value in its own form: "Z" on one makes only that one UTC.
     for (const QString& piece : value.split(QLatin1Char(',')))
-      if (DateRef d = read(piece, codec::ZoneFor(piece, tzid))) r.excluded.push_back(std::move(d));
+      if (DateRef d = read(piece, zones.For(piece, tzid))) r.excluded.push_back(std::move(d));
   }
 }
 
@@ -207,6 +208,7 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   // The events of the file in its order, each with its end.
   std::vector<EventRecord> records;
   {
+    codec::ZoneMemo zones;
     EventRecord record;
     bool inside = false;
     int64_t position = 0;
@@ -228,7 +230,7 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
         record = EventRecord();
         continue;
       }
-      if (inside) readProperty(line, record);
+      if (inside) readProperty(line, record, zones);
     }
   }
 

@@ -496,6 +496,15 @@ std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid) {
 
 void ZoneDatabaseFolders(const QStringList& folders) { zoneFolders() = folders; }
 
+std::optional<QTimeZone> ZoneMemo::For(const QString& value, const QString& tzid) {
+  // Without a name, or for a value in UTC, ZoneFor looks at no file; for
+  // any other value its answer is the name's.
+  if (tzid.isEmpty() || endsWithZ(value.trimmed())) return ZoneFor(value, tzid);
+  const auto found = zones_.constFind(tzid);
+  if (found != zones_.cend()) return *found;
+  return *zones_.insert(tzid, ZoneFor(value, tzid));
+}
+
 Ref<DateTime> LocalDateTime(int year, int month, int day, int hour, int minute, int second,
                             const std::optional<QTimeZone>& zone) {
   if (!zone) return fw::New<DateTime>(year, month, day, hour, minute, second);

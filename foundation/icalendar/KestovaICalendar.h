@@ -10,6 +10,7 @@
 #include "framework/values/DateTime.h"
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QTime>
@@ -168,6 +169,18 @@ std::optional<QTimeZone> ZoneFor(const QString& value, const QString& tzid);
 // "/usr/lib/zoneinfo". A test gives a copy of its own, where it can place
 // entries no system holds; an empty list gives the system's back.
 void ZoneDatabaseFolders(const QStringList& folders);
+// ZoneFor's answers for one reading of a file, each TZID text looked up
+// once: a file names its few zones on every time it holds, and each lookup
+// looks at the zone file. A reader keeps one for one reading only, so that
+// a zone file changed between two readings is looked at again.
+class ZoneMemo {
+ public:
+  // What ZoneFor(value, tzid) gives.
+  std::optional<QTimeZone> For(const QString& value, const QString& tzid);
+
+ private:
+  QHash<QString, std::optional<QTimeZone>> zones_;
+};
 // Wall-clock fields in zone, as the same instant in the system's zone; in
 // local time without a zone. A wall time that occurs twice is its first
 // pass, one that a change skips is read with the offset before it (as

@@ -11,8 +11,10 @@
 // either; a text without a "T" in no date form is the moment of the import.
 
 #include <cstddef>
+#include <iterator>
 #include <ostream>
 #include <string_view>
+#include <vector>
 
 namespace kestova::test {
 
@@ -146,5 +148,12 @@ inline constexpr SystemZone kSystemZones[] = {
     {"\"  America/New_York\"", "2024-03-11 13:00:00"}, {"\"UTC-05 \"", "2024-03-11 14:00:00"},
     {"\"\tAsia/Kolkata \"", "2024-03-11 03:30:00"}, {"\" UTC+05:30 \"", "2024-03-11 03:30:00"},
 };
+
+// The TZID texts of both tables, those naming no zone first.
+inline std::vector<std::string_view> AllZoneTexts() {
+  std::vector<std::string_view> texts(std::begin(kNoZones), std::end(kNoZones));
+  for (const SystemZone& z : kSystemZones) texts.push_back(z.id);
+  return texts;
+}
 
 }  // namespace kestova::test

@@ -73,6 +73,28 @@ inline const ZoneDatabaseCase kZoneDatabaseCases[] = {
     {"a listed zone the copy leaves out", {}, "Asia/Kolkata", nullptr},
 };
 
+// An entry of the copy changed between two readings of one file: the second
+// reads the name as the entry now leads.
+struct ZoneDatabaseChange {
+  const char* title;
+  std::vector<ZoneDatabaseEntry> before, after;  // placed before the first reading, then before the second
+  const char* tzid;
+  const char* readsBefore;  // the system's zone each reading reads it as, nullptr for local time
+  const char* readsAfter;
+};
+inline void PrintTo(const ZoneDatabaseChange& c, std::ostream* os) { *os << c.title; }
+
+inline const ZoneDatabaseChange kZoneDatabaseChanges[] = {
+    {"a link placed", {}, {{"US/Eastern", E::Link, "../America/New_York"}}, "US/Eastern", nullptr, "America/New_York"},
+    {"a zone file turned into a pipe", {}, {{"Asia/Tokyo", E::Pipe}}, "Asia/Tokyo", "Asia/Tokyo", nullptr},
+    {"a link turned to lead out of the database",
+     {{"US/Eastern", E::Link, "../America/New_York"}},
+     {{"US/Eastern", E::Link, "/outside/Tokyo"}},
+     "US/Eastern",
+     "America/New_York",
+     nullptr},
+};
+
 class ZoneDatabaseCopy {
  public:
   explicit ZoneDatabaseCopy(const std::vector<ZoneDatabaseEntry>& entries) {
@@ -85,18 +107,7 @@ class ZoneDatabaseCopy {
     made_ = made_ && CopyScratchFile(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"),
                                      dir_.path() + QStringLiteral("/outside/Tokyo"));
     made_ = made_ && pipeAt(dir_.path() + QStringLiteral("/outside/Pipe"));
-    for (const ZoneDatabaseEntry& e : entries) {
-      const QString path = database + QLatin1Char('/') + QLatin1String(e.name);
-      made_ = made_ && QDir().mkpath(QFileInfo(path).path());
-      ::unlink(QFile::encodeName(path).constData());
-      if (e.kind == ZoneDatabaseEntry::Pipe) {
-        made_ = made_ && pipeAt(path);
-      } else {
-        QString target = QString::fromLatin1(e.target);
-        if (target.startsWith(QLatin1String("/outside/"))) target.prepend(dir_.path());
-        made_ = made_ && ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
-      }
-    }
+    made_ = made_ && Place(entries);
     KestovaICalendar::ZoneDatabaseFolders({database});
   }
   ~ZoneDatabaseCopy() { KestovaICalendar::ZoneDatabaseFolders({}); }
@@ -105,6 +116,26 @@ class ZoneDatabaseCopy {
 
   bool Made() const { return made_; }
   const QStringList& Pipes() const { return pipes_; }
+
+  // The entries placed in the copy, each in place of anything of its name:
+  // whether all were.
+  bool Place(const std::vector<ZoneDatabaseEntry>& entries) {
+    const QString database = dir_.path() + QStringLiteral("/zoneinfo");
+    bool placed = true;
+    for (const ZoneDatabaseEntry& e : entries) {
+      const QString path = database + QLatin1Char('/') + QLatin1String(e.name);
+      placed = placed && QDir().mkpath(QFileInfo(path).path());
+      ::unlink(QFile::encodeName(path).constData());
+      if (e.kind == ZoneDatabaseEntry::Pipe) {
+        placed = placed && pipeAt(path);
+      } else {
+        QString target = QString::fromLatin1(e.target);
+        if (target.startsWith(QLatin1String("/outside/"))) target.prepend(dir_.path());
+        placed = placed && ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
+      }
+    }
+    return placed;
+  }
 
  private:
   bool pipeAt(const QString& path) {

@@ -77,15 +77,16 @@ int field(const QString& text) {
 // A date-time value with the parameters of its line (TZID, VALUE). A date
 // value (VALUE=DATE) names a date, its first moment: one written with a
 // time of day ("20240331T013000") is read as its date, the time and any
-// zone set aside, so that it reads as the date it is saved as.
-ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate) {
+// zone set aside, so that it reads as the date it is saved as. The zones
+// are those of the file's reading.
+ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate, codec::ZoneMemo& zones) {
   const QString value = rawValue.trimmed();
   const codec::ValueForm form = codec::FormOf(value);
   if (form != codec::ValueForm::None) {
     // Shown in the local zone from here on; a bare date is local midnight.
     const QDate day = valueIsDate ? codec::DateNamed(value) : QDate();
     const fw::Ref<fw::DateTime> read = valueIsDate ? (day.isValid() ? fw::DateTime::DayStart(day) : nullptr)
-                                                   : codec::DateTimeFromText(value, codec::ZoneFor(value, tzid));
+                                                   : codec::DateTimeFromText(value, zones.For(value, tzid));
     // A written date or time that does not exist is refused, not guessed.
     if (!read) throw fw::InvalidArgumentException(QStringLiteral("Invalid date or time: %1").arg(value));
     return {read, form == codec::ValueForm::Date || valueIsDate};
@@ -107,7 +108,7 @@ ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate
 
 // The web calendar reads FREQ, INTERVAL (as a number, truncated) and UNTIL;
 // a value ends at a further "=".
-void applyRule(const QString& rule, KestovaCalendarEvent& event) {
+void applyRule(const QString& rule, KestovaCalendarEvent& event, codec::ZoneMemo& zones) {
   for (const codec::RulePart& part : codec::RuleParts(rule)) {
     const QString name = part.name.trimmed();
     const QString value = part.value.section(QLatin1Char('='), 0, 0);
@@ -118,7 +119,7 @@ void applyRule(const QString& rule, KestovaCalendarEvent& event) {
       const double number = value.toDouble(&ok);
       event.RepeatPeriod(ok && std::isfinite(number) ? fw::TruncToInt64(number) : 0);
     } else if (name.compare(QLatin1String("UNTIL"), Qt::CaseInsensitive) == 0) {
-      event.EndDate(readDate(value, {}, false).date);
+      event.EndDate(readDate(value, {}, false, zones).date);
     }
   }
 }
@@ -193,6 +194,7 @@ QString KestovaCalendar::ICSExport(const QString& uidSuffix) const {
 
 void KestovaCalendar::ICSImport(const QString& text) {
   const QStringList lines = codec::UnfoldLines(text);
+  codec::ZoneMemo zones;
   EventRef current;
   for (const QString& line : lines) {
     if (line.compare(QLatin1String("BEGIN:VEVENT"), Qt::CaseInsensitive) == 0) {
@@ -220,7 +222,7 @@ void KestovaCalendar::ICSImport(const QString& text) {
       const bool valueIsDate =
           codec::Parameter(params, "VALUE").compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0 ||
           (is("DTSTART") && current->AllDay());
-      const ReadDate read = readDate(value, codec::Parameter(params, "TZID"), valueIsDate);
+      const ReadDate read = readDate(value, codec::Parameter(params, "TZID"), valueIsDate, zones);
       if (is("DTSTART")) {
         current->StartDate(read.date);
         if (read.dateOnly) current->AllDay(true);
@@ -250,7 +252,7 @@ void KestovaCalendar::ICSImport(const QString& text) {
     } else if (is("X-ZQMV-CANRESIZE")) {
       if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) current->CanResize(true);
     } else if (is("RRULE")) {
-      applyRule(value, *current);
+      applyRule(value, *current, zones);
     }
   }
 }

@@ -25,6 +25,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Exceptions.h"
 #include "framework/values/JSONItem.h"
 #include "tests/controls/schedulingcalendar/CalendarFiles.h"
@@ -405,6 +406,74 @@ TEST_P(IcsSystemZones, ReadTheValueThereAndLandOnTheSlot) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, IcsSystemZones, testing::ValuesIn(kestova::test::kSystemZones));
+
+// One file naming every TZID text of the zone tables at a start, an end and
+// an exclusion, the whole list twice (forward, then backward): each event
+// reads as the codec's zone rule reads its name alone, the repeats too.
+TEST(IcsZoneTexts, ReadInOneFileAsEachNameAlone) {
+  std::vector<QString> names;
+  for (const std::string_view text : kestova::test::AllZoneTexts()) {
+    const QString name = QString::fromUtf8(text);
+    // This reader ends a line's parameters at its first colon.
+    if (!name.contains(QLatin1Char(':'))) names.push_back(name);
+  }
+  std::vector<QString> order = names;
+  order.insert(order.end(), names.rbegin(), names.rend());
+  QString file = QStringLiteral("BEGIN:VCALENDAR\r\nVERSION:2.0\r\n");
+  for (size_t k = 0; k < order.size(); ++k)
+    file += QStringLiteral(
+                "BEGIN:VEVENT\r\nUID:zone-%1\r\nSUMMARY:%1\r\nDTSTART;TZID=%2:20240311T090000\r\n"
+                "DTEND;TZID=%2:20240311T100000\r\nRRULE:FREQ=DAILY;COUNT=3\r\nEXDATE;TZID=%2:20240312T090000\r\n"
+                "END:VEVENT\r\n")
+                .arg(QString::number(k), order[k]);
+  file += QStringLiteral("END:VCALENDAR\r\n");
+  KestovaVuvOzodorav cal;
+  cal.FromICS(file);
+  ASSERT_EQ(cal.LastEventIndex() + 1, int64_t(order.size()));
+  const auto alone = [](const QString& value, const QString& tzid) {
+    return when(KestovaICalendar::DateTimeFromText(value, KestovaICalendar::ZoneFor(value, tzid)));
+  };
+  for (size_t k = 0; k < order.size(); ++k) {
+    const fw::Ref<Event> e = cal.EventAt(int64_t(k));
+    SCOPED_TRACE(order[k].toStdString() + (k < names.size() ? " first" : " repeated"));
+    ASSERT_EQ(e->Title(), QString::number(k));
+    EXPECT_EQ(when(e->StartDateTime()), alone(QStringLiteral("20240311T090000"), order[k]));
+    EXPECT_EQ(when(e->EndDateTime()), alone(QStringLiteral("20240311T100000"), order[k]));
+    ASSERT_EQ(e->LastExcludedOccurrenceIndex(), 0);
+    EXPECT_EQ(when(e->ExcludedOccurrenceAt(0)), alone(QStringLiteral("20240312T090000"), order[k]));
+  }
+}
+
+// An entry of the zone database that changes between two readings of one
+// file into one calendar: the second reading reads the name as the entry
+// now leads, in every field, and opens no pipe.
+class IcsZoneDatabaseChanges
+    : public testing::TestWithParam<std::tuple<IcsField, kestova::test::ZoneDatabaseChange>> {};
+
+TEST_P(IcsZoneDatabaseChanges, AreReadAgainByTheNextReading) {
+  const auto& [field, c] = GetParam();
+  const auto expected = [&](const char* reads) {
+    return reads ? readIcs(icsFile(filled(field.bad, QLatin1String(reads)), filled(field.override, QLatin1String(reads))))
+                 : readIcs(icsFile(QString::fromUtf8(field.badSkipped), QString::fromUtf8(field.overrideSkipped)));
+  };
+  const std::vector<std::string> before = expected(c.readsBefore), after = expected(c.readsAfter);
+  const QString tzid = QString::fromLatin1(c.tzid);
+  const QString file = icsFile(filled(field.bad, tzid), filled(field.override, tzid));
+  kestova::test::ZoneDatabaseCopy copy(c.before);
+  ASSERT_TRUE(copy.Made());
+  KestovaVuvOzodorav cal;
+  cal.FromICS(file);
+  EXPECT_EQ(described(cal), before);
+  ASSERT_TRUE(copy.Place(c.after));
+  kestova::test::PipeWatch watch(copy.Pipes());
+  cal.FromICS(file);
+  EXPECT_FALSE(watch.Opened()) << "a pipe was opened";
+  EXPECT_EQ(described(cal), after);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryField, IcsZoneDatabaseChanges,
+                         testing::Combine(testing::ValuesIn(kZoneFields),
+                                          testing::ValuesIn(kestova::test::kZoneDatabaseChanges)));
 
 // ---- JSON -----------------------------------------------------------------
 

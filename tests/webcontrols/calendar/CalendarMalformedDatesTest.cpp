@@ -12,6 +12,7 @@
 #include <ctime>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -196,6 +197,70 @@ TEST_P(SystemZones, ReadTheValueThere) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, SystemZones, testing::ValuesIn(kestova::test::kSystemZones));
+
+// One file naming every TZID text of the zone tables at a start and an end,
+// the whole list twice (forward, then backward): each event reads as the
+// same event alone in a file.
+TEST(ZoneTexts, ReadInOneFileAsEachNameAlone) {
+  const kestova::test::FakeClockScope clock;
+  const auto event = [](const QString& k, const QString& tzid) {
+    return QStringLiteral(
+               "BEGIN:VEVENT\r\nSUMMARY:%1\r\nDTSTART;TZID=%2:20240311T090000\r\nDTEND;TZID=%2:20240311T100000\r\n"
+               "END:VEVENT\r\n")
+        .arg(k, tzid);
+  };
+  std::vector<QString> names;
+  for (const std::string_view text : kestova::test::AllZoneTexts()) names.push_back(QString::fromUtf8(text));
+  std::vector<QString> order = names;
+  order.insert(order.end(), names.rbegin(), names.rend());
+  QString events;
+  for (size_t k = 0; k < order.size(); ++k) events += event(QString::number(k), order[k]);
+  Recorded all;
+  ASSERT_NO_THROW(all.calendar->ICSImport(calendar(events)));
+  const std::vector<std::string> read = described(*all.calendar);
+  ASSERT_EQ(read.size(), order.size());
+  for (size_t k = 0; k < order.size(); ++k) {
+    SCOPED_TRACE(order[k].toStdString() + (k < names.size() ? " first" : " repeated"));
+    Recorded alone;
+    alone.calendar->ICSImport(calendar(event(QString::number(k), order[k])));
+    EXPECT_EQ(read[k], described(*alone.calendar).at(0));
+  }
+}
+
+// An entry of the zone database that changes between two readings of one
+// file into one calendar: the second reading reads the name as the entry
+// now leads, at a start and at an end, and opens no pipe.
+class ZoneDatabaseChanges
+    : public testing::TestWithParam<std::tuple<const char*, kestova::test::ZoneDatabaseChange>> {
+ protected:
+  kestova::test::FakeClockScope clock;
+};
+
+TEST_P(ZoneDatabaseChanges, AreReadAgainByTheNextReading) {
+  const auto& [lines, c] = GetParam();
+  const QString pattern = QString::fromLatin1(lines);
+  const auto reading = [&](const char* reads) {
+    return file(reads ? QString(pattern).arg(QLatin1String(reads)) : QString(pattern).remove(QStringLiteral(";TZID=%1")));
+  };
+  Recorded expected;
+  expected.calendar->ICSImport(reading(c.readsBefore));
+  expected.calendar->ICSImport(reading(c.readsAfter));
+  const QString text = file(QString(pattern).arg(QLatin1String(c.tzid)));
+  kestova::test::ZoneDatabaseCopy copy(c.before);
+  ASSERT_TRUE(copy.Made());
+  Recorded zoned;
+  ASSERT_NO_THROW(zoned.calendar->ICSImport(text));
+  ASSERT_TRUE(copy.Place(c.after));
+  kestova::test::PipeWatch watch(copy.Pipes());
+  ASSERT_NO_THROW(zoned.calendar->ICSImport(text));
+  EXPECT_FALSE(watch.Opened()) << "a pipe was opened";
+  EXPECT_EQ(described(*zoned.calendar), described(*expected.calendar));
+}
+
+INSTANTIATE_TEST_SUITE_P(StartAndEnd, ZoneDatabaseChanges,
+                         testing::Combine(testing::Values("DTSTART;TZID=%1:20240311T090000\r\nDTEND:20240311T100000",
+                                                          "DTSTART:20240311T090000\r\nDTEND;TZID=%1:20240311T100000"),
+                                          testing::ValuesIn(kestova::test::kZoneDatabaseChanges)));
 
 // A TZID that leads to an odd entry of the zone database (a copy of it
 // holding a pipe, links out of it, into it and to a folder) reads as the
