@@ -27,6 +27,8 @@
 //   hand.MoveTo({300, 200});  // server pixels
 //   hand.Press(3);            // the right button
 //   ASSERT_TRUE(hand.WaitReceived());
+//   hand.Release(3);
+//   hand.Click(1);            // released at once, as a quick click
 //   hand.Key(XK_Escape);      // key symbols (X11/keysym.h)
 //
 // Viewable(id) asks the server whether a window id is still a window, and
@@ -176,6 +178,12 @@ class Hand final : public QAbstractNativeEventFilter {
     expect({XCB_BUTTON_RELEASE});
     send(XCB_BUTTON_RELEASE, button);
     held(buttons_, button, false);
+  }
+  // A quick click: the release follows the press at once, so both reach
+  // the program before it can answer the press (open a menu, grab).
+  void Click(uint8_t button) {
+    Press(button);
+    Release(button);
   }
   // False when the keyboard has no key for the symbol (nothing is sent).
   bool KeyDown(xcb_keysym_t symbol) { return key(XCB_KEY_PRESS, symbol); }

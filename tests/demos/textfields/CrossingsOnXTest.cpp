@@ -2,8 +2,9 @@
 // pointer and the keys driven through the server as a user's mouse and
 // keyboard, so the program hears the server's own crossings and the grab of
 // each menu that opens: over the field a left click into it, then a quick
-// right click (the menu that opens stands 0.7 s and is escaped), a right
-// press held 0.7 s (its menu escaped too), or the window's Edit menu opened
+// right click (released before the program can answer the press; the menu
+// that opens stands 0.7 s and is escaped), a right press held 0.7 s (the
+// release comes to the menu that took the pointer; escaped too), or the window's Edit menu opened
 // by Alt+E and escaped; then the pointer goes off the window. MouseEnter and
 // MouseExit take turns, Enter first, Exit last; a menu over the field takes
 // the pointer from it (MouseExit while it stands); and the text field
@@ -18,9 +19,11 @@
 #include "controls/textfield/KestovaTextField.h"
 #include "demos/textfields/wndTextField.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "tests/support/MenuBar.h"
 #include "tests/support/Wait.h"
 #include "tests/support/XServer.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QGuiApplication>
@@ -226,11 +229,13 @@ TEST_P(CrossingsOnX, EnterAndExitTakeTurns) {
   auto* bar = window->findChild<QMenuBar*>();
   ASSERT_NE(bar, nullptr);
 
+  QAction* editTitle = menubar::detail::ActionNamed(bar->actions(), QStringLiteral("Edit"));
+  ASSERT_NE(editTitle, nullptr);
   // A point on the field a little right of where the Edit menu drops, half
   // way down (where the hosted input lies); off the window, a point off
   // every window.
-  const QPoint dropsAt = bar->mapToGlobal(bar->rect().bottomLeft());
-  const QPoint at(std::max(field->mapFromGlobal(dropsAt).x() + 40, 40), field->height() / 2);
+  const QPoint dropsAt = bar->mapToGlobal(bar->actionGeometry(editTitle).bottomLeft());
+  const QPoint at(std::max(field->mapFromGlobal(dropsAt).x() + 24, 24), field->height() / 2);
   ASSERT_TRUE(field->rect().contains(at));
   const QPoint globalAt = field->mapToGlobal(at);
   const QPoint away = OffEveryWindow();
@@ -261,17 +266,16 @@ TEST_P(CrossingsOnX, EnterAndExitTakeTurns) {
   Script s;
   s.Then("the pointer onto the field", [] { return true; }, [&] { hand.MoveTo(Server(globalAt)); });
   s.Then("the field's MouseEnter", [&] { return received() && !crossings.empty(); },
-         [&] { hand.Press(kLeftButton); });
-  s.Then("the left press", received, [&] { hand.Release(kLeftButton); });
-  s.Then("the left release and the field's focus", [&] {
+         [&] { hand.Click(kLeftButton); });
+  s.Then("the left click and the field's focus", [&] {
     QWidget* focus = QApplication::focusWidget();
     return received() && focus && (focus == field || field->isAncestorOf(focus));
   });
   switch (c.gesture) {
     case Gesture::QuickRightClick:
-      s.Then("a moment", [&s] { return s.Since() >= 100; }, [&] { hand.Press(kRightButton); });
-      s.Then("the right press", received, [&] { hand.Release(kRightButton); });
-      s.Then("the right release", received);
+      // Released before the program can answer the press.
+      s.Then("a moment", [&s] { return s.Since() >= 100; }, [&] { hand.Click(kRightButton); });
+      s.Then("the right click", received);
       s.Then("the menu up", menuUp);
       s.Then("the menu standing 0.7 s", hold(s), [&] {
         noteMenu();
