@@ -788,30 +788,43 @@ struct PointerWatch final : QObject {
       else c->raiseCrossing(false);
     }
   }
-  static bool under(DesktopUIControl* c, QPoint global) {
-    QWidget* top = c->window();
-    QWidget* at = top->childAt(top->mapFromGlobal(global));
+  static bool under(const DesktopUIControl* c, const QWidget* at) {
     return c->isVisible() && at && (at == c || c->isAncestorOf(at));
   }
   void movedIn(QObject* window, const QMouseEvent& move) {
     if (move.buttons() != Qt::NoButton || QApplication::activePopupWidget()) return;
     const QPoint global = move.globalPosition().toPoint();
+    // The widget under the pointer, found once for every control of the
+    // window asked about (each search walks the window's widgets), and
+    // again after handlers that may have changed them.
+    QPointer<QWidget> at;
+    bool found = false;
+    const auto widgetAt = [&](const DesktopUIControl* c) -> const QWidget* {
+      if (!found) {
+        QWidget* top = c->window();
+        at = top->childAt(top->mapFromGlobal(global));
+        found = true;
+      }
+      return at;
+    };
     Controls gone;
     for (auto it = over_.rbegin(); it != over_.rend(); ++it)  // innermost first
-      if (inWindow(*it, window) && !under(*it, global)) gone.push_back(*it);
+      if (inWindow(*it, window) && !under(*it, widgetAt(*it))) gone.push_back(*it);
     for (const QPointer<DesktopUIControl>& c : gone) {
       if (!c) continue;
       c->pointerInside_ = false;  // no button is down: a press still kept had its release elsewhere
       c->raiseCrossing(false);
     }
+    if (!gone.empty()) found = false;
     Controls back;
     for (auto it = taken_.rbegin(); it != taken_.rend(); ++it)  // outermost first
       if (inWindow(*it, window)) back.push_back(*it);
     std::erase_if(taken_, [window](const QPointer<DesktopUIControl>& c) { return !c || inWindow(c, window); });
     for (const QPointer<DesktopUIControl>& c : back) {
-      if (!c || c->hovered_.value_or(false) || !under(c, global)) continue;
+      if (!c || c->hovered_.value_or(false) || !under(c, widgetAt(c))) continue;
       c->pointerInside_ = true;  // no button is down: a press still kept had its release elsewhere
       c->raiseCrossing(true);
+      found = false;
     }
   }
 
