@@ -55,9 +55,9 @@
 
 namespace xserver {
 
-// The key code whose first symbol is the character (lower-case letters and
-// digits, whose key symbols are their codes); 0 when no key types it.
-inline xcb_keycode_t KeyCodeFor(xcb_connection_t* c, char character) {
+// The first key code with the key symbol: as its first symbol only, or in
+// any of its columns (a shifted one too); 0 when no key has it.
+inline xcb_keycode_t KeyCodeWith(xcb_connection_t* c, xcb_keysym_t symbol, bool anyColumn) {
   const xcb_setup_t* setup = xcb_get_setup(c);
   const int first = setup->min_keycode;
   const int count = setup->max_keycode - setup->min_keycode + 1;
@@ -68,9 +68,16 @@ inline xcb_keycode_t KeyCodeFor(xcb_connection_t* c, char character) {
   const int perKey = map->keysyms_per_keycode;
   xcb_keycode_t found = 0;
   for (int i = 0; i < count && !found; ++i)
-    if (symbols[i * perKey] == xcb_keysym_t(static_cast<unsigned char>(character))) found = xcb_keycode_t(first + i);
+    for (int column = 0; column < (anyColumn ? perKey : 1) && !found; ++column)
+      if (symbols[i * perKey + column] == symbol) found = xcb_keycode_t(first + i);
   std::free(map);
   return found;
+}
+
+// The key code whose first symbol is the character (lower-case letters and
+// digits, whose key symbols are their codes); 0 when no key types it.
+inline xcb_keycode_t KeyCodeFor(xcb_connection_t* c, char character) {
+  return KeyCodeWith(c, xcb_keysym_t(static_cast<unsigned char>(character)), false);
 }
 
 class Typist {
@@ -120,19 +127,7 @@ class Typist {
 
 // The first key code that types the key symbol; 0 when none does.
 inline xcb_keycode_t KeyCodeForSymbol(xcb_connection_t* c, xcb_keysym_t symbol) {
-  const xcb_setup_t* setup = xcb_get_setup(c);
-  const int first = setup->min_keycode;
-  const int count = setup->max_keycode - setup->min_keycode + 1;
-  xcb_get_keyboard_mapping_reply_t* map =
-      xcb_get_keyboard_mapping_reply(c, xcb_get_keyboard_mapping(c, xcb_keycode_t(first), uint8_t(count)), nullptr);
-  if (!map) return 0;
-  const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(map);
-  const int perKey = map->keysyms_per_keycode;
-  xcb_keycode_t found = 0;
-  for (int i = 0; i < count * perKey && !found; ++i)
-    if (symbols[i] == symbol) found = xcb_keycode_t(first + i / perKey);
-  std::free(map);
-  return found;
+  return KeyCodeWith(c, symbol, true);
 }
 
 class Hand final : public QAbstractNativeEventFilter {
