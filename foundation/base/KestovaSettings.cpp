@@ -15,6 +15,8 @@
 #include "framework/values/Text.h"
 #include "framework/values/XML.h"
 
+#include <utility>
+
 namespace {
 
 // Names under which a value is most likely a credential; their values never
@@ -37,17 +39,25 @@ KestovaSettings::KestovaSettings()
     : path_(fw::SpecialFolder::ApplicationData()->Child(fw::SpecialFolder::ExecutableFile()->Name() +
                                                          QStringLiteral(".xml"))),
       presets_(fw::New<fw::Dictionary>()) {
-  Load();
+  loadUnheard();
 }
 
 KestovaSettings::KestovaSettings(const fw::Ref<fw::FolderItem>& file)
     : path_(file), presets_(fw::New<fw::Dictionary>()) {
-  Load();
+  loadUnheard();
 }
 
 KestovaSettings::KestovaSettings(const QString& fileName)
     : path_(fw::SpecialFolder::ApplicationData()->Child(fileName)), presets_(fw::New<fw::Dictionary>()) {
-  Load();
+  loadUnheard();
+}
+
+// The constructor's Load: no handler can be attached yet, and no subclass
+// hears it either (the object is not one yet).
+void KestovaSettings::loadUnheard() {
+  unheard_ = true;
+  KestovaSettings::Load();
+  unheard_ = false;
 }
 
 KestovaSettings::~KestovaSettings() = default;
@@ -187,6 +197,8 @@ void KestovaSettings::Load() {
   // write that over the rest.
   unread_ = Unread::Pending;
   onLog(QStringLiteral("Locating Settings File"));
+  // What the constructor's Load found of a file it kept aside, told once.
+  for (const QString& message : std::exchange(held_, {})) reportFailure(message, true);
   if (!path_) return;
   // A file that could not be made has been reported through Error already.
   if (!path_->Exists() && !Save()) return;
@@ -204,10 +216,16 @@ void KestovaSettings::Load() {
     // Out of the next save's way first: whatever the handlers do on hearing
     // of the failure, the file is safe.
     const QString kept = keepUnreadableFile();
-    reportFailure(failureText(QStringLiteral("Could Not Load XML File: "), path_->NativePath(),
-                              QString::number(doc->LastError())),
-                  true);
-    if (!kept.isEmpty()) reportFailure(kept, true);
+    const QString failure = failureText(QStringLiteral("Could Not Load XML File: "), path_->NativePath(),
+                                        QString::number(doc->LastError()));
+    if (unheard_ && unread_ == Unread::None && !kept.isEmpty()) {
+      // Nobody can hear it now, and the next Load finds no file to tell
+      // of: held for that one. A file still in place it finds itself.
+      held_ = {failure, kept};
+    } else {
+      reportFailure(failure, true);
+      if (!kept.isEmpty()) reportFailure(kept, true);
+    }
   }
 
   onLog(QStringLiteral("Reading Settings Data to Object"));

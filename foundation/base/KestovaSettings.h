@@ -24,7 +24,10 @@
 // whose names look secret (containing "key", "token", "secret" or
 // "password", letter case ignored) are logged as "(hidden)".
 // The first Load runs inside the constructor, before handlers can be
-// attached: attach them and call Load again to see it.
+// attached: attach them and call Load again to see it. A file that first
+// Load could not read and kept aside is told of by the next Load, once,
+// as it would have been (Log, then Error), right after "Locating Settings
+// File".
 //
 // With AlwaysSave (the default) SetValue, the [] assignment and a GetValue of
 // a missing name save at once. Main thread only.
@@ -130,6 +133,7 @@ class KestovaSettings : public fw::Object {
   virtual void onLog(const QString& message) { Log(*this, message); }
 
  private:
+  void loadUnheard();
   QString keepUnreadableFile();
   void reportFailure(const QString& message, bool toLog) noexcept;
   QString foundSetting(const QString& name, const QString& value) const;
@@ -144,4 +148,8 @@ class KestovaSettings : public fw::Object {
   // Save refuses until a Load reads the file whole or the file is gone.
   enum class Unread { None, Pending, Unkeepable };
   Unread unread_ = Unread::None;
+  // The constructor's Load runs (unheard_), and what it could not tell of
+  // a file it kept aside, for the next Load to say.
+  bool unheard_ = false;
+  QStringList held_;
 };

@@ -2,11 +2,14 @@
 // A program a test runs, a copy of the test program itself (for a case that
 // needs a process of its own: an engine that starts once, a page started in
 // another zone) or another of the build's, to its end or to its time limit.
-// The limit is kept on the kernel's own clock, so that a faked time
-// (libfaketime, which can shift or stop even the monotonic clock) neither
-// stretches it nor stops it; a program past it is killed with every process
-// it started. A crash, a non-zero exit code and a killed program are
-// failures, and say how the program ended, with the end of its output.
+// The limit, and every wait for the program's output or its end, is kept on
+// the kernel's own clock, so that a faked time (libfaketime, which can shift
+// or stop even the monotonic clock) neither stretches it nor stops it, however
+// often the program writes; a program past it is killed with every process
+// it started, and one still running when this program is killed goes with
+// it. Its input is empty. A crash, a non-zero exit code, a killed program
+// and one that could not be started are failures, and say how the program
+// ended, with the end of its output.
 //
 //   const ProgramRun run = RunCopy({QStringLiteral("--gtest_filter=Child.*")}, {env, 120});
 //   ASSERT_TRUE(run.EndedWell());

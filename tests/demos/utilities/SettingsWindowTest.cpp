@@ -1,7 +1,8 @@
 // The settings window opened from its card, with the application data in a
 // folder of the test's own: the log of the first opening and the message
-// box, Write and Read (a name that differs only in case, an unknown name),
-// and the two presets with a ticked row.
+// box, the opening on a damaged settings file, Write and Read (a name that
+// differs only in case, an unknown name), and the two presets with a ticked
+// row.
 
 #include "UtilityDemoTestSupport.h"
 
@@ -10,7 +11,11 @@
 #include "framework/core/Dictionary.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/support/SettingsFileTexts.h"
+
+#include <QFile>
 
 using demotest::RowsAsText;
 using fw::DesktopListBox;
@@ -72,6 +77,54 @@ TEST_F(SettingsWindow, FirstOpeningLogsTheLoadAndTheSaveOfName) {
   ASSERT_NE(again, nullptr);
   EXPECT_TRUE(RowsAsText(*again->lstLog()).contains("LOG\tFound Setting: Name with value 'Test'"));
 }
+
+// A damaged settings file placed before the window opens: the store keeps
+// it aside while it is made, before the window listens; the window's own
+// Load then tells that it could not be read and the name it was kept under,
+// each a LOG row and then an ERROR row, before it makes a new file. The
+// next window on the new file tells nothing of it.
+class SettingsWindowOnADamagedFile : public SettingsWindow, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(SettingsWindowOnADamagedFile, LogsTheErrorRowsNamingBothFiles) {
+  const QByteArray damaged(GetParam());
+  const QString path = dataDir_.filePath(fw::SpecialFolder::ExecutableFile()->Name() + QStringLiteral(".xml"));
+  {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(damaged);
+  }
+  wndSettings* w = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(w, nullptr);
+  const QString failure = kestova::test::SettingsLoadFailure(path, damaged);
+  const QString kept = kestova::test::SettingsKeptAs(path + QStringLiteral(".unreadable"));
+  EXPECT_EQ(newRows(w).join('\n').toStdString(),
+            (QStringList{"LOG\tLocating Settings File", "LOG\t" + failure, "ERROR\t" + failure, "LOG\t" + kept,
+                         "ERROR\t" + kept, "LOG\tSaving", "LOG\tFile does not exist, creating...",
+                         "LOG\tLoading data to Object", "LOG\tSaving XML file", "LOG\tSaved.",
+                         "LOG\tSettings File Exists", "LOG\tLoading Settings to XMLDocument",
+                         "LOG\tReading Settings Data to Object", "LOG\tFinished Loading Settings from XMLDocument"} +
+             saveRows({"Name with value 'Test'"}))
+                .join('\n')
+                .toStdString());
+  EXPECT_EQ(messages, QStringList{"Test"});
+  // Nothing lost: the damaged bytes are kept whole beside the new file.
+  QFile copy(path + QStringLiteral(".unreadable"));
+  ASSERT_TRUE(copy.open(QIODevice::ReadOnly));
+  EXPECT_EQ(copy.readAll(), damaged);
+
+  wndSettings* again = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(again, nullptr);
+  const QStringList rows = RowsAsText(*again->lstLog());
+  EXPECT_FALSE(rows.join('\n').contains("ERROR")) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("LOG\tFound Setting: Name with value 'Test'"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, SettingsWindowOnADamagedFile,
+                         ::testing::Values("<settings><setting namestring=\"Name\" valuestring=\"Te",
+                                           "\x89PNG\r\n\x1a\n<settings>&&<<\xff\xfe]]></settings"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                           return std::string(info.index == 0 ? "Truncated" : "Garbled");
+                         });
 
 TEST_F(SettingsWindow, WriteAndReadThroughTheStore) {
   wndSettings* w = OpenFromCard<wndSettings>(QStringLiteral("Settings"));

@@ -8,6 +8,7 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/values/XML.h"
 #include "tests/support/OverrideRoutes.h"
+#include "tests/support/SettingsFileTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -61,14 +62,7 @@ class Settings : public ::testing::Test {
     f.write(bytes);
   }
   // The load-failure code the XML reader gives for these bytes.
-  static int parseError(const QByteArray& bytes) {
-    auto doc = fw::New<fw::XMLDocument>();
-    try {
-      doc->LoadXML(QString::fromUtf8(bytes));
-    } catch (const fw::XMLException&) {
-    }
-    return doc->LastError();
-  }
+  static int parseError(const QByteArray& bytes) { return kestova::test::SettingsParseError(bytes); }
 
   QTemporaryDir dir_;
   QStringList log_;
@@ -340,6 +334,204 @@ TEST_F(Settings, UnreadableFileThatCannotBeMovedAsideIsNotOverwritten) {
   EXPECT_TRUE(s->SetValue("Now", "yes"));
   EXPECT_TRUE(read(pathOf("test.xml")).contains("Now"));
 }
+
+// A damaged file that the constructor's Load meets, through each
+// constructor, before any handler can be attached (a subclass that hears
+// every message hears none of it either): the next Load, with handlers,
+// tells once that the file could not be read and the name it was kept
+// under, each to Log and then Error as a Load that met it would, right
+// after "Locating Settings File"; its other messages are those of a missing
+// file, in their order, and the Load after it says nothing of the damaged
+// file. Nothing is lost: the kept copy holds its bytes, and the store saves
+// anew. A damaged file that could not be kept aside is still in place: the
+// next Load finds it and tells of it itself, once, and no save writes over
+// it.
+// The name of a case of a table whose rows carry their own.
+struct CaseName {
+  template <typename Param>
+  std::string operator()(const ::testing::TestParamInfo<Param>& info) const {
+    return info.param.name;
+  }
+};
+
+class HearingStore : public KestovaSettings {
+ public:
+  using KestovaSettings::KestovaSettings;
+  QStringList heard;
+
+ protected:
+  void onError(const QString& message) override {
+    heard << message;
+    KestovaSettings::onError(message);
+  }
+  void onLog(const QString& message) override {
+    heard << message;
+    KestovaSettings::onLog(message);
+  }
+};
+
+struct FirstLoadCase {
+  const char* name;
+  enum class Made { File, FileName, Default, HearingSubclass } made;
+  const char* bytes;
+  bool everyNameTaken = false;
+};
+
+void PrintTo(const FirstLoadCase& c, std::ostream* os) { *os << c.name; }
+
+class DamagedAtConstruction : public Settings, public ::testing::WithParamInterface<FirstLoadCase> {};
+
+TEST_P(DamagedAtConstruction, TheNextLoadTellsOfItOnce) {
+  using Made = FirstLoadCase::Made;
+  const FirstLoadCase& c = GetParam();
+  const QString fileName =
+      c.made == Made::Default ? QFileInfo(QCoreApplication::applicationFilePath()).fileName() + QStringLiteral(".xml")
+                              : QStringLiteral("test.xml");
+  const QString path = pathOf(fileName);
+  const QByteArray bytes(c.bytes);
+  write(path, bytes);
+  if (c.everyNameTaken) {
+    write(path + QStringLiteral(".unreadable"), "taken");
+    for (int n = 2; n <= 100; ++n) write(path + QStringLiteral(".unreadable-%1").arg(n), "taken");
+  }
+
+  fw::Ref<KestovaSettings> s;
+  switch (c.made) {
+    case Made::File: s = open(fileName); break;
+    case Made::FileName: s = fw::New<KestovaSettings>(fileName); break;
+    case Made::Default: s = fw::New<KestovaSettings>(); break;
+    case Made::HearingSubclass: {
+      const auto hearing = fw::New<HearingStore>(fileOf(fileName));
+      EXPECT_TRUE(hearing->heard.isEmpty()) << qPrintable(hearing->heard.join('\n'));
+      s = hearing;
+      break;
+    }
+  }
+  watch(*s);
+  s->Load();
+
+  const QString failure = kestova::test::SettingsLoadFailure(path, bytes);
+  if (c.everyNameTaken) {
+    const QString notKept = QStringLiteral("Could Not Keep Unreadable Settings File: ") + path +
+                            QStringLiteral("\n\nError: no free name beside it");
+    EXPECT_EQ((QStringList{"Locating Settings File", "Settings File Exists", "Loading Settings to XMLDocument", failure,
+                           notKept, "Reading Settings Data to Object", "Finished Loading Settings from XMLDocument"}),
+              log_);
+    EXPECT_EQ((QStringList{failure, notKept}), errors_);
+    EXPECT_FALSE(s->SetValue("Lost?", "no"));
+    EXPECT_EQ(bytes, read(path));
+    return;
+  }
+  const QString kept = kestova::test::SettingsKeptAs(path + QStringLiteral(".unreadable"));
+  EXPECT_EQ((QStringList{"Locating Settings File", failure, kept, "Saving", "File does not exist, creating...",
+                         "Loading data to Object", "Saving XML file", "Saved.", "Settings File Exists",
+                         "Loading Settings to XMLDocument", "Reading Settings Data to Object",
+                         "Finished Loading Settings from XMLDocument"}),
+            log_);
+  EXPECT_EQ((QStringList{failure, kept}), errors_);
+  EXPECT_EQ(0, s->Values()->KeyCount());
+  EXPECT_EQ(bytes, read(path + QStringLiteral(".unreadable")));
+
+  // Told once: the next Load reads the new file and says nothing of it.
+  watch(*s);
+  s->Load();
+  EXPECT_EQ((QStringList{"Locating Settings File", "Settings File Exists", "Loading Settings to XMLDocument",
+                         "Reading Settings Data to Object", "Finished Loading Settings from XMLDocument"}),
+            log_);
+  EXPECT_TRUE(errors_.isEmpty()) << qPrintable(errors_.join('\n'));
+  EXPECT_TRUE(s->SetValue("After", "1"));
+  EXPECT_TRUE(read(path).contains("After"));
+  EXPECT_EQ(bytes, read(path + QStringLiteral(".unreadable")));
+}
+
+using FirstLoad = FirstLoadCase;
+const char* const kTruncated = "<settings><setting namestring=\"Theme\" valuestring=\"Dark\"/><setting namestr";
+const char* const kGarbled = "<settings>\x1b[?1h\xff\xfe&&<<</setting>>]]></settings";
+
+INSTANTIATE_TEST_SUITE_P(Cases, DamagedAtConstruction,
+                         ::testing::Values(FirstLoad{"TruncatedThroughAFile", FirstLoad::Made::File, kTruncated},
+                                           FirstLoad{"GarbledThroughAFile", FirstLoad::Made::File, kGarbled},
+                                           FirstLoad{"EmptyThroughAFile", FirstLoad::Made::File, ""},
+                                           FirstLoad{"TruncatedThroughAName", FirstLoad::Made::FileName, kTruncated},
+                                           FirstLoad{"GarbledThroughTheDefault", FirstLoad::Made::Default, kGarbled},
+                                           FirstLoad{"TruncatedThroughASubclass", FirstLoad::Made::HearingSubclass,
+                                                     kTruncated},
+                                           FirstLoad{"TruncatedWithEveryNameTaken", FirstLoad::Made::File, kTruncated,
+                                                     true}),
+                         CaseName());
+
+// A Log handler that throws before the next Load has told of the file kept
+// aside at construction leaves the telling to the Load after it.
+TEST_F(Settings, DamagedAtConstructionIsToldByTheLoadThatGetsThatFar) {
+  write(pathOf("test.xml"), kTruncated);
+  auto s = open();
+  watch(*s);
+  s->Log = [this](KestovaSettings&, const QString& m) {
+    log_ << m;
+    throw std::runtime_error("the handler's own fault");
+  };
+  EXPECT_THROW(s->Load(), std::runtime_error);
+  EXPECT_EQ(QStringList{"Locating Settings File"}, log_);
+  EXPECT_TRUE(errors_.isEmpty());
+
+  watch(*s);
+  s->Load();
+  const QStringList told = {kestova::test::SettingsLoadFailure(pathOf("test.xml"), kTruncated),
+                            kestova::test::SettingsKeptAs(pathOf("test.xml.unreadable"))};
+  EXPECT_EQ(told, errors_);
+  ASSERT_GE(log_.size(), 3);
+  EXPECT_EQ(told, log_.mid(1, 2));
+}
+
+// What leaves the store refusing to save over its file (a Load a Log
+// handler left before it had read the file whole; a damaged file that could
+// not be kept aside) ends when the file is gone: removed by someone else,
+// or by Erase(true). The next save writes.
+struct RefusalEnd {
+  const char* name;
+  bool unkeepable;  // else a Load left midway
+  bool erased;      // else the file removed by someone else
+};
+
+void PrintTo(const RefusalEnd& c, std::ostream* os) { *os << c.name; }
+
+class SaveRefusal : public Settings, public ::testing::WithParamInterface<RefusalEnd> {};
+
+TEST_P(SaveRefusal, EndsWhenTheFileIsGone) {
+  const RefusalEnd& c = GetParam();
+  auto s = open();
+  if (c.unkeepable) {
+    write(pathOf("test.xml.unreadable"), "taken");
+    for (int n = 2; n <= 100; ++n) write(pathOf(QStringLiteral("test.xml.unreadable-%1").arg(n)), "taken");
+    write(pathOf("test.xml"), kTruncated);
+    s->Load();
+  } else {
+    s->SetValue("Theme", "Dark");
+    s->Log = [](KestovaSettings&, const QString& m) {
+      if (m.startsWith(QLatin1String("Found Setting: "))) throw std::runtime_error("the handler's own fault");
+    };
+    EXPECT_THROW(s->Load(), std::runtime_error);
+    s->Log = nullptr;
+  }
+  watch(*s);
+  ASSERT_FALSE(s->SetValue("Refused", "1"));
+  ASSERT_EQ(1, errors_.size());
+
+  if (c.erased)
+    EXPECT_TRUE(s->Erase(true));
+  else
+    ASSERT_TRUE(QFile::remove(pathOf("test.xml")));
+  errors_.clear();
+  EXPECT_TRUE(s->SetValue("After", "1")) << qPrintable(errors_.join('\n'));
+  EXPECT_TRUE(read(pathOf("test.xml")).contains("After"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveRefusal,
+                         ::testing::Values(RefusalEnd{"LoadLeftMidwayFileRemoved", false, false},
+                                           RefusalEnd{"LoadLeftMidwayErased", false, true},
+                                           RefusalEnd{"UnkeepableFileRemoved", true, false},
+                                           RefusalEnd{"UnkeepableErased", true, true}),
+                         CaseName());
 
 TEST_F(Settings, FailedSaveIsReportedToTheCallerAndThroughError) {
   // A folder where the file should be: it can be neither read nor replaced.
