@@ -179,6 +179,9 @@ Ms difference(Ms a, Ms b) {
 }
 
 constexpr int64_t kDay = 24 * 3600 * 1000;
+// How long the page draws a timed event it holds without an end:
+// FullCalendar's default (defaultTimedEventDuration), on its own clock.
+constexpr int64_t kPageEventLength = 2 * 3600 * 1000;
 
 // The day of a wall time, counted from 1 January 1970, and its time of day.
 int64_t dayOf(int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); }
@@ -784,11 +787,14 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   // Where the page holds the occurrences without an end, it drew them its
   // own default length, not to the series' end: the end a resize gives is
   // where the page put it, so the former end it names is taken to be the
-  // series' end's time of day on the occurrence's day.
+  // series' end's time of day on the day the page drew the occurrence's
+  // end, on from its start by that length on the page's clock (the next
+  // day, for an occurrence from 23:00).
   const auto minuteOfDay = [](const fw::DateTime& d) { return d.Hour() * 60 + d.Minute(); };
   if (resized && message.end && minuteOfDay(*event.endDate_) <= minuteOfDay(*event.startDate_)) {
     const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
-    const auto asHeld = wallTime(sum(dayStart(formerStart->wall), timeOfDay(heldEnd)));
+    const Ms drawnEnd = sum(formerStart->wall, kPageEventLength);
+    const auto asHeld = wallTime(sum(dayStart(drawnEnd), timeOfDay(heldEnd)));
     if (!asHeld) return std::nullopt;
     formerEnd = asHeld;
   }
