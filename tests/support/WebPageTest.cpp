@@ -19,9 +19,7 @@ QString scriptString(const QString& text) {
   return QString::fromUtf8(QJsonDocument(QJsonArray{text}).toJson(QJsonDocument::Compact)).mid(1).chopped(1);
 }
 
-}  // namespace
-
-bool WebPageTest::WaitUntil(const std::function<bool()>& cond, int milliseconds) {
+bool waitUntil(const std::function<bool()>& cond, int milliseconds) {
   QDeadlineTimer deadline(milliseconds);
   while (!cond()) {
     if (deadline.hasExpired()) return false;
@@ -30,28 +28,42 @@ bool WebPageTest::WaitUntil(const std::function<bool()>& cond, int milliseconds)
   return true;
 }
 
+}  // namespace
+
+bool WebPageTest::WaitUntil(const std::function<bool()>& cond, int milliseconds) {
+  return waitUntil(cond, milliseconds);
+}
+
+bool HoverUntil(QWidget* view, const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
+                int milliseconds) {
+  QDeadlineTimer deadline(milliseconds);
+  for (bool first = true;; first = false) {
+    if (!first) realinput::Move(view, away);
+    realinput::Move(view, at());
+    if (waitUntil(ready, int(std::clamp<qint64>(deadline.remainingTime(), 0, 1000)))) return true;
+    if (deadline.hasExpired()) return false;
+  }
+}
+
+QString HitAtItsMiddleScript(const QString& element) {
+  return QStringLiteral("(function () { var el = %1; if (!el) return false;"
+                        " var r = el.getBoundingClientRect(); if (r.width <= 0 || r.height <= 0) return false;"
+                        " var top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
+                        " return !!top && (top === el || el.contains(top)); })();")
+      .arg(element);
+}
+
 bool WebPageTest::HoverUntil(const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
                              int milliseconds) {
   if (!control_) {
     ADD_FAILURE() << "Add a control first";
     return false;
   }
-  QDeadlineTimer deadline(milliseconds);
-  for (bool first = true;; first = false) {
-    if (!first) realinput::Move(control_, away);
-    realinput::Move(control_, at());
-    if (WaitUntil(ready, int(std::clamp<qint64>(deadline.remainingTime(), 0, 1000)))) return true;
-    if (deadline.hasExpired()) return false;
-  }
+  return kestova::test::HoverUntil(control_, at, away, ready, milliseconds);
 }
 
 bool WebPageTest::HitAtItsMiddle(const QString& element) {
-  return fw::DesktopHTMLViewer::PageBoolean(Eval(
-      QStringLiteral("(function () { var el = %1; if (!el) return false;"
-                     " var r = el.getBoundingClientRect(); if (r.width <= 0 || r.height <= 0) return false;"
-                     " var top = document.elementFromPoint(r.left + r.width / 2, r.top + r.height / 2);"
-                     " return !!top && (top === el || el.contains(top)); })();")
-          .arg(element)));
+  return fw::DesktopHTMLViewer::PageBoolean(Eval(HitAtItsMiddleScript(element)));
 }
 
 void WebPageTest::SetUp() {

@@ -33,6 +33,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -40,6 +41,20 @@
 #include <gtest/gtest.h>
 
 namespace kestova::test {
+
+// The pointer brought over the view's point at() until ready() holds, in
+// any window that shows a page (a demonstration window's too): what the
+// pointer's coming shows and the next step needs. A page can hear of the
+// pointer seconds late (five, under a faked clock), or miss its coming
+// when it draws the element under it again just after: the wait is
+// generous, and the pointer leaves, to away, and comes back, once a
+// second. False when the time ran out.
+bool HoverUntil(QWidget* view, const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
+                int milliseconds = 20000);
+// A script whose value is true when the element the script expression
+// gives has a box and a press at its middle would reach it: it, or an
+// element inside it, is the topmost there.
+QString HitAtItsMiddleScript(const QString& element);
 
 class WebPageTest : public ::testing::Test {
  public:
@@ -77,18 +92,13 @@ class WebPageTest : public ::testing::Test {
   void Dispatch(const QString& selector, const QString& type, const QString& init = QStringLiteral("{}"));
   // Runs the event loop until cond holds; False when the time ran out.
   static bool WaitUntil(const std::function<bool()>& cond, int milliseconds = kReadyMilliseconds);
-  // The pointer brought over the control's point at() until ready() holds:
-  // what the pointer's coming shows and the next step needs (a handle shown
-  // where a press would take it; see HitAtItsMiddle). A page can hear of
-  // the pointer seconds late (five, under a faked clock), or miss its coming
-  // when it draws the element under it again just after: the wait is
-  // generous, and the pointer leaves, to away, and comes back, once a
-  // second. False when the time ran out.
+  // The pointer brought over the control's point at() until ready() holds
+  // (a handle shown where a press would take it; see HitAtItsMiddle), as
+  // kestova::test::HoverUntil brings it.
   bool HoverUntil(const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
                   int milliseconds = kReadyMilliseconds);
   // True when the element the script expression gives has a box and a
-  // press at its middle would reach it: it, or an element inside it, is
-  // the topmost there.
+  // press at its middle would reach it (HitAtItsMiddleScript).
   bool HitAtItsMiddle(const QString& element);
 
   // Requests to this host (any scheme) pass the recorder.

@@ -381,11 +381,12 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   QString updateScript(const EventRef& event) const;
   // Page message handlers.
   void eventMoved(const fw::Ref<fw::JSONItem>& content, bool resized);
-  // A move or resize message, read once into its named values.
+  // A move or resize message, read once into the times its form holds;
+  // one whose form holds a time that cannot be read names no move.
   struct MoveMessage;
-  // The event's new times from a move or resize message: whether the page
-  // must be sent the event again, none when the message is not taken
-  // (nothing changed then).
+  // The event's new times from a move or resize message that names one:
+  // whether the page must be sent the event again, none when the message
+  // is not taken (nothing changed then).
   static std::optional<bool> moveEvent(KestovaCalendarEvent& event, const MoveMessage& message, bool resized);
   static std::optional<bool> moveSeries(KestovaCalendarEvent& event, const MoveMessage& message, bool resized);
   static std::optional<bool> moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message, bool resized);

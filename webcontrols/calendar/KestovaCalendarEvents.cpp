@@ -124,7 +124,8 @@ fw::Ref<fw::DateTime> dateOf(int year, int month, int day, int hour = 0, int min
 struct PageTime {
   fw::Ref<fw::DateTime> moment;
   int64_t wall = 0;
-  // How far the reading moved the time on: more than 0 in a skipped hour.
+  // How far the reading moved the time on: more than 0 in a skipped hour,
+  // and never more than the skip (a wall time and its own reading).
   int64_t movedOn() const { return fw::DateTime::WallMilliseconds(moment->MillisecondsFrom1970()) - wall; }
 };
 
@@ -158,12 +159,42 @@ fw::Ref<fw::DateTime> pageDateFrom(const fw::Ref<fw::JSONItem>& content, int fir
   return time ? time->moment : nullptr;
 }
 
+// ---- The move rules' arithmetic ----
+// Milliseconds of the page's wall clock, of moments, of lengths and of the
+// grid's move are added and taken away through these two alone: a page
+// message can name any time held and any move, and a sum of two can leave
+// 64 bits. None where a side is none or the result does not fit.
+using Ms = std::optional<int64_t>;
+
+Ms sum(Ms a, Ms b) {
+  int64_t result = 0;
+  if (!a || !b || __builtin_add_overflow(*a, *b, &result)) return std::nullopt;
+  return result;
+}
+
+Ms difference(Ms a, Ms b) {
+  int64_t result = 0;
+  if (!a || !b || __builtin_sub_overflow(*a, *b, &result)) return std::nullopt;
+  return result;
+}
+
+constexpr int64_t kDay = 24 * 3600 * 1000;
+// How long the page draws a timed event it holds without an end:
+// FullCalendar's default (defaultTimedEventDuration), on its own clock.
+constexpr int64_t kPageEventLength = 2 * 3600 * 1000;
+
+// The day of a wall time, counted from 1 January 1970, and its time of day.
+int64_t dayOf(int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); }
+int64_t timeOfDay(int64_t wall) { return wall % kDay < 0 ? wall % kDay + kDay : wall % kDay; }
+// The wall time at which a wall time's day begins.
+Ms dayStart(Ms wall) { return wall ? difference(wall, timeOfDay(*wall)) : std::nullopt; }
+
 // The moment length milliseconds after start; Nil beyond the moments held.
-fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, int64_t length) {
-  int64_t ms = 0;
-  if (__builtin_add_overflow(start->MillisecondsFrom1970(), length, &ms)) return nullptr;
+fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, Ms length) {
+  const Ms ms = sum(start->MillisecondsFrom1970(), length);
+  if (!ms) return nullptr;
   try {
-    return fw::DateTime::FromMilliseconds(ms);
+    return fw::DateTime::FromMilliseconds(*ms);
   } catch (const fw::InvalidArgumentException&) {
     return nullptr;
   }
@@ -172,9 +203,7 @@ fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, int64_t length) 
 // The moment as far after start as to lies after from; Nil beyond the
 // moments held (two held moments can lie more than 64 bits apart).
 fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, const fw::DateTime& from, const fw::DateTime& to) {
-  int64_t length = 0;
-  if (__builtin_sub_overflow(to.MillisecondsFrom1970(), from.MillisecondsFrom1970(), &length)) return nullptr;
-  return after(start, length);
+  return after(start, difference(to.MillisecondsFrom1970(), from.MillisecondsFrom1970()));
 }
 
 // The end of a span the page gives, its start read already: the end read
@@ -183,9 +212,7 @@ fw::Ref<fw::DateTime> after(const fw::Ref<fw::DateTime>& start, const fw::DateTi
 // kept in elapsed time, so 02:00-03:00 in Berlin's gap is 03:00-04:00.
 fw::Ref<fw::DateTime> spanEnd(const PageTime& start, const PageTime& end) {
   if (*end.moment > *start.moment || end.wall <= start.wall) return end.moment;
-  int64_t length = 0;
-  if (__builtin_sub_overflow(end.wall, start.wall, &length)) return nullptr;
-  return after(start.moment, length);
+  return after(start.moment, difference(end.wall, start.wall));
 }
 
 // Whether the page's span ends before it starts: no drag or selection
@@ -193,9 +220,11 @@ fw::Ref<fw::DateTime> spanEnd(const PageTime& start, const PageTime& end) {
 // message is refused whole, as one past the years held is.
 bool reversed(const PageTime& start, const PageTime& end) { return end.wall < start.wall; }
 
-// The page's time of a wall time, counted as a UTC clock showing it would count.
-std::optional<PageTime> wallTime(int64_t ms) {
-  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC);
+// The page's time of a wall time, counted as a UTC clock showing it would
+// count; none for none.
+std::optional<PageTime> wallTime(Ms ms) {
+  if (!ms) return std::nullopt;
+  const QDateTime wall = QDateTime::fromMSecsSinceEpoch(*ms, Qt::UTC);
   if (!wall.isValid()) return std::nullopt;
   const QDate d = wall.date();
   const QTime t = wall.time();
@@ -207,25 +236,22 @@ std::optional<PageTime> wallTime(int64_t ms) {
 std::optional<PageTime> shifted(const fw::Ref<fw::DateTime>& date, const PageTime& from, const PageTime& to,
                                 int64_t movedOn = 0) {
   // Walls from either end of the years held lie more than 64 bits apart:
-  // the sum is made wider and taken only where it fits.
-  const __int128 by = __int128(to.wall) - from.wall + movedOn;
-  int64_t ms = 0;
-  if (__builtin_add_overflow(by, __int128(fw::DateTime::WallMilliseconds(date->MillisecondsFrom1970())), &ms))
-    return std::nullopt;
-  return wallTime(ms);
+  // the time kept as far from the new time as from the former one, or the
+  // page's move added to the time, whichever fits; one of the two does
+  // wherever the result does.
+  const int64_t wall = fw::DateTime::WallMilliseconds(date->MillisecondsFrom1970());
+  Ms ms = sum(difference(wall, from.wall), to.wall);
+  if (!ms) ms = sum(wall, difference(to.wall, from.wall));
+  return wallTime(sum(ms, movedOn));
 }
-
-constexpr int64_t kDay = 24 * 3600 * 1000;
-
-int64_t dayOf(int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); }
 
 // The moment ms after moment, where its wall time is the page's `time`:
 // then that moment, in whichever pass of a repeated hour it lies.
-PageTime readingAfter(int64_t moment, int64_t ms, PageTime time) {
-  int64_t at = 0;
-  if (__builtin_add_overflow(moment, ms, &at)) return time;
+PageTime readingAfter(int64_t moment, Ms ms, PageTime time) {
+  const Ms at = sum(moment, ms);
+  if (!at) return time;
   try {
-    if (fw::DateTime::WallMilliseconds(at) == time.wall) time.moment = fw::DateTime::FromMilliseconds(at);
+    if (fw::DateTime::WallMilliseconds(*at) == time.wall) time.moment = fw::DateTime::FromMilliseconds(*at);
   } catch (const fw::InvalidArgumentException&) {
   }
   return time;
@@ -241,12 +267,12 @@ PageTime readingAfter(int64_t moment, int64_t ms, PageTime time) {
 PageTime movedFrom(const fw::Ref<fw::DateTime>& held, PageTime time) {
   try {
     const int64_t heldWall = fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970());
-    const int64_t days = dayOf(time.wall) - dayOf(heldWall);
-    int64_t by = 0;
-    if (__builtin_sub_overflow(time.wall, heldWall, &by)) return time;
-    const int64_t ms = by - days * kDay;
-    if (days == 0) return readingAfter(held->MillisecondsFrom1970(), ms, time);
-    return readingAfter(fw::DateTime::FirstMomentReading(heldWall + days * kDay), ms, time);
+    // The length after the whole days: from the held time of day to the page's.
+    const Ms length = difference(timeOfDay(time.wall), timeOfDay(heldWall));
+    if (dayOf(time.wall) == dayOf(heldWall)) return readingAfter(held->MillisecondsFrom1970(), length, time);
+    const Ms daysOn = sum(dayStart(time.wall), timeOfDay(heldWall));
+    if (!daysOn) return time;
+    return readingAfter(fw::DateTime::FirstMomentReading(*daysOn), length, time);
   } catch (const fw::InvalidArgumentException&) {
     return time;
   }
@@ -259,8 +285,8 @@ PageTime movedFrom(const fw::Ref<fw::DateTime>& held, PageTime time) {
 // read as typed. An end at the start's time of day says no pass of its
 // own, so it is that wall time's first.
 PageTime endFrom(const PageTime& start, PageTime end) {
-  int64_t by = 0;
-  if (__builtin_sub_overflow(end.wall, start.wall, &by) || by % kDay == 0) return end;
+  const Ms by = difference(end.wall, start.wall);
+  if (!by || *by % kDay == 0) return end;
   return readingAfter(start.moment->MillisecondsFrom1970(), by, end);
 }
 
@@ -272,15 +298,14 @@ PageTime endFrom(const PageTime& start, PageTime end) {
 // in the first: where the page reports just that, the drop meant the
 // drawn time moved on by the grid's move; otherwise the page's time holds.
 PageTime meantByGrid(int64_t drawn, int64_t by, const PageTime& reported) {
-  int64_t meant = 0;
-  if (__builtin_add_overflow(drawn, by, &meant) || meant == reported.wall) return reported;
+  const Ms meant = sum(drawn, by);
+  if (!meant || *meant == reported.wall) return reported;
   try {
-    const int64_t days = dayOf(meant) - dayOf(drawn);
-    const int64_t rest = by - days * kDay;
-    int64_t on = 0, wall = 0;
-    if (__builtin_add_overflow(fw::DateTime::FirstMomentReading(drawn), rest, &on) ||
-        __builtin_add_overflow(fw::DateTime::WallMilliseconds(on), days * kDay, &wall) ||
-        fw::DateTime::WallMilliseconds(fw::DateTime::FirstMomentReading(wall)) != reported.wall)
+    // The grid's whole days, and the rest after them.
+    const Ms days = difference(dayStart(meant), dayStart(drawn));
+    const Ms on = sum(fw::DateTime::FirstMomentReading(drawn), difference(by, days));
+    const Ms wall = on ? sum(fw::DateTime::WallMilliseconds(*on), days) : std::nullopt;
+    if (!wall || fw::DateTime::WallMilliseconds(fw::DateTime::FirstMomentReading(*wall)) != reported.wall)
       return reported;
   } catch (const fw::InvalidArgumentException&) {
     return reported;
@@ -304,48 +329,50 @@ bool showsOther(const PageTime& shown, const fw::Ref<fw::DateTime>& moment) {
 // for a series' occurrence, its former start and end; last, our page adds
 // how far its grid moved the event (its end, for a resize) in
 // milliseconds of its wall clock: 7, 13 or 25 values, one more with the
-// grid's move.
+// grid's move. The form is what the message holds: the reader hands the
+// rules only a message whose every time its form holds was read, so a
+// rule that finds a time there may read it.
 struct KestovaCalendar::MoveMessage {
-  enum class Form {
-    Start,       // an event the page holds without an end
-    Span,        // a start and an end
-    Occurrence,  // a series' occurrence: the span and where it was
+  struct Span {
+    PageTime start, end;
   };
-  Form form = Form::Start;
-  // The new times; each none where it cannot be read. An end only in a
-  // Span or an Occurrence, the former times only in an Occurrence.
-  std::optional<PageTime> start, end, formerStart, formerEnd;
+  PageTime start;
+  // Where the page holds an end (13 values or more).
+  std::optional<PageTime> end;
+  // A series' occurrence (25 values): where it was.
+  std::optional<Span> former;
   // The grid's move: only a whole, finite number, and none beyond some
-  // thirty thousand years, which no drag makes (so the sums that read it
-  // cannot overflow). A text, even of digits, or any other value names no
-  // move, nor does a value at a place no form ends at.
+  // thirty thousand years, which no drag makes. A text, even of digits, or
+  // any other value names no move, nor does a value at a place no form
+  // ends at. It is not part of the form: a message without it is read.
   std::optional<int64_t> by;
 
-  static MoveMessage Read(const fw::Ref<fw::JSONItem>& content) {
-    MoveMessage m;
+  // None where the message names no move: a time its form holds cannot be
+  // read, or a span it holds (the occurrence as it was or is, or the new
+  // one) ends before it starts, which no drag or resize makes.
+  static std::optional<MoveMessage> Read(const fw::Ref<fw::JSONItem>& content) {
     int count = content->Count();
+    std::optional<int64_t> by;
     if (count == 8 || count == 14 || count == 26) {
       --count;
       constexpr double kLongest = 1e15;
       const auto value = PageMessageValues(content).Number(count);
       if (value && std::isfinite(*value) && std::abs(*value) <= kLongest && *value == std::trunc(*value))
-        m.by = int64_t(*value);
+        by = int64_t(*value);
     }
-    m.form = count >= 25 ? Form::Occurrence : count >= 13 ? Form::Span : Form::Start;
-    m.start = timeFrom(content, 1, 1);
-    if (m.form != Form::Start) m.end = timeFrom(content, 7, 1);
-    if (m.form == Form::Occurrence) {
-      m.formerStart = timeFrom(content, 13, 1);
-      m.formerEnd = timeFrom(content, 19, 1);
+    const auto start = timeFrom(content, 1, 1);
+    if (!start) return std::nullopt;
+    MoveMessage m{*start, std::nullopt, std::nullopt, by};
+    if (count >= 13) {
+      m.end = timeFrom(content, 7, 1);
+      if (!m.end || reversed(m.start, *m.end)) return std::nullopt;
+    }
+    if (count >= 25) {
+      const auto formerStart = timeFrom(content, 13, 1), formerEnd = timeFrom(content, 19, 1);
+      if (!formerStart || !formerEnd || reversed(*formerStart, *formerEnd)) return std::nullopt;
+      m.former = Span{*formerStart, *formerEnd};
     }
     return m;
-  }
-  bool hasEnd() const { return form != Form::Start; }
-  // Whether a span it holds ends before it starts, which no drag or
-  // resize makes: the occurrence as it was or is, or the new span.
-  bool reversedSpan() const {
-    if (start && end && reversed(*start, *end)) return true;
-    return formerStart && formerEnd && reversed(*formerStart, *formerEnd);
   }
 };
 
@@ -712,7 +739,9 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   };
   const fw::Ref<fw::DateTime> start = event->StartDate(), end = event->EndDate();
   const bool allDay = event->AllDay();
-  const std::optional<bool> resend = moveEvent(*event, MoveMessage::Read(content), resized);
+  // A message that names no move is refused as one the event cannot take.
+  const std::optional<MoveMessage> message = MoveMessage::Read(content);
+  const std::optional<bool> resend = message ? moveEvent(*event, *message, resized) : std::nullopt;
   if (!resend) {
     // Not taken, but the page shows the move already (its drag drew it):
     // its event goes back to the times held.
@@ -730,27 +759,27 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
 }
 
 std::optional<bool> KestovaCalendar::moveEvent(KestovaCalendarEvent& event, const MoveMessage& message, bool resized) {
-  // A time that cannot be read, or a span that ends before it starts (an
-  // occurrence's former one too), is no move the page can make.
-  if (!message.start || (message.hasEnd() && !message.end) || message.reversedSpan()) return std::nullopt;
   return isSeries(event) ? moveSeries(event, message, resized) : moveOneOff(event, message, resized);
 }
 
 std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, const MoveMessage& message,
                                                 bool resized) {
   // With a date lost since the page drew it, there is nothing to move.
-  if (!event.startDate_ || !event.endDate_) return message.start->movedOn() != 0;
+  if (!event.startDate_ || !event.endDate_) return message.start.movedOn() != 0;
   // The page moved every occurrence of the id by the same amount: the
   // series moves so, start and end alike. The page adds the occurrence's
   // former start and end; of an occurrence it holds without an end (its
   // end at or before its start's time of day) it sends only the new start
   // and the grid's move, which say where it was as well.
-  PageTime start = *message.start;
-  PageTime end = message.end.value_or(start);
-  std::optional<PageTime> formerStart = message.formerStart, formerEnd = message.formerEnd;
-  if (message.form != MoveMessage::Form::Occurrence) {
+  const PageTime& start = message.start;
+  const PageTime end = message.end.value_or(start);
+  std::optional<PageTime> formerStart, formerEnd;
+  if (message.former) {
+    formerStart = message.former->start;
+    formerEnd = message.former->end;
+  } else {
     if (!message.by || (resized && !message.end)) return std::nullopt;
-    const auto back = [&](const PageTime& t) { return wallTime(t.wall - *message.by); };
+    const auto back = [&](const PageTime& t) { return wallTime(difference(t.wall, message.by)); };
     formerStart = resized ? std::optional<PageTime>(start) : back(start);
     formerEnd = back(end);
     if (!formerStart || !formerEnd) return std::nullopt;
@@ -758,11 +787,14 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   // Where the page holds the occurrences without an end, it drew them its
   // own default length, not to the series' end: the end a resize gives is
   // where the page put it, so the former end it names is taken to be the
-  // series' end's time of day on the occurrence's day.
+  // series' end's time of day on the day the page drew the occurrence's
+  // end, on from its start by that length on the page's clock (the next
+  // day, for an occurrence from 23:00).
   const auto minuteOfDay = [](const fw::DateTime& d) { return d.Hour() * 60 + d.Minute(); };
   if (resized && message.end && minuteOfDay(*event.endDate_) <= minuteOfDay(*event.startDate_)) {
     const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
-    const auto asHeld = wallTime(dayOf(formerStart->wall) * kDay + (heldEnd - dayOf(heldEnd) * kDay));
+    const Ms drawnEnd = sum(formerStart->wall, kPageEventLength);
+    const auto asHeld = wallTime(sum(dayStart(drawnEnd), timeOfDay(heldEnd)));
     if (!asHeld) return std::nullopt;
     formerEnd = asHeld;
   }
@@ -797,7 +829,7 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
 
 std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message,
                                                 bool resized) {
-  const PageTime& start = *message.start;
+  const PageTime& start = message.start;
   const fw::Ref<fw::DateTime> formerStart = event.startDate_;
   const fw::Ref<fw::DateTime> formerEnd = event.endDate_;
   // The page's start read in the pass its move means from the start held
@@ -829,7 +861,7 @@ std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, con
       // The page drew that end a stretch on, on its clock that goes on
       // from the start without a second pass: the end moves from where it
       // was by as much as the page moved it, in elapsed time.
-      end = after(formerEnd, meantEnd.wall - drawnEnd);
+      end = after(formerEnd, difference(meantEnd.wall, drawnEnd));
     } else {
       // A resize, or an all-day event, ends where the page put its end,
       // read on from the start; compared as moments, since an end at the

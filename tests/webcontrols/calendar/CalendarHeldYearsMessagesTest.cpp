@@ -58,6 +58,28 @@ const HeldCase kCases[] = {
      R"("{id}",2024,0,3,10,0,0,292278994,7,13,11,30,0,2024,0,3,10,0,0,-292275056,4,21,11,30,0)", false, "", ""},
     {"SeriesDropPastTheLastDay", "eventDrop", Held::Series,
      R"("{id}",292278994,7,12,10,0,0,292278994,7,12,11,30,0,2024,0,3,10,0,0,2024,0,3,11,30,0)", false, "", ""},
+    // A series the page holds without an end moves by the grid's move: its
+    // former times are the new ones moved back by it, which must be times
+    // held too.
+    {"SeriesWithoutEndDropAtTheLastDays", "eventDrop", Held::LateSeriesWithoutEnd,
+     R"("{id}",292278994,7,11,9,0,0,86400000)", true, "292278994-08-11 09:00:00", "292278994-08-13 09:00:00"},
+    {"SeriesWithoutEndDropFromPastTheLastDay", "eventDrop", Held::LateSeriesWithoutEnd,
+     R"("{id}",292278994,7,12,9,0,0,-1e15)", false, "", ""},
+    {"SeriesWithoutEndResizeFromPastTheLastDay", "eventResize", Held::LateSeriesWithoutEnd,
+     R"("{id}",292278994,7,10,9,0,0,292278994,7,12,11,0,0,-1e15)", false, "", ""},
+    {"SeriesWithoutEndDropAtTheFirstDays", "eventDrop", Held::EarlySeriesWithoutEnd,
+     R"("{id}",-292275055,4,31,9,0,0,-86400000)", true, "-292275055-05-31 09:00:00", "-292275055-06-02 09:00:00"},
+    {"SeriesWithoutEndDropFromBeforeTheFirstDay", "eventDrop", Held::EarlySeriesWithoutEnd,
+     R"("{id}",-292275055,5,1,9,0,0,1e15)", false, "", ""},
+    // The series' end, near the last day held, lies more than 64 bits after
+    // the occurrence's former end: it moves by the occurrence's resize.
+    {"SeriesToTheLastDaysResized", "eventResize", Held::SeriesToTheLastDays,
+     R"("{id}",1960,0,3,10,0,0,1960,0,3,12,0,0,1960,0,3,10,0,0,1960,0,3,11,30,0)", true, "1960-01-01 10:00:00",
+     "292278994-08-12 12:00:00"},
+    // The grid's move past the last day names no move there: the page's times hold.
+    {"DropAtTheLastDaysByAMovePastThem", "eventDrop", Held::HourAtTheLastDays,
+     R"("{id}",292278994,7,12,10,0,0,292278994,7,12,11,0,0,1e15)", true, "292278994-08-12 10:00:00",
+     "292278994-08-12 11:00:00"},
     // A selection examines its days for disabled ones: the day after the
     // last held is past any end.
     {"SelectInTheLastDay", "select", Held::Nothing, R"(292278994,13,7,10,0,0,292278994,13,7,11,0,0,"agendaWeek")",

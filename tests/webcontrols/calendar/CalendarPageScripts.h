@@ -21,6 +21,21 @@ inline QString ClientEventsScript(const QString& id, bool titled = false) {
   return (script + QStringLiteral("; }));")).arg(id);
 }
 
+// A script whose value is the middle of the element the script expression
+// gives, as "x,y" in the page's coordinates, the empty text without one;
+// PointOf reads it.
+inline QString MiddleScript(const QString& element) {
+  return QStringLiteral("(function() { var e = %1; if (!e) return ''; var r = e.getBoundingClientRect();"
+                        " return [r.left + r.width / 2, r.top + r.height / 2].join(','); })();")
+      .arg(element);
+}
+
+// The point of an "x,y" text; a null point for any other text.
+inline QPointF PointOf(const QString& text) {
+  const QStringList xy = text.split(QLatin1Char(','));
+  return xy.size() == 2 ? QPointF(xy[0].toDouble(), xy[1].toDouble()) : QPointF();
+}
+
 // The texts of a JSON array of texts.
 inline QStringList JsonTexts(const QString& json) {
   QStringList list;

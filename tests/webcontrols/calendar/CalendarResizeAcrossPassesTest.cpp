@@ -135,11 +135,15 @@ TEST_P(CalendarResizeAcrossPasses, TheEndMovesFromWhereThePageDrewIt) {
 
   calendar->messages.clear();
   calendar->contents.clear();
-  // The pointer over the event's foot shows its resizer, held in the middle of a
-  // minute's step and dragged by the minutes.
+  // The pointer over the event's foot shows its resizer, where a press
+  // takes it (the pointer taken away beside the event and back while the
+  // page has not shown it), held in the middle of a minute's step and
+  // dragged by the minutes.
   QWidget* view = Control();
-  realinput::Move(view, middle(drawn, 15));
-  ASSERT_TRUE(WaitUntil([&] { return number(QStringLiteral("$('%1 .fc-resizer').height();").arg(drawn)) > 0; }, 5000));
+  const auto foot = [&] { return middle(drawn, 15); };
+  ASSERT_TRUE(HoverUntil(foot, QPointF(10, foot().y()),
+                         [&] { return HitAtItsMiddle(QStringLiteral("$('%1 .fc-resizer')[0]").arg(drawn)); }))
+      << "no resizer under the pointer";
   const double step = rowHeight() / 10;
   const double top = number(QStringLiteral("$('.fc-slats')[0].getBoundingClientRect().top;"));
   QPointF from = middle(drawn + QStringLiteral(" .fc-resizer"));

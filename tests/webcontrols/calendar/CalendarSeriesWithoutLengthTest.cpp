@@ -121,10 +121,13 @@ TEST_P(CalendarSeriesWithoutLength, MovesByTheGridsMove) {
   const double column = number(QStringLiteral("$('.fc-time-grid .fc-day').eq(1).outerWidth();"));
   QPointF from;
   if (g.resized) {
-    // The pointer over the occurrence's foot shows its resizer.
-    realinput::Move(view, point(drawn, 10));
-    ASSERT_TRUE(
-        WaitUntil([&] { return number(QStringLiteral("$('%1 .fc-resizer').height();").arg(drawn)) > 0; }, 5000));
+    // The pointer over the occurrence's foot shows its resizer, where a
+    // press takes it (the pointer taken away beside the occurrence and back
+    // while the page has not shown it).
+    const auto foot = [&] { return point(drawn, 10); };
+    ASSERT_TRUE(HoverUntil(foot, QPointF(10, foot().y()),
+                           [&] { return HitAtItsMiddle(QStringLiteral("$('%1 .fc-resizer')[0]").arg(drawn)); }))
+        << "no resizer under the pointer";
     from = point(drawn + QStringLiteral(" .fc-resizer"), 3);
   } else {
     from = point(drawn, -1);

@@ -197,12 +197,28 @@ class PageMessageFuzz : public ::testing::TestWithParam<QString> {
     } else if (which == QLatin1String("calendar")) {
       auto calendar = make<KestovaCalendar>(recorder);
       calendar->DayClick.AddHandler([](const auto&, auto) {});
+      // Events the drops and resizes name: a one-off and a daily series.
+      auto once = fw::New<KestovaCalendarEvent>(QStringLiteral("Once"), fw::New<fw::DateTime>(2024, 5, 3, 9, 0),
+                                                fw::New<fw::DateTime>(2024, 5, 3, 10, 0));
+      auto daily = fw::New<KestovaCalendarEvent>(
+          QStringLiteral("Daily"), fw::New<fw::DateTime>(2024, 1, 1, 10, 0), fw::New<fw::DateTime>(2024, 1, 5, 11, 30),
+          KestovaCalendarEvent::RepeatFrequencies::Daily, 1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6),
+          fw::Color::RGB(7, 8, 9));
+      calendar->AddEvent(once);
+      calendar->AddEvent(daily);
+      s.ids = {once->id_, daily->id_};
+      const auto q = [](const QString& id) { return QLatin1Char('"') + id + QLatin1Char('"'); };
       s.lengths = {1, 2, 4, 12, 13, 25};
       s.names = {"externalDrop", "viewChanged", "dayClick", "eventClick", "eventDblClick", "eventMouseover",
                  "eventMouseout", "select",     "unselect", "eventDrop",  "eventResize",   "LanguagesLoaded"};
       s.templates = {QStringLiteral("[\"month\", 2024, 1, 1, 0, 0, 0, 2024, 2, 1, 0, 0, 0]"),
                      QStringLiteral("[2024, 1, 1, \"month\"]"),
-                     QStringLiteral("[2024, 1, 1, 0, 0, 0, 2024, 1, 2, 0, 0, 0, 0]")};
+                     QStringLiteral("[2024, 1, 1, 0, 0, 0, 2024, 1, 2, 0, 0, 0, 0]"),
+                     // A drop as the page sends it, with the grid's move: of the one-off, and of an
+                     // occurrence of the series with where it was.
+                     array({q(once->id_), QStringLiteral("2024, 4, 3, 10, 0, 0, 2024, 4, 3, 11, 0, 0, 3600000")}),
+                     array({q(daily->id_), QStringLiteral("2024, 0, 3, 11, 0, 0, 2024, 0, 3, 12, 30, 0, 2024, 0, 3, 10, 0, 0,"
+                                                          " 2024, 0, 3, 11, 30, 0, 3600000")})};
       s.handle = [calendar](const QString& n, const fw::Ref<fw::JSONItem>& c) { calendar->onExecuteEvent(n, c); };
       s.keep = calendar;
     } else if (which == QLatin1String("mapviewer")) {
