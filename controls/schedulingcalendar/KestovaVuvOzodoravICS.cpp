@@ -134,10 +134,11 @@ void readProperty(const QString& line, EventRecord& r, codec::ZoneMemo& zones) {
   // The first TZID ends the scan: parameters after it are not read.
   bool dateFlag = false;
   QString tzid;
-  for (const QString& parameter : content->parameters) {
-    if (parameter.toUpper() == QLatin1String("VALUE=DATE")) dateFlag = true;
-    if (parameter.left(5).toUpper() == QLatin1String("TZID=")) {
-      tzid = parameter.mid(5);
+  for (const QString& text : content->parameters) {
+    const codec::LineParameter parameter = codec::ReadParameter(text);
+    if (parameter.Is("VALUE", "DATE")) dateFlag = true;
+    if (parameter.assigned && parameter.Is("TZID")) {
+      tzid = parameter.value;
       break;
     }
   }

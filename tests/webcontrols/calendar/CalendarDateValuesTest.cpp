@@ -15,15 +15,12 @@
 #include <vector>
 
 #include "tests/support/FakeClock.h"
-#include "tests/support/LocalZone.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarFilesSavedTwice.h"
 
 namespace web_date_values {
 namespace {
 
-using calendartest::Recorded;
 using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
-using kestova::test::LocalZoneScope;
 
 struct DateValueCase {
   const char* name;
@@ -55,27 +52,12 @@ const DateValueCase kCases[] = {
 
 #undef DAYS
 
-std::string when(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime().toStdString() : "Nil"; }
-
 std::string read(const KestovaCalendarEvent& e) {
-  std::string s = when(e.StartDate()) + " to " + when(e.EndDate()) + (e.AllDay() ? " all day" : "");
+  std::string s = calendartest::When(e.StartDate()) + " to " + calendartest::When(e.EndDate()) +
+                  (e.AllDay() ? " all day" : "");
   if (e.RepeatFrequency() != Frequencies::None)
     s += " repeat " + std::to_string(int64_t(e.RepeatFrequency())) + "/" + std::to_string(e.RepeatPeriod());
   return s;
-}
-
-// What the calendar shows of each event, in local wall time: its start
-// and where it stops (the day after an all-day one-off's last day).
-std::vector<std::string> shown(const calendartest::TestCalendar& c) {
-  std::vector<std::string> out;
-  for (const auto& e : c.events_) {
-    fw::Ref<fw::DateTime> stop = e->EndDate();
-    if (e->AllDay() && e->RepeatFrequency() == Frequencies::None && stop)
-      stop = fw::DateTime::DayStart(stop->LocalDay().addDays(1));
-    out.push_back(e->Title().toStdString() + " " + when(e->StartDate()) + " until " + when(stop) + " repeat " +
-                  std::to_string(int64_t(e->RepeatFrequency())));
-  }
-  return out;
 }
 
 QString fileOf(const DateValueCase& c) {
@@ -91,37 +73,15 @@ class CalendarDateValuesWithATime : public testing::TestWithParam<std::tuple<Dat
 
 TEST_P(CalendarDateValuesWithATime, NameTheirDatesAndSaveTheSameTextTwice) {
   const auto& [c, where] = GetParam();
-  QString saved;
-  std::vector<std::string> items;
-  {
-    const LocalZoneScope zone("Europe/Berlin");
-    Recorded first;
-    ASSERT_NO_THROW(first.calendar->ICSImport(fileOf(c)));
-    ASSERT_EQ(first.calendar->events_.size(), 1u);
-    EXPECT_EQ(read(*first.calendar->events_[0]), c.read);
-    items = shown(*first.calendar);
-    saved = first.calendar->ICSExport(QStringLiteral("x"));
-  }
-  const LocalZoneScope zone(where);
-  Recorded back;
-  back.calendar->ICSImport(saved);
-  EXPECT_EQ(shown(*back.calendar), items) << saved.toStdString();
-  const QString again = back.calendar->ICSExport(QStringLiteral("x"));
-  EXPECT_EQ(again, saved);
-  Recorded twice;
-  twice.calendar->ICSImport(again);
-  EXPECT_EQ(shown(*twice.calendar), items) << again.toStdString();
+  calendartest::ExpectSavedTwice(fileOf(c), where, [&c = c](const calendartest::TestCalendar& first) {
+    ASSERT_EQ(first.events_.size(), 1u);
+    EXPECT_EQ(read(*first.events_[0]), c.read);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalendarDateValuesWithATime,
-                         testing::Combine(testing::ValuesIn(kCases),
-                                          testing::Values("Asia/Tokyo", "America/Havana", "America/New_York")),
-                         [](const auto& info) {
-                           std::string zone = std::get<1>(info.param);
-                           zone = zone.substr(zone.find('/') + 1);
-                           zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
-                           return std::string(std::get<0>(info.param).name) + "In" + zone;
-                         });
+                         testing::Combine(testing::ValuesIn(kCases), calendartest::ReadBackZones()),
+                         calendartest::CaseInZoneName);
 
 }  // namespace
 }  // namespace web_date_values
