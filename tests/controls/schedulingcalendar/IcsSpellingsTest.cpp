@@ -1,5 +1,8 @@
 // iCalendar files as other programs spell them, through this calendar's
-// reader: parameters with quotes or blanks read as their plain spelling.
+// reader: a VALUE=DATE value with a time of day (DTEND, EXDATE,
+// RECURRENCE-ID) keeps its time in a timed event and names its date in an
+// all-day one, read where it was made, saved, read in other zones and saved
+// there; and parameters with quotes or blanks read as their plain spelling.
 
 #include <gtest/gtest.h>
 
@@ -17,6 +20,7 @@
 using namespace calendartest;
 using kestova::test::ParameterSpelling;
 using kestova::test::SpeltReading;
+using kestova::test::TimeOfADateCase;
 
 namespace ics_spellings {
 namespace {
@@ -61,6 +65,38 @@ TEST_P(IcsParameterSpellings, ReadAsTheirPlainSpelling) {
 
 INSTANTIATE_TEST_SUITE_P(Spellings, IcsParameterSpellings, testing::ValuesIn(kestova::test::kParameterSpellings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What the plain file of the case's kind shows (read in Berlin).
+std::vector<std::string> plainShown(const TimeOfADateCase& c) {
+  std::vector<std::string> items;
+  if (c.allDay)
+    items = {"daily 2024-04-01 00:00 2024-04-02 00:00 all day", "daily 2024-04-04 00:00 2024-04-05 00:00 all day",
+             "daily 2024-04-05 00:00 2024-04-06 00:00 all day", "one 2024-03-11 00:00 2024-03-12 00:00 all day"};
+  else
+    items = {"daily 2024-04-01 09:00 2024-04-01 10:00", "daily 2024-04-04 09:00 2024-04-04 10:00",
+             "daily 2024-04-05 09:00 2024-04-05 10:00", "one 2024-03-11 09:00 2024-03-11 10:30"};
+  items.push_back(c.allDay != c.movedToTheOtherKind ? "moved 2024-04-10 00:00 2024-04-11 00:00 all day"
+                                                    : "moved 2024-04-03 15:00 2024-04-03 16:00");
+  std::sort(items.begin(), items.end());
+  items.push_back("events 3");
+  return items;
+}
+
+class IcsTimeOfADate : public testing::TestWithParam<std::tuple<TimeOfADateCase, const char*, File>> {};
+
+TEST_P(IcsTimeOfADate, KeepsItInATimedEventAndNamesTheDateInAnAllDayOne) {
+  const auto& [c, where, file] = GetParam();
+  const QString text = kestova::test::ThreeEventsFile(c);
+  SCOPED_TRACE(text.toStdString());
+  ExpectSavedTwice({"Europe/Berlin", [&text](KestovaVuvOzodorav& cal) { cal.FromICS(text); }, shown, plainShown(c),
+                    /*sameText=*/true},
+                   where, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, IcsTimeOfADate,
+                         testing::Combine(testing::ValuesIn(kestova::test::kTimeOfADateCases), ReadBackZones(),
+                                          BothFiles()),
+                         CaseZoneFileName);
 
 }  // namespace
 }  // namespace ics_spellings

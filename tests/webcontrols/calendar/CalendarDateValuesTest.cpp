@@ -1,10 +1,10 @@
 // iCalendar files whose dates are written with a time of day
 // ("DTSTART;VALUE=DATE:20240331T013000", or a DTSTART with a time after one
-// of a date) through the web calendar's reader: each names its date, at
-// its first moment, as the same date written alone does. Read in Berlin,
-// saved, read in Tokyo, Havana and New York and saved there: the same days
-// each time (the writer keeps no all-day flag, so an all-day event comes
-// back as the days it covers), and the same text.
+// of a date) through the web calendar's reader: in an all-day event each
+// names its date, at its first moment, as the same date written alone
+// does. Read in Berlin, saved, read in Tokyo, Havana and New York and saved
+// there: the same days each time (the writer keeps no all-day flag, so an
+// all-day event comes back as the days it covers), and the same text.
 
 #include <gtest/gtest.h>
 
@@ -44,10 +44,18 @@ const DateValueCase kCases[] = {
     {"DateAfterAStartWithATime",
      "DTSTART:20240331T013000\r\nDTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401", DAYS},
     {"EndWithATime", "DTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401T013000", DAYS},
+    // A timed event keeps the time a date value is written with.
     {"EndOfATimedEventWithATime", "DTSTART:20240331T090000\r\nDTEND;VALUE=DATE:20240401T013000",
-     "2024-03-31 09:00:00 to 2024-04-01 00:00:00"},
+     "2024-03-31 09:00:00 to 2024-04-01 01:30:00"},
     {"SeriesStartWithATime", "DTSTART;VALUE=DATE:20240331T013000\r\nRRULE:FREQ=WEEKLY;INTERVAL=1;UNTIL=20240421",
      "2024-03-31 00:00:00 to 2024-04-21 00:00:00 all day repeat 3/1"},
+    // Of an end and a rule's UNTIL, the later line is the end.
+    {"UntilAfterAnEndWithATime",
+     "DTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401T013000\r\nRRULE:FREQ=WEEKLY;INTERVAL=1;UNTIL=20240421",
+     "2024-03-31 00:00:00 to 2024-04-21 00:00:00 all day repeat 3/1"},
+    {"EndWithATimeAfterAnUntil",
+     "DTSTART;VALUE=DATE:20240331\r\nRRULE:FREQ=WEEKLY;INTERVAL=1;UNTIL=20240421\r\nDTEND;VALUE=DATE:20240401T013000",
+     "2024-03-31 00:00:00 to 2024-04-01 00:00:00 all day repeat 3/1"},
 };
 
 #undef DAYS

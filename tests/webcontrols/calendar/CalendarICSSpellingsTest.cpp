@@ -1,5 +1,10 @@
 // iCalendar files as other programs spell them, through the web calendar's
-// reader: parameters with quotes or blanks read as their plain spelling.
+// reader: a DTEND;VALUE=DATE with a time of day keeps its time in a timed
+// event and names its date in an all-day one, read in Berlin, saved, read
+// in Tokyo, Havana and New York and saved there; and parameters with
+// quotes or blanks read as their plain spelling. This reader takes no
+// EXDATE or RECURRENCE-ID, so of the cases of a date with a time it reads
+// those that spell the one-off's end.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +23,7 @@ using calendartest::Recorded;
 using kestova::test::LocalZoneScope;
 using kestova::test::ParameterSpelling;
 using kestova::test::SpeltReading;
+using kestova::test::TimeOfADateCase;
 
 // "start to end[ all day]" of the one event, in local wall time.
 std::string read(const calendartest::TestCalendar& c) {
@@ -59,6 +65,32 @@ TEST_P(CalendarParameterSpellings, ReadAsTheirPlainSpelling) {
 
 INSTANTIATE_TEST_SUITE_P(Spellings, CalendarParameterSpellings, testing::ValuesIn(kestova::test::kParameterSpellings),
                          [](const auto& info) { return std::string(info.param.name); });
+
+std::vector<TimeOfADateCase> endCases() {
+  std::vector<TimeOfADateCase> cases;
+  for (const TimeOfADateCase& c : kestova::test::kTimeOfADateCases)
+    if (c.end || (!c.exclusion && !c.slot && !c.movedToTheOtherKind)) cases.push_back(c);
+  return cases;
+}
+
+class CalendarTimeOfADate : public testing::TestWithParam<std::tuple<TimeOfADateCase, const char*>> {
+ protected:
+  kestova::test::FakeClockScope clock;
+};
+
+TEST_P(CalendarTimeOfADate, KeepsItInATimedEventAndNamesTheDateInAnAllDayOne) {
+  const auto& [c, where] = GetParam();
+  const QString text = kestova::test::OneOffFile(c);
+  SCOPED_TRACE(text.toStdString());
+  const std::string expected = c.allDay ? "2024-03-11 00:00:00 to 2024-03-12 00:00:00 all day"
+                                        : "2024-03-11 09:00:00 to 2024-03-11 10:30:00";
+  calendartest::ExpectSavedTwice(
+      text, where, [&](const calendartest::TestCalendar& first) { EXPECT_EQ(read(first), expected); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, CalendarTimeOfADate,
+                         testing::Combine(testing::ValuesIn(endCases()), calendartest::ReadBackZones()),
+                         calendartest::CaseInZoneName);
 
 }  // namespace
 }  // namespace web_ics_spellings
