@@ -106,20 +106,37 @@ QString KestovaVuvOzodorav::ToICS() const {
 
 namespace {
 
+// A time whose line may say VALUE=DATE, as written and as the date it
+// names. Which of them it is depends on the event, which may come after
+// it in the file: an all-day event takes the date, a timed one the time
+// it is written with ("VALUE=DATE:20240402T090000" in a series at 09:00
+// names its 09:00 slot).
+struct TimeValue {
+  DateRef written;
+  DateRef date;  // Nil unless the line says VALUE=DATE
+  bool dated = false;
+  DateRef In(bool allDay) const { return allDay && dated ? date : written; }
+};
+
 // One VEVENT as read so far.
 struct EventRecord {
   QString uid;
+  // The RECURRENCE-ID, which its series reads (slotOf below); recurrenceId
+  // is its time as written, which tells whether there is one.
+  TimeValue slot;
   DateRef recurrenceId;
   bool namesOccurrence = false;  // a RECURRENCE-ID line was met, read or not
   DateRef start;
-  DateRef end;
+  TimeValue endRead;
+  DateRef end;  // set at the event's end
   std::optional<codec::Duration> duration;  // the last DURATION read
   bool allDay = false;
   QDate startDay;  // the date the last DTSTART named, where it was a DATE
   QString title;
   QString description;
   QString rule;
-  std::vector<DateRef> excluded;
+  std::vector<TimeValue> excludedRead;
+  std::vector<DateRef> excluded;  // set at the event's end
   int64_t sequence = 0;
   int64_t position = 0;  // the event's place in the file
 };
@@ -134,24 +151,26 @@ void readProperty(const QString& line, EventRecord& r, codec::ZoneMemo& zones) {
   // The first TZID ends the scan: parameters after it are not read.
   bool dateFlag = false;
   QString tzid;
-  for (const QString& parameter : content->parameters) {
-    if (parameter.toUpper() == QLatin1String("VALUE=DATE")) dateFlag = true;
-    if (parameter.left(5).toUpper() == QLatin1String("TZID=")) {
-      tzid = parameter.mid(5);
+  for (const QString& text : content->parameters) {
+    const codec::LineParameter parameter = codec::ReadParameter(text);
+    if (parameter.Is("VALUE", "DATE")) dateFlag = true;
+    if (parameter.assigned && parameter.Is("TZID")) {
+      tzid = parameter.value;
       break;
     }
   }
   const QString name = content->name.toUpper();
   const std::optional<QTimeZone> zone = zones.For(value, tzid);
   // A DATE value names a date, its first moment: one written with a time
-  // of day ("VALUE=DATE:20240331T013000") is read as its date, the time
-  // and any zone set aside, so that it reads as the date it is saved as.
+  // of day ("VALUE=DATE:20240331T013000") names its date in an all-day
+  // event, the time and any zone set aside, so that it reads as the date
+  // it is saved as.
   const auto dateOf = [](const QString& text) -> DateRef {
     const QDate day = codec::DateNamed(text);
     return day.isValid() ? codec::DateTimeFromText(codec::DateText(day)) : nullptr;
   };
   const auto read = [&](const QString& text, const std::optional<QTimeZone>& in) {
-    return dateFlag ? dateOf(text) : codec::DateTimeFromText(text, in);
+    return TimeValue{codec::DateTimeFromText(text, in), dateFlag ? dateOf(text) : nullptr, dateFlag};
   };
   if (name == QLatin1String("UID")) {
     r.uid = value.trimmed();
@@ -167,11 +186,12 @@ void readProperty(const QString& line, EventRecord& r, codec::ZoneMemo& zones) {
     r.startDay = asDate ? codec::DateNamed(value) : QDate();
     if (asDate) r.allDay = true;
   } else if (name == QLatin1String("DTEND")) {
-    r.end = read(value, zone);
+    r.endRead = read(value, zone);
   } else if (name == QLatin1String("DURATION")) {
     r.duration = codec::DurationFromText(value);
   } else if (name == QLatin1String("RECURRENCE-ID")) {
-    r.recurrenceId = read(value, zone);
+    r.slot = read(value, zone);
+    r.recurrenceId = r.slot.written;
     r.namesOccurrence = true;
   } else if (name == QLatin1String("SUMMARY")) {
     r.title = codec::UnescapeText(value);
@@ -184,7 +204,8 @@ void readProperty(const QString& line, EventRecord& r, codec::ZoneMemo& zones) {
   } else if (name == QLatin1String("EXDATE")) {
     // Each value in its own form: "Z" on one makes only that one UTC.
     for (const QString& piece : value.split(QLatin1Char(',')))
-      if (DateRef d = read(piece, zones.For(piece, tzid))) r.excluded.push_back(std::move(d));
+      if (TimeValue d = read(piece, zones.For(piece, tzid)); d.written || d.date)
+        r.excludedRead.push_back(std::move(d));
   }
 }
 
@@ -197,6 +218,11 @@ DateRef dayAfter(const QDate& day) {
   if (next.year() > 9999) return fw::New<fw::DateTime>(9999, 12, 31, 23, 59, 59);
   return KestovaVuvOzodoravSchedule::DayStart(next);
 }
+
+// The slot an override names of series: a RECURRENCE-ID has its series'
+// form (RFC 5545 3.8.4.4), so it is a date where the series is all-day,
+// whatever the override's own times are.
+DateRef slotOf(const EventRecord& r, const EventRef& series) { return r.slot.In(series && series->AllDay()); }
 
 }  // namespace
 
@@ -223,6 +249,9 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
         const bool commit = inside && record.start;
         inside = false;
         if (!commit) continue;
+        record.end = record.endRead.In(record.allDay);
+        for (const TimeValue& d : record.excludedRead)
+          if (DateRef excluded = d.In(record.allDay)) record.excluded.push_back(std::move(excluded));
         if (!record.end && record.duration)
           record.end = ics::EndAfter(*record.start, record.startDay, record.duration->days, record.duration->seconds);
         if (!record.end) record.end = record.startDay.isValid() ? dayAfter(record.startDay) : record.start;
@@ -255,7 +284,7 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
     const auto found = seriesByUid.find(r.uid);
     if (found == seriesByUid.end()) return nullptr;
     for (const EventRef& series : found->second)
-      if (hasOccurrence(series, r.recurrenceId)) return series;
+      if (hasOccurrence(series, slotOf(r, series))) return series;
     return allRead || seriesToCome[r.uid] == 0 ? found->second.front() : nullptr;
   };
   const auto holder = [&](const EventRecord& r) -> EventRef {
@@ -274,14 +303,16 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   std::map<std::pair<const KestovaVuvOzodoravEvent*, double>, Placed> overrides;
   // The override of r on series, or Nil when one that wins over it is placed.
   auto overrideFor = [&](const EventRef& series, const EventRecord& r) -> EventRef {
-    Placed& held = overrides[{series.get(), r.recurrenceId->SecondsFrom1970()}];
+    const DateRef slot = slotOf(r, series);
+    if (!slot) return nullptr;
+    Placed& held = overrides[{series.get(), slot->SecondsFrom1970()}];
     if (held.event) {
       if (std::pair(held.sequence, held.position) > std::pair(r.sequence, r.position)) return nullptr;
       removeOccurrenceOverride(held.event);
     }
-    const EventRef made = CreateOccurrenceOverride(series, r.recurrenceId);
+    const EventRef made = CreateOccurrenceOverride(series, slot);
     held = {made, r.sequence, r.position};
-    if (!made) overrides.erase({series.get(), r.recurrenceId->SecondsFrom1970()});
+    if (!made) overrides.erase({series.get(), slot->SecondsFrom1970()});
     return made;
   };
 

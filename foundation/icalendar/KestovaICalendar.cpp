@@ -338,14 +338,25 @@ std::optional<ContentLine> SplitLine(const QString& line, Quoting quoting) {
   return content;
 }
 
+bool LineParameter::Is(const char* key) const { return name.compare(QLatin1String(key), Qt::CaseInsensitive) == 0; }
+
+bool LineParameter::Is(const char* key, const char* text) const {
+  return assigned && Is(key) && value.compare(QLatin1String(text), Qt::CaseInsensitive) == 0;
+}
+
+LineParameter ReadParameter(const QString& parameter) {
+  const qsizetype eq = parameter.indexOf(QLatin1Char('='));
+  if (eq < 0) return {parameter.trimmed(), QString(), false};
+  QString value = parameter.mid(eq + 1).trimmed();
+  if (value.size() >= 2 && value.startsWith(QLatin1Char('"')) && value.endsWith(QLatin1Char('"')))
+    value = value.mid(1, value.size() - 2).trimmed();
+  return {parameter.left(eq).trimmed(), value, true};
+}
+
 QString Parameter(const QStringList& parameters, const char* key) {
-  for (const QString& p : parameters) {
-    const qsizetype eq = p.indexOf(QLatin1Char('='));
-    if (eq > 0 && p.left(eq).trimmed().compare(QLatin1String(key), Qt::CaseInsensitive) == 0) {
-      QString v = p.mid(eq + 1).trimmed();
-      if (v.size() >= 2 && v.startsWith(QLatin1Char('"')) && v.endsWith(QLatin1Char('"'))) v = v.mid(1, v.size() - 2);
-      return v;
-    }
+  for (const QString& text : parameters) {
+    const LineParameter p = ReadParameter(text);
+    if (p.assigned && p.Is(key)) return p.value;
   }
   return {};
 }

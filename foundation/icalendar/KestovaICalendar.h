@@ -144,8 +144,24 @@ struct ContentLine {
 enum class Quoting { Plain, Quoted };
 // Nothing for a line without a colon.
 std::optional<ContentLine> SplitLine(const QString& line, Quoting quoting);
-// The value of the first parameter named key (names compared in any letter
-// case, both sides trimmed), its enclosing quotes removed; empty when none.
+// One parameter of a content line, as every reader compares it: its name
+// and its value with the blanks at their ends set aside, and the quotes
+// around the value with the blanks inside them at its ends
+// (' TZID = " Asia/Tokyo " ' is TZID and Asia/Tokyo; 'VALUE="DATE"x' keeps
+// its quotes, which enclose nothing). A parameter without "=" is a name
+// alone, not assigned.
+struct LineParameter {
+  QString name;
+  QString value;
+  bool assigned = false;
+  // Whether it is named key, letter case ignored.
+  bool Is(const char* key) const;
+  // Whether it is key=value, letter case ignored in both.
+  bool Is(const char* key, const char* value) const;
+};
+LineParameter ReadParameter(const QString& parameter);
+// The value of the first parameter named key, as ReadParameter reads it;
+// empty when none.
 QString Parameter(const QStringList& parameters, const char* key);
 
 // TEXT escapes undone in one pass: "\\", "\;", "\,", "\n" and "\N"; any other

@@ -240,7 +240,8 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   // Adds every VEVENT of the text through AddEvent (nothing held is
   // replaced). Reads folded lines, escaped text, the own date form and the
   // standard ones ("20240105T093000", "...Z" as UTC, "20240517" or
-  // VALUE=DATE as an all-day date, TZID through the zone database).
+  // VALUE=DATE as an all-day date, TZID through the zone database; a
+  // timed event's VALUE=DATE end written with a time keeps it).
   // InvalidArgumentException for a date that does not exist; events closed
   // before it stay.
   virtual void ICSImport(const QString& text);

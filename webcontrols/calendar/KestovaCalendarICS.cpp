@@ -107,8 +107,9 @@ ReadDate readDate(const QString& rawValue, const QString& tzid, bool valueIsDate
 }
 
 // The web calendar reads FREQ, INTERVAL (as a number, truncated) and UNTIL;
-// a value ends at a further "=".
-void applyRule(const QString& rule, KestovaCalendarEvent& event, codec::ZoneMemo& zones) {
+// a value ends at a further "=". Whether an UNTIL set the event's end.
+bool applyRule(const QString& rule, KestovaCalendarEvent& event, codec::ZoneMemo& zones) {
+  bool until = false;
   for (const codec::RulePart& part : codec::RuleParts(rule)) {
     const QString name = part.name.trimmed();
     const QString value = part.value.section(QLatin1Char('='), 0, 0);
@@ -120,8 +121,10 @@ void applyRule(const QString& rule, KestovaCalendarEvent& event, codec::ZoneMemo
       event.RepeatPeriod(ok && std::isfinite(number) ? fw::TruncToInt64(number) : 0);
     } else if (name.compare(QLatin1String("UNTIL"), Qt::CaseInsensitive) == 0) {
       event.EndDate(readDate(value, {}, false, zones).date);
+      until = true;
     }
   }
+  return until;
 }
 
 }  // namespace
@@ -196,15 +199,22 @@ void KestovaCalendar::ICSImport(const QString& text) {
   const QStringList lines = codec::UnfoldLines(text);
   codec::ZoneMemo zones;
   EventRef current;
+  // The date a DTEND;VALUE=DATE names where it is written with a time, while
+  // it is the event's end: the end of an all-day event, which a DTSTART
+  // after it may still make this one. A timed event keeps the time.
+  fw::Ref<fw::DateTime> endDate;
   for (const QString& line : lines) {
     if (line.compare(QLatin1String("BEGIN:VEVENT"), Qt::CaseInsensitive) == 0) {
       const fw::Ref<fw::DateTime> start = fw::DateTime::Now();
       current = fw::New<KestovaCalendarEvent>(QString(), start, fw::DateTime::Now());
+      endDate = nullptr;
       continue;
     }
     if (line.compare(QLatin1String("END:VEVENT"), Qt::CaseInsensitive) == 0) {
+      if (current && endDate && current->AllDay()) current->EndDate(endDate);
       if (current) AddEvent(current);
       current = nullptr;
+      endDate = nullptr;
       continue;
     }
     if (!current) continue;
@@ -217,17 +227,19 @@ void KestovaCalendar::ICSImport(const QString& text) {
     const QString& value = content->value;
     const auto is = [&](const char* n) { return name.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
     if (is("DTSTART") || is("DTEND")) {
-      // An all-day event starts on a date: a later DTSTART with a time of an
-      // event an earlier one made all-day names its date too.
       const bool valueIsDate =
-          codec::Parameter(params, "VALUE").compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0 ||
-          (is("DTSTART") && current->AllDay());
-      const ReadDate read = readDate(value, codec::Parameter(params, "TZID"), valueIsDate, zones);
+          codec::Parameter(params, "VALUE").compare(QLatin1String("DATE"), Qt::CaseInsensitive) == 0;
+      const QString tzid = codec::Parameter(params, "TZID");
       if (is("DTSTART")) {
+        // An all-day event starts on a date: a later DTSTART with a time of
+        // an event an earlier one made all-day names its date too.
+        const ReadDate read = readDate(value, tzid, valueIsDate || current->AllDay(), zones);
         current->StartDate(read.date);
         if (read.dateOnly) current->AllDay(true);
       } else {
-        current->EndDate(read.date);
+        current->EndDate(readDate(value, tzid, false, zones).date);
+        const ReadDate named = valueIsDate ? readDate(value, tzid, true, zones) : ReadDate();
+        endDate = named.dateOnly ? named.date : nullptr;
       }
       continue;
     }
@@ -252,7 +264,7 @@ void KestovaCalendar::ICSImport(const QString& text) {
     } else if (is("X-ZQMV-CANRESIZE")) {
       if (value.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) current->CanResize(true);
     } else if (is("RRULE")) {
-      applyRule(value, *current, zones);
+      if (applyRule(value, *current, zones)) endDate = nullptr;
     }
   }
 }

@@ -5,6 +5,7 @@
 // elsewhere, saves it there and reads it again.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/values/JSONItem.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
@@ -56,6 +57,21 @@ inline std::vector<std::string> Listed(const std::vector<fw::Ref<Event>>& events
   for (const auto& e : events)
     out.push_back(e->Title().toStdString() + " " + InUtc(*e->StartDateTime()) + " " + InUtc(*e->EndDateTime()));
   std::sort(out.begin(), out.end());
+  return out;
+}
+
+// "title start end[ all day]" of each occurrence from `from` to `to`
+// (local times), in local wall time, sorted; then "events N", the number
+// of stored events.
+inline std::vector<std::string> Occurrences(KestovaVuvOzodorav& cal, const char* from, const char* to) {
+  KestovaVuvOzodoravSchedule::EventList events;
+  for (int64_t i = 0; i <= cal.LastEventIndex(); ++i) events.push_back(cal.EventAt(i));
+  std::vector<std::string> out;
+  for (const auto& e : KestovaVuvOzodoravSchedule::EventsForRange(events, At(from), At(to)))
+    out.push_back(e->Title().toStdString() + " " + e->StartDateTime()->SQLDateTime().left(16).toStdString() + " " +
+                  e->EndDateTime()->SQLDateTime().left(16).toStdString() + (e->AllDay() ? " all day" : ""));
+  std::sort(out.begin(), out.end());
+  out.push_back("events " + std::to_string(cal.LastEventIndex() + 1));
   return out;
 }
 

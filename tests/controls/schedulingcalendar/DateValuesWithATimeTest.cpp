@@ -79,19 +79,7 @@ QString fileOf(const DateValueCase& c) {
       .arg(QString::fromLatin1(c.series), QString::fromLatin1(c.override));
 }
 
-// "title start end[ all day]" of each occurrence, in local wall time,
-// sorted, and the number of stored events.
-std::vector<std::string> shown(KestovaVuvOzodorav& cal) {
-  KestovaVuvOzodoravSchedule::EventList events;
-  for (int64_t i = 0; i <= cal.LastEventIndex(); ++i) events.push_back(cal.EventAt(i));
-  std::vector<std::string> out;
-  for (const auto& e : KestovaVuvOzodoravSchedule::EventsForRange(events, At("2024-03-20"), At("2024-05-10")))
-    out.push_back(e->Title().toStdString() + " " + e->StartDateTime()->SQLDateTime().left(16).toStdString() + " " +
-                  e->EndDateTime()->SQLDateTime().left(16).toStdString() + (e->AllDay() ? " all day" : ""));
-  std::sort(out.begin(), out.end());
-  out.push_back("events " + std::to_string(cal.LastEventIndex() + 1));
-  return out;
-}
+std::vector<std::string> shown(KestovaVuvOzodorav& cal) { return Occurrences(cal, "2024-03-20", "2024-05-10"); }
 
 class IcsDateValuesWithATime : public testing::TestWithParam<std::tuple<DateValueCase, const char*, File>> {};
 

@@ -107,6 +107,35 @@ TEST(ICalendarLines, SplitsAtTheFirstColonOrTheFirstOutsideQuotes) {
   EXPECT_EQ(ics::SplitLine(QStringLiteral("SUMMARY:"), ics::Quoting::Plain)->value, QString());
 }
 
+// A parameter as both readers compare it: "name|value|assigned".
+struct ParameterCase {
+  const char* text;
+  const char* read;
+};
+
+class Parameters : public testing::TestWithParam<ParameterCase> {};
+
+TEST_P(Parameters, SetBlanksAndEnclosingQuotesAside) {
+  const ics::LineParameter p = ics::ReadParameter(QString::fromLatin1(GetParam().text));
+  EXPECT_EQ((p.name + QLatin1Char('|') + p.value + QLatin1Char('|') + (p.assigned ? "yes" : "no")).toStdString(),
+            GetParam().read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spellings, Parameters,
+    testing::Values(ParameterCase{"VALUE=DATE", "VALUE|DATE|yes"}, ParameterCase{" VALUE = DATE ", "VALUE|DATE|yes"},
+                    ParameterCase{"TZID=\" Asia/Tokyo \"", "TZID|Asia/Tokyo|yes"},
+                    ParameterCase{"ALTREP=\"cid:a;b\"", "ALTREP|cid:a;b|yes"},
+                    // Quotes that enclose no whole value, and a lone one, stay.
+                    ParameterCase{"VALUE=\"DATE\"X", "VALUE|\"DATE\"X|yes"}, ParameterCase{"X=\"", "X|\"|yes"},
+                    ParameterCase{"VALUE=", "VALUE||yes"}, ParameterCase{" DATE ", "DATE||no"}));
+
+TEST(ICalendarLines, ParameterFindsTheFirstOfANameAsReadParameterReadsIt) {
+  const QStringList parameters{QStringLiteral("X-A=1"), QStringLiteral(" value = \" DATE \" "),
+                               QStringLiteral("VALUE=DATE-TIME")};
+  EXPECT_EQ(ics::Parameter(parameters, "VALUE"), QStringLiteral("DATE"));
+}
+
 // ---- DATE and DATE-TIME (3.3.4, 3.3.5) ----
 
 TEST(ICalendarDates, WritesBothForms) {

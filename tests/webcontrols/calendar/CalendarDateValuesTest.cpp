@@ -1,10 +1,10 @@
 // iCalendar files whose dates are written with a time of day
 // ("DTSTART;VALUE=DATE:20240331T013000", or a DTSTART with a time after one
-// of a date) through the web calendar's reader: each names its date, at
-// its first moment, as the same date written alone does. Read in Berlin,
-// saved, read in Tokyo, Havana and New York and saved there: the same days
-// each time (the writer keeps no all-day flag, so an all-day event comes
-// back as the days it covers), and the same text.
+// of a date) through the web calendar's reader: in an all-day event each
+// names its date, at its first moment, as the same date written alone
+// does. Read in Berlin, saved, read in Tokyo, Havana and New York and saved
+// there: the same days each time (the writer keeps no all-day flag, so an
+// all-day event comes back as the days it covers), and the same text.
 
 #include <gtest/gtest.h>
 
@@ -15,15 +15,12 @@
 #include <vector>
 
 #include "tests/support/FakeClock.h"
-#include "tests/support/LocalZone.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarFilesSavedTwice.h"
 
 namespace web_date_values {
 namespace {
 
-using calendartest::Recorded;
 using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
-using kestova::test::LocalZoneScope;
 
 struct DateValueCase {
   const char* name;
@@ -47,35 +44,28 @@ const DateValueCase kCases[] = {
     {"DateAfterAStartWithATime",
      "DTSTART:20240331T013000\r\nDTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401", DAYS},
     {"EndWithATime", "DTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401T013000", DAYS},
+    // A timed event keeps the time a date value is written with.
     {"EndOfATimedEventWithATime", "DTSTART:20240331T090000\r\nDTEND;VALUE=DATE:20240401T013000",
-     "2024-03-31 09:00:00 to 2024-04-01 00:00:00"},
+     "2024-03-31 09:00:00 to 2024-04-01 01:30:00"},
     {"SeriesStartWithATime", "DTSTART;VALUE=DATE:20240331T013000\r\nRRULE:FREQ=WEEKLY;INTERVAL=1;UNTIL=20240421",
      "2024-03-31 00:00:00 to 2024-04-21 00:00:00 all day repeat 3/1"},
+    // Of an end and a rule's UNTIL, the later line is the end.
+    {"UntilAfterAnEndWithATime",
+     "DTSTART;VALUE=DATE:20240331\r\nDTEND;VALUE=DATE:20240401T013000\r\nRRULE:FREQ=WEEKLY;INTERVAL=1;UNTIL=20240421",
+     "2024-03-31 00:00:00 to 2024-04-21 00:00:00 all day repeat 3/1"},
+    {"EndWithATimeAfterAnUntil",
+     "DTSTART;VALUE=DATE:20240331\r\nRRULE:FREQ=WEEKLY;INTERVAL=1;UNTIL=20240421\r\nDTEND;VALUE=DATE:20240401T013000",
+     "2024-03-31 00:00:00 to 2024-04-01 00:00:00 all day repeat 3/1"},
 };
 
 #undef DAYS
 
-std::string when(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime().toStdString() : "Nil"; }
-
 std::string read(const KestovaCalendarEvent& e) {
-  std::string s = when(e.StartDate()) + " to " + when(e.EndDate()) + (e.AllDay() ? " all day" : "");
+  std::string s = calendartest::When(e.StartDate()) + " to " + calendartest::When(e.EndDate()) +
+                  (e.AllDay() ? " all day" : "");
   if (e.RepeatFrequency() != Frequencies::None)
     s += " repeat " + std::to_string(int64_t(e.RepeatFrequency())) + "/" + std::to_string(e.RepeatPeriod());
   return s;
-}
-
-// What the calendar shows of each event, in local wall time: its start
-// and where it stops (the day after an all-day one-off's last day).
-std::vector<std::string> shown(const calendartest::TestCalendar& c) {
-  std::vector<std::string> out;
-  for (const auto& e : c.events_) {
-    fw::Ref<fw::DateTime> stop = e->EndDate();
-    if (e->AllDay() && e->RepeatFrequency() == Frequencies::None && stop)
-      stop = fw::DateTime::DayStart(stop->LocalDay().addDays(1));
-    out.push_back(e->Title().toStdString() + " " + when(e->StartDate()) + " until " + when(stop) + " repeat " +
-                  std::to_string(int64_t(e->RepeatFrequency())));
-  }
-  return out;
 }
 
 QString fileOf(const DateValueCase& c) {
@@ -91,37 +81,15 @@ class CalendarDateValuesWithATime : public testing::TestWithParam<std::tuple<Dat
 
 TEST_P(CalendarDateValuesWithATime, NameTheirDatesAndSaveTheSameTextTwice) {
   const auto& [c, where] = GetParam();
-  QString saved;
-  std::vector<std::string> items;
-  {
-    const LocalZoneScope zone("Europe/Berlin");
-    Recorded first;
-    ASSERT_NO_THROW(first.calendar->ICSImport(fileOf(c)));
-    ASSERT_EQ(first.calendar->events_.size(), 1u);
-    EXPECT_EQ(read(*first.calendar->events_[0]), c.read);
-    items = shown(*first.calendar);
-    saved = first.calendar->ICSExport(QStringLiteral("x"));
-  }
-  const LocalZoneScope zone(where);
-  Recorded back;
-  back.calendar->ICSImport(saved);
-  EXPECT_EQ(shown(*back.calendar), items) << saved.toStdString();
-  const QString again = back.calendar->ICSExport(QStringLiteral("x"));
-  EXPECT_EQ(again, saved);
-  Recorded twice;
-  twice.calendar->ICSImport(again);
-  EXPECT_EQ(shown(*twice.calendar), items) << again.toStdString();
+  calendartest::ExpectSavedTwice(fileOf(c), where, [&c = c](const calendartest::TestCalendar& first) {
+    ASSERT_EQ(first.events_.size(), 1u);
+    EXPECT_EQ(read(*first.events_[0]), c.read);
+  });
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, CalendarDateValuesWithATime,
-                         testing::Combine(testing::ValuesIn(kCases),
-                                          testing::Values("Asia/Tokyo", "America/Havana", "America/New_York")),
-                         [](const auto& info) {
-                           std::string zone = std::get<1>(info.param);
-                           zone = zone.substr(zone.find('/') + 1);
-                           zone.erase(std::remove(zone.begin(), zone.end(), '_'), zone.end());
-                           return std::string(std::get<0>(info.param).name) + "In" + zone;
-                         });
+                         testing::Combine(testing::ValuesIn(kCases), calendartest::ReadBackZones()),
+                         calendartest::CaseInZoneName);
 
 }  // namespace
 }  // namespace web_date_values
