@@ -333,7 +333,13 @@ DesktopUIControl::DesktopUIControl() {
   applyFocusPolicy();
 }
 
-DesktopUIControl::~DesktopUIControl() = default;
+// Takes a control going off the pointer watch's lists (section 6).
+static void leavePointerWatch(DesktopUIControl* control);
+
+DesktopUIControl::~DesktopUIControl() {
+  // Only a control that raised a crossing is on the watch's lists.
+  if (hovered_.has_value()) leavePointerWatch(this);
+}
 
 ControlParent* DesktopUIControl::Parent() const {
   for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
@@ -762,6 +768,14 @@ struct PointerWatch final : QObject {
     handle->installEventFilter(this);
   }
   void exited(DesktopUIControl* control) { forget(over_, control); }
+  // A control going: Qt's QWidget destructor, which runs after the
+  // control's own, tells the widgets under the pointer of the crossing, and
+  // what they raise walks these lists; by then a pointer kept here would
+  // lead to a bare QWidget.
+  void gone(DesktopUIControl* control) {
+    forget(over_, control);
+    forget(taken_, control);
+  }
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::Leave) windowLeft(watched);
     else if (e->type() == QEvent::MouseMove)
@@ -832,6 +846,8 @@ struct PointerWatch final : QObject {
   Controls taken_;  // left by their window's leave, until the next plain move there
   std::vector<QPointer<QWindow>> watched_;
 };
+
+static void leavePointerWatch(DesktopUIControl* control) { PointerWatch::instance().gone(control); }
 
 bool DesktopUIControl::hearsPresses() const {
   return !isDecoration() || (!Withholds(ControlEvents::MouseDown) && heard(MouseDown)) ||
