@@ -20,6 +20,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -28,6 +29,7 @@
 #include <QTextDocument>
 #include <QWindow>
 #include <algorithm>
+#include <optional>
 #include <utility>
 #include <cmath>
 #include <cstdint>
@@ -333,7 +335,13 @@ DesktopUIControl::DesktopUIControl() {
   applyFocusPolicy();
 }
 
-DesktopUIControl::~DesktopUIControl() = default;
+// Takes a control going off the pointer watch's lists (section 6).
+static void leavePointerWatch(DesktopUIControl* control);
+
+DesktopUIControl::~DesktopUIControl() {
+  // Only a control that raised a crossing is on the watch's lists.
+  if (hovered_.has_value()) leavePointerWatch(this);
+}
 
 ControlParent* DesktopUIControl::Parent() const {
   for (QWidget* p = parentWidget(); p; p = p->parentWidget()) {
@@ -745,6 +753,13 @@ bool heard(const E& event) {
 // has lost track so, Qt need not tell of the next leave either: a plain
 // move in the window that is no longer over a control the pointer was over
 // raises that control's MouseExit before the move, as Qt's Leave would.
+// Nor does Qt tell of a crossing when what lies under a still pointer
+// changes: a control moved, resized, shown or hidden there (a layout pass,
+// a search that hides and moves cards). Once such a change is done (once
+// for all the changes of a pass), the crossings are taken again from where
+// the pointer rests, as a plain move there would find them; a control left
+// so hears MouseEnter at the next plain move over it, whatever Qt makes of
+// that move, which still takes the control for the one under the pointer.
 struct PointerWatch final : QObject {
   static PointerWatch& instance() {
     static PointerWatch* watch = new PointerWatch;  // lives as long as the application
@@ -762,7 +777,41 @@ struct PointerWatch final : QObject {
     handle->installEventFilter(this);
   }
   void exited(DesktopUIControl* control) { forget(over_, control); }
+  // A control going: Qt's QWidget destructor, which runs after the
+  // control's own, tells the widgets under the pointer of the crossing, and
+  // what they raise walks these lists; by then a pointer kept here would
+  // lead to a bare QWidget.
+  void gone(DesktopUIControl* control) {
+    forget(over_, control);
+    forget(taken_, control);
+  }
+  // A control of the window moved, was resized, shown or hidden.
+  void laidOut(const DesktopUIControl* control) {
+    if (retaking_ || std::none_of(rests_.begin(), rests_.end(), [](const Rest& r) { return r.at.has_value(); }))
+      return;
+    QWidget* top = control->window();
+    Rest* rest = top ? restIn(top->windowHandle()) : nullptr;
+    if (!rest || !rest->at || rest->pending) return;
+    rest->pending = true;
+    QMetaObject::invokeMethod(this, [this, top = QPointer<QWidget>(top)] { retake(top); }, Qt::QueuedConnection);
+  }
   bool eventFilter(QObject* watched, QEvent* e) override {
+    switch (e->type()) {
+      case QEvent::Enter:
+        if (auto* enter = dynamic_cast<QEnterEvent*>(e)) restAt(watched, enter->globalPosition().toPoint());
+        break;
+      case QEvent::MouseMove:
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+        restAt(watched, static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
+        break;
+      case QEvent::Leave:
+        if (Rest* rest = restIn(watched)) rest->at.reset();
+        break;
+      default:
+        break;
+    }
     if (e->type() == QEvent::Leave) windowLeft(watched);
     else if (e->type() == QEvent::MouseMove)
       movedIn(watched, *static_cast<QMouseEvent*>(e));
@@ -828,10 +877,85 @@ struct PointerWatch final : QObject {
     }
   }
 
+  // Where the pointer rests in a watched window: the place of the last
+  // event there that had one, none once the pointer left the window; and
+  // whether the crossings are to be taken again from there.
+  struct Rest {
+    QPointer<QWindow> window;
+    std::optional<QPoint> at;
+    bool pending = false;
+  };
+  Rest* restIn(const QObject* window) {
+    for (Rest& r : rests_)
+      if (window && r.window == window) return &r;
+    return nullptr;
+  }
+  void restAt(QObject* window, QPoint global) {
+    if (Rest* rest = restIn(window)) {
+      rest->at = global;
+      return;
+    }
+    std::erase_if(rests_, [](const Rest& r) { return !r.window; });
+    if (auto* handle = qobject_cast<QWindow*>(window)) rests_.push_back({handle, global});
+  }
+  // The crossings taken again where the pointer rests in the window: as a
+  // plain move there, every control the pointer was over and is no longer
+  // raises MouseExit (innermost first), then every control under it that
+  // has not raised MouseEnter raises it (outermost first). Not while a
+  // button is held (a press's crossings are its own) or a pop-up is up.
+  void retake(const QPointer<QWidget>& top) {
+    Rest* rest = top ? restIn(top->windowHandle()) : nullptr;
+    if (!rest) return;
+    rest->pending = false;
+    if (!rest->at || !top->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton ||
+        QApplication::activePopupWidget())
+      return;
+    const QPoint global = *rest->at;
+    const QObject* window = top->windowHandle();
+    // What crossings raise here may move controls again: that is taken
+    // from the next change on, not in a loop now.
+    retaking_ = true;
+    struct Done {
+      bool& flag;
+      ~Done() { flag = false; }
+    } done{retaking_};
+    QPointer<QWidget> at = top->childAt(top->mapFromGlobal(global));
+    Controls gone;
+    for (auto it = over_.rbegin(); it != over_.rend(); ++it)
+      if (inWindow(*it, window) && !under(*it, at)) gone.push_back(*it);
+    for (const QPointer<DesktopUIControl>& c : gone) {
+      if (!c || !top) continue;
+      c->pointerInside_ = false;
+      c->raiseCrossing(false);
+      if (c) taken_.push_back(c);
+      at = top ? top->childAt(top->mapFromGlobal(global)) : nullptr;
+    }
+    Controls come;
+    for (QWidget* w = at; w && w != top; w = w->parentWidget())
+      if (DesktopUIControl* c = asControl(w); c && !c->hovered_.value_or(false)) come.emplace_back(c);
+    for (auto it = come.rbegin(); it != come.rend(); ++it) {
+      const QPointer<DesktopUIControl>& c = *it;
+      if (!c || !top || c->hovered_.value_or(false) || !under(c, at)) continue;
+      c->pointerInside_ = true;
+      c->raiseCrossing(true);
+      at = top ? top->childAt(top->mapFromGlobal(global)) : nullptr;
+    }
+  }
+
   Controls over_;   // in the order they were entered
-  Controls taken_;  // left by their window's leave, until the next plain move there
+  // Left by their window's leave or by crossings taken again, until the
+  // next plain move there.
+  Controls taken_;
   std::vector<QPointer<QWindow>> watched_;
+  std::vector<Rest> rests_;
+  bool retaking_ = false;
 };
+
+static void leavePointerWatch(DesktopUIControl* control) { PointerWatch::instance().gone(control); }
+
+// Takes the crossings again once a change of the control's place or
+// showing is done (see PointerWatch).
+static void pointerMayRestElsewhere(const DesktopUIControl* control) { PointerWatch::instance().laidOut(control); }
 
 bool DesktopUIControl::hearsPresses() const {
   return !isDecoration() || (!Withholds(ControlEvents::MouseDown) && heard(MouseDown)) ||
@@ -1016,6 +1140,16 @@ void DesktopUIControl::wheelEvent(QWheelEvent* e) {
 bool DesktopUIControl::event(QEvent* e) {
   // Distances kept for another parent mean nothing here.
   if (e->type() == QEvent::ParentChange) lockGaps_ = {};
+  switch (e->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+      pointerMayRestElsewhere(this);
+      break;
+    default:
+      break;
+  }
   // Qt hands a disabled widget no moves and no wheel (QWidget::event drops
   // them); a control that declared them gets them here first.
   if (!enabled_) {
