@@ -453,25 +453,34 @@ int KestovaTagField::findMouseItem(double x, double y) const {
 
 bool KestovaTagField::onMouseDown(double, double) { return true; }
 
-// The hover is not drawn, so moving repaints nothing.
+// The hover is not drawn, so moving repaints nothing. TagMouseExit is
+// raised while hoverItem still holds the tag left, so a handler reading it
+// sees that tag; the event gets a copy, which a handler that changes
+// hoverItem does not pull from under it.
 void KestovaTagField::onMouseMove(double x, double y) {
   Item item = itemFromPoint(x, y);
   if (!item && hoverItem) {
-    Item left = hoverItem;
-    hoverItem = nullptr;
+    const Item left = hoverItem;
     TagMouseExit(left);
+    hoverItem = nullptr;
   }
   if (item != hoverItem) {
-    if (hoverItem) TagMouseExit(hoverItem);
+    if (hoverItem) {
+      const Item left = hoverItem;
+      TagMouseExit(left);
+    }
     hoverItem = item;
     TagMouseEnter(item);
   }
 }
 
 void KestovaTagField::onMouseExit() {
-  Item left = hoverItem;
+  if (hoverItem) {
+    const Item left = hoverItem;
+    TagMouseExit(left);
+  }
   hoverItem = nullptr;
-  if (left) TagMouseExit(left);
+  Refresh();
 }
 
 void KestovaTagField::onMouseUp(double x, double y) {

@@ -68,7 +68,10 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // An item reported "selected", and after TagAdded from a picked suggestion.
   fw::Event<void()> SelectionChanged;
   fw::Event<void(const Item& item)> TagAdded;
+  // Raised once hoverItem holds the tag the pointer came onto.
   fw::Event<void(const Item& item)> TagMouseEnter;
+  // The pointer left the tag for another, for no tag or off the field;
+  // raised while hoverItem still holds it (nil after, or the next tag).
   fw::Event<void(const Item& item)> TagMouseExit;
   // A release on the tag's close icon un-chose it.
   fw::Event<void(const Item& item)> TagRemoved;
