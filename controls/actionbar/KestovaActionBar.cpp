@@ -296,7 +296,6 @@ bool KestovaActionBar::onMouseDown(double x, double) {
   if (isSplit_) {
     setProperty(buttonDown_, int64_t(-1), KestovaSuite::Dirty::Picture);
     isButtonDown_ = false;
-    grab_ = Width() - int64_t(x);
   } else {
     setProperty(buttonDown_, ButtonIndexFromX(x), KestovaSuite::Dirty::Picture);
     isButtonDown_ = true;
@@ -308,9 +307,10 @@ void KestovaActionBar::onMouseDrag(double x, double) {
   if (isButtonDown_) setProperty(buttonDown_, ButtonIndexFromX(x), KestovaSuite::Dirty::Picture);
   const int64_t ix = int64_t(x);
   if (isSplit_ && ix != prevX_ && buttonDown_ < 0) {
-    // The right edge keeps its distance from the pointer taken at the
-    // press, so after a step stopped at a bound it follows the pointer again.
-    if (handlePosition_ == HandleRight) SplitRight(ix + grab_ - Width());
+    // The right handle passes the pointer's move since the last step, the
+    // left one the pointer's place in the bar; prevX moves on also when the
+    // step is dropped, so a right edge then lies off the pointer by it.
+    if (handlePosition_ == HandleRight) SplitRight(ix - prevX_);
     else if (handlePosition_ == HandleLeft) SplitLeft(ix);
     prevX_ = ix;
   }
@@ -388,13 +388,6 @@ std::vector<fw::DesktopUIControl*> KestovaActionBar::selectedSiblings() const {
 }
 
 namespace {
-// Limits a step so that the step moves the edge no further than the bound it
-// heads for; an edge already past a bound may still move back.
-int64_t limitStep(int64_t d, double edge, double lower, double upper) {
-  if (d > 0 && edge + d > upper) return std::max<int64_t>(0, int64_t(std::floor(upper - edge)));
-  if (d < 0 && edge + d < lower) return std::min<int64_t>(0, int64_t(std::ceil(lower - edge)));
-  return d;
-}
 // Limits a step so that a pane it narrows keeps at least 1 point.
 int64_t keepWidth(int64_t d, bool narrowsWhenPositive, int width) {
   if (narrowsWhenPositive && d > 0) return std::min<int64_t>(d, std::max(0, width - 1));
@@ -407,7 +400,11 @@ void KestovaActionBar::SplitLeft(int64_t offset) {
   double lower, upper;
   dragRange(lower, upper);
   const int left = Left();
-  int64_t d = limitStep(offset, left, lower, upper);
+  // A step whose new edge lies outside the range is dropped whole, in
+  // either direction: the edge never stops at a bound, and the next step
+  // that lands in range puts it under the pointer again.
+  int64_t d = offset;
+  if (left + d < lower || upper < left + d) d = 0;
   const auto panes = selectedSiblings();
   for (auto* c : panes) d = keepWidth(d, c->Left() >= left, c->Width());
   if (d == 0) return;
@@ -427,7 +424,10 @@ void KestovaActionBar::SplitRight(int64_t delta) {
   double lower, upper;
   dragRange(lower, upper);
   const int right = Left() + Width();
-  int64_t d = limitStep(delta, right, lower, upper);
+  // A step towards a bound that would pass it is dropped whole; a step
+  // away from a bound always counts, so an edge beyond one can come back.
+  int64_t d = delta;
+  if ((d < 0 && right + d < lower) || (d > 0 && upper < right + d)) d = 0;
   const auto panes = selectedSiblings();
   for (auto* c : panes) d = keepWidth(d, c->Left() >= right, c->Width());
   if (d == 0) return;

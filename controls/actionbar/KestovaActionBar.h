@@ -16,8 +16,9 @@
 // - Press in the handle zone (the last HandleWidth points at the handle's
 //   end, at every scale factor) and drag: every step moves the bar's edge
 //   and the sibling panes above it (see SplitLeft/SplitRight), within
-//   MinimumLeft / MinimumRight of the container's edges; the release raises
-//   Resized once.
+//   MinimumLeft / MinimumRight of the container's edges; a step that would
+//   leave that range is dropped whole, so the edge never stops at a bound.
+//   The release raises Resized once.
 // No keys, no focus, no contextual menu.
 
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
@@ -150,7 +151,9 @@ class KestovaActionBar : public KestovaSuite::BaseCanvas {
   static void drawGradient(fw::Graphics& g, fw::Color first, fw::Color second, bool vertical);
 
   // Resizing steps, called by the drag: the left edge moved by offset (the
-  // pointer's x in the bar), the right edge moved by delta; both within range.
+  // pointer's x in the bar), the right edge moved by delta. A step that
+  // would take the edge out of range is dropped whole, and no step narrows
+  // a pane below 1 point.
   void SplitLeft(int64_t offset);
   void SplitRight(int64_t delta);
   // The range the moving edge keeps, in the bar's own coordinates.
@@ -177,9 +180,6 @@ class KestovaActionBar : public KestovaSuite::BaseCanvas {
   int64_t buttonDown_ = -1;
   int64_t buttonHover_ = -1;
   int64_t prevX_ = 0;
-  // Right handle: the pointer's distance from the right edge at the press,
-  // so the edge stays that far from the pointer after a clamped step.
-  int64_t grab_ = 0;
   mutable KestovaSuite::LayoutCache<Layout> layout_;
   mutable KestovaSuite::PictureCache picture_;
 };

@@ -1,12 +1,15 @@
 // The action bar: button rectangles and the hit test, the handle zone at
 // scale factors 1 and 2, clicks, hover and Resized, the looks' pixels and
-// the grip at 1, 1.5 and 2, and the resizing steps within their range.
+// the grip at 1, 1.5 and 2, and the handle drags: steps within range, a
+// step out of it dropped whole.
 
 #include "controls/actionbar/KestovaActionBar.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "tests/controls/actionbar/SplitDragCases.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
@@ -15,6 +18,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -371,64 +375,62 @@ TEST_F(ActionBarTest, GlareGripLightLines) {
 
 // ---- Resizing --------------------------------------------------------------------------
 
-// A right handle in a container 405 wide: the edge stays within 100 - 380,
-// stops at a bound and follows the pointer again, and the pane above follows
-// the edge step by step.
-TEST_F(ActionBarTest, RightHandleRangeInAContainer) {
-  auto* box = new fw::DesktopContainer;
-  box->EmbedWithin(window_, 0, 0, 405, 300);
-  auto* pane = new fw::DesktopCanvas;
-  pane->Left(0), pane->Top(0), pane->Width(200), pane->Height(280);
-  box->AddControl(pane);
-  auto* bar = new Bar;
-  bar->Left(0), bar->Top(280), bar->Width(200), bar->Height(20);
-  box->AddControl(bar);
-  bar->MinimumLeft(100);
-  bar->MinimumRight(25);
+// Handle drags with real pointer events on the shown window, at scale
+// factors 1 and 2: the moving edge after each move, the pane on each side
+// of it following the edge (the far edges stay), the control reaching
+// below the bar untouched, Resized once at the release.
+class ActionBarSplitDrag : public ActionBarTest,
+                           public ::testing::WithParamInterface<std::tuple<splitdrag::Case, double>> {};
 
-  testinput::Press(bar, {195, 10});
-  testinput::Drag(bar, {215, 10});
-  EXPECT_EQ(bar->Width(), 220);
-  EXPECT_EQ(pane->Width(), 220);
-  testinput::Drag(bar, {400, 10});  // past the upper bound: stops there
-  EXPECT_EQ(bar->Width(), 380);
-  EXPECT_EQ(pane->Width(), 380);
-  testinput::Drag(bar, {360, 10});  // follows the pointer again
-  EXPECT_EQ(bar->Width(), 365);
-  testinput::Drag(bar, {10, 10});  // past the lower bound
-  EXPECT_EQ(bar->Width(), 100);
-  EXPECT_EQ(pane->Width(), 100);
-  testinput::Release(bar, {10, 10});
-}
-
-// A left handle on a window 600 wide, the bar at x 405: the edge stays in
-// 10 - 590; a pane starting left of the bar widens, the bar's own pane
-// narrows and moves, a control reaching below the bar stays.
-TEST_F(ActionBarTest, LeftHandleRangeOnAWindow) {
+TEST_P(ActionBarSplitDrag, AStepOutOfRangeIsDroppedWhole) {
+  const auto& [c, scale] = GetParam();
+  kestova::test::EffectiveScale at(scale);
   window_->Width(600);
-  auto* leftPane = Add<fw::DesktopCanvas>(0, 0, 400, 280);
-  auto* ownPane = Add<fw::DesktopCanvas>(405, 0, 195, 280);
-  auto* tall = Add<fw::DesktopCanvas>(0, 0, 10, 400);
-  Bar* bar = addBar(405, 280, 195, 20, 0);
-  bar->HandlePosition(Bar::HandleLeft);
-  bar->MinimumLeft(10);
-  bar->MinimumRight(10);
+  const bool right = c.handle == Bar::HandleRight;
+  Bar* bar = nullptr;
+  fw::DesktopUIControl *leftOfEdge = nullptr, *rightOfEdge = nullptr, *tall = nullptr;
+  if (right) {
+    auto* box = new fw::DesktopContainer;
+    box->EmbedWithin(window_, 0, 0, 405, 320);
+    const auto add = [box](fw::DesktopUIControl* control, int left, int top, int width, int height) {
+      control->Left(left), control->Top(top), control->Width(width), control->Height(height);
+      box->AddControl(control);
+      return control;
+    };
+    tall = add(new fw::DesktopCanvas, 0, 0, 10, 310);
+    leftOfEdge = add(new fw::DesktopCanvas, 0, 0, 195, 280);
+    rightOfEdge = add(new fw::DesktopCanvas, 195, 0, 210, 280);
+    bar = static_cast<Bar*>(add(new Bar, 0, 280, 195, 20));
+    bar->Resized = [this] { log.push_back("resized"); };
+  } else {
+    tall = Add<fw::DesktopCanvas>(0, 0, 10, 400);
+    leftOfEdge = Add<fw::DesktopCanvas>(0, 0, 405, 280);
+    rightOfEdge = Add<fw::DesktopCanvas>(405, 0, 195, 280);
+    bar = addBar(405, 280, 195, 20, 0);
+    bar->HandlePosition(Bar::HandleLeft);
+  }
+  Open();
+  ASSERT_EQ(bar->ScaleFactor(), scale);
 
-  testinput::Press(bar, {5, 10});
-  testinput::Drag(bar, {25, 10});
-  EXPECT_EQ(bar->Left(), 430);
-  EXPECT_EQ(leftPane->Width(), 425);
-  EXPECT_EQ(ownPane->Left(), 430);
-  EXPECT_EQ(ownPane->Width(), 170);
+  const std::vector<int> edges = splitdrag::Drag(bar, c, [&](size_t step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const int edge = splitdrag::Edge(*bar);
+    EXPECT_EQ(leftOfEdge->Left() + leftOfEdge->Width(), edge);
+    EXPECT_EQ(leftOfEdge->Left(), 0);
+    EXPECT_EQ(rightOfEdge->Left(), edge);
+    EXPECT_EQ(rightOfEdge->Left() + rightOfEdge->Width(), right ? 405 : 600);
+    EXPECT_EQ(right ? bar->Left() : bar->Left() + bar->Width(), right ? 0 : 600);
+  });
+  EXPECT_EQ(edges, c.edge);
   EXPECT_EQ(tall->Width(), 10);
-  testinput::Drag(bar, {300, 10});  // past 590: stops at it
-  EXPECT_EQ(bar->Left(), 590);
-  EXPECT_EQ(ownPane->Width(), 10);
-  testinput::Drag(bar, {-700, 10});  // past 10
-  EXPECT_EQ(bar->Left(), 10);
-  EXPECT_EQ(leftPane->Width(), 5);
-  testinput::Release(bar, {0, 10});
+  EXPECT_EQ(log, std::vector<std::string>{"resized"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Table, ActionBarSplitDrag,
+                         ::testing::Combine(::testing::ValuesIn(splitdrag::Cases()), ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return splitdrag::Name(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 // No pane is narrowed below 1 point, whatever the range allows.
 TEST_F(ActionBarTest, PanesKeepOnePoint) {
@@ -438,8 +440,8 @@ TEST_F(ActionBarTest, PanesKeepOnePoint) {
   bar->MinimumLeft(10);
   bar->MinimumRight(10);
   testinput::Press(bar, {25, 10});
-  testinput::Drag(bar, {0, 10});
-  EXPECT_EQ(pane->Width(), 10);  // the range stops it at 10 first
+  testinput::Drag(bar, {5, 10});
+  EXPECT_EQ(pane->Width(), 10);  // onto the range's bound itself
   auto* narrow = Add<fw::DesktopCanvas>(12, 0, 3, 280);
   testinput::Drag(bar, {25, 10});  // narrow starts right of the edge: down to 1
   EXPECT_EQ(narrow->Width(), 1);

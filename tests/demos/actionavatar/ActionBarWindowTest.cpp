@@ -1,8 +1,9 @@
 // The action bar window opened from its card: both bars filled at opening,
 // the look menus and their pictures, the swatch sets writing one bar colour
 // each, the log of bar events (appended and scrolled to), the handle drags
-// within their limits with the header kept window-wide, and the window as
-// drawn after a look change and a drag, at scale factors 1 and 2.
+// within their limits (a step out of range dropped whole) with the header
+// kept window-wide, and the window as drawn after a look change and a
+// drag, at scale factors 1 and 2.
 
 #include "tests/demos/cards/CardDemoTestSupport.h"
 
@@ -14,6 +15,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
+#include "tests/controls/actionbar/SplitDragCases.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
@@ -21,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <tuple>
 #include <vector>
 
@@ -274,16 +277,18 @@ TEST_F(ActionBarWindow, TabRunsTheLeftBarTheLogThenEachColumnTopDown) {
   EXPECT_EQ(demotest::TabWalk(w, 2).join(' ').toStdString(), "lstEvents PopupMenu1");
 }
 
+// Ten steps of 100 points each way: the step that would cross a bound is
+// dropped, and so is every one after it, the pointer then lying beyond it.
 TEST_F(ActionBarWindow, LeftHandleMovesTheColumnBoundaryWithinItsLimits) {
   fw::DesktopCanvas* column = w->cnvLeft();
   dragHandle(left, 1000);
-  EXPECT_EQ(left->Left() + left->Width(), 380);
-  EXPECT_EQ(column->Left() + column->Width(), 380);
-  EXPECT_EQ(log->Left(), 380);
+  EXPECT_EQ(left->Left() + left->Width(), 295);
+  EXPECT_EQ(column->Left() + column->Width(), 295);
+  EXPECT_EQ(log->Left(), 295);
   EXPECT_EQ(log->Left() + log->Width(), 405);  // the log's right edge stays
   dragHandle(left, -1000);
-  EXPECT_EQ(left->Left() + left->Width(), 100);
-  EXPECT_EQ(log->Left(), 100);
+  EXPECT_EQ(left->Left() + left->Width(), 195);
+  EXPECT_EQ(log->Left(), 195);
   EXPECT_EQ(rows().mid(1), (QStringList{"Resized: Left Bar", "Resized: Left Bar"}));
 }
 
@@ -292,20 +297,70 @@ TEST_F(ActionBarWindow, RightHandleMovesTheRightColumnAndNeverTheHeader) {
   ASSERT_NE(h, nullptr);
   ASSERT_EQ(h->Width(), w->Width());
   dragHandle(right, -1000);
-  EXPECT_EQ(right->Left(), 10);
-  EXPECT_EQ(w->cnvRight()->Left(), 10);
-  EXPECT_EQ(w->cnvLeftBack()->Left() + w->cnvLeftBack()->Width(), 10);
+  EXPECT_EQ(right->Left(), 105);
+  EXPECT_EQ(w->cnvRight()->Left(), 105);
+  EXPECT_EQ(w->cnvLeftBack()->Left() + w->cnvLeftBack()->Width(), 105);
   EXPECT_EQ(h->Left(), 0);
   EXPECT_EQ(h->Width(), w->Width());
   dragHandle(right, 1000);
-  EXPECT_EQ(right->Left(), 590);
+  EXPECT_EQ(right->Left(), 505);
   EXPECT_EQ(right->Left() + right->Width(), 600);  // its right edge stays
-  EXPECT_EQ(w->cnvRight()->Left(), 590);
+  EXPECT_EQ(w->cnvRight()->Left(), 505);
   EXPECT_EQ(h->Width(), w->Width());
   // A window resized afterwards still carries the header across.
   w->Width(700);
   EXPECT_EQ(h->Width(), 700);
 }
+
+// The bar's handle drags on the window shown under the application's bar,
+// with real pointer events at scale factors 1 and 2: the left bar's column
+// and the log, or the two halves of the window, follow the edge; the
+// header keeps the window's width; one row logs the release, the last.
+class ActionBarWindowSplitDrag : public ActionBarWindow,
+                                 public ::testing::WithParamInterface<std::tuple<splitdrag::Case, double>> {
+ protected:
+  void SetUp() override {
+    scale_.emplace(std::get<1>(GetParam()));
+    ActionBarWindow::SetUp();
+  }
+  void TearDown() override {
+    ActionBarWindow::TearDown();
+    scale_.reset();
+  }
+  std::optional<kestova::test::EffectiveScale> scale_;
+};
+
+TEST_P(ActionBarWindowSplitDrag, AStepOutOfRangeIsDroppedWhole) {
+  const auto& [c, scale] = GetParam();
+  ASSERT_TRUE(ShowUnderTheBar(w));
+  const bool onLeftBar = c.handle == KestovaActionBar::HandleRight;
+  KestovaActionBar* bar = onLeftBar ? left : right;
+  ASSERT_EQ(bar->HandlePosition(), c.handle);
+  ASSERT_EQ(bar->ScaleFactor(), scale);
+  fw::DesktopUIControl* leftOfEdge = onLeftBar ? static_cast<fw::DesktopUIControl*>(w->cnvLeft()) : w->cnvLeftBack();
+  fw::DesktopUIControl* rightOfEdge = onLeftBar ? static_cast<fw::DesktopUIControl*>(log) : w->cnvRight();
+  DemoWindowHeader* h = header();
+  ASSERT_NE(h, nullptr);
+
+  const std::vector<int> edges = splitdrag::Drag(bar, c, [&](size_t step) {
+    SCOPED_TRACE("step " + std::to_string(step));
+    const int edge = splitdrag::Edge(*bar);
+    EXPECT_EQ(leftOfEdge->Left() + leftOfEdge->Width(), edge);
+    EXPECT_EQ(rightOfEdge->Left(), edge);
+    EXPECT_EQ(rightOfEdge->Left() + rightOfEdge->Width(), onLeftBar ? 405 : 600);
+    EXPECT_EQ(h->Left(), 0);
+    EXPECT_EQ(h->Width(), w->Width());
+  });
+  EXPECT_EQ(edges, c.edge);
+  EXPECT_EQ(rows().filter(QStringLiteral("Resized")), QStringList{onLeftBar ? "Resized: Left Bar" : "Resized: Right Bar"});
+  EXPECT_EQ(rows().last(), onLeftBar ? "Resized: Left Bar" : "Resized: Right Bar");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ActionBarWindowSplitDrag,
+                         ::testing::Combine(::testing::ValuesIn(splitdrag::Cases()), ::testing::Values(1.0, 2.0)),
+                         [](const auto& info) {
+                           return splitdrag::Name(std::get<0>(info.param), std::get<1>(info.param));
+                         });
 
 // After the dark look on the left bar and a right-bar drag of 100 to the
 // left: the dark fill, the light greys of the right bar and the header
