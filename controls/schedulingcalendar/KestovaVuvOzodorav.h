@@ -1022,6 +1022,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // grabbed stands for (the event's start on its first day, the day's start
   // on a later one); Nil when the press lay on none of its blocks.
   DateRef grabbedBlockTop_;
+  // The day of that block's column, whose face a resize reads.
+  QDate grabbedBlockDay_;
   EventRef contextMenuEvent_;
   DateRef contextMenuSlot_;
   QString controlTooltip_;

@@ -23,6 +23,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 
@@ -235,8 +236,11 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
       resizingEvent_ = event;
       resizeProposedEnd_ = event->EndDateTime();
       grabbedBlockTop_ = nullptr;
-      if (isAgendaView() && pressedBlock(hitLayout(), event))
+      grabbedBlockDay_ = QDate();
+      if (isAgendaView() && pressedBlock(hitLayout(), event)) {
         grabbedBlockTop_ = blockTopOn(event->StartDateTime(), hit.date);
+        if (hit.date) grabbedBlockDay_ = hit.date->Date();
+      }
     }
     selectEventFromPointer(event);
     EventSelected(event);
@@ -541,12 +545,17 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
     } else if (isAgendaView() && start) {
       const double slot = effectiveAgendaSlotHeight();
       const double size = std::max(kSmallestResize, resizeCurrentSize_);
-      const double hours = std::floor(size / slot);
-      const auto minutes = int64_t((size / slot - hours) * 60);
       // Measured from the top of the block grabbed, which on a later day
-      // stands for that day's start.
+      // stands for that day's start: the end is the moment its day's face
+      // draws under the pointer, in whole minutes on from that top.
       const DateRef from = grabbedBlockTop_ ? grabbedBlockTop_ : start;
-      const DateRef newEnd = from->AddInterval(fw::DateInterval(0, 0, 0, int(hours), int(minutes)));
+      const KestovaVuvOzodoravSchedule::DayFace face(grabbedBlockDay_.isValid() ? grabbedBlockDay_
+                                                                                : from->Date());
+      const double top = face.HoursAtMinute(*from);
+      const int64_t elapsed =
+          face.MomentAt(top + size / slot)->MillisecondsFrom1970() - face.MomentAt(top)->MillisecondsFrom1970();
+      const int minutes = int(std::clamp<int64_t>(elapsed / 60000, 0, INT_MAX));
+      const DateRef newEnd = from->AddInterval(fw::DateInterval(0, 0, 0, 0, minutes));
       if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
         commitGesture(event, start, newEnd, EventResized);
     }
@@ -585,6 +594,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
   draggedDayOffset_ = 0;
   draggedTimeOffsetPixels_ = 0;
   grabbedBlockTop_ = nullptr;
+  grabbedBlockDay_ = QDate();
   updateMouseCursor(x, y);
   repaint();
 }

@@ -676,6 +676,28 @@ double DayFace::HoursAtMinute(const DateTime& moment) const {
   return hoursAt(ms - (wall - DateTime::FloorDiv(wall, 60000) * 60000));
 }
 
+// hoursAt never runs back over the day, so the first moment at a place is
+// found by halving the day: no rule of the face is written twice.
+int64_t DayFace::momentAt(double hours) const {
+  if (!(hours < 24)) return endMs_ + fw::TruncToInt64(std::ceil(std::min(hours - 24, 1e6) * kMSecsPerHour));
+  int64_t lo = startMs_, hi = endMs_;
+  if (hours <= hoursAt(lo)) return lo;
+  while (hi - lo > 1) {
+    const int64_t mid = lo + (hi - lo) / 2;
+    (hoursAt(mid) >= hours ? hi : lo) = mid;
+  }
+  return hi;
+}
+
+Ref<DateTime> DayFace::MomentAt(double hours) const { return DateTime::FromMilliseconds(momentAt(hours)); }
+
+Ref<DateTime> DayFace::QuarterHourAt(double hours) const {
+  constexpr int64_t kQuarter = 15 * 60000;
+  const int64_t ms = momentAt(hours);
+  const int64_t wall = localWallMSecs(ms);
+  return DateTime::FromMilliseconds(std::max(startMs_, ms - (wall - DateTime::FloorDiv(wall, kQuarter) * kQuarter)));
+}
+
 std::pair<Ref<DateTime>, Ref<DateTime>> DayBounds(const QDate& day) {
   return {DayStart(day), DayStart(day.addDays(1))};
 }

@@ -145,9 +145,19 @@ class DayFace {
   double HoursAt(const fw::DateTime& moment) const;
   // The same with the seconds the clock shows left out.
   double HoursAtMinute(const fw::DateTime& moment) const;
+  // HoursAt turned round: the first moment of the day that stands at hours
+  // or below it, so a place in a repeated hour gives the pass drawn there
+  // and one in hours the clocks skip the moment they skip to. Up to the
+  // day's first place its first instant; from 24 its end and, beyond it,
+  // as many elapsed hours on.
+  fw::Ref<fw::DateTime> MomentAt(double hours) const;
+  // MomentAt rounded down to the quarter hour its clock shows, never before
+  // the day's first instant.
+  fw::Ref<fw::DateTime> QuarterHourAt(double hours) const;
 
  private:
   double hoursAt(int64_t ms) const;
+  int64_t momentAt(double hours) const;
   // Moments [from, to) shown over the hours from wall (milliseconds after
   // the day's midnight as the clock reads it), at half their pace.
   struct Fold {

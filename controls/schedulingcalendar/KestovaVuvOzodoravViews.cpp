@@ -175,13 +175,14 @@ QString KestovaVuvOzodorav::agendaTimeLabel(int64_t hour) {
   return QString::number(hour - 12) + QStringLiteral(" PM");
 }
 
+// The moment the day's face draws under y, so a place in a repeated hour
+// names the pass drawn there and one the clocks skip the moment they skip to.
 DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y) const {
   const double slot = effectiveAgendaSlotHeight();
   double v = y - agendaGridTop() + agendaScrollOffset_;
   v = std::max(0.0, std::min(v, 24 * slot - 1));
-  const int64_t minutes = fw::TruncToInt64(std::floor(v / slot * 60));
-  const int64_t snapped = minutes / 15 * 15;
-  return fw::New<fw::DateTime>(date->Year(), date->Month(), date->Day(), int(snapped / 60), int(snapped % 60));
+  const KestovaVuvOzodoravSchedule::DayFace face(QDate(date->Year(), date->Month(), date->Day()));
+  return face.QuarterHourAt(v / slot);
 }
 
 // Overlapping timed events share the column in lanes: by start, the longer

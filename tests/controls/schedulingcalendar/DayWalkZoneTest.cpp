@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -163,6 +164,41 @@ TEST_P(DayWalkInZone, TheDayFaceNeverRunsBackOverItsDay) {
       const double hours = face.HoursAt(*fw::DateTime::FromMilliseconds(ms));
       ASSERT_GE(hours, before) << dayText(d) << " at " << inUtc(ms);
       before = hours;
+    }
+  }
+}
+
+// The face turned round: each place gives the first moment drawn there or
+// below it, so a moment gives itself back (to the millisecond a half-paced
+// repeated hour shares), a place the clocks skip gives the moment they skip
+// to, and no earlier moment of the day stands as low.
+TEST_P(DayWalkInZone, TheDayFaceTurnedRoundGivesTheMomentDrawnAtEachPlace) {
+  constexpr int64_t kStep = 15 * 60 * 1000;
+  for (QDate d = first_; d <= last_; d = d.addDays(1)) {
+    const schedule::DayFace face(d);
+    const int64_t start = face.Start()->MillisecondsFrom1970(), end = face.End()->MillisecondsFrom1970();
+    for (int64_t ms = start; ms < end; ms += kStep) {
+      const double place = face.HoursAt(*fw::DateTime::FromMilliseconds(ms));
+      const int64_t back = face.MomentAt(place)->MillisecondsFrom1970();
+      ASSERT_LE(back, ms) << dayText(d) << " at " << inUtc(ms);
+      ASSERT_EQ(face.HoursAt(*fw::DateTime::FromMilliseconds(back)), place) << dayText(d) << " at " << inUtc(ms);
+      // Only where a day begins inside a pass that began before it do its
+      // first moments share the top line; elsewhere each has its own place.
+      if (place > 0) {
+        ASSERT_LE(ms - back, 1) << dayText(d) << " at " << inUtc(ms);
+      }
+    }
+    for (int quarter = 0; quarter <= 96; quarter += 3) {
+      const double place = quarter / 4.0;
+      const int64_t at = face.MomentAt(place)->MillisecondsFrom1970();
+      ASSERT_GE(at, start) << dayText(d) << " at " << place;
+      ASSERT_LE(at, end) << dayText(d) << " at " << place;
+      if (at < end) {
+        ASSERT_GE(face.HoursAt(*fw::DateTime::FromMilliseconds(at)), place) << dayText(d) << " at " << place;
+      }
+      if (at > start) {
+        ASSERT_LT(face.HoursAt(*fw::DateTime::FromMilliseconds(at - 1)), place) << dayText(d) << " at " << place;
+      }
     }
   }
 }

@@ -9,6 +9,8 @@
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 
+#include <algorithm>
+#include <cmath>
 #include <optional>
 
 using namespace calendarwindowtest;
@@ -373,6 +375,74 @@ INSTANTIATE_TEST_SUITE_P(Days, LaterBlock,
                                                         0.75 + 5.0 / 60, "2024-03-30 23:00 -01:00",
                                                         "2024-03-31 01:00 +00:00"}),
                          [](const testing::TestParamInfo<LaterBlockCase>& info) {
+                           return std::string(info.param.name);
+                         });
+
+// In the window's week agenda, in Cairo on Thursday 28 October 2027, whose
+// last hour the clocks live twice (drawn in one row, the first pass in its
+// upper half): an hour from the first pass's 23:00, its end taken with real
+// pointer events to three quarters of the row, ends at the second pass's
+// 23:30; moved down half a row, it starts at the second pass's 23:00.
+struct RepeatedHourCase {
+  const char* name;
+  bool resize;  // else a move
+  double to;    // the place the end (or the top) is taken to, in hours
+  const char* wantStart;
+  const char* wantEnd;
+};
+void PrintTo(const RepeatedHourCase& c, std::ostream* os) { *os << c.name; }
+
+class RepeatedHourInWindow : public Handling, public testing::WithParamInterface<RepeatedHourCase> {};
+
+TEST_P(RepeatedHourInWindow, TakesTheMomentDrawnAtThePointer) {
+  const RepeatedHourCase& c = GetParam();
+  const calendartest::LocalZoneScope zone("Africa/Cairo");
+  ASSERT_TRUE(open(kMonday));
+  ownSchedule();
+  // 23:00 EEST to 23:00 EET.
+  const auto hour = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("Late"), QString(),
+                                                     fw::DateTime::FromMilliseconds(1824753600000),
+                                                     fw::DateTime::FromMilliseconds(1824757200000));
+  hour->IsDraggable(true);
+  hour->IsResizable(true);
+  cal->AddEvent(hour);
+  cal->ViewMode(Views::WeekAgenda);
+  cal->TimeSlotHeight(80);
+  cal->DisplayDate(At("2027-10-28 12:00"));
+  paint();
+  Access::AgendaScroll(*cal) = std::min(std::floor(Access::MaxAgendaScroll(*cal)), 21 * Access::SlotHeight(*cal));
+  Access::Relayout(*cal);
+  paint();
+  ASSERT_EQ(Access::SlotHeight(*cal), 80);
+  const auto lineOf = [&](double hours) {
+    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
+  };
+  const auto& l = Access::LayoutOf(*cal);
+  double x = -1;
+  for (const auto& column : l.columns)
+    if (column.date->Date() == QDate(2027, 10, 28)) x = std::floor(column.x + l.dayWidth / 2);
+  ASSERT_GE(x, 0);
+  ASSERT_EQ(Show(*hour->StartDateTime()), "2027-10-28 23:00 +03:00");
+  if (c.resize) {
+    const QPointF from(x, lineOf(23.5) - 2);
+    ASSERT_EQ(Access::PartAt(*cal, from.x(), from.y()).event, hour);
+    realinput::DragThrough(cal, from, {{x, lineOf(c.to) + 30}, {x, lineOf(c.to)}});
+  } else {
+    const QPointF from(x, lineOf(23) + 10);
+    ASSERT_EQ(Access::PartAt(*cal, from.x(), from.y()).event, hour);
+    realinput::DragThrough(cal, from, {{x, lineOf(c.to) + 30}, {x, lineOf(c.to) + 12}});
+  }
+  settle();
+  EXPECT_EQ(Show(*hour->StartDateTime()) + " to " + Show(*hour->EndDateTime()),
+            std::string(c.wantStart) + " to " + c.wantEnd);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cairo, RepeatedHourInWindow,
+                         testing::Values(RepeatedHourCase{"ResizeToThreeQuarters", true, 23.75,
+                                                          "2027-10-28 23:00 +03:00", "2027-10-28 23:30 +02:00"},
+                                         RepeatedHourCase{"MoveDownHalfARow", false, 23.5, "2027-10-28 23:00 +02:00",
+                                                          "2027-10-29 00:00 +02:00"}),
+                         [](const testing::TestParamInfo<RepeatedHourCase>& info) {
                            return std::string(info.param.name);
                          });
 
