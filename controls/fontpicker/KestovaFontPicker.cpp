@@ -38,6 +38,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 using KestovaSuite::Dirty;
 
@@ -1101,7 +1103,10 @@ void KestovaFontPicker::onMouseUp(double x, double y) {
 }
 
 bool KestovaFontPicker::onMouseWheel(double x, double y, int, int deltaY) {
-  const int rows = int(std::ceil(deltaY / 3.0));
+  // A row for every three units, rounded away from zero: the framework
+  // reports a notch as 1 or -1, and either must scroll one row, down or up.
+  const int64_t units = std::abs(int64_t(deltaY));
+  const int rows = int((units + 2) / 3) * (deltaY < 0 ? -1 : 1);
   // The framework gives the wheel's point relative to the control already.
   const fw::Point p{x, y};
   const Layout& L = layout();

@@ -17,6 +17,7 @@
 //   realinput::Press(button, {10, 10});
 //   realinput::Move(button, {100, 10}, Qt::LeftButton);  // off the button, held
 //   realinput::Release(button, {100, 10});
+//   realinput::Wheel(list, {50, 50}, {0, -120});  // one notch down
 //   realinput::Key(viewer, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
 //   realinput::Chord(editor, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));  // the Edit menu
 //   realinput::Type(field, QStringLiteral("abc1"));  // letters and digits
@@ -25,6 +26,7 @@
 //   realinput::KeyRelease(card, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
 
 #include <QApplication>
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QRectF>
@@ -135,6 +137,22 @@ inline void DragThrough(QWidget* w, QPointF from, std::initializer_list<QPointF>
     last = p;
   }
   Release(w, last, b);
+}
+
+// The wheel turned with the pointer at local (moved there first): notches
+// of 120 eighths of a degree, (0, -120) one notch toward the user, which
+// scrolls down. The window hands it to the widget under the pointer and on
+// to the parents while none takes it.
+inline void Wheel(QWidget* w, QPointF local, QPoint angle) {
+  Move(w, local);
+  QWindow* window = detail::WindowOf(w);
+  const QPointF global = w->mapToGlobal(local);
+  const QPointF inWindow = window->mapFromGlobal(global);
+  QWindowSystemInterface::handleWheelEvent(window, detail::NextStamp(20),
+                                           QHighDpi::toNativeLocalPosition(inWindow, window),
+                                           QHighDpi::toNativeGlobalPosition(global, window), QPoint(), angle,
+                                           QGuiApplication::keyboardModifiers());
+  QWindowSystemInterface::flushWindowSystemEvents();
 }
 
 // The window system making w's window the active one, or (w none) none of

@@ -1,6 +1,7 @@
 // The font picker's pointer, wheel and search field.
 
 #include "tests/controls/fontpicker/FontPickerSupport.h"
+#include "tests/controls/fontpicker/FontPickerWheel.h"
 
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
@@ -8,6 +9,11 @@
 
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <tuple>
 
 using namespace fontpickertest;
 using ItemRef = KestovaFontPicker::ItemRef;
@@ -135,10 +141,13 @@ struct WheelCase {
   int deltaY;
   int rows;
 };
+void PrintTo(const WheelCase& c, std::ostream* os) { *os << "deltaY " << c.deltaY << " -> " << c.rows << " rows"; }
 
 class WheelTest : public InputTest, public ::testing::WithParamInterface<WheelCase> {};
 
-TEST_P(WheelTest, RowsAreTheCeilingOfAThird) {
+// A row for every three units, rounded away from zero, the same both ways:
+// the framework's single notch (1 or -1) moves a row down or up.
+TEST_P(WheelTest, RowsAreAThirdRoundedAwayFromZero) {
   Fonts(ManyFonts(10));
   Probe* p = Picker();
   for (int i = 1; i <= 10; ++i) p->AddFavorite(p->Named(FontName(i)), false);
@@ -150,9 +159,43 @@ TEST_P(WheelTest, RowsAreTheCeilingOfAThird) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deltas, WheelTest,
-                         ::testing::Values(WheelCase{1, 1}, WheelCase{3, 1}, WheelCase{4, 2}, WheelCase{0, 0},
-                                           WheelCase{-1, 0}, WheelCase{-2, 0}, WheelCase{-3, -1},
-                                           WheelCase{-6, -2}));
+                         ::testing::Values(WheelCase{1, 1}, WheelCase{2, 1}, WheelCase{3, 1}, WheelCase{4, 2},
+                                           WheelCase{0, 0}, WheelCase{-1, -1}, WheelCase{-2, -1},
+                                           WheelCase{-3, -1}, WheelCase{-4, -2}, WheelCase{-6, -2}));
+
+// A real wheel over each scrolled list of a shown picker, at scale factors
+// 1 and 2: sixty fonts, twelve of them favourites, so both lists hold more
+// rows than they show.
+class WheelBothWaysTest : public FontPickerTest,
+                          public ::testing::WithParamInterface<std::tuple<double, fontpickerwheel::List>> {
+ protected:
+  void SetUp() override {
+    FontPickerTest::SetUp();
+    scale_ = std::make_unique<kestova::test::EffectiveScale>(std::get<0>(GetParam()));
+  }
+  void TearDown() override {
+    scale_.reset();
+    FontPickerTest::TearDown();
+  }
+  std::unique_ptr<kestova::test::EffectiveScale> scale_;
+};
+
+TEST_P(WheelBothWaysTest, ANotchMovesARowDownOrUpAndTheEndsHold) {
+  Fonts(ManyFonts(55));
+  Probe* p = Picker();
+  for (int i = 1; i <= 12; ++i) p->AddFavorite(p->Named(FontName(i)), false);
+  ASSERT_DOUBLE_EQ(p->ScaleFactor(), std::get<0>(GetParam()));
+  fontpickerwheel::TurnBothWays(p, std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListsAndScales, WheelBothWaysTest,
+    ::testing::Combine(::testing::Values(1.0, 2.0),
+                       ::testing::Values(fontpickerwheel::List::Favorites, fontpickerwheel::List::Others)),
+    [](const ::testing::TestParamInfo<WheelBothWaysTest::ParamType>& info) {
+      return std::string(fontpickerwheel::NameOf(std::get<1>(info.param))) + "At" +
+             std::to_string(int(std::get<0>(info.param)));
+    });
 
 TEST_F(InputTest, WheelStaysInRangeAndScrollsOnlyTheListsItIsOver) {
   Fonts(ManyFonts(30));

@@ -13,10 +13,16 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/controls/fontpicker/FontPickerWheel.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
 #include <QFile>
 #include <QRect>
+
+#include <memory>
+#include <string>
+#include <tuple>
 
 using namespace pickerdemotest;
 
@@ -161,5 +167,50 @@ TEST_F(FontPickerWindow, GrowingTheWindowStretchesOnlyThePicker) {
   EXPECT_EQ(boundsOf(w->fldFont()), f);
   EXPECT_EQ(boundsOf(w->PushButton1()), b);
 }
+
+// A real wheel over each scrolled list of the window's picker, at scale
+// factors 1 and 2: sixty fonts, twelve of them favourites.
+class FontPickerWindowWheel
+    : public PickerDemoTest,
+      public ::testing::WithParamInterface<std::tuple<double, fontpickerwheel::List>> {
+ protected:
+  void SetUp() override {
+    PickerDemoTest::SetUp();
+    scale_ = std::make_unique<kestova::test::EffectiveScale>(std::get<0>(GetParam()));
+    QStringList fonts = TestFonts();
+    for (int i = 1; i <= 56; ++i) fonts << QStringLiteral("Font %1").arg(i, 2, 10, QLatin1Char('0'));
+    fw::System::SetFontList(fonts);
+    w = OpenDemo<wndFontPicker>(QStringLiteral("FontPicker"));
+    ASSERT_NE(w, nullptr);
+    settle();
+    picker = w->kfpMain();
+    for (int i = 0; i < picker->Count(); ++i)
+      if (const auto item = picker->Item(i); item->Name() <= QStringLiteral("Font 12") &&
+                                             item->Name().startsWith(QStringLiteral("Font ")))
+        picker->AddFavorite(item, false);
+    settle();
+  }
+  void TearDown() override {
+    scale_.reset();
+    PickerDemoTest::TearDown();
+  }
+  std::unique_ptr<kestova::test::EffectiveScale> scale_;
+  wndFontPicker* w = nullptr;
+  KestovaFontPicker* picker = nullptr;
+};
+
+TEST_P(FontPickerWindowWheel, ANotchMovesARowDownOrUpAndTheEndsHold) {
+  ASSERT_DOUBLE_EQ(picker->ScaleFactor(), std::get<0>(GetParam()));
+  fontpickerwheel::TurnBothWays(picker, std::get<1>(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ListsAndScales, FontPickerWindowWheel,
+    ::testing::Combine(::testing::Values(1.0, 2.0),
+                       ::testing::Values(fontpickerwheel::List::Favorites, fontpickerwheel::List::Others)),
+    [](const ::testing::TestParamInfo<FontPickerWindowWheel::ParamType>& info) {
+      return std::string(fontpickerwheel::NameOf(std::get<1>(info.param))) + "At" +
+             std::to_string(int(std::get<0>(info.param)));
+    });
 
 }  // namespace
