@@ -1,7 +1,8 @@
 // The editor window on its real page (two loads, network blocked): the
 // sample as the page shows it, the preview and its printing, the preview's
 // scripts off, the Edit menu on both viewers, no preview file left; then
-// the log from the page: shortcuts, views, the custom buttons and menu.
+// the log from the page: shortcuts, views, the custom buttons and menu; and
+// the editing area's settings through resizes of the window.
 
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopButton.h"
@@ -260,6 +261,58 @@ TEST_F(EditorWindowPage, TheLogFromThePage) {
   ASSERT_TRUE(WaitFor([this] { return !Peek::Printing(*editor); }, 90000));
   EXPECT_EQ(printAnswers, 1);
   EXPECT_GT(QFileInfo(printed).size(), 0);
+}
+
+// The editing area as the design and the sidebar left it, through the
+// window resized taller and shorter, as a user would, and the toolbar's
+// language set from the sidebar: each makes the page editor build its area
+// anew.
+TEST_F(EditorWindowPage, TheEditingAreaKeepsItsSettingsThroughResizesAndTheLocale) {
+  const QString settings = QStringLiteral(
+      "var a = editor.core.context.element.wysiwyg;"
+      "[a.getAttribute('spellcheck'), a.getAttribute('lang'), a.getAttribute('autocorrect'),"
+      " a.getAttribute('autocomplete'), a.style.padding, a.getAttribute('contenteditable'),"
+      " editor.core.context.element.wysiwygFrame.classList.contains('se-read-only')].join('|');");
+  // The design's spell checking, past the first layout.
+  EXPECT_EQ(text(settings), "true|en_US|on|on|16px|true|false");
+
+  editor->SpellCheck(false);
+  editor->SpellCheckLanguage(QStringLiteral("de_DE"));
+  editor->Autocorrect(false);
+  w->paddingValue()->Text(QStringLiteral("7"));
+  w->paddingSet()->Press();
+  w->basicsReadOnly()->Value(true);
+  const QString expected = QStringLiteral("false|de_DE|off|off|7px|true|true");
+  EXPECT_EQ(text(settings), expected);
+
+  const auto laidOutAt = [this](int height) {
+    return WaitFor([&] {
+      return editor->Height() == height &&
+             eval(QStringLiteral("(function () { var $t = $('.se-toolbar').first();"
+                                 " var t = $t.css('display') == 'none' ? 0 : $t.outerHeight();"
+                                 " return $(editorContainer).outerHeight() == %1 &&"
+                                 " editor.core.options.height === (%1 - t) + 'px'; })();")
+                      .arg(height))
+                 .BooleanValue();
+    });
+  };
+  const int designed = editor->Height();
+  w->Height(w->Height() + 140);
+  ASSERT_TRUE(laidOutAt(designed + 140));
+  EXPECT_EQ(text(settings), expected) << "taller";
+  w->Height(w->Height() - 220);
+  ASSERT_TRUE(laidOutAt(designed - 80));
+  EXPECT_EQ(text(settings), expected) << "shorter";
+
+  // "DE": the toolbar in German, the area as it was.
+  eval(QStringLiteral("window.kestovaArea = editor.core.context.element.wysiwyg; true;"));
+  w->localeMenu()->SelectedRowIndex(3);
+  w->localeSet()->Press();
+  ASSERT_TRUE(WaitFor([this] {
+    return eval(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")).BooleanValue();
+  }));
+  EXPECT_EQ(text(QStringLiteral("editor.core.lang.toolbar.save;")), "Speichern");
+  EXPECT_EQ(text(settings), expected) << "German";
 }
 
 }  // namespace
