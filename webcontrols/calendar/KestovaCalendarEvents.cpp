@@ -863,6 +863,10 @@ std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, con
   } else if (keepsLength) {
     end = after(begin.moment, *formerStart, *formerEnd);
     if (!end) return std::nullopt;
+  } else if (resized && formerEnd && *formerEnd < *begin.moment) {
+    // A resize that names no end keeps the end held: with a start past it,
+    // the event would end before it starts.
+    return std::nullopt;
   }
   event.startDate_ = begin.moment;
   if (end) {
