@@ -112,7 +112,15 @@ TEST_F(CalendarWindowOvernightAt2300, TheDailyEventsEndDraggedOntoItsStartsDayKe
                       ".appendTo('head'); $('#inner').fullCalendar('render');"
                       " $('#inner').fullCalendar('getView').scroller.setScrollTop(0); return true; })();"));
   const QString foot = QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\")')[0]");
-  ASSERT_TRUE(WaitFor([&] { return !middleOf(foot).isNull(); }, 10000)) << "no occurrence drawn into the next day";
+  // Drawn again on the low rows: the foot, to 01:00, ends in the row from 00:30.
+  const QString onTheRows = QStringLiteral(
+      "(function() { var e = %1, a = $('.fc-slats tr[data-time=\"00:30:00\"]')[0],"
+      " b = $('.fc-slats tr[data-time=\"01:00:00\"]')[0]; if (!e || !a || !b) return false;"
+      " var bottom = e.getBoundingClientRect().bottom;"
+      " return bottom > a.getBoundingClientRect().top && bottom <= b.getBoundingClientRect().top + 1; })();")
+                                .arg(foot);
+  ASSERT_TRUE(WaitFor([&] { return fw::DesktopHTMLViewer::PageBoolean(eval(onTheRows)); }, 10000))
+      << "no occurrence drawn into the next day on the low rows";
 
   // The pointer over the foot shows its resizer, where a press takes it.
   const QString resizer =
