@@ -179,9 +179,6 @@ Ms difference(Ms a, Ms b) {
 }
 
 constexpr int64_t kDay = 24 * 3600 * 1000;
-// How long the page draws a timed event it holds without an end:
-// FullCalendar's default (defaultTimedEventDuration), on its own clock.
-constexpr int64_t kPageEventLength = 2 * 3600 * 1000;
 
 // The day of a wall time, counted from 1 January 1970, and its time of day.
 int64_t dayOf(int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); }
@@ -784,20 +781,6 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
     formerEnd = back(end);
     if (!formerStart || !formerEnd) return std::nullopt;
   }
-  // Where the page holds the occurrences without an end, it drew them its
-  // own default length, not to the series' end: the end a resize gives is
-  // where the page put it, so the former end it names is taken to be the
-  // series' end's time of day on the day the page drew the occurrence's
-  // end, on from its start by that length on the page's clock (the next
-  // day, for an occurrence from 23:00).
-  const auto minuteOfDay = [](const fw::DateTime& d) { return d.Hour() * 60 + d.Minute(); };
-  if (resized && message.end && minuteOfDay(*event.endDate_) <= minuteOfDay(*event.startDate_)) {
-    const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
-    const Ms drawnEnd = sum(formerStart->wall, kPageEventLength);
-    const auto asHeld = wallTime(sum(dayStart(drawnEnd), timeOfDay(heldEnd)));
-    if (!asHeld) return std::nullopt;
-    formerEnd = asHeld;
-  }
   // The occurrence as the page now has it, each time read in the pass the
   // message means, and compared as moments: where the page drew it (the
   // series' start moved as the page moves it), where it is now, and its
@@ -813,9 +796,16 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   auto seriesStart = shifted(event.startDate_, *formerStart, start);
   if (!seriesStart) return std::nullopt;
   seriesStart = movedFrom(event.startDate_, *seriesStart);
-  auto seriesEnd = shifted(event.endDate_, *formerEnd, end, seriesStart->movedOn());
+  // A resize gives the occurrences the new end's time of day and leaves
+  // the series its days: its end stays on its own day, at that wall time,
+  // wherever the page drew the occurrence's end (its default length on
+  // from the start, for one the page holds without an end, perhaps the
+  // next day). A drop moves the end as far as the occurrence moved.
+  const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
+  auto seriesEnd = resized ? wallTime(sum(sum(dayStart(heldEnd), timeOfDay(end.wall)), seriesStart->movedOn()))
+                           : shifted(event.endDate_, *formerEnd, end, seriesStart->movedOn());
   if (!seriesEnd) return std::nullopt;
-  if (seriesEnd->wall == fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()))
+  if (seriesEnd->wall == heldEnd)
     seriesEnd->moment = event.endDate_;
   else
     seriesEnd = endFrom(*seriesStart, *seriesEnd);
@@ -873,6 +863,10 @@ std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, con
   } else if (keepsLength) {
     end = after(begin.moment, *formerStart, *formerEnd);
     if (!end) return std::nullopt;
+  } else if (resized && formerEnd && *formerEnd < *begin.moment) {
+    // A resize that names no end keeps the end held: with a start past it,
+    // the event would end before it starts.
+    return std::nullopt;
   }
   event.startDate_ = begin.moment;
   if (end) {

@@ -76,4 +76,102 @@ TEST_F(CalendarWindowOvernight, TheDailyEventsEndDraggedStaysOnItsLastDay) {
   EXPECT_EQ(daily->EndDate()->SQLDateTime().toStdString(), "2027-05-18 02:00:00");
 }
 
+// Opened at 23:00 its "Daily Event" runs to midnight on its last day, 18
+// May: held without an end, each occurrence is drawn to 01:00 the next day.
+// The first occurrence's end dragged with the mouse back onto its start's
+// day, to 23:30, gives every occurrence that end and the series its six
+// days, to 18 May 23:30, in the window's log and its calendar file.
+class CalendarWindowOvernightAt2300 : public CalendarWindowOvernight {
+ protected:
+  int64_t OpeningNanoseconds() const override { return BerlinNanoseconds(2027, 5, 12, 23, 0); }
+};
+
+TEST_F(CalendarWindowOvernightAt2300, TheDailyEventsEndDraggedOntoItsStartsDayKeepsItsDays) {
+  bool ready = false;
+  cal->ControlReady = [&ready] { ready = true; };
+  ASSERT_TRUE(WaitFor([&] { return ready; }));
+  cal->ControlReady = nullptr;
+  KestovaCalendar::EventRef daily;
+  for (const auto& event : Events())
+    if (event->Title() == QLatin1String("Daily Event")) daily = event;
+  ASSERT_TRUE(daily);
+  ASSERT_EQ(daily->StartDate()->SQLDateTime().toStdString(), "2027-05-12 23:00:00");
+  ASSERT_EQ(daily->EndDate()->SQLDateTime().toStdString(), "2027-05-18 00:00:00");
+
+  // The week agenda of the opening day, midnight at the top, its rows made
+  // low enough that the whole day shows at once in the window's calendar.
+  w->pmView()->SelectedRowIndex(2);
+  cal->MoveToDate(fw::New<fw::DateTime>(2027, 5, 12));
+  ASSERT_TRUE(WaitFor(
+      [&] { return eval(QStringLiteral("$('.fc-slats').length + $('.fc-day-header[data-date=\"2027-05-13\"]').length;"))
+                       .IntegerValue() == 2; },
+      10000));
+  eval(QStringLiteral("(function() { var h = Math.floor($('.fc-scroller').height() / 48) - 1;"
+                      " $('<style>.fc-time-grid .fc-slats td { height: ' + h + 'px; line-height: ' + h + 'px;"
+                      " font-size: 3px; padding: 0; } .fc-time-grid-event .fc-content { font-size: 3px; }</style>')"
+                      ".appendTo('head'); $('#inner').fullCalendar('render');"
+                      " $('#inner').fullCalendar('getView').scroller.setScrollTop(0); return true; })();"));
+  const QString foot = QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\")')[0]");
+  // Drawn again on the low rows: the foot, to 01:00, ends in the row from 00:30.
+  const QString onTheRows = QStringLiteral(
+      "(function() { var e = %1, a = $('.fc-slats tr[data-time=\"00:30:00\"]')[0],"
+      " b = $('.fc-slats tr[data-time=\"01:00:00\"]')[0]; if (!e || !a || !b) return false;"
+      " var bottom = e.getBoundingClientRect().bottom;"
+      " return bottom > a.getBoundingClientRect().top && bottom <= b.getBoundingClientRect().top + 1; })();")
+                                .arg(foot);
+  ASSERT_TRUE(WaitFor([&] { return fw::DesktopHTMLViewer::PageBoolean(eval(onTheRows)); }, 10000))
+      << "no occurrence drawn into the next day on the low rows";
+
+  // The pointer over the foot shows its resizer, where a press takes it.
+  const QString resizer =
+      QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\") .fc-resizer')[0]");
+  ASSERT_TRUE(kestova::test::HoverUntil(
+      cal, [&] { return middleOf(foot); }, QPointF(10, middleOf(foot).y()),
+      [&] { return fw::DesktopHTMLViewer::PageBoolean(eval(kestova::test::HitAtItsMiddleScript(resizer))); }))
+      << "no resizer under the pointer";
+  // The end moves by as much as the pointer goes from the row of the press
+  // (on 13 May, near midnight) to the row it is released in: pressed in the
+  // middle of the resizer's part in one row, released 45 half-hour rows
+  // further down in the column of 12 May, 90 minutes back, so that the
+  // occurrence ends at 23:30 on its start's day.
+  const QStringList points =
+      eval(QStringLiteral(
+               "(function() { var rows = $('.fc-slats tr').toArray().map(function(r) {"
+               " return r.getBoundingClientRect(); }), e = %1, at = -1;"
+               " if (!e) return ''; e = e.getBoundingClientRect(); var y = e.top + e.height / 2;"
+               " rows.forEach(function(r, i) { var next = i + 1 < rows.length ? rows[i + 1].top : r.bottom;"
+               " if (y >= r.top && y < next) at = i; });"
+               " var c = $('.fc-time-grid .fc-bg .fc-day[data-date=\"2027-05-12\"]')[0];"
+               " var s = $('.fc-scroller')[0].getBoundingClientRect(), r = rows[at + 45];"
+               " if (at < 0 || !r || !c || r.bottom > s.bottom) return ''; c = c.getBoundingClientRect();"
+               " var top = Math.max(rows[at].top, e.top), bottom = Math.min(rows[at + 1].top, e.bottom);"
+               " return [e.left + e.width / 2, (top + bottom) / 2, c.left + c.width / 2,"
+               " r.top + r.height / 2].join(','); })();")
+               .arg(resizer))
+          .StringValue()
+          .split(QLatin1Char(','));
+  ASSERT_EQ(points.size(), 4) << "the day's last rows are not shown";
+  const QPointF from(points[0].toDouble(), points[1].toDouble()), to(points[2].toDouble(), points[3].toDouble());
+  const QString changed = QStringLiteral("EventChanged\ttarget.Title = Daily Event");
+  ASSERT_FALSE(RowsAsText(*w->lbEvents()).contains(changed));
+  realinput::Press(cal, from);
+  realinput::MoveInSteps(cal, from, to);
+  realinput::Release(cal, to);
+  ASSERT_TRUE(WaitFor([&] { return RowsAsText(*w->lbEvents()).contains(changed); }, 10000)) << "no change logged";
+  EXPECT_EQ(RowsAsText(*w->lbEvents()).count(changed), 1);
+  EXPECT_EQ(daily->StartDate()->SQLDateTime().toStdString(), "2027-05-12 23:00:00");
+  EXPECT_EQ(daily->EndDate()->SQLDateTime().toStdString(), "2027-05-18 23:30:00");
+  EXPECT_TRUE(cal->ICSExport(QStringLiteral("test")).contains(QStringLiteral(";UNTIL=2027-05-18T23:30:00")))
+      << cal->ICSExport(QStringLiteral("test")).toStdString();
+  // Every occurrence drawn from 23:00 to 23:30, on its six days.
+  const QString shown = calendarpage::ClientEventsScript(daily->id_, true);
+  const QString six = QStringLiteral(
+      "[\"2027-05-12 23:00/2027-05-12 23:30/Daily Event\",\"2027-05-13 23:00/2027-05-13 23:30/Daily Event\","
+      "\"2027-05-14 23:00/2027-05-14 23:30/Daily Event\",\"2027-05-15 23:00/2027-05-15 23:30/Daily Event\","
+      "\"2027-05-16 23:00/2027-05-16 23:30/Daily Event\",\"2027-05-17 23:00/2027-05-17 23:30/Daily Event\"]");
+  daily->Description(QStringLiteral("Moved"));
+  WaitFor([&] { return eval(shown).StringValue() == six; }, 5000);
+  EXPECT_EQ(eval(shown).StringValue().toStdString(), six.toStdString());
+}
+
 }  // namespace windowovernight

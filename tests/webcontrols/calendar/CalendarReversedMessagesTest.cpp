@@ -4,8 +4,10 @@
 // which a saved file would keep. Each is refused whole, as one whose sums
 // leave the years held is: nothing changes, no event is raised, and the
 // page still shows what the calendar holds. An end at its start (no length)
-// is still taken. The page script's own list of messages decides which
-// rows the table must hold.
+// is still taken, and so is a resize that names no end (the end held
+// stays) where its start does not pass that end. A resize that names no
+// end with a start past the end held is refused as well. The page
+// script's own list of messages decides which rows the table must hold.
 
 #include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarMessageCases.h"
@@ -36,6 +38,17 @@ const ReversedCase kCases[] = {
      ""},
     {"ResizeToNoLength", "eventResize", Held::Hour, R"("{id}",2024,4,3,9,0,0,2024,4,3,9,0,0)", true,
      "2024-05-03 09:00:00", "2024-05-03 09:00:00"},
+    // A resize that names no end keeps the end held: a start past it would
+    // leave the event ending before it starts, also where the grid's move
+    // follows; a start at it, or before it, is taken.
+    {"ResizeWithoutEndStartingPastItsEnd", "eventResize", Held::Hour, R"("{id}",2024,4,3,11,0,0)", false, "", ""},
+    {"ResizeWithoutEndStartingPastItsEndByTheGrid", "eventResize", Held::Hour, R"("{id}",2024,4,3,11,0,0,7200000)",
+     false, "", ""},
+    {"ResizeWithoutEndStartingAtItsEnd", "eventResize", Held::Hour, R"("{id}",2024,4,3,10,0,0)", true,
+     "2024-05-03 10:00:00", "2024-05-03 10:00:00"},
+    {"ResizeWithoutEndStartingBeforeItsEnd", "eventResize", Held::Hour, R"("{id}",2024,4,3,9,30,0,1800000)", true,
+     "2024-05-03 09:30:00", "2024-05-03 10:00:00"},
+    {"SeriesResizeWithoutEnd", "eventResize", Held::Series, R"("{id}",2024,0,2,12,0,0)", false, "", ""},
     {"DropEndingBeforeItsStart", "eventDrop", Held::Hour, R"("{id}",2024,4,4,9,0,0,2024,4,4,8,0,0)", false, "", ""},
     {"SeriesDropEndingBeforeItsStart", "eventDrop", Held::Series,
      R"("{id}",2024,0,3,10,0,0,2024,0,1,11,0,0,2024,0,2,10,0,0,2024,0,2,11,30,0)", false, "", ""},
