@@ -21,6 +21,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QEnterEvent>
 #include <QMouseEvent>
 #include <QMenuBar>
 #include <QPainter>
@@ -892,11 +893,13 @@ void DesktopUIControl::pointerFound(bool inside) {
 
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
+  PointerWatch::Enters(this, e->globalPosition().toPoint());
   crossed(true);
 }
 
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
+  PointerWatch::Leaves(this);
   crossed(false);
 }
 

@@ -44,9 +44,9 @@
 // drop-down list) takes the pointer from the controls of its window that
 // it was over (MouseExit); the next move over one after the pop-up is gone
 // raises its MouseEnter. What lies under a still pointer changing (a
-// control moved, resized, shown or hidden there) raises, once the change is
-// done, the crossings a plain move there would. On the control means
-// ContainsPoint.
+// control moved, resized, shown or hidden there, or its window moved)
+// raises, once the change is done, the crossings a plain move there would
+// (PointerWatch.h). On the control means ContainsPoint.
 // A decoration (a label the user cannot select, a plain canvas or picture)
 // takes no pointer input of its own: a press none of its MouseDown and
 // DoublePressed hears, with that press's drag and release, and a plain

@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QScopedValueRollback>
+#include <QToolTip>
 #include <QWidget>
 #include <QWindow>
 
@@ -27,12 +28,19 @@ class PointerWatch::Watch final : public QObject {
     forget(over_, control);
     forget(taken_, control);
     over_.emplace_back(control);
+    watch(control->window(), std::nullopt);
+  }
+  // The watch starts listening to a window in the middle of the event that
+  // brings its first crossing, which it so does not see: where the pointer
+  // is comes from the crossing itself.
+  void enters(DesktopUIControl* control, QPoint global) { watch(control->window(), global); }
+  // Qt's word that the pointer left the control is newer than a place it
+  // was seen at over the control: none is known until the next event.
+  void leaves(DesktopUIControl* control) {
     QWidget* top = control->window();
-    QWindow* handle = top ? top->windowHandle() : nullptr;
-    if (!handle || windowOf(handle)) return;
-    std::erase_if(windows_, [](const Window& w) { return !w.handle; });
-    windows_.push_back({handle, std::nullopt, false});
-    handle->installEventFilter(this);
+    Window* window = top ? windowOf(top->windowHandle()) : nullptr;
+    if (window && window->at && under(control, top->childAt(top->mapFromGlobal(*window->at))))
+      window->at.reset();
   }
   void exited(DesktopUIControl* control) { forget(over_, control); }
   void gone(DesktopUIControl* control) {
@@ -43,10 +51,7 @@ class PointerWatch::Watch final : public QObject {
     if (retaking_ || std::none_of(windows_.begin(), windows_.end(), [](const Window& w) { return w.at.has_value(); }))
       return;
     QWidget* top = control->window();
-    Window* window = top ? windowOf(top->windowHandle()) : nullptr;
-    if (!window || !window->at || window->pending) return;
-    window->pending = true;
-    QMetaObject::invokeMethod(this, [this, top = QPointer<QWidget>(top)] { retake(top); }, Qt::QueuedConnection);
+    if (Window* window = top ? windowOf(top->windowHandle()) : nullptr) retakeLater(*window, top);
   }
 
   bool eventFilter(QObject* watched, QEvent* e) override {
@@ -63,6 +68,12 @@ class PointerWatch::Watch final : public QObject {
       case QEvent::Leave:
         if (Window* window = windowOf(watched)) window->at.reset();
         break;
+      case QEvent::Move:
+        // The window moved (by the desktop or by the program) under a
+        // pointer that rests: what lies under it changed as when a
+        // control moves.
+        if (Window* window = windowOf(watched)) retakeLater(*window, window->top);
+        break;
       default:
         break;
     }
@@ -75,11 +86,12 @@ class PointerWatch::Watch final : public QObject {
  private:
   using Controls = std::vector<QPointer<DesktopUIControl>>;
 
-  // A watched window: where the pointer rests in it (the place of the last
-  // event there that had one, none once the pointer left the window), and
-  // whether its crossings are to be taken again from there.
+  // A watched window, with its widget: where the pointer rests in it (the
+  // place of the last event there that had one, none once the pointer left
+  // the window), and whether its crossings are to be taken again from there.
   struct Window {
     QPointer<QWindow> handle;
+    QPointer<QWidget> top;
     std::optional<QPoint> at;
     bool pending = false;
   };
@@ -102,6 +114,23 @@ class PointerWatch::Watch final : public QObject {
   }
   void restsAt(QObject* handle, QPoint global) {
     if (Window* window = windowOf(handle)) window->at = global;
+  }
+  // Listens to the window of top from now on; at: where the pointer rests
+  // in it, when known.
+  void watch(QWidget* top, std::optional<QPoint> at) {
+    QWindow* handle = top ? top->windowHandle() : nullptr;
+    if (!handle || windowOf(handle)) return;
+    std::erase_if(windows_, [](const Window& w) { return !w.handle; });
+    windows_.push_back({handle, top, at, false});
+    handle->installEventFilter(this);
+  }
+  // The crossings of the window taken again once the change under way is
+  // done: once for all the changes of a pass, and none raised by crossings
+  // taken again.
+  void retakeLater(Window& window, QWidget* top) {
+    if (retaking_ || !top || !window.at || window.pending) return;
+    window.pending = true;
+    QMetaObject::invokeMethod(this, [this, top = QPointer<QWidget>(top)] { retake(top); }, Qt::QueuedConnection);
   }
 
   void windowLeft(QObject* window) {
@@ -153,6 +182,9 @@ class PointerWatch::Watch final : public QObject {
   // raises MouseExit (innermost first), then every control under it that
   // has not raised MouseEnter raises it (outermost first). Not while a
   // button is held (a press's crossings are its own) or a pop-up is up.
+  // The tooltip up goes with the first control left, as Qt's Leave of a
+  // widget takes it: it is shown only for what lies under a pointer that
+  // rests, the control left or one around it.
   void retake(const QPointer<QWidget>& top) {
     Window* window = top ? windowOf(top->windowHandle()) : nullptr;
     if (!window) return;
@@ -169,6 +201,7 @@ class PointerWatch::Watch final : public QObject {
     Controls gone;
     for (auto it = over_.rbegin(); it != over_.rend(); ++it)
       if (inWindow(*it, handle) && !under(*it, at)) gone.push_back(*it);
+    if (!gone.empty() && QToolTip::isVisible()) QToolTip::hideText();
     for (const QPointer<DesktopUIControl>& c : gone) {
       if (!c || !top) continue;
       c->pointerFound(false);
@@ -195,6 +228,10 @@ class PointerWatch::Watch final : public QObject {
 };
 
 void PointerWatch::Entered(DesktopUIControl* control) { Watch::instance().entered(control); }
+
+void PointerWatch::Enters(DesktopUIControl* control, QPoint global) { Watch::instance().enters(control, global); }
+
+void PointerWatch::Leaves(DesktopUIControl* control) { Watch::instance().leaves(control); }
 
 void PointerWatch::Exited(DesktopUIControl* control) { Watch::instance().exited(control); }
 

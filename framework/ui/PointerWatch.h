@@ -24,11 +24,17 @@
 // the pointer rests, as a plain move there would find them; a control left
 // so hears MouseEnter at the next plain move over it, whatever Qt makes of
 // that move, which still takes the control for the one under the pointer.
-// Where the pointer rests in a window is the place of the window's last
-// event that had one (a move, a press, a release, the pointer coming in),
-// none once it left; it is read from those events, never from the platform's
-// cursor. Nothing is taken again while a button is held (a press's
-// crossings are its own) or a pop-up is up.
+// The window itself moved under the pointer (by the desktop, or by the
+// program as an animation does) is such a change too. Where the pointer
+// rests in a window is the place of the window's last event that had one (a
+// move, a press, a release, the pointer coming in), from the crossing that
+// made the window watched on, none once it left; it is read from those
+// events, never from the platform's cursor. Nothing is taken again while a
+// button is held (a press's crossings are its own) or a pop-up is up. A
+// tooltip up when the pointer is taken so from a control goes, as it does
+// for a move off the control.
+
+class QPoint;
 
 namespace fw {
 
@@ -40,6 +46,13 @@ class PointerWatch {
 
   // The control raised MouseEnter: its window is watched from now on.
   static void Entered(DesktopUIControl* control);
+  // Qt tells the control the pointer came in, at global (the screen): the
+  // control's window is watched from this event on, the pointer resting
+  // there, where it was not watched yet.
+  static void Enters(DesktopUIControl* control, QPoint global);
+  // Qt tells the control the pointer left it: a place the pointer was seen
+  // at over the control no longer holds.
+  static void Leaves(DesktopUIControl* control);
   // The control raised MouseExit.
   static void Exited(DesktopUIControl* control);
   // The control is going (told from its own destructor): Qt's QWidget
