@@ -17,6 +17,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/FocusReturn.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/PointerWatch.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -27,7 +28,6 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTextDocument>
-#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -335,12 +335,9 @@ DesktopUIControl::DesktopUIControl() {
   applyFocusPolicy();
 }
 
-// Takes a control going off the pointer watch's lists (section 6).
-static void leavePointerWatch(DesktopUIControl* control);
-
 DesktopUIControl::~DesktopUIControl() {
   // Only a control that raised a crossing is on the watch's lists.
-  if (hovered_.has_value()) leavePointerWatch(this);
+  if (hovered_.has_value()) PointerWatch::Gone(this);
 }
 
 ControlParent* DesktopUIControl::Parent() const {
@@ -739,224 +736,6 @@ bool heard(const E& event) {
 }
 }  // namespace
 
-// The pointer leaving a window. The desktop tells a window so when the
-// pointer goes off it and when a pop-up (a menu, a drop-down list) opens
-// and takes it; Qt hands that leave on only to the widgets under the one
-// that had the last mouse event, which need not be where the pointer is (a
-// widget shown or hidden under it since, a menu bar that heard the pointer
-// while a window closed). Every control of the window the pointer was over
-// hears it here, innermost first, before Qt's own Leave comes (which then
-// finds them out already). Nor does Qt always tell of the pointer coming
-// back once the pop-up is gone (not when the press that opened it ends
-// after it): the first plain move in the window then raises MouseEnter,
-// before the move itself, for those of them the pointer is over. Once it
-// has lost track so, Qt need not tell of the next leave either: a plain
-// move in the window that is no longer over a control the pointer was over
-// raises that control's MouseExit before the move, as Qt's Leave would.
-// Nor does Qt tell of a crossing when what lies under a still pointer
-// changes: a control moved, resized, shown or hidden there (a layout pass,
-// a search that hides and moves cards). Once such a change is done (once
-// for all the changes of a pass), the crossings are taken again from where
-// the pointer rests, as a plain move there would find them; a control left
-// so hears MouseEnter at the next plain move over it, whatever Qt makes of
-// that move, which still takes the control for the one under the pointer.
-struct PointerWatch final : QObject {
-  static PointerWatch& instance() {
-    static PointerWatch* watch = new PointerWatch;  // lives as long as the application
-    return *watch;
-  }
-  void entered(DesktopUIControl* control) {
-    forget(over_, control);
-    forget(taken_, control);
-    over_.emplace_back(control);
-    QWidget* top = control->window();
-    QWindow* handle = top ? top->windowHandle() : nullptr;
-    if (!handle || std::find(watched_.begin(), watched_.end(), handle) != watched_.end()) return;
-    std::erase_if(watched_, [](const QPointer<QWindow>& w) { return !w; });
-    watched_.emplace_back(handle);
-    handle->installEventFilter(this);
-  }
-  void exited(DesktopUIControl* control) { forget(over_, control); }
-  // A control going: Qt's QWidget destructor, which runs after the
-  // control's own, tells the widgets under the pointer of the crossing, and
-  // what they raise walks these lists; by then a pointer kept here would
-  // lead to a bare QWidget.
-  void gone(DesktopUIControl* control) {
-    forget(over_, control);
-    forget(taken_, control);
-  }
-  // A control of the window moved, was resized, shown or hidden.
-  void laidOut(const DesktopUIControl* control) {
-    if (retaking_ || std::none_of(rests_.begin(), rests_.end(), [](const Rest& r) { return r.at.has_value(); }))
-      return;
-    QWidget* top = control->window();
-    Rest* rest = top ? restIn(top->windowHandle()) : nullptr;
-    if (!rest || !rest->at || rest->pending) return;
-    rest->pending = true;
-    QMetaObject::invokeMethod(this, [this, top = QPointer<QWidget>(top)] { retake(top); }, Qt::QueuedConnection);
-  }
-  bool eventFilter(QObject* watched, QEvent* e) override {
-    switch (e->type()) {
-      case QEvent::Enter:
-        if (auto* enter = dynamic_cast<QEnterEvent*>(e)) restAt(watched, enter->globalPosition().toPoint());
-        break;
-      case QEvent::MouseMove:
-      case QEvent::MouseButtonPress:
-      case QEvent::MouseButtonRelease:
-      case QEvent::MouseButtonDblClick:
-        restAt(watched, static_cast<QMouseEvent*>(e)->globalPosition().toPoint());
-        break;
-      case QEvent::Leave:
-        if (Rest* rest = restIn(watched)) rest->at.reset();
-        break;
-      default:
-        break;
-    }
-    if (e->type() == QEvent::Leave) windowLeft(watched);
-    else if (e->type() == QEvent::MouseMove)
-      movedIn(watched, *static_cast<QMouseEvent*>(e));
-    return false;
-  }
-
- private:
-  using Controls = std::vector<QPointer<DesktopUIControl>>;
-  static void forget(Controls& list, DesktopUIControl* control) {
-    std::erase_if(list, [control](const QPointer<DesktopUIControl>& c) { return !c || c == control; });
-  }
-  static bool inWindow(const DesktopUIControl* c, const QObject* window) {
-    return c && c->window() && c->window()->windowHandle() == window;
-  }
-  void windowLeft(QObject* window) {
-    Controls left;
-    for (auto it = over_.rbegin(); it != over_.rend(); ++it)
-      if (inWindow(*it, window)) left.push_back(*it);
-    for (const QPointer<DesktopUIControl>& c : left) {
-      if (!c || !c->hovered_.value_or(false)) continue;
-      taken_.push_back(c);
-      if (c->pressButton_ != Qt::NoButton) c->pointerCrossed(false);
-      else c->raiseCrossing(false);
-    }
-  }
-  static bool under(const DesktopUIControl* c, const QWidget* at) {
-    return c->isVisible() && at && (at == c || c->isAncestorOf(at));
-  }
-  void movedIn(QObject* window, const QMouseEvent& move) {
-    if (move.buttons() != Qt::NoButton || QApplication::activePopupWidget()) return;
-    const QPoint global = move.globalPosition().toPoint();
-    // The widget under the pointer, found once for every control of the
-    // window asked about (each search walks the window's widgets), and
-    // again after handlers that may have changed them.
-    QPointer<QWidget> at;
-    bool found = false;
-    const auto widgetAt = [&](const DesktopUIControl* c) -> const QWidget* {
-      if (!found) {
-        QWidget* top = c->window();
-        at = top->childAt(top->mapFromGlobal(global));
-        found = true;
-      }
-      return at;
-    };
-    Controls gone;
-    for (auto it = over_.rbegin(); it != over_.rend(); ++it)  // innermost first
-      if (inWindow(*it, window) && !under(*it, widgetAt(*it))) gone.push_back(*it);
-    for (const QPointer<DesktopUIControl>& c : gone) {
-      if (!c) continue;
-      c->pointerInside_ = false;  // no button is down: a press still kept had its release elsewhere
-      c->raiseCrossing(false);
-    }
-    if (!gone.empty()) found = false;
-    Controls back;
-    for (auto it = taken_.rbegin(); it != taken_.rend(); ++it)  // outermost first
-      if (inWindow(*it, window)) back.push_back(*it);
-    std::erase_if(taken_, [window](const QPointer<DesktopUIControl>& c) { return !c || inWindow(c, window); });
-    for (const QPointer<DesktopUIControl>& c : back) {
-      if (!c || c->hovered_.value_or(false) || !under(c, widgetAt(c))) continue;
-      c->pointerInside_ = true;  // no button is down: a press still kept had its release elsewhere
-      c->raiseCrossing(true);
-      found = false;
-    }
-  }
-
-  // Where the pointer rests in a watched window: the place of the last
-  // event there that had one, none once the pointer left the window; and
-  // whether the crossings are to be taken again from there.
-  struct Rest {
-    QPointer<QWindow> window;
-    std::optional<QPoint> at;
-    bool pending = false;
-  };
-  Rest* restIn(const QObject* window) {
-    for (Rest& r : rests_)
-      if (window && r.window == window) return &r;
-    return nullptr;
-  }
-  void restAt(QObject* window, QPoint global) {
-    if (Rest* rest = restIn(window)) {
-      rest->at = global;
-      return;
-    }
-    std::erase_if(rests_, [](const Rest& r) { return !r.window; });
-    if (auto* handle = qobject_cast<QWindow*>(window)) rests_.push_back({handle, global});
-  }
-  // The crossings taken again where the pointer rests in the window: as a
-  // plain move there, every control the pointer was over and is no longer
-  // raises MouseExit (innermost first), then every control under it that
-  // has not raised MouseEnter raises it (outermost first). Not while a
-  // button is held (a press's crossings are its own) or a pop-up is up.
-  void retake(const QPointer<QWidget>& top) {
-    Rest* rest = top ? restIn(top->windowHandle()) : nullptr;
-    if (!rest) return;
-    rest->pending = false;
-    if (!rest->at || !top->isVisible() || QGuiApplication::mouseButtons() != Qt::NoButton ||
-        QApplication::activePopupWidget())
-      return;
-    const QPoint global = *rest->at;
-    const QObject* window = top->windowHandle();
-    // What crossings raise here may move controls again: that is taken
-    // from the next change on, not in a loop now.
-    retaking_ = true;
-    struct Done {
-      bool& flag;
-      ~Done() { flag = false; }
-    } done{retaking_};
-    QPointer<QWidget> at = top->childAt(top->mapFromGlobal(global));
-    Controls gone;
-    for (auto it = over_.rbegin(); it != over_.rend(); ++it)
-      if (inWindow(*it, window) && !under(*it, at)) gone.push_back(*it);
-    for (const QPointer<DesktopUIControl>& c : gone) {
-      if (!c || !top) continue;
-      c->pointerInside_ = false;
-      c->raiseCrossing(false);
-      if (c) taken_.push_back(c);
-      at = top ? top->childAt(top->mapFromGlobal(global)) : nullptr;
-    }
-    Controls come;
-    for (QWidget* w = at; w && w != top; w = w->parentWidget())
-      if (DesktopUIControl* c = asControl(w); c && !c->hovered_.value_or(false)) come.emplace_back(c);
-    for (auto it = come.rbegin(); it != come.rend(); ++it) {
-      const QPointer<DesktopUIControl>& c = *it;
-      if (!c || !top || c->hovered_.value_or(false) || !under(c, at)) continue;
-      c->pointerInside_ = true;
-      c->raiseCrossing(true);
-      at = top ? top->childAt(top->mapFromGlobal(global)) : nullptr;
-    }
-  }
-
-  Controls over_;   // in the order they were entered
-  // Left by their window's leave or by crossings taken again, until the
-  // next plain move there.
-  Controls taken_;
-  std::vector<QPointer<QWindow>> watched_;
-  std::vector<Rest> rests_;
-  bool retaking_ = false;
-};
-
-static void leavePointerWatch(DesktopUIControl* control) { PointerWatch::instance().gone(control); }
-
-// Takes the crossings again once a change of the control's place or
-// showing is done (see PointerWatch).
-static void pointerMayRestElsewhere(const DesktopUIControl* control) { PointerWatch::instance().laidOut(control); }
-
 bool DesktopUIControl::hearsPresses() const {
   return !isDecoration() || (!Withholds(ControlEvents::MouseDown) && heard(MouseDown)) ||
          (!Withholds(ControlEvents::DoublePressed) && heard(DoublePressed));
@@ -1095,23 +874,33 @@ void DesktopUIControl::pointerCrossed(bool inside) {
 void DesktopUIControl::raiseCrossing(bool inside) {
   if (hovered_ == inside) return;
   hovered_ = inside;
-  if (inside) PointerWatch::instance().entered(this);
-  else PointerWatch::instance().exited(this);
+  if (inside) PointerWatch::Entered(this);
+  else PointerWatch::Exited(this);
   if (eventsEnded()) return;
   if (inside) Barrier::Guard([this] { onMouseEnter(); });
   else Barrier::Guard([this] { onMouseExit(); });
 }
 
+void DesktopUIControl::crossed(bool inside) {
+  if (pressButton_ != Qt::NoButton) return pointerCrossed(inside);
+  raiseCrossing(inside);
+}
+
+void DesktopUIControl::pointerFound(bool inside) {
+  pointerInside_ = inside;
+  raiseCrossing(inside);
+}
+
 void DesktopUIControl::enterEvent(QEnterEvent* e) {
   QWidget::enterEvent(e);
-  if (pressButton_ != Qt::NoButton) return pointerCrossed(true);
-  raiseCrossing(true);
+  PointerWatch::Enters(this, e->globalPosition().toPoint());
+  crossed(true);
 }
 
 void DesktopUIControl::leaveEvent(QEvent* e) {
   QWidget::leaveEvent(e);
-  if (pressButton_ != Qt::NoButton) return pointerCrossed(false);
-  raiseCrossing(false);
+  PointerWatch::Leaves(this);
+  crossed(false);
 }
 
 void DesktopUIControl::wheelEvent(QWheelEvent* e) {
@@ -1145,7 +934,7 @@ bool DesktopUIControl::event(QEvent* e) {
     case QEvent::Resize:
     case QEvent::Show:
     case QEvent::Hide:
-      pointerMayRestElsewhere(this);
+      PointerWatch::LaidOut(this);
       break;
     default:
       break;

@@ -44,9 +44,9 @@
 // drop-down list) takes the pointer from the controls of its window that
 // it was over (MouseExit); the next move over one after the pop-up is gone
 // raises its MouseEnter. What lies under a still pointer changing (a
-// control moved, resized, shown or hidden there) raises, once the change is
-// done, the crossings a plain move there would. On the control means
-// ContainsPoint.
+// control moved, resized, shown or hidden there, or its window moved)
+// raises, once the change is done, the crossings a plain move there would
+// (PointerWatch.h). On the control means ContainsPoint.
 // A decoration (a label the user cannot select, a plain canvas or picture)
 // takes no pointer input of its own: a press none of its MouseDown and
 // DoublePressed hears, with that press's drag and release, and a plain
@@ -508,7 +508,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   friend class DesktopContainer;
   friend class DesktopWindow;
   friend struct ControlTree;
-  friend struct PointerWatch;
+  friend class PointerWatch;
 
   void applyFocusPolicy();
   // Whether the focus event only lends the keys to a pop-up or to the menu
@@ -543,6 +543,15 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // pointer is now inside, or outside, and was not before.
   void pointerCrossed(bool inside);
   void raiseCrossing(bool inside);
+  // The pointer crossing the control's edge, as Qt's Enter and Leave tell:
+  // while a button is held, as pointerCrossed; else the crossing raised.
+  void crossed(bool inside);
+  // The pointer found over the control, or off it, by the pointer watch
+  // (PointerWatch.h), with no button down: a press still kept had its
+  // release elsewhere.
+  void pointerFound(bool inside);
+  // Whether the last crossing raised was MouseEnter.
+  bool hovered() const { return hovered_.value_or(false); }
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
 

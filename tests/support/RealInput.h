@@ -94,6 +94,22 @@ inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Typ
 }
 }  // namespace detail
 
+// A window shown under the resting pointer, which is at local there: the
+// window system tells the window the pointer came in (and the window it was
+// in that it left), with no move, as X does when a window maps under the
+// pointer.
+inline void ShownUnderThePointer(QWidget* w, QPointF local) {
+  QWindow* window = detail::WindowOf(w);
+  if (detail::PointerWindow() == window) return;
+  const QPointF global = w->mapToGlobal(local);
+  const QPointF inWindow = window->mapFromGlobal(global);
+  using WSI = QWindowSystemInterface;
+  if (detail::PointerWindow()) WSI::handleLeaveEvent<WSI::SynchronousDelivery>(detail::PointerWindow());
+  detail::PointerWindow() = window;
+  WSI::handleEnterEvent<WSI::SynchronousDelivery>(window, QHighDpi::toNativeLocalPosition(inWindow, window),
+                                                  QHighDpi::toNativeGlobalPosition(global, window));
+}
+
 // The pointer moves to local, with the buttons that are held (by Press).
 inline void Move(QWidget* w, QPointF local) {
   detail::Mouse(w, local, Qt::NoButton, QEvent::MouseMove, detail::NextStamp(20));

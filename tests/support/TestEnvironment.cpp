@@ -4,6 +4,8 @@
 #include "framework/core/System.h"
 
 #include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFont>
@@ -38,6 +40,11 @@ void PrepareApplication() {
   QFont font(kSystemFontFamily);
   font.setPixelSize(kSystemFontPixelSize);
   QApplication::setFont(font);
+  // The offscreen platform keeps a pointer of its own, at (10, 10) of the
+  // screen, and tells each window shown over it that the pointer came in
+  // there. A test's pointer is the one its input moves (RealInput.h), so
+  // the platform's rests off every window.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) QCursor::setPos(-20000, -20000);
 }
 
 void SetTestWallClock() {

@@ -3,7 +3,9 @@
 // the Badge card under the pointer, and that card is drawn hovered while the
 // first card, hidden, is not; the field emptied brings the first card back
 // under the pointer, drawn hovered, and the Badge card goes back to its
-// place drawn plain. No pointer move comes between.
+// place drawn plain. No pointer move comes between. The Badge card's
+// tooltip, up while the pointer rests on it, goes as the search moves the
+// card to the wall's first place, from under the pointer.
 
 #include "HomeTestSupport.h"
 
@@ -15,6 +17,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QToolTip>
 
 #include <cstdlib>
 #include <string>
@@ -97,6 +100,44 @@ TEST_P(StillPointerSearch, TheCardUnderThePointerIsDrawnHoveredAndTheMovedOnePla
   EXPECT_FALSE(badge->IsHover()) << "the card moved away";
   EXPECT_TRUE(near(Face(first), kHoverFace)) << "the first card drawn hovered: " << Face(first).name().toStdString();
   EXPECT_TRUE(near(Face(badge), kFace)) << "the Badge card drawn plain: " << Face(badge).name().toStdString();
+}
+
+TEST_P(StillPointerSearch, TheTooltipOfTheCardMovedAwayGoes) {
+  scale_ = GetParam();
+  kestova::test::EffectiveScale scope(scale_);
+  QToolTip::hideText();
+  ASSERT_TRUE(kestova::test::WaitFor([] { return !QToolTip::isVisible(); }, 3000)) << "a tip left up before";
+  windowMain* w = openMain();
+  w->Show();
+  w->activateWindow();
+  ASSERT_TRUE(kestova::test::WaitFor([w] { return w->isActiveWindow(); }, 5000));
+  fw::DesktopTextField* field = w->searchPanel()->fieldSearch();
+  if (!field->HasFocus()) field->SetFocus();
+  ASSERT_TRUE(kestova::test::WaitFor([field] { return field->HasFocus(); }, 3000));
+
+  // The Badge card, which the search moves to the wall's first place.
+  HomeCard* badge = nullptr;
+  for (HomeCard* card : w->visibleCards())
+    if (card->ProductName() == QStringLiteral("Badge")) badge = card;
+  ASSERT_NE(badge, nullptr);
+  KestovaUIControl* canvas = badge->canvasProductCard();
+  ASSERT_FALSE(canvas->toolTip().isEmpty());
+  const QPoint at(canvas->width() / 2, canvas->height() / 2);
+  const QPoint pointer = canvas->mapToGlobal(at);
+  ASSERT_EQ(CardAt(w, pointer), badge) << "the Badge card in view";
+  realinput::Move(canvas, at - QPoint(4, 4));
+  realinput::Move(canvas, at);
+  ASSERT_TRUE(kestova::test::WaitFor(
+      [canvas] { return QToolTip::isVisible() && QToolTip::text() == canvas->toolTip(); }, 5000))
+      << "the Badge card's tip shown where the pointer rests";
+
+  realinput::Type(field, QStringLiteral("Badge"));
+  Settle();
+  ASSERT_TRUE(badge->isVisible());
+  ASSERT_NE(CardAt(w, pointer), badge) << "the search moved the Badge card away";
+  EXPECT_TRUE(kestova::test::WaitFor([] { return !QToolTip::isVisible(); }, 3000))
+      << "the tip of the card the search moved still up: " << QToolTip::text().toStdString();
+  QToolTip::hideText();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, StillPointerSearch, ::testing::Values(1.0, 2.0),
