@@ -29,41 +29,55 @@ class CalendarWindowOvernight : public CalendarWindow {
   QPointF middleOf(const QString& element) {
     return calendarpage::PointOf(eval(calendarpage::MiddleScript(element)).StringValue());
   }
+  // The window's "Daily Event" once the page is ready; none if it is not.
+  KestovaCalendar::EventRef readyDaily() {
+    bool ready = false;
+    cal->ControlReady = [&ready] { ready = true; };
+    const bool came = WaitFor([&] { return ready; });
+    cal->ControlReady = nullptr;
+    KestovaCalendar::EventRef daily;
+    if (!came) return daily;
+    for (const auto& event : Events())
+      if (event->Title() == QLatin1String("Daily Event")) daily = event;
+    return daily;
+  }
+  // The week agenda of the opening day, once drawn with its next day.
+  bool showOpeningWeek() {
+    w->pmView()->SelectedRowIndex(2);
+    cal->MoveToDate(fw::New<fw::DateTime>(2027, 5, 12));
+    return WaitFor(
+        [&] { return eval(QStringLiteral("$('.fc-slats').length + $('.fc-day-header[data-date=\"2027-05-13\"]').length;"))
+                         .IntegerValue() == 2; },
+        10000);
+  }
+  // The pointer brought over the foot until a press at its resizer's middle takes it.
+  bool overTheResizer() {
+    return kestova::test::HoverUntil(
+        cal, [&] { return middleOf(kFoot); }, QPointF(10, middleOf(kFoot).y()),
+        [&] { return fw::DesktopHTMLViewer::PageBoolean(eval(kestova::test::HitAtItsMiddleScript(kResizer))); });
+  }
+  // The first occurrence's piece on the next day, and its resizer.
+  const QString kFoot = QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\")')[0]");
+  const QString kResizer =
+      QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\") .fc-resizer')[0]");
 };
 
 TEST_F(CalendarWindowOvernight, TheDailyEventsEndDraggedStaysOnItsLastDay) {
-  bool ready = false;
-  cal->ControlReady = [&ready] { ready = true; };
-  ASSERT_TRUE(WaitFor([&] { return ready; }));
-  cal->ControlReady = nullptr;
-  KestovaCalendar::EventRef daily;
-  for (const auto& event : Events())
-    if (event->Title() == QLatin1String("Daily Event")) daily = event;
+  const KestovaCalendar::EventRef daily = readyDaily();
   ASSERT_TRUE(daily);
   ASSERT_EQ(daily->StartDate()->SQLDateTime().toStdString(), "2027-05-12 23:30:00");
   ASSERT_EQ(daily->EndDate()->SQLDateTime().toStdString(), "2027-05-18 00:30:00");
 
   // The week agenda of the opening day, midnight at the top: the first
   // occurrence's foot on the next day, at the top of its column.
-  w->pmView()->SelectedRowIndex(2);
-  cal->MoveToDate(fw::New<fw::DateTime>(2027, 5, 12));
-  ASSERT_TRUE(WaitFor(
-      [&] { return eval(QStringLiteral("$('.fc-slats').length + $('.fc-day-header[data-date=\"2027-05-13\"]').length;"))
-                       .IntegerValue() == 2; },
-      10000));
+  ASSERT_TRUE(showOpeningWeek());
   eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop(0); true;"));
-  const QString foot = QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\")')[0]");
-  ASSERT_TRUE(WaitFor([&] { return !middleOf(foot).isNull(); }, 10000)) << "no occurrence drawn into the next day";
+  ASSERT_TRUE(WaitFor([&] { return !middleOf(kFoot).isNull(); }, 10000)) << "no occurrence drawn into the next day";
 
   // The pointer over the foot shows its resizer, where a press takes it;
   // dragged a half-hour row down.
-  const QString resizer =
-      QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\") .fc-resizer')[0]");
-  ASSERT_TRUE(kestova::test::HoverUntil(
-      cal, [&] { return middleOf(foot); }, QPointF(10, middleOf(foot).y()),
-      [&] { return fw::DesktopHTMLViewer::PageBoolean(eval(kestova::test::HitAtItsMiddleScript(resizer))); }))
-      << "no resizer under the pointer";
-  const QPointF from = middleOf(resizer);
+  ASSERT_TRUE(overTheResizer()) << "no resizer under the pointer";
+  const QPointF from = middleOf(kResizer);
   const QPointF to = from + QPointF(0, eval(QStringLiteral("$('.fc-slats tr').first().outerHeight();")).DoubleValue());
   const QString changed = QStringLiteral("EventChanged\ttarget.Title = Daily Event");
   ASSERT_FALSE(RowsAsText(*w->lbEvents()).contains(changed));
@@ -87,48 +101,31 @@ class CalendarWindowOvernightAt2300 : public CalendarWindowOvernight {
 };
 
 TEST_F(CalendarWindowOvernightAt2300, TheDailyEventsEndDraggedOntoItsStartsDayKeepsItsDays) {
-  bool ready = false;
-  cal->ControlReady = [&ready] { ready = true; };
-  ASSERT_TRUE(WaitFor([&] { return ready; }));
-  cal->ControlReady = nullptr;
-  KestovaCalendar::EventRef daily;
-  for (const auto& event : Events())
-    if (event->Title() == QLatin1String("Daily Event")) daily = event;
+  const KestovaCalendar::EventRef daily = readyDaily();
   ASSERT_TRUE(daily);
   ASSERT_EQ(daily->StartDate()->SQLDateTime().toStdString(), "2027-05-12 23:00:00");
   ASSERT_EQ(daily->EndDate()->SQLDateTime().toStdString(), "2027-05-18 00:00:00");
 
   // The week agenda of the opening day, midnight at the top, its rows made
   // low enough that the whole day shows at once in the window's calendar.
-  w->pmView()->SelectedRowIndex(2);
-  cal->MoveToDate(fw::New<fw::DateTime>(2027, 5, 12));
-  ASSERT_TRUE(WaitFor(
-      [&] { return eval(QStringLiteral("$('.fc-slats').length + $('.fc-day-header[data-date=\"2027-05-13\"]').length;"))
-                       .IntegerValue() == 2; },
-      10000));
+  ASSERT_TRUE(showOpeningWeek());
   eval(QStringLiteral("(function() { var h = Math.floor($('.fc-scroller').height() / 48) - 1;"
                       " $('<style>.fc-time-grid .fc-slats td { height: ' + h + 'px; line-height: ' + h + 'px;"
                       " font-size: 3px; padding: 0; } .fc-time-grid-event .fc-content { font-size: 3px; }</style>')"
                       ".appendTo('head'); $('#inner').fullCalendar('render');"
                       " $('#inner').fullCalendar('getView').scroller.setScrollTop(0); return true; })();"));
-  const QString foot = QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\")')[0]");
   // Drawn again on the low rows: the foot, to 01:00, ends in the row from 00:30.
   const QString onTheRows = QStringLiteral(
       "(function() { var e = %1, a = $('.fc-slats tr[data-time=\"00:30:00\"]')[0],"
       " b = $('.fc-slats tr[data-time=\"01:00:00\"]')[0]; if (!e || !a || !b) return false;"
       " var bottom = e.getBoundingClientRect().bottom;"
       " return bottom > a.getBoundingClientRect().top && bottom <= b.getBoundingClientRect().top + 1; })();")
-                                .arg(foot);
+                                .arg(kFoot);
   ASSERT_TRUE(WaitFor([&] { return fw::DesktopHTMLViewer::PageBoolean(eval(onTheRows)); }, 10000))
       << "no occurrence drawn into the next day on the low rows";
 
   // The pointer over the foot shows its resizer, where a press takes it.
-  const QString resizer =
-      QStringLiteral("$('.fc-time-grid-event.fc-not-start:contains(\"Daily Event\") .fc-resizer')[0]");
-  ASSERT_TRUE(kestova::test::HoverUntil(
-      cal, [&] { return middleOf(foot); }, QPointF(10, middleOf(foot).y()),
-      [&] { return fw::DesktopHTMLViewer::PageBoolean(eval(kestova::test::HitAtItsMiddleScript(resizer))); }))
-      << "no resizer under the pointer";
+  ASSERT_TRUE(overTheResizer()) << "no resizer under the pointer";
   // The end moves by as much as the pointer goes from the row of the press
   // (on 13 May, near midnight) to the row it is released in: pressed in the
   // middle of the resizer's part in one row, released 45 half-hour rows
@@ -147,7 +144,7 @@ TEST_F(CalendarWindowOvernightAt2300, TheDailyEventsEndDraggedOntoItsStartsDayKe
                " var top = Math.max(rows[at].top, e.top), bottom = Math.min(rows[at + 1].top, e.bottom);"
                " return [e.left + e.width / 2, (top + bottom) / 2, c.left + c.width / 2,"
                " r.top + r.height / 2].join(','); })();")
-               .arg(resizer))
+               .arg(kResizer))
           .StringValue()
           .split(QLatin1Char(','));
   ASSERT_EQ(points.size(), 4) << "the day's last rows are not shown";
