@@ -39,8 +39,11 @@ class PointerWatch::Watch final : public QObject {
   void leaves(DesktopUIControl* control) {
     QWidget* top = control->window();
     Window* window = top ? windowOf(top->windowHandle()) : nullptr;
-    if (window && window->at && under(control, top->childAt(top->mapFromGlobal(*window->at))))
-      window->at.reset();
+    // Most leaves follow a move already seen off the control: a place
+    // outside its own rectangle cannot be over it, and spares the walk of
+    // the window's widgets (it grows with the siblings).
+    if (!window || !window->at || !control->rect().contains(control->mapFromGlobal(*window->at))) return;
+    if (under(control, top->childAt(top->mapFromGlobal(*window->at)))) window->at.reset();
   }
   void exited(DesktopUIControl* control) { forget(over_, control); }
   void gone(DesktopUIControl* control) {
