@@ -771,7 +771,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   EventRef eventInKeyboardDirection(int64_t dayOffset, int64_t minuteOffset, bool verticalMove);
   EventRef eventOnKeyboardDate(bool forward) const;
   EventRef listEventInKeyboardDirection(bool forward) const;
-  // A quarter hour in the agenda views, a day elsewhere.
+  // A quarter hour in the agenda views (in the moment's own pass of a
+  // repeated hour), a day elsewhere.
   DateRef keyboardSlotStart(const DateRef& date) const;
   // Where the focus was drawn at the last paint; none when it was not.
   std::optional<fw::Rect> keyboardFocusBounds();

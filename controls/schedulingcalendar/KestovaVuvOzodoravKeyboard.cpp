@@ -557,11 +557,17 @@ EventRef KestovaVuvOzodorav::listEventInKeyboardDirection(bool forward) const {
 // 5. Slots and the focus rectangle
 // ============================================================================
 
+// In the agenda the moment goes back to the quarter hour its clock shows,
+// in its own pass: the wall time made anew would be a repeated hour's first
+// pass, so the second's slots, their events and a range begun there would
+// be the first's.
 DateRef KestovaVuvOzodorav::keyboardSlotStart(const DateRef& date) const {
   if (!date) return nullptr;
   if (isAgendaView()) {
-    const int q = (date->Hour() * 60 + date->Minute()) / 15 * 15;
-    return fw::New<fw::DateTime>(date->Year(), date->Month(), date->Day(), q / 60, q % 60);
+    constexpr int64_t kQuarter = 15 * 60000;
+    const int64_t ms = date->MillisecondsFrom1970();
+    const int64_t wall = fw::DateTime::WallMilliseconds(ms);
+    return fw::DateTime::FromMilliseconds(ms - (wall - fw::DateTime::FloorDiv(wall, kQuarter) * kQuarter));
   }
   return keyboardMidnight(*date);
 }

@@ -9,7 +9,8 @@
 // The other way round, a time is drawn, ringed and scrolled to where the
 // face stands it: the keyboard's focus, clicked and moved with the keys, is
 // ringed there (the pixels, at scale factors 1 and 2) and kept in view from
-// there, and ScrollTo puts it a third of the way down. Cairo on Thursday 28
+// there, its keys step through the quarter hours of its own pass, and
+// ScrollTo puts a time a third of the way down. Cairo on Thursday 28
 // October 2027 (23:00 to 24:00 twice, the day's last hour), New York on 7
 // November 2027 (01:00 to 02:00 twice) and on 14 March 2027 (02:00 to 03:00
 // skipped), and Tokyo on 7 November 2027, whose clocks do not change.
@@ -46,8 +47,21 @@ constexpr double kSlot = 80;  // an hour's row, so quarter rows fall on whole po
 
 // Focus: a click, then keys, on the calendar as the fixture shows it.
 // KeepInView: the same on a calendar cut to 81 points of grid, scrolled
-// first; ScrollTo on such a calendar.
-enum class Gesture { Resize, Move, Click, Select, DoubleClick, Context, Focus, KeepInView, ScrollTo };
+// first; ScrollTo on such a calendar. KeysToEvent: a click, then keys down
+// to the event's slot; ShiftKeys: a click, then Shift and keys down.
+enum class Gesture {
+  Resize,
+  Move,
+  Click,
+  Select,
+  DoubleClick,
+  Context,
+  Focus,
+  KeepInView,
+  ScrollTo,
+  KeysToEvent,
+  ShiftKeys
+};
 
 // A day and the hours the table's places stand in.
 struct Day {
@@ -236,6 +250,24 @@ const Case kCases[] = {
      "2027-03-14 03:00 -04:00", nullptr, 3, 0, 3 * kSlot - kShortGrid / 3},
     {"ScrollTo", &kTokyo, Gesture::ScrollTo, nullptr, nullptr, 0, 0, "2027-11-07 01:30 +09:00", nullptr, 1.5, 0,
      1.5 * kSlot - kShortGrid / 3},
+
+    // The keys' slots are the quarter hours of the focus's own pass: Down
+    // from the first pass's 01:30 reaches the event at the second pass's
+    // 01:00 (the first pass's slot of that name held nothing, and the keys
+    // went past it), and Shift with Down from the second pass's 01:00
+    // selects its half hour (not from the first pass's 01:00 on).
+    {"KeysReachAnEventInTheSecondPass", &kNewYorkBack, Gesture::KeysToEvent, "2027-11-07 01:00 -05:00",
+     "2027-11-07 01:30 -05:00", 0, 1.25, "2027-11-07 01:00 -05:00", nullptr, 0, 3},
+    {"ShiftKeysFromTheSecondPass", &kNewYorkBack, Gesture::ShiftKeys, nullptr, nullptr, 0, 1.5,
+     "DateRangeSelected 2027-11-07 01:00 -05:00 to 2027-11-07 01:30 -05:00", nullptr, 0, 1},
+    {"KeysReachAnEventInTheSecondPass", &kCairo, Gesture::KeysToEvent, "2027-10-28 23:00 +02:00",
+     "2027-10-28 23:30 +02:00", 0, 23.25, "2027-10-28 23:00 +02:00", nullptr, 0, 3},
+    {"ShiftKeysFromTheSecondPass", &kCairo, Gesture::ShiftKeys, nullptr, nullptr, 0, 23.5,
+     "DateRangeSelected 2027-10-28 23:00 +02:00 to 2027-10-28 23:30 +02:00", nullptr, 0, 1},
+    {"KeysReachAnEvent", &kTokyo, Gesture::KeysToEvent, "2027-11-07 02:00 +09:00", "2027-11-07 02:30 +09:00", 0, 1.5,
+     "2027-11-07 02:00 +09:00", nullptr, 0, 3},
+    {"ShiftKeys", &kTokyo, Gesture::ShiftKeys, nullptr, nullptr, 0, 1.5,
+     "DateRangeSelected 2027-11-07 01:30 +09:00 to 2027-11-07 02:00 +09:00", nullptr, 0, 1},
 };
 
 std::vector<Param> params() {
@@ -437,6 +469,28 @@ TEST_P(RepeatedHour, TakesTheMomentDrawnAtThePointer) {
       EXPECT_EQ(Access::KeyboardFocusDate(*cal_)->SecondsFrom1970(), moment(c.want)->SecondsFrom1970());
       EXPECT_EQ(Access::AgendaScroll(*cal_), c.gesture == Gesture::KeepInView ? c.scroll : before);
       expectRingAt(c.drawn);
+      break;
+    }
+    case Gesture::KeysToEvent:
+    case Gesture::ShiftKeys: {
+      const bool shift = c.gesture == Gesture::ShiftKeys;
+      cal_->AllowFocus(true);
+      ASSERT_FALSE(event_ && block().Contains(fw::Point(x, lineOf(c.to) + 2))) << "the click lands on the event";
+      realinput::Click(cal_, {x, lineOf(c.to) + 2});
+      ASSERT_TRUE(kestova::test::WaitFor([&] { return Access::HasFocus(*cal_); })) << "the click gave no focus";
+      for (int i = 0; i < c.keys; ++i) {
+        if (shift)
+          realinput::Chord(cal_, Qt::Key_Shift, Qt::Key_Down);
+        else
+          realinput::Key(cal_, Qt::Key_Down);
+      }
+      if (shift) {
+        ASSERT_FALSE(log_.empty());
+        EXPECT_EQ(log_.back(), c.want);
+      } else {
+        EXPECT_EQ(Access::KeyboardFocus(*cal_), event_) << "focus on " << Show(*Access::KeyboardFocusDate(*cal_));
+        EXPECT_EQ(Show(*Access::KeyboardFocusDate(*cal_)), c.want);
+      }
       break;
     }
     case Gesture::ScrollTo:
