@@ -67,6 +67,10 @@ class JSONItem;
 class Timer;
 }  // namespace fw
 
+namespace KestovaVuvOzodoravSchedule {
+class DayFace;
+}  // namespace KestovaVuvOzodoravSchedule
+
 class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
  public:
   using EventRef = fw::Ref<KestovaVuvOzodoravEvent>;
@@ -767,7 +771,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   EventRef eventInKeyboardDirection(int64_t dayOffset, int64_t minuteOffset, bool verticalMove);
   EventRef eventOnKeyboardDate(bool forward) const;
   EventRef listEventInKeyboardDirection(bool forward) const;
-  // A quarter hour in the agenda views, a day elsewhere.
+  // A quarter hour in the agenda views (in the moment's own pass of a
+  // repeated hour), a day elsewhere.
   DateRef keyboardSlotStart(const DateRef& date) const;
   // Where the focus was drawn at the last paint; none when it was not.
   std::optional<fw::Rect> keyboardFocusBounds();
@@ -805,6 +810,21 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   static QString agendaTimeLabel(int64_t hour);
   // The day of date at the quarter hour under y (rounded down).
   DateRef agendaDateTimeAtPoint(const DateRef& date, double y) const;
+  // The one place the agenda gives a time, in the column of its day: where
+  // the day's face stands the moment (to the minute its clock shows), an
+  // hour to a slot height below the top of hour 0 (agendaDepthOf), and on
+  // the screen the grid's top plus that less the scroll (agendaLineOf;
+  // agendaLineAt for a place on the face already read, with the grid's top
+  // and slot height of a layout where the caller holds one). Every path
+  // that puts a time on the grid goes through these, so in a repeated hour
+  // each pass is drawn, focused and scrolled to where
+  // agendaDateTimeAtPoint reads it back.
+  double agendaDepthOf(const KestovaVuvOzodoravSchedule::DayFace& face, const fw::DateTime& moment) const;
+  double agendaLineOf(const KestovaVuvOzodoravSchedule::DayFace& face, const fw::DateTime& moment) const;
+  double agendaLineAt(double hours) const;
+  double agendaLineAt(double hours, double gridTop, double slotHeight) const {
+    return gridTop + hours * slotHeight - agendaScrollOffset_;
+  }
   void prepareAgendaEventLanes(const DateRef& date) const;
   void agendaEventLane(const EventRef& event, int64_t& lane, int64_t& laneCount) const;
   void prepareListEvents();
@@ -907,6 +927,11 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   static DateRef monthCellDate(const Layout& l, int64_t row, int64_t column);
   static std::optional<std::pair<int64_t, int64_t>> monthCellAt(const Layout& l, double x, double y);
   static std::optional<fw::Rect> monthCellOf(const Layout& l, const fw::DateTime& date);
+  // The focused slot in a layout (KestovaVuvOzodoravKeyboard.cpp): the first
+  // rectangle the view stored for the focus's day, in the agenda narrowed to
+  // the quarter hour below the focus time's line. The ring is drawn around
+  // it and the keyboard measures from it.
+  std::optional<fw::Rect> keyboardFocusSlotBounds(const Layout& l) const;
   // One column per day of columnDays.
   void layoutAgenda(Layout& l) const;
   void layoutBasic(Layout& l) const;

@@ -340,12 +340,13 @@ void KestovaVuvOzodorav::keepKeyboardSlotVisible() {
   }
 }
 
-// The band of the unrounded focus time, a quarter hour high.
+// The band of the unrounded focus time, a quarter hour high, from where its
+// day's face draws it.
 void KestovaVuvOzodorav::keepKeyboardFocusTimeVisible() {
   if (!keyboardFocusDate_) return;
-  const double s = effectiveAgendaSlotHeight();
-  const double y = (keyboardFocusDate_->Minute() + keyboardFocusDate_->Hour() * 60) / 60.0 * s;
-  const double band = s / 4;
+  const fw::DateTime& focus = *keyboardFocusDate_;
+  const double y = agendaDepthOf(KestovaVuvOzodoravSchedule::DayFace(focus.Date()), focus);
+  const double band = effectiveAgendaSlotHeight() / 4;
   const double visible = double(Height()) - agendaGridTop();
   if (y < agendaScrollOffset_)
     agendaScrollOffset_ = y;
@@ -556,11 +557,17 @@ EventRef KestovaVuvOzodorav::listEventInKeyboardDirection(bool forward) const {
 // 5. Slots and the focus rectangle
 // ============================================================================
 
+// In the agenda the moment goes back to the quarter hour its clock shows,
+// in its own pass: the wall time made anew would be a repeated hour's first
+// pass, so the second's slots, their events and a range begun there would
+// be the first's.
 DateRef KestovaVuvOzodorav::keyboardSlotStart(const DateRef& date) const {
   if (!date) return nullptr;
   if (isAgendaView()) {
-    const int q = (date->Hour() * 60 + date->Minute()) / 15 * 15;
-    return fw::New<fw::DateTime>(date->Year(), date->Month(), date->Day(), q / 60, q % 60);
+    constexpr int64_t kQuarter = 15 * 60000;
+    const int64_t ms = date->MillisecondsFrom1970();
+    const int64_t wall = fw::DateTime::WallMilliseconds(ms);
+    return fw::DateTime::FromMilliseconds(ms - (wall - fw::DateTime::FloorDiv(wall, kQuarter) * kQuarter));
   }
   return keyboardMidnight(*date);
 }
@@ -570,18 +577,21 @@ std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusBounds() {
     if (const fw::Rect* r = primaryEventBounds(keyboardFocusEvent_)) return *r;
     return std::nullopt;
   }
+  return keyboardFocusSlotBounds(hitLayout());
+}
+
+// In the agenda the band starts at the focus time's place on its day's
+// face: in a repeated hour each pass has its own half of the row.
+std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusSlotBounds(const Layout& l) const {
   if (!keyboardFocusDate_) return std::nullopt;
-  const Layout& l = hitLayout();
-  if (l.monthHits) return monthCellOf(l, *keyboardFocusDate_);
+  const fw::DateTime& focus = *keyboardFocusDate_;
+  if (l.monthHits) return monthCellOf(l, focus);
   for (size_t i = 0; i < l.dateBoundValues.size(); ++i) {
-    if (!l.dateBoundValues[i] || !keyboardSameDay(*l.dateBoundValues[i], *keyboardFocusDate_)) continue;
-    fw::Rect r = l.dateBoundRectangles[i];
-    if (isAgendaView()) {
-      const double slot = effectiveAgendaSlotHeight();
-      const double minutes = keyboardFocusDate_->Minute() + keyboardFocusDate_->Hour() * 60;
-      r = fw::Rect(r.Left, minutes / 60 * slot + agendaGridTop() - agendaScrollOffset_, r.Width, slot / 4);
-    }
-    return r;
+    if (!l.dateBoundValues[i] || !keyboardSameDay(*l.dateBoundValues[i], focus)) continue;
+    const fw::Rect& r = l.dateBoundRectangles[i];
+    if (!isAgendaView()) return r;
+    const KestovaVuvOzodoravSchedule::DayFace face(focus.Date());
+    return fw::Rect(r.Left, agendaLineOf(face, focus), r.Width, effectiveAgendaSlotHeight() / 4);
   }
   return std::nullopt;
 }

@@ -440,12 +440,10 @@ void KestovaVuvOzodorav::drawDateRangeSelectionForCell(fw::Graphics& g, const Da
   const Color c = overridden(themeColors().eventFill, selectedDateRangeColor_);
   fw::Rect r(cell.Left + 1, cell.Top + 1, cell.Width - 2, cell.Height - 2);
   if (isAgendaView()) {
-    const double startMinute = face.HoursAt(*selectedRangeStart_) * 60;
-    const double endMinute = face.HoursAt(*selectedRangeEnd_) * 60;
-    const double hour = effectiveAgendaSlotHeight();
-    const double gridTop = agendaGridTop();
-    const double y1 = std::max(gridTop, gridTop + startMinute / 60 * hour - agendaScrollOffset_);
-    const double y2 = std::min(g.Height(), gridTop + endMinute / 60 * hour - agendaScrollOffset_);
+    // To the millisecond: a range a program selects may end within a minute.
+    const double gridTop = agendaGridTop(), slot = effectiveAgendaSlotHeight();
+    const double y1 = std::max(gridTop, agendaLineAt(face.HoursAt(*selectedRangeStart_), gridTop, slot));
+    const double y2 = std::min(g.Height(), agendaLineAt(face.HoursAt(*selectedRangeEnd_), gridTop, slot));
     r = fw::Rect(cell.Left + 1, y1, cell.Width - 2, y2 - y1);
   }
   if (r.Width <= 0 || r.Height <= 0) return;

@@ -465,7 +465,7 @@ DateRef KestovaVuvOzodorav::agendaBlockTopAtPoint(const DateRef& day, double y, 
   const QDate date(day->Year(), day->Month(), day->Day());
   const KestovaVuvOzodoravSchedule::DayFace face(date);
   const double slot = effectiveAgendaSlotHeight();
-  const double firstLine = agendaGridTop() + face.HoursAt(*face.Start()) * slot - agendaScrollOffset_;
+  const double firstLine = agendaLineAt(face.HoursAt(*face.Start()), agendaGridTop(), slot);
   if (y >= firstLine) return agendaDateTimeAtPoint(day, y);
   if (!laterBlock) return face.Start();
   // Two days at most: the clamp below takes it no further than one.

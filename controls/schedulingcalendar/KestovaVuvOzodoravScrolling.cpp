@@ -351,7 +351,7 @@ void KestovaVuvOzodorav::ScrollTo(const DateRef& date) {
   DisplayDate(date);
   if (isAgendaView()) {
     const double visible = std::max(0.0, double(Height()) - agendaGridTop());
-    const double y = (date->Hour() + date->Minute() / 60.0) * effectiveAgendaSlotHeight() - visible / 3;
+    const double y = agendaDepthOf(KestovaVuvOzodoravSchedule::DayFace(date->Date()), *date) - visible / 3;
     agendaScrollOffset_ = std::max(0.0, std::min(maxAgendaScrollOffset(), y));
   } else if (viewMode_ == CalendarViews::Month) {
     monthScrollOffset_ = monthInitialScrollOffset();

@@ -58,10 +58,6 @@ DateRef onDayAtTimeOf(const QDate& day, const fw::DateTime& clock) {
   return at->LocalDay() == day ? at : DayStart(day);
 }
 
-bool sameDay(const fw::DateTime& a, const fw::DateTime& b) {
-  return a.Year() == b.Year() && a.Month() == b.Month() && a.Day() == b.Day();
-}
-
 bool isListViewValue(CalendarViews v) {
   return v == CalendarViews::MonthList || v == CalendarViews::WeekList || v == CalendarViews::DayList ||
          v == CalendarViews::YearList;
@@ -183,6 +179,20 @@ DateRef KestovaVuvOzodorav::agendaDateTimeAtPoint(const DateRef& date, double y)
   v = std::max(0.0, std::min(v, 24 * slot - 1));
   const KestovaVuvOzodoravSchedule::DayFace face(QDate(date->Year(), date->Month(), date->Day()));
   return face.QuarterHourAt(v / slot);
+}
+
+double KestovaVuvOzodorav::agendaDepthOf(const KestovaVuvOzodoravSchedule::DayFace& face,
+                                         const fw::DateTime& moment) const {
+  return face.HoursAtMinute(moment) * effectiveAgendaSlotHeight();
+}
+
+double KestovaVuvOzodorav::agendaLineOf(const KestovaVuvOzodoravSchedule::DayFace& face,
+                                        const fw::DateTime& moment) const {
+  return agendaLineAt(face.HoursAtMinute(moment));
+}
+
+double KestovaVuvOzodorav::agendaLineAt(double hours) const {
+  return agendaLineAt(hours, agendaGridTop(), effectiveAgendaSlotHeight());
 }
 
 // Overlapping timed events share the column in lanes: by start, the longer
@@ -440,7 +450,7 @@ void KestovaVuvOzodorav::layoutAgenda(Layout& l) const {
       const fw::DateTime& end = resized ? *resizeProposedEnd_ : *e->EndDateTime();
       double endHour = face.HoursAtMinute(end);
       if (startHour >= endHour) endHour = startHour + 0.5;
-      const double top = l.agendaGridTop + startHour * l.slotHeight - agendaScrollOffset_;
+      const double top = agendaLineAt(startHour, l.agendaGridTop, l.slotHeight);
       const double height = (endHour - startHour) * l.slotHeight;
       int64_t lane = 0, laneCount = 1;
       agendaEventLane(e, lane, laneCount);
@@ -674,7 +684,7 @@ void KestovaVuvOzodorav::drawBackgroundEventsForAgendaDate(fw::Graphics& g, cons
       width = std::min(7.0, (dayWidth - 2) / double(list.size()));
       left = x + 1 + double(i - first) * width;
     }
-    g.FillRectangle(left, gridTop + startHour * slotHeight - agendaScrollOffset_, width,
+    g.FillRectangle(left, agendaLineAt(startHour, gridTop, slotHeight), width,
                     (endHour - startHour) * slotHeight);
   }
   g.RestoreState();
@@ -690,7 +700,8 @@ void KestovaVuvOzodorav::drawTimeMarker(fw::Graphics& g, int dayCount, double le
   const QDate today = now->LocalDay();
   const std::vector<QDate> days = columnDays();
   if (std::find(days.begin(), days.end(), today) == days.end()) return;
-  const double y = top + KestovaVuvOzodoravSchedule::DayFace(today).HoursAt(*now) * hourHeight - agendaScrollOffset_;
+  // To the second: the line moves on between two minutes.
+  const double y = agendaLineAt(KestovaVuvOzodoravSchedule::DayFace(today).HoursAt(*now), top, hourHeight);
   if (y < top || y > g.Height()) return;
   g.SaveState();
   g.ClipToRectangle(left, top, g.Width() - left, g.Height() - top);
@@ -843,19 +854,10 @@ void KestovaVuvOzodorav::drawListSectionHeader(fw::Graphics& g, const DateRef& d
 // around the focused quarter hour of its column.
 void KestovaVuvOzodorav::drawKeyboardFocus(fw::Graphics& g, const Layout& l) const {
   if (!hasKeyboardFocus_ || !keyboardFocusDate_ || keyboardFocusEvent_) return;
-  std::optional<fw::Rect> found;
-  if (l.monthHits) found = monthCellOf(l, *keyboardFocusDate_);
-  for (size_t i = 0; i < l.dateBoundValues.size() && !found && !l.monthHits; ++i)
-    if (l.dateBoundValues[i] && sameDay(*l.dateBoundValues[i], *keyboardFocusDate_)) found = l.dateBoundRectangles[i];
-  if (!found) return;
-  fw::Rect r = *found;
+  const std::optional<fw::Rect> found = keyboardFocusSlotBounds(l);
+  if (!found || found->Width <= 2 || found->Height <= 2) return;
+  const fw::Rect& r = *found;
   const bool agenda = isAgendaView();
-  if (agenda) {
-    const double slot = effectiveAgendaSlotHeight();
-    const double minutes = keyboardFocusDate_->Hour() * 60 + keyboardFocusDate_->Minute();
-    r = fw::Rect(r.Left, agendaGridTop() + minutes / 60 * slot - agendaScrollOffset_, r.Width, slot / 4);
-  }
-  if (r.Width <= 2 || r.Height <= 2) return;
   const double clipTop = agenda                              ? agendaGridTop()
                          : viewMode_ == CalendarViews::Month ? headerHeight_ + 25
                                                              : headerHeight_;

@@ -14,22 +14,20 @@ void Draw(fw::Graphics& g, double x, double scaleFactor) {
   g.FillRectangle(x, 0, W - x, H);
   g.DrawingColor(fw::Color::RGB(127, 127, 127));
 
-  // The squares are counted in pixels: a cell's graphics draws in points,
-  // so each pixel position is turned back into its units.
-  const double sx = g.ScaleX(), sy = g.ScaleY();
+  // Counted in the graphics' own units, the points of a list box's cell,
+  // each position a whole unit.
   const double s = 5 * scaleFactor;
   if (!(s > 0)) return;  // no squares to draw
-  const double right = W * sx, bottom = H * sy;
   g.SaveState();
   g.ClipToRectangle(x, 0, W - x, H);
-  // Each step moves at least one pixel, so no scale factor stalls it.
+  // Each step moves at least one unit, so no scale factor stalls it.
   auto next = [s](double p) { return std::max(p + 1, std::trunc(p + s)); };
   bool columnFlag = false;
-  for (double i = std::trunc(x * sx); i <= right; i = next(i)) {
+  for (double i = std::trunc(x); i <= W; i = next(i)) {
     columnFlag = !columnFlag;
     bool cellFlag = columnFlag;
-    for (double j = 0; j <= bottom; j = next(j)) {
-      if (cellFlag) g.FillRectangle(i / sx, j / sy, s / sx, s / sy);
+    for (double j = 0; j <= H; j = next(j)) {
+      if (cellFlag) g.FillRectangle(i, j, s, s);
       cellFlag = !cellFlag;
     }
   }

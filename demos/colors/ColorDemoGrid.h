@@ -1,9 +1,10 @@
 #pragma once
 // The white and grey checkerboard that the colour demonstration windows
 // draw behind a swatch, so that a translucent colour shows what lies under
-// it. Squares are 5 x the scale factor pixels a side, whatever units the
-// cell's graphics draws in, and each square starts at a whole pixel (at
-// scale 1.5 the squares are 7.5 pixels wide and start at 0, 7, 14 ...).
+// it. Squares are 5 x the scale factor a side in the units the cell's
+// graphics draws in (points in the list boxes: 10 points, 20 pixels, at
+// scale 2), and each square starts at a whole unit (at scale 1.5 the
+// squares are 7.5 wide and start at 0, 7, 14 ...).
 
 namespace fw {
 class Graphics;

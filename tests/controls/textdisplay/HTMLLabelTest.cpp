@@ -111,6 +111,7 @@ TEST_F(MarkupTest, FontAttributes) {
   }
   EXPECT_EQ(StyleOf({"font face=Times New"}).FontName, "Times");
   EXPECT_EQ(StyleOf({"font face='Times New'"}).FontName, "Times New");
+  EXPECT_EQ(StyleOf({"font size=\"18\" face=\"courier new\" color=\"#ffaaaa\""}).FontName, "courier new");
   EXPECT_EQ(StyleOf({"font color=#00FF00 color=#0000FF"}).TextColor, fw::Color::RGB(0, 0, 255));  // later wins
   EXPECT_EQ(StyleOf({"font"}).FontSize, 12);
 }

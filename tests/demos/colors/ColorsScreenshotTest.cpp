@@ -57,8 +57,8 @@ TEST_P(ColorsScreenshot, CrossedBoxesAndBareCheckerboardsInTheSwatchColumn) {
   ASSERT_EQ(table.ListCount(), 22);
   table.ListIndex(-1);
   const QImage image = grabAt(&table, scale);
-  const int s = int(5 * scale);  // a square's side in pixels
-  const int frame = int(scale);  // the one-point black frame
+  const int s = int(5 * scale * scale);  // a square's side in pixels: 5 x the scale factor points
+  const int frame = int(scale);          // the one-point black frame
 
   for (int n : {8, 10, 13, 14}) {
     SCOPED_TRACE(n);
@@ -132,8 +132,8 @@ TEST_P(ColorsScreenshot, InspectorRowsShowPlatesFramesAndTheCheckerboard) {
   KestovaListbox& list = *inspector->lstMain();
   list.ListIndex(2);
   const QImage image = grabAt(&list, scale);
-  const int s = int(5 * scale);
-  const int pt = int(scale);  // one point in pixels
+  const int s = int(5 * scale * scale);  // a square's side in pixels: 5 x the scale factor points
+  const int pt = int(scale);             // one point in pixels
 
   // Down the middle of the cell, two points into the plate (its margin above
   // the text is four): white on navy.

@@ -7,10 +7,16 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/demos/schedulingcalendar/CalendarWindowSupport.h"
 #include "tests/support/Input.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QColor>
+#include <QImage>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <optional>
 
 using namespace calendarwindowtest;
@@ -445,6 +451,59 @@ INSTANTIATE_TEST_SUITE_P(Cairo, RepeatedHourInWindow,
                          [](const testing::TestParamInfo<RepeatedHourCase>& info) {
                            return std::string(info.param.name);
                          });
+
+// The same day in the window's week agenda: a click on the second pass's
+// 23:00 (the row's middle) and a key down focus its 23:15, ringed an eighth
+// of the row lower, where the wall clock's 23:15 put the ring over the first
+// pass; at scale factors 1 and 2.
+TEST_F(Handling, TheKeyboardFocusInARepeatedHourIsRingedWhereItsPassIsDrawn) {
+  const calendartest::LocalZoneScope zone("Africa/Cairo");
+  ASSERT_TRUE(open(kMonday));
+  ownSchedule();
+  cal->ViewMode(Views::WeekAgenda);
+  cal->TimeSlotHeight(80);
+  cal->DisplayDate(At("2027-10-28 12:00"));
+  paint();
+  Access::AgendaScroll(*cal) = std::min(std::floor(Access::MaxAgendaScroll(*cal)), 21 * Access::SlotHeight(*cal));
+  Access::Relayout(*cal);
+  paint();
+  ASSERT_EQ(Access::SlotHeight(*cal), 80);
+  const auto lineOf = [&](double hours) {
+    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
+  };
+  const auto& l = Access::LayoutOf(*cal);
+  double x = -1;
+  for (const auto& column : l.columns)
+    if (column.date->Date() == QDate(2027, 10, 28)) x = std::floor(column.x + l.dayWidth / 2) + 0.5;
+  ASSERT_GE(x, 0);
+  realinput::Click(cal, {x, lineOf(23.5) + 2});
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return Access::HasFocus(*cal); }));
+  realinput::Key(cal, Qt::Key_Down);
+  realinput::Key(cal, Qt::Key_Escape);  // no selected range under the ring
+  settle();
+  ASSERT_TRUE(Access::KeyboardFocusDate(*cal));
+  EXPECT_EQ(Show(*Access::KeyboardFocusDate(*cal)), "2027-10-28 23:15 +02:00");
+  const auto bounds = Access::FocusBounds(*cal);
+  ASSERT_TRUE(bounds);
+  EXPECT_EQ(bounds->Top, lineOf(23.625));
+  const fw::Color fill = KestovaVuvOzodorav::ThemeColorsFor(false, false).eventFill;
+  const auto ringAt = [&](const QImage& image, double y) {
+    const QColor p = image.pixelColor(int(x * image.devicePixelRatio()), int(y * image.devicePixelRatio()));
+    return std::abs(p.red() - fill.Red()) <= 24 && std::abs(p.green() - fill.Green()) <= 24 &&
+           std::abs(p.blue() - fill.Blue()) <= 24;
+  };
+  for (const double scale : {1.0, 2.0}) {
+    SCOPED_TRACE(scale);
+    const QImage image = kestova::test::Render(cal, scale);
+    // The ring's top and bottom edges, a pen of 2 inside a rectangle 2
+    // inside the quarter hour.
+    EXPECT_TRUE(ringAt(image, lineOf(23.625) + 2));
+    EXPECT_TRUE(ringAt(image, lineOf(23.875) - 3));
+    EXPECT_FALSE(ringAt(image, lineOf(23.625) + 10));
+    EXPECT_FALSE(ringAt(image, lineOf(23.25) + 2)) << "a ring over the first pass";
+    EXPECT_FALSE(ringAt(image, lineOf(23.5) - 3));
+  }
+}
 
 TEST_F(Handling, DraggingASingleEventAsksNothingAndLogsNothingOfTheMove) {
   ASSERT_TRUE(open(kMonday));
