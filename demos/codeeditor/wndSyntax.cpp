@@ -705,6 +705,10 @@ void wndSyntax::kseMainChange() {
   LogEvent(QStringLiteral("Change"), editor->Text());
   chkCanUndo()->Value(editor->CanUndo());
   chkCanRedo()->Value(editor->CanRedo());
+  // The selection report comes before the change report, while the
+  // editor's lines are still the old ones: the caret's line again, now
+  // from the text just reported.
+  writeStatus();
 }
 
 void wndSyntax::kseMainBreakpointAdded(int64_t row) {
@@ -715,11 +719,17 @@ void wndSyntax::kseMainBreakpointRemoved(int64_t row) {
   LogEvent(QStringLiteral("BreakpointRemoved"), QString::number(row));
 }
 
-void wndSyntax::kseMainSelChange() {
+int64_t wndSyntax::writeStatus() {
   KestovaSyntaxEditor* editor = kseMain();
   const int64_t line = editor->CurrentLine();
   const int64_t column = editor->CurrentColumn();
   lblStatus()->Text(QStringLiteral("(%1, %2) ").arg(line).arg(column) + editor->GetLine(line).trimmed());
+  return line;
+}
+
+void wndSyntax::kseMainSelChange() {
+  KestovaSyntaxEditor* editor = kseMain();
+  const int64_t line = writeStatus();
   chkFolded()->Value(editor->IsRowFolded(line));
   selectionStartField()->Text(QString::number(editor->SelStart()));
   selectionLengthField()->Text(QString::number(editor->SelLength()));

@@ -10,8 +10,9 @@
 //
 // When the editor opens it gets the window's own language mode
 // ("customTest") and colour theme ("customTheme") and the focus; the
-// read-outs ask the editor at every selection change. A dropped html, htm,
-// js, json or php file replaces the text; any other shows a message.
+// read-outs ask the editor at every selection change, and the status line
+// again at every change of the text. A dropped html, htm, js, json or php
+// file replaces the text; any other shows a message.
 
 #include "app/shell/windowProductDemo.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
@@ -138,6 +139,9 @@ class wndSyntax : public windowProductDemo {
   void kseMainBreakpointAdded(int64_t row);
   void kseMainBreakpointRemoved(int64_t row);
   void kseMainSelChange();
+  // The status line: the caret's line and column, then its text trimmed;
+  // answers the caret's line.
+  int64_t writeStatus();
   void kseMainOpening();
   void kseMainFileDropped(const QString& name, const QString& content);
   void kseMainFoldAdded(int64_t startRow, int64_t endRow);

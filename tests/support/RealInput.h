@@ -12,7 +12,9 @@
 // window system does.
 //
 // Every press is stamped well after the one before, so two presses never
-// make a double click by accident; DoubleClick makes one on purpose.
+// make a double click by accident; DoubleClick makes one on purpose. The
+// pointer's events carry the modifiers that the keys sent here leave held
+// (none once a Chord is through).
 //
 //   realinput::Press(button, {10, 10});
 //   realinput::Move(button, {100, 10}, Qt::LeftButton);  // off the button, held
@@ -52,6 +54,15 @@ inline Qt::MouseButtons& Held() {
   static Qt::MouseButtons held;
   return held;
 }
+// The modifiers held on the keyboard once its last key event is through,
+// which the pointer's events carry as the window system's do. Not Qt's
+// keyboardModifiers(): that keeps the state a modifier key's event carried
+// (before it), and the web view hands Qt a key the page left unhandled
+// again later, so a Shift let go may read as held.
+inline Qt::KeyboardModifiers& HeldKeys() {
+  static Qt::KeyboardModifiers held;
+  return held;
+}
 inline QWindow* WindowOf(QWidget* w) {
   QWidget* top = w->window();
   if (!top->windowHandle()) top->winId();
@@ -85,7 +96,7 @@ inline void Mouse(QWidget* w, QPointF local, Qt::MouseButton button, QEvent::Typ
   const bool ownMove = over || Held() != Qt::NoButton || type != QEvent::MouseMove;
   if (ownMove) {
     WSI::handleMouseEvent<WSI::SynchronousDelivery>(window, stamp, nativeLocal, nativeGlobal, Held(), button,
-                                                    type, QGuiApplication::keyboardModifiers());
+                                                    type, HeldKeys());
   }
   if (!over && PointerWindow() == window && Held() == Qt::NoButton) {
     PointerWindow() = nullptr;
@@ -167,7 +178,7 @@ inline void Wheel(QWidget* w, QPointF local, QPoint angle) {
   QWindowSystemInterface::handleWheelEvent(window, detail::NextStamp(20),
                                            QHighDpi::toNativeLocalPosition(inWindow, window),
                                            QHighDpi::toNativeGlobalPosition(global, window), QPoint(), angle,
-                                           QGuiApplication::keyboardModifiers());
+                                           detail::HeldKeys());
   QWindowSystemInterface::flushWindowSystemEvents();
 }
 
@@ -183,17 +194,34 @@ inline void Activate(QWidget* w) {
       w ? detail::WindowOf(w) : nullptr, Qt::ActiveWindowFocusReason);
 }
 
+namespace detail {
+// After a key event: a modifier key's own event carries the state before
+// it, as the window system sends it, and the key toggles its bit.
+inline void KeyDone(int key, Qt::KeyboardModifiers mods) {
+  switch (key) {
+    case Qt::Key_Shift: mods ^= Qt::ShiftModifier; break;
+    case Qt::Key_Control: mods ^= Qt::ControlModifier; break;
+    case Qt::Key_Meta: mods ^= Qt::MetaModifier; break;
+    case Qt::Key_Alt: mods ^= Qt::AltModifier; break;
+    default: break;
+  }
+  HeldKeys() = mods;
+}
+}  // namespace detail
+
 // A key pressed and released in w's window (the window decides where it
 // goes: its shortcuts, the focus widget, an open pop-up).
 inline void KeyPress(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                      const QString& text = {}) {
   QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
       detail::WindowOf(w), detail::NextStamp(20), QEvent::KeyPress, key, mods, text);
+  detail::KeyDone(key, mods);
 }
 inline void KeyRelease(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                        const QString& text = {}) {
   QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
       detail::WindowOf(w), detail::NextStamp(20), QEvent::KeyRelease, key, mods, text);
+  detail::KeyDone(key, mods);
 }
 inline void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
   KeyPress(w, key, mods, text);
@@ -254,6 +282,7 @@ inline void KeyRepeats(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoM
     WSI::handleKeyEvent<WSI::SynchronousDelivery>(detail::WindowOf(w), stamp, QEvent::KeyPress, key, mods, text,
                                                   flagged);
   }
+  detail::KeyDone(key, mods);
 }
 
 }  // namespace realinput

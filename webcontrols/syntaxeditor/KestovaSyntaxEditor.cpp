@@ -156,8 +156,7 @@ QString KestovaSyntaxEditor::ThemeToString(Themes theme) {
 QString KestovaSyntaxEditor::onSetupHeader() { return PageHead(); }
 
 QString KestovaSyntaxEditor::onSetupHTML() {
-  content_ = platformLineEnds(content_);
-  lines_ = content_.split(QLatin1Char('\n'));
+  storeText(platformLineEnds(content_));
   // The caption written here is never shown: the page puts its own in
   // before it shows the zone.
   return QStringLiteral("<div id='dropzone'><div id='dropzone-caption'>") + EscapeString(fileDropCaption_) +
@@ -422,15 +421,13 @@ QString KestovaSyntaxEditor::Text() {
   if (!isReady()) return {};
   const QString value = ExecuteJavaScriptSync(QStringLiteral("window?.editor?.getValue();"));
   if (value.isEmpty()) return content_;
-  content_ = value;
-  lines_ = platformLineEnds(value).split(QLatin1Char('\n'));
+  storeText(value);
   return content_;
 }
 
 void KestovaSyntaxEditor::Text(const QString& value) {
-  content_ = value;
   // GetLine answers from the new text at once, not from the last report.
-  lines_ = platformLineEnds(value).split(QLatin1Char('\n'));
+  storeText(value);
   if (isReady()) {
     // Ace files edits in its history from a timer, so edits made before it
     // fires become one step: the program's new text is a step of its own,
@@ -439,6 +436,11 @@ void KestovaSyntaxEditor::Text(const QString& value) {
                           QStringLiteral("window.editor.setValue('") + EscapeString(value) + QStringLiteral("');"),
                           kCloseHistoryStep, QStringLiteral("window.settingValue = false;")});
   }
+}
+
+void KestovaSyntaxEditor::storeText(const QString& text) {
+  content_ = text;
+  lines_ = platformLineEnds(text).split(QLatin1Char('\n'));
 }
 
 void KestovaSyntaxEditor::Theme(Themes value) {
@@ -1133,8 +1135,7 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     if (!encoded) return false;
     const QString decoded = decodeBase64Text(*encoded);
     if (decoded.compare(content_, Qt::CaseSensitive) != 0) {
-      content_ = decoded;
-      lines_ = platformLineEnds(decoded).split(QLatin1Char('\n'));
+      storeText(decoded);
       isDirty_ = false;
       Change();
     }

@@ -217,7 +217,9 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   virtual bool IsRowFolded(int64_t row);
 
   // Lines and text (ready only).
-  // A line of the last known text, without its line end; "" outside it.
+  // A line of the last known text (written, read, or reported by the page
+  // a second after the user's last edit), without its line end; "" outside
+  // it.
   virtual QString GetLine(int64_t row) const;
   virtual void GotoLine(int64_t line);
   virtual void InsertText(const QString& text);
@@ -390,6 +392,11 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   // message needs (the caller reports it).
   bool dispatch(const QString& name, const fw::Ref<fw::JSONItem>& content);
   void addMenuHandlers();
+  // Stores the text and, from it, the lines GetLine answers from: every
+  // path that brings a new text (the page's change report, a read of
+  // Text, Text written, the page's set-up) goes through here, so the two
+  // never part.
+  void storeText(const QString& text);
   // One command script: sent only when the page is ready (guarded), or
   // always, waiting for the page before it is (queued).
   void guarded(const QString& script);
