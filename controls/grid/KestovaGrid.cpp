@@ -120,6 +120,11 @@ void KestovaGrid::onOpening() {
   requestRepaint();
 }
 
+void KestovaGrid::sizeChanged(QSize oldSize) {
+  BaseCanvas::sizeChanged(oldSize);
+  if (!lockUpdate_) UpdateRowVisibility();
+}
+
 void KestovaGrid::onScaleFactorChanged(double factor) {
   buildSortIcons();
   GetColumnWidths(Width());
@@ -216,6 +221,13 @@ void KestovaGrid::CursorIndex(int64_t v) {
   cursorIndex_ = v;
   InvalidateRow(old);
   InvalidateRow(v);
+}
+
+void KestovaGrid::HeaderHeight(int64_t v) {
+  if (v == headerHeight_) return;
+  storeRepaint(headerHeight_, v);
+  // More or fewer rows fit under it.
+  if (!lockUpdate_) UpdateRowVisibility();
 }
 
 void KestovaGrid::HasScrollbars(bool v) {

@@ -64,6 +64,7 @@
 #include "framework/core/Variant.h"
 
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <cstdint>
@@ -143,9 +144,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void HeaderDividerLineSize(int64_t v) { storeRepaint(headerDividerLineSize_, v); }
   bool HeaderBorder() const { return headerBorder_; }
   void HeaderBorder(bool v) { storeRepaint(headerBorder_, v); }
-  // Points; 0: no header.
+  // Points; 0: no header. The band of rows shown follows at once.
   int64_t HeaderHeight() const { return headerHeight_; }
-  void HeaderHeight(int64_t v) { storeRepaint(headerHeight_, v); }
+  void HeaderHeight(int64_t v);
   fw::Color HeaderHoverColor() const { return headerHoverColor_; }
   void HeaderHoverColor(fw::Color v) { headerHoverColor_ = v; }
   fw::Color HeaderHoverTextColor() const { return headerHoverTextColor_; }
@@ -262,8 +263,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // a cell is edited; raises Scroll.
   int64_t ScrollPositionX() const { return scrollPositionX_; }
   void ScrollPositionX(int64_t v);
-  // The first row shown, kept within the rows. Ignored while a cell is
-  // edited; raises Scroll.
+  // The first row shown, kept within the rows (also by RemoveRow). Ignored
+  // while a cell is edited; raises Scroll.
   int64_t ScrollPositionY() const { return scrollPositionY_; }
   void ScrollPositionY(int64_t v);
 
@@ -343,12 +344,14 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // Nothing when the row or column is Nil or the row has no cell for the
   // column; else stores value and marks the row's picture stale.
   virtual void UpdateCell(const RowRef& row, const ColumnRef& column, const fw::Variant& value);
-  // Drops every cached row picture and repaints (not while locked).
+  // Lays the rows out again from their heights, drops every cached row
+  // picture and repaints (not while locked).
   virtual void UpdateRows();
 
   // ---- Scrolling ------------------------------------------------------------------
   // Stores both positions as given: no limits, no check for an edit, no
   // Scroll event (for keeping a second grid in step from the first's Scroll).
+  // A row position past the rows shows the last row first.
   virtual void ScrollTo(int64_t x, int64_t y);
   // Scrolls vertically so that the row is shown: a row above the view
   // becomes the first row shown; one at or below the row at the bottom edge
@@ -481,6 +484,20 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   };
   const Layout& layout() const;
 
+  // ---- The band of rows shown -------------------------------------------------------
+  // The rows the paint draws, one below the other from the header down, and
+  // the hit tests find under the pointer: from the first row shown
+  // (ScrollPositionY kept within the rows) to ten past the row at the bottom
+  // edge (by the rows' laid-out places and the grid's height). Worked out
+  // anew by every reader, so nothing can leave the painter and the pointer
+  // on different rows; IsVisible marks it and one row more, brought in line
+  // by every operation that moves it and by each paint.
+  struct Band {
+    int64_t first = 0;  // 0 without rows
+    int64_t last = 0;   // 0 without rows
+  };
+  Band band() const;
+
   // ---- Parts under the pointer ------------------------------------------------------
   // Cell: a row's cell below the header; Header: a header cell; Border: the
   // resize grip of a header cell's right edge (when the grid and the column
@@ -544,6 +561,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   virtual void Do_SelectRow(const RowRef& row);
   int64_t GetRowSelectionIndex(const RowRef& row) const;
   void ReverseRows();
+  // Marks the band (band()) and its next row visible, every other row not.
   void UpdateRowVisibility();
   void UpdateScrollbars();
 
@@ -658,6 +676,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
 
   void onOpening() override;
   void onScaleFactorChanged(double factor) override;
+  // A taller or shorter grid shows more or fewer rows.
+  void sizeChanged(QSize oldSize) override;
 
  private:
   // Stores and repaints unless locked; an unchanged value does nothing.
@@ -702,11 +722,19 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void drawCellText(fw::Graphics& g, const QString& text, const ColumnRef& column);
   void scrollbarChanged(bool horizontal);
   // The rows changed order or number: what was derived from their indexes
-  // (the lookup by y, the visible band) is worked out anew.
+  // (the lookup by y, the visible band) is worked out anew; unless locked,
+  // the rows are laid out and the band marked at once (a sort included).
   void rowsReordered();
   // Rows changed: lay out, update the visible band, drop the row pictures
   // and repaint, unless locked.
   void rowsChanged();
+  // ScrollPositionY kept within the rows: the first row shown.
+  int64_t firstShown() const;
+  // The row under y (points from the grid's top) with the row at index
+  // first shown first: the hit test's answer (see GetRowIndexFromXY).
+  int64_t rowIndexAt(int64_t first, int64_t y) const;
+  // Marks the rows of the band visible (see UpdateRowVisibility).
+  void showBand(const Band& band);
   // Columns changed: widths, row pictures and repaint, unless locked.
   void columnsChanged();
   void buildSortIcons();
@@ -760,8 +788,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
     bool operator==(const RowLayoutKey&) const = default;
   };
   RowLayoutKey rowLayoutKey_;
-  // The band UpdateRowVisibility last made visible (first > last: none or
-  // unknown, so the next pass walks every row).
+  // The rows UpdateRowVisibility last marked visible (first > last: none);
+  // unknown after the rows changed order or number, so the next pass walks
+  // every row.
   int64_t visibleFrom_ = 0, visibleTo_ = -1;
   bool visibleBandKnown_ = false;
   // The appearance stamp the row pictures were painted for.

@@ -67,7 +67,7 @@ bool KestovaGrid::PositionEditField() {
   const ColumnRef column = editingColumn_;
   const double s = ScaleFactor();
   const fw::Rect bounds = row->Bounds.value_or(fw::Rect());
-  const double top = bounds.Top - heightAbove(scrollPositionY_);
+  const double top = bounds.Top - heightAbove(firstShown());
   double h = double(effectiveHeight(*row));
   // A row reaching below the grid: the editor ends at the grid's bottom edge.
   const double overhang = top + h - double(Height());

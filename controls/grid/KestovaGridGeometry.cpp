@@ -155,10 +155,14 @@ bool KestovaGrid::IsOverBorder(int64_t xPixels, const ColumnRef& column) const {
 
 // ---------------------------------------------------------------- Rows under a point and row tops
 
-int64_t KestovaGrid::GetRowIndexFromXY(int64_t, int64_t y) const {
+int64_t KestovaGrid::GetRowIndexFromXY(int64_t, int64_t y) const { return rowIndexAt(firstShown(), y); }
+
+int64_t KestovaGrid::rowIndexAt(int64_t first, int64_t y) const {
   if (rows_.empty()) return -1;
   const int64_t last = int64_t(rows_.size()) - 1;
-  const RowRef& reference = rows_[size_t(scrollPositionY_ >= 0 && scrollPositionY_ <= last ? scrollPositionY_ : 0)];
+  // Measured from the first row shown, as the paint stacks the rows below
+  // the header from it.
+  const RowRef& reference = rows_[size_t(std::clamp<int64_t>(first, 0, last))];
   const double top = reference->Bounds ? reference->Bounds->Top : 0;
   const fw::Point p(0, top + double(y) - double(headerHeight_));
   auto contains = [&](size_t i) { return rows_[i]->Bounds && rows_[i]->Bounds->Contains(p); };

@@ -122,8 +122,7 @@ int64_t KestovaGrid::dropIndexAt(int64_t y) const {
   if (rows_.empty() || !rows_.front()->Bounds) return index;
   // The hit test answers the last row above the first one too; a row
   // dropped there belongs at the top.
-  const int64_t last = int64_t(rows_.size()) - 1;
-  const RowRef& reference = rows_[size_t(scrollPositionY_ >= 0 && scrollPositionY_ <= last ? scrollPositionY_ : 0)];
+  const RowRef& reference = rows_[size_t(firstShown())];
   const double top = reference->Bounds ? reference->Bounds->Top : 0;
   const double at = top + double(y) - double(headerHeight_);
   return at < rows_.front()->Bounds->Top ? 0 : index;

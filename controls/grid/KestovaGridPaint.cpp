@@ -136,10 +136,13 @@ void KestovaGrid::Repaint() {
 
   const fw::Ref<fw::Picture> header = headerHeight_ > 0 ? DrawHeader(maxX) : nullptr;
 
+  // The band the hit tests read; a grid made taller or shorter since the
+  // last paint marks its rows here.
+  const Band shown = band();
+  showBand(shown);
   double y = double(TruncToInt64(double(headerHeight_) * s));
   if (rowHeight_ > 0) {
-    const int64_t first = scrollPositionY_;
-    const int64_t last = std::max<int64_t>(0, std::min(GetRowIndexFromXY(0, Height()) + 10, int64_t(rows_.size()) - 1));
+    const int64_t first = shown.first, last = shown.last;
     markLookChanges(first, last);
     DrawRows(maxX, first, last);
     for (int64_t i = std::max<int64_t>(first, 0); i <= last; ++i) {

@@ -2,7 +2,7 @@
 //
 //   Columns
 //   Rows: adding, inserting, moving, removing
-//   Row layout and the visible band
+//   Row layout and the band of rows shown
 //   Finding rows
 //   Row pictures
 //   Selection
@@ -85,18 +85,21 @@ int64_t KestovaGrid::GetColumnIndex(const ColumnRef& column) const { return inde
 // ---------------------------------------------------------------- Rows: adding, inserting, moving, removing
 
 void KestovaGrid::rowsReordered() {
-  // The lookup by y waits for the next layout; the next visibility pass
-  // walks every row.
+  // The next visibility pass walks every row: the flags belong to the row
+  // objects, which now stand at other indexes.
   dropLayout();
   rowsLaidOut_ = false;
   visibleBandKnown_ = false;
+  // While locked the rows keep their places until the unlock, as the last
+  // picture shows them.
+  if (lockUpdate_) return;
+  CalculateRowPositions();
+  UpdateRowVisibility();
 }
 
 void KestovaGrid::rowsChanged() {
   rowsReordered();
   if (lockUpdate_) return;
-  CalculateRowPositions();
-  UpdateRowVisibility();
   InvalidateAllRows();
   requestRepaint();
 }
@@ -149,6 +152,8 @@ void KestovaGrid::RemoveRow(int64_t index) {
   const RowRef row = rows_[size_t(index)];
   rows_.erase(rows_.begin() + index);
   row->Bounds.reset();
+  // The last row gone while it was the first shown: the new last row is.
+  scrollPositionY_ = std::min(scrollPositionY_, std::max<int64_t>(0, int64_t(rows_.size()) - 1));
   const int64_t selected = GetRowSelectionIndex(row);
   if (selected >= 0) selRows_.erase(selRows_.begin() + selected);
   // Its controls hide, and its records go: no record outlives its row.
@@ -194,14 +199,15 @@ void KestovaGrid::UpdateCell(const RowRef& row, const ColumnRef& column, const f
 
 void KestovaGrid::UpdateRows() {
   if (lockUpdate_) return;
-  // A row's own height may have changed: the next paint lays the rows out.
-  dropLayout();
-  rowsLaidOut_ = false;
+  // A row's own height may have changed: the rows are laid out, and the
+  // band of rows that fits is marked, before the next press or paint.
+  CalculateRowPositions();
+  UpdateRowVisibility();
   InvalidateAllRows();
   requestRepaint();
 }
 
-// ---------------------------------------------------------------- Row layout and the visible band
+// ---------------------------------------------------------------- Row layout and the band of rows shown
 
 int64_t KestovaGrid::effectiveHeight(const KestovaGridRow& row) const { return std::max(row.Height, rowHeight_); }
 
@@ -216,13 +222,27 @@ void KestovaGrid::CalculateRowPositions() {
   rowsLaidOut_ = true;
 }
 
-void KestovaGrid::UpdateRowVisibility() {
+int64_t KestovaGrid::firstShown() const {
+  return std::clamp<int64_t>(scrollPositionY_, 0, std::max<int64_t>(0, int64_t(rows_.size()) - 1));
+}
+
+KestovaGrid::Band KestovaGrid::band() const {
+  Band b;
+  b.first = firstShown();
+  // Ten rows past the one at the bottom edge: those a few scroll steps bring
+  // in are painted already.
+  const int64_t atBottom = rowIndexAt(b.first, Height());
+  b.last = std::max<int64_t>(0, std::min(atBottom + 10, int64_t(rows_.size()) - 1));
+  return b;
+}
+
+void KestovaGrid::UpdateRowVisibility() { showBand(band()); }
+
+void KestovaGrid::showBand(const Band& b) {
   const int64_t last = int64_t(rows_.size()) - 1;
-  const int64_t atBottom = GetRowIndexFromXY(0, Height());
-  int64_t limit = std::min(last, atBottom + 10);
-  if (limit == -1) limit = last;
-  // The band of visible rows; outside it every row is hidden.
-  const int64_t from = std::max<int64_t>(scrollPositionY_, 0), to = std::min(limit + 1, last);
+  // The band and the row after it; outside them every row is hidden.
+  const int64_t from = b.first, to = std::min(b.last + 1, last);
+  if (visibleBandKnown_ && from == visibleFrom_ && to == visibleTo_) return;
   if (!visibleBandKnown_) {
     for (int64_t i = 0; i <= last; ++i) rows_[size_t(i)]->IsVisible = i >= from && i <= to;
   } else {

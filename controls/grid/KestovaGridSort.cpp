@@ -126,9 +126,10 @@ bool KestovaGrid::SortData(const ColumnRef& column) {
   sorted.reserve(rows_.size());
   for (const SortKey& k : keys.Sorted()) sorted.push_back(rows_[k.row]);
   rows_ = std::move(sorted);
-  rowsReordered();
   // Descending is the ascending order reversed; Unsorted sorts ascending.
+  // Either way the rows are laid out in their new order (unless locked).
   if (direction == SortDirections::Descending) ReverseRows();
+  else rowsReordered();
   InvalidateAllRows();
   requestRepaint();
   return true;

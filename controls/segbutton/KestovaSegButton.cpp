@@ -182,7 +182,20 @@ void KestovaSegButton::UpdateProperty(const fw::Variant&, const QString&) {
 // 2. Layout and hit testing
 // ---------------------------------------------------------------------------
 
+uint64_t KestovaSegButton::segmentChanges() const {
+  // While the list stays the same the sum only grows; a change of the list
+  // drops the caches through the stamps.
+  uint64_t sum = 0;
+  for (const auto& segment : items_) sum += segment->Changes();
+  return sum;
+}
+
 const KestovaSegButton::Layout& KestovaSegButton::layout() const {
+  // A segment's change drops the layout however the segment was made.
+  if (const uint64_t changes = segmentChanges(); changes != layoutChanges_) {
+    layout_.Drop();
+    layoutChanges_ = changes;
+  }
   return layout_.Get(*this, [&] { return computeLayout(); });
 }
 
@@ -480,6 +493,10 @@ void KestovaSegButton::onPaint(Graphics& g, const std::vector<fw::Rect>&) {
   if (g.Width() <= 0 || g.Height() <= 0) return;
   const Layout& L = layout();
   if (autoWidth_ && L.total == 0) return;
+  if (const uint64_t changes = segmentChanges(); changes != pictureChanges_) {
+    picture_.Drop();
+    pictureChanges_ = changes;
+  }
   const auto& picture = picture_.Make(*this, [&] { return linuxRepaint(); });
   if (picture) g.DrawPicture(picture, 0, 0, g.Width(), g.Height(), 0, 0, picture->Width(), picture->Height());
   // The fitted width is applied after the paint, never inside it.

@@ -207,6 +207,12 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   void fitWidth();
   void hideTooltip() const;
 
+  // The segments' changes added up: the caches below were made at these
+  // counts (a segment reports to its observer alone, if it has one).
+  uint64_t segmentChanges() const;
+  mutable uint64_t layoutChanges_ = 0;
+  uint64_t pictureChanges_ = 0;
+
   std::vector<SegmentRef> items_;
   bool autoWidth_ = false, bold_ = false, italic_ = false, underline_ = false;
   Alignments iconAlignment_ = Alignments::Left;

@@ -10,4 +10,7 @@ void KestovaSegButtonItem::Icon(fw::Ref<fw::Picture> v) {
   setProperty(icon_, std::move(v));
 }
 
-void KestovaSegButtonItem::report(const char*) { reportTo(observer_, nullptr); }
+void KestovaSegButtonItem::report(const char*) {
+  ++changes_;
+  reportTo(observer_, nullptr);
+}

@@ -15,6 +15,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <optional>
 
 namespace fw {
@@ -40,6 +41,11 @@ class KestovaSegButtonItem : public KestovaSuite::ItemKit {
   double calcWidth = 0;
   // Told of every property change; not owned.
   KestovaUpdateInterface* observer_ = nullptr;
+  // How many property changes the segment has had. The segmented button's
+  // cached layout and picture compare it, so a change shows at the next
+  // paint whoever the segment reports to (nobody, for the segments
+  // InitialValue made).
+  uint64_t Changes() const { return changes_; }
 
   // ---- Properties ---------------------------------------------------------------
   // The colours are drawn only while CustomColors is on.
@@ -76,4 +82,5 @@ class KestovaSegButtonItem : public KestovaSuite::ItemKit {
   QString text_;
   fw::Color textColor_, textColorHighlight_, textColorSelected_;
   bool value_ = false;
+  uint64_t changes_ = 0;
 };

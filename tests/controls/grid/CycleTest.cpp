@@ -241,8 +241,11 @@ TEST_F(GridCycle, TheVisibleBandFollowsTheScrollAnywhere) {
   g->ScrollPositionY(990);
   EXPECT_FALSE(visible(500));
   EXPECT_TRUE(visible(999));
-  g->ScrollTo(0, 2000);  // past the rows: none
-  EXPECT_FALSE(visible(999));
+  // Past the rows: the last row is the first shown, as the pointer finds it.
+  g->ScrollTo(0, 2000);
+  EXPECT_TRUE(visible(999));
+  EXPECT_FALSE(visible(998));
+  EXPECT_EQ(g->GetRowIndexFromXY(0, 31), 999);
   // A change of the rows walks them all again.
   g->ScrollTo(0, 0);
   g->MoveRow(0, 5);

@@ -8,6 +8,7 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
+#include "tests/support/RealInput.h"
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Dictionary.h"
@@ -806,5 +807,111 @@ TEST_F(SegButtonTest, AutoWidthFitsAfterThePaintAndReportsAChange) {
   QCoreApplication::processEvents();
   EXPECT_EQ(changed, 1) << "no change, no event";
 }
+
+// ---------------------------------------------------------------------------
+// A segment changed by code, however it was made
+// ---------------------------------------------------------------------------
+
+// How the segment that changes came into the control.
+enum class Made { InitialValue, AddItemText, AddItemSegment, InsertItem };
+
+struct ChangedCase {
+  const char* name;
+  Made made;
+};
+void PrintTo(const ChangedCase& c, std::ostream* os) { *os << c.name; }
+
+class SegButtonChangedTest : public SegButtonTest,
+                             public ::testing::WithParamInterface<std::tuple<ChangedCase, double>> {
+ protected:
+  // A fitted control (AutoWidth on) of the segments "One" and "Two", the
+  // second made as the case says.
+  Probe* Made2(Made made) {
+    auto* b = Add<Probe>(20, 20, 300, 24);
+    switch (made) {
+      case Made::InitialValue:
+        b->InitialValue(QStringLiteral("One\tTwo"));
+        break;
+      case Made::AddItemText:
+        b->AddItem(QStringLiteral("One"));
+        b->AddItem(QStringLiteral("Two"));
+        break;
+      case Made::AddItemSegment:
+        b->AddItem(Segment(QStringLiteral("One")));
+        b->AddItem(Segment(QStringLiteral("Two")));
+        break;
+      case Made::InsertItem:
+        b->AddItem(Segment(QStringLiteral("Two")));
+        b->InsertItem(0, Segment(QStringLiteral("One")));
+        break;
+    }
+    b->AutoWidth(true);
+    b->ItemClicked = [this](const SegmentRef& seg) { log += "C" + seg->Text().toStdString() + " "; };
+    return b;
+  }
+  static void settle() {
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  }
+};
+
+// The second segment renamed and selected by code shows at the next paint
+// as a fresh control with those texts and that selection does: the same
+// segment widths, the same fitted Width, the same rectangles under real
+// presses, the same pixels.
+TEST_P(SegButtonChangedTest, ARenamedSegmentLaysOutAsAFreshControlsDoes) {
+  const auto& [c, scale] = GetParam();
+  EffectiveScale at(scale);
+  Probe* b = Made2(c.made);
+  Open();
+  settle();
+  ASSERT_EQ(Texts(*b), "One,Two");
+  const int before = b->Width();
+  b->Item(1)->Text(QStringLiteral("A much longer second segment"));
+  b->Item(1)->Value(true);
+  // A segment InitialValue made reports to nobody: the control does not
+  // repaint for it by itself.
+  if (c.made == Made::InitialValue) {
+    EXPECT_EQ(Settle(b), 0);
+  }
+  // The next paint, whatever asks for it.
+  b->Refresh();
+  settle();
+
+  auto* fresh = Add<Probe>(20, 100, 300, 24);
+  fresh->InitialValue(QStringLiteral("One\tA much longer second segment"));
+  fresh->Item(1)->Value(true);
+  fresh->AutoWidth(true);
+  settle();
+  ASSERT_GT(fresh->Width(), before);
+  EXPECT_EQ(b->Width(), fresh->Width());
+  for (int i = 0; i < 2; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_DOUBLE_EQ(b->Item(i)->calcWidth, fresh->Item(i)->calcWidth);
+    ASSERT_TRUE(b->Item(i)->Bounds && fresh->Item(i)->Bounds);
+    EXPECT_EQ(*b->Item(i)->Bounds, *fresh->Item(i)->Bounds);
+  }
+  EXPECT_EQ(Render(b, scale), Render(fresh, scale));
+  // A press in each of the fresh control's segments activates that segment.
+  b->SelectionType(SelectionTypes::None);
+  settle();
+  for (int i = 0; i < 2; ++i) {
+    log.clear();
+    const QPointF middle = Middle(fresh, i);
+    realinput::Click(b, middle);
+    settle();
+    EXPECT_EQ(log, "C" + b->Item(i)->Text().toStdString() + " ") << i;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, SegButtonChangedTest,
+    ::testing::Combine(::testing::Values(ChangedCase{"InitialValue", Made::InitialValue},
+                                         ChangedCase{"AddItemText", Made::AddItemText},
+                                         ChangedCase{"AddItemSegment", Made::AddItemSegment},
+                                         ChangedCase{"InsertItem", Made::InsertItem}),
+                       ::testing::Values(1.0, 2.0)),
+    [](const ::testing::TestParamInfo<std::tuple<ChangedCase, double>>& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) == 2 ? "_at_2" : "_at_1");
+    });
 
 }  // namespace

@@ -34,6 +34,8 @@
 #include <QLineEdit>
 #include <QTextEdit>
 
+#include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -848,6 +850,154 @@ TEST_F(GridWindow, ANegativeCostAndType2RowDrawsItsMarksAndTheFrozenCellsAreGrey
   // A frozen cell away from its number is (100, 100, 100).
   EXPECT_EQ(at(frozen, QPointF(5, 30 + 40 + 5)), QColor(100, 100, 100));
 }
+
+// ---- The band of rows shown -------------------------------------------------------------------
+
+namespace {
+
+// Row i's swatch, red above its other parts (so no row reads "Blue-ish"),
+// a colour no other row has.
+fw::Color swatchOf(int64_t i) { return fw::Color::RGB(int(250 - i), int(60 + i * 3), 30); }
+
+enum class BandMove { SortedWhileScrolled, TheWindowMadeTaller, TheLastRowRemovedAtTheEnd };
+std::string nameOf(BandMove m) {
+  switch (m) {
+    case BandMove::SortedWhileScrolled: return "SortedWhileScrolled";
+    case BandMove::TheWindowMadeTaller: return "TheWindowMadeTaller";
+    case BandMove::TheLastRowRemovedAtTheEnd: return "TheLastRowRemovedAtTheEnd";
+  }
+  return {};
+}
+void PrintTo(BandMove m, std::ostream* os) { *os << nameOf(m); }
+
+class GridWindowBand : public GridWindow, public ::testing::WithParamInterface<BandMove> {
+ protected:
+  // Each opening row shows a swatch of its own (the last row, which has
+  // none, an empty cell).
+  void swatches() {
+    for (int64_t i = 0; i < demo->RowCount(); ++i)
+      if (demo->GetRow(i)->HasKey(QStringLiteral("color")))
+        demo->GetRow(i)->Value(QStringLiteral("color"), swatchOf(demo->GetRow(i)->Tag.IntegerValue()));
+    demo->UpdateRows();
+    settle();
+  }
+  void wheelDown(int notches) {
+    for (int i = 0; i < notches; ++i) realinput::Wheel(demo, QPointF(200, 200), QPoint(0, -120));
+    settle();
+  }
+  static double middleX(KestovaGrid* g, const QString& id) {
+    const double s = g->ScaleFactor();
+    const ColumnRef column = g->GetColumnByID(id);
+    return (double(g->GetColumnLeft(column)) + double(g->GetColumnWidth(column)) / 2 + double(g->ScrollPositionX())) / s;
+  }
+  // What moves the band, with real input; answers the index of the first
+  // row shown then.
+  int64_t move(BandMove m) {
+    switch (m) {
+      case BandMove::SortedWhileScrolled: {
+        // Scrolled with the wheel, then the Date header clicked.
+        wheelDown(12);
+        EXPECT_EQ(demo->ScrollPositionY(), 12);
+        const QStringList before = numbers(demo);
+        realinput::Click(demo, QPointF(middleX(demo, QStringLiteral("date")), 15));
+        settle();
+        EXPECT_EQ(demo->GetColumnByID(QStringLiteral("date"))->SortDirection(),
+                  KestovaGridColumn::SortDirections::Ascending);
+        EXPECT_EQ(numbers(frozen), numbers(demo));
+        EXPECT_NE(numbers(demo), before);
+        return 12;
+      }
+      case BandMove::TheWindowMadeTaller: {
+        // As a window maximised on a tall screen: both grids, locked to its
+        // bottom, grow with it. Rows of the grids' own height, 40 points.
+        uniformRows();
+        wheelDown(3);
+        const int before = demo->Height();
+        w->Height(w->Height() + 600);
+        settle();
+        EXPECT_EQ(demo->Height(), before + 600);
+        EXPECT_EQ(frozen->Height(), 454 + 600);
+        return 3;
+      }
+      case BandMove::TheLastRowRemovedAtTheEnd: {
+        // Scrolled to the end, the last row's X cell clicked and the
+        // removal confirmed.
+        wheelDown(60);
+        EXPECT_EQ(demo->ScrollPositionY(), 50);
+        realinput::Click(demo, QPointF(middleX(demo, QStringLiteral("remove")), double(demo->HeaderHeight()) + 20));
+        settle();
+        EXPECT_EQ(demo->RowCount(), 50);
+        EXPECT_EQ(frozen->RowCount(), 50);
+        EXPECT_EQ(demo->ScrollPositionY(), 49);
+        return 49;
+      }
+    }
+    return -1;
+  }
+  // Every slot of both grids from the first row shown to the bottom edge:
+  // the main grid draws the slot's row (its swatch), and a real press in
+  // the slot raises RowClick for that row in either grid.
+  void expectSlots(int64_t first) {
+    settle();
+    for (KestovaGrid* g : {demo, frozen}) {
+      SCOPED_TRACE(g == demo ? "the main grid" : "the frozen grid");
+      ASSERT_EQ(std::clamp<int64_t>(g->ScrollPositionY(), 0, g->RowCount() - 1), first);
+      std::vector<int64_t> clicked;
+      g->RowClick = [&](const RowRef& r) { clicked.push_back(r->Tag.IntegerValue()); };
+      const double s = g->ScaleFactor();
+      const QImage image = g->grab().toImage();
+      const double swatchX = g == demo ? middleX(demo, QStringLiteral("color")) : 0;
+      const double pressX = g == demo ? middleX(demo, QStringLiteral("name2")) : 25;
+      double top = double(g->HeaderHeight());
+      int checked = 0;
+      for (int64_t i = first; i < g->RowCount(); ++i) {
+        const RowRef row = g->GetRow(i);
+        const double height = double(std::max(row->Height, g->RowHeight()));
+        const double middle = top + std::min(height / 2, 20.0);
+        top += height;
+        if (middle > g->Height() - 3) break;
+        ++checked;
+        const int64_t tag = row->Tag.IntegerValue();
+        SCOPED_TRACE("row index " + std::to_string(i) + " (#" + std::to_string(tag) + ") at " +
+                     std::to_string(middle));
+        if (g == demo) {
+          const QColor drawn = image.pixelColor(int(swatchX * s), int(middle * s));
+          const auto colourOf = [](int64_t k) {
+            return QColor(swatchOf(k).Red(), swatchOf(k).Green(), swatchOf(k).Blue());
+          };
+          if (row->HasKey(QStringLiteral("color"))) {
+            EXPECT_EQ(drawn, colourOf(tag));
+          } else {
+            for (int64_t k = 0; k <= 50; ++k) EXPECT_NE(drawn, colourOf(k)) << k;
+          }
+        }
+        clicked.clear();
+        realinput::Click(g, QPointF(pressX, middle));
+        settle();
+        ASSERT_FALSE(clicked.empty());
+        for (int64_t c : clicked) EXPECT_EQ(c, tag);
+      }
+      EXPECT_GT(checked, 0);
+      g->RowClick = nullptr;
+    }
+  }
+};
+
+TEST_P(GridWindowBand, EachSlotOfBothGridsShowsAndTakesItsRow) {
+  // The keyboard at rest: a Shift an earlier case left down would turn the
+  // wheel sideways.
+  realinput::KeyRelease(w, Qt::Key_Shift, Qt::NoModifier);
+  ASSERT_EQ(QGuiApplication::keyboardModifiers(), Qt::NoModifier);
+  swatches();
+  expectSlots(move(GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GridWindowBand,
+                         ::testing::Values(BandMove::SortedWhileScrolled, BandMove::TheWindowMadeTaller,
+                                           BandMove::TheLastRowRemovedAtTheEnd),
+                         [](const ::testing::TestParamInfo<BandMove>& info) { return nameOf(info.param); });
+
+}  // namespace
 
 // ---- The menu bar ----------------------------------------------------------------------------
 
