@@ -459,6 +459,99 @@ const MovedCase kCases[] = {
        return cursor + " " + t.GridSelected();
      },
      "-1 60"},
+
+    // The tree view's current row (ListIndex) and Control+Shift anchor.
+    {"TreeFoldedAboveThenDown",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       t.TreeClick(t.Root(5));
+       t.TreeExpander(t.Root(1));
+       t.TreeKey(Qt::Key_Down);
+       return t.TreeSelected();
+     },
+     "R6"},
+    {"TreeFoldedAboveThenSpace",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       t.TreeClick(t.Root(5));
+       t.TreeExpander(t.Root(1));
+       t.TreeKey(Qt::Key_Space, QStringLiteral(" "));
+       return t.TreeChecked();
+     },
+     "R5"},
+    {"TreeFoldedAboveThenDelete",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       const NodeRef r5 = t.Root(5);
+       t.TreeClick(r5);
+       t.TreeExpander(t.Root(1));
+       t.TreeKey(Qt::Key_Delete);
+       return std::string(std::find(t.tree->Nodes.begin(), t.tree->Nodes.end(), r5) == t.tree->Nodes.end()
+                              ? "R5 removed"
+                              : "R5 kept") +
+              " " + std::to_string(t.tree->Nodes.size());
+     },
+     "R5 removed 9"},
+    {"TreeUnfoldedAboveThenDown",
+     [](ItemsMoved& t) {
+       t.Tree(false);
+       t.TreeClick(t.Root(5));
+       t.TreeExpander(t.Root(1));
+       t.TreeKey(Qt::Key_Down);
+       return t.TreeSelected();
+     },
+     "R6"},
+    {"TreeRootRemovedBeforeThenSpace",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       t.TreeClick(t.Root(5));
+       t.tree->RemoveNode(t.Root(0));
+       t.TreeShown();
+       t.TreeKey(Qt::Key_Space, QStringLiteral(" "));
+       return t.TreeChecked();
+     },
+     "R5"},
+    {"TreeRootInsertedBeforeThenSpace",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       t.TreeClick(t.Root(5));
+       t.tree->InsertNode(0, ItemsMoved::TreeNode(QStringLiteral("X")), nullptr);
+       t.TreeShown();
+       t.TreeKey(Qt::Key_Space, QStringLiteral(" "));
+       return t.TreeChecked();
+     },
+     "R5"},
+    {"TreeCurrentNodeRemovedThenSpace",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       t.TreeClick(t.Root(5));
+       t.tree->RemoveNode(t.Root(5));
+       t.TreeShown();
+       // Its row went with it: Space checks nothing, and no row is current.
+       t.TreeKey(Qt::Key_Space, QStringLiteral(" "));
+       return t.TreeChecked() + "/" + std::to_string(t.tree->ListIndex());
+     },
+     "/-1"},
+    {"TreeCurrentNodeFoldedAwayThenSpace",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       t.TreeClick(t.Root(1)->Nodes[1]);
+       t.TreeExpander(t.Root(1));
+       // C1 is out of sight under R1: no row is current, Space checks nothing.
+       t.TreeKey(Qt::Key_Space, QStringLiteral(" "));
+       return t.TreeChecked() + "/" + std::to_string(t.tree->ListIndex());
+     },
+     "/-1"},
+    {"TreeAnchorFoldedAboveThenControlShiftClick",
+     [](ItemsMoved& t) {
+       t.Tree(true);
+       t.TreeClick(t.Root(0));
+       t.TreeClick(t.Root(5), Qt::ControlModifier | Qt::ShiftModifier);
+       t.TreeExpander(t.Root(1));
+       t.TreeClick(t.Root(7), Qt::ControlModifier | Qt::ShiftModifier);
+       return t.TreeSelected();
+     },
+     "R5 R6 R7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMoved, ::testing::ValuesIn(kCases),

@@ -250,6 +250,14 @@ TEST_P(ItemsMovedWindow, TheActLandsOnTheItemFirstChosen) {
 }
 
 const WindowCase kWindowCases[] = {
+    {"TreeViewCurrentRowAfterANodeAboveFolded",
+     [](ItemsMovedWindow& t) {
+       if (!t.Tree()) return std::string("no window");
+       t.TreeClick(t.Shown(QStringLiteral("Level 1,1")), KestovaTreeView::Part::Text);
+       t.TreeClick(t.Shown(QStringLiteral("Child 1")), KestovaTreeView::Part::Expander);
+       return t.Current();
+     },
+     "Level 1,1"},
     {"GridSortedByNameThenDown",
      [](ItemsMovedWindow& t) {
        if (!t.Grid()) return std::string("no window");
