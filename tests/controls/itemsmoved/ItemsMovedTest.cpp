@@ -552,6 +552,93 @@ const MovedCase kCases[] = {
        return t.TreeSelected();
      },
      "R5 R6 R7"},
+
+    // The property list: the row its colour window writes into.
+    {"ColourWindowOpenSectionAboveFolded",
+     [](ItemsMoved& t) {
+       t.ColourProperties();
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ForgetChanges();
+       t.ListClick(QStringLiteral("Test"), 0);
+       t.ColourWindowOK(QStringLiteral("123456"));
+       return t.TookColour(QStringLiteral("#12345600"));
+     },
+     "HeaderBGColor / HeaderBGColor"},
+    {"ColourWindowOpenSectionAboveUnfolded",
+     [](ItemsMoved& t) {
+       t.ColourProperties();
+       t.ListClick(QStringLiteral("Test"), 0);
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ForgetChanges();
+       t.ListClick(QStringLiteral("Test"), 0);
+       t.ColourWindowOK(QStringLiteral("123456"));
+       return t.TookColour(QStringLiteral("#12345600"));
+     },
+     "HeaderBGColor / HeaderBGColor"},
+    {"ColourWindowOpenItsOwnSectionFolded",
+     [](ItemsMoved& t) {
+       t.ColourProperties();
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ForgetChanges();
+       t.ListClick(QStringLiteral("Style"), 0);
+       t.ColourWindowOK(QStringLiteral("123456"));
+       // The row shows the colour once its section is open again.
+       t.ListClick(QStringLiteral("Style"), 0);
+       return t.TookColour(QStringLiteral("#12345600")) + " / " +
+              t.list->Cell(t.RowNamed(QStringLiteral("HeaderBGColor")), 1).toStdString();
+     },
+     "HeaderBGColor / HeaderBGColor / #12345600"},
+    {"ColourWindowOpenTheListGivenOtherRows",
+     [](ItemsMoved& t) {
+       t.ColourProperties();
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ForgetChanges();
+       // The program puts other rows in: the row chosen is gone, and no
+       // row of the new ones takes its colour.
+       t.list->Reset();
+       auto fresh = PropertyListHeader::Create(QStringLiteral("New"), t.list, true);
+       for (int i = 0; i < 6; ++i)
+         fresh->Children.push_back(fw::New<PropertyListChild>(QStringLiteral("C%1").arg(i),
+                                                              QStringLiteral("#000000"), Types::Color, true));
+       t.list->Reload();
+       t.ColourWindowOK(QStringLiteral("123456"));
+       return t.TookColour(QStringLiteral("#12345600"));
+     },
+     " / "},
+    // The row whose password a double click shows in clear.
+    {"PasswordShownSectionAboveFoldedThenAnotherRowClicked",
+     [](ItemsMoved& t) {
+       t.Properties({ItemsMoved::Property("Password", "abc", Types::Password),
+                     ItemsMoved::Property("Other", "x", Types::SingleLine)});
+       const QPointF at = t.CellAt(t.RowNamed(QStringLiteral("Password")), 0);
+       QWidget* body = t.list->lbBody();
+       testinput::Hover(body, at);
+       testinput::Press(body, at);
+       testinput::Release(body, at);
+       testinput::DoubleClick(body, at);
+       testinput::Release(body, at);
+       settle();
+       const std::string shown = t.list->Cell(t.RowNamed(QStringLiteral("Password")), 1).toStdString();
+       t.list->Expanded(0, false);  // the program folds "Test"
+       t.ListClick(QStringLiteral("Other"), 0);
+       return shown + " " + t.list->Cell(t.RowNamed(QStringLiteral("Password")), 1).toStdString() + " " +
+              t.list->Cell(t.RowNamed(QStringLiteral("Other")), 1).toStdString();
+     },
+     "abc ●●● x"},
+    // The row MouseOver was last raised for.
+    {"HoveredRowSectionAboveFoldedUnderAStillPointer",
+     [](ItemsMoved& t) {
+       t.Properties({ItemsMoved::Property("A", "1", Types::Normal), ItemsMoved::Property("B", "2", Types::Normal)});
+       t.list->MouseOver = [&t](const fw::Ref<PropertyListHeader>&, const fw::Ref<PropertyListChild>& c) {
+         t.Note(c ? c->Name.toStdString() : std::string("-"));
+       };
+       const QPointF at = t.CellAt(t.RowNamed(QStringLiteral("A")), 0);
+       testinput::Hover(t.list->lbBody(), at);
+       t.list->Expanded(0, false);  // the program folds "Test": B comes under the pointer
+       testinput::Hover(t.list->lbBody(), at + QPointF(1, 0));
+       return t.noted;
+     },
+     "A B"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMoved, ::testing::ValuesIn(kCases),

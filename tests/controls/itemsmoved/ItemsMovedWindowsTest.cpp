@@ -250,6 +250,28 @@ TEST_P(ItemsMovedWindow, TheActLandsOnTheItemFirstChosen) {
 }
 
 const WindowCase kWindowCases[] = {
+    {"PropertyListColourWindowOpenTestFoldedAbove",
+     [](ItemsMovedWindow& t) {
+       if (!t.PropertyList()) return std::string("no window");
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ListClick(QStringLiteral("Test"), 0);
+       t.ColourWindowOK(QStringLiteral("123456"));
+       return t.TookColour(QStringLiteral("#12345600"));
+     },
+     "HeaderBGColor / #12345600"},
+    {"PropertyListTestFoldedColourWindowOpenTestUnfolded",
+     [](ItemsMovedWindow& t) {
+       if (!t.PropertyList()) return std::string("no window");
+       t.ListClick(QStringLiteral("Test"), 0);
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ListClick(QStringLiteral("Test"), 0);
+       const QString longText = t.list->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Long Text"))->Value;
+       t.ColourWindowOK(QStringLiteral("123456"));
+       const bool kept =
+           t.list->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Long Text"))->Value == longText;
+       return t.TookColour(QStringLiteral("#12345600")) + (kept ? "" : " / Long Text changed");
+     },
+     "HeaderBGColor / #12345600"},
     {"TreeViewCurrentRowAfterANodeAboveFolded",
      [](ItemsMovedWindow& t) {
        if (!t.Tree()) return std::string("no window");
