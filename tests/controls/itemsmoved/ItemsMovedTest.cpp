@@ -639,6 +639,61 @@ const MovedCase kCases[] = {
        return t.noted;
      },
      "A B"},
+
+    // The list box's Change: the row last reported moved by rows added above.
+    {"ListBoxRowInsertedAboveThenTheRowAtItsOldNumberClicked",
+     [](ItemsMoved& t) {
+       auto* l = t.Add<KestovaListbox>(10, 10, 300, 300);
+       for (const char* r : {"a", "b", "c", "d"}) l->AddRow(QString::fromLatin1(r));
+       l->Change = [&t, l] { t.Note(l->ListIndex() < 0 ? "-" : l->Cell(l->ListIndex(), 0).toStdString()); };
+       t.Open();
+       const auto click = [l](int64_t row) {
+         const std::optional<fw::Rect> r = l->CellBounds(row, 0);
+         ASSERT_TRUE(r.has_value());
+         testinput::Click(l->lbBody(), QPointF(r->Left + 5, r->Top + r->Height / 2));
+       };
+       click(2);
+       l->InsertRow(0, QStringLiteral("z"));
+       click(2);  // "b", which moved there
+       return t.noted;
+     },
+     "c b"},
+    // The framework list's keyboard row, anchor and pressed row.
+    {"FrameworkListSortedThenDownFromTheLastRowPicked",
+     [](ItemsMoved& t) {
+       t.FrameworkList(true);
+       t.FrameworkClick("b", Qt::ControlModifier);
+       t.FrameworkClick("c", Qt::ControlModifier);
+       t.FrameworkSort();
+       testinput::Key(t.flist, Qt::Key_Down);
+       return t.FrameworkSelected();
+     },
+     "d"},
+    {"FrameworkListSortedThenShiftClickFromTheAnchor",
+     [](ItemsMoved& t) {
+       t.FrameworkList(true);
+       t.FrameworkClick("b");
+       t.FrameworkSort();
+       t.FrameworkClick("d", Qt::ShiftModifier);
+       return t.FrameworkSelected();
+     },
+     "b c d"},
+    {"FrameworkListRowInsertedAboveAPressThenDragged",
+     [](ItemsMoved& t) {
+       t.FrameworkList(false);
+       t.flist->AllowRowDragging(true);
+       t.flist->DragRow = [&t](fw::DragItem& item, int64_t) {
+         t.Note(item.Text().toStdString());
+         return false;  // no drag of its own: only the row it names counts
+       };
+       const QPointF at = t.FrameworkRow(QStringLiteral("b"));
+       testinput::Press(t.flist, at);
+       t.flist->AddRowAt(0, QStringLiteral("z"));
+       testinput::Drag(t.flist, at + QPointF(30, 0));
+       testinput::Release(t.flist, at + QPointF(30, 0));
+       return t.noted;
+     },
+     "b"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMoved, ::testing::ValuesIn(kCases),
