@@ -694,6 +694,26 @@ const MovedCase kCases[] = {
        return t.noted;
      },
      "b"},
+
+    // The diff viewer's selected lines: a hunk above opened.
+    {"DiffLineSelectedHunkAboveOpenedThenCopy",
+     [](ItemsMoved& t) {
+       t.Diff(false);
+       t.DiffClick(1);  // L10, under the header of nine hidden lines
+       t.DiffClick(0);  // the header opens
+       t.DiffShown();
+       return t.DiffCopied();
+     },
+     " L10"},
+    {"DiffRowSelectedSideBySideHunkAboveOpenedThenCopy",
+     [](ItemsMoved& t) {
+       t.Diff(true);
+       t.DiffClick(1);
+       t.DiffClick(0);
+       t.DiffShown();
+       return t.DiffCopied();
+     },
+     " L10"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMoved, ::testing::ValuesIn(kCases),
