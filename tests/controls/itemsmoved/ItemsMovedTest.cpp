@@ -714,6 +714,26 @@ const MovedCase kCases[] = {
        return t.DiffCopied();
      },
      " L10"},
+
+    // The tour's current step while its card is up.
+    {"TourStepAddedBeforeTheShownOneThenNext",
+     [](ItemsMoved& t) {
+       t.Tour();
+       t.TourNext();  // S1 shown
+       t.tour->AddAt(0, t.TourStep(QStringLiteral("X"), 400));
+       t.TourNext();
+       return t.TourShown();
+     },
+     "S2"},
+    {"TourStepRemovedBeforeTheShownOneThenNext",
+     [](ItemsMoved& t) {
+       t.Tour();
+       t.TourNext();  // S1 shown
+       t.tour->RemoveAt(0);
+       t.TourNext();
+       return t.TourShown();
+     },
+     "S2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMoved, ::testing::ValuesIn(kCases),
