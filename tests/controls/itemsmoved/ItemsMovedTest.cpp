@@ -734,6 +734,28 @@ const MovedCase kCases[] = {
        return t.TourShown();
      },
      "S2"},
+
+    // The segmented button's keyboard focus.
+    {"SegmentInsertedBeforeThenSpace",
+     [](ItemsMoved& t) {
+       t.Segments();
+       t.SegmentClick(2);
+       t.clicked.clear();
+       t.seg->InsertItem(0, fw::New<KestovaSegButtonItem>(QStringLiteral("x"), nullptr, fw::Variant()));
+       testinput::Key(t.seg, Qt::Key_Space, QStringLiteral(" "));
+       return t.clicked;
+     },
+     "c"},
+    {"SegmentRemovedBeforeThenSpace",
+     [](ItemsMoved& t) {
+       t.Segments();
+       t.SegmentClick(2);
+       t.clicked.clear();
+       t.seg->RemoveItem(0);
+       testinput::Key(t.seg, Qt::Key_Space, QStringLiteral(" "));
+       return t.clicked;
+     },
+     "c"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMoved, ::testing::ValuesIn(kCases),
