@@ -187,20 +187,19 @@ struct DesktopListBox::Impl {
   int64_t appendTarget(int& depth) const;
   void eraseRows(int64_t first, int64_t count);  // keeps the selection bookkeeping
   // Every row index the list keeps on its row (the anchor, the cursor, a
-  // row press, the marks), given to move(index&); the marks gone are dropped.
+  // row press, the marks that live), given to move(index&).
   template <typename Move>
   void moveKeptRows(Move&& move) {
     move(anchor);
     move(cursor);
     move(press.row);
-    std::erase_if(marks, [&](const std::weak_ptr<RowMark>& weak) {
-      const std::shared_ptr<RowMark> mark = weak.lock();
-      if (!mark) return true;
-      int64_t row = mark->Row();
-      move(row);
-      mark->Row(row);
-      return false;
-    });
+    for (const std::weak_ptr<RowMark>& weak : marks) {
+      if (const std::shared_ptr<RowMark> mark = weak.lock()) {
+        int64_t row = mark->Row();
+        move(row);
+        mark->Row(row);
+      }
+    }
   }
   int64_t descendantsEnd(int64_t row) const;
   void select(int64_t row, bool on);

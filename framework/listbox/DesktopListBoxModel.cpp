@@ -255,6 +255,8 @@ int64_t DesktopListBox::LastAddedRowIndex() const { return d_->lastAdded; }
 std::shared_ptr<DesktopListBox::RowMark> DesktopListBox::MarkRow(int64_t row) {
   auto mark = std::make_shared<RowMark>();
   mark->Row(row);
+  // The marks gone are dropped here, not at every row moved.
+  std::erase_if(d_->marks, [](const std::weak_ptr<RowMark>& weak) { return weak.expired(); });
   d_->marks.push_back(mark);
   return mark;
 }
