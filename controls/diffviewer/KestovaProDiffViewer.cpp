@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 
 using KestovaSuite::Dirty;
 
@@ -182,12 +183,35 @@ void KestovaProDiffViewer::installMessages(const std::vector<fw::Ref<fw::Diction
       Refresh(false);
     }
     if (!(message->HasKey("isComplete") && message->Value("isComplete").BooleanValue())) continue;
+    // After a hunk opened or closed the lines have moved: the selected ones
+    // are held by what they show and found again in the new result.
+    const bool follow = hunkToggled_ && hasResult_ && installedMode_ == mode_;
+    std::vector<LineKey> held;
+    std::optional<LineKey> heldAnchor;
+    if (follow) {
+      for (int64_t p : selectedIndexes_)
+        if (const std::optional<LineKey> key = lineKey(p)) held.push_back(*key);
+      heldAnchor = lineKey(selectionAnchorIndex_);
+    }
     auto list = message->Value("diffs").As<KestovaProDiffViewerRangeList>();
     diffs_ = list ? std::move(list->Items) : std::vector<DiffRangeRef>{};
     hasResult_ = true;
     comparing_ = false;
     ++resultStamp_;
     if (mode_ == Modes::SideBySide) sideBySideRows_ = KestovaDiffCompare::BuildSideBySideRows(diffs_);
+    installedMode_ = mode_;
+    hunkToggled_ = false;
+    if (follow) {
+      std::map<LineKey, int64_t> at;
+      const int64_t count = mode_ == Modes::SideBySide ? int64_t(sideBySideRows_.size()) : int64_t(diffs_.size());
+      for (int64_t p = 0; p < count; ++p)
+        if (const std::optional<LineKey> key = lineKey(p)) at.emplace(*key, p);
+      selectedIndexes_.clear();
+      for (const LineKey& key : held)
+        if (const auto it = at.find(key); it != at.end()) selectedIndexes_.insert(it->second);
+      const auto anchor = heldAnchor ? at.find(*heldAnchor) : at.end();
+      selectionAnchorIndex_ = anchor == at.end() ? -1 : anchor->second;
+    }
     invalidate(Dirty::Layout);
     if (message->HasKey("savedScrollY") && scrollbarY_) {
       const Layout& L = layout();

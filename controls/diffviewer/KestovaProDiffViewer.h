@@ -14,7 +14,9 @@
 // - Press on a line selects it alone; Shift extends from the anchor;
 //   Control toggles the line. Dragging extends from the anchor and scrolls
 //   while the pointer is held within 20 points of the top or bottom edge.
-// - Press on a hunk header opens or closes it.
+// - Press on a hunk header opens or closes it. The lines after it move:
+//   the selection and its anchor stay on their lines once the new result
+//   is in.
 // - Contextual click: a menu with "Copy" and "Select All".
 // - Up and Down move the selection (Shift adds the line); Right opens and
 //   Left closes a selected hunk header; Control+C copies, Control+A
@@ -41,6 +43,7 @@
 #include <cstdint>
 #include <optional>
 #include <set>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -239,6 +242,10 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   bool isHunkExpanded(int64_t hunk) const;
   // The hunk index of the header at a display position, in either mode.
   std::optional<int64_t> hunkAt(int64_t position) const;
+  // A display line of the installed result by what it shows (its place on
+  // each side, or its hunk), so that it is found again in the next result.
+  using LineKey = std::tuple<int64_t, int64_t, int64_t, int64_t>;
+  std::optional<LineKey> lineKey(int64_t position) const;
   void showContextMenu();
   void registerScrollActivity();
   void layoutScrollBars();
@@ -268,6 +275,10 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   // Selection and pointer.
   std::set<int64_t> selectedIndexes_;
   int64_t selectionAnchorIndex_ = -1;
+  // A hunk opened or closed since the result shown was installed: the next
+  // result moves the lines, and the selection follows them.
+  bool hunkToggled_ = false;
+  Modes installedMode_ = Modes::Inline;  // the mode the installed result was laid out in
   bool isDraggingSelection_ = false;
   double lastMouseY_ = 0;
 

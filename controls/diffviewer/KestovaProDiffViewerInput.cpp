@@ -81,6 +81,7 @@ bool KestovaProDiffViewer::onKeyDown(const QString& key) {
     const bool open = code == 29;
     if (open == expanded) return false;
     expandedHunks_->Value(QString::number(*hunk), open);
+    hunkToggled_ = true;
     updateTexts();
     // The header's place in the list shown until the new result arrives.
     for (int64_t p = 0; p <= last; ++p)
@@ -293,6 +294,18 @@ bool KestovaProDiffViewer::isHunkExpanded(int64_t hunk) const {
   return expandedHunks_->HasKey(key) && expandedHunks_->Value(key).BooleanValue();
 }
 
+std::optional<KestovaProDiffViewer::LineKey> KestovaProDiffViewer::lineKey(int64_t position) const {
+  if (position < 0) return std::nullopt;
+  if (mode_ == Modes::SideBySide) {
+    if (position >= int64_t(sideBySideRows_.size())) return std::nullopt;
+    const KestovaProDiffViewerRow& row = *sideBySideRows_[size_t(position)];
+    return LineKey{1, row.IsHunkHeader ? row.HunkIndex : -1, row.LeftLineNum, row.RightLineNum};
+  }
+  if (position >= int64_t(diffs_.size())) return std::nullopt;
+  const KestovaProDiffViewerRange& r = *diffs_[size_t(position)];
+  return LineKey{0, int64_t(r.Type), r.LineStart, r.DestinationLineStart};
+}
+
 std::optional<int64_t> KestovaProDiffViewer::hunkAt(int64_t position) const {
   if (position < 0) return std::nullopt;
   if (mode_ == Modes::SideBySide) {
@@ -309,6 +322,7 @@ void KestovaProDiffViewer::ToggleHunkAt(int64_t position) {
   if (!r.IsHunkHeader()) return;
   const bool expanded = isHunkExpanded(r.DestinationLineStart);
   expandedHunks_->Value(QString::number(r.DestinationLineStart), !expanded);
+  hunkToggled_ = true;
   updateTexts();
 }
 

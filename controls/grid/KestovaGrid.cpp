@@ -9,6 +9,7 @@
 #include "controls/grid/KestovaGrid.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -215,10 +216,21 @@ fw::DesktopTextArea* KestovaGrid::EditField() const { return editField_.data(); 
 fw::DesktopScrollbar* KestovaGrid::ScrollbarHorizontal() const { return scrollbarHorizontal_.data(); }
 fw::DesktopScrollbar* KestovaGrid::ScrollbarVertical() const { return scrollbarVertical_.data(); }
 
+int64_t KestovaGrid::CursorIndex() const {
+  if (!cursorRow_) return cursorIndex_;
+  if (fw::InList(rows_, cursorIndex_) && rows_[size_t(cursorIndex_)] == cursorRow_) return cursorIndex_;
+  // The rows moved since: the row is looked for (once per change that moved it).
+  const auto at = std::find(rows_.begin(), rows_.end(), cursorRow_);
+  if (at == rows_.end()) return -1;
+  cursorIndex_ = int64_t(at - rows_.begin());
+  return cursorIndex_;
+}
+
 void KestovaGrid::CursorIndex(int64_t v) {
-  const int64_t old = cursorIndex_;
-  if (v == old) return;
+  const int64_t old = CursorIndex();
   cursorIndex_ = v;
+  cursorRow_ = fw::ElementOrNil(rows_, v);
+  if (v == old) return;
   InvalidateRow(old);
   InvalidateRow(v);
 }

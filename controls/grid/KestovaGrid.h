@@ -235,9 +235,12 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // ColumnResize, which C++ cannot overload with a property.
   bool ColumnResizeAllowed() const { return columnResize_; }
   void ColumnResizeAllowed(bool v) { columnResize_ = v; }
-  // Index of the keyboard cursor row, -1 for none. A new index marks the old
-  // and the new row's pictures stale, in that order, also while locked.
-  int64_t CursorIndex() const { return cursorIndex_; }
+  // Index of the keyboard cursor row, -1 for none. The cursor holds its row:
+  // a sort, a move, an insertion or a removal before it leaves it on that
+  // row, and it stands on no row (-1) while its row is out of the grid. An
+  // index that names no row is kept as given. A new index marks the old and
+  // the new row's pictures stale, in that order, also while locked.
+  int64_t CursorIndex() const;
   void CursorIndex(int64_t v);
   bool DragReorder() const { return dragReorder_; }
   void DragReorder(bool v) { dragReorder_ = v; }
@@ -816,7 +819,10 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   fw::Color borderColor_;
   bool cellBorder_ = true;
   bool columnResize_ = true;
-  int64_t cursorIndex_ = -1;
+  // The cursor's row (Nil when the index given named none) and the index it
+  // was last found at, or the index given: checked at every read.
+  RowRef cursorRow_;
+  mutable int64_t cursorIndex_ = -1;
   bool customColors_ = false;
   bool dragReorder_ = true;
   bool dragReorderRows_ = false;

@@ -73,7 +73,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
         } else if (!selRows_.empty() && shift && !control) {
           // From the row selected first (the anchor) to the pressed row, in
           // that direction; the anchor stays first for the next Shift press.
-          const int64_t a = GetRowIndex(selRows_.front()), c = cursorIndex_;
+          const int64_t a = GetRowIndex(selRows_.front()), c = CursorIndex();
           selRows_.clear();
           if (a >= 0) {
             const int64_t step = a <= c ? 1 : -1;
@@ -297,10 +297,12 @@ bool KestovaGrid::onKeyDown(const QString& key) {
   if (key.isEmpty()) return false;
   const char16_t code = key.at(0).unicode();
   if (code == 30 || code == 31) {  // up, down
-    const RowRef previous = GetRow(cursorIndex_);
+    // From the cursor's row wherever the rows have moved it.
+    const int64_t from = CursorIndex();
+    const RowRef previous = GetRow(from);
     // Saturated first, so a cursor at a 64-bit end does not wrap before
     // the clamp.
-    int64_t cursor = code == 30 ? fw::SubSat(cursorIndex_, 1) : fw::AddSat(cursorIndex_, 1);
+    int64_t cursor = code == 30 ? fw::SubSat(from, 1) : fw::AddSat(from, 1);
     cursor = std::min(cursor, int64_t(rows_.size()) - 1);
     cursor = std::max<int64_t>(cursor, -1);  // -1 stands above the first row
     CursorIndex(cursor);

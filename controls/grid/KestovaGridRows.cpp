@@ -181,6 +181,7 @@ void KestovaGrid::RemoveAllRows() {
   }
   scrollPositionY_ = 0;
   cursorIndex_ = -1;
+  cursorRow_ = nullptr;
   requestRepaint(true);
 }
 

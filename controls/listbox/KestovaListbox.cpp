@@ -533,13 +533,19 @@ bool KestovaListbox::ColumnIsHovered(int column) const {
 // ---------------------------------------------------------------------------
 
 void KestovaListbox::lbBodySelectionChanged() {
-  const DesktopListBox& lb = body();
+  DesktopListBox& lb = body();
+  if (!lastSelectedRow_ || markedBody_ != &lb) {
+    lastSelectedRow_ = lb.MarkRow(lastSelectedRowIndex_);
+    markedBody_ = &lb;
+  }
   const int64_t index = lb.SelectedRowIndex();
-  const bool changed = index != lastSelectedRowIndex_ ||
+  // Another row at the number last reported is a change too.
+  const bool changed = index != lastSelectedRowIndex_ || index != lastSelectedRow_->Row() ||
                        lb.SelectedRowCount() != lastSelectedRowCount_;
   if (!changed) return;
   lastSelectedRowIndex_ = lb.SelectedRowIndex();
   lastSelectedRowCount_ = lb.SelectedRowCount();
+  lastSelectedRow_->Row(lastSelectedRowIndex_);
   onChange();
 }
 

@@ -95,7 +95,9 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   fw::Event<void(int64_t row, int column)> CellTextChange;
   fw::Event<bool(fw::Graphics& g, int64_t row, int column, double x, double y)> CellTextPaint;
   // The selection changed (filtered: raised only when the first selected
-  // row or the number of selected rows differs from the last report).
+  // row or the number of selected rows differs from the last report; a row
+  // other than the one reported last, come to its number as rows were
+  // added or removed above, differs too).
   fw::Event<void()> Change;
   fw::Event<void(int64_t row)> CollapseRow;
   fw::Event<void(int column)> ColumnResized;
@@ -652,6 +654,10 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   fw::Ref<fw::Picture> tickCollapsed_, tickExpanded_;
   int64_t lastSelectedRowIndex_ = 0;
   int64_t lastSelectedRowCount_ = 0;
+  // Where the row of lastSelectedRowIndex_ stands now: rows inserted or
+  // removed above it move it without a selection change.
+  std::shared_ptr<fw::DesktopListBox::RowMark> lastSelectedRow_;
+  QPointer<fw::DesktopListBox> markedBody_;
 
   QPointer<fw::DesktopListBox> createdBody_;
   QPointer<fw::DesktopCanvas> createdHeader_;

@@ -198,6 +198,21 @@ fw::Ref<PropertyListChild> KestovaPropertyList::childOfRowOrNil(int64_t row) {
   return tag.Type() == fw::Variant::Types::Object ? tag.As<PropertyListChild>() : fw::Ref<PropertyListChild>();
 }
 
+int64_t KestovaPropertyList::rowOfChild(const fw::Ref<PropertyListChild>& child, int64_t hint) {
+  if (!child) return -1;
+  if (childOfRowOrNil(hint) == child) return hint;
+  for (int64_t row = 0; row < ListCount(); ++row)
+    if (childOfRowOrNil(row) == child) return row;
+  return -1;
+}
+
+bool KestovaPropertyList::holdsChild(const fw::Ref<PropertyListChild>& child) const {
+  for (const fw::Ref<PropertyListHeader>& header : Headers)
+    if (header && std::find(header->Children.begin(), header->Children.end(), child) != header->Children.end())
+      return true;
+  return false;
+}
+
 fw::Ref<PropertyListChild> KestovaPropertyList::childOfRow(int64_t row) {
   fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
   if (!child && row >= 0 && row < ListCount() && !CellTag(row, 2).IsNil())
@@ -246,10 +261,14 @@ void KestovaPropertyList::onListMouseMove(double x, double y) {
     lastRow_ = -1;
     return;
   }
-  if (row == lastRow_) return;
+  // The row's own child counts too: sections folded or unfolded under a
+  // still pointer bring another row to the same index.
+  const fw::Ref<PropertyListChild> own = childOfRowOrNil(row);
+  if (row == lastRow_ && own == lastRowChild_) return;
   const fw::Ref<PropertyListChild> child = FindChild(Cell(row, 0), Cell(row, 1));
   MouseOver(FindHeaderByChild(child), child);
   lastRow_ = row;
+  lastRowChild_ = own;
 }
 
 // ---------------------------------------------------------------------------
@@ -449,6 +468,7 @@ void KestovaPropertyList::Do_EditCell(int64_t row) {
   Do_EditCell_Font();
   isEditing_ = true;
   lastEdit_ = row;
+  lastEditChild_ = child;
 }
 
 void KestovaPropertyList::Do_EditCell_Font() {
@@ -464,11 +484,20 @@ void KestovaPropertyList::Do_EditCell_Font() {
 }
 
 void KestovaPropertyList::onColorChange(KestovaColorPicker& picker) {
-  if (editRow_ < 0 || editRow_ > LastIndex()) return;
+  fw::Ref<PropertyListChild> child = editChild_;
+  if (child) {
+    editRow_ = rowOfChild(child, editRow_);
+    if (editRow_ < 0 && !holdsChild(child)) return;
+  } else {
+    // A row given without its child: that row, as it stands.
+    if (editRow_ < 0 || editRow_ > LastIndex()) return;
+    child = childOfRowOrNil(editRow_);
+  }
   const QString text = KestovaColors::toHex8(picker.ColorValue());
-  Cell(editRow_, 1, text);
-  CellTag(editRow_, 1, text);
-  const fw::Ref<PropertyListChild> child = childOfRowOrNil(editRow_);
+  if (editRow_ >= 0) {
+    Cell(editRow_, 1, text);
+    CellTag(editRow_, 1, text);
+  }
   if (!child) return;
   child->Value = text;
   // The starting colour is no choice; every colour the window reports is.

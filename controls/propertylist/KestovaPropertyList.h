@@ -35,9 +35,11 @@
 // typeable and shows a Password in clear until the selection leaves the
 // row; the other types edit as a press does. One double press opens one
 // editor: when its first press opened one, the double click adds none. A
-// read-only row opens nothing. Every stored value raises ValueChange; its
-// text is the chosen tag for List and PopupMenu rows, else empty. Failures
-// are not swallowed: they go to the caller (the barrier reports them).
+// read-only row opens nothing. The colour window writes into the row
+// pressed wherever sections folded or unfolded since have moved it. Every
+// stored value raises ValueChange; its text is the chosen tag for List and
+// PopupMenu rows, else empty. Failures are not swallowed: they go to the
+// caller (the barrier reports them).
 //
 // Look: the built-in style (CustomStyle False) follows the system's light
 // or dark appearance in fixed colours and "Helvetica" 14; the custom style
@@ -271,9 +273,13 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // Styles the active cell editor: the value font of the custom style, else
   // "Helvetica" 14; black text in both. Nothing without an editor.
   void Do_EditCell_Font();
-  // The colour picker's colour, as "#RRGGBBAA", into the text and tag of
-  // row editRow's value cell and into its child's Value; then ValueChange,
-  // except for the starting colour a press hands the picker.
+  // The colour picker's colour, as "#RRGGBBAA", into the child of the row
+  // the press opened the window for and into the text and tag of that
+  // child's value cell, wherever sections folded or unfolded since have
+  // moved it (a folded child takes the colour alone; a child no longer in
+  // the list takes nothing; editRow set without a child is written as it
+  // stands); then ValueChange, except for the starting colour a press
+  // hands the picker.
   void onColorChange(KestovaColorPicker& picker);
 
   // The hidden colour picker (Nil until the list opens).
@@ -330,11 +336,20 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   bool onListMouseWheel(double, double, int, int) override { return false; }
 
   // ---- State shared with the editing paths ------------------------------------------
+  // A row named for a later act is held by its child, as rows move when
+  // sections fold, unfold or reload: each index below is where that child's
+  // row was last found, and the act finds it again (rowOfChild).
   int64_t editColumn_ = -1;
+  // The colour window's row, and its child.
   int64_t editRow_ = -1;
+  fw::Ref<PropertyListChild> editChild_;
   bool isEditing_ = false;
+  // The row typed into or shown in clear, and its child.
   int64_t lastEdit_ = 0;
+  fw::Ref<PropertyListChild> lastEditChild_;
+  // The row the last MouseOver was raised for, and its child.
   int64_t lastRow_ = -1;
+  fw::Ref<PropertyListChild> lastRowChild_;
   // Ticks of the last text change that was completed (or passed the throttle).
   int64_t lastTextChange_ = 0;
   QPointer<KestovaColorPicker> colorPicker_;
@@ -352,6 +367,11 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   // The same, Nil for a tag of any other kind: the commits, the end of an
   // edit, the colour window and the painting pass over a row they cannot use.
   fw::Ref<PropertyListChild> childOfRowOrNil(int64_t row);
+  // The row that holds the child, looked for from hint (the row where it
+  // was last); -1 when no row does (its section folded, or it left the list).
+  int64_t rowOfChild(const fw::Ref<PropertyListChild>& child, int64_t hint);
+  // Whether one of the sections holds the child, shown or not.
+  bool holdsChild(const fw::Ref<PropertyListChild>& child) const;
   // Whether the row's cell-0 tag reads "HDR", ignoring case.
   bool isHeaderRow(int64_t row);
   // The row's type code; -1 for a section row.

@@ -179,6 +179,7 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         Cell(row, 1, child->Value);
         isEditing_ = true;
         lastEdit_ = row;
+        lastEditChild_ = child;
       } else {
         Do_EditCell(row);
       }
@@ -205,6 +206,7 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
       }
       if (!colorPicker_) return false;
       editRow_ = row;
+      editChild_ = child;
       editColumn_ = column;
       {
         // The starting colour, and the window taking it up as it opens, are
@@ -406,10 +408,14 @@ void KestovaPropertyList::onCellTextChange(int64_t row, int column) {
 
 void KestovaPropertyList::onChange() {
   if (!isEditing_) return;
-  if (lastEdit_ >= 0 && lastEdit_ < ListCount()) {
-    const fw::Ref<PropertyListChild> child = childOfRowOrNil(lastEdit_);
-    if (child && child->Type == Types::Password) Cell(lastEdit_, 1, toPasswordString(child->Value.toUcs4().size()));
+  // The edited child's row, wherever sections folded since have moved it; a
+  // row folded away comes back masked.
+  const int64_t row = lastEditChild_ ? rowOfChild(lastEditChild_, lastEdit_) : lastEdit_;
+  if (row >= 0 && row < ListCount()) {
+    const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
+    if (child && child->Type == Types::Password) Cell(row, 1, toPasswordString(child->Value.toUcs4().size()));
   }
+  lastEditChild_ = nullptr;
   isEditing_ = false;
   lastEdit_ = -1;
 }

@@ -99,6 +99,8 @@ void KestovaSegButton::InsertItem(int64_t index, const SegmentRef& segment) {
   if (!segment) fw::ThrowNilObject("KestovaSegButtonItem");
   index = std::clamp<int64_t>(index, 0, int64_t(items_.size()));
   items_.insert(items_.begin() + index, segment);
+  // The keys stay on the segment they were on.
+  if (index <= focusIndex_) ++focusIndex_;
   adopt(segment);
   invalidate(KestovaSuite::Dirty::Layout);
 }
@@ -119,6 +121,9 @@ void KestovaSegButton::RemoveItem(int64_t index) {
   if (!fw::InList(items_, index)) return;
   auto segment = items_[size_t(index)];
   items_.erase(items_.begin() + index);
+  // The keys stay on the segment they were on; on the one removed, the
+  // segment that takes its place.
+  if (index < focusIndex_) --focusIndex_;
   release(segment);
   afterRemoval();
   invalidate(KestovaSuite::Dirty::Layout);

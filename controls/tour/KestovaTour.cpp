@@ -80,6 +80,7 @@ void KestovaTour::AddAt(int64_t index, const Item& step) {
     return;
   }
   items_.insert(items_.begin() + std::ptrdiff_t(index), step);
+  shownStepMoved(index, 1);
 }
 
 void KestovaTour::AddMultiple(const std::vector<Item>& steps) {
@@ -98,6 +99,16 @@ int64_t KestovaTour::LastIndex() const { return int64_t(items_.size()) - 1; }
 void KestovaTour::RemoveAt(int64_t index) {
   if (!fw::InList(items_, index)) return;
   items_.erase(items_.begin() + std::ptrdiff_t(index));
+  shownStepMoved(index, -1);
+}
+
+void KestovaTour::shownStepMoved(int64_t index, int64_t by) {
+  // While a card is up its step stays the current one (and a step waiting
+  // for the card to go stays the one it names), so Next, Previous and a
+  // link act from the step shown. A stopped tour keeps its step number.
+  if (!controlItem_ || !Active()) return;
+  for (int64_t* step : {&currentStep_, &animateToStep_})
+    if (*step >= 0 && (by > 0 ? *step >= index : *step > index)) *step += by;
 }
 
 void KestovaTour::RemoveAll() {

@@ -124,6 +124,8 @@ class KestovaTour : public fw::Object {
   void Padding(int64_t v) { padding_ = v; }
 
   // ---- Steps ---------------------------------------------------------------------------
+  // While a step's card is up, a step inserted or removed before it keeps
+  // CurrentStep on the step shown; otherwise the number stays.
   virtual void Add(const Item& step);
   virtual void AddAt(int64_t index, const Item& step);
   virtual void AddMultiple(const std::vector<Item>& steps);
@@ -244,6 +246,8 @@ class KestovaTour : public fw::Object {
   QPointer<fw::DesktopWindow> window_;
   Item controlItem_;
   int64_t animateToStep_ = 0;
+  // A step inserted (by 1) or removed (by -1) at index while a card is up.
+  void shownStepMoved(int64_t index, int64_t by);
   bool isHighlighting_ = false;
   std::optional<HighlightTarget> highlightedObject_;
   QPointer<fw::DesktopUIControl> highlightedControl_;  // watches highlightedObject's control

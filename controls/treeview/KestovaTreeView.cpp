@@ -115,13 +115,16 @@ void KestovaTreeView::setIcon(PictureRef& field, PictureRef value) {
   setRowProperty(field, std::move(value));
 }
 
+int64_t KestovaTreeView::ListIndex() const { return currentNode_ ? rowOf(currentNode_) : listIndex_; }
+
 void KestovaTreeView::ListIndex(int64_t i) {
   DoDeselectAll();
   auto rowNode = [this](int64_t row) -> NodeRef {
     return row >= 0 && row < int64_t(flattenedNodeList_.size()) ? flattenedNodeList_[size_t(row)] : nullptr;
   };
-  if (const NodeRef old = rowNode(listIndex_)) NodeSelectionChange(old);
+  if (const NodeRef old = rowNode(ListIndex())) NodeSelectionChange(old);
   listIndex_ = i;
+  currentNode_ = rowNode(i);
   SelectByIndex(i);
   if (const NodeRef now = rowNode(i)) NodeSelectionChange(now);
   refreshUnlessLocked();

@@ -122,8 +122,12 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Acts on every call: deselects everything, selects the row at the
   // display index (none outside the rows) and raises NodeSelectionChange
   // for the old and the new row (when rows) and SelectionChanged, also for
-  // the current value. Never scrolls.
-  int64_t ListIndex() const { return listIndex_; }
+  // the current value. Never scrolls. The current row holds its node: a
+  // node folded, unfolded, added or removed above it leaves it on that node
+  // (at its display index of the last paint), and there is no current row
+  // (-1) while that order does not list the node. An index that names no
+  // row is kept as given.
+  int64_t ListIndex() const;
   void ListIndex(int64_t i);
   // False repaints on every call; True asks for nothing.
   bool LockUpdate() const { return lockUpdate_; }
@@ -597,7 +601,11 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   NodeRef dragItem_;
   bool isDraggingResize_ = false;
   int64_t dragColumnIndex_ = -1;
+  // The anchor of Control+Shift clicks: its display index when set, and
+  // the node it named then, whose index counts (none when it is not listed).
   int64_t lastSel_ = 0;
+  NodeRef lastSelNode_;
+  int64_t anchorRow() const;
   NodeRef lastEditNode_;
   int64_t iterationIndex_ = -1;
   // One guard per bar: its value is being written by the control.
@@ -671,6 +679,17 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Hides the field and gives the focus back to the tree.
   void closeEditor();
   bool isRow(int64_t i) const { return i >= 0 && i < int64_t(flattenedNodeList_.size()); }
+  // The node's display index of the last paint; -1 when that order does
+  // not list it (under a folded node, or out of the tree).
+  int64_t rowOf(const NodeRef& node) const {
+    const int64_t i = node ? node->VisibleIndex : -1;
+    return isRow(i) && flattenedNodeList_[size_t(i)] == node ? i : -1;
+  }
+  // The current row becomes the node's.
+  void setCurrent(const NodeRef& node) {
+    listIndex_ = node->VisibleIndex;
+    currentNode_ = node;
+  }
 
   bool allowColumnResize_ = false;
   bool allowDeselect_ = false;
@@ -678,7 +697,10 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   bool customColors_ = false;
   bool customPictures_ = false;
   bool fullRowSelect_ = false;
+  // The current row as given, and its node when it named one (that node's
+  // row is the current row then).
   int64_t listIndex_ = 0;
+  NodeRef currentNode_;
   bool lockUpdate_ = false;
   bool multiSelect_ = false;
   Styles style_ = Styles::Modern;

@@ -246,6 +246,11 @@ void KestovaTreeView::endGesture(double x, double y) {
 
 // ---- 5. Selection by a click on the row -------------------------------------------------
 
+int64_t KestovaTreeView::anchorRow() const {
+  if (lastSel_ < 0 || !lastSelNode_) return lastSel_;
+  return rowOf(lastSelNode_);
+}
+
 void KestovaTreeView::selectClicked(const NodeRef& node) {
   const int64_t vi = node->VisibleIndex;
   const auto at = std::find(flattenedNodeList_.begin(), flattenedNodeList_.end(), node);
@@ -257,7 +262,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     DoDeselectAll();
     node->Selected(true);
     Invalidate(node, false);
-    listIndex_ = vi;
+    setCurrent(node);
     refreshUnlessLocked();
     if (!was) {
       NodeSelectionChange(node);
@@ -269,7 +274,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   if (control && !shift) {  // toggle
     node->Selected(!node->Selected());
     Invalidate(node, false);
-    listIndex_ = vi;
+    setCurrent(node);
     refreshUnlessLocked();
     MultiselectNotify();
     SelectionChanged();
@@ -291,15 +296,16 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     return;
   }
   if (control && shift) {
-    if (lastSel_ >= 0) {  // from the anchor
-      SelectRange(std::min(i, lastSel_), std::max(i, lastSel_), true);
+    if (const int64_t anchor = anchorRow(); anchor >= 0) {  // from the anchor
+      SelectRange(std::min(i, anchor), std::max(i, anchor), true);
       lastSel_ = -1;
       return;
     }
     lastSel_ = i;  // the anchor
+    lastSelNode_ = node;
     node->Selected(true);
     Invalidate(node, false);
-    listIndex_ = vi;
+    setCurrent(node);
     refreshUnlessLocked();
     MultiselectNotify();
     SelectionChanged();
@@ -308,7 +314,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   DoDeselectAll();  // only this node
   node->Selected(true);
   Invalidate(node, false);
-  listIndex_ = vi;
+  setCurrent(node);
   refreshUnlessLocked();
   MultiselectNotify();
   SelectionChanged();

@@ -33,8 +33,9 @@ bool KestovaTreeView::takesControlKey(const QString& key) const {
 }
 
 void KestovaTreeView::extendTo(int64_t i) {
-  listIndex_ = i;
   const NodeRef node = isRow(i) ? flattenedNodeList_[size_t(i)] : nullptr;
+  listIndex_ = i;
+  currentNode_ = node;
   if (node) node->Selected(true);
   NodeSelectionChange(node);
   refreshUnlessLocked();
@@ -48,13 +49,16 @@ void KestovaTreeView::onKeyUp(const QString& key) {
     return;
   }
   const int64_t last = int64_t(flattenedNodeList_.size()) - 1;
+  // The current node's row, wherever folding, unfolding, adding or
+  // removing nodes above it has moved it.
+  const int64_t current = ListIndex();
   const bool shift = fw::Keyboard::ShiftKey();
   const auto deselectIfAllowed = [this] {
     if (AllowDeselect()) DoDeselectAll();
   };
   switch (codeOf(key)) {
     case kLeft: {
-      const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_);
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList_, current);
       if (!node) {
         deselectIfAllowed();
       } else if (!node->Nodes.empty() && node->Expanded()) {
@@ -66,40 +70,40 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       break;
     }
     case kRight: {
-      const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_);
+      const NodeRef node = FindNodeWithIndex(flattenedNodeList_, current);
       if (!node) {
         deselectIfAllowed();
       } else if (!node->Nodes.empty() && !node->Expanded()) {
         node->Expanded(true);
         refreshUnlessLocked();
-      } else if (!node->Nodes.empty() && ListIndex() + 1 <= last) {
-        ListIndex(ListIndex() + 1);
+      } else if (!node->Nodes.empty() && current + 1 <= last) {
+        ListIndex(current + 1);
       }
       break;
     }
     case kDown:
-      if (listIndex_ + 1 <= last) {
+      if (current + 1 <= last) {
         if (shift)
-          extendTo(listIndex_ + 1);
+          extendTo(current + 1);
         else
-          ListIndex(ListIndex() + 1);
+          ListIndex(current + 1);
       } else if (!shift) {
         deselectIfAllowed();
       }
       break;
     case kUp:
-      if (listIndex_ - 1 >= 0) {
+      if (current - 1 >= 0) {
         if (shift)
-          extendTo(listIndex_ - 1);
+          extendTo(current - 1);
         else
-          ListIndex(ListIndex() - 1);
+          ListIndex(current - 1);
       } else if (!shift) {
         deselectIfAllowed();
       }
       break;
     case kSpace: {
-      if (!isRow(listIndex_)) break;
-      const NodeRef node = FindNodeWithIndex(Nodes, listIndex_);
+      if (!isRow(current)) break;
+      const NodeRef node = FindNodeWithIndex(Nodes, current);
       if (!node || !node->CanCheck()) break;
       node->Checked(!node->Checked());
       NodeValueChange(node);
@@ -108,20 +112,20 @@ void KestovaTreeView::onKeyUp(const QString& key) {
     }
     case kBackspace:
     case kDelete: {
-      if (!isRow(listIndex_)) break;
-      const NodeRef node = FindNodeWithIndex(Nodes, listIndex_);
+      if (!isRow(current)) break;
+      const NodeRef node = FindNodeWithIndex(Nodes, current);
       if (!node || !node->CanRemove() || !NodeRemove(node)) break;
       ListIndex(AllowDeselect() ? -1 : 0);
       RemoveNode(node);
       break;
     }
     case kReturn:
-      if (const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_); node && node->CanEdit())
+      if (const NodeRef node = FindNodeWithIndex(flattenedNodeList_, current); node && node->CanEdit())
         EditNode(node);
       break;
     case kTab: {
       if (last < 0) break;
-      int64_t target = shift ? ListIndex() - 1 : ListIndex() + 1;
+      int64_t target = shift ? current - 1 : current + 1;
       if (target > last) target = last;
       if (target < 0) target = 0;
       ListIndex(target);
@@ -137,7 +141,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
 // ---- 2. The editor: opening it over a cell ------------------------------------------------
 
 void KestovaTreeView::EditCurrentNode() {
-  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList_, listIndex_)) EditNode(node);
+  if (const NodeRef node = FindNodeWithIndex(flattenedNodeList_, ListIndex())) EditNode(node);
 }
 
 void KestovaTreeView::EditNode(const NodeRef& node) {

@@ -136,6 +136,20 @@ class DesktopListBox : public DesktopUIControl {
   int64_t LastRowIndex() const { return RowCount() - 1; }
   // The index the last added row got when it was added; -1 before any.
   int64_t LastAddedRowIndex() const;
+  // A row named for later, which the list keeps on its row as rows are
+  // inserted, removed, sorted or dragged, as it keeps its own cursor and
+  // anchor: Row() is -1 once the row is removed (as Qt's persistent model
+  // indexes). The list keeps each mark it made while the mark lives; a mark
+  // may outlive the list.
+  class RowMark {
+   public:
+    int64_t Row() const { return row_; }
+    void Row(int64_t row) { row_ = row; }
+
+   private:
+    int64_t row_ = -1;
+  };
+  std::shared_ptr<RowMark> MarkRow(int64_t row);
   // One row at the end (or, during RowExpanded, as the next child); item i
   // goes to column i. No items: one empty row.
   void AddRow(const QStringList& items = {});

@@ -8,6 +8,7 @@
 
 #include <QPointer>
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 class QScrollBar;
@@ -131,6 +132,7 @@ struct DesktopListBox::Impl {
   mutable bool firstSelectedValid = true;
   int64_t anchor = -1;  // where a Shift-click or Shift-arrow extends from
   int64_t cursor = -1;  // the row the keyboard moves from
+  std::vector<std::weak_ptr<RowMark>> marks;  // the owners' rows named for later
   RowSelectionTypes selectionType = RowSelectionTypes::Single;
   bool requiresSelection = false;
   std::vector<Expansion> expanding;
@@ -184,6 +186,21 @@ struct DesktopListBox::Impl {
   // Where AddRow puts its row (end, or the expanding row's next child).
   int64_t appendTarget(int& depth) const;
   void eraseRows(int64_t first, int64_t count);  // keeps the selection bookkeeping
+  // Every row index the list keeps on its row (the anchor, the cursor, a
+  // row press, the marks that live), given to move(index&).
+  template <typename Move>
+  void moveKeptRows(Move&& move) {
+    move(anchor);
+    move(cursor);
+    move(press.row);
+    for (const std::weak_ptr<RowMark>& weak : marks) {
+      if (const std::shared_ptr<RowMark> mark = weak.lock()) {
+        int64_t row = mark->Row();
+        move(row);
+        mark->Row(row);
+      }
+    }
+  }
   int64_t descendantsEnd(int64_t row) const;
   void select(int64_t row, bool on);
   bool selectOnly(int64_t row);  // true when the selection changed

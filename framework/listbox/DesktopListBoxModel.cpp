@@ -202,8 +202,9 @@ int64_t Impl::insertRow(int64_t at, const QStringList& items, int depth, bool ex
 
   // Indexes at or after the new row move down by one.
   if (firstSelectedValid && firstSelected >= at) ++firstSelected;
-  if (anchor >= at) ++anchor;
-  if (cursor >= at) ++cursor;
+  moveKeptRows([at](int64_t& row) {
+    if (row >= at) ++row;
+  });
   if (editRow >= at) ++editRow;
   for (Expansion& e : expanding)
     if (e.next >= at) ++e.next;
@@ -231,10 +232,10 @@ void Impl::eraseRows(int64_t first, int64_t count) {
   selectedCount -= removedSelected;
   if (removedSelected > 0) firstSelectedValid = false;
   else if (firstSelectedValid && firstSelected >= end) firstSelected -= count;
-  if (anchor >= end) anchor -= count;
-  else if (anchor >= first) anchor = -1;
-  if (cursor >= end) cursor -= count;
-  else if (cursor >= first) cursor = -1;
+  moveKeptRows([first, end, count](int64_t& row) {
+    if (row >= end) row -= count;
+    else if (row >= first) row = -1;
+  });
   if (editRow >= end) editRow -= count;
   for (Expansion& e : expanding)
     if (e.next > first) e.next -= std::min(count, e.next - first);
@@ -250,6 +251,15 @@ int64_t Impl::descendantsEnd(int64_t row) const {
 int64_t DesktopListBox::RowCount() const { return int64_t(d_->rows.size()); }
 
 int64_t DesktopListBox::LastAddedRowIndex() const { return d_->lastAdded; }
+
+std::shared_ptr<DesktopListBox::RowMark> DesktopListBox::MarkRow(int64_t row) {
+  auto mark = std::make_shared<RowMark>();
+  mark->Row(row);
+  // The marks gone are dropped here, not at every row moved.
+  std::erase_if(d_->marks, [](const std::weak_ptr<RowMark>& weak) { return weak.expired(); });
+  d_->marks.push_back(mark);
+  return mark;
+}
 
 void DesktopListBox::AddRow(const QStringList& items) {
   int depth = 0;
@@ -312,8 +322,7 @@ void DesktopListBox::RemoveAllRows() {
   d_->selectedCount = 0;
   d_->firstSelected = -1;
   d_->firstSelectedValid = true;
-  d_->anchor = -1;
-  d_->cursor = -1;
+  d_->moveKeptRows([](int64_t& row) { row = -1; });
   d_->lastAdded = -1;
   d_->scrollY = 0;
   for (Impl::Expansion& e : d_->expanding) e.next = 0;
@@ -807,8 +816,12 @@ void Impl::applyOrder(const std::vector<int64_t>& order) {
   rows.assign(std::move(sorted));
   firstSelectedValid = selectedCount == 0;
   if (selectedCount == 0) firstSelected = -1;
-  anchor = -1;
-  cursor = -1;
+  // The kept rows go with their rows: order[new place] is the old index.
+  std::vector<int64_t> placeOf(order.size(), -1);
+  for (size_t i = 0; i < order.size(); ++i) placeOf[size_t(order[i])] = int64_t(i);
+  moveKeptRows([&](int64_t& row) {
+    if (row >= 0) row = row < int64_t(placeOf.size()) ? placeOf[size_t(row)] : -1;
+  });
 }
 
 void DesktopListBox::Sort() {

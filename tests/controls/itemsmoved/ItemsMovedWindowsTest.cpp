@@ -1,0 +1,311 @@
+// The same acts in the demonstration windows, opened from their cards and
+// used with real clicks and keys: the property list window's colour window
+// OK after a section above the row was folded or unfolded, the tree view
+// window's current row after a node above it was folded, and the grid
+// window's Down after a sort and after a row drag. Each lands on the item
+// first chosen.
+
+#include "controls/colorpicker/KestovaColorPickerWindow.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/propertylist/PropertyListChild.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "demos/grid/GridDemos.h"
+#include "demos/grid/wndGrid.h"
+#include "demos/trees/TreeDemos.h"
+#include "demos/trees/wndPropertyList.h"
+#include "demos/trees/wndTreeView.h"
+#include "foundation/colors/KestovaColors.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/MessageBox.h"
+#include "tests/demos/DemoFromMainWindow.h"
+#include "tests/support/FakeClock.h"
+#include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+using RowRef = KestovaGrid::RowRef;
+using ColumnRef = KestovaGrid::ColumnRef;
+using NodeRef = KestovaTreeView::NodeRef;
+using kestova::test::WaitFor;
+
+class ItemsMovedWindow;
+
+struct WindowCase {
+  const char* name;
+  std::function<std::string(ItemsMovedWindow& t)> run;
+  const char* chosen;
+};
+
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
+
+class ItemsMovedWindow : public demotest::DemoFromMainWindow, public ::testing::WithParamInterface<WindowCase> {
+ public:
+  template <typename W>
+  W* Open(const char* product) {
+    W* w = OpenFromCard<W>(QString::fromLatin1(product));
+    EXPECT_NE(w, nullptr) << product;
+    if (!w) return nullptr;
+    w->Show();
+    QApplication::setActiveWindow(w);
+    settle();
+    return w;
+  }
+  static void settle() {
+    for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
+  }
+
+  // ---- The property list window -----------------------------------------------------------
+  KestovaPropertyList* PropertyList() {
+    wndPropertyList* w = Open<wndPropertyList>("PropertyList");
+    list = w ? w->KestovaPropertyList1() : nullptr;
+    return list;
+  }
+  int64_t RowNamed(const QString& name) const {
+    for (int64_t r = 0; r < list->ListCount(); ++r)
+      if (list->Cell(r, 0) == name) return r;
+    ADD_FAILURE() << "no row " << name.toStdString();
+    return -1;
+  }
+  // The row brought into view with the wheel, then clicked in the column.
+  void ListClick(const QString& name, int column) {
+    QWidget* body = list->lbBody();
+    const QPointF middle(body->width() / 2.0, body->height() / 2.0);
+    for (int turns = 0; turns < 100; ++turns) {
+      const std::optional<fw::Rect> r = list->CellBounds(RowNamed(name), column);
+      ASSERT_TRUE(r.has_value());
+      if (r->Top < 0) {
+        realinput::Wheel(body, middle, QPoint(0, 120));
+      } else if (r->Top + r->Height > body->height()) {
+        realinput::Wheel(body, middle, QPoint(0, -120));
+      } else {
+        const QPointF at(r->Left + 5, r->Top + r->Height / 2);
+        realinput::Click(body, at);
+        settle();
+        return;
+      }
+      settle();
+    }
+    ADD_FAILURE() << "the wheel never brought " << name.toStdString() << " into view";
+  }
+  // The colour typed into the colour window's hex field, and its OK
+  // clicked.
+  void ColourWindowOK(const QString& digits) {
+    KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance();
+    ASSERT_TRUE(w && w->Visible()) << "the colour window is open";
+    fw::DesktopTextField* hex = w->fldHex();
+    realinput::Click(hex, QPointF(hex->width() - 4, hex->height() / 2.0));
+    ASSERT_TRUE(WaitFor([hex] { return hex->HasFocus(); }, 5000));
+    realinput::Key(hex, Qt::Key_End);
+    for (qsizetype i = hex->Text().size(); i > 0; --i) realinput::Key(hex, Qt::Key_Backspace);
+    realinput::Type(hex, digits);
+    fw::DesktopButton* ok = nullptr;
+    for (int i = 0; i < 2; ++i)
+      if (w->btnClose(i)->Visible() && w->btnClose(i)->Caption() == QStringLiteral("OK")) ok = w->btnClose(i);
+    ASSERT_NE(ok, nullptr);
+    realinput::Click(ok, QPointF(ok->width() / 2.0, ok->height() / 2.0));
+    ASSERT_TRUE(WaitFor([w] { return !w->Visible(); }, 5000)) << "OK closes the window";
+    settle();
+  }
+  // The rows that took the colour, and the header colour the window gave
+  // the list.
+  std::string TookColour(const QString& hex) const {
+    std::string took;
+    for (const auto& header : list->Headers)
+      for (const auto& child : header->Children)
+        if (child->Value == hex) took += (took.empty() ? "" : " ") + child->Name.toStdString();
+    return took + " / " + KestovaColors::toHex8(list->HeaderBGColor()).toStdString();
+  }
+
+  // ---- The tree view window ----------------------------------------------------------------
+  KestovaTreeView* Tree() {
+    wndTreeView* w = Open<wndTreeView>("TreeView");
+    tree = w ? w->ktvMain() : nullptr;
+    if (tree) tree->grab();
+    return tree;
+  }
+  // The shown node with that text, in display order.
+  NodeRef Shown(const QString& text) const {
+    const std::vector<NodeRef> rows = DisplayOrder();
+    for (const NodeRef& n : rows)
+      if (n->Text() == text) return n;
+    ADD_FAILURE() << "no row " << text.toStdString();
+    return nullptr;
+  }
+  std::vector<NodeRef> DisplayOrder() const {
+    std::vector<NodeRef> rows;
+    std::function<void(const std::vector<NodeRef>&)> walk = [&](const std::vector<NodeRef>& nodes) {
+      for (const NodeRef& n : nodes) {
+        rows.push_back(n);
+        if (n->Expanded()) walk(n->Nodes);
+      }
+    };
+    walk(tree->Nodes);
+    return rows;
+  }
+  void TreeClick(const NodeRef& node, KestovaTreeView::Part part) {
+    const std::optional<fw::Rect> r = tree->PartBounds(node, part);
+    ASSERT_TRUE(r && node->Bounds) << node->Text().toStdString();
+    const QPointF at(node->Bounds->Left + r->Left + r->Width / 2, node->Bounds->Top + r->Top + r->Height / 2);
+    realinput::Click(tree, at);
+    settle();
+    tree->grab();
+  }
+  // The node the keys would act on.
+  std::string Current() const {
+    const std::vector<NodeRef> rows = DisplayOrder();
+    const int64_t i = tree->ListIndex();
+    return i >= 0 && i < int64_t(rows.size()) ? rows[size_t(i)]->Text().toStdString() : std::string("none");
+  }
+
+  // ---- The grid window ---------------------------------------------------------------------
+  KestovaGrid* Grid() {
+    wndGrid* w = Open<wndGrid>("Grid");
+    if (!w) return nullptr;
+    demo = w->ggDemo();
+    frozen = w->ggFrozen();
+    // Every row at the grids' row height, so the rows dragged over stay in view.
+    for (int64_t i = 0; i < demo->RowCount(); ++i) demo->GetRow(i)->Height = -1;
+    demo->UpdateRows();
+    frozen->UpdateRows();
+    settle();
+    return demo;
+  }
+  // The middle of a cell in the grid's points; the row is in view.
+  QPointF Cell(int64_t index, const QString& id) const {
+    const double s = demo->ScaleFactor();
+    const ColumnRef column = demo->GetColumnByID(id);
+    const RowRef row = demo->GetRow(index);
+    const RowRef first = demo->GetRow(demo->ScrollPositionY());
+    EXPECT_TRUE(column && row && row->Bounds && first && first->Bounds);
+    if (!column || !row || !row->Bounds || !first || !first->Bounds) return {};
+    const double x = (double(demo->GetColumnLeft(column)) + double(demo->GetColumnWidth(column)) / 2 +
+                      double(demo->ScrollPositionX())) /
+                     s;
+    const double y = row->Bounds->Top - first->Bounds->Top + double(demo->HeaderHeight()) + row->Bounds->Height / 2;
+    return {x, y};
+  }
+  QPointF Header(const QString& id) const {
+    const ColumnRef column = demo->GetColumnByID(id);
+    return {(double(demo->GetColumnLeft(column)) + double(demo->GetColumnWidth(column)) / 2) / demo->ScaleFactor(),
+            double(demo->HeaderHeight()) / 2};
+  }
+  void GridDown() {
+    ASSERT_TRUE(WaitFor([this] { return demo->HasFocus(); }, 5000));
+    realinput::Key(demo, Qt::Key_Down);
+    settle();
+  }
+  static std::string Numbers(const std::vector<RowRef>& rows) {
+    std::string out;
+    for (const RowRef& r : rows)
+      out += (out.empty() ? "" : " ") + r->Value(QStringLiteral("num")).ToString().toStdString();
+    return out;
+  }
+  // The rows selected in the main grid and in the frozen one.
+  std::string Selected() const { return Numbers(demo->SelectedRows()) + " / " + Numbers(frozen->SelectedRows()); }
+
+  KestovaPropertyList* list = nullptr;
+  KestovaTreeView* tree = nullptr;
+  KestovaGrid* demo = nullptr;
+  KestovaGrid* frozen = nullptr;
+  kestova::test::FakeClockScope clock_;
+
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(appData_.isValid());
+    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, appData_.path());
+    demotest::WindowClassList classes = GridDemos::WindowClasses();
+    for (const auto& c : TreeDemos::WindowClasses()) classes.push_back(c);
+    SetUpWith(classes);
+    previousBox_ = fw::SetMessageBoxHandler([](const QString&) {});
+  }
+  void TearDown() override {
+    if (KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance()) w->Close();
+    DemoFromMainWindow::TearDown();
+    fw::SetMessageBoxHandler(std::move(previousBox_));
+    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, QString());
+  }
+
+ private:
+  QTemporaryDir appData_;
+  fw::MessageBoxHandler previousBox_;
+};
+
+TEST_P(ItemsMovedWindow, TheActLandsOnTheItemFirstChosen) {
+  EXPECT_EQ(GetParam().run(*this), GetParam().chosen);
+}
+
+const WindowCase kWindowCases[] = {
+    {"PropertyListColourWindowOpenTestFoldedAbove",
+     [](ItemsMovedWindow& t) {
+       if (!t.PropertyList()) return std::string("no window");
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ListClick(QStringLiteral("Test"), 0);
+       t.ColourWindowOK(QStringLiteral("123456"));
+       return t.TookColour(QStringLiteral("#12345600"));
+     },
+     "HeaderBGColor / #12345600"},
+    {"PropertyListTestFoldedColourWindowOpenTestUnfolded",
+     [](ItemsMovedWindow& t) {
+       if (!t.PropertyList()) return std::string("no window");
+       t.ListClick(QStringLiteral("Test"), 0);
+       t.ListClick(QStringLiteral("HeaderBGColor"), 1);
+       t.ListClick(QStringLiteral("Test"), 0);
+       const QString longText = t.list->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Long Text"))->Value;
+       t.ColourWindowOK(QStringLiteral("123456"));
+       const bool kept =
+           t.list->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Long Text"))->Value == longText;
+       return t.TookColour(QStringLiteral("#12345600")) + (kept ? "" : " / Long Text changed");
+     },
+     "HeaderBGColor / #12345600"},
+    {"TreeViewCurrentRowAfterANodeAboveFolded",
+     [](ItemsMovedWindow& t) {
+       if (!t.Tree()) return std::string("no window");
+       t.TreeClick(t.Shown(QStringLiteral("Level 1,1")), KestovaTreeView::Part::Text);
+       t.TreeClick(t.Shown(QStringLiteral("Child 1")), KestovaTreeView::Part::Expander);
+       return t.Current();
+     },
+     "Level 1,1"},
+    {"GridSortedByNameThenDown",
+     [](ItemsMovedWindow& t) {
+       if (!t.Grid()) return std::string("no window");
+       realinput::Click(t.demo, t.Cell(2, QStringLiteral("name2")));  // "Item Number 3"
+       t.settle();
+       realinput::Click(t.demo, t.Header(QStringLiteral("name")));
+       t.settle();
+       t.GridDown();
+       return t.Selected();
+     },
+     "30 / 30"},
+    {"GridRowDraggedFromTheThirdPlaceToTheSeventhThenDown",
+     [](ItemsMovedWindow& t) {
+       if (!t.Grid()) return std::string("no window");
+       realinput::Press(t.demo, t.Cell(2, QStringLiteral("name2")));
+       t.clock_.Advance(1000);
+       realinput::Move(t.demo, t.Cell(6, QStringLiteral("name2")));
+       realinput::Release(t.demo, t.Cell(6, QStringLiteral("name2")));
+       t.settle();
+       t.GridDown();
+       return t.Selected();
+     },
+     "8 / 8"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, ItemsMovedWindow, ::testing::ValuesIn(kWindowCases),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
