@@ -196,15 +196,18 @@ inline void Activate(QWidget* w) {
 
 namespace detail {
 // After a key event: a modifier key's own event carries the state before
-// it, as the window system sends it, and the key toggles its bit.
-inline void KeyDone(int key, Qt::KeyboardModifiers mods) {
+// it, as the window system sends it; its press holds its bit and its
+// release lets it go, whatever state the event carried.
+inline void KeyDone(int key, Qt::KeyboardModifiers mods, bool pressed) {
+  Qt::KeyboardModifier own = Qt::NoModifier;
   switch (key) {
-    case Qt::Key_Shift: mods ^= Qt::ShiftModifier; break;
-    case Qt::Key_Control: mods ^= Qt::ControlModifier; break;
-    case Qt::Key_Meta: mods ^= Qt::MetaModifier; break;
-    case Qt::Key_Alt: mods ^= Qt::AltModifier; break;
+    case Qt::Key_Shift: own = Qt::ShiftModifier; break;
+    case Qt::Key_Control: own = Qt::ControlModifier; break;
+    case Qt::Key_Meta: own = Qt::MetaModifier; break;
+    case Qt::Key_Alt: own = Qt::AltModifier; break;
     default: break;
   }
+  if (own != Qt::NoModifier) mods.setFlag(own, pressed);
   HeldKeys() = mods;
 }
 }  // namespace detail
@@ -215,13 +218,13 @@ inline void KeyPress(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoMod
                      const QString& text = {}) {
   QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
       detail::WindowOf(w), detail::NextStamp(20), QEvent::KeyPress, key, mods, text);
-  detail::KeyDone(key, mods);
+  detail::KeyDone(key, mods, true);
 }
 inline void KeyRelease(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier,
                        const QString& text = {}) {
   QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
       detail::WindowOf(w), detail::NextStamp(20), QEvent::KeyRelease, key, mods, text);
-  detail::KeyDone(key, mods);
+  detail::KeyDone(key, mods, false);
 }
 inline void Key(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& text = {}) {
   KeyPress(w, key, mods, text);
@@ -282,7 +285,7 @@ inline void KeyRepeats(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoM
     WSI::handleKeyEvent<WSI::SynchronousDelivery>(detail::WindowOf(w), stamp, QEvent::KeyPress, key, mods, text,
                                                   flagged);
   }
-  detail::KeyDone(key, mods);
+  detail::KeyDone(key, mods, true);
 }
 
 }  // namespace realinput

@@ -70,6 +70,15 @@ INSTANTIATE_TEST_SUITE_P(
                    realinput::KeyPress(w, Qt::Key_Shift, Qt::ControlModifier);
                  },
                  Qt::ControlModifier | Qt::ShiftModifier},
+        // A modifier's release lets it go whatever state its event says
+        // was held before it (tests that clear the keyboard send it bare).
+        KeysCase{"ShiftLetGoBare", [](QWidget* w) { realinput::KeyRelease(w, Qt::Key_Shift); }, Qt::NoModifier},
+        KeysCase{"ShiftHeldThenLetGoBare",
+                 [](QWidget* w) {
+                   realinput::KeyPress(w, Qt::Key_Shift);
+                   realinput::KeyRelease(w, Qt::Key_Shift);
+                 },
+                 Qt::NoModifier},
         KeysCase{"AltAlone", [](QWidget* w) { realinput::ModifierKey(w, Qt::Key_Alt); }, Qt::NoModifier},
         // A key sent with a modifier of its own, no modifier key pressed.
         KeysCase{"KeyWithControl",
