@@ -1,8 +1,9 @@
 // The editor window on its real page (two loads, network blocked): the
 // sample as the page shows it, the preview and its printing, the preview's
 // scripts off, the Edit menu on both viewers, no preview file left; then
-// the log from the page: shortcuts, views, the custom buttons and menu; and
-// the editing area's settings through resizes of the window.
+// the log from the page: shortcuts, views, the custom buttons and menu; the
+// editing area's settings, the hidden toolbar and the code view through
+// resizes of the window and the sidebar's locale and direction.
 
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopButton.h"
@@ -21,6 +22,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 
 using editorwindowtest::EditorWindow;
 using editorwindowtest::LogRows;
@@ -313,6 +315,70 @@ TEST_F(EditorWindowPage, TheEditingAreaKeepsItsSettingsThroughResizesAndTheLocal
   }));
   EXPECT_EQ(text(QStringLiteral("editor.core.lang.toolbar.save;")), "Speichern");
   EXPECT_EQ(text(settings), expected) << "German";
+}
+
+
+// The sidebar's "Toolbar Visible" box cleared and the code view shown, then
+// the page editor remade by the sidebar's locale and direction and by the
+// window resized as a user would: the toolbar stays hidden with its box
+// cleared, the code view stays shown, and the log has the one switch.
+TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectionAndResizes) {
+  w->basicsToolbarVisible()->Value(false);
+  editor->View(KestovaEditor::Views::Code);
+  ASSERT_TRUE(WaitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 1; }));
+  const auto laidOut = [this] {
+    return WaitFor([&] {
+      return eval(QStringLiteral("(function () { var $t = $('.se-toolbar').first();"
+                                 " var t = $t.css('display') == 'none' ? 0 : $t.outerHeight();"
+                                 " return editor.core.options.height === ($(editorContainer).outerHeight() - t) + "
+                                 "'px'; })();"))
+          .BooleanValue();
+    });
+  };
+  const QString state = QStringLiteral(
+      "$('.se-toolbar').first().css('display') + '|' + editor.core._variable.isCodeView + '|' +"
+      " editor.core.context.element.wysiwygFrame.style.display;");
+  ASSERT_EQ(text(state), "none|true|none");
+  ASSERT_TRUE(laidOut());
+
+  struct Remaking {
+    const char* name;
+    std::function<void()> make;
+  };
+  const int designed = w->Height();
+  const Remaking remakings[] = {
+      {"German",
+       [this] {
+         w->localeMenu()->SelectedRowIndex(3);
+         w->localeSet()->Press();
+       }},
+      {"right to left", [this] { w->basicsRTL()->Value(true); }},
+      {"taller", [&] { w->Height(designed + 140); }},
+      {"shorter", [&] { w->Height(designed - 80); }},
+  };
+  for (const Remaking& remaking : remakings) {
+    SCOPED_TRACE(remaking.name);
+    eval(QStringLiteral("window.kestovaArea = editor.core.context.element.wysiwyg; true;"));
+    remaking.make();
+    ASSERT_TRUE(WaitFor([this] {
+      return eval(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")).BooleanValue();
+    })) << "the area was not made anew";
+    EXPECT_EQ(text(state), "none|true|none");
+    EXPECT_TRUE(laidOut());
+    EXPECT_FALSE(w->basicsToolbarVisible()->Value());
+    EXPECT_EQ(editor->View(), KestovaEditor::Views::Code);
+    EXPECT_EQ(editor->LastView(), KestovaEditor::Views::Code);
+  }
+  EXPECT_EQ(text(QStringLiteral("editor.core.lang.toolbar.save;")), "Speichern");
+  // The page's messages so far are in once a mark sent after them is.
+  bool marked = false;
+  editor->ExecuteEvent.AddHandler([&marked](const QString& name, const fw::Ref<fw::JSONItem>&) {
+    if (name == QLatin1String("kestova-window-mark")) marked = true;
+  });
+  eval(QStringLiteral("triggerServerEvent('kestova-window-mark', null); true;"));
+  ASSERT_TRUE(WaitFor([&marked] { return marked; }));
+  EXPECT_EQ(rowsNamed(QStringLiteral("ViewChanged")), 1);
+  EXPECT_EQ(latest(QStringLiteral("ViewChanged")), "Code");
 }
 
 }  // namespace

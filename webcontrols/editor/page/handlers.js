@@ -60,8 +60,9 @@ window.kestovaEditorHandlers = function (editor) {
       triggerServerEvent('onTabPressed', [true]);event.preventDefault();return false;}
   }
   editor.core.options.codeMirrorEditor.on('keydown', codeViewTabKeys);
+  // A remaking that takes the code view up again changes no view (kept.js).
   editor.toggleCodeView = function (isCodeView, core) {
-    triggerServerEvent('onViewChange', [isCodeView]);
+    if (!editor.kestovaViewKept) triggerServerEvent('onViewChange', [isCodeView]);
     editor.core.options.codeMirrorEditor.on('keydown', codeViewTabKeys);
   };
 };
