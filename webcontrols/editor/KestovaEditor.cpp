@@ -5,10 +5,13 @@
 #include "framework/core/System.h"
 #include "framework/ui/DesktopWindow.h"
 #include "webcontrols/base/PageMessageValues.h"
+#include "webcontrols/editor/KestovaEditorKept.h"
 
 #include <QTemporaryDir>
 #include <cmath>
 #include <exception>
+
+using kestova::editor::KeptStateScript;
 
 namespace {
 
@@ -306,12 +309,10 @@ QString KestovaEditor::onSetupJavascriptFramework() {
   lines << QStringLiteral("  window.editor = SUNEDITOR.create((element || '") + name +
                QStringLiteral("_editor'), options);");
   lines << QStringLiteral("editor.util.fontValueMap = options.fontValueMap;");
-  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('spellcheck', '") + flag(spellCheck_) +
-               QStringLiteral("');");
-  lines << QStringLiteral("$(editor.getContext().element.wysiwyg).attr('lang', '") + EscapeString(spellCheckLanguage_) +
-               QStringLiteral("');");
-  lines << QStringLiteral("editor.toolbar.") + (toolbar_->Visible() ? QStringLiteral("show") : QStringLiteral("hide")) +
-               QStringLiteral("();");
+  // The states every remaking keeps go on through the page's table of them.
+  lines << KeptStateScript("SpellCheck", flag(spellCheck_));
+  lines << KeptStateScript("SpellCheckLanguage", spellCheckLanguage_);
+  lines << KeptStateScript("Toolbar.Visible", toolbar_->Visible());
 
   // Callbacks: paste filter, change, upload and drop gates, keys, code view
   // (the page file handlers.js).
@@ -492,10 +493,8 @@ void KestovaEditor::AllowStyleChangesOnly(bool value) {
 void KestovaEditor::Autocorrect(bool value) {
   autocorrect_ = value;
   if (!isReady()) return;
-  const QString onOff = value ? QStringLiteral("on") : QStringLiteral("off");
-  ExecuteJavaScript(QStringLiteral("var $editor = $(editor.getContext().element.wysiwyg);") +
-                    QStringLiteral("$editor.attr('autocorrect', '") + onOff + QStringLiteral("');") +
-                    QStringLiteral("$editor.attr('autocomplete', '") + onOff + QStringLiteral("');"));
+  // Both the autocorrect and the autocomplete attribute.
+  ExecuteJavaScript(KeptStateScript("Autocorrect", value ? QStringLiteral("on") : QStringLiteral("off")));
 }
 
 void KestovaEditor::CustomCSS(const QString& value) {
@@ -508,9 +507,7 @@ void KestovaEditor::CustomCSS(const QString& value) {
 
 void KestovaEditor::Enabled(bool value) {
   enabled_ = value;
-  ExecuteJS(QStringLiteral("editor.") + (value ? QStringLiteral("enable") : QStringLiteral("disable")) +
-                QStringLiteral("();"),
-            false);
+  ExecuteJS(KeptStateScript("Enabled", value), false);
 }
 
 QString KestovaEditor::HTML() {
@@ -534,16 +531,13 @@ void KestovaEditor::Locale(Languages value) {
 
 void KestovaEditor::Padding(int64_t value) {
   padding_ = value;
-  const QString padding = QString::number(value) + QStringLiteral("px");
-  if (isReady())
-    ExecuteJavaScript(QStringLiteral("var padding = '") + padding + QStringLiteral("';") + QStringLiteral("$('#") +
-                      PageName() + QStringLiteral("_editor').data('padding', padding);") +
-                      QStringLiteral("$('.sun-editor-editable').css('padding', padding);"));
+  // Also kept on the hidden text area for the layout pass.
+  if (isReady()) ExecuteJavaScript(KeptStateScript("Padding", QString::number(value) + QStringLiteral("px")));
 }
 
 void KestovaEditor::ReadOnly(bool value) {
   readOnly_ = value;
-  ExecuteJS(QStringLiteral("editor.readOnly(") + flag(value) + QStringLiteral(");"), false);
+  ExecuteJS(KeptStateScript("ReadOnly", value), false);
 }
 
 void KestovaEditor::RTL(bool value) {
@@ -554,13 +548,13 @@ void KestovaEditor::RTL(bool value) {
 void KestovaEditor::SpellCheck(bool value) {
   spellCheck_ = value;
   const QString text = flag(value);
+  // The area's two attributes, then a focus and a blur there, which check
+  // its text again.
   if (isReady())
     ExecuteJavaScript(QStringLiteral("document.body.setAttribute('spellcheck', ") + text + QStringLiteral(");") +
-                      QStringLiteral("var $editor = $(editor.getContext().element.wysiwyg).attr('spellcheck', '") +
-                      text + QStringLiteral("');") + QStringLiteral("if ($editor.length > 0) {") +
-                      QStringLiteral("  $editor.attr('lang', '") + EscapeString(spellCheckLanguage_) +
-                      QStringLiteral("');") + QStringLiteral("  $editor.focus();") +
-                      QStringLiteral("  $editor.blur();") + QStringLiteral("}"));
+                      KeptStateScript("SpellCheck", text) + KeptStateScript("SpellCheckLanguage", spellCheckLanguage_) +
+                      QStringLiteral("var $editor = $(editor.getContext().element.wysiwyg);") +
+                      QStringLiteral("$editor.focus();") + QStringLiteral("$editor.blur();"));
 }
 
 void KestovaEditor::SpellCheckLanguage(const QString& value) {

@@ -11,6 +11,7 @@
 #include "framework/core/System.h"
 #include "framework/values/Text.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
+#include "webcontrols/editor/KestovaEditorKept.h"
 
 #include <algorithm>
 #include <utility>
@@ -166,9 +167,7 @@ double KestovaEditorFonts::DefaultLineHeight() {
 void KestovaEditorFonts::DefaultLineHeight(double value) {
   KestovaEditorHost* host = mParent();
   if (!host) return;
-  host->RunScript(QStringLiteral("var $element = $('.sun-editor-editable');") +
-                  QStringLiteral("$element.css('line-height', '") + fw::Format(value, QStringLiteral("#0.0#")) +
-                  QStringLiteral("');"));
+  host->RunScript(kestova::editor::KeptStateScript("DefaultLineHeight", fw::Format(value, QStringLiteral("#0.0#"))));
 }
 
 // ---------------------------------------------------------------------------

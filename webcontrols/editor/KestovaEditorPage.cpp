@@ -204,8 +204,8 @@ QString KestovaEditor::onSetupHTML() {
     body += kestova::assets::Text(QStringLiteral("suneditor/lang/") + QLatin1String(pack) + QStringLiteral(".js"));
   body += QStringLiteral("</script>");
   body += QStringLiteral("<script>") + asset("rangy/rangy-core.js") + QStringLiteral("</script>");
-  body += QStringLiteral("<script>") + pageFile("handlers.js") + pageFile("layout.js") + pageFile("content.js") +
-          pageFile("selection.js") + QStringLiteral("</script>");
+  body += QStringLiteral("<script>") + pageFile("handlers.js") + pageFile("kept.js") + pageFile("layout.js") +
+          pageFile("content.js") + pageFile("selection.js") + QStringLiteral("</script>");
   return body;
 }
 

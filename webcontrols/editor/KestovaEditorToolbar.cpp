@@ -2,8 +2,10 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/ListIndex.h"
+#include "webcontrols/editor/KestovaEditorKept.h"
 
 
+using kestova::editor::KeptStateScript;
 using ToolbarItem = KestovaEditorToolbarItem;
 using Types = KestovaEditorToolbarItem::Types;
 
@@ -163,14 +165,12 @@ fw::Ref<fw::JSONItem> KestovaEditorToolbar::toJSON() const {
 
 void KestovaEditorToolbar::Enabled(bool value) {
   enabled_ = value;
-  if (KestovaEditorHost* host = mParent())
-    host->RunScript(value ? QStringLiteral("editor.toolbar.enable();") : QStringLiteral("editor.toolbar.disable();"));
+  if (KestovaEditorHost* host = mParent()) host->RunScript(KeptStateScript("Toolbar.Enabled", value));
 }
 
 void KestovaEditorToolbar::Visible(bool value) {
   visible_ = value;
-  if (KestovaEditorHost* host = mParent())
-    host->RunScript(value ? QStringLiteral("editor.toolbar.show();") : QStringLiteral("editor.toolbar.hide();"));
+  if (KestovaEditorHost* host = mParent()) host->RunScript(KeptStateScript("Toolbar.Visible", value));
 }
 
 void KestovaEditorToolbar::SectionPadding(int64_t value) {
@@ -178,6 +178,6 @@ void KestovaEditorToolbar::SectionPadding(int64_t value) {
   KestovaEditorHost* host = mParent();
   if (!host) return;
   const QString half = QString::number(value / 2);  // truncated toward zero
-  host->RunScript(QStringLiteral("$('.se-btn-module-border').css({'padding-right': '") + half +
-                  QStringLiteral("px','padding-left': '") + half + QStringLiteral("px'});"));
+  // Both paddings of every button group, and of those a new toolbar brings.
+  host->RunScript(KeptStateScript("Toolbar.SectionPadding", half + QStringLiteral("px")));
 }

@@ -42,17 +42,16 @@ TEST_F(EditorWindow, BasicsPropertiesSendTheirScripts) {
     QString script;
   };
   const std::vector<Case> cases{
-      {"Enabled off", [&] { w->basicsEnabled()->Value(false); }, "editor.disable();"},
-      {"Enabled on", [&] { w->basicsEnabled()->Value(true); }, "editor.enable();"},
-      {"Toolbar off", [&] { w->basicsToolbarVisible()->Value(false); }, "editor.toolbar.hide();"},
-      {"Toolbar on", [&] { w->basicsToolbarVisible()->Value(true); }, "editor.toolbar.show();"},
+      {"Enabled off", [&] { w->basicsEnabled()->Value(false); }, "kestovaEditorSet('Enabled', false);"},
+      {"Enabled on", [&] { w->basicsEnabled()->Value(true); }, "kestovaEditorSet('Enabled', true);"},
+      {"Toolbar off", [&] { w->basicsToolbarVisible()->Value(false); }, "kestovaEditorSet('Toolbar.Visible', false);"},
+      {"Toolbar on", [&] { w->basicsToolbarVisible()->Value(true); }, "kestovaEditorSet('Toolbar.Visible', true);"},
       {"Padding 40",
        [&] {
          w->paddingValue()->Text("40");
          w->paddingSet()->Press();
        },
-       "var padding = '40px';$('#editorDemo_editor').data('padding', padding);"
-       "$('.sun-editor-editable').css('padding', padding);"},
+       "kestovaEditorSet('Padding', '40px');"},
       {"PT",
        [&] {
          w->localeMenu()->SelectedRowIndex(13);

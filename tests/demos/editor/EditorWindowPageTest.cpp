@@ -1,8 +1,10 @@
 // The editor window on its real page (two loads, network blocked): the
 // sample as the page shows it, the preview and its printing, the preview's
 // scripts off, the Edit menu on both viewers, no preview file left; then
-// the log from the page: shortcuts, views, the custom buttons and menu; and
-// the editing area's settings through resizes of the window.
+// the log from the page: shortcuts, views, the custom buttons and menu; the
+// editing area's settings, the hidden toolbar and the code view through
+// resizes of the window and the sidebar's locale and direction; and the
+// editing keys of a read-only editor.
 
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopButton.h"
@@ -11,6 +13,7 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/Printing.h"
 #include "tests/demos/editor/EditorWindowSupport.h"
+#include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
 #include <QClipboard>
@@ -21,6 +24,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QTemporaryDir>
+#include <functional>
 
 using editorwindowtest::EditorWindow;
 using editorwindowtest::LogRows;
@@ -313,6 +317,135 @@ TEST_F(EditorWindowPage, TheEditingAreaKeepsItsSettingsThroughResizesAndTheLocal
   }));
   EXPECT_EQ(text(QStringLiteral("editor.core.lang.toolbar.save;")), "Speichern");
   EXPECT_EQ(text(settings), expected) << "German";
+}
+
+
+// The sidebar's "Toolbar Visible" box cleared and the code view shown, then
+// the page editor remade by the sidebar's locale and direction and by the
+// window resized as a user would: the toolbar stays hidden with its box
+// cleared, the code view stays shown, and the log has the one switch.
+TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectionAndResizes) {
+  w->basicsToolbarVisible()->Value(false);
+  editor->View(KestovaEditor::Views::Code);
+  ASSERT_TRUE(WaitFor([this] { return rowsNamed(QStringLiteral("ViewChanged")) == 1; }));
+  const auto laidOut = [this] {
+    return WaitFor([&] {
+      return eval(QStringLiteral("(function () { var $t = $('.se-toolbar').first();"
+                                 " var t = $t.css('display') == 'none' ? 0 : $t.outerHeight();"
+                                 " return editor.core.options.height === ($(editorContainer).outerHeight() - t) + "
+                                 "'px'; })();"))
+          .BooleanValue();
+    });
+  };
+  const QString state = QStringLiteral(
+      "$('.se-toolbar').first().css('display') + '|' + editor.core._variable.isCodeView + '|' +"
+      " editor.core.context.element.wysiwygFrame.style.display;");
+  ASSERT_EQ(text(state), "none|true|none");
+  ASSERT_TRUE(laidOut());
+
+  struct Remaking {
+    const char* name;
+    std::function<void()> make;
+  };
+  const int designed = w->Height();
+  const Remaking remakings[] = {
+      {"German",
+       [this] {
+         w->localeMenu()->SelectedRowIndex(3);
+         w->localeSet()->Press();
+       }},
+      {"right to left", [this] { w->basicsRTL()->Value(true); }},
+      {"taller", [&] { w->Height(designed + 140); }},
+      {"shorter", [&] { w->Height(designed - 80); }},
+  };
+  for (const Remaking& remaking : remakings) {
+    SCOPED_TRACE(remaking.name);
+    eval(QStringLiteral("window.kestovaArea = editor.core.context.element.wysiwyg; true;"));
+    remaking.make();
+    ASSERT_TRUE(WaitFor([this] {
+      return eval(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")).BooleanValue();
+    })) << "the area was not made anew";
+    EXPECT_EQ(text(state), "none|true|none");
+    EXPECT_TRUE(laidOut());
+    EXPECT_FALSE(w->basicsToolbarVisible()->Value());
+    EXPECT_EQ(editor->View(), KestovaEditor::Views::Code);
+    EXPECT_EQ(editor->LastView(), KestovaEditor::Views::Code);
+  }
+  EXPECT_EQ(text(QStringLiteral("editor.core.lang.toolbar.save;")), "Speichern");
+  // The page's messages so far are in once a mark sent after them is.
+  bool marked = false;
+  editor->ExecuteEvent.AddHandler([&marked](const QString& name, const fw::Ref<fw::JSONItem>&) {
+    if (name == QLatin1String("kestova-window-mark")) marked = true;
+  });
+  eval(QStringLiteral("triggerServerEvent('kestova-window-mark', null); true;"));
+  ASSERT_TRUE(WaitFor([&marked] { return marked; }));
+  EXPECT_EQ(rowsNamed(QStringLiteral("ViewChanged")), 1);
+  EXPECT_EQ(latest(QStringLiteral("ViewChanged")), "Code");
+}
+
+// The sidebar's "Read Only" box checked, the caret put in the text by a
+// press and arrow keys, then BackSpace, Delete and Space typed on the
+// window: the document, the caret and the Save button stay, and the log
+// shows no change.
+TEST_F(EditorWindowPage, AReadOnlyEditorTakesNoEditingKeys) {
+  w->basicsReadOnly()->Value(true);
+  ASSERT_TRUE(WaitFor([this] { return eval(QStringLiteral("editor.core.isReadOnly;")).BooleanValue(); }));
+  // A press on the first text of the sample a press there would reach:
+  // the start of a text of some length, in sight in the editing area.
+  const QStringList press =
+      text(QStringLiteral(
+               "var area = editor.core.context.element.wysiwyg, walker = document.createTreeWalker(area,"
+               " NodeFilter.SHOW_TEXT), found = '';"
+               "for (var t = walker.nextNode(); t && !found; t = walker.nextNode()) {"
+               "  if (t.textContent.trim().length < 8) continue;"
+               "  var range = document.createRange(); range.setStart(t, 0); range.setEnd(t, 1);"
+               "  var r = range.getBoundingClientRect(), x = r.left + r.width / 2, y = r.top + r.height / 2;"
+               "  var hit = document.elementFromPoint(x, y);"
+               "  if (hit && hit.contains(t)) found = x + ',' + y; }"
+               "found;"))
+          .split(QLatin1Char(','));
+  ASSERT_EQ(press.size(), 2) << "no text in sight";
+  realinput::Click(editor, QPointF(press[0].toDouble(), press[1].toDouble()));
+  ASSERT_TRUE(WaitFor([this] {
+    return eval(QStringLiteral("document.activeElement === editor.core.context.element.wysiwyg;")).BooleanValue();
+  })) << "the editing area never had the focus";
+  eval(QStringLiteral("window.kestovaKeysUp = 0;"
+                      "document.addEventListener('keyup', function () { ++window.kestovaKeysUp; }, true); true;"));
+  int typed = 0;
+  const auto type = [&](int key, const char* sent) {
+    realinput::Key(w, key, Qt::NoModifier, QString::fromLatin1(sent));
+    ++typed;
+    return WaitFor([&] { return eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() >= typed; });
+  };
+  // The caret as the page has it: its text node's text and its offset there.
+  const auto caret = [this] {
+    return text(QStringLiteral("var s = window.getSelection();"
+                               "s.rangeCount && s.isCollapsed ? s.anchorNode.textContent + '@' + s.anchorOffset :"
+                               " 'no caret';"));
+  };
+  for (int i = 0; i < 3; ++i) ASSERT_TRUE(type(Qt::Key_Right, ""));
+  const QString at = caret();
+  ASSERT_NE(at, QStringLiteral("no caret"));
+  const QString html = editor->HTML();
+  const QString saveState = QStringLiteral(
+      "String(document.querySelector('.se-toolbar button[data-command=\"save\"]').hasAttribute('disabled'));");
+  const QString save = text(saveState);
+  const int changes = rowsNamed(QStringLiteral("Changed"));
+  bool marked = false;
+  editor->ExecuteEvent.AddHandler([&marked](const QString& name, const fw::Ref<fw::JSONItem>&) {
+    if (name == QLatin1String("kestova-window-mark")) marked = true;
+  });
+
+  ASSERT_TRUE(type(Qt::Key_Backspace, "\b")) << "the key never reached the page";
+  ASSERT_TRUE(type(Qt::Key_Delete, "\x7f")) << "the key never reached the page";
+  ASSERT_TRUE(type(Qt::Key_Space, " ")) << "the key never reached the page";
+  // Every page message the keys brought has come once a mark sent after them has.
+  eval(QStringLiteral("triggerServerEvent('kestova-window-mark', null); true;"));
+  ASSERT_TRUE(WaitFor([&marked] { return marked; }));
+  EXPECT_EQ(rowsNamed(QStringLiteral("Changed")), changes);
+  EXPECT_EQ(editor->HTML(), html);
+  EXPECT_EQ(caret(), at);
+  EXPECT_EQ(text(saveState), save);
 }
 
 }  // namespace

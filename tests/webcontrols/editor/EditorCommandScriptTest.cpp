@@ -402,8 +402,7 @@ TEST_F(EditorCommandTest, SettingScriptsAfterTheHandshake) {
   host->Autocorrect(false);
   EXPECT_TRUE(takeScripts().isEmpty()) << "stored only";
   host->isReady(true);
-  EXPECT_TRUE(recorder.Texts().join(QString()).contains(
-      QStringLiteral("$editor.attr('autocorrect', 'off');$editor.attr('autocomplete', 'off');")));
+  EXPECT_TRUE(recorder.Texts().join(QString()).contains(QStringLiteral("kestovaEditorSet('Autocorrect', 'off');")));
   recorder.Clear();
 
   host->SpellCheck(false);
@@ -412,8 +411,8 @@ TEST_F(EditorCommandTest, SettingScriptsAfterTheHandshake) {
   QStringList scripts = takeScripts();
   ASSERT_EQ(scripts.size(), 1);
   EXPECT_TRUE(scripts[0].startsWith(QStringLiteral("document.body.setAttribute('spellcheck', false);")));
-  EXPECT_TRUE(scripts[0].contains(QStringLiteral("attr('spellcheck', 'false');")));
-  EXPECT_TRUE(scripts[0].contains(QStringLiteral("$editor.attr('lang', 'de_DE');")));
+  EXPECT_TRUE(scripts[0].contains(QStringLiteral("kestovaEditorSet('SpellCheck', 'false');")));
+  EXPECT_TRUE(scripts[0].contains(QStringLiteral("kestovaEditorSet('SpellCheckLanguage', 'de_DE');")));
 
   host->CustomCSS(QStringLiteral("p{content:'a'}\nb{}"));
   scripts = takeScripts();
@@ -423,9 +422,8 @@ TEST_F(EditorCommandTest, SettingScriptsAfterTheHandshake) {
   const std::pair<int64_t, const char*> paddings[] = {{0, "0px"}, {-4, "-4px"}, {12, "12px"}};
   for (const auto& [value, text] : paddings) {
     host->Padding(value);
-    EXPECT_EQ(takeScripts(), QStringList{QStringLiteral("var padding = '") + QLatin1String(text) +
-                                         QStringLiteral("';$('#Ed_editor').data('padding', padding);"
-                                                        "$('.sun-editor-editable').css('padding', padding);")});
+    EXPECT_EQ(takeScripts(), QStringList{QStringLiteral("kestovaEditorSet('Padding', '") + QLatin1String(text) +
+                                         QStringLiteral("');")});
   }
 }
 

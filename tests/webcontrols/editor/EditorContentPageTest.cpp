@@ -347,7 +347,7 @@ TEST_F(EditorContentPageTest, SettingsBeforeTheHandshakeReachThePageAfterItsSetU
   // The buffered scripts run right after the set-up script, in order.
   ASSERT_GE(editor->order.size(), 3);
   EXPECT_EQ(editor->order[0], QStringLiteral("set-up"));
-  EXPECT_EQ(editor->order[1], QStringLiteral("editor.disable();"));
+  EXPECT_EQ(editor->order[1], QStringLiteral("kestovaEditorSet('Enabled', false);"));
   EXPECT_TRUE(editor->order[2].startsWith(QStringLiteral("editor.setOptions({\"defaultStyle\"")))
       << editor->order[2].toStdString();
   int fontScripts = 0;

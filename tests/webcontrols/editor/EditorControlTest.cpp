@@ -176,8 +176,8 @@ TEST(EditorControl, OptionsOfTheStartUpScript) {
   EXPECT_EQ(options->Value(QStringLiteral("tagsBlacklist")).StringValue(), QString());
   EXPECT_TRUE(script.contains(QStringLiteral("options.plugins = [];")));
   EXPECT_TRUE(script.contains(QStringLiteral("options.lang = SUNEDITOR_LANG['en'];")));
-  EXPECT_TRUE(script.contains(QStringLiteral("editor.toolbar.show();")));
-  EXPECT_TRUE(script.contains(QStringLiteral("attr('spellcheck', 'true');")));
+  EXPECT_TRUE(script.contains(QStringLiteral("kestovaEditorSet('Toolbar.Visible', true);")));
+  EXPECT_TRUE(script.contains(QStringLiteral("kestovaEditorSet('SpellCheck', 'true');")));
 
   // Stored settings before the page is ready.
   editor.setObjectName(QStringLiteral("EditorA"));
@@ -202,9 +202,9 @@ TEST(EditorControl, OptionsOfTheStartUpScript) {
   EXPECT_TRUE(script.contains(QStringLiteral("var element = document.getElementById('EditorA_editor');")));
   EXPECT_TRUE(
       script.contains(QStringLiteral("  window.editor = SUNEDITOR.create((element || 'EditorA_editor'), options);")));
-  EXPECT_TRUE(script.contains(QStringLiteral("editor.toolbar.hide();")));
-  EXPECT_TRUE(script.contains(QStringLiteral("attr('spellcheck', 'false');")));
-  EXPECT_TRUE(script.contains(QStringLiteral("attr('lang', 'de_DE\\'x');")));
+  EXPECT_TRUE(script.contains(QStringLiteral("kestovaEditorSet('Toolbar.Visible', false);")));
+  EXPECT_TRUE(script.contains(QStringLiteral("kestovaEditorSet('SpellCheck', 'false');")));
+  EXPECT_TRUE(script.contains(QStringLiteral("kestovaEditorSet('SpellCheckLanguage', 'de_DE\\'x');")));
 }
 
 // ---------------------------------------------------------------------------

@@ -97,11 +97,11 @@ INSTANTIATE_TEST_SUITE_P(
         RunCase{"HistoryReset", [](EditorTestHost& h) { h.history->Reset(); }, "editor.core.history.reset(true);"},
         RunCase{"StateReset", [](EditorTestHost& h) { h.state->Reset(); }, "editor.core.actionCall('save');"},
         RunCase{"LineHeight15", [](EditorTestHost& h) { h.fonts->DefaultLineHeight(1.5); },
-                "var $element = $('.sun-editor-editable');$element.css('line-height', '1.5');"},
+                "kestovaEditorSet('DefaultLineHeight', '1.5');"},
         RunCase{"LineHeight2", [](EditorTestHost& h) { h.fonts->DefaultLineHeight(2); },
-                "var $element = $('.sun-editor-editable');$element.css('line-height', '2.0');"},
+                "kestovaEditorSet('DefaultLineHeight', '2.0');"},
         RunCase{"LineHeight1333", [](EditorTestHost& h) { h.fonts->DefaultLineHeight(1.333); },
-                "var $element = $('.sun-editor-editable');$element.css('line-height', '1.33');"}),
+                "kestovaEditorSet('DefaultLineHeight', '1.33');"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct QuestionCase {

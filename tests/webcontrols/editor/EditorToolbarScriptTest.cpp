@@ -240,10 +240,10 @@ TEST_F(EditorModelScriptTest, PageSettingsSendTheirScriptEachTime) {
   toolbar->Visible(false);
   toolbar->Visible(true);
   EXPECT_EQ(takeScripts(),
-            (QStringList{"$('.se-btn-module-border').css({'padding-right': '4px','padding-left': '4px'});",
-                         "$('.se-btn-module-border').css({'padding-right': '-2px','padding-left': '-2px'});",
-                         "editor.toolbar.disable();", "editor.toolbar.disable();", "editor.toolbar.hide();",
-                         "editor.toolbar.show();"}));
+            (QStringList{"kestovaEditorSet('Toolbar.SectionPadding', '4px');",
+                         "kestovaEditorSet('Toolbar.SectionPadding', '-2px');",
+                         "kestovaEditorSet('Toolbar.Enabled', false);", "kestovaEditorSet('Toolbar.Enabled', false);",
+                         "kestovaEditorSet('Toolbar.Visible', false);", "kestovaEditorSet('Toolbar.Visible', true);"}));
   EXPECT_EQ(takeCalls(), QStringList(6, QStringLiteral("run")));
 
   KestovaEditorToolbar loose;

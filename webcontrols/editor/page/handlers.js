@@ -24,7 +24,17 @@ window.kestovaEditorHandlers = function (editor) {
       return true;
     }
   };
+  // The library's read-only guard lets its cursor keys through, and
+  // BackSpace, Space and Delete are among them: the browser would edit the
+  // area, the library put its last history entry back over the edit and
+  // report that as a change, and the caret would go to the start.
+  var readOnlyRefused = /^(8|32|46)$/;
   editor.onKeyDown = function (event, core) {
+    if (core.isReadOnly && !event.ctrlKey && !event.metaKey && !event.altKey &&
+        readOnlyRefused.test(String(event.keyCode))) {
+      event.preventDefault();
+      return false;
+    }
     if (editor.allowStyleChangesOnly == true) {
       event.preventDefault();
       return true;
@@ -60,8 +70,9 @@ window.kestovaEditorHandlers = function (editor) {
       triggerServerEvent('onTabPressed', [true]);event.preventDefault();return false;}
   }
   editor.core.options.codeMirrorEditor.on('keydown', codeViewTabKeys);
+  // A remaking that takes the code view up again changes no view (kept.js).
   editor.toggleCodeView = function (isCodeView, core) {
-    triggerServerEvent('onViewChange', [isCodeView]);
+    if (!editor.kestovaViewKept) triggerServerEvent('onViewChange', [isCodeView]);
     editor.core.options.codeMirrorEditor.on('keydown', codeViewTabKeys);
   };
 };

@@ -103,37 +103,6 @@ function onSelect(e) {
   triggerServerEvent('onSelChange', [start, end - start]);
 }
 
-// What the control's setters put on the editing area: its attributes
-// (spell checking and its language, autocorrection) and its inline styles
-// (padding, line height).
-var keptAreaAttributes = ['spellcheck', 'lang', 'autocorrect', 'autocomplete'];
-var keptAreaStyles = ['padding', 'line-height'];
-
-// The library's setOptions (a new height, language, direction, toolbar,
-// fonts, tag lists, theme) makes a new editing area without what was set on
-// the old one, and editable again: every call carries it over, so a setting
-// made once holds until it is set again.
-function keepAreaSettings(editor) {
-  var setOptions = editor.setOptions;
-  editor.setOptions = function () {
-    var area = editor.core.context.element.wysiwyg;
-    var attributes = {}, styles = {};
-    keptAreaAttributes.forEach(function (name) { attributes[name] = area.getAttribute(name); });
-    keptAreaStyles.forEach(function (name) { styles[name] = area.style.getPropertyValue(name); });
-    var wasDisabled = editor.core.isDisabled, wasReadOnly = editor.core.isReadOnly;
-    var result = setOptions.apply(this, arguments);
-    area = editor.core.context.element.wysiwyg;
-    keptAreaAttributes.forEach(function (name) {
-      if (attributes[name] !== null) area.setAttribute(name, attributes[name]);
-    });
-    keptAreaStyles.forEach(function (name) {
-      if (styles[name]) area.style.setProperty(name, styles[name]);
-    });
-    if (wasDisabled) editor.disable(); else if (wasReadOnly) editor.readOnly(true);
-    return result;
-  };
-}
-
 // editor: the library's editor; element: the text area it replaced;
 // options.container: the id of the control's container.
 window.kestovaEditorLayout = function (editor, element, options) {
@@ -143,9 +112,7 @@ window.kestovaEditorLayout = function (editor, element, options) {
   // and typing would land nowhere. The container is found by its id, or as
   // the text area's parent where the id cannot name it (an empty Name).
   window.editorContainer = document.getElementById(options.container) || element.parentElement;
-  keepAreaSettings(editor);
   window.onResize = function () {
-    var isCodeView = editor.core._variable.isCodeView;
     var totalHeight = $(editorContainer).outerHeight();
     var $toolbar = $('.se-toolbar').first();
     var toolbarHeight = $toolbar.css('display') == 'none' ? 0 : $toolbar.outerHeight();
@@ -155,12 +122,9 @@ window.kestovaEditorLayout = function (editor, element, options) {
     // first report, a toolbar of the same size) changes nothing: remaking the
     // area then would only drop the user's selection and undo steps.
     if (editor.core.options.height !== height + 'px') {
-      // The area's settings come through (keepAreaSettings); the code view,
-      // which every remaking leaves, is taken up again.
+      // What the area and the toolbar had, the code view included, comes
+      // through (kestovaEditorKeep).
       editor.setOptions({height: height});
-      if (isCodeView) {
-        editor.core.toggleCodeView();
-      }
     }
     $('.sun-editor-editable').css('padding', padding);
     var saved = editor.core._variable._range;
@@ -169,7 +133,15 @@ window.kestovaEditorLayout = function (editor, element, options) {
     }
   };
   new ResizeObserver(onResize).observe(editorContainer);
-  new ResizeObserver(onResize).observe(editorContainer.querySelector('.se-toolbar'));
+  // The toolbar's rows: a new language or button list puts a new toolbar
+  // in the old one's place, which is then the one watched.
+  var toolbarObserver = new ResizeObserver(onResize);
+  toolbarObserver.observe(editorContainer.querySelector('.se-toolbar'));
+  kestovaEditorKeep(editor, function (newToolbar) {
+    if (!newToolbar) return;
+    toolbarObserver.disconnect();
+    toolbarObserver.observe(editorContainer.querySelector('.se-toolbar'));
+  });
   setTimeout(onResize, 500);
   // Floating controllers stay inside the editing area; a media controller
   // moved up opens its lists upwards.
