@@ -226,6 +226,10 @@ KestovaAccordion::ItemRef KestovaAccordion::GetItemFromY(double y) const {
 // ---------------------------------------------------------------------------
 
 void KestovaAccordion::PositionPanels() {
+  // The headers move with the containers (a scroll, an item opening or
+  // closing, a step of its animation): the one under a still pointer is
+  // found again.
+  ContentMoved();
   // Points, in the coordinates of the accordion's own Left and Top; a real
   // number, so that no header height overflows the sum.
   double top = double(fw::TruncToInt64(double(Top()) - double(scrollPosition_) / ScaleFactor()));

@@ -8,7 +8,9 @@
 //
 // Input. A click on a header toggles its item (ItemClick first; True from
 // the owner keeps the item as it is). The pointer's header is the hovered
-// one (ItemMouseEnter, ItemMouseExit). The wheel scrolls (and is passed on:
+// one (ItemMouseEnter, ItemMouseExit), also when the headers move under a
+// still pointer (scrolled, an item opening or closing above it): the header
+// drawn there is then found as a move would. The wheel scrolls (and is passed on:
 // it answers False), also while the accordion is disabled; a disabled
 // accordion toggles nothing and its moves only clear the hovered header.
 // No keys: the accordion takes no focus.

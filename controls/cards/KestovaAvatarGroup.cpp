@@ -25,6 +25,9 @@ KestovaAvatarGroup::KestovaAvatarGroup() {
            fw::ControlEvents::ScaleFactorChanged);
   moreItem_ = fw::New<KestovaAvatarGroupItem>(QStringLiteral("+"));
   moreItem_->group_ = this;
+  // The avatars laid out anew under a still pointer find the hovered one
+  // again.
+  HoverFollowsLayout();
 }
 
 KestovaAvatarGroup::~KestovaAvatarGroup() = default;

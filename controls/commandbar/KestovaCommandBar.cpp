@@ -37,6 +37,9 @@ KestovaCommandBar::KestovaCommandBar() {
   Withhold(fw::ControlEvents::Mouse | fw::ControlEvents::Keys | fw::ControlEvents::Focus |
            fw::ControlEvents::Activation | fw::ControlEvents::ContextualMenu |
            fw::ControlEvents::ScaleFactorChanged);
+  // The items laid out anew under a still pointer (shown, hidden, added,
+  // removed, the bar resized) find the hovered one again.
+  HoverFollowsLayout();
 }
 
 KestovaCommandBar::~KestovaCommandBar() {

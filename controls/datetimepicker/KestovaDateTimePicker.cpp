@@ -44,6 +44,9 @@ KestovaDateTimePicker::KestovaDateTimePicker() {
            fw::ControlEvents::MouseWheel | fw::ControlEvents::KeyDown | fw::ControlEvents::Focus |
            fw::ControlEvents::ContextualMenu | fw::ControlEvents::ScaleFactorChanged |
            fw::ControlEvents::Opening);
+  // Another view or month under a still pointer finds the part drawn there
+  // again.
+  HoverFollowsLayout();
 }
 
 KestovaDateTimePicker::~KestovaDateTimePicker() = default;

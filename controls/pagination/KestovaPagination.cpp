@@ -53,6 +53,9 @@ KestovaPagination::KestovaPagination() {
            fw::ControlEvents::MouseExit | fw::ControlEvents::ScaleFactorChanged);
   // Disabled, a move still clears the hover state.
   HandleWhileDisabled(fw::ControlEvents::MouseMove);
+  // The page buttons laid out anew under a still pointer (another current
+  // page, count or width) find the one drawn there again.
+  HoverFollowsLayout();
 }
 
 KestovaPagination::~KestovaPagination() = default;

@@ -63,6 +63,9 @@ KestovaSegButton::KestovaSegButton() {
   using namespace KestovaSegButtonGlyphData;
   iconChevronDown_ = chevron(kChevronDown16, kChevronDown32);
   iconChevronUp_ = chevron(kChevronUp16, kChevronUp32);
+  // The segments laid out anew under a still pointer find the hovered one
+  // again.
+  HoverFollowsLayout();
 }
 
 // Segments may outlive the control: they stop reporting to it.

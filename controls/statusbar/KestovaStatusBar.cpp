@@ -26,6 +26,9 @@ using KestovaSuite::Dirty;
 KestovaStatusBar::KestovaStatusBar() {
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
            fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseWheel | fw::ControlEvents::ContextualMenu);
+  // The cells laid out anew under a still pointer (a text, an item, the
+  // look or the width changed) find the hovered cell again.
+  HoverFollowsLayout();
 }
 
 KestovaStatusBar::~KestovaStatusBar() = default;

@@ -20,6 +20,10 @@ KestovaTabBar::KestovaTabBar() {
   // Presses count on release; a double click is two clicks.
   Withhold(GestureEvents::PointerPress | GestureEvents::PointerDoublePress | GestureEvents::PointerLongPress);
   Withhold(fw::ControlEvents::DoublePressed);
+  // The tabs moved under a still pointer (scrolled by the wheel, the arrows,
+  // a click that brings a tab into view or code; a tab added, removed,
+  // moved or measured anew) find the one drawn there again.
+  HoverFollowsLayout();
 }
 
 KestovaTabBar::~KestovaTabBar() = default;

@@ -21,6 +21,10 @@
 // - Left/up and right/down arrows (AllowKeyboardNavigation): the previous
 //   or next tab, through CancelSelectionChange; no wrapping.
 // - Wheel (AllowMouseWheelScrolling): scrolls 10 points per step.
+// - The tabs moving under a still pointer (scrolled by the wheel, the
+//   arrows, a click that brings a tab into view or code; a tab added,
+//   removed, moved or measured anew): the tab or button drawn there is
+//   found as a move would find it (HoverFollowsLayout).
 //
 // Geometry: the layout (the tabs' pictures and bounds in strip coordinates,
 // the drawing area and the overflow buttons in control coordinates) is

@@ -53,6 +53,10 @@ KestovaTagField::KestovaTagField() {
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::FocusLost | fw::ControlEvents::Activation |
            fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag | fw::ControlEvents::MouseEnter |
            fw::ControlEvents::ContextualMenu | fw::ControlEvents::Closing);
+  // The tags laid out anew under a still pointer (chosen, un-chosen,
+  // renamed, the field resized; the scroll position says so itself) find
+  // the hovered tag again.
+  HoverFollowsLayout();
 }
 
 KestovaTagField::~KestovaTagField() {
@@ -103,8 +107,12 @@ void KestovaTagField::Add(const Item& item, bool refresh) {
   if (!item) return;
   item->observer_ = this;
   Items.push_back(item);
-  if (refresh) invalidate(KestovaSuite::Dirty::Layout);
-  else layout_.Drop();  // no repaint, and the stamp (what a repaint follows) unchanged
+  if (refresh) {
+    invalidate(KestovaSuite::Dirty::Layout);
+  } else {
+    layout_.Drop();  // no repaint, and the stamp (what a repaint follows) unchanged
+    ContentMoved();
+  }
 }
 
 void KestovaTagField::CallTagAdded(const Item& item) {
@@ -402,6 +410,8 @@ void KestovaTagField::ScrollPosition(int v) {
   if (scrollUpdate_ || v > ScrollMax() || v < 0 || v == ScrollPosition()) return;
   scrollPosition_ = v;
   invalidate(KestovaSuite::Dirty::Repaint);
+  // The tags slide under a still pointer: the one drawn there is found again.
+  ContentMoved();
 }
 
 bool KestovaTagField::onMouseWheel(double, double, int, int dy) {

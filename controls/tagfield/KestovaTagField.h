@@ -11,7 +11,9 @@
 //   then TagRemoved; the item stays in Items); a release beside the tags
 //   focuses the search field and, when that lies past the right edge,
 //   scrolls to the end. The wheel scrolls by deltaY points times the scale
-//   factor and raises ScrollChange.
+//   factor and raises ScrollChange. The tags moving under a still pointer
+//   (scrolled, a tag chosen, un-chosen or renamed) find the hovered tag
+//   again where the pointer rests, as a move would.
 // - Keys go to the hosted search field (a DesktopTextField made at opening,
 //   placed after the last tag), or to the pop-up's field while the pop-up is
 //   open. Return or Enter adds the typed text as a chosen tag (TagAdded);

@@ -32,6 +32,10 @@ KestovaTaskList::KestovaTaskList() {
   // Disabled, a move clears the hover state and the wheel stops here,
   // scrolling nothing.
   HandleWhileDisabled(fw::ControlEvents::MouseMove | fw::ControlEvents::MouseWheel);
+  // The cards laid out anew (added, removed, measured, a new width) find the
+  // part under a still pointer again; the buttons the hover shows are no
+  // part of the layout's drops, and the scroll position says so itself.
+  HoverFollowsLayout();
 }
 
 KestovaTaskList::~KestovaTaskList() = default;
@@ -406,6 +410,11 @@ void KestovaTaskList::onMouseMove(double x, double y) {
   // leave the hover alone): the buttons its card shows under it answer at
   // once, so the release there acts on the button it is over.
   if (pressHeld_) hover(partAt(x, y));
+}
+
+void KestovaTaskList::onPointerRests(double x, double y) {
+  onMouseMove(x, y);
+  if (Enabled()) hover(partAt(x, y));
 }
 
 void KestovaTaskList::onMouseUp(double, double) {

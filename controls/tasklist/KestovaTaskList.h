@@ -14,6 +14,10 @@
 //   appear with the repaint after the pointer reached the card, and answer
 //   from the next move; the held pointer coming back over the list, which
 //   moves no more before its release, finds the button under it at once.
+// - The cards moving under a still pointer (scrolled by the wheel or code,
+//   a card added, removed or measured anew, the list resized) find the part
+//   under it again (HoverFollowsLayout, ContentMoved); as no move comes
+//   before the click, the buttons shown there answer at once.
 // - A release acts on what the last move found: on the title bar, its close
 //   (ClickClose), edit (ClickEdit) and menu (pops up Menu, MenuAction)
 //   buttons; on a card, the first of: check box (toggles Value, then
@@ -96,7 +100,9 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // title bar, negative values move the cards up. Stored unchecked; a
   // positive value paints as 0 and is set back to 0 after that paint.
   int64_t ScrollPosition() const { return scrollPosition_; }
-  void ScrollPosition(int64_t v) { setPlaced(scrollPosition_, v); }
+  void ScrollPosition(int64_t v) {
+    if (setPlaced(scrollPosition_, v)) ContentMoved();  // the cards slide under the pointer
+  }
   const QString& Title() const { return title_; }
   void Title(const QString& v) { setProperty(title_, v, KestovaSuite::Dirty::Layout); }
   fw::Color TitlebarColor() const { return titlebarColor_; }
@@ -204,6 +210,9 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
   void onMouseMove(double x, double y) override;
+  // The cards moved under a pointer that rests: no move comes before the
+  // click, so the buttons shown under it answer at once.
+  void onPointerRests(double x, double y) override;
   void onMouseUp(double x, double y) override;
   void onMouseExit() override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
@@ -246,8 +255,10 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   fw::Ref<fw::Picture> drawTitlebar(int x0, int x1) const;
   // A setter for what moves things without changing their measures.
   template <typename T, typename V>
-  void setPlaced(T& field, const V& v) {
-    if (setProperty(field, v, KestovaSuite::Dirty::Repaint)) ++placeStamp_;
+  bool setPlaced(T& field, const V& v) {
+    if (!setProperty(field, v, KestovaSuite::Dirty::Repaint)) return false;
+    ++placeStamp_;
+    return true;
   }
   static bool isTitlePart(Part part) {
     return part == Part::Title || part == Part::TitleClose || part == Part::TitleEdit || part == Part::TitleMenu;

@@ -34,6 +34,9 @@ KestovaTreeView::KestovaTreeView() {
   // instead of leaving the tree.
   AllowFocus(true);
   AllowTabs(true);
+  // A scroll or another layout finds the row under a still pointer again
+  // (and so does a paint that lays the rows out otherwise: rowsPlaced).
+  HoverFollowsLayout();
 }
 
 KestovaTreeView::~KestovaTreeView() {

@@ -18,7 +18,11 @@
 // horizontal one (ScrollMaxH, device pixels) and every listed row's Bounds
 // (rows are uniform, so the row under a point is arithmetic), and it is
 // read by painting and by hit testing. The pointer remembers one hovered
-// and one pressed Hit (a row and its Part).
+// and one pressed Hit (a row and its Part); the rows moving under a still
+// pointer (a scroll, or a paint that lays them out otherwise: a drop, an
+// expansion, a change of the nodes or columns) find the hovered Hit again
+// where the pointer rests, as a move would. The wheel scrolls nothing while
+// the in-place editor is open, so the field stays over its node.
 // A node's Bounds are those of the latest layout: read layout() first.
 // The bars follow the layout after each paint (UpdateScrollbar); each bar
 // has one guard, set only while a write of the control's own changes that
@@ -690,6 +694,18 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
     listIndex_ = node->VisibleIndex;
     currentNode_ = node;
   }
+  // A paint laid the rows out: where they lie otherwise than at the paint
+  // before, the hover is taken again (ContentMoved).
+  void rowsPlaced(const Layout& L);
+  struct RowsPlaced {
+    int64_t rows = 0, firstTopPx = 0, rowPx = 0, scrollPosition = 0, scrollPositionH = 0;
+    double rowLeft = 0, rowWidth = 0;
+    std::vector<int64_t> columns;
+    bool operator==(const RowsPlaced&) const = default;
+  };
+  RowsPlaced rowsPlaced_;
+  // The display order the last paint laid out, by identity.
+  std::vector<const KestovaTreeViewNode*> placedOrder_;
 
   bool allowColumnResize_ = false;
   bool allowDeselect_ = false;

@@ -48,6 +48,7 @@ fw::Ref<fw::Picture> KestovaTreeView::Repaint() {
   const double s = ScaleFactor() > 0 ? ScaleFactor() : 1;
   const int64_t W = fw::TruncToInt64(Width() * s), H = fw::TruncToInt64(Height() * s);
   const Layout& L = takeLayout();
+  rowsPlaced(L);
   childTab_ = DrawChildTab();
   childTabHover_ = DrawChildTabHover();
   childTabSel_ = DrawChildTabSelected();

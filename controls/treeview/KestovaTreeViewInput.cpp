@@ -56,6 +56,25 @@ void KestovaTreeView::onMouseMove(double x, double y) {
   }
 }
 
+void KestovaTreeView::rowsPlaced(const Layout& L) {
+  // The rows as this paint lays them out: where they differ from the last
+  // paint's (another display order after a drop, an expansion or a change
+  // of the nodes; other rows, columns, a scroll), the row drawn under a
+  // still pointer is found again.
+  const RowsPlaced now{L.rows, L.firstTopPx, L.rowPx, L.scrollPosition, L.scrollPositionH, L.rowLeft, L.rowWidth,
+                       colWidth_};
+  const bool sameOrder =
+      std::equal(flattenedNodeList_.begin(), flattenedNodeList_.end(), placedOrder_.begin(), placedOrder_.end(),
+                 [](const NodeRef& n, const KestovaTreeViewNode* p) { return n.get() == p; });
+  if (sameOrder && now == rowsPlaced_) return;
+  if (!sameOrder) {
+    placedOrder_.clear();
+    for (const NodeRef& n : flattenedNodeList_) placedOrder_.push_back(n.get());
+  }
+  rowsPlaced_ = now;
+  ContentMoved();
+}
+
 void KestovaTreeView::onMouseExit() {
   if (!Enabled() || !hovered_.node) return;
   const NodeRef old = hovered_.node;
@@ -329,7 +348,9 @@ void KestovaTreeView::onDoublePressed(double x, double y) {
   if (!Enabled() || fw::IsContextualClick()) return;
   const Part part = partAt(hovered_.node, double(ix), double(iy)).part;
   if (part == Part::CheckBox || part == Part::Expander || part == Part::RemoveButton) return;
-  const NodeRef node = GetNodeFromXY(ix, iy);
+  // The row the clicks select: the hovered one, with no new hit test;
+  // before any move over the tree (none hovered yet) the row under it.
+  const NodeRef node = hovered_.node ? hovered_.node : GetNodeFromXY(ix, iy);
   if (!node) return;
   if (node->CanEdit() && editor_) {
     EditNode(node);

@@ -121,7 +121,9 @@ void KestovaTreeView::ScrollChangeH(fw::DesktopScrollbar& bar) {
 
 bool KestovaTreeView::onMouseWheel(double, double y, int deltaX, int deltaY) {
   // Taken in every case: a wheel turn never scrolls the window behind.
-  if (!Enabled()) return true;
+  // An open in-place edit keeps the rows still, so the field stays over
+  // its node's row.
+  if (!Enabled() || (editor_ && editor_->Visible())) return true;
   if (fw::Keyboard::ShiftKey()) {
     // Five device pixels a step.
     ScrollPositionH(steppedWithin(ScrollPositionH(), deltaX, 5, ScrollMaxH()));

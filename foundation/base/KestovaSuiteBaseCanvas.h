@@ -26,6 +26,9 @@
 //   applied after the paint with AfterPaint (framework).
 // - Framework events a control keeps to itself are declared once with
 //   Withhold(fw::ControlEvents::...) (framework) instead of empty overrides.
+// - A control whose clicks act on the item its pointer moves found declares
+//   HoverFollowsLayout(): a layout dropped or a new size finds that item
+//   again where the pointer rests (the framework's ContentMoved).
 //
 // ControlKit<Base> adds the property helper and the stamps to a framework
 // control class; BaseCanvas is the kit over the canvas, the common ancestor
@@ -90,9 +93,23 @@ class ControlKit : public Base {
   }
   // Drops the layout and/or the picture and asks for the repaint.
   void invalidate(Dirty what, Repaint repaint = Repaint::Later) {
-    if (uint8_t(what) & 4) ++layoutStamp_;
+    if (uint8_t(what) & 4) {
+      ++layoutStamp_;
+      if (hoverFollowsLayout_) this->ContentMoved();
+    }
     if (uint8_t(what) & 2) ++pictureStamp_;
     if (repaint != Repaint::None) this->Refresh(repaint == Repaint::Now);
+  }
+  // Declares that what the control keeps from pointer moves (the item or
+  // part under the pointer, which its clicks act on) is found in its layout:
+  // from then on every change that drops the layout, and every new size,
+  // finds it again where the pointer rests, as a move there would
+  // (ContentMoved). A control whose layout follows its own hover (buttons
+  // that appear on the hovered item) keeps that out of its layout's drops.
+  void HoverFollowsLayout() { hoverFollowsLayout_ = true; }
+  void sizeChanged(QSize oldSize) override {
+    Base::sizeChanged(oldSize);
+    if (hoverFollowsLayout_) this->ContentMoved();
   }
 
   void changeEvent(QEvent* e) override {
@@ -117,6 +134,7 @@ class ControlKit : public Base {
 
   uint64_t layoutStamp_ = 1;
   uint64_t pictureStamp_ = 1;
+  bool hoverFollowsLayout_ = false;
 };
 
 class BaseCanvas : public ControlKit<fw::DesktopCanvas> {

@@ -758,6 +758,13 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   // unless that press's release went elsewhere (a menu opened meanwhile).
   if (pressButton_ != Qt::NoButton && (e->buttons() & pressButton_) && pressButton_ != e->button())
     return;
+  // What moved under the pointer since the last move is found before the
+  // press acts on it.
+  if (pressButton_ == Qt::NoButton && contentMoved_) {
+    QPointer<DesktopUIControl> self(this);
+    takeContentMove(true);
+    if (!self) return;
+  }
   contextualClick = e->button() == Qt::RightButton;
   // A press lands on the control, so the pointer is over it.
   if (pressButton_ == Qt::NoButton) {
@@ -823,6 +830,7 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
       e->ignore();
       return;
     }
+    contentMoved_ = false;  // this move finds what lies under the pointer
     Barrier::Guard([&] { onMouseMove(x, y); });
   }
 }
@@ -848,8 +856,43 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
     Barrier::Guard([&] { onMouseMove(x, y); });
     if (!self) return;
   }
-  if (!taken) return;
-  Barrier::Guard([&] { onMouseUp(x, y); });
+  QPointer<DesktopUIControl> self(this);
+  if (taken) Barrier::Guard([&] { onMouseUp(x, y); });
+  // The content moved while the button was held (or by the release): what
+  // lies under the pointer now is found, as the next move would.
+  if (self && contentMoved_ && e->buttons() == Qt::NoButton) takeContentMove(true);
+}
+
+void DesktopUIControl::ContentMoved() {
+  if (eventsEnded()) return;
+  contentMoved_ = true;
+  if (contentMoveQueued_) return;
+  contentMoveQueued_ = true;
+  // Queued on the control: dropped with it.
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        contentMoveQueued_ = false;
+        takeContentMove(false);
+      },
+      Qt::QueuedConnection);
+}
+
+void DesktopUIControl::takeContentMove(bool atOnce) {
+  if (!contentMoved_) return;
+  // A press's hover stands until its release.
+  if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) return;
+  contentMoved_ = false;
+  // A pop-up that is up has the pointer; the control heard its exit.
+  if (eventsEnded() || !isVisible() || !hovered() || QApplication::activePopupWidget() || !hearsMoves()) return;
+  // Qt hands a disabled widget no moves, but for those the control declared.
+  if (enabled_ ? !isEnabled() : !(whileDisabled_ & ControlEvents::MouseMove)) return;
+  const std::optional<QPoint> at = PointerWatch::RestsOver(this);
+  if (!at) return;
+  const QPointF local = mapFromGlobal(QPointF(*at));
+  const double x = whole(local.x()), y = whole(local.y());
+  if (!ContainsPoint(x, y)) return;
+  Barrier::Guard([&] { onPointerRests(x, y); });
 }
 
 bool DesktopUIControl::ContainsPoint(double x, double y) const {

@@ -46,7 +46,12 @@
 // raises its MouseEnter. What lies under a still pointer changing (a
 // control moved, resized, shown or hidden there, or its window moved)
 // raises, once the change is done, the crossings a plain move there would
-// (PointerWatch.h). On the control means ContainsPoint.
+// (PointerWatch.h). On the control means ContainsPoint. Nor does Qt tell
+// a control what lies under a still pointer when its own content moves
+// there (scrolled, its items laid out anew): a control that keeps what lies
+// under the pointer from moves (an item hover its releases act on) says so
+// with ContentMoved, and its onPointerRests (the MouseMove hook by default)
+// runs where the pointer rests, as a plain move there would.
 // A decoration (a label the user cannot select, a plain canvas or picture)
 // takes no pointer input of its own: a press none of its MouseDown and
 // DoublePressed hears, with that press's drag and release, and a plain
@@ -376,6 +381,22 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Declares the pointer input whose hooks run while the control's own
   // Enabled is False: MouseMove and MouseWheel (see Input while disabled).
   void HandleWhileDisabled(ControlEvents events) { whileDisabled_ = whileDisabled_ | events; }
+  // The control's content moved under the pointer: scrolled (by the wheel,
+  // the keys or code) or its items laid out anew (a drop, an animation, a
+  // removal), so what it kept from moves (the item under the pointer) may no
+  // longer lie there. Once the change is done (once for all the changes of
+  // a pass), onPointerRests runs where the pointer rests, as a plain move
+  // there would, and before a press that comes first. Only while the pointer
+  // rests on the control itself (not on a widget over it), the control
+  // raised MouseEnter and would hear such a move (enabled, or declared by
+  // HandleWhileDisabled); not while a button is held, whose press's hover
+  // stands: then right after the release's MouseUp. A plain move on the
+  // control before any of that takes its place.
+  void ContentMoved();
+  // What ContentMoved runs where the pointer rests: the move's hook by
+  // default. No move comes before the next click, so a control whose parts
+  // appear with the hover (buttons on the hovered item) may take them at once.
+  virtual void onPointerRests(double x, double y) { onMouseMove(x, y); }
   // The member class of a control set gives its index in its constructor
   // (the set itself, to a member made at run time).
   // InvalidArgumentException below 0 (kNoIndex leaves the set).
@@ -552,6 +573,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void pointerFound(bool inside);
   // Whether the last crossing raised was MouseEnter.
   bool hovered() const { return hovered_.value_or(false); }
+  // Runs the move ContentMoved asked for where the pointer rests, if one is
+  // due; held over while a button is down, unless taken at once by the
+  // event that begins a press or ends the last one.
+  void takeContentMove(bool atOnce);
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
 
@@ -602,6 +627,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Where the move raised as the held pointer came back was, until the
   // pointer leaves again or the release.
   std::optional<QPointF> returnMove_;
+  // ContentMoved asked for a move where the pointer rests, and whether the
+  // call that makes it is queued.
+  bool contentMoved_ = false;
+  bool contentMoveQueued_ = false;
   QPoint wheelRemainder_;
   QString tooltip_;
   ControlEvents withheld_ = ControlEvents::None;

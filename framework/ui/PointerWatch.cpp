@@ -57,6 +57,22 @@ class PointerWatch::Watch final : public QObject {
     if (Window* window = top ? windowOf(top->windowHandle()) : nullptr) retakeLater(*window, top);
   }
 
+  std::optional<QPoint> restsOver(const DesktopUIControl* control) {
+    QWidget* top = control->window();
+    Window* window = top ? windowOf(top->windowHandle()) : nullptr;
+    if (!window || !window->at || !top->isVisible()) return std::nullopt;
+    const QPoint global = *window->at;
+    if (!control->rect().contains(control->mapFromGlobal(global))) return std::nullopt;
+    // A move there would go to the innermost widget under it, and on from a
+    // decoration that does not hear it.
+    for (const QWidget* w = top->childAt(top->mapFromGlobal(global)); w; w = w->parentWidget()) {
+      if (w == control) return global;
+      const DesktopUIControl* c = controlOf(const_cast<QWidget*>(w));
+      if (!c || c->hearsMoves()) return std::nullopt;
+    }
+    return std::nullopt;
+  }
+
   bool eventFilter(QObject* watched, QEvent* e) override {
     switch (e->type()) {
       case QEvent::Enter:
@@ -241,5 +257,9 @@ void PointerWatch::Exited(DesktopUIControl* control) { Watch::instance().exited(
 void PointerWatch::Gone(DesktopUIControl* control) { Watch::instance().gone(control); }
 
 void PointerWatch::LaidOut(const DesktopUIControl* control) { Watch::instance().laidOut(control); }
+
+std::optional<QPoint> PointerWatch::RestsOver(const DesktopUIControl* control) {
+  return control ? Watch::instance().restsOver(control) : std::nullopt;
+}
 
 }  // namespace fw

@@ -33,8 +33,15 @@
 // button is held (a press's crossings are its own) or a pop-up is up. A
 // tooltip up when the pointer is taken so from a control goes, as it does
 // for a move off the control.
+//
+// Nor does Qt tell a control whose own content moves under a still pointer
+// (scrolled, or its items laid out anew) what now lies under it: such a
+// control takes what it keeps from moves again from where the pointer rests
+// (DesktopUIControl::ContentMoved), read here.
 
-class QPoint;
+#include <QPoint>
+
+#include <optional>
 
 namespace fw {
 
@@ -63,6 +70,13 @@ class PointerWatch {
   // The control moved, was resized, shown or hidden: the crossings of its
   // window are taken again once the change is done.
   static void LaidOut(const DesktopUIControl* control);
+  // Where the pointer rests over the control, on the screen: the place of
+  // its window's last pointer event, where the control itself lies there
+  // (the widget under it is the control, or a decoration on it that passes
+  // the pointer on); none where another widget or control lies over that
+  // place, the place is off the control, the pointer left the window or
+  // its window is not watched.
+  static std::optional<QPoint> RestsOver(const DesktopUIControl* control);
 
  private:
   class Watch;

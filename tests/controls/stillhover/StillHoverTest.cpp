@@ -1,0 +1,684 @@
+// The controls whose release acts on the item their pointer moves found,
+// with their content moved under a still pointer: the pointer moved onto
+// item k (or a part of it), then the wheel turned by about an item's height
+// down or up, the keys, a click that scrolls, code, a drop or a change of
+// the items moving the content, and a click (a double click) with no move
+// between. What the click acts on is the item now drawn under the pointer,
+// the old one untouched. Real events through the shown window.
+
+#include "tests/controls/stillhover/StillHoverSubjects.h"
+
+#include "framework/ui/DesktopContainer.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Wait.h"
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace stillhover {
+namespace {
+
+class StillHover;
+
+struct Case {
+  const char* name;
+  // Places the control with its items on the window and shows it.
+  std::function<void(StillHover&)> make;
+  // Brings the pointer onto the item's part; answers where it rests.
+  std::function<QPointF(StillHover&)> point;
+  // Moves the content under the still pointer; answers where it rests then.
+  std::function<QPointF(StillHover&, QPointF)> move;
+  // What a click there acts on, from what is drawn now.
+  std::function<Acts(StillHover&, QPointF)> expect;
+  // The gesture; a click when none.
+  std::function<void(StillHover&, QPointF)> gesture = nullptr;
+  // The old item as it was.
+  std::function<void(StillHover&)> untouched = nullptr;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class StillHover : public kestova::test::ControlTest, public ::testing::WithParamInterface<Case> {
+ public:
+  template <typename T>
+  T* Place(int left, int top, int width, int height) {
+    T* c = Add<T>(left, top, width, height);
+    control = c;
+    return c;
+  }
+  void Show() {
+    Open();
+    Settle();
+  }
+
+  TaskList tl;
+  TreeView tv;
+  Accordion ac;
+  TabBar tb;
+  TagField tf;
+  // The controls laid out anew by code, and what they acted on.
+  KestovaPagination* pages = nullptr;
+  KestovaStatusBar* status = nullptr;
+  AvatarGroupProbe* avatars = nullptr;
+  SegButtonProbe* segments = nullptr;
+  KestovaCommandBar* commands = nullptr;
+  PickerProbe* picker = nullptr;
+  Acts acted;
+  Acts* acts = nullptr;
+  QWidget* control = nullptr;
+
+ protected:
+  void TearDown() override {
+    if (window_) realinput::Move(window_, {-10, -10});  // the pointer leaves for the next test
+    fw::DesktopMenuItem::SetPopUpHook({});
+    ControlTest::TearDown();
+  }
+};
+
+TEST_P(StillHover, TheClickActsOnTheItemDrawnUnderThePointer) {
+  const Case& c = GetParam();
+  c.make(*this);
+  ASSERT_NE(acts, nullptr);
+  QPointF p = c.point(*this);
+  p = c.move(*this, p);
+  const Acts want = c.expect(*this, p);
+  acts->clear();
+  if (c.gesture) c.gesture(*this, p);
+  else realinput::Click(control, p);
+  Settle();
+  EXPECT_EQ(*acts, want);
+  if (c.untouched) c.untouched(*this);
+}
+
+// ---- The task list --------------------------------------------------------------------
+
+// Twelve cards "0" to "11" on a 300 x 400 list, each with a check box and
+// a close and a menu button; the menus choose their first entry.
+void MakeTaskList(StillHover& t) {
+  t.tl.list = t.Place<KestovaTaskList>(10, 10, 300, 400);
+  t.tl.menu = fw::New<fw::DesktopMenuItem>();
+  t.tl.menu->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
+  for (int i = 0; i < 12; ++i) {
+    auto card = fw::New<KestovaTaskListItem>(QString(), QString(), true, true);
+    card->HasValue(true);
+    card->Menu(t.tl.menu);
+    t.tl.list->AddItem(card);
+  }
+  fw::DesktopMenuItem::SetPopUpHook([](fw::DesktopMenuItem& m, int, int) { return m.MenuAt(0); });
+  t.Show();
+  t.tl.Hook();
+  t.acts = &t.tl.acts;
+}
+
+// The cards' pitch (a card and the gap under it) in notches of 10 points,
+// the last one left out: about a card's height.
+int CardNotches(StillHover& t) {
+  const double pitch = t.tl.Card(1)->rect->Top - t.tl.Card(0)->rect->Top;
+  return int(pitch / 10);
+}
+
+// The list moved three cards' worth up by code first, so the wheel can
+// turn it back.
+void MakeTaskListScrolled(StillHover& t) {
+  MakeTaskList(t);
+  t.tl.list->ScrollPosition(-3 * 10 * CardNotches(t));
+  Settle();
+}
+
+QPointF TaskWheel(StillHover& t, QPointF p, int direction) {
+  Notches(t.tl.list, p, direction * CardNotches(t));
+  return p;
+}
+
+// What a click at p acts on as the list shows it now: card expected's part.
+Acts TaskDrawn(StillHover& t, QPointF p, const char* act, int expected) {
+  EXPECT_EQ(t.tl.DrawnAt(p), expected) << "the content did not move";
+  EXPECT_EQ(t.tl.ActAt(p), std::string(act) + " " + std::to_string(expected));
+  return {t.tl.ActAt(p)};
+}
+
+void CardListed(StillHover& t, int index) { EXPECT_TRUE(t.tl.Card(index)) << "card " << index << " was removed"; }
+void CardUnchecked(StillHover& t, int index) {
+  ASSERT_TRUE(t.tl.Card(index));
+  EXPECT_FALSE(t.tl.Card(index)->Value()) << "card " << index << " was toggled";
+}
+
+// ---- The tree view --------------------------------------------------------------------
+
+// Thirty roots "R0" to "R29" on a 400 x 300 tree, each with a check box, a
+// remove button, a reorder handle and editable text; removals allowed.
+void MakeTree(StillHover& t) {
+  t.tv.tree = t.Place<KestovaTreeView>(10, 20, 400, 300);
+  t.tv.tree->ColumnCount(1);  // one column the tree's width
+  t.tv.tree->LockUpdate(true);
+  for (int i = 0; i < 30; ++i)
+    t.tv.tree->AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("R%1").arg(i), true, nullptr, fw::Variant(), false,
+                                                    false, true, 0, true, true, false));
+  t.tv.tree->LockUpdate(false);
+  t.Show();
+  t.tv.Hook();
+  t.tv.AllowRemoval();
+  t.acts = &t.tv.acts;
+}
+
+void MakeTreeScrolled(StillHover& t) {
+  MakeTree(t);
+  t.tv.tree->ScrollPosition(3 * t.tv.tree->RowHeight());
+  Settle();
+}
+
+KestovaTreeView::NodeRef Root(StillHover& t, int i) { return t.tv.tree->Nodes[size_t(i)]; }
+
+QPointF TreeOnto(StillHover& t, QPointF p) {
+  MoveOnto(t.tv.tree, p);
+  return p;
+}
+
+Acts TreeDrawn(StillHover& t, QPointF p, const char* act, const char* expected) {
+  EXPECT_EQ(t.tv.DrawnAt(p), expected) << "the content did not move";
+  return {std::string(act) + " " + expected};
+}
+
+// ---- The accordion ----------------------------------------------------------------------
+
+// Six open items on a 300 x 400 accordion that does not animate: item 0's
+// container 120 points high, the others' 100, under headers of 20.
+void MakeAccordion(StillHover& t) {
+  t.ac.accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
+  t.ac.accordion->Animated(false);
+  for (int i = 0; i < 6; ++i) {
+    auto* container = new fw::DesktopContainer;
+    container->Width(298);
+    container->Height(i == 0 ? 120 : 100);
+    auto item = fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container);
+    item->Expanded(true);
+    t.ac.accordion->AddItem(item);
+  }
+  t.Show();
+  t.ac.Hook();
+  t.acts = &t.ac.acts;
+}
+
+// An item's pitch below the first, in the wheel's notches (pixels).
+int ItemNotches(StillHover& t) { return int(120 * t.ac.accordion->ScaleFactor()); }
+
+void MakeAccordionScrolled(StillHover& t) {
+  MakeAccordion(t);
+  t.ac.accordion->ScrollPosition(2 * ItemNotches(t));
+  Settle();
+}
+
+QPointF AccordionOnto(StillHover& t, int index) {
+  const QPointF p = t.ac.HeaderPoint(index);
+  MoveOnto(t.ac.accordion, p);
+  return p;
+}
+
+Acts AccordionDrawn(StillHover& t, QPointF p, int expected) {
+  EXPECT_EQ(t.ac.DrawnAt(p), expected) << "the content did not move";
+  return {"click " + std::to_string(expected)};
+}
+
+void ItemOpen(StillHover& t, int index) {
+  EXPECT_TRUE(t.ac.accordion->Item(index)->Expanded()) << "item " << index << " toggled";
+}
+
+// ---- The tab bar ------------------------------------------------------------------------------
+
+// Twenty tabs "Tab 00" to "Tab 19" on a 300-point bar that takes the focus,
+// Tab 00 selected.
+void MakeTabBar(StillHover& t) {
+  t.tb.bar = t.Place<KestovaTabBar>(10, 10, 300, 30);
+  t.tb.bar->AllowFocus(true);
+  for (int i = 0; i < 20; ++i)
+    t.tb.bar->Add(fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i, 2, 10, QLatin1Char('0')), nullptr));
+  t.Show();
+  t.tb.bar->SelectedIndex(0);
+  Settle();
+  t.tb.Hook();
+  t.acts = &t.tb.acts;
+}
+
+QPointF TabOnto(StillHover& t, int64_t index) {
+  const QPointF p = t.tb.Centre(index);
+  MoveOnto(t.tb.bar, p);
+  return p;
+}
+
+Acts TabDrawn(StillHover& t, QPointF p, const char* before) {
+  const std::string now = t.tb.DrawnAt(p);
+  EXPECT_NE(now, before) << "the content did not move";
+  return {"select " + now};
+}
+
+// ---- The tag field --------------------------------------------------------------------------
+
+// Twelve chosen tags "Tag 10" to "Tag 21", of one width, on a 300-point field.
+void MakeTagField(StillHover& t) {
+  t.tf.field = t.Place<TagFieldProbe>(10, 10, 300, 40);
+  for (int i = 10; i < 22; ++i) t.tf.field->Add(fw::New<KestovaTagFieldItem>(QStringLiteral("Tag %1").arg(i), true), true);
+  t.Show();
+  t.tf.Hook();
+  t.acts = &t.tf.acts;
+}
+
+QPointF CloseOnto(StillHover& t, const QString& tag) {
+  const QPointF p = t.tf.CloseCentre(tag);
+  MoveOnto(t.tf.field, p);
+  return p;
+}
+
+Acts TagDrawn(StillHover& t, QPointF p, const QString& tag) {
+  EXPECT_TRUE(t.tf.CloseUnder(tag, p)) << "the content did not move";
+  return {"remove " + Str(tag)};
+}
+
+// ---- Controls laid out anew by code (or by a click that changes the view)
+
+// Thirty pages, five buttons of them, page 3 current.
+void MakePagination(StillHover& t) {
+  t.pages = t.Place<KestovaPagination>(10, 10, 500, 40);
+  t.pages->NumberOfPages(30);
+  t.pages->VisiblePages(5);
+  t.pages->CurrentPage(3);
+  t.Show();
+  t.pages->Change.AddHandler([&t] { t.acted.push_back("page " + std::to_string(t.pages->CurrentPage())); });
+  t.acts = &t.acted;
+}
+
+// Four cells "One" to "Four".
+void MakeStatusBar(StillHover& t) {
+  t.status = t.Place<KestovaStatusBar>(10, 10, 600, 24);
+  for (const char* text : {"One", "Two", "Three", "Four"}) {
+    auto item = fw::New<KestovaStatusBarItem>();
+    item->Text(QString::fromLatin1(text));
+    t.status->AddItem(item);
+  }
+  t.Show();
+  t.status->ItemDoublePressed.AddHandler(
+      [&t](const KestovaStatusBar::ItemRef& item) { t.acted.push_back("double " + Str(item->Text())); });
+  t.acts = &t.acted;
+}
+
+QPointF CellCentre(StillHover& t, int64_t index) {
+  const KestovaStatusBar::ItemRef item = t.status->Item(index);
+  return {double(item->BoundsLeft + item->BoundsRight) / 2 / t.status->ScaleFactor(), 12};
+}
+
+// Avatars "A" to "E".
+void MakeAvatarGroup(StillHover& t) {
+  t.avatars = t.Place<AvatarGroupProbe>(10, 10, 400, 60);
+  for (const char* name : {"A", "B", "C", "D", "E"})
+    t.avatars->Add(fw::New<KestovaAvatarGroupItem>(QString::fromLatin1(name)));
+  t.Show();
+  t.avatars->Pressed.AddHandler(
+      [&t](const KestovaAvatarGroup::ItemRef& item) { t.acted.push_back("press " + Str(item->Name())); });
+  t.acts = &t.acted;
+}
+
+// Segments "Alpha" to "Epsilon".
+void MakeSegButton(StillHover& t) {
+  t.segments = t.Place<SegButtonProbe>(10, 10, 400, 30);
+  for (const char* text : {"Alpha", "Beta", "Gamma", "Delta", "Epsilon"}) t.segments->AddItem(QString::fromLatin1(text));
+  t.Show();
+  t.segments->ItemClicked.AddHandler(
+      [&t](const KestovaSegButton::SegmentRef& seg) { t.acted.push_back("click " + Str(seg->Text())); });
+  t.acts = &t.acted;
+}
+
+// Buttons "B0" to "B5" stacked on a 40-point bar.
+void MakeCommandBar(StillHover& t) {
+  t.commands = t.Place<KestovaCommandBar>(10, 10, 40, 400);
+  for (int i = 0; i < 6; ++i)
+    t.commands->Add(fw::New<KestovaCommandBarButton>(nullptr, QStringLiteral("B%1").arg(i), nullptr));
+  t.Show();
+  t.commands->ButtonPressed.AddHandler(
+      [&t](const KestovaCommandBar::ButtonRef& b) { t.acted.push_back("press " + Str(b->Tooltip)); });
+  t.acts = &t.acted;
+}
+
+QPointF CommandCentre(StillHover& t, int64_t index) {
+  const std::optional<fw::Rect> r = t.commands->ItemBounds(index);
+  EXPECT_TRUE(r.has_value());
+  return r ? QPointF(r->Left + r->Width / 2, r->Top + r->Height / 2) : QPointF();
+}
+
+// The years of 2026's decade.
+void MakePicker(StillHover& t) {
+  t.picker = t.Place<PickerProbe>(10, 10, 260, 260);
+  t.picker->ViewDate(fw::New<fw::DateTime>(2026, 5, 15, 12, 0, 0));
+  t.picker->ViewType(KestovaDateTimePicker::ViewTypes::Years);
+  t.Show();
+  t.picker->YearClick.AddHandler([&t](int64_t year) { t.acted.push_back("year " + std::to_string(year)); });
+  t.picker->MonthClick.AddHandler([&t](int64_t month) { t.acted.push_back("month " + std::to_string(month)); });
+  t.acts = &t.acted;
+}
+
+QPointF Onto(QWidget* w, QPointF p) {
+  MoveOnto(w, p);
+  return p;
+}
+
+Acts Moved(const std::string& before, const std::string& now, const std::string& act) {
+  EXPECT_NE(now, before) << "the content did not move";
+  return {act + now};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Controls, StillHover,
+    ::testing::Values(
+        // The task list.
+        Case{"TaskListCloseButtonWheelDown", MakeTaskList,
+             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Close); },
+             [](StillHover& t, QPointF p) { return TaskWheel(t, p, 1); },
+             // The next card's close button now lies under the pointer, and answers.
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "close", 3); }, nullptr,
+             [](StillHover& t) { CardListed(t, 2); }},
+        Case{"TaskListCheckBoxWheelDown", MakeTaskList,
+             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Check); },
+             [](StillHover& t, QPointF p) { return TaskWheel(t, p, 1); },
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "check", 3); }, nullptr,
+             [](StillHover& t) { CardUnchecked(t, 2); }},
+        Case{"TaskListMenuButtonWheelDown", MakeTaskList,
+             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Menu); },
+             [](StillHover& t, QPointF p) { return TaskWheel(t, p, 1); },
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "menu", 3); }},
+        Case{"TaskListCloseButtonWheelUp", MakeTaskListScrolled,
+             [](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Close); },
+             [](StillHover& t, QPointF p) { return TaskWheel(t, p, -1); },
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "close", 4); }, nullptr,
+             [](StillHover& t) { CardListed(t, 5); }},
+        Case{"TaskListCheckBoxWheelUp", MakeTaskListScrolled,
+             [](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Check); },
+             [](StillHover& t, QPointF p) { return TaskWheel(t, p, -1); },
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "check", 4); }, nullptr,
+             [](StillHover& t) { CardUnchecked(t, 5); }},
+        Case{"TaskListMenuButtonWheelUp", MakeTaskListScrolled,
+             [](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Menu); },
+             [](StillHover& t, QPointF p) { return TaskWheel(t, p, -1); },
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "menu", 4); }},
+        Case{"TaskListScrolledByCode", MakeTaskList,
+             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Check); },
+             [](StillHover& t, QPointF p) {
+               t.tl.list->ScrollPosition(-10 * CardNotches(t));
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "check", 3); }, nullptr,
+             [](StillHover& t) { CardUnchecked(t, 2); }},
+        Case{"TaskListCardRemovedUnderThePointer", MakeTaskList,
+             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Close); },
+             [](StillHover& t, QPointF p) {
+               realinput::Click(t.tl.list, p);
+               Settle();
+               EXPECT_EQ(t.tl.acts, (Acts{"close 2"}));
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "close", 3); }},
+        // The tree view.
+        Case{"TreeViewRowWheelDown", MakeTree,
+             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.tv.tree, p, 1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R6"); }},
+        Case{"TreeViewRowWheelUp", MakeTreeScrolled,
+             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.tv.tree, p, -1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R4"); }},
+        Case{"TreeViewCheckBoxWheelDown", MakeTree,
+             [](StillHover& t) { return TreeOnto(t, t.tv.PartPoint(Root(t, 5), KestovaTreeView::Part::CheckBox)); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.tv.tree, p, 1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "check", "R6"); }, nullptr,
+             [](StillHover& t) { EXPECT_FALSE(Root(t, 5)->Checked()); }},
+        Case{"TreeViewRemoveButtonWheelDown", MakeTree,
+             [](StillHover& t) {
+               return TreeOnto(t, t.tv.PartPoint(Root(t, 5), KestovaTreeView::Part::RemoveButton));
+             },
+             [](StillHover& t, QPointF p) {
+               Notches(t.tv.tree, p, 1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "remove", "R6"); }, nullptr,
+             [](StillHover& t) { EXPECT_EQ(Str(Root(t, 5)->Text()), "R5") << "R5 was removed"; }},
+        // The node a double click edits is the node its clicks select.
+        Case{"TreeViewDoubleClickWheelDown", MakeTree,
+             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.tv.tree, p, 1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) {
+               EXPECT_EQ(t.tv.DrawnAt(p), "R6") << "the content did not move";
+               return Acts{"select R6", "edit R6", "select R6"};
+             },
+             [](StillHover& t, QPointF p) { realinput::DoubleClick(t.tv.tree, p); }},
+        Case{"TreeViewScrolledByCode", MakeTree,
+             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             [](StillHover& t, QPointF p) {
+               t.tv.tree->ScrollPosition(t.tv.tree->ScrollPosition() + t.tv.tree->RowHeight());
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R6"); }},
+        // R5 dragged by its handle into the upper third of R7's row goes
+        // before R7, which the pointer then rests on.
+        Case{"TreeViewNodeDropped", MakeTree,
+             [](StillHover& t) {
+               return TreeOnto(t, t.tv.PartPoint(Root(t, 5), KestovaTreeView::Part::ReorderHandle));
+             },
+             [](StillHover& t, QPointF p) {
+               const QPointF to(100, Root(t, 7)->Bounds->Top + 5);
+               realinput::Press(t.tv.tree, p);
+               realinput::MoveInSteps(t.tv.tree, p, to);
+               realinput::Release(t.tv.tree, to);
+               Settle();
+               EXPECT_EQ(Str(Root(t, 6)->Text()), "R5") << "no drop";
+               return to;
+             },
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R7"); }},
+        // The accordion.
+        Case{"AccordionHeaderWheelDown", MakeAccordion, [](StillHover& t) { return AccordionOnto(t, 2); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.ac.accordion, p, ItemNotches(t));
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 3); }, nullptr,
+             [](StillHover& t) { ItemOpen(t, 2); }},
+        Case{"AccordionHeaderWheelUp", MakeAccordionScrolled, [](StillHover& t) { return AccordionOnto(t, 3); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.ac.accordion, p, -ItemNotches(t));
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 2); }, nullptr,
+             [](StillHover& t) { ItemOpen(t, 3); }},
+        Case{"AccordionScrolledByCode", MakeAccordion, [](StillHover& t) { return AccordionOnto(t, 2); },
+             [](StillHover& t, QPointF p) {
+               t.ac.accordion->ScrollPosition(t.ac.accordion->ScrollPosition() + ItemNotches(t));
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 3); }, nullptr,
+             [](StillHover& t) { ItemOpen(t, 2); }},
+        // Item 0 closing moves the headers below it up by its 120 points.
+        Case{"AccordionItemAboveCloses", MakeAccordion, [](StillHover& t) { return AccordionOnto(t, 2); },
+             [](StillHover& t, QPointF p) {
+               t.ac.accordion->Item(0)->Expanded(false);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 3); }, nullptr,
+             [](StillHover& t) { ItemOpen(t, 2); }},
+        // The tab bar.
+        Case{"TabBarArrowKeys", MakeTabBar, [](StillHover& t) { return TabOnto(t, 0); },
+             [](StillHover& t, QPointF p) {
+               t.tb.bar->SetFocus();
+               EXPECT_TRUE(kestova::test::WaitFor([&] { return t.tb.bar->HasFocus(); }, 3000));
+               for (int i = 0; i < 15; ++i) realinput::Key(t.tb.bar, Qt::Key_Right);
+               Settle();
+               EXPECT_EQ(t.tb.bar->SelectedIndex(), 15);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 00"); }},
+        // A click on the tab cut off at the strip's right edge brings it into
+        // view; a second click acts on the tab then under the pointer.
+        Case{"TabBarClickThatScrolls", MakeTabBar,
+             [](StillHover& t) {
+               const double right = t.tb.bar->drawingArea()->Right();
+               int64_t cut = 0;
+               while (t.tb.Shown(t.tb.bar->ItemAt(cut))->Right() <= right) ++cut;
+               const QPointF p(right - 3, t.tb.bar->Height() / 2.0);
+               MoveOnto(t.tb.bar, p);
+               t.tb.acts.push_back(t.tb.DrawnAt(p));
+               return p;
+             },
+             [](StillHover& t, QPointF p) {
+               const std::string clicked = t.tb.acts.back();
+               realinput::Click(t.tb.bar, p);
+               Settle();
+               EXPECT_EQ(t.tb.acts.back(), "select " + clicked);
+               t.tb.acts = {clicked};
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, t.tb.acts.front().c_str()); }},
+        Case{"TabBarWheel", MakeTabBar, [](StillHover& t) { return TabOnto(t, 3); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.tb.bar, p, 6);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 03"); }},
+        Case{"TabBarTabRemovedByCode", MakeTabBar, [](StillHover& t) { return TabOnto(t, 3); },
+             [](StillHover& t, QPointF p) {
+               t.tb.bar->RemoveAt(2);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 03"); }},
+        // The tag field.
+        Case{"TagFieldCloseIconWheelDown", MakeTagField,
+             [](StillHover& t) { return CloseOnto(t, QStringLiteral("Tag 11")); },
+             [](StillHover& t, QPointF p) {
+               for (int n = 0; n < 400 && !t.tf.CloseUnder(QStringLiteral("Tag 12"), p); ++n) Notches(t.tf.field, p, 1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TagDrawn(t, p, QStringLiteral("Tag 12")); }, nullptr,
+             [](StillHover& t) { EXPECT_TRUE(t.tf.field->ItemAt(1)->Selected()) << "Tag 11 was removed"; }},
+        Case{"TagFieldTagRemovedUnderThePointer", MakeTagField,
+             [](StillHover& t) { return CloseOnto(t, QStringLiteral("Tag 11")); },
+             [](StillHover& t, QPointF p) {
+               realinput::Click(t.tf.field, p);
+               Settle();
+               EXPECT_EQ(t.tf.acts, (Acts{"remove Tag 11"}));
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return TagDrawn(t, p, QStringLiteral("Tag 12")); }},
+        // Controls laid out anew by code.
+        Case{"PaginationCurrentPageSetByCode", MakePagination,
+             [](StillHover& t) {
+               const QPointF p = Onto(t.pages, PageCentre(*t.pages, 5));
+               EXPECT_EQ(PageAt(*t.pages, p), "page 5");
+               return p;
+             },
+             [](StillHover& t, QPointF p) {
+               t.pages->CurrentPage(12);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) {
+               const std::string now = PageAt(*t.pages, p);
+               EXPECT_NE(now, "page 5") << "the content did not move";
+               return Acts{now};
+             }},
+        Case{"StatusBarCellRemovedByCode", MakeStatusBar,
+             [](StillHover& t) {
+               const QPointF p = Onto(t.status, CellCentre(t, 2));
+               EXPECT_EQ(CellAt(*t.status, p), "Three");
+               return p;
+             },
+             [](StillHover& t, QPointF p) {
+               t.status->RemoveItem(0);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return Moved("Three", CellAt(*t.status, p), "double "); },
+             [](StillHover& t, QPointF p) { realinput::DoubleClick(t.status, p); }},
+        Case{"AvatarGroupAvatarRemovedByCode", MakeAvatarGroup,
+             [](StillHover& t) { return Onto(t.avatars, t.avatars->Centre(QStringLiteral("C"), 30)); },
+             [](StillHover& t, QPointF p) {
+               t.avatars->RemoveAt(0);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return Moved("C", t.avatars->NameAt(p), "press "); }},
+        Case{"SegmentedButtonSegmentRemovedByCode", MakeSegButton,
+             [](StillHover& t) { return Onto(t.segments, t.segments->Centre(QStringLiteral("Beta"))); },
+             [](StillHover& t, QPointF p) {
+               t.segments->RemoveItem(0);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return Moved("Beta", t.segments->TextAt(p), "click "); }},
+        Case{"CommandBarButtonHiddenByCode", MakeCommandBar,
+             [](StillHover& t) { return Onto(t.commands, CommandCentre(t, 2)); },
+             [](StillHover& t, QPointF p) {
+               t.commands->Item(0)->Visible(false);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return Moved("B2", ButtonAt(*t.commands, p), "press "); }},
+        // A year clicked steps down to the months: a second click acts on
+        // the month drawn there.
+        Case{"DateTimePickerViewStepsDown", MakePicker,
+             [](StillHover& t) { return Onto(t.picker, t.picker->YearCentre(4)); },
+             [](StillHover& t, QPointF p) {
+               const std::string year = t.picker->At(p);
+               realinput::Click(t.picker, p);
+               Settle();
+               EXPECT_EQ(t.acted, (Acts{year}));
+               EXPECT_EQ(t.picker->ViewType(), KestovaDateTimePicker::ViewTypes::Months);
+               return p;
+             },
+             [](StillHover& t, QPointF p) {
+               const std::string now = t.picker->At(p);
+               EXPECT_EQ(now.rfind("month ", 0), 0u) << now;
+               return Acts{now};
+             }}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+// The in-place editor open over a row stays over it: the wheel turns no
+// row under it, as a grid's editor keeps its cell.
+class TreeEditorUnderTheWheel : public StillHover {};
+
+TEST_F(TreeEditorUnderTheWheel, StaysOverItsNode) {
+  MakeTree(*this);
+  const KestovaTreeView::NodeRef r5 = Root(*this, 5);
+  const QPointF p = TreeOnto(*this, tv.RowPoint(r5));
+  realinput::DoubleClick(tv.tree, p);
+  Settle();
+  fw::DesktopTextField* editor = tv.tree->Editor();
+  ASSERT_TRUE(editor && editor->Visible());
+  ASSERT_EQ(tv.acts, (Acts{"select R5", "edit R5", "select R5"}));
+  const auto place = [&] { return tv.tree->mapFromGlobal(editor->mapToGlobal(QPoint(0, 0))); };
+  const QPoint placed = place();
+  Notches(tv.tree, QPointF(200, p.y() + 60), 2);
+  EXPECT_EQ(tv.tree->ScrollPosition(), 0);
+  EXPECT_EQ(place(), placed);
+  EXPECT_EQ(tv.DrawnAt(p), "R5") << "another row lies under the editor";
+  // Once the edit ends the wheel scrolls again.
+  realinput::Key(editor, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+  Settle();
+  ASSERT_FALSE(editor->Visible());
+  Notches(tv.tree, QPointF(200, p.y() + 60), 2);
+  EXPECT_EQ(tv.tree->ScrollPosition(), 2 * tv.tree->RowHeight());
+}
+
+}  // namespace
+}  // namespace stillhover

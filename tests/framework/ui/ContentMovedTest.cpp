@@ -1,0 +1,139 @@
+// A control whose content moved under a still pointer (ContentMoved) hears
+// a move where the pointer rests, as a plain move there would: once for the
+// changes made together, after them; not while a button is held (at the
+// release then, after MouseUp), not where another control lies over that
+// place, once the pointer left the window or while the control hears no
+// moves (disabled, unless it declared so); a plain move first takes its
+// place.
+
+#include "framework/ui/DesktopCanvas.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/RealInput.h"
+
+#include <QCoreApplication>
+
+#include <functional>
+#include <ostream>
+#include <string>
+
+namespace {
+
+class Moved : public fw::DesktopCanvas {
+ public:
+  using fw::DesktopCanvas::ContentMoved;
+  using fw::DesktopCanvas::HandleWhileDisabled;
+};
+
+struct Scene {
+  Moved* a = nullptr;  // at (20, 20), 200 x 200
+  QWidget* window = nullptr;
+  std::string heard;
+};
+
+struct Case {
+  const char* name;
+  // Done with the pointer resting at (60, 60) of the window, A's (40, 40).
+  std::function<void(kestova::test::ControlTest&, Scene&)> act;
+  std::string heard;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+class ContentMovedTest : public kestova::test::ControlTest, public ::testing::WithParamInterface<Case> {
+ public:
+  template <typename T>
+  T* Place(int left, int top, int width, int height) {
+    return Add<T>(left, top, width, height);
+  }
+};
+
+void Settle() {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+}
+
+TEST_P(ContentMovedTest, HearsAMoveWhereThePointerRests) {
+  Scene s;
+  s.a = Place<Moved>(20, 20, 200, 200);
+  Open();
+  s.window = window_;
+  s.a->MouseMove = [&s](double x, double y) { s.heard += "M" + std::to_string(int(x)) + "," + std::to_string(int(y)) + " "; };
+  s.a->MouseDown = [&s](double, double) {
+    s.heard += "D ";
+    return true;
+  };
+  s.a->MouseUp = [&s](double, double) { s.heard += "U "; };
+  // From beside A: Qt passes on no move to where the pointer is already.
+  realinput::Move(window_, QPointF(10, 10));
+  realinput::Move(window_, QPointF(60, 60));
+  Settle();
+  ASSERT_EQ(s.heard, "M40,40 ");
+  s.heard.clear();
+  GetParam().act(*this, s);
+  Settle();
+  EXPECT_EQ(s.heard, GetParam().heard);
+  realinput::Move(window_, QPointF(-10, -10));  // the pointer leaves for the next test
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ContentMovedTest,
+    ::testing::Values(
+        Case{"OnceForChangesMadeTogether",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->ContentMoved();
+               s.a->ContentMoved();
+               EXPECT_EQ(s.heard, "") << "only once the change is done";
+             },
+             "M40,40 "},
+        Case{"AtTheReleaseWhileAButtonIsHeld",
+             [](kestova::test::ControlTest&, Scene& s) {
+               realinput::Press(s.window, QPointF(60, 60));
+               s.a->ContentMoved();
+               Settle();
+               realinput::Release(s.window, QPointF(60, 60));
+             },
+             "D U M40,40 "},
+        Case{"BeforeAPressThatComesFirst",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->ContentMoved();
+               realinput::Press(s.window, QPointF(60, 60));
+               realinput::Release(s.window, QPointF(60, 60));
+             },
+             "M40,40 D U "},
+        Case{"NoneAfterAPlainMove",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->ContentMoved();
+               realinput::Move(s.window, QPointF(70, 70));
+             },
+             "M50,50 "},
+        Case{"NoneUnderAnotherControl",
+             [](kestova::test::ControlTest& t, Scene& s) {
+               auto* b = static_cast<ContentMovedTest&>(t).Place<fw::DesktopCanvas>(50, 50, 40, 40);
+               b->Visible(true);
+               Settle();
+               s.heard.clear();  // what B's coming may have raised
+               s.a->ContentMoved();
+             },
+             ""},
+        Case{"NoneOnceThePointerLeftTheWindow",
+             [](kestova::test::ControlTest&, Scene& s) {
+               realinput::Move(s.window, QPointF(-20, -20));
+               s.heard.clear();
+               s.a->ContentMoved();
+             },
+             ""},
+        Case{"NoneWhileDisabled",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->Enabled(false);
+               s.a->ContentMoved();
+             },
+             ""},
+        Case{"WhileDisabledWhereDeclared",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->HandleWhileDisabled(fw::ControlEvents::MouseMove);
+               s.a->Enabled(false);
+               s.a->ContentMoved();
+             },
+             "M40,40 "}),
+    [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
+
+}  // namespace
