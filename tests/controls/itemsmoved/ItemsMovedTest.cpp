@@ -28,12 +28,12 @@
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/DesktopButton.h"
-#include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DragItem.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
+#include "tests/controls/itemsmoved/ColourWindowOK.h"
 #include "tests/controls/tour/TourTestSupport.h"
 
 #include <QApplication>
@@ -49,6 +49,7 @@ namespace {
 using Types = PropertyListChild::Types;
 using NodeRef = KestovaTreeView::NodeRef;
 using RowRef = KestovaGrid::RowRef;
+using itemsmovedtest::ColourWindowOK;
 using kestova::test::WaitFor;
 
 void settle() {
@@ -227,24 +228,6 @@ class ItemsMoved : public kestova::test::ControlTest, public ::testing::WithPara
     testinput::Hover(list->lbBody(), CellAt(RowNamed(name), column));
     testinput::Click(list->lbBody(), CellAt(RowNamed(name), column));
     settle();
-  }
-  // The colour typed into the colour window's hex field, and its OK
-  // clicked, as the user does.
-  void ColourWindowOK(const QString& digits) {
-    KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance();
-    ASSERT_TRUE(w && w->Visible()) << "the colour window is open";
-    fw::DesktopTextField* hex = w->fldHex();
-    realinput::Click(hex, QPointF(hex->width() - 4, hex->height() / 2.0));
-    ASSERT_TRUE(WaitFor([hex] { return hex->HasFocus(); }, 5000));
-    realinput::Key(hex, Qt::Key_End);
-    for (qsizetype i = hex->Text().size(); i > 0; --i) realinput::Key(hex, Qt::Key_Backspace);
-    realinput::Type(hex, digits);
-    fw::DesktopButton* ok = nullptr;
-    for (int i = 0; i < 2; ++i)
-      if (w->btnClose(i)->Visible() && w->btnClose(i)->Caption() == QStringLiteral("OK")) ok = w->btnClose(i);
-    ASSERT_NE(ok, nullptr);
-    realinput::Click(ok, QPointF(ok->width() / 2.0, ok->height() / 2.0));
-    ASSERT_TRUE(WaitFor([w] { return !w->Visible(); }, 5000)) << "OK closes the window";
   }
   // Which rows took the colour, and which rows ValueChange named since.
   std::string TookColour(const QString& hex) {
@@ -560,7 +543,7 @@ const MovedCase kCases[] = {
        t.ListClick(QStringLiteral("HeaderBGColor"), 1);
        t.ForgetChanges();
        t.ListClick(QStringLiteral("Test"), 0);
-       t.ColourWindowOK(QStringLiteral("123456"));
+       ColourWindowOK(QStringLiteral("123456"));
        return t.TookColour(QStringLiteral("#12345600"));
      },
      "HeaderBGColor / HeaderBGColor"},
@@ -571,7 +554,7 @@ const MovedCase kCases[] = {
        t.ListClick(QStringLiteral("HeaderBGColor"), 1);
        t.ForgetChanges();
        t.ListClick(QStringLiteral("Test"), 0);
-       t.ColourWindowOK(QStringLiteral("123456"));
+       ColourWindowOK(QStringLiteral("123456"));
        return t.TookColour(QStringLiteral("#12345600"));
      },
      "HeaderBGColor / HeaderBGColor"},
@@ -581,7 +564,7 @@ const MovedCase kCases[] = {
        t.ListClick(QStringLiteral("HeaderBGColor"), 1);
        t.ForgetChanges();
        t.ListClick(QStringLiteral("Style"), 0);
-       t.ColourWindowOK(QStringLiteral("123456"));
+       ColourWindowOK(QStringLiteral("123456"));
        // The row shows the colour once its section is open again.
        t.ListClick(QStringLiteral("Style"), 0);
        return t.TookColour(QStringLiteral("#12345600")) + " / " +
@@ -601,7 +584,7 @@ const MovedCase kCases[] = {
          fresh->Children.push_back(fw::New<PropertyListChild>(QStringLiteral("C%1").arg(i),
                                                               QStringLiteral("#000000"), Types::Color, true));
        t.list->Reload();
-       t.ColourWindowOK(QStringLiteral("123456"));
+       ColourWindowOK(QStringLiteral("123456"));
        return t.TookColour(QStringLiteral("#12345600"));
      },
      " / "},

@@ -17,12 +17,11 @@
 #include "demos/trees/wndTreeView.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/io/SpecialFolder.h"
-#include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
-#include "framework/ui/DesktopTextField.h"
 #include "framework/ui/MessageBox.h"
+#include "tests/controls/itemsmoved/ColourWindowOK.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Input.h"
@@ -41,6 +40,7 @@ namespace {
 using RowRef = KestovaGrid::RowRef;
 using ColumnRef = KestovaGrid::ColumnRef;
 using NodeRef = KestovaTreeView::NodeRef;
+using itemsmovedtest::ColourWindowOK;
 using kestova::test::WaitFor;
 
 class ItemsMovedWindow;
@@ -101,25 +101,6 @@ class ItemsMovedWindow : public demotest::DemoFromMainWindow, public ::testing::
       settle();
     }
     ADD_FAILURE() << "the wheel never brought " << name.toStdString() << " into view";
-  }
-  // The colour typed into the colour window's hex field, and its OK
-  // clicked.
-  void ColourWindowOK(const QString& digits) {
-    KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance();
-    ASSERT_TRUE(w && w->Visible()) << "the colour window is open";
-    fw::DesktopTextField* hex = w->fldHex();
-    realinput::Click(hex, QPointF(hex->width() - 4, hex->height() / 2.0));
-    ASSERT_TRUE(WaitFor([hex] { return hex->HasFocus(); }, 5000));
-    realinput::Key(hex, Qt::Key_End);
-    for (qsizetype i = hex->Text().size(); i > 0; --i) realinput::Key(hex, Qt::Key_Backspace);
-    realinput::Type(hex, digits);
-    fw::DesktopButton* ok = nullptr;
-    for (int i = 0; i < 2; ++i)
-      if (w->btnClose(i)->Visible() && w->btnClose(i)->Caption() == QStringLiteral("OK")) ok = w->btnClose(i);
-    ASSERT_NE(ok, nullptr);
-    realinput::Click(ok, QPointF(ok->width() / 2.0, ok->height() / 2.0));
-    ASSERT_TRUE(WaitFor([w] { return !w->Visible(); }, 5000)) << "OK closes the window";
-    settle();
   }
   // The rows that took the colour, and the header colour the window gave
   // the list.
@@ -255,7 +236,8 @@ const WindowCase kWindowCases[] = {
        if (!t.PropertyList()) return std::string("no window");
        t.ListClick(QStringLiteral("HeaderBGColor"), 1);
        t.ListClick(QStringLiteral("Test"), 0);
-       t.ColourWindowOK(QStringLiteral("123456"));
+       ColourWindowOK(QStringLiteral("123456"));
+       t.settle();
        return t.TookColour(QStringLiteral("#12345600"));
      },
      "HeaderBGColor / #12345600"},
@@ -266,7 +248,8 @@ const WindowCase kWindowCases[] = {
        t.ListClick(QStringLiteral("HeaderBGColor"), 1);
        t.ListClick(QStringLiteral("Test"), 0);
        const QString longText = t.list->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Long Text"))->Value;
-       t.ColourWindowOK(QStringLiteral("123456"));
+       ColourWindowOK(QStringLiteral("123456"));
+       t.settle();
        const bool kept =
            t.list->FindChildInHeader(QStringLiteral("Test"), QStringLiteral("Long Text"))->Value == longText;
        return t.TookColour(QStringLiteral("#12345600")) + (kept ? "" : " / Long Text changed");

@@ -42,11 +42,7 @@ struct WindowCase {
   const char* control;  // its name in the window
   // What a user does in the window first, and the subject hooked.
   std::function<void(InWindow&)> prepare;
-  std::function<QPointF(InWindow&)> point;
-  std::function<QPointF(InWindow&, QPointF)> move;
-  std::function<Acts(InWindow&, QPointF)> expect;
-  std::function<void(InWindow&, QPointF)> gesture = nullptr;
-  std::function<void(InWindow&)> untouched = nullptr;
+  Steps<InWindow> steps;
 };
 
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.name; }
@@ -89,16 +85,7 @@ class InWindow : public demotest::DemoFromMainWindow, public ::testing::WithPara
 TEST_P(InWindow, TheClickActsOnTheItemDrawnUnderThePointer) {
   const WindowCase& c = GetParam();
   c.prepare(*this);
-  ASSERT_NE(acts, nullptr);
-  QPointF p = c.point(*this);
-  p = c.move(*this, p);
-  const Acts want = c.expect(*this, p);
-  acts->clear();
-  if (c.gesture) c.gesture(*this, p);
-  else realinput::Click(control, p);
-  Settle();
-  EXPECT_EQ(*acts, want);
-  if (c.untouched) c.untouched(*this);
+  ActOnTheItemDrawn(*this, c.steps);
 }
 
 // ---- The Task List window: eleven cards of several heights, each with a

@@ -4,7 +4,7 @@
 // control acted on ("click 4", "close 4", "check R6", "select Tab 05"),
 // finds where an item's part lies as drawn now and turns the wheel through
 // the shown window. Shared by the controls' own table and that of their
-// demonstration windows.
+// demonstration windows, with the steps of a case and the run of them.
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
@@ -35,8 +35,10 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 namespace stillhover {
@@ -62,6 +64,39 @@ inline void MoveOnto(QWidget* w, QPointF p) {
   realinput::Move(w, p + QPointF(1, 1));
   realinput::Move(w, p);
   Settle();
+}
+
+// ---- A case's steps on the fixture T, once its subject is shown and hooked
+// (T::acts is what the subject acted on, T::control where a click goes).
+
+template <typename T>
+struct Steps {
+  // Brings the pointer onto the item's part; answers where it rests.
+  std::function<QPointF(T&)> point;
+  // Moves the content under the still pointer; answers where it rests then.
+  std::function<QPointF(T&, QPointF)> move;
+  // What a click there acts on, from what is drawn now.
+  std::function<Acts(T&, QPointF)> expect;
+  // The gesture; a click when none.
+  std::function<void(T&, QPointF)> gesture = nullptr;
+  // The old item as it was.
+  std::function<void(T&)> untouched = nullptr;
+};
+
+// The pointer onto the item, the content moved under it, then the gesture
+// with no move between: it acts on what is drawn there now.
+template <typename T>
+void ActOnTheItemDrawn(std::type_identity_t<T>& t, const Steps<T>& s) {
+  ASSERT_NE(t.acts, nullptr);
+  QPointF p = s.point(t);
+  p = s.move(t, p);
+  const Acts want = s.expect(t, p);
+  t.acts->clear();
+  if (s.gesture) s.gesture(t, p);
+  else realinput::Click(t.control, p);
+  Settle();
+  EXPECT_EQ(*t.acts, want);
+  if (s.untouched) s.untouched(t);
 }
 
 // ---- The task list: cards "0" ... each with a check box, a close, an edit

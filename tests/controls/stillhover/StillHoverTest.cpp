@@ -25,16 +25,7 @@ struct Case {
   const char* name;
   // Places the control with its items on the window and shows it.
   std::function<void(StillHover&)> make;
-  // Brings the pointer onto the item's part; answers where it rests.
-  std::function<QPointF(StillHover&)> point;
-  // Moves the content under the still pointer; answers where it rests then.
-  std::function<QPointF(StillHover&, QPointF)> move;
-  // What a click there acts on, from what is drawn now.
-  std::function<Acts(StillHover&, QPointF)> expect;
-  // The gesture; a click when none.
-  std::function<void(StillHover&, QPointF)> gesture = nullptr;
-  // The old item as it was.
-  std::function<void(StillHover&)> untouched = nullptr;
+  Steps<StillHover> steps;
 };
 
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
@@ -79,16 +70,7 @@ class StillHover : public kestova::test::ControlTest, public ::testing::WithPara
 TEST_P(StillHover, TheClickActsOnTheItemDrawnUnderThePointer) {
   const Case& c = GetParam();
   c.make(*this);
-  ASSERT_NE(acts, nullptr);
-  QPointF p = c.point(*this);
-  p = c.move(*this, p);
-  const Acts want = c.expect(*this, p);
-  acts->clear();
-  if (c.gesture) c.gesture(*this, p);
-  else realinput::Click(control, p);
-  Settle();
-  EXPECT_EQ(*acts, want);
-  if (c.untouched) c.untouched(*this);
+  ActOnTheItemDrawn(*this, c.steps);
 }
 
 // ---- The task list --------------------------------------------------------------------

@@ -9,7 +9,9 @@
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/codeeditor/SyntaxPageFixture.h"
 #include "tests/support/RealInput.h"
+#include "tests/webcontrols/syntaxeditor/SyntaxEditorTestSupport.h"
 
+#include <optional>
 #include <ostream>
 
 using syntaxwindowtest::SyntaxPage;
@@ -50,15 +52,9 @@ class SyntaxStatusLine : public SyntaxPage {
   }
   // A point of the editor's view past the end of the row's text.
   QPointF pastTheEndOf(int row) {
-    const QStringList at =
-        text(QStringLiteral("(function() { var s = window.editor.session;"
-                            " var c = window.editor.renderer.textToScreenCoordinates(%1, s.getLine(%1).length);"
-                            " return [c.pageX, c.pageY, window.editor.renderer.lineHeight].join(','); })();")
-                 .arg(row))
-            .split(QLatin1Char(','));
-    EXPECT_EQ(at.size(), 3);
-    if (at.size() != 3) return {};
-    return {at[0].toDouble() + 12, at[1].toDouble() + at[2].toDouble() / 2};
+    const std::optional<QPointF> at = PastTheEndOf(row, [this](const QString& script) { return text(script); });
+    EXPECT_TRUE(at.has_value()) << "the page answers no end of row " << row;
+    return at.value_or(QPointF());
   }
   QString caret() {
     return text(QStringLiteral("(function() { var p = window.editor.selection.getRange().start;"

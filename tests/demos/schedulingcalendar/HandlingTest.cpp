@@ -79,8 +79,31 @@ class Handling : public CalendarWindow {
   fw::Ref<fw::DesktopMenuItem> item(const char* caption, const char* tag) {
     return fw::New<fw::DesktopMenuItem>(QString::fromLatin1(caption), QString::fromLatin1(tag));
   }
+  // Where the agenda draws a time of its day, hours below the grid's top.
+  double lineOf(double hours) {
+    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
+  }
+  // The week agenda of Thursday 28 October 2027 (in Cairo its last hour is
+  // lived twice), 80 points an hour, scrolled to 21:00 or as far as it
+  // goes; answers the middle of the day's column on a whole point in dayX.
+  void agendaLateOn28October() {
+    cal->ViewMode(Views::WeekAgenda);
+    cal->TimeSlotHeight(80);
+    cal->DisplayDate(At("2027-10-28 12:00"));
+    paint();
+    Access::AgendaScroll(*cal) = std::min(std::floor(Access::MaxAgendaScroll(*cal)), 21 * Access::SlotHeight(*cal));
+    Access::Relayout(*cal);
+    paint();
+    ASSERT_EQ(Access::SlotHeight(*cal), 80);
+    const auto& l = Access::LayoutOf(*cal);
+    dayX = -1;
+    for (const auto& column : l.columns)
+      if (column.date->Date() == QDate(2027, 10, 28)) dayX = std::floor(column.x + l.dayWidth / 2);
+    ASSERT_GE(dayX, 0);
+  }
 
   EventRef single, standup;
+  double dayX = -1;
 };
 
 }  // namespace
@@ -354,9 +377,6 @@ TEST_P(LaterBlock, DraggedUpMovesTheEventAsFarAsThePointer) {
   cal->ScrollTo(At(qPrintable(day + QStringLiteral(" 00:00"))));
   paint();
   const auto& l = Access::LayoutOf(*cal);
-  const auto lineOf = [&](double hours) {
-    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
-  };
   double x = -1;
   for (const auto& column : l.columns)
     if (QDate(column.date->Year(), column.date->Month(), column.date->Day()) == c.day) x = column.x + l.dayWidth / 2;
@@ -412,22 +432,8 @@ TEST_P(RepeatedHourInWindow, TakesTheMomentDrawnAtThePointer) {
   hour->IsDraggable(true);
   hour->IsResizable(true);
   cal->AddEvent(hour);
-  cal->ViewMode(Views::WeekAgenda);
-  cal->TimeSlotHeight(80);
-  cal->DisplayDate(At("2027-10-28 12:00"));
-  paint();
-  Access::AgendaScroll(*cal) = std::min(std::floor(Access::MaxAgendaScroll(*cal)), 21 * Access::SlotHeight(*cal));
-  Access::Relayout(*cal);
-  paint();
-  ASSERT_EQ(Access::SlotHeight(*cal), 80);
-  const auto lineOf = [&](double hours) {
-    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
-  };
-  const auto& l = Access::LayoutOf(*cal);
-  double x = -1;
-  for (const auto& column : l.columns)
-    if (column.date->Date() == QDate(2027, 10, 28)) x = std::floor(column.x + l.dayWidth / 2);
-  ASSERT_GE(x, 0);
+  ASSERT_NO_FATAL_FAILURE(agendaLateOn28October());
+  const double x = dayX;
   ASSERT_EQ(Show(*hour->StartDateTime()), "2027-10-28 23:00 +03:00");
   if (c.resize) {
     const QPointF from(x, lineOf(23.5) - 2);
@@ -460,22 +466,8 @@ TEST_F(Handling, TheKeyboardFocusInARepeatedHourIsRingedWhereItsPassIsDrawn) {
   const calendartest::LocalZoneScope zone("Africa/Cairo");
   ASSERT_TRUE(open(kMonday));
   ownSchedule();
-  cal->ViewMode(Views::WeekAgenda);
-  cal->TimeSlotHeight(80);
-  cal->DisplayDate(At("2027-10-28 12:00"));
-  paint();
-  Access::AgendaScroll(*cal) = std::min(std::floor(Access::MaxAgendaScroll(*cal)), 21 * Access::SlotHeight(*cal));
-  Access::Relayout(*cal);
-  paint();
-  ASSERT_EQ(Access::SlotHeight(*cal), 80);
-  const auto lineOf = [&](double hours) {
-    return Access::GridTop(*cal) + hours * Access::SlotHeight(*cal) - Access::AgendaScroll(*cal);
-  };
-  const auto& l = Access::LayoutOf(*cal);
-  double x = -1;
-  for (const auto& column : l.columns)
-    if (column.date->Date() == QDate(2027, 10, 28)) x = std::floor(column.x + l.dayWidth / 2) + 0.5;
-  ASSERT_GE(x, 0);
+  ASSERT_NO_FATAL_FAILURE(agendaLateOn28October());
+  const double x = dayX + 0.5;
   realinput::Click(cal, {x, lineOf(23.5) + 2});
   ASSERT_TRUE(kestova::test::WaitFor([&] { return Access::HasFocus(*cal); }));
   realinput::Key(cal, Qt::Key_Down);

@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 #include <ostream>
 #include <vector>
@@ -74,14 +75,9 @@ class SyntaxEditorLinesAfterEdits : public WebPageTest, public ::testing::WithPa
 
   void clickPastTheEndOf(int row) {
     ASSERT_TRUE(WaitUntil([&] { return rowDrawn(row); }));
-    const QStringList at =
-        text(QStringLiteral("(function() { var s = window.editor.session;"
-                            " var c = window.editor.renderer.textToScreenCoordinates(%1, s.getLine(%1).length);"
-                            " return [c.pageX, c.pageY, window.editor.renderer.lineHeight].join(','); })();")
-                 .arg(row))
-            .split(QLatin1Char(','));
-    ASSERT_EQ(at.size(), 3);
-    realinput::Click(editor, QPointF(at[0].toDouble() + 12, at[1].toDouble() + at[2].toDouble() / 2));
+    const std::optional<QPointF> at = PastTheEndOf(row, [this](const QString& script) { return text(script); });
+    ASSERT_TRUE(at.has_value()) << "the page answers no end of row " << row;
+    realinput::Click(editor, *at);
     ASSERT_TRUE(WaitUntil([&] {
       return Eval(QStringLiteral("(function() { var p = window.editor.getCursorPosition();"
                                  " return window.editor.isFocused() && p.row == %1 &&"

@@ -1,7 +1,8 @@
 #pragma once
 // What the code editor tests share: an editor that opens its inner state to
-// the tests and notes every page message it receives, and a recorded editor
-// whose scripts a recorder takes instead of a page.
+// the tests and notes every page message it receives, a recorded editor
+// whose scripts a recorder takes instead of a page, and where the page
+// draws a row's end.
 
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopWindow.h"
@@ -10,9 +11,11 @@
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
 #include <QApplication>
+#include <QPointF>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <utility>
 #include <vector>
@@ -145,3 +148,19 @@ struct RecordedEditor {
   std::unique_ptr<fw::DesktopWindow> window;
   TestEditor* editor = nullptr;
 };
+
+// A point of the editor's view a little past the end of the row's text, in
+// the middle of its line, as the page draws it now; `text` runs a script in
+// the page and answers its result as text. None when the page answers no
+// place.
+template <typename Text>
+std::optional<QPointF> PastTheEndOf(int row, Text&& text) {
+  const QStringList at =
+      text(QStringLiteral("(function() { var s = window.editor.session;"
+                          " var c = window.editor.renderer.textToScreenCoordinates(%1, s.getLine(%1).length);"
+                          " return [c.pageX, c.pageY, window.editor.renderer.lineHeight].join(','); })();")
+               .arg(row))
+          .split(QLatin1Char(','));
+  if (at.size() != 3) return std::nullopt;
+  return QPointF(at[0].toDouble() + 12, at[1].toDouble() + at[2].toDouble() / 2);
+}
