@@ -20,9 +20,6 @@
 
 namespace {
 
-// The key of the delayed week-number refresh.
-constexpr const char* kWeekNumberRefresh = "updateWeekNumbers";
-
 QString boolText(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 // Two digits, zero-padded.

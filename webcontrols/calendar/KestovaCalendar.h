@@ -333,6 +333,8 @@ class KestovaCalendar : public KestovaWebUIControl, public KestovaUpdateInterfac
   bool dateIsDisabled(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end) const;
   // Resends the three week-number options from their stored values.
   void updateWeekNumbers();
+  // The key of their delayed resending a second after ready (fw::Timer::CallLater).
+  static constexpr const char* kWeekNumberRefresh = "updateWeekNumbers";
 
   // ---- Hooks of the bases ---------------------------------------------------------------
   void onClosing() override;

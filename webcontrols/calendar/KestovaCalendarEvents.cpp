@@ -763,15 +763,17 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
                                                 bool resized) {
   // With a date lost since the page drew it, there is nothing to move.
   if (!event.startDate_ || !event.endDate_) return message.start.movedOn() != 0;
-  // The page moved every occurrence of the id by the same amount: the
-  // series moves so, start and end alike. The page adds the occurrence's
-  // former start and end; of an occurrence it holds without an end (its
-  // end at or before its start's time of day) it sends only the new start
-  // and the grid's move, which say where it was as well.
+  // The page moved every occurrence of the id by the same amount. It adds
+  // the occurrence's former start and end; of an occurrence it holds
+  // without an end (its end at or before its start's time of day) it sends
+  // only the new start and the grid's move, which say where it was as well.
   const PageTime& start = message.start;
   const PageTime end = message.end.value_or(start);
   std::optional<PageTime> formerStart, formerEnd;
   if (message.former) {
+    // A resize leaves the start where it was: one that says it moved it is
+    // none the page makes.
+    if (resized && message.former->start.wall != start.wall) return std::nullopt;
     formerStart = message.former->start;
     formerEnd = message.former->end;
   } else {
@@ -789,26 +791,41 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   const PageTime occurrenceStart = movedFrom(occurrenceFrom.moment, start);
   const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, endFrom(occurrenceStart, end));
   if (!occurrenceEnd || *occurrenceEnd < *occurrenceStart.moment) return std::nullopt;
-  // The series' start moves as the occurrence's did; its end lies on
-  // another day, where the page draws it at its time of day, so it is read
-  // on from the series' start as the occurrence's is, unless the message
-  // leaves it where it was.
+  // The series keeps its days (from its start's day to the day before its
+  // end's), by one rule for a drop and a resize alike: its start moves as
+  // the occurrence's start moved; its end's day moves by the whole days
+  // its start's day moved (none for a resize), at the occurrence's new
+  // end's time of day (of one the page holds without an end, the series'
+  // end's time of day moved as the start was), read as a typed time is,
+  // and on by as much as the start's reading moved it on.
   auto seriesStart = shifted(event.startDate_, *formerStart, start);
   if (!seriesStart) return std::nullopt;
   seriesStart = movedFrom(event.startDate_, *seriesStart);
-  // A resize gives the occurrences the new end's time of day and leaves
-  // the series its days: its end stays on its own day, at that wall time,
-  // wherever the page drew the occurrence's end (its default length on
-  // from the start, for one the page holds without an end, perhaps the
-  // next day). A drop moves the end as far as the occurrence moved.
+  const int64_t heldStart = fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970());
   const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
-  auto seriesEnd = resized ? wallTime(sum(sum(dayStart(heldEnd), timeOfDay(end.wall)), seriesStart->movedOn()))
-                           : shifted(event.endDate_, *formerEnd, end, seriesStart->movedOn());
+  // The end's day: as far from the start's new day as from its former one
+  // (or the start's move added to it, whichever fits: days from either
+  // end of the years held lie more than 64 bits apart).
+  Ms endDay = dayStart(heldEnd);
+  if (!resized) {
+    const Ms from = dayStart(heldStart);
+    const Ms to = dayStart(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
+    const Ms apart = sum(difference(endDay, from), to);
+    endDay = apart ? apart : sum(endDay, difference(to, from));
+  }
+  const Ms newEnd = message.end ? Ms(end.wall) : sum(heldEnd, difference(start.wall, formerStart->wall));
+  const Ms endTime = newEnd ? Ms(timeOfDay(*newEnd)) : std::nullopt;
+  auto seriesEnd = wallTime(sum(sum(endDay, endTime), seriesStart->movedOn()));
   if (!seriesEnd) return std::nullopt;
   if (seriesEnd->wall == heldEnd)
     seriesEnd->moment = event.endDate_;
   else
     seriesEnd = endFrom(*seriesStart, *seriesEnd);
+  // Read, the end must lie on that day: on a day whose clocks skip its last
+  // hour (Nuuk's 23:00 on the last Saturday of March) a time then moves on
+  // into the next day, and the series would gain one.
+  if (dayOf(fw::DateTime::WallMilliseconds(seriesEnd->moment->MillisecondsFrom1970())) != dayOf(*endDay))
+    return std::nullopt;
   // Moved the other way round from its start, the series would end before
   // it starts.
   if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
@@ -863,9 +880,10 @@ std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, con
   } else if (keepsLength) {
     end = after(begin.moment, *formerStart, *formerEnd);
     if (!end) return std::nullopt;
-  } else if (resized && formerEnd && *formerEnd < *begin.moment) {
-    // A resize that names no end keeps the end held: with a start past it,
-    // the event would end before it starts.
+  } else if (formerEnd && *formerEnd < *begin.moment) {
+    // A move that names no end and takes none along keeps the end held (a
+    // resize's, or a drop's of an event held without a start): with a
+    // start past it, the event would end before it starts.
     return std::nullopt;
   }
   event.startDate_ = begin.moment;

@@ -51,8 +51,10 @@ QString PageHead(bool dark) {
       script(assets::Text(QStringLiteral("jquery/jquery.min.js")) + QStringLiteral("\n") +
              library("jquery-ui.min.js")) +
       script(library("popper.min.js")) + script(library("bootstrap.min.js")) +
-      // The batch that draws once rides with the library it holds back.
-      script(library("fullcalendar.min.js") + QStringLiteral("\n") + library("batch.js")) +
+      // The batch that draws once rides with the library it holds back, and
+      // so do the library's mended faults.
+      script(library("fullcalendar.min.js") + QStringLiteral("\n") + library("batch.js") + QStringLiteral("\n") +
+             library("mends.js")) +
       script(library("locale-all.js")) + script(library("gcal.min.js")) + script(library("jquery.simulate.js"));
   return QStringLiteral("<style id='theme'>") + (dark ? DarkSheet() : LightSheet()) + QStringLiteral("</style>") + rest;
 }

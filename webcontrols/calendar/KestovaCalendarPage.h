@@ -11,7 +11,8 @@ namespace kestova::calendar {
 // FullCalendar sheet, the jQuery UI sheet in the element "calendartheme",
 // the web-font sheet, then the eight library scripts (FullCalendar's with the
 // page's batch after it: kestovaCalendarBatch.begin() and end() around
-// scripts that should draw the calendar once).
+// scripts that should draw the calendar once; then the library's faults
+// the page mends).
 QString PageHead(bool dark);
 // The body: the div #inner the calendar lives in.
 QString PageBody();

@@ -9,7 +9,6 @@
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
 
 using calendarwindowtest::BerlinNanoseconds;
 using calendarwindowtest::CalendarWindow;
@@ -20,28 +19,24 @@ namespace {
 class CalendarWindowGap : public CalendarWindow {
  protected:
   int64_t OpeningNanoseconds() const override { return BerlinNanoseconds(2024, 3, 28, 10, 17); }
-  fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }
-  QString text(const QString& script) { return eval(script).StringValue(); }
   // The page's objects of the id as "start/end" wall times, after the week
   // is drawn again.
   QStringList shownAfterRedraw(const QString& id) {
-    eval(QStringLiteral("$('#inner').fullCalendar('next'); $('#inner').fullCalendar('prev'); true;"));
-    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id)));
+    page.Eval(QStringLiteral("$('#inner').fullCalendar('next'); $('#inner').fullCalendar('prev'); true;"));
+    return calendarpage::JsonTexts(page.Text(calendarpage::ClientEventsScript(id)));
   }
 };
 
 TEST_F(CalendarWindowGap, TheRowDroppedInTheSkippedHourLastsAnHour) {
-  bool ready = false;
-  cal->ControlReady = [&ready] { ready = true; };
-  ASSERT_TRUE(WaitFor([&] { return ready; }));
+  ASSERT_TRUE(PageReady());
   w->pmView()->SelectedRowIndex(2);  // the week agenda
   cal->MoveToDate(fw::New<fw::DateTime>(2024, 3, 31));
-  ASSERT_TRUE(WaitFor([&] {
-    return text(QStringLiteral("$('.fc-slats').length + ' ' + $('#inner').fullCalendar('getView').intervalStart"
-                               ".format('YYYY-MM-DD');")) == QLatin1String("1 2024-03-31");
-  }, 10000));
-  eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"01:00:00\"]').position().top); true;"));
+  ASSERT_TRUE(page.Until(QStringLiteral("$('.fc-slats').length + ' ' + $('#inner').fullCalendar('getView')"
+                                        ".intervalStart.format('YYYY-MM-DD') == '1 2024-03-31';")));
+  calendartest::PageView week;
+  week.date = QStringLiteral("2024-03-31");
+  week.top = QStringLiteral("01:00:00");
+  ASSERT_TRUE(page.Show(week)) << "the week's 01:00 is not at the top";
 
   // The row pressed and dragged with the mouse; the drag lands on the slot
   // through the page's own listeners.
@@ -49,8 +44,8 @@ TEST_F(CalendarWindowGap, TheRowDroppedInTheSkippedHourLastsAnHour) {
   fw::DesktopListBox* list = w->ListBox1();
   realinput::Press(list, {20, 12});
   realinput::Move(list, {26, 22});
-  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
-  eval(calendarpage::DropScript(QStringLiteral(".fc-bg .fc-day[data-date=\"2024-03-31\"]"),
+  ASSERT_TRUE(page.Until(QStringLiteral("$('#dragObject').length == 1;"), 5000));
+  page.Eval(calendarpage::DropScript(QStringLiteral(".fc-bg .fc-day[data-date=\"2024-03-31\"]"),
                                 QStringLiteral(".fc-slats tr[data-time=\"02:00:00\"]")));
   realinput::Release(list, {26, 22});
   ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));

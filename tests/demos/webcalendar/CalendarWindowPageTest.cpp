@@ -26,15 +26,12 @@ namespace {
 
 class CalendarWindowPage : public CalendarWindow {
  protected:
-  // Generous: a page on a busy machine.
-  fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }
-  QString text(const QString& script) { return eval(script).StringValue(); }
+  fw::Variant eval(const QString& script) { return page.Eval(script); }
+  QString text(const QString& script) { return page.Text(script); }
 };
 
 TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
-  bool ready = false;
-  cal->ControlReady = [&ready] { ready = true; };
-  ASSERT_TRUE(WaitFor([&] { return ready; }));
+  ASSERT_TRUE(PageReady());
   // The window's start, some two hundred options among it, built the month
   // a few times, not once per option. FullCalendar numbers every part of a
   // view it builds (two or three for a month view): once per option, the
@@ -55,7 +52,7 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
              .toStdString();
   EXPECT_GE(eval(QStringLiteral("$('#inner .fc-event:contains(\"Daily Event\")').length;")).IntegerValue(), 3);
   // The window's picture, as the product shots take it (the page's last frame first).
-  WaitFor([] { return false; }, 1500);
+  EXPECT_TRUE(page.Framed()) << "the page draws no frame";
   const int header = w->Height() - wndCalendar::kDesignHeight;
   EXPECT_EQ(w->Width(), 1080);
   EXPECT_EQ(wndCalendar::kDesignHeight + header, w->Height());
@@ -109,9 +106,10 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
                                         "EndDate: 2022-04-20 01:00:00"));
   w->pmView()->SelectedRowIndex(2);  // the week agenda
   ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 1; }, 10000));
-  eval(
-      QStringLiteral("$('#inner').fullCalendar('option', 'scrollTime', '13:00:00'); $('#inner').fullCalendar('getView')"
-                     ".scroller.setScrollTop($('.fc-slats tr[data-time=\"14:00:00\"]').position().top); true;"));
+  calendartest::PageView week;
+  week.date = QStringLiteral("2022-04-28");
+  week.top = QStringLiteral("14:00:00");
+  ASSERT_TRUE(page.Show(week)) << "the week's 14:00 is not at the top";
   dropAt(QStringLiteral(".fc-bg .fc-day[data-date=\"2022-04-28\"]"),
          QStringLiteral(".fc-slats tr[data-time=\"14:00:00\"]"));
   ASSERT_TRUE(WaitFor([&] { return messages.size() == 2; }, 10000));

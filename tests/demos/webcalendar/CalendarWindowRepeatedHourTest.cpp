@@ -74,22 +74,18 @@ class RepeatedHourWindow : public CalendarWindow {
   // repeated slot scrolled into view.
   void showRepeatWeek() {
     const RepeatCase& c = Case();
-    bool ready = false;
-    cal->ControlReady = [&ready] { ready = true; };
-    ASSERT_TRUE(WaitFor([&] { return ready; }));
-    cal->ControlReady = nullptr;
+    ASSERT_TRUE(PageReady());
     w->pmFirstDay()->SelectedRowIndex(6);  // Saturday: the day of the repeat and the next in one week
     w->pmView()->SelectedRowIndex(2);      // the week agenda
     cal->MoveToDate(fw::New<fw::DateTime>(c.year, c.month, c.day));
-    ASSERT_TRUE(WaitFor(
-        [&] {
-          return text(QStringLiteral("$('.fc-slats').length + ' ' + $('#inner').fullCalendar('getView').intervalStart"
-                                     ".format('YYYY-MM-DD');")) == QStringLiteral("1 ") + isoDay(-1);
-        },
-        10000));
-    eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop("
-                        "$('.fc-slats tr[data-time=\"%1\"]').position().top - 40); true;")
-             .arg(slot()));
+    ASSERT_TRUE(page.Until(QStringLiteral("$('.fc-slats').length + ' ' + $('#inner').fullCalendar('getView')"
+                                          ".intervalStart.format('YYYY-MM-DD') == '1 %1';")
+                               .arg(isoDay(-1))));
+    calendartest::PageView week;
+    week.date = isoDay(0);
+    week.top = slot();
+    week.above = 40;
+    ASSERT_TRUE(page.Show(week)) << "the repeated slot is not in view";
   }
   // The middle of the element the selector finds first, in the calendar's coordinates.
   QPointF middleOf(const QString& selector, double down = 0.5) {
@@ -148,8 +144,9 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   const QString startBefore = event->StartDate()->SQLDateTime();
   realinput::Press(cal, from);
   for (int i = 1; i <= 20; ++i) {
+    const int seen = page.PointerMoves();
     realinput::Move(cal, from + (to - from) * (i / 20.0));
-    WaitFor([] { return false; }, 20);
+    ASSERT_TRUE(WaitFor([&] { return page.PointerMoves() > seen; }, 5000)) << "the page had no move " << i;
   }
   realinput::Release(cal, to);
   ASSERT_TRUE(WaitFor([&] { return event->StartDate()->SQLDateTime() != startBefore; }, 10000));
@@ -159,8 +156,9 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   const std::string moved = (wall(1, 0) + QLatin1Char('/') + wall(1, 60)).toStdString();
   EXPECT_EQ(shown(event->id_), moved);
 
-  // Its dialog, opened by a click on it, reads the hour, and its OK keeps it.
-  WaitFor([] { return false; }, 300);
+  // Its dialog, opened by a click on it (once the page has drawn it where
+  // it went), reads the hour, and its OK keeps it.
+  ASSERT_TRUE(page.NothingToDraw()) << "the page is still drawing the event";
   realinput::Click(cal, middleOf(drawn, 0.25));
   ASSERT_TRUE(WaitFor([&] { return OpenDialogs().size() == 1; }, 10000));
   wndAddEvent* dialog = OpenDialogs().front();

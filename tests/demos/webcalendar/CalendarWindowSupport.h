@@ -3,7 +3,9 @@
 // its card, on a fake clock (2022-04-27 10:17 Berlin unless a test asks
 // another day) in en_US, with answerers for the message box, for modal
 // shows (each add-event dialog is handed to onModal, or cancelled) and for
-// drags. Peek opens the calendar's inner state.
+// drags. Peek opens the calendar's inner state; `page` asks the
+// calendar's real page what it shows (the waits of the calendar's page
+// tests).
 
 #include "demos/webcalendar/CalendarDemos.h"
 #include "demos/webcalendar/wndAddEvent.h"
@@ -15,6 +17,8 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/webcalendar/CalendarTestZone.h"
 #include "tests/support/FakeClock.h"
+#include "tests/support/Wait.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -80,6 +84,15 @@ class CalendarWindow : public demotest::DemoFromMainWindow {
     fw::Locale::SetCurrent(nullptr);
   }
 
+  // Waits until the calendar's page is ready (its ControlReady); false
+  // when it did not come.
+  bool PageReady() {
+    bool ready = false;
+    cal->ControlReady = [&ready] { ready = true; };
+    const bool came = kestova::test::WaitFor([&] { return ready; });
+    cal->ControlReady = nullptr;
+    return came;
+  }
   std::vector<KestovaCalendar::EventRef> Events() const { return (*cal).*Peek::EventList(); }
   // The add-event dialogs open now, in no particular order.
   static std::vector<wndAddEvent*> OpenDialogs() {
@@ -100,6 +113,9 @@ class CalendarWindow : public demotest::DemoFromMainWindow {
   wndCalendar* w = nullptr;
   QPointer<KestovaCalendar> cal;
   fw::ScriptRecorder recorder;
+  // Generous: a page on a busy machine.
+  calendartest::CalendarPage page{
+      [this](const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }};
   QStringList messages;
   std::vector<QPointer<wndAddEvent>> modals;
   std::function<void(wndAddEvent&)> onModal;

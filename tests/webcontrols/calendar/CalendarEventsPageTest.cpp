@@ -6,10 +6,8 @@
 
 #include "framework/ui/DragItem.h"
 #include "tests/support/LocalZone.h"
-#include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarClockChangeTable.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -27,7 +25,7 @@ using fw::Variant;
 
 namespace {
 
-class CalendarEventsPage : public kestova::test::WebPageTest {
+class CalendarEventsPage : public calendartest::CalendarPageTest {
  protected:
   QString text(const QString& script) { return Eval(script).StringValue(); }
   // The page's events of the id as "start/end/title" texts, in start order.
@@ -38,6 +36,13 @@ class CalendarEventsPage : public kestova::test::WebPageTest {
     return int(Eval(id.isEmpty() ? QStringLiteral("$('#inner').fullCalendar('clientEvents').length;")
                                  : QStringLiteral("$('#inner').fullCalendar('clientEvents', '%1').length;").arg(id))
                    .IntegerValue());
+  }
+  // The month of the day, once drawn.
+  void showMonth(const char* day) {
+    calendartest::PageView month;
+    month.name = QStringLiteral("month");
+    month.date = QLatin1String(day);
+    ASSERT_TRUE(page.Show(month)) << "the month of " << day << " is not shown";
   }
   QString pageValue(const QString& id, const char* field) {
     return text(
@@ -52,9 +57,8 @@ fw::Ref<Event> series(const QString& title, const fw::Ref<fw::DateTime>& start, 
 }
 
 TEST_F(CalendarEventsPage, EventsAndOccurrencesAsThePageShowsThem) {
-  auto* c = Add<TestCalendar>();
-  WaitReady();
-  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-01-01'); true;"));
+  TestCalendar* c = OpenCalendar(600, 400);
+  showMonth("2024-01-01");
 
   auto daily = series(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily, 1);
   c->AddEvent(daily);
@@ -151,12 +155,13 @@ TEST_F(CalendarEventsPage, EventsAndOccurrencesAsThePageShowsThem) {
 
 TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   auto* c = Add<TestCalendar>();
-  WaitReady();
   int languages = 0;
   c->LanguagesLoaded = [&] { ++languages; };
+  WaitReady();
+  StartDrawn(*c);
   // The page sends its locale codes as its script starts.
   EXPECT_TRUE(WaitUntil([&] { return c->Languages.contains(QStringLiteral("de")); }, 3000)) << languages;
-  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-01-01'); true;"));
+  showMonth("2024-01-01");
 
   // The page's drop callback for the occurrence of 3 January, moved two days on.
   auto daily = series(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30), Frequencies::Daily, 1);
@@ -219,9 +224,8 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
 // read (the page shows the wall times it is sent).
 TEST_F(CalendarEventsPage, ICalendarWrittenInBerlinShowsTheSameEventsInEveryZone) {
   namespace table = calendarclocktable;
-  auto* c = Add<TestCalendar>();
-  WaitReady();
-  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-10-27'); true;"));
+  TestCalendar* c = OpenCalendar(600, 400);
+  showMonth("2024-10-27");
   const auto shownByTitle = [&] {
     std::map<QString, QStringList> out;
     for (const auto& e : c->events_) out[e->Title()] = shown(e->id_);
@@ -289,9 +293,8 @@ namespace {
 // into the 10th, on a second day), and the series on the 10th shows on the
 // same days as in Havana.
 TEST_F(CalendarEventsPage, AllDayEventsFromASkippedMidnightShowOnTheirDaysInEveryZone) {
-  auto* c = Add<TestCalendar>();
-  WaitReady();
-  Eval(QStringLiteral("$('#inner').fullCalendar('gotoDate', '2024-03-10'); true;"));
+  TestCalendar* c = OpenCalendar(600, 400);
+  showMonth("2024-03-10");
   const auto shownByTitle = [&] {
     std::map<QString, QStringList> out;
     for (const auto& e : c->events_) out[e->Title()] = shown(e->id_);

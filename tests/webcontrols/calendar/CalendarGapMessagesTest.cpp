@@ -12,9 +12,7 @@
 
 #include "framework/ui/DragItem.h"
 #include "tests/support/LocalZone.h"
-#include "tests/support/WebPageTest.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +74,7 @@ const GapCase kCases[] = {
      "2024-04-02 10:00:00", 60},
 };
 
-class CalendarGapMessages : public kestova::test::WebPageTest, public ::testing::WithParamInterface<GapCase> {
+class CalendarGapMessages : public calendartest::CalendarPageTest, public ::testing::WithParamInterface<GapCase> {
  protected:
   QString text(const QString& script) { return Eval(script).StringValue(); }
   // The page's events of the id as "start/end" wall times.
@@ -117,17 +115,18 @@ class CalendarGapMessages : public kestova::test::WebPageTest, public ::testing:
 TEST_P(CalendarGapMessages, KeepTheLengthAndTheEventOnThePage) {
   const GapCase& c = GetParam();
   const kestova::test::LocalZoneScope zone(c.zone);
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
+  TestCalendar* calendar = OpenCalendar(900, 700);
   const bool month = QLatin1String(c.slot).isEmpty();
-  Eval(QStringLiteral("$('#inner').fullCalendar('changeView', '%1'); $('#inner').fullCalendar('gotoDate', '%2');"
-                      " $('#inner').fullCalendar('option', 'scrollTime', '00:00:00');"
-                      " $('#inner').fullCalendar('option', 'firstDay', 6); true;")
-           .arg(month ? QStringLiteral("month") : QStringLiteral("agendaWeek"), QLatin1String(c.day)));
-  if (!month)
-    Eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop("
-                        "$('.fc-slats tr[data-time=\"%1\"]').position().top - 40); true;")
-             .arg(QLatin1String(c.slot)));
+  // The week from Saturday, the slot's row in view, or the month.
+  calendartest::PageView view;
+  view.name = month ? QStringLiteral("month") : QStringLiteral("agendaWeek");
+  view.firstDay = 6;
+  view.date = QLatin1String(c.day);
+  if (!month) {
+    view.top = QLatin1String(c.slot);
+    view.above = 40;
+  }
+  ASSERT_TRUE(page.Show(view)) << "the view is not shown";
 
   int reports = 0;
   fw::Ref<Event> event;

@@ -21,10 +21,8 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/ProgramRun.h"
 #include "tests/support/RealInput.h"
-#include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarLaterPassZones.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QDateTime>
 #include <QPointF>
@@ -134,7 +132,7 @@ const kestova::test::ProgramRun& runWithPageIn(const Zones& z) {
   return at->second;
 }
 
-class CalendarLaterPassMove : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Case> {
+class CalendarLaterPassMove : public calendartest::CalendarPageTest, public ::testing::WithParamInterface<Case> {
  protected:
   const Zone& zone() const { return *std::get<0>(GetParam()).events; }
   QString text(const QString& script) { return Eval(script).StringValue(); }
@@ -211,15 +209,15 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
     return;
   }
   const kestova::test::LocalZoneScope pinned(z.zone);
-  // The page draws its view again once after it is ready: let it. The
-  // day in ten-minute rows, the hour before the repeated slot in view.
-  WaitUntil([] { return false; }, 1300);
-  Eval(QStringLiteral("$('#inner').fullCalendar('option', 'slotDuration', '00:10:00');"
-                      " $('#inner').fullCalendar('changeView', 'agendaDay');"
-                      " $('#inner').fullCalendar('gotoDate', '%1');"
-                      " $('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"%2:00\"]').position().top - 100); true;")
-           .arg(QLatin1String(z.day), QLatin1String(z.slot)));
+  StartDrawn(*calendar);
+  // The day in ten-minute rows, the hour before the repeated slot in view.
+  calendartest::PageView day;
+  day.name = QStringLiteral("agendaDay");
+  day.slotDuration = QStringLiteral("00:10:00");
+  day.date = QLatin1String(z.day);
+  day.top = QLatin1String(z.slot) + QStringLiteral(":00");
+  day.above = 100;
+  ASSERT_TRUE(page.Show(day)) << "the day is not shown";
 
   const auto event =
       series ? fw::New<Event>(QStringLiteral("Yearly"), moment(m.from), moment(m.to, true),

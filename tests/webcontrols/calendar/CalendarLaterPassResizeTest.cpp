@@ -15,10 +15,8 @@
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
-#include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarLaterPassZones.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QDateTime>
 #include <QPointF>
@@ -53,7 +51,7 @@ std::ostream& operator<<(std::ostream& out, const Resize& r) { return out << r.n
 
 using Case = std::tuple<Zone, Resize>;
 
-class CalendarLaterPassResize : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Case> {
+class CalendarLaterPassResize : public calendartest::CalendarPageTest, public ::testing::WithParamInterface<Case> {
  protected:
   const Zone& zone() const { return std::get<0>(GetParam()); }
   QString text(const QString& script) { return Eval(script).StringValue(); }
@@ -82,17 +80,15 @@ TEST_P(CalendarLaterPassResize, EndsAreReadInThePassTheirResizeMeans) {
   const Zone& z = zone();
   const Resize& r = std::get<1>(GetParam());
   const kestova::test::LocalZoneScope pinned(z.zone);
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
-  // The page draws its view again once after it is ready: let it. The
-  // day in ten-minute rows, its repeated slot in view.
-  WaitUntil([] { return false; }, 1300);
-  Eval(QStringLiteral("$('#inner').fullCalendar('option', 'slotDuration', '00:10:00');"
-                      " $('#inner').fullCalendar('changeView', 'agendaDay');"
-                      " $('#inner').fullCalendar('gotoDate', '%1');"
-                      " $('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"%2:00\"]').position().top - 60); true;")
-           .arg(QLatin1String(z.day), QLatin1String(z.slot)));
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  // The day in ten-minute rows, its repeated slot in view.
+  calendartest::PageView day;
+  day.name = QStringLiteral("agendaDay");
+  day.slotDuration = QStringLiteral("00:10:00");
+  day.date = QLatin1String(z.day);
+  day.top = QLatin1String(z.slot) + QStringLiteral(":00");
+  day.above = 60;
+  ASSERT_TRUE(page.Show(day)) << "the day is not shown";
 
   // From five to fifteen minutes into the later pass; the series yearly
   // until the next year's day, at the same minutes of its later pass.

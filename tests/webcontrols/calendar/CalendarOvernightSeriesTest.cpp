@@ -13,9 +13,7 @@
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
-#include "tests/support/WebPageTest.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -59,35 +57,24 @@ fw::Ref<fw::DateTime> local(const QDateTime& wall) {
                                wall.time().minute());
 }
 
-class CalendarOvernightSeries : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Overnight> {
- protected:
-  QString text(const QString& script) { return Eval(script).StringValue(); }
-  double number(const QString& script) { return Eval(script).DoubleValue(); }
-  QStringList shown(const QString& id) {
-    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id, true)));
-  }
-  // The middle of the element the script expression gives.
-  QPointF middle(const QString& element) { return calendarpage::PointOf(text(calendarpage::MiddleScript(element))); }
-};
+class CalendarOvernightSeries : public calendartest::CalendarPageTest,
+                                public ::testing::WithParamInterface<Overnight> {};
 
 TEST_P(CalendarOvernightSeries, ItsEndDraggedStaysOnItsLastDay) {
   const Overnight& c = GetParam();
   // The page first, so that a page process it starts keeps the program's zone.
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
+  TestCalendar* calendar = OpenCalendar(900, 700);
   std::optional<kestova::test::LocalZoneScope> zone;
   if (c.zone) zone.emplace(c.zone);
-  // The page draws its view again once after it is ready: let it. The
-  // series' first week in half-hour rows of 30 pixels from Monday,
+  // The series' first week in half-hour rows of 30 pixels from Monday,
   // midnight at the top.
-  WaitUntil([] { return false; }, 1300);
   const QDateTime from = wallOf(c.start), until = wallOf(c.end);
-  Eval(QStringLiteral("$('<style>.fc-time-grid .fc-slats td { height: 30px; }</style>').appendTo('head');"
-                      " $('#inner').fullCalendar('option', 'firstDay', 1);"
-                      " $('#inner').fullCalendar('changeView', 'agendaWeek');"
-                      " $('#inner').fullCalendar('gotoDate', '%1');"
-                      " $('#inner').fullCalendar('getView').scroller.setScrollTop(0); true;")
-           .arg(from.date().toString(Qt::ISODate)));
+  calendartest::PageView week;
+  week.sheet = QStringLiteral(".fc-time-grid .fc-slats td { height: 30px; }");
+  week.firstDay = 1;
+  week.date = from.date().toString(Qt::ISODate);
+  week.top = QStringLiteral("00:00:00");
+  ASSERT_TRUE(page.Show(week)) << "the week is not shown";
   const auto event = fw::New<Event>(QStringLiteral("Series"), local(from), local(until), Event::RepeatFrequencies::Daily,
                                     1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
   calendar->AddEvent(event);
@@ -102,8 +89,8 @@ TEST_P(CalendarOvernightSeries, ItsEndDraggedStaysOnItsLastDay) {
   for (QDate day = from.date(); day < until.date(); day = day.addDays(1))
     occurrences << day.toString(Qt::ISODate) + QLatin1Char(' ') + startOfDay + QStringLiteral("/none/Series");
   const QString foot = QStringLiteral("$('.fc-time-grid-event.fc-not-start')[0]");
-  ASSERT_TRUE(WaitUntil([&] { return shown(event->id_) == occurrences && !middle(foot).isNull(); }, 5000))
-      << shown(event->id_).join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(page.Drawn(event->id_, occurrences)) << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+  ASSERT_FALSE(page.Middle(foot).isNull()) << "no occurrence drawn into the next day";
 
   calendar->messages.clear();
   calendar->contents.clear();
@@ -112,11 +99,11 @@ TEST_P(CalendarOvernightSeries, ItsEndDraggedStaysOnItsLastDay) {
   // shown it); dragged by the half-hour rows.
   QWidget* view = Control();
   const QString resizer = QStringLiteral("$('.fc-time-grid-event.fc-not-start .fc-resizer')[0]");
-  ASSERT_TRUE(HoverUntil([&] { return middle(foot); }, QPointF(10, middle(foot).y()),
+  ASSERT_TRUE(HoverUntil([&] { return page.Middle(foot); }, QPointF(10, page.Middle(foot).y()),
                          [&] { return HitAtItsMiddle(resizer); }))
       << "no resizer under the pointer";
-  const QPointF press = middle(resizer);
-  const double row = number(QStringLiteral("$('.fc-slats tr').first().outerHeight();"));
+  const QPointF press = page.Middle(resizer);
+  const double row = page.RowHeight();
   const QPointF to = press + QPointF(0, c.minutes / 30 * row);
   realinput::Press(view, press);
   realinput::MoveInSteps(view, press, to);
@@ -135,8 +122,7 @@ TEST_P(CalendarOvernightSeries, ItsEndDraggedStaysOnItsLastDay) {
   // Sent again, as any change of the event sends it, the series shows its
   // days as before, its occurrences still without an end.
   event->Description(QStringLiteral("Moved"));
-  WaitUntil([&] { return shown(event->id_) == occurrences; }, 3000);
-  EXPECT_EQ(shown(event->id_).join(QLatin1Char(' ')).toStdString(), occurrences.join(QLatin1Char(' ')).toStdString());
+  EXPECT_TRUE(page.Drawn(event->id_, occurrences)) << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, CalendarOvernightSeries, ::testing::ValuesIn(kCases),

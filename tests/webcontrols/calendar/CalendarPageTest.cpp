@@ -4,8 +4,7 @@
 // each test drives one page through several related checks.
 
 #include "tests/support/HttpTestServer.h"
-#include "tests/support/WebPageTest.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
 
 #include <QDate>
@@ -22,7 +21,7 @@ using Views = KestovaCalendar::Views;
 
 namespace {
 
-class CalendarPage : public kestova::test::WebPageTest {
+class CalendarPage : public calendartest::CalendarPageTest {
  protected:
   QString text(const QString& script) { return Eval(script).StringValue(); }
   QJsonArray array(const QString& script) {
@@ -43,9 +42,13 @@ class CalendarPage : public kestova::test::WebPageTest {
     Eval(QStringLiteral("window.sentMessages = []; true;"));
     return sent;
   }
-  // Keeps the event loop (and the page's timers) running.
-  static void runFor(int milliseconds) {
-    WaitUntil([] { return false; }, milliseconds);
+  // Waits until the page's click window since the clicks so far has
+  // passed (800 ms on its clock): a timer of its own, set after their
+  // timers with the same delay, fires after every one of them.
+  void clickWindowPassed() {
+    Eval(QStringLiteral("window.kestovaClicksOver = false;"
+                        " setTimeout(function() { window.kestovaClicksOver = true; }, 800); true;"));
+    EXPECT_TRUE(page.Until(QStringLiteral("window.kestovaClicksOver;"))) << "the page's timers never ran";
   }
   // FullCalendar's day-click callback for a date of the view, as a click on
   // that day calls it.
@@ -197,9 +200,8 @@ TEST_F(CalendarPage, ASetUpMadeBeforeReadyIsDrawnOnceAndShowsEverySetting) {
 }
 
 TEST_F(CalendarPage, ClicksDisabledDaysAndOptionsInThePage) {
-  auto* c = Add<TestCalendar>();
-  WaitReady();
-  runFor(1100);  // past the delayed week-number refresh, which draws the view again
+  // Past the delayed week-number refresh, which draws the view again.
+  TestCalendar* c = OpenCalendar(600, 400);
   Eval(QStringLiteral(
       "$('#inner').fullCalendar('gotoDate', '2024-03-05');"
       "$('#inner').fullCalendar('renderEvent', {id: 'evA', title: 'A', start: '2024-03-05', className: 'ev-a'}, true);"
@@ -212,12 +214,12 @@ TEST_F(CalendarPage, ClicksDisabledDaysAndOptionsInThePage) {
   // Two clicks on one event within 800 ms: one double click, no single click.
   Dispatch(QStringLiteral(".ev-a"), QStringLiteral("click"));
   Dispatch(QStringLiteral(".ev-a"), QStringLiteral("click"));
-  runFor(1000);
+  clickWindowPassed();
   EXPECT_EQ(takeSent(), std::string(R"([["eventDblClick",["evA","month"]]])"));
   // On two events: both single clicks, the first from its own timer.
   Dispatch(QStringLiteral(".ev-a"), QStringLiteral("click"));
   Dispatch(QStringLiteral(".ev-b"), QStringLiteral("click"));
-  runFor(1000);
+  clickWindowPassed();
   EXPECT_EQ(takeSent(), std::string(R"([["eventClick",["evA","month"]],["eventClick",["evB","month"]]])"));
 
   // A day disabled after ready is greyed at once and its click is dropped.

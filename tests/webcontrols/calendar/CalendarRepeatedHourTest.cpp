@@ -11,9 +11,7 @@
 
 #include "framework/ui/DragItem.h"
 #include "tests/support/LocalZone.h"
-#include "tests/support/WebPageTest.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QDateTime>
 #include <QTimeZone>
@@ -48,7 +46,7 @@ const ZoneCase kZones[] = {
     {"Havana", "America/Havana", "2024-11-03", "00:00:00", "2024-11-04", "2024-11-03T05:00:00Z", "12:00am - 1:00am"},
 };
 
-class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing::WithParamInterface<ZoneCase> {
+class CalendarRepeatedHour : public calendartest::CalendarPageTest, public ::testing::WithParamInterface<ZoneCase> {
  protected:
   QString text(const QString& script) { return Eval(script).StringValue(); }
   // The page's objects of the id as "start/end" wall times, blank between.
@@ -66,17 +64,24 @@ class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing
                       QTime::fromString(QLatin1String(GetParam().slot), Qt::ISODate), Qt::UTC);
     return t.addSecs(int64_t(minutes) * 60).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
   }
-  void showWeek(const char* view = "agendaWeek") {
-    Eval(QStringLiteral("$('#inner').fullCalendar('changeView', '%1'); $('#inner').fullCalendar('gotoDate', '%2');"
-                        " $('#inner').fullCalendar('option', 'scrollTime', '00:00:00');"
-                        " $('#inner').fullCalendar('option', 'firstDay', 6); true;")
-             .arg(QLatin1String(view), QLatin1String(GetParam().day)));
+  // The view of the day's week from Saturday, once shown; the row of the
+  // time `top` (if any) 40 pixels below the scroller's top.
+  bool showWeek(const char* view = "agendaWeek", const char* top = nullptr) {
+    calendartest::PageView week;
+    week.name = QLatin1String(view);
+    week.firstDay = 6;
+    week.date = QLatin1String(GetParam().day);
+    if (top) {
+      week.top = QLatin1String(top);
+      week.above = 40;
+    }
+    return page.Show(week);
   }
   // The page's callback for a drop of the id's page object on the slot of
   // day, moved there as a drag moves it (its page length kept), or for a
   // resize of it to end at the wall time `to`.
   void drop(const QString& id, const char* day) {
-    page(id, QStringLiteral("var to = $.fullCalendar.moment.parseZone('%1T%2');"
+    report(id, QStringLiteral("var to = $.fullCalendar.moment.parseZone('%1T%2');"
                             " var delta = moment.duration(wall(to).diff(wall(ev.start)));"
                             " var length = ev.end ? wall(ev.end).diff(wall(ev.start)) : null;"
                             " ev.start = to; ev.end = length === null ? null : to.clone().add(length);")
@@ -84,7 +89,7 @@ class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing
          QStringLiteral("eventDrop"));
   }
   void resize(const QString& id, const QString& to) {
-    page(id, QStringLiteral("var to = $.fullCalendar.moment.parseZone('%1');"
+    report(id, QStringLiteral("var to = $.fullCalendar.moment.parseZone('%1');"
                             " var delta = moment.duration(wall(to).diff(wall(ev.end))); ev.end = to;")
                  .arg(QString(to).replace(QLatin1Char(' '), QLatin1Char('T'))),
          QStringLiteral("eventResize"));
@@ -92,13 +97,13 @@ class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing
   // The same for the page object of the id that starts on the day (a
   // series' occurrence), or a drop of it by `days` days.
   void resizeOn(const QString& id, const char* day, const QString& to) {
-    page(id, QStringLiteral("var to = $.fullCalendar.moment.parseZone('%1');"
+    report(id, QStringLiteral("var to = $.fullCalendar.moment.parseZone('%1');"
                             " var delta = moment.duration(wall(to).diff(wall(ev.end))); ev.end = to;")
                  .arg(QString(to).replace(QLatin1Char(' '), QLatin1Char('T'))),
          QStringLiteral("eventResize"), day);
   }
   void dropOn(const QString& id, const char* day, int days) {
-    page(id, QStringLiteral("var delta = moment.duration(%1, 'days'); ev.start = ev.start.clone().add(delta);"
+    report(id, QStringLiteral("var delta = moment.duration(%1, 'days'); ev.start = ev.start.clone().add(delta);"
                             " ev.end = ev.end.clone().add(delta);")
                  .arg(days),
          QStringLiteral("eventDrop"), day);
@@ -117,7 +122,7 @@ class CalendarRepeatedHour : public kestova::test::WebPageTest, public ::testing
   }
 
  private:
-  void page(const QString& id, const QString& move, const QString& callback, const char* day = nullptr) {
+  void report(const QString& id, const QString& move, const QString& callback, const char* day = nullptr) {
     Eval(QStringLiteral("(function() { var ev = $('#inner').fullCalendar('clientEvents', '%1')"
                         ".filter(function(e) { return !'%4' || e.start.format('YYYY-MM-DD') == '%4'; })[0];"
                         " var wall = function(m) { return moment.utc(m.format('YYYY-MM-DD HH:mm:ss'),"
@@ -149,9 +154,8 @@ const Held kHeld[] = {
 TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
   const ZoneCase& z = GetParam();
   const kestova::test::LocalZoneScope zone(z.zone);
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
-  showWeek();
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  ASSERT_TRUE(showWeek()) << "the week is not shown";
   std::vector<fw::Ref<Event>> events;
   for (const Held& h : kHeld) {
     events.push_back(fw::New<Event>(QLatin1String(h.title), fromLaterPass(h.from), fromLaterPass(h.to)));
@@ -191,12 +195,8 @@ TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
 TEST_P(CalendarRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsItWhenMoved) {
   const ZoneCase& z = GetParam();
   const kestova::test::LocalZoneScope zone(z.zone);
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
-  showWeek();
-  Eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"%1\"]').position().top - 40); true;")
-           .arg(QLatin1String(z.slot)));
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  ASSERT_TRUE(showWeek("agendaWeek", z.slot)) << "the week is not shown";
 
   int dropped = 0, changed = 0;
   calendar->EventDropped = [&](const fw::Ref<Event>&) { ++dropped; };
@@ -218,13 +218,13 @@ TEST_P(CalendarRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsIt
   EXPECT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("$('.fc-time-grid-event').length;")).IntegerValue() == 1; },
                         3000));
   EXPECT_NEAR(rowsTall(QStringLiteral("Some Meeting")), 2.0, 0.2);
-  showWeek("listWeek");
+  ASSERT_TRUE(showWeek("listWeek")) << "the list is not shown";
   EXPECT_TRUE(WaitUntil([&] { return text(QStringLiteral("$('.fc-list-item-time').first().text();")) == z.listTime; },
                         3000))
       << text(QStringLiteral("$('.fc-list-item-time').first().text();")).toStdString();
 
   // Dropped on the next day's slot: from there, the same hour long.
-  showWeek();
+  ASSERT_TRUE(showWeek()) << "the week is not shown";
   drop(event->id_, z.nextDay);
   ASSERT_TRUE(WaitUntil([&] { return changed == 1; }, 5000));
   EXPECT_EQ(event->StartDate()->SQLDateTime().left(16).toStdString(), wall(z.nextDay, 0).toStdString());
@@ -234,7 +234,7 @@ TEST_P(CalendarRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsIt
   // Drawn so after a week on and back, and in the month.
   Eval(QStringLiteral("$('#inner').fullCalendar('next'); $('#inner').fullCalendar('prev'); true;"));
   EXPECT_EQ(shown(event->id_), moved);
-  showWeek("month");
+  ASSERT_TRUE(showWeek("month")) << "the month is not shown";
   EXPECT_EQ(shown(event->id_), moved);
 }
 
@@ -266,9 +266,8 @@ const Moved kMoved[] = {
 TEST_P(CalendarRepeatedHour, AStartInTheLaterPassStaysThereWhenTheEventIsResized) {
   const ZoneCase& z = GetParam();
   const kestova::test::LocalZoneScope zone(z.zone);
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
-  showWeek();
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  ASSERT_TRUE(showWeek()) << "the week is not shown";
   int changed = 0;
   calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
   for (const Moved& m : kMoved) {

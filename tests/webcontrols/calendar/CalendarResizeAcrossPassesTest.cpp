@@ -13,10 +13,8 @@
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
-#include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarLaterPassZones.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QDateTime>
 #include <QPointF>
@@ -53,7 +51,7 @@ std::ostream& operator<<(std::ostream& out, const Kind& k) { return out << k.nam
 
 using Case = std::tuple<Zone, Kind, Drag>;
 
-class CalendarResizeAcrossPasses : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Case> {
+class CalendarResizeAcrossPasses : public calendartest::CalendarPageTest, public ::testing::WithParamInterface<Case> {
  protected:
   const Zone& zone() const { return std::get<0>(GetParam()); }
   QString text(const QString& script) { return Eval(script).StringValue(); }
@@ -97,17 +95,15 @@ TEST_P(CalendarResizeAcrossPasses, TheEndMovesFromWhereThePageDrewIt) {
   const bool series = std::get<1>(GetParam()).series;
   const Drag& d = std::get<2>(GetParam());
   const kestova::test::LocalZoneScope pinned(z.zone);
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
-  // The page draws its view again once after it is ready: let it. The day
-  // in ten-minute rows of 30 pixels, a minute to a step.
-  WaitUntil([] { return false; }, 1300);
-  Eval(QStringLiteral("$('<style>.fc-time-grid .fc-slats td { height: 30px; }</style>').appendTo('head');"
-                      " $('#inner').fullCalendar('option', 'slotDuration', '00:10:00');"
-                      " $('#inner').fullCalendar('option', 'snapDuration', '00:01:00');"
-                      " $('#inner').fullCalendar('changeView', 'agendaDay');"
-                      " $('#inner').fullCalendar('gotoDate', '%1'); true;")
-           .arg(QLatin1String(z.day)));
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  // The day in ten-minute rows of 30 pixels, a minute to a step.
+  calendartest::PageView day;
+  day.name = QStringLiteral("agendaDay");
+  day.sheet = QStringLiteral(".fc-time-grid .fc-slats td { height: 30px; }");
+  day.slotDuration = QStringLiteral("00:10:00");
+  day.snapDuration = QStringLiteral("00:01:00");
+  day.date = QLatin1String(z.day);
+  ASSERT_TRUE(page.Show(day)) << "the day is not shown";
 
   // Ten minutes before the later pass begins (its first pass) to ten
   // minutes into it; the series daily until that time two days on.
@@ -129,9 +125,12 @@ TEST_P(CalendarResizeAcrossPasses, TheEndMovesFromWhereThePageDrewIt) {
                         5000))
       << shown(event->id_).toStdString();
   // The drawn end's row in view, with room above and below.
-  Eval(QStringLiteral("$('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"%1:00\"]').position().top - 150); true;")
-           .arg(wall(drawnTo).right(5)));
+  calendartest::PageView end;
+  end.name = day.name;
+  end.date = day.date;
+  end.top = wall(drawnTo).right(5) + QStringLiteral(":00");
+  end.above = 150;
+  ASSERT_TRUE(page.Show(end)) << "the end's row is not shown";
 
   calendar->messages.clear();
   calendar->contents.clear();

@@ -9,10 +9,8 @@
 // end with a start past the end held is refused as well. The page
 // script's own list of messages decides which rows the table must hold.
 
-#include "tests/support/WebPageTest.h"
 #include "tests/webcontrols/calendar/CalendarMessageCases.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
 
 #include <QRegularExpression>
@@ -77,7 +75,7 @@ const std::set<std::string> kWithoutSpan = {"LanguagesLoaded", "eventClick",    
 
 QString when(const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime() : QString(); }
 
-class CalendarReversedMessages : public kestova::test::WebPageTest,
+class CalendarReversedMessages : public calendartest::CalendarPageTest,
                                  public ::testing::WithParamInterface<ReversedCase> {
  protected:
   QString shown(const QString& id) {
@@ -87,14 +85,11 @@ class CalendarReversedMessages : public kestova::test::WebPageTest,
 
 TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
   const ReversedCase& c = GetParam();
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
-  // The page draws its view again once after it is ready: let it, so no
-  // view of its own comes after the message.
-  WaitUntil([] { return false; }, 1300);
-  Eval(QStringLiteral("$('#inner').fullCalendar('changeView', 'agendaWeek');"
-                      " $('#inner').fullCalendar('gotoDate', '%1'); true;")
-           .arg(c.held == Held::Series ? QStringLiteral("2024-01-01") : QStringLiteral("2024-05-03")));
+  // Once the page has drawn its start, no view of its own comes after the message.
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  calendartest::PageView week;
+  week.date = c.held == Held::Series ? QStringLiteral("2024-01-01") : QStringLiteral("2024-05-03");
+  ASSERT_TRUE(page.Show(week)) << "the week is not shown";
   const fw::Ref<Event> event = calendartest::HeldEvent(c.held);
   calendartest::Hold(*calendar, c.held, event);
   const bool inPage = event && c.held != Held::DragIn;
@@ -105,9 +100,10 @@ TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
   const QString end = event ? when(event->EndDate()) : QString();
   const QString drawn = inPage ? shown(event->id_) : QString();
   const size_t held = calendar->events_.size();
-  // The view the page reported last.
-  ASSERT_TRUE(WaitUntil([&] { return calendar->ViewStart() != nullptr; }, 3000));
-  WaitUntil([] { return false; }, 300);
+  // The view the page reported last: every report it sent before a round
+  // trip is in.
+  Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  ASSERT_TRUE(calendar->ViewStart() != nullptr);
   const QString viewStart = when(calendar->ViewStart()), viewEnd = when(calendar->ViewEnd());
 
   calendartest::Raised raised;

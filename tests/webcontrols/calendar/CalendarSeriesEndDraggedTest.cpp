@@ -13,9 +13,7 @@
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
-#include "tests/support/WebPageTest.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -93,44 +91,25 @@ fw::Ref<fw::DateTime> local(const QDateTime& wall) {
 // The page's half-hour rows.
 constexpr int kRow = 30;
 
-class CalendarSeriesEndDragged : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Dragged> {
- protected:
-  QString text(const QString& script) { return Eval(script).StringValue(); }
-  QStringList shown(const QString& id) {
-    return calendarpage::JsonTexts(text(calendarpage::ClientEventsScript(id, true)));
-  }
-  // The middle of the element the script expression gives.
-  QPointF middle(const QString& element) { return calendarpage::PointOf(text(calendarpage::MiddleScript(element))); }
-  // The point in the middle of the day's column and of its row from the time.
-  QPointF slot(const QDateTime& wall) {
-    return calendarpage::PointOf(text(
-        QStringLiteral("(function() { var c = $('.fc-time-grid .fc-bg .fc-day[data-date=\"%1\"]')[0];"
-                       " var r = $('.fc-slats tr[data-time=\"%2\"]')[0]; if (!c || !r) return '';"
-                       " c = c.getBoundingClientRect(); r = r.getBoundingClientRect();"
-                       " return [c.left + c.width / 2, r.top + r.height / 2].join(','); })();")
-            .arg(wall.date().toString(Qt::ISODate), wall.time().toString(QStringLiteral("HH:mm:ss")))));
-  }
-};
+class CalendarSeriesEndDragged : public calendartest::CalendarPageTest,
+                                 public ::testing::WithParamInterface<Dragged> {};
 
 TEST_P(CalendarSeriesEndDragged, KeepsItsDaysAtTheNewEndsTimeOfDay) {
   const Dragged& c = GetParam();
   // The page first, so that a page process it starts keeps the program's zone.
-  auto* calendar = Add<TestCalendar>(900, 1000);
-  WaitReady();
+  TestCalendar* calendar = OpenCalendar(900, 1000);
   std::optional<kestova::test::LocalZoneScope> zone;
   if (c.zone) zone.emplace(c.zone);
-  // The page draws its view again once after it is ready: let it. The
-  // series' week from Monday, its whole day in the view at once.
-  WaitUntil([] { return false; }, 1300);
+  // The series' week from Monday, its whole day in the view at once.
   const QDateTime from = wallOf(c.start), until = wallOf(c.end), to = wallOf(c.to);
-  Eval(QStringLiteral("$('<style>.fc-time-grid .fc-slats td { height: %1px; line-height: %1px; font-size: 8px;"
-                      " padding: 0; } .fc-time-grid-event .fc-content { font-size: 8px; }</style>').appendTo('head');"
-                      " $('#inner').fullCalendar('option', 'firstDay', 1);"
-                      " $('#inner').fullCalendar('changeView', 'agendaWeek');"
-                      " $('#inner').fullCalendar('gotoDate', '%2');"
-                      " $('#inner').fullCalendar('getView').scroller.setScrollTop(0); true;")
-           .arg(kRow / 2)
-           .arg(QLatin1String(c.day)));
+  calendartest::PageView week;
+  week.sheet = QStringLiteral(".fc-time-grid .fc-slats td { height: %1px; line-height: %1px; font-size: 8px;"
+                              " padding: 0; } .fc-time-grid-event .fc-content { font-size: 8px; }")
+                   .arg(kRow / 2);
+  week.firstDay = 1;
+  week.date = QLatin1String(c.day);
+  week.top = QStringLiteral("00:00:00");
+  ASSERT_TRUE(page.Show(week)) << "the week is not shown";
   const auto event = fw::New<Event>(QStringLiteral("Series"), local(from), local(until), Event::RepeatFrequencies::Daily,
                                     1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
   calendar->AddEvent(event);
@@ -156,8 +135,8 @@ TEST_P(CalendarSeriesEndDragged, KeepsItsDaysAtTheNewEndsTimeOfDay) {
                            " var r = this.getBoundingClientRect(), x = r.left + r.width / 2;"
                            " return x > c.left && x < c.right; })[0]; })()")
                            .arg(footDay);
-  ASSERT_TRUE(WaitUntil([&] { return shown(event->id_) == occurrences && !middle(foot).isNull(); }, 5000))
-      << shown(event->id_).join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(page.Drawn(event->id_, occurrences)) << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+  ASSERT_FALSE(page.Middle(foot).isNull()) << "no end drawn in its column";
 
   calendar->messages.clear();
   calendar->contents.clear();
@@ -168,19 +147,20 @@ TEST_P(CalendarSeriesEndDragged, KeepsItsDaysAtTheNewEndsTimeOfDay) {
   // before the new end.
   QWidget* view = Control();
   const QString resizer = QStringLiteral("$(%1).find('.fc-resizer')[0]").arg(foot);
-  ASSERT_TRUE(HoverUntil([&] { return middle(foot); }, QPointF(10, middle(foot).y()),
+  ASSERT_TRUE(HoverUntil([&] { return page.Middle(foot); }, QPointF(10, page.Middle(foot).y()),
                          [&] { return HitAtItsMiddle(resizer); }))
       << "no resizer under the pointer";
   // Pressed in the middle of the resizer's part in that row.
   const QString row = drawnEnd.addSecs(-1800).time().toString(QStringLiteral("HH:mm:ss"));
-  const QPointF press = calendarpage::PointOf(text(
+  const QPointF press = calendarpage::PointOf(page.Text(
       QStringLiteral("(function() { var e = %1, r = $('.fc-slats tr[data-time=\"%2\"]'); if (!e || !r.length)"
                      " return ''; e = e.getBoundingClientRect(); var t = r[0].getBoundingClientRect();"
                      " var next = r.next().length ? r.next()[0].getBoundingClientRect().top : t.bottom;"
                      " var top = Math.max(t.top, e.top), bottom = Math.min(next, e.bottom);"
                      " return bottom - top < 2 ? '' : [e.left + e.width / 2, (top + bottom) / 2].join(','); })();")
           .arg(resizer, row)));
-  const QPointF target = slot(to.addSecs(-1800));
+  const QDateTime before = to.addSecs(-1800);
+  const QPointF target = page.Slot(before.date(), before.time());
   ASSERT_FALSE(press.isNull()) << "the resizer lies in another row";
   ASSERT_FALSE(target.isNull()) << "the rows are not drawn";
   realinput::Press(view, press);
@@ -214,8 +194,7 @@ TEST_P(CalendarSeriesEndDragged, KeepsItsDaysAtTheNewEndsTimeOfDay) {
                                          : QStringLiteral("none")) +
                  QStringLiteral("/Series");
   event->Description(QStringLiteral("Moved"));
-  WaitUntil([&] { return shown(event->id_) == after; }, 3000);
-  EXPECT_EQ(shown(event->id_).join(QLatin1Char(' ')).toStdString(), after.join(QLatin1Char(' ')).toStdString());
+  EXPECT_TRUE(page.Drawn(event->id_, after)) << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, CalendarSeriesEndDragged, ::testing::ValuesIn(kCases),

@@ -10,9 +10,7 @@
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
-#include "tests/support/WebPageTest.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
-#include "tests/webcontrols/calendar/CalendarTestSupport.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 
 #include <QDateTime>
 #include <QPointF>
@@ -62,7 +60,7 @@ std::ostream& operator<<(std::ostream& out, const Gesture& g) { return out << g.
 
 using Case = std::tuple<Kind, Gesture>;
 
-class CalendarSeriesWithoutLength : public kestova::test::WebPageTest, public ::testing::WithParamInterface<Case> {
+class CalendarSeriesWithoutLength : public calendartest::CalendarPageTest, public ::testing::WithParamInterface<Case> {
  protected:
   QString text(const QString& script) { return Eval(script).StringValue(); }
   double number(const QString& script) { return Eval(script).DoubleValue(); }
@@ -86,17 +84,14 @@ TEST_P(CalendarSeriesWithoutLength, MovesByTheGridsMove) {
   const Kind& k = std::get<0>(GetParam());
   const Gesture& g = std::get<1>(GetParam());
   const kestova::test::LocalZoneScope pinned("Europe/Berlin");
-  auto* calendar = Add<TestCalendar>(900, 700);
-  WaitReady();
-  // The page draws its view again once after it is ready: let it. The
-  // week of 13 May in half-hour rows of 30 pixels, 08:00 at the top.
-  WaitUntil([] { return false; }, 1300);
-  Eval(QStringLiteral("$('<style>.fc-time-grid .fc-slats td { height: 30px; }</style>').appendTo('head');"
-                      " $('#inner').fullCalendar('option', 'firstDay', 1);"
-                      " $('#inner').fullCalendar('changeView', 'agendaWeek');"
-                      " $('#inner').fullCalendar('gotoDate', '2024-05-13');"
-                      " $('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"08:00:00\"]').position().top); true;"));
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  // The week of 13 May in half-hour rows of 30 pixels, 08:00 at the top.
+  calendartest::PageView week;
+  week.sheet = QStringLiteral(".fc-time-grid .fc-slats td { height: 30px; }");
+  week.firstDay = 1;
+  week.date = QStringLiteral("2024-05-13");
+  week.top = QStringLiteral("08:00:00");
+  ASSERT_TRUE(page.Show(week)) << "the week is not shown";
   const QDate lastDay = QDate::fromString(QLatin1String(k.lastDay), Qt::ISODate);
   const auto event = fw::New<Event>(QStringLiteral("Series"), at(2024, 5, 13, 9, 0),
                                     at(lastDay.year(), lastDay.month(), lastDay.day(), 9, 0),

@@ -2,6 +2,7 @@
 // What the calendar tests share: a calendar that opens its inner state to
 // the tests, and a script recorder for exact script texts without a page.
 
+#include "framework/core/Timer.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/io/FolderItem.h"
 #include "framework/web/ScriptRecorder.h"
@@ -44,6 +45,10 @@ class TestCalendar : public KestovaCalendar {
     onJavaScriptRequest(QStringLiteral("ready"), {}, QUrl::fromLocalFile(PageFile()->NativePath()).toString());
   }
   void resize() { onResized(); }
+  // Whether the refresh a second after ready is still to come.
+  bool RefreshPending() const {
+    return fw::Timer::PendingCallCount(static_cast<const QObject*>(this), kWeekNumberRefresh) > 0;
+  }
   // Any script, sent as the calendar's own are.
   void script(const QString& text) { ExecuteJS(text, false); }
   using KestovaWebUIControl::WrapScript;

@@ -13,7 +13,7 @@
 
 #include "tests/support/RealInput.h"
 #include "tests/support/WebPageTest.h"
-#include "tests/webcontrols/calendar/CalendarPageScripts.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/timeline/KestovaTimeline.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
@@ -88,17 +88,6 @@ class NotingTimeline : public KestovaTimeline {
   }
 };
 
-class NotingCalendar : public KestovaCalendar {
- public:
-  QStringList messages;
-
- protected:
-  void onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) override {
-    messages << name;
-    KestovaCalendar::onExecuteEvent(name, content);
-  }
-};
-
 bool onTimeline(Drag d) {
   return d == Drag::TimelineEndPastItsStart || d == Drag::TimelineStartPastItsEnd || d == Drag::TimelineEndLater ||
          d == Drag::TimelineStartPastItsEndAndTheView;
@@ -143,8 +132,9 @@ class RefusedMoves : public kestova::test::WebPageTest, public ::testing::WithPa
     }
     realinput::Press(view, from);
     for (int i = 1; i <= 20; ++i) {
+      const double seen = moves();
       realinput::Move(view, from + (to - from) * (i / 20.0));
-      WaitUntil([] { return false; }, 15);
+      EXPECT_TRUE(WaitUntil([&] { return moves() > seen; }, 5000)) << "the page had no move " << i;
     }
     realinput::Release(view, to);
     EXPECT_TRUE(WaitUntil([&] { return releases() > ups; }, 5000)) << "the page had no release";
@@ -153,6 +143,13 @@ class RefusedMoves : public kestova::test::WebPageTest, public ::testing::WithPa
     const double ups = releases();
     realinput::Click(Control(), at);
     EXPECT_TRUE(WaitUntil([&] { return releases() > ups; }, 5000)) << "the page had no release";
+  }
+  // The pointer's moves the page has seen (counted before its own
+  // handlers see them).
+  double moves() {
+    return number(QStringLiteral("if (window.kestovaTestMoves === undefined) { window.kestovaTestMoves = 0;"
+                                 " window.addEventListener('pointermove', function() { kestovaTestMoves++; }, true); }"
+                                 " kestovaTestMoves;"));
   }
   // The mouse buttons the page has seen released (counted before its own
   // handlers see them: read later, those have run).
@@ -278,8 +275,10 @@ void RefusedMoves::timelineRow(const DragCase& c) {
 // ---------------------------------------------------------------------------
 
 void RefusedMoves::calendarRow(const DragCase& c) {
-  auto* calendar = Add<NotingCalendar>(900, 700);
+  auto* calendar = Add<calendartest::TestCalendar>(900, 700);
   WaitReady();
+  const calendartest::CalendarPage page([this](const QString& script) { return Eval(script); });
+  ASSERT_TRUE(page.StartDrawn(*calendar)) << "the page has not drawn its start";
   const bool series = c.drag == Drag::CalendarOccurrenceEndBeforeItsStart;
   const auto at = [](int y, int mo, int d, int h, int mi = 0) { return fw::New<fw::DateTime>(y, mo, d, h, mi); };
   const auto event = series ? fw::New<Event>(QStringLiteral("Daily"), at(2024, 1, 1, 10), at(2024, 1, 5, 11, 30),
@@ -288,13 +287,11 @@ void RefusedMoves::calendarRow(const DragCase& c) {
                             : fw::New<Event>(QStringLiteral("Hour"), at(2024, 5, 3, 9), at(2024, 5, 3, 10));
   const char* day = series ? "2024-01-02" : "2024-05-03";
   const QString heldStart = event->StartDate()->SQLDateTime(), heldEnd = event->EndDate()->SQLDateTime();
-  // The page draws its view again once after it is ready: let it.
-  WaitUntil([] { return false; }, 1300);
-  Eval(QStringLiteral("$('#inner').fullCalendar('changeView', 'agendaWeek');"
-                      " $('#inner').fullCalendar('gotoDate', '%1');"
-                      " $('#inner').fullCalendar('getView').scroller.setScrollTop("
-                      "$('.fc-slats tr[data-time=\"08:00:00\"]').position().top); true;")
-           .arg(QLatin1String(day)));
+  // The week, 08:00 at the top.
+  calendartest::PageView week;
+  week.date = QLatin1String(day);
+  week.top = QStringLiteral("08:00:00");
+  ASSERT_TRUE(page.Show(week)) << "the week is not shown";
   calendar->AddEvent(event);
   int changed = 0;
   calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };

@@ -1,0 +1,290 @@
+// A daily series' occurrences lie on the days from its start's day to the
+// day before its end's day: every move keeps their number. An occurrence
+// dropped across midnight, its start alone or its end alone, forward and
+// back, moves the series' start as it moved and the end's day by the whole
+// days the start's day moved, at the occurrence's new end's time of day:
+// three days stay three, in the page and in the iCalendar export. Dropped
+// with the mouse in the real page, for a series the page holds without an
+// end (from 23:00 to 01:00, drawn its default two hours) and one it holds
+// with one, in the program's zone (Berlin, May 2027) and in Santiago de
+// Chile on the night its clocks go on from midnight to 01:00 (4 to 5
+// September 2027; an end there at 00:30 is read as typed, an hour on). The
+// page's own process stays in the program's zone. Then every form of the
+// page's drop and resize messages, and the forms that cannot keep the days
+// and are refused (nothing raised, the page given the event back): an end
+// whose time of day its last day does not have (Nuuk skips 23:00 to
+// midnight on Saturday 27 March 2027), a resize that says it moved the
+// start, and a drop of a one-off held with an end and no start past that
+// end.
+
+#include "tests/support/LocalZone.h"
+#include "tests/support/RealInput.h"
+#include "tests/webcontrols/calendar/CalendarPageFixture.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QPointF>
+#include <QTime>
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+using calendartest::Recorded;
+using calendartest::TestCalendar;
+using Event = KestovaCalendarEvent;
+
+namespace seriesdayskept {
+
+QDateTime wallOf(const char* text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODate); }
+
+fw::Ref<fw::DateTime> local(const QDateTime& wall) {
+  return fw::New<fw::DateTime>(wall.date().year(), wall.date().month(), wall.date().day(), wall.time().hour(),
+                               wall.time().minute());
+}
+
+fw::Ref<Event> daily(const char* start, const char* end) {
+  return fw::New<Event>(QStringLiteral("Series"), local(wallOf(start)), local(wallOf(end)),
+                        Event::RepeatFrequencies::Daily, 1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6),
+                        fw::Color::RGB(7, 8, 9));
+}
+
+// The page's objects of a daily series as CalendarPage::Shown gives them:
+// one a day from the start's day to the day before the end's, from the
+// start's time of day to the end's (none where that is not after it).
+QStringList occurrences(const QDateTime& start, const QDateTime& end) {
+  QStringList list;
+  for (QDate day = start.date(); day < end.date(); day = day.addDays(1)) {
+    const QString on = day.toString(Qt::ISODate) + QLatin1Char(' ');
+    list << on + start.time().toString(QStringLiteral("HH:mm")) + QLatin1Char('/') +
+                (end.time() > start.time() ? on + end.time().toString(QStringLiteral("HH:mm")) : QStringLiteral("none")) +
+                QStringLiteral("/Series");
+  }
+  return list;
+}
+
+// ---------------------------------------------------------------------------
+// Dropped with the mouse
+// ---------------------------------------------------------------------------
+
+struct Dropped {
+  const char* name;
+  const char* zone;   // the events' zone; Nil: the program's own
+  const char* start;  // the series, wall times
+  const char* end;
+  const char* from;   // the dropped occurrence's start, where the page draws it
+  const char* to;     // and where it is dropped
+  const char* heldStart;  // the series then
+  const char* heldEnd;
+};
+
+std::ostream& operator<<(std::ostream& out, const Dropped& d) { return out << d.name; }
+
+const Dropped kDropped[] = {
+    // Held without an end, drawn 23:00 to 01:00: its start alone goes past
+    // midnight, its end alone back before it.
+    {"WithoutEndItsStartOnPastMidnight", nullptr, "2027-05-13T23:00", "2027-05-16T01:00", "2027-05-14T23:00",
+     "2027-05-15T00:00", "2027-05-14 00:00:00", "2027-05-17 02:00:00"},
+    {"WithoutEndItsEndBackBeforeMidnight", nullptr, "2027-05-13T23:00", "2027-05-16T01:00", "2027-05-14T23:00",
+     "2027-05-14T21:30", "2027-05-13 21:30:00", "2027-05-16 23:30:00"},
+    // Held with an end: its end alone goes past midnight, its start alone
+    // back before it.
+    {"WithEndItsEndOnPastMidnight", nullptr, "2027-05-13T22:30", "2027-05-16T23:30", "2027-05-14T22:30",
+     "2027-05-14T23:30", "2027-05-13 23:30:00", "2027-05-16 00:30:00"},
+    {"WithEndItsStartBackBeforeMidnight", nullptr, "2027-05-14T00:30", "2027-05-17T01:30", "2027-05-15T00:30",
+     "2027-05-14T23:30", "2027-05-13 23:30:00", "2027-05-16 00:30:00"},
+    // The same across the night Santiago's clocks skip its first hour.
+    {"WithoutEndItsStartOnPastMidnightInSantiago", "America/Santiago", "2027-09-03T23:00", "2027-09-06T01:00",
+     "2027-09-04T23:00", "2027-09-05T00:00", "2027-09-04 00:00:00", "2027-09-07 02:00:00"},
+    {"WithoutEndItsEndBackBeforeMidnightInSantiago", "America/Santiago", "2027-09-03T23:00", "2027-09-06T01:00",
+     "2027-09-04T23:00", "2027-09-04T21:30", "2027-09-03 21:30:00", "2027-09-06 23:30:00"},
+    {"WithEndItsEndOnPastMidnightInSantiago", "America/Santiago", "2027-09-02T22:30", "2027-09-05T23:30",
+     "2027-09-04T22:30", "2027-09-04T23:30", "2027-09-02 23:30:00", "2027-09-05 01:30:00"},
+    {"WithEndItsStartBackBeforeMidnightInSantiago", "America/Santiago", "2027-09-03T00:30", "2027-09-06T01:30",
+     "2027-09-05T00:30", "2027-09-04T23:30", "2027-09-02 23:30:00", "2027-09-05 01:30:00"},
+};
+
+class CalendarSeriesDaysDropped : public calendartest::CalendarPageTest,
+                                  public ::testing::WithParamInterface<Dropped> {};
+
+TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
+  const Dropped& c = GetParam();
+  // The page first, so that a page process it starts keeps the program's zone.
+  TestCalendar* calendar = OpenCalendar(900, 1000);
+  std::optional<kestova::test::LocalZoneScope> zone;
+  if (c.zone) zone.emplace(c.zone);
+  // The week from Thursday, its whole day in view at once in rows of 15
+  // pixels (which leave the scroller nothing to scroll).
+  const QDateTime from = wallOf(c.from), to = wallOf(c.to);
+  calendartest::PageView week;
+  week.sheet = QStringLiteral(".fc-time-grid .fc-slats td { height: 15px; line-height: 15px; font-size: 8px;"
+                              " padding: 0; } .fc-time-grid-event .fc-content { font-size: 8px; }");
+  week.firstDay = 4;
+  week.date = from.date().toString(Qt::ISODate);
+  week.top = QStringLiteral("00:00:00");
+  ASSERT_TRUE(page.Show(week)) << "the week is not shown";
+  const auto event = daily(c.start, c.end);
+  calendar->AddEvent(event);
+  ASSERT_TRUE(page.Drawn(event->id_, occurrences(wallOf(c.start), wallOf(c.end))))
+      << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+  int changed = 0;
+  calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+  calendar->messages.clear();
+  calendar->contents.clear();
+
+  // Pressed in the occurrence's first row, released in the row it is to
+  // start in (in another day's column where that is another day): the
+  // page moves it by as many rows and days.
+  QWidget* view = Control();
+  const QPointF press = page.Slot(from.date(), from.time());
+  const QPointF release = page.Slot(to.date(), to.time());
+  ASSERT_FALSE(press.isNull() || release.isNull()) << "the rows are not in view";
+  ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(10, press.y()),
+                         [&] {
+                           return page.Holds(QStringLiteral(
+                               "(function() { var e = document.elementFromPoint(%1, %2);"
+                               " return !!e && $(e).closest(%3).length > 0; })();")
+                                                 .arg(press.x())
+                                                 .arg(press.y())
+                                                 .arg(calendartest::CalendarPage::PiecesOf(event->id_)));
+                         }))
+      << "the occurrence is not under the pointer";
+  realinput::Press(view, press);
+  realinput::MoveInSteps(view, press, release);
+  realinput::Release(view, release);
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventDrop")); }, 5000))
+      << "no drop came";
+  Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(calendar->messages.count(QStringLiteral("eventDrop")), 1);
+  EXPECT_EQ(changed, 1) << sent;
+  EXPECT_EQ(event->StartDate()->SQLDateTime().toStdString(), c.heldStart) << sent;
+  EXPECT_EQ(event->EndDate()->SQLDateTime().toStdString(), c.heldEnd) << sent;
+  const QString until = QString::fromLatin1(c.heldEnd).replace(QLatin1Char(' '), QLatin1Char('T'));
+  EXPECT_TRUE(calendar->ICSExport(QStringLiteral("test")).contains(QStringLiteral(";UNTIL=") + until))
+      << calendar->ICSExport(QStringLiteral("test")).toStdString();
+  // Sent again, as any change of the event sends it, the series shows its
+  // three days where it now is.
+  const QDateTime heldStart = QDateTime::fromString(QLatin1String(c.heldStart), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  const QDateTime heldEnd = QDateTime::fromString(QLatin1String(c.heldEnd), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  ASSERT_EQ(occurrences(heldStart, heldEnd).size(), 3);
+  event->Description(QStringLiteral("Moved"));
+  EXPECT_TRUE(page.Drawn(event->id_, occurrences(heldStart, heldEnd)))
+      << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, CalendarSeriesDaysDropped, ::testing::ValuesIn(kDropped),
+                         [](const ::testing::TestParamInfo<Dropped>& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// The messages' forms, and those that cannot keep the days
+// ---------------------------------------------------------------------------
+
+struct Moved {
+  const char* name;
+  const char* zone;     // Nil: the program's (Berlin)
+  const char* message;  // "eventDrop" or "eventResize"
+  const char* start;    // the event held, wall times (a daily series)
+  const char* end;
+  bool oneOff;          // a one-off held with the end and no start instead
+  const char* values;   // after the id, months from 0
+  bool taken;
+  const char* heldStart;  // then ("" for none)
+  const char* heldEnd;
+};
+
+void PrintTo(const Moved& m, std::ostream* os) { *os << m.name; }
+
+const Moved kMoved[] = {
+    // Held without an end: the new start and the grid's move (8 values).
+    {"WithoutEndDroppedAnHourPastMidnight", nullptr, "eventDrop", "2027-05-13T23:00", "2027-05-16T01:00", false,
+     "2027,4,15,0,0,0,3600000", true, "2027-05-14 00:00:00", "2027-05-17 02:00:00"},
+    {"WithoutEndDroppedAnHourBackWithinItsDay", nullptr, "eventDrop", "2027-05-13T23:00", "2027-05-16T01:00", false,
+     "2027,4,14,22,0,0,-3600000", true, "2027-05-13 22:00:00", "2027-05-16 00:00:00"},
+    // Held with an end: the new start and end, where it was, the grid's
+    // move (26 values).
+    {"WithEndDroppedToHalfPastEleven", nullptr, "eventDrop", "2027-05-13T09:00", "2027-05-16T10:00", false,
+     "2027,4,14,23,30,0,2027,4,15,0,30,0,2027,4,14,9,0,0,2027,4,14,10,0,0,52200000", true, "2027-05-13 23:30:00",
+     "2027-05-16 00:30:00"},
+    {"WithEndDroppedTenHoursBackPastMidnight", nullptr, "eventDrop", "2027-05-13T09:00", "2027-05-16T10:00", false,
+     "2027,4,13,23,0,0,2027,4,14,0,0,0,2027,4,14,9,0,0,2027,4,14,10,0,0,-36000000", true, "2027-05-12 23:00:00",
+     "2027-05-15 00:00:00"},
+    {"WithEndPastMidnightDroppedAnHourBackBothEnds", nullptr, "eventDrop", "2027-05-13T00:30", "2027-05-16T02:00",
+     false, "2027,4,13,23,30,0,2027,4,14,1,0,0,2027,4,14,0,30,0,2027,4,14,2,0,0,-3600000", true,
+     "2027-05-12 23:30:00", "2027-05-15 01:00:00"},
+    {"WithEndDroppedAWholeDayOn", nullptr, "eventDrop", "2027-05-13T09:00", "2027-05-16T10:00", false,
+     "2027,4,15,9,0,0,2027,4,15,10,0,0,2027,4,14,9,0,0,2027,4,14,10,0,0,86400000", true, "2027-05-14 09:00:00",
+     "2027-05-17 10:00:00"},
+    // Without where it was (14 values): the grid's move says it.
+    {"WithEndDroppedWithoutItsFormerTimes", nullptr, "eventDrop", "2027-05-13T09:00", "2027-05-16T10:00", false,
+     "2027,4,14,23,30,0,2027,4,15,0,30,0,52200000", true, "2027-05-13 23:30:00", "2027-05-16 00:30:00"},
+    // A resize by the same rule: the start stays, so the end's day does.
+    {"WithEndItsEndDraggedPastMidnight", nullptr, "eventResize", "2027-05-13T09:00", "2027-05-16T10:00", false,
+     "2027,4,14,9,0,0,2027,4,15,1,0,0,2027,4,14,9,0,0,2027,4,14,10,0,0,54000000", true, "2027-05-13 09:00:00",
+     "2027-05-16 01:00:00"},
+    // Nuuk's last day, 27 March, has no 23:00 to midnight: an end at 23:30
+    // there would be 00:30 the next day, a fourth day.
+    {"InNuukItsEndDraggedIntoTheLastDaysSkippedHour", "America/Nuuk", "eventResize", "2027-03-24T22:00",
+     "2027-03-27T22:30", false, "2027,2,25,22,0,0,2027,2,25,23,30,0,2027,2,25,22,0,0,2027,2,25,22,30,0,3600000",
+     false, "2027-03-24 22:00:00", "2027-03-27 22:30:00"},
+    {"InNuukDroppedSoItsEndFallsInTheLastDaysSkippedHour", "America/Nuuk", "eventDrop", "2027-03-24T22:00",
+     "2027-03-27T22:30", false, "2027,2,25,23,0,0,2027,2,25,23,30,0,2027,2,25,22,0,0,2027,2,25,22,30,0,3600000",
+     false, "2027-03-24 22:00:00", "2027-03-27 22:30:00"},
+    {"InNuukItsEndDraggedBeforeTheSkippedHour", "America/Nuuk", "eventResize", "2027-03-24T22:00",
+     "2027-03-27T22:30", false, "2027,2,25,22,0,0,2027,2,25,22,45,0,2027,2,25,22,0,0,2027,2,25,22,30,0,900000", true,
+     "2027-03-24 22:00:00", "2027-03-27 22:45:00"},
+    // The page always sends a resize's former start as its start.
+    {"ResizeSayingItMovedTheStart", nullptr, "eventResize", "2027-05-13T09:00", "2027-05-16T10:00", false,
+     "2027,4,15,9,0,0,2027,4,15,11,0,0,2027,4,14,9,0,0,2027,4,14,10,0,0,3600000", false, "2027-05-13 09:00:00",
+     "2027-05-16 10:00:00"},
+    // A one-off held with an end and no start: a drop of its start alone
+    // keeps that end, so one past it would end before it starts.
+    {"OneOffWithoutStartDroppedPastItsEnd", nullptr, "eventDrop", nullptr, "2027-05-14T11:00", true,
+     "2027,4,14,12,0,0", false, "", "2027-05-14 11:00:00"},
+    {"OneOffWithoutStartDroppedBeforeItsEnd", nullptr, "eventDrop", nullptr, "2027-05-14T11:00", true,
+     "2027,4,14,10,0,0", true, "2027-05-14 10:00:00", "2027-05-14 11:00:00"},
+};
+
+class CalendarSeriesDaysMessages : public ::testing::TestWithParam<Moved> {
+ protected:
+  void SetUp() override {
+    r.Ready();
+    r.Take();
+  }
+  calendartest::Recorded r;
+};
+
+TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
+  const Moved& c = GetParam();
+  const kestova::test::LocalZoneScope zone(c.zone ? c.zone : "Europe/Berlin");
+  fw::Ref<Event> event;
+  if (c.oneOff) {
+    event = fw::New<Event>(QStringLiteral("Once"), nullptr, local(wallOf(c.end)));
+  } else {
+    event = daily(c.start, c.end);
+  }
+  r.calendar->AddEvent(event);
+  r.Take();
+  int changed = 0;
+  r.calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+  r.calendar->message(QLatin1String(c.message), QStringLiteral(R"(["%1",%2])").arg(event->id_, QLatin1String(c.values)));
+  const auto when = [](const fw::Ref<fw::DateTime>& d) { return d ? d->SQLDateTime().toStdString() : std::string(); };
+  EXPECT_EQ(changed, c.taken ? 1 : 0);
+  EXPECT_EQ(when(event->StartDate()), c.heldStart);
+  EXPECT_EQ(when(event->EndDate()), c.heldEnd);
+  // Refused, the page, which drew the move, is given the event as held.
+  if (!c.taken) {
+    EXPECT_TRUE(r.Take().join(QLatin1Char('\n')).contains(event->id_)) << "the page keeps the move";
+  }
+  // A series keeps its three days.
+  if (!c.oneOff) {
+    const QDate first = QDate::fromString(event->StartDate()->SQLDate(), Qt::ISODate);
+    EXPECT_EQ(first.daysTo(QDate::fromString(event->EndDate()->SQLDate(), Qt::ISODate)), 3);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, CalendarSeriesDaysMessages, ::testing::ValuesIn(kMoved),
+                         [](const ::testing::TestParamInfo<Moved>& info) { return std::string(info.param.name); });
+
+}  // namespace seriesdayskept
