@@ -57,11 +57,8 @@ class ItemsMovedWindow : public demotest::DemoFromMainWindow, public ::testing::
  public:
   template <typename W>
   W* Open(const char* product) {
-    W* w = OpenFromCard<W>(QString::fromLatin1(product));
-    EXPECT_NE(w, nullptr) << product;
-    if (!w) return nullptr;
-    w->Show();
-    QApplication::setActiveWindow(w);
+    W* w = OpenDemo<W>(QString::fromLatin1(product));
+    EXPECT_NE(w, nullptr) << product << " did not open and become active";
     settle();
     return w;
   }

@@ -211,13 +211,7 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
   const kestova::test::LocalZoneScope pinned(z.zone);
   StartDrawn(*calendar);
   // The day in ten-minute rows, the hour before the repeated slot in view.
-  calendartest::PageView day;
-  day.name = QStringLiteral("agendaDay");
-  day.slotDuration = QStringLiteral("00:10:00");
-  day.date = QLatin1String(z.day);
-  day.top = QLatin1String(z.slot) + QStringLiteral(":00");
-  day.above = 100;
-  ASSERT_TRUE(page.Show(day)) << "the day is not shown";
+  ASSERT_TRUE(page.Show(calendartest::TenMinuteDay(z.day, z.slot, 100))) << "the day is not shown";
 
   const auto event =
       series ? fw::New<Event>(QStringLiteral("Yearly"), moment(m.from), moment(m.to, true),

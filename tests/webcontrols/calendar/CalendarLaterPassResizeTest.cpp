@@ -82,13 +82,7 @@ TEST_P(CalendarLaterPassResize, EndsAreReadInThePassTheirResizeMeans) {
   const kestova::test::LocalZoneScope pinned(z.zone);
   TestCalendar* calendar = OpenCalendar(900, 700);
   // The day in ten-minute rows, its repeated slot in view.
-  calendartest::PageView day;
-  day.name = QStringLiteral("agendaDay");
-  day.slotDuration = QStringLiteral("00:10:00");
-  day.date = QLatin1String(z.day);
-  day.top = QLatin1String(z.slot) + QStringLiteral(":00");
-  day.above = 60;
-  ASSERT_TRUE(page.Show(day)) << "the day is not shown";
+  ASSERT_TRUE(page.Show(calendartest::TenMinuteDay(z.day, z.slot, 60))) << "the day is not shown";
 
   // From five to fifteen minutes into the later pass; the series yearly
   // until the next year's day, at the same minutes of its later pass.

@@ -54,6 +54,18 @@ struct PageView {
   int above = 0;          // that many pixels above it (as far as the scroller goes)
 };
 
+// One day in ten-minute rows, the row of `slot` ("HH:mm") `above` pixels
+// below the scroller's top.
+inline PageView TenMinuteDay(const char* date, const char* slot, int above) {
+  PageView day;
+  day.name = QStringLiteral("agendaDay");
+  day.slotDuration = QStringLiteral("00:10:00");
+  day.date = QLatin1String(date);
+  day.top = QLatin1String(slot) + QStringLiteral(":00");
+  day.above = above;
+  return day;
+}
+
 class CalendarPage {
  public:
   using Runner = std::function<fw::Variant(const QString&)>;
