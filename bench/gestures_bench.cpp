@@ -1,0 +1,195 @@
+// Gestures through the controls' real event path (Qt's mouse and key events
+// sent to a shown control), timed per gesture: the times to compare between
+// two builds, alternated on one core, as the rows a change of the press,
+// drag and release paths touches.
+//
+// BM_GridRowDragGesture: a row of a 10,000-row grid pressed, held past the
+// drag's hold, carried ten rows down (or back up) and released: MoveRow and
+// RowDrop included, the paints after each step left to the next paint.
+//
+// BM_GridKeyDown: the down arrow pressed and released on a 10,000-row grid
+// (the cursor row moved, the view kept on it), alternating with the up
+// arrow so the cursor stays among the first rows.
+//
+// BM_TreeViewDrop: DoDrop of a node after another among the children of a
+// root of 10,000 (each round moves it back).
+//
+// BM_ListBoxPress: a press and release on a row of a framework list box of
+// 100,000 rows (the row under the press found and selected).
+
+#include "bench/support/BenchMain.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "framework/core/Clock.h"
+#include "framework/core/System.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include <QApplication>
+#include <QtGlobal>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// The offscreen platform says on every activation that it cannot raise a
+// window; nothing else of the run goes to the console either way.
+const kestova::bench::Setup quiet([] { qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {}); });
+
+void sendMouse(QWidget* w, QEvent::Type type, QPointF at, Qt::MouseButtons held) {
+  const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+  QMouseEvent e(type, at, w->mapToGlobal(at), button, held, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+void sendKey(QWidget* w, int key) {
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &press);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(w, &release);
+}
+
+struct ClockScope {
+  std::shared_ptr<fw::FakeClock> clock = std::make_shared<fw::FakeClock>();
+  std::shared_ptr<fw::Clock> previous = fw::System::SetClock(clock);
+  ~ClockScope() { fw::System::SetClock(previous); }
+};
+
+// A shown grid of n rows in two columns, 400 x 400 points.
+KestovaGrid* shownGrid(fw::DesktopWindow* window, int n) {
+  window->Width(440);
+  window->Height(440);
+  auto* grid = new KestovaGrid;
+  grid->Width(400);
+  grid->Height(400);
+  window->AddControl(grid);
+  window->Show();
+  grid->AddColumn(fw::New<KestovaGridColumn>("i", "Number", int64_t(120)));
+  grid->AddColumn(fw::New<KestovaGridColumn>("t", "Text", QStringLiteral("flex")));
+  std::vector<KestovaGrid::RowRef> rows;
+  rows.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    auto row = fw::New<KestovaGridRow>();
+    row->Value("i", i);
+    row->Value("t", QStringLiteral("Row %1").arg(i));
+    rows.push_back(row);
+  }
+  grid->AddRows(rows);
+  QApplication::processEvents();
+  return grid;
+}
+
+// The middle of the row shown at slot k (0 the first below the header).
+QPointF rowPoint(const KestovaGrid* grid, int k) {
+  return {200.0, double(grid->HeaderHeight()) + (k + 0.5) * double(grid->RowHeight())};
+}
+
+// The drop the tree's drag ends in.
+class DropTree : public KestovaTreeView {
+ public:
+  using KestovaTreeView::DoDrop;
+};
+
+}  // namespace
+
+static void BM_GridRowDragGesture(benchmark::State& state) {
+  ClockScope time;
+  fw::DesktopWindow window;
+  KestovaGrid* grid = shownGrid(&window, 10000);
+  grid->DragReorderRows(true);
+  int64_t drops = 0;
+  grid->RowDrop = [&](int64_t, int64_t) { ++drops; };
+  bool down = true;
+  for (auto _ : state) {
+    // A press on the selected row drags nothing: each gesture starts unselected.
+    grid->DeselectAllRows();
+    const int from = down ? 2 : 12, to = down ? 12 : 2;
+    sendMouse(grid, QEvent::MouseButtonPress, rowPoint(grid, from), Qt::LeftButton);
+    time.clock->Advance(1000);  // past the hold that starts a row drag
+    for (int k = 1; k <= 10; ++k)
+      sendMouse(grid, QEvent::MouseMove, rowPoint(grid, from + (to - from) * k / 10), Qt::LeftButton);
+    sendMouse(grid, QEvent::MouseButtonRelease, rowPoint(grid, to), Qt::NoButton);
+    down = !down;
+  }
+  if (drops != int64_t(state.iterations())) state.SkipWithError("a gesture dropped no row");
+}
+BENCHMARK(BM_GridRowDragGesture)->Unit(benchmark::kMicrosecond);
+
+static void BM_GridKeyDown(benchmark::State& state) {
+  ClockScope time;
+  fw::DesktopWindow window;
+  KestovaGrid* grid = shownGrid(&window, 10000);
+  grid->SetFocus();
+  grid->CursorIndex(5);
+  bool down = true;
+  for (auto _ : state) {
+    sendKey(grid, down ? Qt::Key_Down : Qt::Key_Up);
+    down = !down;
+  }
+  if (grid->CursorIndex() != (down ? 5 : 6)) state.SkipWithError("the arrows moved no cursor");
+}
+BENCHMARK(BM_GridKeyDown)->Unit(benchmark::kMicrosecond);
+
+static void BM_TreeViewDrop(benchmark::State& state) {
+  ClockScope time;
+  fw::DesktopWindow window;
+  window.Width(440);
+  window.Height(440);
+  auto* tree = new DropTree;
+  tree->Width(400);
+  tree->Height(400);
+  window.AddControl(tree);
+  window.Show();
+  auto root = fw::New<KestovaTreeViewNode>(QStringLiteral("Root"), true, nullptr, fw::Variant(-1), false, true, true,
+                                           0, false, false, false);
+  tree->AddNode(nullptr, root);
+  std::vector<KestovaTreeViewNode::NodeRef> children;
+  for (int i = 0; i < 10000; ++i) {
+    auto node = fw::New<KestovaTreeViewNode>(QStringLiteral("Node %1").arg(i), false, nullptr, fw::Variant(i), false,
+                                             true, true, 0, false, false, false);
+    tree->AddNode(root, node);
+    children.push_back(node);
+  }
+  QApplication::processEvents();
+  bool forth = true;
+  for (auto _ : state) {
+    // Node 3 after node 20, then back after node 2.
+    tree->DoDrop(children[3], forth ? children[20] : children[2], KestovaTreeView::DropPositions::After);
+    forth = !forth;
+  }
+  // After an odd number of drops node 3 stands after node 20, else after node 2.
+  const auto& order = root->Nodes;
+  const auto at = [&](int i) { return std::find(order.begin(), order.end(), children[size_t(i)]) - order.begin(); };
+  if (at(3) != at(forth ? 2 : 20) + 1) state.SkipWithError("DoDrop moved no node");
+}
+BENCHMARK(BM_TreeViewDrop)->Unit(benchmark::kMicrosecond);
+
+static void BM_ListBoxPress(benchmark::State& state) {
+  ClockScope time;
+  fw::DesktopWindow window;
+  window.Width(440);
+  window.Height(640);
+  auto* list = new fw::DesktopListBox;
+  list->Width(400);
+  list->Height(600);
+  list->ColumnCount(2);
+  window.AddControl(list);
+  window.Show();
+  for (int i = 0; i < 100000; ++i) list->AddRow({QString::number(i), QStringLiteral("second")});
+  QApplication::processEvents();
+  bool first = true;
+  for (auto _ : state) {
+    const QPointF at(100, first ? 30 : 90);
+    sendMouse(list, QEvent::MouseButtonPress, at, Qt::LeftButton);
+    sendMouse(list, QEvent::MouseButtonRelease, at, Qt::NoButton);
+    time.clock->Advance(1000);  // no double click
+    if (list->SelectedRowIndex() < 0) state.SkipWithError("a press selected no row");
+    first = !first;
+  }
+}
+BENCHMARK(BM_ListBoxPress)->Unit(benchmark::kMicrosecond);
