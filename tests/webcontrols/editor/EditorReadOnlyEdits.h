@@ -1,12 +1,13 @@
 #pragma once
 // The edits a user makes on a word of a rich-text editor, typed and chosen
 // as a user does on the shown window: the word double-clicked, then a key
-// (Ctrl+X, Ctrl+BackSpace, Ctrl+Delete, a letter, Ctrl+V with text on the
-// clipboard) or the window's Edit > Cut and Edit > Delete through its menu
-// bar. A read-only editor takes none of them: its text, the selected word,
-// Save, Undo and the history stay, and nothing is reported. The guards: an
-// editable Ctrl+X removes the word and reports it once, a read-only
-// Ctrl+C copies it, a read-only Right arrow moves the caret.
+// (Ctrl+X, Ctrl+BackSpace, Ctrl+Delete, Ctrl+Return, a letter, Ctrl+V with
+// text on the clipboard) or the window's Edit > Cut and Edit > Delete
+// through its menu bar. A read-only editor takes none of them: its text,
+// the selected word, Save, Undo and the history stay, and nothing is
+// reported. The guards: an editable Ctrl+X and Edit > Delete remove the
+// word and report it once, a read-only Ctrl+C copies it, a read-only Right
+// arrow moves the caret.
 //
 // One table for the control alone (EditorReadOnlyEditsPageTest.cpp) and
 // inside its demonstration window (tests/demos/editor): each gives the
