@@ -412,9 +412,17 @@ class EnginePart final : public HTMLViewerEngine {
         return page_->triggerAction(QWebEnginePage::Copy);
       case DesktopHTMLViewer::EditActions::Paste:
         return page_->triggerAction(QWebEnginePage::Paste);
-      // The engine has no action of its own for deleting the selection.
+      // The engine has no action of its own for deleting the selection, and
+      // a page script's deletion is not announced to the page as the
+      // engine's own edits are: it is announced here first (a cancelable
+      // beforeinput at the focused element), so a page that refuses edits
+      // there, such as a read-only editor, refuses this one too.
       case DesktopHTMLViewer::EditActions::Clear:
-        return page_->runJavaScript(QStringLiteral("document.execCommand('delete');"));
+        return page_->runJavaScript(
+            QStringLiteral("(function () { var target = document.activeElement || document.body;"
+                           " if (!target || target.dispatchEvent(new InputEvent('beforeinput', {inputType:"
+                           " 'deleteContent', bubbles: true, cancelable: true, composed: true})))"
+                           " document.execCommand('delete'); })();"));
       case DesktopHTMLViewer::EditActions::SelectAll:
         return page_->triggerAction(QWebEnginePage::SelectAll);
     }

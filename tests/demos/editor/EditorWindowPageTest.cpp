@@ -3,8 +3,10 @@
 // scripts off, the Edit menu on both viewers, no preview file left; then
 // the log from the page: shortcuts, views, the custom buttons and menu; the
 // editing area's settings, the hidden toolbar and the code view through
-// resizes of the window and the sidebar's locale and direction; and the
-// editing keys of a read-only editor.
+// resizes of the window and the sidebar's locale and direction; the
+// editing keys of a read-only editor, and the edits of a selected word
+// (tests/webcontrols/editor/EditorReadOnlyEdits.h) with the window under
+// the program's menu bar.
 
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopButton.h"
@@ -15,6 +17,7 @@
 #include "tests/demos/editor/EditorWindowSupport.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
+#include "tests/webcontrols/editor/EditorReadOnlyEdits.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -25,6 +28,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <functional>
+#include <memory>
 
 using editorwindowtest::EditorWindow;
 using editorwindowtest::LogRows;
@@ -447,5 +451,40 @@ TEST_F(EditorWindowPage, AReadOnlyEditorTakesNoEditingKeys) {
   EXPECT_EQ(caret(), at);
   EXPECT_EQ(text(saveState), save);
 }
+
+// The table of edits on a word in the window under the program's bar, its
+// "Read Only" box clicked as a user does, the log's Changed rows counted.
+class EditorWindowEdits : public EditorWindowPage,
+                          public ::testing::WithParamInterface<kestova::test::editoredits::Edit> {};
+
+TEST_P(EditorWindowEdits, TakeWhatTheyShould) {
+  ASSERT_TRUE(ShowUnderTheBar(w));
+  kestova::test::editoredits::Surface surface;
+  surface.window = w;
+  surface.editor = editor;
+  surface.eval = [this](const QString& script) { return eval(script); };
+  // The handler outlives the test's body: the count is shared with it.
+  auto seen = std::make_shared<int>(0);
+  int marks = 0;
+  editor->ExecuteEvent.AddHandler([seen](const QString& name, const fw::Ref<fw::JSONItem>&) {
+    if (name == QLatin1String("kestova-edits-mark")) ++*seen;
+  });
+  surface.settle = [&] {
+    ++marks;
+    eval(QStringLiteral("triggerServerEvent('kestova-edits-mark', null); true;"));
+    ASSERT_TRUE(WaitFor([&] { return *seen == marks; }));
+  };
+  surface.changes = [this] { return rowsNamed(QStringLiteral("Changed")); };
+  surface.readOnly = [this](bool value) {
+    if (w->basicsReadOnly()->Value() == value) return;
+    realinput::Click(w->basicsReadOnly(), QPointF(8, w->basicsReadOnly()->Height() / 2.0));
+    ASSERT_EQ(w->basicsReadOnly()->Value(), value);
+  };
+  surface.html = [this](const QString& html) { editor->HTML(html); };
+  kestova::test::editoredits::Run(surface, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachEdit, EditorWindowEdits, ::testing::ValuesIn(kestova::test::editoredits::kEdits),
+                         kestova::test::editoredits::Name);
 
 }  // namespace

@@ -24,11 +24,38 @@ window.kestovaEditorHandlers = function (editor) {
       return true;
     }
   };
-  // The library's read-only guard lets its cursor keys through, and
-  // BackSpace, Space and Delete are among them: the browser would edit the
-  // area, the library put its last history entry back over the edit and
-  // report that as a change, and the caret would go to the start.
+  // A read-only editor takes no edit of the user's. The library's guard
+  // refuses keys with no Ctrl held that are not its cursor keys; what the
+  // browser then edits (a deletion by word, a cut, a paste, typing, a
+  // drop, formatting) its input handler puts back from its history, which
+  // reports a change and sends the caret to the start. The browser
+  // announces each edit before it makes it, whatever asked for it (a key,
+  // the menu's Cut): refused there, the area, the selection and the history
+  // stay, and the caret still moves.
+  function inArea(node) {
+    var area = editor.core.context.element.wysiwyg;
+    return !!node && !!area && area.contains(node);
+  }
+  document.addEventListener('beforeinput', function (event) {
+    if (editor.core.isReadOnly && inArea(event.target)) event.preventDefault();
+  }, true);
+  // The library's cut handler has no read-only check: it records a history
+  // entry after every cut, lighting Save and Undo and reporting a change
+  // though nothing was removed. While read-only the cut goes on to the
+  // browser without it (the browser copies the selection; its deletion is
+  // refused above).
+  document.addEventListener('cut', function (event) {
+    if (editor.core.isReadOnly && inArea(event.target)) event.stopPropagation();
+  }, true);
+  // The library's own key handler (after the user's, here) edits the area
+  // itself for BackSpace, Delete and Return (a paragraph split, a table or
+  // a figure removed), which the browser does not announce. Its guard lets
+  // them through while read-only: BackSpace, Space and Delete are among
+  // its cursor keys, and every key goes with Ctrl held. Refused here while
+  // read-only: those three with no modifier at once, BackSpace, Delete and
+  // Return with any after the shortcuts have had them.
   var readOnlyRefused = /^(8|32|46)$/;
+  var readOnlyEditKeys = /^(8|13|46)$/;
   editor.onKeyDown = function (event, core) {
     if (core.isReadOnly && !event.ctrlKey && !event.metaKey && !event.altKey &&
         readOnlyRefused.test(String(event.keyCode))) {
@@ -58,6 +85,10 @@ window.kestovaEditorHandlers = function (editor) {
           event.preventDefault();
         }
       }
+    }
+    if (core.isReadOnly && readOnlyEditKeys.test(String(event.keyCode))) {
+      event.preventDefault();
+      return false;
     }
     return true;
   };
