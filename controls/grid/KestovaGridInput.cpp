@@ -207,12 +207,18 @@ void KestovaGrid::onMouseUp(double px, double py) {
     clearPressState();
     return;
   }
-  if (mouseDownRow_ >= 0 && rowDragPosition_ >= 0 && mouseDownRow_ != rowDragPosition_) {
-    const int64_t from = mouseDownRow_, to = rowDragPosition_;
-    clearPressState();
-    MoveRow(from, to);
-    RowDrop(from, to);
-    return;
+  if (mouseDownRow_ >= 0 && rowDragPosition_ >= 0) {
+    // The row lands where the marker stands, before the row at the drop
+    // position: MoveRow takes it out first, so one dragged down lands one
+    // place before that row's index.
+    const int64_t from = mouseDownRow_;
+    const int64_t to = rowDragPosition_ > from ? rowDragPosition_ - 1 : rowDragPosition_;
+    if (to != from) {
+      clearPressState();
+      MoveRow(from, to);
+      RowDrop(from, to);
+      return;
+    }
   }
   MouseCursor(Cursors::StandardPointer());
   InvalidateAllRows();

@@ -408,11 +408,11 @@ const MovedCase kCases[] = {
     {"GridRowDraggedFromTheThirdPlaceToTheSeventh",
      [](ItemsMoved& t) {
        t.Grid();
-       t.GridDrag(2, 6);
+       t.GridDrag(2, 6);  // it lands before the seventh row, at the sixth place
        t.GridDown();
        return t.GridSelected();
      },
-     "53"},
+     "54"},
     {"GridRowRemovedBefore",
      [](ItemsMoved& t) {
        t.Grid();

@@ -282,7 +282,7 @@ const WindowCase kWindowCases[] = {
        t.GridDown();
        return t.Selected();
      },
-     "8 / 8"},
+     "7 / 7"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMovedWindow, ::testing::ValuesIn(kWindowCases),
