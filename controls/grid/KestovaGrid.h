@@ -743,6 +743,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void buildSortIcons();
   // Ends the press: no resize, column move or row drag remains armed.
   void clearPressState();
+  // A press whose row a handler took out: a repaint, and the press followed
+  // with nothing armed.
+  bool pressGone();
   // The row index a dragged row drops at for y: the row there, 0 above the
   // first row, the last row below the last.
   int64_t dropIndexAt(int64_t y) const;

@@ -7,6 +7,8 @@
 
 #include "controls/grid/KestovaGrid.h"
 
+#include "framework/core/HeldItem.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopTextArea.h"
@@ -47,12 +49,22 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   if (hit.part == Part::Cell && !wasContextClick_) {
     const RowRef row = GetRow(hit.row);  // below the last row: the last
     if (!row) return false;
-    CursorIndex(GetRowIndex(row));
+    const int64_t at = GetRowIndex(row);
+    CursorIndex(at);
+    // The handlers may remove or reload the pressed row: the press goes on
+    // only with a row the grid still holds (looked for where it was first).
+    const fw::HeldItem<RowRef> pressed(row);
+    const auto held = [&] {
+      return pressed.HeldBy(
+          [&](const RowRef& r) { return (fw::InList(rows_, at) && rows_[size_t(at)] == r) || GetRowIndex(r) >= 0; });
+    };
     RowClick(row);
+    if (!held()) return pressGone();
     if (CellClick(row, column)) {
       requestRepaint();
       return true;
     }
+    if (!held()) return pressGone();
     // The modifiers as the platform reports them with the press.
     const bool shift = fw::Keyboard::ShiftKey(), control = fw::Keyboard::ControlKey();
     switch (selectionMode_) {
@@ -92,6 +104,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
       default:
         break;
     }
+    if (!held()) return pressGone();
     if (dragReorderRows_) {
       mouseDownRow_ = GetRowIndex(row);
       lastDragY_ = y;
@@ -111,6 +124,13 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     hoverCol_ = column;
   }
   lastDragX_ = x;
+  requestRepaint();
+  return true;
+}
+
+bool KestovaGrid::pressGone() {
+  // Nothing more for a row the program took out: no selection, no drag, no
+  // second RowClick. The release finds no gesture armed.
   requestRepaint();
   return true;
 }

@@ -458,6 +458,26 @@ TEST_F(GridWindow, ARemoveClickAsksAndYesTakesTheRowFromBothGrids) {
   EXPECT_EQ(numbers(frozen), numbers(demo));
 }
 
+// The X cell's press removes its row (Yes) and answers False: the grid
+// selects nothing for it and raises nothing more for it; the selection
+// before stays, in both grids.
+TEST_F(GridWindow, AnXCellAnsweredYesLeavesTheRemovedRowOutOfEverySelection) {
+  uniformRows();
+  realinput::Click(demo, cell(demo, 5, QStringLiteral("name2")));
+  settle();
+  const RowRef fifth = demo->GetRow(5), second = demo->GetRow(1);
+  ASSERT_EQ(demo->SelectedRows(), std::vector<RowRef>{fifth});
+  std::vector<std::string> raised;
+  demo->RowClick.AddHandler([&](const RowRef& r) { raised.push_back("RowClick " + std::to_string(r == second)); });
+  demo->SelectionChanged.AddHandler([&] { raised.push_back("SelectionChanged"); });
+  realinput::Click(demo, cell(demo, 1, QStringLiteral("remove")));
+  settle();
+  ASSERT_EQ(demo->GetRowIndex(second), -1);
+  EXPECT_EQ(raised, std::vector<std::string>{"RowClick 1"});
+  EXPECT_EQ(demo->SelectedRows(), std::vector<RowRef>{fifth});
+  EXPECT_EQ(frozen->SelectedRows(), std::vector<RowRef>{fifth});
+}
+
 // Mended: the frozen grid loses the same row object, not the row at the
 // main grid's index of it.
 TEST_F(GridWindow, RemovingARowOnlyTheMainGridHoldsLeavesTheFrozenGridAlone) {
