@@ -258,7 +258,13 @@ void KestovaGrid::onDoublePressed(double px, double py) {
   }
 }
 
-void KestovaGrid::onMouseMove(double px, double py) {
+void KestovaGrid::onMouseMove(double px, double py) { trackHover(px, py, false); }
+
+// The rows moved under a still pointer (a scroll, a sort, a removal): the
+// hover is taken there once for the change, whenever the last move came.
+void KestovaGrid::onPointerRests(double px, double py) { trackHover(px, py, true); }
+
+void KestovaGrid::trackHover(double px, double py, bool contentMoved) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   const RowRef row = GetRowFromXY(x, y);
   const ColumnRef column = GetCellFromX(x);
@@ -267,7 +273,9 @@ void KestovaGrid::onMouseMove(double px, double py) {
   // resizes or a row is dragged (the held pointer's coming back is a move):
   // the pressed row stays lit and the pointer keeps its shape.
   const int64_t now = fw::System::Ticks();
-  if (now - lastMouseMove_ <= 1 || pressed_.part == Part::HeaderMove || resizeCol_ || mouseDownRow_ >= 0) return;
+  if ((!contentMoved && now - lastMouseMove_ <= 1) || pressed_.part == Part::HeaderMove || resizeCol_ ||
+      mouseDownRow_ >= 0)
+    return;
   if (y <= headerHeight_) {
     hoverCol_ = column;
     hoverRow_ = nullptr;

@@ -95,6 +95,7 @@ void KestovaGrid::rowsReordered() {
   if (lockUpdate_) return;
   CalculateRowPositions();
   UpdateRowVisibility();
+  rowsMoved();
 }
 
 void KestovaGrid::rowsChanged() {
