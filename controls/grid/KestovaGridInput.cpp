@@ -169,6 +169,15 @@ void KestovaGrid::onMouseDrag(double px, double py) {
   lastDragY_ = y;
 }
 
+void KestovaGrid::onPointerRestsHeld(double, double py) {
+  // The rows moved under the held pointer (the wheel turned with the button
+  // down, a scroll by code): a row drag under way takes its drop place
+  // again where the pointer rests, so the release lands at the marker.
+  if (wasContextClick_ || mouseDownRow_ < 0 || rowDragPosition_ < 0) return;
+  rowDragPosition_ = dropIndexAt(fw::TruncToInt64(py));
+  requestRepaint();
+}
+
 void KestovaGrid::clearPressState() {
   pressed_ = {};
   resizeCol_ = nullptr;
