@@ -195,6 +195,7 @@ void KestovaGrid::ScrollTo(int64_t x, int64_t y) {
   if (lockUpdate_) return;
   UpdateRowVisibility();
   requestRepaint();
+  rowsMoved();
 }
 
 void KestovaGrid::ScrollIntoView(int64_t index) {
@@ -255,6 +256,7 @@ void KestovaGrid::LockUpdate(bool v) {
   UpdateRowVisibility();
   InvalidateAllRows();
   requestRepaint();
+  rowsMoved();
 }
 
 void KestovaGrid::SelectionMode(SelectionModes v) {
@@ -286,7 +288,9 @@ void KestovaGrid::ScrollPositionX(int64_t v) {
 
 void KestovaGrid::ScrollPositionY(int64_t v) {
   if (editingRow_ && editingColumn_) return;
+  const int64_t before = scrollPositionY_;
   scrollPositionY_ = std::clamp<int64_t>(v, 0, std::max<int64_t>(0, int64_t(rows_.size()) - 1));
+  if (scrollPositionY_ != before) rowsMoved();
   // Drop the pictures of the rows just outside the view.
   // The header's height may be any number: the point below it saturates.
   const int64_t top = GetRowIndexFromXY(0, fw::AddSat(headerHeight_, 1));

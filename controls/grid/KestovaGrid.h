@@ -610,6 +610,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void onMouseUp(double x, double y) override;
   void onDoublePressed(double x, double y) override;
   void onMouseMove(double x, double y) override;
+  void onPointerRests(double x, double y) override;
+  void onPointerRestsHeld(double x, double y) override;
   void onMouseExit() override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
   bool onKeyDown(const QString& key) override;
@@ -743,6 +745,17 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void buildSortIcons();
   // Ends the press: no resize, column move or row drag remains armed.
   void clearPressState();
+  // A press whose row a handler took out: a repaint, and the press followed
+  // with nothing armed.
+  bool pressGone();
+  // Hover tracking for a move, or where the pointer rests once the rows
+  // moved under it (no two-tick limit then).
+  void trackHover(double x, double y, bool contentMoved);
+  // The rows moved under the pointer: the hover is taken again there
+  // (not while locked: the unlock does it).
+  void rowsMoved() {
+    if (!lockUpdate_) ContentMoved();
+  }
   // The row index a dragged row drops at for y: the row there, 0 above the
   // first row, the last row below the last.
   int64_t dropIndexAt(int64_t y) const;

@@ -7,6 +7,7 @@
 #include "controls/grid/KestovaGrid.h"
 
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopTextArea.h"
@@ -27,7 +28,18 @@ void KestovaGrid::EditCell(const RowRef& row, const ColumnRef& column) {
 
   editingRow_ = row;
   editingColumn_ = column;
-  if (PositionEditField()) {
+  const bool placed = PositionEditField();
+  // BeforeEdit may have removed or reloaded the row, or moved the edit: no
+  // editor opens on a row the grid no longer holds.
+  const fw::HeldItem<RowRef> edited(row);
+  if (editingRow_ != row || editingColumn_ != column || !edited.In(rows_)) {
+    if (editingRow_ == row && editingColumn_ == column) {
+      editingRow_ = nullptr;
+      editingColumn_ = nullptr;
+    }
+    return;
+  }
+  if (placed) {
     const QString text = value.ToString();
     editField_->Text(text);
     editField_->SelectionStart(0);

@@ -7,6 +7,8 @@
 
 #include "controls/grid/KestovaGrid.h"
 
+#include "framework/core/HeldItem.h"
+#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopTextArea.h"
@@ -47,12 +49,22 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   if (hit.part == Part::Cell && !wasContextClick_) {
     const RowRef row = GetRow(hit.row);  // below the last row: the last
     if (!row) return false;
-    CursorIndex(GetRowIndex(row));
+    const int64_t at = GetRowIndex(row);
+    CursorIndex(at);
+    // The handlers may remove or reload the pressed row: the press goes on
+    // only with a row the grid still holds (looked for where it was first).
+    const fw::HeldItem<RowRef> pressed(row);
+    const auto held = [&] {
+      return pressed.HeldBy(
+          [&](const RowRef& r) { return (fw::InList(rows_, at) && rows_[size_t(at)] == r) || GetRowIndex(r) >= 0; });
+    };
     RowClick(row);
+    if (!held()) return pressGone();
     if (CellClick(row, column)) {
       requestRepaint();
       return true;
     }
+    if (!held()) return pressGone();
     // The modifiers as the platform reports them with the press.
     const bool shift = fw::Keyboard::ShiftKey(), control = fw::Keyboard::ControlKey();
     switch (selectionMode_) {
@@ -92,6 +104,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
       default:
         break;
     }
+    if (!held()) return pressGone();
     if (dragReorderRows_) {
       mouseDownRow_ = GetRowIndex(row);
       lastDragY_ = y;
@@ -111,6 +124,13 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     hoverCol_ = column;
   }
   lastDragX_ = x;
+  requestRepaint();
+  return true;
+}
+
+bool KestovaGrid::pressGone() {
+  // Nothing more for a row the program took out: no selection, no drag, no
+  // second RowClick. The release finds no gesture armed.
   requestRepaint();
   return true;
 }
@@ -147,6 +167,15 @@ void KestovaGrid::onMouseDrag(double px, double py) {
   }
   lastDragX_ = x;
   lastDragY_ = y;
+}
+
+void KestovaGrid::onPointerRestsHeld(double, double py) {
+  // The rows moved under the held pointer (the wheel turned with the button
+  // down, a scroll by code): a row drag under way takes its drop place
+  // again where the pointer rests, so the release lands at the marker.
+  if (wasContextClick_ || mouseDownRow_ < 0 || rowDragPosition_ < 0) return;
+  rowDragPosition_ = dropIndexAt(fw::TruncToInt64(py));
+  requestRepaint();
 }
 
 void KestovaGrid::clearPressState() {
@@ -207,12 +236,18 @@ void KestovaGrid::onMouseUp(double px, double py) {
     clearPressState();
     return;
   }
-  if (mouseDownRow_ >= 0 && rowDragPosition_ >= 0 && mouseDownRow_ != rowDragPosition_) {
-    const int64_t from = mouseDownRow_, to = rowDragPosition_;
-    clearPressState();
-    MoveRow(from, to);
-    RowDrop(from, to);
-    return;
+  if (mouseDownRow_ >= 0 && rowDragPosition_ >= 0) {
+    // The row lands where the marker stands, before the row at the drop
+    // position: MoveRow takes it out first, so one dragged down lands one
+    // place before that row's index.
+    const int64_t from = mouseDownRow_;
+    const int64_t to = rowDragPosition_ > from ? rowDragPosition_ - 1 : rowDragPosition_;
+    if (to != from) {
+      clearPressState();
+      MoveRow(from, to);
+      RowDrop(from, to);
+      return;
+    }
   }
   MouseCursor(Cursors::StandardPointer());
   InvalidateAllRows();
@@ -232,7 +267,13 @@ void KestovaGrid::onDoublePressed(double px, double py) {
   }
 }
 
-void KestovaGrid::onMouseMove(double px, double py) {
+void KestovaGrid::onMouseMove(double px, double py) { trackHover(px, py, false); }
+
+// The rows moved under a still pointer (a scroll, a sort, a removal): the
+// hover is taken there once for the change, whenever the last move came.
+void KestovaGrid::onPointerRests(double px, double py) { trackHover(px, py, true); }
+
+void KestovaGrid::trackHover(double px, double py, bool contentMoved) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   const RowRef row = GetRowFromXY(x, y);
   const ColumnRef column = GetCellFromX(x);
@@ -241,7 +282,9 @@ void KestovaGrid::onMouseMove(double px, double py) {
   // resizes or a row is dragged (the held pointer's coming back is a move):
   // the pressed row stays lit and the pointer keeps its shape.
   const int64_t now = fw::System::Ticks();
-  if (now - lastMouseMove_ <= 1 || pressed_.part == Part::HeaderMove || resizeCol_ || mouseDownRow_ >= 0) return;
+  if ((!contentMoved && now - lastMouseMove_ <= 1) || pressed_.part == Part::HeaderMove || resizeCol_ ||
+      mouseDownRow_ >= 0)
+    return;
   if (y <= headerHeight_) {
     hoverCol_ = column;
     hoverRow_ = nullptr;

@@ -95,6 +95,7 @@ void KestovaGrid::rowsReordered() {
   if (lockUpdate_) return;
   CalculateRowPositions();
   UpdateRowVisibility();
+  rowsMoved();
 }
 
 void KestovaGrid::rowsChanged() {
@@ -152,6 +153,12 @@ void KestovaGrid::RemoveRow(int64_t index) {
   const RowRef row = rows_[size_t(index)];
   rows_.erase(rows_.begin() + index);
   row->Bounds.reset();
+  // The current row gone: the row that takes its place is current (the one
+  // above when it was the last), so the arrows go on from there.
+  if (cursorRow_ && cursorRow_ == row) {
+    cursorIndex_ = std::min<int64_t>(index, int64_t(rows_.size()) - 1);
+    cursorRow_ = fw::ElementOrNil(rows_, cursorIndex_);
+  }
   // The last row gone while it was the first shown: the new last row is.
   scrollPositionY_ = std::min(scrollPositionY_, std::max<int64_t>(0, int64_t(rows_.size()) - 1));
   const int64_t selected = GetRowSelectionIndex(row);

@@ -754,10 +754,14 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
     e->ignore();
     return;
   }
-  // A second button while one is held belongs to the press in progress,
-  // unless that press's release went elsewhere (a menu opened meanwhile).
-  if (pressButton_ != Qt::NoButton && (e->buttons() & pressButton_) && pressButton_ != e->button())
-    return;
+  // A press of the button held before, or with that button up, comes after
+  // that press's release went elsewhere (a pop-up took it): it has ended.
+  if (pressButton_ != Qt::NoButton && (pressButton_ == e->button() || !(e->buttons() & pressButton_))) {
+    pressButton_ = Qt::NoButton;
+    pressTaken_ = false;
+  }
+  // A second button while one is held belongs to the press in progress.
+  if (pressButton_ != Qt::NoButton) return;
   // What moved under the pointer since the last move is found before the
   // press acts on it.
   if (pressButton_ == Qt::NoButton && contentMoved_) {
@@ -773,6 +777,7 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   }
   pressButton_ = e->button();
   pressTaken_ = false;
+  pressTold_ = e->spontaneous();
   const double x = whole(e->position().x()), y = whole(e->position().y());
   QPointer<DesktopUIControl> self(this);
   const bool taken = Barrier::GuardValue(false, [&] { return onMouseDown(x, y); });
@@ -831,6 +836,7 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
       return;
     }
     contentMoved_ = false;  // this move finds what lies under the pointer
+    awaitsPointer_ = false;
     Barrier::Guard([&] { onMouseMove(x, y); });
   }
 }
@@ -866,7 +872,9 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
 void DesktopUIControl::ContentMoved() {
   if (eventsEnded()) return;
   contentMoved_ = true;
-  if (contentMoveQueued_) return;
+  // What the drag step taken again moves is taken at the release, not by
+  // another step.
+  if (contentMoveQueued_ || takingHeldStep_) return;
   contentMoveQueued_ = true;
   // Queued on the control: dropped with it.
   QMetaObject::invokeMethod(
@@ -880,8 +888,17 @@ void DesktopUIControl::ContentMoved() {
 
 void DesktopUIControl::takeContentMove(bool atOnce) {
   if (!contentMoved_) return;
-  // A press's hover stands until its release.
-  if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) return;
+  endPressReleasedElsewhere();
+  // A press's hover stands until its release; a drag takes its step again
+  // where the pointer rests.
+  if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) {
+    takeHeldStep();
+    return;
+  }
+  // The pop-up that took a press's release took the pointer too: the move
+  // waits until the pointer is back over the control.
+  if (awaitsPointer_ && !hovered()) return;
+  awaitsPointer_ = false;
   contentMoved_ = false;
   // A pop-up that is up has the pointer; the control heard its exit.
   if (eventsEnded() || !isVisible() || !hovered() || QApplication::activePopupWidget() || !hearsMoves()) return;
@@ -893,6 +910,35 @@ void DesktopUIControl::takeContentMove(bool atOnce) {
   const double x = whole(local.x()), y = whole(local.y());
   if (!ContainsPoint(x, y)) return;
   Barrier::Guard([&] { onPointerRests(x, y); });
+}
+
+void DesktopUIControl::takeHeldStep() {
+  if (pressButton_ == Qt::NoButton || !pressTaken_) return;
+  if (pressTold_ && !(QGuiApplication::mouseButtons() & pressButton_)) return;
+  if (eventsEnded() || !isVisible() || !isEnabled() || QApplication::activePopupWidget()) return;
+  const std::optional<QPoint> at = PointerWatch::RestsIn(this);
+  if (!at) return;
+  const QPointF local = mapFromGlobal(QPointF(*at));
+  const double x = whole(local.x()), y = whole(local.y());
+  takingHeldStep_ = true;
+  QPointer<DesktopUIControl> self(this);
+  Barrier::Guard([&] { onPointerRestsHeld(x, y); });
+  if (self) takingHeldStep_ = false;
+}
+
+bool DesktopUIControl::endPressReleasedElsewhere() {
+  if (pressButton_ == Qt::NoButton || !pressTold_ || (QGuiApplication::mouseButtons() & pressButton_) ||
+      QApplication::activePopupWidget())
+    return false;
+  pressButton_ = Qt::NoButton;
+  pressTaken_ = false;
+  returnMove_.reset();
+  awaitsPointer_ = !hovered();
+  return true;
+}
+
+void DesktopUIControl::pressMayHaveEnded() {
+  if (endPressReleasedElsewhere()) takeContentMove(true);
 }
 
 bool DesktopUIControl::ContainsPoint(double x, double y) const {
@@ -920,8 +966,12 @@ void DesktopUIControl::raiseCrossing(bool inside) {
   if (inside) PointerWatch::Entered(this);
   else PointerWatch::Exited(this);
   if (eventsEnded()) return;
+  QPointer<DesktopUIControl> self(this);
   if (inside) Barrier::Guard([this] { onMouseEnter(); });
   else Barrier::Guard([this] { onMouseExit(); });
+  // Back after a pop-up that took a press's release: a move due is taken
+  // where the pointer rests, unless a plain move comes first.
+  if (self && inside && std::exchange(awaitsPointer_, false) && contentMoved_) ContentMoved();
 }
 
 void DesktopUIControl::crossed(bool inside) {
@@ -1017,7 +1067,15 @@ bool DesktopUIControl::event(QEvent* e) {
       return true;
     }
   }
-  return QWidget::event(e);
+  // A pop-up that the press or its context menu ran to its close (a menu's
+  // loop) may have taken the press's release: the press ends there.
+  if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick &&
+      e->type() != QEvent::ContextMenu)
+    return QWidget::event(e);
+  QPointer<DesktopUIControl> self(this);
+  const bool result = QWidget::event(e);
+  if (self) pressMayHaveEnded();
+  return result;
 }
 
 void DesktopUIControl::keyPressEvent(QKeyEvent* e) {

@@ -390,13 +390,29 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // rests on the control itself (not on a widget over it), the control
   // raised MouseEnter and would hear such a move (enabled, or declared by
   // HandleWhileDisabled); not while a button is held, whose press's hover
-  // stands: then right after the release's MouseUp. A plain move on the
-  // control before any of that takes its place.
+  // stands: then right after the release's MouseUp. While a press the
+  // control took is held (a drag under way), its drag step is taken again
+  // where the pointer rests (onPointerRestsHeld), as the next drag move
+  // there would; a control that does not drag hears nothing then. A press
+  // whose release a pop-up took (the menu the press opened) ends as the
+  // pop-up closes, and the move is taken where the pointer rests once it is
+  // back over the control. A plain move on the control before any of that
+  // takes its place.
   void ContentMoved();
   // What ContentMoved runs where the pointer rests: the move's hook by
   // default. No move comes before the next click, so a control whose parts
   // appear with the hover (buttons on the hovered item) may take them at once.
   virtual void onPointerRests(double x, double y) { onMouseMove(x, y); }
+  // What ContentMoved runs while a press the control took is held, where the
+  // pointer rests in the window (over the control or off it, as the drag's
+  // moves come): nothing by default, so the press's hover stands. A control
+  // whose drag keeps its target from the drag steps (a drop place, a size)
+  // takes its step again there, onMouseDrag(x, y), so the target follows
+  // the pointer through a wheel turn or a scroll by code.
+  virtual void onPointerRestsHeld(double x, double y) {
+    (void)x;
+    (void)y;
+  }
   // The member class of a control set gives its index in its constructor
   // (the set itself, to a member made at run time).
   // InvalidArgumentException below 0 (kNoIndex leaves the set).
@@ -575,8 +591,17 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool hovered() const { return hovered_.value_or(false); }
   // Runs the move ContentMoved asked for where the pointer rests, if one is
   // due; held over while a button is down, unless taken at once by the
-  // event that begins a press or ends the last one.
+  // event that begins a press or ends the last one. While a press this
+  // control took is held, the drag step is taken again instead.
   void takeContentMove(bool atOnce);
+  void takeHeldStep();
+  // A press whose release went elsewhere (a pop-up took it, or a modal)
+  // ends: its button is up and no pop-up is up. True when it ended one.
+  bool endPressReleasedElsewhere();
+  // After the event that began a press (the press, its context menu): a
+  // pop-up it ran to its close may have taken the release; the press then
+  // ends and a move due is taken.
+  void pressMayHaveEnded();
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
 
@@ -609,6 +634,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // The press being tracked: its button, and whether MouseDown took it.
   Qt::MouseButton pressButton_ = Qt::NoButton;
   bool pressTaken_ = false;
+  // Whether the window system told of the press (not an event sent by
+  // code): only then does its word on the buttons held tell the press's
+  // end.
+  bool pressTold_ = false;
   // The button of a press a decoration passed on: its drag and release go
   // the same way.
   Qt::MouseButton pressPassed_ = Qt::NoButton;
@@ -631,6 +660,13 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // call that makes it is queued.
   bool contentMoved_ = false;
   bool contentMoveQueued_ = false;
+  // The drag step taken again is running: what it changes is taken at the
+  // release, not by another step.
+  bool takingHeldStep_ = false;
+  // A press whose release a pop-up took has ended, and the pointer the
+  // pop-up took is not back over the control (no MouseEnter since): a move
+  // due waits for its return.
+  bool awaitsPointer_ = false;
   QPoint wheelRemainder_;
   QString tooltip_;
   ControlEvents withheld_ = ControlEvents::None;

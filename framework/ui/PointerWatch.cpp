@@ -73,6 +73,13 @@ class PointerWatch::Watch final : public QObject {
     return std::nullopt;
   }
 
+  std::optional<QPoint> restsIn(const DesktopUIControl* control) {
+    QWidget* top = control->window();
+    Window* window = top ? windowOf(top->windowHandle()) : nullptr;
+    if (!window || !top->isVisible()) return std::nullopt;
+    return window->at;
+  }
+
   bool eventFilter(QObject* watched, QEvent* e) override {
     switch (e->type()) {
       case QEvent::Enter:
@@ -260,6 +267,10 @@ void PointerWatch::LaidOut(const DesktopUIControl* control) { Watch::instance().
 
 std::optional<QPoint> PointerWatch::RestsOver(const DesktopUIControl* control) {
   return control ? Watch::instance().restsOver(control) : std::nullopt;
+}
+
+std::optional<QPoint> PointerWatch::RestsIn(const DesktopUIControl* control) {
+  return control ? Watch::instance().restsIn(control) : std::nullopt;
 }
 
 }  // namespace fw

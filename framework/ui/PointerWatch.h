@@ -77,6 +77,12 @@ class PointerWatch {
   // place, the place is off the control, the pointer left the window or
   // its window is not watched.
   static std::optional<QPoint> RestsOver(const DesktopUIControl* control);
+  // Where the pointer rests in the control's window, on the screen, whatever
+  // lies there: the place of the window's last pointer event; none once the
+  // pointer left the window or while the window is not watched. A held
+  // press's drag goes on there, as its moves come to the control wherever
+  // the pointer is.
+  static std::optional<QPoint> RestsIn(const DesktopUIControl* control);
 
  private:
   class Watch;

@@ -315,10 +315,10 @@ TEST_P(GridRowDrag, DropsTheRowWhereTheHitTestPointsAfterTheHold) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridRowDrag,
-    ::testing::Values(DragCase{"ToAnotherRow", 1, 30 + 24 * 3 + 12, true, {"0", "2", "3", "1", "4"}, "RowDrop 1 3"},
+    ::testing::Values(DragCase{"ToAnotherRow", 1, 30 + 24 * 3 + 12, true, {"0", "2", "1", "3", "4"}, "RowDrop 1 2"},
                       DragCase{"BeforeTheHold", 1, 30 + 24 * 3 + 12, false, {"0", "1", "2", "3", "4"}, ""},
                       DragCase{"OnItself", 2, 30 + 24 * 2 + 5, true, {"0", "1", "2", "3", "4"}, ""},
-                      DragCase{"BelowTheLast", 1, 280, true, {"0", "2", "3", "4", "1"}, "RowDrop 1 4"},
+                      DragCase{"BelowTheLast", 1, 280, true, {"0", "2", "3", "1", "4"}, "RowDrop 1 3"},
                       DragCase{"AboveTheFirst", 3, 10, true, {"3", "0", "1", "2", "4"}, "RowDrop 3 0"}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 

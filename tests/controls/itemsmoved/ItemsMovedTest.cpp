@@ -112,9 +112,11 @@ class ItemsMoved : public kestova::test::ControlTest, public ::testing::WithPara
       out += (out.empty() ? "" : " ") + r->Value(QStringLiteral("v")).ToString().toStdString();
     return out;
   }
-  void GridDown() {
+  void GridDown() { GridKey(Qt::Key_Down); }
+  void GridUp() { GridKey(Qt::Key_Up); }
+  void GridKey(int key) {
     ASSERT_TRUE(WaitFor([this] { return grid->HasFocus(); }, 5000));
-    testinput::Key(grid, Qt::Key_Down);
+    testinput::Key(grid, key);
   }
 
   // ---- The tree: roots R0 to R9, R1 holding C0 to C2 ------------------------------------
@@ -408,11 +410,11 @@ const MovedCase kCases[] = {
     {"GridRowDraggedFromTheThirdPlaceToTheSeventh",
      [](ItemsMoved& t) {
        t.Grid();
-       t.GridDrag(2, 6);
+       t.GridDrag(2, 6);  // it lands before the seventh row, at the sixth place
        t.GridDown();
        return t.GridSelected();
      },
-     "53"},
+     "54"},
     {"GridRowRemovedBefore",
      [](ItemsMoved& t) {
        t.Grid();
@@ -436,12 +438,24 @@ const MovedCase kCases[] = {
        t.Grid();
        t.GridClick(2);
        t.grid->RemoveRow(int64_t(2));
-       // No row is current: Down starts from the top, as in a new grid.
+       // The row that takes its place is current: Down goes on from there.
        const std::string cursor = std::to_string(t.grid->CursorIndex());
        t.GridDown();
        return cursor + " " + t.GridSelected();
      },
-     "-1 60"},
+     "2 56"},
+    {"GridLastRowItselfRemoved",
+     [](ItemsMoved& t) {
+       t.Grid();
+       while (t.grid->RowCount() > 10) t.grid->RemoveRow(int64_t(10));  // 60 to 51, all in view
+       t.GridClick(9);
+       t.grid->RemoveRow(int64_t(9));
+       // The row above is current then: Up goes on from there.
+       const std::string cursor = std::to_string(t.grid->CursorIndex());
+       t.GridUp();
+       return cursor + " " + t.GridSelected();
+     },
+     "8 53"},
 
     // The tree view's current row (ListIndex) and Control+Shift anchor.
     {"TreeFoldedAboveThenDown",

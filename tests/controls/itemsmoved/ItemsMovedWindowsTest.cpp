@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/MessageBox.h"
+#include "framework/ui/MessageDialog.h"
 #include "tests/controls/itemsmoved/ColourWindowOK.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
@@ -182,10 +183,27 @@ class ItemsMovedWindow : public demotest::DemoFromMainWindow, public ::testing::
     return {(double(demo->GetColumnLeft(column)) + double(demo->GetColumnWidth(column)) / 2) / demo->ScaleFactor(),
             double(demo->HeaderHeight()) / 2};
   }
-  void GridDown() {
+  void GridDown() { GridKey(Qt::Key_Down); }
+  void GridKey(int key) {
     ASSERT_TRUE(WaitFor([this] { return demo->HasFocus(); }, 5000));
-    realinput::Key(demo, Qt::Key_Down);
+    realinput::Key(demo, key);
     settle();
+  }
+  // The grid scrolled to row 20 with the wheel, then the X cell of the row
+  // at index pressed and the window's question answered Yes.
+  void RemoveByItsXCell(int64_t index) {
+    const QPointF middle(100, 200);
+    for (int turns = 0; turns < 100 && demo->ScrollPositionY() < 20; ++turns) {
+      realinput::Wheel(demo, middle, QPoint(0, -120));
+      settle();
+    }
+    ASSERT_EQ(demo->ScrollPositionY(), 20);
+    const RowRef row = demo->GetRow(index);
+    fw::MessageDialog::SetAnswerer([](const fw::MessageDialog& d) { return &d.ActionButton(); });
+    realinput::Click(demo, Cell(index, QStringLiteral("remove")));
+    settle();
+    fw::MessageDialog::SetAnswerer(nullptr);
+    ASSERT_EQ(demo->GetRowIndex(row), -1) << "the row was not removed";
   }
   static std::string Numbers(const std::vector<RowRef>& rows) {
     std::string out;
@@ -282,7 +300,25 @@ const WindowCase kWindowCases[] = {
        t.GridDown();
        return t.Selected();
      },
-     "8 / 8"},
+     "7 / 7"},
+    // Scrolled down, a row's X cell pressed and Yes: the row that takes
+    // its place is current, and the arrows go on from there.
+    {"GridRowRemovedByItsXCellWhileScrolledThenDown",
+     [](ItemsMovedWindow& t) {
+       if (!t.Grid()) return std::string("no window");
+       t.RemoveByItsXCell(25);  // "Item Number 26"
+       t.GridDown();
+       return t.Selected() + " at " + std::to_string(t.demo->ScrollPositionY());
+     },
+     "28 / 28 at 20"},
+    {"GridRowRemovedByItsXCellWhileScrolledThenUp",
+     [](ItemsMovedWindow& t) {
+       if (!t.Grid()) return std::string("no window");
+       t.RemoveByItsXCell(25);
+       t.GridKey(Qt::Key_Up);
+       return t.Selected() + " at " + std::to_string(t.demo->ScrollPositionY());
+     },
+     "25 / 25 at 20"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMovedWindow, ::testing::ValuesIn(kWindowCases),

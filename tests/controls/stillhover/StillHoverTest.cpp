@@ -8,6 +8,7 @@
 
 #include "tests/controls/stillhover/StillHoverSubjects.h"
 
+#include "controls/grid/KestovaGrid.h"
 #include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Wait.h"
@@ -55,6 +56,7 @@ class StillHover : public kestova::test::ControlTest, public ::testing::WithPara
   SegButtonProbe* segments = nullptr;
   KestovaCommandBar* commands = nullptr;
   PickerProbe* picker = nullptr;
+  KestovaGrid* grid = nullptr;
   Acts acted;
   Acts* acts = nullptr;
   QWidget* control = nullptr;
@@ -342,6 +344,59 @@ QPointF Onto(QWidget* w, QPointF p) {
   return p;
 }
 
+// ---- The grid ---------------------------------------------------------------------------------
+
+// Forty rows "0" to "39" of 24 points under a header of 30, on a 400 x 300
+// grid; a click selects its row.
+void MakeGrid(StillHover& t) {
+  t.grid = t.Place<KestovaGrid>(10, 10, 400, 300);
+  t.grid->HasScrollbars(false);
+  t.grid->AddColumn(fw::New<KestovaGridColumn>(QStringLiteral("v"), QStringLiteral("v"), QStringLiteral("300")));
+  for (int i = 0; i < 40; ++i) {
+    auto row = fw::New<KestovaGridRow>(nullptr);
+    row->Value(QStringLiteral("v"), i);
+    t.grid->AddRow(row);
+  }
+  t.Show();
+  t.grid->SelectionChanged = [&t] {
+    for (const KestovaGrid::RowRef& r : t.grid->SelectedRows())
+      t.acted.push_back("select " + Str(r->Value(QStringLiteral("v")).ToString()));
+  };
+  t.acts = &t.acted;
+}
+
+void MakeGridScrolled(StillHover& t) {
+  MakeGrid(t);
+  t.grid->ScrollPositionY(3);
+  Settle();
+}
+
+// The right part of row index's cell as the grid shows it now, clear of its text.
+QPointF GridRowPoint(StillHover& t, int64_t index) { return {250, 30 + 24.0 * double(index - t.grid->ScrollPositionY()) + 12}; }
+
+// The row drawn under p (its value), and whether the grid's picture paints it in the
+// hover colour there (and no other row so).
+std::string GridHoverAt(StillHover& t, QPointF p) {
+  const QImage shot = t.grid->grab().toImage();
+  const double s = t.grid->ScaleFactor();
+  // The hover's light blue (C8DCFF, in a gradient), not the rows' white or
+  // grey nor the selection's dark blue.
+  const auto lit = [&](double y) {
+    const QRgb c = shot.pixel(int(p.x() * s), int(y * s));
+    return qRed(c) > 0x90 && qBlue(c) - qRed(c) >= 0x20;
+  };
+  const KestovaGrid::RowRef row = t.grid->GetRow(t.grid->ScrollPositionY() + int64_t((p.y() - 30) / 24));
+  std::string out = row ? Str(row->Value(QStringLiteral("v")).ToString()) : std::string("no row");
+  if (!lit(p.y())) out += " not lit";
+  if (lit(p.y() - 24) || lit(p.y() + 24)) out += ", a row beside it lit";
+  return out;
+}
+
+Acts GridDrawn(StillHover& t, QPointF p, int64_t expected) {
+  EXPECT_EQ(GridHoverAt(t, p), std::to_string(expected)) << "the hover stayed on the row the pointer left";
+  return {"select " + std::to_string(expected)};
+}
+
 Acts Moved(const std::string& before, const std::string& now, const std::string& act) {
   EXPECT_NE(now, before) << "the content did not move";
   return {act + now};
@@ -616,6 +671,46 @@ INSTANTIATE_TEST_SUITE_P(
                return p;
              },
              [](StillHover& t, QPointF p) { return Moved("B2", ButtonAt(*t.commands, p), "press "); }},
+        // The grid: the row hover follows the rows under the pointer.
+        Case{"GridRowWheelDown", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.grid, p, 1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 6); }},
+        Case{"GridRowWheelUp", MakeGridScrolled, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) {
+               Notches(t.grid, p, -1);
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 4); }},
+        // Down from the row at the bottom edge scrolls the grid two rows.
+        Case{"GridRowKeyDown", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) {
+               t.grid->CursorIndex(10);
+               t.grid->SetFocus();
+               EXPECT_TRUE(kestova::test::WaitFor([&] { return t.grid->HasFocus(); }, 3000));
+               realinput::Key(t.grid, Qt::Key_Down);
+               Settle();
+               EXPECT_EQ(t.grid->ScrollPositionY(), 2);
+               t.acted.clear();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 7); }},
+        Case{"GridScrolledByCode", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) {
+               t.grid->ScrollPositionY(4);
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 9); }},
+        Case{"GridRowRemovedAbove", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) {
+               t.grid->RemoveRow(int64_t(0));
+               Settle();
+               return p;
+             },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 6); }},
         // A year clicked steps down to the months: a second click acts on
         // the month drawn there.
         Case{"DateTimePickerViewStepsDown", MakePicker,

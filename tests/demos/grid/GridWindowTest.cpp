@@ -22,6 +22,7 @@
 #include "framework/ui/MessageDialog.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/Text.h"
+#include "tests/controls/grid/DropMarker.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Input.h"
@@ -457,6 +458,26 @@ TEST_F(GridWindow, ARemoveClickAsksAndYesTakesTheRowFromBothGrids) {
   EXPECT_EQ(numbers(frozen), numbers(demo));
 }
 
+// The X cell's press removes its row (Yes) and answers False: the grid
+// selects nothing for it and raises nothing more for it; the selection
+// before stays, in both grids.
+TEST_F(GridWindow, AnXCellAnsweredYesLeavesTheRemovedRowOutOfEverySelection) {
+  uniformRows();
+  realinput::Click(demo, cell(demo, 5, QStringLiteral("name2")));
+  settle();
+  const RowRef fifth = demo->GetRow(5), second = demo->GetRow(1);
+  ASSERT_EQ(demo->SelectedRows(), std::vector<RowRef>{fifth});
+  std::vector<std::string> raised;
+  demo->RowClick.AddHandler([&](const RowRef& r) { raised.push_back("RowClick " + std::to_string(r == second)); });
+  demo->SelectionChanged.AddHandler([&] { raised.push_back("SelectionChanged"); });
+  realinput::Click(demo, cell(demo, 1, QStringLiteral("remove")));
+  settle();
+  ASSERT_EQ(demo->GetRowIndex(second), -1);
+  EXPECT_EQ(raised, std::vector<std::string>{"RowClick 1"});
+  EXPECT_EQ(demo->SelectedRows(), std::vector<RowRef>{fifth});
+  EXPECT_EQ(frozen->SelectedRows(), std::vector<RowRef>{fifth});
+}
+
 // Mended: the frozen grid loses the same row object, not the row at the
 // main grid's index of it.
 TEST_F(GridWindow, RemovingARowOnlyTheMainGridHoldsLeavesTheFrozenGridAlone) {
@@ -539,27 +560,44 @@ TEST_F(GridWindow, SortingTheMainGridOrdersTheFrozenGridAndClearsItsMark) {
 struct DragCase {
   const char* name;
   bool fromFrozen;
+  int64_t from, onto;  // the pressed row and the row the pointer is held over
+  int64_t landed;
 };
+
+void PrintTo(const DragCase& c, std::ostream* os) { *os << c.name; }
 
 class GridDrag : public GridWindow, public ::testing::WithParamInterface<DragCase> {};
 
-TEST_P(GridDrag, ARowDraggedFrom3To7MovesTheSameRowInTheOther) {
+// The row lands where the marker stood while the button was held, before
+// the row it was drawn over, and the same row moves so in the other grid.
+TEST_P(GridDrag, ARowLandsAtTheMarkerAndMovesSoInTheOther) {
+  const DragCase& c = GetParam();
   uniformRows();
-  KestovaGrid* g = GetParam().fromFrozen ? frozen : demo;
-  const QString id = GetParam().fromFrozen ? QStringLiteral("num") : QStringLiteral("name2");
-  const RowRef moved = demo->GetRow(3);
-  Press(g, cell(g, 3, id));
+  KestovaGrid* g = c.fromFrozen ? frozen : demo;
+  const QString id = c.fromFrozen ? QStringLiteral("num") : QStringLiteral("name2");
+  const RowRef moved = demo->GetRow(c.from);
+  const fw::Color highlight = fw::Color::HighlightColor();
+  const QRgb marker = qRgb(highlight.Red(), highlight.Green(), highlight.Blue());
+  realinput::Move(g, cell(g, c.from, id));
+  realinput::Press(g, cell(g, c.from, id));
   clock_.Advance(1000);
-  Drag(g, cell(g, 7, id));
-  Release(g, cell(g, 7, id));
+  realinput::MoveInSteps(g, cell(g, c.from, id), cell(g, c.onto, id));
   settle();
-  EXPECT_EQ(demo->GetRowIndex(moved), 7);
-  EXPECT_EQ(frozen->GetRowIndex(moved), 7);
+  ASSERT_EQ(gridtest::MarkerSlot(g, marker), c.onto) << "the marker is not drawn over the row under the pointer";
+  const RowRef under = g->GetRow(c.onto);
+  realinput::Release(g, cell(g, c.onto, id));
+  settle();
+  EXPECT_EQ(demo->GetRowIndex(moved), c.landed);
+  EXPECT_EQ(frozen->GetRowIndex(moved), c.landed);
+  EXPECT_EQ(g->GetRowIndex(under), c.landed + 1) << "the row under the marker does not follow the dropped row";
   EXPECT_EQ(numbers(frozen), numbers(demo));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, GridDrag,
-                         ::testing::Values(DragCase{"InTheMainGrid", false}, DragCase{"InTheFrozenGrid", true}),
+                         ::testing::Values(DragCase{"DownInTheMainGrid", false, 3, 7, 6},
+                                           DragCase{"UpInTheMainGrid", false, 7, 3, 3},
+                                           DragCase{"DownInTheFrozenGrid", true, 3, 7, 6},
+                                           DragCase{"UpInTheFrozenGrid", true, 7, 3, 3}),
                          [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
 // Mended: a drag from a row the frozen grid does not have moves nothing there.
@@ -574,7 +612,8 @@ TEST_F(GridWindow, ADragFromANewRowMovesNothingInTheFrozenGrid) {
   Drag(demo, cell(demo, 62, QStringLiteral("name2")));
   Release(demo, cell(demo, 62, QStringLiteral("name2")));
   settle();
-  EXPECT_EQ(demo->GetRow(62)->Value(QStringLiteral("num")).ToString(), "10");  // row 60 held Item 10
+  // Row 60 held Item 10; it lands before row 62, where the marker stood.
+  EXPECT_EQ(demo->GetRow(61)->Value(QStringLiteral("num")).ToString(), "10");
   EXPECT_EQ(numbers(frozen), before);
 }
 

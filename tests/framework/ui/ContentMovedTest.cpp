@@ -2,15 +2,21 @@
 // a move where the pointer rests, as a plain move there would: once for the
 // changes made together, after them; not while a button is held (at the
 // release then, after MouseUp), not where another control lies over that
-// place, once the pointer left the window or while the control hears no
-// moves (disabled, unless it declared so); a plain move first takes its
-// place.
+// place, once the pointer left the window, while the control is hidden or
+// hears no moves (disabled, unless it declared so), nor once it is
+// deleted; a plain move first takes its place. While a press it took is
+// held, a control that drags takes its drag step again where the pointer
+// rests. A press whose release a pop-up took ends as the pop-up closes, and
+// the move is taken where the pointer rests, once back over the control.
 
 #include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Menus.h"
 #include "tests/support/RealInput.h"
 
 #include <QCoreApplication>
+#include <QMenu>
 
 #include <functional>
 #include <ostream>
@@ -22,6 +28,13 @@ class Moved : public fw::DesktopCanvas {
  public:
   using fw::DesktopCanvas::ContentMoved;
   using fw::DesktopCanvas::HandleWhileDisabled;
+  // A control that drags: its drag step taken again where the pointer rests.
+  bool drags = false;
+
+ protected:
+  void onPointerRestsHeld(double x, double y) override {
+    if (drags) onMouseDrag(x, y);
+  }
 };
 
 struct Scene {
@@ -62,6 +75,7 @@ TEST_P(ContentMovedTest, HearsAMoveWhereThePointerRests) {
     return true;
   };
   s.a->MouseUp = [&s](double, double) { s.heard += "U "; };
+  s.a->MouseDrag = [&s](double x, double y) { s.heard += "G" + std::to_string(int(x)) + "," + std::to_string(int(y)) + " "; };
   // From beside A: Qt passes on no move to where the pointer is already.
   realinput::Move(window_, QPointF(10, 10));
   realinput::Move(window_, QPointF(60, 60));
@@ -127,6 +141,75 @@ INSTANTIATE_TEST_SUITE_P(
                s.a->ContentMoved();
              },
              ""},
+        Case{"NoneWhileHidden",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->ContentMoved();
+               s.a->Visible(false);
+             },
+             ""},
+        Case{"NoneOnceDeleted",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->ContentMoved();
+               delete s.a;
+               s.a = nullptr;
+             },
+             ""},
+        // The drag step again, then the move at the release as for any press.
+        Case{"TheDragStepAgainWhileAPressIsHeld",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->drags = true;
+               realinput::Press(s.window, QPointF(60, 60));
+               realinput::Move(s.window, QPointF(70, 72));
+               s.a->ContentMoved();
+               Settle();
+               realinput::Release(s.window, QPointF(70, 72));
+             },
+             "D G50,52 G50,52 U M50,52 "},
+        Case{"TheDragStepAgainOffTheControl",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->drags = true;
+               realinput::Press(s.window, QPointF(60, 60));
+               realinput::Move(s.window, QPointF(300, 60));
+               s.a->ContentMoved();
+               Settle();
+               realinput::Release(s.window, QPointF(300, 60));
+             },
+             "D G280,40 G280,40 U "},
+        Case{"NoDragStepForAPressNotTaken",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->drags = true;
+               s.a->MouseDown = [&s](double, double) {
+                 s.heard += "D ";
+                 return false;
+               };
+               realinput::Press(s.window, QPointF(60, 60));
+               s.a->ContentMoved();
+               Settle();
+               realinput::Release(s.window, QPointF(60, 60));
+             },
+             "D M40,40 "},
+        // The right press opens a menu, whose loop takes its release and
+        // the pointer; the content moves while the menu is up, which Escape
+        // closes: the move comes as the pointer is back over the control.
+        Case{"WhenThePointerIsBackFromThePopUpThatTookTheRelease",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->ConstructContextualMenu = [](fw::DesktopMenuItem& base, double, double) {
+                 base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
+                 return true;
+               };
+               testmenu::WhenMenuIsUp(s.window, [&s](QMenu* menu) {
+                 s.a->ContentMoved();
+                 Settle();
+                 const QPoint at = menu->mapFromGlobal(s.window->mapToGlobal(QPoint(60, 60)));
+                 realinput::Release(menu, QPointF(at), Qt::RightButton);
+                 testmenu::EscapeMenu(menu);
+               });
+               realinput::Press(s.window, QPointF(60, 60), Qt::RightButton);
+               Settle();
+               EXPECT_EQ(s.heard, "D ") << "before the pointer is back";
+               realinput::ShownUnderThePointer(s.window, QPointF(60, 60));
+             },
+             "D M40,40 "},
         Case{"WhileDisabledWhereDeclared",
              [](kestova::test::ControlTest&, Scene& s) {
                s.a->HandleWhileDisabled(fw::ControlEvents::MouseMove);
