@@ -5,6 +5,7 @@
 #include "controls/tabbar/KestovaTabBar.h"
 
 #include "foundation/base/KestovaKeys.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopUIControl.h"
@@ -251,14 +252,18 @@ void KestovaTabBar::dropItem(const fw::Point& position) {
 }
 
 void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
+  // The handlers may close the tab themselves or rebuild the bar: the bar
+  // goes on only with the tab while it still holds it, found where it now
+  // stands, and never removes it twice.
+  const fw::HeldItem<ItemRef> closing(item);
   if (ItemCancelClose(item)) return;
-  if (item == selectedItem_) {
+  if (closing.In(items_) && item == selectedItem_) {
     const int64_t index = IndexOf(item);
     if (index >= 0 && index < int64_t(items_.size()) - 1)
       SelectedItem(items_[size_t(index + 1)]);
     else if (index > 0 && index < int64_t(items_.size()))
       SelectedItem(items_[size_t(index - 1)]);
   }
-  Remove(item);
+  if (closing.In(items_)) Remove(item);
   updateMouseState(position);
 }
