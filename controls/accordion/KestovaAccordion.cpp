@@ -395,7 +395,10 @@ void KestovaAccordion::onMouseUp(double x, double y) {
   const ItemRef item = hoverItem_;
   if (!item) return;
   const int64_t below = fw::TruncToInt64(y - double(item->Y) / ScaleFactor());
+  const fw::HeldItem<ItemRef> clicked(item);
   if (!ItemClick(item, fw::TruncToInt64(x), below)) {
+    // The handler may have taken the item out: nothing left to toggle.
+    if (!clicked.In(items_)) return;
     item->Expanded(!item->Expanded());
     if (!animated_) {
       if (item->Expanded()) ItemExpanded(item);

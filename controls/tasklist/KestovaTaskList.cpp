@@ -450,6 +450,8 @@ void KestovaTaskList::onMouseUp(double, double) {
     case Part::Edit:
       if (!card->Editable()) return;
       if (ItemClickEdit(card)) return;
+      // The handler may have taken the card out: no editor over nothing.
+      if (ItemIndex(card) < 0) return;
       editItem = card;
       ++placeStamp_;
       layout();  // the card's rectangle, for the editor to cover

@@ -9,6 +9,7 @@
 // answer True. Then the styled list box's refused drag entry.
 
 #include "controls/listbox/KestovaListbox.h"
+#include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
@@ -375,6 +376,31 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     Settle();
     return TreeHolds();
   }
+  // Card 3's edit button, ItemClickEdit changing the cards and answering
+  // False; the editor the list then opens, if any.
+  std::string TaskEdited(const Change& change) {
+    TaskList();
+    tl.list->Editable(true);  // the cards show their edit buttons
+    tl.list->ItemClickEdit = [this, change](const KestovaTaskList::ItemRef&) {
+      if (change) change(*this);
+      return false;
+    };
+    HeldThrough(tl.list, tl.PointOnto(3, KestovaTaskList::Part::Edit), nullptr);
+    const bool editor = tl.list->findChild<KestovaTaskListItemEdit*>() != nullptr;
+    return TaskListHolds() + (editor && tl.list->editItem ? " / editing " + Str(tl.list->editItem->Title()) : "");
+  }
+  // Item 2's header, ItemClick changing the items and answering so.
+  std::string AccordionClicked(bool answer, const Change& change) {
+    Accordion();
+    ac.accordion->ItemClick = [this, answer, change](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
+      if (change) change(*this);
+      return answer;
+    };
+    const QPointF p = ac.HeaderPoint(2);
+    MoveOnto(ac.accordion, p);
+    HeldThrough(ac.accordion, p, nullptr);
+    return AccordionHolds();
+  }
   // Item 2's header.
   std::string AccordionHeld(const Change& change) {
     Accordion();
@@ -467,6 +493,11 @@ const HeldCase kCases[] = {
        return t.TaskListHolds();
      },
      "[close 3] T0 T1 T2 T4 T5"},
+    {"TaskListEditHandlerRemovesTheCardAndAnswersFalse",
+     [](HeldRemoved& t) { return t.TaskEdited([](HeldRemoved& t) { t.tl.list->RemoveItem(t.tl.cards[3]); }); },
+     "[] T0 T1 T2 T4 T5"},
+    {"TaskListEditHandlerChangesNothing", [](HeldRemoved& t) { return t.TaskEdited(nullptr); },
+     "[] T0 T1 T2 T3 T4 T5 / editing T3"},
     {"TreeViewRowHeldNodeRemoved",
      [](HeldRemoved& t) { return t.TreeRowHeld([](HeldRemoved& t) { t.tv.tree->RemoveNode(t.Root(2)); }); },
      "[] R0 R1 R3 R4 / selected"},
@@ -482,6 +513,12 @@ const HeldCase kCases[] = {
      "[] 0 items / open"},
     {"AccordionHeaderHeldNothingChanged", [](HeldRemoved& t) { return t.AccordionHeld(nullptr); },
      "[click 2, expanded 2] 4 items / open Item 2"},
+    {"AccordionClickHandlerRemovesTheItemAndAnswersFalse",
+     [](HeldRemoved& t) { return t.AccordionClicked(false, [](HeldRemoved& t) { t.ac.accordion->RemoveItem(2); }); },
+     "[click 2] 3 items / open"},
+    {"AccordionClickHandlerRemovesTheItemAndAnswersTrue",
+     [](HeldRemoved& t) { return t.AccordionClicked(true, [](HeldRemoved& t) { t.ac.accordion->RemoveItem(2); }); },
+     "[click 2] 3 items / open"},
     {"CommandBarButtonHeldButtonRemoved",
      [](HeldRemoved& t) { return t.CommandHeld([](HeldRemoved& t) { t.commands->Remove(2); }); }, "[] 3"},
     {"CommandBarButtonHeldAllRemoved",
