@@ -22,6 +22,7 @@
 #include "tests/support/ControlTest.h"
 #include "tests/support/Drops.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QColor>
 #include <QImage>
@@ -178,6 +179,7 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
   stillhover::TabBar tb;
   void TabBar() {
     tb.bar = Add<KestovaTabBar>(10, 10, 700, 30);
+    tb.bar->AllowFocus(true);
     for (int i = 0; i < 6; ++i) {
       auto tab = fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i), nullptr);
       tab->HasCloseButton(true);
@@ -429,6 +431,26 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     TabClose(index);
     return TabBarHolds();
   }
+  // Tab 4 clicked, or the Right arrow pressed from Tab 2,
+  // CancelSelectionChange changing the tabs and answering False.
+  std::string TabChosen(bool arrow, const std::function<void(HeldRemoved&, const KestovaTabBar::ItemRef&)>& change) {
+    TabBar();
+    tb.bar->CancelSelectionChange = [this, change](const KestovaTabBar::ItemRef& tab) {
+      if (change) change(*this, tab);
+      return false;
+    };
+    if (arrow) {
+      tb.bar->SetFocus();
+      EXPECT_TRUE(kestova::test::WaitFor([this] { return tb.bar->HasFocus(); }, 5000));
+      realinput::Key(tb.bar, Qt::Key_Right);
+    } else {
+      const QPointF p = tb.Centre(4);
+      MoveOnto(tb.bar, p);
+      realinput::Click(tb.bar, p);
+    }
+    Settle();
+    return TabBarHolds();
+  }
   // Tile B, ItemPressed changing the tiles and answering so.
   std::string PanelPressed(bool answer, const Change& change) {
     PanelSelector();
@@ -567,6 +589,21 @@ const HeldCase kCases[] = {
     {"TabBarCloseHandlerRemovesTheTabAndAnswersTrue",
      [](HeldRemoved& t) { return t.TabClosed(4, true, [](HeldRemoved& t, const auto& tab) { t.tb.bar->Remove(tab); }); },
      "[] Tab 0 Tab 1 Tab 2 Tab 3 Tab 5 / selected Tab 2"},
+
+    // ---- The tab bar's CancelSelectionChange, at a click and at an arrow key.
+    {"TabBarClickSelectionHandlerRemovesTheTab",
+     [](HeldRemoved& t) { return t.TabChosen(false, [](HeldRemoved& t, const auto& tab) { t.tb.bar->Remove(tab); }); },
+     "[] Tab 0 Tab 1 Tab 2 Tab 3 Tab 5 / selected Tab 2"},
+    {"TabBarClickSelectionHandlerReloads",
+     [](HeldRemoved& t) { return t.TabChosen(false, [](HeldRemoved& t, const auto&) { t.TabsReload(); }); },
+     "[] New 0 New 1 New 2 / selected Nil"},
+    {"TabBarClickSelectionHandlerChangesNothing", [](HeldRemoved& t) { return t.TabChosen(false, nullptr); },
+     "[select Tab 4] Tab 0 Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 4"},
+    {"TabBarArrowSelectionHandlerRemovesTheTab",
+     [](HeldRemoved& t) { return t.TabChosen(true, [](HeldRemoved& t, const auto& tab) { t.tb.bar->Remove(tab); }); },
+     "[] Tab 0 Tab 1 Tab 2 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarArrowSelectionHandlerChangesNothing", [](HeldRemoved& t) { return t.TabChosen(true, nullptr); },
+     "[select Tab 3] Tab 0 Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 3"},
 
     // ---- The panel selector's ItemPressed.
     {"PanelSelectorPressHandlerRemovesTheTile",
