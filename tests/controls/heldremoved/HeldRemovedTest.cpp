@@ -368,6 +368,20 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     });
     return TreeHolds();
   }
+  // R2's text pressed with the contextual button.
+  std::string TreeRightHeld(const Change& change) {
+    Tree();
+    tv.tree->RightClick.AddHandler([this](const NodeRef& n) { raised.push_back("RightClick " + tv.Name(n)); });
+    const QPointF p = tv.RowPoint(Root(2));
+    MoveOnto(tv.tree, p);
+    realinput::Press(tv.tree, p, Qt::RightButton);
+    Forget();
+    if (change) change(*this);
+    Settle();
+    realinput::Release(tv.tree, p, Qt::RightButton);
+    Settle();
+    return TreeHolds();
+  }
   std::string TreeDragHeld(const Change& change) {
     Tree();
     const QPointF to = TreeDragR1ToR3();
@@ -527,6 +541,11 @@ const HeldCase kCases[] = {
      "[] R0 R1 R2 R3 R4 / selected"},
     {"TreeViewRowHeldNothingChanged", [](HeldRemoved& t) { return t.TreeRowHeld(nullptr); },
      "[NodeSelectionChange R2] R0 R1 R2 R3 R4 / selected R2"},
+    {"TreeViewRightPressHeldNodeRemoved",
+     [](HeldRemoved& t) { return t.TreeRightHeld([](HeldRemoved& t) { t.tv.tree->RemoveNode(t.Root(2)); }); },
+     "[RightClick Nil] R0 R1 R3 R4 / selected"},
+    {"TreeViewRightPressHeldNothingChanged", [](HeldRemoved& t) { return t.TreeRightHeld(nullptr); },
+     "[RightClick R2] R0 R1 R2 R3 R4 / selected"},
     {"AccordionHeaderHeldItemRemoved",
      [](HeldRemoved& t) { return t.AccordionHeld([](HeldRemoved& t) { t.ac.accordion->RemoveItem(2); }); },
      "[] 3 items / open"},
