@@ -11,6 +11,7 @@
 #include "foundation/base/KestovaPictureOps.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
@@ -65,6 +66,7 @@ void KestovaAccordion::RemoveItem(int64_t index) {
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (item->ChildContainer()) item->ChildContainer()->Visible(false);
+  forgetRemoved();
   itemsChanged();
   PositionPanels();
   Refresh(false);
@@ -75,9 +77,16 @@ void KestovaAccordion::RemoveAll() {
     if (auto* c = items_.back()->ChildContainer()) c->Visible(false);
     items_.pop_back();
   }
+  forgetRemoved();
   itemsChanged();
   PositionPanels();
   Refresh(false);
+}
+
+void KestovaAccordion::forgetRemoved() {
+  // A removed header leaves the hover, and with it a press held on it: the
+  // release acts on nothing.
+  if (!fw::HeldItem<ItemRef>(hoverItem_).In(items_)) hoverItem_ = nullptr;
 }
 
 void KestovaAccordion::ExpandAll() {
@@ -386,7 +395,10 @@ void KestovaAccordion::onMouseUp(double x, double y) {
   const ItemRef item = hoverItem_;
   if (!item) return;
   const int64_t below = fw::TruncToInt64(y - double(item->Y) / ScaleFactor());
+  const fw::HeldItem<ItemRef> clicked(item);
   if (!ItemClick(item, fw::TruncToInt64(x), below)) {
+    // The handler may have taken the item out: nothing left to toggle.
+    if (!clicked.In(items_)) return;
     item->Expanded(!item->Expanded());
     if (!animated_) {
       if (item->Expanded()) ItemExpanded(item);

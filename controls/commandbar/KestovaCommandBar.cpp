@@ -11,6 +11,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Dictionary.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -65,6 +66,7 @@ void KestovaCommandBar::Remove(int64_t index) {
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (Index(item) < 0 && item->parent_ == this) item->parent_ = nullptr;
+  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -72,7 +74,14 @@ void KestovaCommandBar::RemoveAll() {
   for (const ItemRef& item : items_)
     if (item->parent_ == this) item->parent_ = nullptr;
   items_.clear();
+  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaCommandBar::forgetRemoved() {
+  // A removed button leaves the hover, and with it a press held on it: the
+  // release presses nothing.
+  if (!fw::HeldItem<ItemRef>(hoverItem_).In(items_)) hoverItem_ = nullptr;
 }
 
 KestovaCommandBar::ItemRef KestovaCommandBar::Item(int64_t index) const {

@@ -581,10 +581,19 @@ void KestovaListbox::dragOver(bool on) {
 }
 
 bool KestovaListbox::lbBodyDragEnter(fw::DragItem& item, fw::DragItem::Types action) {
+  return markDragEnter(item, action);
+}
+
+bool KestovaListbox::markDragEnter(fw::DragItem& item, fw::DragItem::Types action) {
   if (dragOver_) return false;
   dragOver(true);
   Refresh(false);
-  return onDragEnter(item, action);
+  if (!onDragEnter(item, action)) return false;
+  // A refused entry gets no exit: the mark goes with it, so the next drag
+  // is asked again.
+  dragOver(false);
+  Refresh(false);
+  return true;
 }
 
 void KestovaListbox::lbBodyDragExit(fw::DragItem& item, fw::DragItem::Types action) {

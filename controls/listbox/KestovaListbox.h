@@ -510,6 +510,9 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   bool hScrollVisible() const;
   bool vScrollVisible() const;
   void dragOver(bool on);
+  // A drag entering the body or the header: marked, and the owner asked;
+  // an entry the owner refuses leaves the mark as it found it.
+  bool markDragEnter(fw::DragItem& item, fw::DragItem::Types action);
   void updateRowHover(int64_t row);
   void repaintHeader();
 

@@ -594,10 +594,7 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
 // ---------------------------------------------------------------------------
 
 bool KestovaListbox::cnvHeaderDragEnter(fw::DragItem& item, fw::DragItem::Types action) {
-  if (dragOver_) return false;
-  dragOver(true);
-  Refresh(false);
-  return onDragEnter(item, action);
+  return markDragEnter(item, action);
 }
 
 void KestovaListbox::cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types action) {

@@ -2,6 +2,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -597,6 +598,13 @@ void KestovaDrillMenu::onMouseDrag(double, double y) {
   requestRefresh();
 }
 
+bool KestovaDrillMenu::holdsItem(const ItemRef& item) const {
+  return fw::HeldItem<ItemRef>(item).HeldBy([this](const ItemRef& held) {
+    return std::any_of(items_.begin(), items_.end(),
+                       [&held](const ItemRef& top) { return top == held || (top && top->isParentOf(held)); });
+  });
+}
+
 void KestovaDrillMenu::drillInto(const ItemRef& item) {
   animDirection_ = 1;
   CurrentView(item);
@@ -642,6 +650,11 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
   }
   if (hover->ItemCount() > 0) {
     if (ItemExpand(hover)) return;
+    // The handler may have taken the item out: nothing to drill into.
+    if (!holdsItem(hover)) {
+      requestRefresh();
+      return;
+    }
     selectedItem_ = hover;
     if (!expandOnDoubleClick_) drillInto(hover);
   } else {
@@ -670,7 +683,7 @@ void KestovaDrillMenu::onDoublePressed(double x, double y) {
   } else if (!hover) {
     selectedItem_ = nullptr;
   } else if (hover->ItemCount() > 0) {
-    if (!ItemExpand(hover)) {
+    if (!ItemExpand(hover) && holdsItem(hover)) {
       selectedItem_ = hover;
       drillInto(hover);
       ItemDoubleClick(hover);
@@ -709,7 +722,7 @@ bool KestovaDrillMenu::onKeyDown(const QString& key) {
       previousState_ = nullptr;
     }
     const ItemRef item = selectedItem_;
-    if (!ItemExpand(item)) drillInto(item);
+    if (!ItemExpand(item) && holdsItem(item)) drillInto(item);
     requestRefresh();
   } else if (code == 8 && currentView_) {
     animDirection_ = -1;

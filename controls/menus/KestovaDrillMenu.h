@@ -331,6 +331,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // Moves the stored offset by a drag, clamped, without ScrollChange.
   void dragBy(double delta);
   void drillInto(const ItemRef& item);
+  // Whether the item is still one of the menu's, at any level (a handler
+  // may have taken it out).
+  bool holdsItem(const ItemRef& item) const;
 
   // The Back or Forward chevron at the scale factor as a silhouette in the
   // colour; the bitmaps are picked once per scale factor.

@@ -14,6 +14,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
@@ -773,7 +774,11 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
   // Strip coordinates and bounds are both in points.
   const fw::Point inStrip = stripPoint(position);
   fw::Point at(inStrip.X - b.Left, inStrip.Y - b.Top);
+  const fw::HeldItem<ItemRef> pressed(hit);
   if (ItemPressed(hit, at)) return false;
+  // The handler may have removed the tile or reloaded the selector: only a
+  // tile it still holds is selected.
+  if (!pressed.In(items_)) return false;
   const bool changes = !(hit == selectedItem_);
   SelectedItem(hit);  // raises SelectionChanged itself on a change
   invalidate();

@@ -197,10 +197,16 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         return true;
       }
       if (ColorEdit(child)) {
-        // The owner edited the colour; the cell follows the row.
+        // The owner edited the colour; the cell follows the row, found
+        // again where it stands now (the handler may have folded or
+        // unfolded a section above it, or taken the row out).
+        const int64_t at = rowOfChild(child, row);
+        if (at < 0 && !holdsChild(child)) return true;
         const QString hex = KestovaColors::toHex8(child->ValueColor());
-        Cell(row, 1, hex);
-        CellTag(row, 1, hex);
+        if (at >= 0) {
+          Cell(at, 1, hex);
+          CellTag(at, 1, hex);
+        }
         ValueChange(child, QString());
         return true;
       }

@@ -203,6 +203,7 @@ class KestovaTabBar : public KestovaUIControl {
   void resetDrag();
   // Asks CancelSelectionChange; True when the change may go on.
   bool verifyChange(const ItemRef& item);
+  bool stillHeld(const ItemRef& item) const;
   // Clamps the offset again against the latest layout and paints at once.
   void delayedRefresh();
 

@@ -5,6 +5,7 @@
 #include "controls/tabbar/KestovaTabBar.h"
 
 #include "foundation/base/KestovaKeys.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopUIControl.h"
@@ -53,6 +54,10 @@ bool KestovaTabBar::hoverCloseButton(const ItemRef& item, const fw::Point& posit
 }
 
 bool KestovaTabBar::verifyChange(const ItemRef& item) { return !CancelSelectionChange(item); }
+
+// Whether the bar still holds the tab: a handler it was handed to may have
+// taken it out or rebuilt the tabs.
+bool KestovaTabBar::stillHeld(const ItemRef& item) const { return fw::HeldItem<ItemRef>(item).In(items_); }
 
 // ============================================================================
 // Hover
@@ -116,7 +121,7 @@ void KestovaTabBar::onKeyUp(const QString& key) {
   // No wrapping.
   if (!fw::InList(items_, index)) return;
   const ItemRef target = items_[size_t(index)];
-  if (verifyChange(target)) SelectedItem(target);
+  if (verifyChange(target) && stillHeld(target)) SelectedItem(target);
   // A refused change still brings the selection into view.
   const ItemRef selected = selectedItem_;
   ScrollTo(selected);
@@ -216,7 +221,7 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
   } else if (hoverItem_) {
     const ItemRef hovered = hoverItem_;
     if (selectedItem_ && !(hovered == selectedItem_)) {
-      if (verifyChange(hovered)) SelectedItem(hovered);
+      if (verifyChange(hovered) && stillHeld(hovered)) SelectedItem(hovered);
       return true;
     }
     SelectedItem(hovered);
@@ -251,14 +256,17 @@ void KestovaTabBar::dropItem(const fw::Point& position) {
 }
 
 void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
+  // The handlers may close the tab themselves or rebuild the bar: the bar
+  // goes on only with the tab while it still holds it, found where it now
+  // stands, and never removes it twice.
   if (ItemCancelClose(item)) return;
-  if (item == selectedItem_) {
+  if (stillHeld(item) && item == selectedItem_) {
     const int64_t index = IndexOf(item);
     if (index >= 0 && index < int64_t(items_.size()) - 1)
       SelectedItem(items_[size_t(index + 1)]);
     else if (index > 0 && index < int64_t(items_.size()))
       SelectedItem(items_[size_t(index - 1)]);
   }
-  Remove(item);
+  if (stillHeld(item)) Remove(item);
   updateMouseState(position);
 }

@@ -14,6 +14,7 @@
 #include "controls/tasklist/KestovaTaskListFonts.h"
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "foundation/base/KestovaPictureOps.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -84,6 +85,7 @@ int64_t KestovaTaskList::ItemIndex(const ItemRef& item) const {
 
 void KestovaTaskList::RemoveAll() {
   items_.clear();
+  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -95,7 +97,15 @@ void KestovaTaskList::RemoveItem(const ItemRef& item) {
 void KestovaTaskList::RemoveItem(int64_t index) {
   if (index < 0 || index >= int64_t(items_.size())) return;
   items_.erase(items_.begin() + index);
+  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
+}
+
+void KestovaTaskList::forgetRemoved() {
+  // A removed card leaves the hover, and with it a press held on it: the
+  // release acts on nothing.
+  const fw::HeldItem<ItemRef> hovered(hovered_.item);
+  if (hovered && !hovered.In(items_)) clearHover();
 }
 
 // ---------------------------------------------------------------------------
@@ -440,6 +450,8 @@ void KestovaTaskList::onMouseUp(double, double) {
     case Part::Edit:
       if (!card->Editable()) return;
       if (ItemClickEdit(card)) return;
+      // The handler may have taken the card out: no editor over nothing.
+      if (ItemIndex(card) < 0) return;
       editItem = card;
       ++placeStamp_;
       layout();  // the card's rectangle, for the editor to cover

@@ -268,6 +268,7 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void hoverChanged();
   void hover(const Hit& hit);
   void clearHover();
+  void forgetRemoved();
   void notifyChange();
 
   std::vector<ItemRef> items_;

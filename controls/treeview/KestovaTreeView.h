@@ -603,6 +603,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // A press took a reorder handle: the gesture is a reorder drag.
   bool reorderPressed() const { return pressed_.part == Part::ReorderHandle; }
   NodeRef dragItem_;
+  // The node while the tree still holds it (anywhere, shown or folded
+  // away), Nil once the program has taken it out or reloaded the tree.
+  NodeRef heldNode(const NodeRef& node) const;
   bool isDraggingResize_ = false;
   int64_t dragColumnIndex_ = -1;
   // The anchor of Control+Shift clicks: its display index when set, and

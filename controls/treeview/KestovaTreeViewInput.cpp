@@ -13,6 +13,7 @@
 
 #include "controls/treeview/KestovaTreeView.h"
 
+#include "framework/core/HeldItem.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/Keyboard.h"
@@ -179,8 +180,9 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     // Released off the tree, the contextual press is let go.
     if (!ContainsPoint(x, y)) return;
     // A copy: the handler's contextual menu takes the pointer, and the
-    // tree's Leave clears the hover.
-    const NodeRef node = hovered_.node;
+    // tree's Leave clears the hover. A node the program took out while the
+    // press was held is over no row of the tree.
+    const NodeRef node = heldNode(hovered_.node);
     RightClick(node);
     return;
   }
@@ -192,7 +194,9 @@ void KestovaTreeView::onMouseUp(double x, double y) {
   const int64_t ix = fw::TruncToInt64(x), iy = fw::TruncToInt64(y);
   const int64_t d = std::max(std::llabs(dragStartX_ - ix), std::llabs(dragStartY_ - iy));
   if (double(rowHeight_) / 2 > double(d)) {
-    if (const NodeRef node = hovered_.node) clickNode(node, ix, iy);
+    // The program may have taken the row out while the press was held:
+    // the release then acts on nothing.
+    if (const NodeRef node = heldNode(hovered_.node)) clickNode(node, ix, iy);
   } else if (reorderPressed()) {
     dropDragged();
   }
@@ -229,8 +233,15 @@ void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
   }
 }
 
+KestovaTreeView::NodeRef KestovaTreeView::heldNode(const NodeRef& node) const {
+  const fw::HeldItem<NodeRef> held(node);
+  return held.HeldBy([this](const NodeRef& n) { return IsChildOf(nullptr, n); }) ? node : nullptr;
+}
+
 void KestovaTreeView::dropDragged() {
-  const NodeRef dragged = dragItem_;
+  // A node the program removed during the drag, or one of a tree it has
+  // since reloaded, is not put back: the tree stays as the program left it.
+  const NodeRef dragged = heldNode(dragItem_);
   if (!dragged || !dragged->CanReorder()) return;
   const NodeRef target = GetNodeFromY(lastDragY_);
   const double y = double(lastDragY_);

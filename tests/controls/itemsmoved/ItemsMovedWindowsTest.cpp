@@ -23,6 +23,7 @@
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/MessageDialog.h"
 #include "tests/controls/itemsmoved/ColourWindowOK.h"
+#include "tests/controls/itemsmoved/PropertyListRows.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/Input.h"
@@ -73,33 +74,7 @@ class ItemsMovedWindow : public demotest::DemoFromMainWindow, public ::testing::
     list = w ? w->KestovaPropertyList1() : nullptr;
     return list;
   }
-  int64_t RowNamed(const QString& name) const {
-    for (int64_t r = 0; r < list->ListCount(); ++r)
-      if (list->Cell(r, 0) == name) return r;
-    ADD_FAILURE() << "no row " << name.toStdString();
-    return -1;
-  }
-  // The row brought into view with the wheel, then clicked in the column.
-  void ListClick(const QString& name, int column) {
-    QWidget* body = list->lbBody();
-    const QPointF middle(body->width() / 2.0, body->height() / 2.0);
-    for (int turns = 0; turns < 100; ++turns) {
-      const std::optional<fw::Rect> r = list->CellBounds(RowNamed(name), column);
-      ASSERT_TRUE(r.has_value());
-      if (r->Top < 0) {
-        realinput::Wheel(body, middle, QPoint(0, 120));
-      } else if (r->Top + r->Height > body->height()) {
-        realinput::Wheel(body, middle, QPoint(0, -120));
-      } else {
-        const QPointF at(r->Left + 5, r->Top + r->Height / 2);
-        realinput::Click(body, at);
-        settle();
-        return;
-      }
-      settle();
-    }
-    ADD_FAILURE() << "the wheel never brought " << name.toStdString() << " into view";
-  }
+  void ListClick(const QString& name, int column) { itemsmovedtest::ClickRow(*list, name, column); }
   // The rows that took the colour, and the header colour the window gave
   // the list.
   std::string TookColour(const QString& hex) const {

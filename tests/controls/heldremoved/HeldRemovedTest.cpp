@@ -1,0 +1,734 @@
+// What a press, a drag or a raise began on, gone or moved when it ends. A
+// press held while the program removes its item or reloads the control, a
+// tree drag whose node goes meanwhile, and a handler that removes, reloads,
+// folds or rebuilds what raised it: the control goes on only with an item
+// it still holds, found again where it now is, and nothing escapes (the
+// fixture expects no exception at the barrier). One table over every
+// control on those paths, with real presses on shown controls; the guards
+// are the same gestures with nothing changed, and handlers that remove and
+// answer True. Then the styled list box's refused drag entry.
+
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/tasklist/KestovaTaskListItemEdit.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/propertylist/PropertyListChild.h"
+#include "framework/core/Color.h"
+#include "framework/ui/DragItem.h"
+#include "tests/controls/stillhover/StillHoverSubjects.h"
+#include "tests/support/ControlTest.h"
+#include "tests/support/Drops.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QColor>
+#include <QImage>
+#include <QMimeData>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace {
+
+using stillhover::MoveOnto;
+using stillhover::Settle;
+using stillhover::Str;
+using NodeRef = KestovaTreeView::NodeRef;
+using Types = PropertyListChild::Types;
+
+class HeldRemoved;
+
+struct HeldCase {
+  const char* name;
+  // Shows the control, makes the gesture with the program's change in it;
+  // answers what the control raised after the change and what it holds.
+  std::function<std::string(HeldRemoved& t)> run;
+  const char* expected;
+};
+
+void PrintTo(const HeldCase& c, std::ostream* os) { *os << c.name; }
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string out;
+  for (const std::string& p : parts) out += (out.empty() ? "" : ", ") + p;
+  return "[" + out + "]";
+}
+
+class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithParamInterface<HeldCase> {
+ public:
+  using ControlTest::Add;
+  void Show() {
+    Open();
+    Settle();
+  }
+  // What the control raised since the last Forget.
+  std::vector<std::string> raised;
+  void Forget() { raised.clear(); }
+
+  // ---- The task list: cards "0" to "5" with check boxes ----------------------------------
+  stillhover::TaskList tl;
+  void TaskList() {
+    tl.list = Add<KestovaTaskList>(10, 10, 300, 500);
+    for (int i = 0; i < 6; ++i) {
+      auto card = fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true);
+      card->HasValue(true);
+      tl.list->AddItem(card);
+    }
+    Show();
+    tl.Hook();
+  }
+  std::string TaskListHolds() const {
+    std::string titles;
+    for (int64_t i = 0; tl.list->Item(i); ++i)
+      titles += (titles.empty() ? "" : " ") + Str(tl.list->Item(i)->Title()) + (tl.list->Item(i)->Value() ? "+" : "");
+    return Joined(tl.acts) + " " + titles + (tl.cards[3]->Value() ? " / T3 ticked" : "");
+  }
+  void TaskListReload() {
+    tl.list->RemoveAll();
+    for (int i = 0; i < 3; ++i) tl.list->AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("N%1").arg(i), QString(), true, true));
+  }
+
+  // ---- The tree view: roots "R0" to "R4" with handles --------------------------------------
+  stillhover::TreeView tv;
+  static NodeRef TreeNode(const QString& text) {
+    return fw::New<KestovaTreeViewNode>(text, true, nullptr, fw::Variant(), false, false, true, 0, true, true, false);
+  }
+  void Tree() {
+    tv.tree = Add<KestovaTreeView>(10, 20, 400, 300);
+    tv.tree->ColumnCount(1);
+    tv.tree->LockUpdate(true);
+    for (int i = 0; i < 5; ++i) tv.tree->AddNode(TreeNode(QStringLiteral("R%1").arg(i)));
+    tv.tree->LockUpdate(false);
+    Show();
+    tv.tree->NodeSelectionChange.AddHandler(
+        [this](const NodeRef& n) { raised.push_back("NodeSelectionChange " + tv.Name(n)); });
+    // The owner hears of each drop and lets the tree make it.
+    tv.tree->NodeDrop = [this](const NodeRef& n, const NodeRef&, KestovaTreeView::DropPositions) {
+      raised.push_back("NodeDrop " + tv.Name(n));
+      return false;
+    };
+  }
+  NodeRef Root(int i) const { return tv.tree->Nodes.at(size_t(i)); }
+  void TreeReload() {
+    tv.tree->RemoveAllNodes(nullptr);
+    for (int i = 0; i < 5; ++i) tv.tree->AddNode(TreeNode(QStringLiteral("R%1").arg(i)));
+  }
+  std::string TreeHolds() const {
+    std::string roots, selected;
+    for (const NodeRef& n : tv.tree->Nodes) roots += (roots.empty() ? "" : " ") + tv.Name(n);
+    for (const NodeRef& n : tv.tree->SelectedNodes()) selected += " " + tv.Name(n);
+    return Joined(raised) + " " + roots + " / selected" + selected;
+  }
+  // R1 by its handle into the lower third of R3's row, still held.
+  QPointF TreeDragR1ToR3() {
+    const QPointF from = tv.PartPoint(Root(1), KestovaTreeView::Part::ReorderHandle);
+    MoveOnto(tv.tree, from);
+    const fw::Rect r3 = *Root(3)->Bounds;
+    const QPointF to(100, r3.Top + r3.Height - 3);
+    realinput::Press(tv.tree, from);
+    realinput::MoveInSteps(tv.tree, from, to);
+    Settle();
+    return to;
+  }
+
+  // ---- The accordion: items "0" to "3", closed ------------------------------------------
+  stillhover::Accordion ac;
+  void Accordion() {
+    ac.accordion = Add<KestovaAccordion>(10, 10, 300, 400);
+    ac.accordion->Animated(false);
+    for (int i = 0; i < 4; ++i) {
+      auto* container = new fw::DesktopContainer;
+      container->Width(298);
+      container->Height(60);
+      ac.accordion->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container));
+    }
+    Show();
+    ac.Hook();
+    ac.accordion->ItemExpanded.AddHandler(
+        [this](const KestovaAccordion::ItemRef& item) { ac.acts.push_back("expanded " + std::to_string(ac.IndexOf(item))); });
+  }
+  std::string AccordionHolds() const {
+    std::string open;
+    for (int64_t i = 0; i < ac.accordion->ItemCount(); ++i)
+      if (ac.accordion->Item(i)->Expanded()) open += " " + Str(ac.accordion->Item(i)->Caption());
+    return Joined(ac.acts) + " " + std::to_string(ac.accordion->ItemCount()) + " items / open" + open;
+  }
+
+  // ---- The command bar: buttons "B0" to "B3" --------------------------------------------
+  KestovaCommandBar* commands = nullptr;
+  void CommandBar() {
+    commands = Add<KestovaCommandBar>(10, 10, 40, 300);
+    for (int i = 0; i < 4; ++i)
+      commands->Add(fw::New<KestovaCommandBarButton>(nullptr, QStringLiteral("B%1").arg(i), nullptr));
+    Show();
+    commands->ButtonPressed.AddHandler(
+        [this](const KestovaCommandBar::ButtonRef& b) { raised.push_back("ButtonPressed " + Str(b->Tooltip)); });
+  }
+  QPointF CommandCentre(int64_t index) const {
+    const std::optional<fw::Rect> r = commands->ItemBounds(index);
+    EXPECT_TRUE(r.has_value());
+    return r ? QPointF(r->Left + r->Width / 2, r->Top + r->Height / 2) : QPointF();
+  }
+
+  // ---- The tab bar: "Tab 0" to "Tab 5", each with a close button, Tab 2 selected ------
+  stillhover::TabBar tb;
+  void TabBar() {
+    tb.bar = Add<KestovaTabBar>(10, 10, 700, 30);
+    tb.bar->AllowFocus(true);
+    for (int i = 0; i < 6; ++i) {
+      auto tab = fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i), nullptr);
+      tab->HasCloseButton(true);
+      tb.bar->Add(tab);
+    }
+    tb.bar->SelectedIndex(2);
+    Show();
+    tb.Hook();
+  }
+  QPointF CloseOf(int64_t index) {
+    const KestovaTabBar::ItemRef tab = tb.bar->ItemAt(index);
+    EXPECT_TRUE(tab && tab->closeBounds && tb.bar->drawingArea());
+    if (!tab || !tab->closeBounds || !tb.bar->drawingArea()) return {};
+    const fw::Rect& r = *tab->closeBounds;
+    return {r.Left + r.Width / 2 + tb.bar->drawingArea()->Left + double(tb.bar->scrollOffset()), r.Top + r.Height / 2};
+  }
+  void TabClose(int64_t index) {
+    const QPointF p = CloseOf(index);
+    MoveOnto(tb.bar, p);
+    realinput::Click(tb.bar, p);
+    Settle();
+  }
+  void TabsReload() {
+    tb.bar->RemoveAll();
+    for (int i = 0; i < 3; ++i) tb.bar->Add(fw::New<KestovaTabBarItem>(QStringLiteral("New %1").arg(i), nullptr));
+  }
+  std::string TabBarHolds() const {
+    std::string tabs;
+    for (int64_t i = 0; i <= tb.bar->LastIndex(); ++i) tabs += (tabs.empty() ? "" : " ") + Str(tb.bar->ItemAt(i)->Text());
+    const KestovaTabBar::ItemRef s = tb.bar->SelectedItem();
+    return Joined(tb.acts) + " " + tabs + " / selected " + (s ? Str(s->Text()) : std::string("Nil"));
+  }
+
+  // ---- The panel selector: tiles "A" to "C", 100 points each -------------------------------
+  KestovaPanelSelector* panels = nullptr;
+  static fw::Ref<KestovaPanelSelectorItem> Tile(const QString& title) {
+    auto tile = fw::New<KestovaPanelSelectorItem>(title, QString());
+    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
+    tile->SizeValue(QStringLiteral("100"));
+    return tile;
+  }
+  void PanelSelector() {
+    panels = Add<KestovaPanelSelector>(10, 10, 300, 100);
+    panels->Padding(0);
+    panels->PanelPadding(0);
+    for (const char* t : {"A", "B", "C"}) panels->Add(Tile(QString::fromLatin1(t)));
+    Show();
+    panels->SelectionChanged.AddHandler([this] {
+      const auto s = panels->SelectedItem();
+      raised.push_back("SelectionChanged " + (s ? Str(s->Title()) : std::string("Nil")));
+    });
+  }
+  void PanelsReload() {
+    panels->RemoveAll();
+    for (const char* t : {"D", "E", "F"}) panels->Add(Tile(QString::fromLatin1(t)));
+  }
+  void PanelPress(const char* title) {
+    for (int64_t i = 0; panels->ItemAt(i); ++i)
+      if (panels->ItemAt(i)->Title() == QString::fromLatin1(title) && panels->ItemAt(i)->bounds) {
+        const fw::Rect& b = *panels->ItemAt(i)->bounds;
+        const QPointF p(b.Left + b.Width / 2, b.Top + b.Height / 2);
+        MoveOnto(panels, p);
+        realinput::Click(panels, p);
+        Settle();
+        return;
+      }
+    ADD_FAILURE() << "no tile " << title << " laid out";
+  }
+  std::string PanelsHold() const {
+    const auto s = panels->SelectedItem();
+    return Joined(raised) + " selected " + (s ? Str(s->Title()) : std::string("Nil"));
+  }
+
+  // ---- The drill menu: "0" to "2", each with two children -----------------------------
+  KestovaDrillMenu* drill = nullptr;
+  static KestovaDrillMenu::ItemRef DrillItem(const QString& caption) {
+    return fw::New<KestovaDrillMenuItem>(caption, nullptr, -1);
+  }
+  void DrillMenu() {
+    drill = Add<KestovaDrillMenu>(10, 10, 300, 400);
+    drill->Animated(false);
+    for (int i = 0; i < 3; ++i) {
+      const auto item = DrillItem(QString::number(i));
+      item->AddItem(DrillItem(QStringLiteral("%1.a").arg(i)));
+      item->AddItem(DrillItem(QStringLiteral("%1.b").arg(i)));
+      drill->AddItem(item);
+    }
+    Show();
+    drill->ItemClick.AddHandler(
+        [this](const KestovaDrillMenu::ItemRef& item) { raised.push_back("ItemClick " + Str(item->Caption())); });
+  }
+  void DrillReload() {
+    drill->RemoveAll();
+    for (const char* c : {"X", "Y"}) drill->AddItem(DrillItem(QString::fromLatin1(c)));
+  }
+  void DrillPress(size_t row) {
+    const fw::Rect r = drill->RowBounds(row);
+    const double s = drill->ScaleFactor();
+    const QPointF p((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
+    MoveOnto(drill, p);
+    realinput::Click(drill, p);
+    Settle();
+  }
+  std::string DrillHolds() const {
+    const auto view = drill->CurrentView();
+    const auto sel = drill->SelectedItem();
+    return Joined(raised) + " view " + (view ? Str(view->Caption()) : std::string("top")) + " / selected " +
+           (sel ? Str(sel->Caption()) : std::string("Nil"));
+  }
+
+  // ---- The property list: "Test" holding "Normal" above "Style" holding
+  // "Size", "HeaderBGColor" and "Width" --------------------------------------------------
+  KestovaPropertyList* list = nullptr;
+  static fw::Ref<PropertyListChild> Property(const char* name, const char* value, Types type) {
+    return fw::New<PropertyListChild>(QString::fromLatin1(name), QString::fromLatin1(value), type, true);
+  }
+  void PropertyList(bool testOpen) {
+    list = Add<KestovaPropertyList>(10, 10, 400, 500);
+    PropertyListHeader::Create(QStringLiteral("Test"), list, true)->Children = {
+        Property("Normal", "Nil", Types::Normal)};
+    PropertyListHeader::Create(QStringLiteral("Style"), list, true)->Children = {
+        Property("Size", "a3", Types::SingleLine), Property("HeaderBGColor", "#aaaaff", Types::Color),
+        Property("Width", "12", Types::SingleLine)};
+    list->Reload();
+    if (!testOpen) Fold("Test", false);
+    list->ValueChange.AddHandler([this](const fw::Ref<PropertyListChild>& c, const QString&) {
+      raised.push_back("ValueChange " + (c ? Str(c->Name) : std::string("Nil")));
+    });
+    Show();
+  }
+  int64_t RowNamed(const QString& name) const {
+    for (int64_t r = 0; r < list->ListCount(); ++r)
+      if (list->Cell(r, 0) == name) return r;
+    return -1;
+  }
+  // The colour cell of the row pressed, as a user presses it.
+  void ColourCellClick(const QString& name) {
+    const std::optional<fw::Rect> r = list->CellBounds(RowNamed(name), 1);
+    ASSERT_TRUE(r.has_value());
+    const QPointF at(r->Left + 5, r->Top + r->Height / 2);
+    MoveOnto(list->lbBody(), at);
+    realinput::Click(list->lbBody(), at);
+    Settle();
+  }
+  void Fold(const char* header, bool open) { list->Expanded(RowNamed(QString::fromLatin1(header)), open); }
+  // The rows whose cell shows the hex, and the properties that hold it.
+  std::string TookColour() const {
+    const QString hex = QStringLiteral("#12345600");
+    std::string cells, values;
+    for (int64_t r = 0; r < list->ListCount(); ++r)
+      if (list->Cell(r, 1) == hex) cells += " " + Str(list->Cell(r, 0));
+    for (const auto& header : list->Headers)
+      for (const auto& child : header->Children)
+        if (child->Value == hex) values += " " + Str(child->Name);
+    return Joined(raised) + " cells" + cells + " / values" + values;
+  }
+
+  // ---- The gestures of the table, each with the program's change (none
+  // for the guards) while the press is held or inside the handler.
+  using Change = std::function<void(HeldRemoved&)>;
+  // A press at p, the change while it is held, the release there.
+  static void HeldThrough(QWidget* w, QPointF p, const std::function<void()>& change) {
+    realinput::Press(w, p);
+    if (change) change();
+    Settle();
+    realinput::Release(w, p);
+    Settle();
+  }
+  std::function<void()> Bound(const Change& change) {
+    return change ? std::function<void()>([this, change] { change(*this); }) : nullptr;
+  }
+  // Card 3's check box.
+  std::string TaskCheckHeld(const Change& change) {
+    TaskList();
+    HeldThrough(tl.list, tl.PointOnto(3, KestovaTaskList::Part::Check), Bound(change));
+    return TaskListHolds();
+  }
+  // R2's text, the press's own report forgotten.
+  std::string TreeRowHeld(const Change& change) {
+    Tree();
+    const QPointF p = tv.RowPoint(Root(2));
+    MoveOnto(tv.tree, p);
+    HeldThrough(tv.tree, p, [this, change] {
+      Forget();
+      if (change) change(*this);
+    });
+    return TreeHolds();
+  }
+  // R2's text pressed with the contextual button.
+  std::string TreeRightHeld(const Change& change) {
+    Tree();
+    tv.tree->RightClick.AddHandler([this](const NodeRef& n) { raised.push_back("RightClick " + tv.Name(n)); });
+    const QPointF p = tv.RowPoint(Root(2));
+    MoveOnto(tv.tree, p);
+    realinput::Press(tv.tree, p, Qt::RightButton);
+    Forget();
+    if (change) change(*this);
+    Settle();
+    realinput::Release(tv.tree, p, Qt::RightButton);
+    Settle();
+    return TreeHolds();
+  }
+  std::string TreeDragHeld(const Change& change) {
+    Tree();
+    const QPointF to = TreeDragR1ToR3();
+    Forget();
+    if (change) change(*this);
+    Settle();
+    realinput::Release(tv.tree, to);
+    Settle();
+    return TreeHolds();
+  }
+  // Card 3's edit button, ItemClickEdit changing the cards and answering
+  // False; the editor the list then opens, if any.
+  std::string TaskEdited(const Change& change) {
+    TaskList();
+    tl.list->Editable(true);  // the cards show their edit buttons
+    tl.list->ItemClickEdit = [this, change](const KestovaTaskList::ItemRef&) {
+      if (change) change(*this);
+      return false;
+    };
+    HeldThrough(tl.list, tl.PointOnto(3, KestovaTaskList::Part::Edit), nullptr);
+    const bool editor = tl.list->findChild<KestovaTaskListItemEdit*>() != nullptr;
+    return TaskListHolds() + (editor && tl.list->editItem ? " / editing " + Str(tl.list->editItem->Title()) : "");
+  }
+  // Item 2's header, ItemClick changing the items and answering so.
+  std::string AccordionClicked(bool answer, const Change& change) {
+    Accordion();
+    ac.accordion->ItemClick = [this, answer, change](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
+      if (change) change(*this);
+      return answer;
+    };
+    const QPointF p = ac.HeaderPoint(2);
+    MoveOnto(ac.accordion, p);
+    HeldThrough(ac.accordion, p, nullptr);
+    return AccordionHolds();
+  }
+  // Item 2's header.
+  std::string AccordionHeld(const Change& change) {
+    Accordion();
+    const QPointF p = ac.HeaderPoint(2);
+    MoveOnto(ac.accordion, p);
+    HeldThrough(ac.accordion, p, Bound(change));
+    return AccordionHolds();
+  }
+  // Button B2.
+  std::string CommandHeld(const Change& change) {
+    CommandBar();
+    const QPointF p = CommandCentre(2);
+    MoveOnto(commands, p);
+    HeldThrough(commands, p, Bound(change));
+    return Joined(raised) + " " + std::to_string(commands->Count());
+  }
+  // The close button of tab index, ItemCancelClose changing the tabs and
+  // answering so.
+  std::string TabClosed(int64_t index, bool answer,
+                        const std::function<void(HeldRemoved&, const KestovaTabBar::ItemRef&)>& change) {
+    TabBar();
+    tb.bar->ItemCancelClose = [this, answer, change](const KestovaTabBar::ItemRef& tab) {
+      if (change) change(*this, tab);
+      return answer;
+    };
+    TabClose(index);
+    return TabBarHolds();
+  }
+  // Tab 4 clicked, or the Right arrow pressed from Tab 2,
+  // CancelSelectionChange changing the tabs and answering False.
+  std::string TabChosen(bool arrow, const std::function<void(HeldRemoved&, const KestovaTabBar::ItemRef&)>& change) {
+    TabBar();
+    tb.bar->CancelSelectionChange = [this, change](const KestovaTabBar::ItemRef& tab) {
+      if (change) change(*this, tab);
+      return false;
+    };
+    if (arrow) {
+      tb.bar->SetFocus();
+      EXPECT_TRUE(kestova::test::WaitFor([this] { return tb.bar->HasFocus(); }, 5000));
+      realinput::Key(tb.bar, Qt::Key_Right);
+    } else {
+      const QPointF p = tb.Centre(4);
+      MoveOnto(tb.bar, p);
+      realinput::Click(tb.bar, p);
+    }
+    Settle();
+    return TabBarHolds();
+  }
+  // Tile B, ItemPressed changing the tiles and answering so.
+  std::string PanelPressed(bool answer, const Change& change) {
+    PanelSelector();
+    panels->ItemPressed = [this, answer, change](const fw::Ref<KestovaPanelSelectorItem>&, fw::Point&) {
+      if (change) change(*this);
+      return answer;
+    };
+    PanelPress("B");
+    return PanelsHold();
+  }
+  // Item 1, ItemExpand changing the items and answering so.
+  std::string DrillPressed(bool answer, const Change& change) {
+    DrillMenu();
+    drill->ItemExpand = [this, answer, change](const KestovaDrillMenu::ItemRef&) {
+      if (change) change(*this);
+      return answer;
+    };
+    DrillPress(1);
+    return DrillHolds();
+  }
+  // HeaderBGColor's colour cell, the owner's ColorEdit setting the colour,
+  // then changing the rows, then answering True.
+  std::string ColourEdited(bool testOpen, const Change& change) {
+    PropertyList(testOpen);
+    list->ColorEdit = [this, change](const fw::Ref<PropertyListChild>& child) {
+      child->Value = QStringLiteral("#12345600");
+      if (change) change(*this);
+      return true;
+    };
+    ColourCellClick(QStringLiteral("HeaderBGColor"));
+    return TookColour();
+  }
+
+ protected:
+  void TearDown() override {
+    if (window_) realinput::Move(window_, {-10, -10});  // the pointer leaves for the next test
+    ControlTest::TearDown();
+  }
+};
+
+TEST_P(HeldRemoved, TheControlGoesOnOnlyWithAnItemItStillHolds) {
+  EXPECT_EQ(GetParam().run(*this), GetParam().expected);
+}
+
+const HeldCase kCases[] = {
+    // ---- A press held while the program removes or reloads: the release acts on nothing.
+    {"TaskListCheckHeldCardRemoved",
+     [](HeldRemoved& t) { return t.TaskCheckHeld([](HeldRemoved& t) { t.tl.list->RemoveItem(t.tl.cards[3]); }); },
+     "[] T0 T1 T2 T4 T5"},
+    {"TaskListCheckHeldListReloaded",
+     [](HeldRemoved& t) { return t.TaskCheckHeld([](HeldRemoved& t) { t.TaskListReload(); }); }, "[] N0 N1 N2"},
+    {"TaskListCheckHeldNothingChanged", [](HeldRemoved& t) { return t.TaskCheckHeld(nullptr); },
+     "[check 3] T0 T1 T2 T3+ T4 T5 / T3 ticked"},
+    {"TaskListCloseHandlerRemovesTheCardAndAnswersFalse",
+     [](HeldRemoved& t) {
+       t.TaskList();
+       t.tl.list->ItemClickClose = [&t](const KestovaTaskList::ItemRef& card) {
+         t.tl.list->RemoveItem(card);
+         return false;
+       };
+       t.HeldThrough(t.tl.list, t.tl.PointOnto(3, KestovaTaskList::Part::Close), nullptr);
+       return t.TaskListHolds();
+     },
+     "[close 3] T0 T1 T2 T4 T5"},
+    {"TaskListEditHandlerRemovesTheCardAndAnswersFalse",
+     [](HeldRemoved& t) { return t.TaskEdited([](HeldRemoved& t) { t.tl.list->RemoveItem(t.tl.cards[3]); }); },
+     "[] T0 T1 T2 T4 T5"},
+    {"TaskListEditHandlerChangesNothing", [](HeldRemoved& t) { return t.TaskEdited(nullptr); },
+     "[] T0 T1 T2 T3 T4 T5 / editing T3"},
+    {"TreeViewRowHeldNodeRemoved",
+     [](HeldRemoved& t) { return t.TreeRowHeld([](HeldRemoved& t) { t.tv.tree->RemoveNode(t.Root(2)); }); },
+     "[] R0 R1 R3 R4 / selected"},
+    {"TreeViewRowHeldTreeReloaded", [](HeldRemoved& t) { return t.TreeRowHeld([](HeldRemoved& t) { t.TreeReload(); }); },
+     "[] R0 R1 R2 R3 R4 / selected"},
+    {"TreeViewRowHeldNothingChanged", [](HeldRemoved& t) { return t.TreeRowHeld(nullptr); },
+     "[NodeSelectionChange R2] R0 R1 R2 R3 R4 / selected R2"},
+    {"TreeViewRightPressHeldNodeRemoved",
+     [](HeldRemoved& t) { return t.TreeRightHeld([](HeldRemoved& t) { t.tv.tree->RemoveNode(t.Root(2)); }); },
+     "[RightClick Nil] R0 R1 R3 R4 / selected"},
+    {"TreeViewRightPressHeldNothingChanged", [](HeldRemoved& t) { return t.TreeRightHeld(nullptr); },
+     "[RightClick R2] R0 R1 R2 R3 R4 / selected"},
+    {"AccordionHeaderHeldItemRemoved",
+     [](HeldRemoved& t) { return t.AccordionHeld([](HeldRemoved& t) { t.ac.accordion->RemoveItem(2); }); },
+     "[] 3 items / open"},
+    {"AccordionHeaderHeldAllRemoved",
+     [](HeldRemoved& t) { return t.AccordionHeld([](HeldRemoved& t) { t.ac.accordion->RemoveAll(); }); },
+     "[] 0 items / open"},
+    {"AccordionHeaderHeldNothingChanged", [](HeldRemoved& t) { return t.AccordionHeld(nullptr); },
+     "[click 2, expanded 2] 4 items / open Item 2"},
+    {"AccordionClickHandlerRemovesTheItemAndAnswersFalse",
+     [](HeldRemoved& t) { return t.AccordionClicked(false, [](HeldRemoved& t) { t.ac.accordion->RemoveItem(2); }); },
+     "[click 2] 3 items / open"},
+    {"AccordionClickHandlerRemovesTheItemAndAnswersTrue",
+     [](HeldRemoved& t) { return t.AccordionClicked(true, [](HeldRemoved& t) { t.ac.accordion->RemoveItem(2); }); },
+     "[click 2] 3 items / open"},
+    {"CommandBarButtonHeldButtonRemoved",
+     [](HeldRemoved& t) { return t.CommandHeld([](HeldRemoved& t) { t.commands->Remove(2); }); }, "[] 3"},
+    {"CommandBarButtonHeldAllRemoved",
+     [](HeldRemoved& t) { return t.CommandHeld([](HeldRemoved& t) { t.commands->RemoveAll(); }); }, "[] 0"},
+    {"CommandBarButtonHeldNothingChanged", [](HeldRemoved& t) { return t.CommandHeld(nullptr); },
+     "[ButtonPressed B2] 4"},
+    {"TabBarTabHeldTabRemoved",
+     [](HeldRemoved& t) {
+       t.TabBar();
+       const QPointF p = t.tb.Centre(4);
+       MoveOnto(t.tb.bar, p);
+       t.HeldThrough(t.tb.bar, p, [&t] { t.tb.bar->Remove(t.tb.bar->ItemAt(4)); });
+       return t.TabBarHolds();
+     },
+     "[] Tab 0 Tab 1 Tab 2 Tab 3 Tab 5 / selected Tab 2"},
+
+    // ---- A tree drag whose node goes meanwhile: the drop puts nothing back.
+    {"TreeViewDragNodeRemoved",
+     [](HeldRemoved& t) { return t.TreeDragHeld([](HeldRemoved& t) { t.tv.tree->RemoveNode(t.Root(1)); }); },
+     "[] R0 R2 R3 R4 / selected"},
+    {"TreeViewDragTreeReloaded", [](HeldRemoved& t) { return t.TreeDragHeld([](HeldRemoved& t) { t.TreeReload(); }); },
+     "[] R0 R1 R2 R3 R4 / selected"},
+    {"TreeViewDragNothingChanged", [](HeldRemoved& t) { return t.TreeDragHeld(nullptr); },
+     "[NodeDrop R1] R0 R2 R3 R1 R4 / selected"},
+
+    // ---- The tab bar's close, its handlers changing the tabs.
+    {"TabBarCloseHandlerRemovesTheTabAndAnswersFalse",
+     [](HeldRemoved& t) { return t.TabClosed(2, false, [](HeldRemoved& t, const auto& tab) { t.tb.bar->Remove(tab); }); },
+     "[select Nil] Tab 0 Tab 1 Tab 3 Tab 4 Tab 5 / selected Nil"},
+    {"TabBarCloseHandlerReloadsAndAnswersFalse",
+     [](HeldRemoved& t) { return t.TabClosed(4, false, [](HeldRemoved& t, const auto&) { t.TabsReload(); }); },
+     "[] New 0 New 1 New 2 / selected Nil"},
+    {"TabBarCloseSelectionChangedRebuildsTheTabs",
+     [](HeldRemoved& t) {
+       t.TabBar();
+       bool rebuilt = false;
+       t.tb.bar->SelectionChanged = [&t, &rebuilt] {
+         if (!std::exchange(rebuilt, true)) t.TabsReload();
+       };
+       t.TabClose(2);
+       return t.TabBarHolds();
+     },
+     "[select Nil] New 0 New 1 New 2 / selected Nil"},
+    {"TabBarCloseHandlerChangesNothing", [](HeldRemoved& t) { return t.TabClosed(2, false, nullptr); },
+     "[select Tab 3] Tab 0 Tab 1 Tab 3 Tab 4 Tab 5 / selected Tab 3"},
+    {"TabBarCloseHandlerRemovesTheTabAndAnswersTrue",
+     [](HeldRemoved& t) { return t.TabClosed(4, true, [](HeldRemoved& t, const auto& tab) { t.tb.bar->Remove(tab); }); },
+     "[] Tab 0 Tab 1 Tab 2 Tab 3 Tab 5 / selected Tab 2"},
+
+    // ---- The tab bar's CancelSelectionChange, at a click and at an arrow key.
+    {"TabBarClickSelectionHandlerRemovesTheTab",
+     [](HeldRemoved& t) { return t.TabChosen(false, [](HeldRemoved& t, const auto& tab) { t.tb.bar->Remove(tab); }); },
+     "[] Tab 0 Tab 1 Tab 2 Tab 3 Tab 5 / selected Tab 2"},
+    {"TabBarClickSelectionHandlerReloads",
+     [](HeldRemoved& t) { return t.TabChosen(false, [](HeldRemoved& t, const auto&) { t.TabsReload(); }); },
+     "[] New 0 New 1 New 2 / selected Nil"},
+    {"TabBarClickSelectionHandlerChangesNothing", [](HeldRemoved& t) { return t.TabChosen(false, nullptr); },
+     "[select Tab 4] Tab 0 Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 4"},
+    {"TabBarArrowSelectionHandlerRemovesTheTab",
+     [](HeldRemoved& t) { return t.TabChosen(true, [](HeldRemoved& t, const auto& tab) { t.tb.bar->Remove(tab); }); },
+     "[] Tab 0 Tab 1 Tab 2 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarArrowSelectionHandlerChangesNothing", [](HeldRemoved& t) { return t.TabChosen(true, nullptr); },
+     "[select Tab 3] Tab 0 Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 3"},
+
+    // ---- The panel selector's ItemPressed.
+    {"PanelSelectorPressHandlerRemovesTheTile",
+     [](HeldRemoved& t) { return t.PanelPressed(false, [](HeldRemoved& t) { t.panels->RemoveAt(1); }); },
+     "[] selected Nil"},
+    {"PanelSelectorPressHandlerReloads",
+     [](HeldRemoved& t) { return t.PanelPressed(false, [](HeldRemoved& t) { t.PanelsReload(); }); }, "[] selected Nil"},
+    {"PanelSelectorPressHandlerChangesNothing", [](HeldRemoved& t) { return t.PanelPressed(false, nullptr); },
+     "[SelectionChanged B] selected B"},
+    {"PanelSelectorPressHandlerRemovesTheTileAndAnswersTrue",
+     [](HeldRemoved& t) { return t.PanelPressed(true, [](HeldRemoved& t) { t.panels->RemoveAt(1); }); },
+     "[] selected Nil"},
+
+    // ---- The drill menu's ItemExpand.
+    {"DrillMenuExpandHandlerRemovesTheItem",
+     [](HeldRemoved& t) { return t.DrillPressed(false, [](HeldRemoved& t) { t.drill->RemoveItem(1); }); },
+     "[] view top / selected Nil"},
+    {"DrillMenuExpandHandlerReloads",
+     [](HeldRemoved& t) { return t.DrillPressed(false, [](HeldRemoved& t) { t.DrillReload(); }); },
+     "[] view top / selected Nil"},
+    {"DrillMenuExpandHandlerChangesNothing", [](HeldRemoved& t) { return t.DrillPressed(false, nullptr); },
+     "[ItemClick 1] view 1 / selected 1"},
+    {"DrillMenuExpandHandlerRemovesTheItemAndAnswersTrue",
+     [](HeldRemoved& t) { return t.DrillPressed(true, [](HeldRemoved& t) { t.drill->RemoveItem(1); }); },
+     "[] view top / selected Nil"},
+
+    // ---- The property list's ColorEdit answered True.
+    {"PropertyListColorEditFoldsTheSectionAbove",
+     [](HeldRemoved& t) { return t.ColourEdited(true, [](HeldRemoved& t) { t.Fold("Test", false); }); },
+     "[ValueChange HeaderBGColor] cells HeaderBGColor / values HeaderBGColor"},
+    {"PropertyListColorEditUnfoldsTheSectionAbove",
+     [](HeldRemoved& t) { return t.ColourEdited(false, [](HeldRemoved& t) { t.Fold("Test", true); }); },
+     "[ValueChange HeaderBGColor] cells HeaderBGColor / values HeaderBGColor"},
+    {"PropertyListColorEditFoldsItsOwnSection",
+     [](HeldRemoved& t) { return t.ColourEdited(true, [](HeldRemoved& t) { t.Fold("Style", false); }); },
+     "[ValueChange HeaderBGColor] cells / values HeaderBGColor"},
+    {"PropertyListColorEditRemovesTheRowAndAnswersTrue",
+     [](HeldRemoved& t) {
+       return t.ColourEdited(true, [](HeldRemoved& t) {
+         auto& children = t.list->FindHeader(QStringLiteral("Style"))->Children;
+         children.erase(children.begin() + 1);
+         t.list->Reload();
+       });
+     },
+     "[] cells / values"},
+    {"PropertyListColorEditChangesNothing", [](HeldRemoved& t) { return t.ColourEdited(true, nullptr); },
+     "[ValueChange HeaderBGColor] cells HeaderBGColor / values HeaderBGColor"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, HeldRemoved, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<HeldCase>& info) { return std::string(info.param.name); });
+
+// ---- The styled list box's refused drag entry ---------------------------------------------
+
+struct EntryCase {
+  const char* name;
+  bool header;  // the drag enters the header, else the body
+  bool refuse;  // the owner's DragEnter answers True
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) { *os << c.name; }
+
+class RefusedEntry : public kestova::test::ControlTest, public ::testing::WithParamInterface<EntryCase> {
+ protected:
+  // The frame's left edge, half way down, as a paint at the scale draws it.
+  static bool FrameIs(KestovaListbox* list, fw::Color colour, double scale) {
+    const QImage image = kestova::test::Render(list, scale);
+    return QColor(image.pixel(0, image.height() / 2)).rgb() == colour.ToQColor().rgb();
+  }
+};
+
+// A drag entering, then leaving, then a second one entering: a refused
+// entry leaves no mark (the frame in its bevel colour once the drag has
+// gone, and the next drag asked again); an accepted one marks the frame
+// until it leaves.
+TEST_P(RefusedEntry, ARefusedEntryLeavesTheMarkAsItFoundIt) {
+  const EntryCase& c = GetParam();
+  auto* list = Add<KestovaListbox>(10, 10, 300, 300);
+  list->AcceptFileDrop("*");
+  int enters = 0, exits = 0;
+  list->DragEnter = [&](fw::DragItem&, fw::DragItem::Types) {
+    ++enters;
+    return c.refuse;
+  };
+  list->DragExit = [&](fw::DragItem&, fw::DragItem::Types) { ++exits; };
+  Open();
+  QWidget* target = c.header ? static_cast<QWidget*>(list->cnvHeader()) : list->lbBody();
+  const std::unique_ptr<QMimeData> files = testdrop::Files({QStringLiteral("/tmp/a.txt")});
+  const QPoint at(20, c.header ? 10 : 40);
+  EXPECT_EQ(testdrop::Enter(target, *files, at), !c.refuse);
+  for (const double scale : {1.0, 2.0})
+    EXPECT_TRUE(FrameIs(list, c.refuse ? fw::Color::DarkBevelColor() : fw::Color::HighlightColor(), scale))
+        << "during the drag at " << scale;
+  testdrop::Leave(target);
+  for (const double scale : {1.0, 2.0})
+    EXPECT_TRUE(FrameIs(list, fw::Color::DarkBevelColor(), scale)) << "after the drag at " << scale;
+  testdrop::Enter(target, *files, at);
+  testdrop::Leave(target);
+  EXPECT_EQ(enters, 2) << "the second drag is asked too";
+  EXPECT_EQ(exits, c.refuse ? 0 : 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedEntry,
+                         ::testing::Values(EntryCase{"BodyRefused", false, true}, EntryCase{"HeaderRefused", true, true},
+                                           EntryCase{"BodyAccepted", false, false},
+                                           EntryCase{"HeaderAccepted", true, false}),
+                         [](const ::testing::TestParamInfo<EntryCase>& info) { return std::string(info.param.name); });
+
+}  // namespace
