@@ -383,7 +383,7 @@ void FontPickerWindow(MoreInWindow& t) {
   t.acts = &t.acted;
 }
 
-QPointF WindowFontOnto(MoreInWindow& t, const QString& name) { return FontOnto(*t.picker, name); }
+KestovaFontPicker& WindowPicker(MoreInWindow& t) { return *t.picker; }
 
 // The log's selections, by the text of the row selected.
 void HookLog(MoreInWindow& t, fw::DesktopListBox* log) {
@@ -443,39 +443,11 @@ Acts LostRowSelected(MoreInWindow& t, QPointF p, const char* lost) {
 
 const MoreWindowCase kMoreCases[] = {
     {"FontPickerSearchTyped", "FontPicker", PickerDemos::WindowClasses, FontPickerWindow,
-     [](MoreInWindow& t) {
-       SearchFor(*t.picker, QString());
-       return WindowFontOnto(t, QStringLiteral("DejaVu Sans"));
-     },
-     [](MoreInWindow& t, QPointF p) {
-       realinput::Type(FontRows::Field(*t.picker), QStringLiteral("L"));
-       Settle();
-       return p;
-     },
-     [](MoreInWindow& t, QPointF p) { return Picks(*t.picker, p, "DejaVu Sans"); }},
+     FontSearchSteps<MoreInWindow>(Search::Typed, WindowPicker)},
     {"FontPickerSearchEscaped", "FontPicker", PickerDemos::WindowClasses, FontPickerWindow,
-     [](MoreInWindow& t) {
-       SearchFor(*t.picker, QStringLiteral("L"));
-       return WindowFontOnto(t, QStringLiteral("Lora"));
-     },
-     [](MoreInWindow& t, QPointF p) {
-       realinput::Key(FontRows::Field(*t.picker), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-       Settle();
-       return p;
-     },
-     [](MoreInWindow& t, QPointF p) { return Picks(*t.picker, p, "Lora"); }},
+     FontSearchSteps<MoreInWindow>(Search::Escaped, WindowPicker)},
     {"FontPickerSearchReturned", "FontPicker", PickerDemos::WindowClasses, FontPickerWindow,
-     [](MoreInWindow& t) {
-       SearchFor(*t.picker, QStringLiteral("Lato"));
-       return WindowFontOnto(t, QStringLiteral("Lato Light"));
-     },
-     [](MoreInWindow& t, QPointF p) {
-       realinput::Key(FontRows::Field(*t.picker), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-       Settle();
-       EXPECT_EQ(t.acted, (Acts{"pick Lato"}));
-       return p;
-     },
-     [](MoreInWindow& t, QPointF p) { return Picks(*t.picker, p, "Lato Light"); }},
+     FontSearchSteps<MoreInWindow>(Search::Returned, WindowPicker)},
     {"CodeEditorLogPressedFromTheEditor", "SyntaxEditor", CodeEditorDemos::WindowClasses, CodeEditorWindow,
      OntoLostRow, [](MoreInWindow&, QPointF p) { return p; },
      [](MoreInWindow& t, QPointF p) { return LostRowSelected(t, p, "LostFocus"); }},

@@ -498,6 +498,52 @@ inline Acts Picks(KestovaFontPicker& picker, QPointF p, const std::string& befor
   return now.empty() ? Acts{} : Acts{"pick " + now};
 }
 
+// The searches that lay the rows out anew under a pointer moved onto a
+// font row: "L" typed over the whole list (the pointer on DejaVu Sans),
+// Escape after "L" (on Lora) and Return after "Lato" (on Lato Light), which
+// picks Lato and moves it to the recent fonts above.
+enum class Search { Typed, Escaped, Returned };
+
+inline const char* SearchLeaves(Search s) {
+  switch (s) {
+    case Search::Typed: return "DejaVu Sans";
+    case Search::Escaped: return "Lora";
+    case Search::Returned: break;
+  }
+  return "Lato Light";
+}
+
+// The steps of a search case on fixture T, whose picker pickerOf names.
+template <typename T>
+Steps<T> FontSearchSteps(Search search, std::function<KestovaFontPicker&(T&)> pickerOf) {
+  Steps<T> steps;
+  steps.point = [search, pickerOf](T& t) {
+    KestovaFontPicker& picker = pickerOf(t);
+    SearchFor(picker, search == Search::Typed      ? QString()
+                      : search == Search::Escaped ? QStringLiteral("L")
+                                                  : QStringLiteral("Lato"));
+    return FontOnto(picker, QString::fromLatin1(SearchLeaves(search)));
+  };
+  steps.move = [search, pickerOf](T& t, QPointF p) {
+    fw::DesktopTextField* field = FontRows::Field(pickerOf(t));
+    switch (search) {
+      case Search::Typed: realinput::Type(field, QStringLiteral("L")); break;
+      case Search::Escaped: realinput::Key(field, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); break;
+      case Search::Returned: realinput::Key(field, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+    }
+    Settle();
+    if (search == Search::Escaped) {
+      EXPECT_EQ(field->Text(), "");
+    }
+    if (search == Search::Returned) {
+      EXPECT_EQ(*t.acts, (Acts{"pick Lato"}));
+    }
+    return p;
+  };
+  steps.expect = [search, pickerOf](T& t, QPointF p) { return Picks(pickerOf(t), p, SearchLeaves(search)); };
+  return steps;
+}
+
 // A list whose press takes the focus from a field whose FocusLost logs a
 // row at the top, as the editor windows log their editors' events.
 inline void LogFocusLossAtTop(fw::DesktopTextField& field, fw::DesktopListBox& log) {

@@ -367,8 +367,6 @@ void MakeFontPicker(StillHover& t) {
 
 KestovaFontPicker& Picker(StillHover& t) { return *static_cast<KestovaFontPicker*>(t.control); }
 
-QPointF FontOnto(StillHover& t, const QString& name) { return stillhover::FontOnto(Picker(t), name); }
-
 // ---- The property list: thirty rows "P0" to "P29" under one section; the
 // rows MouseOver named, in order --------------------------------------------
 
@@ -743,44 +741,9 @@ INSTANTIATE_TEST_SUITE_P(
         // ---- The font picker's search, the property list's wheel, a list box
         // press that moves its rows by the focus it takes, the task list's
         // wheel under its editor.
-        // "L" typed: the fonts from "Lato" on now fill the rows.
-        Case{"FontPickerSearchTyped", MakeFontPicker,
-             [](StillHover& t) {
-               SearchFor(Picker(t), QString());
-               return FontOnto(t, QStringLiteral("DejaVu Sans"));
-             },
-             [](StillHover& t, QPointF p) {
-               realinput::Type(FontRows::Field(Picker(t)), QStringLiteral("L"));
-               Settle();
-               return p;
-             },
-             [](StillHover& t, QPointF p) { return Picks(Picker(t), p, "DejaVu Sans"); }},
-        // Escape lifts the filter: every font is listed again.
-        Case{"FontPickerSearchEscaped", MakeFontPicker,
-             [](StillHover& t) {
-               SearchFor(Picker(t), QStringLiteral("L"));
-               return FontOnto(t, QStringLiteral("Lora"));
-             },
-             [](StillHover& t, QPointF p) {
-               realinput::Key(FontRows::Field(Picker(t)), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-               Settle();
-               EXPECT_EQ(FontRows::Field(Picker(t))->Text(), "");
-               return p;
-             },
-             [](StillHover& t, QPointF p) { return Picks(Picker(t), p, "Lora"); }},
-        // Return picks "Lato", which moves to the recent fonts above.
-        Case{"FontPickerSearchReturned", MakeFontPicker,
-             [](StillHover& t) {
-               SearchFor(Picker(t), QStringLiteral("Lato"));
-               return FontOnto(t, QStringLiteral("Lato Light"));
-             },
-             [](StillHover& t, QPointF p) {
-               realinput::Key(FontRows::Field(Picker(t)), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-               Settle();
-               EXPECT_EQ(t.acted, (Acts{"pick Lato"}));
-               return p;
-             },
-             [](StillHover& t, QPointF p) { return Picks(Picker(t), p, "Lato Light"); }},
+        Case{"FontPickerSearchTyped", MakeFontPicker, FontSearchSteps<StillHover>(Search::Typed, Picker)},
+        Case{"FontPickerSearchEscaped", MakeFontPicker, FontSearchSteps<StillHover>(Search::Escaped, Picker)},
+        Case{"FontPickerSearchReturned", MakeFontPicker, FontSearchSteps<StillHover>(Search::Returned, Picker)},
         // The property list's rows under the wheel: a click then raises no
         // MouseOver, the row under the pointer having been named already.
         Case{"PropertyListWheelDown", MakePropertyList, [](StillHover& t) { return PropertyOnto(t, "P4"); },
