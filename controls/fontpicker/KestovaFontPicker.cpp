@@ -59,6 +59,9 @@ bool sameText(const QString& a, const QString& b) { return a.compare(b, Qt::Case
 KestovaFontPicker::KestovaFontPicker() {
   // Measuring works before the control opens, so the layout does too.
   fontSizeTester_ = fw::New<fw::Picture>(20, 20);
+  // A click picks the row its last move found: a search, a scroll or a
+  // pick that lays the rows out anew finds it again where the pointer rests.
+  HoverFollowsLayout();
 }
 
 KestovaFontPicker::~KestovaFontPicker() {

@@ -23,7 +23,8 @@
 // Integer cell takes only the keys of a number. Typing into a row with list
 // items completes the text from them (at most one completion per 5 ticks);
 // a Password row is never completed. The pointer raises MouseOver once each
-// time it reaches another row.
+// time it reaches another row, also when the rows scroll under a pointer that
+// rests (the wheel, the keys): the row then under it.
 //
 // Editing. A press on a value cell (with AutoEdit) or on the button column
 // opens the row's editor by type: typing in place (SingleLine, Integer,

@@ -133,12 +133,18 @@ double KestovaVuvOzodorav::monthInitialScrollOffset() const {
 }
 
 void KestovaVuvOzodorav::periodReset() {
+  // A wheel's ease still running was aimed at the period before: the new
+  // one opens at its own first offset. (The agenda keeps its hour, and its
+  // ease with it.)
+  const bool reset = viewMode_ == CalendarViews::Month || isListView() || isBasicView();
+  if (reset) stopVerticalScrollAnimation();
   if (viewMode_ == CalendarViews::Month)
     monthScrollOffset_ = monthInitialScrollOffset();
   else if (isListView())
     listScrollOffset_ = 0;
   else if (isBasicView())
     basicScrollOffset_ = 0;
+  if (reset) verticalScrollTarget_ = activeVerticalScrollOffset();
   closeMorePopover();
   updateVerticalScrollbar(false);
   repaint();

@@ -101,9 +101,11 @@ void KestovaSegButton::AddItem(const QString& text) {
 void KestovaSegButton::InsertItem(int64_t index, const SegmentRef& segment) {
   if (!segment) fw::ThrowNilObject("KestovaSegButtonItem");
   index = std::clamp<int64_t>(index, 0, int64_t(items_.size()));
+  // The keys stay on the segment they were on; a place that named none (no
+  // segments yet) names the first one inserted.
+  const bool named = fw::InList(items_, focusIndex_);
   items_.insert(items_.begin() + index, segment);
-  // The keys stay on the segment they were on.
-  if (index <= focusIndex_) ++focusIndex_;
+  if (named && index <= focusIndex_) ++focusIndex_;
   adopt(segment);
   invalidate(KestovaSuite::Dirty::Layout);
 }

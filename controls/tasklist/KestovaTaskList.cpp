@@ -468,8 +468,16 @@ void KestovaTaskList::onMouseUp(double, double) {
   }
 }
 
+bool KestovaTaskList::editorOpen() const {
+  for (const KestovaTaskListItemEdit* editor : findChildren<KestovaTaskListItemEdit*>())
+    if (!editor->isHidden()) return true;
+  return false;
+}
+
 bool KestovaTaskList::onMouseWheel(double, double, int, int deltaY) {
-  if (!Enabled()) return true;
+  // An open in-place editor keeps the cards still, so it stays over its
+  // card (the scroll bar, the program's, still scrolls).
+  if (!Enabled() || editorOpen()) return true;
   // In double and saturated: a position at the 64-bit ends may not wrap.
   ScrollPosition(fw::TruncToInt64(double(scrollPosition_) - deltaY * 10.0));
   if (scrollPosition_ > 0) ScrollPosition(0);

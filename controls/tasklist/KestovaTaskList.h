@@ -27,7 +27,8 @@
 //   ItemMenuAction), anywhere else ItemClick.
 // - The wheel moves the cards 10 points per notch, between GetScrollMax and
 //   0, and raises ScrollChange every turn; it answers True (the wheel goes no
-//   further), also on a disabled list, which does not scroll.
+//   further), also on a disabled list and while an in-place editor is open,
+//   neither of which scrolls.
 //
 // The list is its own iterator (Iterator, MoveNext, Value share one cursor).
 
@@ -218,6 +219,9 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
 
  private:
+  // Whether an in-place editor stands over a card (two may stand side by
+  // side, editItem naming only the latest).
+  bool editorOpen() const;
   // Text and sizes of the title bar and the cards, in device pixels: what
   // depends on texts, fonts, width and scale, not on scroll or hover.
   struct CardMeasure {

@@ -30,11 +30,13 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
 #include <QToolTip>
 #include <cmath>
+#include <utility>
 
 namespace fw {
 
@@ -319,6 +321,9 @@ void DesktopListBox::ScrollPosition(int64_t row) {
   d_->vbar->setValue(int(std::min<int64_t>(v, INT32_MAX)));
   d_->syncingBars = false;
   update();
+  // Other rows now lie under a pointer that rests: its move is taken again
+  // there, so the owner's row hover (and MouseOver) follows the scroll.
+  ContentMoved();
 }
 
 int DesktopListBox::ScrollPositionX() const { return d_->scrollX; }
@@ -639,18 +644,39 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     press.owner = true;
     return true;
   }
+  // The press acts on what was drawn under it when it came. Taking the
+  // focus runs the focus handlers of the control that loses it (and the
+  // edit's commit its own), which may insert or remove rows: the pressed
+  // row is kept on its row meanwhile, as the cursor is, and found again.
+  const Impl::Layout& drawn = d_->ensureLayout();
+  const bool onHeader = drawn.header > 0 && y >= drawn.inner.Top && y < drawn.rows.Top;
+  const bool inRows = y >= drawn.rows.Top && y < drawn.rows.Bottom() && x >= drawn.rows.Left && x < drawn.rows.Right();
+  const int column = ColumnFromXY(x, y);
+  int64_t row = onHeader ? -1 : RowFromXY(x, y);
+  const bool belowRows = row < 0;  // the empty part of the list
+  const bool onRow = row >= 0 && column >= 0;
+  Point inCell;  // the press within its cell
+  if (onRow) {
+    const Rect cell = CellBoundsAt(row, column);
+    inCell = Point{x - cell.Left, y - cell.Top};
+  }
+  press.row = onRow ? row : -1;
+  QPointer<DesktopListBox> self(this);
   d_->commitEdit();
-  setFocus(Qt::MouseFocusReason);
-  const Impl::Layout& L = d_->ensureLayout();
-  if (L.header > 0 && y >= L.inner.Top && y < L.rows.Top) {
-    press.header = ColumnFromXY(x, y);
+  // A list that does not allow the focus takes none.
+  if (self && AllowFocus()) setFocus(Qt::MouseFocusReason);
+  if (!self) return true;
+  row = std::exchange(press.row, -1);
+  if (onHeader) {
+    press.header = column;
     return true;
   }
-  const int64_t row = RowFromXY(x, y);
-  const int column = ColumnFromXY(x, y);
-  if (row >= 0 && column >= 0) {
+  if (onRow) {
+    if (row < 0) return true;  // the pressed row went meanwhile
     const Rect cell = CellBoundsAt(row, column);
-    if (onCellPressed(row, column, x - cell.Left, y - cell.Top)) return true;
+    x = cell.Left + inCell.X;
+    y = cell.Top + inCell.Y;
+    if (onCellPressed(row, column, inCell.X, inCell.Y)) return true;
     if (row >= RowCount()) return true;  // the handler removed rows
     // The disclosure triangle expands or collapses and selects nothing.
     const Impl::Row& r = d_->rowAt(row);
@@ -680,7 +706,7 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     }
     return true;
   }
-  if (row < 0 && y >= L.rows.Top && y < L.rows.Bottom() && x >= L.rows.Left && x < L.rows.Right()) {
+  if (belowRows && !onHeader && inRows) {
     if (d_->clickSelect(-1)) {
       d_->repaint();
       onSelectionChanged();

@@ -37,6 +37,7 @@
 #include "tests/controls/tour/TourTestSupport.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QTemporaryDir>
 
 #include <functional>
@@ -355,6 +356,56 @@ class ItemsMoved : public kestova::test::ControlTest, public ::testing::WithPara
     const QPointF at((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
     testinput::Hover(seg, at);
     testinput::Click(seg, at);
+  }
+
+  // A control with no segments, made empty again by `empty` when given,
+  // then filled by InsertItem: "a", "b", "c" inserted each at the end, or
+  // "c", "b", "a" each at 0 (the keys stay on "c", the first inserted). Answers the segment drawn focused
+  // once the control has the focus (the one whose face differs from the
+  // others), then what Space, Return, and Right then Space clicked.
+  std::string SegmentsInserted(const std::function<void(KestovaSegButton&)>& empty, bool atEnd) {
+    seg = Add<KestovaSegButton>(20, 20, 400, 24);
+    seg->ItemClicked = [this](const fw::Ref<KestovaSegButtonItem>& s) {
+      clicked += (clicked.empty() ? "" : " ") + s->Text().toStdString();
+    };
+    Open();
+    if (empty) empty(*seg);
+    for (const char* t : {"a", "b", "c"}) {
+      const char text[2] = {atEnd ? t[0] : char('a' + 'c' - t[0]), 0};
+      seg->InsertItem(atEnd ? seg->ItemCount() : 0,
+                      fw::New<KestovaSegButtonItem>(QString::fromLatin1(text), nullptr, fw::Variant()));
+    }
+    settle();
+    seg->AllowFocus(true);
+    seg->SetFocus();
+    EXPECT_TRUE(WaitFor([this] { return seg->HasFocus(); }, 5000));
+    settle();
+    // A point of each face away from its text, in points (the bounds are
+    // device pixels at the screen's factor).
+    std::vector<QPointF> inside;
+    for (int i = 0; i < 3; ++i) {
+      const fw::Rect& r = *seg->Item(i)->Bounds;
+      inside.emplace_back((r.Left + r.Width * 0.2) / seg->ScaleFactor(), (r.Top + r.Height / 2) / seg->ScaleFactor());
+    }
+    std::string drawn = "none";
+    for (double scale : {1.0, 2.0}) {
+      const QImage face = Render(seg, scale);
+      std::vector<QRgb> looks;
+      const double k = double(face.width()) / seg->Width();  // pixels a point, as rendered
+      for (const QPointF& p : inside) looks.push_back(face.pixel(int(p.x() * k), int(p.y() * k)));
+      std::string at = "none";
+      for (int i = 0; i < 3; ++i)
+        if (looks[size_t(i)] != looks[size_t((i + 1) % 3)] && looks[size_t(i)] != looks[size_t((i + 2) % 3)])
+          at = seg->Item(i)->Text().toStdString();
+      if (scale == 1.0) drawn = at;
+      EXPECT_EQ(at, drawn) << "at scale " << scale;
+    }
+    clicked.clear();
+    testinput::Key(seg, Qt::Key_Space, QStringLiteral(" "));
+    testinput::Key(seg, Qt::Key_Return, QStringLiteral("\r"));
+    testinput::Key(seg, Qt::Key_Right);
+    testinput::Key(seg, Qt::Key_Space, QStringLiteral(" "));
+    return drawn + " / " + clicked;
   }
 
   KestovaGrid* grid = nullptr;
@@ -743,6 +794,32 @@ const MovedCase kCases[] = {
        return t.clicked;
      },
      "c"},
+    // Filled by InsertItem where no segment had the keys: the first one has them.
+    {"SegmentsInsertedAtTheStartOfNone",
+     [](ItemsMoved& t) { return t.SegmentsInserted(nullptr, false); }, "c / c c a"},
+    {"SegmentsInsertedAtTheEndOfNone",
+     [](ItemsMoved& t) { return t.SegmentsInserted(nullptr, true); }, "a / a a b"},
+    {"SegmentsInsertedAfterRemoveAll",
+     [](ItemsMoved& t) {
+       return t.SegmentsInserted(
+           [](KestovaSegButton& s) {
+             for (const char* x : {"x", "y", "z"})
+               s.AddItem(fw::New<KestovaSegButtonItem>(QString::fromLatin1(x), nullptr, fw::Variant()));
+             s.RemoveAll();
+           },
+           true);
+     },
+     "a / a a b"},
+    {"SegmentsInsertedAfterAnEmptyInitialValue",
+     [](ItemsMoved& t) {
+       return t.SegmentsInserted(
+           [](KestovaSegButton& s) {
+             s.InitialValue(QStringLiteral("x\ty"));
+             s.InitialValue(QString());
+           },
+           false);
+     },
+     "c / c c a"},
     {"SegmentRemovedBeforeThenSpace",
      [](ItemsMoved& t) {
        t.Segments();

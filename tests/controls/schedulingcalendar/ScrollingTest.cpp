@@ -12,6 +12,7 @@
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/ScrollbarThumb.h"
+#include "tests/support/Wait.h"
 
 #include "framework/values/Locale.h"
 
@@ -27,6 +28,7 @@ using Calendar = KestovaVuvOzodorav;
 using Views = Calendar::CalendarViews;
 using RunModes = fw::Timer::RunModes;
 using kestova::test::EffectiveScale;
+using kestova::test::WaitFor;
 
 namespace scrolling {
 
@@ -473,5 +475,91 @@ TEST_P(Scrolling, BoundsHoldTheDateAndBothHideTheArrowsButNotTheCalls) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, Scrolling, testing::Values(1.0, 2.0),
                          [](const auto& info) { return "x" + std::to_string(int(info.param)); });
+
+// ---- A wheel's ease under a change of period ----
+
+// How the user or the program moves January 2027's month view on to the
+// next month, within a quarter second of a wheel turn: the header's Next
+// arrow, Page Down, or DisplayDate set by code.
+enum class NextMonth { Arrow, PageDown, ByCode };
+
+struct EaseCase {
+  const char* name;
+  NextMonth way;
+  bool wheel;  // the turn first (false: the guard without one)
+};
+
+class EaseUnderANewPeriod : public ScrollBase, public testing::WithParamInterface<std::tuple<double, EaseCase>> {
+ protected:
+  double scale() const override { return std::get<0>(GetParam()); }
+};
+
+// The new month opens at its first week, as it does with no ease running,
+// and stays there once the ease would have run out.
+TEST_P(EaseUnderANewPeriod, TheNewMonthOpensAtItsStart) {
+  const EaseCase& c = std::get<1>(GetParam());
+  place(800, 600, Views::Month);
+  cal_->DisplayDate(At("2027-01-15 10:00"));
+  paint();
+  ASSERT_TRUE(WaitFor([this] { return window_->isActiveWindow(); }));
+  cal_->AllowFocus(true);
+  cal_->SetFocus();
+  ASSERT_TRUE(WaitFor([this] { return cal_->HasFocus(); }));
+  const QPointF middle(400, 400);
+  realinput::Move(cal_, middle);
+  if (c.wheel) {
+    realinput::Wheel(cal_, middle, {0, -120});
+    ASSERT_EQ(animation().RunMode(), RunModes::Multiple);
+    tick(4);  // 64 ms: still on its way
+    ASSERT_EQ(animation().RunMode(), RunModes::Multiple);
+  }
+  switch (c.way) {
+    case NextMonth::Arrow: {
+      const fw::Rect next = Access::LayoutOf(*cal_).nextButtonRect;
+      ASSERT_GT(next.Width, 0);
+      realinput::Click(cal_, {next.Left + next.Width / 2, next.Top + next.Height / 2});
+      break;
+    }
+    case NextMonth::PageDown: realinput::Key(cal_, Qt::Key_PageDown); break;
+    case NextMonth::ByCode: cal_->DisplayDate(At("2027-02-15 10:00")); break;
+  }
+  EXPECT_EQ(show(cal_->DisplayDate()).substr(0, 7), "2027-02");
+  EXPECT_EQ(animation().RunMode(), RunModes::Off) << "the ease still runs";
+  EXPECT_EQ(Access::MonthScroll(*cal_), Access::InitialMonthScroll(*cal_));
+  tick(40);
+  paint();
+  EXPECT_EQ(Access::MonthScroll(*cal_), Access::InitialMonthScroll(*cal_)) << "February does not open at its start";
+  // The next turn starts from there.
+  realinput::Wheel(cal_, middle, {0, -120});
+  EXPECT_DOUBLE_EQ(Access::Target(*cal_), Access::InitialMonthScroll(*cal_) + 32);
+}
+
+const EaseCase kEaseCases[] = {
+    {"arrow", NextMonth::Arrow, true},         {"pageDown", NextMonth::PageDown, true},
+    {"byCode", NextMonth::ByCode, true},       {"arrowWithoutWheel", NextMonth::Arrow, false},
+    {"pageDownWithoutWheel", NextMonth::PageDown, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Cases, EaseUnderANewPeriod,
+                         testing::Combine(testing::Values(1.0, 2.0), testing::ValuesIn(kEaseCases)),
+                         [](const auto& info) {
+                           return std::string(std::get<1>(info.param).name) + "_x" +
+                                  std::to_string(int(std::get<0>(info.param)));
+                         });
+
+// The agenda's hour survives a change of period, and so does the wheel's
+// ease toward it.
+TEST_P(Scrolling, TheAgendasEaseGoesOnIntoTheNextWeek) {
+  place(800, 600, Views::WeekAgenda);
+  paint();
+  realinput::Wheel(cal_, {400, 300}, {0, -120});
+  tick(2);
+  const double target = Access::Target(*cal_);
+  cal_->NavigateNext();
+  EXPECT_EQ(animation().RunMode(), RunModes::Multiple);
+  tick(40);
+  EXPECT_EQ(Access::AgendaScroll(*cal_), target);
+}
+
 
 }  // namespace scrolling

@@ -9,7 +9,13 @@
 
 #include "tests/controls/stillhover/StillHoverSubjects.h"
 
+#include "controls/listbox/KestovaListbox.h"
+#include "demos/codeeditor/CodeEditorDemos.h"
+#include "demos/codeeditor/wndSyntax.h"
+#include "demos/editor/EditorDemos.h"
+#include "demos/editor/wndEditor.h"
 #include "demos/panels/PanelDemos.h"
+#include "demos/pickers/PickerDemos.h"
 #include "demos/panels/wndAccordion.h"
 #include "demos/stepbar/StepBarDemos.h"
 #include "demos/tabbar/TabBarDemos.h"
@@ -23,12 +29,16 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/MessageDialog.h"
+#include "framework/web/DesktopHTMLViewer.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Wait.h"
 
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
+
+#include <QUrl>
 
 namespace stillhover {
 namespace {
@@ -300,6 +310,156 @@ const WindowCase kCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindow, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+
+// ---- The Font Picker window's search, and the code editor's and the
+// rich-text editor's logs pressed while their editors have the focus: the
+// fonts pinned, the pages' outside requests refused, each page waited for.
+
+class MoreInWindow;
+
+struct MoreWindowCase {
+  const char* name;
+  const char* product;
+  std::function<demotest::WindowClassList()> classes;
+  // What a user does in the window first; the subject hooked.
+  std::function<void(MoreInWindow&)> prepare;
+  Steps<MoreInWindow> steps;
+};
+
+void PrintTo(const MoreWindowCase& c, std::ostream* os) { *os << c.name; }
+
+class MoreInWindow : public demotest::DemoFromMainWindow, public ::testing::WithParamInterface<MoreWindowCase> {
+ public:
+  fw::DesktopWindow* window = nullptr;
+  QWidget* control = nullptr;
+  Acts acted;
+  Acts* acts = nullptr;
+  KestovaFontPicker* picker = nullptr;
+  fw::DesktopListBox* log = nullptr;
+
+ protected:
+  void SetUp() override {
+    const MoreWindowCase& c = GetParam();
+    unpin_ = PinPickerFonts();
+    previousFilter_ = fw::DesktopHTMLViewer::SetRequestFilter([](const QString& url, const QString&) {
+      const QString scheme = QUrl(url).scheme();
+      for (const char* local : {"file", "data", "qrc", "blob", "about"})
+        if (scheme == QLatin1String(local)) return true;
+      return false;
+    });
+    SetUpWith(c.classes());
+    window = OpenDemo<fw::DesktopWindow>(QString::fromLatin1(c.product));
+    ASSERT_NE(window, nullptr);
+    Advance(400);
+    Settle();
+  }
+  void TearDown() override {
+    if (window) realinput::Move(window, {-10, -10});
+    DemoFromMainWindow::TearDown();
+    fw::DesktopHTMLViewer::SetRequestFilter(std::move(previousFilter_));
+    if (unpin_) unpin_();
+  }
+
+ private:
+  std::function<void()> unpin_;
+  fw::DesktopHTMLViewer::RequestFilterFunction previousFilter_;
+};
+
+TEST_P(MoreInWindow, TheClickActsOnTheItemDrawnUnderThePointer) {
+  const MoreWindowCase& c = GetParam();
+  c.prepare(*this);
+  if (HasFatalFailure()) return;
+  ActOnTheItemDrawn(*this, c.steps);
+}
+
+// The window's picker, its picks recorded beside the window's own handler
+// (which shows the name in the field).
+void FontPickerWindow(MoreInWindow& t) {
+  auto* picker = demotest::ControlOf<KestovaFontPicker>(t.window, QStringLiteral("kfpMain"));
+  ASSERT_NE(picker, nullptr);
+  t.picker = picker;
+  t.control = picker;
+  picker->Change.AddHandler([&t, picker] { t.acted.push_back("pick " + Str(picker->Value())); });
+  t.acts = &t.acted;
+}
+
+KestovaFontPicker& WindowPicker(MoreInWindow& t) { return *t.picker; }
+
+// The log's selections, by the text of the row selected.
+void HookLog(MoreInWindow& t, fw::DesktopListBox* log) {
+  ASSERT_NE(log, nullptr);
+  t.log = log;
+  t.control = log;
+  log->SelectionChanged.AddHandler([&t, log] {
+    const int64_t row = log->SelectedRowIndex();
+    t.acted.push_back("select " + (row < 0 ? std::string("none") : Str(log->CellTextAt(row, 0))));
+  });
+  t.acts = &t.acted;
+}
+
+// The focus into the editor, out to focusOut and back: the log's top rows
+// are then the editor's gain, its loss and its first gain.
+void FocusOutAndBack(fw::DesktopWindow& w, fw::DesktopUIControl* editor, fw::DesktopUIControl* focusOut,
+                     fw::DesktopListBox& log, const QString& gained, const QString& lost) {
+  const auto top = [&log] { return log.RowCount() > 0 ? log.CellTextAt(0, 0) : QString(); };
+  w.Focus(editor);
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w.Focus() == editor && top() == gained; }, 10000))
+      << "the editor did not take the focus";
+  w.Focus(focusOut);
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return top() == lost; }, 10000)) << "the editor kept the focus";
+  w.Focus(editor);
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w.Focus() == editor && top() == gained; }, 10000))
+      << "the editor did not take the focus back";
+  ASSERT_EQ(log.CellTextAt(1, 0), lost);
+}
+
+void CodeEditorWindow(MoreInWindow& t) {
+  auto* w = static_cast<wndSyntax*>(t.window);
+  ASSERT_TRUE(kestova::test::WaitFor([w] { return w->kseMain()->isReady(); }, 60000)) << "the page is not ready";
+  HookLog(t, w->lstLog());
+  FocusOutAndBack(*w, w->kseMain(), w->lstLog(), *w->lstLog(), QStringLiteral("GotFocus"),
+                  QStringLiteral("LostFocus"));
+}
+
+void RichTextEditorWindow(MoreInWindow& t) {
+  auto* w = static_cast<wndEditor*>(t.window);
+  ASSERT_TRUE(kestova::test::WaitFor([w] { return w->editorDemo()->isReady(); }, 60000)) << "the page is not ready";
+  HookLog(t, w->events()->lbBody());
+  FocusOutAndBack(*w, w->editorDemo(), w->alertText(), *t.log, QStringLiteral("FocusReceived"),
+                  QStringLiteral("FocusLost"));
+}
+
+// The press on the log's row of the editor's loss: the focus it takes logs
+// another loss at the top, and the row pressed is the one selected.
+QPointF OntoLostRow(MoreInWindow& t) {
+  const QPointF p = RowCentre(*t.log, 1);
+  MoveOnto(t.log, p);
+  return p;
+}
+Acts LostRowSelected(MoreInWindow& t, QPointF p, const char* lost) {
+  EXPECT_EQ(RowDrawnAt(*t.log, p), lost);
+  return {std::string("select ") + lost};
+}
+
+const MoreWindowCase kMoreCases[] = {
+    {"FontPickerSearchTyped", "FontPicker", PickerDemos::WindowClasses, FontPickerWindow,
+     FontSearchSteps<MoreInWindow>(Search::Typed, WindowPicker)},
+    {"FontPickerSearchEscaped", "FontPicker", PickerDemos::WindowClasses, FontPickerWindow,
+     FontSearchSteps<MoreInWindow>(Search::Escaped, WindowPicker)},
+    {"FontPickerSearchReturned", "FontPicker", PickerDemos::WindowClasses, FontPickerWindow,
+     FontSearchSteps<MoreInWindow>(Search::Returned, WindowPicker)},
+    {"CodeEditorLogPressedFromTheEditor", "SyntaxEditor", CodeEditorDemos::WindowClasses, CodeEditorWindow,
+     OntoLostRow, [](MoreInWindow&, QPointF p) { return p; },
+     [](MoreInWindow& t, QPointF p) { return LostRowSelected(t, p, "LostFocus"); }},
+    {"RichTextEditorLogPressedFromTheEditor", "Editor", EditorDemos::WindowClasses, RichTextEditorWindow,
+     OntoLostRow, [](MoreInWindow&, QPointF p) { return p; },
+     [](MoreInWindow& t, QPointF p) { return LostRowSelected(t, p, "FocusLost"); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(DemoWindows, MoreInWindow, ::testing::ValuesIn(kMoreCases),
+                         [](const ::testing::TestParamInfo<MoreWindowCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace stillhover

@@ -13,6 +13,7 @@
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
+#include "controls/fontpicker/KestovaFontPicker.h"
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/segbutton/KestovaSegButtonItem.h"
@@ -26,16 +27,23 @@
 #include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
+#include "framework/core/System.h"
+#include "framework/io/SpecialFolder.h"
+#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QPointF>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <type_traits>
@@ -417,5 +425,137 @@ class PickerProbe : public KestovaDateTimePicker {
     return {(r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s};
   }
 };
+
+// ---- The font picker, the property list and the framework list box --------
+
+// The fonts the pickers list (the installed ones never: each test pins
+// these), with a favourites file of the test's own; undone by the returned
+// call. "L" leaves Lato ... Lucida; "Lato" leaves the three Lato faces.
+inline std::function<void()> PinPickerFonts() {
+  const std::optional<QStringList> before = fw::System::SetFontList(
+      QStringList{QStringLiteral("Arial"), QStringLiteral("Bariol"), QStringLiteral("Courier New"),
+                  QStringLiteral("DejaVu Sans"), QStringLiteral("Lato"), QStringLiteral("Lato Black"),
+                  QStringLiteral("Lato Light"), QStringLiteral("Liberation Mono"), QStringLiteral("Liberation Sans"),
+                  QStringLiteral("Lora"), QStringLiteral("Lucida")});
+  auto data = std::make_shared<QTemporaryDir>();
+  fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, data->path());
+  return [before, data] {
+    fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, QString());
+    fw::System::SetFontList(before);
+  };
+}
+
+// What a release at p picks, as a picker lays its rows out now (reached
+// through the picker's own members, any picker).
+struct FontRows : KestovaFontPicker {
+  static std::string At(KestovaFontPicker& picker, QPointF p) {
+    const ItemRef item = (picker.*(&FontRows::getItemFromXY))(fw::Point{p.x(), p.y()});
+    return item ? Str(item->Name()) : "";
+  }
+  // The middle of the font's row, 60 points in.
+  static QPointF RowOf(KestovaFontPicker& picker, const QString& name) {
+    double first = -1, last = -1;
+    for (double y = 0; y < picker.Height(); y += 1)
+      if (At(picker, {60, y}) == Str(name)) {
+        if (first < 0) first = y;
+        last = y;
+      }
+    EXPECT_GE(first, 0) << Str(name) << " is not listed";
+    return {60, (first + last) / 2};
+  }
+  static QPointF SearchBar(KestovaFontPicker& picker) {
+    const fw::Rect& r = (picker.*(&FontRows::layout))().searchBounds;
+    return {r.Left + r.Width / 2, r.Top + r.Height / 2};
+  }
+  static fw::DesktopTextField* Field(KestovaFontPicker& picker) { return (picker.*(&FontRows::searchField))(); }
+};
+
+// The search field opened by a click on the bar, with the text typed.
+inline void SearchFor(KestovaFontPicker& picker, const QString& text) {
+  const QPointF bar = FontRows::SearchBar(picker);
+  realinput::Move(&picker, bar);
+  realinput::Click(&picker, bar);
+  fw::DesktopTextField* field = FontRows::Field(picker);
+  ASSERT_TRUE(field && kestova::test::WaitFor([field] { return field->Visible() && field->HasFocus(); }, 5000))
+      << "the search field did not open";
+  realinput::Type(field, text);
+  Settle();
+  ASSERT_EQ(field->Text(), text);
+}
+
+// The pointer onto the font's row.
+inline QPointF FontOnto(KestovaFontPicker& picker, const QString& name) {
+  const QPointF p = FontRows::RowOf(picker, name);
+  MoveOnto(&picker, p);
+  return p;
+}
+
+// What a click picks: the font drawn under the pointer now, not the one the
+// pointer was moved onto.
+inline Acts Picks(KestovaFontPicker& picker, QPointF p, const std::string& before) {
+  const std::string now = FontRows::At(picker, p);
+  EXPECT_NE(now, before) << "the rows did not move";
+  return now.empty() ? Acts{} : Acts{"pick " + now};
+}
+
+// The searches that lay the rows out anew under a pointer moved onto a
+// font row: "L" typed over the whole list (the pointer on DejaVu Sans),
+// Escape after "L" (on Lora) and Return after "Lato" (on Lato Light), which
+// picks Lato and moves it to the recent fonts above.
+enum class Search { Typed, Escaped, Returned };
+
+inline const char* SearchLeaves(Search s) {
+  switch (s) {
+    case Search::Typed: return "DejaVu Sans";
+    case Search::Escaped: return "Lora";
+    case Search::Returned: break;
+  }
+  return "Lato Light";
+}
+
+// The steps of a search case on fixture T, whose picker pickerOf names.
+template <typename T>
+Steps<T> FontSearchSteps(Search search, std::function<KestovaFontPicker&(T&)> pickerOf) {
+  Steps<T> steps;
+  steps.point = [search, pickerOf](T& t) {
+    KestovaFontPicker& picker = pickerOf(t);
+    SearchFor(picker, search == Search::Typed      ? QString()
+                      : search == Search::Escaped ? QStringLiteral("L")
+                                                  : QStringLiteral("Lato"));
+    return FontOnto(picker, QString::fromLatin1(SearchLeaves(search)));
+  };
+  steps.move = [search, pickerOf](T& t, QPointF p) {
+    fw::DesktopTextField* field = FontRows::Field(pickerOf(t));
+    switch (search) {
+      case Search::Typed: realinput::Type(field, QStringLiteral("L")); break;
+      case Search::Escaped: realinput::Key(field, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b")); break;
+      case Search::Returned: realinput::Key(field, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r")); break;
+    }
+    Settle();
+    if (search == Search::Escaped) {
+      EXPECT_EQ(field->Text(), "");
+    }
+    if (search == Search::Returned) {
+      EXPECT_EQ(*t.acts, (Acts{"pick Lato"}));
+    }
+    return p;
+  };
+  steps.expect = [search, pickerOf](T& t, QPointF p) { return Picks(pickerOf(t), p, SearchLeaves(search)); };
+  return steps;
+}
+
+// A list whose press takes the focus from a field whose FocusLost logs a
+// row at the top, as the editor windows log their editors' events.
+inline void LogFocusLossAtTop(fw::DesktopTextField& field, fw::DesktopListBox& log) {
+  field.FocusLost = [&log] { log.AddRowAt(0, QStringLiteral("LostFocus")); };
+}
+inline QPointF RowCentre(fw::DesktopListBox& list, int64_t row) {
+  const fw::Rect r = list.CellBoundsAt(row, 0);
+  return {r.Left + r.Width / 2, r.Top + r.Height / 2};
+}
+inline std::string RowDrawnAt(fw::DesktopListBox& list, QPointF p) {
+  const int64_t row = list.RowFromXY(p.x(), p.y());
+  return row < 0 ? "none" : Str(list.CellTextAt(row, 0));
+}
 
 }  // namespace stillhover

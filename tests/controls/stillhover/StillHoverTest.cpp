@@ -9,6 +9,9 @@
 #include "tests/controls/stillhover/StillHoverSubjects.h"
 
 #include "controls/grid/KestovaGrid.h"
+#include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/propertylist/PropertyListChild.h"
+#include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "framework/ui/DesktopContainer.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Wait.h"
@@ -16,6 +19,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace stillhover {
 namespace {
@@ -60,12 +64,15 @@ class StillHover : public kestova::test::ControlTest, public ::testing::WithPara
   Acts acted;
   Acts* acts = nullptr;
   QWidget* control = nullptr;
+  // What a case pinned for itself, put back once its window is gone.
+  std::vector<std::function<void()>> undo;
 
  protected:
   void TearDown() override {
     if (window_) realinput::Move(window_, {-10, -10});  // the pointer leaves for the next test
     fw::DesktopMenuItem::SetPopUpHook({});
     ControlTest::TearDown();
+    for (auto it = undo.rbegin(); it != undo.rend(); ++it) (*it)();
   }
 };
 
@@ -402,6 +409,104 @@ Acts Moved(const std::string& before, const std::string& now, const std::string&
   return {act + now};
 }
 
+// ---- The font picker: the pointer on a font row, then the rows laid out
+// anew by the search (a letter typed, Escape, Return) -----------------------
+
+void MakeFontPicker(StillHover& t) {
+  t.undo.push_back(PinPickerFonts());
+  auto* picker = t.Place<KestovaFontPicker>(10, 10, 281, 360);
+  t.Show();
+  picker->Change.AddHandler([&t, picker] { t.acted.push_back("pick " + Str(picker->Value())); });
+  t.acts = &t.acted;
+}
+
+KestovaFontPicker& Picker(StillHover& t) { return *static_cast<KestovaFontPicker*>(t.control); }
+
+// ---- The property list: thirty rows "P0" to "P29" under one section; the
+// rows MouseOver named, in order --------------------------------------------
+
+void MakePropertyList(StillHover& t) {
+  auto* list = t.Place<KestovaPropertyList>(10, 10, 300, 300);
+  auto header = PropertyListHeader::Create(QStringLiteral("Section"), list, true);
+  for (int i = 0; i < 30; ++i)
+    header->Children.push_back(fw::New<PropertyListChild>(QStringLiteral("P%1").arg(i), QStringLiteral("v"),
+                                                          PropertyListChild::Types::Normal, true));
+  list->Reload();
+  t.Show();
+  list->MouseOver.AddHandler([&t](const fw::Ref<PropertyListHeader>&, const fw::Ref<PropertyListChild>& child) {
+    t.acted.push_back("over " + (child ? Str(child->Name) : std::string("none")));
+  });
+  t.control = list->lbBody();
+  t.acts = &t.acted;
+}
+
+KestovaPropertyList& Properties(StillHover& t) {
+  QWidget* w = t.control;
+  while (w && !dynamic_cast<KestovaPropertyList*>(w)) w = w->parentWidget();
+  return *dynamic_cast<KestovaPropertyList*>(w);
+}
+
+std::string LastActed(StillHover& t) { return t.acted.empty() ? std::string("nothing") : t.acted.back(); }
+
+QPointF PropertyOnto(StillHover& t, const char* name) {
+  KestovaPropertyList& list = Properties(t);
+  for (int64_t r = 0; r < list.ListCount(); ++r)
+    if (list.Cell(r, 0) == QString::fromLatin1(name)) {
+      const QPointF p = RowCentre(*list.lbBody(), r);
+      MoveOnto(t.control, p);
+      EXPECT_EQ(LastActed(t), std::string("over ") + name);
+      return p;
+    }
+  ADD_FAILURE() << "no row " << name;
+  return {};
+}
+
+// The rows scrolled under the still pointer: MouseOver names the row now
+// under it, once.
+QPointF PropertiesScrolled(StillHover& t, QPointF p, int notches) {
+  const std::string before = LastActed(t);
+  t.acted.clear();
+  Notches(t.control, p, notches);
+  const std::string now = RowDrawnAt(*Properties(t).lbBody(), p);
+  EXPECT_NE("over " + now, before) << "the rows did not scroll";
+  EXPECT_EQ(t.acted, (Acts{"over " + now}));
+  return p;
+}
+
+// ---- A framework list box whose press takes the focus from a field whose
+// FocusLost logs a row at the top: rows "r0" to "r9" -----------------------
+
+void MakeLogList(StillHover& t, bool allowFocus) {
+  auto* field = t.Place<fw::DesktopTextField>(10, 10, 200, 22);
+  auto* log = t.Place<fw::DesktopListBox>(10, 50, 300, 300);
+  for (int i = 0; i < 10; ++i) log->AddRow(QStringLiteral("r%1").arg(i));
+  log->AllowFocus(allowFocus);
+  t.Show();
+  field->SetFocus();
+  ASSERT_TRUE(kestova::test::WaitFor([field] { return field->HasFocus(); }, 5000));
+  LogFocusLossAtTop(*field, *log);
+  log->SelectionChanged.AddHandler([&t, log] {
+    const int64_t row = log->SelectedRowIndex();
+    t.acted.push_back("select " + (row < 0 ? std::string("none") : Str(log->CellTextAt(row, 0))));
+  });
+  t.acts = &t.acted;
+}
+
+fw::DesktopListBox& Log(StillHover& t) { return *static_cast<fw::DesktopListBox*>(t.control); }
+
+// ---- The task list with an editor open over card 1 -------------------------
+
+void MakeTaskListEditing(StillHover& t) {
+  MakeTaskList(t);
+  t.tl.list->Editable(true);
+  Settle();
+  const QPointF edit = t.tl.PointOnto(1, KestovaTaskList::Part::Edit);
+  realinput::Click(t.tl.list, edit);
+  Settle();
+  ASSERT_TRUE(t.tl.list->editItem == t.tl.Card(1)) << "no editor opened";
+  t.tl.acts.clear();
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Controls, StillHover,
     ::testing::Values(
@@ -727,7 +832,67 @@ INSTANTIATE_TEST_SUITE_P(
                const std::string now = t.picker->At(p);
                EXPECT_EQ(now.rfind("month ", 0), 0u) << now;
                return Acts{now};
-             }}),
+             }},
+        // ---- The font picker's search, the property list's wheel, a list box
+        // press that moves its rows by the focus it takes, the task list's
+        // wheel under its editor.
+        Case{"FontPickerSearchTyped", MakeFontPicker, FontSearchSteps<StillHover>(Search::Typed, Picker)},
+        Case{"FontPickerSearchEscaped", MakeFontPicker, FontSearchSteps<StillHover>(Search::Escaped, Picker)},
+        Case{"FontPickerSearchReturned", MakeFontPicker, FontSearchSteps<StillHover>(Search::Returned, Picker)},
+        // The property list's rows under the wheel: a click then raises no
+        // MouseOver, the row under the pointer having been named already.
+        Case{"PropertyListWheelDown", MakePropertyList, [](StillHover& t) { return PropertyOnto(t, "P4"); },
+             [](StillHover& t, QPointF p) { return PropertiesScrolled(t, p, 1); },
+             [](StillHover&, QPointF) { return Acts{}; }},
+        Case{"PropertyListWheelUp", MakePropertyList,
+             [](StillHover& t) {
+               Properties(t).lbBody()->ScrollPosition(9);
+               Settle();
+               return PropertyOnto(t, "P12");
+             },
+             [](StillHover& t, QPointF p) { return PropertiesScrolled(t, p, -1); },
+             [](StillHover&, QPointF) { return Acts{}; }},
+        // The press takes the focus, whose loss logs a row at the top: the
+        // row drawn under the press when it came is the one selected.
+        Case{"ListBoxRowsMovedByTheFocusItsPressTakes", [](StillHover& t) { MakeLogList(t, true); },
+             [](StillHover& t) { return Onto(t.control, RowCentre(Log(t), 3)); },
+             [](StillHover&, QPointF p) { return p; },
+             [](StillHover& t, QPointF p) {
+               EXPECT_EQ(RowDrawnAt(Log(t), p), "r3");
+               return Acts{"select r3"};
+             },
+             nullptr,
+             [](StillHover& t) {
+               EXPECT_EQ(Str(Log(t).CellTextAt(0, 0)), "LostFocus") << "the focus did not move";
+               EXPECT_TRUE(Log(t).HasFocus());
+             }},
+        // A list that does not allow the focus takes none at a press.
+        Case{"ListBoxThatTakesNoFocusPressed", [](StillHover& t) { MakeLogList(t, false); },
+             [](StillHover& t) { return Onto(t.control, RowCentre(Log(t), 3)); },
+             [](StillHover&, QPointF p) { return p; },
+             [](StillHover& t, QPointF p) {
+               EXPECT_EQ(RowDrawnAt(Log(t), p), "r3");
+               return Acts{"select r3"};
+             },
+             nullptr,
+             [](StillHover& t) {
+               EXPECT_EQ(Log(t).RowCount(), 10) << "the field lost the focus";
+               EXPECT_FALSE(Log(t).HasFocus());
+             }},
+        // The wheel over the list while an editor is open over card 1 moves
+        // no card: card 4's check box stays under the pointer.
+        Case{"TaskListWheelUnderAnOpenEditor", MakeTaskListEditing,
+             [](StillHover& t) { return t.tl.PointOnto(4, KestovaTaskList::Part::Check); },
+             [](StillHover& t, QPointF p) {
+               TaskWheel(t, p, 1);
+               EXPECT_EQ(t.tl.list->ScrollPosition(), 0) << "the cards scrolled under the editor";
+               return p;
+             },
+             [](StillHover& t, QPointF p) {
+               EXPECT_EQ(t.tl.DrawnAt(p), 4) << "another card lies under the pointer";
+               return Acts{t.tl.ActAt(p)};
+             },
+             nullptr, [](StillHover& t) { CardUnchecked(t, 5); }}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The in-place editor open over a row stays over it: the wheel turns no
@@ -755,6 +920,39 @@ TEST_F(TreeEditorUnderTheWheel, StaysOverItsNode) {
   ASSERT_FALSE(editor->Visible());
   Notches(tv.tree, QPointF(200, p.y() + 60), 2);
   EXPECT_EQ(tv.tree->ScrollPosition(), 2 * tv.tree->RowHeight());
+}
+
+// The task list's editor stays over its card while the wheel turns: no card
+// moves under it; the list still scrolls by code (the program's scroll bar)
+// and, once the edit ends, by the wheel.
+class TaskListEditorUnderTheWheel : public StillHover {};
+
+TEST_F(TaskListEditorUnderTheWheel, StaysOverItsCard) {
+  MakeTaskListEditing(*this);
+  KestovaTaskListItemEdit* editor = tl.list->findChild<KestovaTaskListItemEdit*>();
+  ASSERT_TRUE(editor && editor->isVisible());
+  const fw::Rect card = *tl.Card(1)->rect;
+  const QPoint placed = editor->pos();
+  const QPointF over(card.Left + card.Width / 2, card.Top + card.Height + 40);
+  MoveOnto(tl.list, over);
+  Notches(tl.list, over, 3 * CardNotches(*this));
+  EXPECT_EQ(tl.list->ScrollPosition(), 0);
+  EXPECT_EQ(editor->pos(), placed);
+  EXPECT_EQ(tl.Card(1)->rect->Top, card.Top) << "the card moved from under its editor";
+  // The program's bar scrolls the list all the same.
+  tl.list->ScrollPosition(-20);
+  Settle();
+  EXPECT_EQ(tl.list->ScrollPosition(), -20);
+  tl.list->ScrollPosition(0);
+  Settle();
+  // Escape ends the edit; then the wheel scrolls again.
+  realinput::Key(editor, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+  Settle();
+  ASSERT_FALSE(tl.list->findChild<KestovaTaskListItemEdit*>() &&
+               !tl.list->findChild<KestovaTaskListItemEdit*>()->isHidden())
+      << "the editor is still open";
+  Notches(tl.list, over, 3);
+  EXPECT_EQ(tl.list->ScrollPosition(), -30);
 }
 
 }  // namespace
