@@ -10,6 +10,7 @@
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/Waiting.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
@@ -49,7 +50,11 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     if (!row) return false;
     CursorIndex(GetRowIndex(row));
     RowClick(row);
-    if (CellClick(row, column)) {
+    // The handler may wait on a menu (ShowMenu) or a modal window, whose
+    // loop may close the window and the grid with it.
+    const auto clicked = fw::WaitOver(this, [&] { return CellClick(row, column); });
+    if (clicked.gone) return true;
+    if (clicked.value) {
       requestRepaint();
       return true;
     }
@@ -193,7 +198,10 @@ void KestovaGrid::onMouseUp(double px, double py) {
     // A contextual press released off the grid is let go.
     if (onGrid) {
       const ColumnRef column = GetCellFromX(x);
-      ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y);
+      // The handler may wait on a menu (ShowMenu), as CellClick's may.
+      if (fw::WaitOver(this, [&] { ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y); })
+              .gone)
+        return;
     }
     clearPressState();
     return;
