@@ -30,6 +30,7 @@
 #include "framework/values/Pair.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 
 #include "tests/support/ControlTest.h"
@@ -39,6 +40,7 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QTimer>
@@ -384,6 +386,27 @@ Rig FrameworkContextMenu(MenuWait& t) {
           "Two", {}};
 }
 
+Rig FrameworkTextFieldContextMenu(MenuWait& t) {
+  auto* field = t.Place<fw::DesktopTextField>(20, 20, 200, 24);
+  field->ConstructContextualMenu = [](fw::DesktopMenuItem& base, double, double) {
+    for (const char* text : {"One", "Two"}) base.AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text)));
+    return true;
+  };
+  field->ContextualMenuItemSelected = [&t](fw::DesktopMenuItem&) {
+    t.Raised();
+    return true;
+  };
+  t.OpenWindow();
+  QWidget* editor = field->findChild<QLineEdit*>();
+  EXPECT_TRUE(editor);
+  return {field,
+          [editor] {
+            QContextMenuEvent asked(QContextMenuEvent::Mouse, QPoint(5, 5), editor->mapToGlobal(QPoint(5, 5)));
+            QApplication::sendEvent(editor, &asked);
+          },
+          "Two", {}};
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases{
       {"CommandBarButton", CommandBarButton, true},
@@ -399,6 +422,7 @@ const std::vector<Case>& Cases() {
       {"PropertyListPopUp", PropertyListPopUp, true},
       {"PropertyListLongText", PropertyListLongText, true},
       {"FrameworkContextMenu", FrameworkContextMenu, false},
+      {"FrameworkTextFieldContextMenu", FrameworkTextFieldContextMenu, false},
   };
   return cases;
 }
