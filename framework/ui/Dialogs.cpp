@@ -54,6 +54,16 @@ void prepare(QFileDialog& dialog, const QString& prompt, const Ref<FolderItem>& 
   if (initial) dialog.setDirectory(initial->NativePath());
 }
 
+// A dialog for files of the given mode and purpose, filtered by filters
+// (none: every file), with the prompt and the first folder.
+void prepareFiles(QFileDialog& dialog, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept,
+                  const QStringList& filters, const QString& prompt, const Ref<FolderItem>& initial) {
+  dialog.setFileMode(mode);
+  dialog.setAcceptMode(accept);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  prepare(dialog, prompt, initial);
+}
+
 // Runs a file dialog over parent and answers its first chosen path's item,
 // Nil when cancelled. The dialog lives on the heap, held across its loop:
 // what the loop delivers may close the parent window, which deletes the
@@ -107,11 +117,8 @@ QStringList OpenDialog::NameFilters() const { return nameFiltersOf(filter_); }
 Ref<FolderItem> OpenDialog::ShowModal(DesktopWindow* parent) const {
   if (openAnswerer()) return openAnswerer()(*this);
   return runFileDialog(dialogParent(parent), [this](QFileDialog& dialog) {
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    const QStringList filters = NameFilters();
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    prepare(dialog, promptText_, initialDirectory_);
+    prepareFiles(dialog, QFileDialog::ExistingFile, QFileDialog::AcceptOpen, NameFilters(), promptText_,
+                 initialDirectory_);
   });
 }
 
@@ -126,11 +133,8 @@ QStringList SaveFileDialog::NameFilters() const { return nameFiltersOf(filter_);
 Ref<FolderItem> SaveFileDialog::ShowModal(DesktopWindow* parent) const {
   if (saveAnswerer()) return saveAnswerer()(*this);
   return runFileDialog(dialogParent(parent), [this](QFileDialog& dialog) {
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    const QStringList filters = NameFilters();
-    if (!filters.isEmpty()) dialog.setNameFilters(filters);
-    prepare(dialog, promptText_, initialDirectory_);
+    prepareFiles(dialog, QFileDialog::AnyFile, QFileDialog::AcceptSave, NameFilters(), promptText_,
+                 initialDirectory_);
   });
 }
 

@@ -367,16 +367,21 @@ Rig PropertyListLongText(MenuWait& t) {
   return rig;
 }
 
-Rig FrameworkContextMenu(MenuWait& t) {
-  auto* canvas = t.Place<MenuCanvas>(20, 20, 100, 100);
-  canvas->ConstructContextualMenu = [](fw::DesktopMenuItem& base, double, double) {
+// The framework's own contextual menu of One and Two on control.
+void OfferContextualMenu(fw::DesktopUIControl* control, MenuWait& t) {
+  control->ConstructContextualMenu = [](fw::DesktopMenuItem& base, double, double) {
     for (const char* text : {"One", "Two"}) base.AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text)));
     return true;
   };
-  canvas->ContextualMenuItemSelected = [&t](fw::DesktopMenuItem&) {
+  control->ContextualMenuItemSelected = [&t](fw::DesktopMenuItem&) {
     t.Raised();
     return true;
   };
+}
+
+Rig FrameworkContextMenu(MenuWait& t) {
+  auto* canvas = t.Place<MenuCanvas>(20, 20, 100, 100);
+  OfferContextualMenu(canvas, t);
   t.OpenWindow();
   return {canvas,
           [canvas] {
@@ -388,14 +393,7 @@ Rig FrameworkContextMenu(MenuWait& t) {
 
 Rig FrameworkTextFieldContextMenu(MenuWait& t) {
   auto* field = t.Place<fw::DesktopTextField>(20, 20, 200, 24);
-  field->ConstructContextualMenu = [](fw::DesktopMenuItem& base, double, double) {
-    for (const char* text : {"One", "Two"}) base.AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text)));
-    return true;
-  };
-  field->ContextualMenuItemSelected = [&t](fw::DesktopMenuItem&) {
-    t.Raised();
-    return true;
-  };
+  OfferContextualMenu(field, t);
   t.OpenWindow();
   QWidget* editor = field->findChild<QLineEdit*>();
   EXPECT_TRUE(editor);

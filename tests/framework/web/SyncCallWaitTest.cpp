@@ -9,9 +9,9 @@
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/web/DesktopHTMLViewer.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QPointer>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -22,14 +22,7 @@
 
 namespace syncwait {
 
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
-}
+using kestova::test::WaitFor;
 
 enum class Closing { None, DuringTheCall, AfterTheCall };
 
@@ -58,7 +51,7 @@ class SyncCallWait : public ::testing::TestWithParam<SyncCase> {
     viewer_->DocumentComplete = [&completed](const QString&) { ++completed; };
     window_->Show();
     viewer_->LoadPage(QStringLiteral("<html><body></body></html>"), nullptr);
-    ASSERT_TRUE(waitUntil([&] { return completed > 0; })) << "the page never completed";
+    ASSERT_TRUE(WaitFor([&] { return completed > 0; })) << "the page never completed";
     viewer_->DocumentComplete = nullptr;
   }
   void TearDown() override {
@@ -93,7 +86,7 @@ TEST_P(SyncCallWait, AViewerGoneDuringTheCallIsTouchedNoMoreAndNothingIsReported
   EXPECT_TRUE(after);
   EXPECT_EQ(answer.IntegerValue(), 7);
   if (closing == Closing::AfterTheCall) {
-    EXPECT_TRUE(waitUntil([this] { return !window_; }, 5000));
+    EXPECT_TRUE(WaitFor([this] { return !window_; }, 5000));
   }
 }
 
