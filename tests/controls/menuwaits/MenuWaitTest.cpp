@@ -39,7 +39,9 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -89,8 +91,10 @@ struct Rig {
   QString entry;  // the entry chosen
   // The program taking out the item the menu was opened for.
   std::function<void()> removeItem;
-  // A modal editor window instead of a menu; it is closed to choose.
+  // A modal editor window or dialog instead of a menu, and how the user
+  // ends it with a choice (by default it is closed).
   bool modal = false;
+  std::function<void(QWidget*)> chooseModal = [](QWidget* w) { w->close(); };
 };
 
 struct Case {
@@ -379,6 +383,33 @@ void OfferContextualMenu(fw::DesktopUIControl* control, MenuWait& t) {
   };
 }
 
+Rig PropertyListFolder(MenuWait& t) {
+  Rig rig = PropertyListPopUp(t);
+  auto* list = static_cast<KestovaPropertyList*>(rig.control);
+  auto child = fw::New<PropertyListChild>("D", "", PropertyListChild::Types::Folder, true);
+  auto section = PropertyListHeader::Create("F", list, true);
+  section->Children = {child};
+  list->Reload();
+  const int64_t row = list->ListCount() - 1;
+  const auto r = list->CellBounds(row, 1);
+  const QPointF p(r->Left + 5, r->Top + 5);
+  QWidget* body = list->lbBody();
+  rig.open = [body, p] { PressAndRelease(body, p); };
+  rig.modal = true;
+  // The folder dialog itself, its current folder taken.
+  rig.chooseModal = [](QWidget* w) {
+    if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
+      dialog->setDirectory(QDir::tempPath());
+      static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
+    }
+  };
+  rig.removeItem = [list, section] {
+    section->Children.clear();
+    list->Reload();
+  };
+  return rig;
+}
+
 Rig FrameworkContextMenu(MenuWait& t) {
   auto* canvas = t.Place<MenuCanvas>(20, 20, 100, 100);
   OfferContextualMenu(canvas, t);
@@ -419,6 +450,7 @@ const std::vector<Case>& Cases() {
       {"GridShowMenu", GridShowMenu, false},
       {"PropertyListPopUp", PropertyListPopUp, true},
       {"PropertyListLongText", PropertyListLongText, true},
+      {"PropertyListFolder", PropertyListFolder, true},
       {"FrameworkContextMenu", FrameworkContextMenu, false},
       {"FrameworkTextFieldContextMenu", FrameworkTextFieldContextMenu, false},
   };
@@ -463,22 +495,27 @@ TEST_P(MenuWait, NothingIsRaisedFromAControlOrForAnItemThatWentDuringTheWait) {
       });
     });
   } else {
-    // The editor's own loop runs after this hook: the timers fire inside it.
-    fw::DesktopWindow::SetModalHook([this, control, way, removeItem, &wasUp](fw::DesktopWindow& editor) {
+    // The editor's or the dialog's own loop runs the poll once it is up.
+    const std::function<void(QWidget*)> chooseModal = rig.chooseModal;
+    auto* poll = new QTimer(timers);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [this, poll, control, way, removeItem, chooseModal, &wasUp] {
+      QPointer<QWidget> modal = QApplication::activeModalWidget();
+      if (!modal || !modal->isVisible()) return;
+      poll->stop();
       wasUp = true;
-      QPointer<fw::DesktopWindow> held(&editor);
-      QTimer::singleShot(0, timers, [this, control, way, removeItem, held] {
-        if (way == Way::ItemRemovedThenChosen) removeItem();
-        if (!Closes(way)) {
-          if (held) held->Close();
-          return;
-        }
-        Window()->Close();
-        WhenGone(control, timers, [held] {
-          if (held) held->Close();
-        });
+      const auto choose = [modal, chooseModal] {
+        if (modal) chooseModal(modal);
+      };
+      if (way == Way::ItemRemovedThenChosen) removeItem();
+      if (!Closes(way)) return choose();
+      Window()->Close();
+      WhenGone(control, timers, [modal, choose, way] {
+        if (way == Way::ClosedThenChosen) return choose();
+        if (modal) modal->close();
       });
     });
+    poll->start();
   }
 
   rig.open();
