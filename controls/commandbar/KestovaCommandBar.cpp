@@ -10,6 +10,7 @@
 #include "controls/commandbar/KestovaCommandBar.h"
 
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/HeldItem.h"
 #include "framework/core/Truncate.h"
@@ -483,7 +484,10 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
   // off the bar has cleared it (MouseExit).
   if (ButtonRef b = asButton(hoverItem_)) {
     if (b->Menu) {
-      if (fw::Ref<fw::DesktopMenuItem> row = b->Menu->PopUp()) ButtonMenuPressed(b, row);
+      // The bar may go with its window while the menu is up, or the
+      // button from the bar.
+      const auto row = b->Menu->PopUpOver(this);
+      if (!row.gone && row.value && fw::HeldItem<ButtonRef>(b).In(items_)) ButtonMenuPressed(b, row.value);
     } else {
       press(b);
     }
@@ -491,8 +495,10 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
   }
   if (L.overflowBounds && L.overflowBounds->Contains({x, y})) return overflowRelease();
   if (L.menuBounds && L.menuBounds->Contains({x, y})) {
-    if (fw::Ref<fw::DesktopMenuItem> menu = Menu())
-      if (fw::Ref<fw::DesktopMenuItem> row = menu->PopUp()) MenuPressed(row);
+    if (fw::Ref<fw::DesktopMenuItem> menu = Menu()) {
+      const auto row = menu->PopUpOver(this);
+      if (!row.gone && row.value) MenuPressed(row.value);
+    }
   }
 }
 
@@ -527,22 +533,31 @@ void KestovaCommandBar::contextMenu() {
       menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(fw::DesktopMenuItem::kSeparator)));
     }
   }
-  const fw::Ref<fw::DesktopMenuItem> row = menu->PopUp();
-  if (!row) return;
-  if (ButtonRef b = row->Tag().As<KestovaCommandBarButton>()) {
+  const auto waited = menu->PopUpOver(this);
+  if (waited.gone || !waited.value) return;
+  if (ButtonRef b = waited.value->Tag().As<KestovaCommandBarButton>()) {
+    // A button the program removed while the menu was up stays as it is.
+    if (!fw::HeldItem<ButtonRef>(b).In(items_)) return;
     b->Visible(!b->Visible());
     ButtonVisibilityChanged(b);
   }
 }
 
 void KestovaCommandBar::overflowRelease() {
-  const fw::Ref<fw::DesktopMenuItem> row = OverflowMenu()->PopUp();
-  if (!row || row->Tag().Type() != fw::Variant::Types::Object) return;
-  if (ButtonRef b = row->Tag().As<KestovaCommandBarButton>()) return press(b);
+  const auto waited = OverflowMenu()->PopUpOver(this);
+  if (waited.gone || !waited.value) return;
+  const fw::Ref<fw::DesktopMenuItem>& row = waited.value;
+  if (row->Tag().Type() != fw::Variant::Types::Object) return;
+  // Only a button the bar still holds is pressed.
+  const auto held = [this](const ButtonRef& b) { return b && fw::HeldItem<ButtonRef>(b).In(items_); };
+  if (ButtonRef b = row->Tag().As<KestovaCommandBarButton>()) {
+    if (held(b)) press(b);
+    return;
+  }
   if (fw::Ref<fw::Dictionary> d = row->Tag().As<fw::Dictionary>()) {
     // The row goes out with the tag of the row it was cloned from.
     ButtonRef b = d->Value("button").As<KestovaCommandBarButton>();
     row->Tag(d->Value("tag"));
-    if (b) ButtonMenuPressed(b, row);
+    if (held(b)) ButtonMenuPressed(b, row);
   }
 }

@@ -278,11 +278,10 @@ void KestovaProDiffViewer::showContextMenu() {
   all->Enabled(!diffs_.empty());
   menu->AddMenu(copy);
   menu->AddMenu(all);
-  QPointer<KestovaProDiffViewer> self(this);
-  const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp();
-  if (!self || !chosen) return;
-  if (chosen.shared() == copy.shared()) Copy();
-  if (chosen.shared() == all.shared()) SelectAll();
+  const auto chosen = menu->PopUpOver(this);
+  if (chosen.gone || !chosen.value) return;
+  if (chosen.value.shared() == copy.shared()) Copy();
+  if (chosen.value.shared() == all.shared()) SelectAll();
 }
 
 // ============================================================================

@@ -383,7 +383,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // ---- Menus ----------------------------------------------------------------------
   // Pops the menu up with its corner at the bottom-left of the cell of row
   // and column (screen points) and returns the chosen item, Nil when
-  // dismissed. The grid never calls it; it serves CellClick and ContextClick
+  // dismissed or when the grid went with its window while the menu was up
+  // (the grid's raise that ran the handler then returns at once). The grid
+  // never calls it; it serves CellClick and ContextClick
   // handlers. A Nil menu or row, or a grid in no window, raises
   // NilObjectException; nothing is shown.
   virtual fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<fw::DesktopMenuItem>& menu, const RowRef& row,

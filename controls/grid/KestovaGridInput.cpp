@@ -12,6 +12,7 @@
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/Waiting.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 
@@ -58,9 +59,13 @@ bool KestovaGrid::onMouseDown(double px, double py) {
       return pressed.HeldBy(
           [&](const RowRef& r) { return (fw::InList(rows_, at) && rows_[size_t(at)] == r) || GetRowIndex(r) >= 0; });
     };
-    RowClick(row);
+    // The handlers may wait on a menu (ShowMenu) or a modal window, whose
+    // loop may close the window and the grid with it.
+    if (fw::WaitOver(this, [&] { RowClick(row); }).gone) return true;
     if (!held()) return pressGone();
-    if (CellClick(row, column)) {
+    const auto clicked = fw::WaitOver(this, [&] { return CellClick(row, column); });
+    if (clicked.gone) return true;
+    if (clicked.value) {
       requestRepaint();
       return true;
     }
@@ -222,7 +227,10 @@ void KestovaGrid::onMouseUp(double px, double py) {
     // A contextual press released off the grid is let go.
     if (onGrid) {
       const ColumnRef column = GetCellFromX(x);
-      ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y);
+      // The handler may wait on a menu (ShowMenu), as CellClick's may.
+      if (fw::WaitOver(this, [&] { ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y); })
+              .gone)
+        return;
     }
     clearPressState();
     return;

@@ -676,5 +676,9 @@ fw::Ref<fw::DesktopMenuItem> KestovaGrid::ShowMenu(const fw::Ref<fw::DesktopMenu
   const int64_t x = TruncToInt64(double(origin.x()) + double(GetColumnLeft(column)) / s);
   const int64_t rowHeight = row->Height == -1 ? rowHeight_ : row->Height;
   const int64_t y = int64_t(origin.y()) + GetRowTop(row) + rowHeight - scrollPositionY_;
-  return menu->PopUp(fw::ClampToInt(x), fw::ClampToInt(y));
+  // Nil, as for a dismissed menu, when the grid went with its window while
+  // the menu was up: the caller's handler then acts on nothing, and the
+  // grid's raise that ran it returns at once.
+  const auto chosen = menu->PopUpOver(this, fw::ClampToInt(x), fw::ClampToInt(y));
+  return chosen.gone ? nullptr : chosen.value;
 }

@@ -540,8 +540,10 @@ void KestovaListbox::cnvHeaderMouseDrag(double x, double y) {
 
 void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   struct EndPress {
-    KestovaListbox* self;
+    // A column's menu may close the window, and the list with it.
+    QPointer<KestovaListbox> self;
     ~EndPress() {
+      if (!self) return;
       self->mouseDown_ = false;
       self->Refresh(false);
     }
@@ -571,8 +573,9 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
     const QPoint local(int(getHeaderLeft(c) + lb.ColumnAttributesAt(c)->WidthActual() - kMenuZone),
                        headerHeight_);
     const QPoint screen = header().mapToGlobal(local);
-    const Ref<fw::DesktopMenuItem> chosen = menu->PopUp(screen.x(), screen.y());
-    if (chosen) onHeaderMenuAction(menuColumn, *menu, *chosen);
+    // The list may go with its window while the menu is up.
+    const auto chosen = menu->PopUpOver(this, screen.x(), screen.y());
+    if (!chosen.gone && chosen.value) onHeaderMenuAction(menuColumn, *menu, *chosen.value);
     return;
   }
   if (!ColumnSortable(c)) return;

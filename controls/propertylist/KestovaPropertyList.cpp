@@ -447,7 +447,9 @@ fw::Ref<fw::DesktopMenuItem> KestovaPropertyList::ShowMenu(const fw::Ref<Propert
   auto root = fw::New<fw::DesktopMenuItem>();
   for (const auto& item : child->ListItems)
     root->AddMenu(fw::New<fw::DesktopMenuItem>(TagText(item->Left()), item->Right()));
-  return root->PopUp();
+  // Nil, as when dismissed, when the list went with its window meanwhile.
+  const auto chosen = root->PopUpOver(this);
+  return chosen.gone ? nullptr : chosen.value;
 }
 
 void KestovaPropertyList::Do_EditCell(int64_t row) {

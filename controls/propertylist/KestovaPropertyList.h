@@ -265,7 +265,8 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   static QString ListItems_ToString(const std::vector<fw::Ref<fw::Pair>>& items);
   // Pops the child's items up at the pointer and answers the chosen one
   // (Text the pair's Left, Tag its Right); Nil for a Nil child, a child
-  // without items (no menu shown) or a dismissed menu.
+  // without items (no menu shown), a dismissed menu, or a list that went
+  // with its window while the menu was up.
   fw::Ref<fw::DesktopMenuItem> ShowMenu(const fw::Ref<PropertyListChild>& child, int64_t row);
   // Opens the row's value cell for typing with the child's mask and format,
   // styled at once; a read-only row is left alone. A Password row is typed
@@ -431,8 +432,14 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   void editList(int64_t row, const fw::Ref<PropertyListChild>& child);
   void editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child);
   // Runs an editor window modally over the list's window; closes it if it
-  // is still open afterwards.
-  void runModal(fw::DesktopWindow* editor);
+  // is still open afterwards. True when the list went with its window
+  // meanwhile: the caller then returns at once.
+  bool runModal(fw::DesktopWindow* editor);
+  // After an editor's wait: the row that shows child now (-1 while its
+  // section is folded), or kChildGone when the list holds it no more, as
+  // the rows move or reload meanwhile; nothing is then written.
+  static constexpr int64_t kChildGone = -2;
+  int64_t rowAfterWait(const fw::Ref<PropertyListChild>& child, int64_t row);
   // The commits of an in-place edit and of a check box.
   void commitText(int64_t row);
   void commitCheckBox(int64_t row);

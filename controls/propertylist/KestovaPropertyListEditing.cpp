@@ -17,6 +17,7 @@
 #include "controls/propertylist/PropertyListShared.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Barrier.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
@@ -148,7 +149,11 @@ bool KestovaPropertyList::onCellClick(int64_t row, int column, double, double) {
   // A row the program added without its child fails here, to the barrier.
   const fw::Ref<PropertyListChild> child = requiredChildOfRow(row);
   if (child->ReadOnly) return false;
-  if (!openEditor(row, column, child, false)) return false;
+  // An editor's wait (a modal window, a dialog, a menu) may close the window
+  // and the list with it: then the press ends here, taken.
+  const auto opened = fw::WaitOver(this, [&] { return openEditor(row, column, child, false); });
+  if (opened.gone) return true;
+  if (!opened.value) return false;
   pressActedRow_ = row;
   // A cell now typed into is the list's own: the list box must not open
   // its plain editor over it (a Password cell would show its marks as text).
@@ -160,7 +165,8 @@ void KestovaPropertyList::onDoubleClick() {
   pressActedRow_ = -1;
   if (row >= 0 && row < ListCount() && !isHeaderRow(row)) {
     const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
-    if (child && !child->ReadOnly) openEditor(row, 1, child, true);
+    if (child && !child->ReadOnly && fw::WaitOver(this, [&] { return openEditor(row, 1, child, true); }).gone)
+      return;
   }
   if (fw::DesktopListBox* body = lbBody()) body->Refresh(false);
 }
@@ -188,10 +194,17 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
     case Types::Color:
       if (doubleClick) {
         fw::Color colour = KestovaColors::FromHex(Cell(row, 1));
-        if (!fw::Color::SelectedFromDialog(colour, QStringLiteral("Please select a color"), true)) return true;
+        const auto chosen = fw::WaitOver(this, [&] {
+          return fw::Color::SelectedFromDialog(colour, QStringLiteral("Please select a color"), true);
+        });
+        if (chosen.gone || !chosen.value) return true;
+        const int64_t at = rowAfterWait(child, row);
+        if (at == kChildGone) return true;
         const QString hex = KestovaColors::toHex8(colour);
-        Cell(row, 1, hex);
-        CellTag(row, 1, hex);
+        if (at >= 0) {
+          Cell(at, 1, hex);
+          CellTag(at, 1, hex);
+        }
         child->Value = hex;
         ValueChange(child, QString());
         return true;
@@ -272,7 +285,7 @@ fw::Point KestovaPropertyList::CustomClickPlace(int64_t row, double s) const {
 // 3. The editors
 // ---------------------------------------------------------------------------
 
-void KestovaPropertyList::runModal(fw::DesktopWindow* editor) {
+bool KestovaPropertyList::runModal(fw::DesktopWindow* editor) {
   QPointer<fw::DesktopWindow> window(editor);
   struct Closer {
     QPointer<fw::DesktopWindow>& w;
@@ -280,13 +293,25 @@ void KestovaPropertyList::runModal(fw::DesktopWindow* editor) {
       if (w && !w->IsClosed()) w->Close();
     }
   } closer{window};
-  window->ShowModal(Window());
+  return fw::WaitOver(this, [&] { window->ShowModal(Window()); }).gone;
+}
+
+int64_t KestovaPropertyList::rowAfterWait(const fw::Ref<PropertyListChild>& child, int64_t row) {
+  const fw::HeldItem<fw::Ref<PropertyListChild>> held(child);
+  const int64_t at = rowOfChild(child, row);
+  if (at < 0 && !held.HeldBy([this](const fw::Ref<PropertyListChild>& c) { return holdsChild(c); }))
+    return kChildGone;
+  return at;
 }
 
 void KestovaPropertyList::editLongText(int64_t row, const fw::Ref<PropertyListChild>& child) {
-  runModal(new wndPLEditString(child));
-  Cell(row, 1, child->Value);
-  CellTag(row, 1, child->Value);
+  if (runModal(new wndPLEditString(child))) return;
+  row = rowAfterWait(child, row);
+  if (row == kChildGone) return;
+  if (row >= 0) {
+    Cell(row, 1, child->Value);
+    CellTag(row, 1, child->Value);
+  }
   // Also after a cancel: the owner hears that the editor closed.
   ValueChange(child, QString());
 }
@@ -295,12 +320,16 @@ void KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>
   fw::OpenDialog dialog;
   dialog.PromptText(picture ? QStringLiteral("Select Picture...") : QStringLiteral("Select File..."));
   if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item->Parent());
-  const fw::Ref<fw::FolderItem> chosen = dialog.ShowModal(Window());
-  if (!chosen) return;
-  const QString path = chosen->NativePath();
+  const auto waited = fw::WaitOver(this, [&] { return dialog.ShowModal(Window()); });
+  if (waited.gone || !waited.value) return;
+  row = rowAfterWait(child, row);
+  if (row == kChildGone) return;
+  const QString path = waited.value->NativePath();
   if (!picture) {
-    Cell(row, 1, path);
-    CellTag(row, 1, path);
+    if (row >= 0) {
+      Cell(row, 1, path);
+      CellTag(row, 1, path);
+    }
     child->Value = path;
     ValueChange(child, QString());
     return;
@@ -308,7 +337,7 @@ void KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>
   // Files from outside are read within the list's picture bounds.
   const fw::Ref<fw::Picture> image = fw::Picture::OpenWithin(path, kMaxPictureBytes, kMaxPicturePixels);
   if (!image) return;
-  CellTag(row, 1, image);
+  if (row >= 0) CellTag(row, 1, image);
   child->ValuePicture(image);
   child->Value = path;
   ValueChange(child, QString());
@@ -318,11 +347,15 @@ void KestovaPropertyList::editFolder(int64_t row, const fw::Ref<PropertyListChil
   fw::SelectFolderDialog dialog;
   dialog.PromptText(QStringLiteral("Select Folder..."));
   if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item);
-  const fw::Ref<fw::FolderItem> chosen = dialog.ShowModal(Window());
-  if (!chosen) return;
-  const QString path = chosen->NativePath();
-  Cell(row, 1, path);
-  CellTag(row, 1, path);
+  const auto waited = fw::WaitOver(this, [&] { return dialog.ShowModal(Window()); });
+  if (waited.gone || !waited.value) return;
+  row = rowAfterWait(child, row);
+  if (row == kChildGone) return;
+  const QString path = waited.value->NativePath();
+  if (row >= 0) {
+    Cell(row, 1, path);
+    CellTag(row, 1, path);
+  }
   child->Value = path;
   ValueChange(child, QString());
 }
@@ -335,11 +368,16 @@ void KestovaPropertyList::editBoolean(int64_t row, const fw::Ref<PropertyListChi
 }
 
 void KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  // Nil too when the list went with its window while the menu was up.
   const fw::Ref<fw::DesktopMenuItem> item = ShowMenu(child, row);
   if (!item) return;
+  row = rowAfterWait(child, row);
+  if (row == kChildGone) return;
   const QString text = item->Text();
-  Cell(row, 1, text);
-  CellTag(row, 1, text);
+  if (row >= 0) {
+    Cell(row, 1, text);
+    CellTag(row, 1, text);
+  }
   child->Value = text;
   // Also when the item shown was chosen again.
   ValueChange(child, TagText(item->Tag()));
@@ -351,9 +389,13 @@ void KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>
   const fw::Point at = EditorPlace(row);
   window->Left(fw::TruncToInt(at.X));
   window->Top(fw::TruncToInt(at.Y));
-  runModal(window);
-  Cell(row, 1, child->Value);
-  CellTag(row, 1, child->Value);
+  if (runModal(window)) return;
+  row = rowAfterWait(child, row);
+  if (row == kChildGone) return;
+  if (row >= 0) {
+    Cell(row, 1, child->Value);
+    CellTag(row, 1, child->Value);
+  }
   if (!sameText(child->Value, before)) ValueChange(child, child->SelListTag);
 }
 
@@ -367,10 +409,14 @@ void KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListCh
   window->Top(fw::TruncToInt(at.Y));
   window->dtpValue()->ViewType(child->Type == Types::Time ? KestovaDateTimePicker::ViewTypes::Time
                                                           : KestovaDateTimePicker::ViewTypes::Days);
-  runModal(window);
+  if (runModal(window)) return;
+  row = rowAfterWait(child, row);
+  if (row == kChildGone) return;
   const fw::Ref<fw::DateTime>& now = child->ValueDateTime;
-  Cell(row, 1, valueText(*child));
-  CellTag(row, 1, now);
+  if (row >= 0) {
+    Cell(row, 1, valueText(*child));
+    CellTag(row, 1, now);
+  }
   const bool changed = bool(old) != bool(now) || (now && old->SecondsFrom1970() != now->SecondsFrom1970());
   if (changed) ValueChange(child, QString());
 }

@@ -9,6 +9,7 @@
 
 #include "controls/ribbon/KestovaRibbon.h"
 
+#include "framework/core/HeldItem.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -155,8 +156,11 @@ void KestovaRibbon::onMouseUp(double x, double y) {
     if (!button->Enabled()) return;
     if (!button->Menu()) {
       ButtonClick(button);
-    } else if (const fw::Ref<fw::DesktopMenuItem> chosen = button->Menu()->PopUp()) {
-      ButtonMenu(button, chosen);
+    } else {
+      const auto chosen = button->Menu()->PopUpOver(this);
+      // Gone with its window while the menu was up: nothing more of it.
+      if (chosen.gone) return;
+      if (chosen.value) ButtonMenu(button, chosen.value);
     }
   } else if (const auto tab = fw::As<KestovaRibbonTab>(objectHover_)) {
     if (!tab->Enabled()) return;
@@ -164,7 +168,9 @@ void KestovaRibbon::onMouseUp(double x, double y) {
   } else if ((fw::As<KestovaRibbonGroup>(objectHover_) && y >= Height() - kCaptionBand) ||
              fw::As<KestovaRibbonColumn>(objectHover_)) {
     if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover_)) {
-      if (const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp()) {
+      const auto waited = menu->PopUpOver(this);
+      if (waited.gone) return;
+      if (const fw::Ref<fw::DesktopMenuItem>& chosen = waited.value) {
         if (const auto clicked = tagAs<KestovaRibbonButton>(chosen->Tag())) {
           ButtonClick(clicked);
         } else if (const auto pair = tagAs<fw::Pair>(chosen->Tag())) {
@@ -181,8 +187,12 @@ void KestovaRibbon::onMouseUp(double x, double y) {
       entry->Enabled(hidden->Enabled());
       menu->AddMenu(entry);
     }
-    if (const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp())
-      if (const auto picked = tagAs<KestovaRibbonTab>(chosen->Tag())) chooseTab(picked);
+    const auto chosen = menu->PopUpOver(this);
+    if (chosen.gone) return;
+    if (chosen.value)
+      // A tab the program removed while the menu was up is not chosen.
+      if (const auto picked = tagAs<KestovaRibbonTab>(chosen.value->Tag()); fw::HeldItem<TabRef>(picked).In(tabs_))
+        chooseTab(picked);
   }
   Refresh(true);
 }

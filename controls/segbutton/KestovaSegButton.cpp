@@ -15,6 +15,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -354,7 +355,12 @@ void KestovaSegButton::handleChange(SegmentRef segment, const MenuRef& entry) {
   if (!segment->Menu) {
     ItemClicked(segment);
   } else if (!entry) {
-    if (auto chosen = segment->Menu->PopUp()) ItemMenuClicked(segment, chosen);
+    const fw::HeldItem<SegmentRef> held(segment);
+    const auto chosen = segment->Menu->PopUpOver(this);
+    // The button may have gone with its window meanwhile, or the segment
+    // from the button.
+    if (chosen.gone || !chosen.value || !held.In(items_)) return;
+    ItemMenuClicked(segment, chosen.value);
   } else if (entry->Tag().As<KestovaSegButtonItem>() != segment) {
     ItemMenuClicked(segment, entry);
   }
@@ -422,17 +428,20 @@ void KestovaSegButton::onMouseUp(double x, double y) {
   const double s = ScaleFactor();
   const auto& disclosure = layout().disclosure;
   if (!disclosure || !disclosure->Contains(fw::Point(x * s, y * s))) return;
-  const MenuRef chosen = overflowMenu()->PopUp();
-  if (!chosen) return;
+  const auto waited = overflowMenu()->PopUpOver(this);
+  if (waited.gone || !waited.value) return;
+  const MenuRef& chosen = waited.value;
   const fw::Variant& tag = chosen->Tag();
+  // The entry names the segment it was built for, which the program may
+  // have removed while the menu was up.
   if (auto segment = tag.As<KestovaSegButtonItem>()) {
-    handleChange(segment, chosen);
+    if (fw::HeldItem<SegmentRef>(segment).In(items_)) handleChange(segment, chosen);
   } else if (auto pair = tag.As<fw::Dictionary>()) {
     // Both keys must be there (KeyNotFoundException) and of their class.
     auto parent = pair->Value(fw::Variant("parent")).As<KestovaSegButtonItem>();
     auto original = pair->Value(fw::Variant("original")).As<fw::DesktopMenuItem>();
     if (!parent || !original) throw fw::TypeMismatchException("overflow entry tag of the wrong class");
-    handleChange(parent, original);
+    if (fw::HeldItem<SegmentRef>(parent).In(items_)) handleChange(parent, original);
   }
 }
 

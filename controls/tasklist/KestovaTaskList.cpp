@@ -434,8 +434,11 @@ void KestovaTaskList::onMouseUp(double, double) {
     case Part::TitleClose: ClickClose(); break;
     case Part::TitleEdit: ClickEdit(); break;
     case Part::TitleMenu:
-      if (const MenuRef menu = menu_)  // the handler may change Menu
-        if (MenuRef chosen = menu->PopUp()) MenuAction(chosen);
+      if (const MenuRef menu = menu_) {  // the handler may change Menu
+        // The list may go with its window while the menu is up.
+        const auto chosen = menu->PopUpOver(this);
+        if (!chosen.gone && chosen.value) MenuAction(chosen.value);
+      }
       break;
     case Part::Check:
       card->Value(!card->Value());
@@ -459,8 +462,13 @@ void KestovaTaskList::onMouseUp(double, double) {
       invalidate(KestovaSuite::Dirty::Repaint);
       break;
     case Part::Menu:
-      if (const MenuRef menu = card->Menu())
-        if (MenuRef chosen = menu->PopUp()) ItemMenuAction(card, chosen);
+      if (const MenuRef menu = card->Menu()) {
+        // The list may go with its window while the menu is up, or the
+        // card from the list: a card it no longer holds is not named.
+        const fw::HeldItem<ItemRef> held(card);
+        const auto chosen = menu->PopUpOver(this);
+        if (!chosen.gone && chosen.value && held.In(items_)) ItemMenuAction(card, chosen.value);
+      }
       break;
     case Part::Card: ItemClick(card); break;
     case Part::None:

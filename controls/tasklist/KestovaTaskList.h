@@ -24,7 +24,8 @@
 //   ItemValueChange), close (ItemClickClose; removed unless it answers True),
 //   edit (only for an Editable card: ItemClickEdit; unless it answers True
 //   the in-place editor opens over the card), menu (pops up the card's Menu,
-//   ItemMenuAction), anywhere else ItemClick.
+//   ItemMenuAction, raised only while the list still holds the card when
+//   the menu closes), anywhere else ItemClick.
 // - The wheel moves the cards 10 points per notch, between GetScrollMax and
 //   0, and raises ScrollChange every turn; it answers True (the wheel goes no
 //   further), also on a disabled list and while an in-place editor is open,

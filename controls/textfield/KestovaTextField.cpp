@@ -675,8 +675,9 @@ void KestovaTextField::onMouseUp(double x, double y) {
   } else if (overMenuStrip(x)) {
     const QPoint corner = mapToGlobal(QPoint(0, Height()));
     fw::Ref<fw::DesktopMenuItem> menu = menu_;  // a handler may replace Menu
-    fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUp(corner.x(), corner.y());
-    if (chosen) MenuItemSelected(chosen);
+    const auto waited = menu->PopUpOver(this, corner.x(), corner.y());
+    if (waited.gone) return;  // the field went with its window meanwhile
+    if (waited.value) MenuItemSelected(waited.value);
     if (hasFocus_ && InputControl()) {
       InputControl()->SelectionStart(0);
       InputControl()->SelectionLength(int(InputControl()->Text().size()));

@@ -10,7 +10,8 @@
 //   cleared); Multiselect toggles it. A press elsewhere keeps the selection.
 //   Either button selects; the release over an enabled item raises
 //   ItemPressed, and a contextual (right) release over an enabled item or
-//   empty space asks ConstructContextualMenu, whose True pops the menu up.
+//   empty space asks ConstructContextualMenu, whose True pops the menu up
+//   (its choice is raised for the item only while the list still holds it).
 // - Double press over any item, enabled or not: ItemDoublePressed.
 // - Drag (AllowReorder): a press on an item, dragged beyond 10 points to a
 //   place over an item (ItemDragStart may refuse; off the list no item is

@@ -9,6 +9,7 @@
 #include "controls/thumblist/KestovaThumbList.h"
 
 #include "foundation/base/KestovaKeys.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
@@ -171,7 +172,12 @@ void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) 
   const MenuRef base = fw::New<fw::DesktopMenuItem>();
   const int64_t x = fw::TruncToInt64(position.X), y = fw::TruncToInt64(position.Y);
   if (!ConstructContextualMenu(base, hit, x, y)) return;
-  if (const MenuRef chosen = base->PopUp()) ContextualMenuItemSelected(chosen, hit);
+  // The list may go with its window while the menu is up, or the item
+  // pressed from the list: then nothing is raised for it.
+  const fw::HeldItem<ItemRef> held(hit);
+  const auto chosen = base->PopUpOver(this);
+  if (chosen.gone || !chosen.value || (hit && !held.In(items_))) return;
+  ContextualMenuItemSelected(chosen.value, hit);
 }
 
 void KestovaThumbList::onPointerDoublePress(fw::Point& position, MouseButtons button) {

@@ -3,6 +3,7 @@
 #include "app/shell/FileTypeSets.h"
 #include "controls/dropzone/KestovaDropzone.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/ui/Waiting.h"
 #include "framework/io/FolderItem.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/Dialogs.h"
@@ -82,8 +83,9 @@ void wndDropzone::kestovaDropzone1Opening(KestovaDropzone& zone) { zone.AcceptFi
 void wndDropzone::kestovaDropzone1LinkClick(KestovaDropzone& zone, int /*index*/) {
   if (zone.LastFileIndex() == -1) {
     fw::OpenDialog dialog;
-    const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
-    if (!file) return;  // cancelled
+    const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+    if (waited.gone || !waited.value) return;  // the window closed meanwhile, or cancelled
+    const fw::Ref<fw::FolderItem>& file = waited.value;
     zone.AddFile(file, -1);
     lstFiles_->AddRow(file->Name());
     zone.Caption(selectedCaption(QStringLiteral("Selected: ") + SafeCaptionName(file->Name())));

@@ -5,6 +5,7 @@
 #include "controls/imagewell/KestovaImageWell.h"
 #include "demos/droptargets/DropTargetDesign.h"
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Waiting.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
@@ -217,9 +218,9 @@ void wndImageWell::kestovaImageWell1Opening() {
 void wndImageWell::kestovaImageWell1ClickOpen() {
   fw::OpenDialog dialog;
   if (const fw::Ref<fw::FileType> supported = ImageWellDropTypes::Supported()) dialog.Filter(supported->ToString());
-  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
-  if (!file) return;  // cancelled
-  loadPicture(file);
+  const auto file = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  if (file.gone || !file.value) return;  // the window closed meanwhile, or cancelled
+  loadPicture(file.value);
 }
 
 // Only the item the drop delivers counts: of several files, the first. A

@@ -5,6 +5,7 @@
 
 #include "controls/grid/KestovaGrid.h"
 #include "framework/core/Color.h"
+#include "framework/ui/Waiting.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -168,7 +169,9 @@ void wndGrid::removeRow(const RowRef& row) {
   dialog.CancelButton().Caption(QStringLiteral("No"));
   dialog.Message(QStringLiteral("Are you sure you wish to remove this row?"));
   dialog.Title(QStringLiteral("Remove Row"));
-  if (dialog.ShowModal() != &dialog.ActionButton()) return;
+  // The window may close while the question is up, its grids with it.
+  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  if (answer.gone || answer.value != &dialog.ActionButton()) return;
   // The same row object leaves both grids; the frozen grid ignores a row
   // it does not hold (one added to the main grid alone).
   ggFrozen_->RemoveRow(row);

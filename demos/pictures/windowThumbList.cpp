@@ -5,6 +5,7 @@
 #include "demos/shared/DemoWindowDesign.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/ui/Waiting.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -283,8 +284,9 @@ void windowThumbList::gridDropObject(fw::DragItem& item) {
 void windowThumbList::buttonAddDirPressed() {
   fw::SelectFolderDialog dialog;
   dialog.PromptText(QStringLiteral("Select a Folder"));
-  const fw::Ref<fw::FolderItem> folder = dialog.ShowModal();
-  if (!folder) return;
+  const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  if (waited.gone || !waited.value) return;
+  const fw::Ref<fw::FolderItem>& folder = waited.value;
   horz_->AddDirectory(folder, false);
   vert_->AddDirectory(folder, false);
   grid_->AddDirectory(folder, false);

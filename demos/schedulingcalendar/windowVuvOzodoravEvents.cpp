@@ -7,6 +7,7 @@
 #include "demos/schedulingcalendar/windowVuvOzodorav.h"
 #include "demos/schedulingcalendar/windowVuvOzodoravEdit.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/Waiting.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/MessageDialog.h"
 
@@ -113,8 +114,10 @@ void windowVuvOzodorav::calendarEventContextualMenuItemSelected(KestovaVuvOzodor
     prompt.ActionButton().Caption(QStringLiteral("Yes"));
     prompt.CancelButton().Caption(QStringLiteral("No"));
     prompt.CancelButton().Visible(true);
-    const fw::MessageDialogButton* answer = prompt.ShowModal();
-    cal->RemoveEvent(event, answer == &prompt.ActionButton());
+    // The window may close while the question is up, the calendar with it.
+    const auto answer = fw::WaitOver(cal, [&prompt] { return prompt.ShowModal(); });
+    if (answer.gone) return;
+    cal->RemoveEvent(event, answer.value == &prompt.ActionButton());
   }
 }
 
@@ -140,8 +143,10 @@ bool windowVuvOzodorav::calendarEventMoved(KestovaVuvOzodorav*, const EventRef& 
   prompt.AlternateActionButton().Caption(QStringLiteral("No"));
   prompt.AlternateActionButton().Visible(true);
   prompt.CancelButton().Visible(true);
-  const fw::MessageDialogButton* answer = prompt.ShowModal();
-  if (answer == &prompt.CancelButton()) return true;  // the event stays where it was
+  const auto waited = fw::WaitOver(this, [&prompt] { return prompt.ShowModal(); });
+  const fw::MessageDialogButton* answer = waited.value;
+  // The event stays where it was, also when the window closed meanwhile.
+  if (waited.gone || answer == &prompt.CancelButton()) return true;
   if (answer == &prompt.ActionButton()) applyToSeries = true;
   return false;
 }

@@ -4,6 +4,7 @@
 #include "demos/simpleeditor/SimpleEditorFont.h"
 #include "demos/simpleeditor/windowSimpleEditor.h"
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Waiting.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Picture.h"
@@ -271,8 +272,9 @@ bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t&
 
 void windowSimpleEditorAddImage::btnBrowsePressed() {
   fw::OpenDialog dialog;
-  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
-  if (!file) return;
+  const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  if (waited.gone || !waited.value) return;  // the dialog closed meanwhile, or cancelled
+  const fw::Ref<fw::FolderItem>& file = waited.value;
   fw::Ref<fw::Picture> picture;
   try {
     picture = fw::Picture::Open(file->NativePath());

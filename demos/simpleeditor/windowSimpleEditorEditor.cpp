@@ -4,6 +4,7 @@
 #include "demos/simpleeditor/SimpleEditorDocuments.h"
 #include "demos/simpleeditor/windowSimpleEditor.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/Waiting.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Place.h"
 #include "framework/ui/ScreenPlace.h"
@@ -122,8 +123,10 @@ bool windowSimpleEditor::kwhMainLinkPreview(const QString& url) {
   dialog.CancelButton().Caption(QStringLiteral("No"));
   dialog.CancelButton().Visible(true);
   dialog.IconType(fw::MessageDialog::IconTypes::Question);
-  // False lets the editor open the address.
-  return dialog.ShowModal() != &dialog.ActionButton();
+  // False lets the editor open the address; nothing opens for a window
+  // that closed while the question was up.
+  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  return answer.gone || answer.value != &dialog.ActionButton();
 }
 
 void windowSimpleEditor::kwhMainKeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift) {

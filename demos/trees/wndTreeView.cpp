@@ -2,6 +2,7 @@
 
 #include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Waiting.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/ColorGroup.h"
@@ -300,7 +301,9 @@ bool wndTreeView::ktvMainNodeRemove(const NodeRef& node) {
       QStringLiteral("Are you sure you wish to remove this row?\n"
                      "NOTE: This will also remove all children of the row."));
   dialog.Title(QStringLiteral("Confirmation"));
-  if (dialog.ShowModal() != &dialog.ActionButton()) return false;
+  // The window may close while the question is up: then nothing is removed.
+  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  if (answer.gone || answer.value != &dialog.ActionButton()) return false;
   logNode("NodeRemove", node);
   return true;
 }

@@ -4,6 +4,7 @@
 #include "app/shell/ProjectPictures.h"
 #include "demos/shared/DemoWindowDesign.h"
 #include "framework/core/Dictionary.h"
+#include "framework/ui/Waiting.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Thread.h"
 #include "framework/graphics/ColorGroup.h"
@@ -223,7 +224,9 @@ void windowUpdater::buttonUpdatePressed() {
 }
 
 void windowUpdater::digestSelectButtonPressed() {
-  digestFile_ = fw::OpenDialog().ShowModal();
+  const auto chosen = fw::WaitOver(this, [] { return fw::OpenDialog().ShowModal(); });
+  if (chosen.gone) return;  // the window closed while the dialog was up
+  digestFile_ = chosen.value;
   if (!digestFile_) return digestSelectedLabel_->Text(kNoFile);
   if (!digestFile_->Exists()) return digestSelectedLabel_->Text(kMissingFile);
   if (!digestFile_->IsReadable()) return digestSelectedLabel_->Text(kUnreadableFile);

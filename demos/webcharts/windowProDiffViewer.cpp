@@ -5,6 +5,7 @@
 #include "demos/shared/DemoWindowDesign.h"
 #include "demos/shared/NamedControl.h"
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Waiting.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/io/FileType.h"
 #include "framework/io/FolderItem.h"
@@ -195,8 +196,9 @@ void windowProDiffVIewer::saveComparisonAsPDF() {
   const fw::Ref<fw::FileType> pdf = PDFFileTypeGroup::PDFdocument();
   dialog.Filter(pdf ? pdf->Name() : QStringLiteral("pdf"));
   dialog.Title(QStringLiteral("Save As PDF"));
-  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
-  if (!file) return;
+  const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  if (waited.gone || !waited.value) return;  // the window closed meanwhile, or cancelled
+  const fw::Ref<fw::FolderItem>& file = waited.value;
   // Without a finished comparison the viewer writes nothing: say so rather
   // than leave the user looking for a file.
   if (diff()->diffs().empty()) {

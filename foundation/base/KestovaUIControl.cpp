@@ -14,6 +14,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <cmath>
 
@@ -61,8 +62,11 @@ bool KestovaUIControl::onMouseDown(double x, double y) {
   isRightClick_ = fw::IsContextualClick();
   auto position = std::make_shared<fw::Point>(x, y);
   // A declined press leaves the records alone, so the next press measures
-  // its double-press window against the last tracked one.
-  if (onPointerDown(*position, button())) return false;
+  // its double-press window against the last tracked one. A menu or a modal
+  // window the press opens may close the window, and the control with it.
+  const auto declined = fw::WaitOver(this, [&] { return onPointerDown(*position, button()); });
+  if (declined.gone) return true;
+  if (declined.value) return false;
 
   pointerLastData_ = pointerData_;
   pointerData_ = PressRecord{fw::System::Microseconds(), position, false, nullptr};
@@ -88,7 +92,8 @@ void KestovaUIControl::onMouseUp(double x, double y) {
   const MouseButtons b = button();
   // Where the pointer was let go, whatever a handler makes of the point.
   const bool releasedOver = ContainsPoint(x, y);
-  if (onPointerUp(*position, b)) return;
+  const auto taken = fw::WaitOver(this, [&] { return onPointerUp(*position, b); });
+  if (taken.gone || taken.value) return;
   // Released off the control: the press is taken back.
   if (!releasedOver) return;
 

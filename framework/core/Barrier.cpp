@@ -38,6 +38,8 @@ Reporter SetReporter(Reporter r) {
 void ReportCurrent() noexcept {
   try {
     throw;
+  } catch (const ControlGone&) {
+    // The control the event was for went during a wait: nothing to report.
   } catch (const RuntimeException& e) {
     deliver(e);
   } catch (const std::exception& e) {

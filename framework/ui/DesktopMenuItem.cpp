@@ -93,6 +93,14 @@ Ref<DesktopMenuItem> DesktopMenuItem::PopUp() {
   return PopUp(p.x(), p.y());
 }
 
+Waited<Ref<DesktopMenuItem>> DesktopMenuItem::PopUpOver(const QObject* control) {
+  return WaitOver(control, [this] { return PopUp(); });
+}
+
+Waited<Ref<DesktopMenuItem>> DesktopMenuItem::PopUpOver(const QObject* control, int x, int y) {
+  return WaitOver(control, [this, x, y] { return PopUp(x, y); });
+}
+
 namespace {
 DesktopMenuItem::PopUpHook& popUpHook() {
   static DesktopMenuItem::PopUpHook hook;

@@ -14,6 +14,7 @@
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
+#include "framework/ui/Waiting.h"
 
 #include <QString>
 #include <functional>
@@ -86,6 +87,11 @@ class DesktopMenuItem : public Object {
   // an edit in progress) may have changed or gone when it returns: read it again.
   Ref<DesktopMenuItem> PopUp();
   Ref<DesktopMenuItem> PopUp(int x, int y);
+  // The same menu shown for control (the control whose press or key opened
+  // it), with whether control went meanwhile (see Waiting.h): a caller told
+  // "gone" returns at once; otherwise value is what PopUp answers.
+  Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control);
+  Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control, int x, int y);
 
   // The seam for tests: while set, PopUp asks the hook for the choice
   // (Nil for none) with the menu and the screen point instead of showing a

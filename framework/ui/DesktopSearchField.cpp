@@ -104,7 +104,8 @@ void DesktopSearchField::showRecentMenu() {
   if (!allowRecent_) return;
   Ref<DesktopMenuItem> menu = RecentItemsMenu();
   const QPoint below = edit_->mapToGlobal(QPoint(0, edit_->height()));
-  if (Ref<DesktopMenuItem> chosen = menu->PopUp(below.x(), below.y())) chosen->Select();
+  const Waited<Ref<DesktopMenuItem>> chosen = menu->PopUpOver(this, below.x(), below.y());
+  if (!chosen.gone && chosen.value) chosen.value->Select();
 }
 
 }  // namespace fw

@@ -297,10 +297,9 @@ bool DesktopTextControl::contextMenu(QWidget* from, QContextMenuEvent* e) {
   // Not taken: the editor shows its own edit menu.
   if (!show || base->Count() == 0) return false;
   e->accept();
-  QPointer<DesktopTextControl> self(this);
-  Ref<DesktopMenuItem> chosen;
-  Barrier::Guard([&] { chosen = base->PopUp(e->globalPos().x(), e->globalPos().y()); });
-  if (self && chosen) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen); });
+  Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
+  Barrier::Guard([&] { chosen = base->PopUpOver(this, e->globalPos().x(), e->globalPos().y()); });
+  if (!chosen.gone && chosen.value) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen.value); });
   return true;
 }
 

@@ -1290,10 +1290,9 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
     return;
   }
   e->accept();
-  QPointer<DesktopUIControl> self(this);
-  Ref<DesktopMenuItem> chosen;
-  Barrier::Guard([&] { chosen = base->PopUp(e->globalPos().x(), e->globalPos().y()); });
-  if (self && chosen) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen); });
+  Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
+  Barrier::Guard([&] { chosen = base->PopUpOver(this, e->globalPos().x(), e->globalPos().y()); });
+  if (!chosen.gone && chosen.value) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen.value); });
 }
 
 }  // namespace fw

@@ -4,10 +4,15 @@
 #include "framework/io/FolderItem.h"
 #include "framework/ui/Answerer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
 
 namespace fw {
 
@@ -49,6 +54,30 @@ void prepare(QFileDialog& dialog, const QString& prompt, const Ref<FolderItem>& 
   if (initial) dialog.setDirectory(initial->NativePath());
 }
 
+// A dialog for files of the given mode and purpose, filtered by filters
+// (none: every file), with the prompt and the first folder.
+void prepareFiles(QFileDialog& dialog, QFileDialog::FileMode mode, QFileDialog::AcceptMode accept,
+                  const QStringList& filters, const QString& prompt, const Ref<FolderItem>& initial) {
+  dialog.setFileMode(mode);
+  dialog.setAcceptMode(accept);
+  if (!filters.isEmpty()) dialog.setNameFilters(filters);
+  prepare(dialog, prompt, initial);
+}
+
+// Runs a file dialog over parent and answers its first chosen path's item,
+// Nil when cancelled. The dialog lives on the heap, held across its loop:
+// what the loop delivers may close the parent window, which deletes the
+// dialog with itself; that ends the wait with no choice.
+Ref<FolderItem> runFileDialog(QWidget* parent, const std::function<void(QFileDialog&)>& setUp) {
+  QPointer<QFileDialog> dialog = new QFileDialog(parent);
+  setUp(*dialog);
+  const Waited<int> result = WaitOver(dialog, [&dialog] { return dialog->exec(); });
+  if (result.gone) return nullptr;
+  const std::unique_ptr<QFileDialog> owned(dialog.data());
+  if (result.value != QDialog::Accepted || owned->selectedFiles().isEmpty()) return nullptr;
+  return FolderItem::FromPath(owned->selectedFiles().constFirst());
+}
+
 // ---- Open dialog ------------------------------------------------------------------
 
 // One entry per named type ("PNG Files (*.png)", "All Files (*)"); empty,
@@ -87,14 +116,10 @@ QStringList OpenDialog::NameFilters() const { return nameFiltersOf(filter_); }
 
 Ref<FolderItem> OpenDialog::ShowModal(DesktopWindow* parent) const {
   if (openAnswerer()) return openAnswerer()(*this);
-  QFileDialog dialog(dialogParent(parent));
-  dialog.setFileMode(QFileDialog::ExistingFile);
-  dialog.setAcceptMode(QFileDialog::AcceptOpen);
-  const QStringList filters = NameFilters();
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  prepare(dialog, promptText_, initialDirectory_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
-  return FolderItem::FromPath(dialog.selectedFiles().constFirst());
+  return runFileDialog(dialogParent(parent), [this](QFileDialog& dialog) {
+    prepareFiles(dialog, QFileDialog::ExistingFile, QFileDialog::AcceptOpen, NameFilters(), promptText_,
+                 initialDirectory_);
+  });
 }
 
 OpenDialog::AnswerFunction OpenDialog::SetAnswerer(AnswerFunction answer) {
@@ -107,14 +132,10 @@ QStringList SaveFileDialog::NameFilters() const { return nameFiltersOf(filter_);
 
 Ref<FolderItem> SaveFileDialog::ShowModal(DesktopWindow* parent) const {
   if (saveAnswerer()) return saveAnswerer()(*this);
-  QFileDialog dialog(dialogParent(parent));
-  dialog.setFileMode(QFileDialog::AnyFile);
-  dialog.setAcceptMode(QFileDialog::AcceptSave);
-  const QStringList filters = NameFilters();
-  if (!filters.isEmpty()) dialog.setNameFilters(filters);
-  prepare(dialog, promptText_, initialDirectory_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
-  return FolderItem::FromPath(dialog.selectedFiles().constFirst());
+  return runFileDialog(dialogParent(parent), [this](QFileDialog& dialog) {
+    prepareFiles(dialog, QFileDialog::AnyFile, QFileDialog::AcceptSave, NameFilters(), promptText_,
+                 initialDirectory_);
+  });
 }
 
 SaveFileDialog::AnswerFunction SaveFileDialog::SetAnswerer(AnswerFunction answer) {
@@ -125,12 +146,11 @@ SaveFileDialog::AnswerFunction SaveFileDialog::SetAnswerer(AnswerFunction answer
 
 Ref<FolderItem> SelectFolderDialog::ShowModal(DesktopWindow* parent) const {
   if (folderAnswerer()) return folderAnswerer()(*this);
-  QFileDialog dialog(dialogParent(parent));
-  dialog.setFileMode(QFileDialog::Directory);
-  dialog.setOption(QFileDialog::ShowDirsOnly, true);
-  prepare(dialog, promptText_, initialDirectory_);
-  if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return nullptr;
-  return FolderItem::FromPath(dialog.selectedFiles().constFirst());
+  return runFileDialog(dialogParent(parent), [this](QFileDialog& dialog) {
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly, true);
+    prepare(dialog, promptText_, initialDirectory_);
+  });
 }
 
 SelectFolderDialog::AnswerFunction SelectFolderDialog::SetAnswerer(AnswerFunction answer) {

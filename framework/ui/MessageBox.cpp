@@ -2,6 +2,7 @@
 
 #include "framework/core/System.h"
 #include "framework/ui/Answerer.h"
+#include "framework/ui/Waiting.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -20,11 +21,13 @@ void MessageBox(const QString& message) {
     messageBoxAnswerer()(message);
     return;
   }
-  QMessageBox box(QApplication::activeWindow());
-  box.setIcon(QMessageBox::NoIcon);
-  box.setText(message);
-  box.setStandardButtons(QMessageBox::Ok);
-  box.exec();
+  // On the heap, held across its loop: a close of the window under it
+  // deletes the box with the window.
+  QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+  box->setIcon(QMessageBox::NoIcon);
+  box->setText(message);
+  box->setStandardButtons(QMessageBox::Ok);
+  if (!WaitOver(box, [&box] { box->exec(); }).gone) delete box.data();
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {

@@ -5,12 +5,14 @@
 
 #include "framework/web/DesktopHTMLViewer.h"
 
+#include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/LibraryBeside.h"
 #include "framework/values/JSONItem.h"
 #include "framework/io/TextOutputStream.h"
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Printing.h"
+#include "framework/ui/Waiting.h"
 #include "framework/web/HTMLViewerEngine.h"
 
 #include <QEvent>
@@ -295,7 +297,14 @@ Variant DesktopHTMLViewer::ExecuteJavaScriptSyncValue(const QString& script, int
     QObject::connect(&tick, &QTimer::timeout, &loop, [] { QCoreApplication::sendPostedEvents(); });
     tick.start();
     // The page answers through the event loop; user input waits meanwhile.
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // What the loop delivers may close the window and delete the viewer
+    // with it: then nothing of it is touched again, and the caller, one of
+    // its members, is unwound (see Waiting.h).
+    const Waited<void> waited = WaitOver(this, [&loop] { loop.exec(QEventLoop::ExcludeUserInputEvents); });
+    if (waited.gone) {
+      call->abandoned = true;
+      throw Barrier::ControlGone();
+    }
     --d_->syncDepth;
   }
   if (!call->done) {

@@ -110,7 +110,10 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // and objects and arrays as their JSON text. Raises RuntimeException when
   // no result came in time (the late answer is then dropped), when
   // kMaximumSyncNesting calls already wait, and when called from inside a
-  // paint (controls paint from state they keep).
+  // paint (controls paint from state they keep). A viewer deleted during
+  // the wait (its window closed by what the wait delivered) is touched no
+  // more: the call throws Barrier::ControlGone, which unwinds its caller to
+  // the barrier quietly (see framework/ui/Waiting.h).
   Variant ExecuteJavaScriptSyncValue(const QString& script,
                                      int timeoutMilliseconds = kDefaultScriptTimeoutMilliseconds);
   // A page's Boolean as controls read it: True for true, "true", "1" and 1.

@@ -27,6 +27,7 @@
 #include "framework/ui/DesktopProgressBar.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/MessageDialog.h"
+#include "framework/ui/Waiting.h"
 #include "framework/ui/Place.h"
 #include "framework/values/Crypto.h"
 #include "framework/web/DesktopHTMLViewer.h"
@@ -536,8 +537,8 @@ void KestovaUpdater::buttonCancel_Pressed() {
   // The download and the digest go on while the question is up: an update
   // that ended meanwhile (launched, failed, its window closed) has nothing
   // left to cancel, and its package must stay.
-  const QPointer<KestovaUpdater> self(this);
-  if (dialog.ShowModal() != &dialog.ActionButton() || !self || ending_) return;
+  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
+  if (answer.gone || answer.value != &dialog.ActionButton() || ending_) return;
   canceled_ = true;
   buttonCancel_->Enabled(false);
   buttonDownload_->Enabled(false);

@@ -1,6 +1,7 @@
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
+#include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
 #include "framework/values/Text.h"
@@ -836,6 +837,8 @@ bool KestovaSyntaxEditor::IsRowFolded(int64_t row) {
   try {
     answer = ExecuteJavaScriptSync(QStringLiteral("editor.session.isRowFolded(") + number(row) +
                                    QStringLiteral(") ? '1' : '0';"));
+  } catch (const fw::Barrier::ControlGone&) {
+    throw;  // the editor went with its window during the wait
   } catch (...) {
     isCheckingFold_ = false;
     throw;

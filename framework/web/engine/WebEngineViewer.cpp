@@ -11,6 +11,7 @@
 //   Engine              the viewer's engine part, and the engine's log
 
 #include "framework/web/HTMLViewerEngine.h"
+#include "framework/ui/Waiting.h"
 
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
@@ -391,8 +392,14 @@ class EnginePart final : public HTMLViewerEngine {
       printer_->setOutputFormat(QPrinter::PdfFormat);
       printer_->setOutputFileName(pdfFile);
     } else if (showDialog) {
-      QPrintDialog dialog(printer_.get(), view_);
-      if (dialog.exec() != QDialog::Accepted) {
+      // On the heap, held across its loop: the window may close while the
+      // dialog is up, which deletes the viewer, its view and the dialog.
+      QPointer<QWidget> view(view_);
+      QPointer<QPrintDialog> dialog = new QPrintDialog(printer_.get(), view_);
+      const auto answer = WaitOver(dialog, [&dialog] { return dialog->exec(); });
+      if (answer.gone || !view) return;
+      delete dialog.data();
+      if (answer.value != QDialog::Accepted) {
         printer_.reset();
         return d_->PrintEnded(QStringLiteral("Printing was cancelled"));
       }
