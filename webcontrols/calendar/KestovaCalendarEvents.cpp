@@ -8,6 +8,7 @@
 
 #include "webcontrols/calendar/KestovaCalendar.h"
 
+#include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/ListIndex.h"
 #include "framework/io/SpecialFolder.h"
@@ -15,8 +16,12 @@
 #include "framework/core/Truncate.h"
 #include "webcontrols/base/PageMessageValues.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -1161,6 +1166,38 @@ void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
 // 4. Drag from outside
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The widget a drag's drop was delivered to last, for as long as the drag
+// runs (the platform's loop delivers it inside Drag). Nothing where no drop
+// came to a widget of ours: a drag hook's, or one onto another program.
+class DropWatch : public QObject {
+ public:
+  DropWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  // Where the drop came, or no drop came to us (another program's or a
+  // hook's receiver, which tells no more than its answer).
+  bool LandedIn(const QWidget* control) const {
+    if (!dropped_) return true;
+    return receiver_ && (receiver_ == control || control->isAncestorOf(receiver_));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    fw::Barrier::Guard([&] {
+      if (e->type() != QEvent::Drop || !watched->isWidgetType()) return;
+      dropped_ = true;
+      receiver_ = static_cast<QWidget*>(watched);
+    });
+    return false;
+  }
+
+ private:
+  bool dropped_ = false;
+  QPointer<QWidget> receiver_;
+};
+
+}  // namespace
+
 void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   if (!event) return;
   externalDragEvent_ = event;
@@ -1179,5 +1216,17 @@ void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   auto item = fw::New<fw::DragItem>();
   item->FilePaths({fw::SpecialFolder::Temporary()->Child(event->id_)->NativePath()});
   item->RawData(QStringLiteral("kestovacalendar.eventid"), event->id_.toUtf8());
-  item->Drag(this);
+  // The drag's loop may close the window under it.
+  const QPointer<KestovaCalendar> self(this);
+  DropWatch watch;
+  const fw::DragItem::Types done = item->Drag(this);
+  if (!self) return;
+  // The page's drop sends "externalDrop" later, which takes the event. A
+  // drag that ended without a drop onto the page (cancelled, refused, or
+  // taken by another control of ours) leaves nothing pending, so a later
+  // drop onto the page adds nothing.
+  const bool ontoPage = done != fw::DragItem::Types::Default && watch.LandedIn(this);
+  if (ontoPage || externalDragEvent_ != event) return;
+  externalDragEvent_ = nullptr;
+  ExecuteJS(QStringLiteral("$('#dragObject').detach();"), false);
 }
