@@ -16,6 +16,7 @@
 #include "tests/webcontrols/calendar/CalendarPageScripts.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QScreen>
 #include <QTimer>
 #include <X11/keysym.h>
@@ -78,6 +79,14 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
     realinput::Release(list, on);
     began = true;
   } else {
+    // The list on the screen (at scale 2 the window is wider than it).
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    const int over = list->mapToGlobal(on).x() + 40 - screen.right();
+    if (over > 0) {
+      const QPoint to = w->geometry().topLeft() - QPoint(over, 0);
+      w->move(to);
+      ASSERT_TRUE(WaitFor([&] { return w->geometry().topLeft() == to; })) << "the window did not move";
+    }
     hand->MoveTo(server(list->mapToGlobal(row)));
     ASSERT_TRUE(hand->WaitReceived());
     hand->Press(1);
