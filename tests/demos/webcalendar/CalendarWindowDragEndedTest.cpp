@@ -6,7 +6,9 @@
 // refused. Nothing stays pending: the calendar holds no dragged event, the
 // page no drag element, and a drop onto the page afterwards (through the
 // page's own listeners) adds nothing. The next drag (the fixture's hook
-// playing the platform) and its drop add their own event, once.
+// playing the platform) and its drop add their own event, once. The guard,
+// on X: the same drag released over a day of the page adds the event
+// there, once.
 
 #include "framework/listbox/DesktopListBox.h"
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
@@ -34,7 +36,7 @@ struct PendingPeek : KestovaCalendar {
   static auto Pending() { return &PendingPeek::externalDragEvent_; }
 };
 
-enum class Ending { Escape, ReleasedOverTheList };
+enum class Ending { Escape, ReleasedOverTheList, DroppedOnThePage };
 struct DragEnd {
   const char* name;
   Ending ending;
@@ -72,6 +74,8 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
   const fw::Point middle = list->CellBoundsAt(0, 0).Center();
   const QPoint row(qRound(middle.X), qRound(middle.Y));
   const QPoint on = row + QPoint(30, 0);
+  const QPointF day = page.Middle(QStringLiteral("$('.fc-day[data-date=\"2022-04-20\"]')[0]"));
+  ASSERT_FALSE(day.isNull());
   bool began = false;
   if (!hand) {
     realinput::Press(list, row);
@@ -101,6 +105,10 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
       began = true;
       if (c.ending == Ending::Escape) {
         hand->Key(XK_Escape);
+      } else if (c.ending == Ending::DroppedOnThePage) {
+        hand->MoveTo(server(cal->mapToGlobal(day.toPoint()) + QPoint(2, 2)));
+        hand->MoveTo(server(cal->mapToGlobal(day.toPoint())));
+        hand->Release(1);
       } else {
         hand->MoveTo(server(list->mapToGlobal(row + QPoint(0, 4))));
         hand->Release(1);
@@ -113,6 +121,15 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
   }
   fw::DragItem::SetDragHook(hook);
   ASSERT_TRUE(began);
+  if (c.ending == Ending::DroppedOnThePage) {
+    // The guard: dropped onto the page, the event is added there, once.
+    ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 10000)) << "the drop came not";
+    EXPECT_FALSE(pending());
+    EXPECT_EQ(messages.size(), 1);
+    EXPECT_TRUE(messages[0].contains(QLatin1String("StartDate: 2022-04-20"))) << messages[0].toStdString();
+    EXPECT_EQ(Events().size(), before + 1);
+    return;
+  }
   EXPECT_TRUE(WaitFor([&] { return !pending(); }, 10000)) << "the dragged event is still pending";
   EXPECT_TRUE(page.Until(QStringLiteral("$('#dragObject').length == 0;"))) << "the page keeps its drag element";
 
@@ -147,7 +164,8 @@ TEST_F(CalendarWindow, ACalendarGoneInItsDragsLoopIsNotTouchedAfter) {
 
 INSTANTIATE_TEST_SUITE_P(Drags, CalendarWindowDragEnded,
                          testing::Values(DragEnd{"CancelledWithEscape", Ending::Escape},
-                                         DragEnd{"ReleasedOverTheList", Ending::ReleasedOverTheList}),
+                                         DragEnd{"ReleasedOverTheList", Ending::ReleasedOverTheList},
+                                         DragEnd{"DroppedOnThePage", Ending::DroppedOnThePage}),
                          [](const testing::TestParamInfo<DragEnd>& info) { return std::string(info.param.name); });
 
 }  // namespace
