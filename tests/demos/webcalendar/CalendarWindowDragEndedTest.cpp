@@ -2,7 +2,8 @@
 // platform's own drag loop (no drag hook), the drag ending without a drop
 // onto the page: on an X server, with the pointer and the keys the server's
 // (XTest), cancelled with Escape or released back over the list, which takes
-// no drop; offscreen, whose platform takes no drop, the drag ends at once,
+// no drop, or over another widget of the program, which takes it;
+// offscreen, whose platform takes no drop, the drag ends at once,
 // refused. Nothing stays pending: the calendar holds no dragged event, the
 // page no drag element, and a drop onto the page afterwards (through the
 // page's own listeners) adds nothing. The next drag (the fixture's hook
@@ -17,10 +18,16 @@
 #include "tests/support/XServer.h"
 #include "tests/webcontrols/calendar/CalendarPageScripts.h"
 
+#include <QDragEnterEvent>
+#include <QDragMoveEvent>
+#include <QDropEvent>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QRect>
+#include <QSize>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
 #include <X11/keysym.h>
 
 #include <memory>
@@ -36,7 +43,22 @@ struct PendingPeek : KestovaCalendar {
   static auto Pending() { return &PendingPeek::externalDragEvent_; }
 };
 
-enum class Ending { Escape, ReleasedOverTheList, DroppedOnThePage };
+enum class Ending { Escape, ReleasedOverTheList, TakenByAnotherWidget, DroppedOnThePage };
+
+// A widget of the program that takes every drop, over the window's list.
+class Taker : public QWidget {
+ public:
+  using QWidget::QWidget;
+  int drops = 0;
+
+ protected:
+  void dragEnterEvent(QDragEnterEvent* e) override { e->acceptProposedAction(); }
+  void dragMoveEvent(QDragMoveEvent* e) override { e->acceptProposedAction(); }
+  void dropEvent(QDropEvent* e) override {
+    ++drops;
+    e->acceptProposedAction();
+  }
+};
 struct DragEnd {
   const char* name;
   Ending ending;
@@ -76,6 +98,15 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
   const QPoint on = row + QPoint(30, 0);
   const QPointF day = page.Middle(QStringLiteral("$('.fc-day[data-date=\"2022-04-20\"]')[0]"));
   ASSERT_FALSE(day.isNull());
+  // Where the case asks, a widget that takes the drop, beside the list's row.
+  QPointer<Taker> taker;
+  if (c.ending == Ending::TakenByAnotherWidget) {
+    taker = new Taker(w);
+    taker->setAcceptDrops(true);
+    taker->setGeometry(QRect(list->mapTo(w, row + QPoint(0, 40)), QSize(40, 40)));
+    taker->show();
+    taker->raise();
+  }
   bool began = false;
   if (!hand) {
     realinput::Press(list, row);
@@ -91,8 +122,11 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
       w->move(to);
       ASSERT_TRUE(WaitFor([&] { return w->geometry().topLeft() == to; })) << "the window did not move";
     }
+    // The pointer brought onto the row from elsewhere, until the list hears
+    // of it where the server has put the window.
+    hand->MoveTo(server(list->mapToGlobal(row) + QPoint(0, 300)));
     hand->MoveTo(server(list->mapToGlobal(row)));
-    ASSERT_TRUE(hand->WaitReceived());
+    ASSERT_TRUE(WaitFor([&] { return list->underMouse(); })) << "the pointer is not over the list";
     hand->Press(1);
     ASSERT_TRUE(hand->WaitReceived());
     // Inside the drag's own loop, once the drag holds its event: ended as
@@ -105,6 +139,10 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
       began = true;
       if (c.ending == Ending::Escape) {
         hand->Key(XK_Escape);
+      } else if (c.ending == Ending::TakenByAnotherWidget) {
+        hand->MoveTo(server(taker->mapToGlobal(QPoint(8, 8))));
+        hand->MoveTo(server(taker->mapToGlobal(QPoint(10, 10))));
+        hand->Release(1);
       } else if (c.ending == Ending::DroppedOnThePage) {
         hand->MoveTo(server(cal->mapToGlobal(day.toPoint()) + QPoint(2, 2)));
         hand->MoveTo(server(cal->mapToGlobal(day.toPoint())));
@@ -129,6 +167,10 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
     EXPECT_TRUE(messages[0].contains(QLatin1String("StartDate: 2022-04-20"))) << messages[0].toStdString();
     EXPECT_EQ(Events().size(), before + 1);
     return;
+  }
+  if (taker) {
+    EXPECT_EQ(taker->drops, 1) << "the other widget took no drop";
+    delete taker.data();
   }
   EXPECT_TRUE(WaitFor([&] { return !pending(); }, 10000)) << "the dragged event is still pending";
   EXPECT_TRUE(page.Until(QStringLiteral("$('#dragObject').length == 0;"))) << "the page keeps its drag element";
@@ -165,6 +207,7 @@ TEST_F(CalendarWindow, ACalendarGoneInItsDragsLoopIsNotTouchedAfter) {
 INSTANTIATE_TEST_SUITE_P(Drags, CalendarWindowDragEnded,
                          testing::Values(DragEnd{"CancelledWithEscape", Ending::Escape},
                                          DragEnd{"ReleasedOverTheList", Ending::ReleasedOverTheList},
+                                         DragEnd{"TakenByAnotherWidget", Ending::TakenByAnotherWidget},
                                          DragEnd{"DroppedOnThePage", Ending::DroppedOnThePage}),
                          [](const testing::TestParamInfo<DragEnd>& info) { return std::string(info.param.name); });
 

@@ -96,6 +96,22 @@ QStringList occurrences(const QDateTime& start, const QDateTime& end) {
 // Dropped with the mouse
 // ---------------------------------------------------------------------------
 
+// The page's calendar pressed at press, dragged and released at release
+// with the mouse: true once its drop came, and the page has sent what it
+// had to.
+class MouseDropped : public calendartest::CalendarPageTest {
+ protected:
+  bool DroppedWithTheMouse(TestCalendar& calendar, QPointF press, QPointF release) {
+    QWidget* view = Control();
+    realinput::Press(view, press);
+    realinput::MoveInSteps(view, press, release);
+    realinput::Release(view, release);
+    if (!WaitUntil([&] { return calendar.messages.contains(QStringLiteral("eventDrop")); }, 5000)) return false;
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+    return true;
+  }
+};
+
 struct Dropped {
   const char* name;
   const char* zone;   // the events' zone; Nil: the program's own
@@ -133,8 +149,7 @@ const Dropped kDropped[] = {
      "2027-09-05T00:30", "2027-09-04T23:30", "2027-09-02 23:30:00", "2027-09-05 01:30:00"},
 };
 
-class CalendarSeriesDaysDropped : public calendartest::CalendarPageTest,
-                                  public ::testing::WithParamInterface<Dropped> {};
+class CalendarSeriesDaysDropped : public MouseDropped, public ::testing::WithParamInterface<Dropped> {};
 
 TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
   const Dropped& c = GetParam();
@@ -164,7 +179,6 @@ TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
   // Pressed in the occurrence's first row, released in the row it is to
   // start in (in another day's column where that is another day): the
   // page moves it by as many rows and days.
-  QWidget* view = Control();
   const QPointF press = page.Slot(from.date(), from.time());
   const QPointF release = page.Slot(to.date(), to.time());
   ASSERT_FALSE(press.isNull() || release.isNull()) << "the rows are not in view";
@@ -178,12 +192,7 @@ TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
                                                  .arg(calendartest::CalendarPage::PiecesOf(event->id_)));
                          }))
       << "the occurrence is not under the pointer";
-  realinput::Press(view, press);
-  realinput::MoveInSteps(view, press, release);
-  realinput::Release(view, release);
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventDrop")); }, 5000))
-      << "no drop came";
-  Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  ASSERT_TRUE(DroppedWithTheMouse(*calendar, press, release)) << "no drop came";
   const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(calendar->messages.count(QStringLiteral("eventDrop")), 1);
   EXPECT_EQ(changed, 1) << sent;
@@ -211,7 +220,7 @@ INSTANTIATE_TEST_SUITE_P(Series, CalendarSeriesDaysDropped, ::testing::ValuesIn(
 // 31 December: 31 December, 31 January, 28 February; ended on 31 March, a
 // day back as well, it would step to a fourth on 28 March. The series
 // ends on 28 March, and the page, sent it again, draws the three.
-class CalendarSeriesMonthlyDropped : public calendartest::CalendarPageTest {
+class CalendarSeriesMonthlyDropped : public MouseDropped {
  protected:
   // The month of the day, once drawn.
   void showMonth(const char* day) {
@@ -244,19 +253,13 @@ TEST_F(CalendarSeriesMonthlyDropped, ADayBackWithTheMouseKeepsItsThreeOccurrence
 
   // Pressed on the occurrence, released a column to the left, on 31
   // January (the week's first day, Sunday, in the same row).
-  QWidget* view = Control();
   const QPointF press = page.Middle(february);
   const QPointF day = page.Middle(QStringLiteral("$('.fc-day[data-date=\"2027-01-31\"]')[0]"));
   ASSERT_FALSE(press.isNull() || day.isNull()) << "the occurrence or the day is not drawn";
   const QPointF release(day.x(), press.y());
   ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(press.x(), 5), [&] { return HitAtItsMiddle(february); }))
       << "the occurrence is not under the pointer";
-  realinput::Press(view, press);
-  realinput::MoveInSteps(view, press, release);
-  realinput::Release(view, release);
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventDrop")); }, 5000))
-      << "no drop came";
-  Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  ASSERT_TRUE(DroppedWithTheMouse(*calendar, press, release)) << "no drop came";
   EXPECT_EQ(changed, 1);
   EXPECT_EQ(event->StartDate()->SQLDateTime().toStdString(), "2026-12-31 10:00:00");
   EXPECT_EQ(event->EndDate()->SQLDateTime().toStdString(), "2027-03-28 11:00:00");
