@@ -2,6 +2,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "framework/core/Exceptions.h"
 #include "framework/core/LocalZone.h"
 #include "framework/core/Truncate.h"
 #include "framework/values/Locale.h"
@@ -717,13 +718,76 @@ bool IsAgendaAllDayEvent(const Ref<Event>& event, const Ref<DateTime>& proposedE
   return end->SecondsFrom1970() - event->StartDateTime()->SecondsFrom1970() >= kSecondsPerDay;
 }
 
+namespace {
+
+// Whether a timed series from a midnight to a midnight, written as whole
+// days, reads back with the occurrences it has: each slot then lasts from
+// its day's start to the start of the day as many days on as the series
+// spans, where the timed series lasts as many seconds as its first (RFC
+// 5545's exact duration). They differ only for a slot whose days hold a
+// change of the clocks (a day of 23 or 25 hours, Samoa's skipped 30
+// December 2011) or, where the first slot's did, for any other: so the
+// first two slots are compared, and the slots about each change of the
+// clocks up to the series' end (its UNTIL, or its last slot by its count,
+// where the walk reaches it; else 400 years on from the zones' rules as
+// written, after which they repeat).
+bool wholeDaysKeepSlots(const Ref<Event>& series) {
+  const Ref<DateTime> start = series->StartDateTime(), end = series->EndDateTime();
+  const int64_t length = end->MillisecondsFrom1970() - start->MillisecondsFrom1970();
+  const SeriesWalk walk(*series);
+  bool kept = true;
+  const auto compare = [&](const Ref<DateTime>& slot) {
+    const Ref<DateTime> dayStart = DayStart(slot->LocalDay());
+    const Ref<DateTime> dayEnd = AllDayOccurrenceEnd(start, end, dayStart);
+    kept = dayStart->MillisecondsFrom1970() == slot->MillisecondsFrom1970() && dayEnd &&
+           dayEnd->MillisecondsFrom1970() - slot->MillisecondsFrom1970() == length;
+    return kept;
+  };
+  constexpr int64_t kDayMs = 24 * 3600 * 1000LL;
+  try {
+    int64_t seen = 0;
+    walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(start->MillisecondsFrom1970() + 400 * kDayMs),
+              [&](const Ref<DateTime>& slot) { return compare(slot) && ++seen < 2; });
+    if (!kept) return false;
+    const Ref<DateTime> until = series->RecurrenceEndDateTime();
+    const int64_t from = start->MillisecondsFrom1970();
+    const int64_t horizon = DateTime::DayStartMilliseconds(QDate(std::max(start->Year(), 2038) + 400, 1, 1));
+    int64_t last = until ? std::min(until->MillisecondsFrom1970() + length, horizon) : horizon;
+    // A count ends it at its last slot, where the walk reaches it.
+    if (const int64_t count = series->RecurrenceOccurrenceCount(); !until && count > 0) {
+      Ref<DateTime> final;
+      int64_t n = 0;
+      walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(horizon), [&](const Ref<DateTime>& slot) {
+        final = slot;
+        return ++n < count;
+      });
+      if (n == count) last = std::min(final->MillisecondsFrom1970() + length, horizon);
+    }
+    for (int64_t after = from; after < last;) {
+      const std::optional<int64_t> change = DateTime::NextClockChange(after, last, 7 * kDayMs);
+      if (!change) break;
+      walkSlots(*series, walk, *DateTime::FromMilliseconds(*change - length - kDayMs),
+                *DateTime::FromMilliseconds(*change + kDayMs), compare);
+      if (!kept) return false;
+      after = *change;
+    }
+  } catch (const fw::InvalidArgumentException&) {
+    // Changes past the moments held: none to look at.
+  }
+  return kept;
+}
+
+}  // namespace
+
 bool IsICalendarAllDayEvent(const Ref<Event>& event) {
   if (!event || !event->StartDateTime() || !event->EndDateTime()) return false;
   if (event->AllDay()) return true;
   auto atMidnight = [](const DateTime& d) { return d.Hour() == 0 && d.Minute() == 0 && d.Second() == 0; };
   const DateTime& start = *event->StartDateTime();
   const DateTime& end = *event->EndDateTime();
-  return atMidnight(start) && atMidnight(end) && end > start;
+  if (!atMidnight(start) || !atMidnight(end) || !(end > start)) return false;
+  // A series is whole days only where whole days keep its occurrences.
+  return !event->IsRecurring() || event->IsOccurrenceOverride() || wholeDaysKeepSlots(event);
 }
 
 Ref<Event> OccurrenceOverrideFor(const EventList& events, const Ref<Event>& series, const Ref<DateTime>& start) {

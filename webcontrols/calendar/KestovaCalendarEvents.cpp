@@ -8,6 +8,7 @@
 
 #include "webcontrols/calendar/KestovaCalendar.h"
 
+#include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/ListIndex.h"
 #include "framework/io/SpecialFolder.h"
@@ -15,8 +16,12 @@
 #include "framework/core/Truncate.h"
 #include "webcontrols/base/PageMessageValues.h"
 
+#include <QCoreApplication>
 #include <QDate>
+#include <QEvent>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QWidget>
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -317,6 +322,246 @@ bool showsOther(const PageTime& shown, const fw::Ref<fw::DateTime>& moment) {
   } catch (const fw::InvalidArgumentException&) {
     return shown.movedOn() != 0;
   }
+}
+
+// ---- The page's steps ----
+// The days on which the page's occurrence script (kOccurrenceTemplate)
+// puts a series' occurrences, counted from 1 January 1970 on the wall
+// clock: from the start's day, each step moment's add of the period's
+// days, weeks, months or years to the day before, while before the end's
+// day. A month or a year keeps the day of the month where the month has
+// it and else takes its last day, from which the next step goes on (31
+// January, 28 February, 28 March; 29 February, 28 February the next year);
+// a day the local clocks skip whole (Samoa's 30 December 2011) has no
+// midnight, and the page's date reads on into the next day, from which the
+// next step goes on.
+class PageSteps {
+ public:
+  // The steps of the frequency for days from first to last (where the
+  // clocks skip whole days is read for those); none for a step that is
+  // none of the four or does not fit.
+  static std::optional<PageSteps> Of(Frequencies frequency, int64_t period, int64_t first, int64_t last) {
+    PageSteps steps;
+    steps.months_ = frequency == Frequencies::Monthly || frequency == Frequencies::Yearly;
+    const int64_t unit = frequency == Frequencies::Yearly ? 12 : frequency == Frequencies::Weekly ? 7 : 1;
+    if (frequency == Frequencies::None || period < 1 || __builtin_mul_overflow(period, unit, &steps.step_))
+      return std::nullopt;
+    steps.skipped_ = skippedDays(first, last);
+    return steps;
+  }
+
+  // The day the page's date reads for a day: the next it has.
+  int64_t Read(int64_t day) const {
+    for (const int64_t skipped : skipped_)
+      if (skipped == day) ++day;
+    return day;
+  }
+
+  // The day k steps on from the page's date of day; none past the dates held.
+  std::optional<int64_t> After(int64_t day, int64_t k) const {
+    int64_t at = Read(day);
+    for (const int64_t skipped : skipped_) {
+      if (skipped <= at) continue;
+      const std::optional<int64_t> j = landing(at, skipped);
+      if (!j || *j > k) continue;
+      at = Read(skipped);
+      k -= *j;
+    }
+    return plain(at, k);
+  }
+
+  // How many occurrences the page puts from the day `from` while before
+  // the day `until`; none where they cannot be counted.
+  std::optional<int64_t> Count(int64_t from, int64_t until) const {
+    const int64_t start = Read(from), end = Read(until);
+    if (start >= end) return 0;
+    // Each step goes on by at least its days or months.
+    int64_t high = 0;
+    if (months_) {
+      const auto a = monthIndex(start), b = monthIndex(end);
+      if (!a || !b) return std::nullopt;
+      high = (*b - *a) / step_ + 1;
+    } else {
+      high = (end - start) / step_ + 1;
+    }
+    // The first step at or after the end's day: the occurrences before it.
+    int64_t low = 0;
+    while (high - low > 1) {
+      const int64_t middle = low + (high - low) / 2;
+      const auto day = After(start, middle);
+      if (!day) return std::nullopt;
+      (*day < end ? low : high) = middle;
+    }
+    return high;
+  }
+
+ private:
+  static constexpr int64_t kJulian1970 = 2440588;
+  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + kJulian1970); }
+  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - kJulian1970; }
+  // Months counted from January of the year 0 as the page counts years (QDate has no year 0).
+  static std::optional<int64_t> monthIndex(int64_t day) {
+    const QDate date = dateAt(day);
+    if (!date.isValid()) return std::nullopt;
+    const int64_t year = date.year() < 0 ? date.year() + 1 : date.year();
+    return year * 12 + date.month() - 1;
+  }
+  static QDate monthStart(int64_t index) {
+    const int64_t year = fw::DateTime::FloorDiv(index, 12);
+    if (year < -2147483647 || year > 2147483647) return {};
+    return QDate(int(year <= 0 ? year - 1 : year), int(index - year * 12 + 1), 1);
+  }
+
+  // j steps from day, no skipped day on the way.
+  std::optional<int64_t> plain(int64_t day, int64_t j) const {
+    int64_t by = 0;
+    if (!months_) {
+      int64_t at = 0;
+      if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(day, by, &at)) return std::nullopt;
+      return at;
+    }
+    // The day of the month changes only where a month has not got it, to
+    // that month's last, so at most three times; the months' lengths come
+    // round again every 400 years, so a day kept through that many steps is
+    // kept for ever.
+    constexpr int64_t kCycle = 4800;
+    for (;;) {
+      const QDate date = dateAt(day);
+      const auto index = monthIndex(day);
+      if (!date.isValid() || !index) return std::nullopt;
+      std::optional<int64_t> shortAt;
+      QDate shortMonth;
+      if (date.day() > 28) {
+        for (int64_t i = 1; i <= std::min(j, kCycle); ++i) {
+          const QDate month = monthStart(*index + i * step_);
+          if (!month.isValid()) return std::nullopt;
+          if (month.daysInMonth() < date.day()) {
+            shortAt = i;
+            shortMonth = month;
+            break;
+          }
+        }
+      }
+      if (!shortAt) {
+        int64_t to = 0;
+        if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(*index, by, &to)) return std::nullopt;
+        const QDate month = monthStart(to);
+        if (!month.isValid()) return std::nullopt;
+        return dayNumber(QDate(month.year(), month.month(), date.day()));
+      }
+      day = dayNumber(QDate(shortMonth.year(), shortMonth.month(), shortMonth.daysInMonth()));
+      j -= *shortAt;
+    }
+  }
+
+  // The number of steps from day that land on `on`; none where none does.
+  std::optional<int64_t> landing(int64_t day, int64_t on) const {
+    int64_t j = 0;
+    if (months_) {
+      const auto a = monthIndex(day), b = monthIndex(on);
+      if (!a || !b || (*b - *a) % step_ != 0) return std::nullopt;
+      j = (*b - *a) / step_;
+    } else {
+      if ((on - day) % step_ != 0) return std::nullopt;
+      j = (on - day) / step_;
+    }
+    const auto at = plain(day, j);
+    if (!at || *at != on) return std::nullopt;
+    return j;
+  }
+
+  // The days from first to last that the local clocks skip whole, in
+  // order: each lies within a change that puts the clocks on by a day or
+  // more. Such changes are the zones' history (Samoa's and Tokelau's of
+  // 2011, Kwajalein's of 1993, Manila's of 1844): the search looks from
+  // 1800 to 2200 only, so no page message searches millions of years.
+  static std::vector<int64_t> skippedDays(int64_t first, int64_t last) {
+    constexpr int64_t kFrom = -62091;  // 1 January 1800
+    constexpr int64_t kTo = 84006;     // 1 January 2200
+    std::vector<int64_t> days;
+    first = std::max(first, kFrom) - 1;
+    last = std::min(last, kTo) + 2;
+    if (first >= last) return days;
+    try {
+      int64_t after = fw::DateTime::DayStartMilliseconds(dateAt(first));
+      const int64_t until = fw::DateTime::DayStartMilliseconds(dateAt(last));
+      while (after < until) {
+        const auto change = fw::DateTime::NextClockChangeWithOffsets(after, until, 7 * kDay);
+        if (!change) break;
+        if (change->OffsetAfter - change->OffsetBefore >= kDay) {
+          const int64_t from = dayOf(change->AtMilliseconds + change->OffsetBefore);
+          const int64_t to = dayOf(change->AtMilliseconds + change->OffsetAfter);
+          for (int64_t day = from; day <= to; ++day)
+            if (fw::DateTime::SkipsDay(dateAt(day))) days.push_back(day);
+        }
+        after = change->AtMilliseconds;
+      }
+    } catch (const fw::InvalidArgumentException&) {
+    }
+    return days;
+  }
+
+  bool months_ = false;
+  int64_t step_ = 1;  // days, or months
+  std::vector<int64_t> skipped_;
+};
+
+// The day the end of a dropped series lies on (the wall time it starts),
+// for the series held from heldStart to heldEnd whose occurrence from the
+// wall time `occurrence` was dropped, so that its start is now `start`,
+// and the day `endDay` the days' rule gives its end: the page's steps from
+// the new start make as many occurrences as the held series had, the one
+// dropped among them on the day it was dropped to (as many days on as the
+// start). The rule's day where it does that, else the nearest that does:
+// the day after the last occurrence, or the next step. Daily and weekly
+// steps keep the rule's day but across a day the clocks skip whole. None
+// where the dropped occurrence would lie elsewhere: the move is refused.
+// Steps that cannot be counted (beyond the dates held) leave the rule's day.
+// `redrawn` tells where the page's steps from the new start may lie
+// otherwise than the page moved the occurrences (all by the same days):
+// a month's or a year's step, or the end's day not the rule's.
+Ms keptSteps(const KestovaCalendarEvent& event, int64_t heldStart, int64_t heldEnd, int64_t occurrence,
+             const PageTime& start, Ms endDay, bool& redrawn) {
+  redrawn = false;
+  if (!endDay) return endDay;
+  const int64_t from = dayOf(heldStart), until = dayOf(heldEnd), dropped = dayOf(occurrence);
+  const int64_t to = dayOf(fw::DateTime::WallMilliseconds(start.moment->MillisecondsFrom1970()));
+  const int64_t rule = dayOf(*endDay);
+  const auto steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(from, to),
+                                   std::max(until, rule));
+  if (!steps) return endDay;
+  const auto count = steps->Count(from, until);
+  if (!count || *count == 0) return endDay;
+  // The dropped occurrence's step, where it lay on one.
+  int64_t low = 0, high = *count - 1;
+  while (low < high) {
+    const int64_t middle = low + (high - low) / 2;
+    const auto day = steps->After(from, middle);
+    if (!day) return endDay;
+    if (*day < dropped)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  if (steps->After(from, low) == dropped) {
+    const auto now = steps->After(to, low);
+    if (!now) return endDay;
+    const Ms by = difference(*now, dropped), moved = difference(to, from);
+    if (!by || !moved || *by != *moved) return std::nullopt;
+  }
+  const auto last = steps->After(to, *count - 1), next = steps->After(to, *count);
+  if (!last || !next) return endDay;
+  int64_t day = rule;
+  if (steps->Read(day) <= *last)
+    day = steps->Read(*last + 1);
+  else if (steps->Read(day) > *next)
+    day = *next;
+  const bool byMonths =
+      event.RepeatFrequency() == Frequencies::Monthly || event.RepeatFrequency() == Frequencies::Yearly;
+  redrawn = day != rule || (byMonths && to != from);
+  int64_t wall = 0;
+  if (__builtin_mul_overflow(day, kDay, &wall)) return std::nullopt;
+  return wall;
 }
 
 }  // namespace
@@ -813,6 +1058,12 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
     const Ms apart = sum(difference(endDay, from), to);
     endDay = apart ? apart : sum(endDay, difference(to, from));
   }
+  bool redrawn = false;
+  if (!resized) {
+    const auto days = keptSteps(event, heldStart, heldEnd, formerStart->wall, *seriesStart, endDay, redrawn);
+    if (!days) return std::nullopt;
+    endDay = days;
+  }
   const Ms newEnd = message.end ? Ms(end.wall) : sum(heldEnd, difference(start.wall, formerStart->wall));
   const Ms endTime = newEnd ? Ms(timeOfDay(*newEnd)) : std::nullopt;
   auto seriesEnd = wallTime(sum(sum(endDay, endTime), seriesStart->movedOn()));
@@ -831,7 +1082,7 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
   event.startDate_ = seriesStart->moment;
   event.endDate_ = seriesEnd->moment;
-  return seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
+  return redrawn || seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
 }
 
 std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message,
@@ -915,6 +1166,38 @@ void KestovaCalendar::externalDrop(const fw::Ref<fw::JSONItem>& content) {
 // 4. Drag from outside
 // ---------------------------------------------------------------------------
 
+namespace {
+
+// The widget a drag's drop was delivered to last, for as long as the drag
+// runs (the platform's loop delivers it inside Drag). Nothing where no drop
+// came to a widget of ours: a drag hook's, or one onto another program.
+class DropWatch : public QObject {
+ public:
+  DropWatch() { QCoreApplication::instance()->installEventFilter(this); }
+  // Where the drop came, or no drop came to us (another program's or a
+  // hook's receiver, which tells no more than its answer).
+  bool LandedIn(const QWidget* control) const {
+    if (!dropped_) return true;
+    return receiver_ && (receiver_ == control || control->isAncestorOf(receiver_));
+  }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    fw::Barrier::Guard([&] {
+      if (e->type() != QEvent::Drop || !watched->isWidgetType()) return;
+      dropped_ = true;
+      receiver_ = static_cast<QWidget*>(watched);
+    });
+    return false;
+  }
+
+ private:
+  bool dropped_ = false;
+  QPointer<QWidget> receiver_;
+};
+
+}  // namespace
+
 void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   if (!event) return;
   externalDragEvent_ = event;
@@ -933,5 +1216,17 @@ void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   auto item = fw::New<fw::DragItem>();
   item->FilePaths({fw::SpecialFolder::Temporary()->Child(event->id_)->NativePath()});
   item->RawData(QStringLiteral("kestovacalendar.eventid"), event->id_.toUtf8());
-  item->Drag(this);
+  // The drag's loop may close the window under it.
+  const QPointer<KestovaCalendar> self(this);
+  DropWatch watch;
+  const fw::DragItem::Types done = item->Drag(this);
+  if (!self) return;
+  // The page's drop sends "externalDrop" later, which takes the event. A
+  // drag that ended without a drop onto the page (cancelled, refused, or
+  // taken by another control of ours) leaves nothing pending, so a later
+  // drop onto the page adds nothing.
+  const bool ontoPage = done != fw::DragItem::Types::Default && watch.LandedIn(this);
+  if (ontoPage || externalDragEvent_ != event) return;
+  externalDragEvent_ = nullptr;
+  ExecuteJS(QStringLiteral("$('#dragObject').detach();"), false);
 }

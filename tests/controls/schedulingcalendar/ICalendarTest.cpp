@@ -265,11 +265,15 @@ TEST(ICalendarText, AllDayEndsAreExclusive) {
 
 TEST_F(ICalendar, RecurrenceAndExclusionsOnlyOnSeriesAndDatesForAllDay) {
   auto plain = add(HourAt("2024-03-04 09:00", QStringLiteral("plain")));
+  // All day: a timed series from midnight to midnight is whole days only
+  // where its days are all as long as it (this one reaches 31 March's 23 hours).
   auto allDaySeries = add(fw::New<Event>(QStringLiteral("days"), QString(), At("2024-03-04"), At("2024-03-05")));
+  allDaySeries->AllDay(true);
   allDaySeries->RecurrenceFrequency(Frequency::Daily);
   allDaySeries->ExcludeOccurrence(At("2024-03-06"));
   allDaySeries->ExcludeOccurrence(At("2024-03-08"));
   const auto override_ = cal_->CreateOccurrenceOverride(allDaySeries, At("2024-03-07"));
+  override_->AllDay(false);
   override_->StartDateTime(At("2024-03-07 10:00"));
   override_->EndDateTime(At("2024-03-07 11:00"));
   auto timed = add(HourAt("2024-03-04 09:00", QStringLiteral("timed")));

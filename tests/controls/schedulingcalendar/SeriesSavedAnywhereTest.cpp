@@ -198,6 +198,113 @@ INSTANTIATE_TEST_SUITE_P(Zones, SeriesSavedAnywhere,
                          testing::Combine(testing::ValuesIn(kSaved), ReadBackZones(), BothFiles()),
                          CaseZoneFileName);
 
+// ---- A timed series from midnight to midnight ---------------------------------
+
+// Read from another program's text, a timed series from a midnight to a
+// midnight lasts, each time, as many seconds as its first (RFC 5545's
+// exact duration); whole days span their calendar days. Saved where a day
+// of 23 or 25 hours (or Apia's skipped 30 December 2011, which makes a
+// 24-hour day of two) lies within its occurrences, it stays timed and
+// reads back with the same starts and ends, saved again the same; a
+// one-off and a series over days of 24 hours keep the whole days' form.
+struct MidnightSeries {
+  const char* name;
+  const char* zone;  // read, saved and read back there
+  std::vector<std::vector<const char*>> text;
+  const char* from;  // the range compared, UTC
+  const char* to;
+  std::vector<std::string> shown;  // Listed(): the moments, in UTC
+  bool wholeDays;                  // written as whole days
+};
+void PrintTo(const MidnightSeries& c, std::ostream* os) { *os << c.name; }
+
+const MidnightSeries kMidnightSeries[] = {
+    // Santiago's clocks go back from midnight to 23:00 on 3 April 2027:
+    // that day lasts 25 hours.
+    {"SantiagoAcrossALongDay", "America/Santiago",
+     {{"UID:s", "DTSTART:20270402T000000", "DTEND:20270403T000000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"}},
+     "2027-04-01 00:00", "2027-04-10 00:00",
+     {"daily 2027-04-02 03:00Z 2027-04-03 03:00Z", "daily 2027-04-03 03:00Z 2027-04-04 03:00Z",
+      "daily 2027-04-04 04:00Z 2027-04-05 04:00Z"},
+     false},
+    // Havana's go back from 01:00 to midnight on 7 November 2027: the
+    // series' first day, 25 hours, its length.
+    {"HavanaFromALongDay", "America/Havana",
+     {{"UID:s", "DTSTART:20271107T000000", "DTEND:20271108T000000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"}},
+     "2027-11-06 00:00", "2027-11-12 00:00",
+     {"daily 2027-11-07 04:00Z 2027-11-08 05:00Z", "daily 2027-11-08 05:00Z 2027-11-09 06:00Z",
+      "daily 2027-11-09 05:00Z 2027-11-10 06:00Z"},
+     false},
+    // Nuuk's skip 23:00 to midnight on 27 March 2027: 23 hours.
+    {"NuukAcrossAShortDay", "America/Nuuk",
+     {{"UID:s", "DTSTART:20270326T000000", "DTEND:20270327T000000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"}},
+     "2027-03-25 00:00", "2027-03-31 00:00",
+     {"daily 2027-03-26 02:00Z 2027-03-27 02:00Z", "daily 2027-03-27 02:00Z 2027-03-28 02:00Z",
+      "daily 2027-03-28 01:00Z 2027-03-29 01:00Z"},
+     false},
+    // Apia skipped 30 December 2011: 29 December's midnight to the next
+    // is 31 December's, 24 hours over two days, which whole days would
+    // make 48 hours each.
+    {"ApiaOverTheSkippedDay", "Pacific/Apia",
+     {{"UID:s", "DTSTART:20111229T000000", "DTEND:20111231T000000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"}},
+     "2011-12-27 00:00", "2012-01-05 00:00",
+     {"daily 2011-12-29 10:00Z 2011-12-30 10:00Z", "daily 2011-12-30 10:00Z 2011-12-31 10:00Z",
+      "daily 2011-12-31 10:00Z 2012-01-01 10:00Z"},
+     false},
+    // Days of 24 hours: whole days, in Santiago too.
+    {"BerlinInJune", "Europe/Berlin",
+     {{"UID:s", "DTSTART:20270610T000000", "DTEND:20270611T000000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"}},
+     "2027-06-09 00:00", "2027-06-15 00:00",
+     {"daily 2027-06-09 22:00Z 2027-06-10 22:00Z", "daily 2027-06-10 22:00Z 2027-06-11 22:00Z",
+      "daily 2027-06-11 22:00Z 2027-06-12 22:00Z"},
+     true},
+    {"SantiagoAfterTheLongDay", "America/Santiago",
+     {{"UID:s", "DTSTART:20270410T000000", "DTEND:20270411T000000", "SUMMARY:daily", "RRULE:FREQ=DAILY;COUNT=3"}},
+     "2027-04-09 00:00", "2027-04-15 00:00",
+     {"daily 2027-04-10 04:00Z 2027-04-11 04:00Z", "daily 2027-04-11 04:00Z 2027-04-12 04:00Z",
+      "daily 2027-04-12 04:00Z 2027-04-13 04:00Z"},
+     true},
+    // Berlin's clocks change on Sundays: Wednesdays, weekly for ever, are
+    // never a day of 23 or 25 hours.
+    {"BerlinWednesdaysForEver", "Europe/Berlin",
+     {{"UID:s", "DTSTART:20270303T000000", "DTEND:20270304T000000", "SUMMARY:weekly", "RRULE:FREQ=WEEKLY"}},
+     "2027-03-01 00:00", "2027-04-08 00:00",
+     {"weekly 2027-03-02 23:00Z 2027-03-03 23:00Z", "weekly 2027-03-09 23:00Z 2027-03-10 23:00Z",
+      "weekly 2027-03-16 23:00Z 2027-03-17 23:00Z", "weekly 2027-03-23 23:00Z 2027-03-24 23:00Z",
+      "weekly 2027-03-30 22:00Z 2027-03-31 22:00Z", "weekly 2027-04-06 22:00Z 2027-04-07 22:00Z"},
+     true},
+    // A one-off is its days: Santiago's long day, whole.
+    {"SantiagoOneOffOfTheLongDay", "America/Santiago",
+     {{"UID:s", "DTSTART:20270403T000000", "DTEND:20270404T000000", "SUMMARY:once"}},
+     "2027-04-01 00:00", "2027-04-10 00:00",
+     {"once 2027-04-03 03:00Z 2027-04-04 04:00Z"},
+     true},
+};
+
+class MidnightSeriesSaved : public testing::TestWithParam<std::tuple<MidnightSeries, File>> {};
+
+TEST_P(MidnightSeriesSaved, ReadsBackWithTheOccurrencesItHad) {
+  const auto& [c, file] = GetParam();
+  const auto make = [&c](Calendar& cal) { cal.FromICS(IcsText(c.text)); };
+  const auto shown = [&c](Calendar& cal) { return Listed(Access::Rebuild(cal, UtcAt(c.from), UtcAt(c.to))); };
+  // The iCalendar text's form, whichever file the trip saves.
+  const auto written = [&c](Calendar& cal) {
+    const QString ics = cal.ToICS();
+    const QString start = QString::fromLatin1(c.text[0][1]).mid(8, 8);
+    EXPECT_EQ(ics.contains(QStringLiteral("\r\nDTSTART;VALUE=DATE:%1\r\n").arg(start)), c.wholeDays)
+        << ics.toStdString();
+    EXPECT_EQ(ics.contains(QStringLiteral("\r\nDTSTART:%1T000000\r\n").arg(start)), !c.wholeDays)
+        << ics.toStdString();
+  };
+  ExpectSavedTwice({c.zone, make, shown, c.shown, /*sameText=*/true, written}, c.zone, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(Zones, MidnightSeriesSaved, testing::Combine(testing::ValuesIn(kMidnightSeries), BothFiles()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == File::ICS ? "ICS" : "JSON");
+                         });
+
 // ---- The JSON document's all-day times --------------------------------------
 
 struct AllDayTexts {

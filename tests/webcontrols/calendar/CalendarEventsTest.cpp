@@ -391,6 +391,46 @@ TEST_F(CalendarEvents, AnEventDraggedInIsAddedOnItsDrop) {
   EXPECT_EQ(c.events_.size(), 1u);
 }
 
+// A drag that ends without a drop onto the page (the platform answers
+// that nothing took it: cancelled, or refused where it ended) leaves
+// nothing pending: the page's drag element goes, and a later drop adds
+// nothing. A drag begun again inside the first's loop (the platform's
+// receiver playing it here) stays pending when the first one ends.
+TEST_F(CalendarEvents, ADragEndedWithoutADropLeavesNothingPending) {
+  const QString drop = QStringLiteral(R"(["x",2024,0,15,9,0,0,2024,0,15,10,0,0])");
+  int dropped = 0;
+  c.EventDropped = [&](const fw::Ref<Event>&) { ++dropped; };
+  auto refused = oneOff(QStringLiteral("Refused"), at(2024, 5, 1, 9), at(2024, 5, 1, 10));
+  fw::DragItem::DragHook previous =
+      fw::DragItem::SetDragHook([](fw::DragItem&, fw::DesktopUIControl*, fw::DragItem::Types) {
+        return fw::DragItem::Types::Default;
+      });
+  c.BeginExternalDrag(refused);
+  EXPECT_EQ(r.Take().last(), QStringLiteral("$('#dragObject').detach();"));
+  c.message(QStringLiteral("externalDrop"), drop);
+  EXPECT_EQ(dropped, 0);
+  EXPECT_TRUE(c.events_.empty());
+
+  auto later = oneOff(QStringLiteral("Later"), at(2024, 5, 2, 9), at(2024, 5, 2, 10));
+  int calls = 0;
+  fw::DragItem::SetDragHook([&](fw::DragItem&, fw::DesktopUIControl*, fw::DragItem::Types) {
+    if (++calls == 1) {
+      c.BeginExternalDrag(later);
+      return fw::DragItem::Types::Default;
+    }
+    return fw::DragItem::Types::Copy;
+  });
+  c.BeginExternalDrag(refused);
+  fw::DragItem::SetDragHook(previous);
+  EXPECT_EQ(calls, 2);
+  // The last script is the later drag's element, not taken away again.
+  EXPECT_TRUE(r.Take().last().contains(later->id_));
+  c.message(QStringLiteral("externalDrop"), drop);
+  EXPECT_EQ(dropped, 1);
+  ASSERT_EQ(c.events_.size(), 1u);
+  EXPECT_EQ(c.events_[0], later);
+}
+
 TEST_F(CalendarEvents, LanguagesAndPointerMessages) {
   int loaded = 0;
   c.LanguagesLoaded = [&] { ++loaded; };

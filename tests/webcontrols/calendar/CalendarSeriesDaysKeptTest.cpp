@@ -15,7 +15,11 @@
 // whose time of day its last day does not have (Nuuk skips 23:00 to
 // midnight on Saturday 27 March 2027), a resize that says it moved the
 // start, and a drop of a one-off held with an end and no start past that
-// end.
+// end. Monthly and yearly series keep their number of the page's steps
+// (by months, each on the start's day of the month or the month's last),
+// across months of other lengths and a 29 February, and a daily one in
+// Apia its number of days across the day its clocks skipped (30 December
+// 2011); one monthly drop with the mouse in the month view.
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
@@ -34,6 +38,7 @@
 using calendartest::Recorded;
 using calendartest::TestCalendar;
 using Event = KestovaCalendarEvent;
+using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
 
 namespace seriesdayskept {
 
@@ -44,10 +49,33 @@ fw::Ref<fw::DateTime> local(const QDateTime& wall) {
                                wall.time().minute());
 }
 
-fw::Ref<Event> daily(const char* start, const char* end) {
-  return fw::New<Event>(QStringLiteral("Series"), local(wallOf(start)), local(wallOf(end)),
-                        Event::RepeatFrequencies::Daily, 1, fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6),
-                        fw::Color::RGB(7, 8, 9));
+fw::Ref<Event> daily(const char* start, const char* end, Frequencies frequency = Frequencies::Daily) {
+  return fw::New<Event>(QStringLiteral("Series"), local(wallOf(start)), local(wallOf(end)), frequency, 1,
+                        fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
+}
+
+// The days the page's occurrence script puts a series of period 1 on, one
+// step of moment's after another from the start's day while before the
+// end's: a month or a year on keeps the day of the month or takes the
+// month's last (31 January, 28 February, 28 March), a day the local clocks
+// skip whole reads as the next.
+QList<QDate> pageDays(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end, Frequencies frequency) {
+  const auto read = [](QDate day) {
+    while (fw::DateTime::SkipsDay(day)) day = day.addDays(1);
+    return day;
+  };
+  QList<QDate> days;
+  const QDate until = read(QDate::fromString(end->SQLDate(), Qt::ISODate));
+  for (QDate day = read(QDate::fromString(start->SQLDate(), Qt::ISODate)); day < until;) {
+    days << day;
+    switch (frequency) {
+      case Frequencies::Yearly: day = read(day.addYears(1)); break;
+      case Frequencies::Monthly: day = read(day.addMonths(1)); break;
+      case Frequencies::Weekly: day = read(day.addDays(7)); break;
+      default: day = read(day.addDays(1)); break;
+    }
+  }
+  return days;
 }
 
 // The page's objects of a daily series as CalendarPage::Shown gives them:
@@ -67,6 +95,22 @@ QStringList occurrences(const QDateTime& start, const QDateTime& end) {
 // ---------------------------------------------------------------------------
 // Dropped with the mouse
 // ---------------------------------------------------------------------------
+
+// The page's calendar pressed at press, dragged and released at release
+// with the mouse: true once its drop came, and the page has sent what it
+// had to.
+class MouseDropped : public calendartest::CalendarPageTest {
+ protected:
+  bool DroppedWithTheMouse(TestCalendar& calendar, QPointF press, QPointF release) {
+    QWidget* view = Control();
+    realinput::Press(view, press);
+    realinput::MoveInSteps(view, press, release);
+    realinput::Release(view, release);
+    if (!WaitUntil([&] { return calendar.messages.contains(QStringLiteral("eventDrop")); }, 5000)) return false;
+    Send(QStringLiteral("flush"), QStringLiteral("[]"));
+    return true;
+  }
+};
 
 struct Dropped {
   const char* name;
@@ -105,8 +149,7 @@ const Dropped kDropped[] = {
      "2027-09-05T00:30", "2027-09-04T23:30", "2027-09-02 23:30:00", "2027-09-05 01:30:00"},
 };
 
-class CalendarSeriesDaysDropped : public calendartest::CalendarPageTest,
-                                  public ::testing::WithParamInterface<Dropped> {};
+class CalendarSeriesDaysDropped : public MouseDropped, public ::testing::WithParamInterface<Dropped> {};
 
 TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
   const Dropped& c = GetParam();
@@ -136,7 +179,6 @@ TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
   // Pressed in the occurrence's first row, released in the row it is to
   // start in (in another day's column where that is another day): the
   // page moves it by as many rows and days.
-  QWidget* view = Control();
   const QPointF press = page.Slot(from.date(), from.time());
   const QPointF release = page.Slot(to.date(), to.time());
   ASSERT_FALSE(press.isNull() || release.isNull()) << "the rows are not in view";
@@ -150,12 +192,7 @@ TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
                                                  .arg(calendartest::CalendarPage::PiecesOf(event->id_)));
                          }))
       << "the occurrence is not under the pointer";
-  realinput::Press(view, press);
-  realinput::MoveInSteps(view, press, release);
-  realinput::Release(view, release);
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventDrop")); }, 5000))
-      << "no drop came";
-  Send(QStringLiteral("flush"), QStringLiteral("[]"));
+  ASSERT_TRUE(DroppedWithTheMouse(*calendar, press, release)) << "no drop came";
   const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(calendar->messages.count(QStringLiteral("eventDrop")), 1);
   EXPECT_EQ(changed, 1) << sent;
@@ -177,6 +214,65 @@ TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
 INSTANTIATE_TEST_SUITE_P(Series, CalendarSeriesDaysDropped, ::testing::ValuesIn(kDropped),
                          [](const ::testing::TestParamInfo<Dropped>& info) { return std::string(info.param.name); });
 
+// A monthly series on the 1st (1 January 2027 10:00 until 1 April 11:00:
+// 1 January, 1 February, 1 March), its 1 February dropped a day back with
+// the mouse in the month view. The page steps by months from the new start,
+// 31 December: 31 December, 31 January, 28 February; ended on 31 March, a
+// day back as well, it would step to a fourth on 28 March. The series
+// ends on 28 March, and the page, sent it again, draws the three.
+class CalendarSeriesMonthlyDropped : public MouseDropped {
+ protected:
+  // The month of the day, once drawn.
+  void showMonth(const char* day) {
+    calendartest::PageView month;
+    month.name = QStringLiteral("month");
+    month.date = QLatin1String(day);
+    ASSERT_TRUE(page.Show(month)) << "the month of " << day << " is not shown";
+  }
+  // The piece of the id's occurrence from the day, a script expression.
+  static QString pieceOn(const QString& id, const char* day) {
+    return calendartest::CalendarPage::PiecesOf(id) +
+           QStringLiteral(".filter(function() { return $(this).data('fc-seg').footprint.eventInstance"
+                          ".dateProfile.start.format('YYYY-MM-DD') == '%1'; })[0]")
+               .arg(QLatin1String(day));
+  }
+};
+
+TEST_F(CalendarSeriesMonthlyDropped, ADayBackWithTheMouseKeepsItsThreeOccurrences) {
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  showMonth("2027-02-01");
+  const auto event = daily("2027-01-01T10:00", "2027-04-01T11:00", Frequencies::Monthly);
+  calendar->AddEvent(event);
+  const QString february = pieceOn(event->id_, "2027-02-01");
+  ASSERT_TRUE(page.Until(QStringLiteral("!!") + february))
+      << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+  ASSERT_TRUE(page.NothingToDraw());
+  int changed = 0;
+  calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+  calendar->messages.clear();
+
+  // Pressed on the occurrence, released a column to the left, on 31
+  // January (the week's first day, Sunday, in the same row).
+  const QPointF press = page.Middle(february);
+  const QPointF day = page.Middle(QStringLiteral("$('.fc-day[data-date=\"2027-01-31\"]')[0]"));
+  ASSERT_FALSE(press.isNull() || day.isNull()) << "the occurrence or the day is not drawn";
+  const QPointF release(day.x(), press.y());
+  ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(press.x(), 5), [&] { return HitAtItsMiddle(february); }))
+      << "the occurrence is not under the pointer";
+  ASSERT_TRUE(DroppedWithTheMouse(*calendar, press, release)) << "no drop came";
+  EXPECT_EQ(changed, 1);
+  EXPECT_EQ(event->StartDate()->SQLDateTime().toStdString(), "2026-12-31 10:00:00");
+  EXPECT_EQ(event->EndDate()->SQLDateTime().toStdString(), "2027-03-28 11:00:00");
+  EXPECT_TRUE(calendar->ICSExport(QStringLiteral("test")).contains(QStringLiteral(";UNTIL=2027-03-28T11:00:00")))
+      << calendar->ICSExport(QStringLiteral("test")).toStdString();
+  // Sent again (as any change sends it), the page draws the three.
+  event->Description(QStringLiteral("Moved"));
+  EXPECT_TRUE(page.Drawn(event->id_, {QStringLiteral("2026-12-31 10:00/2026-12-31 11:00/Series"),
+                                      QStringLiteral("2027-01-31 10:00/2027-01-31 11:00/Series"),
+                                      QStringLiteral("2027-02-28 10:00/2027-02-28 11:00/Series")}))
+      << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // The messages' forms, and those that cannot keep the days
 // ---------------------------------------------------------------------------
@@ -192,6 +288,8 @@ struct Moved {
   bool taken;
   const char* heldStart;  // then ("" for none)
   const char* heldEnd;
+  Frequencies frequency = Frequencies::Daily;
+  int occurrences = 3;  // the page's, of the series held and of the series then
 };
 
 void PrintTo(const Moved& m, std::ostream* os) { *os << m.name; }
@@ -244,6 +342,129 @@ const Moved kMoved[] = {
      "2027,4,14,12,0,0", false, "", "2027-05-14 11:00:00"},
     {"OneOffWithoutStartDroppedBeforeItsEnd", nullptr, "eventDrop", nullptr, "2027-05-14T11:00", true,
      "2027,4,14,10,0,0", true, "2027-05-14 10:00:00", "2027-05-14 11:00:00"},
+    // Monthly and yearly series: the page steps by months and years, so
+    // a drop keeps their number of steps, not of days (from the 1st a day
+    // back, 31 December, 31 January, 28 February: the end on 28 March, not
+    // 31 March, which would hold a fourth). Refused where the page's steps
+    // from the new start would not put the dropped occurrence on its new
+    // day (28 February a day back, 27 February, from a start of 30
+    // January: the page's next step is 28 February again).
+    {"MonthlyOnThe1Back1Day", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,0,31,10,0,0,2027,0,31,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,-86400000", true,
+     "2026-12-31 10:00:00", "2027-03-28 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1On1Day", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,1,2,10,0,0,2027,1,2,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,86400000", true,
+     "2027-01-02 10:00:00", "2027-04-02 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1Back2Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,0,30,10,0,0,2027,0,30,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,-172800000", true,
+     "2026-12-30 10:00:00", "2027-03-28 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1On2Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,1,3,10,0,0,2027,1,3,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,172800000", true,
+     "2027-01-03 10:00:00", "2027-04-03 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1Back3Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,0,29,10,0,0,2027,0,29,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,-259200000", true,
+     "2026-12-29 10:00:00", "2027-03-28 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1On3Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,1,4,10,0,0,2027,1,4,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,259200000", true,
+     "2027-01-04 10:00:00", "2027-04-04 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1Back7Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,0,25,10,0,0,2027,0,25,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,-604800000", true,
+     "2026-12-25 10:00:00", "2027-03-25 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1On7Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,1,8,10,0,0,2027,1,8,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,604800000", true,
+     "2027-01-08 10:00:00", "2027-04-08 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1Back14Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,0,18,10,0,0,2027,0,18,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,-1209600000", true,
+     "2026-12-18 10:00:00", "2027-03-18 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe1On14Days", nullptr, "eventDrop", "2027-01-01T10:00", "2027-04-01T11:00", false,
+     "2027,1,15,10,0,0,2027,1,15,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,1209600000", true,
+     "2027-01-15 10:00:00", "2027-04-15 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15Back1Day", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,14,10,0,0,2027,1,14,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,-86400000", true,
+     "2027-01-14 10:00:00", "2027-04-14 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15On1Day", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,16,10,0,0,2027,1,16,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,86400000", true,
+     "2027-01-16 10:00:00", "2027-04-16 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15Back2Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,13,10,0,0,2027,1,13,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,-172800000", true,
+     "2027-01-13 10:00:00", "2027-04-13 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15On2Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,17,10,0,0,2027,1,17,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,172800000", true,
+     "2027-01-17 10:00:00", "2027-04-17 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15Back3Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,12,10,0,0,2027,1,12,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,-259200000", true,
+     "2027-01-12 10:00:00", "2027-04-12 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15On3Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,18,10,0,0,2027,1,18,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,259200000", true,
+     "2027-01-18 10:00:00", "2027-04-18 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15Back7Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,8,10,0,0,2027,1,8,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,-604800000", true,
+     "2027-01-08 10:00:00", "2027-04-08 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15On7Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,22,10,0,0,2027,1,22,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,604800000", true,
+     "2027-01-22 10:00:00", "2027-04-22 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15Back14Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,1,1,10,0,0,2027,1,1,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,-1209600000", true,
+     "2027-01-01 10:00:00", "2027-04-01 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe15On14Days", nullptr, "eventDrop", "2027-01-15T10:00", "2027-04-15T11:00", false,
+     "2027,2,1,10,0,0,2027,2,1,11,0,0,2027,1,15,10,0,0,2027,1,15,11,0,0,1209600000", false,
+     "2027-01-15 10:00:00", "2027-04-15 11:00:00", Frequencies::Monthly, 3},
+    {"MonthlyOnThe31Back1Day", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,1,27,10,0,0,2027,1,27,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,-86400000", false,
+     "2027-01-31 10:00:00", "2027-03-01 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31On1Day", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,2,1,10,0,0,2027,2,1,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,86400000", true,
+     "2027-02-01 10:00:00", "2027-03-02 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31Back2Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,1,26,10,0,0,2027,1,26,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,-172800000", false,
+     "2027-01-31 10:00:00", "2027-03-01 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31On2Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,2,2,10,0,0,2027,2,2,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,172800000", true,
+     "2027-02-02 10:00:00", "2027-03-03 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31Back3Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,1,25,10,0,0,2027,1,25,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,-259200000", false,
+     "2027-01-31 10:00:00", "2027-03-01 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31On3Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,2,3,10,0,0,2027,2,3,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,259200000", true,
+     "2027-02-03 10:00:00", "2027-03-04 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31Back7Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,1,21,10,0,0,2027,1,21,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,-604800000", false,
+     "2027-01-31 10:00:00", "2027-03-01 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31On7Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,2,7,10,0,0,2027,2,7,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,604800000", true,
+     "2027-02-07 10:00:00", "2027-03-08 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31Back14Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,1,14,10,0,0,2027,1,14,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,-1209600000", false,
+     "2027-01-31 10:00:00", "2027-03-01 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31On14Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,2,14,10,0,0,2027,2,14,11,0,0,2027,1,28,10,0,0,2027,1,28,11,0,0,1209600000", true,
+     "2027-02-14 10:00:00", "2027-03-15 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31ItsFirstBack1Day", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,0,30,10,0,0,2027,0,30,11,0,0,2027,0,31,10,0,0,2027,0,31,11,0,0,-86400000", true,
+     "2027-01-30 10:00:00", "2027-03-01 11:00:00", Frequencies::Monthly, 2},
+    {"MonthlyOnThe31ItsFirstBack7Days", nullptr, "eventDrop", "2027-01-31T10:00", "2027-03-01T11:00", false,
+     "2027,0,24,10,0,0,2027,0,24,11,0,0,2027,0,31,10,0,0,2027,0,31,11,0,0,-604800000", true,
+     "2027-01-24 10:00:00", "2027-02-25 11:00:00", Frequencies::Monthly, 2},
+    {"YearlyDropped30DaysOnPastA29February", nullptr, "eventDrop", "2027-02-01T10:00", "2028-02-02T11:00", false,
+     "2027,2,3,10,0,0,2027,2,3,11,0,0,2027,1,1,10,0,0,2027,1,1,11,0,0,2592000000", true,
+     "2027-03-03 10:00:00", "2028-03-04 11:00:00", Frequencies::Yearly, 2},
+    {"YearlyOn29FebruaryBackADay", nullptr, "eventDrop", "2028-02-29T10:00", "2030-03-01T11:00", false,
+     "2028,1,28,10,0,0,2028,1,28,11,0,0,2028,1,29,10,0,0,2028,1,29,11,0,0,-86400000", true,
+     "2028-02-28 10:00:00", "2030-03-01 11:00:00", Frequencies::Yearly, 3},
+    {"YearlyOn29FebruaryOnADay", nullptr, "eventDrop", "2028-02-29T10:00", "2030-03-01T11:00", false,
+     "2028,2,1,10,0,0,2028,2,1,11,0,0,2028,1,29,10,0,0,2028,1,29,11,0,0,86400000", true,
+     "2028-03-01 10:00:00", "2030-03-02 11:00:00", Frequencies::Yearly, 3},
+    {"WeeklyAcrossMonthsOfOtherLengthsAsBefore", nullptr, "eventDrop", "2027-01-29T10:00", "2027-02-19T11:00", false,
+     "2027,1,8,10,0,0,2027,1,8,11,0,0,2027,1,5,10,0,0,2027,1,5,11,0,0,259200000", true,
+     "2027-02-01 10:00:00", "2027-02-22 11:00:00", Frequencies::Weekly, 3},
+    // Apia skipped 30 December 2011: the page's daily steps pass over it.
+    {"DailyInApiaDroppedFourDaysOnPastItsSkippedDay", "Pacific/Apia", "eventDrop",
+     "2011-12-27T10:00", "2011-12-31T11:00", false,
+     "2011,11,31,10,0,0,2011,11,31,11,0,0,2011,11,27,10,0,0,2011,11,27,11,0,0,345600000", true,
+     "2011-12-31 10:00:00", "2012-01-03 11:00:00", Frequencies::Daily, 3},
+    {"DailyInApiaItsLastDroppedFourDaysOn", "Pacific/Apia", "eventDrop", "2011-12-27T10:00", "2011-12-31T11:00", false,
+     "2012,0,2,10,0,0,2012,0,2,11,0,0,2011,11,29,10,0,0,2011,11,29,11,0,0,345600000", true,
+     "2011-12-31 10:00:00", "2012-01-03 11:00:00", Frequencies::Daily, 3},
 };
 
 class CalendarSeriesDaysMessages : public ::testing::TestWithParam<Moved> {
@@ -262,8 +483,9 @@ TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
   if (c.oneOff) {
     event = fw::New<Event>(QStringLiteral("Once"), nullptr, local(wallOf(c.end)));
   } else {
-    event = daily(c.start, c.end);
+    event = daily(c.start, c.end, c.frequency);
   }
+  const QList<QDate> before = c.oneOff ? QList<QDate>() : pageDays(event->StartDate(), event->EndDate(), c.frequency);
   r.calendar->AddEvent(event);
   r.Take();
   int changed = 0;
@@ -277,10 +499,17 @@ TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
   if (!c.taken) {
     EXPECT_TRUE(r.Take().join(QLatin1Char('\n')).contains(event->id_)) << "the page keeps the move";
   }
-  // A series keeps its three days.
+  // A series keeps its occurrences as the page makes them, a drop's own
+  // on the day it was dropped to.
   if (!c.oneOff) {
-    const QDate first = QDate::fromString(event->StartDate()->SQLDate(), Qt::ISODate);
-    EXPECT_EQ(first.daysTo(QDate::fromString(event->EndDate()->SQLDate(), Qt::ISODate)), 3);
+    const QList<QDate> after = pageDays(event->StartDate(), event->EndDate(), c.frequency);
+    EXPECT_EQ(before.size(), c.occurrences);
+    EXPECT_EQ(after.size(), c.occurrences);
+    const QStringList values = QString::fromLatin1(c.values).split(QLatin1Char(','));
+    const QDate dropped(values[0].toInt(), values[1].toInt() + 1, values[2].toInt());
+    if (c.taken && QLatin1String(c.message) == QLatin1String("eventDrop") && values.size() == 25) {
+      EXPECT_TRUE(after.contains(dropped)) << dropped.toString(Qt::ISODate).toStdString();
+    }
   }
 }
 
