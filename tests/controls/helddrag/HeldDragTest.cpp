@@ -28,6 +28,7 @@
 #include <ostream>
 #include <string>
 
+namespace helddrag {
 namespace {
 
 // Berlin's rules, set before main so that Qt never reads another zone.
@@ -271,3 +272,4 @@ INSTANTIATE_TEST_SUITE_P(Controls, HeldDrag, ::testing::ValuesIn(Params()),
                          });
 
 }  // namespace
+}  // namespace helddrag

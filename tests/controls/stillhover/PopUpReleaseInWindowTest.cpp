@@ -50,21 +50,22 @@ class PopUpRelease : public demotest::DemoFromMainWindow, public ::testing::With
   }
 
   // The right press at p opens the bar's menu, which takes its release
-  // (made over the menu, so the menu has the pointer too); act then runs
-  // in the menu. Back, the window is told the pointer is at p again.
+  // and the pointer; act then runs in the menu. Once the menu is gone the
+  // window system tells the window the pointer is at p again, as X does
+  // when the menu's grab ends; the pointer has not moved.
   void RightClickThroughTheMenu(QPointF p, const std::function<void(QMenu*)>& act) {
     QObject context;
     bool shown = false;
     testmenu::WhenMenuIsUp(&context, [&](QMenu* menu) {
       shown = true;
-      const QPoint at = menu->mapFromGlobal(tb.bar->mapToGlobal(p.toPoint()));
-      realinput::Release(menu, QPointF(at), Qt::RightButton);
+      realinput::Release(tb.bar, p, Qt::RightButton);
       act(menu);
       if (menu->isVisible()) testmenu::EscapeMenu(menu);
     });
     realinput::Press(tb.bar, p, Qt::RightButton);
     EXPECT_TRUE(kestova::test::WaitFor([&] { return shown && !QApplication::activePopupWidget(); }, 6000));
     Settle();
+    realinput::detail::PointerWindow() = nullptr;
     realinput::ShownUnderThePointer(tb.bar, p);
     Settle();
   }
