@@ -8,12 +8,11 @@
 
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarItem.h"
-#include "controls/thumblist/KestovaThumbList.h"
-#include "controls/thumblist/KestovaThumbListItem.h"
 #include "demos/pictures/PictureDemos.h"
 #include "demos/tabbar/TabBarDemos.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/MessageDialog.h"
+#include "tests/controls/helddrag/HeldGestures.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/RealInput.h"
 
@@ -27,9 +26,7 @@
 namespace helddragwindow {
 namespace {
 
-void Settle() {
-  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-}
+using heldgestures::Settle;
 
 class InWindow;
 
@@ -51,11 +48,6 @@ class InWindow : public demotest::DemoFromMainWindow, public ::testing::WithPara
  public:
   fw::DesktopWindow* window = nullptr;
   std::string heard;
-
-  static void Notches(QWidget* w, QPointF p, int n) {
-    for (int i = 0; i < n; ++i) realinput::Wheel(w, p, QPoint(0, -120));
-    Settle();
-  }
 
  protected:
   void SetUp() override {
@@ -90,60 +82,13 @@ KestovaThumbList* Column(InWindow& t) {
   Settle();
   EXPECT_TRUE(box->Value());
   auto* list = demotest::ControlOf<KestovaThumbList>(t.window, QStringLiteral("vert"));
-  list->ItemReordered.AddHandler([&t](const KestovaThumbList::ItemRef& item, int64_t from, int64_t to) {
-    t.heard += "reordered " + item->Text().toStdString() + " " + std::to_string(from) + " " + std::to_string(to);
-  });
-  list->ItemPressed.AddHandler([&t](const KestovaThumbList::ItemRef& item, KestovaUIControl::MouseButtons) {
-    t.heard += "pressed " + item->Text().toStdString();
-  });
+  heldgestures::Hear(list, t.heard);
   return list;
 }
 
-QPointF ThumbPoint(KestovaThumbList* list, int64_t i, double down) {
-  const fw::Rect& b = *list->ItemAt(i)->bounds;
-  return {b.Left + b.Width / 2, b.Top + b.Height * down};
-}
+void ThumbDrop(InWindow& t, bool wheel) { heldgestures::Drop(Column(t), t.heard, wheel); }
 
-int TwoThumbs(KestovaThumbList* list) {
-  return int(2 * (list->ItemAt(1)->bounds->Top - list->ItemAt(0)->bounds->Top) / 10);
-}
-
-// "Item 2" dragged into "Item 3"'s lower quarter, the wheel turned two items
-// down, let go with no move: it lands before the item whose middle is now
-// first below the pointer.
-void ThumbDrop(InWindow& t, bool wheel) {
-  KestovaThumbList* list = Column(t);
-  const QPointF from = ThumbPoint(list, 1, 0.5), to = ThumbPoint(list, 2, 0.75);
-  realinput::Move(list, from + QPointF(1, 1));
-  realinput::Press(list, from);
-  realinput::MoveInSteps(list, from, to);
-  if (wheel) InWindow::Notches(list, to, TwoThumbs(list));
-  int64_t drop = list->LastIndex() + 1;
-  for (int64_t i = list->LastIndex(); i >= 0; --i)
-    if (const fw::Rect& b = *list->ItemAt(i)->bounds; b.Top + b.Height / 2 > to.y()) drop = i;
-  ASSERT_EQ(drop, wheel ? 5 : 3) << "the column did not scroll as planned";
-  realinput::Release(list, to);
-  Settle();
-  EXPECT_EQ(t.heard, "reordered Item 2 1 " + std::to_string(drop - 1));
-}
-
-// "Item 2" pressed, the wheel turned two items down with the button held, let
-// go with no move over "Item 4": the press's item is named.
-void ThumbPress(InWindow& t, bool wheel) {
-  KestovaThumbList* list = Column(t);
-  const QPointF p = ThumbPoint(list, 1, 0.5);
-  realinput::Move(list, p + QPointF(1, 1));
-  realinput::Press(list, p);
-  ASSERT_EQ(list->SelectedItem(), list->ItemAt(1));
-  if (wheel) {
-    InWindow::Notches(list, p, TwoThumbs(list));
-    ASSERT_TRUE(list->ItemAt(3)->bounds->Contains(fw::Point(p.x(), p.y()))) << "Item 4 is not under the pointer";
-  }
-  realinput::Release(list, p);
-  Settle();
-  EXPECT_EQ(t.heard, "pressed Item 2");
-  EXPECT_EQ(list->SelectedItem(), list->ItemAt(1));
-}
+void ThumbPress(InWindow& t, bool wheel) { heldgestures::Press(Column(t), t.heard, wheel); }
 
 // ---- The Tab Bar window's first bar: its fourth tab pressed, the wheel
 // turned until the next tab lies under the pointer, dragged 140 points right
@@ -164,7 +109,7 @@ void TabDrag(InWindow& t, bool wheel) {
   ASSERT_EQ(bar->HoverItem(), pressed);
   realinput::Press(bar, p);
   if (wheel) {
-    for (int i = 0; i < 20 && bar->HoverItem() == pressed; ++i) InWindow::Notches(bar, p, 1);
+    for (int i = 0; i < 20 && bar->HoverItem() == pressed; ++i) heldgestures::Notches(bar, p, 1);
     ASSERT_EQ(bar->HoverItem(), bar->ItemAt(4)) << "the next tab is not under the pointer";
   }
   const QPointF to = p + QPointF(140, 0);

@@ -10,11 +10,10 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarItem.h"
-#include "controls/thumblist/KestovaThumbList.h"
-#include "controls/thumblist/KestovaThumbListItem.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Locale.h"
+#include "tests/controls/helddrag/HeldGestures.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/LocalZone.h"
@@ -36,9 +35,7 @@ namespace {
 
 using Access = KestovaVuvOzodoravTestAccess;
 
-void Settle() {
-  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-}
+using heldgestures::Settle;
 
 class HeldDrag;
 
@@ -67,12 +64,6 @@ class HeldDrag : public kestova::test::ControlTest, public ::testing::WithParamI
     Settle();
   }
   void Wait(double ms) { Advance(ms); }
-  // The wheel turned n notches at p (positive scrolls down), the button
-  // still held.
-  static void Notches(QWidget* w, QPointF p, int n) {
-    for (int i = 0; i < std::abs(n); ++i) realinput::Wheel(w, p, QPoint(0, n > 0 ? -120 : 120));
-    Settle();
-  }
   std::string heard;
 
  protected:
@@ -99,68 +90,13 @@ KestovaThumbList* MakeThumbs(HeldDrag& t) {
     list->Add(fw::New<KestovaThumbListItem>(picture, QStringLiteral("T%1").arg(i)));
   }
   t.Show();
-  list->ItemReordered = [&t](const KestovaThumbList::ItemRef& item, int64_t from, int64_t to) {
-    t.heard += "reordered " + item->Text().toStdString() + " " + std::to_string(from) + " " + std::to_string(to);
-  };
-  list->ItemPressed = [&t](const KestovaThumbList::ItemRef& item, KestovaUIControl::MouseButtons) {
-    t.heard += "pressed " + item->Text().toStdString();
-  };
+  heldgestures::Hear(list, t.heard);
   return list;
 }
 
-QPointF ThumbPoint(KestovaThumbList* list, int64_t i, double down) {
-  const fw::Rect& b = *list->ItemAt(i)->bounds;
-  return {b.Left + b.Width / 2, b.Top + b.Height * down};
-}
+void ThumbDrop(HeldDrag& t, bool wheel) { heldgestures::Drop(MakeThumbs(t), t.heard, wheel); }
 
-// The notches (10 points each) of about two items.
-int TwoThumbs(KestovaThumbList* list) {
-  return int(2 * (list->ItemAt(1)->bounds->Top - list->ItemAt(0)->bounds->Top) / 10);
-}
-
-// Where a drop at p lands in the column drawn now: before the first item
-// whose middle lies below p.
-int64_t DropIndexAt(KestovaThumbList* list, QPointF p) {
-  for (int64_t i = 0; i <= list->LastIndex(); ++i) {
-    const fw::Rect& b = *list->ItemAt(i)->bounds;
-    if (b.Top + b.Height / 2 > p.y()) return i;
-  }
-  return list->LastIndex() + 1;
-}
-
-// T1 pressed and dragged into T2's lower quarter, the wheel turned two
-// items down, let go with no move.
-void ThumbDrop(HeldDrag& t, bool wheel) {
-  KestovaThumbList* list = MakeThumbs(t);
-  const QPointF from = ThumbPoint(list, 1, 0.5), to = ThumbPoint(list, 2, 0.75);
-  realinput::Press(list, from);
-  realinput::MoveInSteps(list, from, to);
-  if (wheel) HeldDrag::Notches(list, to, TwoThumbs(list));
-  const int64_t drop = DropIndexAt(list, to);
-  ASSERT_EQ(drop, wheel ? 5 : 3) << "the column did not scroll as planned";
-  realinput::Release(list, to);
-  Settle();
-  EXPECT_EQ(t.heard, "reordered T1 1 " + std::to_string(drop - 1));
-  EXPECT_EQ(list->ItemAt(drop - 1)->Text(), QStringLiteral("T1"));
-}
-
-// T2 pressed (and so selected), the wheel turned two items down with the
-// button held, let go with no move over T4: one gesture, one item.
-void ThumbPress(HeldDrag& t, bool wheel) {
-  KestovaThumbList* list = MakeThumbs(t);
-  const QPointF p = ThumbPoint(list, 2, 0.5);
-  realinput::Move(list, p + QPointF(1, 1));
-  realinput::Press(list, p);
-  ASSERT_EQ(list->SelectedItem(), list->ItemAt(2));
-  if (wheel) {
-    HeldDrag::Notches(list, p, TwoThumbs(list));
-    ASSERT_TRUE(list->ItemAt(4)->bounds->Contains(fw::Point(p.x(), p.y()))) << "T4 is not under the pointer";
-  }
-  realinput::Release(list, p);
-  Settle();
-  EXPECT_EQ(t.heard, "pressed T2");
-  EXPECT_EQ(list->SelectedItem(), list->ItemAt(2));
-}
+void ThumbPress(HeldDrag& t, bool wheel) { heldgestures::Press(MakeThumbs(t), t.heard, wheel); }
 
 // ---- The scheduling calendar's day agenda: an event from 01:00 to 02:00
 // on 15 January 2027, the grid scrolled to its top.
@@ -198,7 +134,7 @@ void CalendarResize(HeldDrag& t, bool wheel) {
   realinput::MoveInSteps(cal, from, to);
   const double scrolled = Access::AgendaScroll(*cal);
   if (wheel) {
-    HeldDrag::Notches(cal, to, 2);
+    heldgestures::Notches(cal, to, 2);
     t.Wait(1000);  // the wheel's ease runs out
     Settle();
     ASSERT_GT(Access::AgendaScroll(*cal), scrolled + 20) << "the grid did not scroll";
@@ -242,7 +178,7 @@ void TabDrag(HeldDrag& t, bool wheel) {
   realinput::Press(bar, p);
   if (wheel) {
     // The wheel moves the hover until the first drag step.
-    for (int i = 0; i < 12 && bar->HoverItem() == first; ++i) HeldDrag::Notches(bar, p, 1);
+    for (int i = 0; i < 12 && bar->HoverItem() == first; ++i) heldgestures::Notches(bar, p, 1);
     ASSERT_EQ(bar->HoverItem(), bar->ItemAt(1)) << "Tab 01 is not under the pointer";
   }
   const QPointF to = p + QPointF(140, 0);
