@@ -520,6 +520,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
   void onMouseMove(double x, double y) override;
+  // The view scrolled under a held gesture (a resize, a move, a range): its
+  // drag step is taken again where the pointer rests.
+  void onPointerRestsHeld(double x, double y) override { onMouseDrag(x, y); }
   void onDoublePressed(double x, double y) override;
   bool onConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) override;
   bool onContextualMenuItemSelected(fw::DesktopMenuItem& item) override;

@@ -543,6 +543,10 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
           resizeProposedEnd_->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
         commitGesture(event, start, resizeProposedEnd_, EventResized);
     } else if (isAgendaView() && start) {
+      // Read where the release is, as a move's drop is: the view may have
+      // scrolled under the pointer since the last drag step.
+      const Layout& l = hitLayout();
+      if (const std::optional<size_t> block = measuredBlock(l, event)) resizeCurrentSize_ = y - l.eventSegmentTops[*block];
       const double slot = effectiveAgendaSlotHeight();
       const double size = std::max(kSmallestResize, resizeCurrentSize_);
       // Measured from the top of the block grabbed, which on a later day

@@ -81,6 +81,9 @@ double KestovaVuvOzodorav::activeVerticalScrollMaximum() {
 // No repaint: the callers repaint once they are done.
 void KestovaVuvOzodorav::setActiveVerticalScrollOffset(double value) {
   const double v = std::max(0.0, std::min(activeVerticalScrollMaximum(), value));
+  // The view slides under the pointer: what a gesture held (a resize's
+  // size) and the hover follow it.
+  if (v != activeVerticalScrollOffset()) ContentMoved();
   if (isAgendaView())
     agendaScrollOffset_ = v;
   else if (viewMode_ == CalendarViews::Month)

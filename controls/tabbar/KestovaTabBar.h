@@ -44,6 +44,7 @@
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Ref.h"
 
 #include <QString>
@@ -211,6 +212,11 @@ class KestovaTabBar : public KestovaUIControl {
   bool isActivated_ = false;
   bool isMouseIn_ = false;
   std::optional<fw::Point> dragStart_;
+  // The tab under the pointer when the press began: the one a drag of that
+  // press carries, whatever the wheel has brought under the pointer since.
+  fw::HeldItem<ItemRef> pressedTab_;
+  // The tab a drag under way carries, while the bar holds it.
+  ItemRef draggedTab() const { return dragStart_ ? pressedTab_.IfIn(items_) : ItemRef(); }
   // The drag of the press held now ended as the pointer left the bar: no
   // drag starts again for that press when the pointer comes back.
   bool dragLeftTheBar_ = false;
@@ -235,6 +241,8 @@ class KestovaTabBar : public KestovaUIControl {
   void onMouseEnter() override;
   void onMouseExit() override;
   void onMouseMove(double x, double y) override;
+  // The strip scrolled under a held drag: the drop place follows the pointer.
+  void onPointerRestsHeld(double x, double y) override { onMouseDrag(x, y); }
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
   void onScaleFactorChanged(double factor) override;
 
@@ -247,7 +255,7 @@ class KestovaTabBar : public KestovaUIControl {
   // moved, else a pending ScrollTo.
   void settleScrolling(std::optional<fw::Rect> painted);
   void closeItem(const ItemRef& item, const fw::Point& position);
-  void dropItem(const fw::Point& position);
+  void dropItem(const ItemRef& dragged, const fw::Point& position);
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;

@@ -96,6 +96,7 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
 
 void KestovaTabBar::resetDrag() {
   dragStart_.reset();
+  pressedTab_.Clear();
   dragPosition_ = -1.0;
   dragOverItem_ = nullptr;
   lastDragOverItem_ = nullptr;
@@ -167,6 +168,7 @@ bool KestovaTabBar::onPointerDown(fw::Point&, MouseButtons button) {
   if (!Enabled() || !isActivated_) return true;
   // Right clicks do nothing on the bar (the owner's contextual menu aside).
   if (button == MouseButtons::Right) return true;
+  pressedTab_ = hoverItem_;
   if (hoverOverflowLeft_) {
     downOverflowLeft_ = true;
     invalidate(Dirty::Layout);
@@ -183,13 +185,13 @@ bool KestovaTabBar::onPointerDrag(fw::Point& position) {
   if (!allowDragReordering_ || dragLeftTheBar_) return false;
   if (!dragStart_) dragStart_ = position;
   dragOverItem_ = itemFromDragPoint(position);
-  if (hoverItem_) {
-    if (hoverItem_->bounds)
-      dragPosition_ = position.X - dragStart_->X + hoverItem_->bounds->Left +
-                     (drawingArea_ ? drawingArea_->Left : 0) + double(scrollOffset_);
+  if (const ItemRef dragged = draggedTab()) {
+    if (dragged->bounds)
+      dragPosition_ = position.X - dragStart_->X + dragged->bounds->Left + (drawingArea_ ? drawingArea_->Left : 0) +
+                      double(scrollOffset_);
     // Asked once per drop target, outside the paint that shows the answer.
     if (!(dragOverItem_ == lastDragOverItem_)) {
-      const ItemRef dragged = hoverItem_, before = dragOverItem_;
+      const ItemRef before = dragOverItem_;
       lastDragDisallowResult_ = DisallowReorder(dragged, before);
     }
     lastDragOverItem_ = dragOverItem_;
@@ -210,8 +212,9 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
     downOverflowRight_ = false;
     invalidate(Dirty::Layout);
     scrollOffset(fw::TruncToInt64(double(scrollOffset_) - Width() / 10.0));
-  } else if (dragStart_ && hoverItem_) {
-    dropItem(at);
+  } else if (dragStart_ && pressedTab_) {
+    // Not when the program took the dragged tab out meanwhile.
+    if (const ItemRef dragged = draggedTab()) dropItem(dragged, at);
   } else if (hoverItem_ && hoverItem_->HasCloseButton() && hoverItem_->closeBounds &&
              hoverCloseButton(hoverItem_, at)) {
     // The renderer keeps the last closeBounds after the button is switched
@@ -234,8 +237,7 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
   return false;
 }
 
-void KestovaTabBar::dropItem(const fw::Point& position) {
-  const ItemRef dragged = hoverItem_;
+void KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) {
   const ItemRef target = itemFromDragPoint(position);
   if (target == dragged) return;
   if (DisallowReorder(dragged, target)) return;

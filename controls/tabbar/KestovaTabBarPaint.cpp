@@ -180,7 +180,7 @@ void KestovaTabBar::onControlPaint(fw::Graphics& g) {
   const Layout& l = layout();
   if (renderer_ && drawingArea_) {
     drawStrip(g);
-    if (dragStart_ && hoverItem_) drawDragFeedback(g);
+    if (draggedTab()) drawDragFeedback(g);
     if (l.overflowLeft)
       g.DrawPicture(l.overflowLeft, l.leftAt.Left, l.leftAt.Top, l.leftAt.Width, l.leftAt.Height, 0, 0,
                     l.overflowLeft->Width(), l.overflowLeft->Height());
@@ -229,11 +229,12 @@ void KestovaTabBar::drawStrip(fw::Graphics& g) const {
 
 void KestovaTabBar::drawDragFeedback(fw::Graphics& g) const {
   const fw::Ref<fw::Picture> indicator = renderer_->PaintDropIndicator(*this);
-  const fw::Point p = renderer_->CalculateTabOffsets(fw::Point(0, 0), *this, hoverItem_, IndexOf(hoverItem_));
-  if (hoverItem_->image) {
+  const ItemRef dragged = draggedTab();
+  const fw::Point p = renderer_->CalculateTabOffsets(fw::Point(0, 0), *this, dragged, IndexOf(dragged));
+  if (dragged->image) {
     g.SaveState();
     g.Transparency(25);
-    g.DrawPicture(hoverItem_->image, dragPosition_, p.Y);
+    g.DrawPicture(dragged->image, dragPosition_, p.Y);
     g.RestoreState();
   }
   if (lastDragDisallowResult_ || !indicator) return;

@@ -277,6 +277,8 @@ void KestovaThumbList::setOffset(int64_t& offset, int64_t value) {
   if (offset == value) return;
   offset = value;
   invalidate(Dirty::Layout);
+  // The items slid under the pointer: the hover, and a drag held, follow it.
+  ContentMoved();
 }
 
 void KestovaThumbList::syncScrollbars() {

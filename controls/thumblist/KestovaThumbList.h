@@ -32,6 +32,7 @@
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Ref.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopMenuItem.h"
@@ -231,6 +232,9 @@ class KestovaThumbList : public KestovaUIControl {
   // this one when the content fits). Never shows a bar.
   void syncScrollbars();
 
+  // The item the press held now hit (Nil over empty space): its release
+  // names that item, whatever the wheel has brought under the pointer.
+  fw::HeldItem<ItemRef> pressedItem_;
   // Drag state.
   ItemRef draggingItem_;
   int64_t dragSourceIndex_ = -1;
@@ -257,6 +261,8 @@ class KestovaThumbList : public KestovaUIControl {
   void onMouseExit() override;
   void onMouseMove(double x, double y) override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
+  // The items scrolled under a held drag: the drop index follows the pointer.
+  void onPointerRestsHeld(double x, double y) override { onMouseDrag(x, y); }
 
  private:
   template <typename T, typename V>

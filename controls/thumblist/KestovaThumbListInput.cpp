@@ -101,6 +101,7 @@ std::vector<KestovaThumbList::ItemRef> KestovaThumbList::SelectedItems() const {
 
 bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
   const ItemRef hit = itemFromPoint(position);
+  pressedItem_ = hit;
   if (hit && hit->Enabled()) {
     if (!multiselect_) {
       if (!(hit == SelectedItem())) {
@@ -165,7 +166,10 @@ bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
 }
 
 void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) {
-  const ItemRef hit = itemFromPoint(position);
+  // One gesture names one item: the one its press hit (and selected), while
+  // the list still holds it, not what the wheel brought under the release.
+  const ItemRef hit = pressedItem_.IfIn(items_);
+  pressedItem_.Clear();
   if (hit && hit->Enabled()) ItemPressed(hit, button);
   if (button != MouseButtons::Right || (hit && !hit->Enabled())) return;
   // A fresh menu for every contextual press.

@@ -176,6 +176,8 @@ struct KestovaVuvOzodoravTestAccess {
   static double GridTop(const C& c) { return c.agendaGridTop(); }
   static double DayHeaderHeight(const C& c) { return c.agendaDayHeaderHeight(); }
   static double SlotHeight(const C& c) { return c.effectiveAgendaSlotHeight(); }
+  // The agenda resize's size below its block's top, as the preview draws it.
+  static double ResizeSize(const C& c) { return c.resizeCurrentSize_; }
   static double MaxAgendaScroll(const C& c) { return c.maxAgendaScrollOffset(); }
   static QString TimeLabel(int64_t hour) { return C::agendaTimeLabel(hour); }
   static C::DateRef DateTimeAt(const C& c, const C::DateRef& d, double y) { return c.agendaDateTimeAtPoint(d, y); }

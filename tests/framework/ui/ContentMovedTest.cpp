@@ -64,6 +64,18 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// A press at (60, 60) dragged to `to`, where the content moves while the
+// button is held (by the drag step itself when not `moves`), and let go.
+void HeldDrag(Scene& s, QPointF to, bool moves = true) {
+  s.a->drags = true;
+  realinput::Press(s.window, QPointF(60, 60));
+  realinput::Move(s.window, to);
+  if (moves) s.a->ContentMoved();
+  Settle();
+  Settle();
+  realinput::Release(s.window, to);
+}
+
 TEST_P(ContentMovedTest, HearsAMoveWhereThePointerRests) {
   Scene s;
   s.a = Place<Moved>(20, 20, 200, 200);
@@ -156,24 +168,21 @@ INSTANTIATE_TEST_SUITE_P(
              ""},
         // The drag step again, then the move at the release as for any press.
         Case{"TheDragStepAgainWhileAPressIsHeld",
+             [](kestova::test::ControlTest&, Scene& s) { HeldDrag(s, QPointF(70, 72)); },
+             "D G50,52 G50,52 U M50,52 "},
+        // A step that moves the content again is taken at the release, not
+        // by one more step.
+        Case{"TheDragStepAgainOnce",
              [](kestova::test::ControlTest&, Scene& s) {
-               s.a->drags = true;
-               realinput::Press(s.window, QPointF(60, 60));
-               realinput::Move(s.window, QPointF(70, 72));
-               s.a->ContentMoved();
-               Settle();
-               realinput::Release(s.window, QPointF(70, 72));
+               s.a->MouseDrag = [&s](double x, double y) {
+                 s.heard += "G" + std::to_string(int(x)) + "," + std::to_string(int(y)) + " ";
+                 s.a->ContentMoved();
+               };
+               HeldDrag(s, QPointF(70, 72), false);
              },
              "D G50,52 G50,52 U M50,52 "},
         Case{"TheDragStepAgainOffTheControl",
-             [](kestova::test::ControlTest&, Scene& s) {
-               s.a->drags = true;
-               realinput::Press(s.window, QPointF(60, 60));
-               realinput::Move(s.window, QPointF(300, 60));
-               s.a->ContentMoved();
-               Settle();
-               realinput::Release(s.window, QPointF(300, 60));
-             },
+             [](kestova::test::ControlTest&, Scene& s) { HeldDrag(s, QPointF(300, 60)); },
              "D G280,40 G280,40 U "},
         Case{"NoDragStepForAPressNotTaken",
              [](kestova::test::ControlTest&, Scene& s) {
