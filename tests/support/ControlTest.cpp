@@ -8,6 +8,8 @@
 #include <QScreen>
 #include <QtGui/private/qhighdpiscaling_p.h>
 
+#include <string>
+
 namespace kestova::test {
 
 double CurrentScale() {
@@ -51,8 +53,11 @@ void ControlTest::SetUp() {
 void ControlTest::TearDown() {
   delete window_.data();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_TRUE(caught_.messages.empty())
-      << "unexpected exception: " << caught_.messages.front().toStdString();
+  // Each one named, not only the first.
+  for (size_t i = 0; i < caught_.messages.size(); ++i)
+    ADD_FAILURE() << "unexpected exception"
+                  << (i < caught_.types.size() ? " " + caught_.types[i].toStdString() : std::string()) << ": "
+                  << caught_.messages[i].toStdString();
 }
 
 void ControlTest::Open() {

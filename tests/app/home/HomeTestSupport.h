@@ -28,17 +28,31 @@
 
 namespace hometest {
 
-// The application object with its opening reachable.
+// The application object with its opening reachable. It answers an
+// exception that escapes into the event loop as the program does (handled),
+// and hands it to the test's collection too: the program's own answer would
+// otherwise hide it from the test, whose fixture then fails on it.
 class TestApp : public App {
  public:
+  explicit TestApp(testsupport::CaughtExceptions& caught) : caught_(caught) {}
   void Open() { onOpening(); }
+
+ protected:
+  bool onUnhandledException(const fw::RuntimeException& e) override {
+    caught_.Record(e);
+    return App::onUnhandledException(e);
+  }
+
+ private:
+  testsupport::CaughtExceptions& caught_;
 };
 
-// The resources copy and the application object, for the life of a test.
+// The resources copy and the application object, for the life of a test;
+// the exceptions that reach the application go to `caught`.
 class HomeEnvironment {
  public:
   // Returns false (with a failure recorded) when the set-up failed.
-  bool SetUp() {
+  bool SetUp(testsupport::CaughtExceptions& caught) {
     EXPECT_TRUE(dir_.isValid());
     if (!dir_.isValid()) return false;
     const QStringList failed = kestova::test::CopyBuiltResources(dir_.path());
@@ -47,7 +61,7 @@ class HomeEnvironment {
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::Resources, dir_.path());
     previousBox_ = fw::SetMessageBoxHandler([this](const QString& m) { messages.push_back(m); });
     HomeCard::ResetSharedIcons();
-    app_ = std::make_unique<TestApp>();
+    app_ = std::make_unique<TestApp>(caught);
     app_->Version(QStringLiteral("73"));
     app_->Open();
     EXPECT_TRUE(app_->products());
@@ -70,13 +84,13 @@ class HomeEnvironment {
 };
 
 // The main window's tests: the control test fixture (fake clock, exceptions
-// expected to be none) with the product database, and windows of their own
-// deleted at the end.
+// that reach the barrier or the application expected to be none) with the
+// product database, and windows of their own deleted at the end.
 class HomeFixture : public kestova::test::ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    ASSERT_TRUE(env_.SetUp());
+    ASSERT_TRUE(env_.SetUp(caught_));
   }
 
   void TearDown() override {
@@ -128,7 +142,7 @@ class HomeControlTest : public kestova::test::ControlTest {
  protected:
   void SetUp() override {
     ControlTest::SetUp();
-    ASSERT_TRUE(env_.SetUp());
+    ASSERT_TRUE(env_.SetUp(caught_));
   }
   void TearDown() override {
     ControlTest::TearDown();

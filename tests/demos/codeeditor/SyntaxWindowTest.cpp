@@ -322,6 +322,10 @@ QAction* actionWithShortcut(wndSyntax* w, const char* keys) {
 TEST_F(SyntaxWindow, EachWindowRealisesTheOneModelAsABarOfItsOwn) {
   auto row = fw::New<fw::DatabaseRow>();
   row->Column(QStringLiteral("name"), QStringLiteral("SyntaxEditor"));
+  // The columns every product row has: the window's header reads them.
+  row->Column(QStringLiteral("icon"), QStringLiteral("fa-solid fa-code"));
+  row->Column(QStringLiteral("release_added"), 50.0);
+  row->Column(QStringLiteral("release_updated"), 0.0);
   QPointer<wndSyntax> second = new wndSyntax(row);
   second->Show();
   EXPECT_EQ(second->MenuBar().get(), w->MenuBar().get());

@@ -281,6 +281,10 @@ TEST_F(EditorWindow, WebFontHostsComeFromTheSettingsAndAnInstalledFamilyAddsNoth
   // A window whose editor already lists "Ephesis" adds neither name nor tags.
   auto row = fw::New<fw::DatabaseRow>();
   row->Column(QStringLiteral("name"), QStringLiteral("Editor"));
+  // The columns every product row has: the window's header reads them.
+  row->Column(QStringLiteral("icon"), QStringLiteral("fa-solid fa-code"));
+  row->Column(QStringLiteral("release_added"), 50.0);
+  row->Column(QStringLiteral("release_updated"), 0.0);
   auto* window = new wndEditor(row);
   opened.emplace_back(window);
   window->editorDemo()->Fonts()->Add(QStringLiteral("Ephesis"));

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <functional>
+#include <vector>
 
 using mapwindowtest::MapWindow;
 using mapwindowtest::Peek;
@@ -278,6 +279,13 @@ TEST_F(MapWindowThreeWords, AFailedLookupWritesItsRowAndOpensNothing) {
   EXPECT_FALSE(DoublePress());
   EXPECT_EQ(Rows(), QStringList{QStringLiteral("DoublePressed\t(12,34) = 36.5, -82.25")});
   EXPECT_EQ(Popups().size(), 1u);
+  // The failure ends the handler by design and goes on to the program's
+  // handler; its text names the address without the key.
+  std::vector<QString> refused = TakeCaught();
+  ASSERT_EQ(refused.size(), 1u);
+  EXPECT_TRUE(refused[0].endsWith(QLatin1String("/v3/convert-to-3wa failed: Connection refused")))
+      << refused[0].toStdString();
+  EXPECT_FALSE(refused[0].contains(QLatin1String("w3wkey"))) << refused[0].toStdString();
 
   // Silent: given up after the client's one-second time-out.
   KestovaW3W::BaseURL(server.Url(QString()));
@@ -289,6 +297,10 @@ TEST_F(MapWindowThreeWords, AFailedLookupWritesItsRowAndOpensNothing) {
   EXPECT_EQ(Rows().size(), 2);
   EXPECT_EQ(Popups().size(), 1u);
   for (const QString& line : lines()) EXPECT_FALSE(line.contains(QLatin1String("w3wkey"))) << line.toStdString();
+  std::vector<QString> silent = TakeCaught();
+  ASSERT_EQ(silent.size(), 1u);
+  EXPECT_TRUE(silent[0].endsWith(QLatin1String("/v3/convert-to-3wa timed out after 1 s"))) << silent[0].toStdString();
+  EXPECT_FALSE(silent[0].contains(QLatin1String("w3wkey"))) << silent[0].toStdString();
 
   // The window goes on.
   Message(QStringLiteral("zoomChanged"), QStringLiteral("[10]"));
