@@ -18,6 +18,7 @@
 // 100,000 rows (the row under the press found and selected).
 
 #include "bench/support/BenchMain.h"
+#include "bench/support/ShownGrid.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "framework/core/Clock.h"
@@ -60,26 +61,9 @@ struct ClockScope {
   ~ClockScope() { fw::System::SetClock(previous); }
 };
 
-// A shown grid of n rows in two columns, 400 x 400 points.
+// A shown grid of n rows, its first paint done.
 KestovaGrid* shownGrid(fw::DesktopWindow* window, int n) {
-  window->Width(440);
-  window->Height(440);
-  auto* grid = new KestovaGrid;
-  grid->Width(400);
-  grid->Height(400);
-  window->AddControl(grid);
-  window->Show();
-  grid->AddColumn(fw::New<KestovaGridColumn>("i", "Number", int64_t(120)));
-  grid->AddColumn(fw::New<KestovaGridColumn>("t", "Text", QStringLiteral("flex")));
-  std::vector<KestovaGrid::RowRef> rows;
-  rows.reserve(size_t(n));
-  for (int i = 0; i < n; ++i) {
-    auto row = fw::New<KestovaGridRow>();
-    row->Value("i", i);
-    row->Value("t", QStringLiteral("Row %1").arg(i));
-    rows.push_back(row);
-  }
-  grid->AddRows(rows);
+  KestovaGrid* grid = kestova::bench::ShownGrid(window, n);
   QApplication::processEvents();
   return grid;
 }

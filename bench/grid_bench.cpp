@@ -31,6 +31,7 @@
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
 #include "bench/support/ScrolledPaintRatio.h"
+#include "bench/support/ShownGrid.h"
 #include "controls/grid/KestovaGrid.h"
 
 #include <benchmark/benchmark.h>
@@ -81,31 +82,8 @@ struct SortCase {
   }
 };
 
-// A grid of 400 x 400 points on a shown window, with two columns and n
-// rows added in one batch.
-KestovaGrid* makeGrid(fw::DesktopWindow* window, int n) {
-  window->Width(440);
-  window->Height(440);
-  auto* grid = new KestovaGrid;
-  grid->Width(400);
-  grid->Height(400);
-  window->AddControl(grid);
-  window->Show();
-  grid->AddColumn(fw::New<KestovaGridColumn>("i", "Number", int64_t(120)));
-  grid->AddColumn(fw::New<KestovaGridColumn>("t", "Text", QStringLiteral("flex")));
-  std::vector<KestovaGrid::RowRef> rows;
-  rows.reserve(size_t(n));
-  for (int i = 0; i < n; ++i) {
-    auto row = fw::New<KestovaGridRow>();
-    row->Value("i", i);
-    row->Value("t", QStringLiteral("Row %1").arg(i));
-    rows.push_back(row);
-  }
-  grid->LockUpdate(true);
-  grid->AddRows(rows);
-  grid->LockUpdate(false);
-  return grid;
-}
+// The shown grid the paint and scroll rows measure.
+KestovaGrid* makeGrid(fw::DesktopWindow* window, int n) { return kestova::bench::ShownGrid(window, n); }
 
 // A grid of n rows, not on a window, selecting several rows.
 struct SelectedGrid {

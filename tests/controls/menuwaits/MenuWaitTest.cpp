@@ -350,25 +350,30 @@ Rig PropertyListPopUp(MenuWait& t) {
           }};
 }
 
-Rig PropertyListLongText(MenuWait& t) {
+// A property list whose last row, in a section of its own, opens the
+// child's modal editor at a press on its value.
+Rig PropertyListEditorRow(MenuWait& t, const fw::Ref<PropertyListChild>& child, const char* section) {
   Rig rig = PropertyListPopUp(t);
   auto* list = static_cast<KestovaPropertyList*>(rig.control);
-  auto child = fw::New<PropertyListChild>("T", "t", PropertyListChild::Types::LongText, true);
-  auto section = PropertyListHeader::Create("L", list, true);
-  section->Children = {child};
+  auto header = PropertyListHeader::Create(section, list, true);
+  header->Children = {child};
   list->Reload();
-  // The long-text row is the last: its section comes second.
+  // The new row is the last: its section comes second.
   const int64_t row = list->ListCount() - 1;
   const auto r = list->CellBounds(row, 1);
   const QPointF p(r->Left + 5, r->Top + 5);
   QWidget* body = list->lbBody();
   rig.open = [body, p] { PressAndRelease(body, p); };
   rig.modal = true;
-  rig.removeItem = [list, section] {
-    section->Children.clear();
+  rig.removeItem = [list, header] {
+    header->Children.clear();
     list->Reload();
   };
   return rig;
+}
+
+Rig PropertyListLongText(MenuWait& t) {
+  return PropertyListEditorRow(t, fw::New<PropertyListChild>("T", "t", PropertyListChild::Types::LongText, true), "L");
 }
 
 // The framework's own contextual menu of One and Two on control.
@@ -384,28 +389,13 @@ void OfferContextualMenu(fw::DesktopUIControl* control, MenuWait& t) {
 }
 
 Rig PropertyListFolder(MenuWait& t) {
-  Rig rig = PropertyListPopUp(t);
-  auto* list = static_cast<KestovaPropertyList*>(rig.control);
-  auto child = fw::New<PropertyListChild>("D", "", PropertyListChild::Types::Folder, true);
-  auto section = PropertyListHeader::Create("F", list, true);
-  section->Children = {child};
-  list->Reload();
-  const int64_t row = list->ListCount() - 1;
-  const auto r = list->CellBounds(row, 1);
-  const QPointF p(r->Left + 5, r->Top + 5);
-  QWidget* body = list->lbBody();
-  rig.open = [body, p] { PressAndRelease(body, p); };
-  rig.modal = true;
+  Rig rig = PropertyListEditorRow(t, fw::New<PropertyListChild>("D", "", PropertyListChild::Types::Folder, true), "F");
   // The folder dialog itself, its current folder taken.
   rig.chooseModal = [](QWidget* w) {
     if (auto* dialog = qobject_cast<QFileDialog*>(w)) {
       dialog->setDirectory(QDir::tempPath());
       static_cast<QDialog*>(dialog)->done(QDialog::Accepted);
     }
-  };
-  rig.removeItem = [list, section] {
-    section->Children.clear();
-    list->Reload();
   };
   return rig;
 }
