@@ -213,8 +213,8 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         // The owner edited the colour; the cell follows the row, found
         // again where it stands now (the handler may have folded or
         // unfolded a section above it, or taken the row out).
-        const int64_t at = rowOfChild(child, row);
-        if (at < 0 && !holdsChild(child)) return true;
+        const int64_t at = rowAfterWait(child, row);
+        if (at == kChildGone) return true;
         const QString hex = KestovaColors::toHex8(child->ValueColor());
         if (at >= 0) {
           Cell(at, 1, hex);
