@@ -368,6 +368,10 @@ void KestovaColorPickerWindow::ShowColorPicker(KestovaColorPicker* caller) {
   Show(caller->Window());
 }
 
+bool KestovaColorPickerWindow::Serves(const KestovaColorPicker* swatch) const {
+  return swatch && caller_.data() == swatch;
+}
+
 // ---------------------------------------------------------------------------
 // 4. Following the colour and the editors
 // ---------------------------------------------------------------------------

@@ -73,6 +73,9 @@ class KestovaColorPickerWindow : public fw::DesktopWindow {
   // colour in the preview, shown over the swatch's window.
   // NilObjectException for Nil (nothing changes then).
   virtual void ShowColorPicker(KestovaColorPicker* caller);
+  // Whether the swatch is the one the window was last opened for (and
+  // still exists): the one its colours and its OK go to.
+  bool Serves(const KestovaColorPicker* swatch) const;
 
   // ---- Controls -------------------------------------------------------------
   virtual fw::DesktopTextField* colorField(int index) const;

@@ -107,6 +107,9 @@ void KestovaSplitView::onOpening() {
 // ---------------------------------------------------------------------------
 
 void KestovaSplitView::Position(double value) {
+  // NaN is no place: every comparison below is false for it and the clamp
+  // passes it, which would leave the handle nowhere a press could find.
+  if (std::isnan(value)) return;
   double position = value;
   if (areaBefore_ && areaAfter_) {
     // Within the snap band of a minimum the border jumps to it; the limit of

@@ -94,7 +94,7 @@ class KestovaSplitView : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // Place of the handle's centre line, in percent of the width (Horizontal)
   // or height (Vertical). Limited by the panes' minimums (after opening) and
   // to 0 .. 100; lays the panes out and repaints at once, also when the
-  // value stays (PositionChanged reports every set).
+  // value stays (PositionChanged reports every set). NaN is ignored.
   double Position() const { return position_; }
   void Position(double value);
   // Thickness of the handle, in points.

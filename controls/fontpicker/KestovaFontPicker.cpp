@@ -40,6 +40,8 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 using KestovaSuite::Dirty;
 
@@ -228,6 +230,9 @@ void KestovaFontPicker::SelectItem(const ItemRef& item) {
   item->Recent(true);
   allRecents_.insert(allRecents_.begin(), item);
   textFont_ = item->Name();
+  // The most recent font again, also when it already was here: the file's
+  // most recent may be another picker's since.
+  picked_ = item->Name();
   fontsSave();
   invalidate(Dirty::Layout);
 }
@@ -307,6 +312,24 @@ void KestovaFontPicker::fontsSave() {
   if (fw::Ref<fw::FolderItem> file = favouritesFile()) writeFile(file);
 }
 
+KestovaFontFavourites KestovaFontPicker::ownFavourites() const {
+  // What this picker holds, as the file holds it: the listed fonts with a
+  // flag, in the list's order, and the recent ones by their place among the
+  // recents (one flagged recent from outside without a place comes first).
+  KestovaFontFavourites own;
+  std::vector<std::pair<int64_t, QString>> recent;
+  for (const ItemRef& item : allFonts_) {
+    if (!item->Favorite() && !item->Recent()) continue;
+    own.Add(item->Name(), item->Favorite(), false);
+    if (!item->Recent()) continue;
+    auto it = std::find(allRecents_.begin(), allRecents_.end(), item);
+    recent.emplace_back(it == allRecents_.end() ? -1 : int64_t(it - allRecents_.begin()), item->Name());
+  }
+  std::stable_sort(recent.begin(), recent.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& r : recent) own.Add(r.second, false, true);
+  return own;
+}
+
 void KestovaFontPicker::writeFile(const fw::Ref<fw::FolderItem>& file) {
   // A missing file is made first, empty; when it cannot be made the save
   // ends here and the caller gets the IOException. A failed write of the
@@ -316,21 +339,19 @@ void KestovaFontPicker::writeFile(const fw::Ref<fw::FolderItem>& file) {
     if (folder && !folder->Exists()) folder->CreateFolder();
     fw::TextOutputStream::Create(file)->Close();
   }
-  fw::XMLDocument doc;
-  fw::Ref<fw::XMLNode> root = doc.AppendChild(doc.CreateElement(QStringLiteral("font")));
-  for (const ItemRef& item : allFonts_) {
-    if (!item->Favorite() && !item->Recent()) continue;
-    fw::Ref<fw::XMLNode> e = root->AppendChild(doc.CreateElement(QStringLiteral("font")));
-    auto it = std::find(allRecents_.begin(), allRecents_.end(), item);
-    const int order = it == allRecents_.end() ? -1 : int(it - allRecents_.begin());
-    e->SetAttribute(QStringLiteral("name"), item->Name());
-    e->SetAttribute(QStringLiteral("favorite"), item->Favorite() ? QStringLiteral("True") : QStringLiteral("False"));
-    e->SetAttribute(QStringLiteral("recent"), item->Recent() ? QStringLiteral("True") : QStringLiteral("False"));
-    e->SetAttribute(QStringLiteral("recentOrder"), QString::number(order));
-  }
+  const QString path = file->NativePath();
+  const KestovaFontFavourites now = ownFavourites();
+  // The file as it stands now, with what other pickers saved since this one
+  // read it: only this picker's change since its last save goes into it. A
+  // file that cannot be read takes this picker's own last state.
+  const std::optional<KestovaFontFavourites> stands = KestovaFontFavourites::Read(path);
+  const KestovaFontFavourites merged = KestovaFontFavourites::Merge(stands ? *stands : saved_, saved_, now, picked_);
   try {
-    // Atomic: a failed write leaves the old file whole.
-    doc.SaveXMLFile(file->NativePath());
+    // Atomic: a failed write leaves the old file whole, and the change stays
+    // to be written by the next save.
+    merged.Write(path);
+    saved_ = now;
+    picked_.clear();
   } catch (const fw::RuntimeException& e) {
     fw::System::DebugLog(QStringLiteral("Font favourites not saved: ") + e.Message());
   }
@@ -339,35 +360,37 @@ void KestovaFontPicker::writeFile(const fw::Ref<fw::FolderItem>& file) {
 void KestovaFontPicker::fontsLoad() {
   allRecents_.clear();
   lockUpdate_ = true;
+  saved_ = KestovaFontFavourites();
+  picked_.clear();
   fw::Ref<fw::FolderItem> file = favouritesFile();
   if (file) {
     try {
       // The fonts are not read yet: a root only. A file that cannot be made
       // restores nothing, as an unreadable one.
       if (!file->Exists()) writeFile(file);
-      fw::XMLDocument doc;
-      doc.PreserveWhitespace(false);
-      doc.LoadXMLFile(file->NativePath());
-      fw::Ref<fw::XMLNode> root = doc.DocumentElement();
-      std::vector<std::pair<int64_t, ItemRef>> recents;
-      const int n = root ? root->ChildCount() : 0;
-      for (int i = 0; i < n; ++i) {
-        fw::Ref<fw::XMLNode> node = root->Child(i);
-        if (node->Type() != fw::XMLNode::Types::Element) continue;
-        const QString name = node->GetAttribute(QStringLiteral("name"));
-        ItemRef item = findFont(name);
-        if (!item) item = fw::New<KestovaFontPickerItem>(name);  // kept only as a recent
-        if (sameText(node->GetAttribute(QStringLiteral("favorite")), QStringLiteral("true"))) item->Favorite(true);
-        if (sameText(node->GetAttribute(QStringLiteral("recent")), QStringLiteral("true"))) {
+      if (const std::optional<KestovaFontFavourites> stored = KestovaFontFavourites::Read(file->NativePath())) {
+        // One item for each name the list lacks, kept only as a recent.
+        std::vector<ItemRef> made;
+        const auto itemFor = [&](const QString& name) {
+          if (ItemRef listed = findFont(name)) return listed;
+          for (const ItemRef& item : made)
+            if (sameText(item->Name(), name)) return item;
+          made.push_back(fw::New<KestovaFontPickerItem>(name));
+          return made.back();
+        };
+        for (const KestovaFontFavourites::Font& font : stored->fonts)
+          if (font.favorite) itemFor(font.name)->Favorite(true);
+        for (const QString& name : stored->recents) {
+          ItemRef item = itemFor(name);
           item->Recent(true);
-          recents.emplace_back(fw::TruncToInt64(fw::Val(node->GetAttribute(QStringLiteral("recentOrder")))), item);
+          allRecents_.push_back(item);
         }
+        // The file as read is where this picker's changes count from: a font
+        // it names that the list lacks goes at the first save.
+        saved_ = *stored;
       }
-      std::stable_sort(recents.begin(), recents.end(),
-                       [](const auto& a, const auto& b) { return a.first < b.first; });
-      for (auto& r : recents) allRecents_.push_back(r.second);
     } catch (const fw::RuntimeException&) {
-      // Unreadable or not XML: nothing is restored.
+      // A file that cannot be made: nothing is restored.
     }
   }
   lockUpdate_ = false;

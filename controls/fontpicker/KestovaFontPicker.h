@@ -13,14 +13,17 @@
 // list's right edge, the bar itself included.
 //
 // Favourites and recent fonts are kept in "<executable name>.fonts.xml" in
-// the application-data folder, shared by every picker of the application
-// (the last save wins). Nothing is saved before the control has opened and
-// read that file; a Value set earlier is applied after the fonts are loaded.
+// the application-data folder, shared by every picker of the application:
+// each save reads the file again and writes into it the change this picker
+// made since its last save, so no picker's save erases another's. Nothing
+// is saved before the control has opened and read that file; a Value set
+// earlier is applied after the fonts are loaded.
 // A save that cannot make the missing file raises IOException to the
 // operation that saved (what it changed before stays changed); a failed
 // write of an existing file is only logged, and a load that cannot make the
 // file restores nothing.
 
+#include "controls/fontpicker/KestovaFontFavourites.h"
 #include "controls/fontpicker/KestovaFontPickerItem.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/base/KestovaUpdateInterface.h"
@@ -153,6 +156,8 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   void fontsLoad();
   void fontsSave();
   void writeFile(const fw::Ref<fw::FolderItem>& file);
+  // The favourites and recents this picker holds, as the file holds them.
+  KestovaFontFavourites ownFavourites() const;
 
   // ---- Painting -----------------------------------------------------------
   int getFontSizeForHeight(const QString& name, int height);
@@ -241,6 +246,11 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   bool loaded_ = false;
   bool valuePending_ = false;
   bool lockUpdate_ = false;
+  // What this picker held at its last save (or what the file held as it
+  // opened): each save writes the change since into the file as it stands.
+  KestovaFontFavourites saved_;
+  // The font a pick made the most recent again since the last save.
+  QString picked_;
 
   // Children (owned by the parent, as every control).
   QPointer<fw::DesktopTextField> searchField_;

@@ -37,18 +37,16 @@ KestovaProgress::~KestovaProgress() = default;
 // 1. Properties and names
 // ---------------------------------------------------------------------------
 
+// Both limits clamp on every call (Always): setting the limit a bar already
+// has pulls back a Value set beyond it since.
 void KestovaProgress::MaximumValue(int64_t v) {
-  if (v == maximumValue_) return;
-  maximumValue_ = v;
   if (v < value_) value_ = v;
-  invalidate(KestovaSuite::Dirty::Picture);
+  setProperty(maximumValue_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
 }
 
 void KestovaProgress::MinimumValue(int64_t v) {
-  if (v == minimumValue_) return;
-  minimumValue_ = v;
   if (value_ < v) value_ = v;
-  invalidate(KestovaSuite::Dirty::Picture);
+  setProperty(minimumValue_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
 }
 
 QString KestovaProgress::StyleName(int64_t index) const {

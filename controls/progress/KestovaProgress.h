@@ -52,10 +52,12 @@ class KestovaProgress : public KestovaSuite::BaseCanvas {
   void GradientReflected(bool on) { setProperty(gradientReflected_, on); }
   bool Italic() const { return italic_; }
   void Italic(bool on) { setProperty(italic_, on); }
-  // Pulls Value down to it; the minimum is not compared.
+  // Pulls Value down to it on every call, an unchanged maximum too (Always);
+  // the minimum is not compared.
   int64_t MaximumValue() const { return maximumValue_; }
   void MaximumValue(int64_t v);
-  // Pulls Value up to it; the maximum is not compared.
+  // Pulls Value up to it on every call, an unchanged minimum too (Always);
+  // the maximum is not compared.
   int64_t MinimumValue() const { return minimumValue_; }
   void MinimumValue(int64_t v);
   QString PercentSign() const { return percentSign_; }

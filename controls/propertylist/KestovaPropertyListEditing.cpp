@@ -473,8 +473,11 @@ void KestovaPropertyList::onChange() {
 }
 
 void KestovaPropertyList::onClosing() {
-  // The shared colour window, when one is open; none is made for this.
-  if (KestovaColorPickerWindow* window = KestovaColorPickerWindow::OpenInstance()) window->Close();
+  // The shared colour window, only while it serves this list's own swatch:
+  // a swatch of another window may be using it, with a pick not yet
+  // confirmed. None is made for this.
+  KestovaColorPickerWindow* window = KestovaColorPickerWindow::OpenInstance();
+  if (window && window->Serves(colorPicker_)) window->Close();
   KestovaListbox::onClosing();
 }
 

@@ -212,6 +212,10 @@ class KestovaTabBar : public KestovaUIControl {
   bool isActivated_ = false;
   bool isMouseIn_ = false;
   std::optional<fw::Point> dragStart_;
+  // The strip's scroll offset at the drag's first step: the dragged tab's
+  // picture follows the pointer from where the tab stood then, whatever the
+  // wheel scrolls the strip by while the drag is held.
+  int64_t dragStartScroll_ = 0;
   // The tab under the pointer when the press began: the one a drag of that
   // press carries, whatever the wheel has brought under the pointer since.
   fw::HeldItem<ItemRef> pressedTab_;

@@ -96,6 +96,7 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
 
 void KestovaTabBar::resetDrag() {
   dragStart_.reset();
+  dragStartScroll_ = 0;
   pressedTab_.Clear();
   dragPosition_ = -1.0;
   dragOverItem_ = nullptr;
@@ -183,12 +184,17 @@ bool KestovaTabBar::onPointerDrag(fw::Point& position) {
   // Back over the bar, the hover is the tab under the pointer, which this
   // press did not take.
   if (!allowDragReordering_ || dragLeftTheBar_) return false;
-  if (!dragStart_) dragStart_ = position;
+  if (!dragStart_) {
+    dragStart_ = position;
+    dragStartScroll_ = scrollOffset_;
+  }
   dragOverItem_ = itemFromDragPoint(position);
   if (const ItemRef dragged = draggedTab()) {
+    // Where the tab stood at the first step, moved by the pointer's travel
+    // only: a wheel turn scrolls the strip under the picture, not the picture.
     if (dragged->bounds)
       dragPosition_ = position.X - dragStart_->X + dragged->bounds->Left + (drawingArea_ ? drawingArea_->Left : 0) +
-                      double(scrollOffset_);
+                      double(dragStartScroll_);
     // Asked once per drop target, outside the paint that shows the answer.
     if (!(dragOverItem_ == lastDragOverItem_)) {
       const ItemRef before = dragOverItem_;

@@ -583,6 +583,10 @@ void KestovaTagField::searchFieldTextChange() {
     popup_->ShowInPlace();
   } else if (!popup_->IsShown) {
     popup_->ShowInPlace();
+  } else {
+    // The pop-up takes the keys only once its window is active: a key typed
+    // before lands here, and the pop-up's field must hold it too.
+    popup_->takeFieldText();
   }
 }
 

@@ -144,6 +144,19 @@ void KestovaTagPopup::searchTextChanged() {
   if (fw::DesktopTextField* search = field->SearchField()) search->Text(text);
 }
 
+void KestovaTagPopup::takeFieldText() {
+  KestovaTagField* field = caller_;
+  fw::DesktopTextField* search = field ? field->SearchField() : nullptr;
+  if (!search || !child_) return;
+  fw::DesktopTextField* typed = child_->txtSearch();
+  if (typed->Text() == search->Text()) return;
+  // The change refills the list (searchTextChanged); the field already
+  // holds the text, so nothing comes back.
+  typed->Text(search->Text());
+  typed->SelectionStart(search->SelectionStart());
+  typed->SelectionLength(0);
+}
+
 void KestovaTagPopup::ListChange(KestovaListbox& list) {
   const int64_t row = list.ListIndex();
   if (row < 0 || row > list.ListCount() - 1) return;

@@ -5,7 +5,8 @@
 // KestovaTagContainer: its list offers the tag field's unchosen items that
 // contain the search text, and its hidden field txtSearch takes the typing
 // while the pop-up is open, every change copied back into the tag field's
-// own search field. Picking a row chooses that item. Losing activation hides
+// own search field (and a key the tag field's field still takes copied
+// into txtSearch). Picking a row chooses that item. Losing activation hides
 // the window.
 //
 // The tag field makes, shows, re-places, hides and closes it; no keys or
@@ -70,6 +71,12 @@ class KestovaTagPopup : public fw::DesktopWindow {
   void SetToolWindow() {}
 
  private:
+  friend class KestovaTagField;  // takeFieldText
+
+  // The field's search text (a key the field took while the pop-up shows,
+  // before the pop-up's window took the keys) into txtSearch and its list:
+  // the two hold one text, whichever of them takes a key.
+  void takeFieldText();
   // The tag field's top-left corner on the screen, as Qt maps it (below its
   // window's menu bar).
   fw::Point fieldOnScreen() const;

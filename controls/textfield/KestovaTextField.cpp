@@ -456,12 +456,16 @@ void KestovaTextField::pulseComplete(const QString& name) {
 }
 
 void KestovaTextField::onDeactivated() {
+  isActivated(false);
   // Not through the setter: the running tween plays out, undrawn.
   lastPulse_ = isPulsing_;
   isPulsing_ = false;
 }
 
-void KestovaTextField::onActivated() { IsPulsing(lastPulse_); }
+void KestovaTextField::onActivated() {
+  isActivated(true);
+  IsPulsing(lastPulse_);
+}
 
 // ===========================================================================
 // 6. Painting

@@ -121,6 +121,11 @@ class KestovaTextField : public KestovaSuite::BaseCanvas {
   // Starts or stops the validation glow.
   bool IsPulsing() const { return isPulsing_; }
   void IsPulsing(bool on);
+  // Whether the field's window is active: the field sets it True as its
+  // window is activated and False as it is deactivated; False until then.
+  // Stored only: nothing of the field reads it.
+  bool isActivated() const { return isActivated_; }
+  void isActivated(bool on) { isActivated_ = on; }
 
   // Colours take part in the drawing only while UseCustomColors is True and
   // they are set; TextColor also goes to the input at once.
@@ -253,6 +258,7 @@ class KestovaTextField : public KestovaSuite::BaseCanvas {
   QString fontFace_ = QStringLiteral("System");
   int fontSize_ = 0;
   bool isPulsing_ = false;
+  bool isActivated_ = false;
   bool useCustomColors_ = false;
   ColorRef backgroundColor_, borderColor_, clearButtonColor_, hintColor_, iconColor_,
       stateInvalidColor_, stateUnvalidatedColor_, stateValidColor_, textColor_;

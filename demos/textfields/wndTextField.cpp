@@ -198,6 +198,7 @@ void wndTextField::ApplyDesign(KestovaTextField* field, const MemberDesign& d) {
   field->IconColorized(d.iconColorized);
   field->IconPosition(d.iconPosition);
   field->IconSize(16);
+  field->isActivated(false);
   field->IsPulsing(d.pulsing);
   field->Left(left);
   field->LockBottom(false);

@@ -9,6 +9,9 @@
 
 #include <QImage>
 
+#include <cmath>
+#include <string>
+
 using containers_test::Box;
 using containers_test::ControlTest;
 using Direction = KestovaSplitView::StackDirections;
@@ -78,6 +81,39 @@ TEST_F(SplitView, BeforeOpeningPositionIsOnlyKeptWithinZeroToHundred) {
   EXPECT_EQ(closed.Position(), 100);
   EXPECT_FALSE(closed.AreaBefore());
 }
+
+// NaN is no place: it is ignored (not stored, not reported, nothing laid
+// out), so the handle stays where it is drawn and a press still finds it.
+class SplitViewNaN : public SplitView, public ::testing::WithParamInterface<Direction> {};
+
+TEST_P(SplitViewNaN, IsIgnoredAndTheHandleStaysWhereADragFindsIt) {
+  Make(GetParam(), [&] {
+    split->AreaBefore()->MinimumSize(10);
+    split->SnapDistance(5);
+  });
+  split->Position(40);
+  const fw::Rect handle = split->HandleBounds();
+  const uint64_t stamp = split->LayoutStamp();
+  positionChanges = 0;
+  split->Position(std::nan(""));
+  EXPECT_DOUBLE_EQ(split->Position(), 40);
+  EXPECT_EQ(positionChanges, 0);
+  EXPECT_EQ(split->LayoutStamp(), stamp);
+  EXPECT_EQ(split->HandleBounds(), handle);
+
+  const bool across = GetParam() == Direction::Horizontal;
+  const QPointF middle(handle.Left + handle.Width / 2, handle.Top + handle.Height / 2);
+  const QPointF to = across ? QPointF(middle.x() - 56, middle.y()) : QPointF(middle.x(), middle.y() - 36);
+  containers_test::Press(split, middle);
+  containers_test::DragTo(split, to);
+  containers_test::Release(split, to);
+  EXPECT_DOUBLE_EQ(split->Position(), 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Directions, SplitViewNaN, ::testing::Values(Direction::Horizontal, Direction::Vertical),
+                         [](const auto& info) {
+                           return std::string(info.param == Direction::Horizontal ? "Horizontal" : "Vertical");
+                         });
 
 TEST_F(SplitView, EverySetOfPositionIsReported) {
   Make(Direction::Horizontal);

@@ -1,6 +1,7 @@
 // A drag held while the wheel turns, over every control whose drag keeps
 // its target from the drag steps: the thumbnail list's drop index, the
-// scheduling calendar's agenda resize and the tab bar's dragged tab. The
+// scheduling calendar's agenda resize and the tab bar's dragged tab and its
+// picture, which stays with the pointer. The
 // button pressed, the drag begun, the wheel turned with the button still
 // down and the button let go with no move: the gesture lands where the
 // pointer is over the content drawn there now, on the item the press took.
@@ -10,11 +11,13 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarItem.h"
+#include "controls/tabbar/KestovaTabBarStyle.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Locale.h"
 #include "tests/controls/helddrag/HeldGestures.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/tabbar/TabBarTestSupport.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
@@ -188,11 +191,84 @@ void TabDrag(HeldDrag& t, bool wheel) {
   EXPECT_EQ(t.heard.rfind("reordered Tab 00 to ", 0), 0u) << t.heard;
 }
 
+// Tab 02, in a style of its own drawn red, dragged 40 points right and
+// held; the wheel turned six notches (60 points of strip) when `wheel`.
+// The tab's picture stays with the pointer, where the tab stood at the
+// first drag step moved by the pointer's travel, not with the strip; the
+// drop marker and the drop go where the pointer is over the strip now.
+void TabPicture(HeldDrag& t, bool wheel) {
+  auto* bar = t.Place<TabBarProbe>(10, 10, 300, 30);
+  bar->AllowDragReordering(true);
+  for (int i = 0; i < 20; ++i)
+    bar->Add(fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i, 2, 10, QLatin1Char('0')), nullptr));
+  const KestovaTabBar::ItemRef dragged = bar->ItemAt(2);
+  auto red = fw::New<KestovaTabBarStyle>();
+  for (auto* group : {&red->ItemBackgroundColor, &red->ItemBackgroundColorHover, &red->ItemBackgroundColorSelected,
+                      &red->ItemBorderColor, &red->ItemBorderColorHover, &red->ItemBorderColorSelected})
+    *group = fw::New<fw::ColorGroup>(fw::Color::RGB(255, 0, 0));
+  dragged->Style(red);
+  t.Show();
+  bar->SelectedIndex(0);
+  Settle();
+  bar->ItemReordered = [&t](const KestovaTabBar::ItemRef& item, int64_t to) {
+    t.heard += "reordered " + item->Text().toStdString() + " to " + std::to_string(to);
+  };
+  const auto shownLeft = [bar](const KestovaTabBar::ItemRef& item) {
+    return item->bounds->Left + bar->drawingArea()->Left + double(bar->scrollOffset());
+  };
+  const QPointF p(shownLeft(dragged) + 12, bar->Height() / 2.0);
+  realinput::Move(bar, p + QPointF(1, 1));
+  realinput::Move(bar, p);
+  Settle();
+  ASSERT_EQ(bar->HoverItem(), dragged);
+  const double stoodAt = shownLeft(dragged);
+  realinput::Press(bar, p);
+  const QPointF to = p + QPointF(40, 0);
+  realinput::MoveInSteps(bar, p, to);
+  Settle();
+  ASSERT_TRUE(bar->dragStart_) << "no drag under way";
+  // Where the picture belongs: where the tab stood, moved as far as the
+  // pointer went since the first drag step.
+  const double pictureLeft = stoodAt + to.x() - bar->dragStart_->X;
+  EXPECT_DOUBLE_EQ(bar->dragPosition_, pictureLeft);
+  const int64_t scrolled = bar->scrollOffset();
+  if (wheel) {
+    heldgestures::Notches(bar, to, 6);
+    ASSERT_EQ(bar->scrollOffset(), scrolled - 60) << "the strip did not scroll six notches";
+  }
+  EXPECT_DOUBLE_EQ(bar->dragPosition_, pictureLeft) << "the picture follows the pointer, not the strip";
+  // Drawn there: the picture's red body (from 12 to 62 points into it, above
+  // the caption) lies over the strip, also beyond the tab's own place in the
+  // strip, which the wheel moved away with the strip.
+  const QImage image = bar->grab().toImage();
+  const double ownRight = shownLeft(dragged) + dragged->bounds->Width;
+  int samples = 0, reddish = 0;
+  for (double x = pictureLeft + 12; x <= pictureLeft + 62; x += 2) {
+    if (x <= ownRight) continue;
+    const QRgb c = PixelAt(image, x, bar->Height() / 4.0);
+    ++samples;
+    if (qRed(c) > 200 && qGreen(c) < 120) ++reddish;
+  }
+  if (wheel) {
+    EXPECT_GT(samples, 20);
+  }
+  EXPECT_GE(reddish * 10, samples * 8) << reddish << " of " << samples << " points of the picture drawn at " << pictureLeft;
+  // The drop goes before the tab the pointer is over in the strip drawn now.
+  const KestovaTabBar::ItemRef target = bar->itemFromDragPoint(fw::Point(to.x(), to.y()));
+  ASSERT_TRUE(target);
+  ASSERT_EQ(bar->dragOverItem_, target) << "the marker stands where the drop goes";
+  const int64_t before = bar->IndexOf(target);
+  realinput::Release(bar, to);
+  Settle();
+  EXPECT_EQ(t.heard, "reordered Tab 02 to " + std::to_string(before > 2 ? before - 1 : before));
+}
+
 const Case kCases[] = {
     {"ThumbListDropIndex", ThumbDrop},
     {"ThumbListPressAndRelease", ThumbPress},
     {"SchedulingCalendarAgendaResize", CalendarResize},
     {"TabBarDraggedTab", TabDrag},
+    {"TabBarDraggedTabPicture", TabPicture},
 };
 
 std::vector<Param> Params() {

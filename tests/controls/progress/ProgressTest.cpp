@@ -13,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
+#include <string>
 #include <tuple>
 
 namespace {
@@ -40,6 +42,48 @@ TEST_F(ProgressTest, ValueIsKeptUnclampedAndPulledByTheBounds) {
   EXPECT_EQ(bar->MaximumValue(), 120);
   EXPECT_EQ(bar->Value(), 130);
 }
+
+// The limits clamp on every call: setting the limit the bar already has
+// pulls back a Value set beyond it since, and the caption and the picture
+// follow. A Value inside the range stays.
+struct LimitAgainCase {
+  const char* name;
+  int64_t minimum, maximum, value;
+  bool maximumAgain;  // else the minimum is set again
+  int64_t expected;
+  const char* caption;
+};
+
+void PrintTo(const LimitAgainCase& c, std::ostream* os) { *os << c.name; }
+
+class ProgressLimitAgain : public ProgressTest, public ::testing::WithParamInterface<LimitAgainCase> {};
+
+TEST_P(ProgressLimitAgain, PullsValueIntoRange) {
+  const LimitAgainCase& c = GetParam();
+  bar->MaximumValue(c.maximum);
+  bar->MinimumValue(c.minimum);
+  bar->Value(c.value);
+  const uint64_t picture = bar->PictureStamp();
+  if (c.maximumAgain) bar->MaximumValue(c.maximum);
+  else bar->MinimumValue(c.minimum);
+  EXPECT_EQ(bar->Value(), c.expected);
+  EXPECT_EQ(bar->MinimumValue(), c.minimum);
+  EXPECT_EQ(bar->MaximumValue(), c.maximum);
+  EXPECT_EQ(bar->CaptionText(), c.caption);
+  if (c.expected != c.value) {
+    EXPECT_NE(bar->PictureStamp(), picture) << "the pulled value is drawn";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProgressLimitAgain,
+    ::testing::Values(LimitAgainCase{"MaximumPullsDown", 0, 100, 150, true, 100, "100%"},
+                      LimitAgainCase{"MinimumPullsUp", 10, 110, -40, false, 10, "0%"},
+                      // A fresh bar's limits are both 0: its maximum set to 0 pulls too.
+                      LimitAgainCase{"DefaultMaximumOfZero", 0, 0, 7, true, 0, "0%"},
+                      LimitAgainCase{"MaximumLeavesAValueInRange", 0, 100, 40, true, 40, "40%"},
+                      LimitAgainCase{"MinimumLeavesAValueInRange", 0, 100, 40, false, 40, "40%"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ProgressTest, BorderRadiusHasAFloorAtZero) {
   bar->BorderRadius(-4);

@@ -1,4 +1,5 @@
 #include "tests/controls/tagfield/TagFieldTestSupport.h"
+#include "tests/controls/tagfield/EarlyKeys.h"
 
 #include "framework/core/Dictionary.h"
 #include "framework/graphics/Graphics.h"
@@ -14,6 +15,7 @@
 #include <QColor>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -389,6 +391,54 @@ TEST_F(TagPopupTest, ReturnInThePopupsFieldAddsTheTagAndReplacesThePopup) {
   EXPECT_EQ(typed->Text(), "");
   EXPECT_EQ(popup->Left(), 120) << "UpdatePosition adds no point";
 }
+
+// Two keys typed at once as the pop-up first opens: the second lands in the
+// field before the pop-up's window takes the keys. The field and the
+// pop-up's field hold one text, whichever took the key: Return in the
+// pop-up's field acts on "zz", and a key typed there next follows on it.
+struct EarlyKeysCase {
+  const char* name;
+  bool exactMatchesOnly;
+  const char* event;      // what Return raises
+  const char* textAfter;  // in both fields after Return
+};
+
+void PrintTo(const EarlyKeysCase& c, std::ostream* os) { *os << c.name; }
+
+class TagPopupEarlyKeysTest : public TagPopupTest, public ::testing::WithParamInterface<EarlyKeysCase> {};
+
+TEST_P(TagPopupEarlyKeysTest, TheFieldAndThePopUpHoldOneText) {
+  const EarlyKeysCase& c = GetParam();
+  TagFieldProbe* field = MakeField(window_);
+  field->AddTag("apple", false);
+  field->SearchThreshold(1);
+  field->ExactMatchesOnly = c.exactMatchesOnly;
+  Open();
+  ASSERT_TRUE(earlykeys::FocusTheSearch(*field));
+  fw::DesktopTextField* typed = field->popupContainer()->txtSearch();
+  earlykeys::Keys(field->SearchField(), "zz");
+  KestovaTagPopup* popup = field->popup();
+  ASSERT_TRUE(popup->IsShown);
+  EXPECT_EQ(field->SearchField()->Text(), "zz");
+  EXPECT_EQ(typed->Text(), "zz") << "the key the field took is the pop-up's too";
+  EXPECT_TRUE(Rows(field->popupContainer()).isEmpty()) << "the list follows the whole text";
+  Advance(200);  // the pop-up slides open
+  ASSERT_TRUE(earlykeys::ThePopUpTakesTheKeys(popup, typed));
+  field->events.clear();
+  realinput::Key(typed, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(field->events, QStringList{QString::fromLatin1(c.event)});
+  EXPECT_EQ(field->SearchField()->Text(), c.textAfter);
+  EXPECT_EQ(typed->Text(), c.textAfter);
+  earlykeys::Keys(typed, "a");
+  const QString next = QString::fromLatin1(c.textAfter) + "a";
+  EXPECT_EQ(typed->Text(), next);
+  EXPECT_EQ(field->SearchField()->Text(), next);
+}
+
+INSTANTIATE_TEST_SUITE_P(Returns, TagPopupEarlyKeysTest,
+                         ::testing::Values(EarlyKeysCase{"ExactMatchesOnly", true, "failed:zz", "zz"},
+                                           EarlyKeysCase{"AnyText", false, "added:zz", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TagPopupTest, ClosingTheFieldClosesThePopup) {
   TagFieldProbe* field = MakeField(window_);

@@ -7,6 +7,10 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopWindow.h"
+#include "tests/support/Wait.h"
+
+#include <QPointer>
 
 using namespace textfieldtest;
 using fw::DesktopTextControl;
@@ -29,7 +33,7 @@ TEST_F(PropertiesTest, ANewFieldHasTheDocumentedDefaults) {
   EXPECT_EQ(f.Type(), KestovaTextField::Types::Bordered);
   EXPECT_EQ(f.MaximumCharactersAllowed(), 0);
   for (bool b : {f.Autocomplete(), f.HasBorder(), f.HasClearButton(), f.IconColorized(),
-                 f.IsPulsing(), f.Multiline(), f.ReadOnly(), f.UseCustomColors()})
+                 f.IsPulsing(), f.isActivated(), f.Multiline(), f.ReadOnly(), f.UseCustomColors()})
     EXPECT_FALSE(b);
   for (const auto* c : {&f.BackgroundColor(), &f.BorderColor(), &f.ClearButtonColor(), &f.HintColor(),
                         &f.IconColor(), &f.StateInvalidColor(), &f.StateUnvalidatedColor(),
@@ -44,6 +48,33 @@ TEST_F(PropertiesTest, ANewFieldHasTheDocumentedDefaults) {
   EXPECT_TRUE(f.AllowFocus());
   // Both inputs exist before opening: the single-line one is in use.
   EXPECT_EQ(f.InputControl(), static_cast<DesktopTextControl*>(f.inputSingleline_.data()));
+}
+
+// isActivated follows the field's window as it is really activated and
+// deactivated: another window taking the activation clears it, the field's
+// window taking it back sets it again. A value set meanwhile is only stored.
+TEST_F(PropertiesTest, IsActivatedFollowsTheWindowsActivation) {
+  MakeField();
+  QPointer<fw::DesktopWindow> other = new fw::DesktopWindow;
+  other->Left(400);
+  other->Top(300);
+  const auto activate = [](fw::DesktopWindow* w) {
+    w->Show();
+    w->activateWindow();
+    return kestova::test::WaitFor([w] { return w->isActiveWindow(); }, 10000);
+  };
+  EXPECT_FALSE(field->isActivated()) << "before its window was ever active";
+  ASSERT_TRUE(activate(window_));
+  EXPECT_TRUE(field->isActivated());
+  ASSERT_TRUE(activate(other));
+  EXPECT_FALSE(field->isActivated());
+  field->isActivated(true);
+  EXPECT_TRUE(field->isActivated()) << "stored as set";
+  ASSERT_TRUE(activate(window_));
+  EXPECT_TRUE(field->isActivated());
+  ASSERT_TRUE(activate(other));
+  EXPECT_FALSE(field->isActivated());
+  if (other) other->Close();
 }
 
 struct Clamp {

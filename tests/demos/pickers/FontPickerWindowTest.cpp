@@ -13,6 +13,7 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/controls/fontpicker/FontPickerRows.h"
 #include "tests/controls/fontpicker/FontPickerWheel.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
@@ -157,6 +158,36 @@ TEST_F(FontPickerWindow, RecentSectionShowsAtMostFourAndAllAreSaved) {
   const QByteArray file = savedFile();
   for (const char* name : {"Arial", "bariol", "Courier New", "ARIAL BLACK", "Extra"})
     EXPECT_TRUE(file.contains(QByteArray("name=\"") + name + "\"")) << name;
+}
+
+// Two Font Picker windows, each opened by a press on the card, share the
+// favourites file: a star in the first, a pick in the second and another
+// star in the first all reach it, although neither window shows what the
+// other did, and a third window opened next shows them all.
+TEST_F(FontPickerWindow, TwoWindowsKeepEachOthersStarsAndPicksForTheThird) {
+  auto* second = OpenFromCard<wndFontPicker>(QStringLiteral("FontPicker"));
+  ASSERT_NE(second, nullptr);
+  for (wndFontPicker* window : {w, second}) {
+    window->Show();
+    settle();
+  }
+  KestovaFontPicker* other = second->kfpMain();
+  ASSERT_TRUE(fontpickerrows::Star(*picker, QStringLiteral("Arial")));
+  ASSERT_TRUE(fontpickerrows::Pick(*other, QStringLiteral("bariol")));
+  EXPECT_EQ(second->fldFont()->Text(), "bariol");
+  ASSERT_TRUE(fontpickerrows::Star(*picker, QStringLiteral("Courier New")));
+
+  auto* third = OpenFromCard<wndFontPicker>(QStringLiteral("FontPicker"));
+  ASSERT_NE(third, nullptr);
+  settle();
+  KestovaFontPicker* next = third->kfpMain();
+  QStringList favourites;
+  for (int i = 0; i < next->Count(); ++i)
+    if (next->Item(i)->Favorite()) favourites << next->Item(i)->Name();
+  EXPECT_EQ(favourites, (QStringList{"Arial", "Courier New"}));
+  QStringList recents;
+  for (const auto& item : (next->*(&FontPickerAccess::allRecents))()) recents << item->Name();
+  EXPECT_EQ(recents, QStringList{"bariol"});
 }
 
 TEST_F(FontPickerWindow, GrowingTheWindowStretchesOnlyThePicker) {

@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/controls/tagfield/EarlyKeys.h"
 
 #include <QAbstractButton>
 #include <QColor>
@@ -33,6 +34,10 @@ const QStringList kChosen{"Zero", "Three", "Six", "Nine", "Ten", "Eleven", "Twel
 struct PopupAccess : KestovaTagField {
   static KestovaTagContainer* ContainerOf(const KestovaTagField& field) {
     constexpr auto get = &PopupAccess::popupContainer;
+    return (field.*get)();
+  }
+  static KestovaTagPopup* PopupOf(const KestovaTagField& field) {
+    constexpr auto get = &PopupAccess::popup;
     return (field.*get)();
   }
 };
@@ -192,6 +197,32 @@ TEST_F(TagFieldWindow, PickingTwoLogsSelectionAddedSelectionInListOrder) {
   suggestions->ListIndex(0);
   const QString row = selectionRow({"Zero", "Two", "Three", "Six", "Nine", "Ten", "Eleven", "Twelve", "Thirteen"});
   EXPECT_EQ(RowsAsText(*log), (QStringList{row, "TagAdded(Two)", row}));
+}
+
+// Two keys typed at once into the field as its pop-up first opens: the
+// second lands in the field before the pop-up's window takes the keys. The
+// field and the pop-up's field hold one text: Return fails on "zz", the
+// whole text, and the next key follows on it in both.
+TEST_F(TagFieldWindow, KeysTypedAsThePopUpOpensAreOneTextInTheFieldAndThePopUp) {
+  w->Show();
+  w->activateWindow();
+  ASSERT_TRUE(kestova::test::WaitFor([this] { return w->isActiveWindow(); }, 10000));
+  ASSERT_TRUE(earlykeys::FocusTheSearch(*field));
+  earlykeys::Keys(field->SearchField(), "zz");
+  KestovaTagContainer* container = PopupAccess::ContainerOf(*field);
+  KestovaTagPopup* popup = PopupAccess::PopupOf(*field);
+  ASSERT_TRUE(container && popup && popup->IsShown);
+  fw::DesktopTextField* typed = container->txtSearch();
+  EXPECT_EQ(field->SearchField()->Text(), "zz");
+  EXPECT_EQ(typed->Text(), "zz");
+  Advance(200);  // the pop-up slides open
+  ASSERT_TRUE(earlykeys::ThePopUpTakesTheKeys(popup, typed));
+  realinput::Key(typed, Qt::Key_Return, Qt::NoModifier, "\r");
+  EXPECT_EQ(RowsAsText(*log), QStringList{"SearchFailed(zz)"});
+  EXPECT_EQ(field->SearchField()->Text(), "zz");
+  earlykeys::Keys(typed, "a");
+  EXPECT_EQ(typed->Text(), "zza");
+  EXPECT_EQ(field->SearchField()->Text(), "zza");
 }
 
 TEST_F(TagFieldWindow, ReturnOnAnUnknownTextFailsAndOnAKnownOneChoosesIt) {

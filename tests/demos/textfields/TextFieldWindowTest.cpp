@@ -184,6 +184,31 @@ INSTANTIATE_TEST_SUITE_P(
                    "One,Two,Three"}),
     [](const auto& info) { return std::string(info.param.set) + std::to_string(info.param.index); });
 
+// Every field of the window follows its window's real activation: the main
+// window taking it back clears isActivated in all twenty-one, the field
+// window taking it again sets it in all.
+TEST_F(TextFieldWindow, EveryFieldsIsActivatedFollowsItsWindow) {
+  std::vector<KestovaTextField*> fields;
+  for (int i = 0; i < 9; ++i) fields.insert(fields.end(), {w->bordered(i), w->solid(i)});
+  for (int i = 0; i < 3; ++i) fields.push_back(w->multiline(i));
+  const auto activate = [](fw::DesktopWindow* window) {
+    window->Show();
+    window->activateWindow();
+    return kestova::test::WaitFor([window] { return window->isActiveWindow(); }, 10000);
+  };
+  const auto activated = [&fields] {
+    int n = 0;
+    for (KestovaTextField* f : fields) n += f->isActivated() ? 1 : 0;
+    return n;
+  };
+  ASSERT_TRUE(activate(w));
+  EXPECT_EQ(activated(), 21);
+  ASSERT_TRUE(activate(Main()));
+  EXPECT_EQ(activated(), 0);
+  ASSERT_TRUE(activate(w));
+  EXPECT_EQ(activated(), 21);
+}
+
 TEST_F(TextFieldWindow, OnlyTheFieldsWithValuesGetAMenuOfThem) {
   struct Expected {
     const char* set;
