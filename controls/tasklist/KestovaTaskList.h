@@ -273,7 +273,6 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void hoverChanged();
   void hover(const Hit& hit);
   void clearHover();
-  void forgetRemoved();
   void notifyChange();
 
   std::vector<ItemRef> items_;
