@@ -202,9 +202,10 @@ const KestovaTaskList::Measure& KestovaTaskList::measure() const {
     const int wt = TruncToInt(Width() * s - 10 * s - 2 * d);
     const int cb = TruncToInt(16 * s);
     m.cards.reserve(items_.size());
-    if (cardHeightsAt_ != std::make_pair(Width(), s)) {
+    // Measured in the system's fonts as they are now.
+    if (cardHeightsAt_ != std::make_tuple(Width(), s, AppearanceStamp())) {
       cardHeights_.clear();
-      cardHeightsAt_ = {Width(), s};
+      cardHeightsAt_ = {Width(), s, AppearanceStamp()};
     }
     std::unordered_map<const KestovaTaskListItem*, CardHeight> heights;
     heights.reserve(items_.size());
