@@ -66,7 +66,6 @@ void KestovaAccordion::RemoveItem(int64_t index) {
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (item->ChildContainer()) item->ChildContainer()->Visible(false);
-  forgetRemoved();
   itemsChanged();
   PositionPanels();
   Refresh(false);
@@ -77,16 +76,9 @@ void KestovaAccordion::RemoveAll() {
     if (auto* c = items_.back()->ChildContainer()) c->Visible(false);
     items_.pop_back();
   }
-  forgetRemoved();
   itemsChanged();
   PositionPanels();
   Refresh(false);
-}
-
-void KestovaAccordion::forgetRemoved() {
-  // A removed header leaves the hover, and with it a press held on it: the
-  // release acts on nothing.
-  if (!fw::HeldItem<ItemRef>(hoverItem_).In(items_)) hoverItem_ = nullptr;
 }
 
 void KestovaAccordion::ExpandAll() {
@@ -392,7 +384,9 @@ void KestovaAccordion::onMouseExit() {
 bool KestovaAccordion::onMouseDown(double, double) { return Enabled(); }
 
 void KestovaAccordion::onMouseUp(double x, double y) {
-  const ItemRef item = hoverItem_;
+  // A header the program removed stays hovered until the next move, which
+  // raises its ItemMouseExit; the release on it acts on nothing.
+  const ItemRef item = fw::HeldItem<ItemRef>(hoverItem_).IfIn(items_);
   if (!item) return;
   const int64_t below = fw::TruncToInt64(y - double(item->Y) / ScaleFactor());
   const fw::HeldItem<ItemRef> clicked(item);

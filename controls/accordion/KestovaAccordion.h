@@ -233,7 +233,6 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   Layout computeLayout() const;
   std::vector<LayoutInput> layoutInputs() const;
   void itemsChanged();
-  void forgetRemoved();
   // Places every open container under its header and hides closed ones.
   void PositionPanels();
   void ensureTimer();

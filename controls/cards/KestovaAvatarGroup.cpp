@@ -9,6 +9,7 @@
 #include "controls/cards/KestovaAvatarGroup.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Graphics.h"
@@ -62,25 +63,23 @@ void KestovaAvatarGroup::Remove(const ItemRef& item) {
 
 void KestovaAvatarGroup::RemoveAt(int64_t index) {
   if (!fw::InList(items_, index)) return;
-  const ItemRef removed = items_[size_t(index)];
   items_.erase(items_.begin() + index);
-  forgetHover(removed);
   invalidate(KestovaSuite::Dirty::Layout);
   applyLayout();
 }
 
 void KestovaAvatarGroup::RemoveAll() {
   for (const ItemRef& item : items_) item->group_ = nullptr;
-  const ItemList removed = std::move(items_);
   items_.clear();
-  for (const ItemRef& item : removed) forgetHover(item);
   invalidate(KestovaSuite::Dirty::Layout);
   applyLayout();
 }
 
-void KestovaAvatarGroup::forgetHover(const ItemRef& removed) {
-  // A removed item is no longer drawn on top or reported by a release.
-  if (hoverItem_ && hoverItem_ == removed && IndexOf(removed) < 0) hoverItem_ = nullptr;
+KestovaAvatarGroup::ItemRef KestovaAvatarGroup::heldHover() const {
+  // A removed item stays hovered until the next move, which raises its
+  // MouseExitItem; meanwhile it is neither drawn nor pressed.
+  if (hoverItem_ == moreItem_) return hoverItem_;
+  return fw::HeldItem<ItemRef>(hoverItem_).IfIn(items_);
 }
 
 bool KestovaAvatarGroup::MoveNext() {
@@ -244,14 +243,14 @@ void KestovaAvatarGroup::onMouseExit() {
 // the group's Leave clears the hover.
 void KestovaAvatarGroup::onMouseUp(double, double) {
   // The item hovered at the last move counts, not the release point.
-  const ItemRef item = hoverItem_;
+  const ItemRef item = heldHover();
   if (!item) return;
   if (item == moreItem_) PressedMore(layout().hidden);
   else Pressed(item);
 }
 
 void KestovaAvatarGroup::onDoublePressed(double, double) {
-  const ItemRef item = hoverItem_;
+  const ItemRef item = heldHover();
   if (!item) return;
   if (item == moreItem_) DoublePressedMore(layout().hidden);
   else DoublePressed(item);

@@ -108,7 +108,7 @@ class KestovaAvatarGroup : public KestovaSuite::BaseCanvas {
 
   void raiseExit(const ItemRef& item);
   void raiseEnter(const ItemRef& item);
-  void forgetHover(const ItemRef& removed);
+  ItemRef heldHover() const;
 
   ItemList items_;
   ItemRef moreItem_;

@@ -23,8 +23,10 @@ const fw::Ref<fw::Picture>& KestovaAvatarGroupItem::rendering(bool initials) con
   const KestovaAvatarGroup* group = group_.data();
   const int height = group ? group->Height() : -1;
   const double scale = group ? group->ScaleFactor() : 0;
-  if (r.stamp == stamp_ && r.height == height && r.scale == scale) return r.picture;
+  const uint64_t appearance = group ? group->AppearanceStamp() : 0;
+  if (r.stamp == stamp_ && r.appearance == appearance && r.height == height && r.scale == scale) return r.picture;
   r.stamp = stamp_;
+  r.appearance = appearance;
   r.height = height;
   r.scale = scale;
   // No room for a rendering until the group has a height.

@@ -66,6 +66,7 @@ class KestovaAvatarGroupItem : public KestovaSuite::ItemKit {
   // A rendering and what it was rendered for.
   struct Rendering {
     uint64_t stamp = 0;
+    uint64_t appearance = 0;  // the group's: the initials are in the system font
     int height = -1;
     double scale = 0;
     fw::Ref<fw::Picture> picture;

@@ -67,7 +67,6 @@ void KestovaCommandBar::Remove(int64_t index) {
   const ItemRef item = items_[size_t(index)];
   items_.erase(items_.begin() + index);
   if (Index(item) < 0 && item->parent_ == this) item->parent_ = nullptr;
-  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -75,14 +74,7 @@ void KestovaCommandBar::RemoveAll() {
   for (const ItemRef& item : items_)
     if (item->parent_ == this) item->parent_ = nullptr;
   items_.clear();
-  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
-}
-
-void KestovaCommandBar::forgetRemoved() {
-  // A removed button leaves the hover, and with it a press held on it: the
-  // release presses nothing.
-  if (!fw::HeldItem<ItemRef>(hoverItem_).In(items_)) hoverItem_ = nullptr;
 }
 
 KestovaCommandBar::ItemRef KestovaCommandBar::Item(int64_t index) const {
@@ -481,7 +473,11 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
 
   const Layout& L = layout();
   // The button hovered at the last move, wherever the release is: a drag
-  // off the bar has cleared it (MouseExit).
+  // off the bar has cleared it (MouseExit). One the program removed stays
+  // hovered until the next move, which raises its ButtonMouseExit; the
+  // release on it presses nothing.
+  const fw::HeldItem<ItemRef> hovered(hoverItem_);
+  if (hovered && !hovered.In(items_)) return;
   if (ButtonRef b = asButton(hoverItem_)) {
     if (b->Menu) {
       // The bar may go with its window while the menu is up, or the

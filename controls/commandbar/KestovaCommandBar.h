@@ -183,7 +183,6 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
 
   // Input.
   void hoverItem(const ItemRef& item);
-  void forgetRemoved();
   void showTooltip(const QString& text, double x, double y) const;
   void hideTooltip() const;
   void press(const ButtonRef& button);

@@ -644,12 +644,14 @@ void KestovaFontPicker::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
       for (int y : L.separators) b.DrawPicture(sep, part.x, y);
   }
   // Headers and rows span the face; the rows kept from earlier paints hold
-  // the part of a row this paint shows, or are drawn again.
+  // the part of a row this paint shows in the system's colours as they are,
+  // or are drawn again.
   const KestovaSuite::PictureArea rowPart = stripPart(area, 0, L.W, L.R);
-  if (rowPart != rowPart_) {
+  if (rowPart != rowPart_ || rowsAppearance_ != AppearanceStamp()) {
     InvalidateItems(allFonts_);
     InvalidateItems(allRecents_);
     rowPart_ = rowPart;
+    rowsAppearance_ = AppearanceStamp();
   }
 
   struct Painted {

@@ -268,5 +268,6 @@ class KestovaFontPicker : public KestovaSuite::BaseCanvas, public KestovaUpdateI
   int rowWidth_ = -1;
   int rowPixels_ = -1;
   KestovaSuite::PictureArea rowPart_;
+  uint64_t rowsAppearance_ = 0;
   int64_t rowRenders_ = 0;
 };

@@ -322,6 +322,12 @@ void KestovaPanelSelector::Repaint(fw::Graphics& g) {
 }
 
 void KestovaPanelSelector::ensureContents(double width, double height) {
+  // Tiles drawn before a change of the system's fonts or colours are
+  // measured and drawn again.
+  if (tilesAppearance_ != AppearanceStamp()) {
+    tilesAppearance_ = AppearanceStamp();
+    InvalidateAll();
+  }
   const bool stale = contentsChanged || stripScale_ != ScaleFactor() || (!contents_ && stripScale_ == 0) ||
                      contentsOrigin_ != stripOrigin();
   if (!stale) return;

@@ -6,7 +6,8 @@
 //
 // Drawing is cached twice: each tile keeps its own picture (display), drawn
 // again only after the tile changed, its hover or selection state changed,
-// InvalidateAll, a new size, scale factor or light/dark appearance; the
+// InvalidateAll, a new size, scale factor, light/dark appearance or a change
+// of the system's fonts or colours; the
 // strip is laid out again after any change of it (contentsChanged) and the
 // part of it in view composed into one picture from the tile pictures. A
 // paint draws the background, that picture shifted by ScrollPosition, the
@@ -356,6 +357,7 @@ class KestovaPanelSelector : public KestovaUIControl {
   double stripScale_ = 0;
   bool painted_ = false;
   bool lastModeIsDark_ = false;
+  uint64_t tilesAppearance_ = 0;
   double selectionPosition_ = -1.0;
   int64_t selectionSize_ = 0;
   QPointer<fw::DesktopScrollbar> scrollbarHorz_, scrollbarVert_;

@@ -85,7 +85,6 @@ int64_t KestovaTaskList::ItemIndex(const ItemRef& item) const {
 
 void KestovaTaskList::RemoveAll() {
   items_.clear();
-  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
@@ -97,15 +96,7 @@ void KestovaTaskList::RemoveItem(const ItemRef& item) {
 void KestovaTaskList::RemoveItem(int64_t index) {
   if (index < 0 || index >= int64_t(items_.size())) return;
   items_.erase(items_.begin() + index);
-  forgetRemoved();
   invalidate(KestovaSuite::Dirty::Layout);
-}
-
-void KestovaTaskList::forgetRemoved() {
-  // A removed card leaves the hover, and with it a press held on it: the
-  // release acts on nothing.
-  const fw::HeldItem<ItemRef> hovered(hovered_.item);
-  if (hovered && !hovered.In(items_)) clearHover();
 }
 
 // ---------------------------------------------------------------------------
@@ -211,9 +202,10 @@ const KestovaTaskList::Measure& KestovaTaskList::measure() const {
     const int wt = TruncToInt(Width() * s - 10 * s - 2 * d);
     const int cb = TruncToInt(16 * s);
     m.cards.reserve(items_.size());
-    if (cardHeightsAt_ != std::make_pair(Width(), s)) {
+    // Measured in the system's fonts as they are now.
+    if (cardHeightsAt_ != std::make_tuple(Width(), s, AppearanceStamp())) {
       cardHeights_.clear();
-      cardHeightsAt_ = {Width(), s};
+      cardHeightsAt_ = {Width(), s, AppearanceStamp()};
     }
     std::unordered_map<const KestovaTaskListItem*, CardHeight> heights;
     heights.reserve(items_.size());
@@ -430,6 +422,9 @@ void KestovaTaskList::onPointerRests(double x, double y) {
 void KestovaTaskList::onMouseUp(double, double) {
   pressHeld_ = false;
   const ItemRef card = hovered_.item;
+  // A card the program removed stays hovered until the next move finds
+  // what lies under the pointer; the release on it acts on nothing.
+  if (card && !fw::HeldItem<ItemRef>(card).In(items_)) return;
   switch (hovered_.part) {
     case Part::TitleClose: ClickClose(); break;
     case Part::TitleEdit: ClickEdit(); break;

@@ -47,6 +47,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -273,7 +274,6 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void hoverChanged();
   void hover(const Hit& hit);
   void clearHover();
-  void forgetRemoved();
   void notifyChange();
 
   std::vector<ItemRef> items_;
@@ -304,14 +304,15 @@ class KestovaTaskList : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   bool pressHeld_ = false;
 
   mutable KestovaSuite::LayoutCache<Measure> measure_;
-  // Each card's height by the item's version, at one width and scale, so a
-  // change re-measures only the card that changed.
+  // Each card's height by the item's version, at one width, scale and
+  // appearance of the system, so a change re-measures only the card that
+  // changed.
   struct CardHeight {
     uint64_t version = 0;
     int height = 0;
   };
   mutable std::unordered_map<const KestovaTaskListItem*, CardHeight> cardHeights_;
-  mutable std::pair<int, double> cardHeightsAt_{-1, 0};
+  mutable std::tuple<int, double, uint64_t> cardHeightsAt_{-1, 0, 0};
   // The placement depends on the measure, the scroll position and the hover
   // state; placeStamp_ moves with those.
   uint64_t placeStamp_ = 1;

@@ -225,8 +225,9 @@ const KestovaThumbList::Layout& KestovaThumbList::layout() const {
 }
 
 KestovaThumbList::Layout KestovaThumbList::calculateLayout(int width) const {
-  // Surfaces follow the list's size, scale, type and enabled state.
-  const SurfaceKey key{Width(), Height(), ScaleFactor(), type_, Enabled()};
+  // Surfaces follow the list's size, scale, type, enabled state and the
+  // system's fonts and colours (captions in the system font and colours).
+  const SurfaceKey key{Width(), Height(), ScaleFactor(), type_, Enabled(), AppearanceStamp()};
   if (!(key == surfaceKey_)) {
     for (const ItemRef& item : items_) item->Invalidate();
     surfaceKey_ = key;

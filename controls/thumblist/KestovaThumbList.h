@@ -310,12 +310,14 @@ class KestovaThumbList : public KestovaUIControl {
   QPointer<fw::DesktopScrollbar> scrollbarV_;
 
   // The layout, and what the surfaces were built for: a change of size,
-  // scale, type or enabled state drops them all at the next layout.
+  // scale, type, enabled state or the system's fonts and colours drops
+  // them all at the next layout.
   struct SurfaceKey {
     int width = -1, height = -1;
     double scale = 0;
     Types type = Types::Grid;
     bool enabled = false;
+    uint64_t appearance = 0;
     bool operator==(const SurfaceKey&) const = default;
   };
   mutable KestovaSuite::LayoutCache<Layout> layout_;

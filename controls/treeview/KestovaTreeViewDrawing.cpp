@@ -146,6 +146,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
   key.barWidth = verticalScroll_ ? verticalScroll_->Width() : -1;
   key.scale = s;
   key.stamp = drawStamp_;
+  key.appearance = AppearanceStamp();
   if (node->image && node->imageKey == key) return node->image;
 
   ++rowsRendered_;

@@ -168,14 +168,16 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
   // What the row picture was drawn for besides the node's own values: its
   // place in the tree and the display order, the part of the row it holds
   // (pixels), its height, the width of the control's vertical bar (-1 for
-  // none), the scale and the control's drawing stamp. A picture drawn for
-  // another key is drawn again.
+  // none), the scale, the control's drawing stamp and the system's fonts
+  // and colours (its appearance stamp). A picture drawn for another key is
+  // drawn again.
   struct RowKey {
     int64_t depth = -1;
     bool first = false, last = false, odd = false;
     int partX = 0, partWidth = 0, height = 0, barWidth = -1;
     double scale = 0;
     uint64_t stamp = 0;
+    uint64_t appearance = 0;
     bool operator==(const RowKey&) const = default;
   };
   RowKey imageKey;

@@ -13,7 +13,9 @@
 //   else asks for): setProperty(field, value, Dirty::..., Always).
 // - The appearance is part of every cache key: a change of the system's
 //   colours, fonts or style, or of the enabled state, drops the layout and
-//   the picture (changeEvent); the scale factor is in the key itself.
+//   the picture (changeEvent); the scale factor is in the key itself. A
+//   cache of each item's picture or measure, kept across the layout's drops
+//   so that a change redraws only its item, keys on AppearanceStamp.
 // - Geometry lives in a LayoutCache<L>: computed on demand from the
 //   properties, the size and the scale factor, outside any paint, and
 //   recomputed after a setter dropped it, a resize or a change of scale
@@ -75,6 +77,9 @@ class ControlKit : public Base {
   // the caches compare them together with the size and the scale factor.
   uint64_t LayoutStamp() const { return layoutStamp_; }
   uint64_t PictureStamp() const { return pictureStamp_; }
+  // Moves with the layout stamp at each change of the system's colours,
+  // fonts or style, or of the enabled state, and at no other.
+  uint64_t AppearanceStamp() const { return appearanceStamp_; }
 
  protected:
   // Stores value in field unless equal (Acts::OnChange, the default); then
@@ -120,6 +125,7 @@ class ControlKit : public Base {
       case QEvent::StyleChange:
       case QEvent::FontChange:
       case QEvent::ApplicationFontChange:
+        ++appearanceStamp_;
         invalidate(Dirty::Layout);
         break;
       default:
@@ -134,6 +140,7 @@ class ControlKit : public Base {
 
   uint64_t layoutStamp_ = 1;
   uint64_t pictureStamp_ = 1;
+  uint64_t appearanceStamp_ = 1;
   bool hoverFollowsLayout_ = false;
 };
 

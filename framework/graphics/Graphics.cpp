@@ -19,13 +19,17 @@
 #include "framework/graphics/Picture.h"
 #include "framework/graphics/Shapes.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
+#include <QThread>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -89,6 +93,38 @@ Qt::PenCapStyle qtCap(Graphics::LineCapTypes c) {
   return Qt::FlatCap;
 }
 
+// Moves each time the application's font changes. Every font a Graphics
+// makes is built over the application's (its family for "System", its size
+// for none, the rest always), so a Graphics kept between uses (a measuring
+// surface) resolves its font again then, as a new one would.
+std::atomic<uint64_t> gAppFontGeneration{1};
+// The application object watched; written on its own thread only.
+std::atomic<const QCoreApplication*> gFontWatched{nullptr};
+
+// Hears the application's font change, as the application itself does.
+class AppFontWatch : public QObject {
+ public:
+  ~AppFontWatch() override { gFontWatched.store(nullptr, std::memory_order_release); }
+  bool eventFilter(QObject* watched, QEvent* e) override {
+    if (e->type() == QEvent::ApplicationFontChange && watched == parent())
+      gAppFontGeneration.fetch_add(1, std::memory_order_relaxed);
+    return false;
+  }
+};
+
+uint64_t appFontGeneration() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (app && gFontWatched.load(std::memory_order_acquire) != app && QThread::currentThread() == app->thread()) {
+    // A new application object: its font is another, and it is watched.
+    auto* watch = new AppFontWatch;
+    watch->setParent(app);
+    app->installEventFilter(watch);
+    gFontWatched.store(app, std::memory_order_release);
+    gAppFontGeneration.fetch_add(1, std::memory_order_relaxed);
+  }
+  return gAppFontGeneration.load(std::memory_order_relaxed);
+}
+
 // Paragraphs of a text: CR LF, CR and LF each end one.
 QStringList paragraphs(const QString& text) {
   if (!text.contains(QLatin1Char('\n')) && !text.contains(QLatin1Char('\r'))) return {text};
@@ -114,6 +150,7 @@ struct Graphics::Impl {
   std::vector<State> stack;
   unsigned dirty = kDirtyAll;
   bool fontValid = false;
+  uint64_t fontGeneration = 0;  // of the application's font it was made over
   QFont font;
   std::optional<QFontMetricsF> metrics;
 
@@ -126,12 +163,16 @@ struct Graphics::Impl {
   double opacity() const { return 1 - std::clamp(st.transparency, 0.0, 100.0) / 100; }
 
   void ensureFont() {
-    if (fontValid) return;
+    const uint64_t generation = appFontGeneration();
+    if (fontValid && fontGeneration == generation) return;
+    // Made again after the application's font changed: the painter takes it too.
+    if (fontValid) dirty |= kDirtyFont;
     font = MakeFont(st.fontName, st.fontSize, int(st.fontUnit), st.bold, st.italic, st.underline,
                     fontDevice());
     if (st.characterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, st.characterSpacing);
     metrics.emplace(font, fontDevice());
     fontValid = true;
+    fontGeneration = generation;
   }
   void fontChanged() {
     fontValid = false;

@@ -249,6 +249,26 @@ void DesktopListBox::sizeChanged(QSize oldSize) {
   });
 }
 
+void DesktopListBox::changeEvent(QEvent* e) {
+  switch (e->type()) {
+    case QEvent::FontChange:
+    case QEvent::ApplicationFontChange:
+    case QEvent::StyleChange:
+      // Measured again at the next use; a DefaultRowHeight stays as set.
+      d_->rowHeight = -1;
+      d_->invalidateLayout();
+      d_->repaint();
+      break;
+    case QEvent::PaletteChange:
+    case QEvent::ApplicationPaletteChange:
+      d_->repaint();
+      break;
+    default:
+      break;
+  }
+  DesktopUIControl::changeEvent(e);
+}
+
 Rect DesktopListBox::CellBoundsAt(int64_t row, int column) const {
   d_->checkRow(row);
   d_->checkColumn(column);

@@ -442,6 +442,10 @@ class DesktopListBox : public DesktopUIControl {
   bool paintsSurface() const override { return true; }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
   void sizeChanged(QSize oldSize) override;
+  // The font measured for the rows, and the style's bar width, follow a
+  // change of the application's font or style; the colours are read at
+  // each paint.
+  void changeEvent(QEvent* e) override;
   bool event(QEvent* e) override;
   void dragEnterEvent(QDragEnterEvent* e) override;
   void dragMoveEvent(QDragMoveEvent* e) override;

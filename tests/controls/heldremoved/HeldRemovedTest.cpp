@@ -4,7 +4,8 @@
 // folds or rebuilds what raised it: the control goes on only with an item
 // it still holds, found again where it now is, and nothing escapes (the
 // fixture expects no exception at the barrier). One table over every
-// control on those paths, with real presses on shown controls; the guards
+// control on those paths (the avatar group's removed avatar drawn on top
+// no more), with real presses on shown controls; the guards
 // are the same gestures with nothing changed, and handlers that remove and
 // answer True. Then the styled list box's refused drag entry.
 
@@ -157,6 +158,30 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     for (int64_t i = 0; i < ac.accordion->ItemCount(); ++i)
       if (ac.accordion->Item(i)->Expanded()) open += " " + Str(ac.accordion->Item(i)->Caption());
     return Joined(ac.acts) + " " + std::to_string(ac.accordion->ItemCount()) + " items / open" + open;
+  }
+
+  // ---- The avatar group: "A" to "E" ----------------------------------------------------
+  stillhover::AvatarGroupProbe* avatars = nullptr;
+  void Avatars() {
+    avatars = Add<stillhover::AvatarGroupProbe>(10, 10, 400, 60);
+    for (const char* name : {"A", "B", "C", "D", "E"})
+      avatars->Add(fw::New<KestovaAvatarGroupItem>(QString::fromLatin1(name)));
+    Show();
+    avatars->Pressed.AddHandler(
+        [this](const KestovaAvatarGroup::ItemRef& item) { raised.push_back("Pressed " + Str(item->Name())); });
+    avatars->DoublePressed.AddHandler(
+        [this](const KestovaAvatarGroup::ItemRef& item) { raised.push_back("DoublePressed " + Str(item->Name())); });
+  }
+  // Whether the group draws as a fresh group of the avatars it holds now,
+  // none of them hovered (a hovered avatar is drawn on top of the row).
+  bool AvatarsDrawnUnhovered() {
+    auto* fresh = Add<KestovaAvatarGroup>(10, 100, 400, 60);
+    for (int64_t i = 0; i <= avatars->LastIndex(); ++i) fresh->Add(fw::New<KestovaAvatarGroupItem>(avatars->Item(i)->Name()));
+    fresh->Visible(true);
+    Settle();
+    const bool same = avatars->grab().toImage() == fresh->grab().toImage();
+    delete fresh;
+    return same;
   }
 
   // ---- The command bar: buttons "B0" to "B3" --------------------------------------------
@@ -425,6 +450,39 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     HeldThrough(ac.accordion, p, Bound(change));
     return AccordionHolds();
   }
+  // Avatar C held: what the release raised, and whether the group drew C
+  // on top meanwhile.
+  std::string AvatarHeld(const Change& change) {
+    Avatars();
+    const QPointF p = avatars->Centre(QStringLiteral("C"), 30);
+    MoveOnto(avatars, p);
+    realinput::Press(avatars, p);
+    if (change) change(*this);
+    Settle();
+    const bool unhovered = AvatarsDrawnUnhovered();
+    realinput::Release(avatars, p);
+    Settle();
+    return Joined(raised) + " " + std::to_string(avatars->LastIndex() + 1) + (unhovered ? " / none on top" : " / on top");
+  }
+  // Avatar C clicked, the change made before the second press of a double
+  // click comes (nothing run between).
+  std::string AvatarDoublePressed(const Change& change) {
+    Avatars();
+    const QPointF p = avatars->Centre(QStringLiteral("C"), 30);
+    MoveOnto(avatars, p);
+    using namespace realinput::detail;
+    Held() |= Qt::LeftButton;
+    Mouse(avatars, p, Qt::LeftButton, QEvent::MouseButtonPress, NextStamp());
+    Held() &= ~Qt::MouseButtons(Qt::LeftButton);
+    Mouse(avatars, p, Qt::LeftButton, QEvent::MouseButtonRelease, NextStamp(20));
+    if (change) change(*this);
+    Held() |= Qt::LeftButton;
+    Mouse(avatars, p, Qt::LeftButton, QEvent::MouseButtonPress, NextStamp(20));
+    Held() &= ~Qt::MouseButtons(Qt::LeftButton);
+    Mouse(avatars, p, Qt::LeftButton, QEvent::MouseButtonRelease, NextStamp(20));
+    Settle();
+    return Joined(raised) + " " + std::to_string(avatars->LastIndex() + 1);
+  }
   // Button B2.
   std::string CommandHeld(const Change& change) {
     CommandBar();
@@ -566,6 +624,22 @@ const HeldCase kCases[] = {
      [](HeldRemoved& t) { return t.CommandHeld([](HeldRemoved& t) { t.commands->RemoveAll(); }); }, "[] 0"},
     {"CommandBarButtonHeldNothingChanged", [](HeldRemoved& t) { return t.CommandHeld(nullptr); },
      "[ButtonPressed B2] 4"},
+    // The avatar hovered for the press stays hovered until the next move
+    // (which raises its exit), but is neither drawn on top nor pressed.
+    {"AvatarGroupAvatarHeldAvatarRemoved",
+     [](HeldRemoved& t) { return t.AvatarHeld([](HeldRemoved& t) { t.avatars->RemoveAt(2); }); },
+     "[] 4 / none on top"},
+    {"AvatarGroupAvatarHeldAllRemoved",
+     [](HeldRemoved& t) { return t.AvatarHeld([](HeldRemoved& t) { t.avatars->RemoveAll(); }); },
+     "[] 0 / none on top"},
+    {"AvatarGroupAvatarHeldNothingChanged", [](HeldRemoved& t) { return t.AvatarHeld(nullptr); },
+     "[Pressed C] 5 / on top"},
+    // The second press finds the avatar drawn under the pointer since.
+    {"AvatarGroupDoublePressAfterTheAvatarRemoved",
+     [](HeldRemoved& t) { return t.AvatarDoublePressed([](HeldRemoved& t) { t.avatars->RemoveAt(2); }); },
+     "[Pressed C, DoublePressed D, Pressed D] 4"},
+    {"AvatarGroupDoublePressNothingChanged", [](HeldRemoved& t) { return t.AvatarDoublePressed(nullptr); },
+     "[Pressed C, DoublePressed C, Pressed C] 5"},
     {"TabBarTabHeldTabRemoved",
      [](HeldRemoved& t) {
        t.TabBar();

@@ -8,8 +8,14 @@
 // password and hovered row, the list box's last reported selection, the
 // framework list's keyboard row, anchor and pressed row, the diff viewer's
 // selected lines, the tour's step while its card is up and the segmented
-// button's focus.
+// button's focus. The hovered header, button, avatar or card removed, then
+// the pointer moved on or off the control: each item's enter event meets
+// its exit, the removed item's included.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/cards/KestovaAvatarGroupItem.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/colorpicker/KestovaColorPickerWindow.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
@@ -19,6 +25,10 @@
 #include "controls/propertylist/PropertyListChild.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/segbutton/KestovaSegButtonItem.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/commandbar/KestovaCommandBarItem.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourCard.h"
 #include "controls/tour/KestovaTourItem.h"
@@ -27,6 +37,7 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DragItem.h"
 #include "tests/support/ControlTest.h"
@@ -58,6 +69,23 @@ void settle() {
 }
 
 class ItemsMoved;
+
+// The avatar under a point, as the group's own hit test finds it.
+class AvatarsProbe : public KestovaAvatarGroup {
+ public:
+  // The middle of the columns, at half height, where the named avatar is
+  // the one found.
+  QPointF Only(const char* name) const {
+    double first = -1, last = -1;
+    for (double x = 0; x < Width(); x += 1)
+      if (const ItemRef item = itemFromPoint(x, Height() / 2.0); item && item->Name() == QLatin1String(name)) {
+        if (first < 0) first = x;
+        last = x;
+      }
+    EXPECT_GE(first, 0) << name << " is not drawn";
+    return {(first + last) / 2, Height() / 2.0};
+  }
+};
 
 struct MovedCase {
   const char* name;
@@ -408,6 +436,98 @@ class ItemsMoved : public kestova::test::ControlTest, public ::testing::WithPara
     return drawn + " / " + clicked;
   }
 
+  // ---- Hovered items removed ---------------------------------------------------------------
+  // Each control notes its item events as "enter X" and "exit X" (X the
+  // last letter of the item's name) and its presses as "press X".
+  static std::string Last(const QString& name) { return name.right(1).toStdString(); }
+  // The pointer onto p from a point beside it (Qt hands on no move to where
+  // it already is), and what that move queued let run.
+  static void PointerOnto(QWidget* w, QPointF p) {
+    realinput::Move(w, p + QPointF(1, 1));
+    realinput::Move(w, p);
+    settle();
+  }
+  // Off the control, still over the window.
+  void PointerOff() {
+    realinput::Move(window_, QPointF(700, 550));
+    settle();
+  }
+  // The accordion: "Item 0" to "Item 3", closed, without animation.
+  KestovaAccordion* Accordion() {
+    accordion = Add<KestovaAccordion>(10, 10, 300, 300);
+    accordion->Animated(false);
+    for (int i = 0; i < 4; ++i) {
+      auto* container = new fw::DesktopContainer;
+      container->Width(298);
+      container->Height(60);
+      accordion->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container));
+    }
+    accordion->ItemMouseEnter.AddHandler([this](const KestovaAccordion::ItemRef& i) { Note("enter " + Last(i->Caption())); });
+    accordion->ItemMouseExit.AddHandler([this](const KestovaAccordion::ItemRef& i) { Note("exit " + Last(i->Caption())); });
+    Open();
+    settle();
+    return accordion;
+  }
+  // Into the header of the item now at that index, as laid out now.
+  QPointF Header(int64_t index) const {
+    accordion->ScrollMax();  // lays the headers out
+    const KestovaAccordion::ItemRef item = accordion->Item(index);
+    EXPECT_TRUE(item);
+    return item ? QPointF(150, double(item->Y) / accordion->ScaleFactor() + 10) : QPointF();
+  }
+  // The command bar: buttons "B0" to "B3"; a press removes its button.
+  KestovaCommandBar* Commands() {
+    commands = Add<KestovaCommandBar>(10, 10, 40, 300);
+    for (int i = 0; i < 4; ++i)
+      commands->Add(fw::New<KestovaCommandBarButton>(nullptr, QStringLiteral("B%1").arg(i), nullptr));
+    commands->ButtonMouseEnter.AddHandler([this](const KestovaCommandBar::ButtonRef& b) { Note("enter " + Last(b->Tooltip)); });
+    commands->ButtonMouseExit.AddHandler([this](const KestovaCommandBar::ButtonRef& b) { Note("exit " + Last(b->Tooltip)); });
+    commands->ButtonPressed.AddHandler([this](const KestovaCommandBar::ButtonRef& b) {
+      Note("press " + Last(b->Tooltip));
+      commands->Remove(commands->Index(b));
+    });
+    Open();
+    settle();
+    return commands;
+  }
+  QPointF Button(int64_t index) const {
+    const std::optional<fw::Rect> r = commands->ItemBounds(index);
+    EXPECT_TRUE(r.has_value());
+    return r ? QPointF(r->Left + r->Width / 2, r->Top + r->Height / 2) : QPointF();
+  }
+  // The avatar group: "A" to "E", all shown.
+  AvatarsProbe* Avatars() {
+    avatars = Add<AvatarsProbe>(10, 10, 400, 60);
+    for (const char* name : {"A", "B", "C", "D", "E"})
+      avatars->Add(fw::New<KestovaAvatarGroupItem>(QString::fromLatin1(name)));
+    avatars->MouseEnterItem.AddHandler([this](const KestovaAvatarGroup::ItemRef& i) { Note("enter " + Last(i->Name())); });
+    avatars->MouseExitItem.AddHandler([this](const KestovaAvatarGroup::ItemRef& i) { Note("exit " + Last(i->Name())); });
+    avatars->Pressed.AddHandler([this](const KestovaAvatarGroup::ItemRef& i) { Note("press " + Last(i->Name())); });
+    Open();
+    settle();
+    return avatars;
+  }
+  // The task list: cards "T0" to "T5"; it has no item events, so the card
+  // it holds as hovered is noted ("none" for none).
+  KestovaTaskList* Tasks() {
+    tasks = Add<KestovaTaskList>(10, 10, 300, 500);
+    for (int i = 0; i < 6; ++i) tasks->AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true));
+    Open();
+    settle();
+    return tasks;
+  }
+  QPointF Card(int64_t index) const {
+    tasks->itemFromXY(0, 0);  // lays the cards out
+    const KestovaTaskList::ItemRef card = tasks->Item(index);
+    EXPECT_TRUE(card && card->rect);
+    return card && card->rect ? QPointF(card->rect->Left + 20, card->rect->Top + card->rect->Height / 2) : QPointF();
+  }
+  void NoteOver() { Note(tasks->OverItem() ? Last(tasks->OverItem()->Title()) : std::string("none")); }
+
+  KestovaAccordion* accordion = nullptr;
+  KestovaCommandBar* commands = nullptr;
+  AvatarsProbe* avatars = nullptr;
+  KestovaTaskList* tasks = nullptr;
   KestovaGrid* grid = nullptr;
   KestovaTreeView* tree = nullptr;
   KestovaPropertyList* list = nullptr;
@@ -820,6 +940,117 @@ const MovedCase kCases[] = {
            false);
      },
      "c / c c a"},
+    // The hovered item removed by the program, then the pointer moved on or
+    // off the control: the removed item's exit comes with the move that
+    // replaces it, the one under the pointer meanwhile, if any, is entered
+    // and left in turn.
+    {"AccordionHoveredHeaderRemovedThenThePointerMoved",
+     [](ItemsMoved& t) {
+       t.Accordion();
+       ItemsMoved::PointerOnto(t.accordion, t.Header(1));
+       t.accordion->RemoveItem(1);  // Item 2 comes under the pointer
+       settle();
+       ItemsMoved::PointerOnto(t.accordion, t.Header(2));  // Item 3
+       return t.noted;
+     },
+     "enter 1 exit 1 enter 2 exit 2 enter 3"},
+    {"AccordionHoveredHeaderRemovedThenThePointerLeft",
+     [](ItemsMoved& t) {
+       t.Accordion();
+       ItemsMoved::PointerOnto(t.accordion, t.Header(1));
+       t.accordion->RemoveItem(1);
+       settle();
+       t.PointerOff();
+       return t.noted;
+     },
+     "enter 1 exit 1 enter 2 exit 2"},
+    {"AccordionLastHeaderRemovedThenThePointerLeft",
+     [](ItemsMoved& t) {
+       t.Accordion();
+       ItemsMoved::PointerOnto(t.accordion, t.Header(3));
+       t.accordion->RemoveItem(3);  // no header under the pointer then
+       settle();
+       t.PointerOff();
+       return t.noted;
+     },
+     "enter 3 exit 3"},
+    {"AccordionAllRemovedThenThePointerMoved",
+     [](ItemsMoved& t) {
+       t.Accordion();
+       ItemsMoved::PointerOnto(t.accordion, t.Header(1));
+       t.accordion->RemoveAll();
+       settle();
+       ItemsMoved::PointerOnto(t.accordion, QPointF(150, 200));
+       return t.noted + " / " + std::to_string(t.accordion->ItemCount());
+     },
+     "enter 1 exit 1 / 0"},
+    {"CommandBarButtonRemovedByItsButtonPressedThenThePointerMoved",
+     [](ItemsMoved& t) {
+       t.Commands();
+       ItemsMoved::PointerOnto(t.commands, t.Button(1));
+       realinput::Click(t.commands, t.Button(1));  // B2 comes under the pointer
+       settle();
+       ItemsMoved::PointerOnto(t.commands, t.Button(2));  // B3
+       return t.noted;
+     },
+     "enter 1 press 1 exit 1 enter 2 exit 2 enter 3"},
+    {"CommandBarButtonRemovedByItsButtonPressedThenThePointerLeft",
+     [](ItemsMoved& t) {
+       t.Commands();
+       ItemsMoved::PointerOnto(t.commands, t.Button(1));
+       realinput::Click(t.commands, t.Button(1));
+       settle();
+       t.PointerOff();
+       return t.noted;
+     },
+     "enter 1 press 1 exit 1 enter 2 exit 2"},
+    {"CommandBarHoveredButtonRemovedByCodeThenThePointerLeft",
+     [](ItemsMoved& t) {
+       t.Commands();
+       ItemsMoved::PointerOnto(t.commands, t.Button(3));
+       t.commands->Remove(3);  // nothing under the pointer then
+       settle();
+       t.PointerOff();
+       return t.noted;
+     },
+     "enter 3 exit 3"},
+    {"AvatarGroupHoveredAvatarRemovedThenThePointerMoved",
+     [](ItemsMoved& t) {
+       t.Avatars();
+       ItemsMoved::PointerOnto(t.avatars, t.avatars->Only("E"));
+       t.avatars->RemoveAt(4);  // no avatar under the pointer then
+       settle();
+       ItemsMoved::PointerOnto(t.avatars, t.avatars->Only("D"));
+       return t.noted;
+     },
+     "enter E exit E enter D"},
+    {"AvatarGroupHoveredAvatarRemovedThenThePointerLeft",
+     [](ItemsMoved& t) {
+       t.Avatars();
+       ItemsMoved::PointerOnto(t.avatars, t.avatars->Only("C"));
+       t.avatars->RemoveAt(2);
+       settle();
+       t.PointerOff();
+       return t.noted;
+     },
+     "enter C exit C enter D exit D"},
+    // The list's removals leave its hover as it is until the next move,
+    // which finds the card drawn under the pointer.
+    {"TaskListHoveredCardRemovedThenThePointerMovedAndLeft",
+     [](ItemsMoved& t) {
+       t.Tasks();
+       ItemsMoved::PointerOnto(t.tasks, t.Card(1));
+       t.tasks->RemoveItem(int64_t(1));
+       t.NoteOver();
+       settle();  // T2 comes under the pointer
+       t.NoteOver();
+       ItemsMoved::PointerOnto(t.tasks, t.Card(2));  // T3
+       t.NoteOver();
+       t.PointerOff();
+       t.NoteOver();
+       return t.noted;
+     },
+     "1 2 3 none"},
     {"SegmentRemovedBeforeThenSpace",
      [](ItemsMoved& t) {
        t.Segments();

@@ -3,20 +3,32 @@
 // OK after a section above the row was folded or unfolded, the tree view
 // window's current row after a node above it was folded, and the grid
 // window's Down after a sort and after a row drag. Each lands on the item
-// first chosen.
+// first chosen. The Accordion window's hovered header removed by the
+// program and the Command Bar window's button removed by its own press,
+// then the pointer moved on or off: each item's enter meets its exit, the
+// command bar's in the window's own log.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/colorpicker/KestovaColorPickerWindow.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "demos/grid/GridDemos.h"
 #include "demos/grid/wndGrid.h"
+#include "demos/menus/MenuDemos.h"
+#include "demos/menus/wndCommandBar.h"
+#include "demos/panels/PanelDemos.h"
+#include "demos/panels/wndAccordion.h"
 #include "demos/trees/TreeDemos.h"
 #include "demos/trees/wndPropertyList.h"
 #include "demos/trees/wndTreeView.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/io/SpecialFolder.h"
+#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
@@ -189,6 +201,64 @@ class ItemsMovedWindow : public demotest::DemoFromMainWindow, public ::testing::
   // The rows selected in the main grid and in the frozen one.
   std::string Selected() const { return Numbers(demo->SelectedRows()) + " / " + Numbers(frozen->SelectedRows()); }
 
+  // ---- The accordion and command bar windows ------------------------------------------------
+  // The pointer onto p from a point beside it (Qt hands on no move to where
+  // it already is), and what that move queued let run.
+  static void PointerOnto(QWidget* w, QPointF p) {
+    realinput::Move(w, p + QPointF(1, 1));
+    realinput::Move(w, p);
+    settle();
+  }
+  KestovaAccordion* Accordion() {
+    wndAccordion* w = Open<wndAccordion>("Accordion");
+    accordion = w ? w->gaMain() : nullptr;
+    if (!accordion) return nullptr;
+    const auto note = [this](const char* what, const KestovaAccordion::ItemRef& item) {
+      noted += (noted.empty() ? "" : ", ") + std::string(what) + " " + item->Caption().toStdString();
+    };
+    accordion->ItemMouseEnter.AddHandler([note](const KestovaAccordion::ItemRef& i) { note("enter", i); });
+    accordion->ItemMouseExit.AddHandler([note](const KestovaAccordion::ItemRef& i) { note("exit", i); });
+    return accordion;
+  }
+  // Into the header of the item now at that index, as laid out now.
+  QPointF Header(int64_t index) const {
+    accordion->ScrollMax();
+    const KestovaAccordion::ItemRef item = accordion->Item(index);
+    EXPECT_TRUE(item);
+    return item ? QPointF(accordion->Width() / 2.0, double(item->Y) / accordion->ScaleFactor() + 10) : QPointF();
+  }
+  // The window's bar; a program's handler beside the window's removes each
+  // button pressed.
+  KestovaCommandBar* CommandBar() {
+    commandWindow = Open<wndCommandBar>("CommandBar");
+    commands = commandWindow ? commandWindow->demoBar() : nullptr;
+    if (!commands) return nullptr;
+    commands->ButtonPressed.AddHandler(
+        [this](const KestovaCommandBar::ButtonRef& b) { commands->Remove(commands->Index(b)); });
+    return commands;
+  }
+  QPointF ButtonNamed(const QString& tooltip) const {
+    for (int64_t i = 0; i < commands->Count(); ++i)
+      if (const auto b = fw::As<KestovaCommandBarButton>(commands->Item(i)); b && b->Tooltip == tooltip) {
+        const std::optional<fw::Rect> r = commands->ItemBounds(i);
+        if (r) return {r->Left + r->Width / 2, r->Top + r->Height / 2};
+      }
+    ADD_FAILURE() << "no button " << tooltip.toStdString();
+    return {};
+  }
+  // The window's log of that button, oldest first.
+  std::string Logged(const QString& tooltip) const {
+    std::string out;
+    fw::DesktopListBox* log = commandWindow->listEvents();
+    for (int64_t r = log->RowCount() - 1; r >= 0; --r)
+      if (log->CellTextAt(r, 1) == tooltip) out += (out.empty() ? "" : ", ") + log->CellTextAt(r, 0).toStdString();
+    return out;
+  }
+
+  KestovaAccordion* accordion = nullptr;
+  wndCommandBar* commandWindow = nullptr;
+  KestovaCommandBar* commands = nullptr;
+  std::string noted;
   KestovaPropertyList* list = nullptr;
   KestovaTreeView* tree = nullptr;
   KestovaGrid* demo = nullptr;
@@ -201,11 +271,16 @@ class ItemsMovedWindow : public demotest::DemoFromMainWindow, public ::testing::
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, appData_.path());
     demotest::WindowClassList classes = GridDemos::WindowClasses();
     for (const auto& c : TreeDemos::WindowClasses()) classes.push_back(c);
+    for (const auto& c : PanelDemos::WindowClasses()) classes.push_back(c);
+    for (const auto& c : MenuDemos::WindowClasses()) classes.push_back(c);
     SetUpWith(classes);
     previousBox_ = fw::SetMessageBoxHandler([](const QString&) {});
   }
   void TearDown() override {
     if (KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance()) w->Close();
+    // The pointer leaves for the next test.
+    if (accordion) realinput::Move(accordion->window(), {-10, -10});
+    if (commands) realinput::Move(commands->window(), {-10, -10});
     DemoFromMainWindow::TearDown();
     fw::SetMessageBoxHandler(std::move(previousBox_));
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, QString());
@@ -294,6 +369,41 @@ const WindowCase kWindowCases[] = {
        return t.Selected() + " at " + std::to_string(t.demo->ScrollPositionY());
      },
      "25 / 25 at 20"},
+    // "Files" hovered and removed by the program: "Text Properties" comes
+    // under the pointer; then onto "Color Properties".
+    {"AccordionHoveredHeaderRemovedThenThePointerMoved",
+     [](ItemsMovedWindow& t) {
+       if (!t.Accordion()) return std::string("no window");
+       ItemsMovedWindow::PointerOnto(t.accordion, t.Header(1));
+       t.accordion->RemoveItem(1);
+       t.settle();
+       ItemsMovedWindow::PointerOnto(t.accordion, t.Header(2));
+       return t.noted;
+     },
+     "enter Files, exit Files, enter Text Properties, exit Text Properties, enter Color Properties"},
+    {"AccordionHoveredHeaderRemovedThenThePointerLeft",
+     [](ItemsMovedWindow& t) {
+       if (!t.Accordion()) return std::string("no window");
+       ItemsMovedWindow::PointerOnto(t.accordion, t.Header(3));
+       t.accordion->RemoveItem(3);
+       t.settle();
+       realinput::Move(t.accordion, QPointF(t.accordion->Width() / 2.0, -20));  // onto the window's strip
+       t.settle();
+       return t.noted;
+     },
+     "enter Color Properties, exit Color Properties"},
+    {"CommandBarButtonRemovedByItsButtonPressedThenThePointerLeft",
+     [](ItemsMovedWindow& t) {
+       if (!t.CommandBar()) return std::string("no window");
+       const QPointF p = t.ButtonNamed(QStringLiteral("Two"));
+       ItemsMovedWindow::PointerOnto(t.commands, p);
+       realinput::Click(t.commands, p);
+       t.settle();
+       realinput::Move(t.commands, p + QPointF(t.commands->Width() + 20, 0));  // onto the window beside the bar
+       t.settle();
+       return t.Logged(QStringLiteral("Two"));
+     },
+     "ButtonMouseEnter, ButtonPressed, ButtonMouseExit"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Cases, ItemsMovedWindow, ::testing::ValuesIn(kWindowCases),

@@ -6,10 +6,14 @@
 #include "tests/framework/graphics/PixelHelpers.h"
 #include "tests/support/TestEnvironment.h"
 
+#include <QApplication>
+#include <QFont>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 using namespace fw;
 using namespace kestova::test;
@@ -176,5 +180,73 @@ TEST(DrawText, UsesTheBrushAndTheColour) {
   ASSERT_FALSE(box.Empty());
   EXPECT_EQ(PixelAt(p, (box.left + box.right) / 2, (box.top + box.bottom) / 2), kRed);
 }
+
+// ---- A Graphics kept while the application's font changes ---------------------------------
+
+// The font settings of a measuring surface kept between uses.
+struct KeptFontCase {
+  const char* name;
+  const char* fontName;  // "System": the application's family
+  double size;           // 0: the application's size
+  bool followsTheApplication;
+};
+
+void PrintTo(const KeptFontCase& c, std::ostream* os) { *os << c.name; }
+
+class KeptGraphics : public ::testing::TestWithParam<KeptFontCase> {
+ protected:
+  void TearDown() override { QApplication::setFont(font_); }
+  static void Settings(Graphics& g, const KeptFontCase& c) {
+    g.FontName(QString::fromLatin1(c.fontName));
+    g.FontSize(c.size);
+  }
+  // Its measures, and the pixels of a caption it draws.
+  static std::string Measures(Graphics& g) {
+    return std::to_string(g.TextWidth(QStringLiteral("Measured caption"))) + " " + std::to_string(g.TextHeight()) +
+           " " + std::to_string(g.FontAscent());
+  }
+  static QByteArray Drawn(const Ref<Picture>& p) {
+    p->Graphics().DrawText(QStringLiteral("Drawn caption"), 4, 20);
+    return p->ToData();
+  }
+
+ private:
+  QFont font_ = QApplication::font();
+};
+
+// Measured and drawn after the change as a surface made after it; a font
+// whose family and size are both set measures as before.
+TEST_P(KeptGraphics, MeasuresAndDrawsAsANewSurfaceAfterTheApplicationsFontChanged) {
+  const KeptFontCase& c = GetParam();
+  auto kept = canvas(200, 30);
+  Settings(kept->Graphics(), c);
+  const std::string before = Measures(kept->Graphics());
+
+  QFont larger(QStringLiteral("Liberation Serif"));
+  larger.setPixelSize(19);
+  QApplication::setFont(larger);
+
+  auto fresh = canvas(200, 30);
+  Settings(fresh->Graphics(), c);
+  EXPECT_EQ(Measures(kept->Graphics()), Measures(fresh->Graphics()));
+  auto freshPixels = canvas(200, 30);
+  Settings(freshPixels->Graphics(), c);
+  EXPECT_EQ(Drawn(kept), Drawn(freshPixels));
+  if (c.followsTheApplication) {
+    EXPECT_NE(Measures(fresh->Graphics()), before) << "the change shows nowhere";
+  } else {
+    EXPECT_EQ(Measures(kept->Graphics()), before);
+  }
+}
+
+const KeptFontCase kKeptFontCases[] = {
+    {"SystemFamilyAndSize", "System", 0, true},
+    {"SystemFamilyOwnSize", "System", 12, true},
+    {"OwnFamilyApplicationSize", "DejaVu Sans Mono", 0, true},
+    {"OwnFamilyAndSize", "DejaVu Sans Mono", 12, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fonts, KeptGraphics, ::testing::ValuesIn(kKeptFontCases),
+                         [](const ::testing::TestParamInfo<KeptFontCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
