@@ -41,7 +41,9 @@
 // SelectionChanged): rows inserted, removed, sorted or reloaded meanwhile
 // leave it on that row where it now stands, and once the row went it does
 // nothing more. So does an edit's end: CellFocusLost, then CellAction for
-// the edited row where CellFocusLost's handlers left it (none once it went).
+// the edited row where CellFocusLost's handlers left it (none once it went);
+// and a collapse that takes selected rows away: SelectionChanged, then
+// RowCollapsed for the row where its handlers left it.
 //
 // Keyboard: Up/Down, Page Up/Down, Home/End move the selection (Shift
 // extends it in multiple selection); Left/Right collapse and expand the

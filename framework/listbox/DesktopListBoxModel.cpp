@@ -535,7 +535,16 @@ void DesktopListBox::RowExpandedAt(int64_t row, bool expanded) {
   d_->eraseRows(row + 1, d_->descendantsEnd(row) - row - 1);
   d_->rowsChanged();
   d_->clampScroll();
-  if (d_->selectedCount != before) onSelectionChanged();
+  if (d_->selectedCount != before) {
+    // The handlers may insert, remove, sort or reload rows: RowCollapsed
+    // names the collapsed row where they left it, and none once it went.
+    const HeldItem<RowKey> collapsed(RowKeyAt(row));
+    const QPointer<DesktopListBox> self(this);
+    onSelectionChanged();
+    if (!self) return;
+    row = d_->indexOf(collapsed, row);
+    if (row < 0) return;
+  }
   onRowCollapsed(row);
 }
 

@@ -207,6 +207,33 @@ class SetFromHandler : public kestova::test::ControlTest, public ::testing::With
     for (const std::string& a : acts) acted += ", " + a;
     return rows + " / ticked " + Ticked(l) + acted;
   }
+  // Rows "A", "B", "P", "D" without check boxes, P expanded with its
+  // children "p1" and "p2", p1 selected by a click.
+  void ExpandedList() {
+    list = Add<DesktopListBox>(20, 20, 260, 220);
+    list->ColumnCount(2);
+    list->ColumnWidths(QStringLiteral("40,*"));
+    list->AllowExpandableRows(true);
+    for (const char* t : {"A", "B", "P", "D"}) {
+      if (*t == 'P') list->AddExpandableRow(QString());
+      else list->AddRow(QString());
+      list->CellTextAt(list->LastRowIndex(), 1, QString::fromLatin1(t));
+    }
+    list->RowExpanded = [this](int64_t) {
+      for (const char* t : {"p1", "p2"}) list->AddRow(QStringList{QString(), QString::fromLatin1(t)});
+    };
+    list->RowCollapsed.AddHandler(
+        [this](int64_t row) { acts.push_back("RowCollapsed " + Str(list->CellTextAt(row, 1))); });
+    list->RowExpandedAt(2, true);
+    Show();
+    Press(list, TextOf(*list, 3));
+  }
+  // The middle of the row's disclosure triangle, at the left of its first cell.
+  QPointF TriangleOf(int64_t row) const {
+    const fw::Rect r = list->CellBoundsAt(row, 0);
+    return {r.Left + 8, r.Top + r.Height / 2};
+  }
+
   // Row "C" edited: selected by a first click, its text cell pressed again,
   // "z" typed; the edit still open.
   void EditC(DesktopListBox& l) {
@@ -543,6 +570,23 @@ INSTANTIATE_TEST_SUITE_P(
                   return t.ListHolds(*t.list);
                 },
                 "FEDCBA / ticked D, CellAction D"},
+        // ---- ... a collapse names the row collapsed ------------------------------------
+        SetCase{"ListCollapseLogsARowAtTheTop",
+                [](SetFromHandler& t) {
+                  t.ExpandedList();
+                  t.list->SelectionChanged = [&t] { t.list->AddRowAt(0, QStringList{QString(), QStringLiteral("L")}); };
+                  t.Press(t.list, t.TriangleOf(2));  // takes the selected p1 away
+                  return t.ListHolds(*t.list);
+                },
+                "LABPD / ticked , RowCollapsed P"},
+        SetCase{"ListCollapseWithAHandlerThatSetsNothing",
+                [](SetFromHandler& t) {
+                  t.ExpandedList();
+                  t.list->SelectionChanged = [] {};
+                  t.Press(t.list, t.TriangleOf(2));
+                  return t.ListHolds(*t.list);
+                },
+                "ABPD / ticked , RowCollapsed P"},
         // ---- ... and an edit's end names the row edited --------------------------------
         SetCase{"EditEndLogsARowAtTheTop",
                 [](SetFromHandler& t) {
