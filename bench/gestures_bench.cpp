@@ -15,7 +15,8 @@
 // root of 10,000 (each round moves it back).
 //
 // BM_ListBoxPress: a press and release on a row of a framework list box of
-// 100,000 rows (the row under the press found and selected).
+// 100,000 rows (the row under the press found and selected; each round
+// checks that the row selected, alone, is the one drawn under the press).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/ShownGrid.h"
@@ -166,13 +167,26 @@ static void BM_ListBoxPress(benchmark::State& state) {
   window.Show();
   for (int i = 0; i < 100000; ++i) list->AddRow({QString::number(i), QStringLiteral("second")});
   QApplication::processEvents();
+  // The rows drawn under the two presses, by their text: each press must
+  // select that row and it alone.
+  const auto drawnAt = [&](double y) {
+    for (int64_t row = 0; row < list->RowCount(); ++row) {
+      const fw::Rect r = list->CellBoundsAt(row, 0);
+      if (y >= r.Top && y < r.Top + r.Height) return list->CellTextAt(row, 0);
+    }
+    return QString();
+  };
+  const QString rows[2] = {drawnAt(30), drawnAt(90)};
+  if (rows[0].isEmpty() || rows[1].isEmpty() || rows[0] == rows[1]) state.SkipWithError("no two rows drawn at 30 and 90");
   bool first = true;
   for (auto _ : state) {
     const QPointF at(100, first ? 30 : 90);
     sendMouse(list, QEvent::MouseButtonPress, at, Qt::LeftButton);
     sendMouse(list, QEvent::MouseButtonRelease, at, Qt::NoButton);
     time.clock->Advance(1000);  // no double click
-    if (list->SelectedRowIndex() < 0) state.SkipWithError("a press selected no row");
+    const int64_t selected = list->SelectedRowIndex();
+    if (selected < 0 || list->SelectedRowCount() != 1 || list->CellTextAt(selected, 0) != rows[first ? 0 : 1])
+      state.SkipWithError("a press selected another row than the one drawn under it");
     first = !first;
   }
 }

@@ -534,18 +534,23 @@ bool KestovaListbox::ColumnIsHovered(int column) const {
 
 void KestovaListbox::lbBodySelectionChanged() {
   DesktopListBox& lb = body();
-  if (!lastSelectedRow_ || markedBody_ != &lb) {
-    lastSelectedRow_ = lb.MarkRow(lastSelectedRowIndex_);
+  const auto rowAt = [&lb](int64_t row) {
+    return fw::HeldItem<fw::DesktopListBox::RowKey>(row >= 0 && row < lb.RowCount() ? lb.RowKeyAt(row)
+                                                                                    : fw::DesktopListBox::RowKey());
+  };
+  if (markedBody_ != &lb) {
+    lastSelectedRow_ = rowAt(lastSelectedRowIndex_);
     markedBody_ = &lb;
   }
   const int64_t index = lb.SelectedRowIndex();
   // Another row at the number last reported is a change too.
-  const bool changed = index != lastSelectedRowIndex_ || index != lastSelectedRow_->Row() ||
+  const bool changed = index != lastSelectedRowIndex_ ||
+                       index != lastSelectedRow_.IndexIn(lb.RowKeys(), lastSelectedRowIndex_) ||
                        lb.SelectedRowCount() != lastSelectedRowCount_;
   if (!changed) return;
-  lastSelectedRowIndex_ = lb.SelectedRowIndex();
+  lastSelectedRowIndex_ = index;
   lastSelectedRowCount_ = lb.SelectedRowCount();
-  lastSelectedRow_->Row(lastSelectedRowIndex_);
+  lastSelectedRow_ = rowAt(index);
   onChange();
 }
 

@@ -35,6 +35,7 @@
 #include "framework/core/Dictionary.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/graphics/Graphics.h"
@@ -657,9 +658,9 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   fw::Ref<fw::Picture> tickCollapsed_, tickExpanded_;
   int64_t lastSelectedRowIndex_ = 0;
   int64_t lastSelectedRowCount_ = 0;
-  // Where the row of lastSelectedRowIndex_ stands now: rows inserted or
-  // removed above it move it without a selection change.
-  std::shared_ptr<fw::DesktopListBox::RowMark> lastSelectedRow_;
+  // The row of lastSelectedRowIndex_, held (none when none was selected):
+  // rows inserted or removed above it move it without a selection change.
+  fw::HeldItem<fw::DesktopListBox::RowKey> lastSelectedRow_;
   QPointer<fw::DesktopListBox> markedBody_;
 
   QPointer<fw::DesktopListBox> createdBody_;

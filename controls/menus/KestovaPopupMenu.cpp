@@ -147,9 +147,11 @@ void KestovaPopupMenu::InitialValue(const QString& text) {
 int64_t KestovaPopupMenu::ListIndex() const { return menuListbox ? menuListbox->ListIndex() : -1; }
 
 void KestovaPopupMenu::ListIndex(int64_t row) {
-  // The list's Change repaints the face and tells the owner.
+  // The list's Change repaints the face and tells the owner, whose handler
+  // may set the index itself (refusing the row): what it left is kept.
+  const uint64_t set = ++listIndexSets_;
   list().ListIndex(row);
-  mListIndex = row;
+  if (set == listIndexSets_) mListIndex = row;
 }
 
 int64_t KestovaPopupMenu::ListIndexHover() const { return list().ListIndexHover(); }

@@ -112,7 +112,9 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   QString InitialValue() const;
   void InitialValue(const QString& text);
   // The chosen row, -1 for none. Setting selects it in the list (an index
-  // above the last row is ignored there) and remembers it in mListIndex.
+  // above the last row is ignored there) and remembers it in mListIndex,
+  // unless a Change handler set ListIndex meanwhile (refusing the row):
+  // then what that set left is remembered.
   int64_t ListIndex() const;
   void ListIndex(int64_t row);
   int64_t ListIndexHover() const;
@@ -188,6 +190,9 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   bool hasFocus_ = false;
   bool isMouseDown_ = false;
   int64_t iterationIndex_ = -1;
+  // Counts the ListIndex sets, so one learns that a handler of its raise
+  // made another.
+  uint64_t listIndexSets_ = 0;
   bool bold_ = false, italic_ = false, underline_ = false;
   QString textFont_;
   int64_t textSize_ = 0;

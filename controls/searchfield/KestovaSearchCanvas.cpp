@@ -112,8 +112,9 @@ void KestovaSearchCanvas::writeCompletion(fw::DesktopTextField* sender, const QS
 }
 
 void KestovaSearchCanvas::TextChangeHandler(fw::DesktopTextField* sender) {
-  // The completion's own write is not completed again.
-  if (completing_ || !autoComplete_ || lastKeyPress_ == kBackspace) return;
+  // The completion's own write is not completed again, nor any text set by
+  // code (the owner's handler correcting the text): only what the user typed.
+  if (completing_ || !sender->ChangedByUser() || !autoComplete_ || lastKeyPress_ == kBackspace) return;
   const QString text = sender->Text();
   if (autoCompleteMode_ == 0) {
     if (AutoCompleteValues.isEmpty()) return;

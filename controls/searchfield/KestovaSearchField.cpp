@@ -208,7 +208,9 @@ void KestovaSearchField::onFieldTextChanged() {
   // neither completed again nor reported a second time.
   if (completing_) return;
   const QString text = field_->Text();
-  if (lastKey_ != kFieldBackspace && autocomplete_ && !text.isEmpty()) {
+  // Only what the user typed is completed: a text set by code (the owner's
+  // TextChanged correcting it) stands as set.
+  if (field_->ChangedByUser() && lastKey_ != kFieldBackspace && autocomplete_ && !text.isEmpty()) {
     const QString candidate = findValue(text);
     if (!candidate.isEmpty()) {
       autocompleteActive_ = true;

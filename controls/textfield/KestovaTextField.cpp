@@ -377,7 +377,10 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
     areaText_ = text;
   }
 
-  if (!multiline_ && in == inputSingleline_.data() && lastKey_ != 8 && autocomplete_ &&
+  // Only what the user typed is completed: a text set by code (the owner's
+  // TextChanged correcting it) stands as set, or the two would take turns
+  // for ever.
+  if (!multiline_ && in == inputSingleline_.data() && in->ChangedByUser() && lastKey_ != 8 && autocomplete_ &&
       !text.isEmpty()) {
     const QString value = findValue(text);
     if (!value.isEmpty()) {

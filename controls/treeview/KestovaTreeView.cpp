@@ -121,15 +121,25 @@ void KestovaTreeView::setIcon(PictureRef& field, PictureRef value) {
 int64_t KestovaTreeView::ListIndex() const { return currentNode_ ? rowOf(currentNode_) : listIndex_; }
 
 void KestovaTreeView::ListIndex(int64_t i) {
+  // A handler of either raise that sets the index itself (one keeping the
+  // user on the node left) has the last word: this set stops there, or it
+  // would select its own row beside the handler's.
+  const uint64_t set = ++listIndexSets_;
   DoDeselectAll();
   auto rowNode = [this](int64_t row) -> NodeRef {
     return row >= 0 && row < int64_t(flattenedNodeList_.size()) ? flattenedNodeList_[size_t(row)] : nullptr;
   };
-  if (const NodeRef old = rowNode(ListIndex())) NodeSelectionChange(old);
+  if (const NodeRef old = rowNode(ListIndex())) {
+    NodeSelectionChange(old);
+    if (set != listIndexSets_) return;
+  }
   listIndex_ = i;
   currentNode_ = rowNode(i);
   SelectByIndex(i);
-  if (const NodeRef now = rowNode(i)) NodeSelectionChange(now);
+  if (const NodeRef now = rowNode(i)) {
+    NodeSelectionChange(now);
+    if (set != listIndexSets_) return;
+  }
   refreshUnlessLocked();
   SelectionChanged();
 }

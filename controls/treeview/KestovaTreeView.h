@@ -130,7 +130,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // node folded, unfolded, added or removed above it leaves it on that node
   // (at its display index of the last paint), and there is no current row
   // (-1) while that order does not list the node. An index that names no
-  // row is kept as given.
+  // row is kept as given. A NodeSelectionChange handler that sets ListIndex
+  // itself (keeping the user on the node left) has the last word: the set
+  // it interrupted goes no further.
   int64_t ListIndex() const;
   void ListIndex(int64_t i);
   // False repaints on every call; True asks for nothing.
@@ -720,6 +722,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // row is the current row then).
   int64_t listIndex_ = 0;
   NodeRef currentNode_;
+  // Counts the ListIndex sets, so one learns that a handler of its raises
+  // made another.
+  uint64_t listIndexSets_ = 0;
   bool lockUpdate_ = false;
   bool multiSelect_ = false;
   Styles style_ = Styles::Modern;

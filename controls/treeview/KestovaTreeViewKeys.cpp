@@ -129,8 +129,10 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       if (target > last) target = last;
       if (target < 0) target = 0;
       ListIndex(target);
-      // The owner's selection handlers may have changed the rows meanwhile.
-      if (isRow(target) && flattenedNodeList_[size_t(target)]->CanEdit()) EditNode(flattenedNodeList_[size_t(target)]);
+      // The owner's selection handlers may have changed the rows meanwhile,
+      // or kept the user where he was: only a row the move reached is edited.
+      if (ListIndex() == target && isRow(target) && flattenedNodeList_[size_t(target)]->CanEdit())
+        EditNode(flattenedNodeList_[size_t(target)]);
       break;
     }
     default:

@@ -12,6 +12,7 @@
 //   const int64_t at = pressed.IndexIn(tabs_);
 //   if (at < 0) return;  // the program took it out meanwhile
 
+#include <cstddef>
 #include <cstdint>
 #include <iterator>
 #include <utility>
@@ -39,6 +40,17 @@ class HeldItem {
     for (auto it = std::begin(list); it != std::end(list); ++it, ++index)
       if (*it == item_) return index;
     return -1;
+  }
+
+  // The same answer for a list that holds each item once, looked for first
+  // at near (where the item stood when last asked): found at once while
+  // nothing moved it, so a list of a million rows is not walked at every
+  // question. The list needs size() and [] beside its iteration.
+  template <typename List>
+  int64_t IndexIn(const List& list, int64_t near) const {
+    if (!*this) return -1;
+    if (near >= 0 && near < int64_t(std::size(list)) && list[size_t(near)] == item_) return near;
+    return IndexIn(list);
   }
 
   // Whether list still holds the item.

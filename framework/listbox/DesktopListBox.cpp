@@ -272,11 +272,7 @@ void DesktopListBox::changeEvent(QEvent* e) {
 Rect DesktopListBox::CellBoundsAt(int64_t row, int column) const {
   d_->checkRow(row);
   d_->checkColumn(column);
-  const Impl::Layout& L = d_->ensureLayout();
-  const int rh = RowHeight();
-  return Rect(L.rows.Left + L.left[size_t(column)] - d_->scrollX,
-              L.rows.Top + double(row - d_->scrollY) * rh,
-              L.left[size_t(column) + 1] - L.left[size_t(column)], rh);
+  return d_->cellRect(row, column);
 }
 
 // Where a cell's content (check box or text) starts, from the cell's left
@@ -664,10 +660,12 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     press.owner = true;
     return true;
   }
-  // The press acts on what was drawn under it when it came. Taking the
-  // focus runs the focus handlers of the control that loses it (and the
-  // edit's commit its own), which may insert or remove rows: the pressed
-  // row is kept on its row meanwhile, as the cursor is, and found again.
+  // The press acts on what was drawn under it when it came, through every
+  // handler it runs: taking the focus runs the focus handlers of the control
+  // that loses it (and the edit's commit its own), CellPressed and
+  // SelectionChanged the owner's, and any of them may insert, remove, sort
+  // or reload rows. The pressed row is held, not its number, and found
+  // again after each; once it went the press does nothing more.
   const Impl::Layout& drawn = d_->ensureLayout();
   const bool onHeader = drawn.header > 0 && y >= drawn.inner.Top && y < drawn.rows.Top;
   const bool inRows = y >= drawn.rows.Top && y < drawn.rows.Bottom() && x >= drawn.rows.Left && x < drawn.rows.Right();
@@ -676,33 +674,36 @@ bool DesktopListBox::onMouseDown(double x, double y) {
   const bool belowRows = row < 0;  // the empty part of the list
   const bool onRow = row >= 0 && column >= 0;
   Point inCell;  // the press within its cell
+  HeldItem<RowKey> pressed;
   if (onRow) {
-    const Rect cell = CellBoundsAt(row, column);
+    const Rect cell = d_->cellRect(row, column);
     inCell = Point{x - cell.Left, y - cell.Top};
+    pressed = HeldItem<RowKey>(RowKey(d_->rowAt(row).key));
   }
-  press.row = onRow ? row : -1;
   QPointer<DesktopListBox> self(this);
   d_->commitEdit();
   // A list that does not allow the focus takes none.
   if (self && AllowFocus()) setFocus(Qt::MouseFocusReason);
   if (!self) return true;
-  row = std::exchange(press.row, -1);
   if (onHeader) {
     press.header = column;
     return true;
   }
   if (onRow) {
-    if (row < 0) return true;  // the pressed row went meanwhile
-    const Rect cell = CellBoundsAt(row, column);
-    x = cell.Left + inCell.X;
-    y = cell.Top + inCell.Y;
-    if (onCellPressed(row, column, inCell.X, inCell.Y)) return true;
-    if (row >= RowCount()) return true;  // the handler removed rows
+    // Where the pressed row stands now, -1 once it went (or its column);
+    // the press stands at the same place within its cell there, scrolled
+    // or moved as it may be.
+    const auto refind = [&] {
+      row = d_->indexOf(pressed, row);
+      return row >= 0 && column < int(d_->columns.size());
+    };
+    if (!refind()) return true;
+    if (onCellPressed(row, column, inCell.X, inCell.Y) || !self || !refind()) return true;
     // The disclosure triangle expands or collapses and selects nothing.
     const Impl::Row& r = d_->rowAt(row);
     if (column == 0 && d_->allowExpandable && r.expandable) {
-      const double left = cell.Left + r.depth * kIndent;
-      if (x >= left && x < left + kDisclosure) {
+      const double left = r.depth * kIndent;
+      if (inCell.X >= left && inCell.X < left + kDisclosure) {
         RowExpandedAt(row, !r.expanded);
         return true;
       }
@@ -711,14 +712,15 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     if (d_->clickSelect(row)) {
       d_->repaint();
       onSelectionChanged();
-      if (row >= RowCount() || column >= ColumnCount()) return true;
+      if (!self || !refind()) return true;
     }
-    press.row = row;
+    press.row = pressed;
+    press.rowSeen = row;
     const CellTypes type = d_->effectiveType(row, column);
-    const double boxLeft = cell.Left + d_->contentLeft(row, column) + kPad;
-    const double boxTop = cell.Top + (cell.Height - kBox) / 2;
-    if (type == CellTypes::CheckBox && x >= boxLeft - 2 && x <= boxLeft + kBox + 2 &&
-        y >= boxTop - 2 && y <= boxTop + kBox + 2) {
+    const double boxLeft = d_->contentLeft(row, column) + kPad;
+    const double boxTop = (RowHeight() - kBox) / 2;
+    if (type == CellTypes::CheckBox && inCell.X >= boxLeft - 2 && inCell.X <= boxLeft + kBox + 2 &&
+        inCell.Y >= boxTop - 2 && inCell.Y <= boxTop + kBox + 2) {
       CellCheckBoxValueAt(row, column, !CellCheckBoxValueAt(row, column));
     } else if ((type == CellTypes::TextField || type == CellTypes::TextArea) && wasSelected &&
                !Keyboard::ShiftKey() && !Keyboard::ControlKey()) {
@@ -741,10 +743,12 @@ void DesktopListBox::onMouseDrag(double x, double y) {
     DesktopUIControl::onMouseDrag(x, y);
     return;
   }
-  if (press.row < 0 || press.dragStarted || !(d_->allowDragging || d_->allowReordering)) return;
+  if (!press.row || press.dragStarted || !(d_->allowDragging || d_->allowReordering)) return;
   if (std::hypot(x - press.x, y - press.y) < kDragDistance) return;
   press.dragStarted = true;
-  if (press.row < RowCount()) d_->startRowDrag(press.row);
+  // The pressed row where it stands now; gone, nothing is dragged.
+  const int64_t row = d_->indexOf(press.row, press.rowSeen);
+  if (row >= 0) d_->startRowDrag(row);
 }
 
 void DesktopListBox::onMouseUp(double x, double y) {
@@ -901,10 +905,15 @@ void Impl::cancelEdit() { endEdit(false); }
 void Impl::endEdit(bool commit) {
   if (!editor || endingEdit) return;
   endingEdit = true;
+  // A handler below may close the list's window: the flag is then gone too.
+  const QPointer<DesktopListBox> self(q);
   struct Reset {
+    const QPointer<DesktopListBox>& list;
     bool& flag;
-    ~Reset() { flag = false; }
-  } reset{endingEdit};
+    ~Reset() {
+      if (list) flag = false;
+    }
+  } reset{self, endingEdit};
   DesktopTextField* ed = editor;
   const int64_t row = editRow;
   const int column = editColumn;
@@ -922,8 +931,13 @@ void Impl::endEdit(bool commit) {
   if (row < 0 || row >= int64_t(rows.size())) return;
   if (commit) cellFor(row, column).text = text;
   q->RefreshCell(row, column);
+  // CellFocusLost's handlers may insert, remove, sort or reload rows: the
+  // action names the edited row where they left it, and none once it went.
+  const HeldItem<RowKey> edited(q->RowKeyAt(row));
   q->onCellFocusLost(row, column);
-  if (commit) q->onCellAction(row, column);
+  if (!commit || !self) return;
+  const int64_t now = indexOf(edited, row);
+  if (now >= 0 && column < q->ColumnCount()) q->onCellAction(now, column);
 }
 
 // ---------------------------------------------------------------------------

@@ -36,7 +36,14 @@
 // the whole press to the owner (MouseDrag and MouseUp follow, the list does
 // nothing). A click on the heading raises HeaderPressed (True: no sort),
 // then ColumnSorted (True: no sort), then sorts by that column, flipping the
-// direction when it is already the sort column.
+// direction when it is already the sort column. A press acts on the row
+// drawn under it through every handler it runs (the focus's, CellPressed,
+// SelectionChanged): rows inserted, removed, sorted or reloaded meanwhile
+// leave it on that row where it now stands, and once the row went it does
+// nothing more. So does an edit's end: CellFocusLost, then CellAction for
+// the edited row where CellFocusLost's handlers left it (none once it went);
+// and a collapse that takes selected rows away: SelectionChanged, then
+// RowCollapsed for the row where its handlers left it.
 //
 // Keyboard: Up/Down, Page Up/Down, Home/End move the selection (Shift
 // extends it in multiple selection); Left/Right collapse and expand the
@@ -62,7 +69,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <memory>
 
 namespace fw {
@@ -136,20 +145,68 @@ class DesktopListBox : public DesktopUIControl {
   int64_t LastRowIndex() const { return RowCount() - 1; }
   // The index the last added row got when it was added; -1 before any.
   int64_t LastAddedRowIndex() const;
-  // A row named for later, which the list keeps on its row as rows are
-  // inserted, removed, sorted or dragged, as it keeps its own cursor and
-  // anchor: Row() is -1 once the row is removed (as Qt's persistent model
-  // indexes). The list keeps each mark it made while the mark lives; a mark
-  // may outlive the list.
-  class RowMark {
+  // A row's identity, to hold the row across a change (a raise, a wait, a
+  // gesture) as fw::HeldItem<RowKey>: the row keeps its key wherever rows
+  // are inserted, removed, sorted or dragged, and no other row, of this list
+  // or another, ever has it. RowKeys lists the keys in row order, so
+  //   held.IndexIn(list.RowKeys(), near)
+  // is where the held row stands now (looked for first at near, where it
+  // stood last), -1 once it went. The empty key names no row.
+  class RowKeyList;
+  class RowKey {
    public:
-    int64_t Row() const { return row_; }
-    void Row(int64_t row) { row_ = row; }
+    RowKey() = default;
+    explicit operator bool() const { return value_ != 0; }
+    bool operator==(const RowKey&) const = default;
 
    private:
-    int64_t row_ = -1;
+    friend class DesktopListBox;
+    friend class RowKeyList;
+    friend struct Impl;
+    explicit RowKey(uint64_t value) : value_(value) {}
+    uint64_t value_ = 0;
   };
-  std::shared_ptr<RowMark> MarkRow(int64_t row);
+  // The keys of the rows as they stand, a view of the list (not a copy).
+  class RowKeyList {
+   public:
+    class Iterator {
+     public:
+      using iterator_category = std::forward_iterator_tag;
+      using value_type = RowKey;
+      using difference_type = std::ptrdiff_t;
+      using pointer = void;
+      using reference = RowKey;
+      Iterator() = default;
+      RowKey operator*() const { return (*keys_)[at_]; }
+      Iterator& operator++() {
+        ++at_;
+        return *this;
+      }
+      Iterator operator++(int) {
+        Iterator before = *this;
+        ++at_;
+        return before;
+      }
+      bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+     private:
+      friend class RowKeyList;
+      Iterator(const RowKeyList* keys, size_t at) : keys_(keys), at_(at) {}
+      const RowKeyList* keys_ = nullptr;
+      size_t at_ = 0;
+    };
+    size_t size() const;
+    RowKey operator[](size_t row) const;
+    Iterator begin() const { return Iterator(this, 0); }
+    Iterator end() const { return Iterator(this, size()); }
+
+   private:
+    friend class DesktopListBox;
+    explicit RowKeyList(const Impl* d) : d_(d) {}
+    const Impl* d_;
+  };
+  RowKey RowKeyAt(int64_t row) const;
+  RowKeyList RowKeys() const { return RowKeyList(d_.get()); }
   // One row at the end (or, during RowExpanded, as the next child); item i
   // goes to column i. No items: one empty row.
   void AddRow(const QStringList& items = {});

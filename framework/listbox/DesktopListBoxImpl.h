@@ -4,6 +4,7 @@
 
 #include "framework/listbox/DesktopListBox.h"
 
+#include "framework/core/HeldItem.h"
 #include "framework/graphics/Picture.h"
 
 #include <QPointer>
@@ -46,6 +47,7 @@ struct DesktopListBox::Impl {
   struct Row {
     std::vector<Cell> cells;  // grows to the last written column
     std::unique_ptr<RowExtra> extra;
+    uint64_t key = 0;  // its RowKey's value, given as it is made
     int depth = 0;
     bool selected = false;
     bool expandable = false;
@@ -108,7 +110,8 @@ struct DesktopListBox::Impl {
     bool owner = false;      // MouseDown took the press: the owner's drag and up
     double x = 0, y = 0;
     int header = -1;         // column of a press on the heading
-    int64_t row = -1;        // row for a row drag
+    HeldItem<RowKey> row;    // the row pressed, for a row drag
+    int64_t rowSeen = -1;    // where it stood last
     bool dragStarted = false;
   };
   struct DropState {
@@ -132,7 +135,6 @@ struct DesktopListBox::Impl {
   mutable bool firstSelectedValid = true;
   int64_t anchor = -1;  // where a Shift-click or Shift-arrow extends from
   int64_t cursor = -1;  // the row the keyboard moves from
-  std::vector<std::weak_ptr<RowMark>> marks;  // the owners' rows named for later
   RowSelectionTypes selectionType = RowSelectionTypes::Single;
   bool requiresSelection = false;
   std::vector<Expansion> expanding;
@@ -186,20 +188,18 @@ struct DesktopListBox::Impl {
   // Where AddRow puts its row (end, or the expanding row's next child).
   int64_t appendTarget(int& depth) const;
   void eraseRows(int64_t first, int64_t count);  // keeps the selection bookkeeping
-  // Every row index the list keeps on its row (the anchor, the cursor, a
-  // row press, the marks that live), given to move(index&).
+  // Every row index the list keeps on its row (the anchor, the cursor),
+  // given to move(index&).
   template <typename Move>
   void moveKeptRows(Move&& move) {
     move(anchor);
     move(cursor);
-    move(press.row);
-    for (const std::weak_ptr<RowMark>& weak : marks) {
-      if (const std::shared_ptr<RowMark> mark = weak.lock()) {
-        int64_t row = mark->Row();
-        move(row);
-        mark->Row(row);
-      }
-    }
+  }
+  // The held row's index now, looked for first at near; -1 once it went.
+  int64_t indexOf(const HeldItem<RowKey>& held, int64_t near) const {
+    // Where it stood, at once: the row keeps its place but for a handler's change.
+    if (held && near >= 0 && near < int64_t(rows.size()) && rows[size_t(near)].key == held.Get().value_) return near;
+    return held.IndexIn(q->RowKeys());
   }
   int64_t descendantsEnd(int64_t row) const;
   void select(int64_t row, bool on);
@@ -214,6 +214,13 @@ struct DesktopListBox::Impl {
 
   // ---- View helpers (DesktopListBox.cpp) ----------------------------------------
   const Layout& ensureLayout() const;
+  // A cell's bounds as laid out now, for a row and column of the list.
+  Rect cellRect(int64_t row, int column) const {
+    const Layout& L = ensureLayout();
+    const int rh = defaultRowHeight > 0 ? defaultRowHeight : measuredRowHeight();
+    return Rect(L.rows.Left + L.left[size_t(column)] - scrollX, L.rows.Top + double(row - scrollY) * rh,
+                L.left[size_t(column) + 1] - L.left[size_t(column)], rh);
+  }
   void invalidateLayout();
   void rowsChanged();   // row count or order changed: layout and repaint
   void repaint();

@@ -193,7 +193,11 @@ int64_t Impl::insertRow(int64_t at, const QStringList& items, int depth, bool ex
   if (items.size() > kMaxColumns)
     throw OutOfBoundsException(
         QStringLiteral("A row holds at most %1 cells, not %2").arg(kMaxColumns).arg(items.size()));
+  // Keys are never given twice, whichever list made the row: a key held
+  // from one list names no row of another. (Lists live on the main thread.)
+  static uint64_t lastKey = 0;
   Row row;
+  row.key = ++lastKey;
   row.depth = std::max(0, depth);
   row.expandable = expandable;
   row.cells.resize(size_t(items.size()));
@@ -252,14 +256,14 @@ int64_t DesktopListBox::RowCount() const { return int64_t(d_->rows.size()); }
 
 int64_t DesktopListBox::LastAddedRowIndex() const { return d_->lastAdded; }
 
-std::shared_ptr<DesktopListBox::RowMark> DesktopListBox::MarkRow(int64_t row) {
-  auto mark = std::make_shared<RowMark>();
-  mark->Row(row);
-  // The marks gone are dropped here, not at every row moved.
-  std::erase_if(d_->marks, [](const std::weak_ptr<RowMark>& weak) { return weak.expired(); });
-  d_->marks.push_back(mark);
-  return mark;
+DesktopListBox::RowKey DesktopListBox::RowKeyAt(int64_t row) const {
+  d_->checkRow(row);
+  return RowKey(d_->rowAt(row).key);
 }
+
+size_t DesktopListBox::RowKeyList::size() const { return d_->rows.size(); }
+
+DesktopListBox::RowKey DesktopListBox::RowKeyList::operator[](size_t row) const { return RowKey(d_->rows[row].key); }
 
 void DesktopListBox::AddRow(const QStringList& items) {
   int depth = 0;
@@ -531,7 +535,16 @@ void DesktopListBox::RowExpandedAt(int64_t row, bool expanded) {
   d_->eraseRows(row + 1, d_->descendantsEnd(row) - row - 1);
   d_->rowsChanged();
   d_->clampScroll();
-  if (d_->selectedCount != before) onSelectionChanged();
+  if (d_->selectedCount != before) {
+    // The handlers may insert, remove, sort or reload rows: RowCollapsed
+    // names the collapsed row where they left it, and none once it went.
+    const HeldItem<RowKey> collapsed(RowKeyAt(row));
+    const QPointer<DesktopListBox> self(this);
+    onSelectionChanged();
+    if (!self) return;
+    row = d_->indexOf(collapsed, row);
+    if (row < 0) return;
+  }
   onRowCollapsed(row);
 }
 

@@ -15,6 +15,8 @@
 #include <QTextEdit>
 #include <QTextOption>
 
+#include <algorithm>
+
 namespace fw {
 
 // ---------------------------------------------------------------------------
@@ -76,13 +78,45 @@ void DesktopTextControl::Text(const QString& text) {
   if (text == Text()) return;
   const bool outer = settingText_;
   settingText_ = true;
+  // Set from the control's own TextChanged while the user types (a handler
+  // that corrects what was typed), the caret and the selection keep their
+  // places, cut to the new text, so that typing goes on where it was; set
+  // otherwise, the editor puts the caret where it puts it (a field's at the
+  // end, an area's at the start).
+  const bool keepCaret = changedByUser_;
+  int anchor = 0, position = 0;
+  if (keepCaret && line_) {
+    position = line_->cursorPosition();
+    anchor = position;
+    // The selection's other end is the anchor.
+    if (line_->hasSelectedText())
+      anchor = position == line_->selectionStart() ? line_->selectionEnd() : line_->selectionStart();
+  } else if (keepCaret) {
+    const QTextCursor c = area_->textCursor();
+    anchor = c.anchor();
+    position = c.position();
+  }
   if (line_) {
     line_->setText(text);
+    if (keepCaret) {
+      const int length = int(line_->text().size());
+      anchor = std::clamp(anchor, 0, length);
+      position = std::clamp(position, 0, length);
+      if (anchor == position) line_->setCursorPosition(position);
+      else line_->setSelection(anchor, position - anchor);
+    }
   } else {
     // Text set in code is plain: no style of text pasted before carries over
     // (the editor gives its new text the format at its cursor).
     area_->setCurrentCharFormat(QTextCharFormat());
     area_->setPlainText(text);
+    if (keepCaret) {
+      const int length = area_->document()->characterCount() - 1;
+      QTextCursor c(area_->document());
+      c.setPosition(std::clamp(anchor, 0, length));
+      c.setPosition(std::clamp(position, 0, length), QTextCursor::KeepAnchor);
+      area_->setTextCursor(c);
+    }
   }
   // The text area sends no signal for a text set while it reports a change
   // (a handler completing the text): the held text tells whether one is due.

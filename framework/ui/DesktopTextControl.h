@@ -8,7 +8,10 @@
 // equal to the one held: a handler that writes Text again (completion)
 // raises one nested TextChanged, and writing the same text stops the chain.
 // While it runs, ChangedByUser tells a change the user made (typing, paste,
-// cut, drop, undo) from one made by code through Text.
+// cut, drop, undo) from one made by code through Text. Text set from there,
+// for a change the user made (a handler correcting what was typed), keeps
+// the caret and the selection in their places, cut to the new text;
+// elsewhere a field's caret goes to the end, an area's to the start.
 //
 // Keys: KeyDown sees each key before the editor, Tab and Shift+Tab included
 // (both Chr(9), Keyboard::ShiftKey True for the latter) before the focus

@@ -58,6 +58,27 @@ TEST(HeldItem, NothingHeldIsInNoList) {
   EXPECT_FALSE(held);
 }
 
+// Asked where it stood last, the item is found there at once, and found
+// anywhere else (or gone) just as the walk finds it: the first look changes
+// no answer, whatever place it is given.
+TEST(HeldItem, ALookWhereItStoodGivesTheWalksAnswer) {
+  std::vector<ThingRef> list = Things(6);
+  const fw::HeldItem<ThingRef> held(list[3]);
+  const auto expectSameEverywhere = [&] {
+    for (int64_t near = -2; near <= int64_t(list.size()) + 1; ++near)
+      EXPECT_EQ(held.IndexIn(list, near), held.IndexIn(list)) << "looked first at " << near;
+  };
+  expectSameEverywhere();
+  list.insert(list.begin(), fw::New<Thing>(9));
+  expectSameEverywhere();
+  std::reverse(list.begin(), list.end());
+  expectSameEverywhere();
+  list.erase(std::find(list.begin(), list.end(), held.Get()));
+  expectSameEverywhere();
+  EXPECT_EQ(held.IndexIn(list, 2), -1);
+  EXPECT_EQ(fw::HeldItem<ThingRef>().IndexIn(list, 0), -1);
+}
+
 TEST(HeldItem, AsksAContainerThatIsNotOneList) {
   std::vector<ThingRef> list = Things(2);
   const fw::HeldItem<ThingRef> held(list[0]);

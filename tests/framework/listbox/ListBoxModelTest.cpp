@@ -4,6 +4,7 @@
 #include "tests/framework/ui/UiTestHelpers.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldItem.h"
 #include "framework/listbox/DesktopListBox.h"
 
 #include <random>
@@ -117,6 +118,37 @@ TEST(ListBoxRows, ARemovalRightAfterAnInitialValueOrASortKeepsTheRowsAfterIt) {
   list.Sort();
   list.AddRowAt(0, "z");
   EXPECT_EQ(Column0(list), (QStringList{"z", "a", "b", "d", "e"}));
+}
+
+// A row held by its key is found where it stands after insertions above
+// it, a sort and a collapse that removes rows before it, and is gone once
+// removed or the list reloaded; no other row, of this list or another,
+// ever has its key.
+TEST(ListBoxRows, ARowHeldByItsKeyFollowsItAndNoOtherRowHasIt) {
+  DesktopListBox list, other;
+  for (const char* t : {"d", "b", "e", "a", "c"}) list.AddRow(QString::fromLatin1(t));
+  other.AddRow("d");
+  const HeldItem<DesktopListBox::RowKey> held(list.RowKeyAt(2));  // "e"
+  const auto at = [&] { return held.IndexIn(list.RowKeys()); };
+  EXPECT_EQ(at(), 2);
+  list.AddRowAt(0, "top");
+  EXPECT_EQ(at(), 3);
+  list.SortingColumn(0);
+  list.ColumnSortDirectionAt(0, DesktopListBox::SortDirections::Ascending);
+  list.Sort();
+  EXPECT_EQ(list.CellTextAt(at(), 0), "e");
+  list.RemoveRowAt(0);
+  EXPECT_EQ(list.CellTextAt(at(), 0), "e");
+  EXPECT_FALSE(held.In(other.RowKeys()));
+  list.RemoveRowAt(at());
+  EXPECT_EQ(at(), -1);
+  list.AddRow("e");  // the same text: another row
+  EXPECT_EQ(at(), -1);
+  std::vector<DesktopListBox::RowKey> keys(list.RowKeys().begin(), list.RowKeys().end());
+  for (const DesktopListBox::RowKey& k : other.RowKeys()) keys.push_back(k);
+  for (size_t i = 0; i < keys.size(); ++i)
+    for (size_t j = i + 1; j < keys.size(); ++j) EXPECT_FALSE(keys[i] == keys[j]) << i << " and " << j;
+  EXPECT_THROW(list.RowKeyAt(list.RowCount()), OutOfBoundsException);
 }
 
 TEST(ListBoxRows, CellsKeepEveryAttributeAndRejectBadIndexes) {
