@@ -766,9 +766,12 @@ void DesktopListBox::onMouseUp(double x, double y) {
 
 void Impl::headerClick(int column) {
   if (q->onHeaderPressed(column)) return;
-  Column& c = columns[size_t(column)];
-  if (c.sortType == SortTypes::NotSortable) return;
+  // The handlers may take columns away: the click then sorts nothing.
+  if (column >= int(columns.size())) return;
+  if (columns[size_t(column)].sortType == SortTypes::NotSortable) return;
   if (q->onColumnSorted(column)) return;
+  if (column >= int(columns.size())) return;
+  Column& c = columns[size_t(column)];
   if (sortColumn == column)
     c.direction = c.direction == SortDirections::Ascending ? SortDirections::Descending
                                                            : SortDirections::Ascending;

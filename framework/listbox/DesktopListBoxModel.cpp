@@ -875,8 +875,11 @@ void DesktopListBox::Sort() {
 void DesktopListBox::PressHeader(int column) {
   d_->checkColumn(column);
   if (onHeaderPressed(column)) return;
+  // The handlers may take columns away: the press then sorts nothing.
+  if (column >= ColumnCount()) return;
   if (d_->columns[size_t(column)].sortType == SortTypes::NotSortable) return;
   if (onColumnSorted(column)) return;
+  if (column >= ColumnCount()) return;
   if (d_->columns[size_t(column)].direction == SortDirections::None)
     d_->columns[size_t(column)].direction = SortDirections::Ascending;
   d_->sortColumn = column;

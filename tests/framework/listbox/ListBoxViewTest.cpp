@@ -238,6 +238,53 @@ TEST_F(ListBoxView, ClicksOnTheHeadingSortAndFlipTheDirection) {
   EXPECT_EQ(list->ColumnFromXY(20, 5), 0);
 }
 
+// A handler of the heading that takes the pressed column away (a program
+// that rebuilds its columns) leaves the click nothing to sort, by a click
+// on the heading or by PressHeader, whichever handler does it.
+struct HeadingHandlerCase {
+  const char* name;
+  bool inHeaderPressed;  // else in ColumnSorted
+  bool byClick;          // else PressHeader
+};
+
+class HeadingHandlerTakesTheColumn : public ListBoxView, public ::testing::WithParamInterface<HeadingHandlerCase> {};
+
+TEST_P(HeadingHandlerTakesTheColumn, AndTheClickSortsNothing) {
+  DesktopListBox* list = NewList(0);
+  list->HasHeader(true);
+  list->ColumnCount(2);
+  for (const char* t : {"b", "c", "a"}) list->AddRow(t);
+  const auto& c = GetParam();
+  int sorted = 0;
+  list->HeaderPressed = [&](int) {
+    if (c.inHeaderPressed) list->ColumnCount(1);
+    return false;
+  };
+  list->ColumnSorted = [&](int) {
+    ++sorted;
+    if (!c.inHeaderPressed) list->ColumnCount(1);
+    return false;
+  };
+  // The second column's heading, from the middle of the list's width.
+  const double x = 150;
+  ASSERT_EQ(list->ColumnFromXY(x, 5), 1);
+  if (c.byClick)
+    uitest::Click(list, QPointF(x, 5));
+  else
+    list->PressHeader(1);
+  EXPECT_EQ(list->ColumnCount(), 1);
+  EXPECT_EQ(list->SortingColumn(), -1);
+  EXPECT_EQ(sorted, c.inHeaderPressed ? 0 : 1);
+  EXPECT_EQ(list->CellTextAt(0, 0) + list->CellTextAt(1, 0) + list->CellTextAt(2, 0), "bca");
+}
+
+INSTANTIATE_TEST_SUITE_P(ListBoxView, HeadingHandlerTakesTheColumn,
+                         ::testing::Values(HeadingHandlerCase{"HeaderPressedByClick", true, true},
+                                           HeadingHandlerCase{"ColumnSortedByClick", false, true},
+                                           HeadingHandlerCase{"HeaderPressedByCode", true, false},
+                                           HeadingHandlerCase{"ColumnSortedByCode", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Keys and wheel -------------------------------------------------------------------------------
 
 TEST_F(ListBoxView, ArrowKeysMoveTheSelectionAndScrollItIntoView) {
