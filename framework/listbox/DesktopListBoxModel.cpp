@@ -17,6 +17,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <numeric>
@@ -531,7 +532,7 @@ void DesktopListBox::RowExpandedAt(int64_t row, bool expanded) {
   d_->eraseRows(row + 1, d_->descendantsEnd(row) - row - 1);
   d_->rowsChanged();
   d_->clampScroll();
-  if (d_->selectedCount != before) onSelectionChanged();
+  if (d_->selectedCount != before && WaitOver(this, [this] { onSelectionChanged(); }).gone) return;
   onRowCollapsed(row);
 }
 
@@ -861,13 +862,14 @@ void DesktopListBox::Sort() {
 
 void DesktopListBox::PressHeader(int column) {
   d_->checkColumn(column);
-  if (onHeaderPressed(column)) return;
+  // The owner's handlers may ask their user, and the window may close meanwhile.
+  if (const auto taken = WaitOver(this, [&] { return onHeaderPressed(column); }); taken.gone || taken.value) return;
   if (d_->columns[size_t(column)].sortType == SortTypes::NotSortable) return;
-  if (onColumnSorted(column)) return;
+  if (const auto taken = WaitOver(this, [&] { return onColumnSorted(column); }); taken.gone || taken.value) return;
   if (d_->columns[size_t(column)].direction == SortDirections::None)
     d_->columns[size_t(column)].direction = SortDirections::Ascending;
   d_->sortColumn = column;
-  Sort();
+  if (WaitOver(this, [this] { Sort(); }).gone) return;
   d_->repaint();
 }
 
