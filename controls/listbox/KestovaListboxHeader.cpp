@@ -597,10 +597,11 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
     // again once the list went with its window in a handler.
     struct Pressing {
       QPointer<KestovaListbox> list;
+      bool was;
       ~Pressing() {
-        if (list) list->HeaderChange = false;
+        if (list) list->HeaderChange = was;
       }
-    } pressing{this};
+    } pressing{this, HeaderChange};
     HeaderChange = true;
     if (fw::WaitOver(this, [&lb, c] { lb.PressHeader(c); }).gone) return;
   }
