@@ -37,7 +37,8 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   // A press ends an edit as a cancellation: hiding the editor takes its
   // focus, whose loss cancels. Where the platform reports no focus loss (an
   // inactive window), the edit is cancelled here all the same.
-  if (editField_ && editField_->Visible() && fw::WaitOver(this, [this] { editField_->Visible(false); }).gone) return true;
+  if (editField_ && editField_->Visible() && fw::WaitOver(this, [this] { editField_->Visible(false); }).gone)
+    return true;
   SetFocus();
   if ((editingRow_ || editingColumn_) && fw::WaitOver(this, [this] { editLostFocus(); }).gone) return true;
 

@@ -115,8 +115,8 @@ void windowSimpleEditor::kwhMainToolbarColorClick(KestovaSimpleEditor* sender) {
   fw::Color colour = sender->SelTextColor();
   sender->Enabled(false);
   // The window may close while the dialog is up, the editor with it.
-  const auto chosen =
-      fw::WaitOver(this, [&colour] { return fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Text Color")); });
+  const auto chosen = fw::WaitOver(
+      this, [&colour] { return fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Text Color")); });
   if (chosen.gone) return;
   if (chosen.value) sender->SelTextColor(colour);
   sender->Enabled(true);

@@ -300,7 +300,8 @@ Rig RibbonOverflowButton(MenuWait& t) {
   auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
   auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
   auto column = fw::New<KestovaRibbonColumn>();
-  for (int i = 0; i < 4; ++i) column->AddItem(fw::New<KestovaRibbonButtonSmall>(QStringLiteral("S%1").arg(i), Solid(16, 16)));
+  for (int i = 0; i < 4; ++i)
+    column->AddItem(fw::New<KestovaRibbonButtonSmall>(QStringLiteral("S%1").arg(i), Solid(16, 16)));
   group->AddItem(column);
   tab->AddGroup(group);
   ribbon->AddTab(tab);
@@ -542,8 +543,8 @@ void DoublePress(QWidget* w, QPointF p) {
 
 // The property list's own colour dialog, at a double press on a colour row.
 Rig PropertyListColourDialog(MenuWait& t) {
-  Rig rig =
-      PropertyListEditorRow(t, fw::New<PropertyListChild>("C", "#FF000000", PropertyListChild::Types::Color, true), "K");
+  Rig rig = PropertyListEditorRow(
+      t, fw::New<PropertyListChild>("C", "#FF000000", PropertyListChild::Types::Color, true), "K");
   auto* list = static_cast<KestovaPropertyList*>(rig.control);
   list->AutoEdit(false);  // the press only selects: the double press edits
   const auto r = list->CellBounds(list->ListCount() - 1, 1);
@@ -658,8 +659,8 @@ Rig TabBarCloseQuestion(MenuWait& t) {
 
 // The owner's ColorEdit asks the colour dialog at a press on a colour row.
 Rig PropertyListColorEditQuestion(MenuWait& t) {
-  Rig rig =
-      PropertyListEditorRow(t, fw::New<PropertyListChild>("C", "#FF000000", PropertyListChild::Types::Color, true), "K");
+  Rig rig = PropertyListEditorRow(
+      t, fw::New<PropertyListChild>("C", "#FF000000", PropertyListChild::Types::Color, true), "K");
   auto* list = static_cast<KestovaPropertyList*>(rig.control);
   list->ColorEdit = [&t, list](const fw::Ref<PropertyListChild>& child) {
     fw::Color c = child->ValueColor();
@@ -796,7 +797,8 @@ Rig DrillMenuQuestion(MenuWait& t) {
 
 Rig TaskListEditQuestion(MenuWait& t) {
   auto* list = t.Place<KestovaTaskList>(10, 10, 300, 400);
-  for (int i = 0; i < 3; ++i) list->AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true));
+  for (int i = 0; i < 3; ++i)
+    list->AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true));
   list->Editable(true);
   list->ItemClickEdit = [&t, list](const KestovaTaskList::ItemRef&) {
     t.Ask(list);

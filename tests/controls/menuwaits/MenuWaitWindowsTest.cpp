@@ -127,10 +127,9 @@ Opened GridColourCell(MenuWaitWindow& t) {
   EXPECT_TRUE(column && row && row->Bounds && first && first->Bounds) << "the colour cell is laid out";
   if (!column || !row || !row->Bounds || !first || !first->Bounds) return {};
   const double s = grid->ScaleFactor();
-  const QPointF p(
-      (double(grid->GetColumnLeft(column)) + double(grid->GetColumnWidth(column)) / 2 + double(grid->ScrollPositionX())) /
-          s,
-      row->Bounds->Top - first->Bounds->Top + double(grid->HeaderHeight()) + row->Bounds->Height / 2);
+  const double left = double(grid->GetColumnLeft(column)) + double(grid->ScrollPositionX());
+  const QPointF p((left + double(grid->GetColumnWidth(column)) / 2) / s,
+                  row->Bounds->Top - first->Bounds->Top + double(grid->HeaderHeight()) + row->Bounds->Height / 2);
   return {w, grid, [grid, p] { PressAndRelease(grid, p); }, ChooseColour, [row] {
             return row->Value(QStringLiteral("color")).ColorValue() == fw::Color::FromQColor(kChosen);
           }};
@@ -191,7 +190,7 @@ TEST_P(MenuWaitWindow, TheWindowClosedUnderItsDialogTakesItsControlAndTheProgram
     // Once the control has gone with its window (or a bound has passed).
     auto* gone = new QTimer(timers);
     gone->setInterval(5);
-    QObject::connect(gone, &QTimer::timeout, gone, [gone, control, modal, way, answer, since = QElapsedTimer()]() mutable {
+    const auto act = [gone, control, modal, way, answer, since = QElapsedTimer()]() mutable {
       if (!since.isValid()) since.start();
       if (control && since.elapsed() < testmenu::kBoundMilliseconds) return;
       gone->stop();
@@ -199,7 +198,8 @@ TEST_P(MenuWaitWindow, TheWindowClosedUnderItsDialogTakesItsControlAndTheProgram
       if (!modal) return;
       if (way == Way::ClosedThenChosen) answer(modal);
       else modal->close();
-    });
+    };
+    QObject::connect(gone, &QTimer::timeout, gone, act);
     gone->start();
   });
   poll->start();
