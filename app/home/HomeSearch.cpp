@@ -24,6 +24,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Place.h"
+#include "framework/ui/Waiting.h"
 
 namespace {
 
@@ -272,9 +273,11 @@ fw::Ref<fw::DesktopMenuItem> HomeSearch::FilterMenu() const {
 
 void HomeSearch::showFilterPopup() {
   const fw::Ref<fw::DesktopMenuItem> root = FilterMenu();
-  const fw::Ref<fw::DesktopMenuItem> chosen = popupRunner() ? popupRunner()(*root) : root->PopUp();
-  if (!chosen) return;
-  ChooseFilter(chosen->Tag().IntegerValue());
+  // The window may close while the menu is up, this panel with it.
+  const auto chosen = popupRunner() ? fw::WaitOver(this, [&root] { return popupRunner()(*root); })
+                                    : root->PopUpOver(this);
+  if (chosen.gone || !chosen.value) return;
+  ChooseFilter(chosen.value->Tag().IntegerValue());
 }
 
 void HomeSearch::ChooseFilter(int64_t index) {

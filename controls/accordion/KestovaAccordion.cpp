@@ -17,6 +17,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 #include "glyphs/KestovaGlyphData.h"
 
 #include <QByteArray>
@@ -315,14 +316,15 @@ void KestovaAccordion::animAction() {
       if (a.item->Expanded()) {
         if (c) c->Height(fw::ClampToInt(a.item->ExpandedHeight));
         PositionPanels();
-        ItemExpanded(a.item);
+        // The handlers may ask their user, and the window may close meanwhile.
+        if (fw::RaiseOver(this, ItemExpanded, a.item).gone) return;
       } else {
         if (c) {
           c->Height(0);
           c->Visible(false);
         }
         PositionPanels();
-        ItemCollapsed(a.item);
+        if (fw::RaiseOver(this, ItemCollapsed, a.item).gone) return;
       }
     } else if (c) {
       c->Height(fw::ClampToInt(fw::TruncToInt64(h)));
@@ -334,7 +336,7 @@ void KestovaAccordion::animAction() {
     animTimer_->RunMode(fw::Timer::RunModes::Off);
     // The containers are placed, so ScrollMax counts their final heights.
     try {
-      ScrollUpdate();
+      if (fw::RaiseOver(this, ScrollUpdate).gone) return;
     } catch (...) {
       // Dropped: the animation has ended either way.
     }
@@ -354,7 +356,8 @@ void KestovaAccordion::Refresh(bool immediately) {
 
 void KestovaAccordion::onOpening() {
   ensureTimer();
-  BaseCanvas::onOpening();
+  // The base raises Opening, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { BaseCanvas::onOpening(); }).gone) return;
   PositionPanels();
 }
 
@@ -368,7 +371,7 @@ void KestovaAccordion::onMouseMove(double, double y) {
   ItemRef item = GetItemFromY(y);
   if (item.get() == hoverItem_.get()) return;
   Refresh(false);
-  if (const ItemRef old = hoverItem_) ItemMouseExit(old);
+  if (const ItemRef old = hoverItem_; old && fw::RaiseOver(this, ItemMouseExit, old).gone) return;
   hoverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
@@ -390,13 +393,17 @@ void KestovaAccordion::onMouseUp(double x, double y) {
   if (!item) return;
   const int64_t below = fw::TruncToInt64(y - double(item->Y) / ScaleFactor());
   const fw::HeldItem<ItemRef> clicked(item);
-  if (!ItemClick(item, fw::TruncToInt64(x), below)) {
+  // The handler may ask its user, and the window may close meanwhile.
+  const auto taken = fw::RaiseOver(this, ItemClick, item, fw::TruncToInt64(x), below);
+  if (taken.gone) return;
+  if (!taken.value) {
     // The handler may have taken the item out: nothing left to toggle.
     if (!clicked.In(items_)) return;
     item->Expanded(!item->Expanded());
     if (!animated_) {
-      if (item->Expanded()) ItemExpanded(item);
-      else ItemCollapsed(item);
+      const auto told =
+          item->Expanded() ? fw::RaiseOver(this, ItemExpanded, item) : fw::RaiseOver(this, ItemCollapsed, item);
+      if (told.gone) return;
     }
   }
   if (!animated_) Refresh(false);

@@ -16,6 +16,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,12 +325,13 @@ void KestovaActionBar::onMouseUp(double x, double y) {
     const int64_t index = onBar ? ButtonIndexFromX(x) : -1;
     setProperty(buttonDown_, index, KestovaSuite::Dirty::Picture);
     if (index >= 0) {
-      ButtonClick(index, GetButton(index));
+      // The handler may ask its user, and the window may close meanwhile.
+      if (fw::RaiseOver(this, ButtonClick, index, GetButton(index)).gone) return;
       setProperty(buttonDown_, int64_t(-1), KestovaSuite::Dirty::Picture);
     }
   }
   if (isSplit_) {
-    Resized();
+    if (fw::RaiseOver(this, Resized).gone) return;
     isSplit_ = false;
   }
 }

@@ -17,6 +17,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <QEvent>
 
@@ -591,7 +592,8 @@ void KestovaButton::onMouseUp(double x, double y) {
     return;
   }
   if (InDropDownArea(x)) {
-    DropDownClick();
+    // The handler may ask its user, and the window may close meanwhile.
+    if (fw::RaiseOver(this, DropDownClick).gone) return;
     setState(&State::isMouseDownDD, false);
     setState(&State::isMouseOverDD, false);
     return;

@@ -15,6 +15,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,14 +227,14 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
   MouseCursor(pressable ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer());
 
   if (hoverItem_ != previous) {
-    raiseExit(previous);
+    if (fw::WaitOver(this, [&] { raiseExit(previous); }).gone) return;
     Refresh();
     raiseEnter(hoverItem_);
   }
 }
 
 void KestovaAvatarGroup::onMouseExit() {
-  raiseExit(hoverItem_);
+  if (const ItemRef left = hoverItem_; fw::WaitOver(this, [&] { raiseExit(left); }).gone) return;
   hoverItem_ = nullptr;
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();
   Refresh();

@@ -11,6 +11,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <QEvent>
 #include <QRegularExpression>
@@ -398,6 +399,7 @@ void KestovaCard::onMouseMove(double x, double y) {
 void KestovaCard::onMouseUp(double x, double y) {
   // Only the release point counts: a press begun off the button still acts.
   const Layout& l = layout();
-  if (l.button && l.button->Contains({x, y})) onAction();
+  // The handler may ask its user, and the window may close meanwhile.
+  if (l.button && l.button->Contains({x, y}) && fw::WaitOver(this, [this] { onAction(); }).gone) return;
   buttonState(buttonOver_, false);
 }

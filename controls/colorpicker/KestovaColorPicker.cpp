@@ -10,6 +10,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 
@@ -124,7 +125,8 @@ bool KestovaColorPicker::onMouseDown(double, double) { return true; }
 void KestovaColorPicker::onMouseUp(double, double) {
   // Straight to the window, not through ShowColorPicker: a subclass that
   // overrides that does not change what a click does.
-  if (!Click()) KestovaColorPickerWindow::Instance()->ShowColorPicker(this);
+  const auto taken = fw::RaiseOver(this, Click);
+  if (!taken.gone && !taken.value) KestovaColorPickerWindow::Instance()->ShowColorPicker(this);
 }
 
 void KestovaColorPicker::ShowColorPicker() { KestovaColorPickerWindow::Instance()->ShowColorPicker(this); }

@@ -10,6 +10,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -205,7 +206,7 @@ void KestovaColorWheel::onMouseDrag(double x, double y) {
   }
   currentColor_ = pixelAt(bx, by);
   MouseCursor(KestovaColorPickerDrawing::SamplerCursor(currentColor_));
-  Changed(currentColor_);
+  if (fw::RaiseOver(this, Changed, currentColor_).gone) return;
   wheelPosition_ = fw::Point{x, y};
   invalidate(KestovaSuite::Dirty::Repaint);  // hides the marker while picking
 }

@@ -9,6 +9,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 
@@ -103,7 +104,7 @@ bool KestovaGradientSlider::onMouseDown(double x, double y) {
   lastY_ = y;
   value_ = ValueFromX(lastX_, Width());
   invalidate(KestovaSuite::Dirty::Picture);
-  ValueChange(value_);
+  if (fw::RaiseOver(this, ValueChange, value_).gone) return true;
   mouseDownTicks_ = fw::System::Ticks();
   return true;
 }

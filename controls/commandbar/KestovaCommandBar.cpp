@@ -18,6 +18,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPoint>
 
@@ -404,7 +405,8 @@ void KestovaCommandBar::hoverItem(const ItemRef& item) {
   hoverItem_ = item;
   // The hovered face is drawn differently.
   invalidate(KestovaSuite::Dirty::Picture);
-  if (ButtonRef b = asButton(old)) ButtonMouseExit(b);
+  // The handlers may ask their user, and the window may close meanwhile.
+  if (ButtonRef b = asButton(old); b && fw::RaiseOver(this, ButtonMouseExit, b).gone) return;
   if (ButtonRef b = asButton(item)) ButtonMouseEnter(b);
 }
 
@@ -434,7 +436,7 @@ void KestovaCommandBar::onMouseMove(double x, double y) {
     hoverOverflow_ = overOverflow;
     invalidate(KestovaSuite::Dirty::Picture);
   }
-  hoverItem(ItemFromXY(x, y));
+  if (fw::WaitOver(this, [&] { hoverItem(ItemFromXY(x, y)); }).gone) return;
 
   // The tooltip follows the pointer at every move.
   if (overMenu) {
@@ -453,7 +455,7 @@ void KestovaCommandBar::onMouseMove(double x, double y) {
 }
 
 void KestovaCommandBar::onMouseExit() {
-  hoverItem(nullptr);
+  if (fw::WaitOver(this, [this] { hoverItem(nullptr); }).gone) return;
   if (hoverMenu_ || hoverOverflow_) {
     hoverMenu_ = hoverOverflow_ = false;
     invalidate(KestovaSuite::Dirty::Picture);

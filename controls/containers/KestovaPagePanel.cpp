@@ -15,6 +15,7 @@
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/ui/Waiting.h"
 
 
 namespace {
@@ -72,7 +73,7 @@ void KestovaPagePanel::onOpening() {
   animator_->AnimationComplete = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op) {
     onAnimationComplete(op);
   };
-  Opening();  // owners add their pages here
+  if (fw::RaiseOver(this, Opening).gone) return;  // owners add their pages here
   // Pages added before the panel opened: their views can host only now.
   for (const Page& page : items_)
     if (page->view_ && page->container_ && page->view_->Container() != page->container_)
@@ -87,7 +88,7 @@ void KestovaPagePanel::onClosing() {
   // has none to close, and refusing it here would leave the pages after it
   // open and the close unannounced.
   for (const Page& page : items_) page->withoutContent_ = false;
-  RemoveAll();
+  if (fw::WaitOver(this, [this] { RemoveAll(); }).gone) return;
   Closing();
 }
 

@@ -8,6 +8,7 @@
 
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
 
@@ -76,17 +77,18 @@ void KestovaScrollableArea::onOpening() {
   vScroll_ = newBar(less(w, s), 0, s, less(h, s), true, positionY_);
   hScroll_ = newBar(0, less(h, s), less(w, s), s, false, positionX_);
 
-  Opening();
+  if (fw::RaiseOver(this, Opening).gone) return;
   reset();
 }
 
 void KestovaScrollableArea::onResizing() {
-  reset();
+  // A reset raises Scrolled, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { reset(); }).gone) return;
   Resizing();
 }
 
 void KestovaScrollableArea::onResized() {
-  reset();
+  if (fw::WaitOver(this, [this] { reset(); }).gone) return;
   Resized();
 }
 

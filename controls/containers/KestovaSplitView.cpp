@@ -14,6 +14,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,7 +98,8 @@ void KestovaSplitView::onOpening() {
   // set).
   areaBefore_ = fw::New<KestovaSplitViewArea>();
   areaAfter_ = fw::New<KestovaSplitViewArea>();
-  Opening();  // owners give the panes content, sizing and minimums here
+  // Owners give the panes content, sizing and minimums here.
+  if (fw::RaiseOver(this, Opening).gone) return;
   // Applies the minimums, lays out, repaints and raises PositionChanged.
   Position(position_);
 }

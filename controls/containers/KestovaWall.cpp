@@ -20,6 +20,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <climits>
@@ -256,7 +257,7 @@ void KestovaWall::MinColumns(int64_t value) {
 // ---------------------------------------------------------------------------
 
 void KestovaWall::onOpening() {
-  Opening();
+  if (fw::RaiseOver(this, Opening).gone) return;
   positionItems();
 }
 
@@ -308,7 +309,8 @@ void KestovaWall::doRefresh() {
 
   buildDictionary();  // records every child, new ones included, and measures
   scroll();
-  positionItems();
+  // The placement raises PositioningComplete, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { positionItems(); }).gone) return;
   // The items moved at once: the scroll ranges follow their new places. (An
   // animated placement measures in its final pass, once they stand there.)
   if (!animated_) getHeightWidth();
@@ -328,7 +330,7 @@ void KestovaWall::doRefresh() {
 
 void KestovaWall::itemResized(fw::DesktopContainer* item) {
   columnWidth_.reset();
-  placeAndRecord();
+  if (fw::WaitOver(this, [this] { placeAndRecord(); }).gone) return;
   scroll();
   ContainerResized(item);
 }
@@ -406,7 +408,7 @@ void KestovaWall::positionItems() {
 }
 
 void KestovaWall::placeAndRecord() {
-  positionItems();
+  if (fw::WaitOver(this, [this] { positionItems(); }).gone) return;
   // The placement recorded and measured every item it read. Where those were
   // all the wall's children (each item embedded, nothing else inside), the
   // walk of buildDictionary would read each child once more for the same
@@ -729,7 +731,7 @@ void KestovaWall::animAction() {
     buildDictionary();
     getHeightWidth();
     scroll();
-    positionItems();
+    if (fw::WaitOver(this, [this] { positionItems(); }).gone) return;
   }
   bringToFront();
   animParts_.clear();

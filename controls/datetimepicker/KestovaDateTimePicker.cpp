@@ -13,6 +13,7 @@
 
 #include "foundation/base/KestovaPictureOps.h"
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Waiting.h"
 
 #include <QDate>
 #include <QStringList>
@@ -291,16 +292,20 @@ void KestovaDateTimePicker::onMouseMove(double x, double y) {
   // hover event comes each time the pointer comes onto it.
   if (hovered_ == previous) return;
   invalidate(KestovaSuite::Dirty::Picture);
-  switch (hovered_.part) {
-    case Part::Day: {
-      const QDate& day = hovered_.day;
-      MouseOverDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day()));
-      break;
+  // The handlers may ask their user, and the window may close meanwhile.
+  const auto told = fw::WaitOver(this, [this] {
+    switch (hovered_.part) {
+      case Part::Day: {
+        const QDate& day = hovered_.day;
+        MouseOverDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day()));
+        break;
+      }
+      case Part::Month: MouseOverMonth(hovered_.value); break;
+      case Part::Year: MouseOverYear(hovered_.value); break;
+      default: break;
     }
-    case Part::Month: MouseOverMonth(hovered_.value); break;
-    case Part::Year: MouseOverYear(hovered_.value); break;
-    default: break;
-  }
+  });
+  if (told.gone) return;
   Refresh(true);
 }
 
@@ -346,8 +351,8 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
             break;
         }
         invalidate(KestovaSuite::Dirty::Picture);
-        DateClick(sel);
-        SelectionChanged();
+        // The handlers may ask their user, and the window may close meanwhile.
+        if (fw::RaiseOver(this, DateClick, sel).gone || fw::RaiseOver(this, SelectionChanged).gone) return;
       } else if (hovered_.part == Part::NextArrow) {
         ViewDate(shownDate()->AddInterval(fw::DateInterval(0, 1)));
       } else if (hovered_.part == Part::PreviousArrow) {
@@ -365,8 +370,7 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
         ViewDate(fw::New<fw::DateTime>(v->Year(), int(month), std::min(v->Day(), last), v->Hour(), v->Minute(),
                                        v->Second()));
         if (!lockView_) ViewType(ViewTypes::Days);
-        MonthClick(month);
-        SelectionChanged();
+        if (fw::RaiseOver(this, MonthClick, month).gone || fw::RaiseOver(this, SelectionChanged).gone) return;
       } else if (hovered_.part == Part::NextArrow) {
         ViewDate(shownDate()->AddInterval(fw::DateInterval(1)));
       } else if (hovered_.part == Part::PreviousArrow) {
@@ -383,8 +387,7 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
         ViewDate(fw::New<fw::DateTime>(int(year), v->Month(), std::min(v->Day(), last), v->Hour(), v->Minute(),
                                        v->Second()));
         if (!lockView_) ViewType(ViewTypes::Months);
-        YearClick(year);
-        SelectionChanged();
+        if (fw::RaiseOver(this, YearClick, year).gone || fw::RaiseOver(this, SelectionChanged).gone) return;
       } else if (hovered_.part == Part::NextArrow || hovered_.part == Part::PreviousArrow) {
         const fw::Ref<fw::DateTime> v = shownDate();
         ViewDate(fw::New<fw::DateTime>(v->Year() + (hovered_.part == Part::NextArrow ? 10 : -10), v->Month(), 1,
@@ -411,7 +414,7 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
       ViewDate(moved);
       UpdateTime(moved->Hour(), moved->Minute());
       const fw::Ref<fw::DateTime> now = shownDate();
-      TimeChange(now->Hour(), now->Minute());
+      if (fw::RaiseOver(this, TimeChange, now->Hour(), now->Minute()).gone) return;
       break;
     }
   }

@@ -12,6 +12,7 @@
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -72,7 +73,8 @@ void KestovaProDiffViewer::onOpening() {
 }
 
 void KestovaProDiffViewer::onClosing() {
-  BaseCanvas::onClosing();
+  // The base raises Closing, whose handler may ask its user.
+  if (fw::WaitOver(this, [this] { BaseCanvas::onClosing(); }).gone) return;
   // Nothing of a running comparison is installed after this, and no timer
   // fires into a closed control.
   if (loadingThread_) {

@@ -8,6 +8,7 @@
 
 #include "framework/core/Color.h"
 #include "framework/ui/Printing.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 
@@ -90,7 +91,9 @@ void KestovaProDiffViewer::drawSimple(fw::PagedGraphics& g) const {
 void KestovaProDiffViewer::Print(const fw::Ref<fw::PrinterSetup>& setup) {
   if (diffs_.empty()) return;
   const fw::Ref<fw::PrinterSetup> s = setup ? setup : fw::New<fw::PrinterSetup>();
-  if (const fw::Ref<fw::PrintJob> job = s->ShowPrinterDialog()) drawSimple(job->Graphics());
+  // The window may close while the printer dialog is up, the viewer with it.
+  const auto job = fw::WaitOver(this, [&s] { return s->ShowPrinterDialog(); });
+  if (!job.gone && job.value) drawSimple(job.value->Graphics());
 }
 
 void KestovaProDiffViewer::PrintToPDF(const fw::Ref<fw::FolderItem>& file) {

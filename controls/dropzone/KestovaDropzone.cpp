@@ -17,6 +17,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/listbox/DragItem.h"
+#include "framework/ui/Waiting.h"
 
 #include <QEvent>
 #include <QRegularExpression>
@@ -74,7 +75,7 @@ void KestovaDropzone::dropped(fw::DragItem& item) {
   if (!item.FolderItemAvailable()) return;
   do selectedFiles_.push_back(item.FolderItem());
   while (item.NextItem());
-  FilesDropped();
+  if (fw::RaiseOver(this, FilesDropped).gone) return;
   setProperty(isDragOver_, false);
 }
 

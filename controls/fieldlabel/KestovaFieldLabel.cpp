@@ -17,6 +17,7 @@
 #include "framework/ui/DesktopChoiceControls.h"
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextControl.h"
+#include "framework/ui/Waiting.h"
 
 #include <QEvent>
 
@@ -171,7 +172,8 @@ void KestovaFieldLabel::afterPaintStyling() {
 // Placed as the container places its own; a text control then merges
 // with the frame, and a pop-up menu or combo box sits 2 points lower.
 void KestovaFieldLabel::SyncField() {
-  fw::DesktopUIControl* field = placeField();
+  const auto placed = fw::WaitOver(this, [this] { return placeField(); });
+  fw::DesktopUIControl* field = placed.gone ? nullptr : placed.value;
   if (!field) return;
   if (auto* text = textField()) {
     text->BackgroundColor(fw::New<fw::ColorGroup>(fieldAreaColor()));

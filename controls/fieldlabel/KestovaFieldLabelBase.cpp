@@ -14,6 +14,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/Waiting.h"
 
 using fw::Color;
 using fw::Graphics;
@@ -158,7 +159,8 @@ fw::DesktopUIControl* KestovaFieldLabelBase::placeField() {
   const Layout& l = layout();
   const double H = Height();
   fw::Rect bounds(l.fieldLeft, H / 2 - (H - 4) / 2, l.fieldWidth, H - 4);
-  PositionControl(bounds);
+  // The handler may ask its user, and the window may close meanwhile.
+  if (fw::RaiseOver(this, PositionControl, bounds).gone) return nullptr;
   if (field->Parent() != static_cast<fw::ControlParent*>(this)) field->Parent(this);
   // The field stands in the frame's own coordinates.
   field->Top(fw::TruncToInt(Top() + bounds.Top));

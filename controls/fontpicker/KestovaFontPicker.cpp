@@ -31,6 +31,7 @@
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 #include "framework/values/XML.h"
 
@@ -997,7 +998,8 @@ bool KestovaFontPicker::searchBoxKeyDown(const QString& key) {
     if (text.isEmpty()) return true;
     if (ItemRef item = findFont(text)) {
       SelectItem(item);
-      Change();
+      // The handler may ask its user, and the window may close meanwhile.
+      if (fw::RaiseOver(this, Change).gone) return true;
       field->Text(item->Name());
     }
     return true;
@@ -1121,7 +1123,7 @@ void KestovaFontPicker::onMouseUp(double x, double y) {
     item->Image = nullptr;
     InvalidateItems(allRecents_);
     SelectItem(item);
-    Change();
+    if (fw::RaiseOver(this, Change).gone) return;
   }
   hoverItem_ = nullptr;
   // Found again in the new layout; its row is rendered with the highlight.

@@ -15,6 +15,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
 
@@ -117,7 +118,7 @@ void KestovaGrid::onOpening() {
     scrollbarVertical_ = vertical;
   }
   UpdateScrollbars();
-  Opening();
+  if (fw::RaiseOver(this, Opening).gone) return;
   requestRepaint();
 }
 
@@ -201,9 +202,12 @@ void KestovaGrid::ScrollTo(int64_t x, int64_t y) {
 void KestovaGrid::ScrollIntoView(int64_t index) {
   const int64_t top = GetRowIndexFromXY(0, headerHeight_);
   const int64_t bottom = GetRowIndexFromXY(0, Height());
-  if (index < top) ScrollPositionY(index);
-  // Both bounds are row indexes; the index may be any number.
-  else if (index > bottom - 1) ScrollPositionY(fw::AddSat(index, top - bottom + 2));
+  // Both bounds are row indexes; the index may be any number. The scroll's
+  // handler may close the window.
+  if (index < top || index > bottom - 1) {
+    const int64_t to = index < top ? index : fw::AddSat(index, top - bottom + 2);
+    if (fw::WaitOver(this, [&] { ScrollPositionY(to); }).gone) return;
+  }
   if (lockUpdate_) return;
   UpdateRowVisibility();
   requestRepaint();

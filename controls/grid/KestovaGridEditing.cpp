@@ -12,6 +12,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 
@@ -28,7 +29,9 @@ void KestovaGrid::EditCell(const RowRef& row, const ColumnRef& column) {
 
   editingRow_ = row;
   editingColumn_ = column;
-  const bool placed = PositionEditField();
+  const auto placing = fw::WaitOver(this, [this] { return PositionEditField(); });
+  if (placing.gone) return;
+  const bool placed = placing.value;
   // BeforeEdit may have removed or reloaded the row, or moved the edit: no
   // editor opens on a row the grid no longer holds.
   const fw::HeldItem<RowRef> edited(row);
@@ -86,7 +89,8 @@ bool KestovaGrid::PositionEditField() {
   if (overhang > 0) h = std::min(h, bounds.Height - overhang);
   fw::Rect area(double(Left()) + double(GetColumnLeft(column)) / s + double(scrollPositionX_) / s, double(Top()) + top,
                 double(GetColumnWidth(column)) / s, std::max(h, 22.0));
-  if (BeforeEdit(column, row, area)) return false;
+  const auto refused = fw::RaiseOver(this, BeforeEdit, column, row, area);
+  if (refused.gone || refused.value) return false;
   editField_->Left(int(fw::TruncToInt64(area.Left)));
   editField_->Top(int(fw::TruncToInt64(area.Top)));
   editField_->Width(int(fw::TruncToInt64(area.Width)));
@@ -105,7 +109,8 @@ void KestovaGrid::updateEditorTheme() {
 // ---------------------------------------------------------------- The editor's keys, commit and cancel
 
 bool KestovaGrid::editKeyDown(const QString& key) {
-  if (EditKeyDown(key)) return true;
+  const auto taken = fw::RaiseOver(this, EditKeyDown, key);
+  if (taken.gone || taken.value) return true;
   const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
   if (code == 3 || code == 13) {
     // Control with Return is a line break in the text. The platform's text

@@ -12,6 +12,7 @@
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/core/Variant.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -232,7 +233,7 @@ void KestovaGrid::ResizeColumn(int64_t deltaPoints) {
   resizeCol_->OverrideWidth(fw::TruncToInt64(double(base) + double(deltaPoints) * ScaleFactor()));
   UpdateScrollbars();
   UpdateRects();
-  ColumnResize(resizeCol_, resizeCol_->OverrideWidth());
+  if (fw::RaiseOver(this, ColumnResize, resizeCol_, resizeCol_->OverrideWidth()).gone) return;
   requestRepaint();
 }
 
@@ -254,8 +255,7 @@ void KestovaGrid::MoveHeader(int64_t xPixels) {
     columns_.erase(columns_.begin() + from);
   }
   dropLayout();
-  ColumnReorder(dragged, from, to);
-  if (lockUpdate_) return;
+  if (fw::RaiseOver(this, ColumnReorder, dragged, from, to).gone || lockUpdate_) return;
   GetColumnWidths(Width());
   // The row pictures show the columns in their old order, whatever the
   // widths.

@@ -37,9 +37,10 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   // A press ends an edit as a cancellation: hiding the editor takes its
   // focus, whose loss cancels. Where the platform reports no focus loss (an
   // inactive window), the edit is cancelled here all the same.
-  if (editField_ && editField_->Visible()) editField_->Visible(false);
+  if (editField_ && editField_->Visible() && fw::WaitOver(this, [this] { editField_->Visible(false); }).gone)
+    return true;
   SetFocus();
-  if (editingRow_ || editingColumn_) editLostFocus();
+  if ((editingRow_ || editingColumn_) && fw::WaitOver(this, [this] { editLostFocus(); }).gone) return true;
 
   wasContextClick_ = fw::IsContextualClick();
   mouseDownTime_ = fw::System::Ticks();
@@ -78,7 +79,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
         if (IsRowSelected(row)) return true;
         selRows_.assign(1, row);
         requestRepaint();
-        SelectionChanged();
+        if (fw::RaiseOver(this, SelectionChanged).gone) return true;
         break;
       case SelectionModes::Multiple:
         if (!selRows_.empty() && control && !shift) {
@@ -104,7 +105,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
         } else {
           selRows_.assign(1, row);
         }
-        SelectionChanged();
+        if (fw::RaiseOver(this, SelectionChanged).gone) return true;
         break;
       default:
         break;
@@ -114,7 +115,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
       mouseDownRow_ = GetRowIndex(row);
       lastDragY_ = y;
     }
-    RowClick(row);
+    if (fw::RaiseOver(this, RowClick, row).gone) return true;
     requestRepaint();
     return true;
   }
@@ -161,14 +162,14 @@ void KestovaGrid::onMouseDrag(double px, double py) {
     rowDragPosition_ = dropIndexAt(y);
     requestRepaint();
   } else if (resizeCol_) {
-    ResizeColumn(x - lastDragX_);
+    if (fw::WaitOver(this, [&] { ResizeColumn(x - lastDragX_); }).gone) return;
   } else if ((pressed_.part == Part::Header || pressed_.part == Part::HeaderMove) && held > kHoldTicks) {
     MouseCursor(Cursors::ArrowEastWest());
     pressed_.part = Part::HeaderMove;
     // Until the pointer travelled far enough, the distance keeps counting
     // from the last move.
     if (std::llabs(lastDragX_ - x) < kMoveDistance) return;
-    MoveHeader(fw::TruncToInt64(px * ScaleFactor()));
+    if (fw::WaitOver(this, [&] { MoveHeader(fw::TruncToInt64(px * ScaleFactor())); }).gone) return;
   }
   lastDragX_ = x;
   lastDragY_ = y;
@@ -191,7 +192,8 @@ void KestovaGrid::clearPressState() {
 }
 
 void KestovaGrid::headerClick(const ColumnRef& column) {
-  if (HeaderClick(column) || !column->CanSort()) return;
+  const auto taken = fw::RaiseOver(this, HeaderClick, column);
+  if (taken.gone || taken.value || !column->CanSort()) return;
   SortDirections next = SortDirections::Unsorted;
   switch (column->SortDirection()) {
     case SortDirections::Unsorted:
@@ -240,7 +242,8 @@ void KestovaGrid::onMouseUp(double px, double py) {
   if (pressed_.part == Part::Header && focused) {
     // A header press released off the grid is let go, though a column
     // lies under the pointer's x.
-    if (const ColumnRef column = onGrid ? GetCellFromX(x) : nullptr) headerClick(column);
+    if (const ColumnRef column = onGrid ? GetCellFromX(x) : nullptr)
+      if (fw::WaitOver(this, [&] { headerClick(column); }).gone) return;
     clearPressState();
     return;
   }
@@ -270,7 +273,8 @@ void KestovaGrid::onDoublePressed(double px, double py) {
   const ColumnRef column = GetCellFromX(x);
   if (!column || y <= headerHeight_) return;
   if (const RowRef row = GetRowFromXY(x, y)) {
-    CellDoubleClick(row, column);
+    // The handler may ask its user, and the window may close meanwhile.
+    if (fw::RaiseOver(this, CellDoubleClick, row, column).gone) return;
     requestRepaint();
   }
 }
@@ -285,7 +289,8 @@ void KestovaGrid::trackHover(double px, double py, bool contentMoved) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   const RowRef row = GetRowFromXY(x, y);
   const ColumnRef column = GetCellFromX(x);
-  if (MouseMove(x, y, row, column)) return;
+  const auto taken = fw::RaiseOver(this, MouseMove, x, y, row, column);
+  if (taken.gone || taken.value) return;
   // Hover tracking at most every two ticks, and not while a column moves or
   // resizes or a row is dragged (the held pointer's coming back is a move):
   // the pressed row stays lit and the pointer keeps its shape.
@@ -326,17 +331,21 @@ bool KestovaGrid::onMouseWheel(double px, double py, int deltaX, int deltaY) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   // One row per wheel event, whatever its size.
   const int64_t stepY = deltaY > 0 ? 1 : deltaY < 0 ? -1 : 0;
-  if (MouseWheel(x, y, deltaX, stepY)) {
+  const auto taken = fw::RaiseOver(this, MouseWheel, x, y, deltaX, stepY);
+  if (taken.gone) return true;
+  if (taken.value) {
     requestRepaint();
     UpdateScrollbars();
     return false;
   }
   // Saturated: after a ScrollTo to a 64-bit end the step must not wrap to
   // the other end before the setter clamps it.
-  if (fw::Keyboard::ShiftKey())
-    ScrollPositionX(fw::SubSat(scrollPositionX_, int64_t(deltaX) * 10));
-  else
-    ScrollPositionY(fw::AddSat(scrollPositionY_, stepY));
+  const bool across = fw::Keyboard::ShiftKey();
+  if (fw::WaitOver(this, [&] {
+        if (across) ScrollPositionX(fw::SubSat(scrollPositionX_, int64_t(deltaX) * 10));
+        else ScrollPositionY(fw::AddSat(scrollPositionY_, stepY));
+      }).gone)
+    return true;
   UpdateScrollbars();
   // The wheel is never reported as used: it goes on to the parent too.
   return false;
@@ -370,7 +379,7 @@ bool KestovaGrid::onKeyDown(const QString& key) {
       Do_DeselectAllRows();
       Do_SelectRow(current);
     }
-    ScrollIntoView(cursor);
+    if (fw::WaitOver(this, [&] { ScrollIntoView(cursor); }).gone) return true;
     SelectionChanged();
     return true;
   }

@@ -17,6 +17,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <QEvent>
 #include <QFont>
@@ -238,9 +239,10 @@ void KestovaImageWell::onMouseUp(double x, double y) {
       if (W - 37 < x && x < W - 21) clickZoomIn();
       else if (W - 18 < x && x < W - 2) clickZoomOut();
     } else if (inStrip(y) && 5 <= x && x <= 19 && showOpenInCaption_) {
-      ClickOpen();
+      // The handlers may ask their user, and the window may close meanwhile.
+      if (fw::RaiseOver(this, ClickOpen).gone) return;
     } else {
-      Click();
+      if (fw::RaiseOver(this, Click).gone) return;
     }
   }
   if (image_) lastX_ = lastY_ = 0;

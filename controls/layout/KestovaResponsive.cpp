@@ -10,6 +10,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +56,7 @@ void KestovaResponsive::areaOpened() {
   ContainerSize(ContainerSizes::FillWidth);
   // Rows added before the grid opened had nowhere to go yet.
   for (const auto& row : rows_) initializeRow(*row);
-  Opening();
+  if (fw::RaiseOver(this, Opening).gone) return;
   positionItems();
 }
 

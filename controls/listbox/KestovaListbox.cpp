@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Place.h"
+#include "framework/ui/Waiting.h"
 
 using fw::Color;
 using fw::DesktopListBox;
@@ -573,7 +574,8 @@ void KestovaListbox::lbBodyMouseMove(double x, double y) {
 void KestovaListbox::onMouseExit() {
   listIndexHover_ = -1;
   if (hoverColumn_ >= 0) {
-    onHeaderMouseExit(hoverColumn_);
+    // The handler may ask its user, and the window may close meanwhile.
+    if (const int left = hoverColumn_; fw::WaitOver(this, [&] { onHeaderMouseExit(left); }).gone) return;
     hoverColumn_ = -1;
   }
   Refresh(false);
@@ -593,7 +595,8 @@ bool KestovaListbox::markDragEnter(fw::DragItem& item, fw::DragItem::Types actio
   if (dragOver_) return false;
   dragOver(true);
   Refresh(false);
-  if (!onDragEnter(item, action)) return false;
+  const auto accepted = fw::WaitOver(this, [&] { return onDragEnter(item, action); });
+  if (accepted.gone || !accepted.value) return false;
   // A refused entry gets no exit: the mark goes with it, so the next drag
   // is asked again.
   dragOver(false);

@@ -27,8 +27,9 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/Waiting.h"
 
-#include <QScopedValueRollback>
+#include <QPointer>
 
 #include <cmath>
 
@@ -464,8 +465,10 @@ void KestovaListbox::cnvHeaderMouseEnter() {
 bool KestovaListbox::trackHeaderColumn(double x) {
   const int column = body().ColumnFromXY(x, 1);
   const bool hoverMoved = column != hoverColumn_;
+  // The handlers may ask their user, and the window may close meanwhile.
   if (hoverMoved) {
-    if (hoverColumn_ >= 0) onHeaderMouseExit(hoverColumn_);
+    if (const int left = hoverColumn_; left >= 0 && fw::WaitOver(this, [&] { onHeaderMouseExit(left); }).gone)
+      return false;
     hoverColumn_ = column;
   }
   if (hoverColumn_ >= 0) onHeaderMouseEnter(hoverColumn_);
@@ -479,11 +482,14 @@ void KestovaListbox::cnvHeaderMouseMove(double x, double) {
     // which the leaving cleared, so the release there acts as a click
     // there (its menu zone opens its menu); whether the press resizes
     // stays as the press began.
-    if (trackHeaderColumn(x)) header().Refresh(false);
+    const auto moved = fw::WaitOver(this, [&] { return trackHeaderColumn(x); });
+    if (!moved.gone && moved.value) header().Refresh(false);
     return;
   }
   overHeaderResize_ = false;
-  const bool hoverMoved = trackHeaderColumn(x);
+  const auto tracked = fw::WaitOver(this, [&] { return trackHeaderColumn(x); });
+  if (tracked.gone) return;
+  const bool hoverMoved = tracked.value;
   if (hoverColumn_ >= 0) {
     const fw::Rect* bounds = headerBoundsOf(hoverColumn_);
     const Ref<fw::DesktopListBoxColumn> col = body().ColumnAttributesAt(hoverColumn_);
@@ -510,7 +516,7 @@ void KestovaListbox::cnvHeaderMouseExit() {
   overHeader_ = false;
   Refresh(false);
   if (hoverColumn_ >= 0) {
-    onHeaderMouseExit(hoverColumn_);
+    if (const int left = hoverColumn_; fw::WaitOver(this, [&] { onHeaderMouseExit(left); }).gone) return;
     hoverColumn_ = -1;
   }
   if (!lockUpdate_) repaintHeader();
@@ -533,7 +539,7 @@ void KestovaListbox::cnvHeaderMouseDrag(double x, double y) {
   if (!overHeaderResize_ || !resizeColumn_) return;
   const double startX = mouseDownPoint_ ? mouseDownPoint_->X : x;
   resizeColumn_->WidthActual(int(resizeColumn_->WidthActual() - (startX - x)));
-  onColumnResizing(resizeColumnIndex_);
+  if (fw::WaitOver(this, [this] { onColumnResizing(resizeColumnIndex_); }).gone) return;
   mouseDownPoint_ = fw::Point(x, y);
   repaintHeader();
 }
@@ -561,7 +567,8 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   const int c = lb.ColumnFromXY(x, y);
   if (c == -1) return;
   const fw::Rect* bounds = headerBoundsOf(c);  // none when the column was not drawn
-  if (onHeaderPressed(c, mouseDownRight_)) return;
+  const auto taken = fw::WaitOver(this, [&] { return onHeaderPressed(c, mouseDownRight_); });
+  if (taken.gone || taken.value) return;
 
   // The menu of the column the last move tracked, from the menu zone of c.
   // Taken now: the header's Leave, as the menu opens, clears the hover.
@@ -586,8 +593,17 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   else
     lb.ColumnSortDirectionAt(c, SortDirections::Ascending);
   {
-    const QScopedValueRollback<bool> pressing(HeaderChange, true);
-    lb.PressHeader(c);
+    // Set while the press sorts, also when a handler throws; not written
+    // again once the list went with its window in a handler.
+    struct Pressing {
+      QPointer<KestovaListbox> list;
+      bool was;
+      ~Pressing() {
+        if (list) list->HeaderChange = was;
+      }
+    } pressing{this, HeaderChange};
+    HeaderChange = true;
+    if (fw::WaitOver(this, [&lb, c] { lb.PressHeader(c); }).gone) return;
   }
   Refresh(true);
 }
@@ -610,7 +626,7 @@ void KestovaListbox::cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types a
 void KestovaListbox::cnvHeaderDropObject(fw::DragItem& item, fw::DragItem::Types action) {
   dragOver(false);
   Refresh(false);
-  onDropObject(item, action);
+  if (fw::WaitOver(this, [&] { onDropObject(item, action); }).gone) return;
   onDropObjectOnRow(0, 0, item, action, -1, -1, DropLocations::AfterAllRows);
 }
 

@@ -7,6 +7,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopApplication.h"
+#include "framework/ui/Waiting.h"
 #include "glyphs/KestovaGlyphData.h"
 
 #include <QByteArray>
@@ -139,7 +140,7 @@ void KestovaDrillMenu::finishViewChange() {
   if (setScroll_ < 1) {
     const int64_t target = setScroll_;
     setScroll_ = 1;
-    scrollPosition(target);
+    if (fw::WaitOver(this, [&] { scrollPosition(target); }).gone) return;
   }
   requestRefresh();
   ViewChange(currentView_);
@@ -189,7 +190,7 @@ void KestovaDrillMenu::scrollPosition(int64_t v) {
   if (v < low) v = low;
   if (v > 0) v = 0;
   scrollPosition_ = v;
-  ScrollChange();
+  if (fw::RaiseOver(this, ScrollChange).gone) return;
   requestRefresh();
 }
 
@@ -630,18 +631,17 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
   const double px = x * s, py = y * s;
   lastMouse_ = fw::Point(px, py);
   const ItemRef hover = itemFromXY(px, py);
+  // The handlers may ask their user, and the window may close meanwhile.
   if (fw::IsContextualClick()) {
-    if (hover)
-      ItemContextClick(hover);
-    else
-      ContextClick();
+    const auto told = hover ? fw::RaiseOver(this, ItemContextClick, hover) : fw::RaiseOver(this, ContextClick);
+    if (told.gone) return;
     requestRefresh();
     return;
   }
   if (!hover) {
     if (const fw::Rect back = BackBounds(); back.Width > 0 && back.Contains(fw::Point(px, py))) {
       animDirection_ = -1;
-      CurrentView(currentView_->Parent());
+      if (fw::WaitOver(this, [this] { CurrentView(currentView_->Parent()); }).gone) return;
     } else {
       selectedItem_ = nullptr;
     }
@@ -649,18 +649,19 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
     return;
   }
   if (hover->ItemCount() > 0) {
-    if (ItemExpand(hover)) return;
+    const auto kept = fw::RaiseOver(this, ItemExpand, hover);
+    if (kept.gone || kept.value) return;
     // The handler may have taken the item out: nothing to drill into.
     if (!holdsItem(hover)) {
       requestRefresh();
       return;
     }
     selectedItem_ = hover;
-    if (!expandOnDoubleClick_) drillInto(hover);
+    if (!expandOnDoubleClick_ && fw::WaitOver(this, [&] { drillInto(hover); }).gone) return;
   } else {
     selectedItem_ = hover;
   }
-  ItemClick(hover);
+  if (fw::RaiseOver(this, ItemClick, hover).gone) return;
   requestRefresh();
 }
 
@@ -676,21 +677,21 @@ void KestovaDrillMenu::onDoublePressed(double x, double y) {
   lastMouse_ = fw::Point(x * s, y * s);
   const ItemRef hover = itemFromXY(x * s, y * s);
   if (fw::IsContextualClick()) {
-    if (hover)
-      ItemContextClick(hover);
-    else
-      ContextClick();
+    const auto told = hover ? fw::RaiseOver(this, ItemContextClick, hover) : fw::RaiseOver(this, ContextClick);
+    if (told.gone) return;
   } else if (!hover) {
     selectedItem_ = nullptr;
   } else if (hover->ItemCount() > 0) {
-    if (!ItemExpand(hover) && holdsItem(hover)) {
+    const auto kept = fw::RaiseOver(this, ItemExpand, hover);
+    if (kept.gone) return;
+    if (!kept.value && holdsItem(hover)) {
       selectedItem_ = hover;
-      drillInto(hover);
-      ItemDoubleClick(hover);
+      if (fw::WaitOver(this, [&] { drillInto(hover); }).gone) return;
+      if (fw::RaiseOver(this, ItemDoubleClick, hover).gone) return;
     }
   } else {
     selectedItem_ = hover;
-    ItemDoubleClick(hover);
+    if (fw::RaiseOver(this, ItemDoubleClick, hover).gone) return;
   }
   requestRefresh();
 }
@@ -722,7 +723,9 @@ bool KestovaDrillMenu::onKeyDown(const QString& key) {
       previousState_ = nullptr;
     }
     const ItemRef item = selectedItem_;
-    if (!ItemExpand(item) && holdsItem(item)) drillInto(item);
+    const auto kept = fw::RaiseOver(this, ItemExpand, item);
+    if (kept.gone) return true;
+    if (!kept.value && holdsItem(item) && fw::WaitOver(this, [&] { drillInto(item); }).gone) return true;
     requestRefresh();
   } else if (code == 8 && currentView_) {
     animDirection_ = -1;

@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/ScreenPlace.h"
+#include "framework/ui/Waiting.h"
 
 // ---------------------------------------------------------------------------
 // 1. Construction
@@ -117,7 +118,10 @@ void KestovaMenuWindow::onDeactivated() {
 // ---------------------------------------------------------------------------
 
 bool KestovaMenuWindow::onKeyDown(const QString& key) {
-  if (fw::DesktopWindow::onKeyDown(key)) return true;
+  // The base raises KeyDown, whose handler may close this window.
+  if (const auto taken = fw::WaitOver(this, [&] { return fw::DesktopWindow::onKeyDown(key); });
+      taken.gone || taken.value)
+    return true;
   if (key != QString(QChar(27)) || !Visible()) return false;
   Hide();
   if (caller_ && caller_->Window()) {

@@ -18,6 +18,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <QEvent>
 #include <QRegularExpression>
@@ -482,7 +483,7 @@ fw::Ref<fw::Picture> KestovaNote::compose(const Layout& l) const {
 // ---------------------------------------------------------------------------
 
 void KestovaNote::onControlOpening() {
-  Open();
+  if (fw::RaiseOver(this, Open).gone) return;
   currentHeight_ = Height();  // a height set by Open counts
 }
 
@@ -554,7 +555,9 @@ void KestovaNote::onPointerPress(fw::Point& position, MouseButtons) {
   // The states follow the press even when no move came before it.
   track(position);
   if (hoverClose_) {
-    if (!ClosePressed()) Rollup();
+    // The handler may ask its user, and the window may close meanwhile.
+    const auto kept = fw::RaiseOver(this, ClosePressed);
+    if (!kept.gone && !kept.value) Rollup();
   } else if (buttonHover_) {
     ButtonPressed();
   } else if (hoverLink_ >= 0) {

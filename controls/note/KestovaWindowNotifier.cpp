@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopProgressBar.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -267,7 +268,8 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
       })
       .OnComplete([this](KestovaAnimatorControl& a) { showComplete(a); })
       .Play(true);
-  positionNotes();
+  // A note pushed out raises NoteHidden, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { positionNotes(); }).gone) return;
   if (showCountInDock_) {
     record->counted = true;
     NotificationCount(notificationCount_ + 1);
@@ -336,7 +338,8 @@ void KestovaWindowNotifier::positionNotes() {
       }
     }
     // The oldest notes are pushed out of the window.
-    if ((!top && note->Top() < 0) || (top && note->Top() + nh > H)) Remove(note);
+    if ((!top && note->Top() < 0) || (top && note->Top() + nh > H))
+      if (fw::WaitOver(this, [this, note] { Remove(note); }).gone) return;
     placeBar(*r);
   }
 }
@@ -349,7 +352,8 @@ void KestovaWindowNotifier::showComplete(KestovaAnimatorControl& animator) {
   RecordPtr r = findTarget(dynamic_cast<KestovaNote*>(animator.Target()));
   if (!r) return;
   r->isAnimating = false;
-  if (KestovaNote* note = r->note) NoteShown(note);
+  // The handlers may ask their user, and the window may close meanwhile.
+  if (KestovaNote* note = r->note; note && fw::RaiseOver(this, NoteShown, note).gone) return;
   // The time-out counts from the moment the note is fully shown.
   if (r->progressTimer) {
     r->progressStart = fw::System::Microseconds();
@@ -395,7 +399,7 @@ void KestovaWindowNotifier::hideComplete(KestovaAnimatorControl& animator) {
 
 void KestovaWindowNotifier::finishHide(const RecordPtr& r) {
   r->isAnimating = false;
-  if (KestovaNote* note = r->note) NoteHidden(note);
+  if (KestovaNote* note = r->note; note && fw::RaiseOver(this, NoteHidden, note).gone) return;
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
   destroyNote(r);
   // Counted once when added, uncounted once here.
@@ -425,7 +429,7 @@ void KestovaWindowNotifier::Remove(KestovaNote* note) {
 void KestovaWindowNotifier::RemoveAll() {
   const std::vector<RecordPtr> records = notes_;
   for (const RecordPtr& r : records)
-    if (KestovaNote* note = r->note) onClosePressed(note);
+    if (KestovaNote* note = r->note; note && fw::WaitOver(this, [this, note] { onClosePressed(note); }).gone) return;
 }
 
 void KestovaWindowNotifier::RemoveAt(int64_t index) {

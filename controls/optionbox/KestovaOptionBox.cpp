@@ -17,6 +17,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <QEvent>
 
@@ -478,7 +479,8 @@ void KestovaOptionBox::onMouseUp(double x, double y) {
   }
   if (changed) {
     invalidate(KestovaSuite::Dirty::Picture);
-    ValueChanged();
+    // The handler may ask its user, and the window may close meanwhile.
+    if (fw::RaiseOver(this, ValueChanged).gone) return;
   }
   Clicked();
 }

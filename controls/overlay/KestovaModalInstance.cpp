@@ -16,6 +16,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/FocusReturn.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 
@@ -283,7 +284,8 @@ void KestovaModalInstance::onAnimationComplete(const fw::Ref<KestovaAnimatorOper
       // Shown again: the content's control the user typed in has the keys back.
       if (!resumeContentFocus()) SetFocus();
     } else {
-      Shown();
+      // The handler may ask its user, and the window may close meanwhile.
+      if (fw::RaiseOver(this, Shown).gone) return;
       if (container_) container_->RaiseShown();
     }
   } else if (name.compare(kOut, Qt::CaseInsensitive) == 0) {

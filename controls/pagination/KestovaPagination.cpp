@@ -15,6 +15,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <QByteArray>
 #include <QEvent>
@@ -83,14 +84,15 @@ void KestovaPagination::VisiblePages(int64_t count) {
     v = std::max<int64_t>(1, fw::TruncToInt64((W - kNavTotal) / kMinPage));
   if (v == visiblePages_) return;
   visiblePages_ = v;
-  validatePage();
+  // A page corrected raises Change, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { validatePage(); }).gone) return;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
 void KestovaPagination::validatePage() {
   const int64_t v = std::max<int64_t>(1, std::min(currentPage_, numberOfPages_));
   if (v == currentPage_) return;
-  CurrentPage(v);
+  if (fw::WaitOver(this, [this, v] { CurrentPage(v); }).gone) return;
   Change();
 }
 
@@ -454,14 +456,14 @@ void KestovaPagination::onMouseUp(double x, double) {
   }
   if (moved) {
     invalidate(KestovaSuite::Dirty::Layout);
-    validatePage();
+    if (fw::WaitOver(this, [this] { validatePage(); }).gone) return;
     Change();
     return;
   }
   if (part == Part::Page) {
     currentPage_ = hovered_.page;
     invalidate(KestovaSuite::Dirty::Layout);
-    validatePage();
+    if (fw::WaitOver(this, [this] { validatePage(); }).gone) return;
     // The bar is laid out around the new page: the hover follows the page
     // now under the release.
     const int64_t page = stepFromX(fw::TruncToInt(x * ScaleFactor()));

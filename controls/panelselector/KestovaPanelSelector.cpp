@@ -23,6 +23,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -178,7 +179,8 @@ void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
   dropDisplay(item);
   selectedItem_ = item;
   invalidate();
-  SelectionChanged();
+  // The handler may ask its user, and the window may close meanwhile.
+  if (fw::RaiseOver(this, SelectionChanged).gone) return;
   // Made after the event: a paint the owner forces in it finds none.
   if (!animator_) makeAnimator();
   if (!laidOut || !(selectedItem_ == item)) return;
@@ -693,7 +695,7 @@ void KestovaPanelSelector::onMouseExit() {
   if (const ItemRef left = mouseOverItem_) {
     if (!left->Tooltip.isEmpty()) fw::DesktopApplication::HideTooltip();
     mouseOverItem(nullptr);
-    ItemMouseExit(left);
+    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
   }
   MouseCursor(fw::System::Cursors::StandardPointer());
   if (autoHides()) hideBarLater();
@@ -711,11 +713,11 @@ void KestovaPanelSelector::onMouseMove(double x, double y) {
     } else {
       fw::DesktopApplication::HideTooltip();
     }
-    if (left) ItemMouseExit(left);
+    if (left && fw::RaiseOver(this, ItemMouseExit, left).gone) return;
     // A disabled selector follows the pointer but offers no tile.
     if (hit && Enabled()) {
       MouseCursor(fw::System::Cursors::FingerPointer());
-      ItemMouseEnter(hit);
+      if (fw::RaiseOver(this, ItemMouseEnter, hit).gone) return;
     } else {
       MouseCursor(fw::System::Cursors::StandardPointer());
     }
@@ -781,12 +783,16 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
   const fw::Point inStrip = stripPoint(position);
   fw::Point at(inStrip.X - b.Left, inStrip.Y - b.Top);
   const fw::HeldItem<ItemRef> pressed(hit);
-  if (ItemPressed(hit, at)) return false;
+  // The handler may ask its user, and the window may close meanwhile.
+  const auto taken = fw::RaiseOver(this, ItemPressed, hit, at);
+  if (taken.gone) return true;
+  if (taken.value) return false;
   // The handler may have removed the tile or reloaded the selector: only a
   // tile it still holds is selected.
   if (!pressed.In(items_)) return false;
   const bool changes = !(hit == selectedItem_);
-  SelectedItem(hit);  // raises SelectionChanged itself on a change
+  // SelectedItem raises SelectionChanged itself on a change.
+  if (fw::WaitOver(this, [&] { SelectedItem(hit); }).gone) return true;
   invalidate();
   if (!changes) SelectionChanged();
   return false;

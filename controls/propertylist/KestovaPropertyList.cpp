@@ -20,6 +20,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/JSONItem.h"
 #include "framework/values/Pair.h"
@@ -62,7 +63,7 @@ void KestovaPropertyList::onOpening() {
 }
 
 void KestovaPropertyList::onMouseExit() {
-  KestovaListbox::onMouseExit();
+  if (fw::WaitOver(this, [this] { KestovaListbox::onMouseExit(); }).gone) return;
   Tooltip(QString());
 }
 
@@ -266,7 +267,7 @@ void KestovaPropertyList::onListMouseMove(double x, double y) {
   const fw::Ref<PropertyListChild> own = childOfRowOrNil(row);
   if (row == lastRow_ && own == lastRowChild_) return;
   const fw::Ref<PropertyListChild> child = FindChild(Cell(row, 0), Cell(row, 1));
-  MouseOver(FindHeaderByChild(child), child);
+  if (fw::RaiseOver(this, MouseOver, FindHeaderByChild(child), child).gone) return;
   lastRow_ = row;
   lastRowChild_ = own;
 }

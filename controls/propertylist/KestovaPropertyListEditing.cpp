@@ -27,6 +27,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Dialogs.h"
 #include "framework/ui/ScreenPlace.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/Text.h"
 
@@ -209,7 +210,11 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         ValueChange(child, QString());
         return true;
       }
-      if (ColorEdit(child)) {
+      // The owner's handler may ask its user, and the window may close
+      // meanwhile.
+      if (const auto edited = fw::RaiseOver(this, ColorEdit, child); edited.gone) {
+        return true;
+      } else if (edited.value) {
         // The owner edited the colour; the cell follows the row, found
         // again where it stands now (the handler may have folded or
         // unfolded a section above it, or taken the row out).

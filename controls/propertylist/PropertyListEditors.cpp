@@ -11,6 +11,7 @@
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Pair.h"
 #include "framework/values/Text.h"
 
@@ -164,7 +165,8 @@ bool wndPLEditList::onKeyDown(const QString& key) {
 }
 
 void wndPLEditList::onDeactivated() {
-  fw::DesktopWindow::onDeactivated();
+  // The base raises Deactivated, whose handler may ask its user.
+  if (fw::WaitOver(this, [this] { fw::DesktopWindow::onDeactivated(); }).gone) return;
   Close();
 }
 
@@ -233,12 +235,12 @@ bool wndPLEditDateTime::onKeyDown(const QString& key) {
 }
 
 void wndPLEditDateTime::onDeactivated() {
-  fw::DesktopWindow::onDeactivated();
+  if (fw::WaitOver(this, [this] { fw::DesktopWindow::onDeactivated(); }).gone) return;
   Close();
 }
 
 void wndPLEditDateTime::onResized() {
-  fw::DesktopWindow::onResized();
+  if (fw::WaitOver(this, [this] { fw::DesktopWindow::onResized(); }).gone) return;
   dtpValue_->Width(Width());
   dtpValue_->Height(Height());
 }

@@ -15,6 +15,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <QByteArray>
 
@@ -345,7 +346,8 @@ bool KestovaRating::onMouseDown(double, double) {
 
 void KestovaRating::onMouseUp(double, double) {
   // The value previewed at the last move, wherever the release happens.
-  if (Enabled()) Value(valueMouse_);
+  // The value's change handler may ask its user, and the window may close.
+  if (Enabled() && fw::WaitOver(this, [this] { Value(valueMouse_); }).gone) return;
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 

@@ -1,6 +1,7 @@
 #include "controls/ribbon/KestovaRibbon.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -287,6 +288,14 @@ KestovaRibbon::ItemRef KestovaRibbon::FindByTag(const fw::Variant& value) const 
     if (ItemRef found = findInTag(tab, value)) return found;
   }
   return nullptr;
+}
+
+bool KestovaRibbon::holdsButton(const ItemRef& button) const {
+  return fw::HeldItem<ItemRef>(button).HeldBy([this](const ItemRef& held) {
+    for (const TabRef& tab : tabs_)
+      if (findIn(tab, [&held](const KestovaRibbonItem& i) { return &i == held.get(); })) return true;
+    return false;
+  });
 }
 
 KestovaRibbon::ItemRef KestovaRibbon::findInCaption(const ItemRef& item, const QString& caption) {

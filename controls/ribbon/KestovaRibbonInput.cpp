@@ -15,6 +15,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Pair.h"
 
 #include <cmath>
@@ -152,30 +153,35 @@ void KestovaRibbon::onMouseUp(double x, double y) {
   // ended the hover.
   const bool onRibbon = ContainsPoint(x, y);
   objectHover_ = onRibbon ? getHoverObject(x, y) : nullptr;
+  // The handlers may ask their user, and the window may close meanwhile: a
+  // raise that went with it ends the release.
   if (const auto button = fw::As<KestovaRibbonButton>(objectHover_)) {
     if (!button->Enabled()) return;
     if (!button->Menu()) {
-      ButtonClick(button);
+      if (fw::RaiseOver(this, ButtonClick, button).gone) return;
     } else {
       const auto chosen = button->Menu()->PopUpOver(this);
       // Gone with its window while the menu was up: nothing more of it.
       if (chosen.gone) return;
-      if (chosen.value) ButtonMenu(button, chosen.value);
+      // A button the program removed while its menu was up is not named.
+      if (chosen.value && holdsButton(button) && fw::RaiseOver(this, ButtonMenu, button, chosen.value).gone) return;
     }
   } else if (const auto tab = fw::As<KestovaRibbonTab>(objectHover_)) {
     if (!tab->Enabled()) return;
-    chooseTab(tab);
+    if (fw::WaitOver(this, [&] { chooseTab(tab); }).gone) return;
   } else if ((fw::As<KestovaRibbonGroup>(objectHover_) && y >= Height() - kCaptionBand) ||
              fw::As<KestovaRibbonColumn>(objectHover_)) {
     if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover_)) {
       const auto waited = menu->PopUpOver(this);
       if (waited.gone) return;
       if (const fw::Ref<fw::DesktopMenuItem>& chosen = waited.value) {
+        // The same for a button the program removed meanwhile.
         if (const auto clicked = tagAs<KestovaRibbonButton>(chosen->Tag())) {
-          ButtonClick(clicked);
+          if (holdsButton(clicked) && fw::RaiseOver(this, ButtonClick, clicked).gone) return;
         } else if (const auto pair = tagAs<fw::Pair>(chosen->Tag())) {
           // Only a button on the right is the ribbon's own entry.
-          if (const auto owner = tagAs<KestovaRibbonButton>(pair->Right())) ButtonMenu(owner, chosen);
+          if (const auto owner = tagAs<KestovaRibbonButton>(pair->Right()))
+            if (holdsButton(owner) && fw::RaiseOver(this, ButtonMenu, owner, chosen).gone) return;
         }
       }
     }
@@ -192,7 +198,7 @@ void KestovaRibbon::onMouseUp(double x, double y) {
     if (chosen.value)
       // A tab the program removed while the menu was up is not chosen.
       if (const auto picked = tagAs<KestovaRibbonTab>(chosen.value->Tag()); fw::HeldItem<TabRef>(picked).In(tabs_))
-        chooseTab(picked);
+        if (fw::WaitOver(this, [&] { chooseTab(picked); }).gone) return;
   }
   Refresh(true);
 }

@@ -14,6 +14,7 @@
 #include "framework/core/Timer.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPointer>
 
@@ -71,7 +72,8 @@ KestovaVuvOzodorav::KestovaVuvOzodorav()
 
 // No timer calls into a closed control.
 void KestovaVuvOzodorav::onClosing() {
-  BaseCanvas::onClosing();
+  // The base raises Closing, whose handler may ask its user.
+  if (fw::WaitOver(this, [this] { BaseCanvas::onClosing(); }).gone) return;
   stopTimers();
 }
 
@@ -277,7 +279,8 @@ void KestovaVuvOzodorav::TimeMarkerVisible(bool value) {
 
 void KestovaVuvOzodorav::MultipleEventSelectionEnabled(bool value) {
   multipleEventSelectionEnabled_ = value;
-  if (!value && selectedEvents_.size() >= 2) SelectEvent(selectedEvent_, false);
+  if (!value && selectedEvents_.size() >= 2 && fw::WaitOver(this, [this] { SelectEvent(selectedEvent_, false); }).gone)
+    return;
   repaint();
 }
 

@@ -9,6 +9,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravICalendar.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "foundation/icalendar/KestovaICalendar.h"
+#include "framework/ui/Waiting.h"
 
 #include <QStringList>
 
@@ -229,7 +230,8 @@ DateRef slotOf(const EventRecord& r, const EventRef& series) { return r.slot.In(
 void KestovaVuvOzodorav::FromICS(const QString& text) {
   if (text.trimmed().isEmpty() || !text.contains(QLatin1String("BEGIN:VCALENDAR"), Qt::CaseInsensitive)) return;
   const QStringList lines = KestovaICalendar::UnfoldLines(text);
-  RemoveAllEvents();
+  // The selection's change handler may close the window.
+  if (fw::WaitOver(this, [this] { RemoveAllEvents(); }).gone) return;
 
   // The events of the file in its order, each with its end.
   std::vector<EventRecord> records;

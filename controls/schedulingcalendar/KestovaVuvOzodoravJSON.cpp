@@ -13,6 +13,7 @@
 #include "foundation/icalendar/KestovaICalendar.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/JSONItem.h"
 
 #include <algorithm>
@@ -425,7 +426,8 @@ void KestovaVuvOzodorav::FromJSON(const Ref<JSONItem>& json, bool includeRestric
     }
   }
 
-  RemoveAllEvents();
+  // The selection's change handler may close the window.
+  if (fw::WaitOver(this, [this] { RemoveAllEvents(); }).gone) return;
   if (includeRestrictions) RemoveAllRestrictions();
   // Slot p: the event made from entry p, whichever pass made it.
   std::vector<EventRef> made(entries.size());

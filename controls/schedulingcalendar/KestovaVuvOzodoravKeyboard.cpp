@@ -20,6 +20,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRowOrder.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <QDate>
 
@@ -133,7 +134,8 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
         DateDoubleClicked(keyboardFocusDate_);
       return true;
     case 27:  // Escape: the focus falls back to the slot it was in.
-      ClearSelectedEvents();
+      // The selection's handler may ask its user, and the window may close.
+      if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return true;
       ClearSelectedDateRange();
       keyboardFocusEvent_ = nullptr;
       keyboardRangeAnchor_ = nullptr;
@@ -202,7 +204,7 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
       keyboardFocusEvent_ = nullptr;
       keyboardFocusDate_ = slot;
       keyboardRangeAnchor_ = nullptr;
-      selectKeyboardSlot();
+      if (fw::WaitOver(this, [this] { selectKeyboardSlot(); }).gone) return;
       repaint();
       return;
     }
@@ -267,8 +269,8 @@ void KestovaVuvOzodorav::moveKeyboardView(int64_t direction) {
   keyboardFocusEvent_ = nullptr;
   keyboardRangeAnchor_ = nullptr;
   keyboardSelectionIsActive_ = false;
-  ClearSelectedEvents();
-  selectKeyboardSlot();
+  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
+  if (fw::WaitOver(this, [this] { selectKeyboardSlot(); }).gone) return;
   keepKeyboardSlotVisible();
   repaint();
 }
@@ -299,7 +301,7 @@ void KestovaVuvOzodorav::focusKeyboardEvent(const EventRef& event, bool extend) 
     keyboardRangeAnchor_ = nullptr;
     keyboardSelectionIsActive_ = false;
   }
-  SelectEvent(event, extend);
+  if (fw::WaitOver(this, [&] { SelectEvent(event, extend); }).gone) return;
   if (isListView())
     keepKeyboardListEventVisible(event);
   else

@@ -18,6 +18,7 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 
 #include <QDate>
@@ -218,7 +219,8 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
       // Off its rows the press is swallowed.
       return true;
     case Part::PopoverRow:
-      selectEventFromPointer(hit.event);
+      // The handlers may ask their user, and the window may close meanwhile.
+      if (fw::WaitOver(this, [&] { selectEventFromPointer(hit.event); }).gone) return true;
       EventSelected(hit.event);
       return true;
     case Part::MoreLink:
@@ -242,12 +244,12 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
         if (hit.date) grabbedBlockDay_ = hit.date->Date();
       }
     }
-    selectEventFromPointer(event);
+    if (fw::WaitOver(this, [&] { selectEventFromPointer(event); }).gone) return true;
     EventSelected(event);
     return true;
   }
   if (hit.date) {
-    beginDateRangeSelection(x, y);
+    if (fw::WaitOver(this, [&] { beginDateRangeSelection(x, y); }).gone) return true;
     DateClicked(hit.date);
   }
   return true;
@@ -256,7 +258,7 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
 void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
   if (!Enabled() || y <= headerHeight_) return;
   if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
-    SelectEvent(event, false);
+    if (fw::WaitOver(this, [&] { SelectEvent(event, false); }).gone) return;
     EventDoubleClicked(event);
     return;
   }
@@ -270,17 +272,19 @@ bool KestovaVuvOzodorav::onConstructContextualMenu(fw::DesktopMenuItem& base, do
   if (!Enabled()) return false;
   const EventRef event = EventAtPoint(fw::Point(x, y));
   const DateRef slot = selectionDateTimeAtPoint(x, y);
+  // The handlers may ask their user, and the window may close meanwhile:
+  // then no menu.
   if (event) {
-    SelectEvent(event, false);
+    if (fw::WaitOver(this, [&] { SelectEvent(event, false); }).gone) return false;
     contextMenuEvent_ = event;
     contextMenuSlot_ = nullptr;
-    EventConstructContextualMenu(base, event);
+    if (fw::RaiseOver(this, EventConstructContextualMenu, base, event).gone) return false;
     return base.Count() > 0;
   }
   if (!slot) return false;
   contextMenuEvent_ = nullptr;
   contextMenuSlot_ = slot;
-  DateTimeConstructContextualMenu(base, slot);
+  if (fw::RaiseOver(this, DateTimeConstructContextualMenu, base, slot).gone) return false;
   return base.Count() > 0;
 }
 
@@ -533,7 +537,10 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
   if (isSelectingDateRange_) {
     isSelectingDateRange_ = false;
     updateDateRangeSelection(x, y);
-    if (selectedRangeStart_ && selectedRangeEnd_) DateRangeSelected(selectedRangeStart_, selectedRangeEnd_);
+    // The handlers may ask their user, and the window may close meanwhile.
+    if (selectedRangeStart_ && selectedRangeEnd_ &&
+        fw::RaiseOver(this, DateRangeSelected, selectedRangeStart_, selectedRangeEnd_).gone)
+      return;
     rangeSelectionAnchor_ = nullptr;
   } else if (isResizing_ && resizingEvent_) {
     const EventRef event = resizingEvent_;
@@ -541,7 +548,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
     if (viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList) {
       if (resizeProposedEnd_ && start && !(*resizeProposedEnd_ < *start) &&
           resizeProposedEnd_->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        commitGesture(event, start, resizeProposedEnd_, EventResized);
+        if (fw::WaitOver(this, [&] { commitGesture(event, start, resizeProposedEnd_, EventResized); }).gone) return;
     } else if (isAgendaView() && start) {
       // Read where the release is, as a move's drop is: the view may have
       // scrolled under the pointer since the last drag step.
@@ -561,7 +568,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       const int minutes = int(std::clamp<int64_t>(elapsed / 60000, 0, INT_MAX));
       const DateRef newEnd = from->AddInterval(fw::DateInterval(0, 0, 0, 0, minutes));
       if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        commitGesture(event, start, newEnd, EventResized);
+        if (fw::WaitOver(this, [&] { commitGesture(event, start, newEnd, EventResized); }).gone) return;
     }
   } else if (isDragging_ && draggedEvent_) {
     const EventRef event = draggedEvent_;
@@ -586,7 +593,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       }
       const DateRef newEnd = fw::New<fw::DateTime>(newStart->SecondsFrom1970() + duration);
       // Raised for an unchanged drop too: the owner may rely on it.
-      commitGesture(event, newStart, newEnd, EventMoved);
+      if (fw::WaitOver(this, [&] { commitGesture(event, newStart, newEnd, EventMoved); }).gone) return;
     }
   }
   pressed_ = Hit();
@@ -609,8 +616,11 @@ void KestovaVuvOzodorav::commitGesture(
     const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
     fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised) {
   bool applyToSeries = false;
-  const bool cancelled = raised ? raised(event, newStart, newEnd, applyToSeries) : false;
-  if (cancelled) return;
+  if (raised) {
+    // The handler may ask its user, and the window may close meanwhile.
+    const auto cancelled = fw::RaiseOver(this, raised, event, newStart, newEnd, applyToSeries);
+    if (cancelled.gone || cancelled.value) return;
+  }
   if (const EventRef result = commitEventSchedule(event, newStart, newEnd, applyToSeries)) SelectedEvent(result);
 }
 

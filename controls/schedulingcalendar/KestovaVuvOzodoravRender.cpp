@@ -13,6 +13,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -727,7 +728,8 @@ void KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
   keyboardFocusEvent_ = nullptr;
   keyboardRangeAnchor_ = nullptr;
   keyboardSelectionIsActive_ = false;
-  ClearSelectedEvents();
+  // The selection's handler may ask its user, and the window may close.
+  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
   isSelectingDateRange_ = true;
   rangeSelectionAnchor_ = at;
   updateDateRangeSelection(x, y);

@@ -12,6 +12,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <array>
@@ -47,7 +48,8 @@ void KestovaVuvOzodorav::RemoveAllEvents() {
   for (const EventRef& event : events_) detachEvent(event);
   events_.clear();
   invalidateRenderedEvents();
-  ClearSelectedEvents();
+  // The selection's handler may ask its user, and the window may close.
+  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
   // A focused generated occurrence goes with its series.
   draggedEvent_ = resizingEvent_ = keyboardFocusEvent_ = nullptr;
   closeMorePopover();
@@ -67,7 +69,7 @@ void KestovaVuvOzodorav::RemoveEventAt(int64_t index, bool wholeSeries) {
   events_.erase(events_.begin() + index);
   detachEvent(event);
   invalidateRenderedEvents();
-  DeselectEvent(event);
+  if (fw::WaitOver(this, [&] { DeselectEvent(event); }).gone) return;
   forgetEvent(event);
   closeMorePopover();
   repaint();
@@ -88,7 +90,7 @@ void KestovaVuvOzodorav::RemoveEvent(const EventRef& given, bool wholeSeries) {
       // excluded from the series instead.
       series->ExcludeOccurrence(event->OriginalOccurrenceStartDateTime());
       invalidateRenderedEvents();
-      DeselectEvent(event);
+      if (fw::WaitOver(this, [&] { DeselectEvent(event); }).gone) return;
       if (keyboardFocusEvent_ == event) keyboardFocusEvent_ = nullptr;
       closeMorePopover();
       repaint();
@@ -194,7 +196,7 @@ void KestovaVuvOzodorav::removeRecurrenceSeries(const EventRef& given) {
   invalidateRenderedEvents();
   clearHoveredTooltip();
   closeMorePopover();
-  if (selectionChanged) SelectionChanged();
+  if (selectionChanged && fw::RaiseOver(this, SelectionChanged).gone) return;
   repaint();
 }
 

@@ -10,6 +10,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "framework/core/ListIndex.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPointer>
 
@@ -179,7 +180,8 @@ void KestovaVuvOzodorav::SelectEvent(const EventRef& event, bool add) {
   }
   const EventRef previous = selectedEvent_;
   selectedEvent_ = event;
-  if (setChanged || previous != event) SelectionChanged();
+  // The handler may ask its user, and the window may close meanwhile.
+  if ((setChanged || previous != event) && fw::RaiseOver(this, SelectionChanged).gone) return;
   repaint();
 }
 
@@ -189,7 +191,7 @@ void KestovaVuvOzodorav::DeselectEvent(const EventRef& event) {
   if (last == selectedEvents_.rend()) return;
   selectedEvents_.erase(std::next(last).base());
   if (selectedEvent_ == event) selectedEvent_ = selectedEvents_.empty() ? nullptr : selectedEvents_.back();
-  SelectionChanged();
+  if (fw::RaiseOver(this, SelectionChanged).gone) return;
   repaint();
 }
 
@@ -197,7 +199,7 @@ void KestovaVuvOzodorav::ClearSelectedEvents() {
   if (selectedEvents_.empty() && !selectedEvent_) return;
   selectedEvents_.clear();
   selectedEvent_ = nullptr;
-  SelectionChanged();
+  if (fw::RaiseOver(this, SelectionChanged).gone) return;
   repaint();
 }
 
@@ -206,13 +208,13 @@ void KestovaVuvOzodorav::SelectDateRange(const DateRef& start, const DateRef& en
     ClearSelectedDateRange();
     return;
   }
-  ClearSelectedEvents();
+  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
   selectedRangeStart_ = start;
   selectedRangeEnd_ = end;
   if (*selectedRangeEnd_ < *selectedRangeStart_) std::swap(selectedRangeStart_, selectedRangeEnd_);
   if (*selectedRangeEnd_ == *selectedRangeStart_)
     selectedRangeEnd_ = selectedRangeStart_->AddInterval(fw::DateInterval(0, 0, 0, 0, 15));
-  DateRangeSelected(selectedRangeStart_, selectedRangeEnd_);
+  if (fw::RaiseOver(this, DateRangeSelected, selectedRangeStart_, selectedRangeEnd_).gone) return;
   repaint();
 }
 

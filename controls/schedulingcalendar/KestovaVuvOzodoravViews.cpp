@@ -20,6 +20,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/Printing.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -940,8 +941,10 @@ void KestovaVuvOzodorav::Print(CalendarViews view) {
   const auto setup = fw::New<fw::PrinterSetup>();
   if (view == CalendarViews::Month || view == CalendarViews::WeekAgenda || view == CalendarViews::WeekBasic)
     setup->Landscape(true);
-  const fw::Ref<fw::PrintJob> job = setup->ShowPrinterDialog();
-  if (!job) return;
+  // The window may close while the printer dialog is up, the calendar with it.
+  const auto waited = fw::WaitOver(this, [&setup] { return setup->ShowPrinterDialog(); });
+  if (waited.gone || !waited.value) return;
+  const fw::Ref<fw::PrintJob>& job = waited.value;
   fw::PagedGraphics& g = job->Graphics();
   if (!isListViewValue(view)) {
     ToGraphics(g, view);

@@ -14,6 +14,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
 
@@ -164,7 +165,9 @@ void KestovaSearchCanvas::onMouseUp(double x, double y) {
   const double s = ScaleFactor();
   if (!clearBounds_->Contains(fw::Point(x * s, y * s))) return;
   if (field_) {
-    if (!ClearClicked()) field_->Text(QString());
+    // The handler may ask its user, and the window may close meanwhile.
+    const auto kept = fw::RaiseOver(this, ClearClicked);
+    if (!kept.gone && !kept.value) field_->Text(QString());
   } else {
     ClearClicked();
   }

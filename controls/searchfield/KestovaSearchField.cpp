@@ -24,6 +24,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 
 #include <QScopedValueRollback>
@@ -251,7 +252,8 @@ void KestovaSearchField::onFieldKeyUp(const QString& key) {
       RemoveHistory(text);
       AddHistory(QStringList{text});
     }
-    EnterPressed();
+    // The handler may ask its user, and the window may close meanwhile.
+    if (fw::RaiseOver(this, EnterPressed).gone) return;
   } else if (code == kFieldTab) {
     if (autocompleteActive_ && autocomplete_ && field_->SelectionLength() >= 1) {
       field_->SelectionStart(field_->SelectionStart() + field_->SelectionLength());
@@ -505,7 +507,7 @@ void KestovaSearchField::onFocusReceived() {
     return;
   }
   if (!Enabled() || !field_) return;
-  onFieldFocusReceived();
+  if (fw::WaitOver(this, [this] { onFieldFocusReceived(); }).gone) return;
   field_->SetFocus();
 }
 

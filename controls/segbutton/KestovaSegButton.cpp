@@ -23,6 +23,7 @@
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/ScreenPlace.h"
+#include "framework/ui/Waiting.h"
 
 #include <QByteArray>
 #include <QEvent>
@@ -390,7 +391,9 @@ void KestovaSegButton::onMouseMove(double x, double y) {
   auto segment = getItemFromXY(fw::TruncToInt(x * s), fw::TruncToInt(y * s));
   auto* app = fw::App();
   if (segment && segment != mouseOverItem_) {
-    if (!MouseOverItem(segment)) {
+    const auto taken = fw::RaiseOver(this, MouseOverItem, segment);
+    if (taken.gone) return;
+    if (!taken.value) {
       hideTooltip();
       if (!segment->HelpTag.isEmpty() && app)
         app->ShowTooltip(segment->HelpTag, getTooltipLeft(segment), getTooltipTop(segment), true);

@@ -21,6 +21,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/Waiting.h"
 
 #include <QStringList>
 
@@ -59,7 +60,8 @@ void KestovaSelectGroup::AutoHeight(bool v) {
 }
 
 void KestovaSelectGroup::raiseHeightChanged() {
-  HeightChanged();
+  // The handler may ask its user, and the window may close meanwhile.
+  if (fw::RaiseOver(this, HeightChanged).gone) return;
   Refresh(true);
 }
 
@@ -148,7 +150,7 @@ void KestovaSelectGroup::SelectItem(const Item& item) {
     item->Value(true);
     changed = true;
   }
-  if (changed) ValueChanged();
+  if (changed && fw::RaiseOver(this, ValueChanged).gone) return;
   item->face = nullptr;
   invalidate(KestovaSuite::Dirty::Picture);
 }
@@ -156,7 +158,7 @@ void KestovaSelectGroup::SelectItem(const Item& item) {
 void KestovaSelectGroup::DeselectItem(const Item& item) {
   requireItem(item);
   item->Value(false);
-  ValueChanged();
+  if (fw::RaiseOver(this, ValueChanged).gone) return;
   item->face = nullptr;
   invalidate(KestovaSuite::Dirty::Picture);
 }
@@ -751,19 +753,20 @@ void KestovaSelectGroup::onPointerPress(fw::Point& position, MouseButtons) {
   const Item chip = ItemFromPoint(fw::Point(position.X, position.Y + scrollOffset()));
   if (!chip) return;
   dropFace(focusedItem_);
+  // The handlers may ask their user, and the window may close meanwhile.
   if (chip != focusedItem_) {
     focusedItem_ = chip;
-    FocusChanged();
+    if (fw::RaiseOver(this, FocusChanged).gone) return;
   }
   if (SelectionMode == SelectionModes::Single) {
-    if (!chip->Value()) DeselectAll();
+    if (!chip->Value() && fw::WaitOver(this, [this] { DeselectAll(); }).gone) return;
     if (!chip->Value() || allowDeselectOnSingle_) {
       chip->Value(!chip->Value());
-      ValueChanged();
+      if (fw::RaiseOver(this, ValueChanged).gone) return;
     }
   } else if (SelectionMode == SelectionModes::Multiple) {
     chip->Value(!chip->Value());
-    ValueChanged();
+    if (fw::RaiseOver(this, ValueChanged).gone) return;
   }
   dropFace(chip);
   Refresh(false);

@@ -16,6 +16,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/ScreenPlace.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <limits>
@@ -276,9 +277,13 @@ void KestovaSlider::onMouseDrag(double x, double y) {
       const int64_t v = horizontal()
                             ? fw::TruncToInt64(x / Width() * span + lo)
                             : fw::TruncToInt64((double(maximum_) + lo) - (y / Height() * span + lo));
-      if (type_ == Types::Single) Value(v);
-      else if (mouseOnKnobHigh_) ValueHigh(v);
-      else ValueLow(v);
+      // The value's change handler may ask its user, and the window may close.
+      const auto set = fw::WaitOver(this, [this, v] {
+        if (type_ == Types::Single) Value(v);
+        else if (mouseOnKnobHigh_) ValueHigh(v);
+        else ValueLow(v);
+      });
+      if (set.gone) return;
       lastDragX_ = x;
       lastDragY_ = y;
     }
@@ -291,7 +296,7 @@ void KestovaSlider::onMouseDrag(double x, double y) {
 
 void KestovaSlider::repeatStep() {
   if (!isMouseOver_ || !repeatAt_ || fw::System::Ticks() - mouseDownTicks_ <= 10) return;
-  trackStep(smallChange_, repeatAt_->X, repeatAt_->Y);
+  if (fw::WaitOver(this, [this] { trackStep(smallChange_, repeatAt_->X, repeatAt_->Y); }).gone) return;
   Refresh();
   didSmallChange_ = true;
   updateTooltip();
@@ -299,7 +304,7 @@ void KestovaSlider::repeatStep() {
 
 void KestovaSlider::onMouseUp(double x, double y) {
   if (!mouseOnKnob_ && !mouseOnKnobHigh_ && !didSmallChange_) {
-    trackStep(largeChange_, x, y);
+    if (fw::WaitOver(this, [&] { trackStep(largeChange_, x, y); }).gone) return;
     Refresh();
   }
   repeat_->RunMode(fw::Timer::RunModes::Off);

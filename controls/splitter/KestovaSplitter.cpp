@@ -9,6 +9,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <limits>
@@ -70,7 +71,7 @@ void KestovaSplitter::onMouseDrag(double x, double y) {
   if (dx == 0 && dy == 0) return;
   if (vertical()) SplitV(dx);
   else SplitH(dy);
-  Moving();
+  if (fw::RaiseOver(this, Moving).gone) return;
   hasMoved_ = true;
 }
 

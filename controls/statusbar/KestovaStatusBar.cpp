@@ -13,6 +13,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <utility>
 
@@ -182,14 +183,15 @@ bool KestovaStatusBar::onMouseDown(double, double) { return true; }
 void KestovaStatusBar::onMouseMove(double x, double) {
   ItemRef item = getItemByCoords(x);
   if (item == mouseOverItem_) return;
-  if (mouseOverItem_) ItemMouseExit(mouseOverItem_);
+  // The handlers may ask their user, and the window may close meanwhile.
+  if (const ItemRef left = mouseOverItem_; left && fw::RaiseOver(this, ItemMouseExit, left).gone) return;
   mouseOverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
 
 void KestovaStatusBar::onMouseExit() {
-  if (mouseOverItem_) {
-    ItemMouseExit(mouseOverItem_);
+  if (const ItemRef left = mouseOverItem_) {
+    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
     mouseOverItem_ = nullptr;
   }
   MouseExit();

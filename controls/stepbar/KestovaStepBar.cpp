@@ -20,6 +20,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsPath.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -499,7 +500,7 @@ void KestovaStepBar::onMouseMove(double x, double y) {
   if (index < 0) return;  // over no step: the hovered step stays
   ItemRef item = items_[size_t(index)];
   if (item == mouseOverItem_) return;
-  if (mouseOverItem_) MouseExitItem(mouseOverItem_);
+  if (const ItemRef left = mouseOverItem_; left && fw::RaiseOver(this, MouseExitItem, left).gone) return;
   mouseOverItem_ = item;
   MouseEnterItem(item);
 }
@@ -507,7 +508,10 @@ void KestovaStepBar::onMouseMove(double x, double y) {
 void KestovaStepBar::onMouseUp(double x, double y) {
   const int64_t index = stepFromXY(x, y);
   if (index == selectedItem_ || index < 0) return;
-  if (!StepClicked(items_[size_t(index)], index)) SelectedItem(index);
+  // The handler may ask its user, and the window may close meanwhile.
+  const ItemRef step = items_[size_t(index)];
+  const auto taken = fw::RaiseOver(this, StepClicked, step, index);
+  if (!taken.gone && !taken.value) SelectedItem(index);
 }
 
 void KestovaStepBar::onScaleFactorChanged(double) { Refresh(); }

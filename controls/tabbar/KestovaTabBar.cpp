@@ -8,6 +8,7 @@
 #include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
 #include "framework/core/Truncate.h"
+#include "framework/ui/Waiting.h"
 
 #include <QStringList>
 
@@ -43,7 +44,7 @@ void KestovaTabBar::onControlOpening() {
     for (const QString& line : text.split(QLatin1Char('\n')))
       Add(fw::New<KestovaTabBarItem>(line.trimmed(), nullptr));
   }
-  Opening();
+  if (fw::RaiseOver(this, Opening).gone) return;
   SelectedIndex(initialSelectedIndex_);
 }
 
@@ -125,7 +126,7 @@ void KestovaTabBar::Remove(const ItemRef& item) {
   keep->parent_ = nullptr;
   items_.erase(items_.begin() + index);
   if (keep == hoverItem_) hoverItem_ = nullptr;
-  if (keep == selectedItem_) SelectedItem(nullptr);
+  if (keep == selectedItem_ && fw::WaitOver(this, [this] { SelectedItem(nullptr); }).gone) return;
   invalidate(Dirty::Layout);
 }
 

@@ -46,6 +46,7 @@
 #include "framework/core/Geometry.h"
 #include "framework/core/HeldItem.h"
 #include "framework/core/Ref.h"
+#include "framework/ui/Waiting.h"
 
 #include <QString>
 
@@ -202,8 +203,9 @@ class KestovaTabBar : public KestovaUIControl {
   double stripX(double x) const;
   void updateMouseState(const fw::Point& position);
   void resetDrag();
-  // Asks CancelSelectionChange; True when the change may go on.
-  bool verifyChange(const ItemRef& item);
+  // Asks CancelSelectionChange; True when the change may go on (gone: the
+  // bar went with its window while the handler ran).
+  fw::Waited<bool> verifyChange(const ItemRef& item);
   bool stillHeld(const ItemRef& item) const;
   // Clamps the offset again against the latest layout and paints at once.
   void delayedRefresh();

@@ -9,6 +9,7 @@
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/Waiting.h"
 
 #include <utility>
 
@@ -53,7 +54,10 @@ bool KestovaTabBar::hoverCloseButton(const ItemRef& item, const fw::Point& posit
   return item->closeBounds && item->closeBounds->Contains(fw::Point(stripX(position.X), position.Y));
 }
 
-bool KestovaTabBar::verifyChange(const ItemRef& item) { return !CancelSelectionChange(item); }
+fw::Waited<bool> KestovaTabBar::verifyChange(const ItemRef& item) {
+  const auto cancelled = fw::RaiseOver(this, CancelSelectionChange, item);
+  return {!cancelled.value, cancelled.gone};
+}
 
 // Whether the bar still holds the tab: a handler it was handed to may have
 // taken it out or rebuilt the tabs.
@@ -84,10 +88,10 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
   if (hoverOverflowLeft_ != wasLeft || hoverOverflowRight_ != wasRight || !(hoverItem_ == previous))
     invalidate(Dirty::Layout);
   if (!(hoverItem_ == previous)) {
-    if (previous) ItemMouseExit(previous);
+    if (previous && fw::RaiseOver(this, ItemMouseExit, previous).gone) return;
     if (hoverItem_) {
       const ItemRef entered = hoverItem_;
-      ItemMouseEnter(entered);
+      if (fw::RaiseOver(this, ItemMouseEnter, entered).gone) return;
       Tooltip(entered->Tooltip);
     }
   }
@@ -123,7 +127,9 @@ void KestovaTabBar::onKeyUp(const QString& key) {
   // No wrapping.
   if (!fw::InList(items_, index)) return;
   const ItemRef target = items_[size_t(index)];
-  if (verifyChange(target) && stillHeld(target)) SelectedItem(target);
+  const auto verified = verifyChange(target);
+  if (verified.gone) return;
+  if (verified.value && stillHeld(target) && fw::WaitOver(this, [&] { SelectedItem(target); }).gone) return;
   // A refused change still brings the selection into view.
   const ItemRef selected = selectedItem_;
   ScrollTo(selected);
@@ -137,7 +143,7 @@ void KestovaTabBar::onMouseEnter() {
 void KestovaTabBar::onMouseExit() {
   if (hoverItem_) {
     const ItemRef left = hoverItem_;
-    ItemMouseExit(left);
+    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
   }
   HoverItem(nullptr);
   if (hoverOverflowLeft_ || hoverOverflowRight_) invalidate(Dirty::Layout);
@@ -155,7 +161,7 @@ void KestovaTabBar::onMouseMove(double x, double y) {
 bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
   if (!allowMouseWheelScrolling_) return true;
   scrollOffset(fw::TruncToInt64(double(scrollOffset_) - 10.0 * deltaY));
-  updateMouseState(fw::Point(x, y));
+  if (fw::WaitOver(this, [&] { updateMouseState(fw::Point(x, y)); }).gone) return true;
   Refresh();
   return false;
 }
@@ -198,7 +204,9 @@ bool KestovaTabBar::onPointerDrag(fw::Point& position) {
     // Asked once per drop target, outside the paint that shows the answer.
     if (!(dragOverItem_ == lastDragOverItem_)) {
       const ItemRef before = dragOverItem_;
-      lastDragDisallowResult_ = DisallowReorder(dragged, before);
+      const auto disallowed = fw::RaiseOver(this, DisallowReorder, dragged, before);
+      if (disallowed.gone) return false;
+      lastDragDisallowResult_ = disallowed.value;
     }
     lastDragOverItem_ = dragOverItem_;
   }
@@ -220,25 +228,27 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
     scrollOffset(fw::TruncToInt64(double(scrollOffset_) - Width() / 10.0));
   } else if (dragStart_ && pressedTab_) {
     // Not when the program took the dragged tab out meanwhile.
-    if (const ItemRef dragged = draggedTab()) dropItem(dragged, at);
+    if (const ItemRef dragged = draggedTab())
+      if (fw::WaitOver(this, [&] { dropItem(dragged, at); }).gone) return true;
   } else if (hoverItem_ && hoverItem_->HasCloseButton() && hoverItem_->closeBounds &&
              hoverCloseButton(hoverItem_, at)) {
     // The renderer keeps the last closeBounds after the button is switched
     // off; only a tab that shows one closes.
     const ItemRef item = hoverItem_;
-    closeItem(item, at);
+    if (fw::WaitOver(this, [&] { closeItem(item, at); }).gone) return true;
   } else if (hoverItem_) {
     const ItemRef hovered = hoverItem_;
     if (selectedItem_ && !(hovered == selectedItem_)) {
-      if (verifyChange(hovered) && stillHeld(hovered)) SelectedItem(hovered);
+      const auto verified = verifyChange(hovered);
+      if (!verified.gone && verified.value && stillHeld(hovered)) SelectedItem(hovered);
       return true;
     }
-    SelectedItem(hovered);
+    if (fw::WaitOver(this, [&] { SelectedItem(hovered); }).gone) return true;
   }
   resetDrag();
   // Released off the bar, the pointer is over none of its tabs, whatever
   // column it is in: the exit as it left has ended the hover.
-  if (ContainsPoint(at.X, at.Y)) updateMouseState(at);
+  if (ContainsPoint(at.X, at.Y) && fw::WaitOver(this, [&] { updateMouseState(at); }).gone) return true;
   Refresh();
   return false;
 }
@@ -246,7 +256,8 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
 void KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) {
   const ItemRef target = itemFromDragPoint(position);
   if (target == dragged) return;
-  if (DisallowReorder(dragged, target)) return;
+  const auto disallowed = fw::RaiseOver(this, DisallowReorder, dragged, target);
+  if (disallowed.gone || disallowed.value) return;
   // The searches may be overridden: a place outside the list moves nothing
   // there (the tab goes to the end, as a drop past the last tab).
   const int64_t from = IndexOf(dragged);
@@ -267,14 +278,17 @@ void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
   // The handlers may close the tab themselves or rebuild the bar: the bar
   // goes on only with the tab while it still holds it, found where it now
   // stands, and never removes it twice.
-  if (ItemCancelClose(item)) return;
+  const auto cancelled = fw::RaiseOver(this, ItemCancelClose, item);
+  if (cancelled.gone || cancelled.value) return;
   if (stillHeld(item) && item == selectedItem_) {
     const int64_t index = IndexOf(item);
+    ItemRef next;
     if (index >= 0 && index < int64_t(items_.size()) - 1)
-      SelectedItem(items_[size_t(index + 1)]);
+      next = items_[size_t(index + 1)];
     else if (index > 0 && index < int64_t(items_.size()))
-      SelectedItem(items_[size_t(index - 1)]);
+      next = items_[size_t(index - 1)];
+    if (next && fw::WaitOver(this, [&] { SelectedItem(next); }).gone) return;
   }
-  if (stillHeld(item)) Remove(item);
+  if (stillHeld(item) && fw::WaitOver(this, [&] { Remove(item); }).gone) return;
   updateMouseState(position);
 }

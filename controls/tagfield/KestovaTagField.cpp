@@ -22,6 +22,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -116,7 +117,8 @@ void KestovaTagField::Add(const Item& item, bool refresh) {
 }
 
 void KestovaTagField::CallTagAdded(const Item& item) {
-  TagAdded(item);
+  // The handler may ask its user, and the window may close meanwhile.
+  if (fw::RaiseOver(this, TagAdded, item).gone) return;
   SelectionChanged();
 }
 
@@ -471,13 +473,13 @@ void KestovaTagField::onMouseMove(double x, double y) {
   Item item = itemFromPoint(x, y);
   if (!item && hoverItem) {
     const Item left = hoverItem;
-    TagMouseExit(left);
+    if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
     hoverItem = nullptr;
   }
   if (item != hoverItem) {
     if (hoverItem) {
       const Item left = hoverItem;
-      TagMouseExit(left);
+      if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
     }
     hoverItem = item;
     TagMouseEnter(item);
@@ -487,7 +489,7 @@ void KestovaTagField::onMouseMove(double x, double y) {
 void KestovaTagField::onMouseExit() {
   if (hoverItem) {
     const Item left = hoverItem;
-    TagMouseExit(left);
+    if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
   }
   hoverItem = nullptr;
   Refresh();
@@ -644,7 +646,7 @@ void KestovaTagField::returnPressed(fw::DesktopTextControl* field) {
   }
   if (popupContainer_) popupContainer_->txtSearch()->Text(QString());
   if (searchField_) searchField_->Text(QString());
-  if (added) TagAdded(added);
+  if (added && fw::RaiseOver(this, TagAdded, added).gone) return;
   Refresh();
   if (popup_) popup_->UpdatePosition();
 }

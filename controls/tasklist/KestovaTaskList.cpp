@@ -18,6 +18,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 
@@ -440,14 +441,15 @@ void KestovaTaskList::onMouseUp(double, double) {
       ItemValueChange(card);
       break;
     case Part::Close:
-      if (!ItemClickClose(card)) {
+      // The handlers may ask their user, and the window may close meanwhile.
+      if (const auto kept = fw::RaiseOver(this, ItemClickClose, card); !kept.gone && !kept.value) {
         const int64_t index = ItemIndex(card);
         if (index >= 0) RemoveItem(index);
       }
       break;
     case Part::Edit:
       if (!card->Editable()) return;
-      if (ItemClickEdit(card)) return;
+      if (const auto taken = fw::RaiseOver(this, ItemClickEdit, card); taken.gone || taken.value) return;
       // The handler may have taken the card out: no editor over nothing.
       if (ItemIndex(card) < 0) return;
       editItem = card;

@@ -24,6 +24,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
 
@@ -128,7 +129,7 @@ void KestovaTextField::attach(fw::DesktopTextControl* in) {
 }
 
 void KestovaTextField::onClosing() {
-  Closing();
+  if (fw::RaiseOver(this, Closing).gone) return;
   if (inputSingleline_) inputSingleline_->Close();
   inputSingleline_ = nullptr;
   if (inputMultiline_) inputMultiline_->Close();
@@ -310,7 +311,9 @@ void KestovaTextField::onInputFocusLost(fw::DesktopTextControl* in) {
 }
 
 bool KestovaTextField::onInputKeyDown(fw::DesktopTextControl* in, const QString& key) {
-  keyDownResult_ = KeyDown(key);
+  const auto taken = fw::RaiseOver(this, KeyDown, key);
+  if (taken.gone) return true;
+  keyDownResult_ = taken.value;
   if (keyDownResult_) return true;
   lastKey_ = key.isEmpty() ? 0 : key.at(0).unicode();
   if (lastKey_ == 9 && fw::Keyboard::ShiftKey()) {
@@ -677,14 +680,17 @@ void KestovaTextField::onMouseUp(double x, double y) {
     IconPressed();
   } else if (l.clearVisible && l.clearBounds.Contains(p)) {
     // A read-only field keeps its text: the owner still hears the press.
-    if (!ClearPressed() && !readOnly_) Text(QString());
+    const auto kept = fw::RaiseOver(this, ClearPressed);
+    if (kept.gone) return;
+    if (!kept.value && !readOnly_ && fw::WaitOver(this, [this] { Text(QString()); }).gone) return;
     Refresh();
   } else if (overMenuStrip(x)) {
     const QPoint corner = mapToGlobal(QPoint(0, Height()));
     fw::Ref<fw::DesktopMenuItem> menu = menu_;  // a handler may replace Menu
     const auto waited = menu->PopUpOver(this, corner.x(), corner.y());
     if (waited.gone) return;  // the field went with its window meanwhile
-    if (waited.value) MenuItemSelected(waited.value);
+    // The handler may ask its user, and the window may close meanwhile.
+    if (waited.value && fw::RaiseOver(this, MenuItemSelected, waited.value).gone) return;
     if (hasFocus_ && InputControl()) {
       InputControl()->SelectionStart(0);
       InputControl()->SelectionLength(int(InputControl()->Text().size()));

@@ -19,6 +19,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
 
@@ -109,7 +110,7 @@ void KestovaThumbList::AddAt(int64_t index, const ItemRef& item) {
   item->Parent(this);
   if (item->Selected() && !multiselect_) deselectAllInternal();
   items_.insert(items_.begin() + index, item);
-  if (item->Selected()) SelectionChanged();
+  if (item->Selected() && fw::RaiseOver(this, SelectionChanged).gone) return;
   invalidate(Dirty::Layout, Repaint::Now);
 }
 

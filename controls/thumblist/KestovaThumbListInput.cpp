@@ -13,6 +13,7 @@
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -108,11 +109,12 @@ bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
         for (const ItemRef& item : items_)
           if (!(item == hit)) item->Selected(false);
         hit->Selected(true);
-        SelectionChanged();
+        // The handler may ask its user, and the window may close meanwhile.
+        if (fw::RaiseOver(this, SelectionChanged).gone) return true;
       }
     } else {
       hit->Selected(!hit->Selected());
-      SelectionChanged();
+      if (fw::RaiseOver(this, SelectionChanged).gone) return true;
     }
   }
   Refresh(false);
@@ -175,7 +177,9 @@ void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) 
   // A fresh menu for every contextual press.
   const MenuRef base = fw::New<fw::DesktopMenuItem>();
   const int64_t x = fw::TruncToInt64(position.X), y = fw::TruncToInt64(position.Y);
-  if (!ConstructContextualMenu(base, hit, x, y)) return;
+  if (const auto offered = fw::RaiseOver(this, ConstructContextualMenu, base, hit, x, y);
+      offered.gone || !offered.value)
+    return;
   // The list may go with its window while the menu is up, or the item
   // pressed from the list: then nothing is raised for it.
   const fw::HeldItem<ItemRef> held(hit);
@@ -213,7 +217,7 @@ void KestovaThumbList::onKeyUp(const QString& key) {
 }
 
 void KestovaThumbList::selectTarget(const ItemRef& target) {
-  SelectedItem(target);
+  if (fw::WaitOver(this, [&] { SelectedItem(target); }).gone) return;
   const ItemRef now = SelectedItem();
   if (now && scrollbarH_ && scrollbarV_) ScrollTo(now);
 }

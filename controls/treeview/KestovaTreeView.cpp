@@ -20,6 +20,7 @@
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <QByteArray>
 
@@ -46,7 +47,8 @@ KestovaTreeView::~KestovaTreeView() {
 }
 
 void KestovaTreeView::onOpening() {
-  BaseCanvas::onOpening();
+  // The base raises Opening, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { BaseCanvas::onOpening(); }).gone) return;
   refreshPics_ = true;
   // The bars are children of the tree, laid over its edges; the setters
   // place and wire them.
@@ -129,16 +131,16 @@ void KestovaTreeView::ListIndex(int64_t i) {
   auto rowNode = [this](int64_t row) -> NodeRef {
     return row >= 0 && row < int64_t(flattenedNodeList_.size()) ? flattenedNodeList_[size_t(row)] : nullptr;
   };
+  // The handlers may ask their user, and the window may close meanwhile; one
+  // that sets the index itself has the last word.
   if (const NodeRef old = rowNode(ListIndex())) {
-    NodeSelectionChange(old);
-    if (set != listIndexSets_) return;
+    if (fw::RaiseOver(this, NodeSelectionChange, old).gone || set != listIndexSets_) return;
   }
   listIndex_ = i;
   currentNode_ = rowNode(i);
   SelectByIndex(i);
   if (const NodeRef now = rowNode(i)) {
-    NodeSelectionChange(now);
-    if (set != listIndexSets_) return;
+    if (fw::RaiseOver(this, NodeSelectionChange, now).gone || set != listIndexSets_) return;
   }
   refreshUnlessLocked();
   SelectionChanged();
@@ -301,7 +303,7 @@ void KestovaTreeView::UpdatePropertyMultiple(const QString&, const fw::Variant&,
 
 void KestovaTreeView::onScaleFactorChanged(double newScaleFactor) {
   refreshPics_ = true;
-  BaseCanvas::onScaleFactorChanged(newScaleFactor);
+  if (fw::WaitOver(this, [&] { BaseCanvas::onScaleFactorChanged(newScaleFactor); }).gone) return;
   Refresh();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,14 +36,14 @@ void KestovaTreeView::onMouseMove(double x, double y) {
     hovered_ = hit;
   } else {
     if (const NodeRef old = hovered_.node) {
-      MouseExitNode(old);
+      if (fw::RaiseOver(this, MouseExitNode, old).gone) return;
       Invalidate(old, false);
     }
     hovered_ = hit;
     refreshUnlessLocked();
     if (const NodeRef now = hovered_.node) {
       Invalidate(now, false);
-      MouseEnterNode(now);
+      if (fw::RaiseOver(this, MouseEnterNode, now).gone) return;
     }
   }
   // The resize shape shows over rows only; a press on a column edge
@@ -98,7 +99,7 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
     mouseButtonRight_ = true;
     return true;
   }
-  if (MouseDown(x, y)) return true;
+  if (const auto taken = fw::RaiseOver(this, MouseDown, x, y); taken.gone || taken.value) return true;
   SetFocus();
   dragStartX_ = lastDragX_ = fw::TruncToInt64(x);
   dragStartY_ = lastDragY_ = fw::TruncToInt64(y);
@@ -114,7 +115,7 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
   // A press with Control or Shift keeps the selection for the release.
   if (fw::Keyboard::ControlKey() || fw::Keyboard::ShiftKey()) return true;
   DoDeselectAll();
-  NodeSelectionChange(nullptr);
+  if (fw::RaiseOver(this, NodeSelectionChange, nullptr).gone) return true;
   SelectionChanged();
   return true;
 }
@@ -167,7 +168,7 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
 
   // A plain drag goes to the owner; its anchor stays at the press point.
   if (!dragItem_) dragItem_ = GetNodeFromXY(ix, iy);
-  if (canDrag_) MouseDrag(dragItem_, x, y);
+  if (canDrag_ && fw::RaiseOver(this, MouseDrag, dragItem_, x, y).gone) return;
   ForcePaint();
 }
 
@@ -187,7 +188,7 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     return;
   }
   if (allowColumnResize_ && isDraggingResize_) {
-    ColumnResized(dragColumnIndex_);
+    if (fw::RaiseOver(this, ColumnResized, dragColumnIndex_).gone) return;
     endGesture(x, y);
     return;
   }
@@ -196,9 +197,10 @@ void KestovaTreeView::onMouseUp(double x, double y) {
   if (double(rowHeight_) / 2 > double(d)) {
     // The program may have taken the row out while the press was held:
     // the release then acts on nothing.
-    if (const NodeRef node = heldNode(hovered_.node)) clickNode(node, ix, iy);
+    if (const NodeRef node = heldNode(hovered_.node))
+      if (fw::WaitOver(this, [&] { clickNode(node, ix, iy); }).gone) return;
   } else if (reorderPressed()) {
-    dropDragged();
+    if (fw::WaitOver(this, [this] { dropDragged(); }).gone) return;
   }
   endGesture(x, y);
 }
@@ -208,20 +210,21 @@ void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
     case Part::CheckBox:
       node->Checked(!node->Checked());
       refreshUnlessLocked();
-      NodeValueChange(node);
+      if (fw::RaiseOver(this, NodeValueChange, node).gone) return;
       Invalidate(node, true);
       break;
     case Part::RemoveButton:
-      if (NodeRemove(node)) RemoveNode(node);
+      // The handler may ask its user, and the window may close meanwhile.
+      if (const auto removes = fw::RaiseOver(this, NodeRemove, node); !removes.gone && removes.value) RemoveNode(node);
       break;
-    case Part::Expander:
-      if (node->Expanded()) {
-        if (NodeCollapse(node)) node->Expanded(false);
-      } else {
-        if (NodeExpand(node)) node->Expanded(true);
-      }
+    case Part::Expander: {
+      const bool collapse = node->Expanded();
+      const auto agreed = collapse ? fw::RaiseOver(this, NodeCollapse, node) : fw::RaiseOver(this, NodeExpand, node);
+      if (agreed.gone) return;
+      if (agreed.value) node->Expanded(!collapse);
       Invalidate(node, true);
       break;
+    }
     case Part::ReorderHandle:
       // The handle only starts drags.
       break;
@@ -295,8 +298,8 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     setCurrent(node);
     refreshUnlessLocked();
     if (!was) {
-      NodeSelectionChange(node);
-      SelectionChanged();
+      if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return;
+      if (fw::RaiseOver(this, SelectionChanged).gone) return;
     }
     lastSel_ = -1;
     return;
@@ -306,7 +309,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    MultiselectNotify();
+    if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
     SelectionChanged();
     return;
   }
@@ -327,7 +330,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   }
   if (control && shift) {
     if (const int64_t anchor = anchorRow(); anchor >= 0) {  // from the anchor
-      SelectRange(std::min(i, anchor), std::max(i, anchor), true);
+      if (fw::WaitOver(this, [&] { SelectRange(std::min(i, anchor), std::max(i, anchor), true); }).gone) return;
       lastSel_ = -1;
       return;
     }
@@ -337,7 +340,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    MultiselectNotify();
+    if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
     SelectionChanged();
     return;
   }
@@ -346,8 +349,8 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   Invalidate(node, false);
   setCurrent(node);
   refreshUnlessLocked();
-  MultiselectNotify();
-  SelectionChanged();
+  if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
+  if (fw::RaiseOver(this, SelectionChanged).gone) return;
   lastSel_ = -1;
 }
 
@@ -366,13 +369,10 @@ void KestovaTreeView::onDoublePressed(double x, double y) {
   if (node->CanEdit() && editor_) {
     EditNode(node);
   } else if (node->CanExpand()) {
-    if (node->Expanded()) {
-      if (NodeCollapse(node)) {
-        node->Expanded(false);
-        Refresh();
-      }
-    } else if (NodeExpand(node)) {
-      node->Expanded(true);
+    const bool collapse = node->Expanded();
+    const auto agreed = collapse ? fw::RaiseOver(this, NodeCollapse, node) : fw::RaiseOver(this, NodeExpand, node);
+    if (!agreed.gone && agreed.value) {
+      node->Expanded(!collapse);
       Refresh();
     }
   } else {
@@ -404,9 +404,13 @@ void KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPos
   if (!known || (target && (target == node || IsChildOf(node, target))) ||
       (!target && position == DropPositions::Inside))
     return;
-  if (NodeDrop.IsImplemented() && NodeDrop(node, target, position)) {
-    Refresh();
-    return;
+  if (NodeDrop.IsImplemented()) {
+    const auto handled = fw::RaiseOver(this, NodeDrop, node, target, position);
+    if (handled.gone) return;
+    if (handled.value) {
+      Refresh();
+      return;
+    }
   }
   const auto detach = [&node](NodeList& list) { list.erase(std::remove(list.begin(), list.end(), node), list.end()); };
   if (const NodeRef parent = node->Parent())

@@ -11,6 +11,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPoint>
 
@@ -37,7 +38,7 @@ void KestovaTreeView::extendTo(int64_t i) {
   listIndex_ = i;
   currentNode_ = node;
   if (node) node->Selected(true);
-  NodeSelectionChange(node);
+  if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return;
   refreshUnlessLocked();
   SelectionChanged();
 }
@@ -106,7 +107,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       const NodeRef node = FindNodeWithIndex(Nodes, current);
       if (!node || !node->CanCheck()) break;
       node->Checked(!node->Checked());
-      NodeValueChange(node);
+      if (fw::RaiseOver(this, NodeValueChange, node).gone) return;
       refreshUnlessLocked();
       break;
     }
@@ -114,8 +115,11 @@ void KestovaTreeView::onKeyUp(const QString& key) {
     case kDelete: {
       if (!isRow(current)) break;
       const NodeRef node = FindNodeWithIndex(Nodes, current);
-      if (!node || !node->CanRemove() || !NodeRemove(node)) break;
-      ListIndex(AllowDeselect() ? -1 : 0);
+      if (!node || !node->CanRemove()) break;
+      // The handler may ask its user, and the window may close meanwhile.
+      const auto removes = fw::RaiseOver(this, NodeRemove, node);
+      if (removes.gone || !removes.value) break;
+      if (fw::WaitOver(this, [this] { ListIndex(AllowDeselect() ? -1 : 0); }).gone) break;
       RemoveNode(node);
       break;
     }
@@ -128,7 +132,7 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       int64_t target = shift ? current - 1 : current + 1;
       if (target > last) target = last;
       if (target < 0) target = 0;
-      ListIndex(target);
+      if (fw::WaitOver(this, [&] { ListIndex(target); }).gone) break;
       // The owner's selection handlers may have changed the rows meanwhile,
       // or kept the user where he was: only a row the move reached is edited.
       if (ListIndex() == target && isRow(target) && flattenedNodeList_[size_t(target)]->CanEdit())
@@ -209,10 +213,10 @@ void KestovaTreeView::EditorKeyUp(const QString& key) {
     }
     case kTab: {
       const bool back = fw::Keyboard::ShiftKey();
-      commitEdit();
+      if (fw::WaitOver(this, [this] { commitEdit(); }).gone) break;
       // From the current row, which need not be the edited node's.
       const int64_t next = back ? ListIndex() - 1 : ListIndex() + 1;
-      if (isRow(next)) ListIndex(next);
+      if (isRow(next) && fw::WaitOver(this, [&] { ListIndex(next); }).gone) break;
       if (isRow(ListIndex()) && flattenedNodeList_[size_t(ListIndex())]->CanEdit())
         EditNode(flattenedNodeList_[size_t(ListIndex())]);
       else

@@ -8,6 +8,7 @@
 #include "controls/treeview/KestovaTreeView.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/ui/Waiting.h"
 
 #include <utility>
 
@@ -72,7 +73,7 @@ void KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
     const NodeRef node = flattenedNodeList_[size_t(first)];
     node->Selected(true);
     Invalidate(node, false);
-    NodeSelectionChange(node);
+    if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return;
     refreshUnlessLocked();
     SelectionChanged();
     return;
@@ -87,7 +88,7 @@ void KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
     Invalidate(node, false);
   }
   refreshUnlessLocked();
-  MultiselectNotify();
+  if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
   SelectionChanged();
 }
 

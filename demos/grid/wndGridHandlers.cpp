@@ -276,6 +276,7 @@ void wndGrid::ggDemoContextClick(const ColumnRef& column, const RowRef& row, int
   add(QString::fromLatin1(fw::DesktopMenuItem::kSeparator), true);
   add(QStringLiteral("Context"), true);
   add(QStringLiteral("Click"), true);
-  if (const fw::Ref<fw::DesktopMenuItem> chosen = root->PopUp())
-    fw::MessageBox(QStringLiteral("Result: ") + chosen->Text());
+  // Closed with the window, should it close meanwhile.
+  const auto chosen = root->PopUpOver(this);
+  if (!chosen.gone && chosen.value) fw::MessageBox(QStringLiteral("Result: ") + chosen.value->Text());
 }

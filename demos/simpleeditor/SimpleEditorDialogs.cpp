@@ -127,9 +127,11 @@ fw::DesktopLabel* SimpleEditorPromptDialog::addLabel(const QString& name, const 
   return label;
 }
 
-bool SimpleEditorPromptDialog::runModal() {
-  ShowModal(opener_);
-  return returnReady;
+fw::Waited<bool> SimpleEditorPromptDialog::runModal() {
+  // The dialog goes with its opener when that window closes meanwhile.
+  const auto shown = fw::WaitOver(this, [this] { ShowModal(opener_); });
+  if (shown.gone) return {false, true};
+  return {returnReady, false};
 }
 
 void SimpleEditorPromptDialog::finish() {
@@ -170,20 +172,19 @@ fw::DesktopButton* windowSimpleEditorAddLink::btnRemove() const {
 }
 
 bool windowSimpleEditorAddLink::Prompt(QString& text, QString& address, bool mediaFlag) {
-  QPointer<windowSimpleEditorAddLink> self(this);
   fldText()->Text(text);
   fldURL()->Text(address);
   Height(mediaFlag ? 92 : 128);
   demos::NamedControl<fw::DesktopLabel>(*this, QStringLiteral("lblText"))->Visible(!mediaFlag);
   fldText()->Visible(!mediaFlag);
-  const bool confirmed = runModal();
-  if (!self) return false;
-  if (confirmed) {
+  const auto confirmed = runModal();
+  if (confirmed.gone) return false;
+  if (confirmed.value) {
     text = mediaFlag ? QString() : fldText()->Text();
     address = fldURL()->Text();
   }
   finish();
-  return confirmed;
+  return confirmed.value;
 }
 
 // ---- Insert Video -----------------------------------------------------------------------
@@ -202,13 +203,12 @@ fw::DesktopTextField* windowSimpleEditorAddVideo::fldURL() const {
 }
 
 bool windowSimpleEditorAddVideo::Prompt(QString& address) {
-  QPointer<windowSimpleEditorAddVideo> self(this);
   fldURL()->Text(address);
-  const bool confirmed = runModal();
-  if (!self) return false;
-  if (confirmed) address = fldURL()->Text();
+  const auto confirmed = runModal();
+  if (confirmed.gone) return false;
+  if (confirmed.value) address = fldURL()->Text();
   finish();
-  return confirmed;
+  return confirmed.value;
 }
 
 // ---- Insert Image -----------------------------------------------------------------------
@@ -251,14 +251,13 @@ fw::DesktopButton* windowSimpleEditorAddImage::btnBrowse() const {
 }
 
 bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t& width, int64_t& height) {
-  QPointer<windowSimpleEditorAddImage> self(this);
   fldURL()->Text(address);
   fldAlt()->Text(alt);
   if (width >= 0) fldWidth()->Text(QString::number(width));
   if (height >= 0) fldHeight()->Text(QString::number(height));
-  const bool confirmed = runModal();
-  if (!self) return false;
-  if (confirmed) {
+  const auto confirmed = runModal();
+  if (confirmed.gone) return false;
+  if (confirmed.value) {
     address = fldURL()->Text();
     alt = fldAlt()->Text();
     const QString w = fldWidth()->Text();
@@ -267,7 +266,7 @@ bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t&
     height = h.isEmpty() ? -1 : dialogWholeNumber(h);
   }
   finish();
-  return confirmed;
+  return confirmed.value;
 }
 
 void windowSimpleEditorAddImage::btnBrowsePressed() {

@@ -3,11 +3,12 @@
 // dialog modally, centred on the opener, and hands the fields back only when
 // the user confirmed; Escape and the title bar's close button end it with
 // False and the caller's values untouched. Windows delete themselves once
-// closed, so Prompt watches its own window through a QPointer and reads the
-// fields only while they still stand.
+// closed (the dialog with its opener too), so Prompt reads the fields, and
+// the outcome, only once the modal's wait said the dialog still stands.
 
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Place.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPointer>
 #include <QString>
@@ -31,9 +32,10 @@ class SimpleEditorPromptDialog : public fw::DesktopWindow {
 
  protected:
   SimpleEditorPromptDialog(const QString& title, int width, int height, fw::DesktopWindow* opener);
-  // Shows the dialog modally over its opener and returns the outcome; the
-  // window stays readable until finish() closes it.
-  bool runModal();
+  // Shows the dialog modally over its opener and returns the outcome, or
+  // gone when the dialog went meanwhile; the window stays readable until
+  // finish() closes it.
+  fw::Waited<bool> runModal();
   void finish();
   fw::DesktopButton* addOK(int left, int top, fw::Locks locks, int tab);
   void addCancel(int tab);

@@ -104,10 +104,10 @@ void windowSimpleEditor::kwhMainContextClick(int64_t x, int64_t y) {
   for (const char* text : {"Custom", "Context", "Menu", "on Linux"})
     menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(text)));
   KestovaSimpleEditor* editor = kwhMain();
-  // At the click on the screen, below the window's menu bar. The choice is
-  // not used.
+  // At the click on the screen, below the window's menu bar, closed with
+  // the window. The choice is not used.
   const fw::Point at = fw::ScreenPlaceOf(*editor, int(x), int(y));
-  menu->PopUp(int(at.X), int(at.Y));
+  menu->PopUpOver(this, int(at.X), int(at.Y));
 }
 
 void windowSimpleEditor::kwhMainDebugMessage(KestovaWebUIControl::MessageLevels, const QString&) {

@@ -8,6 +8,7 @@
 #include "framework/core/System.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/MessageBox.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/JSONItem.h"
 
 namespace {
@@ -113,7 +114,11 @@ void windowSimpleEditor::kwhMainToolbarColorClick(KestovaSimpleEditor* sender) {
   LogMessage(QStringLiteral("Toolbar_ColorClick"), QString());
   fw::Color colour = sender->SelTextColor();
   sender->Enabled(false);
-  if (fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Text Color"))) sender->SelTextColor(colour);
+  // The window may close while the dialog is up, the editor with it.
+  const auto chosen = fw::WaitOver(
+      this, [&colour] { return fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Text Color")); });
+  if (chosen.gone) return;
+  if (chosen.value) sender->SelTextColor(colour);
   sender->Enabled(true);
 }
 
@@ -121,8 +126,10 @@ void windowSimpleEditor::kwhMainToolbarBackgroundClick(KestovaSimpleEditor* send
   LogMessage(QStringLiteral("Toolbar_BackgroundClick"), QString());
   fw::Color colour = sender->SelTextBackgroundColor();
   sender->Enabled(false);
-  if (fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Background Color")))
-    sender->SelTextBackgroundColor(colour);
+  const auto chosen = fw::WaitOver(
+      this, [&colour] { return fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Background Color")); });
+  if (chosen.gone) return;
+  if (chosen.value) sender->SelTextBackgroundColor(colour);
   sender->Enabled(true);
 }
 

@@ -36,7 +36,8 @@ KestovaUIControl::~KestovaUIControl() { cancelLongPress(); }
 // ---------------------------------------------------------------------------
 
 void KestovaUIControl::onOpening() {
-  onControlOpening();
+  // The control's opening raises Opening, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { onControlOpening(); }).gone) return;
   lastSize_ = fw::Size(Width(), Height());
 }
 
@@ -82,8 +83,8 @@ void KestovaUIControl::onMouseDrag(double x, double y) {
   if (pointerData_->downPos->DistanceTo(position) <= kDragDistance) return;
   cancelLongPress();
   pointerData_->isDrag = true;
-  const bool isDrag = onPointerDrag(position);
-  if (!isDrag && pointerData_) pointerData_->isDrag = false;
+  const auto isDrag = fw::WaitOver(this, [&] { return onPointerDrag(position); });
+  if (!isDrag.gone && !isDrag.value && pointerData_) pointerData_->isDrag = false;
 }
 
 void KestovaUIControl::onMouseUp(double x, double y) {

@@ -23,6 +23,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -656,7 +657,11 @@ bool DesktopListBox::onMouseDown(double x, double y) {
   press.active = true;
   press.x = x;
   press.y = y;
-  if (DesktopUIControl::onMouseDown(x, y)) {
+  // The owner's handlers may ask their user, and the window may close
+  // meanwhile: a raise that went with it ends the press.
+  const auto owned = WaitOver(this, [&] { return DesktopUIControl::onMouseDown(x, y); });
+  if (owned.gone) return true;
+  if (owned.value) {
     press.owner = true;
     return true;
   }
@@ -698,7 +703,9 @@ bool DesktopListBox::onMouseDown(double x, double y) {
       return row >= 0 && column < int(d_->columns.size());
     };
     if (!refind()) return true;
-    if (onCellPressed(row, column, inCell.X, inCell.Y) || !self || !refind()) return true;
+    if (const auto taken = WaitOver(this, [&] { return onCellPressed(row, column, inCell.X, inCell.Y); });
+        taken.gone || taken.value || !refind())
+      return true;
     // The disclosure triangle expands or collapses and selects nothing.
     const Impl::Row& r = d_->rowAt(row);
     if (column == 0 && d_->allowExpandable && r.expandable) {
@@ -711,8 +718,7 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     const bool wasSelected = r.selected;
     if (d_->clickSelect(row)) {
       d_->repaint();
-      onSelectionChanged();
-      if (!self || !refind()) return true;
+      if (WaitOver(this, [this] { onSelectionChanged(); }).gone || !refind()) return true;
     }
     press.row = pressed;
     press.rowSeen = row;
@@ -783,7 +789,7 @@ void Impl::headerClick(int column) {
 }
 
 void DesktopListBox::onDoublePressed(double x, double y) {
-  DesktopUIControl::onDoublePressed(x, y);
+  if (WaitOver(this, [&] { DesktopUIControl::onDoublePressed(x, y); }).gone) return;
   const int64_t row = RowFromXY(x, y);
   const int column = ColumnFromXY(x, y);
   if (row < 0 || column < 0 || d_->editor) return;
@@ -792,7 +798,9 @@ void DesktopListBox::onDoublePressed(double x, double y) {
 }
 
 bool DesktopListBox::onMouseWheel(double x, double y, int dx, int dy) {
-  if (DesktopUIControl::onMouseWheel(x, y, dx, dy)) return true;
+  if (const auto taken = WaitOver(this, [&] { return DesktopUIControl::onMouseWheel(x, y, dx, dy); });
+      taken.gone || taken.value)
+    return true;
   const int64_t oldY = d_->scrollY;
   const int oldX = d_->scrollX;
   if (dy != 0) ScrollPosition(d_->scrollY + int64_t(dy) * 3);
@@ -806,7 +814,8 @@ bool DesktopListBox::onMouseWheel(double x, double y, int dx, int dy) {
 // ---------------------------------------------------------------------------
 
 bool DesktopListBox::onKeyDown(const QString& key) {
-  if (DesktopUIControl::onKeyDown(key)) return true;
+  if (const auto taken = WaitOver(this, [&] { return DesktopUIControl::onKeyDown(key); }); taken.gone || taken.value)
+    return true;
   if (RowCount() == 0 || key.size() != 1) return false;
   const int code = key[0].unicode();
   int64_t from = d_->cursor >= 0 && d_->cursor < RowCount() ? d_->cursor : SelectedRowIndex();
@@ -1016,7 +1025,10 @@ void DesktopListBox::dragEnterEvent(QDragEnterEvent* e) {
     state.action = DragActionOf(int(e->proposedAction()));
     state.reorder = reorder;
     d_->drop = state;
-    if (onDragEnter(*state.item, state.action)) {
+    // The owner's handlers may ask their user, and the window may close meanwhile.
+    const auto refused = WaitOver(this, [&] { return onDragEnter(*state.item, state.action); });
+    if (refused.gone) return;
+    if (refused.value) {
       d_->drop = Impl::DropState();
       return;
     }
@@ -1032,11 +1044,15 @@ void DesktopListBox::dragMoveEvent(QDragMoveEvent* e) {
     Ref<DragItem> item = d_->drop.item;
     const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     d_->drop.action = DragActionOf(int(e->proposedAction()));
-    if (onDragOver(x, y, *item, d_->drop.action)) return;
+    const DragItem::Types action = d_->drop.action;
+    if (const auto taken = WaitOver(this, [&] { return onDragOver(x, y, *item, action); }); taken.gone || taken.value)
+      return;
     int64_t row, parent;
     DropLocations location;
     d_->target(x, y, row, parent, location);
-    if (onDragOverRow(x, y, *item, d_->drop.action, row, parent, location)) return;
+    if (const auto taken = WaitOver(this, [&] { return onDragOverRow(x, y, *item, action, row, parent, location); });
+        taken.gone || taken.value)
+      return;
     d_->drop.row = row;
     d_->drop.parent = parent;
     d_->drop.location = location;
@@ -1098,7 +1114,9 @@ void DesktopListBox::dropEvent(QDropEvent* e) {
       const int64_t newPosition = state.location == DropLocations::OnRow    ? state.row
                                   : state.location == DropLocations::AfterRow ? state.row + 1
                                                                               : RowCount();
-      if (onDragReorderRows(newPosition, state.parent)) return;
+      if (const auto taken = WaitOver(this, [&] { return onDragReorderRows(newPosition, state.parent); });
+          taken.gone || taken.value)
+        return;
       std::vector<int64_t> moving;
       const QStringList parts =
           QString::fromUtf8(e->mimeData()->data(kReorderMime)).split(QLatin1Char(','));

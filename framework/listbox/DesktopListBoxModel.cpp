@@ -17,6 +17,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <numeric>
@@ -539,9 +540,7 @@ void DesktopListBox::RowExpandedAt(int64_t row, bool expanded) {
     // The handlers may insert, remove, sort or reload rows: RowCollapsed
     // names the collapsed row where they left it, and none once it went.
     const HeldItem<RowKey> collapsed(RowKeyAt(row));
-    const QPointer<DesktopListBox> self(this);
-    onSelectionChanged();
-    if (!self) return;
+    if (WaitOver(this, [this] { onSelectionChanged(); }).gone) return;
     row = d_->indexOf(collapsed, row);
     if (row < 0) return;
   }
@@ -874,16 +873,17 @@ void DesktopListBox::Sort() {
 
 void DesktopListBox::PressHeader(int column) {
   d_->checkColumn(column);
-  if (onHeaderPressed(column)) return;
-  // The handlers may take columns away: the press then sorts nothing.
+  // The owner's handlers may ask their user, and the window may close
+  // meanwhile, or take columns away: the press then sorts nothing.
+  if (const auto taken = WaitOver(this, [&] { return onHeaderPressed(column); }); taken.gone || taken.value) return;
   if (column >= ColumnCount()) return;
   if (d_->columns[size_t(column)].sortType == SortTypes::NotSortable) return;
-  if (onColumnSorted(column)) return;
+  if (const auto taken = WaitOver(this, [&] { return onColumnSorted(column); }); taken.gone || taken.value) return;
   if (column >= ColumnCount()) return;
   if (d_->columns[size_t(column)].direction == SortDirections::None)
     d_->columns[size_t(column)].direction = SortDirections::Ascending;
   d_->sortColumn = column;
-  Sort();
+  if (WaitOver(this, [this] { Sort(); }).gone) return;
   d_->repaint();
 }
 

@@ -6,6 +6,7 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/MenuLoan.h"
+#include "framework/ui/Waiting.h"
 
 #include <QComboBox>
 #include <QDateTimeEdit>
@@ -283,7 +284,7 @@ void DesktopComboBox::choose(int row) {
   const bool textChanges = row >= 0 && rows_.At(row)->Text() != text_;
   if (textChanges) text_ = rows_.At(row)->Text();
   syncNative(false);
-  if (textChanges) onTextChanged();
+  if (textChanges && WaitOver(this, [this] { onTextChanged(); }).gone) return;
   onSelectionChanged(SelectedRow());
 }
 

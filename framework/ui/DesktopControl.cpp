@@ -1,6 +1,7 @@
 #include "framework/ui/DesktopControl.h"
 
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 namespace fw {
 
@@ -17,7 +18,9 @@ void DesktopControl::Window(DesktopWindow* window) {
 void DesktopControl::Close() {
   if (closed_) return;
   closed_ = true;
-  onClosing();
+  // The Closing handler may ask its user, and the window may go meanwhile,
+  // this control with it.
+  if (WaitOver(this, [this] { onClosing(); }).gone) return;
   deleteLater();
 }
 

@@ -94,11 +94,12 @@ Ref<DesktopMenuItem> DesktopMenuItem::PopUp() {
 }
 
 Waited<Ref<DesktopMenuItem>> DesktopMenuItem::PopUpOver(const QObject* control) {
-  return WaitOver(control, [this] { return PopUp(); });
+  const QPoint p = QCursor::pos();
+  return PopUpOver(control, p.x(), p.y());
 }
 
 Waited<Ref<DesktopMenuItem>> DesktopMenuItem::PopUpOver(const QObject* control, int x, int y) {
-  return WaitOver(control, [this, x, y] { return PopUp(x, y); });
+  return WaitOver(control, [this, control, x, y] { return popUp(x, y, control); });
 }
 
 namespace {
@@ -123,9 +124,15 @@ Ref<DesktopMenuItem> DesktopMenuItem::Clone() const {
   return copy;
 }
 
-Ref<DesktopMenuItem> DesktopMenuItem::PopUp(int x, int y) {
+Ref<DesktopMenuItem> DesktopMenuItem::PopUp(int x, int y) { return popUp(x, y, nullptr); }
+
+Ref<DesktopMenuItem> DesktopMenuItem::popUp(int x, int y, const QObject* control) {
   if (const PopUpHook hook = popUpHook()) return hook(*this, x, y);
   QMenu menu;
+  // Ends the wait once the control has gone with its window: queued, so the
+  // menu closes (and the focus moves) after the window's deletion, not
+  // inside it; the menu is the receiver, so the call goes with it too.
+  if (control) QObject::connect(control, &QObject::destroyed, &menu, &QMenu::close, Qt::QueuedConnection);
   DesktopMenuItem* chosen = nullptr;
   MenuBuilder::Fill(&menu, *this, [&chosen](DesktopMenuItem& item) { chosen = &item; });
   if (menu.isEmpty()) return nullptr;

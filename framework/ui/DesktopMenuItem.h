@@ -89,7 +89,9 @@ class DesktopMenuItem : public Object {
   Ref<DesktopMenuItem> PopUp(int x, int y);
   // The same menu shown for control (the control whose press or key opened
   // it), with whether control went meanwhile (see Waiting.h): a caller told
-  // "gone" returns at once; otherwise value is what PopUp answers.
+  // "gone" returns at once; otherwise value is what PopUp answers. The menu
+  // closes as control goes (its window closed under it), so the wait ends
+  // then, with no choice, and no menu is left alone on the desktop.
   Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control);
   Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control, int x, int y);
 
@@ -118,6 +120,8 @@ class DesktopMenuItem : public Object {
 
  private:
   void checkIndex(int index, int limit) const;
+  // PopUp at (x, y), the menu closed when control (if any) goes.
+  Ref<DesktopMenuItem> popUp(int x, int y, const QObject* control);
 
   QString name_, text_, shortcut_;
   Variant tag_;

@@ -9,10 +9,7 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
-#include <QPointer>
-
 #include <functional>
-#include <memory>
 
 namespace fw {
 
@@ -65,17 +62,16 @@ void prepareFiles(QFileDialog& dialog, QFileDialog::FileMode mode, QFileDialog::
 }
 
 // Runs a file dialog over parent and answers its first chosen path's item,
-// Nil when cancelled. The dialog lives on the heap, held across its loop:
-// what the loop delivers may close the parent window, which deletes the
-// dialog with itself; that ends the wait with no choice.
+// Nil when cancelled, or when the parent window closed meanwhile (which
+// deletes the dialog with itself).
 Ref<FolderItem> runFileDialog(QWidget* parent, const std::function<void(QFileDialog&)>& setUp) {
-  QPointer<QFileDialog> dialog = new QFileDialog(parent);
+  auto* dialog = new QFileDialog(parent);
   setUp(*dialog);
-  const Waited<int> result = WaitOver(dialog, [&dialog] { return dialog->exec(); });
-  if (result.gone) return nullptr;
-  const std::unique_ptr<QFileDialog> owned(dialog.data());
-  if (result.value != QDialog::Accepted || owned->selectedFiles().isEmpty()) return nullptr;
-  return FolderItem::FromPath(owned->selectedFiles().constFirst());
+  return RunHeldDialog(dialog, [](QFileDialog& ran, int result) -> Ref<FolderItem> {
+           if (result != QDialog::Accepted || ran.selectedFiles().isEmpty()) return nullptr;
+           return FolderItem::FromPath(ran.selectedFiles().constFirst());
+         })
+      .value;
 }
 
 // ---- Open dialog ------------------------------------------------------------------
@@ -164,10 +160,16 @@ bool Color::SelectedFromDialog(Color& colour, const QString& prompt, bool allowA
   if (colorAnswerer()) {
     chosen = colorAnswerer()(colour, prompt, allowAlpha);
   } else {
-    const QColor picked = QColorDialog::getColor(
-        colour.ToQColor(), QApplication::activeWindow(), prompt,
-        allowAlpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
-    if (picked.isValid()) chosen = Color::FromQColor(picked);
+    // Over the active window, which may close while the dialog is up: it
+    // deletes the dialog with itself, and nothing was chosen.
+    auto* dialog = new QColorDialog(colour.ToQColor(), QApplication::activeWindow());
+    dialog->setWindowTitle(prompt);
+    dialog->setOptions(allowAlpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
+    chosen = RunHeldDialog(dialog, [](QColorDialog& ran, int result) -> std::optional<Color> {
+               if (result != QDialog::Accepted || !ran.selectedColor().isValid()) return std::nullopt;
+               return Color::FromQColor(ran.selectedColor());
+             })
+                 .value;
   }
   if (!chosen) return false;
   colour = *chosen;

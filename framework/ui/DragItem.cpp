@@ -10,6 +10,7 @@
 #include "framework/io/FileType.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/Waiting.h"
 
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -215,7 +216,11 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
   if (watched && watched == window_) {
     bool taken = false;
     Barrier::Guard([&] {
-      if (reportsPassing_) passingDrag(e);
+      // The exit's handler may ask its user, and the window may close meanwhile.
+      if (reportsPassing_ && WaitOver(this, [&] { passingDrag(e); }).gone) {
+        taken = true;
+        return;
+      }
       taken = windowDrag(e);
     });
     return taken;
@@ -280,7 +285,10 @@ bool DropTarget::windowDrag(QEvent* e) {
   if (!current_) {
     current_ = New<DragItem>(*drag->mimeData());
     Ref<DragItem> item = current_;
-    if (DragEnter(*item, action_)) {
+    // The handlers may ask their user, and the window may close meanwhile.
+    const auto refused = RaiseOver(this, DragEnter, *item, action_);
+    if (refused.gone) return true;
+    if (refused.value) {
       current_ = nullptr;
       drag->ignore();
       return true;
@@ -288,7 +296,9 @@ bool DropTarget::windowDrag(QEvent* e) {
   } else {
     Ref<DragItem> item = current_;
     const QPoint local = widget_->mapFrom(top, inTop);
-    if (DragOver(local.x(), local.y(), *item, action_)) {
+    const auto refused = RaiseOver(this, DragOver, local.x(), local.y(), *item, action_);
+    if (refused.gone) return true;
+    if (refused.value) {
       drag->ignore();
       return true;
     }
@@ -342,7 +352,8 @@ DragItem::Types DropTarget::Receive(const DragItem& item, DragItem::Types action
   const std::unique_ptr<QMimeData> data(item.ToMimeData());
   if (!types_.Accepts(*data)) return DragItem::Types::Default;
   auto entering = New<DragItem>(*data);
-  if (DragEnter(*entering, action)) return DragItem::Types::Default;
+  if (const auto refused = RaiseOver(this, DragEnter, *entering, action); refused.gone || refused.value)
+    return DragItem::Types::Default;
   auto dropped = New<DragItem>(*data);
   DropObject(*dropped, action);
   return action;
@@ -356,7 +367,9 @@ void DropTarget::dispatch(QEvent* e) {
       current_ = New<DragItem>(*drag->mimeData());
       action_ = DragActionOf(int(drag->proposedAction()));
       Ref<DragItem> item = current_;
-      if (DragEnter(*item, action_)) {
+      const auto refused = RaiseOver(this, DragEnter, *item, action_);
+      if (refused.gone) return;
+      if (refused.value) {
         current_ = nullptr;
         return;
       }
@@ -369,7 +382,8 @@ void DropTarget::dispatch(QEvent* e) {
       Ref<DragItem> item = current_;
       action_ = DragActionOf(int(drag->proposedAction()));
       const QPointF p = drag->position();
-      if (!DragOver(std::floor(p.x()), std::floor(p.y()), *item, action_)) drag->acceptProposedAction();
+      const auto refused = RaiseOver(this, DragOver, std::floor(p.x()), std::floor(p.y()), *item, action_);
+      if (!refused.gone && !refused.value) drag->acceptProposedAction();
       return;
     }
     case QEvent::DragLeave: {

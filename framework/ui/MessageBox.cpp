@@ -21,13 +21,13 @@ void MessageBox(const QString& message) {
     messageBoxAnswerer()(message);
     return;
   }
-  // On the heap, held across its loop: a close of the window under it
-  // deletes the box with the window.
-  QPointer<QMessageBox> box = new QMessageBox(QApplication::activeWindow());
+  // Over the active window, which may close while the box is up and delete
+  // it with itself.
+  auto* box = new QMessageBox(QApplication::activeWindow());
   box->setIcon(QMessageBox::NoIcon);
   box->setText(message);
   box->setStandardButtons(QMessageBox::Ok);
-  if (!WaitOver(box, [&box] { box->exec(); }).gone) delete box.data();
+  RunHeldDialog(box, [](QMessageBox&, int) {});
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {

@@ -16,6 +16,21 @@
 // An item taken before the wait is acted on after it only while the control
 // still holds it: hold it with HeldItem (framework/core/HeldItem.h) and ask
 // there once the wait said the control is still here.
+//
+// A raise of the control's own event is such a wait: the program's handler
+// may ask its user (a message, a colour dialog, a menu), whose loop may close
+// the window. A control that goes on after a raise (touching a member, raising
+// again, refreshing) raises through RaiseOver and returns at once when told
+// "gone"; a raise that is the last thing the control does needs nothing.
+//
+//   const auto cancelled = fw::RaiseOver(this, CancelSelectionChange, tab);
+//   if (cancelled.gone) return;
+//   if (!cancelled.value) SelectedItem(tab);
+//
+// A dialog of the platform made for one wait lives on the heap over its
+// window: the window's deletion deletes it with itself, so it is never held
+// by value (that would free it twice). RunHeldDialog runs it, reads what it
+// answers while it stands and deletes it; gone, the dialog went meanwhile.
 
 #include <QObject>
 #include <QPointer>
@@ -52,6 +67,36 @@ auto WaitOver(const QObject* control, Wait&& wait) -> Waited<std::invoke_result_
     Waited<Value> waited{wait(), false};
     waited.gone = !held;
     return waited;
+  }
+}
+
+// Raises event (a member of control) with args as one wait on control's
+// behalf: the handler's answer, and whether control went while it ran.
+template <typename Event, typename... Args>
+auto RaiseOver(const QObject* control, const Event& event, Args&&... args)
+    -> Waited<decltype(event(std::forward<Args>(args)...))> {
+  return WaitOver(control, [&]() -> decltype(auto) { return event(std::forward<Args>(args)...); });
+}
+
+// Runs dialog, made with new (its parent may delete it during its loop),
+// modally; then, while it still stands, read(dialog, the loop's result)
+// gives the answer, and the dialog is deleted. Gone: the dialog went with
+// its parent during the loop (then value is the empty answer).
+template <typename Dialog, typename Read>
+auto RunHeldDialog(Dialog* dialog, Read&& read) -> Waited<std::invoke_result_t<Read&, Dialog&, int>> {
+  using Value = std::invoke_result_t<Read&, Dialog&, int>;
+  const QPointer<Dialog> held(dialog);
+  const auto ran = WaitOver(dialog, [&held] { return held->exec(); });
+  if (ran.gone) return Waited<Value>{.gone = true};
+  struct Deletes {
+    Dialog* dialog;
+    ~Deletes() { delete dialog; }
+  } deletes{held.data()};
+  if constexpr (std::is_void_v<Value>) {
+    read(*deletes.dialog, ran.value);
+    return Waited<void>{};
+  } else {
+    return Waited<Value>{read(*deletes.dialog, ran.value), false};
   }
 }
 

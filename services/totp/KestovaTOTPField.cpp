@@ -5,6 +5,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 
 using fw::Color;
@@ -151,7 +152,8 @@ void KestovaTOTPField::focusAndSelect(int index) {
 }
 
 void KestovaTOTPField::fieldsTextChanged(Box* box) {
-  ValueChanged();
+  // The handler may ask its user, and the window may close meanwhile.
+  if (fw::RaiseOver(this, ValueChanged).gone) return;
   if (box->Text().isEmpty()) {
     State(States::Unvalidated);
     return;

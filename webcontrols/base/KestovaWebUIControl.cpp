@@ -15,6 +15,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/PageScript.h"
 #include "framework/values/Random.h"
@@ -153,16 +154,22 @@ void KestovaWebUIControl::onOpening() {
   // and its scripts must not read any.
   AllowLocalFileAccess(false);
 
-  const QString header = onSetupHeader();
-  const QString html = onSetupHTML();
-  const QString page = BuildPage(header, html, PageName());
-
-  onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file"));
+  // The page's parts and the diagnostics raise the owner's events, whose
+  // handlers may close the window.
+  const auto page = fw::WaitOver(this, [this] {
+    const QString header = onSetupHeader();
+    const QString html = onSetupHTML();
+    const QString built = BuildPage(header, html, PageName());
+    onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file"));
+    return built;
+  });
+  if (page.gone) return;
   const fw::Ref<fw::FolderItem> file = fw::FolderItem::TemporaryFile(QStringLiteral(".html"));
-  onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content."));
-  LoadPage(page, file);
+  if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content.")); }).gone)
+    return;
+  LoadPage(page.value, file);
   fileLocation_ = file;
-  onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open."));
+  if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open.")); }).gone) return;
   onControlOpening();
 }
 
@@ -171,7 +178,9 @@ void KestovaWebUIControl::onOpening() {
 // ---------------------------------------------------------------------------
 
 bool KestovaWebUIControl::onCancelLoad(const QString& url) {
-  onDebugMessage(MessageLevels::Log, QStringLiteral("CancelLoad on '") + url + QStringLiteral("'"));
+  if (fw::WaitOver(this, [&] { onDebugMessage(MessageLevels::Log, QStringLiteral("CancelLoad on '") + url + "'"); })
+          .gone)
+    return true;
   // A new-window address is used once, by its own load.
   const bool newWindow = !newWindow_.isEmpty() && url == newWindow_;
   if (newWindow) newWindow_.clear();
@@ -224,7 +233,8 @@ void KestovaWebUIControl::isReady(bool value) {
 }
 
 void KestovaWebUIControl::onDocumentComplete(const QString&) {
-  onResized();
+  // A resize raises Resized, whose handler may close the window.
+  if (fw::WaitOver(this, [this] { onResized(); }).gone) return;
   ExecuteJavaScript(kit().ready);
 }
 
@@ -263,14 +273,19 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
 }
 
 void KestovaWebUIControl::readyHandshake() {
-  ExecuteJavaScript(WrapScript(kit().focus) + WrapScript(onSetupJavascriptFramework()));
+  // The owner's part of the framework may come from a handler, which may
+  // close the window.
+  const auto framework = fw::WaitOver(this, [this] { return onSetupJavascriptFramework(); });
+  if (framework.gone) return;
+  ExecuteJavaScript(WrapScript(kit().focus) + WrapScript(framework.value));
   RunBuffer();
   if (!isReady_) markReady();
 }
 
 void KestovaWebUIControl::markReady() {
-  isReady(true);
-  onControlReady();
+  // The ready events' handlers may close the window.
+  if (fw::WaitOver(this, [this] { isReady(true); }).gone) return;
+  if (fw::WaitOver(this, [this] { onControlReady(); }).gone) return;
   ExecuteJavaScript(kit().loaderHide);
 }
 

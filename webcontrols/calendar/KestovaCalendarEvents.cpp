@@ -14,6 +14,7 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/DragItem.h"
 #include "framework/core/Truncate.h"
+#include "framework/ui/Waiting.h"
 #include "webcontrols/base/PageMessageValues.h"
 
 #include <QCoreApplication>
@@ -993,7 +994,8 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   // Every move taken is reported, one that leaves every time as it was
   // too; the page, which drew the drag, is then given the times held.
   const bool unchanged = same(start, event->StartDate()) && same(end, event->EndDate()) && allDay == event->AllDay();
-  EventChanged(event);
+  // The handler may ask its user, and the window may close meanwhile.
+  if (fw::RaiseOver(this, EventChanged, event).gone) return;
   if ((*resend || unchanged) && sendable && std::find(events_.begin(), events_.end(), event) != events_.end())
     UpdateEvent(event);
   else

@@ -11,6 +11,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/ListIndex.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Encodings.h"
 #include "framework/values/JSONItem.h"
 #include "framework/values/Text.h"
@@ -64,7 +65,7 @@ QString KestovaChart::onSetupHTML() {
 QString KestovaChart::onSetupJavascriptFramework() { return PageCode(QStringLiteral("setup.js")); }
 
 void KestovaChart::onControlOpening() {
-  Opening();
+  if (fw::RaiseOver(this, Opening).gone) return;
   LibrariesLoaded(true);
 }
 

@@ -9,6 +9,7 @@
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "framework/core/System.h"
 #include "framework/ui/Clipboard.h"
+#include "framework/ui/Waiting.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -157,7 +158,7 @@ const QString KestovaSimpleEditor::kNestingTabScript = QStringLiteral(
 void KestovaSimpleEditor::onControlReady() {
   if (!defaultNesting_) ExecuteJS(QStringList{IndentAttributorScript(), kNestingTabScript});
   DoResize();
-  Opening();
+  if (fw::RaiseOver(this, Opening).gone) return;
   HTML(html_);
   // The kit's ready signal, for owners and tests that wait on it.
   KestovaWebUIControl::onControlReady();
@@ -189,32 +190,34 @@ void KestovaSimpleEditor::onFileDropped(const QString& address) {
 // 2. Edit-menu commands (the commands themselves: KestovaSimpleEditorContent.cpp)
 // ---------------------------------------------------------------------------
 
+// Each menu command goes to the editor unless the owner's handler took it;
+// the handler may ask its user, and the window may close meanwhile.
 bool KestovaSimpleEditor::EditClear() {
-  if (!MenuClear()) Delete();
+  if (const auto taken = fw::RaiseOver(this, MenuClear); !taken.gone && !taken.value) Delete();
   return true;
 }
 bool KestovaSimpleEditor::EditCopy() {
-  if (!MenuCopy()) Copy();
+  if (const auto taken = fw::RaiseOver(this, MenuCopy); !taken.gone && !taken.value) Copy();
   return true;
 }
 bool KestovaSimpleEditor::EditCut() {
-  if (!MenuCut()) Cut();
+  if (const auto taken = fw::RaiseOver(this, MenuCut); !taken.gone && !taken.value) Cut();
   return true;
 }
 bool KestovaSimpleEditor::EditPaste() {
-  if (!MenuPaste()) Paste();
+  if (const auto taken = fw::RaiseOver(this, MenuPaste); !taken.gone && !taken.value) Paste();
   return true;
 }
 bool KestovaSimpleEditor::EditRedo() {
-  if (!MenuRedo()) Redo();
+  if (const auto taken = fw::RaiseOver(this, MenuRedo); !taken.gone && !taken.value) Redo();
   return true;
 }
 bool KestovaSimpleEditor::EditSelectAll() {
-  if (!MenuSelectAll()) SelectAll();
+  if (const auto taken = fw::RaiseOver(this, MenuSelectAll); !taken.gone && !taken.value) SelectAll();
   return true;
 }
 bool KestovaSimpleEditor::EditUndo() {
-  if (!MenuUndo()) Undo();
+  if (const auto taken = fw::RaiseOver(this, MenuUndo); !taken.gone && !taken.value) Undo();
   return true;
 }
 
@@ -238,7 +241,8 @@ QStringList KestovaSimpleEditor::GetSortedFonts() {
     const QString name = fw::System::FontAt(i);
     if (!name.startsWith(QLatin1Char('@'))) fonts << name;
   }
-  FontsInitialize(fonts, allowedLineHeights_);
+  // The handler may ask its user, and the window may close meanwhile.
+  if (fw::RaiseOver(this, FontsInitialize, fonts, allowedLineHeights_).gone) return fonts;
   std::sort(fonts.begin(), fonts.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   sortedFonts_ = fonts;
@@ -248,7 +252,9 @@ QStringList KestovaSimpleEditor::GetSortedFonts() {
 void KestovaSimpleEditor::InitFonts() {
   fonts_ = fw::New<fw::Dictionary>();
   QString options, toolbarRules, editorRules;
-  for (const QString& name : GetSortedFonts()) {
+  const auto sorted = fw::WaitOver(this, [this] { return GetSortedFonts(); });
+  if (sorted.gone) return;
+  for (const QString& name : sorted.value) {
     const QString key = SanitizeFont(name);
     fonts_->Value(key, name);
     // Names come from the system (or the owner): escaped wherever they land.

@@ -10,8 +10,10 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
+#include "framework/ui/Waiting.h"
 #include "webcontrols/base/PageMessageValues.h"
 
+#include <QPointer>
 #include <QRegularExpression>
 #include <exception>
 #include <optional>
@@ -102,7 +104,8 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
       if (content && content->IsArray() && content->Count() > 0) {
         if (const fw::Ref<fw::JSONItem> delta = PageMessageValues(content).Object(0)) media = hasMedia(delta);
       }
-      Toolbar_LinkClick(media);
+      // The handler may ask its user, and the window may close meanwhile.
+      if (fw::RaiseOver(this, Toolbar_LinkClick, media).gone) return;
       lastLinkClick_ = fw::System::Ticks();
     } else if (same(name, QLatin1String("imageClick"))) {
       if (debounce(lastImageClick_)) Toolbar_ImageClick();
@@ -218,10 +221,14 @@ void KestovaSimpleEditor::selectionReport(const fw::Ref<fw::JSONItem>& content) 
 void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
   if (!content || !content->IsArray() || updatingFormat_) return;
   updatingFormat_ = true;
+  // Cleared at every end, unless the editor went with its window while the
+  // handler below asked its user.
   struct Reset {
-    bool& flag;
-    ~Reset() { flag = false; }
-  } reset{updatingFormat_};
+    QPointer<KestovaSimpleEditor> editor;
+    ~Reset() {
+      if (editor) editor->updatingFormat_ = false;
+    }
+  } reset{this};
   ResetFormat();
   if (content->Count() == 0) return;
   const auto formatText = text(content, 0);
@@ -240,7 +247,7 @@ void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
   }
   const QString rendered = content->ToString();
   if (!same(rendered, lastFormat)) {
-    FormatChange();
+    if (fw::RaiseOver(this, FormatChange).gone) return;
     lastFormat = rendered;
   }
 }

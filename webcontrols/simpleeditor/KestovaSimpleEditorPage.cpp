@@ -8,6 +8,7 @@
 #include "foundation/htmlexporter/KestovaHTMLExporter.h"
 #include "webcontrols/assets/Assets.h"
 #include "webcontrols/base/PageSanitizer.h"
+#include "framework/ui/Waiting.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -44,12 +45,14 @@ QString KestovaSimpleEditor::onSetupHeader() {
   int64_t size = 13;
   bool nesting = true;
   double lineHeight = 1.5;
-  if (IsEventImplemented(EditorDefaults)) EditorDefaults(face, size, nesting, lineHeight);
+  // The owner's handlers may ask their user, and the window may close meanwhile.
+  if (IsEventImplemented(EditorDefaults) && fw::RaiseOver(this, EditorDefaults, face, size, nesting, lineHeight).gone)
+    return {};
   defaultFontFace_ = face;
   defaultFontSize_ = size;
   defaultNesting_ = nesting;
   defaultLineHeight_ = lineHeight;
-  InitFonts();
+  if (fw::WaitOver(this, [this] { InitFonts(); }).gone) return {};
 
   QString sheets = PageAsset(QStringLiteral("editor.css"));
   sheets.replace(QLatin1String("#FONTFAM#"), CSSString(defaultFontFace_));
@@ -57,7 +60,13 @@ QString KestovaSimpleEditor::onSetupHeader() {
   sheets.replace(QLatin1String("#LINEHEIGHT#"), lineHeightText(defaultLineHeight_) + QStringLiteral("em"));
   const QString style =
       QStringLiteral("<style>") + fontsToolbarCSS_ + fontsCSS_ + LineHeightsToCSS() + sheets + QStringLiteral("</style>");
-  importedFonts_ = IsEventImplemented(FontsImport) ? FontsImport() : QString();
+  if (IsEventImplemented(FontsImport)) {
+    const auto imported = fw::RaiseOver(this, FontsImport);
+    if (imported.gone) return {};
+    importedFonts_ = imported.value;
+  } else {
+    importedFonts_.clear();
+  }
 
   // The libraries are large; read them once.
   static const QString libraries =

@@ -4,6 +4,7 @@
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/Truncate.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/Clipboard.h"
@@ -1029,7 +1030,11 @@ void KestovaSyntaxEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
   bool handled = false;
   QString problem;
   try {
-    handled = dispatch(name, content);
+    // The owner's handlers may ask their user, and the window may close
+    // meanwhile.
+    const auto dispatched = fw::WaitOver(this, [&] { return dispatch(name, content); });
+    if (dispatched.gone) return;
+    handled = dispatched.value;
   } catch (const fw::RuntimeException& e) {
     // Values of the wrong kind (a range that is no JSON, an object where
     // a number belongs) end the message, not the program.
@@ -1102,7 +1107,8 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     if (!needs(2)) return false;
     const auto fileName = text(0), contents = text(1);
     if (!fileName || !contents) return false;
-    FileDropped(*fileName, *contents);
+    // The handler may ask its user, and the window may close meanwhile.
+    if (fw::RaiseOver(this, FileDropped, *fileName, *contents).gone) return true;
     loadingFile_ = false;
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
@@ -1117,8 +1123,15 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
       dropped << *piece;
     }
     if (ok) {
-      for (const QString& piece : dropped)
-        if (!IsEventImplemented(TextDropped) || TextDropped(piece)) InsertText(piece);
+      for (const QString& piece : dropped) {
+        if (!IsEventImplemented(TextDropped)) {
+          InsertText(piece);
+          continue;
+        }
+        const auto inserts = fw::RaiseOver(this, TextDropped, piece);
+        if (inserts.gone) return true;
+        if (inserts.value) InsertText(piece);
+      }
     }
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);

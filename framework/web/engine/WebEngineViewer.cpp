@@ -395,10 +395,9 @@ class EnginePart final : public HTMLViewerEngine {
       // On the heap, held across its loop: the window may close while the
       // dialog is up, which deletes the viewer, its view and the dialog.
       QPointer<QWidget> view(view_);
-      QPointer<QPrintDialog> dialog = new QPrintDialog(printer_.get(), view_);
-      const auto answer = WaitOver(dialog, [&dialog] { return dialog->exec(); });
+      const auto answer =
+          RunHeldDialog(new QPrintDialog(printer_.get(), view_), [](QPrintDialog&, int result) { return result; });
       if (answer.gone || !view) return;
-      delete dialog.data();
       if (answer.value != QDialog::Accepted) {
         printer_.reset();
         return d_->PrintEnded(QStringLiteral("Printing was cancelled"));

@@ -1,50 +1,81 @@
 // A control's own pop-up menu, or its modal editor, runs a nested event
 // loop; a timer that fires inside it may close the control's window, which
 // deletes itself there with the control, or the program may take out the
-// item the menu was opened for. Each row: a real press opens the control's
-// real menu, and while it is up the window closes (then an entry is chosen,
-// or the menu dismissed) or the item leaves the control (then an entry is
-// chosen): the program goes on, and nothing is raised from the control that
-// went or for the item that left. The guards: the menu used with nothing
-// closed raises once, and a handler that closes the window after the menu
-// ends the control as any close does.
+// item the menu was opened for. So do the platform's colour, file and
+// printer dialogs a control or a handler opens, and the program's own
+// question (a message) a handler asks from inside one of the control's
+// events. Each row: a real press opens the control's real menu or dialog,
+// and while it is up the window closes (then an entry is chosen, or the
+// menu or dialog dismissed) or the item leaves the control (then an entry is
+// chosen): the program goes on, a menu closes with its control before any
+// input, and nothing is raised from the control that went or for the item
+// that left. The guards: the menu or dialog used with nothing closed raises
+// once, and a handler that closes the window after the wait ends the
+// control as any close does.
 
+#include "app/home/HomeSearch.h"
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "controls/commandbar/KestovaCommandBarItem.h"
+#include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/listbox/KestovaListbox.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
 #include "controls/ribbon/KestovaRibbon.h"
 #include "controls/ribbon/KestovaRibbonTree.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/searchfield/KestovaSearchField.h"
 #include "controls/segbutton/KestovaSegButton.h"
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarItem.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
 #include "controls/tasklist/KestovaTaskList.h"
 #include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/textfield/KestovaTextField.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
+#include "demos/simpleeditor/SimpleEditorDialogs.h"
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Pair.h"
+#include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/MessageDialog.h"
+#include "framework/ui/Waiting.h"
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -82,6 +113,25 @@ bool Closes(Way w) { return w == Way::ClosedThenChosen || w == Way::ClosedThenDi
 
 class MenuWait;
 
+// How the user ends a modal with a choice: the colour dialog with its
+// colour, a file dialog with the temporary folder, a message with its action
+// button; any other window (an editor) is closed.
+void AnswerModal(QWidget* w) {
+  if (auto* colour = qobject_cast<QColorDialog*>(w)) {
+    colour->setCurrentColor(QColor(10, 20, 30));
+    static_cast<QDialog*>(colour)->done(QDialog::Accepted);
+  } else if (auto* files = qobject_cast<QFileDialog*>(w)) {
+    files->setDirectory(QDir::tempPath());
+    static_cast<QDialog*>(files)->done(QDialog::Accepted);
+  } else if (auto* box = qobject_cast<QMessageBox*>(w)) {
+    for (QAbstractButton* b : box->buttons())
+      if (box->buttonRole(b) == QMessageBox::AcceptRole) return b->click();
+    box->close();
+  } else {
+    w->close();
+  }
+}
+
 // A control set up on the test window with its menu.
 struct Rig {
   QWidget* control = nullptr;
@@ -92,9 +142,12 @@ struct Rig {
   // The program taking out the item the menu was opened for.
   std::function<void()> removeItem;
   // A modal editor window or dialog instead of a menu, and how the user
-  // ends it with a choice (by default it is closed).
+  // ends it with a choice.
   bool modal = false;
-  std::function<void(QWidget*)> chooseModal = [](QWidget* w) { w->close(); };
+  std::function<void(QWidget*)> chooseModal = AnswerModal;
+  // A menu's entry chosen first, with nothing closed, whose handler then
+  // runs the modal.
+  QString menuFirst = {};
 };
 
 struct Case {
@@ -147,9 +200,24 @@ class MenuWait : public kestova::test::ControlTest, public ::testing::WithParamI
     ++raised;
     if (closeOnRaise && window_) window_->Close();
   }
+  // The program's own question from a handler of control's event: Yes and
+  // No, waited for on the control's behalf; Yes is the handler's choice.
+  void Ask(const QObject* control) {
+    fw::MessageDialog dialog;
+    dialog.Message(QStringLiteral("Go on?"));
+    dialog.ActionButton().Caption(QStringLiteral("Yes"));
+    dialog.CancelButton().Caption(QStringLiteral("No"));
+    dialog.CancelButton().Visible(true);
+    const auto answer = fw::WaitOver(control, [&dialog] { return dialog.ShowModal(); });
+    if (!answer.gone && answer.value == &dialog.ActionButton()) Raised();
+  }
+  // A scratch folder for what a case prints.
+  QTemporaryDir scratch;
   fw::DesktopWindow* Window() { return window_; }
   int raised = 0;
   bool closeOnRaise = false;
+  // A menu still shown once its control had gone.
+  bool menuLeftUp = false;
 
  protected:
   void TearDown() override {
@@ -222,7 +290,41 @@ Rig RibbonSmallButton(MenuWait& t) {
   ribbon->ItemHover = nullptr;
   EXPECT_TRUE(at) << "the button is drawn";
   const QPointF p = at.value_or(QPointF(0, 0));
-  return {ribbon, [ribbon, p] { PressAndRelease(ribbon, p); }, "Two", {}};
+  return {ribbon, [ribbon, p] { PressAndRelease(ribbon, p); }, "Two", [group] { group->Remove(0); }};
+}
+
+// A column too short for its four buttons: a press on it opens the menu of
+// those it hides.
+Rig RibbonOverflowButton(MenuWait& t) {
+  auto* ribbon = t.Place<KestovaRibbon>(20, 10, 400, 100);
+  auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+  auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
+  auto column = fw::New<KestovaRibbonColumn>();
+  for (int i = 0; i < 4; ++i)
+    column->AddItem(fw::New<KestovaRibbonButtonSmall>(QStringLiteral("S%1").arg(i), Solid(16, 16)));
+  group->AddItem(column);
+  tab->AddGroup(group);
+  ribbon->AddTab(tab);
+  ribbon->SelectedTab(tab);
+  ribbon->ButtonClick = [&t](const KestovaRibbon::ButtonRef&) { t.Raised(); };
+  t.OpenWindow();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(column->hiddenItems.empty()) << "the column hides a button";
+  const auto hidden = column->hiddenItems.empty() ? nullptr : fw::As<KestovaRibbonButton>(column->hiddenItems.back());
+  // Where the drawing put the column: the first point whose move hovers it.
+  KestovaRibbon::ItemRef hovered;
+  ribbon->ItemHover = [&hovered](const KestovaRibbon::ItemRef& i) { hovered = i; };
+  std::optional<QPointF> at;
+  for (int y = 26; y < 100 && !at; y += 2)
+    for (int x = 2; x < 400 && !at; x += 2) {
+      testinput::Hover(ribbon, QPointF(x, y));
+      if (hovered == column) at = QPointF(x, y);
+    }
+  ribbon->ItemHover = nullptr;
+  EXPECT_TRUE(at) << "the column is drawn";
+  const QPointF p = at.value_or(QPointF(0, 0));
+  return {ribbon, [ribbon, p] { PressAndRelease(ribbon, p); }, hidden ? hidden->Caption() : QString(),
+          [column] { column->Remove(column->Count() - 1); }};
 }
 
 Rig SegButtonSegment(MenuWait& t) {
@@ -426,11 +528,342 @@ Rig FrameworkTextFieldContextMenu(MenuWait& t) {
           "Two", {}};
 }
 
+// ---- The platform's dialogs ------------------------------------------------------------------
+
+// A double press (two presses, the second reported as the double one), no
+// more once the control has gone.
+void DoublePress(QWidget* w, QPointF p) {
+  QPointer<QWidget> held(w);
+  testinput::Hover(w, p);
+  testinput::Press(w, p);
+  if (held) testinput::Release(w, p);
+  if (held) testinput::DoubleClick(w, p);
+  if (held) testinput::Release(w, p);
+}
+
+// The property list's own colour dialog, at a double press on a colour row.
+Rig PropertyListColourDialog(MenuWait& t) {
+  Rig rig = PropertyListEditorRow(
+      t, fw::New<PropertyListChild>("C", "#FF000000", PropertyListChild::Types::Color, true), "K");
+  auto* list = static_cast<KestovaPropertyList*>(rig.control);
+  list->AutoEdit(false);  // the press only selects: the double press edits
+  const auto r = list->CellBounds(list->ListCount() - 1, 1);
+  const QPointF p(r->Left + 5, r->Top + 5);
+  QWidget* body = list->lbBody();
+  rig.open = [body, p] { DoublePress(body, p); };
+  return rig;
+}
+
+// A grid whose colour cell asks the colour dialog from CellClick, as the
+// Grid window's does (the dialog over the active window, no wait of its own).
+Rig GridColourCell(MenuWait& t) {
+  auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
+  grid->HasScrollbars(false);
+  grid->AddColumn(fw::New<KestovaGridColumn>("c", "c", "100"));
+  for (int i = 0; i < 3; ++i) {
+    auto row = fw::New<KestovaGridRow>(nullptr, -1);
+    row->Value("c", fw::Color::RGB(200, 0, 0));
+    grid->AddRow(row);
+  }
+  grid->CellClick = [&t, grid](const KestovaGrid::RowRef& row, const KestovaGrid::ColumnRef& column) {
+    fw::Color c = row->Value(QStringLiteral("c")).ColorValue();
+    if (fw::Color::SelectedFromDialog(c, QStringLiteral("Select a Color"), false)) {
+      grid->UpdateCell(row, column, c);
+      t.Raised();
+    }
+    return false;
+  };
+  t.OpenWindow();
+  return {grid, [grid] { PressAndRelease(grid, {50, 30 + 24 + 12}); }, QString(), {}, true};
+}
+
+// A push button on the window whose press runs print.
+Rig PrintButton(MenuWait& t, QWidget* control, std::function<void()> print) {
+  auto* button = t.Place<fw::DesktopButton>(500, 10, 100, 24);
+  button->Caption(QStringLiteral("Print"));
+  const QString pdf = t.scratch.filePath(QStringLiteral("printed.pdf"));
+  button->Pressed = [&t, print, pdf] {
+    print();
+    // A page was drawn: the printer wrote its file.
+    if (QFile(pdf).size() > 0) t.Raised();
+  };
+  t.OpenWindow();
+  QWidget* pressed = button->findChild<QPushButton*>();
+  EXPECT_TRUE(pressed);
+  Rig rig{control, [pressed] { PressAndRelease(pressed, {20, 12}); }, QString(), {}, true};
+  // The platform's printer dialog, printing into the scratch file.
+  rig.chooseModal = [pdf](QWidget* w) {
+    if (auto* dialog = qobject_cast<QPrintDialog*>(w)) {
+      dialog->printer()->setOutputFormat(QPrinter::PdfFormat);
+      dialog->printer()->setOutputFileName(pdf);
+      dialog->done(QDialog::Accepted);
+    }
+  };
+  return rig;
+}
+
+Rig CalendarPrint(MenuWait& t) {
+  auto* calendar = t.Place<KestovaVuvOzodorav>(10, 10, 480, 400);
+  return PrintButton(t, calendar, [calendar] { calendar->Print(KestovaVuvOzodorav::CalendarViews::Month); });
+}
+
+Rig DiffViewerPrint(MenuWait& t) {
+  auto* viewer = t.Place<KestovaProDiffViewer>(10, 10, 480, 400);
+  viewer->TextBase(QStringLiteral("one\ntwo\nthree\n"));
+  viewer->TextCompare(QStringLiteral("one\n2\nthree\n"));
+  Rig rig = PrintButton(t, viewer, [viewer] { viewer->Print(nullptr); });
+  // The comparison runs on a worker: printed once it is in.
+  EXPECT_TRUE(kestova::test::WaitFor([viewer] { return !viewer->isLoading(); }, 10000));
+  return rig;
+}
+
+// ---- The program's own question from inside a control's event --------------------------------
+
+Rig TabBarSelectionQuestion(MenuWait& t) {
+  auto* bar = t.Place<KestovaTabBar>(10, 10, 400, 30);
+  for (int i = 0; i < 3; ++i) bar->Add(fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i), nullptr));
+  t.OpenWindow();
+  bar->SelectedIndex(0);
+  QCoreApplication::processEvents();
+  bar->CancelSelectionChange = [&t, bar](const KestovaTabBar::ItemRef&) {
+    t.Ask(bar);
+    return false;
+  };
+  const KestovaTabBar::ItemRef tab = bar->ItemAt(1);
+  EXPECT_TRUE(tab->bounds && bar->drawingArea()) << "the tabs are laid out";
+  const fw::Rect r = tab->bounds.value_or(fw::Rect());
+  const QPointF p(r.Left + r.Width / 2 + (bar->drawingArea() ? bar->drawingArea()->Left : 0), 15);
+  return {bar, [bar, p] { PressAndRelease(bar, p); }, QString(), {}, true};
+}
+
+Rig TabBarCloseQuestion(MenuWait& t) {
+  auto* bar = t.Place<KestovaTabBar>(10, 10, 400, 30);
+  for (int i = 0; i < 3; ++i) {
+    auto tab = fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i), nullptr);
+    tab->HasCloseButton(true);
+    bar->Add(tab);
+  }
+  t.OpenWindow();
+  bar->SelectedIndex(1);
+  QCoreApplication::processEvents();
+  bar->ItemCancelClose = [&t, bar](const KestovaTabBar::ItemRef&) {
+    t.Ask(bar);
+    return false;
+  };
+  const KestovaTabBar::ItemRef tab = bar->ItemAt(1);
+  EXPECT_TRUE(tab->closeBounds && bar->drawingArea()) << "the close buttons are laid out";
+  const fw::Rect r = tab->closeBounds.value_or(fw::Rect());
+  const QPointF p(r.Left + r.Width / 2 + (bar->drawingArea() ? bar->drawingArea()->Left : 0), r.Top + r.Height / 2);
+  return {bar, [bar, p] { PressAndRelease(bar, p); }, QString(), {}, true};
+}
+
+// The owner's ColorEdit asks the colour dialog at a press on a colour row.
+Rig PropertyListColorEditQuestion(MenuWait& t) {
+  Rig rig = PropertyListEditorRow(
+      t, fw::New<PropertyListChild>("C", "#FF000000", PropertyListChild::Types::Color, true), "K");
+  auto* list = static_cast<KestovaPropertyList*>(rig.control);
+  list->ColorEdit = [&t, list](const fw::Ref<PropertyListChild>& child) {
+    fw::Color c = child->ValueColor();
+    const auto chosen =
+        fw::WaitOver(list, [&c] { return fw::Color::SelectedFromDialog(c, QStringLiteral("Which colour?")); });
+    if (chosen.gone || !chosen.value) return false;
+    child->ValueColor(c);
+    return true;
+  };
+  return rig;
+}
+
+// A handler of the field's menu asks once its entry is chosen.
+Rig TextFieldMenuQuestion(MenuWait& t) {
+  auto* field = t.Place<KestovaTextField>(20, 20, 250, 28);
+  field->Menu(MenuOf({"One", "Two"}));
+  field->MenuItemSelected = [&t, field](const MenuRef&) { t.Ask(field); };
+  t.OpenWindow();
+  Rig rig{field, [field] { PressAndRelease(field, {250 - 6, 14}); }, QString(), {}, true};
+  rig.menuFirst = QStringLiteral("Two");
+  return rig;
+}
+
+Rig GridDoubleClickQuestion(MenuWait& t) {
+  auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
+  grid->HasScrollbars(false);
+  grid->AddColumn(fw::New<KestovaGridColumn>("v", "v", "100"));
+  for (int i = 0; i < 3; ++i) {
+    auto row = fw::New<KestovaGridRow>(nullptr, -1);
+    row->Value("v", i);
+    grid->AddRow(row);
+  }
+  grid->CellDoubleClick = [&t, grid](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.Ask(grid); };
+  t.OpenWindow();
+  return {grid, [grid] { DoublePress(grid, {50, 30 + 24 + 12}); }, QString(), {}, true};
+}
+
+Rig StatusBarQuestion(MenuWait& t) {
+  auto* bar = t.Place<KestovaStatusBar>(10, 10, 600, 24);
+  for (const char* text : {"One", "Two", "Three"}) {
+    auto item = fw::New<KestovaStatusBarItem>();
+    item->Text(QString::fromLatin1(text));
+    bar->AddItem(item);
+  }
+  bar->ItemPressed = [&t, bar](const KestovaStatusBar::ItemRef&, int64_t) { t.Ask(bar); };
+  t.OpenWindow();
+  QCoreApplication::processEvents();
+  const KestovaStatusBar::ItemRef item = bar->Item(1);
+  const QPointF p(double(item->BoundsLeft + item->BoundsRight) / 2 / bar->ScaleFactor(), 12);
+  return {bar, [bar, p] { PressAndRelease(bar, p); }, QString(), {}, true};
+}
+
+Rig TreeViewRemoveQuestion(MenuWait& t) {
+  auto* tree = t.Place<KestovaTreeView>(10, 20, 400, 300);
+  tree->ColumnCount(1);
+  for (int i = 0; i < 5; ++i)
+    tree->AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("R%1").arg(i), true, nullptr, fw::Variant(), false,
+                                               false, true, 0, true, true, false));
+  tree->NodeRemove = [&t, tree](const KestovaTreeView::NodeRef&) {
+    t.Ask(tree);
+    return true;
+  };
+  t.OpenWindow();
+  QCoreApplication::processEvents();
+  const KestovaTreeView::NodeRef node = tree->Nodes[2];
+  const std::optional<fw::Rect> icon = tree->PartBounds(node, KestovaTreeView::Part::RemoveButton);
+  EXPECT_TRUE(icon && node->Bounds) << "the row shows its remove button";
+  const fw::Rect r = node->Bounds.value_or(fw::Rect()), b = icon.value_or(fw::Rect());
+  const QPointF p(r.Left + b.Left + b.Width / 2, r.Top + b.Top + b.Height / 2);
+  return {tree, [tree, p] { PressAndRelease(tree, p); }, QString(), {}, true};
+}
+
+Rig AccordionQuestion(MenuWait& t) {
+  auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
+  accordion->Animated(false);
+  for (int i = 0; i < 3; ++i) {
+    auto* container = new fw::DesktopContainer;
+    container->Width(298);
+    container->Height(60);
+    accordion->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container));
+  }
+  accordion->ItemClick = [&t, accordion](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
+    t.Ask(accordion);
+    return false;
+  };
+  t.OpenWindow();
+  accordion->ScrollMax();  // lays the headers out
+  const KestovaAccordion::ItemRef item = accordion->Item(1);
+  const QPointF p(150, double(item->Y) / accordion->ScaleFactor() + 10);
+  return {accordion, [accordion, p] { PressAndRelease(accordion, p); }, QString(), {}, true};
+}
+
+Rig PanelSelectorQuestion(MenuWait& t) {
+  auto* panels = t.Place<KestovaPanelSelector>(10, 10, 300, 100);
+  panels->Padding(0);
+  panels->PanelPadding(0);
+  for (const char* title : {"A", "B", "C"}) {
+    auto tile = fw::New<KestovaPanelSelectorItem>(QString::fromLatin1(title), QString());
+    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
+    tile->SizeValue(QStringLiteral("100"));
+    panels->Add(tile);
+  }
+  panels->ItemPressed = [&t, panels](const fw::Ref<KestovaPanelSelectorItem>&, fw::Point&) {
+    t.Ask(panels);
+    return false;
+  };
+  t.OpenWindow();
+  QCoreApplication::processEvents();
+  const auto tile = panels->ItemAt(1);
+  EXPECT_TRUE(tile->bounds) << "the tiles are laid out";
+  const fw::Rect b = tile->bounds.value_or(fw::Rect());
+  const QPointF p(b.Left + b.Width / 2, b.Top + b.Height / 2);
+  return {panels, [panels, p] { PressAndRelease(panels, p); }, QString(), {}, true};
+}
+
+Rig DrillMenuQuestion(MenuWait& t) {
+  auto* drill = t.Place<KestovaDrillMenu>(10, 10, 300, 400);
+  drill->Animated(false);
+  for (int i = 0; i < 3; ++i) {
+    auto item = fw::New<KestovaDrillMenuItem>(QString::number(i), nullptr, -1);
+    item->AddItem(fw::New<KestovaDrillMenuItem>(QStringLiteral("%1.a").arg(i), nullptr, -1));
+    drill->AddItem(item);
+  }
+  drill->ItemExpand = [&t, drill](const KestovaDrillMenu::ItemRef&) {
+    t.Ask(drill);
+    return false;
+  };
+  t.OpenWindow();
+  const fw::Rect r = drill->RowBounds(1);
+  const double s = drill->ScaleFactor();
+  const QPointF p((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
+  return {drill, [drill, p] { PressAndRelease(drill, p); }, QString(), {}, true};
+}
+
+Rig TaskListEditQuestion(MenuWait& t) {
+  auto* list = t.Place<KestovaTaskList>(10, 10, 300, 400);
+  for (int i = 0; i < 3; ++i)
+    list->AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true));
+  list->Editable(true);
+  list->ItemClickEdit = [&t, list](const KestovaTaskList::ItemRef&) {
+    t.Ask(list);
+    return false;
+  };
+  t.OpenWindow();
+  const auto card = list->Item(1);
+  const auto centre = [list](const fw::Rect& r) {
+    const double s = list->ScaleFactor();
+    return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
+  };
+  const auto check = list->PartBounds(card, KestovaTaskList::Part::Check);
+  EXPECT_TRUE(check);
+  const QPointF over = centre(check.value_or(fw::Rect()));
+  return {list,
+          [list, card, over, centre] {
+            // The card's buttons appear once the pointer is over it.
+            testinput::Hover(list, over);
+            testinput::Hover(list, over);
+            const auto edit = list->PartBounds(card, KestovaTaskList::Part::Edit);
+            EXPECT_TRUE(edit) << "the card shows its edit button";
+            const QPointF p = centre(edit.value_or(fw::Rect()));
+            testinput::Hover(list, p);
+            PressAndRelease(list, p);
+          },
+          QString(), {}, true};
+}
+
+// ---- The home window's filter and the simple editor's dialogs ------------------------------------
+
+Rig HomeSearchFilter(MenuWait& t) {
+  auto* panel = t.Place<HomeSearch>(0, 0, 650, 80);
+  panel->FilterChanged = [&t](HomeSearch*) { t.Raised(); };
+  t.OpenWindow();
+  return {panel, [panel] { PressAndRelease(panel, {630, 40}); }, "New", {}};
+}
+
+// A button whose press asks for a link in the simple editor's dialog, made
+// over the test window, which it goes with.
+Rig SimpleEditorLinkDialog(MenuWait& t) {
+  auto* button = t.Place<fw::DesktopButton>(20, 20, 100, 24);
+  button->Caption(QStringLiteral("Link"));
+  button->Pressed = [&t] {
+    auto* dialog = new windowSimpleEditorAddLink(t.Window());
+    QString text = QStringLiteral("a"), address = QStringLiteral("https://example.com/");
+    if (dialog->Prompt(text, address, false)) t.Raised();
+  };
+  t.OpenWindow();
+  QWidget* pressed = button->findChild<QPushButton*>();
+  EXPECT_TRUE(pressed);
+  Rig rig{button, [pressed] { PressAndRelease(pressed, {20, 12}); }, QString(), {}, true};
+  // Its OK.
+  rig.chooseModal = [](QWidget* w) {
+    if (auto* dialog = dynamic_cast<SimpleEditorPromptDialog*>(w)) return dialog->btnOK()->Press();
+    w->close();
+  };
+  return rig;
+}
+
 const std::vector<Case>& Cases() {
   static const std::vector<Case> cases{
       {"CommandBarButton", CommandBarButton, true},
       {"CommandBarMenu", CommandBarMenu, false},
-      {"RibbonSmallButton", RibbonSmallButton, false},
+      {"RibbonSmallButton", RibbonSmallButton, true},
+      {"RibbonOverflowButton", RibbonOverflowButton, true},
       {"SegButtonSegment", SegButtonSegment, true},
       {"TaskListCard", TaskListCard, true},
       {"TextFieldMenuStrip", TextFieldMenuStrip, false},
@@ -443,6 +876,23 @@ const std::vector<Case>& Cases() {
       {"PropertyListFolder", PropertyListFolder, true},
       {"FrameworkContextMenu", FrameworkContextMenu, false},
       {"FrameworkTextFieldContextMenu", FrameworkTextFieldContextMenu, false},
+      {"PropertyListColourDialog", PropertyListColourDialog, true},
+      {"GridColourCell", GridColourCell, false},
+      {"CalendarPrint", CalendarPrint, false},
+      {"DiffViewerPrint", DiffViewerPrint, false},
+      {"TabBarSelectionQuestion", TabBarSelectionQuestion, false},
+      {"TabBarCloseQuestion", TabBarCloseQuestion, false},
+      {"PropertyListColorEditQuestion", PropertyListColorEditQuestion, false},
+      {"TextFieldMenuQuestion", TextFieldMenuQuestion, false},
+      {"GridDoubleClickQuestion", GridDoubleClickQuestion, false},
+      {"StatusBarQuestion", StatusBarQuestion, false},
+      {"TreeViewRemoveQuestion", TreeViewRemoveQuestion, false},
+      {"AccordionQuestion", AccordionQuestion, false},
+      {"PanelSelectorQuestion", PanelSelectorQuestion, false},
+      {"DrillMenuQuestion", DrillMenuQuestion, false},
+      {"TaskListEditQuestion", TaskListEditQuestion, false},
+      {"HomeSearchFilter", HomeSearchFilter, false},
+      {"SimpleEditorLinkDialog", SimpleEditorLinkDialog, false},
   };
   return cases;
 }
@@ -479,12 +929,20 @@ TEST_P(MenuWait, NothingIsRaisedFromAControlOrForAnItemThatWentDuringTheWait) {
       if (way == Way::ItemRemovedThenChosen) removeItem();
       if (!Closes(way)) return choose();
       Window()->Close();
-      WhenGone(control, menu, [menu, choose, way] {
+      WhenGone(control, timers, [this, menu, choose, way] {
+        // What the loop has queued for the menu comes first.
+        QCoreApplication::sendPostedEvents();
+        if (menu && menu->isVisible()) menuLeftUp = true;
         if (way == Way::ClosedThenChosen) return choose();
         if (menu) testmenu::EscapeMenu(menu);
       });
     });
   } else {
+    // A menu's entry first, whose handler runs the modal.
+    if (!rig.menuFirst.isEmpty())
+      testmenu::WhenMenuIsUp(timers, [entry = rig.menuFirst](QMenu* menu) {
+        testmenu::ChooseEntry(menu, entry, testmenu::Choose::Pointer);
+      });
     // The editor's or the dialog's own loop runs the poll once it is up.
     const std::function<void(QWidget*)> chooseModal = rig.chooseModal;
     auto* poll = new QTimer(timers);
@@ -510,6 +968,7 @@ TEST_P(MenuWait, NothingIsRaisedFromAControlOrForAnItemThatWentDuringTheWait) {
 
   rig.open();
   EXPECT_TRUE(wasUp) << "the menu was shown";
+  EXPECT_FALSE(menuLeftUp) << "the menu stayed up after its control went";
   // The window's deletion after a close the handler asked for.
   QElapsedTimer since;
   since.start();
