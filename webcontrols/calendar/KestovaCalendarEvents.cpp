@@ -15,6 +15,7 @@
 #include "framework/ui/DragItem.h"
 #include "framework/core/Truncate.h"
 #include "webcontrols/base/PageMessageValues.h"
+#include "webcontrols/calendar/KestovaCalendarPageSteps.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -33,6 +34,7 @@ namespace {
 QString scriptBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+using kestova::calendar::PageSteps;
 
 // The occurrence source of a repeating event. The page computes the
 // occurrences: from the start's day, every {StepCount} {RepStep}, while the
@@ -323,188 +325,6 @@ bool showsOther(const PageTime& shown, const fw::Ref<fw::DateTime>& moment) {
     return shown.movedOn() != 0;
   }
 }
-
-// ---- The page's steps ----
-// The days on which the page's occurrence script (kOccurrenceTemplate)
-// puts a series' occurrences, counted from 1 January 1970 on the wall
-// clock: from the start's day, each step moment's add of the period's
-// days, weeks, months or years to the day before, while before the end's
-// day. A month or a year keeps the day of the month where the month has
-// it and else takes its last day, from which the next step goes on (31
-// January, 28 February, 28 March; 29 February, 28 February the next year);
-// a day the local clocks skip whole (Samoa's 30 December 2011) has no
-// midnight, and the page's date reads on into the next day, from which the
-// next step goes on.
-class PageSteps {
- public:
-  // The steps of the frequency for days from first to last (where the
-  // clocks skip whole days is read for those); none for a step that is
-  // none of the four or does not fit.
-  static std::optional<PageSteps> Of(Frequencies frequency, int64_t period, int64_t first, int64_t last) {
-    PageSteps steps;
-    steps.months_ = frequency == Frequencies::Monthly || frequency == Frequencies::Yearly;
-    const int64_t unit = frequency == Frequencies::Yearly ? 12 : frequency == Frequencies::Weekly ? 7 : 1;
-    if (frequency == Frequencies::None || period < 1 || __builtin_mul_overflow(period, unit, &steps.step_))
-      return std::nullopt;
-    steps.skipped_ = skippedDays(first, last);
-    return steps;
-  }
-
-  // The day the page's date reads for a day: the next it has.
-  int64_t Read(int64_t day) const {
-    for (const int64_t skipped : skipped_)
-      if (skipped == day) ++day;
-    return day;
-  }
-
-  // The day k steps on from the page's date of day; none past the dates held.
-  std::optional<int64_t> After(int64_t day, int64_t k) const {
-    int64_t at = Read(day);
-    for (const int64_t skipped : skipped_) {
-      if (skipped <= at) continue;
-      const std::optional<int64_t> j = landing(at, skipped);
-      if (!j || *j > k) continue;
-      at = Read(skipped);
-      k -= *j;
-    }
-    return plain(at, k);
-  }
-
-  // How many occurrences the page puts from the day `from` while before
-  // the day `until`; none where they cannot be counted.
-  std::optional<int64_t> Count(int64_t from, int64_t until) const {
-    const int64_t start = Read(from), end = Read(until);
-    if (start >= end) return 0;
-    // Each step goes on by at least its days or months.
-    int64_t high = 0;
-    if (months_) {
-      const auto a = monthIndex(start), b = monthIndex(end);
-      if (!a || !b) return std::nullopt;
-      high = (*b - *a) / step_ + 1;
-    } else {
-      high = (end - start) / step_ + 1;
-    }
-    // The first step at or after the end's day: the occurrences before it.
-    int64_t low = 0;
-    while (high - low > 1) {
-      const int64_t middle = low + (high - low) / 2;
-      const auto day = After(start, middle);
-      if (!day) return std::nullopt;
-      (*day < end ? low : high) = middle;
-    }
-    return high;
-  }
-
- private:
-  static constexpr int64_t kJulian1970 = 2440588;
-  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + kJulian1970); }
-  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - kJulian1970; }
-  // Months counted from January of the year 0 as the page counts years (QDate has no year 0).
-  static std::optional<int64_t> monthIndex(int64_t day) {
-    const QDate date = dateAt(day);
-    if (!date.isValid()) return std::nullopt;
-    const int64_t year = date.year() < 0 ? date.year() + 1 : date.year();
-    return year * 12 + date.month() - 1;
-  }
-  static QDate monthStart(int64_t index) {
-    const int64_t year = fw::DateTime::FloorDiv(index, 12);
-    if (year < -2147483647 || year > 2147483647) return {};
-    return QDate(int(year <= 0 ? year - 1 : year), int(index - year * 12 + 1), 1);
-  }
-
-  // j steps from day, no skipped day on the way.
-  std::optional<int64_t> plain(int64_t day, int64_t j) const {
-    int64_t by = 0;
-    if (!months_) {
-      int64_t at = 0;
-      if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(day, by, &at)) return std::nullopt;
-      return at;
-    }
-    // The day of the month changes only where a month has not got it, to
-    // that month's last, so at most three times; the months' lengths come
-    // round again every 400 years, so a day kept through that many steps is
-    // kept for ever.
-    constexpr int64_t kCycle = 4800;
-    for (;;) {
-      const QDate date = dateAt(day);
-      const auto index = monthIndex(day);
-      if (!date.isValid() || !index) return std::nullopt;
-      std::optional<int64_t> shortAt;
-      QDate shortMonth;
-      if (date.day() > 28) {
-        for (int64_t i = 1; i <= std::min(j, kCycle); ++i) {
-          const QDate month = monthStart(*index + i * step_);
-          if (!month.isValid()) return std::nullopt;
-          if (month.daysInMonth() < date.day()) {
-            shortAt = i;
-            shortMonth = month;
-            break;
-          }
-        }
-      }
-      if (!shortAt) {
-        int64_t to = 0;
-        if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(*index, by, &to)) return std::nullopt;
-        const QDate month = monthStart(to);
-        if (!month.isValid()) return std::nullopt;
-        return dayNumber(QDate(month.year(), month.month(), date.day()));
-      }
-      day = dayNumber(QDate(shortMonth.year(), shortMonth.month(), shortMonth.daysInMonth()));
-      j -= *shortAt;
-    }
-  }
-
-  // The number of steps from day that land on `on`; none where none does.
-  std::optional<int64_t> landing(int64_t day, int64_t on) const {
-    int64_t j = 0;
-    if (months_) {
-      const auto a = monthIndex(day), b = monthIndex(on);
-      if (!a || !b || (*b - *a) % step_ != 0) return std::nullopt;
-      j = (*b - *a) / step_;
-    } else {
-      if ((on - day) % step_ != 0) return std::nullopt;
-      j = (on - day) / step_;
-    }
-    const auto at = plain(day, j);
-    if (!at || *at != on) return std::nullopt;
-    return j;
-  }
-
-  // The days from first to last that the local clocks skip whole, in
-  // order: each lies within a change that puts the clocks on by a day or
-  // more. Such changes are the zones' history (Samoa's and Tokelau's of
-  // 2011, Kwajalein's of 1993, Manila's of 1844): the search looks from
-  // 1800 to 2200 only, so no page message searches millions of years.
-  static std::vector<int64_t> skippedDays(int64_t first, int64_t last) {
-    constexpr int64_t kFrom = -62091;  // 1 January 1800
-    constexpr int64_t kTo = 84006;     // 1 January 2200
-    std::vector<int64_t> days;
-    first = std::max(first, kFrom) - 1;
-    last = std::min(last, kTo) + 2;
-    if (first >= last) return days;
-    try {
-      int64_t after = fw::DateTime::DayStartMilliseconds(dateAt(first));
-      const int64_t until = fw::DateTime::DayStartMilliseconds(dateAt(last));
-      while (after < until) {
-        const auto change = fw::DateTime::NextClockChangeWithOffsets(after, until, 7 * kDay);
-        if (!change) break;
-        if (change->OffsetAfter - change->OffsetBefore >= kDay) {
-          const int64_t from = dayOf(change->AtMilliseconds + change->OffsetBefore);
-          const int64_t to = dayOf(change->AtMilliseconds + change->OffsetAfter);
-          for (int64_t day = from; day <= to; ++day)
-            if (fw::DateTime::SkipsDay(dateAt(day))) days.push_back(day);
-        }
-        after = change->AtMilliseconds;
-      }
-    } catch (const fw::InvalidArgumentException&) {
-    }
-    return days;
-  }
-
-  bool months_ = false;
-  int64_t step_ = 1;  // days, or months
-  std::vector<int64_t> skipped_;
-};
 
 // The day the end of a dropped series lies on (the wall time it starts),
 // for the series held from heldStart to heldEnd whose occurrence from the

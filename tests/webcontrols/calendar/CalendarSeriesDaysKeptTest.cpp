@@ -24,6 +24,7 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
 #include "tests/webcontrols/calendar/CalendarPageFixture.h"
+#include "tests/webcontrols/calendar/CalendarPageWalk.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -52,30 +53,6 @@ fw::Ref<fw::DateTime> local(const QDateTime& wall) {
 fw::Ref<Event> daily(const char* start, const char* end, Frequencies frequency = Frequencies::Daily) {
   return fw::New<Event>(QStringLiteral("Series"), local(wallOf(start)), local(wallOf(end)), frequency, 1,
                         fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
-}
-
-// The days the page's occurrence script puts a series of period 1 on, one
-// step of moment's after another from the start's day while before the
-// end's: a month or a year on keeps the day of the month or takes the
-// month's last (31 January, 28 February, 28 March), a day the local clocks
-// skip whole reads as the next.
-QList<QDate> pageDays(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end, Frequencies frequency) {
-  const auto read = [](QDate day) {
-    while (fw::DateTime::SkipsDay(day)) day = day.addDays(1);
-    return day;
-  };
-  QList<QDate> days;
-  const QDate until = read(QDate::fromString(end->SQLDate(), Qt::ISODate));
-  for (QDate day = read(QDate::fromString(start->SQLDate(), Qt::ISODate)); day < until;) {
-    days << day;
-    switch (frequency) {
-      case Frequencies::Yearly: day = read(day.addYears(1)); break;
-      case Frequencies::Monthly: day = read(day.addMonths(1)); break;
-      case Frequencies::Weekly: day = read(day.addDays(7)); break;
-      default: day = read(day.addDays(1)); break;
-    }
-  }
-  return days;
 }
 
 // The page's objects of a daily series as CalendarPage::Shown gives them:
@@ -485,7 +462,7 @@ TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
   } else {
     event = daily(c.start, c.end, c.frequency);
   }
-  const QList<QDate> before = c.oneOff ? QList<QDate>() : pageDays(event->StartDate(), event->EndDate(), c.frequency);
+  const QList<QDate> before = c.oneOff ? QList<QDate>() : calendartest::PageDays(event->StartDate(), event->EndDate(), c.frequency);
   r.calendar->AddEvent(event);
   r.Take();
   int changed = 0;
@@ -502,7 +479,7 @@ TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
   // A series keeps its occurrences as the page makes them, a drop's own
   // on the day it was dropped to.
   if (!c.oneOff) {
-    const QList<QDate> after = pageDays(event->StartDate(), event->EndDate(), c.frequency);
+    const QList<QDate> after = calendartest::PageDays(event->StartDate(), event->EndDate(), c.frequency);
     EXPECT_EQ(before.size(), c.occurrences);
     EXPECT_EQ(after.size(), c.occurrences);
     const QStringList values = QString::fromLatin1(c.values).split(QLatin1Char(','));

@@ -1,0 +1,71 @@
+#pragma once
+// The tests' own walk of the page's occurrence script, its loop step by
+// step as the script runs it, with Qt's calendar dates: from the start's
+// day, moment's add of the period's days, weeks, months or years to the
+// day before (a month or a year keeps the day of the month where the month
+// has it and else takes its last day, and goes on from that), while before
+// the end's day; a day the local clocks skip whole reads as the next. Each
+// occurrence is that day at the start's hour and minute, read as a typed
+// time is (the program's own reading of a wall time, fw::DateTime's).
+
+#include "framework/values/DateTime.h"
+#include "webcontrols/calendar/KestovaCalendarEvent.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <QList>
+#include <QTime>
+
+#include <cstdint>
+
+namespace calendartest {
+
+struct PageStep {
+  QDate landed;  // the day the add lands on
+  QDate day;     // the day the page's date reads: the next it has
+};
+
+// The page's date of a day: the next day the local clocks do not skip.
+inline QDate PageDate(QDate day) {
+  while (fw::DateTime::SkipsDay(day)) day = day.addDays(1);
+  return day;
+}
+
+// The steps from the day `from` while before the day `until`, at most `most`.
+inline QList<PageStep> PageWalk(const QDate& from, const QDate& until, KestovaCalendarEvent::RepeatFrequencies frequency,
+                                int period = 1, int most = 100000) {
+  using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+  QList<PageStep> steps;
+  const QDate end = PageDate(until);
+  PageStep step{from, PageDate(from)};
+  while (step.day < end && steps.size() < most) {
+    steps << step;
+    switch (frequency) {
+      case Frequencies::Yearly: step.landed = step.day.addYears(period); break;
+      case Frequencies::Monthly: step.landed = step.day.addMonths(period); break;
+      case Frequencies::Weekly: step.landed = step.day.addDays(7 * period); break;
+      default: step.landed = step.day.addDays(period); break;
+    }
+    step.day = PageDate(step.landed);
+  }
+  return steps;
+}
+
+// The days of the series from start to end, a step of period 1.
+inline QList<QDate> PageDays(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end,
+                             KestovaCalendarEvent::RepeatFrequencies frequency) {
+  QList<QDate> days;
+  for (const PageStep& step : PageWalk(QDate::fromString(start->SQLDate(), Qt::ISODate),
+                                       QDate::fromString(end->SQLDate(), Qt::ISODate), frequency))
+    days << step.day;
+  return days;
+}
+
+// The wall time the page draws the hour and minute of `time` at on a day
+// of its steps, as local fields.
+inline QDateTime PageDrawn(const QDate& day, const QTime& time) {
+  const fw::DateTime read(day.year(), day.month(), day.day(), time.hour(), time.minute());
+  return QDateTime(QDate(read.Year(), read.Month(), read.Day()), QTime(read.Hour(), read.Minute()), Qt::UTC);
+}
+
+}  // namespace calendartest
