@@ -326,59 +326,123 @@ bool showsOther(const PageTime& shown, const fw::Ref<fw::DateTime>& moment) {
   }
 }
 
-// The day the end of a dropped series lies on (the wall time it starts),
-// for the series held from heldStart to heldEnd whose occurrence from the
-// wall time `occurrence` was dropped, so that its start is now `start`,
-// and the day `endDay` the days' rule gives its end: the page's steps from
-// the new start make as many occurrences as the held series had, the one
-// dropped among them on the day it was dropped to (as many days on as the
-// start). The rule's day where it does that, else the nearest that does:
-// the day after the last occurrence, or the next step. Daily and weekly
-// steps keep the rule's day but across a day the clocks skip whole. None
-// where the dropped occurrence would lie elsewhere: the move is refused.
-// Steps that cannot be counted (beyond the dates held) leave the rule's day.
-// `redrawn` tells where the page's steps from the new start may lie
-// otherwise than the page moved the occurrences (all by the same days):
-// a month's or a year's step, or the end's day not the rule's.
-Ms keptSteps(const KestovaCalendarEvent& event, int64_t heldStart, int64_t heldEnd, int64_t occurrence,
-             const PageTime& start, Ms endDay, bool& redrawn) {
-  redrawn = false;
-  if (!endDay) return endDay;
-  const int64_t from = dayOf(heldStart), until = dayOf(heldEnd), dropped = dayOf(occurrence);
-  const int64_t to = dayOf(fw::DateTime::WallMilliseconds(start.moment->MillisecondsFrom1970()));
-  const int64_t rule = dayOf(*endDay);
-  const auto steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(from, to),
-                                   std::max(until, rule));
-  if (!steps) return endDay;
-  const auto count = steps->Count(from, until);
-  if (!count || *count == 0) return endDay;
-  // The dropped occurrence's step, where it lay on one.
-  int64_t low = 0, high = *count - 1;
+// ---- Where the page draws a series ----
+
+// The occurrence of a series that the page drew at the wall time `drawn`:
+// its step from the series' start's day `from` (of `count`), and its own
+// wall time, the series' hour and minute on the day that step landed on.
+// The page draws it on that day at that time, or moved on where the day
+// skips the time (Santiago's midnight of 5 September 2027, drawn at 01:00)
+// or the whole day (Apia's 30 December 2011, drawn on the 31st): so the
+// step is the last on or before the day drawn, or the one before it.
+// None where no step is drawn there: the page draws the series otherwise
+// than its steps here say (its process in another zone, say).
+struct DroppedStep {
+  int64_t step = 0;
+  int64_t own = 0;
+};
+
+std::optional<DroppedStep> droppedStep(const PageSteps& steps, int64_t from, int64_t count, int64_t timeOfDay,
+                                       int64_t drawn) {
+  const int64_t day = dayOf(drawn);
+  // The first step past the day drawn.
+  int64_t low = 0, high = count;
   while (low < high) {
     const int64_t middle = low + (high - low) / 2;
-    const auto day = steps->After(from, middle);
-    if (!day) return endDay;
-    if (*day < dropped)
+    const auto on = steps.After(from, middle);
+    if (!on) return std::nullopt;
+    if (*on <= day)
       low = middle + 1;
     else
       high = middle;
   }
-  if (steps->After(from, low) == dropped) {
-    const auto now = steps->After(to, low);
-    if (!now) return endDay;
-    const Ms by = difference(*now, dropped), moved = difference(to, from);
-    if (!by || !moved || *by != *moved) return std::nullopt;
+  for (int64_t k = low - 1; k >= 0 && k >= low - 2; --k) {
+    const auto on = steps.After(from, k), landed = steps.Landing(from, k);
+    if (!on || !landed) return std::nullopt;
+    if (PageSteps::DrawnWall(*on, timeOfDay) != drawn) continue;
+    int64_t own = 0;
+    if (__builtin_mul_overflow(*landed, kDay, &own)) return std::nullopt;
+    const Ms at = sum(own, timeOfDay - timeOfDay % 60000);
+    if (!at) return std::nullopt;
+    return DroppedStep{k, *at};
   }
-  const auto last = steps->After(to, *count - 1), next = steps->After(to, *count);
+  return std::nullopt;
+}
+
+// A series as the page's occurrence script draws it: from its start's day
+// while before its end's day, each occurrence from the start's hour and
+// minute to the end's on its day (without an end where that is not after
+// the start), each read as a typed time is.
+struct DrawnSeries {
+  int64_t from = 0, until = 0;      // the start's day and the end's
+  int64_t start = 0, end = 0;       // their times of day
+  static DrawnSeries Of(int64_t startWall, int64_t endWall) {
+    return {dayOf(startWall), dayOf(endWall), timeOfDay(startWall), timeOfDay(endWall)};
+  }
+};
+
+// Whether the page, which moved every occurrence of the series `held` by
+// `by` on its clock (a drop), shows otherwise than it draws the series
+// `now`: as many occurrences, each starting where the new one does, and
+// ending where it does or, as it, without an end. Past so many occurrences
+// it is taken to: the page is then sent the series again, as the answer
+// of any doubt.
+bool drawnOtherwise(const PageSteps& steps, const DrawnSeries& held, int64_t by, const DrawnSeries& now) {
+  constexpr int64_t kMostCompared = 10000;
+  const auto count = steps.Count(held.from, held.until);
+  if (!count || *count > kMostCompared || steps.Count(now.from, now.until) != count) return true;
+  int64_t was = steps.Read(held.from), is = steps.Read(now.from);
+  for (int64_t j = 0; j < *count; ++j) {
+    const auto start = PageSteps::DrawnWall(was, held.start), end = PageSteps::DrawnWall(was, held.end);
+    const auto newStart = PageSteps::DrawnWall(is, now.start), newEnd = PageSteps::DrawnWall(is, now.end);
+    if (!start || !end || !newStart || !newEnd) return true;
+    // An end not after its start is none: the page draws its own length then.
+    const bool hadEnd = *end > *start, hasEnd = *newEnd > *newStart;
+    const Ms movedStart = sum(*start, by), movedEnd = sum(*end, by);
+    if (!movedStart || !movedEnd || *movedStart != *newStart || hadEnd != hasEnd) return true;
+    if (hasEnd && *movedEnd != *newEnd) return true;
+    const auto nextWas = steps.After(was, 1), nextIs = steps.After(is, 1);
+    if (!nextWas || !nextIs) return true;
+    was = *nextWas;
+    is = *nextIs;
+  }
+  return false;
+}
+
+// The day the end of a dropped series lies on (the wall time it starts),
+// for a series of `count` occurrences whose occurrence `dropped` (its
+// step, and the day it must now lie on) was dropped, so that its start is
+// now `start`, and the day `endDay` the
+// days' rule gives its end: the page's steps from the new start make as
+// many occurrences as the held series had, the one dropped among them on
+// the day it was dropped to. The rule's day where it does that, else the
+// nearest that does: the day after the last occurrence, or the next step.
+// Daily and weekly steps keep the rule's day but across a day the clocks
+// skip whole. None where the dropped occurrence would lie elsewhere: the
+// move is refused. Steps that cannot be counted (beyond the dates held)
+// leave the rule's day.
+struct DroppedOnto {
+  int64_t step = 0;
+  int64_t day = 0;
+};
+
+Ms keptSteps(const PageSteps& steps, int64_t count, std::optional<DroppedOnto> dropped, const PageTime& start,
+             Ms endDay) {
+  if (!endDay || count == 0) return endDay;
+  const int64_t to = dayOf(fw::DateTime::WallMilliseconds(start.moment->MillisecondsFrom1970()));
+  const int64_t rule = dayOf(*endDay);
+  if (dropped) {
+    const auto now = steps.After(to, dropped->step);
+    if (!now) return endDay;
+    if (*now != dropped->day) return std::nullopt;
+  }
+  const auto last = steps.After(to, count - 1), next = steps.After(to, count);
   if (!last || !next) return endDay;
   int64_t day = rule;
-  if (steps->Read(day) <= *last)
-    day = steps->Read(*last + 1);
-  else if (steps->Read(day) > *next)
+  if (steps.Read(day) <= *last)
+    day = steps.Read(*last + 1);
+  else if (steps.Read(day) > *next)
     day = *next;
-  const bool byMonths =
-      event.RepeatFrequency() == Frequencies::Monthly || event.RepeatFrequency() == Frequencies::Yearly;
-  redrawn = day != rule || (byMonths && to != from);
   int64_t wall = 0;
   if (__builtin_mul_overflow(day, kDay, &wall)) return std::nullopt;
   return wall;
@@ -856,36 +920,103 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   const PageTime occurrenceStart = movedFrom(occurrenceFrom.moment, start);
   const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, endFrom(occurrenceStart, end));
   if (!occurrenceEnd || *occurrenceEnd < *occurrenceStart.moment) return std::nullopt;
+  const int64_t heldStart = fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970());
+  const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
+  const int64_t from = dayOf(heldStart), until = dayOf(heldEnd);
+  // A drop moves the series by the page's move, where that leaves the
+  // dropped occurrence where it was dropped (the page's wall time read as
+  // a typed time is). Where it does not (the page drew the occurrence
+  // moved on from the series' time, on a day that skips that time or the
+  // whole day, and the move would take it elsewhere), from where it was
+  // dropped: by as much as the occurrence moved from its own time (the
+  // series' hour and minute on the day its step landed on), so that it
+  // lies there in the series too. Where the page drew no step of the
+  // series there (its process in another zone, say), by the page's move.
+  PageTime own = *formerStart;
+  std::optional<int64_t> count;
+  std::optional<DroppedStep> step;
+  std::optional<DroppedOnto> onto;  // the dropped occurrence's step, and the day it must lie on
+  std::optional<int64_t> stepOnItsDay;
+  if (!resized) {
+    const int64_t drawnDay = dayOf(formerStart->wall), droppedDay = dayOf(start.wall);
+    const Ms movedWall = sum(heldStart, difference(start.wall, formerStart->wall));
+    const int64_t movedDay = movedWall ? dayOf(*movedWall) : from;
+    if (const auto steps =
+            PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min({from, drawnDay, droppedDay, movedDay}),
+                          std::max({until, drawnDay, droppedDay, movedDay}))) {
+      count = steps->Count(from, until);
+      if (count) step = droppedStep(*steps, from, *count, timeOfDay(heldStart), formerStart->wall);
+      if (step) {
+        const auto target = PageSteps::DrawnWall(droppedDay, timeOfDay(start.wall));
+        const auto byTheMove = movedWall ? steps->After(movedDay, step->step) : std::nullopt;
+        if (target && byTheMove && PageSteps::DrawnWall(*byTheMove, timeOfDay(*movedWall)) == *target) {
+          onto = DroppedOnto{step->step, *byTheMove};
+        } else {
+          own.wall = step->own;
+          onto = DroppedOnto{step->step, steps->Read(droppedDay)};
+        }
+      } else if (count) {
+        // The step on the day drawn, if any.
+        int64_t low = 0, high = std::max<int64_t>(*count - 1, 0);
+        while (low < high) {
+          const int64_t middle = low + (high - low) / 2;
+          const auto day = steps->After(from, middle);
+          if (!day) break;
+          if (*day < drawnDay)
+            low = middle + 1;
+          else
+            high = middle;
+        }
+        if (steps->After(from, low) == drawnDay) stepOnItsDay = low;
+      }
+    }
+  }
   // The series keeps its days (from its start's day to the day before its
   // end's), by one rule for a drop and a resize alike: its start moves as
   // the occurrence's start moved; its end's day moves by the whole days
   // its start's day moved (none for a resize), at the occurrence's new
-  // end's time of day (of one the page holds without an end, the series'
-  // end's time of day moved as the start was), read as a typed time is,
-  // and on by as much as the start's reading moved it on.
-  auto seriesStart = shifted(event.startDate_, *formerStart, start);
+  // end's time of day (of a drop, the series' end's time of day moved as
+  // the start was), read as a typed time is, and on by as much as the
+  // start's reading moved it on.
+  auto seriesStart = shifted(event.startDate_, own, start);
   if (!seriesStart) return std::nullopt;
   seriesStart = movedFrom(event.startDate_, *seriesStart);
-  const int64_t heldStart = fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970());
-  const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
+  const int64_t to = dayOf(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
   // The end's day: as far from the start's new day as from its former one
   // (or the start's move added to it, whichever fits: days from either
   // end of the years held lie more than 64 bits apart).
   Ms endDay = dayStart(heldEnd);
   if (!resized) {
-    const Ms from = dayStart(heldStart);
-    const Ms to = dayStart(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
-    const Ms apart = sum(difference(endDay, from), to);
-    endDay = apart ? apart : sum(endDay, difference(to, from));
+    const Ms fromDay = dayStart(heldStart);
+    const Ms toDay = dayStart(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
+    const Ms apart = sum(difference(endDay, fromDay), toDay);
+    endDay = apart ? apart : sum(endDay, difference(toDay, fromDay));
   }
-  bool redrawn = false;
-  if (!resized) {
-    const auto days = keptSteps(event, heldStart, heldEnd, formerStart->wall, *seriesStart, endDay, redrawn);
+  std::optional<PageSteps> steps;
+  if (!resized && endDay && count) {
+    steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(from, to),
+                          std::max(until, dayOf(*endDay)));
+  }
+  if (steps) {
+    // The dropped occurrence must lie on the day it was dropped to, or,
+    // where the page drew no step there, as many days on from the one it
+    // was drawn on as the start moved.
+    if (stepOnItsDay) {
+      const Ms day = sum(dayOf(formerStart->wall), difference(to, from));
+      if (!day) return std::nullopt;
+      onto = DroppedOnto{*stepOnItsDay, *day};
+    }
+    const auto days = keptSteps(*steps, *count, onto, *seriesStart, endDay);
     if (!days) return std::nullopt;
     endDay = days;
   }
-  const Ms newEnd = message.end ? Ms(end.wall) : sum(heldEnd, difference(start.wall, formerStart->wall));
-  const Ms endTime = newEnd ? Ms(timeOfDay(*newEnd)) : std::nullopt;
+  // The end's time of day: a resize's where the page put it; a drop's the
+  // series' own, moved as the start was (worked out on the times of day
+  // alone, which a move from one end of the years held to the other keeps
+  // inside 64 bits).
+  const Ms endTime = resized && message.end
+                         ? Ms(timeOfDay(end.wall))
+                         : Ms(timeOfDay(timeOfDay(heldEnd) + timeOfDay(start.wall) - timeOfDay(own.wall)));
   auto seriesEnd = wallTime(sum(sum(endDay, endTime), seriesStart->movedOn()));
   if (!seriesEnd) return std::nullopt;
   if (seriesEnd->wall == heldEnd)
@@ -902,7 +1033,21 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
   event.startDate_ = seriesStart->moment;
   event.endDate_ = seriesEnd->moment;
-  return redrawn || seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
+  if (resized) return seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
+  // The page moved every occurrence by the drop's move on its clock: it is
+  // sent the series again wherever its script draws the series otherwise
+  // now (another day of a month's or a year's steps, an occurrence on a
+  // day that skips the series' old time or its new one, a start or an end
+  // read on), and where it drew the dropped occurrence otherwise than the
+  // steps say.
+  const Ms by = difference(start.wall, formerStart->wall);
+  if (!step || !by) return true;
+  const DrawnSeries held = DrawnSeries::Of(heldStart, heldEnd);
+  const DrawnSeries now = DrawnSeries::Of(fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970()),
+                                          fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()));
+  const auto drawn = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(held.from, now.from),
+                                   std::max(held.until, now.until));
+  return !drawn || drawnOtherwise(*drawn, held, *by, now);
 }
 
 std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message,

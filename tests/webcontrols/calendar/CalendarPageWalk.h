@@ -17,6 +17,7 @@
 #include <QTime>
 
 #include <cstdint>
+#include <string>
 
 namespace calendartest {
 
@@ -66,6 +67,48 @@ inline QList<QDate> PageDays(const fw::Ref<fw::DateTime>& start, const fw::Ref<f
 inline QDateTime PageDrawn(const QDate& day, const QTime& time) {
   const fw::DateTime read(day.year(), day.month(), day.day(), time.hour(), time.minute());
   return QDateTime(QDate(read.Year(), read.Month(), read.Day()), QTime(read.Hour(), read.Minute()), Qt::UTC);
+}
+
+// An occurrence as the page draws it: its start's and end's wall times
+// (UTC values showing them), the end invalid where it is not after the
+// start (the page holds no end then).
+struct PageOccurrence {
+  QDateTime start, end;
+  bool operator==(const PageOccurrence& o) const { return start == o.start && end == o.end; }
+};
+
+// The occurrences the page's script draws for a series of period 1 from
+// start to end: each step's day from the start's hour and minute to the
+// end's.
+inline QList<PageOccurrence> PageOccurrences(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end,
+                                             KestovaCalendarEvent::RepeatFrequencies frequency) {
+  QList<PageOccurrence> list;
+  const QTime from(start->Hour(), start->Minute()), to(end->Hour(), end->Minute());
+  for (const QDate& day : PageDays(start, end, frequency)) {
+    PageOccurrence o{PageDrawn(day, from), PageDrawn(day, to)};
+    if (!(o.end > o.start)) o.end = QDateTime();
+    list << o;
+  }
+  return list;
+}
+
+// The same occurrences as the page shows them once a drag has moved them
+// all by `by` milliseconds of its clock, which skips no hour.
+inline QList<PageOccurrence> MovedBy(QList<PageOccurrence> list, int64_t by) {
+  for (PageOccurrence& o : list) {
+    o.start = o.start.addMSecs(by);
+    if (o.end.isValid()) o.end = o.end.addMSecs(by);
+  }
+  return list;
+}
+
+inline std::string Describe(const QList<PageOccurrence>& list) {
+  std::string out;
+  for (const PageOccurrence& o : list)
+    out += o.start.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() + "/" +
+           (o.end.isValid() ? o.end.toString(QStringLiteral("yyyy-MM-dd HH:mm")).toStdString() : std::string("none")) +
+           " ";
+  return out;
 }
 
 }  // namespace calendartest
