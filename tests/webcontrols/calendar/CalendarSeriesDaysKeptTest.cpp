@@ -316,6 +316,9 @@ struct Moved {
   const char* heldEnd;
   Frequencies frequency = Frequencies::Daily;
   int occurrences = 3;  // the page's, of the series held and of the series then
+  // The message's former times are none the page's script draws here (a
+  // page whose process runs in another zone): sent again whatever it shows.
+  bool drawnElsewhere = false;
 };
 
 void PrintTo(const Moved& m, std::ostream* os) { *os << m.name; }
@@ -522,6 +525,11 @@ const Moved kMoved[] = {
     {"WeeklyInNuukDroppedADayOnFromItsSkippedLastHour", "America/Nuuk", "eventDrop", "2027-03-20T23:00",
      "2027-04-04T23:30", false, "2027,2,29,0,0,0,2027,2,29,0,30,0,2027,2,28,0,0,0,2027,2,28,0,30,0,86400000", true,
      "2027-03-22 00:00:00", "2027-04-06 00:30:00", Frequencies::Weekly, 3},
+    // A page elsewhere drew 5 September at midnight: the series moves by
+    // the page's move, and is sent again.
+    {"DroppedWhereAPageInAnotherZoneDrewIt", "America/Santiago", "eventDrop", "2027-09-03T00:00",
+     "2027-09-06T02:00", false, "2027,8,5,0,30,0,2027,8,5,2,30,0,2027,8,5,0,0,0,2027,8,5,2,0,0,1800000", true,
+     "2027-09-03 00:30:00", "2027-09-06 02:30:00", Frequencies::Daily, 3, true},
     {"WeeklyInApiaDroppedADayOnFromItsSkippedDay", "Pacific/Apia", "eventDrop", "2011-12-23T10:00",
      "2012-01-14T11:00", false, "2012,0,1,10,0,0,2012,0,1,11,0,0,2011,11,31,10,0,0,2011,11,31,11,0,0,86400000", true,
      "2011-12-25 10:00:00", "2012-01-15 11:00:00", Frequencies::Weekly, 3},
@@ -588,7 +596,7 @@ TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
   // only there.
   const int64_t by = values.size() >= 24 ? wallAt(12).msecsTo(droppedTo) : values.last().toLongLong();
   const QList<calendartest::PageOccurrence> moved = calendartest::MovedBy(drawn, by);
-  EXPECT_EQ(sent.contains(QStringLiteral("recur_") + event->id_), moved != now)
+  EXPECT_EQ(sent.contains(QStringLiteral("recur_") + event->id_), c.drawnElsewhere || moved != now)
       << "shown " << calendartest::Describe(moved) << "; drawn " << calendartest::Describe(now);
 }
 
