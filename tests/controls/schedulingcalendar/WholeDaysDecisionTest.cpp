@@ -55,6 +55,9 @@ const Series kSeries[] = {
     {"BerlinEveryThirdWeekOnMondayWednesdayFriday", "Europe/Berlin", Frequency::Weekly, 3, {2, 4, 6},
      "2027-01-04", 1, nullptr, 0, true},
     {"BerlinEveryOtherSunday", "Europe/Berlin", Frequency::Weekly, 2, {}, "2027-01-10", 1, nullptr, 0, false},
+    // From a Wednesday, on other weekdays only: the start is no slot.
+    {"BerlinFromAWednesdayOnSundays", "Europe/Berlin", Frequency::Weekly, 1, {1}, "2027-01-06", 1, nullptr, 0, false},
+    {"BerlinFromAWednesdayOnTuesdays", "Europe/Berlin", Frequency::Weekly, 1, {3}, "2027-01-06", 1, nullptr, 0, true},
     // No Sunday in a slot's two days from Tuesday: never a changed day.
     {"BerlinTuesdaysOfTwoDays", "Europe/Berlin", Frequency::Weekly, 1, {}, "2027-01-05", 2, nullptr, 0, true},
     {"BerlinOnThe15thForEver", "Europe/Berlin", Frequency::Monthly, 1, {}, "2027-01-15", 1, nullptr, 0, true},
