@@ -374,8 +374,8 @@ std::optional<DroppedStep> droppedStep(const PageSteps& steps, int64_t from, int
 // minute to the end's on its day (without an end where that is not after
 // the start), each read as a typed time is.
 struct DrawnSeries {
-  int64_t from = 0, until = 0;      // the start's day and the end's
-  int64_t start = 0, end = 0;       // their times of day
+  int64_t from = 0, until = 0;  // the start's day and the end's
+  int64_t start = 0, end = 0;   // their times of day
   static DrawnSeries Of(int64_t startWall, int64_t endWall) {
     return {dayOf(startWall), dayOf(endWall), timeOfDay(startWall), timeOfDay(endWall)};
   }
@@ -412,14 +412,15 @@ bool drawnOtherwise(const PageSteps& steps, const DrawnSeries& held, int64_t by,
 // The day the end of a dropped series lies on (the wall time it starts),
 // for a series of `count` occurrences whose occurrence `dropped` (its
 // step, and the day it must now lie on) was dropped, so that its start is
-// now `start`, and the day `endDay` the
-// days' rule gives its end: the page's steps from the new start make as
-// many occurrences as the held series had, the one dropped among them on
-// the day it was dropped to. The rule's day where it does that, else the
-// nearest that does: the day after the last occurrence, or the next step.
-// Daily and weekly steps keep the rule's day but across a day the clocks
-// skip whole. None where the dropped occurrence would lie elsewhere: the
-// move is refused. Steps that cannot be counted (beyond the dates held)
+// now `start`, and the day `endDay` the days' rule gives its end: the
+// page's steps from the new start make as many occurrences as the held
+// series had, the one dropped among them on the day it was dropped to.
+// The rule's day where it does that, else the nearest that does: the day
+// after the last occurrence, or the next step. Daily and weekly steps keep
+// the rule's day but across a day the clocks skip whole. None where the
+// dropped occurrence would lie elsewhere: the move is refused (no series
+// the page's steps draw from there holds it there with as many
+// occurrences). Steps that cannot be counted (beyond the dates held)
 // leave the rule's day.
 struct DroppedOnto {
   int64_t step = 0;
@@ -941,9 +942,9 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
     const int64_t drawnDay = dayOf(formerStart->wall), droppedDay = dayOf(start.wall);
     const Ms movedWall = sum(heldStart, difference(start.wall, formerStart->wall));
     const int64_t movedDay = movedWall ? dayOf(*movedWall) : from;
-    if (const auto steps =
-            PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min({from, drawnDay, droppedDay, movedDay}),
-                          std::max({until, drawnDay, droppedDay, movedDay}))) {
+    const int64_t low = std::min({from, drawnDay, droppedDay, movedDay});
+    const int64_t high = std::max({until, drawnDay, droppedDay, movedDay});
+    if (const auto steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), low, high)) {
       count = steps->Count(from, until);
       if (count) step = droppedStep(*steps, from, *count, timeOfDay(heldStart), formerStart->wall);
       if (step) {

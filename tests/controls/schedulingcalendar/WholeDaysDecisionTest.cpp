@@ -126,7 +126,8 @@ const Series kSeries[] = {
 
 fw::Ref<Event> make(const Series& s) {
   const fw::Ref<fw::DateTime> start = At(s.start);
-  auto e = fw::New<Event>(QStringLiteral("series"), QString(), start, start->AddInterval(fw::DateInterval(0, 0, s.days)));
+  auto e =
+      fw::New<Event>(QStringLiteral("series"), QString(), start, start->AddInterval(fw::DateInterval(0, 0, s.days)));
   e->RecurrenceFrequency(s.frequency);
   e->RecurrenceInterval(s.interval);
   for (const int day : s.weekdays) e->SetRecurrenceWeekday(day, true);

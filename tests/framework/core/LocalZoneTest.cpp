@@ -176,7 +176,8 @@ TEST(LocalZoneWrittenChanges, AreThoseOfTheFileTheCLibraryReads) {
     if (!written) continue;
     EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(written->FirstMs, Qt::UTC), utc(c.first)) << c.what;
     const QDateTime last = QDateTime::fromMSecsSinceEpoch(written->LastMs, Qt::UTC);
-    EXPECT_TRUE(last >= utc(c.lastFrom) && last <= utc(c.lastTo)) << c.what << ": " << last.toString(Qt::ISODate).toStdString();
+    EXPECT_TRUE(last >= utc(c.lastFrom) && last <= utc(c.lastTo))
+        << c.what << ": " << last.toString(Qt::ISODate).toStdString();
   }
   if (previousDir)
     setenv("TZDIR", previousDir->c_str(), 1);

@@ -33,8 +33,9 @@ inline QDate PageDate(QDate day) {
 }
 
 // The steps from the day `from` while before the day `until`, at most `most`.
-inline QList<PageStep> PageWalk(const QDate& from, const QDate& until, KestovaCalendarEvent::RepeatFrequencies frequency,
-                                int period = 1, int most = 100000) {
+inline QList<PageStep> PageWalk(const QDate& from, const QDate& until,
+                                KestovaCalendarEvent::RepeatFrequencies frequency, int period = 1,
+                                int most = 100000) {
   using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
   QList<PageStep> steps;
   const QDate end = PageDate(until);

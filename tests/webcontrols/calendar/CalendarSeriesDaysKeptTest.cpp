@@ -684,6 +684,8 @@ TEST_P(CalendarSeriesMonthlyDrops, AreRefusedWhereTheStepsPutTheOccurrenceElsewh
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CalendarSeriesMonthlyDrops, ::testing::ValuesIn(kMonthlyDrops),
-                         [](const ::testing::TestParamInfo<MonthlyDrops>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<MonthlyDrops>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace seriesdayskept
