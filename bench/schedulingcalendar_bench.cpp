@@ -107,6 +107,21 @@
 // "zoned_us" and "floating_us" are the median imports per value, "zone_us"
 // the median of the rounds' differences per value: what a TZID adds.
 //
+// BM_CalendarICalendarEndlessSeriesRatio/0 and /1: ToICS of 100 endless
+// timed series from a midnight to the next (weekly, monthly and yearly,
+// on days no change of Berlin's clocks falls on, so that each is written
+// as whole days and its check looks as far as it looks) over the same
+// series each ending a year after its start; /0 in Berlin's rule (TZ the
+// rule alone), /1 with TZ=Europe/Berlin, whose file writes changes out to
+// 2037. The zone's changes, those its file writes and one 400-year cycle
+// of its rule, are read once for its rules (in the round before the
+// measured ones: "first_ms", 3 and 15 ms), and each series is then tested
+// against them by arithmetic on its days, once a save: about 1 (0.8 to
+// 1.2; the endless save about 0.5 ms, "endless_ms"). A walk of every
+// change for 400 years past the written ones, for each series and twice a
+// series, took 700 ms (the rule) and 3.5 s (the file) for the endless
+// save, a ratio of 640 and 3,300.
+//
 // BM_CalendarZonePaint/0 to /3: paints in the system's zone as a desktop
 // meets it, three ways in every round (each round begun with the next
 // way, as the paints after a round's last way run a little slower): TZ
@@ -972,3 +987,68 @@ static void BM_CalendarZonePaint(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_CalendarZonePaint)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+namespace {
+
+// 100 timed series from a midnight to the next, from 2027 on, in turn
+// weekly (on the start's weekday), monthly and yearly, on weekdays and
+// days of the month no change of Berlin's clocks falls on, so that every
+// slot keeps whole days and the check looks as far as it looks; with
+// `untilAYearOn`, each ends a year after its start.
+void fillMidnightSeries(KestovaVuvOzodorav& calendar, bool untilAYearOn) {
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < 100; ++i) {
+    // Mondays to Fridays of January to June, on days 1 to 22 of the month.
+    QDate day(2027, 1 + i % 6, 1 + i % 20);
+    if (day.dayOfWeek() >= 6) day = day.addDays(8 - day.dayOfWeek());
+    const auto start = at(day.year(), day.month(), day.day());
+    auto e = fw::New<KestovaVuvOzodoravEvent>("midnight", "", start, start->AddInterval(fw::DateInterval(0, 0, 1)));
+    e->RecurrenceFrequency(i % 3 == 0 ? Frequency::Weekly : i % 3 == 1 ? Frequency::Monthly : Frequency::Yearly);
+    if (untilAYearOn) e->RecurrenceEndDateTime(start->AddInterval(fw::DateInterval(1)));
+    events.push_back(e);
+  }
+  calendar.AddEvents(events);
+}
+
+double timeSave(const KestovaVuvOzodorav& calendar, QString& text) {
+  const double start = ThreadSeconds();
+  text = calendar.ToICS();
+  return ThreadSeconds() - start;
+}
+
+}  // namespace
+
+static void BM_CalendarICalendarEndlessSeriesRatio(benchmark::State& state) {
+  keepFreedMemory();
+  const char* outer = std::getenv("TZ");
+  const std::optional<std::string> previous = outer ? std::optional<std::string>(outer) : std::nullopt;
+  if (state.range(0) == 1) setenv("TZ", "Europe/Berlin", 1);
+  {
+    KestovaVuvOzodorav endless, yearLong;
+    fillMidnightSeries(endless, false);
+    fillMidnightSeries(yearLong, true);
+    QString endlessText, yearText;
+    // The zone's changes, which both cases then reuse.
+    const double first = timeSave(endless, endlessText);
+    timeSave(yearLong, yearText);
+    // Every series is whole days in both.
+    if (endlessText.count(QStringLiteral("DTSTART;VALUE=DATE:")) != 100 ||
+        yearText.count(QStringLiteral("DTSTART;VALUE=DATE:")) != 100)
+      state.SkipWithError("a series is not written as whole days");
+    std::vector<double> ratios, endlessMs, yearMs;
+    for (auto _ : state) {
+      const double many = timeSave(endless, endlessText), one = timeSave(yearLong, yearText);
+      ratios.push_back(many / one);
+      endlessMs.push_back(many * 1000);
+      yearMs.push_back(one * 1000);
+    }
+    state.counters["ratio"] = Median(ratios);
+    state.counters["endless_ms"] = Median(endlessMs);
+    state.counters["year_ms"] = Median(yearMs);
+    state.counters["first_ms"] = first * 1000;
+  }
+  if (previous) setenv("TZ", previous->c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+BENCHMARK(BM_CalendarICalendarEndlessSeriesRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);

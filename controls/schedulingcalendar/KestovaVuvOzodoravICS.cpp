@@ -35,6 +35,14 @@ QString KestovaVuvOzodorav::ToICS() const {
   // The first place of each event: an override shares its series' UID.
   std::unordered_map<const KestovaVuvOzodoravEvent*, int64_t> firstIndex;
   for (size_t i = 0; i < events_.size(); ++i) firstIndex.emplace(events_[i].get(), int64_t(i));
+  // Whether an event is written as whole days, decided once an event: a
+  // series' answer serves it and each of its overrides.
+  std::unordered_map<const KestovaVuvOzodoravEvent*, bool> wholeDays;
+  const auto asDays = [&](const EventRef& event) {
+    const auto [at, added] = wholeDays.try_emplace(event.get(), false);
+    if (added) at->second = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(event);
+    return at->second;
+  };
   for (size_t i = 0; i < events_.size(); ++i) {
     const EventRef& e = events_[i];
     if (!e || e->IsGeneratedOccurrence()) continue;
@@ -43,13 +51,13 @@ QString KestovaVuvOzodorav::ToICS() const {
     const KestovaVuvOzodoravEvent* owner = series ? series.get() : e.get();
     const auto found = firstIndex.find(owner);
     const int64_t number = (found == firstIndex.end() ? int64_t(i) : found->second) + 1;
-    const bool allDay = KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(e);
-    const bool seriesAllDay = series ? KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(series) : allDay;
+    const bool allDay = asDays(e);
+    const bool seriesAllDay = series ? asDays(series) : allDay;
     const bool isSeries = e->IsRecurring() && !isOverride;
     // A series' slots are wall times: its times and its overrides'
     // RECURRENCE-IDs keep the floating form, which names the same slots in
     // any zone (RFC 5545 3.8.4.4).
-    const ics::TimeForms forms = ics::OwnTimeForms(e, ics::WholeDays::AsDates);
+    const ics::TimeForms forms = ics::OwnTimeForms(e, ics::WholeDays::AsDates, allDay);
     // A Nil time keeps its property, with nothing after it.
     auto timeLine = [&](const QString& name, const DateRef& value, ics::TimeForm form, const QString& dateText) {
       const QString property = form == ics::TimeForm::Length ? QStringLiteral("DURATION") : name;

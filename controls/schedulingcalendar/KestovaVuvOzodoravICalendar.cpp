@@ -102,9 +102,9 @@ Ref<DateTime> AllDayEnd(const Ref<Event>& event) {
   return midnight(endDate.addDays(1));
 }
 
-TimeForms OwnTimeForms(const Ref<Event>& event, WholeDays days) {
+TimeForms OwnTimeForms(const Ref<Event>& event, WholeDays days, std::optional<bool> asDays) {
   if (!event) return {};
-  if (days == WholeDays::AsDates && KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(event))
+  if (days == WholeDays::AsDates && (asDays ? *asDays : KestovaVuvOzodoravSchedule::IsICalendarAllDayEvent(event)))
     return {TimeForm::Date, TimeForm::Date};  // that test holds only with a start and an end
   const Ref<DateTime> start = event->StartDateTime();
   const Ref<DateTime> end = event->EndDateTime();

@@ -87,8 +87,11 @@ struct TimeForms {
 // moment as that date's midnight (KestovaICalendar::DayStartText) and any
 // other as a time.
 enum class WholeDays { AsDates, AsDayStarts };
-// Both Empty for a Nil event.
-TimeForms OwnTimeForms(const fw::Ref<KestovaVuvOzodoravEvent>& event, WholeDays days);
+// Both Empty for a Nil event. `asDays`, where the caller has decided it,
+// is IsICalendarAllDayEvent's answer for the event (a save decides it once
+// an event).
+TimeForms OwnTimeForms(const fw::Ref<KestovaVuvOzodoravEvent>& event, WholeDays days,
+                       std::optional<bool> asDays = std::nullopt);
 // The value of one of the event's own times in its form: the date's text
 // as the file gives it (dateText), the event's length as a DURATION value,
 // the time floating or in UTC (KestovaICalendar::DateTimeText), nothing

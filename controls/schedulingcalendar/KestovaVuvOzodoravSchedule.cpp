@@ -18,6 +18,7 @@
 #include <numeric>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -720,17 +721,391 @@ bool IsAgendaAllDayEvent(const Ref<Event>& event, const Ref<DateTime>& proposedE
 
 namespace {
 
+// The local zone's changes of the clocks for the whole-day check, each as
+// the local day whose length it changes and by how much. Those the zone's file writes out
+// (fw::LocalZoneWrittenChanges) are read as the date-time value reads them,
+// for each span asked for, and kept. Past the last of them the C library
+// takes every change from the rule the file ends with, the same each year:
+// from the first day of the next year on (from 2000 for a zone given as a
+// rule alone, whose changes all follow it) they come round every 400 years,
+// 146,097 days, so the changes of one such cycle are read once and stand
+// for all the others. Dropped when the local zone's rules may have changed.
+// One a thread, so reading them takes no lock.
+class ZoneChanges {
+ public:
+  struct Change {
+    int64_t day = 0;  // days since 1 January 1970
+    int64_t by = 0;   // milliseconds the day gains (below 0: loses)
+  };
+  static constexpr int64_t kCycleDays = 146097;
+
+  static ZoneChanges& Known() {
+    thread_local ZoneChanges known;
+    if (known.rules_.Changed()) known = ZoneChanges(std::move(known.rules_));
+    return known;
+  }
+
+  // Whether the zone's file writes changes out: before the cycle they are
+  // those; without, every change follows the rule, before the cycle too.
+  bool Writes() {
+    findWritten();
+    return written_;
+  }
+  // The day the rule's cycle begins; none where the zone's file writes
+  // changes so far on that no cycle is looked for.
+  std::optional<int64_t> CycleStart() {
+    findWritten();
+    return cycleStart_;
+  }
+  // The changes of the cycle, in order: each comes again kCycleDays on,
+  // and came kCycleDays before, as far as the cycle reaches back.
+  const std::vector<Change>& Cycle() {
+    if (!cycleRead_ && CycleStart()) {
+      cycleRead_ = true;
+      scan(*cycleStart_, *cycleStart_ + kCycleDays, cycle_);
+    }
+    return cycle_;
+  }
+  // The days of the cycle's changes modulo m, each once (m at most a
+  // cycle's days: a divisor of them).
+  const std::vector<int64_t>& CycleDaysModulo(int64_t m) {
+    auto [at, added] = modulo_.try_emplace(m);
+    if (added) {
+      for (const Change& c : Cycle()) at->second.push_back(c.day - DateTime::FloorDiv(c.day, m) * m);
+      std::sort(at->second.begin(), at->second.end());
+      at->second.erase(std::unique(at->second.begin(), at->second.end()), at->second.end());
+    }
+    return at->second;
+  }
+  // Where the cycle's changes lie in their months, each place once: the
+  // month's index (year times 12 plus the month from 0) modulo m (at most
+  // the cycle's 4,800 months: a divisor of them), the day of the month,
+  // and the lengths of the month and of the one before.
+  struct MonthPlace {
+    int64_t month = 0;
+    int day = 0, length = 0, lengthBefore = 0;
+    bool operator<(const MonthPlace& o) const {
+      return std::tie(month, day, length, lengthBefore) < std::tie(o.month, o.day, o.length, o.lengthBefore);
+    }
+    bool operator==(const MonthPlace& o) const {
+      return month == o.month && day == o.day && length == o.length && lengthBefore == o.lengthBefore;
+    }
+  };
+  const std::vector<MonthPlace>& CycleMonthPlaces(int64_t m) {
+    auto [at, added] = months_.try_emplace(m);
+    if (added) {
+      for (const Change& c : Cycle()) {
+        const QDate date = dateAt(c.day);
+        const int64_t month = int64_t(date.year()) * 12 + date.month() - 1;
+        at->second.push_back({month - DateTime::FloorDiv(month, m) * m, date.day(), date.daysInMonth(),
+                              date.addMonths(-1).daysInMonth()});
+      }
+      std::sort(at->second.begin(), at->second.end());
+      at->second.erase(std::unique(at->second.begin(), at->second.end()), at->second.end());
+    }
+    return at->second;
+  }
+
+  // The written changes on the days from `from` to `to`, before the cycle.
+  std::vector<Change> Written(int64_t from, int64_t to) {
+    findWritten();
+    if (!written_) return {};
+    from = std::max(from, writtenFrom_);
+    to = std::min(to, cycleStart_ ? *cycleStart_ - 1 : writtenTo_);
+    if (from > to) return {};
+    if (!known_) {
+      scan(from, to + 1, days_);
+      knownFrom_ = from;
+      knownTo_ = to + 1;
+      known_ = true;
+    }
+    if (from < knownFrom_) {
+      scan(from, knownFrom_, days_);
+      knownFrom_ = from;
+    }
+    if (to + 1 > knownTo_) {
+      scan(knownTo_, to + 1, days_);
+      knownTo_ = to + 1;
+    }
+    std::vector<Change> out;
+    for (const Change& c : days_)
+      if (c.day >= from && c.day <= to) out.push_back(c);
+    std::sort(out.begin(), out.end(), [](const Change& a, const Change& b) { return a.day < b.day; });
+    return out;
+  }
+
+ private:
+  ZoneChanges() = default;
+  explicit ZoneChanges(fw::LocalZoneRules&& rules) : rules_(std::move(rules)) {}
+
+  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
+  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
+
+  void findWritten() {
+    if (writtenRead_) return;
+    writtenRead_ = true;
+    const std::optional<fw::WrittenClockChanges> written = fw::LocalZoneWrittenChanges();
+    constexpr int kFirstCycleYear = 2000;
+    constexpr int kLastCycleYear = 5000;
+    if (!written) {
+      cycleStart_ = dayNumber(QDate(kFirstCycleYear, 1, 1));
+      return;
+    }
+    written_ = true;
+    const int64_t day = int64_t(24) * 3600 * 1000;
+    writtenFrom_ = DateTime::FloorDiv(DateTime::WallMilliseconds(written->FirstMs), day) - 1;
+    writtenTo_ = DateTime::FloorDiv(DateTime::WallMilliseconds(written->LastMs), day) + 1;
+    const int year = dateAt(writtenTo_).year() + 1;
+    if (year <= kLastCycleYear) cycleStart_ = dayNumber(QDate(std::max(year, kFirstCycleYear), 1, 1));
+  }
+
+  // The changes on the days from `from` to `to` (not included), read every
+  // week, as the walk before this read them. A change lengthens or
+  // shortens the day whose wall times it repeats or skips (Nuuk's of 27
+  // March 2027, from 23:00 to midnight, the 27th, though its moment is the
+  // 28th's first; Apia's of 2011 the 30 December it skips whole), each day
+  // by as much of them as it holds: so the changes are read a little past
+  // both ends, and their parts on those days kept.
+  static void scan(int64_t from, int64_t to, std::vector<Change>& out) {
+    constexpr int64_t kDayMs = 24 * 3600 * 1000LL;
+    const int64_t until = DateTime::DayStartMilliseconds(dateAt(to + 2));
+    for (auto change = DateTime::NextClockChangeWithOffsets(DateTime::DayStartMilliseconds(dateAt(from - 2)) - 1,
+                                                            until, 7 * kDayMs);
+         change; change = DateTime::NextClockChangeWithOffsets(change->AtMilliseconds, until, 7 * kDayMs)) {
+      const int64_t before = change->AtMilliseconds + change->OffsetBefore;
+      const int64_t after = change->AtMilliseconds + change->OffsetAfter;
+      const int64_t low = std::min(before, after), high = std::max(before, after), sign = after > before ? -1 : 1;
+      for (int64_t day = std::max(from, DateTime::FloorDiv(low, kDayMs));
+           day < to && day <= DateTime::FloorDiv(high - 1, kDayMs); ++day) {
+        const int64_t part = std::min(high, (day + 1) * kDayMs) - std::max(low, day * kDayMs);
+        if (part > 0) out.push_back({day, sign * part});
+      }
+    }
+  }
+
+  fw::LocalZoneRules rules_;  // the C library's rules what is kept holds for
+  bool writtenRead_ = false, written_ = false;
+  int64_t writtenFrom_ = 0, writtenTo_ = 0;  // the written changes' days, a day either side
+  std::optional<int64_t> cycleStart_;
+  bool cycleRead_ = false;
+  std::vector<Change> cycle_;
+  bool known_ = false;
+  int64_t knownFrom_ = 0, knownTo_ = 0;  // the days looked up, to knownTo_ not included
+  std::vector<Change> days_;              // the written changes found on them
+  std::map<int64_t, std::vector<int64_t>> modulo_;
+  std::map<int64_t, std::vector<MonthPlace>> months_;
+};
+
+// The slots of a timed series from a midnight to a midnight as local days:
+// which days hold one, up to the last by its UNTIL or its COUNT, and
+// whether one whose N days hold a day `c` exists, there or in every later
+// cycle of 146,097 days (the calendar's, after which weekdays, months and
+// their lengths repeat). None where the series is none this reckons (a
+// year before 1, a month step beyond reach).
+class MidnightSlots {
+ public:
+  static std::optional<MidnightSlots> Of(const Event& series) {
+    const Ref<DateTime> start = shownNow(series.StartDateTime()), end = shownNow(series.EndDateTime());
+    MidnightSlots taken;
+    const QDate first = start->Date();
+    if (first.year() < 1 || first.year() > 9999) return std::nullopt;
+    taken.d0_ = dayNumber(first);
+    taken.n_ = dayNumber(end->Date()) - taken.d0_;
+    if (taken.n_ < 1) return std::nullopt;
+    const int64_t interval = std::max<int64_t>(series.RecurrenceInterval(), 1);
+    switch (series.RecurrenceFrequency()) {
+      case Frequency::Daily:
+        taken.step_ = interval;
+        taken.offsets_ = {0};
+        break;
+      case Frequency::Weekly: {
+        taken.step_ = interval > INT64_MAX / 7 ? INT64_MAX : interval * 7;
+        const int weekday = start->DayOfWeek();
+        for (int w = 0; w < 7; ++w)
+          if (series.RecursOnWeekday((weekday - 1 + w) % 7 + 1)) taken.offsets_.push_back(w);
+        if (taken.offsets_.empty()) return std::nullopt;
+        break;
+      }
+      case Frequency::Monthly:
+      case Frequency::Yearly:
+        // Months past the years a date holds: the series' one slot, its first.
+        if (interval > 1000000) return std::nullopt;
+        taken.months_ = true;
+        taken.step_ = series.RecurrenceFrequency() == Frequency::Yearly ? interval * 12 : interval;
+        taken.month0_ = monthIndex(first);
+        taken.dayOfMonth_ = first.day();
+        // Many months in one slot's days: looked at no further.
+        if (taken.n_ > 400) return std::nullopt;
+        break;
+      default:
+        return std::nullopt;
+    }
+    taken.last_ = taken.lastSlotDay(series);
+    return taken;
+  }
+
+  int64_t FirstDay() const { return d0_; }
+  // Whether the series' one slot is its start's.
+  bool OnlyItsFirst() const { return countsLast(0) == d0_ && countsLast(1) > last_; }
+  int64_t Days() const { return n_; }
+  // The last day a slot's days reach; INT64_MAX for a series without end.
+  int64_t LastReached() const { return last_ > INT64_MAX - n_ ? INT64_MAX : last_ + n_ - 1; }
+
+  // Whether a slot other than the series' start's own holds the day c.
+  bool Hits(int64_t c) const {
+    if (c < d0_) return false;
+    if (!months_) {
+      for (const int64_t w : offsets_) {
+        const int64_t x = c - (d0_ + w);
+        const int64_t jHigh = DateTime::FloorDiv(x, step_);
+        int64_t jLow = ceilDiv(x - n_ + 1, step_);
+        if (w == 0) jLow = std::max<int64_t>(jLow, 1);
+        jLow = std::max<int64_t>(jLow, 0);
+        if (jLow > jHigh) continue;
+        // The first of them, where it lies up to the last slot.
+        const __int128 day = __int128(d0_ + w) + __int128(jLow) * step_;
+        if (day <= last_) return true;
+      }
+      return false;
+    }
+    return monthsHit(c, [&](int64_t month, int64_t day) {
+      return (month - month0_) % step_ == 0 && month > month0_ && day <= last_;
+    });
+  }
+
+  // A monthly or yearly series whose slots span more than 28 days: their
+  // days may hold two changes that cancel out, so each slot that holds a
+  // change is told, its day (one before the start's own after it, or in
+  // some cycle's copy of c's calendar where anyCycle), and asked for by
+  // what all changes in its days add up to.
+  bool Long() const { return months_ && n_ > 28; }
+  template <typename F>
+  void HoldingSlots(int64_t c, bool anyCycle, F&& f) const {
+    const int64_t g = std::gcd(kCycleMonths % step_, step_);
+    monthsHit(c, [&](int64_t month, int64_t day) {
+      if (anyCycle ? floorMod(month - month0_, g) == 0
+                   : (month - month0_) % step_ == 0 && month > month0_ && day <= last_)
+        f(day);
+      return false;
+    });
+  }
+
+  // Whether a slot holds a day of one of the cycle's changes moved on by
+  // some number of cycles, in a series without end: the copies of a day
+  // fall on every day it meets in the series' own period (its step of days
+  // or months, within the cycle's common divisor with it), so one that a
+  // slot holds comes round, and whether it does turns on that divisor
+  // alone: each change is asked for by its day (or its place in its month)
+  // modulo it, which most changes share.
+  bool HitsSomeCycle(ZoneChanges& zone) const {
+    if (!months_) {
+      const int64_t g = std::gcd(kCycle % step_, step_);
+      const std::vector<int64_t>& days = zone.CycleDaysModulo(g);
+      if (!days.empty() && n_ >= step_) return true;
+      for (const int64_t w : offsets_)
+        for (const int64_t r : days)
+          if (floorMod(r - (d0_ + w), g) <= n_ - 1) return true;
+      return false;
+    }
+    const int64_t g = std::gcd(kCycleMonths % step_, step_);
+    if (n_ > 28) {
+      for (const ZoneChanges::Change& c : zone.Cycle())
+        if (monthsHit(c.day, [&](int64_t month, int64_t) { return floorMod(month - month0_, g) == 0; })) return true;
+      return false;
+    }
+    // A slot's days reach no further back than the month before.
+    for (const ZoneChanges::MonthPlace& p : zone.CycleMonthPlaces(g)) {
+      if (p.length >= dayOfMonth_ && p.day >= dayOfMonth_ && p.day - dayOfMonth_ <= n_ - 1 &&
+          floorMod(p.month - month0_, g) == 0)
+        return true;
+      if (p.lengthBefore >= dayOfMonth_ && p.day + p.lengthBefore - dayOfMonth_ <= n_ - 1 &&
+          floorMod(p.month - 1 - month0_, g) == 0)
+        return true;
+    }
+    return false;
+  }
+
+ private:
+  static constexpr int64_t kCycle = 146097, kCycleMonths = 4800;
+  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
+  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
+  static int64_t monthIndex(const QDate& date) { return int64_t(date.year()) * 12 + date.month() - 1; }
+  static int64_t floorMod(int64_t a, int64_t b) { return a - DateTime::FloorDiv(a, b) * b; }
+  static int64_t ceilDiv(int64_t a, int64_t b) { return -DateTime::FloorDiv(-a, b); }
+
+  // Whether a month holds a slot day whose days hold c, the slot by
+  // `taken` (its month index and day).
+  template <typename Taken>
+  bool monthsHit(int64_t c, Taken&& taken) const {
+    const QDate on = dateAt(c), from = dateAt(c - n_ + 1);
+    if (!on.isValid() || !from.isValid() || from.year() < 1) return false;
+    for (int64_t month = monthIndex(from); month <= monthIndex(on); ++month) {
+      const QDate first(int(month / 12), int(month % 12) + 1, 1);
+      if (first.daysInMonth() < dayOfMonth_) continue;
+      const int64_t day = dayNumber(QDate(first.year(), first.month(), dayOfMonth_));
+      if (day < c - n_ + 1 || day > c) continue;
+      if (taken(month, day)) return true;
+    }
+    return false;
+  }
+
+  // The last slot's day by the series' UNTIL and COUNT; INT64_MAX without.
+  int64_t lastSlotDay(const Event& series) const {
+    int64_t last = INT64_MAX;
+    if (const Ref<DateTime> until = series.RecurrenceEndDateTime())
+      last = dayNumber(shownNow(until)->LocalDay());
+    const int64_t count = series.RecurrenceOccurrenceCount();
+    if (count > 0) last = std::min(last, countsLast(count - 1));
+    return last;
+  }
+
+  // The day of the m-th slot, from 0; INT64_MAX past reach.
+  int64_t countsLast(int64_t m) const {
+    __int128 day = 0;
+    if (!months_) {
+      const int64_t per = int64_t(offsets_.size());
+      day = __int128(d0_) + __int128(m / per) * step_ + offsets_[size_t(m % per)];
+    } else {
+      // The months that have the day come round every 4,800 months.
+      const int64_t step = step_ % kCycleMonths;
+      const int64_t period = dayOfMonth_ <= 28 || step == 0 ? 1 : kCycleMonths / std::gcd(step, kCycleMonths);
+      std::vector<int64_t> valid;
+      for (int64_t i = 0; i < period; ++i) {
+        const int64_t month = month0_ + (i * step) % kCycleMonths;
+        if (QDate(int(month / 12), int(month % 12) + 1, 1).daysInMonth() >= dayOfMonth_) valid.push_back(i);
+      }
+      const __int128 i = __int128(m / int64_t(valid.size())) * period + valid[size_t(m % int64_t(valid.size()))];
+      const __int128 month = __int128(month0_) + i * step_;
+      if (month > 9999 * 12 + 11) return INT64_MAX;
+      day = dayNumber(QDate(int(month / 12), int(month % 12) + 1, dayOfMonth_));
+    }
+    return day > INT64_MAX / 2 ? INT64_MAX : int64_t(day);
+  }
+
+  int64_t d0_ = 0, n_ = 1;       // the start's day, and the days a slot spans
+  int64_t step_ = 1;             // days or months
+  std::vector<int64_t> offsets_;  // days from the start of each slot of a step (daily, weekly)
+  bool months_ = false;
+  int64_t month0_ = 0, dayOfMonth_ = 1;
+  int64_t last_ = INT64_MAX;
+};
+
 // Whether a timed series from a midnight to a midnight, written as whole
 // days, reads back with the occurrences it has: each slot then lasts from
 // its day's start to the start of the day as many days on as the series
 // spans, where the timed series lasts as many seconds as its first (RFC
 // 5545's exact duration). They differ only for a slot whose days hold a
 // change of the clocks (a day of 23 or 25 hours, Samoa's skipped 30
-// December 2011) or, where the first slot's did, for any other: so the
-// first two slots are compared, and the slots about each change of the
-// clocks up to the series' end (its UNTIL, or its last slot by its count,
-// where the walk reaches it; else 400 years on from the zones' rules as
-// written, after which they repeat).
+// December 2011) or, where the first slot's did, for any other. So the
+// first two taken are compared, and then the series holds whole days only
+// where no other slot's days hold a change (where the first slot's held
+// some, only a series of that one slot does): the changes the zone's file
+// writes, up to the series' end, and those of the zone's rule after them,
+// one cycle of 400 years standing for every later one, each change a day
+// (held by a slot of the series there or in some later cycle) by
+// arithmetic on the days. A slot whose days hold two changes that cancel
+// out would keep its length; such a series stays timed too, which reads
+// back the same. Decided once a series a save (ToICS).
 bool wholeDaysKeepSlots(const Ref<Event>& series) {
   const Ref<DateTime> start = series->StartDateTime(), end = series->EndDateTime();
   const int64_t length = end->MillisecondsFrom1970() - start->MillisecondsFrom1970();
@@ -749,28 +1124,99 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
     walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(start->MillisecondsFrom1970() + 400 * kDayMs),
               [&](const Ref<DateTime>& slot) { return compare(slot) && ++seen < 2; });
     if (!kept) return false;
-    const Ref<DateTime> until = series->RecurrenceEndDateTime();
-    const int64_t from = start->MillisecondsFrom1970();
-    const int64_t horizon = DateTime::DayStartMilliseconds(QDate(std::max(start->Year(), 2038) + 400, 1, 1));
-    int64_t last = until ? std::min(until->MillisecondsFrom1970() + length, horizon) : horizon;
-    // A count ends it at its last slot, where the walk reaches it.
-    if (const int64_t count = series->RecurrenceOccurrenceCount(); !until && count > 0) {
-      Ref<DateTime> final;
-      int64_t n = 0;
-      walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(horizon), [&](const Ref<DateTime>& slot) {
-        final = slot;
-        return ++n < count;
+    // A value shown in a zone of Qt's, not the local one, is not reckoned here.
+    if (!start->IsLocal()) return false;
+    const std::optional<MidnightSlots> taken = MidnightSlots::Of(*series);
+    if (!taken) return false;
+    ZoneChanges& zone = ZoneChanges::Known();
+    const std::optional<int64_t> cycle = zone.CycleStart();
+    // Past changes written so far on that no cycle is looked for, nothing
+    // is known.
+    if (!cycle) return false;
+    constexpr int64_t period = ZoneChanges::kCycleDays;
+    const bool writes = zone.Writes();
+    const int64_t from = taken->FirstDay(), to = taken->LastReached();
+    // Visits the changes on the days from `a` to `b`, in order (b no more
+    // than a few cycles past a, or past the cycle's start where the zone's
+    // file writes the changes before it); false where visit answers false.
+    const auto changes = [&](int64_t a, int64_t b, auto&& visit) {
+      if (writes)
+        for (const ZoneChanges::Change& c : zone.Written(a, b))
+          if (!visit(c)) return false;
+      const int64_t low = writes ? std::max(a, *cycle) : a;
+      for (int64_t t = DateTime::FloorDiv(low - *cycle, period); t <= DateTime::FloorDiv(b - *cycle, period); ++t)
+        for (ZoneChanges::Change c : zone.Cycle()) {
+          c.day += t * period;
+          if (c.day >= low && c.day <= b && !visit(c)) return false;
+        }
+      return true;
+    };
+    // The first slot's own days: a change there leaves whole days only to
+    // a series of that one slot.
+    int64_t firstBy = 0;
+    changes(from, from + taken->Days() - 1, [&](const ZoneChanges::Change& c) {
+      firstBy += c.by;
+      return true;
+    });
+    if (firstBy != 0) return taken->OnlyItsFirst();
+    // The changes in [a, b] with what those before each add up to, for the
+    // slots of a long series.
+    struct Summed {
+      std::vector<int64_t> days, sums;  // sums[i]: changes before days[i]
+      int64_t Between(int64_t a, int64_t b) const {
+        const auto i = std::lower_bound(days.begin(), days.end(), a) - days.begin();
+        const auto j = std::upper_bound(days.begin(), days.end(), b) - days.begin();
+        return sums[size_t(j)] - sums[size_t(i)];
+      }
+    };
+    const auto summed = [&](int64_t a, int64_t b) {
+      Summed s{{}, {0}};
+      changes(a, b, [&](const ZoneChanges::Change& c) {
+        s.days.push_back(c.day);
+        s.sums.push_back(s.sums.back() + c.by);
+        return true;
       });
-      if (n == count) last = std::min(final->MillisecondsFrom1970() + length, horizon);
+      return s;
+    };
+    // A change held by a slot other than the first: one too many, or, for
+    // a long series' slot, one its days' changes add up to more than none.
+    const auto walk = [&](int64_t a, int64_t b) {
+      if (!taken->Long()) return changes(a, b, [&](const ZoneChanges::Change& c) { return !taken->Hits(c.day); });
+      const Summed all = summed(a - taken->Days(), b + taken->Days());
+      bool keeps = true;
+      changes(a, b, [&](const ZoneChanges::Change& c) {
+        taken->HoldingSlots(c.day, false, [&](int64_t day) {
+          keeps = keeps && all.Between(day, day + taken->Days() - 1) == 0;
+        });
+        return keeps;
+      });
+      return keeps;
+    };
+    // Up to a few cycles, one change at a time; past them, the cycle's
+    // copies for ever.
+    constexpr int64_t kCyclesWalked = 3;
+    const int64_t copiesFrom = writes ? std::max(from, *cycle) : from;
+    if (to - copiesFrom < kCyclesWalked * period) return walk(from, to);
+    if (writes && !walk(from, *cycle - 1)) return false;
+    if (!taken->Long()) return !taken->HitsSomeCycle(zone);
+    // Each slot in the window of a cycle's change, its days' changes as the
+    // cycles' copies give them (those of the cycles either side too).
+    Summed cycleAll{{}, {0}};
+    for (int64_t t = -1; t <= 1; ++t)
+      for (const ZoneChanges::Change& c : zone.Cycle()) {
+        const int64_t day = c.day + t * period;
+        if (day < *cycle - taken->Days() || day > *cycle + period + taken->Days()) continue;
+        cycleAll.days.push_back(day);
+        cycleAll.sums.push_back(cycleAll.sums.back() + c.by);
+      }
+    for (const ZoneChanges::Change& c : zone.Cycle()) {
+      bool keeps = true;
+      taken->HoldingSlots(c.day, true, [&](int64_t day) {
+        keeps = keeps && cycleAll.Between(day, day + taken->Days() - 1) == 0;
+      });
+      if (!keeps) return false;
     }
-    for (int64_t after = from; after < last;) {
-      const std::optional<int64_t> change = DateTime::NextClockChange(after, last, 7 * kDayMs);
-      if (!change) break;
-      walkSlots(*series, walk, *DateTime::FromMilliseconds(*change - length - kDayMs),
-                *DateTime::FromMilliseconds(*change + kDayMs), compare);
-      if (!kept) return false;
-      after = *change;
-    }
+    return true;
   } catch (const fw::InvalidArgumentException&) {
     // Changes past the moments held: none to look at.
   }

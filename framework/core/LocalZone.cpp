@@ -3,9 +3,14 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <limits>
 #include <mutex>
+#include <vector>
 
 namespace fw {
 
@@ -120,6 +125,75 @@ void LocalZoneRules::findTz(char** env) {
     }
   entries_ = i;
   last_ = i > 0 ? env[i - 1] : nullptr;
+}
+
+namespace {
+
+// The file the C library reads for the local zone, as glibc's tzset finds
+// it; empty where it reads none (TZ empty: UTC).
+std::string localZoneFile() {
+  const char* tz = std::getenv("TZ");
+  if (!tz) return "/etc/localtime";
+  if (*tz == ':') ++tz;
+  if (!*tz) return {};
+  if (*tz == '/') return tz;
+  const char* dir = std::getenv("TZDIR");
+  return std::string(dir && *dir ? dir : "/usr/share/zoneinfo") + "/" + tz;
+}
+
+int64_t bigEndian(const unsigned char* p, int bytes) {
+  uint64_t value = 0;
+  for (int i = 0; i < bytes; ++i) value = value << 8 | p[i];
+  if (bytes == 4) return int64_t(int32_t(uint32_t(value)));
+  return int64_t(value);
+}
+
+}  // namespace
+
+std::optional<WrittenClockChanges> LocalZoneWrittenChanges() {
+  const std::string path = localZoneFile();
+  if (path.empty()) return std::nullopt;
+  std::FILE* file = std::fopen(path.c_str(), "rb");
+  if (!file) return std::nullopt;
+  // Zone files are a few kilobytes; anything far larger is no zone file.
+  std::vector<unsigned char> data(1 << 20);
+  const size_t size = std::fread(data.data(), 1, data.size(), file);
+  std::fclose(file);
+  data.resize(size);
+  // A header: "TZif", the version, 15 bytes reserved, six counts; the
+  // first data block holds 4-byte times, a second one after a second
+  // header (version 2 on) 8-byte ones.
+  constexpr size_t kHeader = 44;
+  const auto counts = [&](size_t at, int64_t (&c)[6]) {
+    if (size < at + kHeader || std::memcmp(data.data() + at, "TZif", 4) != 0) return false;
+    for (int i = 0; i < 6; ++i) c[i] = bigEndian(data.data() + at + 20 + 4 * i, 4);
+    for (const int64_t n : c)
+      if (n < 0 || n > int64_t(size)) return false;
+    return true;
+  };
+  int64_t c[6];  // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt
+  if (!counts(0, c)) return std::nullopt;
+  size_t at = kHeader;
+  int width = 4;
+  if (data[4] >= '2') {
+    at += size_t(c[3] * 5 + c[4] * 6 + c[5] + c[2] * 8 + c[1] + c[0]);
+    if (!counts(at, c)) return std::nullopt;
+    at += kHeader;
+    width = 8;
+  }
+  const int64_t times = c[3];
+  if (size < at + size_t(times) * size_t(width)) return std::nullopt;
+  constexpr int64_t kBigBang = -(int64_t(1) << 59);
+  constexpr int64_t kMostSeconds = std::numeric_limits<int64_t>::max() / 1000;
+  std::optional<WrittenClockChanges> written;
+  for (int64_t i = 0; i < times; ++i) {
+    const int64_t seconds = bigEndian(data.data() + at + size_t(i) * size_t(width), width);
+    if (seconds <= kBigBang) continue;
+    const int64_t ms = std::clamp(seconds, -kMostSeconds, kMostSeconds) * 1000;
+    if (!written) written = WrittenClockChanges{ms, ms};
+    written->LastMs = ms;
+  }
+  return written;
 }
 
 }  // namespace fw

@@ -61,4 +61,21 @@ class LocalZoneRules {
   const char* last_ = nullptr;
 };
 
+// The first and the last change of the clocks that the local zone's file
+// writes out, in milliseconds since 1970: the file the C library reads for
+// it (TZ's, a name under TZDIR or /usr/share/zoneinfo, or a path, a leading
+// colon set aside; /etc/localtime with TZ unset). Before the first the
+// zone's clocks do not change; past the last the C library takes every
+// change from the rule the file ends with, the same each year, so the
+// changes come round again every 400 years. None where no file is read (TZ
+// a rule, or UTC) or the file writes no change: every change, if any, then
+// comes from the rule. A transition at the file format's first moment (a
+// "big bang" some writers put before every other) changes nothing and is
+// not counted. The file is read at each call.
+struct WrittenClockChanges {
+  int64_t FirstMs = 0;
+  int64_t LastMs = 0;
+};
+std::optional<WrittenClockChanges> LocalZoneWrittenChanges();
+
 }  // namespace fw

@@ -16,6 +16,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/ui/Waiting.h"
 #include "webcontrols/base/PageMessageValues.h"
+#include "webcontrols/calendar/KestovaCalendarPageSteps.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -34,6 +35,7 @@ namespace {
 QString scriptBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+using kestova::calendar::PageSteps;
 
 // The occurrence source of a repeating event. The page computes the
 // occurrences: from the start's day, every {StepCount} {RepStep}, while the
@@ -325,241 +327,124 @@ bool showsOther(const PageTime& shown, const fw::Ref<fw::DateTime>& moment) {
   }
 }
 
-// ---- The page's steps ----
-// The days on which the page's occurrence script (kOccurrenceTemplate)
-// puts a series' occurrences, counted from 1 January 1970 on the wall
-// clock: from the start's day, each step moment's add of the period's
-// days, weeks, months or years to the day before, while before the end's
-// day. A month or a year keeps the day of the month where the month has
-// it and else takes its last day, from which the next step goes on (31
-// January, 28 February, 28 March; 29 February, 28 February the next year);
-// a day the local clocks skip whole (Samoa's 30 December 2011) has no
-// midnight, and the page's date reads on into the next day, from which the
-// next step goes on.
-class PageSteps {
- public:
-  // The steps of the frequency for days from first to last (where the
-  // clocks skip whole days is read for those); none for a step that is
-  // none of the four or does not fit.
-  static std::optional<PageSteps> Of(Frequencies frequency, int64_t period, int64_t first, int64_t last) {
-    PageSteps steps;
-    steps.months_ = frequency == Frequencies::Monthly || frequency == Frequencies::Yearly;
-    const int64_t unit = frequency == Frequencies::Yearly ? 12 : frequency == Frequencies::Weekly ? 7 : 1;
-    if (frequency == Frequencies::None || period < 1 || __builtin_mul_overflow(period, unit, &steps.step_))
-      return std::nullopt;
-    steps.skipped_ = skippedDays(first, last);
-    return steps;
-  }
+// ---- Where the page draws a series ----
 
-  // The day the page's date reads for a day: the next it has.
-  int64_t Read(int64_t day) const {
-    for (const int64_t skipped : skipped_)
-      if (skipped == day) ++day;
-    return day;
-  }
-
-  // The day k steps on from the page's date of day; none past the dates held.
-  std::optional<int64_t> After(int64_t day, int64_t k) const {
-    int64_t at = Read(day);
-    for (const int64_t skipped : skipped_) {
-      if (skipped <= at) continue;
-      const std::optional<int64_t> j = landing(at, skipped);
-      if (!j || *j > k) continue;
-      at = Read(skipped);
-      k -= *j;
-    }
-    return plain(at, k);
-  }
-
-  // How many occurrences the page puts from the day `from` while before
-  // the day `until`; none where they cannot be counted.
-  std::optional<int64_t> Count(int64_t from, int64_t until) const {
-    const int64_t start = Read(from), end = Read(until);
-    if (start >= end) return 0;
-    // Each step goes on by at least its days or months.
-    int64_t high = 0;
-    if (months_) {
-      const auto a = monthIndex(start), b = monthIndex(end);
-      if (!a || !b) return std::nullopt;
-      high = (*b - *a) / step_ + 1;
-    } else {
-      high = (end - start) / step_ + 1;
-    }
-    // The first step at or after the end's day: the occurrences before it.
-    int64_t low = 0;
-    while (high - low > 1) {
-      const int64_t middle = low + (high - low) / 2;
-      const auto day = After(start, middle);
-      if (!day) return std::nullopt;
-      (*day < end ? low : high) = middle;
-    }
-    return high;
-  }
-
- private:
-  static constexpr int64_t kJulian1970 = 2440588;
-  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + kJulian1970); }
-  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - kJulian1970; }
-  // Months counted from January of the year 0 as the page counts years (QDate has no year 0).
-  static std::optional<int64_t> monthIndex(int64_t day) {
-    const QDate date = dateAt(day);
-    if (!date.isValid()) return std::nullopt;
-    const int64_t year = date.year() < 0 ? date.year() + 1 : date.year();
-    return year * 12 + date.month() - 1;
-  }
-  static QDate monthStart(int64_t index) {
-    const int64_t year = fw::DateTime::FloorDiv(index, 12);
-    if (year < -2147483647 || year > 2147483647) return {};
-    return QDate(int(year <= 0 ? year - 1 : year), int(index - year * 12 + 1), 1);
-  }
-
-  // j steps from day, no skipped day on the way.
-  std::optional<int64_t> plain(int64_t day, int64_t j) const {
-    int64_t by = 0;
-    if (!months_) {
-      int64_t at = 0;
-      if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(day, by, &at)) return std::nullopt;
-      return at;
-    }
-    // The day of the month changes only where a month has not got it, to
-    // that month's last, so at most three times; the months' lengths come
-    // round again every 400 years, so a day kept through that many steps is
-    // kept for ever.
-    constexpr int64_t kCycle = 4800;
-    for (;;) {
-      const QDate date = dateAt(day);
-      const auto index = monthIndex(day);
-      if (!date.isValid() || !index) return std::nullopt;
-      std::optional<int64_t> shortAt;
-      QDate shortMonth;
-      if (date.day() > 28) {
-        for (int64_t i = 1; i <= std::min(j, kCycle); ++i) {
-          const QDate month = monthStart(*index + i * step_);
-          if (!month.isValid()) return std::nullopt;
-          if (month.daysInMonth() < date.day()) {
-            shortAt = i;
-            shortMonth = month;
-            break;
-          }
-        }
-      }
-      if (!shortAt) {
-        int64_t to = 0;
-        if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(*index, by, &to)) return std::nullopt;
-        const QDate month = monthStart(to);
-        if (!month.isValid()) return std::nullopt;
-        return dayNumber(QDate(month.year(), month.month(), date.day()));
-      }
-      day = dayNumber(QDate(shortMonth.year(), shortMonth.month(), shortMonth.daysInMonth()));
-      j -= *shortAt;
-    }
-  }
-
-  // The number of steps from day that land on `on`; none where none does.
-  std::optional<int64_t> landing(int64_t day, int64_t on) const {
-    int64_t j = 0;
-    if (months_) {
-      const auto a = monthIndex(day), b = monthIndex(on);
-      if (!a || !b || (*b - *a) % step_ != 0) return std::nullopt;
-      j = (*b - *a) / step_;
-    } else {
-      if ((on - day) % step_ != 0) return std::nullopt;
-      j = (on - day) / step_;
-    }
-    const auto at = plain(day, j);
-    if (!at || *at != on) return std::nullopt;
-    return j;
-  }
-
-  // The days from first to last that the local clocks skip whole, in
-  // order: each lies within a change that puts the clocks on by a day or
-  // more. Such changes are the zones' history (Samoa's and Tokelau's of
-  // 2011, Kwajalein's of 1993, Manila's of 1844): the search looks from
-  // 1800 to 2200 only, so no page message searches millions of years.
-  static std::vector<int64_t> skippedDays(int64_t first, int64_t last) {
-    constexpr int64_t kFrom = -62091;  // 1 January 1800
-    constexpr int64_t kTo = 84006;     // 1 January 2200
-    std::vector<int64_t> days;
-    first = std::max(first, kFrom) - 1;
-    last = std::min(last, kTo) + 2;
-    if (first >= last) return days;
-    try {
-      int64_t after = fw::DateTime::DayStartMilliseconds(dateAt(first));
-      const int64_t until = fw::DateTime::DayStartMilliseconds(dateAt(last));
-      while (after < until) {
-        const auto change = fw::DateTime::NextClockChangeWithOffsets(after, until, 7 * kDay);
-        if (!change) break;
-        if (change->OffsetAfter - change->OffsetBefore >= kDay) {
-          const int64_t from = dayOf(change->AtMilliseconds + change->OffsetBefore);
-          const int64_t to = dayOf(change->AtMilliseconds + change->OffsetAfter);
-          for (int64_t day = from; day <= to; ++day)
-            if (fw::DateTime::SkipsDay(dateAt(day))) days.push_back(day);
-        }
-        after = change->AtMilliseconds;
-      }
-    } catch (const fw::InvalidArgumentException&) {
-    }
-    return days;
-  }
-
-  bool months_ = false;
-  int64_t step_ = 1;  // days, or months
-  std::vector<int64_t> skipped_;
+// The occurrence of a series that the page drew at the wall time `drawn`:
+// its step from the series' start's day `from` (of `count`), and its own
+// wall time, the series' hour and minute on the day that step landed on.
+// The page draws it on that day at that time, or moved on where the day
+// skips the time (Santiago's midnight of 5 September 2027, drawn at 01:00)
+// or the whole day (Apia's 30 December 2011, drawn on the 31st): so the
+// step is the last on or before the day drawn, or the one before it.
+// None where no step is drawn there: the page draws the series otherwise
+// than its steps here say (its process in another zone, say).
+struct DroppedStep {
+  int64_t step = 0;
+  int64_t own = 0;
 };
 
-// The day the end of a dropped series lies on (the wall time it starts),
-// for the series held from heldStart to heldEnd whose occurrence from the
-// wall time `occurrence` was dropped, so that its start is now `start`,
-// and the day `endDay` the days' rule gives its end: the page's steps from
-// the new start make as many occurrences as the held series had, the one
-// dropped among them on the day it was dropped to (as many days on as the
-// start). The rule's day where it does that, else the nearest that does:
-// the day after the last occurrence, or the next step. Daily and weekly
-// steps keep the rule's day but across a day the clocks skip whole. None
-// where the dropped occurrence would lie elsewhere: the move is refused.
-// Steps that cannot be counted (beyond the dates held) leave the rule's day.
-// `redrawn` tells where the page's steps from the new start may lie
-// otherwise than the page moved the occurrences (all by the same days):
-// a month's or a year's step, or the end's day not the rule's.
-Ms keptSteps(const KestovaCalendarEvent& event, int64_t heldStart, int64_t heldEnd, int64_t occurrence,
-             const PageTime& start, Ms endDay, bool& redrawn) {
-  redrawn = false;
-  if (!endDay) return endDay;
-  const int64_t from = dayOf(heldStart), until = dayOf(heldEnd), dropped = dayOf(occurrence);
-  const int64_t to = dayOf(fw::DateTime::WallMilliseconds(start.moment->MillisecondsFrom1970()));
-  const int64_t rule = dayOf(*endDay);
-  const auto steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(from, to),
-                                   std::max(until, rule));
-  if (!steps) return endDay;
-  const auto count = steps->Count(from, until);
-  if (!count || *count == 0) return endDay;
-  // The dropped occurrence's step, where it lay on one.
-  int64_t low = 0, high = *count - 1;
+std::optional<DroppedStep> droppedStep(const PageSteps& steps, int64_t from, int64_t count, int64_t timeOfDay,
+                                       int64_t drawn) {
+  const int64_t day = dayOf(drawn);
+  // The first step past the day drawn.
+  int64_t low = 0, high = count;
   while (low < high) {
     const int64_t middle = low + (high - low) / 2;
-    const auto day = steps->After(from, middle);
-    if (!day) return endDay;
-    if (*day < dropped)
+    const auto on = steps.After(from, middle);
+    if (!on) return std::nullopt;
+    if (*on <= day)
       low = middle + 1;
     else
       high = middle;
   }
-  if (steps->After(from, low) == dropped) {
-    const auto now = steps->After(to, low);
-    if (!now) return endDay;
-    const Ms by = difference(*now, dropped), moved = difference(to, from);
-    if (!by || !moved || *by != *moved) return std::nullopt;
+  for (int64_t k = low - 1; k >= 0 && k >= low - 2; --k) {
+    const auto on = steps.After(from, k), landed = steps.Landing(from, k);
+    if (!on || !landed) return std::nullopt;
+    if (PageSteps::DrawnWall(*on, timeOfDay) != drawn) continue;
+    int64_t own = 0;
+    if (__builtin_mul_overflow(*landed, kDay, &own)) return std::nullopt;
+    const Ms at = sum(own, timeOfDay - timeOfDay % 60000);
+    if (!at) return std::nullopt;
+    return DroppedStep{k, *at};
   }
-  const auto last = steps->After(to, *count - 1), next = steps->After(to, *count);
+  return std::nullopt;
+}
+
+// A series as the page's occurrence script draws it: from its start's day
+// while before its end's day, each occurrence from the start's hour and
+// minute to the end's on its day (without an end where that is not after
+// the start), each read as a typed time is.
+struct DrawnSeries {
+  int64_t from = 0, until = 0;  // the start's day and the end's
+  int64_t start = 0, end = 0;   // their times of day
+  static DrawnSeries Of(int64_t startWall, int64_t endWall) {
+    return {dayOf(startWall), dayOf(endWall), timeOfDay(startWall), timeOfDay(endWall)};
+  }
+};
+
+// Whether the page, which moved every occurrence of the series `held` by
+// `by` on its clock (a drop), shows otherwise than it draws the series
+// `now`: as many occurrences, each starting where the new one does, and
+// ending where it does or, as it, without an end. Past so many occurrences
+// it is taken to: the page is then sent the series again, as the answer
+// of any doubt.
+bool drawnOtherwise(const PageSteps& steps, const DrawnSeries& held, int64_t by, const DrawnSeries& now) {
+  constexpr int64_t kMostCompared = 10000;
+  const auto count = steps.Count(held.from, held.until);
+  if (!count || *count > kMostCompared || steps.Count(now.from, now.until) != count) return true;
+  int64_t was = steps.Read(held.from), is = steps.Read(now.from);
+  for (int64_t j = 0; j < *count; ++j) {
+    const auto start = PageSteps::DrawnWall(was, held.start), end = PageSteps::DrawnWall(was, held.end);
+    const auto newStart = PageSteps::DrawnWall(is, now.start), newEnd = PageSteps::DrawnWall(is, now.end);
+    if (!start || !end || !newStart || !newEnd) return true;
+    // An end not after its start is none: the page draws its own length then.
+    const bool hadEnd = *end > *start, hasEnd = *newEnd > *newStart;
+    const Ms movedStart = sum(*start, by), movedEnd = sum(*end, by);
+    if (!movedStart || !movedEnd || *movedStart != *newStart || hadEnd != hasEnd) return true;
+    if (hasEnd && *movedEnd != *newEnd) return true;
+    const auto nextWas = steps.After(was, 1), nextIs = steps.After(is, 1);
+    if (!nextWas || !nextIs) return true;
+    was = *nextWas;
+    is = *nextIs;
+  }
+  return false;
+}
+
+// The day the end of a dropped series lies on (the wall time it starts),
+// for a series of `count` occurrences whose occurrence `dropped` (its
+// step, and the day it must now lie on) was dropped, so that its start is
+// now `start`, and the day `endDay` the days' rule gives its end: the
+// page's steps from the new start make as many occurrences as the held
+// series had, the one dropped among them on the day it was dropped to.
+// The rule's day where it does that, else the nearest that does: the day
+// after the last occurrence, or the next step. Daily and weekly steps keep
+// the rule's day but across a day the clocks skip whole. None where the
+// dropped occurrence would lie elsewhere: the move is refused (no series
+// the page's steps draw from there holds it there with as many
+// occurrences). Steps that cannot be counted (beyond the dates held)
+// leave the rule's day.
+struct DroppedOnto {
+  int64_t step = 0;
+  int64_t day = 0;
+};
+
+Ms keptSteps(const PageSteps& steps, int64_t count, std::optional<DroppedOnto> dropped, const PageTime& start,
+             Ms endDay) {
+  if (!endDay || count == 0) return endDay;
+  const int64_t to = dayOf(fw::DateTime::WallMilliseconds(start.moment->MillisecondsFrom1970()));
+  const int64_t rule = dayOf(*endDay);
+  if (dropped) {
+    const auto now = steps.After(to, dropped->step);
+    if (!now) return endDay;
+    if (*now != dropped->day) return std::nullopt;
+  }
+  const auto last = steps.After(to, count - 1), next = steps.After(to, count);
   if (!last || !next) return endDay;
   int64_t day = rule;
-  if (steps->Read(day) <= *last)
-    day = steps->Read(*last + 1);
-  else if (steps->Read(day) > *next)
+  if (steps.Read(day) <= *last)
+    day = steps.Read(*last + 1);
+  else if (steps.Read(day) > *next)
     day = *next;
-  const bool byMonths =
-      event.RepeatFrequency() == Frequencies::Monthly || event.RepeatFrequency() == Frequencies::Yearly;
-  redrawn = day != rule || (byMonths && to != from);
   int64_t wall = 0;
   if (__builtin_mul_overflow(day, kDay, &wall)) return std::nullopt;
   return wall;
@@ -1038,36 +923,103 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   const PageTime occurrenceStart = movedFrom(occurrenceFrom.moment, start);
   const fw::Ref<fw::DateTime> occurrenceEnd = spanEnd(occurrenceStart, endFrom(occurrenceStart, end));
   if (!occurrenceEnd || *occurrenceEnd < *occurrenceStart.moment) return std::nullopt;
+  const int64_t heldStart = fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970());
+  const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
+  const int64_t from = dayOf(heldStart), until = dayOf(heldEnd);
+  // A drop moves the series by the page's move, where that leaves the
+  // dropped occurrence where it was dropped (the page's wall time read as
+  // a typed time is). Where it does not (the page drew the occurrence
+  // moved on from the series' time, on a day that skips that time or the
+  // whole day, and the move would take it elsewhere), from where it was
+  // dropped: by as much as the occurrence moved from its own time (the
+  // series' hour and minute on the day its step landed on), so that it
+  // lies there in the series too. Where the page drew no step of the
+  // series there (its process in another zone, say), by the page's move.
+  PageTime own = *formerStart;
+  std::optional<int64_t> count;
+  std::optional<DroppedStep> step;
+  std::optional<DroppedOnto> onto;  // the dropped occurrence's step, and the day it must lie on
+  std::optional<int64_t> stepOnItsDay;
+  if (!resized) {
+    const int64_t drawnDay = dayOf(formerStart->wall), droppedDay = dayOf(start.wall);
+    const Ms movedWall = sum(heldStart, difference(start.wall, formerStart->wall));
+    const int64_t movedDay = movedWall ? dayOf(*movedWall) : from;
+    const int64_t low = std::min({from, drawnDay, droppedDay, movedDay});
+    const int64_t high = std::max({until, drawnDay, droppedDay, movedDay});
+    if (const auto steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), low, high)) {
+      count = steps->Count(from, until);
+      if (count) step = droppedStep(*steps, from, *count, timeOfDay(heldStart), formerStart->wall);
+      if (step) {
+        const auto target = PageSteps::DrawnWall(droppedDay, timeOfDay(start.wall));
+        const auto byTheMove = movedWall ? steps->After(movedDay, step->step) : std::nullopt;
+        if (target && byTheMove && PageSteps::DrawnWall(*byTheMove, timeOfDay(*movedWall)) == *target) {
+          onto = DroppedOnto{step->step, *byTheMove};
+        } else {
+          own.wall = step->own;
+          onto = DroppedOnto{step->step, steps->Read(droppedDay)};
+        }
+      } else if (count) {
+        // The step on the day drawn, if any.
+        int64_t low = 0, high = std::max<int64_t>(*count - 1, 0);
+        while (low < high) {
+          const int64_t middle = low + (high - low) / 2;
+          const auto day = steps->After(from, middle);
+          if (!day) break;
+          if (*day < drawnDay)
+            low = middle + 1;
+          else
+            high = middle;
+        }
+        if (steps->After(from, low) == drawnDay) stepOnItsDay = low;
+      }
+    }
+  }
   // The series keeps its days (from its start's day to the day before its
   // end's), by one rule for a drop and a resize alike: its start moves as
   // the occurrence's start moved; its end's day moves by the whole days
   // its start's day moved (none for a resize), at the occurrence's new
-  // end's time of day (of one the page holds without an end, the series'
-  // end's time of day moved as the start was), read as a typed time is,
-  // and on by as much as the start's reading moved it on.
-  auto seriesStart = shifted(event.startDate_, *formerStart, start);
+  // end's time of day (of a drop, the series' end's time of day moved as
+  // the start was), read as a typed time is, and on by as much as the
+  // start's reading moved it on.
+  auto seriesStart = shifted(event.startDate_, own, start);
   if (!seriesStart) return std::nullopt;
   seriesStart = movedFrom(event.startDate_, *seriesStart);
-  const int64_t heldStart = fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970());
-  const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
+  const int64_t to = dayOf(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
   // The end's day: as far from the start's new day as from its former one
   // (or the start's move added to it, whichever fits: days from either
   // end of the years held lie more than 64 bits apart).
   Ms endDay = dayStart(heldEnd);
   if (!resized) {
-    const Ms from = dayStart(heldStart);
-    const Ms to = dayStart(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
-    const Ms apart = sum(difference(endDay, from), to);
-    endDay = apart ? apart : sum(endDay, difference(to, from));
+    const Ms fromDay = dayStart(heldStart);
+    const Ms toDay = dayStart(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
+    const Ms apart = sum(difference(endDay, fromDay), toDay);
+    endDay = apart ? apart : sum(endDay, difference(toDay, fromDay));
   }
-  bool redrawn = false;
-  if (!resized) {
-    const auto days = keptSteps(event, heldStart, heldEnd, formerStart->wall, *seriesStart, endDay, redrawn);
+  std::optional<PageSteps> steps;
+  if (!resized && endDay && count) {
+    steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(from, to),
+                          std::max(until, dayOf(*endDay)));
+  }
+  if (steps) {
+    // The dropped occurrence must lie on the day it was dropped to, or,
+    // where the page drew no step there, as many days on from the one it
+    // was drawn on as the start moved.
+    if (stepOnItsDay) {
+      const Ms day = sum(dayOf(formerStart->wall), difference(to, from));
+      if (!day) return std::nullopt;
+      onto = DroppedOnto{*stepOnItsDay, *day};
+    }
+    const auto days = keptSteps(*steps, *count, onto, *seriesStart, endDay);
     if (!days) return std::nullopt;
     endDay = days;
   }
-  const Ms newEnd = message.end ? Ms(end.wall) : sum(heldEnd, difference(start.wall, formerStart->wall));
-  const Ms endTime = newEnd ? Ms(timeOfDay(*newEnd)) : std::nullopt;
+  // The end's time of day: a resize's where the page put it; a drop's the
+  // series' own, moved as the start was (worked out on the times of day
+  // alone, which a move from one end of the years held to the other keeps
+  // inside 64 bits).
+  const Ms endTime = resized && message.end
+                         ? Ms(timeOfDay(end.wall))
+                         : Ms(timeOfDay(timeOfDay(heldEnd) + timeOfDay(start.wall) - timeOfDay(own.wall)));
   auto seriesEnd = wallTime(sum(sum(endDay, endTime), seriesStart->movedOn()));
   if (!seriesEnd) return std::nullopt;
   if (seriesEnd->wall == heldEnd)
@@ -1084,7 +1036,21 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
   event.startDate_ = seriesStart->moment;
   event.endDate_ = seriesEnd->moment;
-  return redrawn || seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
+  if (resized) return seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
+  // The page moved every occurrence by the drop's move on its clock: it is
+  // sent the series again wherever its script draws the series otherwise
+  // now (another day of a month's or a year's steps, an occurrence on a
+  // day that skips the series' old time or its new one, a start or an end
+  // read on), and where it drew the dropped occurrence otherwise than the
+  // steps say.
+  const Ms by = difference(start.wall, formerStart->wall);
+  if (!step || !by) return true;
+  const DrawnSeries held = DrawnSeries::Of(heldStart, heldEnd);
+  const DrawnSeries now = DrawnSeries::Of(fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970()),
+                                          fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()));
+  const auto drawn = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(held.from, now.from),
+                                   std::max(held.until, now.until));
+  return !drawn || drawnOtherwise(*drawn, held, *by, now);
 }
 
 std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message,

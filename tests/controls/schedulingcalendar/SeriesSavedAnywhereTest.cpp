@@ -273,6 +273,18 @@ const MidnightSeries kMidnightSeries[] = {
       "weekly 2027-03-16 23:00Z 2027-03-17 23:00Z", "weekly 2027-03-23 23:00Z 2027-03-24 23:00Z",
       "weekly 2027-03-30 22:00Z 2027-03-31 22:00Z", "weekly 2027-04-06 22:00Z 2027-04-07 22:00Z"},
      true},
+    // Monthly on the 29th for ever: a year of it meets no change of
+    // Berlin's clocks, but 29 October 2028, a last Sunday, lasts 25 hours.
+    {"BerlinOnThe29thForEver", "Europe/Berlin",
+     {{"UID:s", "DTSTART:20270429T000000", "DTEND:20270430T000000", "SUMMARY:monthly", "RRULE:FREQ=MONTHLY"}},
+     "2028-10-28 00:00", "2028-10-31 00:00",
+     {"monthly 2028-10-28 22:00Z 2028-10-29 22:00Z"},
+     false},
+    {"BerlinOnThe15thForEver", "Europe/Berlin",
+     {{"UID:s", "DTSTART:20270115T000000", "DTEND:20270116T000000", "SUMMARY:monthly", "RRULE:FREQ=MONTHLY"}},
+     "2028-10-14 00:00", "2028-10-17 00:00",
+     {"monthly 2028-10-14 22:00Z 2028-10-15 22:00Z"},
+     true},
     // A one-off is its days: Santiago's long day, whole.
     {"SantiagoOneOffOfTheLongDay", "America/Santiago",
      {{"UID:s", "DTSTART:20270403T000000", "DTEND:20270404T000000", "SUMMARY:once"}},

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDateTime>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -115,3 +117,87 @@ TEST(LocalZoneRulesFile, ChangedWhenTheZoneFileIsReplacedComesOrGoes) {
 }
 
 }  // namespace local_zone_file
+
+namespace local_zone_written {
+
+// The first and last changes the local zone's file writes, by how TZ names
+// it, as UTC times; a file written slim (each change up to the zone's last
+// rule) or fat (every change up to 2037) ends between `lastFrom` and
+// `lastTo`.
+struct Written {
+  const char* what;
+  const char* tz;  // Nil: unset
+  const char* tzdir;
+  bool any;
+  const char* first;
+  const char* lastFrom;
+  const char* lastTo;
+};
+
+QDateTime utc(const char* text) { return QDateTime::fromString(QLatin1String(text), Qt::ISODate); }
+
+TEST(LocalZoneWrittenChanges, AreThoseOfTheFileTheCLibraryReads) {
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  ASSERT_TRUE(QFile::copy(QStringLiteral("/usr/share/zoneinfo/Asia/Tokyo"), dir.filePath(QStringLiteral("Home"))));
+  QFile other(dir.filePath(QStringLiteral("Plain")));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("not a zone file at all, though long enough to hold a header of forty-four bytes");
+  other.close();
+  const std::string folder = dir.path().toStdString();
+  const std::string plain = dir.filePath(QStringLiteral("Plain")).toStdString();
+  const std::vector<Written> cases = {
+      {"a zone's name", "Europe/Berlin", nullptr, true, "1893-03-31T23:06:32Z", "1996-10-27T01:00:00Z",
+       "2037-10-25T01:00:00Z"},
+      {"a name after a colon", ":Europe/Berlin", nullptr, true, "1893-03-31T23:06:32Z", "1996-10-27T01:00:00Z",
+       "2037-10-25T01:00:00Z"},
+      {"a path", "/usr/share/zoneinfo/Asia/Tokyo", nullptr, true, "1887-12-31T15:00:00Z", "1951-09-08T15:00:00Z",
+       "1951-09-08T15:00:00Z"},
+      // Changes written out to 2087 (Ramadan's), past any fat file's 2037.
+      {"a zone whose written changes run on", "Africa/Casablanca", nullptr, true, "1913-10-26T00:30:20Z",
+       "2087-05-11T02:00:00Z", "2087-05-11T02:00:00Z"},
+      {"a name under TZDIR", "Home", folder.c_str(), true, "1887-12-31T15:00:00Z", "1951-09-08T15:00:00Z",
+       "1951-09-08T15:00:00Z"},
+      {"a rule", "CET-1CEST,M3.5.0,M10.5.0/3", nullptr, false, nullptr, nullptr, nullptr},
+      {"a file that writes no change", "UTC", nullptr, false, nullptr, nullptr, nullptr},
+      {"empty, which the C library reads as UTC", "", nullptr, false, nullptr, nullptr, nullptr},
+      {"a file that is no zone file", plain.c_str(), nullptr, false, nullptr, nullptr, nullptr},
+  };
+  const char* outerDir = std::getenv("TZDIR");
+  const std::optional<std::string> previousDir = outerDir ? std::optional<std::string>(outerDir) : std::nullopt;
+  for (const Written& c : cases) {
+    const kestova::test::LocalZoneScope zone(c.tz);
+    if (c.tzdir)
+      setenv("TZDIR", c.tzdir, 1);
+    else
+      unsetenv("TZDIR");
+    const auto written = fw::LocalZoneWrittenChanges();
+    ASSERT_EQ(written.has_value(), c.any) << c.what;
+    if (!written) continue;
+    EXPECT_EQ(QDateTime::fromMSecsSinceEpoch(written->FirstMs, Qt::UTC), utc(c.first)) << c.what;
+    const QDateTime last = QDateTime::fromMSecsSinceEpoch(written->LastMs, Qt::UTC);
+    EXPECT_TRUE(last >= utc(c.lastFrom) && last <= utc(c.lastTo))
+        << c.what << ": " << last.toString(Qt::ISODate).toStdString();
+  }
+  if (previousDir)
+    setenv("TZDIR", previousDir->c_str(), 1);
+  else
+    unsetenv("TZDIR");
+  // Unset: the system's file, as the C library reads it.
+  const auto system = [] {
+    const kestova::test::LocalZoneScope zone("/etc/localtime");
+    return fw::LocalZoneWrittenChanges();
+  }();
+  const char* outer = std::getenv("TZ");
+  const std::optional<std::string> previous = outer ? std::optional<std::string>(outer) : std::nullopt;
+  unsetenv("TZ");
+  const auto unset = fw::LocalZoneWrittenChanges();
+  if (previous) setenv("TZ", previous->c_str(), 1);
+  EXPECT_EQ(unset.has_value(), system.has_value());
+  if (unset && system) {
+    EXPECT_EQ(unset->FirstMs, system->FirstMs);
+    EXPECT_EQ(unset->LastMs, system->LastMs);
+  }
+}
+
+}  // namespace local_zone_written

@@ -19,11 +19,21 @@
 // (by months, each on the start's day of the month or the month's last),
 // across months of other lengths and a 29 February, and a daily one in
 // Apia its number of days across the day its clocks skipped (30 December
-// 2011); one monthly drop with the mouse in the month view.
+// 2011); a daily and a weekly series whose occurrence the page draws
+// moved on (on a day that skips the series' time, in Santiago, New York,
+// Nuuk and Apia) dropped by minutes and days, each drop checked against
+// the tests' own walk of the page's steps: the dropped occurrence drawn
+// where it was dropped, the series sent again exactly where the page,
+// which moved every occurrence by the drop's move, draws it otherwise;
+// every occurrence of monthly series on the 31st, the 28th, the 1st and
+// the 15th dropped 1, 2, 3, 7 and 14 days either way, refused exactly where
+// the walk puts the occurrence elsewhere; monthly drops with the mouse in
+// the month view, one taken and one refused.
 
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
 #include "tests/webcontrols/calendar/CalendarPageFixture.h"
+#include "tests/webcontrols/calendar/CalendarPageWalk.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -31,6 +41,7 @@
 #include <QTime>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -52,30 +63,6 @@ fw::Ref<fw::DateTime> local(const QDateTime& wall) {
 fw::Ref<Event> daily(const char* start, const char* end, Frequencies frequency = Frequencies::Daily) {
   return fw::New<Event>(QStringLiteral("Series"), local(wallOf(start)), local(wallOf(end)), frequency, 1,
                         fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9));
-}
-
-// The days the page's occurrence script puts a series of period 1 on, one
-// step of moment's after another from the start's day while before the
-// end's: a month or a year on keeps the day of the month or takes the
-// month's last (31 January, 28 February, 28 March), a day the local clocks
-// skip whole reads as the next.
-QList<QDate> pageDays(const fw::Ref<fw::DateTime>& start, const fw::Ref<fw::DateTime>& end, Frequencies frequency) {
-  const auto read = [](QDate day) {
-    while (fw::DateTime::SkipsDay(day)) day = day.addDays(1);
-    return day;
-  };
-  QList<QDate> days;
-  const QDate until = read(QDate::fromString(end->SQLDate(), Qt::ISODate));
-  for (QDate day = read(QDate::fromString(start->SQLDate(), Qt::ISODate)); day < until;) {
-    days << day;
-    switch (frequency) {
-      case Frequencies::Yearly: day = read(day.addYears(1)); break;
-      case Frequencies::Monthly: day = read(day.addMonths(1)); break;
-      case Frequencies::Weekly: day = read(day.addDays(7)); break;
-      default: day = read(day.addDays(1)); break;
-    }
-  }
-  return days;
 }
 
 // The page's objects of a daily series as CalendarPage::Shown gives them:
@@ -273,6 +260,45 @@ TEST_F(CalendarSeriesMonthlyDropped, ADayBackWithTheMouseKeepsItsThreeOccurrence
       << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
 }
 
+// A monthly series on the 31st (31 January 2027 10:00 until 1 May 11:00:
+// 31 January, then the months' last days, 28 February, 28 March and 28
+// April, the page stepping on from February's), its 28 March dropped a day
+// back with the mouse in the month view: the page's steps from a start a
+// day back, 30 January, put that occurrence on 28 March again, so no
+// series of as many occurrences drawn from there holds it on the 27th. The
+// drop is refused (nothing raised), and the page, given the series back,
+// draws the four where they were.
+TEST_F(CalendarSeriesMonthlyDropped, PastFebruarysClampADayBackWithTheMouseIsRefused) {
+  TestCalendar* calendar = OpenCalendar(900, 700);
+  showMonth("2027-03-01");
+  const auto event = daily("2027-01-31T10:00", "2027-05-01T11:00", Frequencies::Monthly);
+  calendar->AddEvent(event);
+  const QStringList held{QStringLiteral("2027-01-31 10:00/2027-01-31 11:00/Series"),
+                         QStringLiteral("2027-02-28 10:00/2027-02-28 11:00/Series"),
+                         QStringLiteral("2027-03-28 10:00/2027-03-28 11:00/Series"),
+                         QStringLiteral("2027-04-28 10:00/2027-04-28 11:00/Series")};
+  ASSERT_TRUE(page.Drawn(event->id_, held)) << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+  const QString march = pieceOn(event->id_, "2027-03-28");
+  ASSERT_TRUE(page.Until(QStringLiteral("!!") + march));
+  int changed = 0;
+  calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+  calendar->messages.clear();
+
+  // 28 March is a Sunday, the week's first day: released a column to the
+  // right is the 29th, so a day back is the Saturday before, the row above.
+  const QPointF press = page.Middle(march);
+  const QPointF day = page.Middle(QStringLiteral("$('.fc-day[data-date=\"2027-03-27\"]')[0]"));
+  ASSERT_FALSE(press.isNull() || day.isNull()) << "the occurrence or the day is not drawn";
+  const QPointF release(day.x(), day.y());
+  ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(press.x(), 5), [&] { return HitAtItsMiddle(march); }))
+      << "the occurrence is not under the pointer";
+  ASSERT_TRUE(DroppedWithTheMouse(*calendar, press, release)) << "no drop came";
+  EXPECT_EQ(changed, 0) << calendar->contents.join(QLatin1Char(' ')).toStdString();
+  EXPECT_EQ(event->StartDate()->SQLDateTime().toStdString(), "2027-01-31 10:00:00");
+  EXPECT_EQ(event->EndDate()->SQLDateTime().toStdString(), "2027-05-01 11:00:00");
+  EXPECT_TRUE(page.Drawn(event->id_, held)) << page.Shown(event->id_).join(QLatin1Char(' ')).toStdString();
+}
+
 // ---------------------------------------------------------------------------
 // The messages' forms, and those that cannot keep the days
 // ---------------------------------------------------------------------------
@@ -290,6 +316,9 @@ struct Moved {
   const char* heldEnd;
   Frequencies frequency = Frequencies::Daily;
   int occurrences = 3;  // the page's, of the series held and of the series then
+  // The message's former times are none the page's script draws here (a
+  // page whose process runs in another zone): sent again whatever it shows.
+  bool drawnElsewhere = false;
 };
 
 void PrintTo(const Moved& m, std::ostream* os) { *os << m.name; }
@@ -465,6 +494,45 @@ const Moved kMoved[] = {
     {"DailyInApiaItsLastDroppedFourDaysOn", "Pacific/Apia", "eventDrop", "2011-12-27T10:00", "2011-12-31T11:00", false,
      "2012,0,2,10,0,0,2012,0,2,11,0,0,2011,11,29,10,0,0,2011,11,29,11,0,0,345600000", true,
      "2011-12-31 10:00:00", "2012-01-03 11:00:00", Frequencies::Daily, 3},
+    // Where a day skips the series' time the page draws that occurrence
+    // moved on (Santiago's midnight of 5 September 2027 at 01:00, Nuuk's
+    // 23:00 of 27 March 2027 at midnight on the 28th, Apia's 30 December
+    // 2011 on the 31st). The series moves by the page's move where that
+    // leaves the dropped occurrence where it was dropped; else from where
+    // it was dropped, by as much as the occurrence moved from the series'
+    // own time that day, so it lies on the day it was dropped to. The page
+    // is sent the series again wherever it draws it otherwise.
+    {"DailyDroppedTenMinutesBackOnSantiagosSkippedMidnight", "America/Santiago", "eventDrop", "2027-09-03T00:00",
+     "2027-09-06T02:00", false, "2027,8,5,0,50,0,2027,8,5,1,50,0,2027,8,5,1,0,0,2027,8,5,2,0,0,-600000", true,
+     "2027-09-03 00:50:00", "2027-09-06 02:50:00"},
+    {"DailyDroppedTenMinutesOnBeforeSantiagosSkippedMidnight", "America/Santiago", "eventDrop", "2027-09-03T00:00",
+     "2027-09-06T02:00", false, "2027,8,3,0,10,0,2027,8,3,2,10,0,2027,8,3,0,0,0,2027,8,3,2,0,0,600000", true,
+     "2027-09-03 00:10:00", "2027-09-06 02:10:00"},
+    {"DailyItsFirstDroppedADayOnAcrossSantiagosSkippedMidnight", "America/Santiago", "eventDrop", "2027-09-02T00:00",
+     "2027-09-06T02:00", false, "2027,8,3,0,0,0,2027,8,3,2,0,0,2027,8,2,0,0,0,2027,8,2,2,0,0,86400000", true,
+     "2027-09-03 00:00:00", "2027-09-07 02:00:00", Frequencies::Daily, 4},
+    {"WeeklyDroppedHalfAnHourBackOnSantiagosSkippedMidnight", "America/Santiago", "eventDrop", "2027-08-29T00:00",
+     "2027-09-13T02:00", false, "2027,8,5,0,30,0,2027,8,5,1,30,0,2027,8,5,1,0,0,2027,8,5,2,0,0,-1800000", true,
+     "2027-08-29 00:30:00", "2027-09-13 02:30:00", Frequencies::Weekly, 3},
+    {"WeeklyInNewYorkDroppedToMidnightFromItsSkippedHour", "America/New_York", "eventDrop", "2027-03-07T02:30",
+     "2027-03-22T04:00", false, "2027,2,14,0,0,0,2027,2,14,0,30,0,2027,2,14,3,30,0,2027,2,14,4,0,0,-12600000", true,
+     "2027-03-07 00:00:00", "2027-03-22 01:30:00", Frequencies::Weekly, 3},
+    // The page's move leaves it where it was dropped: the series moves so.
+    {"WeeklyInNewYorkDroppedWithinItsSkippedHour", "America/New_York", "eventDrop", "2027-03-07T02:30",
+     "2027-03-22T04:00", false, "2027,2,14,3,0,0,2027,2,14,3,30,0,2027,2,14,3,30,0,2027,2,14,4,0,0,-1800000", true,
+     "2027-03-07 02:00:00", "2027-03-22 03:30:00", Frequencies::Weekly, 3},
+    // A day on in the month view: 28 March to 29 March.
+    {"WeeklyInNuukDroppedADayOnFromItsSkippedLastHour", "America/Nuuk", "eventDrop", "2027-03-20T23:00",
+     "2027-04-04T23:30", false, "2027,2,29,0,0,0,2027,2,29,0,30,0,2027,2,28,0,0,0,2027,2,28,0,30,0,86400000", true,
+     "2027-03-22 00:00:00", "2027-04-06 00:30:00", Frequencies::Weekly, 3},
+    // A page elsewhere drew 5 September at midnight: the series moves by
+    // the page's move, and is sent again.
+    {"DroppedWhereAPageInAnotherZoneDrewIt", "America/Santiago", "eventDrop", "2027-09-03T00:00",
+     "2027-09-06T02:00", false, "2027,8,5,0,30,0,2027,8,5,2,30,0,2027,8,5,0,0,0,2027,8,5,2,0,0,1800000", true,
+     "2027-09-03 00:30:00", "2027-09-06 02:30:00", Frequencies::Daily, 3, true},
+    {"WeeklyInApiaDroppedADayOnFromItsSkippedDay", "Pacific/Apia", "eventDrop", "2011-12-23T10:00",
+     "2012-01-14T11:00", false, "2012,0,1,10,0,0,2012,0,1,11,0,0,2011,11,31,10,0,0,2011,11,31,11,0,0,86400000", true,
+     "2011-12-25 10:00:00", "2012-01-15 11:00:00", Frequencies::Weekly, 3},
 };
 
 class CalendarSeriesDaysMessages : public ::testing::TestWithParam<Moved> {
@@ -485,7 +553,11 @@ TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
   } else {
     event = daily(c.start, c.end, c.frequency);
   }
-  const QList<QDate> before = c.oneOff ? QList<QDate>() : pageDays(event->StartDate(), event->EndDate(), c.frequency);
+  const QList<QDate> before =
+      c.oneOff ? QList<QDate>() : calendartest::PageDays(event->StartDate(), event->EndDate(), c.frequency);
+  const QList<calendartest::PageOccurrence> drawn =
+      c.oneOff ? QList<calendartest::PageOccurrence>()
+               : calendartest::PageOccurrences(event->StartDate(), event->EndDate(), c.frequency);
   r.calendar->AddEvent(event);
   r.Take();
   int changed = 0;
@@ -495,25 +567,125 @@ TEST_P(CalendarSeriesDaysMessages, KeepTheDaysOrAreRefused) {
   EXPECT_EQ(changed, c.taken ? 1 : 0);
   EXPECT_EQ(when(event->StartDate()), c.heldStart);
   EXPECT_EQ(when(event->EndDate()), c.heldEnd);
+  const QString sent = r.Take().join(QLatin1Char('\n'));
   // Refused, the page, which drew the move, is given the event as held.
   if (!c.taken) {
-    EXPECT_TRUE(r.Take().join(QLatin1Char('\n')).contains(event->id_)) << "the page keeps the move";
+    EXPECT_TRUE(sent.contains(event->id_)) << "the page keeps the move";
   }
-  // A series keeps its occurrences as the page makes them, a drop's own
-  // on the day it was dropped to.
-  if (!c.oneOff) {
-    const QList<QDate> after = pageDays(event->StartDate(), event->EndDate(), c.frequency);
-    EXPECT_EQ(before.size(), c.occurrences);
-    EXPECT_EQ(after.size(), c.occurrences);
-    const QStringList values = QString::fromLatin1(c.values).split(QLatin1Char(','));
-    const QDate dropped(values[0].toInt(), values[1].toInt() + 1, values[2].toInt());
-    if (c.taken && QLatin1String(c.message) == QLatin1String("eventDrop") && values.size() == 25) {
-      EXPECT_TRUE(after.contains(dropped)) << dropped.toString(Qt::ISODate).toStdString();
-    }
-  }
+  if (c.oneOff) return;
+  // A series keeps its occurrences as the page makes them.
+  const QList<QDate> after = calendartest::PageDays(event->StartDate(), event->EndDate(), c.frequency);
+  EXPECT_EQ(before.size(), c.occurrences);
+  EXPECT_EQ(after.size(), c.occurrences);
+  if (!c.taken || QLatin1String(c.message) != QLatin1String("eventDrop")) return;
+  // A drop's own occurrence is drawn where it was dropped, as the page's
+  // script draws the series now, at the page's wall time read as typed.
+  const QStringList values = QString::fromLatin1(c.values).split(QLatin1Char(','));
+  const auto wallAt = [&](int first) {
+    return QDateTime(QDate(values[first].toInt(), values[first + 1].toInt() + 1, values[first + 2].toInt()),
+                     QTime(values[first + 3].toInt(), values[first + 4].toInt()), Qt::UTC);
+  };
+  const QDateTime droppedTo = wallAt(0);
+  const QList<calendartest::PageOccurrence> now =
+      calendartest::PageOccurrences(event->StartDate(), event->EndDate(), c.frequency);
+  const QDateTime target = calendartest::PageDrawn(droppedTo.date(), droppedTo.time());
+  EXPECT_TRUE(std::any_of(now.begin(), now.end(), [&](const auto& o) { return o.start == target; }))
+      << "dropped to " << target.toString(Qt::ISODate).toStdString() << "; drawn " << calendartest::Describe(now);
+  // The page moved every occurrence by the drop's move on its clock: it is
+  // sent the series again where its script draws it otherwise now, and
+  // only there.
+  const int64_t by = values.size() >= 24 ? wallAt(12).msecsTo(droppedTo) : values.last().toLongLong();
+  const QList<calendartest::PageOccurrence> moved = calendartest::MovedBy(drawn, by);
+  EXPECT_EQ(sent.contains(QStringLiteral("recur_") + event->id_), c.drawnElsewhere || moved != now)
+      << "shown " << calendartest::Describe(moved) << "; drawn " << calendartest::Describe(now);
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CalendarSeriesDaysMessages, ::testing::ValuesIn(kMoved),
                          [](const ::testing::TestParamInfo<Moved>& info) { return std::string(info.param.name); });
+
+// Every occurrence of a monthly series on the 31st, the 28th, the 1st and
+// the 15th dropped 1, 2, 3, 7 and 14 days either way. A drop moves the
+// series' start by as many days as its occurrence moved; it is refused
+// exactly where the page's steps from that start do not put the dropped
+// occurrence on the day it was dropped to, as the tests' own walk of the
+// steps finds: then no series the page draws from there holds it there
+// with as many occurrences. Past a month's clamp (an occurrence drawn on a
+// month's last day because the month lacks the series' day, and every
+// later one, which the page steps on from that day) most drops are so
+// refused; elsewhere only where the drop makes the new start's day one a
+// later month lacks.
+struct MonthlyDrops {
+  const char* name;
+  const char* start;
+  const char* end;
+  int occurrences;
+  int refused;  // of the occurrences times ten drops
+};
+
+std::ostream& operator<<(std::ostream& out, const MonthlyDrops& m) { return out << m.name; }
+
+const MonthlyDrops kMonthlyDrops[] = {
+    {"OnThe31st", "2027-01-31T10:00", "2027-05-01T11:00", 4, 25},
+    {"OnThe28th", "2027-01-28T10:00", "2027-04-01T11:00", 3, 8},
+    {"OnThe1st", "2027-01-01T10:00", "2027-04-01T11:00", 3, 4},
+    {"OnThe15th", "2027-01-15T10:00", "2027-04-15T11:00", 3, 2},
+};
+
+class CalendarSeriesMonthlyDrops : public ::testing::TestWithParam<MonthlyDrops> {};
+
+TEST_P(CalendarSeriesMonthlyDrops, AreRefusedWhereTheStepsPutTheOccurrenceElsewhere) {
+  const MonthlyDrops& m = GetParam();
+  const kestova::test::LocalZoneScope zone("Europe/Berlin");
+  const auto held = daily(m.start, m.end, Frequencies::Monthly);
+  const QList<QDate> days = calendartest::PageDays(held->StartDate(), held->EndDate(), Frequencies::Monthly);
+  ASSERT_EQ(days.size(), m.occurrences);
+  const QDate first = days.first(), until = QDate::fromString(held->EndDate()->SQLDate(), Qt::ISODate);
+  int refused = 0;
+  std::string which;
+  for (int k = 0; k < days.size(); ++k) {
+    for (const int by : {-14, -7, -3, -2, -1, 1, 2, 3, 7, 14}) {
+      calendartest::Recorded r;
+      r.Ready();
+      const auto event = daily(m.start, m.end, Frequencies::Monthly);
+      r.calendar->AddEvent(event);
+      r.Take();
+      int changed = 0;
+      r.calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
+      const QDate to = days[k].addDays(by);
+      const auto at = [](const QDate& d, int hour) {
+        return QStringLiteral("%1,%2,%3,%4,0,0").arg(d.year()).arg(d.month() - 1).arg(d.day()).arg(hour);
+      };
+      r.calendar->message(QStringLiteral("eventDrop"),
+                          QStringLiteral(R"(["%1",%2,%3,%4,%5,%6])")
+                              .arg(event->id_, at(to, 10), at(to, 11), at(days[k], 10), at(days[k], 11))
+                              .arg(int64_t(by) * 86400000));
+      // The rule, by the walk: the steps from the start moved as the
+      // occurrence was, as many as the series has.
+      const QList<calendartest::PageStep> walk =
+          calendartest::PageWalk(first.addDays(by), until.addDays(by).addMonths(2), Frequencies::Monthly, 1,
+                                 m.occurrences);
+      const bool keeps = walk.size() == m.occurrences && walk[k].day == to;
+      const std::string drop = days[k].toString(Qt::ISODate).toStdString() + (by > 0 ? " +" : " ") +
+                               std::to_string(by);
+      EXPECT_EQ(changed, keeps ? 1 : 0) << drop;
+      if (changed == 0) {
+        ++refused;
+        which += drop + ", ";
+        EXPECT_EQ(event->StartDate()->SQLDateTime(), held->StartDate()->SQLDateTime()) << drop;
+        EXPECT_EQ(event->EndDate()->SQLDateTime(), held->EndDate()->SQLDateTime()) << drop;
+        continue;
+      }
+      const QList<QDate> now = calendartest::PageDays(event->StartDate(), event->EndDate(), Frequencies::Monthly);
+      EXPECT_EQ(now.size(), m.occurrences) << drop;
+      EXPECT_TRUE(now.size() > k && now[k] == to) << drop;
+    }
+  }
+  EXPECT_EQ(refused, m.refused) << which;
+}
+
+INSTANTIATE_TEST_SUITE_P(Messages, CalendarSeriesMonthlyDrops, ::testing::ValuesIn(kMonthlyDrops),
+                         [](const ::testing::TestParamInfo<MonthlyDrops>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace seriesdayskept

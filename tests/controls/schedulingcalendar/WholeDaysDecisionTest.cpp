@@ -1,0 +1,221 @@
+// Whether a timed series from a midnight to a midnight is written as whole
+// days (IsICalendarAllDayEvent) against the tests' own walk of its slots:
+// whole days keep its occurrences only where every slot's days last as long
+// as the first slot's, and the walk measures each slot's days, up to the
+// series' end or, for one without end, past one whole cycle of 400 years
+// after the zone's written changes (so that a slot first meeting a changed
+// day long after a year has passed is seen: a monthly series on the 29th
+// from April 2027 meets a day of 25 hours in Berlin only on 29 October
+// 2028). Series weekly, monthly and yearly, at intervals above 1, ended by
+// a count and by a date just before and just after their first such day,
+// slots of many days whose changes cancel out, a first slot on a changed
+// day; in zones with files (Berlin, Santiago, Tokyo, Casablanca, whose
+// written changes run to 2087, Apia) and one given as a rule, from before
+// the rule's cycle too. The decision is made once per zone's rules: after
+// the zone changes, the answer is the new zone's.
+
+#include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
+#include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+
+#include <QDate>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace wholedays {
+
+using namespace calendartest;
+namespace schedule = KestovaVuvOzodoravSchedule;
+
+struct Series {
+  const char* name;
+  const char* zone;
+  Frequency frequency;
+  int interval;
+  std::vector<int> weekdays;  // 1 Sunday .. 7 Saturday; none: the start's
+  const char* start;          // a local date, at midnight
+  int days;                   // how many days each slot spans
+  const char* until;          // a local date (its midnight); Nil: none
+  int count;                  // 0: none
+  bool wholeDays;
+};
+
+std::ostream& operator<<(std::ostream& out, const Series& s) { return out << s.name; }
+
+constexpr const char* kRule = "CET-1CEST,M3.5.0,M10.5.0/3";
+
+const Series kSeries[] = {
+    // Berlin changes its clocks on the last Sundays of March and October.
+    {"BerlinWednesdaysForEver", "Europe/Berlin", Frequency::Weekly, 1, {}, "2027-01-06", 1, nullptr, 0, true},
+    {"BerlinSundaysForEver", "Europe/Berlin", Frequency::Weekly, 1, {}, "2027-01-03", 1, nullptr, 0, false},
+    {"BerlinEveryThirdWeekOnMondayWednesdayFriday", "Europe/Berlin", Frequency::Weekly, 3, {2, 4, 6},
+     "2027-01-04", 1, nullptr, 0, true},
+    {"BerlinEveryOtherSunday", "Europe/Berlin", Frequency::Weekly, 2, {}, "2027-01-10", 1, nullptr, 0, false},
+    // From a Wednesday, on other weekdays only: the start is no slot.
+    {"BerlinFromAWednesdayOnSundays", "Europe/Berlin", Frequency::Weekly, 1, {1}, "2027-01-06", 1, nullptr, 0, false},
+    {"BerlinFromAWednesdayOnTuesdays", "Europe/Berlin", Frequency::Weekly, 1, {3}, "2027-01-06", 1, nullptr, 0, true},
+    // No Sunday in a slot's two days from Tuesday: never a changed day.
+    {"BerlinTuesdaysOfTwoDays", "Europe/Berlin", Frequency::Weekly, 1, {}, "2027-01-05", 2, nullptr, 0, true},
+    {"BerlinOnThe15thForEver", "Europe/Berlin", Frequency::Monthly, 1, {}, "2027-01-15", 1, nullptr, 0, true},
+    // 29 October 2028 is the first 29th that is a last Sunday.
+    {"BerlinOnThe29thForEver", "Europe/Berlin", Frequency::Monthly, 1, {}, "2027-04-29", 1, nullptr, 0, false},
+    {"BerlinOnThe29thUntilOctober2028", "Europe/Berlin", Frequency::Monthly, 1, {}, "2027-04-29", 1, "2028-10-01", 0,
+     true},
+    {"BerlinOnThe29thUntilNovember2028", "Europe/Berlin", Frequency::Monthly, 1, {}, "2027-04-29", 1, "2028-11-01", 0,
+     false},
+    // The 31st of January, March, May, July and August 2027, then 31 October.
+    {"BerlinOnThe31stFiveTimes", "Europe/Berlin", Frequency::Monthly, 1, {}, "2027-01-31", 1, nullptr, 5, true},
+    {"BerlinOnThe31stSixTimes", "Europe/Berlin", Frequency::Monthly, 1, {}, "2027-01-31", 1, nullptr, 6, false},
+    {"BerlinOnThe25thEveryOtherMonth", "Europe/Berlin", Frequency::Monthly, 2, {}, "2027-02-25", 1, nullptr, 0, false},
+    {"BerlinOnThe28thEveryTwelveMonths", "Europe/Berlin", Frequency::Monthly, 12, {}, "2027-06-28", 1, nullptr, 0,
+     true},
+    {"BerlinOn5June", "Europe/Berlin", Frequency::Yearly, 1, {}, "2027-06-05", 1, nullptr, 0, true},
+    {"BerlinOn30March", "Europe/Berlin", Frequency::Yearly, 1, {}, "2027-03-30", 1, nullptr, 0, false},
+    {"BerlinOn27MarchEveryThirdYear", "Europe/Berlin", Frequency::Yearly, 3, {}, "2027-03-27", 1, nullptr, 0, false},
+    {"BerlinOn29February", "Europe/Berlin", Frequency::Yearly, 1, {}, "2028-02-29", 1, nullptr, 0, true},
+    // 310 days from 1 January: both changes of each year, which cancel out;
+    // 300 days end before the last Sunday of October in some years only.
+    {"BerlinThreeHundredAndTenDaysEachYear", "Europe/Berlin", Frequency::Yearly, 1, {}, "2027-01-01", 310, nullptr, 0,
+     true},
+    {"BerlinThreeHundredDaysEachYear", "Europe/Berlin", Frequency::Yearly, 1, {}, "2027-01-01", 300, nullptr, 0,
+     false},
+    {"BerlinDailyAHundredTimes", "Europe/Berlin", Frequency::Daily, 1, {}, "2027-04-01", 1, nullptr, 100, true},
+    {"BerlinDailyThreeHundredTimes", "Europe/Berlin", Frequency::Daily, 1, {}, "2027-04-01", 1, nullptr, 300, false},
+    {"BerlinDailyUntilTheDayBefore", "Europe/Berlin", Frequency::Daily, 1, {}, "2027-04-01", 1, "2027-10-30", 0, true},
+    {"BerlinDailyUntilTheDay", "Europe/Berlin", Frequency::Daily, 1, {}, "2027-04-01", 1, "2027-10-31", 0, false},
+    {"BerlinMondaysAndSundaysOnce", "Europe/Berlin", Frequency::Weekly, 2, {1, 2}, "2027-03-22", 1, nullptr, 1, true},
+    {"BerlinMondaysAndSundaysTwice", "Europe/Berlin", Frequency::Weekly, 2, {1, 2}, "2027-03-22", 1, nullptr, 2,
+     false},
+    // A first slot on a day of 23 hours: whole days only where it is the one.
+    {"BerlinFromTheShortDayOnce", "Europe/Berlin", Frequency::Daily, 1, {}, "2027-03-28", 1, nullptr, 1, true},
+    {"BerlinFromTheShortDayTwice", "Europe/Berlin", Frequency::Daily, 1, {}, "2027-03-28", 1, nullptr, 2, false},
+    {"BerlinWednesdaysUntil2100", "Europe/Berlin", Frequency::Weekly, 1, {}, "2027-01-06", 1, "2100-01-01", 0, true},
+    // Far past the cycle the changes are read in.
+    {"BerlinTuesdaysFromTheYear9990", "Europe/Berlin", Frequency::Weekly, 1, {}, "9990-01-02", 1, nullptr, 0, true},
+    {"BerlinOnThe29thFromTheYear9990", "Europe/Berlin", Frequency::Monthly, 1, {}, "9990-01-29", 1, nullptr, 0,
+     false},
+    // Santiago's clocks change at Saturday's midnight: on Sundays.
+    {"SantiagoSundaysForEver", "America/Santiago", Frequency::Weekly, 1, {}, "2027-01-03", 1, nullptr, 0, false},
+    {"SantiagoWednesdaysForEver", "America/Santiago", Frequency::Weekly, 1, {}, "2027-01-06", 1, nullptr, 0, true},
+    {"TokyoDailyForEver", "Asia/Tokyo", Frequency::Daily, 1, {}, "2027-01-01", 1, nullptr, 0, true},
+    {"TokyoDailyInItsSummerTimes", "Asia/Tokyo", Frequency::Daily, 1, {}, "1948-01-01", 1, "1952-01-01", 0, false},
+    // Casablanca's written changes follow Ramadan, on Sundays, to 2087.
+    {"CasablancaWednesdaysForEver", "Africa/Casablanca", Frequency::Weekly, 1, {}, "2027-01-06", 1, nullptr, 0, true},
+    {"CasablancaSundaysForEver", "Africa/Casablanca", Frequency::Weekly, 1, {}, "2027-01-03", 1, nullptr, 0, false},
+    {"CasablancaSundaysFrom2090", "Africa/Casablanca", Frequency::Weekly, 1, {}, "2090-01-01", 1, nullptr, 0, true},
+    // Apia skipped 30 December 2011: two days from the 29th are one.
+    {"ApiaTwoDaysDailyOverItsSkippedDay", "Pacific/Apia", Frequency::Daily, 1, {}, "2011-12-20", 2, "2012-01-10", 0,
+     false},
+    // Nuuk's 27 March 2027, a Saturday, lacks its last hour: its moment of
+    // change is the 28th's first, but the short day is the 27th.
+    {"NuukSaturdaysForEver", "America/Nuuk", Frequency::Weekly, 1, {}, "2027-01-02", 1, nullptr, 0, false},
+    {"NuukSundaysForEver", "America/Nuuk", Frequency::Weekly, 1, {}, "2027-01-03", 1, nullptr, 0, true},
+    // A zone given as a rule alone: every change follows it, also before
+    // the cycle it is read in.
+    {"RuleWednesdaysForEver", kRule, Frequency::Weekly, 1, {}, "2027-01-06", 1, nullptr, 0, true},
+    {"RuleOnThe29thForEver", kRule, Frequency::Monthly, 1, {}, "2027-04-29", 1, nullptr, 0, false},
+    {"RuleWednesdaysFrom1990", kRule, Frequency::Weekly, 1, {}, "1990-01-03", 1, nullptr, 0, true},
+    // 25 October 1998 was a last Sunday.
+    {"RuleOnThe25thInThe1990s", kRule, Frequency::Monthly, 1, {}, "1995-01-25", 1, "1999-12-31", 0, false},
+    {"RuleOnThe25thUntil1998", kRule, Frequency::Monthly, 1, {}, "1995-01-25", 1, "1998-10-24", 0, true},
+};
+
+fw::Ref<Event> make(const Series& s) {
+  const fw::Ref<fw::DateTime> start = At(s.start);
+  auto e =
+      fw::New<Event>(QStringLiteral("series"), QString(), start, start->AddInterval(fw::DateInterval(0, 0, s.days)));
+  e->RecurrenceFrequency(s.frequency);
+  e->RecurrenceInterval(s.interval);
+  for (const int day : s.weekdays) e->SetRecurrenceWeekday(day, true);
+  if (s.until) e->RecurrenceEndDateTime(At(s.until));
+  if (s.count) e->RecurrenceOccurrenceCount(s.count);
+  return e;
+}
+
+// The tests' walk: the series' slot days as the calendar's rule makes them
+// (daily and monthly steps from the start, a month that lacks the day
+// skipped; weekly blocks of seven days from the start, every interval-th,
+// on the chosen weekdays), up to its count, its end or `horizon`; the
+// first whose days last otherwise than the first slot's, if any.
+std::optional<QDate> firstOtherLength(const Series& s, const QDate& horizon) {
+  const QDate first = QDate::fromString(QLatin1String(s.start), Qt::ISODate);
+  const QDate until = s.until ? QDate::fromString(QLatin1String(s.until), Qt::ISODate) : horizon;
+  const auto span = [&](const QDate& day) {
+    return fw::DateTime::DayStartMilliseconds(day.addDays(s.days)) - fw::DateTime::DayStartMilliseconds(day);
+  };
+  const int64_t length = span(first);
+  int taken = 0;
+  const auto slot = [&](const QDate& day) {
+    ++taken;
+    return span(day) != length;
+  };
+  const auto ended = [&](const QDate& day) { return day > until || day > horizon || (s.count && taken >= s.count); };
+  if (s.frequency == Frequency::Daily) {
+    for (QDate day = first; !ended(day); day = day.addDays(s.interval))
+      if (slot(day)) return day;
+  } else if (s.frequency == Frequency::Weekly) {
+    std::vector<int> weekdays = s.weekdays;
+    if (weekdays.empty()) weekdays = {first.dayOfWeek() % 7 + 1};
+    for (int n = 0;; ++n) {
+      const QDate day = first.addDays(n);
+      if (ended(day)) break;
+      if ((n / 7) % s.interval != 0) continue;
+      if (std::find(weekdays.begin(), weekdays.end(), day.dayOfWeek() % 7 + 1) == weekdays.end()) continue;
+      if (slot(day)) return day;
+    }
+  } else {
+    const int step = s.frequency == Frequency::Yearly ? 12 * s.interval : s.interval;
+    for (int j = 0;; ++j) {
+      const QDate month = QDate(first.year(), first.month(), 1).addMonths(j * step);
+      if (month > horizon || month > until) break;
+      if (month.daysInMonth() < first.day()) continue;
+      const QDate day(month.year(), month.month(), first.day());
+      if (ended(day)) break;
+      if (slot(day)) return day;
+    }
+  }
+  return std::nullopt;
+}
+
+class WholeDaysDecision : public ::testing::TestWithParam<Series> {};
+
+TEST_P(WholeDaysDecision, IsTheWalksOfTheSlots) {
+  const Series& s = GetParam();
+  const LocalZoneScope zone(s.zone);
+  // Past one cycle after the written changes (2038 but Casablanca's 2087):
+  // daily series, whose slots meet any change, are walked ninety years.
+  const QDate start = QDate::fromString(QLatin1String(s.start), Qt::ISODate);
+  const QDate horizon =
+      std::max(s.frequency == Frequency::Daily ? QDate(2117, 1, 1) : QDate(2500, 1, 1), start.addYears(30));
+  const std::optional<QDate> other = firstOtherLength(s, horizon);
+  EXPECT_EQ(!other.has_value(), s.wholeDays)
+      << "the walk finds " << (other ? other->toString(Qt::ISODate).toStdString() : std::string("none"));
+  EXPECT_EQ(schedule::IsICalendarAllDayEvent(make(s)), s.wholeDays);
+}
+
+INSTANTIATE_TEST_SUITE_P(Series, WholeDaysDecision, ::testing::ValuesIn(kSeries),
+                         [](const ::testing::TestParamInfo<Series>& info) { return std::string(info.param.name); });
+
+// The zone's changes are read once for its rules: a change of the zone is
+// a change of the answer, and the first zone's answer comes back with it.
+TEST(WholeDaysDecisionZone, FollowsTheZonesRules) {
+  const Series sundays{"Sundays", "", Frequency::Weekly, 1, {}, "2027-01-03", 1, nullptr, 0, false};
+  const LocalZoneScope outer("Europe/Berlin");
+  const auto series = make(sundays);
+  EXPECT_FALSE(schedule::IsICalendarAllDayEvent(series)) << "in Berlin";
+  {
+    const LocalZoneScope tokyo("Asia/Tokyo");
+    EXPECT_TRUE(schedule::IsICalendarAllDayEvent(make(sundays))) << "in Tokyo";
+  }
+  EXPECT_FALSE(schedule::IsICalendarAllDayEvent(make(sundays))) << "in Berlin again";
+  {
+    const LocalZoneScope rule(kRule);
+    EXPECT_FALSE(schedule::IsICalendarAllDayEvent(make(sundays))) << "by Berlin's rule";
+  }
+}
+
+}  // namespace wholedays
