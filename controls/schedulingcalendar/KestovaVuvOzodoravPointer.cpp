@@ -589,6 +589,12 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       commitGesture(event, newStart, newEnd, EventMoved);
     }
   }
+  restGesture();
+  updateMouseCursor(x, y);
+  repaint();
+}
+
+void KestovaVuvOzodorav::restGesture() {
   pressed_ = Hit();
   isDragging_ = false;
   isResizing_ = false;
@@ -599,7 +605,14 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
   draggedTimeOffsetPixels_ = 0;
   grabbedBlockTop_ = nullptr;
   grabbedBlockDay_ = QDate();
-  updateMouseCursor(x, y);
+}
+
+void KestovaVuvOzodorav::onPressLost() {
+  if (isSelectingDateRange_) ClearSelectedDateRange();
+  isSelectingDateRange_ = false;
+  rangeSelectionAnchor_ = nullptr;
+  restGesture();
+  MouseCursor(fw::System::Cursors::StandardPointer());
   repaint();
 }
 
