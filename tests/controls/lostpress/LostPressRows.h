@@ -425,7 +425,7 @@ inline std::string State(Rig& r) { return Order(G(r)); }
 inline void Begin(Rig& r) {
   KestovaGrid* g = G(r);
   const QPointF from = At(g, 1);
-  r.held = At(g, 4);
+  r.held = At(g, 3);
   Over(g, from);
   realinput::Press(g, from);
   r.wait(1000);  // past the grid's wait for a row drag
@@ -445,15 +445,18 @@ inline void End(Rig& r) {
 inline void Click(Rig& r) {
   KestovaGrid* g = G(r);
   const std::string order = Order(g);
-  const QPointF p = At(g, 6);
-  const KestovaGrid::RowRef row = g->GetRow(g->ScrollPositionY() + 6);
+  const QPointF p = At(g, 4);
+  const KestovaGrid::RowRef row = g->GetRow(g->ScrollPositionY() + 4);
   Over(g, p);
   realinput::Click(g, p);
   r.wait(300);
   EXPECT_EQ(r.heard, "");
   EXPECT_EQ(Order(g), order);
-  ASSERT_EQ(g->SelectedRows().size(), 1u);
-  EXPECT_TRUE(g->SelectedRows().front() == row);
+  // A grid of single selection selects the row (a window's may keep others).
+  if (g->SelectionMode() == KestovaGrid::SelectionModes::Single) {
+    ASSERT_EQ(g->SelectedRows().size(), 1u);
+    EXPECT_TRUE(g->SelectedRows().front() == row) << "the clicked row is not selected";
+  }
 }
 
 inline Row RowDrag() { return {"GridRowDrag", Hear, Begin, State, End, Click, true, false}; }
@@ -515,21 +518,20 @@ inline void End(Rig& r) {
   EXPECT_TRUE(T(r)->Nodes[1] == third && T(r)->Nodes[2] == dragged) << Roots(T(r));
 }
 
-// The next drag, of the fourth root: that node moves, no other.
+// The next drag, of the last root onto the first root's upper third: that
+// node moves before the first, no other.
 inline void Click(Rig& r) {
   KestovaTreeView* t = T(r);
-  const NodeRef first = t->Nodes[0], fourth = t->Nodes[3];
-  const QPointF from = Handle(t, fourth);
-  const QPointF to = Below(t, t->Nodes[5], from.x());
+  const NodeRef first = t->Nodes.front(), last = t->Nodes.back();
+  const QPointF from = Handle(t, last);
+  const QPointF to(from.x(), first->Bounds->Top + first->Bounds->Height / 6);
   Over(t, from);
   realinput::Press(t, from);
-  realinput::MoveInSteps(t, from, from + QPointF(0, 6));
-  realinput::MoveInSteps(t, from + QPointF(0, 6), to);
-  const NodeRef sixth = t->Nodes[5];
+  realinput::MoveInSteps(t, from, from - QPointF(0, 6));
+  realinput::MoveInSteps(t, from - QPointF(0, 6), to);
   realinput::Release(t, to);
   Settle();
-  EXPECT_TRUE(t->Nodes[0] == first) << Roots(t);
-  EXPECT_TRUE(t->Nodes[4] == sixth && t->Nodes[5] == fourth) << Roots(t);
+  EXPECT_TRUE(t->Nodes[0] == last && t->Nodes[1] == first) << Roots(t);
 }
 
 inline Row NodeDrag() { return {"TreeViewNodeDrag", Hear, Begin, State, End, Click, true, false}; }
@@ -597,16 +599,19 @@ inline void Click(Rig& r) {
   EXPECT_EQ(Order(list), order);
 }
 
-// In a column with no empty place: a click on the third item presses it,
-// and moves nothing.
+// In a column with no empty place: a click on the first enabled item in
+// view presses it, and moves nothing.
 inline void ClickAnItem(Rig& r) {
+  r.wait(600);  // past the double press after the gesture's own press
   KestovaThumbList* list = L(r);
   const std::string order = Order(list);
-  const QPointF p = Point(list, 2, 0.5);
+  int64_t i = 0;
+  while (i < list->LastIndex() && (!list->ItemAt(i)->Enabled() || Point(list, i, 0.5).y() >= list->Height())) ++i;
+  const QPointF p = Point(list, i, 0.5);
   Over(list, p + QPointF(1, 1));
   realinput::Click(list, p);
   Settle();
-  EXPECT_EQ(r.heard, "pressed " + list->ItemAt(2)->Text().toStdString() + " ");
+  EXPECT_EQ(r.heard, "pressed " + list->ItemAt(i)->Text().toStdString() + " ");
   EXPECT_EQ(Order(list), order);
 }
 
