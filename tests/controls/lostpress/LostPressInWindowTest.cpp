@@ -65,7 +65,9 @@ fw::DesktopUIControl* Signature(fw::DesktopWindow* w) { return Named<KestovaSign
 
 fw::DesktopUIControl* DiffViewer(fw::DesktopWindow* w) {
   auto* v = Named<KestovaProDiffViewer>(w, "diff");
-  if (v) EXPECT_TRUE(kestova::test::WaitFor([v] { return !v->isLoading(); }));
+  if (v) {
+    EXPECT_TRUE(kestova::test::WaitFor([v] { return !v->isLoading(); }));
+  }
   return v;
 }
 
