@@ -317,6 +317,13 @@ void KestovaActionBar::onMouseDrag(double x, double) {
   }
 }
 
+// No button is clicked and the split ends where it is, without Resized.
+void KestovaActionBar::onPressLost() {
+  isButtonDown_ = false;
+  isSplit_ = false;
+  setProperty(buttonDown_, int64_t(-1), KestovaSuite::Dirty::Picture);
+}
+
 void KestovaActionBar::onMouseUp(double x, double y) {
   if (isButtonDown_) {
     // Above or below the bar no button is under the pointer, whatever

@@ -580,6 +580,12 @@ void KestovaButton::toggleOnClick() {
   if (checkBoxBehavior_ && state_.mouseButton == 0) CheckValue(!checkValue_);
 }
 
+// The button is drawn up again, and no Action or DropDownClick comes.
+void KestovaButton::onPressLost() {
+  setState(&State::isMouseDown, false);
+  setState(&State::isMouseDownDD, false);
+}
+
 void KestovaButton::onMouseUp(double x, double y) {
   if (!Enabled()) return;
   setState(&State::isMouseDown, false);

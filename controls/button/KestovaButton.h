@@ -565,6 +565,8 @@ class KestovaButton : public KestovaSuite::BaseCanvas {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   void onMouseMove(double x, double y) override;
   void onMouseEnter() override;
   void onMouseExit() override;

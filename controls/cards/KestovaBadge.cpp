@@ -320,6 +320,9 @@ bool KestovaBadge::onMouseDown(double, double) {
   return true;
 }
 
+// Drawn up again, and no Pressed.
+void KestovaBadge::onPressLost() { setProperty(isMouseDown_, false, KestovaSuite::Dirty::Repaint); }
+
 void KestovaBadge::onMouseUp(double, double) {
   if (!Enabled()) return;
   setProperty(isMouseDown_, false, KestovaSuite::Dirty::Repaint);

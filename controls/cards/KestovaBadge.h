@@ -91,6 +91,8 @@ class KestovaBadge : public KestovaSuite::BaseCanvas {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   void onMouseEnter() override;
   void onMouseExit() override;
   void onDoublePressed(double x, double y) override;

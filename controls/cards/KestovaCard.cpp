@@ -396,6 +396,9 @@ void KestovaCard::onMouseMove(double x, double y) {
   buttonState(l.button->Contains({x, y}), buttonDown_);
 }
 
+// The button is drawn up again, and its action does not run.
+void KestovaCard::onPressLost() { buttonState(buttonOver_, false); }
+
 void KestovaCard::onMouseUp(double x, double y) {
   // Only the release point counts: a press begun off the button still acts.
   const Layout& l = layout();

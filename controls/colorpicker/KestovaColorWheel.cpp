@@ -211,6 +211,13 @@ void KestovaColorWheel::onMouseDrag(double x, double y) {
   invalidate(KestovaSuite::Dirty::Repaint);  // hides the marker while picking
 }
 
+// The sampler's cursor goes with the press, and the marker shows again.
+void KestovaColorWheel::onPressLost() {
+  MouseCursor(fw::System::Cursors::StandardPointer());
+  isMouseDown_ = false;
+  invalidate(KestovaSuite::Dirty::Repaint);
+}
+
 void KestovaColorWheel::onMouseUp(double, double) {
   MouseCursor(fw::System::Cursors::StandardPointer());
   isMouseDown_ = false;

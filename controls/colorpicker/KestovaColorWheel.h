@@ -50,6 +50,8 @@ class KestovaColorWheel : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
 
  private:
   // The background, frame and disc at device pixels (what picking reads),

@@ -464,6 +464,13 @@ void KestovaCommandBar::onMouseExit() {
   hideTooltip();
 }
 
+// The pressed button is drawn up again; no button, menu or overflow acts.
+void KestovaCommandBar::onPressLost() {
+  isRightClick_ = false;
+  if (setProperty(isMouseDown_, false, KestovaSuite::Dirty::Repaint) && (hoverItem_ || hoverMenu_))
+    invalidate(KestovaSuite::Dirty::Picture);
+}
+
 void KestovaCommandBar::onMouseUp(double x, double y) {
   if (setProperty(isMouseDown_, false, KestovaSuite::Dirty::Repaint) && (hoverItem_ || hoverMenu_))
     invalidate(KestovaSuite::Dirty::Picture);

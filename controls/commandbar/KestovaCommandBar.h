@@ -152,6 +152,8 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseMove(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   void onMouseExit() override;
   void onScaleFactorChanged(double factor) override;
 

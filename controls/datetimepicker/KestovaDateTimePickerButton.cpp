@@ -2,7 +2,10 @@
 
 #include "framework/core/Exceptions.h"
 
-KestovaDateTimePickerButton::KestovaDateTimePickerButton() = default;
+KestovaDateTimePickerButton::KestovaDateTimePickerButton() {
+  // The pop-up is a window of its own: it goes when the button does.
+  PutsAwayOutOfReach();
+}
 
 KestovaDateTimePickerButton::~KestovaDateTimePickerButton() { delete popup_.data(); }
 
@@ -35,6 +38,10 @@ void KestovaDateTimePickerButton::onOpening() {
   picker->SetTime(13, 13);
   // The view date is the moment the picker opened, not the 13:13 selected.
   Caption(picker->ViewDate()->SQLDateTime());
+}
+
+void KestovaDateTimePickerButton::onOutOfReach() {
+  if (popup_ && popup_->Visible()) popup_->Hide();
 }
 
 void KestovaDateTimePickerButton::onPressed() {

@@ -3,7 +3,9 @@
 // as its caption. When it opens it makes its pop-up (hidden), selects today
 // at 13:13 and shows the moment of opening as its caption; each press shows
 // the pop-up under the button. A date click or time change in the pop-up
-// writes the caption, hides the pop-up and raises ValueChanged.
+// writes the caption, hides the pop-up and raises ValueChanged. The button
+// disabled or hidden (or a holder of it) hides the pop-up, as a combo box
+// hides its list.
 
 #include "controls/datetimepicker/KestovaDateTimePickerPopup.h"
 #include "framework/core/Event.h"
@@ -31,6 +33,7 @@ class KestovaDateTimePickerButton : public fw::DesktopButton {
  protected:
   void onOpening() override;
   void onPressed() override;
+  void onOutOfReach() override;
   KestovaDateTimePickerPopup* popup() const { return popup_; }
 
  private:

@@ -215,6 +215,7 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  void onPressLost() override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
 
   // Steps of the timers, for tests on the fake clock.

@@ -168,6 +168,13 @@ void KestovaProDiffViewer::onMouseUp(double, double) {
   if (autoScrollTimer_) autoScrollTimer_->RunMode(fw::Timer::RunModes::Off);
 }
 
+// The press ended without its release: the drag selection stops where it
+// is, and so does the scrolling at the edges.
+void KestovaProDiffViewer::onPressLost() {
+  isDraggingSelection_ = false;
+  if (autoScrollTimer_) autoScrollTimer_->RunMode(fw::Timer::RunModes::Off);
+}
+
 void KestovaProDiffViewer::autoScrollTimerAction() {
   if (!isDraggingSelection_ || selectionAnchorIndex_ == -1) {
     if (autoScrollTimer_) autoScrollTimer_->RunMode(fw::Timer::RunModes::Off);

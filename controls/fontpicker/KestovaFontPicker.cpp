@@ -921,7 +921,9 @@ void KestovaFontPicker::buildControls() {
   field->FocusLost = [this] { searchBoxLostFocus(); };
   field->TextChanged = [this] { searchBoxTextChange(); };
   field->KeyDown = [this](const QString& key) { return searchBoxKeyDown(key); };
-  parent->AddControl(field);
+  // The picker's own child, placed in its parent's coordinates as it is: it
+  // hides and is disabled with the picker, and its focus goes with it.
+  AddControl(field);
   applySearchBackground();
 
   auto makeBar = [&](QPointer<fw::DesktopScrollbar>& slot, int& position) {

@@ -464,6 +464,15 @@ void KestovaGradientSelector::onMouseDrag(double x, double y) {
   refresh();
 }
 
+// The stop stays where the drag left it (each step was told by MarkerDrag);
+// none is added, removed, clicked or reported moved, and one dragged off
+// the bar stays.
+void KestovaGradientSelector::onPressLost() {
+  gestureEnded_ = false;
+  endGesture();
+  refresh();
+}
+
 void KestovaGradientSelector::onMouseUp(double x, double y) {
   if (!showControls_) return;
   const fw::Ref<KSColor> held = markerDown_ ? markerDown_ : scaleMarkerDown_;

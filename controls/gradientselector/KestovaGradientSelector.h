@@ -175,6 +175,8 @@ class KestovaGradientSelector : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   void onMouseMove(double x, double y) override;
 
  private:

@@ -610,6 +610,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  void onPressLost() override;
   void onDoublePressed(double x, double y) override;
   void onMouseMove(double x, double y) override;
   void onPointerRests(double x, double y) override;

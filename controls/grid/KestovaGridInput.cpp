@@ -184,6 +184,17 @@ void KestovaGrid::onPointerRestsHeld(double, double py) {
   requestRepaint();
 }
 
+// The press ended without its release (the grid disabled, hidden or covered
+// while it was held): no row moves and no column moves, sorts or resizes
+// further; the drop marker goes, and so does the cursor a column move set.
+void KestovaGrid::onPressLost() {
+  wasContextClick_ = false;
+  clearPressState();
+  MouseCursor(Cursors::StandardPointer());
+  InvalidateAllRows();
+  requestRepaint();
+}
+
 void KestovaGrid::clearPressState() {
   pressed_ = {};
   resizeCol_ = nullptr;

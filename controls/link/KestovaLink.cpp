@@ -17,6 +17,7 @@
 #include "framework/graphics/Picture.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 constexpr double kPulseLength = 750;
@@ -210,6 +211,12 @@ bool KestovaLink::onMouseDown(double, double) {
   isMouseDown_ = true;
   Refresh();
   return true;
+}
+
+// Drawn up again, and no Pressed.
+void KestovaLink::onPressLost() {
+  if (!std::exchange(isMouseDown_, false)) return;
+  Refresh();
 }
 
 void KestovaLink::onMouseUp(double, double) {

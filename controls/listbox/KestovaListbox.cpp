@@ -20,8 +20,11 @@
 #include "framework/listbox/DragItem.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/Place.h"
 #include "framework/ui/Waiting.h"
+
+#include <functional>
 
 using fw::Color;
 using fw::DesktopListBox;
@@ -46,6 +49,20 @@ KestovaListbox::KestovaListbox() {
            fw::ControlEvents::ContextualMenu);
   CreateControls();
 }
+
+namespace {
+// The header's canvas, which tells the list of a press it lost: its release
+// never comes, and the list's press would stay held.
+class HeaderCanvas : public fw::DesktopCanvas {
+ public:
+  std::function<void()> PressLost;
+
+ protected:
+  void onPressLost() override {
+    if (PressLost) PressLost();
+  }
+};
+}  // namespace
 
 KestovaListbox::~KestovaListbox() {
   // The inner controls call back into this list; they go while it is whole.
@@ -135,7 +152,8 @@ void KestovaListbox::CreateControls() {
   lb->MouseWheel = [this](double x, double y, int dx, int dy) { return lbBodyMouseWheel(x, y, dx, dy); };
   lb->ColumnSorted = [this](int column) { return lbBodyColumnSorted(column); };
 
-  auto* header = fw::Place(new fw::DesktopCanvas, QStringLiteral("cnvHeader"), 0, 0, 300, 28, kAlongTop);
+  auto* header = fw::Place(new HeaderCanvas, QStringLiteral("cnvHeader"), 0, 0, 300, 28, kAlongTop);
+  header->PressLost = [this] { cnvHeaderPressLost(); };
   AddControl(header);
   createdHeader_ = header;
   fw::DesktopCanvas* hc = cnvHeader();

@@ -623,6 +623,10 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   virtual bool cnvHeaderMouseDown(double x, double y);
   virtual void cnvHeaderMouseDrag(double x, double y);
   virtual void cnvHeaderMouseUp(double x, double y);
+  // The header's press ended without its release (the list disabled,
+  // hidden or covered while it was held): the header is drawn up again and
+  // tracks the pointer; no column is resized, sorted or given its menu.
+  void cnvHeaderPressLost();
   virtual bool cnvHeaderDragEnter(fw::DragItem& item, fw::DragItem::Types action);
   virtual void cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types action);
   virtual void cnvHeaderDropObject(fw::DragItem& item, fw::DragItem::Types action);

@@ -544,6 +544,11 @@ void KestovaListbox::cnvHeaderMouseDrag(double x, double y) {
   repaintHeader();
 }
 
+void KestovaListbox::cnvHeaderPressLost() {
+  mouseDown_ = false;
+  Refresh(false);
+}
+
 void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   struct EndPress {
     // A column's menu may close the window, and the list with it.

@@ -611,6 +611,9 @@ void KestovaDrillMenu::drillInto(const ItemRef& item) {
   CurrentView(item);
 }
 
+// The scroll by drag ends where it is; no row is clicked.
+void KestovaDrillMenu::onPressLost() { isDrag_ = draggingOnScrollbar_ = didDoubleClick_ = false; }
+
 void KestovaDrillMenu::onMouseUp(double x, double y) {
   if (isDrag_) {
     isDrag_ = draggingOnScrollbar_ = false;

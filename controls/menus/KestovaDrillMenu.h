@@ -269,6 +269,8 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   void onDoublePressed(double x, double y) override;
   bool onMouseWheel(double x, double y, int dx, int dy) override;
   void onMouseMove(double x, double y) override;

@@ -264,6 +264,9 @@ bool KestovaPopupMenu::onMouseDown(double, double) {
   return true;
 }
 
+// Drawn up again; the menu does not open.
+void KestovaPopupMenu::onPressLost() { setProperty(isMouseDown_, false); }
+
 void KestovaPopupMenu::onMouseUp(double, double) {
   PopUp();
   setProperty(isMouseDown_, false);

@@ -158,6 +158,8 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
   bool onKeyDown(const QString& key) override;
   void onFocusReceived() override;

@@ -768,6 +768,8 @@ bool KestovaPanelSelector::onPointerDrag(fw::Point& position) {
   return true;
 }
 
+void KestovaPanelSelector::onPointerLost() { isDragging_ = false; }
+
 bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
   if (isDragging_) {
     isDragging_ = false;

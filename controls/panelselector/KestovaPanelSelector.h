@@ -261,6 +261,8 @@ class KestovaPanelSelector : public KestovaUIControl {
   bool onPointerDown(fw::Point& position, MouseButtons button) override;
   bool onPointerDrag(fw::Point& position) override;
   bool onPointerUp(fw::Point& position, MouseButtons button) override;
+  // The press ended without its release: the drag scroll ends where it is.
+  void onPointerLost() override;
   // Drags and drops stay here too.
   bool onDragEnter(fw::DragItem&, fw::DragItem::Types) override { return false; }
   bool onDragOver(double, double, fw::DragItem&, fw::DragItem::Types) override { return false; }

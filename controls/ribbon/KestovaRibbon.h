@@ -230,6 +230,8 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // Takes every press, so the release comes here.
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
 
  private:
   friend class KestovaRibbonGroup;

@@ -144,6 +144,13 @@ bool KestovaRibbon::onMouseDown(double, double) {
 
 // ---- Release ------------------------------------------------------------------------
 
+// The pressed element is drawn up again; nothing is clicked or chosen.
+void KestovaRibbon::onPressLost() {
+  mouseDown_ = false;
+  pressHeld_ = false;
+  Refresh();
+}
+
 void KestovaRibbon::onMouseUp(double x, double y) {
   mouseDown_ = false;
   pressHeld_ = false;

@@ -519,6 +519,10 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (the calendar disabled, hidden or
+  // covered while it was held): nothing moves or resizes, the range being
+  // drawn is not selected, and no event is raised.
+  void onPressLost() override;
   void onMouseMove(double x, double y) override;
   // The view scrolled under a held gesture (a resize, a move, a range): its
   // drag step is taken again where the pointer rests.
@@ -743,6 +747,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
                      fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
   void updateMouseCursor(double x, double y);
+  // Every gesture's fields back to rest, as after a release.
+  void restGesture();
   static QString eventTooltipText(const KestovaVuvOzodoravEvent& event);
   // Focuses the event and selects it; with multiple selection and Shift,
   // Command or Control held it toggles the event in the selection.

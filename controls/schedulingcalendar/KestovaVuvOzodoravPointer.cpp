@@ -596,6 +596,12 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       if (fw::WaitOver(this, [&] { commitGesture(event, newStart, newEnd, EventMoved); }).gone) return;
     }
   }
+  restGesture();
+  updateMouseCursor(x, y);
+  repaint();
+}
+
+void KestovaVuvOzodorav::restGesture() {
   pressed_ = Hit();
   isDragging_ = false;
   isResizing_ = false;
@@ -606,7 +612,14 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
   draggedTimeOffsetPixels_ = 0;
   grabbedBlockTop_ = nullptr;
   grabbedBlockDay_ = QDate();
-  updateMouseCursor(x, y);
+}
+
+void KestovaVuvOzodorav::onPressLost() {
+  if (isSelectingDateRange_) ClearSelectedDateRange();
+  isSelectingDateRange_ = false;
+  rangeSelectionAnchor_ = nullptr;
+  restGesture();
+  MouseCursor(fw::System::Cursors::StandardPointer());
   repaint();
 }
 

@@ -421,6 +421,12 @@ void KestovaSegButton::onMouseExit() {
   invalidate(KestovaSuite::Dirty::Picture);
 }
 
+// Drawn up again; no segment changes and the overflow menu does not open.
+void KestovaSegButton::onPressLost() {
+  mouseDown_ = false;
+  invalidate(KestovaSuite::Dirty::Picture);
+}
+
 void KestovaSegButton::onMouseUp(double x, double y) {
   mouseDown_ = false;
   invalidate(KestovaSuite::Dirty::Picture);

@@ -190,6 +190,8 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   bool onMouseWheel(double x, double y, int dx, int dy) override;
   bool onKeyDown(const QString& key) override;
   void onFocusReceived() override;

@@ -31,6 +31,7 @@ void KestovaSignature::append(double x, double y) {
 
 void KestovaSignature::Clear() {
   points_.clear();
+  strokeStart_ = 0;
   invalidate(KestovaSuite::Dirty::Picture);
   Changed();
 }
@@ -110,6 +111,7 @@ void KestovaSignature::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
 
 bool KestovaSignature::onMouseDown(double x, double y) {
   isMouseDown_ = true;
+  strokeStart_ = points_.size();
   if (captureMethod_ != Methods::Timer) return true;
   if (!tmrDraw_) {
     tmrDraw_ = fw::New<fw::Timer>();
@@ -136,6 +138,19 @@ void KestovaSignature::onMouseUp(double, double) {
   isMouseDown_ = false;
   points_.emplace_back(std::nullopt);
   Changed();
+}
+
+// The press ended without its release (the pad disabled, hidden or covered
+// while the button was held): the stroke is taken back, so the drawing is as
+// its owner last heard of it, and the next stroke starts on its own. The
+// timer stops at its next tick.
+void KestovaSignature::onPressLost() {
+  isMouseDown_ = false;
+  if (strokeStart_ < points_.size()) {
+    points_.erase(points_.begin() + std::ptrdiff_t(strokeStart_), points_.end());
+    invalidate(KestovaSuite::Dirty::Picture);
+  }
+  if (tmrDraw_) tmrDraw_->RunMode(fw::Timer::RunModes::Off);
 }
 
 void KestovaSignature::sample() {

@@ -8,7 +8,9 @@
 // Capture: with Methods::Timer a press records its point and a 1 ms timer
 // records the last drag position while the button is down; with
 // Methods::DragEvent each drag that moves on both axes records its point.
-// A release ends the stroke and raises Changed; so does Clear. No keys.
+// A release ends the stroke and raises Changed; so does Clear. A press lost
+// before its release (the pad disabled, hidden or covered by a modal, its
+// window deactivated) takes its stroke back and raises nothing. No keys.
 //
 // The drawing is cached at the screen's scale factor and redrawn only when
 // the strokes or an appearance property change.
@@ -82,6 +84,7 @@ class KestovaSignature : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  void onPressLost() override;
 
  private:
   // The drawing into picture, drawn in the control's own pixels.
@@ -92,6 +95,9 @@ class KestovaSignature : public KestovaSuite::BaseCanvas {
   void append(double x, double y);
 
   Stroke points_;
+  // Where the stroke being drawn began in points_: a stroke whose press is
+  // lost is taken out from there.
+  size_t strokeStart_ = 0;
   bool isMouseDown_ = false;
   double lastX_ = 0, lastY_ = 0;
   fw::Ref<fw::Timer> tmrDraw_;

@@ -314,6 +314,17 @@ void KestovaSlider::onMouseUp(double x, double y) {
   hideTooltip();
 }
 
+// The press ended without its release (the slider disabled, hidden or
+// covered while it was held): the repeat stops and the thumb is let go, and
+// no page step comes. The values it stepped to stay, each reported.
+void KestovaSlider::onPressLost() {
+  repeat_->RunMode(fw::Timer::RunModes::Off);
+  repeatAt_.reset();
+  mouseDownTicks_ = 0;
+  didSmallChange_ = mouseOnKnob_ = mouseOnKnobHigh_ = false;
+  hideTooltip();
+}
+
 // Moves the value on the pointer's side one step toward the pointer.
 void KestovaSlider::trackStep(int64_t d, double x, double y) {
   const Thumbs& t = layout().points;

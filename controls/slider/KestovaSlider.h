@@ -130,6 +130,7 @@ class KestovaSlider : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  void onPressLost() override;
   void onMouseEnter() override;
   void onMouseExit() override;
   void onMouseMove(double x, double y) override;

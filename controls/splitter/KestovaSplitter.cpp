@@ -75,6 +75,17 @@ void KestovaSplitter::onMouseDrag(double x, double y) {
   hasMoved_ = true;
 }
 
+// The split stays where the drag left it (each step raised Moving); Moved
+// does not follow.
+void KestovaSplitter::onPressLost() {
+  prevX_ = 0;
+  prevY_ = 0;
+  isMouseDown_ = false;
+  isDirty_ = true;
+  hasMoved_ = false;
+  Refresh(false);
+}
+
 void KestovaSplitter::onMouseUp(double, double) {
   prevX_ = 0;
   prevY_ = 0;

@@ -89,6 +89,8 @@ class KestovaSplitter : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
   // Draws the look the style selects into the cached picture, over what it

@@ -240,6 +240,11 @@ class KestovaTabBar : public KestovaUIControl {
   bool onPointerDown(fw::Point& position, MouseButtons button) override;
   bool onPointerDrag(fw::Point& position) override;
   bool onPointerUp(fw::Point& position, MouseButtons button) override;
+  // The press ended without its release (the bar disabled, hidden or
+  // covered, its window deactivated while it was held): no tab moves, the
+  // dragged tab's picture and marker go, an overflow button is let go
+  // unscrolled, and the hover follows the pointer again.
+  void onPointerLost() override;
   void onActivated() override;
   void onDeactivated() override;
   bool onKeyDown(const QString& key) override;

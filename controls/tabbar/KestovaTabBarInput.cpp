@@ -98,6 +98,13 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
   if (!hoverItem_) Tooltip(QString());
 }
 
+void KestovaTabBar::onPointerLost() {
+  dragLeftTheBar_ = false;
+  downOverflowLeft_ = downOverflowRight_ = false;
+  resetDrag();
+  invalidate(Dirty::Layout);
+}
+
 void KestovaTabBar::resetDrag() {
   dragStart_.reset();
   dragStartScroll_ = 0;

@@ -58,6 +58,9 @@ KestovaTagField::KestovaTagField() {
   // renamed, the field resized; the scroll position says so itself) find
   // the hovered tag again.
   HoverFollowsLayout();
+  // The suggestion pop-up is a window of its own: it goes when the field
+  // does.
+  PutsAwayOutOfReach();
 }
 
 KestovaTagField::~KestovaTagField() {
@@ -569,6 +572,12 @@ void KestovaTagField::updateSearchFieldPos(int left, int top, int width, int hei
   searchField_->Top(fw::TruncToInt(height / 2.0 - searchField_->Height() / 2.0 + top + 3));
   searchField_->Width(width);
   searchField_->Height(height);
+}
+
+void KestovaTagField::onOutOfReach() {
+  if (!popup_ || (!popup_->IsShown && !popup_->Visible())) return;
+  popup_->Hide();
+  popup_->IsShown = false;
 }
 
 void KestovaTagField::searchFieldTextChange() {

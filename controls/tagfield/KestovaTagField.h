@@ -231,6 +231,9 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
   void onMouseUp(double x, double y) override;
+  // The field disabled or hidden (or a holder of it): the suggestion pop-up
+  // hides, as a combo box hides its list.
+  void onOutOfReach() override;
   bool onMouseWheel(double x, double y, int dx, int dy) override;
   void onFocusReceived() override;
   void onScaleFactorChanged(double factor) override;

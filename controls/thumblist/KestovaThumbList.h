@@ -253,6 +253,9 @@ class KestovaThumbList : public KestovaUIControl {
   bool onPointerDown(fw::Point& position, MouseButtons button) override;
   bool onPointerDrag(fw::Point& position) override;
   bool onPointerUp(fw::Point& position, MouseButtons button) override;
+  // The press ended without its release: no item moves, and the drop
+  // marker goes.
+  void onPointerLost() override;
   void onPointerPress(fw::Point& position, MouseButtons button) override;
   void onPointerDoublePress(fw::Point& position, MouseButtons button) override;
   bool onKeyDown(const QString& key) override;

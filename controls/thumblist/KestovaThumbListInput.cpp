@@ -167,6 +167,16 @@ bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
   return reordered;
 }
 
+void KestovaThumbList::onPointerLost() {
+  const bool wasDragging = isDragging_;
+  isDragging_ = false;
+  draggingItem_ = nullptr;
+  dragSourceIndex_ = -1;
+  dropIndex_ = -1;
+  pressedItem_.Clear();
+  if (wasDragging) Refresh(false);
+}
+
 void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) {
   // One gesture names one item: the one its press hit (and selected), while
   // the list still holds it, not what the wheel brought under the release.

@@ -38,6 +38,8 @@ KestovaTreeView::KestovaTreeView() {
   // A scroll or another layout finds the row under a still pointer again
   // (and so does a paint that lays the rows out otherwise: rowsPlaced).
   HoverFollowsLayout();
+  // The editor is a field of the window: it goes when the tree does.
+  PutsAwayOutOfReach();
 }
 
 KestovaTreeView::~KestovaTreeView() {

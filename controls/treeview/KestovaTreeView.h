@@ -435,6 +435,13 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (the tree disabled, hidden or
+  // covered while it was held): the gesture goes back to rest with nothing
+  // dropped, resized or clicked, and no MouseUp.
+  void onPressLost() override;
+  // The tree disabled or hidden with an edit open: the edit ends as the
+  // editor's loss of the focus ends it, its text dropped.
+  void onOutOfReach() override;
   void onMouseMove(double x, double y) override;
   void onMouseEnter() override {}
   void onMouseExit() override;
@@ -681,6 +688,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void dropDragged();
   // Ends every release: the gesture's fields back to rest, then MouseUp.
   void endGesture(double x, double y);
+  // The gesture's fields back to rest, the drop mark dropped.
+  void restGesture();
   // Shift with an arrow: row i becomes current and selected, the rest kept.
   void extendTo(int64_t i);
   // Writes the field's text to the edited node and ends the edit.

@@ -265,6 +265,11 @@ void KestovaTreeView::dropDragged() {
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
+  restGesture();
+  MouseUp(x, y);
+}
+
+void KestovaTreeView::restGesture() {
   const bool marked = dragItem_ && reorderPressed();
   dragItem_ = nullptr;
   pressed_ = {};
@@ -274,8 +279,14 @@ void KestovaTreeView::endGesture(double x, double y) {
   lastDragX_ = lastDragY_ = -1;
   // The drop mark goes with the drag.
   if (marked) refreshUnlessLocked();
-  MouseUp(x, y);
 }
+
+void KestovaTreeView::onPressLost() {
+  mouseButtonRight_ = false;
+  restGesture();
+}
+
+void KestovaTreeView::onOutOfReach() { EditorLostFocus(); }
 
 // ---- 5. Selection by a click on the row -------------------------------------------------
 

@@ -110,6 +110,14 @@ void KestovaUIControl::onMouseUp(double x, double y) {
   if ((now - pointerData_->downTime) / 1000.0 < kLongPressMilliseconds) pressDelegate();
 }
 
+void KestovaUIControl::onPressLost() {
+  cancelLongPress();
+  // A press that never ended is no earlier press of the next.
+  pointerData_.reset();
+  longPressPosition_.reset();
+  onPointerLost();
+}
+
 void KestovaUIControl::longPressDelegate() {
   // Held here: a handler may start a new press in a nested event loop.
   const std::shared_ptr<fw::Point> position = longPressPosition_;

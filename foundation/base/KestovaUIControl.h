@@ -22,6 +22,11 @@
 // A release off the control (beside it, out of the window) is no press and
 // no double press: PointerUp alone reports it, so a drag still ends there,
 // and the press is taken back, as every control of the library does.
+// A press lost before its release (the control disabled, hidden or covered
+// by a modal, its window deactivated: the framework's onPressLost) raises
+// none of these: the long press is cancelled, the press is forgotten (the
+// next press is no double press with it) and onPointerLost lets the control
+// take its gesture back.
 // Every event of a press reports Right when the press was a contextual click
 // (the right button), else Left. The point an event receives is the one
 // object of its press (or release): PointerDown, PointerLongPress and the
@@ -156,6 +161,10 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
   virtual void onResized() {
     if (!Withholds(GestureEvents::Resized)) Resized();
   }
+  // The press ended without its release (see above): the control drops
+  // what the gesture began (a drag, its marker, a pressed look) and raises
+  // nothing. Nothing here.
+  virtual void onPointerLost() {}
 
   // The framework's events, taken over.
   void onOpening() final;
@@ -163,6 +172,7 @@ class KestovaUIControl : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) final;
   void onMouseDrag(double x, double y) final;
   void onMouseUp(double x, double y) final;
+  void onPressLost() final;
 
  private:
   // One tracked press. The points are shared with the events (see above).

@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 namespace fw::Barrier {
 
@@ -10,6 +12,20 @@ namespace {
 Reporter& reporter() {
   static Reporter r;
   return r;
+}
+
+// The Guards running on this thread, and what waits for the outermost one
+// to return.
+thread_local int depth = 0;
+thread_local std::vector<std::function<void()>> afterHandlers;
+
+void runAfterHandlers() noexcept {
+  // A call may ask for more: they run in this pass too.
+  while (!afterHandlers.empty()) {
+    std::vector<std::function<void()>> due;
+    due.swap(afterHandlers);
+    for (const std::function<void()>& fn : due) Guard(fn);
+  }
 }
 
 void deliver(const RuntimeException& e) noexcept {
@@ -50,13 +66,27 @@ void ReportCurrent() noexcept {
 }
 
 bool Guard(const std::function<void()>& fn) noexcept {
+  ++depth;
+  bool ran = true;
   try {
     fn();
-    return true;
   } catch (...) {
     ReportCurrent();
-    return false;
+    ran = false;
   }
+  if (--depth == 0 && !afterHandlers.empty()) runAfterHandlers();
+  return ran;
+}
+
+bool Running() noexcept { return depth > 0; }
+
+void AfterHandlers(std::function<void()> fn) {
+  if (!fn) return;
+  if (depth == 0) {
+    Guard(fn);
+    return;
+  }
+  afterHandlers.push_back(std::move(fn));
 }
 
 }  // namespace fw::Barrier

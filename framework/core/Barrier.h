@@ -41,4 +41,14 @@ R GuardValue(R fallback, F&& fn) noexcept {
 // Reports the exception being handled; call only inside a catch block.
 void ReportCurrent() noexcept;
 
+// Whether a Guard runs now on this thread: a handler of ours is under way.
+bool Running() noexcept;
+
+// Runs fn once the outermost Guard running now has returned, so that what a
+// handler changes and changes back before it ends (a control disabled and
+// enabled again) is looked at as it ends; at once when no Guard runs. Each
+// call runs in a Guard of its own, in the order asked, before the next
+// handler (a timer due at the same moment) begins.
+void AfterHandlers(std::function<void()> fn);
+
 }  // namespace fw::Barrier

@@ -464,6 +464,8 @@ void DesktopUIControl::Visible(bool on) {
   // taker; otherwise the hidden widget would keep it and go on taking keys.
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
+  // Outside any handler the change is done: presses held below end now.
+  if (!Barrier::Running()) runReachChecks();
 }
 
 void DesktopUIControl::Enabled(bool on) {
@@ -472,6 +474,7 @@ void DesktopUIControl::Enabled(bool on) {
   if (!on) FocusReturn::Disabling(this);
   setEnabled(on);
   if (on) FocusReturn::Enabled(this);
+  else if (!Barrier::Running()) runReachChecks();
 }
 
 void DesktopUIControl::MouseCursor(const fw::MouseCursor& cursor) {
@@ -780,10 +783,15 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   pressTold_ = e->spontaneous();
   const double x = whole(e->position().x()), y = whole(e->position().y());
   QPointer<DesktopUIControl> self(this);
+  // A loss of reach that the press's own handlers make is looked at once the
+  // press is taken or declined.
+  ++pointerHooks_;
   const bool taken = Barrier::GuardValue(false, [&] { return onMouseDown(x, y); });
   if (!self) return;
   pressTaken_ = taken;
   if (doubleClick) Barrier::Guard([&] { onDoublePressed(x, y); });
+  if (!self) return;
+  if (--pointerHooks_ == 0 && reachLost_) checkReach();
 }
 
 void DesktopUIControl::mousePressEvent(QMouseEvent* e) { press(e, false); }
@@ -816,18 +824,19 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     // drag that went off comes first.
     const bool inside = ContainsPoint(x, y);
     QPointer<DesktopUIControl> self(this);
+    ++pointerHooks_;
     if (inside && !pointerInside_) {
       pointerCrossed(true);
-      if (!self || pressButton_ == Qt::NoButton) return;
-      Barrier::Guard([&] { onMouseMove(x, y); });
-      if (!self || pressButton_ == Qt::NoButton) return;
-      returnMove_ = QPointF(x, y);
+      if (self && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseMove(x, y); });
+      if (self && pressButton_ != Qt::NoButton) returnMove_ = QPointF(x, y);
     }
-    if (pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+    if (self && pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
     if (self && pressButton_ != Qt::NoButton && !inside) {
       returnMove_.reset();
       pointerCrossed(false);
     }
+    // A loss of reach the drag's handlers made ends the press now.
+    if (self && --pointerHooks_ == 0 && reachLost_) checkReach();
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move; one that a
     // decoration does not hear goes on to the control it sits on.
@@ -922,8 +931,11 @@ void DesktopUIControl::takeHeldStep() {
   const double x = whole(local.x()), y = whole(local.y());
   takingHeldStep_ = true;
   QPointer<DesktopUIControl> self(this);
+  ++pointerHooks_;
   Barrier::Guard([&] { onPointerRestsHeld(x, y); });
-  if (self) takingHeldStep_ = false;
+  if (!self) return;
+  takingHeldStep_ = false;
+  if (--pointerHooks_ == 0 && reachLost_) checkReach();
 }
 
 bool DesktopUIControl::endPressReleasedElsewhere() {
@@ -939,6 +951,78 @@ bool DesktopUIControl::endPressReleasedElsewhere() {
 
 void DesktopUIControl::pressMayHaveEnded() {
   if (endPressReleasedElsewhere()) takeContentMove(true);
+}
+
+namespace {
+// The controls whose reach a change may have taken, checked together; and
+// whether a check is asked for at the end of the handler running now, and
+// as a queued call (a handler that waits, a change made outside any).
+std::vector<QPointer<DesktopUIControl>>& reachList() {
+  static std::vector<QPointer<DesktopUIControl>> list;
+  return list;
+}
+bool reachCheckAfterHandlers = false;
+bool reachCheckQueued = false;
+}  // namespace
+
+void DesktopUIControl::reachMayBeLost(ReachLoss loss) {
+  if (eventsEnded()) return;
+  const bool held = pressButton_ != Qt::NoButton;
+  const bool putsAway = putsAwayOutOfReach_ && loss != kDeactivated;
+  if (!held && !putsAway) return;
+  reachLost_ |= loss;
+  if (!std::exchange(reachListed_, true)) reachList().emplace_back(this);
+  // Once the handler making the change has ended: a change it undoes
+  // before then (disabled and enabled again) is none.
+  if (Barrier::Running() && !std::exchange(reachCheckAfterHandlers, true)) {
+    Barrier::AfterHandlers([] {
+      reachCheckAfterHandlers = false;
+      runReachChecks();
+    });
+  }
+  // A handler that waits (a modal loop) ends late, and a change outside any
+  // handler (the window deactivated) is checked at the next turn of the loop.
+  if (!std::exchange(reachCheckQueued, true)) {
+    QMetaObject::invokeMethod(
+        qApp,
+        [] {
+          reachCheckQueued = false;
+          Barrier::Guard([] { runReachChecks(); });
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void DesktopUIControl::runReachChecks() {
+  std::vector<QPointer<DesktopUIControl>> due;
+  due.swap(reachList());
+  for (const QPointer<DesktopUIControl>& control : due) {
+    if (!control) continue;
+    control->reachListed_ = false;
+    control->checkReach();
+  }
+}
+
+void DesktopUIControl::checkReach() {
+  // Made inside the control's own pointer hook: looked at once it returns.
+  if (pointerHooks_ > 0) return;
+  const uint8_t lost = std::exchange(reachLost_, uint8_t(0));
+  if (!lost || eventsEnded()) return;
+  const bool disabled = (lost & kDisabled) && !isEnabled();
+  const bool hidden = (lost & kHidden) && !isVisible();
+  const bool inactive = (lost & kDeactivated) && !isActiveWindow();
+  if (!disabled && !hidden && !inactive) return;
+  QPointer<DesktopUIControl> self(this);
+  if (pressButton_ != Qt::NoButton) {
+    // The press ends here: its release, wherever it comes, is no longer its.
+    const bool taken = pressTaken_;
+    pressButton_ = Qt::NoButton;
+    pressTaken_ = false;
+    returnMove_.reset();
+    if (taken) Barrier::Guard([this] { onPressLost(); });
+    if (!self) return;
+  }
+  if ((disabled || hidden) && putsAwayOutOfReach_) Barrier::Guard([this] { onOutOfReach(); });
 }
 
 bool DesktopUIControl::ContainsPoint(double x, double y) const {
@@ -1026,8 +1110,19 @@ bool DesktopUIControl::event(QEvent* e) {
     case QEvent::Move:
     case QEvent::Resize:
     case QEvent::Show:
+      PointerWatch::LaidOut(this);
+      break;
     case QEvent::Hide:
       PointerWatch::LaidOut(this);
+      reachMayBeLost(kHidden);
+      break;
+    case QEvent::EnabledChange:
+      // Sent to this control and to every control below whose state it
+      // changes.
+      if (!isEnabled()) reachMayBeLost(kDisabled);
+      break;
+    case QEvent::WindowDeactivate:
+      reachMayBeLost(kDeactivated);
       break;
     default:
       break;

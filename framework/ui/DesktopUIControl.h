@@ -74,6 +74,21 @@
 // window); otherwise a move does nothing and the wheel passes on to the
 // parent, as for any disabled widget. The hooks check Enabled themselves.
 // A control disabled only by a disabled parent keeps Qt's rule: nothing.
+//
+// A press lost. Qt hands a disabled widget no release and a hidden one loses
+// it to what lies under the pointer, and a release in another window never
+// comes. A press the control took ends without its MouseUp when the control,
+// or a control, container or page holding it, is disabled (an in-window
+// modal disables every control of its window) or hidden while the press is
+// held, or when its window stops being the active window: the control hears
+// onPressLost and takes its gesture back there (timers stopped, a drag, its
+// marker and a pressed look dropped, a cursor it set given back) without
+// raising the gesture's events, and no MouseDrag or MouseUp of that press
+// follows, also where the button is still held over it when it is given back.
+// What a handler changes and changes back before it ends (a control disabled
+// and enabled again) loses nothing: the loss is looked at once the handler
+// that made it has ended (at once outside any handler), and where the
+// control's own press handler made it, once that handler has returned.
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -381,6 +396,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Declares the pointer input whose hooks run while the control's own
   // Enabled is False: MouseMove and MouseWheel (see Input while disabled).
   void HandleWhileDisabled(ControlEvents events) { whileDisabled_ = whileDisabled_ | events; }
+  // Declares that the control keeps something outside itself that must go
+  // when the control goes out of reach: onOutOfReach is called then.
+  void PutsAwayOutOfReach() { putsAwayOutOfReach_ = true; }
   // The control's content moved under the pointer: scrolled (by the wheel,
   // the keys or code) or its items laid out anew (a drop, an animation, a
   // removal), so what it kept from moves (the item under the pointer) may no
@@ -413,6 +431,17 @@ class DesktopUIControl : public QWidget, public ControlParent {
     (void)x;
     (void)y;
   }
+  // The press this control took has ended without its release: the control
+  // or a holder was disabled or hidden, or its window was deactivated, while
+  // the button was held (see "A press lost" above). The control takes its
+  // gesture back here, raising none of its events. Nothing by default.
+  virtual void onPressLost() {}
+  // The control, or a holder, was disabled or hidden (looked at as a lost
+  // press is, whether a press was held or not), for a control that declared
+  // PutsAwayOutOfReach: what it keeps outside itself (a pop-up window, an
+  // in-place editor placed on the window) goes with it, as Qt's combo box
+  // hides its list. Nothing by default.
+  virtual void onOutOfReach() {}
   // The member class of a control set gives its index in its constructor
   // (the set itself, to a member made at run time).
   // InvalidArgumentException below 0 (kNoIndex leaves the set).
@@ -604,6 +633,19 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void pressMayHaveEnded();
   // Offers a key to the key filters, then to onKeyDown.
   bool offerKey(const QString& key);
+  // What may take the control out of reach of a press or of the user: the
+  // control or a holder disabled or hidden, its window deactivated.
+  enum ReachLoss : uint8_t { kDisabled = 1, kHidden = 2, kDeactivated = 4 };
+  // Notes such a change for the check that follows it (onPressLost,
+  // onOutOfReach); only a control holding a press, or one that puts
+  // something away, is noted.
+  void reachMayBeLost(ReachLoss loss);
+  // Looks at the changes noted for this control: ends a press out of reach
+  // and tells the control.
+  void checkReach();
+  // Checks every control noted: once the handler that made the changes has
+  // ended, or at the end of a setter called outside any handler.
+  static void runReachChecks();
 
   int index_ = kNoIndex;
   int tabIndex_ = 0;
@@ -638,6 +680,14 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // code): only then does its word on the buttons held tell the press's
   // end.
   bool pressTold_ = false;
+  // The changes noted since the last check (ReachLoss), whether the control
+  // is on the list of those to check, and whether its own pointer hook (the
+  // press's, a drag's) runs now: a loss made there is looked at once it has
+  // returned.
+  uint8_t reachLost_ = 0;
+  bool reachListed_ = false;
+  int pointerHooks_ = 0;
+  bool putsAwayOutOfReach_ = false;
   // The button of a press a decoration passed on: its drag and release go
   // the same way.
   Qt::MouseButton pressPassed_ = Qt::NoButton;

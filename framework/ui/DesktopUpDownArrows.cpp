@@ -30,6 +30,12 @@ bool DesktopUpDownArrows::onMouseDown(double x, double y) {
   return true;
 }
 
+void DesktopUpDownArrows::onPressLost() {
+  // The pressed half is drawn up again.
+  pressed_ = Half::None;
+  update();
+}
+
 void DesktopUpDownArrows::onMouseUp(double x, double y) {
   pressed_ = Half::None;
   update();

@@ -23,6 +23,8 @@ class DesktopUpDownArrows : public DesktopUIControl {
 
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  // The press ended without its release (see fw::DesktopUIControl::onPressLost).
+  void onPressLost() override;
   bool paintsSurface() const override { return true; }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
 

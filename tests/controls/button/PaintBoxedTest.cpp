@@ -121,7 +121,8 @@ INSTANTIATE_TEST_SUITE_P(Table, Boxed, ::testing::ValuesIn(kProbes),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Keyboard Keys reads the button's own press state: it needs a button
-// that has been pressed.
+// that has been pressed, or a toggle that is on (held down, also when
+// disabled: a press the disabling ends is let go).
 class KeyboardKeys : public kestova::test::ControlTest {};
 
 TEST_F(KeyboardKeys, DrawnTwoLowerWhileHeldAlsoWhenDisabled) {
@@ -134,7 +135,11 @@ TEST_F(KeyboardKeys, DrawnTwoLowerWhileHeldAlsoWhenDisabled) {
   ASSERT_TRUE(b->state().isMouseDown);
   auto down = WhitePicture(W, H);
   b->DrawRoundedKeys(down->Graphics(), kFace, kLight, kDark);
+  testinput::Release(b, {50, 12});
+  b->CheckBoxBehavior(true);
+  b->CheckValue(true);
   b->Enabled(false);
+  Render(b, 1);  // the paint holds a toggle that is on down
   ASSERT_TRUE(b->state().isMouseDown);
   auto disabled = WhitePicture(W, H);
   b->DrawRoundedKeys(disabled->Graphics(), kFace, kLight, kDark);

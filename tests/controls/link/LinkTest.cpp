@@ -172,8 +172,10 @@ TEST_F(LinkTest, ColoursPerState) {
   testinput::Enter(link);
   EXPECT_EQ(link->CurrentColor(), KestovaColors::Lighten(kBase, 20));
   testinput::Press(link, {5, 5});
+  EXPECT_EQ(link->CurrentColor(), KestovaColors::Darken(kBase, 10));
+  // Disabled, the press is let go: the hovered colour, darkened.
   link->Enabled(false);
-  EXPECT_EQ(link->CurrentColor(), KestovaColors::Darken(KestovaColors::Darken(kBase, 10), 50));
+  EXPECT_EQ(link->CurrentColor(), KestovaColors::Darken(KestovaColors::Lighten(kBase, 20), 50));
   link->TextColor(nullptr);
   link->Enabled(true);
   testinput::Release(link, {5, 5});

@@ -7,6 +7,8 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+#include <string>
+
 using namespace fw;
 
 namespace {
@@ -57,4 +59,41 @@ TEST(Barrier, AnExceptionInATimerStaysInsideTheLoop) {
   for (int i = 0; i < 10 && !after; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(reported, 1);
   EXPECT_TRUE(after);  // the loop went on
+}
+
+// What waits for the handler running now: run once the outermost Guard has
+// returned, in the order asked, each guarded; at once outside any handler.
+TEST(Barrier, AfterHandlersRunsOnceTheOutermostHandlerEnds) {
+  std::string heard;
+  EXPECT_FALSE(Barrier::Running());
+  Barrier::Guard([&] {
+    EXPECT_TRUE(Barrier::Running());
+    Barrier::AfterHandlers([&] { heard += "first "; });
+    Barrier::Guard([&] {
+      Barrier::AfterHandlers([&] {
+        heard += "second ";
+        // Asked while they run: in the same pass.
+        Barrier::AfterHandlers([&] { heard += "third "; });
+      });
+      heard += "inner ";
+    });
+    heard += "outer ";
+  });
+  EXPECT_EQ(heard, "inner outer first second third ");
+  EXPECT_FALSE(Barrier::Running());
+  heard.clear();
+  Barrier::AfterHandlers([&] { heard += "now "; });
+  EXPECT_EQ(heard, "now ");
+}
+
+TEST(Barrier, AnAfterHandlerThatThrowsIsReportedAndTheRestRun) {
+  int reported = 0;
+  ReporterScope scope([&](const RuntimeException&) { ++reported; return true; });
+  std::string heard;
+  Barrier::Guard([&] {
+    Barrier::AfterHandlers([] { throw IOException("late"); });
+    Barrier::AfterHandlers([&] { heard += "ran"; });
+  });
+  EXPECT_EQ(reported, 1);
+  EXPECT_EQ(heard, "ran");
 }
