@@ -481,6 +481,7 @@ TEST_P(EditorWindowEdits, TakeWhatTheyShould) {
     ASSERT_EQ(w->basicsReadOnly()->Value(), value);
   };
   surface.html = [this](const QString& html) { editor->HTML(html); };
+  surface.styleOnly = [this](bool value) { editor->AllowStyleChangesOnly(value); };
   kestova::test::editoredits::Run(surface, GetParam());
 }
 
