@@ -171,6 +171,11 @@ window.kestovaEditorHandlers = function (editor) {
     if (!down) return true;
     return down.reports === reports && down.content !== areaContent();
   };
+  // The window's Edit > Undo and Redo: the library's own commands, as its
+  // keys and buttons run them.
+  window.kestovaEditorHistoryCommand = function (command) {
+    if (command === 'undo' || command === 'redo') editor.core.commandHandler(null, command);
+  };
   // Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the page; the code
   // view's editor answers them the same way.
   function codeViewTabKeys(instance, event) {
