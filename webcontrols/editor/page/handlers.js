@@ -155,7 +155,8 @@ window.kestovaEditorHandlers = function (editor) {
   // A key's release records only an edit the key made that nothing
   // recorded yet: the area as the key went down (its first press, when
   // held) against the area now, the cell mark aside (a key takes it away
-  // as it closes the table's controls), and the reports in between.
+  // as it closes the table's controls), and the reports in between. Cost:
+  // the area's mark-up copied at each press and release in it.
   var keysDown = {};
   function areaContent() {
     return editor.core.context.element.wysiwyg.innerHTML
