@@ -70,8 +70,9 @@ TEST_P(UUIDWindowUndo, LeavesTheGeneratedLines) {
   ASSERT_NE(w, nullptr);
   auto* editor = w->TextArea1()->findChild<QTextEdit*>();
   ASSERT_NE(editor, nullptr);
-  realinput::Click(w->buttonGenerate(), QPointF(w->buttonGenerate()->Width() / 2.0, w->buttonGenerate()->Height() / 2.0));
-  realinput::Click(w->buttonGenerate(), QPointF(w->buttonGenerate()->Width() / 2.0, w->buttonGenerate()->Height() / 2.0));
+  const QPointF middle(w->buttonGenerate()->Width() / 2.0, w->buttonGenerate()->Height() / 2.0);
+  realinput::Click(w->buttonGenerate(), middle);
+  realinput::Click(w->buttonGenerate(), middle);
   const QString generated = w->TextArea1()->Text();
   ASSERT_EQ(generated.count(QLatin1Char('\n')), 20);
   realinput::Click(editor->viewport(), QPointF(20, 10));

@@ -1,9 +1,9 @@
 // The two windows on their real pages, one load each: the kanban board's
 // sample board, a card moved through the page's own drop message, the theme
-// sheet in the page, a column's menu closing as an entry is chosen; the map with the stand-ins of the outside scripts, the
-// sample objects on it, a press and a double press through the stand-in's
-// listeners, the three-word pop-up's text on the page. Each window's picture
-// at scale 1 and 2.
+// sheet in the page, a column's menu closing as an entry is chosen; the map
+// with the stand-ins of the outside scripts, the sample objects on it, a
+// press and a double press through the stand-in's listeners, the three-word
+// pop-up's text on the page. Each window's picture at scale 1 and 2.
 
 #include "framework/ui/DesktopCheckBox.h"
 #include "tests/demos/webboards/KanbanWindowSupport.h"

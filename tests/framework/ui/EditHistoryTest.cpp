@@ -126,6 +126,8 @@ TEST_P(EditHistory, TakesBackOnlyWhatTheUserDid) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachInput, EditHistory, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<HistoryCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<HistoryCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

@@ -118,7 +118,8 @@ inline void Run(const Surface& s, const Case& c, bool barHasRedo) {
     realinput::DoubleClick(s.editor, word);
     ASSERT_TRUE(WaitFor([&] { return Text(s, QStringLiteral("window.getSelection().toString();")) == "Hello"; }))
         << "the word was not selected";
-    const QPointF bold = MiddleOf(s, QStringLiteral("document.querySelector('.se-toolbar button[data-command=\"bold\"]')"));
+    const QPointF bold =
+        MiddleOf(s, QStringLiteral("document.querySelector('.se-toolbar button[data-command=\"bold\"]')"));
     ASSERT_GE(bold.x(), 0) << "the toolbar shows no bold button";
     realinput::Click(s.editor, bold);
   }

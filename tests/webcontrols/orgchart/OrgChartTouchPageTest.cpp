@@ -73,7 +73,7 @@ class OrgChartTouchPage : public kestova::test::WebPageTest {
   // A point of the chart (or, outside, of the page) where no node lies.
   QPointF clear(bool inChart) {
     return point(QStringLiteral(
-                     "(function (inChart) { var c = document.querySelector('#Chart1 .orgchart').getBoundingClientRect();"
+                     "(function (inChart) {"
                      " for (var y = 4; y < window.innerHeight; y += 8)"
                      "  for (var x = 4; x < window.innerWidth; x += 8) {"
                      "   var e = document.elementFromPoint(x, y); if (!e) continue;"
