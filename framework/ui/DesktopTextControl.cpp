@@ -128,9 +128,16 @@ void DesktopTextControl::appendText(const QString& text) {
   if (text.isEmpty() || !area_) return;
   const bool outer = settingText_;
   settingText_ = true;
-  QTextCursor end(area_->document());
+  // No step of the user's undo history, as text set through Text is none:
+  // the document records nothing while its history is off, and turning it
+  // off drops what it held.
+  QTextDocument* document = area_->document();
+  const bool history = document->isUndoRedoEnabled();
+  document->setUndoRedoEnabled(false);
+  QTextCursor end(document);
   end.movePosition(QTextCursor::End);
   end.insertText(text, QTextCharFormat());
+  document->setUndoRedoEnabled(history);
   editorTextChanged();
   settingText_ = outer;
 }

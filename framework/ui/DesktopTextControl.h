@@ -104,7 +104,8 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
   QTextEdit* areaEditor() const { return area_; }
 
   // Adds plain text at the end of the area's, keeping its styles; a change
-  // by code, as through Text.
+  // by code, as through Text: no step of the user's undo history (the
+  // history before it goes, as with Text).
   void appendText(const QString& text);
   // Marks misspelled words, or takes the marks away, as AllowSpellChecking,
   // ReadOnly and a field's echo mode now say.

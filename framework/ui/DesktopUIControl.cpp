@@ -1220,6 +1220,13 @@ bool DesktopUIControl::HandleMenuCommand(const QString& itemName) {
   return false;
 }
 
+bool DesktopUIControl::HasMenuHandler(const QString& itemName) const {
+  const QString name = itemName.toLower();
+  for (const auto& entry : menuHandlers_)
+    if (entry.first == name && entry.second) return true;
+  return false;
+}
+
 uint64_t DesktopUIControl::AddKeyFilter(KeyFilter filter) {
   keyFilters_.push_back(std::make_shared<KeyFilterEntry>(KeyFilterEntry{++lastKeyFilter_, std::move(filter)}));
   return lastKeyFilter_;

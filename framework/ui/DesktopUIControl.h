@@ -357,6 +357,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   void AddMenuHandler(const QString& itemName, std::function<bool()> handler);
   // Runs the control's handler of that item name; False when it has none.
   bool HandleMenuCommand(const QString& itemName);
+  // Whether the control has a handler of that item name (case-insensitive).
+  bool HasMenuHandler(const QString& itemName) const;
   // Raises Closing (inner controls first) and removes the control; it is
   // destroyed at the next turn of the event loop.
   void Close();

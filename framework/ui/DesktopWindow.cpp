@@ -584,6 +584,7 @@ bool standardEditCommand(const QString& name) {
   const QString n = name.toLower();
   if (QLineEdit* line = LineEditorOf(focus)) {
     if (n == "editundo") line->undo();
+    else if (n == "editredo") line->redo();
     else if (n == "editcut") line->cut();
     else if (n == "editcopy") line->copy();
     else if (n == "editpaste") line->paste();
@@ -595,6 +596,7 @@ bool standardEditCommand(const QString& name) {
   }
   auto run = [&](auto* edit) {
     if (n == "editundo") edit->undo();
+    else if (n == "editredo") edit->redo();
     else if (n == "editcut") edit->cut();
     else if (n == "editcopy") edit->copy();
     else if (n == "editpaste") edit->paste();

@@ -18,7 +18,7 @@
 // name (DesktopUIControl::AddMenuHandler), then to the window's menu
 // handlers by item name, then to the application's, then to the item's own
 // DefaultAction (the Quit item quits), then to the standard edit commands
-// (EditUndo, EditCut, EditCopy, EditPaste, EditClear, EditSelectAll act on
+// (EditUndo, EditRedo, EditCut, EditCopy, EditPaste, EditClear, EditSelectAll act on
 // the focused text: a line editor, the one of a combo box or a date-time
 // entry, or a text area; EditClear removes the selection only). MenuBarSelected is raised each time a menu of the
 // window's bar is about to open, before the menu is filled from its items,

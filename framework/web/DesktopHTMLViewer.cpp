@@ -377,6 +377,8 @@ void DesktopHTMLViewer::AddEditMenuHandlers() {
       {"EditUndo", EditActions::Undo},   {"EditCut", EditActions::Cut},     {"EditCopy", EditActions::Copy},
       {"EditPaste", EditActions::Paste}, {"EditClear", EditActions::Clear}, {"EditSelectAll", EditActions::SelectAll}};
   for (const auto& [name, action] : items) {
+    // A control's own answer to an item (a rich-text editor's Undo) stays.
+    if (HasMenuHandler(QString::fromLatin1(name))) continue;
     AddMenuHandler(QString::fromLatin1(name), [this, action = action] {
       EditAction(action);
       return false;

@@ -130,7 +130,8 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // "EditSelectAll" (DesktopUIControl::AddMenuHandler), so that while the
   // viewer has the focus those items act on its page. Each answers False (not
   // handled), so the window's and the application's handlers of the item
-  // still run after it.
+  // still run after it. An item the control answers itself already (its own
+  // class's handler) keeps that handler.
   void AddEditMenuHandlers();
 
   // ---- Printing

@@ -4,7 +4,8 @@
 // alone (the bar takes the keys), a menu's Alt+letter (the bar takes the
 // keys and opens that menu), or a click on a menu's title; then Escape, Alt
 // again or the letter of an entry. Escape out of an open menu leaves the bar
-// holding the keys, as Qt's bar does: a second Escape gives them back. A menu
+// holding the keys, as Qt's bar does: a second Escape gives them back. An
+// entry without a letter is reached with Down and chosen with Return. A menu
 // that opens has the keyboard, and the window has it back at the end, as the
 // desktop tells the program.
 //
@@ -32,7 +33,7 @@ enum class Way {
   AltThenEscape,         // Alt alone, then Escape
   AltTwice,              // Alt alone, twice
   AltLetterThenEscape,   // Alt and the menu's letter, then Escape twice
-  AltLetterThenEntry,    // Alt and the menu's letter, then the entry's letter
+  AltLetterThenEntry,    // Alt and the menu's letter, then the entry's letter (or Down and Return)
   ClickTitleThenEscape,  // a click on the menu's title, then Escape twice
 };
 
@@ -135,9 +136,17 @@ inline std::string Take(QWidget* anywhere, Way way, const QString& menu = QStrin
       QAction* chosen = detail::ActionNamed(open->actions(), entry);
       int entryKey = 0;
       QString entryText;
-      if (!chosen || !chosen->isEnabled() || !detail::LetterOf(chosen, entryKey, entryText))
-        return "no enabled entry with a letter";
-      realinput::Key(window, entryKey, Qt::NoModifier, entryText);
+      if (!chosen || !chosen->isEnabled()) return "no such enabled entry";
+      if (detail::LetterOf(chosen, entryKey, entryText)) {
+        realinput::Key(window, entryKey, Qt::NoModifier, entryText);
+        break;
+      }
+      // An entry without a letter: Down until it is the active one, then
+      // Return.
+      for (int i = 0; i < open->actions().size() && open->activeAction() != chosen; ++i)
+        realinput::Key(window, Qt::Key_Down);
+      if (open->activeAction() != chosen) return "Down never reached the entry";
+      realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
       break;
     }
     case Way::ClickTitleThenEscape: {

@@ -44,6 +44,17 @@ KestovaEditor::KestovaEditor() {
   state_ = fw::New<KestovaEditorState>();
   state_->mParent(this);
   tagsAllowed_ << QStringLiteral("*");
+  // The Edit menu's Undo and Redo go through the editor's own history, as
+  // its keys and toolbar buttons do (and are refused with them while
+  // read-only): the page's own undo knows nothing of that history. Handled
+  // also when there is no page yet to act on.
+  AddMenuHandler(QStringLiteral("EditRedo"), [this] { return historyCommand(QStringLiteral("'redo'")); });
+  AddMenuHandler(QStringLiteral("EditUndo"), [this] { return historyCommand(QStringLiteral("'undo'")); });
+}
+
+bool KestovaEditor::historyCommand(const QString& command) {
+  if (isReady()) RunScript(QStringLiteral("kestovaEditorHistoryCommand(") + command + QStringLiteral(");"));
+  return true;
 }
 
 KestovaEditor::~KestovaEditor() = default;

@@ -9,7 +9,8 @@
 // the control; each talks to the page through the control (KestovaEditorHost).
 //
 // Page messages the control handles itself never reach ExecuteEvent; other
-// names pass on as the base passes them.
+// names pass on as the base passes them. The window's Edit > Undo and Redo
+// (menu items "EditUndo", "EditRedo") run the editor's own history.
 
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/editor/KestovaEditorAlert.h"
@@ -296,6 +297,9 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void setThemeDark(bool dark);
   // Runs one ready-sequence step; a failure is reported and the next step runs.
   void readyStep(const char* what, const std::function<void()>& step);
+  // The Edit menu's Undo or Redo (command a script literal) on the page
+  // editor's history; handled.
+  bool historyCommand(const QString& command);
 
   fw::Ref<KestovaEditorToolbar> toolbar_;
   fw::Ref<KestovaEditorHistory> history_;

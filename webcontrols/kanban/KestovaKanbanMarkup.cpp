@@ -164,7 +164,8 @@ QString KestovaKanban::menuItemToString(const ColumnRef& column, const MenuItemR
     lines << QStringLiteral(
                  "newMenuItem.on('click touchend', function (e) { e.preventDefault(); "
                  "triggerServerEvent('colDropdownPressed', ['") +
-                 column->ID() + QStringLiteral("', '") + id + QStringLiteral("']); e.stopPropagation(); });");
+                 column->ID() + QStringLiteral("', '") + id +
+                 QStringLiteral("']); e.stopPropagation(); kestovaKanbanMenuChosen(this); });");
   } else if (menuItem->IsSeparator) {
     lines << QStringLiteral("var newMenuItem = $('<div />').attr('id', '") + id +
                  QStringLiteral("').addClass('dropdown-divider');");

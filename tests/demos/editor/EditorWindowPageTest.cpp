@@ -5,7 +5,8 @@
 // editing area's settings, the hidden toolbar and the code view through
 // resizes of the window and the sidebar's locale and direction; the
 // editing keys of a read-only editor, and the edits of a selected word
-// (tests/webcontrols/editor/EditorReadOnlyEdits.h) with the window under
+// (tests/webcontrols/editor/EditorReadOnlyEdits.h) and the bar's Edit > Undo
+// on the editor's history (EditorEditMenuHistory.h) with the window under
 // the program's menu bar.
 
 #include "framework/io/FolderItem.h"
@@ -17,6 +18,7 @@
 #include "tests/demos/editor/EditorWindowSupport.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
+#include "tests/webcontrols/editor/EditorEditMenuHistory.h"
 #include "tests/webcontrols/editor/EditorReadOnlyEdits.h"
 
 #include <QClipboard>
@@ -481,10 +483,50 @@ TEST_P(EditorWindowEdits, TakeWhatTheyShould) {
     ASSERT_EQ(w->basicsReadOnly()->Value(), value);
   };
   surface.html = [this](const QString& html) { editor->HTML(html); };
+  surface.styleOnly = [this](bool value) { editor->AllowStyleChangesOnly(value); };
   kestova::test::editoredits::Run(surface, GetParam());
 }
 
 INSTANTIATE_TEST_SUITE_P(EachEdit, EditorWindowEdits, ::testing::ValuesIn(kestova::test::editoredits::kEdits),
                          kestova::test::editoredits::Name);
+
+}  // namespace
+
+namespace {
+
+// The window's Edit > Undo on its editor under the program's bar (which has
+// no Redo; tests/webcontrols/editor/EditorEditMenuHistory.h), the log's
+// Changed rows counted.
+class EditorWindowEditMenu : public EditorWindowPage,
+                             public ::testing::WithParamInterface<kestova::test::editorhistory::Case> {};
+
+TEST_P(EditorWindowEditMenu, WalksTheEditorsHistory) {
+  ASSERT_TRUE(ShowUnderTheBar(w));
+  kestova::test::editoredits::Surface surface;
+  surface.window = w;
+  surface.editor = editor;
+  surface.eval = [this](const QString& script) { return eval(script); };
+  auto seen = std::make_shared<int>(0);
+  int marks = 0;
+  editor->ExecuteEvent.AddHandler([seen](const QString& name, const fw::Ref<fw::JSONItem>&) {
+    if (name == QLatin1String("kestova-history-mark")) ++*seen;
+  });
+  surface.settle = [&] {
+    ++marks;
+    eval(QStringLiteral("triggerServerEvent('kestova-history-mark', null); true;"));
+    ASSERT_TRUE(WaitFor([&] { return *seen == marks; }));
+  };
+  surface.changes = [this] { return rowsNamed(QStringLiteral("Changed")); };
+  surface.readOnly = [this](bool value) {
+    if (w->basicsReadOnly()->Value() == value) return;
+    realinput::Click(w->basicsReadOnly(), QPointF(8, w->basicsReadOnly()->Height() / 2.0));
+    ASSERT_EQ(w->basicsReadOnly()->Value(), value);
+  };
+  surface.html = [this](const QString& html) { editor->HTML(html); };
+  kestova::test::editorhistory::Run(surface, GetParam(), false);
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EditorWindowEditMenu, ::testing::ValuesIn(kestova::test::editorhistory::kCases),
+                         kestova::test::editorhistory::Name);
 
 }  // namespace

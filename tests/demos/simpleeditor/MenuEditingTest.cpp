@@ -2,21 +2,28 @@
 // recorded (never loaded): the bar's items, one bar model for every window,
 // the Edit items' states as a menu opens (the activation guard, Undo/Redo,
 // the clipboard), Quit closing this window only, the routing to the focused
-// control, and the eight buttons.
+// control (the window's own Redo on a focused text input), and the eight
+// buttons.
 
 #include "demos/simpleeditor/mnuHTMLEdit.h"
 #include "framework/core/System.h"
 #include "framework/ui/Clipboard.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/DesktopTextControl.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
+#include "tests/support/MenuBar.h"
+#include "tests/support/RealInput.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextEdit>
 
 using simpleeditorwindowtest::Peek;
 using simpleeditorwindowtest::SimpleEditorWindow;
@@ -361,6 +368,52 @@ TEST_F(SimpleEditorMenus, EachButtonRunsItsEditorOperationWhateverHasTheFocus) {
   EXPECT_TRUE(recorder.Texts().join(QString()).contains(QStringLiteral("pasted")));
   EXPECT_TRUE(editor->CanUndo());
 }
+
+// The window's own Edit > Redo on the focused text area or margin field (the
+// editor has a step to redo, so the entry is on), after Ctrl+Z there took
+// the typed text back: the typed text comes again, and the editor's page is
+// not asked to redo.
+struct FocusedInput {
+  const char* name;
+  int page;  // of TabPanel1
+};
+
+class SimpleEditorRedo : public SimpleEditorMenus, public ::testing::WithParamInterface<FocusedInput> {};
+
+TEST_P(SimpleEditorRedo, TheMenusRedoActsOnTheFocusedInput) {
+  const QString name = QString::fromLatin1(GetParam().name);
+  fw::DesktopTextControl* input = name == QLatin1String("fldMargin")
+                                      ? w->fldMarginAt(0)
+                                      : dynamic_cast<fw::DesktopTextControl*>(w->ControlNamed(name));
+  ASSERT_NE(input, nullptr);
+  w->TabPanel1()->SelectedPanelIndex(GetParam().page);
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return input->isVisible(); }));
+  w->btnUndo()->Press();
+  QWidget* native = input->findChild<QLineEdit*>();
+  if (!native) native = input->findChild<QTextEdit*>();
+  ASSERT_NE(native, nullptr);
+  realinput::Click(native, QPointF(10, 8));
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return QApplication::focusWidget() == native; }))
+      << "the input never had the focus";
+  // What the input held (a margin field its design's margin) is replaced
+  // by the typed text, and back with Ctrl+Z.
+  const QString held = input->Text();
+  realinput::Key(w, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+  realinput::Type(w, QStringLiteral("12"));
+  ASSERT_EQ(input->Text(), QStringLiteral("12"));
+  realinput::Key(w, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+  ASSERT_EQ(input->Text(), held);
+  recorder.Clear();
+  ASSERT_EQ(menubar::Take(w, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Redo")), "");
+  EXPECT_EQ(input->Text(), QStringLiteral("12"));
+  EXPECT_FALSE(recorder.Texts().contains(QStringLiteral("quill.history.redo();")));
+}
+
+INSTANTIATE_TEST_SUITE_P(AreaAndField, SimpleEditorRedo,
+                         ::testing::Values(FocusedInput{"txtHTMLInsert", 1}, FocusedInput{"fldMargin", 0}),
+                         [](const ::testing::TestParamInfo<FocusedInput>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST_F(SimpleEditorMenus, ToggleSpellcheckTwiceLeavesItAsItWas) {
   ASSERT_TRUE(editor->SpellCheck());

@@ -1,14 +1,18 @@
 // The UUID window opened from its card: each "Next 10" adds ten version-7
 // lines whose time lies between the Unix milliseconds read just before and
 // after the press (the source reads SQLite's clock, not the fake one), keeps
-// the lines before, and scrolls the last into view.
+// the lines before, and scrolls the last into view; the lines are no step of
+// the user's undo history.
 
 #include "UtilityDemoTestSupport.h"
 
 #include "demos/utilities/windowUUID.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "tests/support/MenuBar.h"
+#include "tests/support/RealInput.h"
 
+#include <QApplication>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -54,3 +58,41 @@ TEST_F(UUIDWindow, NextTenAddsTenVersionSevenLinesAndKeepsTheEndInView) {
   }
   EXPECT_GT(editor->verticalScrollBar()->maximum(), 0);
 }
+
+// The generated lines are the program's, no step of the user's undo
+// history: neither Ctrl+Z in the area nor the bar's Edit > Undo takes them
+// back, after one press or two.
+class UUIDWindowUndo : public UUIDWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UUIDWindowUndo, LeavesTheGeneratedLines) {
+  const bool byMenu = GetParam();
+  windowUUID* w = OpenDemo<windowUUID>(QStringLiteral("UUID"));
+  ASSERT_NE(w, nullptr);
+  auto* editor = w->TextArea1()->findChild<QTextEdit*>();
+  ASSERT_NE(editor, nullptr);
+  const QPointF middle(w->buttonGenerate()->Width() / 2.0, w->buttonGenerate()->Height() / 2.0);
+  realinput::Click(w->buttonGenerate(), middle);
+  realinput::Click(w->buttonGenerate(), middle);
+  const QString generated = w->TextArea1()->Text();
+  ASSERT_EQ(generated.count(QLatin1Char('\n')), 20);
+  realinput::Click(editor->viewport(), QPointF(20, 10));
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return QApplication::focusWidget() == editor; }))
+      << "the area never had the focus";
+  int changes = 0;
+  w->TextArea1()->TextChanged = [&changes] { ++changes; };
+  for (int i = 0; i < 2; ++i) {
+    if (byMenu) {
+      ASSERT_EQ(menubar::Take(w, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Undo")),
+                "");
+    } else {
+      realinput::Key(w, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+    }
+  }
+  EXPECT_EQ(w->TextArea1()->Text(), generated);
+  EXPECT_EQ(changes, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(CtrlZAndTheMenu, UUIDWindowUndo, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "EditUndo" : "CtrlZ");
+                         });

@@ -1,9 +1,9 @@
 // The two windows on their real pages, one load each: the kanban board's
 // sample board, a card moved through the page's own drop message, the theme
-// sheet in the page; the map with the stand-ins of the outside scripts, the
-// sample objects on it, a press and a double press through the stand-in's
-// listeners, the three-word pop-up's text on the page. Each window's picture
-// at scale 1 and 2.
+// sheet in the page, a column's menu closing as an entry is chosen; the map
+// with the stand-ins of the outside scripts, the sample objects on it, a
+// press and a double press through the stand-in's listeners, the three-word
+// pop-up's text on the page. Each window's picture at scale 1 and 2.
 
 #include "framework/ui/DesktopCheckBox.h"
 #include "tests/demos/webboards/KanbanWindowSupport.h"
@@ -11,12 +11,14 @@
 
 #include "framework/ui/DesktopMenuItem.h"
 #include "tests/support/Wait.h"
+#include "tests/webcontrols/kanban/KanbanColumnMenu.h"
 
 #include <QClipboard>
 #include <QDir>
 #include <QGuiApplication>
 #include <QElapsedTimer>
 #include <QImage>
+#include <memory>
 
 using kestova::test::WaitFor;
 
@@ -36,6 +38,46 @@ class KanbanWindowPage : public kanbanwindowtest::KanbanWindow {
  protected:
   fw::Variant eval(const QString& script) { return board->ExecuteJavaScriptSyncValue(script, 30000); }
 };
+
+// Column 1's menu in the window, used with real clicks and keys
+// (tests/webcontrols/kanban/KanbanColumnMenu.h), its choice counted in the
+// log: Menu Item 4, past the disabled third.
+class KanbanWindowMenu : public KanbanWindowPage,
+                         public ::testing::WithParamInterface<kestova::test::kanbanmenu::Choice> {};
+
+TEST_P(KanbanWindowMenu, ChoosingAnEntryClosesTheMenu) {
+  ASSERT_TRUE(WaitFor([&] { return board->isReady(); }));
+  const auto column = board->Column(0);
+  ASSERT_EQ(column->MenuItems.size(), 7u);
+  ASSERT_TRUE(WaitFor([&] {
+    return eval(QStringLiteral("$('#%1_dropdown').length;").arg(column->ID())).IntegerValue() == 1;
+  }));
+  kestova::test::kanbanmenu::Surface surface;
+  surface.window = w;
+  surface.board = board;
+  surface.eval = [this](const QString& script) { return eval(script); };
+  // The board passes no message of a name of its own on: a click on
+  // another column, which the window does not handle, is the mark that
+  // every message before it has come.
+  const auto marker = board->Column(1);
+  auto seen = std::make_shared<int>(0);
+  int marks = 0;
+  board->ColumnPressed = [seen, marker](const KestovaKanban::ColumnRef& pressed) {
+    if (pressed == marker) ++*seen;
+  };
+  surface.settle = [&] {
+    ++marks;
+    eval(QStringLiteral("triggerServerEvent('columnClick', ['%1']); true;").arg(marker->ID()));
+    ASSERT_TRUE(WaitFor([&] { return *seen == marks; }));
+  };
+  surface.chosen = [this] { return int(Rows().filter(QStringLiteral("ColumnMenuItemPressed")).size()); };
+  surface.column = column->ID();
+  surface.entry = column->MenuItems[5]->ID();
+  kestova::test::kanbanmenu::Run(surface, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, KanbanWindowMenu, ::testing::ValuesIn(kestova::test::kanbanmenu::kChoices),
+                         kestova::test::kanbanmenu::Name);
 
 TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
   ASSERT_TRUE(WaitFor([&] { return board->isReady(); }));

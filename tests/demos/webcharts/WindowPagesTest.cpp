@@ -1,7 +1,8 @@
 // The three web windows on their real pages, one opening each: the bar
 // chart's labels and scale in the page and a click on a bar coming back as
 // a log row, the "Pie" page pictured; the organisation chart at half scale
-// after ready; both diff viewers' comparisons, the Edit menu on the focused
+// after ready, and one tap on a node's "+" adding one box; both diff
+// viewers' comparisons, the Edit menu on the focused
 // one (its Undo included), and the window pictured.
 
 #include "demos/webcharts/wndChart.h"
@@ -13,6 +14,7 @@
 #include "framework/values/Text.h"
 #include "tests/demos/webcharts/WebChartsWindowSupport.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/RealTouch.h"
 #include "webcontrols/chart/KestovaChartLegend.h"
 #include "webcontrols/diffviewer/KestovaDiffViewer.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
@@ -105,6 +107,56 @@ TEST_F(WindowPages, TheOrganisationChartShowsAtHalfScale) {
                                  " document.documentElement.clientWidth, n.top >= 0].join(); })();"))
           .StringValue();
   EXPECT_EQ(rootBox, QStringLiteral("true,true,true"));
+}
+
+// One tap of a finger on a node's "+" adds one box: the browser's click
+// after the tap adds none.
+TEST_F(WindowPages, OneTapOnAPlusAddsOneBox) {
+  auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
+  ASSERT_NE(w, nullptr);
+  KestovaOrgChart* chart = w->KestovaOrgChart1();
+  ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
+  ASSERT_TRUE(WaitFor([chart] {
+    return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
+        .StringValue()
+        .startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5"));
+  }));
+  const auto point = [chart](const QString& script) {
+    const QStringList at = eval(chart, script).StringValue().split(QLatin1Char(','));
+    return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
+  };
+  // A parent whose "+" a finger reaches: in view, and the topmost there.
+  fw::Ref<KestovaOrgChartItem> parent;
+  QPointF plus(-1, -1);
+  for (int64_t i = 0; i <= chart->LastIndex() && !parent; ++i) {
+    plus = point(QStringLiteral("(function () { var e = document.getElementById('%1').querySelector('.button-add'),"
+                                " b = e.getBoundingClientRect(), x = b.left + b.width / 2, y = b.top + b.height / 2;"
+                                " return document.elementFromPoint(x, y) === e ? x + ',' + y : ''; })();")
+                     .arg(chart->Item(i)->ID));
+    if (plus.x() >= 0) parent = chart->Item(i);
+  }
+  ASSERT_TRUE(parent) << "no parent's \"+\" is in view";
+  const int64_t children = parent->LastIndex();
+  const int64_t boxes = eval(chart, QStringLiteral("$('.orgchart .node').length;")).IntegerValue();
+  // Where nothing of the chart answers a tap: its click comes after the
+  // first tap's, so once it is in, every click of the first is.
+  const QPointF away = point(QStringLiteral("(function () { for (var y = 4; y < innerHeight; y += 8)"
+                                            " for (var x = 4; x < innerWidth; x += 8) {"
+                                            "  var e = document.elementFromPoint(x, y);"
+                                            "  if (e && !e.closest('.orgchart')) return x + ',' + y; }"
+                                            " return ''; })();"));
+  ASSERT_GE(away.x(), 0) << "the page shows nothing but the chart";
+  eval(chart, QStringLiteral("window.kestovaAwayClicks = 0; document.addEventListener('click', function (e) {"
+                             " if (Math.round(e.clientX) === %1 && Math.round(e.clientY) === %2)"
+                             "  ++window.kestovaAwayClicks; }, true); true;")
+                  .arg(away.x())
+                  .arg(away.y()));
+  realtouch::Tap(chart, plus);
+  realtouch::Tap(chart, away);
+  ASSERT_TRUE(WaitFor([chart] { return eval(chart, QStringLiteral("window.kestovaAwayClicks;")).IntegerValue() > 0; }))
+      << "the taps never reached the page";
+  EXPECT_EQ(parent->LastIndex(), children + 1);
+  EXPECT_EQ(eval(chart, QStringLiteral("$('.orgchart .node').length;")).IntegerValue(), boxes + 1);
 }
 
 TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {

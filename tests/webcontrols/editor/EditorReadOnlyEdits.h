@@ -3,11 +3,14 @@
 // as a user does on the shown window: the word double-clicked, then a key
 // (Ctrl+X, Ctrl+BackSpace, Ctrl+Delete, Ctrl+Return, a letter, Ctrl+V with
 // text on the clipboard) or the window's Edit > Cut and Edit > Delete
-// through its menu bar. A read-only editor takes none of them: its text,
-// the selected word, Save, Undo and the history stay, and nothing is
-// reported. The guards: an editable Ctrl+X and Edit > Delete remove the
-// word and report it once, a read-only Ctrl+C copies it, a read-only Right
-// arrow moves the caret.
+// through its menu bar. A read-only editor takes none of them, also while
+// it allows style changes only: its text, the selected word, Save, Undo and
+// the history stay, and nothing is reported. An editable one reports one
+// edit once and one Ctrl+Z takes it back (Shift+Delete), and a key that
+// changes nothing reports nothing (Tab from the end of a table cell's text
+// to the next cell). The guards: an editable Ctrl+X and Edit > Delete remove
+// the word, report it once and come back with one Ctrl+Z, a read-only
+// Ctrl+C copies it, a read-only Right arrow moves the caret.
 //
 // One table for the control alone (EditorReadOnlyEditsPageTest.cpp) and
 // inside its demonstration window (tests/demos/editor): each gives the
@@ -50,12 +53,34 @@ struct Edit {
   const char* selection;
   const char* clipboard;  // on the clipboard after, or nullptr: not looked at
   int changes;  // Changed raised
+  bool shift = false;  // Shift held with the key
+  bool styleOnly = false;  // AllowStyleChangesOnly set by the program first
+  // The document, when not kDocument: its first text holds kText. A word
+  // in a table's cell is selected by a drag across it (the table takes a
+  // second press in a cell for its own cell selection).
+  const char* document = nullptr;
+  // The caret put at the end of the word's line with a click past it, in
+  // place of the word selected.
+  bool atLineEnd = false;
+  // The area's text after one Ctrl+Z typed after the edit, or nullptr: none
+  // typed.
+  const char* afterUndo = nullptr;
 };
 
 inline void PrintTo(const Edit& edit, std::ostream* os) { *os << edit.name; }
 
 // Before each case the clipboard holds this; Ctrl+V would paste it.
 inline constexpr const char* kClipboard = "pasted";
+
+// The words in the first cell of a table, the next cell's text after them;
+// and the same with that cell marked as the table marks a chosen cell (the
+// editor's HTML holds the mark while a cell is chosen), which a key takes
+// away as it closes the table's controls.
+inline constexpr const char* kTable =
+    "<table><tbody><tr><td><div>alpha beta gamma</div></td><td><div>next</div></td></tr></tbody></table>";
+inline constexpr const char* kMarkedTable =
+    "<table><tbody><tr><td class=\"se-table-selected-cell\"><div>alpha beta gamma</div></td>"
+    "<td><div>next</div></td></tr></tbody></table>";
 
 inline const Edit kEdits[] = {
     {"ReadOnlyCtrlX", true, Qt::Key_X, true, "\x18", nullptr, kText, "[beta]", nullptr, 0},
@@ -66,9 +91,28 @@ inline const Edit kEdits[] = {
     {"ReadOnlyCtrlReturn", true, Qt::Key_Return, true, "\r", nullptr, kText, "[beta]", kClipboard, 0},
     {"ReadOnlyEditCut", true, 0, false, nullptr, "Cut", kText, "[beta]", nullptr, 0},
     {"ReadOnlyEditDelete", true, 0, false, nullptr, "Delete", kText, "[beta]", kClipboard, 0},
+    {.name = "ReadOnlyStyleOnlyCtrlReturn", .readOnly = true, .key = Qt::Key_Return, .ctrl = true, .sent = "\r",
+     .entry = nullptr, .text = kText, .selection = "[beta]", .clipboard = kClipboard, .changes = 0,
+     .styleOnly = true},
+    // An editable editor reports one edit once, and one Ctrl+Z takes it
+    // back; a key that changes nothing reports nothing.
+    {.name = "EditableShiftDelete", .readOnly = false, .key = Qt::Key_Delete, .ctrl = false, .sent = "\x7f",
+     .entry = nullptr, .text = "alpha gamma", .selection = nullptr, .clipboard = kWord, .changes = 1, .shift = true,
+     .afterUndo = kText},
+    {.name = "EditableShiftDeleteInACell", .readOnly = false, .key = Qt::Key_Delete, .ctrl = false, .sent = "\x7f",
+     .entry = nullptr, .text = "alpha gammanext", .selection = nullptr, .clipboard = kWord, .changes = 1,
+     .shift = true, .document = kTable, .afterUndo = "alpha beta gammanext"},
+    {.name = "EditableTabInACell", .readOnly = false, .key = Qt::Key_Tab, .ctrl = false, .sent = "\t",
+     .entry = nullptr, .text = "alpha beta gammanext", .selection = "next@0", .clipboard = kClipboard, .changes = 0,
+     .document = kTable, .atLineEnd = true},
+    {.name = "EditableTabInAMarkedCell", .readOnly = false, .key = Qt::Key_Tab, .ctrl = false, .sent = "\t",
+     .entry = nullptr, .text = "alpha beta gammanext", .selection = "next@0", .clipboard = kClipboard, .changes = 0,
+     .document = kMarkedTable, .atLineEnd = true},
     // Guards.
-    {"EditableCtrlX", false, Qt::Key_X, true, "\x18", nullptr, "alpha~ gamma", "alpha~ gamma@6", kWord, 1},
-    {"EditableEditDelete", false, 0, false, nullptr, "Delete", "alpha gamma", nullptr, kClipboard, 1},
+    {.name = "EditableCtrlX", .readOnly = false, .key = Qt::Key_X, .ctrl = true, .sent = "\x18", .entry = nullptr,
+     .text = "alpha~ gamma", .selection = "alpha~ gamma@6", .clipboard = kWord, .changes = 1, .afterUndo = kText},
+    {.name = "EditableEditDelete", .readOnly = false, .key = 0, .ctrl = false, .sent = nullptr, .entry = "Delete",
+     .text = "alpha gamma", .selection = nullptr, .clipboard = kClipboard, .changes = 1, .afterUndo = kText},
     {"ReadOnlyCtrlC", true, Qt::Key_C, true, "\x03", nullptr, kText, "[beta]", kWord, 0},
     {"ReadOnlyRight", true, Qt::Key_Right, false, "", nullptr, kText, "alpha beta gamma@10", kClipboard, 0},
 };
@@ -89,6 +133,8 @@ struct Surface {
   std::function<void(bool)> readOnly;
   // The document set by the program.
   std::function<void(const QString&)> html;
+  // AllowStyleChangesOnly set as the program sets it.
+  std::function<void(bool)> styleOnly;
 };
 
 namespace detail {
@@ -133,24 +179,47 @@ inline bool Quiet(const Surface& s) {
   s.settle();
   return quiet;
 }
-// Where a press on the word lands in the editor, in its coordinates.
-inline QPointF WordPoint(const Surface& s) {
+// Where the word lies in the editor, in its coordinates: its middle, its
+// first and last pixels across its middle, and a point just past the end
+// of its line inside its block; all (-1, -1) when it has no box.
+struct WordPlaces {
+  QPointF middle{-1, -1}, first{-1, -1}, last{-1, -1}, lineEnd{-1, -1};
+};
+inline WordPlaces PlacesOfTheWord(const Surface& s) {
   const QStringList at =
-      Text(s, QStringLiteral("(function () { var t = editor.core.context.element.wysiwyg.querySelector('p').firstChild;"
+      Text(s, QStringLiteral("(function () { var w = document.createTreeWalker("
+                             " editor.core.context.element.wysiwyg, NodeFilter.SHOW_TEXT), t = w.nextNode();"
+                             " while (t && t.textContent.indexOf('alpha') < 0) t = w.nextNode();"
+                             " if (!t) return '';"
                              " var r = document.createRange(); r.setStart(t, 6); r.setEnd(t, 10);"
-                             " var b = r.getBoundingClientRect(); return (b.left + b.width / 2) + ',' +"
-                             " (b.top + b.height / 2); })();"))
+                             " var b = r.getBoundingClientRect(), y = b.top + b.height / 2;"
+                             " return [b.left + b.width / 2, b.left + 1, b.right - 1,"
+                             "   t.parentNode.getBoundingClientRect().right - 3, y].join(','); })();"))
           .split(QLatin1Char(','));
-  return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
+  WordPlaces places;
+  if (at.size() != 5) return places;
+  const double y = at[4].toDouble();
+  places.middle = {at[0].toDouble(), y};
+  places.first = {at[1].toDouble(), y};
+  places.last = {at[2].toDouble(), y};
+  places.lineEnd = {at[3].toDouble(), y};
+  return places;
 }
 }  // namespace detail
 
 // The case, from the document set by the program: ReadOnly set, the word
-// double-clicked, the key typed or the entry chosen, then what stands.
+// selected (or the caret put after its line), the key typed or the entry
+// chosen, then what stands (and after one Ctrl+Z, where the case says).
 inline void Run(const Surface& s, const Edit& edit) {
   using namespace detail;
-  s.html(QString::fromLatin1(kDocument));
-  ASSERT_TRUE(WaitFor([&] { return AreaText(s) == QLatin1String(kText); }, 20000)) << AreaText(s).toStdString();
+  s.html(QString::fromLatin1(edit.document ? edit.document : kDocument));
+  ASSERT_TRUE(WaitFor([&] { return AreaText(s).startsWith(QLatin1String(kText)); }, 20000))
+      << AreaText(s).toStdString();
+  if (edit.styleOnly) {
+    s.styleOnly(true);
+    ASSERT_TRUE(WaitFor([&] { return Truth(s, QStringLiteral("editor.allowStyleChangesOnly === true;")); }))
+        << "AllowStyleChangesOnly never reached the page";
+  }
   ASSERT_TRUE(Quiet(s));
   s.readOnly(edit.readOnly);
   ASSERT_TRUE(WaitFor([&] {
@@ -158,27 +227,45 @@ inline void Run(const Surface& s, const Edit& edit) {
   })) << "ReadOnly never reached the page";
   QGuiApplication::clipboard()->setText(QString::fromLatin1(kClipboard));
 
-  const QPointF word = WordPoint(s);
-  ASSERT_GE(word.x(), 0) << "the word has no box";
-  realinput::DoubleClick(s.editor, word);
+  s.eval(QStringLiteral("window.kestovaKeysUp = 0;"
+                        "document.addEventListener('keyup', function () { ++window.kestovaKeysUp; }, true); true;"));
+  const WordPlaces word = PlacesOfTheWord(s);
+  ASSERT_GE(word.middle.x(), 0) << "the word has no box";
+  const QString placed = edit.atLineEnd ? QString::fromLatin1(kText) + QStringLiteral("@16") : QStringLiteral("[beta]");
+  if (edit.atLineEnd) {
+    realinput::Click(s.editor, word.lineEnd);
+  } else if (edit.document) {
+    realinput::Press(s.editor, word.first);
+    realinput::MoveInSteps(s.editor, word.first, word.last);
+    realinput::Release(s.editor, word.last);
+  } else {
+    realinput::DoubleClick(s.editor, word.middle);
+  }
   ASSERT_TRUE(WaitFor([&] {
     return Truth(s, QStringLiteral("document.activeElement === editor.core.context.element.wysiwyg;")) &&
-           Selection(s) == QStringLiteral("[beta]");
-  })) << "the word was not selected: " << Selection(s).toStdString();
+           Selection(s) == placed;
+  })) << "the caret or selection is not where the case needs it: " << Selection(s).toStdString();
   ASSERT_TRUE(Quiet(s));
   const QString kept = Kept(s);
   const int history = HistoryLength(s);
   const int changes = s.changes();
-  s.eval(QStringLiteral("window.kestovaKeysUp = 0;"
-                        "document.addEventListener('keyup', function () { ++window.kestovaKeysUp; }, true); true;"));
+  s.eval(QStringLiteral("window.kestovaKeysUp = 0; true;"));
 
   if (edit.entry) {
     ASSERT_EQ(menubar::Take(s.window, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"),
                             QString::fromLatin1(edit.entry)),
               "");
   } else {
-    realinput::Key(s.window, edit.key, edit.ctrl ? Qt::ControlModifier : Qt::NoModifier,
-                   QString::fromLatin1(edit.sent));
+    Qt::KeyboardModifiers held;
+    held.setFlag(Qt::ControlModifier, edit.ctrl);
+    held.setFlag(Qt::ShiftModifier, edit.shift);
+    if (edit.shift) realinput::KeyPress(s.window, Qt::Key_Shift, Qt::NoModifier);
+    realinput::KeyPress(s.window, edit.key, held, QString::fromLatin1(edit.sent));
+    if (edit.changes > 0) {
+      ASSERT_TRUE(WaitFor([&] { return HistoryLength(s) > history; })) << "the edit never reached the history";
+    }
+    realinput::KeyRelease(s.window, edit.key, held, QString::fromLatin1(edit.sent));
+    if (edit.shift) realinput::KeyRelease(s.window, Qt::Key_Shift, Qt::ShiftModifier);
     ASSERT_TRUE(WaitFor([&] { return s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > 0; }))
         << "the key never reached the page";
   }
@@ -204,6 +291,14 @@ inline void Run(const Surface& s, const Edit& edit) {
     EXPECT_EQ(HistoryLength(s), history + 1);
     EXPECT_TRUE(Kept(s).startsWith(QStringLiteral("save lit, undo lit"))) << Kept(s).toStdString();
   }
+  if (!edit.afterUndo) return;
+
+  const int keysUp = int(s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue());
+  realinput::Key(s.window, Qt::Key_Z, Qt::ControlModifier, QStringLiteral("\x1a"));
+  ASSERT_TRUE(WaitFor([&] { return s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > keysUp; }))
+      << "Ctrl+Z never reached the page";
+  ASSERT_TRUE(Quiet(s));
+  EXPECT_EQ(AreaText(s), QString::fromLatin1(edit.afterUndo));
 }
 
 }  // namespace kestova::test::editoredits

@@ -41,6 +41,7 @@ TEST_P(EditorReadOnlyEditsPage, TakeWhatTheyShould) {
   surface.changes = [this] { return changes; };
   surface.readOnly = [host](bool value) { host->ReadOnly(value); };
   surface.html = [host](const QString& html) { host->HTML(html); };
+  surface.styleOnly = [host](bool value) { host->AllowStyleChangesOnly(value); };
   edits::Run(surface, GetParam());
 }
 

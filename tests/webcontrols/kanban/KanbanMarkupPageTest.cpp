@@ -1,9 +1,11 @@
 // Entries, cards and columns as the board's real page builds them, and the
 // collections that place them: classes, attributes and visibility read back
 // from the page, clicks and in-place edits driven by page events and checked
-// through the bridge messages they send. One page per test.
+// through the bridge messages they send; a column's menu used with real
+// clicks and keys. One page per test.
 
 #include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/kanban/KanbanColumnMenu.h"
 #include "tests/webcontrols/kanban/KanbanTestBoard.h"
 
 #include "framework/graphics/Picture.h"
@@ -160,6 +162,38 @@ TEST_F(KanbanMarkupPage, ListAndMenuEntries) {
   EXPECT_EQ(ids(sel(*column, " .dropdown-menu > *")),
             QStringList({separator->ID(), header->ID(), item->ID()}).join(','));
 }
+
+// A column's menu with a header, a divider and two entries, used with
+// real clicks and keys on the shown window (KanbanColumnMenu.h).
+class KanbanColumnMenuPage : public KanbanMarkupPage,
+                             public ::testing::WithParamInterface<kestova::test::kanbanmenu::Choice> {};
+
+TEST_P(KanbanColumnMenuPage, ChoosingAnEntryClosesTheMenu) {
+  open();
+  int chosen = 0;
+  board->ColumnMenuItemPressed = [&chosen](const ColumnRef&, const MenuItemRef&) { ++chosen; };
+  const auto column = newColumn(QStringLiteral("Column"));
+  column->HasMenuButton(true);
+  const auto header = fw::New<KestovaKanbanMenuItem>(true, QStringLiteral("Header"));
+  const auto first = fw::New<KestovaKanbanMenuItem>(QStringLiteral("First"));
+  const auto divider = fw::New<KestovaKanbanMenuItem>(true);
+  const auto second = fw::New<KestovaKanbanMenuItem>(QStringLiteral("Second"));
+  for (const auto& entry : {header, first, divider, second}) column->AddMenuItem(entry);
+  board->AddColumn(column);
+  messages();
+  kestova::test::kanbanmenu::Surface surface;
+  surface.window = Window();
+  surface.board = board;
+  surface.eval = [this](const QString& script) { return Eval(script); };
+  surface.settle = [this] { Send(QStringLiteral("flush"), QStringLiteral("[]")); };
+  surface.chosen = [&chosen] { return chosen; };
+  surface.column = column->ID();
+  surface.entry = second->ID();
+  kestova::test::kanbanmenu::Run(surface, GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachWay, KanbanColumnMenuPage, ::testing::ValuesIn(kestova::test::kanbanmenu::kChoices),
+                         kestova::test::kanbanmenu::Name);
 
 // ---- Cards
 

@@ -10,7 +10,11 @@ window.kestovaEditorHandlers = function (editor) {
     };
     return addSpacesAroundTags(cleanData);
   };
+  // Every change the library reports (a history entry, an undo or redo, a
+  // reset), counted for the key-release handler below.
+  var reports = 0;
   editor.onChange = function (contents, core) {
+    ++reports;
     editor.core.submenuOff();
     editor.core.controllersOff();
     triggerServerEvent('onChange', []);
@@ -39,6 +43,55 @@ window.kestovaEditorHandlers = function (editor) {
   document.addEventListener('beforeinput', function (event) {
     if (editor.core.isReadOnly && inArea(event.target)) event.preventDefault();
   }, true);
+  // A composition is the one edit the browser does not let the page
+  // refuse: it shows each step of it in the area before it tells. While
+  // read-only the area as it stood when the composition began is put back
+  // at its first step, with the selection, unseen by the library (whose
+  // input handler would put its last history entry back, report a change
+  // and send the caret to the start); with the composition gone the browser
+  // begins a new one for a next step, and hands in its text as typing,
+  // refused above.
+  var beforeComposition = null;
+  function pathOf(node, area) {
+    var path = [];
+    for (; node && node !== area; node = node.parentNode) {
+      path.unshift(Array.prototype.indexOf.call(node.parentNode.childNodes, node));
+    }
+    return node === area ? path : null;
+  }
+  function nodeAt(path, area) {
+    var node = area;
+    for (var i = 0; node && i < path.length; i++) node = node.childNodes[path[i]];
+    return node;
+  }
+  document.addEventListener('compositionstart', function (event) {
+    beforeComposition = null;
+    if (!editor.core.isReadOnly || !inArea(event.target)) return;
+    var area = editor.core.context.element.wysiwyg, selection = window.getSelection(), range = null;
+    if (selection.rangeCount) {
+      var r = selection.getRangeAt(0);
+      range = {start: pathOf(r.startContainer, area), startOffset: r.startOffset,
+               end: pathOf(r.endContainer, area), endOffset: r.endOffset};
+      if (!range.start || !range.end) range = null;
+    }
+    beforeComposition = {html: area.innerHTML, range: range};
+  }, true);
+  document.addEventListener('input', function (event) {
+    if (!editor.core.isReadOnly || !inArea(event.target) || !beforeComposition) return;
+    event.stopImmediatePropagation();
+    var area = editor.core.context.element.wysiwyg, kept = beforeComposition;
+    beforeComposition = null;
+    area.innerHTML = kept.html;
+    if (!kept.range) return;
+    var start = nodeAt(kept.range.start, area), end = nodeAt(kept.range.end, area);
+    if (!start || !end) return;
+    var range = document.createRange();
+    range.setStart(start, kept.range.startOffset);
+    range.setEnd(end, kept.range.endOffset);
+    var selection = window.getSelection();
+    selection.removeAllRanges();
+    selection.addRange(range);
+  }, true);
   // The library's cut handler has no read-only check: it records a history
   // entry after every cut, lighting Save and Undo and reporting a change
   // though nothing was removed. While read-only the cut goes on to the
@@ -64,7 +117,8 @@ window.kestovaEditorHandlers = function (editor) {
     }
     if (editor.allowStyleChangesOnly == true) {
       event.preventDefault();
-      return true;
+      // Read-only comes first: the library would still make its own edits.
+      return !(core.isReadOnly && readOnlyEditKeys.test(String(event.keyCode)));
     }
     if (event.which == 9 && event.shiftKey == false && event.ctrlKey == true) {
       triggerServerEvent('onTabPressed', [false]);
@@ -91,6 +145,37 @@ window.kestovaEditorHandlers = function (editor) {
       return false;
     }
     return true;
+  };
+  // The library's key-release handler records a history entry for every
+  // key released without Ctrl or Alt that its short ignore list does not
+  // name (Delete and Tab among them), whatever the key did: after Shift+
+  // Delete on top of the cut handler's entry, and for a key that changed
+  // nothing whatever the area's mark-up differs from its history by (the
+  // table's mark of a chosen cell, which reporting a change takes away).
+  // A key's release records only an edit the key made that nothing
+  // recorded yet: the area as the key went down (its first press, when
+  // held) against the area now, the cell mark aside (a key takes it away
+  // as it closes the table's controls), and the reports in between. Cost:
+  // the area's mark-up copied at each press and release in it.
+  var keysDown = {};
+  function areaContent() {
+    return editor.core.context.element.wysiwyg.innerHTML
+      .replace(/\s*\bse-table-selected-cell\b/g, '').replace(/ class=""/g, '');
+  }
+  document.addEventListener('keydown', function (event) {
+    if (!inArea(event.target) || (event.repeat && keysDown[event.keyCode])) return;
+    keysDown[event.keyCode] = {content: areaContent(), reports: reports};
+  }, true);
+  editor.onKeyUp = function (event, core) {
+    var down = keysDown[event.keyCode];
+    delete keysDown[event.keyCode];
+    if (!down) return true;
+    return down.reports === reports && down.content !== areaContent();
+  };
+  // The window's Edit > Undo and Redo: the library's own commands, as its
+  // keys and buttons run them.
+  window.kestovaEditorHistoryCommand = function (command) {
+    if (command === 'undo' || command === 'redo') editor.core.commandHandler(null, command);
   };
   // Ctrl+Tab and Ctrl+Shift+Tab move the focus out of the page; the code
   // view's editor answers them the same way.

@@ -13,6 +13,23 @@ window.kestovaOrgChart = function(name, rootId, options) {
       .off('touchmove', previous.zoomingHandler).off('touchend', previous.zoomEndHandler);
   }
   element.empty();
+  // The buttons, boxes and nodes answer a tap at its touch end, at once, and
+  // take the click the browser would make of it after, which would answer
+  // it again. A tap inside a box being edited as the tap ends (before any
+  // handler of it began an edit) is left to that click, which also places
+  // the caret.
+  function tapOrClick(handler) {
+    return function(event) {
+      if (event.type === 'touchend') {
+        var touch = event.originalEvent;
+        if (touch.kestovaInEdit === undefined)
+          touch.kestovaInEdit = $(event.target).closest('[contenteditable="true"]').length > 0;
+        if (touch.kestovaInEdit) return;
+        event.preventDefault();
+      }
+      return handler.apply(this, arguments);
+    };
+  }
   // Texts from the program are mark-up, sanitised of script. The plug-in
   // would join them into mark-up of its own and parse that, so it gets the
   // boxes as nodes.
@@ -37,7 +54,7 @@ window.kestovaOrgChart = function(name, rootId, options) {
       .text('+').css({'border-top-left-radius': '0px', 'border-top-right-radius': '0px'})
       .appendTo($bar);
     if (!data.hasAddButton) $add.hide();
-    $add.on('click touchend', function() {
+    $add.on('click touchend', tapOrClick(function() {
       function generateUUID() {
         return 'xxxxxxxx-xxxx-4xxx-yxxx-xxxxxxxxxxxx'.replace(/[xy]/g, function(c) {
           var r = Math.random() * 16 | 0;
@@ -58,18 +75,18 @@ window.kestovaOrgChart = function(name, rootId, options) {
         chart.addSiblings($children.find('.node:first'), [node]);
       }
       triggerServerEvent('add', [id, $pressed.attr('id')]);
-    });
+    }));
     if (!data.isRoot) {
       var $remove = $('<button>', {'type': 'button', 'class': 'btn btn-danger button-remove'})
         .html('&times;').css({'border-top-left-radius': '0px', 'border-top-right-radius': '0px'})
         .appendTo($bar);
       if (!data.hasRemoveButton) $remove.hide();
-      $remove.on('click touchend', function() {
+      $remove.on('click touchend', tapOrClick(function() {
         var chart = inner().data('orgChart'), $pressed = $(this).closest('.node');
         triggerServerEvent('remove', [$pressed.attr('id')]);
         chart.removeNodes($pressed);
         chart.$chartContainer.css('transform', '');
-      });
+      }));
     }
     // Editing reads the plug-in's own copy of the node data, which the
     // program's updates change. Enter commits the text shown; leaving
@@ -89,13 +106,13 @@ window.kestovaOrgChart = function(name, rootId, options) {
         end();
         $box.html(kestovaSanitizeNodes(before));
       }
-      $box.on('click touchend', function() {
+      $box.on('click touchend', tapOrClick(function() {
         if (!$node.data('nodeData')[flag] || shown !== null) return;
         shown = $box.html();
         $box.attr('contenteditable', 'true').addClass('form-control')
           .css('-webkit-user-select', 'text').focus();
         document.execCommand('selectAll', false, null);
-      });
+      }));
       $box.on('keypress', function(event) {
         if (event.which !== 13 || shown === null) return;
         var nodeData = $node.data('nodeData'), text = $box.text();
@@ -116,12 +133,12 @@ window.kestovaOrgChart = function(name, rootId, options) {
   };
   var chart = element.orgchart(options);
   element.data('orgChart', chart);
-  chart.$chartContainer.on('click touchend', '.node', function() {
+  chart.$chartContainer.on('click touchend', '.node', tapOrClick(function() {
     triggerServerEvent('select', [$(this).attr('id')]);
-  });
-  chart.$chartContainer.on('click touchend', '.orgchart', function(event) {
+  }));
+  chart.$chartContainer.on('click touchend', '.orgchart', tapOrClick(function(event) {
     if (!$(event.target).closest('.node').length) triggerServerEvent('select', [undefined]);
-  });
+  }));
   chart.$chart.on('nodedrop.orgchart', function(event, extra) {
     triggerServerEvent('dragDrop', [extra.draggedNode.attr('id'), extra.dropZone.attr('id')]);
   });
