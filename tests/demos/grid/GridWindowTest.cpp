@@ -600,6 +600,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridDrag,
                                            DragCase{"UpInTheFrozenGrid", true, 7, 3, 3}),
                          [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 
+// Scrolled to the end, a row dragged below the last row's bottom edge: the
+// marker stands under the last row, and the row lands last in both grids.
+class GridDragBelowTheLast : public GridWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GridDragBelowTheLast, TheRowLandsLastInBothGrids) {
+  const bool fromFrozen = GetParam();
+  uniformRows();
+  demo->ScrollPositionY(45);
+  settle();
+  KestovaGrid* g = fromFrozen ? frozen : demo;
+  ASSERT_EQ(g->ScrollPositionY(), 45);
+  const QString id = fromFrozen ? QStringLiteral("num") : QStringLiteral("name2");
+  const int64_t last = demo->RowCount() - 1;
+  const RowRef moved = demo->GetRow(47);
+  const fw::Color highlight = fw::Color::HighlightColor();
+  const QRgb marker = qRgb(highlight.Red(), highlight.Green(), highlight.Blue());
+  const QPointF from = cell(g, 47, id), below = cell(g, last, id) + QPointF(0, 40);
+  ASSERT_LT(below.y(), g->Height()) << "no room below the last row";
+  std::vector<std::string> drops;
+  g->RowDrop.AddHandler([&](int64_t a, int64_t b) { drops.push_back(std::to_string(a) + " -> " + std::to_string(b)); });
+  realinput::Move(g, from);
+  realinput::Press(g, from);
+  clock_.Advance(1000);
+  realinput::MoveInSteps(g, from, below);
+  settle();
+  ASSERT_EQ(gridtest::MarkerSlot(g, marker), last + 1) << "the marker is not drawn under the last row";
+  realinput::Release(g, below);
+  settle();
+  EXPECT_EQ(drops, std::vector<std::string>{"47 -> " + std::to_string(last)});
+  EXPECT_EQ(demo->GetRowIndex(moved), last);
+  EXPECT_EQ(frozen->GetRowIndex(moved), last);
+  EXPECT_EQ(numbers(frozen), numbers(demo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridDragBelowTheLast, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "TheFrozenGrid" : "TheMainGrid");
+                         });
+
 // Mended: a drag from a row the frozen grid does not have moves nothing there.
 TEST_F(GridWindow, ADragFromANewRowMovesNothingInTheFrozenGrid) {
   w->btnAddData()->Press();
