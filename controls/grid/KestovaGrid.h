@@ -616,6 +616,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void onMouseMove(double x, double y) override;
   void onPointerRests(double x, double y) override;
   void onPointerRestsHeld(double x, double y) override;
+  void onPressLost() override;
   void onMouseExit() override;
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
   bool onKeyDown(const QString& key) override;

@@ -186,6 +186,16 @@ void KestovaGrid::onPointerRestsHeld(double, double py) {
   dragRowTo(fw::TruncToInt64(py));
 }
 
+void KestovaGrid::onPressLost() {
+  // What the press opened (a cell's question or menu) took its release:
+  // the press ends as a release that drops nothing ends it, so the rows
+  // are drawn as the selection now stands and the hover is tracked again.
+  MouseCursor(Cursors::StandardPointer());
+  InvalidateAllRows();
+  clearPressState();
+  requestRepaint();
+}
+
 void KestovaGrid::clearPressState() {
   pressed_ = {};
   resizeCol_ = nullptr;

@@ -757,8 +757,9 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   // A press of the button held before, or with that button up, comes after
   // that press's release went elsewhere (a pop-up took it): it has ended.
   if (pressButton_ != Qt::NoButton && (pressButton_ == e->button() || !(e->buttons() & pressButton_))) {
-    pressButton_ = Qt::NoButton;
-    pressTaken_ = false;
+    QPointer<DesktopUIControl> self(this);
+    losePress();
+    if (!self) return;
   }
   // A second button while one is held belongs to the press in progress.
   if (pressButton_ != Qt::NoButton) return;
@@ -782,7 +783,14 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   QPointer<DesktopUIControl> self(this);
   const bool taken = Barrier::GuardValue(false, [&] { return onMouseDown(x, y); });
   if (!self) return;
-  pressTaken_ = taken;
+  if (pressButton_ != Qt::NoButton) {
+    pressTaken_ = taken;
+  } else if (taken) {
+    // Its release (or its end) came while MouseDown ran, before the press
+    // was taken: what MouseDown armed goes.
+    Barrier::Guard([this] { onPressLost(); });
+    if (!self) return;
+  }
   if (doubleClick) Barrier::Guard([&] { onDoublePressed(x, y); });
 }
 
@@ -803,8 +811,9 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   // A press whose release went elsewhere (the control was disabled, or a
   // menu took it) ends here, so plain moves are reported again.
   if (pressButton_ != Qt::NoButton && !(e->buttons() & pressButton_)) {
-    pressButton_ = Qt::NoButton;
-    pressTaken_ = false;
+    QPointer<DesktopUIControl> self(this);
+    losePress();
+    if (!self) return;
   }
   if (pressButton_ != Qt::NoButton) {
     // Qt holds Enter and Leave back until the release while a button is
@@ -888,7 +897,9 @@ void DesktopUIControl::ContentMoved() {
 
 void DesktopUIControl::takeContentMove(bool atOnce) {
   if (!contentMoved_) return;
+  QPointer<DesktopUIControl> self(this);
   endPressReleasedElsewhere();
+  if (!self) return;
   // A press's hover stands until its release; a drag takes its step again
   // where the pointer rests.
   if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) {
@@ -930,11 +941,18 @@ bool DesktopUIControl::endPressReleasedElsewhere() {
   if (pressButton_ == Qt::NoButton || !pressTold_ || (QGuiApplication::mouseButtons() & pressButton_) ||
       QApplication::activePopupWidget())
     return false;
-  pressButton_ = Qt::NoButton;
-  pressTaken_ = false;
   returnMove_.reset();
   awaitsPointer_ = !hovered();
-  return true;
+  QPointer<DesktopUIControl> self(this);
+  losePress();
+  return self;
+}
+
+void DesktopUIControl::losePress() {
+  const bool taken = pressTaken_;
+  pressButton_ = Qt::NoButton;
+  pressTaken_ = false;
+  if (taken && !eventsEnded()) Barrier::Guard([this] { onPressLost(); });
 }
 
 void DesktopUIControl::pressMayHaveEnded() {

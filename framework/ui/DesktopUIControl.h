@@ -413,6 +413,14 @@ class DesktopUIControl : public QWidget, public ControlParent {
     (void)x;
     (void)y;
   }
+  // The press the control took ended without its release reaching the
+  // control: a pop-up or modal window the press ran (a handler's menu or
+  // question) took the release, or the release came before the press was
+  // taken. The press ends as the pop-up closes, or at the next press or
+  // plain move. The control takes back what the press armed (a drag, a
+  // marker, a pressed look) and raises none of the gesture's events;
+  // nothing by default.
+  virtual void onPressLost() {}
   // The member class of a control set gives its index in its constructor
   // (the set itself, to a member made at run time).
   // InvalidArgumentException below 0 (kNoIndex leaves the set).
@@ -598,6 +606,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // A press whose release went elsewhere (a pop-up took it, or a modal)
   // ends: its button is up and no pop-up is up. True when it ended one.
   bool endPressReleasedElsewhere();
+  // Ends the press being tracked, whose release did not reach the control,
+  // and tells the control (onPressLost) when it had taken it.
+  void losePress();
   // After the event that began a press (the press, its context menu): a
   // pop-up it ran to its close may have taken the release; the press then
   // ends and a move due is taken.

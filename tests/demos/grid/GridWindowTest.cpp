@@ -22,6 +22,7 @@
 #include "framework/ui/MessageDialog.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/Text.h"
+#include "tests/controls/grid/DrawnSelection.h"
 #include "tests/controls/grid/DropMarker.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
@@ -29,11 +30,14 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -477,6 +481,72 @@ TEST_F(GridWindow, AnXCellAnsweredYesLeavesTheRemovedRowOutOfEverySelection) {
   EXPECT_EQ(demo->SelectedRows(), std::vector<RowRef>{fifth});
   EXPECT_EQ(frozen->SelectedRows(), std::vector<RowRef>{fifth});
 }
+
+// A row selected, another row's X cell (or colour cell) pressed with the
+// real question (or colour dialog) up, the release let go while it is up
+// and "No" (or Cancel) clicked: both grids draw the pressed row selected,
+// and after Down both draw the next row alone.
+struct QuestionCase {
+  const char* name;
+  const char* cell;
+  const char* button;  // what is clicked in the dialog
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class GridWindowQuestion : public GridWindow, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(GridWindowQuestion, BothGridsDrawTheSelectionAsItStandsThenDownMovesIt) {
+  const QuestionCase& c = GetParam();
+  uniformRows();
+  fw::MessageDialog::SetAnswerer(nullptr);
+  fw::SetColorDialogAnswerer(nullptr);
+  const fw::Color highlight = fw::Color::HighlightColor();
+  const QRgb selected = qRgb(highlight.Red(), highlight.Green(), highlight.Blue());
+  realinput::Click(demo, cell(demo, 5, QStringLiteral("name2")));
+  settle();
+  ASSERT_EQ(gridtest::DrawnIn(demo, selected), std::vector<int64_t>{5});
+  ASSERT_EQ(gridtest::DrawnIn(frozen, selected), std::vector<int64_t>{5});
+
+  const QPointF pressed = cell(demo, 1, QString::fromLatin1(c.cell));
+  bool answered = false;
+  QTimer* poll = new QTimer(w);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    realinput::Release(demo, pressed);  // the dialog's window has it
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String(c.button)) {
+        realinput::Click(b, QPointF(b->width() / 2.0, b->height() / 2.0));
+        answered = true;
+        break;
+      }
+  });
+  poll->start();
+  realinput::Move(demo, pressed);
+  realinput::Press(demo, pressed);
+  settle();
+  ASSERT_TRUE(answered) << "no dialog with " << c.button;
+  ASSERT_EQ(demo->RowCount(), 51);
+  EXPECT_EQ(gridtest::DrawnIn(demo, selected), std::vector<int64_t>{1});
+  EXPECT_EQ(gridtest::DrawnIn(frozen, selected), std::vector<int64_t>{1});
+
+  if (!demo->HasFocus()) realinput::Activate(demo);
+  ASSERT_TRUE(kestova::test::WaitFor([this] { return demo->HasFocus(); }, 5000));
+  realinput::Key(demo, Qt::Key_Down);
+  settle();
+  EXPECT_EQ(demo->SelectedRows(), std::vector<RowRef>{demo->GetRow(2)});
+  EXPECT_EQ(gridtest::DrawnIn(demo, selected), std::vector<int64_t>{2});
+  EXPECT_EQ(gridtest::DrawnIn(frozen, selected), std::vector<int64_t>{2});
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, GridWindowQuestion,
+                         ::testing::Values(QuestionCase{"RemoveRowAnsweredNo", "remove", "No"},
+                                           QuestionCase{"ColourDialogCancelled", "color", "Cancel"}),
+                         [](const ::testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
 
 // Mended: the frozen grid loses the same row object, not the row at the
 // main grid's index of it.
