@@ -1202,6 +1202,42 @@ TEST_P(GridWindowMenuBar, TheKeysComeBackAfterTheMenu) {
   }
 }
 
+// Under the program's bar: "ab" typed into a cell's editor, Control+Return,
+// then Edit > Undo chosen twice takes the line break and then the typing
+// back to the cell's text; the redo key brings them again, and Return
+// commits what the editor holds.
+TEST_F(GridWindow, TheEditMenusUndoStepsBackThroughALineBreakInACellEdit) {
+  w->MenuBar(MainMenuBar::Instance());
+  ASSERT_TRUE(demotest::ShowActive(w));
+  uniformRows();
+  const RowRef row = demo->GetRow(2);
+  const QString before = row->Value(QStringLiteral("name")).ToString();
+  realinput::DoubleClick(demo, cell(demo, 2, QStringLiteral("name")));
+  settle();
+  ASSERT_TRUE(demo->EditingColumn()) << "the cell edit began";
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  std::vector<std::string> ended;
+  demo->EditCommitted.AddHandler([&](const RowRef&, const ColumnRef&) { ended.push_back("EditCommitted"); });
+  demo->EditCanceled.AddHandler([&](const RowRef&, const ColumnRef&) { ended.push_back("EditCanceled"); });
+  realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  realinput::Key(w, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+  realinput::Key(w, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+  EXPECT_EQ(TextOf(editor), "ab\n");
+  EXPECT_EQ(menubar::Take(editor, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Undo")), "");
+  EXPECT_EQ(TextOf(editor), "ab");
+  EXPECT_EQ(menubar::Take(editor, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Undo")), "");
+  EXPECT_EQ(TextOf(editor), before);
+  realinput::Key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
+  EXPECT_EQ(TextOf(editor), "ab");
+  realinput::Key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
+  EXPECT_EQ(TextOf(editor), "ab\n");
+  EXPECT_TRUE(ended.empty()) << "the edit ended";
+  realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(ended, std::vector<std::string>{"EditCommitted"});
+  EXPECT_EQ(row->Value(QStringLiteral("name")).ToString(), "ab\n");
+}
+
 std::vector<BarCase> barCases() {
   std::vector<BarCase> out;
   for (Typist typist : {Typist::CellEdit, Typist::PlainField}) {
