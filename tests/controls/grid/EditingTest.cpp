@@ -127,7 +127,7 @@ TEST_P(GridEditorUndo, TheEditorsUndoStepsThroughTheEdit) {
   events.clear();
   for (const UndoStep& step : c.steps) {
     told.clear();
-    realinput::Key(g, step.key, step.modifiers, QString::fromUtf8(step.typed));
+    realinput::Stroke(g, step.key, step.modifiers, QString::fromUtf8(step.typed));
     EXPECT_EQ(editor->Text().toStdString(), step.text) << "after " << QKeySequence(step.key | step.modifiers).toString().toStdString();
     EXPECT_EQ(told, step.told) << "after " << QKeySequence(step.key | step.modifiers).toString().toStdString();
   }

@@ -1222,15 +1222,15 @@ TEST_F(GridWindow, TheEditMenusUndoStepsBackThroughALineBreakInACellEdit) {
   demo->EditCanceled.AddHandler([&](const RowRef&, const ColumnRef&) { ended.push_back("EditCanceled"); });
   realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   realinput::Key(w, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
-  realinput::Key(w, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+  realinput::Stroke(w, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
   EXPECT_EQ(TextOf(editor), "ab\n");
   EXPECT_EQ(menubar::Take(editor, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Undo")), "");
   EXPECT_EQ(TextOf(editor), "ab");
   EXPECT_EQ(menubar::Take(editor, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Undo")), "");
   EXPECT_EQ(TextOf(editor), before);
-  realinput::Key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
+  realinput::Stroke(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
   EXPECT_EQ(TextOf(editor), "ab");
-  realinput::Key(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
+  realinput::Stroke(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
   EXPECT_EQ(TextOf(editor), "ab\n");
   EXPECT_TRUE(ended.empty()) << "the edit ended";
   realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
