@@ -841,10 +841,10 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   fw::Color borderColor_;
   bool cellBorder_ = true;
   bool columnResize_ = true;
-  // The cursor's row (Nil when the index given named none) and the index it
-  // was last found at, or the index given: checked at every read.
-  RowRef cursorRow_;
-  mutable int64_t cursorIndex_ = -1;
+  // The cursor's row, held where it was last found (none when the index
+  // given named no row), and that index given, kept as given.
+  fw::HeldItem<RowRef> cursorRow_;
+  int64_t cursorIndex_ = -1;
   bool customColors_ = false;
   bool dragReorder_ = true;
   bool dragReorderRows_ = false;
