@@ -11,14 +11,20 @@
 // (the cursor row moved, the view kept on it), alternating with the up
 // arrow so the cursor stays among the first rows.
 //
-// BM_TreeViewDrop: DoDrop of a node after another among the children of a
-// root of 10,000 (each round moves it back).
+// BM_TreeViewDrop: the release of a node dragged by its reorder handle into
+// the lower third of another row among the children of a root of 10,000
+// (the tree finding the node it still holds, DoDrop and the gesture's end),
+// timed as the thread's processor time of the release alone: the hover,
+// press and drag steps before it (each step paints the tree at once, so a
+// thousand rounds) and the display order taken after it are left out. Each
+// round moves the node back.
 //
 // BM_ListBoxPress: a press and release on a row of a framework list box of
 // 100,000 rows (the row under the press found and selected; each round
 // checks that the row selected, alone, is the one drawn under the press).
 
 #include "bench/support/BenchMain.h"
+#include "bench/support/BenchRatio.h"
 #include "bench/support/ShownGrid.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/treeview/KestovaTreeView.h"
@@ -35,6 +41,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -69,16 +76,17 @@ KestovaGrid* shownGrid(fw::DesktopWindow* window, int n) {
   return grid;
 }
 
+// A tree whose display order is taken as its next paint takes it.
+class DropTree : public KestovaTreeView {
+ public:
+  using KestovaTreeView::takeLayout;
+};
+
 // The middle of the row shown at slot k (0 the first below the header).
 QPointF rowPoint(const KestovaGrid* grid, int k) {
   return {200.0, double(grid->HeaderHeight()) + (k + 0.5) * double(grid->RowHeight())};
 }
 
-// The drop the tree's drag ends in.
-class DropTree : public KestovaTreeView {
- public:
-  using KestovaTreeView::DoDrop;
-};
 
 }  // namespace
 
@@ -128,6 +136,7 @@ static void BM_TreeViewDrop(benchmark::State& state) {
   auto* tree = new DropTree;
   tree->Width(400);
   tree->Height(400);
+  tree->ColumnCount(1);
   window.AddControl(tree);
   window.Show();
   auto root = fw::New<KestovaTreeViewNode>(QStringLiteral("Root"), true, nullptr, fw::Variant(-1), false, true, true,
@@ -137,22 +146,48 @@ static void BM_TreeViewDrop(benchmark::State& state) {
   for (int i = 0; i < 10000; ++i) {
     auto node = fw::New<KestovaTreeViewNode>(QStringLiteral("Node %1").arg(i), false, nullptr, fw::Variant(i), false,
                                              true, true, 0, false, false, false);
+    node->CanReorder(true);
     tree->AddNode(root, node);
     children.push_back(node);
   }
   QApplication::processEvents();
+  int64_t drops = 0;
+  tree->NodeDrop = [&](const KestovaTreeViewNode::NodeRef&, const KestovaTreeViewNode::NodeRef&,
+                       KestovaTreeView::DropPositions) {
+    ++drops;
+    return false;
+  };
+  // Where a part of a painted row lies, in the tree's points.
+  const auto partPoint = [&](const KestovaTreeViewNode::NodeRef& node, KestovaTreeView::Part part) {
+    const std::optional<fw::Rect> r = tree->PartBounds(node, part);
+    const fw::Rect& row = *node->Bounds;
+    return r ? QPointF(row.Left + r->Left + r->Width / 2, row.Top + r->Top + r->Height / 2) : QPointF();
+  };
   bool forth = true;
   for (auto _ : state) {
-    // Node 3 after node 20, then back after node 2.
-    tree->DoDrop(children[3], forth ? children[20] : children[2], KestovaTreeView::DropPositions::After);
+    // Node 3 into the lower third of node 9's row (after it), then back
+    // after node 2.
+    const auto& target = children[forth ? 9 : 2];
+    const QPointF handle = partPoint(children[3], KestovaTreeView::Part::ReorderHandle);
+    const QPointF onto(handle.x(), target->Bounds->Top + target->Bounds->Height * 5 / 6);
+    sendMouse(tree, QEvent::MouseMove, handle, Qt::NoButton);
+    sendMouse(tree, QEvent::MouseButtonPress, handle, Qt::LeftButton);
+    sendMouse(tree, QEvent::MouseMove, handle + QPointF(0, 6), Qt::LeftButton);
+    sendMouse(tree, QEvent::MouseMove, onto, Qt::LeftButton);
+    const double start = kestova::bench::ThreadSeconds();
+    sendMouse(tree, QEvent::MouseButtonRelease, onto, Qt::NoButton);
+    state.SetIterationTime(kestova::bench::ThreadSeconds() - start);
+    time.clock->Advance(1000);  // no double click
+    tree->takeLayout();  // the new display order, as the next paint takes it
     forth = !forth;
   }
-  // After an odd number of drops node 3 stands after node 20, else after node 2.
+  // After an odd number of drops node 3 stands after node 9, else after node 2.
   const auto& order = root->Nodes;
   const auto at = [&](int i) { return std::find(order.begin(), order.end(), children[size_t(i)]) - order.begin(); };
-  if (at(3) != at(forth ? 2 : 20) + 1) state.SkipWithError("DoDrop moved no node");
+  if (drops != int64_t(state.iterations()) || at(3) != at(forth ? 2 : 9) + 1)
+    state.SkipWithError("a release dropped no node where it was dragged");
 }
-BENCHMARK(BM_TreeViewDrop)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TreeViewDrop)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000);
 
 static void BM_ListBoxPress(benchmark::State& state) {
   ClockScope time;

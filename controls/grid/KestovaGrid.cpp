@@ -222,19 +222,15 @@ fw::DesktopScrollbar* KestovaGrid::ScrollbarHorizontal() const { return scrollba
 fw::DesktopScrollbar* KestovaGrid::ScrollbarVertical() const { return scrollbarVertical_.data(); }
 
 int64_t KestovaGrid::CursorIndex() const {
-  if (!cursorRow_) return cursorIndex_;
-  if (fw::InList(rows_, cursorIndex_) && rows_[size_t(cursorIndex_)] == cursorRow_) return cursorIndex_;
-  // The rows moved since: the row is looked for (once per change that moved it).
-  const auto at = std::find(rows_.begin(), rows_.end(), cursorRow_);
-  if (at == rows_.end()) return -1;
-  cursorIndex_ = int64_t(at - rows_.begin());
-  return cursorIndex_;
+  // The row where it stands now (looked for once per change that moved it),
+  // -1 once the grid no longer holds it.
+  return cursorRow_ ? cursorRow_.IndexIn(rows_) : cursorIndex_;
 }
 
 void KestovaGrid::CursorIndex(int64_t v) {
   const int64_t old = CursorIndex();
   cursorIndex_ = v;
-  cursorRow_ = fw::ElementOrNil(rows_, v);
+  cursorRow_ = fw::HeldItem<RowRef>(fw::ElementOrNil(rows_, v), v);
   if (v == old) return;
   InvalidateRow(old);
   InvalidateRow(v);

@@ -60,6 +60,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
+#include "framework/core/HeldItem.h"
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 
@@ -541,8 +542,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   int64_t visibleRowTop_ = 0;
   int64_t visibleRowBottom_ = 0;
   int64_t iterationIndex_ = -1;
-  // The row index before which a dragged row would drop; -1 while no row is
-  // dragged. The paint draws the drop marker there.
+  // The row index before which a dragged row would drop (the row count:
+  // after the last row); -1 while no row is dragged. The paint draws the
+  // drop marker there.
   int64_t rowDragPosition_ = -1;
   // The whole grid as last composed, in device pixels; Nil until the first
   // unlocked paint.
@@ -625,7 +627,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // The press in progress (see the input comment at the top).
   bool wasContextClick_ = false;
   int64_t mouseDownTime_ = 0;  // ticks
-  int64_t mouseDownRow_ = -1;  // the pressed row's index while a row drag may start
+  // The pressed row while a row drag may start: the release moves it from
+  // wherever it stands then, and nothing once it is gone.
+  fw::HeldItem<RowRef> dragRow_;
   Hit pressed_;
   int64_t lastDragX_ = 0, lastDragY_ = 0;  // points
   int64_t lastMouseMove_ = 0;             // ticks of the last hover tracking
@@ -760,8 +764,10 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
     if (!lockUpdate_) ContentMoved();
   }
   // The row index a dragged row drops at for y: the row there, 0 above the
-  // first row, the last row below the last.
+  // first row, the row count below the last row's bottom edge.
   int64_t dropIndexAt(int64_t y) const;
+  // A drag step: the drop place for y, none once the dragged row is gone.
+  void dragRowTo(int64_t y);
   // The next sort direction of a header click, the sort and its events.
   void headerClick(const ColumnRef& column);
   // Selects every row unless this keystroke of Control+A did already.
@@ -835,10 +841,10 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   fw::Color borderColor_;
   bool cellBorder_ = true;
   bool columnResize_ = true;
-  // The cursor's row (Nil when the index given named none) and the index it
-  // was last found at, or the index given: checked at every read.
-  RowRef cursorRow_;
-  mutable int64_t cursorIndex_ = -1;
+  // The cursor's row, held where it was last found (none when the index
+  // given named no row), and that index given, kept as given.
+  fw::HeldItem<RowRef> cursorRow_;
+  int64_t cursorIndex_ = -1;
   bool customColors_ = false;
   bool dragReorder_ = true;
   bool dragReorderRows_ = false;

@@ -114,16 +114,10 @@ bool KestovaGrid::editKeyDown(const QString& key) {
   const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
   if (code == 3 || code == 13) {
     // Control with Return is a line break in the text. The platform's text
-    // area types none for it, so the grid puts it in place of the selection.
+    // area types none for it, so the grid types it in place of the
+    // selection, one step of the editor's undo as a typed key is.
     if (fw::Keyboard::ControlKey()) {
-      if (editField_) {
-        const QString text = editField_->Text();
-        const int start = std::clamp(editField_->SelectionStart(), 0, int(text.size()));
-        const int length = std::clamp(editField_->SelectionLength(), 0, int(text.size()) - start);
-        editField_->Text(text.left(start) + QLatin1Char('\n') + text.mid(start + length));
-        editField_->SelectionStart(start + 1);
-        editField_->SelectionLength(0);
-      }
+      if (editField_) editField_->TypeText(QStringLiteral("\n"));
       return true;
     }
     EditCommit(editField_ ? fw::Variant(editField_->Text()) : fw::Variant(QString()));

@@ -8,7 +8,6 @@
 #include "controls/grid/KestovaGrid.h"
 
 #include "framework/core/HeldItem.h"
-#include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopTextArea.h"
@@ -55,11 +54,8 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     CursorIndex(at);
     // The handlers may remove or reload the pressed row: the press goes on
     // only with a row the grid still holds (looked for where it was first).
-    const fw::HeldItem<RowRef> pressed(row);
-    const auto held = [&] {
-      return pressed.HeldBy(
-          [&](const RowRef& r) { return (fw::InList(rows_, at) && rows_[size_t(at)] == r) || GetRowIndex(r) >= 0; });
-    };
+    const fw::HeldItem<RowRef> pressed(row, at);
+    const auto held = [&] { return pressed.In(rows_); };
     // The handlers may wait on a menu (ShowMenu) or a modal window, whose
     // loop may close the window and the grid with it.
     if (fw::WaitOver(this, [&] { RowClick(row); }).gone) return true;
@@ -112,7 +108,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     }
     if (!held()) return pressGone();
     if (dragReorderRows_) {
-      mouseDownRow_ = GetRowIndex(row);
+      dragRow_ = pressed;
       lastDragY_ = y;
     }
     if (fw::RaiseOver(this, RowClick, row).gone) return true;
@@ -151,16 +147,24 @@ int64_t KestovaGrid::dropIndexAt(int64_t y) const {
   const RowRef& reference = rows_[size_t(firstShown())];
   const double top = reference->Bounds ? reference->Bounds->Top : 0;
   const double at = top + double(y) - double(headerHeight_);
-  return at < rows_.front()->Bounds->Top ? 0 : index;
+  if (at < rows_.front()->Bounds->Top) return 0;
+  // Below the last row's bottom edge it goes after the last row.
+  const std::optional<fw::Rect>& last = rows_.back()->Bounds;
+  return last && at > last->Bottom() ? int64_t(rows_.size()) : index;
+}
+
+void KestovaGrid::dragRowTo(int64_t y) {
+  // A row the program took out meanwhile has nowhere to go: no marker.
+  rowDragPosition_ = dragRow_.In(rows_) ? dropIndexAt(y) : -1;
+  requestRepaint();
 }
 
 void KestovaGrid::onMouseDrag(double px, double py) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   if ((x == lastDragX_ && y == lastDragY_) || wasContextClick_) return;
   const int64_t held = fw::System::Ticks() - mouseDownTime_;
-  if (mouseDownRow_ >= 0 && held > kHoldTicks) {
-    rowDragPosition_ = dropIndexAt(y);
-    requestRepaint();
+  if (dragRow_ && held > kHoldTicks) {
+    dragRowTo(y);
   } else if (resizeCol_) {
     if (fw::WaitOver(this, [&] { ResizeColumn(x - lastDragX_); }).gone) return;
   } else if ((pressed_.part == Part::Header || pressed_.part == Part::HeaderMove) && held > kHoldTicks) {
@@ -179,14 +183,16 @@ void KestovaGrid::onPointerRestsHeld(double, double py) {
   // The rows moved under the held pointer (the wheel turned with the button
   // down, a scroll by code): a row drag under way takes its drop place
   // again where the pointer rests, so the release lands at the marker.
-  if (wasContextClick_ || mouseDownRow_ < 0 || rowDragPosition_ < 0) return;
-  rowDragPosition_ = dropIndexAt(fw::TruncToInt64(py));
-  requestRepaint();
+  if (wasContextClick_ || !dragRow_ || rowDragPosition_ < 0) return;
+  dragRowTo(fw::TruncToInt64(py));
 }
 
-// The press ended without its release (the grid disabled, hidden or covered
-// while it was held): no row moves and no column moves, sorts or resizes
-// further; the drop marker goes, and so does the cursor a column move set.
+// The press ended without its release: what the press opened (a cell's
+// question or menu) took it, or the grid was disabled, hidden or covered
+// while it was held. The press ends as a release that drops nothing ends it:
+// no row moves and no column moves, sorts or resizes further, the drop
+// marker goes, and so does the cursor a column move set; the rows are drawn
+// as the selection now stands and the hover is tracked again.
 void KestovaGrid::onPressLost() {
   wasContextClick_ = false;
   clearPressState();
@@ -198,7 +204,7 @@ void KestovaGrid::onPressLost() {
 void KestovaGrid::clearPressState() {
   pressed_ = {};
   resizeCol_ = nullptr;
-  mouseDownRow_ = -1;
+  dragRow_.Clear();
   rowDragPosition_ = -1;
 }
 
@@ -258,13 +264,15 @@ void KestovaGrid::onMouseUp(double px, double py) {
     clearPressState();
     return;
   }
-  if (mouseDownRow_ >= 0 && rowDragPosition_ >= 0) {
+  if (rowDragPosition_ >= 0) {
     // The row lands where the marker stands, before the row at the drop
-    // position: MoveRow takes it out first, so one dragged down lands one
-    // place before that row's index.
-    const int64_t from = mouseDownRow_;
-    const int64_t to = rowDragPosition_ > from ? rowDragPosition_ - 1 : rowDragPosition_;
-    if (to != from) {
+    // position (after the last row at the row count): MoveRow takes it out
+    // first, so one dragged down lands one place before that row's index.
+    // The pressed row moves from where it stands now; gone, nothing moves.
+    const int64_t from = dragRow_.IndexIn(rows_);
+    const int64_t place = std::min(rowDragPosition_, int64_t(rows_.size()));
+    const int64_t to = place > from ? place - 1 : place;
+    if (from >= 0 && to != from) {
       clearPressState();
       MoveRow(from, to);
       RowDrop(from, to);
@@ -306,8 +314,7 @@ void KestovaGrid::trackHover(double px, double py, bool contentMoved) {
   // resizes or a row is dragged (the held pointer's coming back is a move):
   // the pressed row stays lit and the pointer keeps its shape.
   const int64_t now = fw::System::Ticks();
-  if ((!contentMoved && now - lastMouseMove_ <= 1) || pressed_.part == Part::HeaderMove || resizeCol_ ||
-      mouseDownRow_ >= 0)
+  if ((!contentMoved && now - lastMouseMove_ <= 1) || pressed_.part == Part::HeaderMove || resizeCol_ || dragRow_)
     return;
   if (y <= headerHeight_) {
     hoverCol_ = column;
@@ -330,7 +337,7 @@ void KestovaGrid::trackHover(double px, double py, bool contentMoved) {
 
 void KestovaGrid::onMouseExit() {
   // A row press keeps its row lit while the pointer is outside.
-  if (mouseDownRow_ == -1) {
+  if (!dragRow_) {
     InvalidateRow(GetRowIndex(hoverRow_));
     hoverRow_ = nullptr;
   }

@@ -141,6 +141,17 @@ void KestovaGrid::Repaint() {
   const Band shown = band();
   showBand(shown);
   double y = double(TruncToInt64(double(headerHeight_) * s));
+  // The drop marker over the top of the row a dragged row would go before,
+  // or under the last row for a drop after it.
+  const auto dropMarker = [&](double at) {
+    b.PenSize(2 * s);
+    b.DrawingColor(systemColors_ ? fw::Color::HighlightColor() : kBlack);
+    b.DrawLine(double(scrollPositionX_), at, bufferWidth, at);
+    b.PenSize(s);
+    b.DrawingColor(kWhite);
+    b.DrawLine(double(scrollPositionX_), at + s, bufferWidth, at + s);
+    b.PenSize(1);
+  };
   if (rowHeight_ > 0) {
     const int64_t first = shown.first, last = shown.last;
     markLookChanges(first, last);
@@ -149,17 +160,10 @@ void KestovaGrid::Repaint() {
       const auto it = currRows_->pictures.find(i);
       const fw::Ref<fw::Picture> picture = it == currRows_->pictures.end() ? nullptr : it->second;
       if (picture) b.DrawPicture(picture, double(scrollPositionX_), y);
-      if (i == rowDragPosition_) {
-        b.PenSize(2 * s);
-        b.DrawingColor(systemColors_ ? fw::Color::HighlightColor() : kBlack);
-        b.DrawLine(double(scrollPositionX_), y, bufferWidth, y);
-        b.PenSize(s);
-        b.DrawingColor(kWhite);
-        b.DrawLine(double(scrollPositionX_), y + s, bufferWidth, y + s);
-        b.PenSize(1);
-      }
+      if (i == rowDragPosition_) dropMarker(y);
       if (y > bufferHeight) break;
       if (picture) y += picture->Height();
+      if (i + 1 == rowDragPosition_ && i + 1 == int64_t(rows_.size())) dropMarker(y);
     }
   }
   if (header && headerHeight_ >= 1) b.DrawPicture(header, double(scrollPositionX_), 0);

@@ -155,9 +155,9 @@ void KestovaGrid::RemoveRow(int64_t index) {
   row->Bounds.reset();
   // The current row gone: the row that takes its place is current (the one
   // above when it was the last), so the arrows go on from there.
-  if (cursorRow_ && cursorRow_ == row) {
+  if (cursorRow_ && cursorRow_.Get() == row) {
     cursorIndex_ = std::min<int64_t>(index, int64_t(rows_.size()) - 1);
-    cursorRow_ = fw::ElementOrNil(rows_, cursorIndex_);
+    cursorRow_ = fw::HeldItem<RowRef>(fw::ElementOrNil(rows_, cursorIndex_), cursorIndex_);
   }
   // The last row gone while it was the first shown: the new last row is.
   scrollPositionY_ = std::min(scrollPositionY_, std::max<int64_t>(0, int64_t(rows_.size()) - 1));
@@ -188,7 +188,7 @@ void KestovaGrid::RemoveAllRows() {
   }
   scrollPositionY_ = 0;
   cursorIndex_ = -1;
-  cursorRow_ = nullptr;
+  cursorRow_.Clear();
   requestRepaint(true);
 }
 

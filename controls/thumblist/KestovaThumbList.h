@@ -235,9 +235,9 @@ class KestovaThumbList : public KestovaUIControl {
   // The item the press held now hit (Nil over empty space): its release
   // names that item, whatever the wheel has brought under the pointer.
   fw::HeldItem<ItemRef> pressedItem_;
-  // Drag state.
-  ItemRef draggingItem_;
-  int64_t dragSourceIndex_ = -1;
+  // Drag state. The item pressed: the release moves it from where it
+  // stands then, and nothing once it is gone.
+  fw::HeldItem<ItemRef> draggingItem_;
   fw::Point dragStartPoint_;
   int64_t dropIndex_ = -1;
   bool isDragging_ = false;

@@ -10,7 +10,6 @@
 
 #include "foundation/base/KestovaKeys.h"
 #include "framework/core/HeldItem.h"
-#include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/Waiting.h"
@@ -120,8 +119,7 @@ bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
   Refresh(false);
   if (button == MouseButtons::Left && allowReorder_ && hit) {
     isDragging_ = false;
-    draggingItem_ = hit;
-    dragSourceIndex_ = IndexOf(hit);
+    draggingItem_ = fw::HeldItem<ItemRef>(hit, IndexOf(hit));
     dragStartPoint_ = position;
     dropIndex_ = -1;
   }
@@ -137,7 +135,8 @@ bool KestovaThumbList::onPointerDrag(fw::Point& position) {
     if ((dx > 5 || dy > 5) && hit && !ItemDragStart(hit)) isDragging_ = true;
   }
   if (!isDragging_) return false;
-  const int64_t index = calculateDropIndex(position);
+  // An item the program took out meanwhile has nowhere to go: no line.
+  const int64_t index = draggingItem_.In(items_) ? calculateDropIndex(position) : -1;
   if (index != dropIndex_) {
     dropIndex_ = index;
     Refresh(false);
@@ -147,21 +146,21 @@ bool KestovaThumbList::onPointerDrag(fw::Point& position) {
 
 bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
   bool reordered = false;
-  if (allowReorder_ && isDragging_ && draggingItem_ && dropIndex_ >= 0 && dropIndex_ != dragSourceIndex_ &&
-      dropIndex_ != dragSourceIndex_ + 1 && fw::InList(items_, dragSourceIndex_) &&
-      items_[size_t(dragSourceIndex_)] == draggingItem_) {
-    const int64_t newIndex = dragSourceIndex_ < dropIndex_ ? dropIndex_ - 1 : dropIndex_;
-    const ItemRef moved = draggingItem_;
-    items_.erase(items_.begin() + dragSourceIndex_);
+  // The item moves from where it stands now (items the program removed or
+  // added meanwhile moved it); one the program took out moves nowhere.
+  const int64_t from = isDragging_ ? draggingItem_.IndexIn(items_) : -1;
+  if (allowReorder_ && from >= 0 && dropIndex_ >= 0 && dropIndex_ != from && dropIndex_ != from + 1) {
+    const int64_t newIndex = from < dropIndex_ ? dropIndex_ - 1 : dropIndex_;
+    const ItemRef moved = draggingItem_.Get();
+    items_.erase(items_.begin() + from);
     items_.insert(items_.begin() + std::min<int64_t>(newIndex, int64_t(items_.size())), moved);
     invalidate(KestovaSuite::Dirty::Layout);
-    ItemReordered(moved, dragSourceIndex_, newIndex);
+    ItemReordered(moved, from, newIndex);
     reordered = true;
   }
   const bool wasDragging = isDragging_;
   isDragging_ = false;
-  draggingItem_ = nullptr;
-  dragSourceIndex_ = -1;
+  draggingItem_.Clear();
   dropIndex_ = -1;
   if (wasDragging) Refresh(false);
   return reordered;
@@ -170,8 +169,7 @@ bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
 void KestovaThumbList::onPointerLost() {
   const bool wasDragging = isDragging_;
   isDragging_ = false;
-  draggingItem_ = nullptr;
-  dragSourceIndex_ = -1;
+  draggingItem_.Clear();
   dropIndex_ = -1;
   pressedItem_.Clear();
   if (wasDragging) Refresh(false);

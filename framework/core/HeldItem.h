@@ -7,10 +7,14 @@
 // Nothing needs telling of the change: each question reads the container as
 // it is at that moment.
 //
-//   fw::HeldItem<TabRef> pressed(tab);
+//   fw::HeldItem<TabRef> pressed(tab, index);
 //   ... raise, wait or gesture ...
 //   const int64_t at = pressed.IndexIn(tabs_);
 //   if (at < 0) return;  // the program took it out meanwhile
+//
+// The place given with the item (or last found) is where IndexIn looks
+// first, so in a list that kept its order the answer costs one comparison
+// however long the list; only an item that moved is looked for.
 
 #include <cstddef>
 #include <cstdint>
@@ -24,21 +28,33 @@ class HeldItem {
  public:
   HeldItem() = default;
   HeldItem(Item item) : item_(std::move(item)) {}  // NOLINT: held as given
+  // The item and the place it stands at now.
+  HeldItem(Item item, int64_t at) : item_(std::move(item)), at_(at) {}
 
   // The item held (its empty value when none is).
   const Item& Get() const { return item_; }
   // Whether an item is held at all (not whether a container still has it).
   explicit operator bool() const { return static_cast<bool>(item_); }
-  void Clear() { item_ = Item(); }
+  void Clear() {
+    item_ = Item();
+    at_ = -1;
+  }
 
-  // Where the item stands now in list (its first place), or -1 when nothing
-  // is held or the list no longer holds it.
+  // Where the item stands now in list, or -1 when nothing is held or the
+  // list no longer holds it: the place it was given or last found at while
+  // it still stands there, else its first place.
   template <typename List>
   int64_t IndexIn(const List& list) const {
     if (!*this) return -1;
+    if constexpr (requires(const List& l, size_t i) {
+                    l[i];
+                    std::size(l);
+                  }) {
+      if (at_ >= 0 && at_ < int64_t(std::size(list)) && list[size_t(at_)] == item_) return at_;
+    }
     int64_t index = 0;
     for (auto it = std::begin(list); it != std::end(list); ++it, ++index)
-      if (*it == item_) return index;
+      if (*it == item_) return at_ = index;
     return -1;
   }
 
@@ -75,6 +91,8 @@ class HeldItem {
 
  private:
   Item item_{};
+  // Where the item was last known to stand: only where IndexIn looks first.
+  mutable int64_t at_ = -1;
 };
 
 }  // namespace fw

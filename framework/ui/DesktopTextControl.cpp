@@ -212,6 +212,19 @@ QString DesktopTextControl::SelectedText() const {
   return Text().mid(c.selectionStart(), c.selectionEnd() - c.selectionStart());
 }
 
+void DesktopTextControl::TypeText(const QString& text) {
+  if (text.isEmpty() || ReadOnly()) return;
+  if (line_) {
+    line_->insert(text);
+    return;
+  }
+  // Through the editor's own cursor, whose edits its undo keeps.
+  QTextCursor c = area_->textCursor();
+  c.insertText(text);
+  area_->setTextCursor(c);
+  area_->ensureCursorVisible();
+}
+
 void DesktopTextControl::SelectAll() {
   if (line_) line_->selectAll();
   else area_->selectAll();

@@ -61,6 +61,12 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
   void SelectionLength(int length);
   QString SelectedText() const;
   void SelectAll();
+  // Types text in place of the selection (at the caret without one), as the
+  // user's typing does: one step of the editor's undo, a change the user
+  // made (ChangedByUser), the caret after it. For a control that turns a
+  // key the editor types nothing for into text (the grid's Control+Return).
+  // A read-only input takes nothing.
+  void TypeText(const QString& text);
 
   bool ReadOnly() const;
   void ReadOnly(bool on);

@@ -760,8 +760,9 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   // A press of the button held before, or with that button up, comes after
   // that press's release went elsewhere (a pop-up took it): it has ended.
   if (pressButton_ != Qt::NoButton && (pressButton_ == e->button() || !(e->buttons() & pressButton_))) {
-    pressButton_ = Qt::NoButton;
-    pressTaken_ = false;
+    QPointer<DesktopUIControl> self(this);
+    losePress();
+    if (!self) return;
   }
   // A second button while one is held belongs to the press in progress.
   if (pressButton_ != Qt::NoButton) return;
@@ -788,7 +789,14 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   ++pointerHooks_;
   const bool taken = Barrier::GuardValue(false, [&] { return onMouseDown(x, y); });
   if (!self) return;
-  pressTaken_ = taken;
+  if (pressButton_ != Qt::NoButton) {
+    pressTaken_ = taken;
+  } else if (taken) {
+    // Its release (or its end) came while MouseDown ran, before the press
+    // was taken: what MouseDown armed goes.
+    Barrier::Guard([this] { onPressLost(); });
+    if (!self) return;
+  }
   if (doubleClick) Barrier::Guard([&] { onDoublePressed(x, y); });
   if (!self) return;
   if (--pointerHooks_ == 0 && reachLost_) checkReach();
@@ -811,8 +819,9 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   // A press whose release went elsewhere (the control was disabled, or a
   // menu took it) ends here, so plain moves are reported again.
   if (pressButton_ != Qt::NoButton && !(e->buttons() & pressButton_)) {
-    pressButton_ = Qt::NoButton;
-    pressTaken_ = false;
+    QPointer<DesktopUIControl> self(this);
+    losePress();
+    if (!self) return;
   }
   if (pressButton_ != Qt::NoButton) {
     // Qt holds Enter and Leave back until the release while a button is
@@ -897,7 +906,9 @@ void DesktopUIControl::ContentMoved() {
 
 void DesktopUIControl::takeContentMove(bool atOnce) {
   if (!contentMoved_) return;
+  QPointer<DesktopUIControl> self(this);
   endPressReleasedElsewhere();
+  if (!self) return;
   // A press's hover stands until its release; a drag takes its step again
   // where the pointer rests.
   if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) {
@@ -942,11 +953,18 @@ bool DesktopUIControl::endPressReleasedElsewhere() {
   if (pressButton_ == Qt::NoButton || !pressTold_ || (QGuiApplication::mouseButtons() & pressButton_) ||
       QApplication::activePopupWidget())
     return false;
-  pressButton_ = Qt::NoButton;
-  pressTaken_ = false;
   returnMove_.reset();
   awaitsPointer_ = !hovered();
-  return true;
+  QPointer<DesktopUIControl> self(this);
+  losePress();
+  return self;
+}
+
+void DesktopUIControl::losePress() {
+  const bool taken = pressTaken_;
+  pressButton_ = Qt::NoButton;
+  pressTaken_ = false;
+  if (taken && !eventsEnded()) Barrier::Guard([this] { onPressLost(); });
 }
 
 void DesktopUIControl::pressMayHaveEnded() {
@@ -1015,11 +1033,8 @@ void DesktopUIControl::checkReach() {
   QPointer<DesktopUIControl> self(this);
   if (pressButton_ != Qt::NoButton) {
     // The press ends here: its release, wherever it comes, is no longer its.
-    const bool taken = pressTaken_;
-    pressButton_ = Qt::NoButton;
-    pressTaken_ = false;
     returnMove_.reset();
-    if (taken) Barrier::Guard([this] { onPressLost(); });
+    losePress();
     if (!self) return;
   }
   if ((disabled || hidden) && putsAwayOutOfReach_) Barrier::Guard([this] { onOutOfReach(); });

@@ -433,10 +433,14 @@ class DesktopUIControl : public QWidget, public ControlParent {
     (void)x;
     (void)y;
   }
-  // The press this control took has ended without its release: the control
-  // or a holder was disabled or hidden, or its window was deactivated, while
-  // the button was held (see "A press lost" above). The control takes its
-  // gesture back here, raising none of its events. Nothing by default.
+  // The press this control took has ended without its release reaching the
+  // control: the control or a holder was disabled or hidden, or its window
+  // was deactivated, while the button was held (see "A press lost" above);
+  // or a pop-up or modal window the press ran (a handler's menu or
+  // question) took the release, the press then ending as the pop-up closes
+  // or at the next press or plain move; or the release came before the press
+  // was taken. The control takes its gesture back here (a drag, a marker, a
+  // repeat, a pressed look), raising none of its events. Nothing by default.
   virtual void onPressLost() {}
   // The control, or a holder, was disabled or hidden (looked at as a lost
   // press is, whether a press was held or not), for a control that declared
@@ -629,6 +633,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // A press whose release went elsewhere (a pop-up took it, or a modal)
   // ends: its button is up and no pop-up is up. True when it ended one.
   bool endPressReleasedElsewhere();
+  // Ends the press being tracked, whose release did not reach the control,
+  // and tells the control (onPressLost) when it had taken it.
+  void losePress();
   // After the event that began a press (the press, its context menu): a
   // pop-up it ran to its close may have taken the release; the press then
   // ends and a move due is taken.

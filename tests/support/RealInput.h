@@ -40,6 +40,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace realinput {
 
@@ -266,6 +267,25 @@ inline void Chord(QWidget* w, int modifierKey, int key, const QString& text = {}
   KeyPress(w, modifierKey, Qt::NoModifier);
   Key(w, key, held, text);
   KeyRelease(w, modifierKey, held);
+}
+// A key typed with several modifiers held, as a hand does it: each
+// modifier key pressed (Control, Shift, Alt, in that order), the key, then
+// the modifiers let go in turn, so none is left held for what follows.
+inline void Stroke(QWidget* w, int key, Qt::KeyboardModifiers mods, const QString& text = {}) {
+  const std::pair<int, Qt::KeyboardModifier> order[] = {
+      {Qt::Key_Control, Qt::ControlModifier}, {Qt::Key_Shift, Qt::ShiftModifier}, {Qt::Key_Alt, Qt::AltModifier}};
+  Qt::KeyboardModifiers held;
+  for (const auto& [modifierKey, flag] : order)
+    if (mods & flag) {
+      KeyPress(w, modifierKey, held);
+      held |= flag;
+    }
+  Key(w, key, held, text);
+  for (int i = 2; i >= 0; --i)
+    if (held & order[i].second) {
+      KeyRelease(w, order[i].first, held);
+      held &= ~Qt::KeyboardModifiers(order[i].second);
+    }
 }
 // What the keyboard sends while a key is held past the desktop's
 // auto-repeat delay, `times` over, between the key's first press

@@ -1,7 +1,8 @@
 #pragma once
 // The drop marker of a row drag as the grid's picture shows it: a line in
 // the marker's colour across the whole grid with a white line right under
-// it, drawn over the top of the row the dragged row would go before.
+// it, drawn over the top of the row the dragged row would go before, or
+// under the last row for a drop after it.
 // Shared by the grid's own tests and those of its demonstration window.
 
 #include "controls/grid/KestovaGrid.h"
@@ -29,7 +30,8 @@ inline int MarkerLine(QWidget* grid, QRgb colour) {
   return -1;
 }
 
-// The index of the shown row whose top the marker's line lies on, or -1.
+// The index of the shown row whose top the marker's line lies on, the row
+// count when it lies on the last row's bottom, or -1.
 inline int64_t MarkerSlot(KestovaGrid* grid, QRgb colour) {
   const int line = MarkerLine(grid, colour);
   if (line < 0) return -1;
@@ -41,6 +43,11 @@ inline int64_t MarkerSlot(KestovaGrid* grid, QRgb colour) {
     if (!row->Bounds) continue;
     const double top = (row->Bounds->Top - first->Bounds->Top + double(grid->HeaderHeight())) * s;
     if (std::abs(std::trunc(top) - line) <= 1) return i;
+  }
+  const KestovaGrid::RowRef last = grid->GetRow(grid->RowCount() - 1);
+  if (last && last->Bounds) {
+    const double bottom = (last->Bounds->Bottom() - first->Bounds->Top + double(grid->HeaderHeight())) * s;
+    if (std::abs(std::trunc(bottom) - line) <= 1) return grid->RowCount();
   }
   return -1;
 }

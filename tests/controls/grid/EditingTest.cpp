@@ -6,8 +6,15 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QKeySequence>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 using namespace gridtest;
 
@@ -82,6 +89,91 @@ TEST_F(GridEditing, ControlReturnIsALineBreakAndNoCommit) {
   EXPECT_EQ(g->EditField()->Text(), "text\n");
   EXPECT_EQ(g->GetRow(1)->Value("w").ToString(), "text");
 }
+
+// The editor's undo with real keys: the line break of Control+Return is one
+// step of it, as a typed key is, and the edit can be undone back to the
+// cell's text and redone. After each key: the editor's text, and what it
+// and the grid reported (TextChanged, by the user or by code; the grid's
+// own edit events). Guards: typing undone, a selection replaced by the
+// break with the caret after it, and a Text set by the program, which has
+// no history behind it.
+struct UndoStep {
+  int key;
+  Qt::KeyboardModifiers modifiers;
+  const char* typed;
+  const char* text;  // the editor's text after the key
+  const char* told;  // what was reported for it
+};
+
+struct UndoCase {
+  const char* name;
+  const char* programText;  // set through Text once the edit began, or nullptr
+  std::vector<UndoStep> steps;
+};
+
+void PrintTo(const UndoCase& c, std::ostream* os) { *os << c.name; }
+
+class GridEditorUndo : public GridEditing, public ::testing::WithParamInterface<UndoCase> {};
+
+TEST_P(GridEditorUndo, TheEditorsUndoStepsThroughTheEdit) {
+  const UndoCase& c = GetParam();
+  GridProbe* g = Editable();
+  g->EditCell(1, 1);
+  fw::DesktopTextArea* editor = g->EditField();
+  ASSERT_TRUE(kestova::test::WaitFor([editor] { return editor->HasFocus(); }, 5000));
+  if (c.programText) editor->Text(QString::fromUtf8(c.programText));
+  std::string told;
+  editor->TextChanged.AddHandler([&] { told += editor->ChangedByUser() ? "user " : "code "; });
+  events.clear();
+  for (const UndoStep& step : c.steps) {
+    told.clear();
+    realinput::Stroke(g, step.key, step.modifiers, QString::fromUtf8(step.typed));
+    EXPECT_EQ(editor->Text().toStdString(), step.text) << "after " << QKeySequence(step.key | step.modifiers).toString().toStdString();
+    EXPECT_EQ(told, step.told) << "after " << QKeySequence(step.key | step.modifiers).toString().toStdString();
+  }
+  EXPECT_TRUE(events.empty()) << "the edit ended";
+  EXPECT_TRUE(g->IsEditingCell(g->GetRow(1), g->Column(1)));
+  EXPECT_EQ(g->GetRow(1)->Value("w").ToString(), "text");
+}
+
+constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier, kControl = Qt::ControlModifier,
+                                kRedo = Qt::ControlModifier | Qt::ShiftModifier;
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, GridEditorUndo,
+    ::testing::Values(
+        UndoCase{"TheLineBreakIsOneStep",
+                 nullptr,
+                 {{Qt::Key_A, kNone, "a", "a", "user "},
+                  {Qt::Key_B, kNone, "b", "ab", "user "},
+                  {Qt::Key_Return, kControl, "\r", "ab\n", "user "},
+                  {Qt::Key_Z, kControl, "\x1a", "ab", "user "},
+                  {Qt::Key_Z, kControl, "\x1a", "text", "user "},
+                  {Qt::Key_Z, kRedo, "\x1a", "ab", "user "},
+                  {Qt::Key_Z, kRedo, "\x1a", "ab\n", "user "}}},
+        UndoCase{"TypingUndone",
+                 nullptr,
+                 {{Qt::Key_A, kNone, "a", "a", "user "},
+                  {Qt::Key_B, kNone, "b", "ab", "user "},
+                  {Qt::Key_Z, kControl, "\x1a", "text", "user "}}},
+        UndoCase{"TheBreakInPlaceOfTheSelection",
+                 nullptr,
+                 {{Qt::Key_Home, kNone, "", "text", ""},
+                  {Qt::Key_Right, kNone, "", "text", ""},
+                  {Qt::Key_Right, Qt::ShiftModifier, "", "text", ""},
+                  {Qt::Key_Right, Qt::ShiftModifier, "", "text", ""},
+                  {Qt::Key_Return, kControl, "\r", "t\nt", "user "},
+                  {Qt::Key_Z, kNone, "z", "t\nzt", "user "},
+                  {Qt::Key_Z, kControl, "\x1a", "t\nt", "user "},
+                  {Qt::Key_Z, kControl, "\x1a", "text", "user "}}},
+        UndoCase{"AProgramsTextHasNoHistory",
+                 "set by code",
+                 {{Qt::Key_Z, kControl, "\x1a", "set by code", ""},
+                  {Qt::Key_End, kNone, "", "set by code", ""},
+                  {Qt::Key_Return, kControl, "\r", "set by code\n", "user "},
+                  {Qt::Key_Z, kControl, "\x1a", "set by code", "user "},
+                  {Qt::Key_Z, kControl, "\x1a", "set by code", ""}}}),
+    [](const ::testing::TestParamInfo<UndoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(GridEditing, EscapeAndAClickElsewhereCancel) {
   GridProbe* g = Editable();

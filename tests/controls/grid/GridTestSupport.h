@@ -67,7 +67,7 @@ class GridProbe : public KestovaGrid {
   using KestovaGrid::allChildren_;
   using KestovaGrid::getRectDictionary;
   using KestovaGrid::lastDragX_;
-  using KestovaGrid::mouseDownRow_;
+  using KestovaGrid::dragRow_;
   using KestovaGrid::mouseDownTime_;
   using KestovaGrid::onDoublePressed;
   using KestovaGrid::onKeyDown;

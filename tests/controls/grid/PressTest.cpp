@@ -58,7 +58,7 @@ TEST_F(GridInput, CellClickTrueStopsTheGridAfterOneRowClick) {
   EXPECT_TRUE(g->onMouseDown(At(2).x(), At(2).y()));
   EXPECT_EQ(log, (Events{"RowClick 2", "CellClick 2 v"}));
   EXPECT_TRUE(g->SelectedRows().empty());
-  EXPECT_EQ(g->mouseDownRow_, -1);
+  EXPECT_FALSE(g->dragRow_);
   EXPECT_EQ(g->CursorIndex(), 2);
   EXPECT_GE(g->repaints, 1);
 }
@@ -72,7 +72,7 @@ TEST_F(GridInput, SinglePressOnTheSelectedRowDoesNothingMoreAndStartsNoDrag) {
   g->ForgetCounts();
   EXPECT_TRUE(g->onMouseDown(At(1, 150).x(), At(1).y()));
   EXPECT_EQ(log, (Events{"RowClick 1", "CellClick 1 w"}));
-  EXPECT_EQ(g->mouseDownRow_, -1);
+  EXPECT_FALSE(g->dragRow_);
   EXPECT_EQ(g->repaints, 0);
   EXPECT_EQ(Selected(g), (std::vector<int64_t>{1}));
   // A press on another row replaces the selection; RowClick again after it.
@@ -80,9 +80,9 @@ TEST_F(GridInput, SinglePressOnTheSelectedRowDoesNothingMoreAndStartsNoDrag) {
   testinput::Press(g, At(3));
   EXPECT_EQ(log, (Events{"RowClick 3", "CellClick 3 v", "SelectionChanged", "RowClick 3"}));
   EXPECT_EQ(Selected(g), (std::vector<int64_t>{3}));
-  EXPECT_EQ(g->mouseDownRow_, 3);
+  EXPECT_EQ(g->dragRow_.Get(), g->GetRow(3));
   testinput::Release(g, At(3));
-  EXPECT_EQ(g->mouseDownRow_, -1);
+  EXPECT_FALSE(g->dragRow_);
 }
 
 struct MultipleCase {
@@ -306,7 +306,7 @@ TEST_P(GridRowDrag, DropsTheRowWhereTheHitTestPointsAfterTheHold) {
   EXPECT_EQ(Order(*g), c.order);
   EXPECT_EQ(log, c.drop.empty() ? Events{} : Events{c.drop});
   EXPECT_EQ(g->rowDragPosition_, -1);
-  EXPECT_EQ(g->mouseDownRow_, -1);
+  EXPECT_FALSE(g->dragRow_);
   // A release that moves nothing puts the standard pointer back.
   if (c.drop.empty()) {
     EXPECT_EQ(g->MouseCursor(), System::Cursors::StandardPointer());
@@ -318,7 +318,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DragCase{"ToAnotherRow", 1, 30 + 24 * 3 + 12, true, {"0", "2", "1", "3", "4"}, "RowDrop 1 2"},
                       DragCase{"BeforeTheHold", 1, 30 + 24 * 3 + 12, false, {"0", "1", "2", "3", "4"}, ""},
                       DragCase{"OnItself", 2, 30 + 24 * 2 + 5, true, {"0", "1", "2", "3", "4"}, ""},
-                      DragCase{"BelowTheLast", 1, 280, true, {"0", "2", "3", "1", "4"}, "RowDrop 1 3"},
+                      DragCase{"BelowTheLast", 1, 280, true, {"0", "2", "3", "4", "1"}, "RowDrop 1 4"},
                       DragCase{"AboveTheFirst", 3, 10, true, {"3", "0", "1", "2", "4"}, "RowDrop 3 0"}),
     [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
 

@@ -1,8 +1,9 @@
 // A row dragged with real presses on a shown grid lands where the drop
 // marker stands while the button is held (read from the grid's picture):
-// before the row the marker is drawn over, dragged down or up, below the
-// last row, onto the row after its own and onto itself, and RowDrop names
-// the place it landed. The wheel turned with the button down moves the
+// before the row the marker is drawn over, dragged down or up, onto the
+// last row, onto the row after its own and onto itself; below the last
+// row's bottom edge the marker stands under the last row and the row lands
+// last. RowDrop names the place it landed. The wheel turned with the button down moves the
 // marker with the rows: released with no move, the row lands where the
 // marker now stands.
 
@@ -67,9 +68,10 @@ class GridDrop : public kestova::test::ControlTest {
 
 struct DropCase {
   const char* name;
+  int rows;
   int from;
-  double toRow;     // where the pointer rests, in rows from the first (8 is below the last)
-  int64_t marker;   // the row the marker is drawn over
+  double toRow;     // where the pointer rests, in rows from the first (rows is below the last)
+  int64_t marker;   // the row the marker is drawn over (rows: under the last)
   int64_t landed;   // the dragged row's index after the release
   const char* drop; // RowDrop, or "" for none
   const char* order;
@@ -81,7 +83,7 @@ class GridDropAtTheMarker : public GridDrop, public ::testing::WithParamInterfac
 
 TEST_P(GridDropAtTheMarker, TheRowLandsWhereTheMarkerStood) {
   const DropCase& c = GetParam();
-  Opened();
+  Opened(c.rows);
   const KestovaGrid::RowRef dragged = grid->GetRow(c.from);
   const QPointF to = At(c.toRow);
   Hold(c.from, to);
@@ -91,8 +93,11 @@ TEST_P(GridDropAtTheMarker, TheRowLandsWhereTheMarkerStood) {
   realinput::Release(grid, to);
   settleDrop();
   EXPECT_EQ(grid->GetRowIndex(dragged), c.landed);
-  // The row the marker was drawn over comes right after the dragged row.
-  if (under != dragged) {
+  // The row the marker was drawn over comes right after the dragged row;
+  // a marker under the last row leaves the dragged row last.
+  if (!under) {
+    EXPECT_EQ(grid->GetRowIndex(dragged), grid->RowCount() - 1);
+  } else if (under != dragged) {
     EXPECT_EQ(grid->GetRowIndex(under), grid->GetRowIndex(dragged) + 1);
   }
   EXPECT_EQ(drops, std::string(c.drop).empty() ? std::vector<std::string>{} : std::vector<std::string>{c.drop});
@@ -102,14 +107,20 @@ TEST_P(GridDropAtTheMarker, TheRowLandsWhereTheMarkerStood) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GridDropAtTheMarker,
-    ::testing::Values(DropCase{"DownByTwo", 1, 3, 3, 2, "1 -> 2", "0 2 1 3 4 5 6 7"},
-                      DropCase{"DownToTheLastRow", 2, 7, 7, 6, "2 -> 6", "0 1 3 4 5 6 2 7"},
-                      DropCase{"BelowTheLastRow", 1, 9.5, 7, 6, "1 -> 6", "0 2 3 4 5 6 1 7"},
-                      DropCase{"UpByTwo", 5, 3, 3, 3, "5 -> 3", "0 1 2 5 3 4 6 7"},
-                      DropCase{"UpAboveTheFirstRow", 4, -1, 0, 0, "4 -> 0", "4 0 1 2 3 5 6 7"},
+    ::testing::Values(DropCase{"DownByTwo", 8, 1, 3, 3, 2, "1 -> 2", "0 2 1 3 4 5 6 7"},
+                      DropCase{"DownToTheLastRow", 8, 2, 7, 7, 6, "2 -> 6", "0 1 3 4 5 6 2 7"},
+                      DropCase{"BelowTheLastRow", 8, 1, 9.5, 8, 7, "1 -> 7", "0 2 3 4 5 6 7 1"},
+                      DropCase{"BelowTheLastOfFive", 5, 1, 6, 5, 4, "1 -> 4", "0 2 3 4 1"},
+                      DropCase{"BelowTheLastOfThree", 3, 0, 3.5, 3, 2, "0 -> 2", "1 2 0"},
+                      // The last row's bottom edge is the last row's; a point below it is not.
+                      DropCase{"OnTheLastRowsBottomEdge", 8, 1, 7.5, 7, 6, "1 -> 6", "0 2 3 4 5 6 1 7"},
+                      DropCase{"JustBelowTheLastRowsBottomEdge", 8, 1, 7.55, 8, 7, "1 -> 7", "0 2 3 4 5 6 7 1"},
+                      DropCase{"UpByTwo", 8, 5, 3, 3, 3, "5 -> 3", "0 1 2 5 3 4 6 7"},
+                      DropCase{"UpAboveTheFirstRow", 8, 4, -1, 0, 0, "4 -> 0", "4 0 1 2 3 5 6 7"},
                       // The marker right under the row's own place: it stays.
-                      DropCase{"OntoTheNextRow", 2, 3, 3, 2, "", "0 1 2 3 4 5 6 7"},
-                      DropCase{"OntoItself", 2, 2.2, 2, 2, "", "0 1 2 3 4 5 6 7"}),
+                      DropCase{"OntoTheNextRow", 8, 2, 3, 3, 2, "", "0 1 2 3 4 5 6 7"},
+                      DropCase{"OntoItself", 8, 2, 2.2, 2, 2, "", "0 1 2 3 4 5 6 7"},
+                      DropCase{"TheLastRowBelowItself", 8, 7, 9.5, 8, 7, "", "0 1 2 3 4 5 6 7"}),
     [](const ::testing::TestParamInfo<DropCase>& info) { return std::string(info.param.name); });
 
 // Held over a row, the wheel turned with the button down: the rows move

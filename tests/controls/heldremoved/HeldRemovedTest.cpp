@@ -9,6 +9,7 @@
 // are the same gestures with nothing changed, and handlers that remove and
 // answer True. Then the styled list box's refused drag entry.
 
+#include "controls/grid/KestovaGrid.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/tasklist/KestovaTaskListItemEdit.h"
 #include "controls/menus/KestovaDrillMenu.h"
@@ -17,8 +18,11 @@
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
+#include "controls/thumblist/KestovaThumbList.h"
+#include "controls/thumblist/KestovaThumbListItem.h"
 #include "framework/core/Color.h"
 #include "framework/ui/DragItem.h"
+#include "tests/controls/grid/DropMarker.h"
 #include "tests/controls/stillhover/StillHoverSubjects.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Drops.h"
@@ -362,6 +366,61 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     return Joined(raised) + " cells" + cells + " / values" + values;
   }
 
+  // ---- The grid: rows "0" to "7" of 24 points under a header of 30 ------------------------
+  KestovaGrid* grid = nullptr;
+  void Grid() {
+    grid = Add<KestovaGrid>(10, 10, 400, 300);
+    grid->HasScrollbars(false);
+    grid->DragReorderRows(true);
+    grid->AddColumn(fw::New<KestovaGridColumn>(QStringLiteral("v"), QStringLiteral("v"), QStringLiteral("100")));
+    for (int i = 0; i < 8; ++i) {
+      auto row = fw::New<KestovaGridRow>(nullptr, -1);
+      row->Value(QStringLiteral("v"), i);
+      grid->AddRow(row);
+    }
+    grid->RowDrop = [this](int64_t from, int64_t to) {
+      raised.push_back("RowDrop " + std::to_string(from) + " -> " + std::to_string(to));
+    };
+    Show();
+  }
+  // The middle of the row shown i rows below the header.
+  static QPointF GridRowPoint(double i) { return {50, 30 + 24 * i + 12}; }
+  // The rows' values, and the row the marker stands over as the picture
+  // shows it while the button is held ("none" without one).
+  std::string GridHolds(int64_t marker) const {
+    std::string values;
+    for (int64_t i = 0; i < grid->RowCount(); ++i)
+      values += (values.empty() ? "" : " ") + grid->GetRow(i)->Value(QStringLiteral("v")).ToString().toStdString();
+    return Joined(raised) + " " + values + " / marker " + (marker < 0 ? std::string("none") : std::to_string(marker));
+  }
+
+  // ---- The thumbnail list: one column of "T0" to "T5", reordering on ---------------------
+  KestovaThumbList* thumbs = nullptr;
+  void Thumbs() {
+    thumbs = Add<KestovaThumbList>(10, 10, 150, 700);
+    thumbs->Type(KestovaThumbList::Types::Vertical);
+    thumbs->AllowReorder(true);
+    for (int i = 0; i < 6; ++i) {
+      auto picture = fw::New<fw::Picture>(4, 4);
+      picture->Graphics().DrawingColor(fw::Color::RGB(200, 0, 0));
+      picture->Graphics().FillRectangle(0, 0, 4, 4);
+      thumbs->Add(fw::New<KestovaThumbListItem>(picture, QStringLiteral("T%1").arg(i)));
+    }
+    thumbs->ItemReordered.AddHandler([this](const KestovaThumbList::ItemRef& item, int64_t from, int64_t to) {
+      raised.push_back("ItemReordered " + Str(item->Text()) + " " + std::to_string(from) + " -> " + std::to_string(to));
+    });
+    Show();
+  }
+  QPointF ThumbPoint(int64_t i, double down) const {
+    const fw::Rect& b = *thumbs->ItemAt(i)->bounds;
+    return {b.Left + b.Width / 2, b.Top + b.Height * down};
+  }
+  std::string ThumbsHold() const {
+    std::string texts;
+    for (int64_t i = 0; i <= thumbs->LastIndex(); ++i) texts += (texts.empty() ? "" : " ") + Str(thumbs->ItemAt(i)->Text());
+    return Joined(raised) + " " + texts;
+  }
+
   // ---- The gestures of the table, each with the program's change (none
   // for the guards) while the press is held or inside the handler.
   using Change = std::function<void(HeldRemoved&)>;
@@ -375,6 +434,41 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
   }
   std::function<void()> Bound(const Change& change) {
     return change ? std::function<void()>([this, change] { change(*this); }) : nullptr;
+  }
+  // Row `from` pressed, held past the grid's wait and dragged onto row 2's
+  // middle (the marker over its top), the change made while it is held, the
+  // marker read, the release there.
+  std::string GridDragHeld(int from, const Change& change) {
+    Grid();
+    const QPointF p = GridRowPoint(from), to = GridRowPoint(2);
+    MoveOnto(grid, p);
+    realinput::Press(grid, p);
+    clock_.Advance(1000);
+    realinput::MoveInSteps(grid, p, to);
+    Settle();
+    EXPECT_EQ(gridtest::MarkerSlot(grid, 0x000000), 2);
+    if (change) change(*this);
+    Settle();
+    const int64_t marker = gridtest::MarkerSlot(grid, 0x000000);
+    realinput::Release(grid, to);
+    Settle();
+    EXPECT_EQ(gridtest::MarkerLine(grid, 0x000000), -1) << "the marker outlived the release";
+    return GridHolds(marker);
+  }
+  // Item `from` pressed and dragged into item 1's upper quarter (the drop
+  // before it), the change made while it is held, the release there.
+  std::string ThumbDragHeld(int64_t from, const Change& change) {
+    Thumbs();
+    const QPointF p = ThumbPoint(from, 0.5), to = ThumbPoint(1, 0.25);
+    MoveOnto(thumbs, p);
+    realinput::Press(thumbs, p);
+    realinput::MoveInSteps(thumbs, p, to);
+    Settle();
+    if (change) change(*this);
+    Settle();
+    realinput::Release(thumbs, to);
+    Settle();
+    return ThumbsHold();
   }
   // Card 3's check box.
   std::string TaskCheckHeld(const Change& change) {
@@ -658,6 +752,78 @@ const HeldCase kCases[] = {
      "[] R0 R1 R2 R3 R4 / selected"},
     {"TreeViewDragNothingChanged", [](HeldRemoved& t) { return t.TreeDragHeld(nullptr); },
      "[NodeDrop R1] R0 R2 R3 R1 R4 / selected"},
+
+    // ---- A grid row drag (the last of eight up to row 2, or row 5 up) whose
+    // rows go meanwhile: the pressed row moves from where it stands, the
+    // marker where the pointer rests, nothing once the row itself is gone.
+    {"GridDragTwoRowsRemovedAbove",
+     [](HeldRemoved& t) {
+       return t.GridDragHeld(7, [](HeldRemoved& t) {
+         t.grid->RemoveRow(int64_t(0));
+         t.grid->RemoveRow(int64_t(0));
+       });
+     },
+     "[RowDrop 5 -> 2] 2 3 7 4 5 6 / marker 2"},
+    {"GridDragTwoRowsRemovedBetween",
+     [](HeldRemoved& t) {
+       return t.GridDragHeld(7, [](HeldRemoved& t) {
+         t.grid->RemoveRow(int64_t(3));
+         t.grid->RemoveRow(int64_t(3));
+       });
+     },
+     "[RowDrop 5 -> 2] 0 1 7 2 5 6 / marker 2"},
+    {"GridDragTwoRowsRemovedBelow",
+     [](HeldRemoved& t) {
+       return t.GridDragHeld(5, [](HeldRemoved& t) {
+         t.grid->RemoveRow(int64_t(6));
+         t.grid->RemoveRow(int64_t(6));
+       });
+     },
+     "[RowDrop 5 -> 2] 0 1 5 2 3 4 / marker 2"},
+    {"GridDragTheDraggedRowRemoved",
+     [](HeldRemoved& t) { return t.GridDragHeld(7, [](HeldRemoved& t) { t.grid->RemoveRow(int64_t(7)); }); },
+     "[] 0 1 2 3 4 5 6 / marker none"},
+    {"GridDragTheDraggedRowAndOneAboveRemoved",
+     [](HeldRemoved& t) {
+       return t.GridDragHeld(7, [](HeldRemoved& t) {
+         t.grid->RemoveRow(int64_t(7));
+         t.grid->RemoveRow(int64_t(0));
+       });
+     },
+     "[] 1 2 3 4 5 6 / marker none"},
+    {"GridDragNothingChanged", [](HeldRemoved& t) { return t.GridDragHeld(7, nullptr); },
+     "[RowDrop 7 -> 2] 0 1 7 2 3 4 5 6 / marker 2"},
+
+    // ---- The same for a thumbnail drag (T5, or T3, into T1's upper quarter).
+    {"ThumbListDragTwoItemsRemovedAbove",
+     [](HeldRemoved& t) {
+       return t.ThumbDragHeld(5, [](HeldRemoved& t) {
+         t.thumbs->RemoveAt(0);
+         t.thumbs->RemoveAt(0);
+       });
+     },
+     "[ItemReordered T5 3 -> 1] T2 T5 T3 T4"},
+    {"ThumbListDragTwoItemsRemovedBetween",
+     [](HeldRemoved& t) {
+       return t.ThumbDragHeld(5, [](HeldRemoved& t) {
+         t.thumbs->RemoveAt(2);
+         t.thumbs->RemoveAt(2);
+       });
+     },
+     "[ItemReordered T5 3 -> 1] T0 T5 T1 T4"},
+    {"ThumbListDragTwoItemsRemovedBelow",
+     [](HeldRemoved& t) {
+       return t.ThumbDragHeld(3, [](HeldRemoved& t) {
+         t.thumbs->RemoveAt(4);
+         t.thumbs->RemoveAt(4);
+       });
+     },
+     "[ItemReordered T3 3 -> 1] T0 T3 T1 T2"},
+    {"ThumbListDragTheDraggedItemRemoved",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(5, [](HeldRemoved& t) { t.thumbs->RemoveAt(5); }); },
+     "[] T0 T1 T2 T3 T4"},
+    {"ThumbListDragNothingChanged", [](HeldRemoved& t) { return t.ThumbDragHeld(5, nullptr); },
+     "[ItemReordered T5 5 -> 1] T0 T5 T1 T2 T3 T4"},
 
     // ---- The tab bar's close, its handlers changing the tabs.
     {"TabBarCloseHandlerRemovesTheTabAndAnswersFalse",

@@ -22,6 +22,7 @@
 #include "framework/ui/MessageDialog.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/Text.h"
+#include "tests/controls/grid/DrawnSelection.h"
 #include "tests/controls/grid/DropMarker.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/FakeClock.h"
@@ -29,11 +30,14 @@
 #include "tests/support/LocalZone.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -478,6 +482,72 @@ TEST_F(GridWindow, AnXCellAnsweredYesLeavesTheRemovedRowOutOfEverySelection) {
   EXPECT_EQ(frozen->SelectedRows(), std::vector<RowRef>{fifth});
 }
 
+// A row selected, another row's X cell (or colour cell) pressed with the
+// real question (or colour dialog) up, the release let go while it is up
+// and "No" (or Cancel) clicked: both grids draw the pressed row selected,
+// and after Down both draw the next row alone.
+struct QuestionCase {
+  const char* name;
+  const char* cell;
+  const char* button;  // what is clicked in the dialog
+};
+
+void PrintTo(const QuestionCase& c, std::ostream* os) { *os << c.name; }
+
+class GridWindowQuestion : public GridWindow, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(GridWindowQuestion, BothGridsDrawTheSelectionAsItStandsThenDownMovesIt) {
+  const QuestionCase& c = GetParam();
+  uniformRows();
+  fw::MessageDialog::SetAnswerer(nullptr);
+  fw::SetColorDialogAnswerer(nullptr);
+  const fw::Color highlight = fw::Color::HighlightColor();
+  const QRgb selected = qRgb(highlight.Red(), highlight.Green(), highlight.Blue());
+  realinput::Click(demo, cell(demo, 5, QStringLiteral("name2")));
+  settle();
+  ASSERT_EQ(gridtest::DrawnIn(demo, selected), std::vector<int64_t>{5});
+  ASSERT_EQ(gridtest::DrawnIn(frozen, selected), std::vector<int64_t>{5});
+
+  const QPointF pressed = cell(demo, 1, QString::fromLatin1(c.cell));
+  bool answered = false;
+  QTimer* poll = new QTimer(w);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [&, poll] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog || !dialog->isVisible()) return;
+    poll->stop();
+    poll->deleteLater();
+    realinput::Release(demo, pressed);  // the dialog's window has it
+    for (QAbstractButton* b : dialog->findChildren<QAbstractButton*>())
+      if (b->isVisible() && b->text().remove(QLatin1Char('&')) == QLatin1String(c.button)) {
+        realinput::Click(b, QPointF(b->width() / 2.0, b->height() / 2.0));
+        answered = true;
+        break;
+      }
+  });
+  poll->start();
+  realinput::Move(demo, pressed);
+  realinput::Press(demo, pressed);
+  settle();
+  ASSERT_TRUE(answered) << "no dialog with " << c.button;
+  ASSERT_EQ(demo->RowCount(), 51);
+  EXPECT_EQ(gridtest::DrawnIn(demo, selected), std::vector<int64_t>{1});
+  EXPECT_EQ(gridtest::DrawnIn(frozen, selected), std::vector<int64_t>{1});
+
+  if (!demo->HasFocus()) realinput::Activate(demo);
+  ASSERT_TRUE(kestova::test::WaitFor([this] { return demo->HasFocus(); }, 5000));
+  realinput::Key(demo, Qt::Key_Down);
+  settle();
+  EXPECT_EQ(demo->SelectedRows(), std::vector<RowRef>{demo->GetRow(2)});
+  EXPECT_EQ(gridtest::DrawnIn(demo, selected), std::vector<int64_t>{2});
+  EXPECT_EQ(gridtest::DrawnIn(frozen, selected), std::vector<int64_t>{2});
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, GridWindowQuestion,
+                         ::testing::Values(QuestionCase{"RemoveRowAnsweredNo", "remove", "No"},
+                                           QuestionCase{"ColourDialogCancelled", "color", "Cancel"}),
+                         [](const ::testing::TestParamInfo<QuestionCase>& info) { return std::string(info.param.name); });
+
 // Mended: the frozen grid loses the same row object, not the row at the
 // main grid's index of it.
 TEST_F(GridWindow, RemovingARowOnlyTheMainGridHoldsLeavesTheFrozenGridAlone) {
@@ -599,6 +669,45 @@ INSTANTIATE_TEST_SUITE_P(Cases, GridDrag,
                                            DragCase{"DownInTheFrozenGrid", true, 3, 7, 6},
                                            DragCase{"UpInTheFrozenGrid", true, 7, 3, 3}),
                          [](const ::testing::TestParamInfo<DragCase>& info) { return std::string(info.param.name); });
+
+// Scrolled to the end, a row dragged below the last row's bottom edge: the
+// marker stands under the last row, and the row lands last in both grids.
+class GridDragBelowTheLast : public GridWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(GridDragBelowTheLast, TheRowLandsLastInBothGrids) {
+  const bool fromFrozen = GetParam();
+  uniformRows();
+  demo->ScrollPositionY(45);
+  settle();
+  KestovaGrid* g = fromFrozen ? frozen : demo;
+  ASSERT_EQ(g->ScrollPositionY(), 45);
+  const QString id = fromFrozen ? QStringLiteral("num") : QStringLiteral("name2");
+  const int64_t last = demo->RowCount() - 1;
+  const RowRef moved = demo->GetRow(47);
+  const fw::Color highlight = fw::Color::HighlightColor();
+  const QRgb marker = qRgb(highlight.Red(), highlight.Green(), highlight.Blue());
+  const QPointF from = cell(g, 47, id), below = cell(g, last, id) + QPointF(0, 40);
+  ASSERT_LT(below.y(), g->Height()) << "no room below the last row";
+  std::vector<std::string> drops;
+  g->RowDrop.AddHandler([&](int64_t a, int64_t b) { drops.push_back(std::to_string(a) + " -> " + std::to_string(b)); });
+  realinput::Move(g, from);
+  realinput::Press(g, from);
+  clock_.Advance(1000);
+  realinput::MoveInSteps(g, from, below);
+  settle();
+  ASSERT_EQ(gridtest::MarkerSlot(g, marker), last + 1) << "the marker is not drawn under the last row";
+  realinput::Release(g, below);
+  settle();
+  EXPECT_EQ(drops, std::vector<std::string>{"47 -> " + std::to_string(last)});
+  EXPECT_EQ(demo->GetRowIndex(moved), last);
+  EXPECT_EQ(frozen->GetRowIndex(moved), last);
+  EXPECT_EQ(numbers(frozen), numbers(demo));
+}
+
+INSTANTIATE_TEST_SUITE_P(Grids, GridDragBelowTheLast, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "TheFrozenGrid" : "TheMainGrid");
+                         });
 
 // Mended: a drag from a row the frozen grid does not have moves nothing there.
 TEST_F(GridWindow, ADragFromANewRowMovesNothingInTheFrozenGrid) {
@@ -1091,6 +1200,42 @@ TEST_P(GridWindowMenuBar, TheKeysComeBackAfterTheMenu) {
   if (c.typist == Typist::CellEdit) {
     EXPECT_TRUE(demo->EditingColumn()) << "the edit goes on";
   }
+}
+
+// Under the program's bar: "ab" typed into a cell's editor, Control+Return,
+// then Edit > Undo chosen twice takes the line break and then the typing
+// back to the cell's text; the redo key brings them again, and Return
+// commits what the editor holds.
+TEST_F(GridWindow, TheEditMenusUndoStepsBackThroughALineBreakInACellEdit) {
+  w->MenuBar(MainMenuBar::Instance());
+  ASSERT_TRUE(demotest::ShowActive(w));
+  uniformRows();
+  const RowRef row = demo->GetRow(2);
+  const QString before = row->Value(QStringLiteral("name")).ToString();
+  realinput::DoubleClick(demo, cell(demo, 2, QStringLiteral("name")));
+  settle();
+  ASSERT_TRUE(demo->EditingColumn()) << "the cell edit began";
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_NE(editor, nullptr);
+  std::vector<std::string> ended;
+  demo->EditCommitted.AddHandler([&](const RowRef&, const ColumnRef&) { ended.push_back("EditCommitted"); });
+  demo->EditCanceled.AddHandler([&](const RowRef&, const ColumnRef&) { ended.push_back("EditCanceled"); });
+  realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+  realinput::Key(w, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+  realinput::Stroke(w, Qt::Key_Return, Qt::ControlModifier, QStringLiteral("\r"));
+  EXPECT_EQ(TextOf(editor), "ab\n");
+  EXPECT_EQ(menubar::Take(editor, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Undo")), "");
+  EXPECT_EQ(TextOf(editor), "ab");
+  EXPECT_EQ(menubar::Take(editor, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Undo")), "");
+  EXPECT_EQ(TextOf(editor), before);
+  realinput::Stroke(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
+  EXPECT_EQ(TextOf(editor), "ab");
+  realinput::Stroke(w, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, QStringLiteral("\x1a"));
+  EXPECT_EQ(TextOf(editor), "ab\n");
+  EXPECT_TRUE(ended.empty()) << "the edit ended";
+  realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  EXPECT_EQ(ended, std::vector<std::string>{"EditCommitted"});
+  EXPECT_EQ(row->Value(QStringLiteral("name")).ToString(), "ab\n");
 }
 
 std::vector<BarCase> barCases() {

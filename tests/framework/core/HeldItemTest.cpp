@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -77,6 +78,60 @@ TEST(HeldItem, ALookWhereItStoodGivesTheWalksAnswer) {
   expectSameEverywhere();
   EXPECT_EQ(held.IndexIn(list, 2), -1);
   EXPECT_EQ(fw::HeldItem<ThingRef>().IndexIn(list, 0), -1);
+}
+
+// The place given with the item, or last found, is only where the search
+// starts: after every change the answer is the walk's, whatever place was
+// given, also one past the end or before the start.
+struct PlaceCase {
+  const char* name;
+  int64_t given;  // the place handed over with item 2 of 0 .. 5
+  void (*change)(std::vector<ThingRef>& list);
+  int64_t expected;
+};
+
+class HeldItemPlace : public ::testing::TestWithParam<PlaceCase> {};
+
+TEST_P(HeldItemPlace, AnswersWhereTheItemStandsNow) {
+  const PlaceCase& c = GetParam();
+  std::vector<ThingRef> list = Things(6);
+  const ThingRef item = list[2];
+  const fw::HeldItem<ThingRef> held(item, c.given);
+  c.change(list);
+  const auto walk = std::find(list.begin(), list.end(), item);
+  const int64_t truth = walk == list.end() ? -1 : int64_t(walk - list.begin());
+  ASSERT_EQ(truth, c.expected);
+  EXPECT_EQ(held.IndexIn(list), truth);
+  // Asked again, from the place it found: the same answer.
+  EXPECT_EQ(held.IndexIn(list), truth);
+  EXPECT_EQ(held.In(list), truth >= 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, HeldItemPlace,
+    ::testing::Values(
+        PlaceCase{"Unmoved", 2, [](std::vector<ThingRef>&) {}, 2},
+        PlaceCase{"WrongPlaceGiven", 4, [](std::vector<ThingRef>&) {}, 2},
+        PlaceCase{"PlacePastTheEnd", 6, [](std::vector<ThingRef>&) {}, 2},
+        PlaceCase{"NegativePlace", -5, [](std::vector<ThingRef>&) {}, 2},
+        PlaceCase{"RemovedAbove", 2, [](std::vector<ThingRef>& l) { l.erase(l.begin(), l.begin() + 2); }, 0},
+        PlaceCase{"RemovedBelow", 2, [](std::vector<ThingRef>& l) { l.erase(l.begin() + 3, l.end()); }, 2},
+        PlaceCase{"InsertedAbove", 2, [](std::vector<ThingRef>& l) { l.insert(l.begin(), fw::New<Thing>(9)); }, 3},
+        PlaceCase{"Reversed", 2, [](std::vector<ThingRef>& l) { std::reverse(l.begin(), l.end()); }, 3},
+        PlaceCase{"ItsPlaceTakenByAnother", 2, [](std::vector<ThingRef>& l) { l[2] = fw::New<Thing>(9); }, -1},
+        PlaceCase{"Removed", 2, [](std::vector<ThingRef>& l) { l.erase(l.begin() + 2); }, -1},
+        PlaceCase{"Emptied", 2, [](std::vector<ThingRef>& l) { l.clear(); }, -1}),
+    [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+TEST(HeldItem, FollowsTheOccurrenceItWasFoundAtOfAnItemListedTwice) {
+  std::vector<ThingRef> list = Things(4);
+  list.push_back(list[1]);  // the same item again, at 4
+  const fw::HeldItem<ThingRef> second(list[1], 4), first(list[1]);
+  EXPECT_EQ(second.IndexIn(list), 4);
+  EXPECT_EQ(first.IndexIn(list), 1);
+  // Its place there gone, the first place it has.
+  list.pop_back();
+  EXPECT_EQ(second.IndexIn(list), 1);
 }
 
 TEST(HeldItem, AsksAContainerThatIsNotOneList) {

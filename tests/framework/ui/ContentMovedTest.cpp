@@ -7,7 +7,9 @@
 // deleted; a plain move first takes its place. While a press it took is
 // held, a control that drags takes its drag step again where the pointer
 // rests. A press whose release a pop-up took ends as the pop-up closes, and
-// the move is taken where the pointer rests, once back over the control.
+// the move is taken where the pointer rests, once back over the control;
+// the control that took that press is told it lost it (onPressLost: "L"),
+// as it is of one whose release came before MouseDown returned.
 
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
@@ -30,10 +32,15 @@ class Moved : public fw::DesktopCanvas {
   using fw::DesktopCanvas::HandleWhileDisabled;
   // A control that drags: its drag step taken again where the pointer rests.
   bool drags = false;
+  // Written "L " when a press it took is lost.
+  std::string* lost = nullptr;
 
  protected:
   void onPointerRestsHeld(double x, double y) override {
     if (drags) onMouseDrag(x, y);
+  }
+  void onPressLost() override {
+    if (lost) *lost += "L ";
   }
 };
 
@@ -81,6 +88,7 @@ TEST_P(ContentMovedTest, HearsAMoveWhereThePointerRests) {
   s.a = Place<Moved>(20, 20, 200, 200);
   Open();
   s.window = window_;
+  s.a->lost = &s.heard;
   s.a->MouseMove = [&s](double x, double y) { s.heard += "M" + std::to_string(int(x)) + "," + std::to_string(int(y)) + " "; };
   s.a->MouseDown = [&s](double, double) {
     s.heard += "D ";
@@ -215,10 +223,75 @@ INSTANTIATE_TEST_SUITE_P(
                });
                realinput::Press(s.window, QPointF(60, 60), Qt::RightButton);
                Settle();
-               EXPECT_EQ(s.heard, "D ") << "before the pointer is back";
+               EXPECT_EQ(s.heard, "D L ") << "before the pointer is back";
                realinput::ShownUnderThePointer(s.window, QPointF(60, 60));
              },
-             "D M40,40 "},
+             "D L M40,40 "},
+        // A left press whose MouseDown pops a menu up, which takes its
+        // release: the control is told it lost the press once the menu
+        // closed, and the move comes as the pointer is back.
+        Case{"APressWhoseReleaseAPopUpTookIsLost",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->MouseDown = [&s](double, double) {
+                 s.heard += "D ";
+                 testmenu::WhenMenuIsUp(s.window, [&s](QMenu* menu) {
+                   const QPoint at = menu->mapFromGlobal(s.window->mapToGlobal(QPoint(60, 60)));
+                   realinput::Release(menu, QPointF(at));
+                   testmenu::EscapeMenu(menu);
+                 });
+                 auto base = fw::New<fw::DesktopMenuItem>();
+                 base->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
+                 base->PopUp();
+                 s.heard += "P ";
+                 return true;
+               };
+               realinput::Press(s.window, QPointF(60, 60));
+               Settle();
+               realinput::ShownUnderThePointer(s.window, QPointF(60, 60));
+               realinput::Move(s.window, QPointF(61, 61));
+             },
+             "D P L M41,41 "},
+        Case{"NoLossForAPressNotTaken",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->MouseDown = [&s](double, double) {
+                 s.heard += "D ";
+                 testmenu::WhenMenuIsUp(s.window, [&s](QMenu* menu) {
+                   const QPoint at = menu->mapFromGlobal(s.window->mapToGlobal(QPoint(60, 60)));
+                   realinput::Release(menu, QPointF(at));
+                   testmenu::EscapeMenu(menu);
+                 });
+                 auto base = fw::New<fw::DesktopMenuItem>();
+                 base->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
+                 base->PopUp();
+                 return false;
+               };
+               realinput::Press(s.window, QPointF(60, 60));
+               Settle();
+               realinput::ShownUnderThePointer(s.window, QPointF(60, 60));
+               realinput::Move(s.window, QPointF(61, 61));
+             },
+             "D M41,41 "},
+        Case{"NoLossForAReleaseThatCame",
+             [](kestova::test::ControlTest&, Scene& s) {
+               realinput::Press(s.window, QPointF(60, 60));
+               realinput::Release(s.window, QPointF(60, 60));
+               realinput::Press(s.window, QPointF(60, 60));
+               realinput::Release(s.window, QPointF(60, 60));
+             },
+             "D U D U "},
+        // The release while MouseDown still runs (a handler that runs the
+        // event loop) reaches no MouseUp: the press is lost as MouseDown
+        // returns.
+        Case{"AReleaseBeforeThePressWasTakenLosesIt",
+             [](kestova::test::ControlTest&, Scene& s) {
+               s.a->MouseDown = [&s](double, double) {
+                 s.heard += "D ";
+                 realinput::Release(s.window, QPointF(60, 60));
+                 return true;
+               };
+               realinput::Press(s.window, QPointF(60, 60));
+             },
+             "D L "},
         Case{"WhileDisabledWhereDeclared",
              [](kestova::test::ControlTest&, Scene& s) {
                s.a->HandleWhileDisabled(fw::ControlEvents::MouseMove);

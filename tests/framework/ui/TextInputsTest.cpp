@@ -134,6 +134,33 @@ const Change kChanges[] = {
        EXPECT_EQ(n, 1);
      },
      1, true, "ab"},
+    // A control typing for the user (a key the editor types nothing for):
+    // in place of the selection, the caret after it, one step of the undo.
+    {"TypedForTheUser", "abc",
+     [](DesktopTextControl* c) {
+       c->SelectionStart(1);
+       c->SelectionLength(1);
+       c->TypeText("XY");
+       EXPECT_EQ(c->SelectionStart(), 3);
+       EXPECT_EQ(c->SelectionLength(), 0);
+     },
+     1, true, "aXYc"},
+    // Right after a typed key it is undone with it, as typing is.
+    {"TypedForTheUserAndUndone", "abc",
+     [](DesktopTextControl* c) {
+       c->SelectionStart(3);
+       uitest::Key(Editor(c), Qt::Key_D, "d");
+       c->TypeText("XY");
+       EXPECT_EQ(c->Text(), "abcdXY");
+       Undo(c);
+     },
+     3, true, "abc"},
+    {"TypedForTheUserIntoAReadOnlyInput", "abc",
+     [](DesktopTextControl* c) {
+       c->ReadOnly(true);
+       c->TypeText("XY");
+     },
+     0, false, "abc"},
 };
 
 INSTANTIATE_TEST_SUITE_P(
