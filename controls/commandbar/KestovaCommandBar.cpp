@@ -12,7 +12,6 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/HeldItem.h"
 #include "framework/core/Dictionary.h"
-#include "framework/core/HeldItem.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <utility>
 
 namespace {
 // The strip is 20 points high; the slide moves it a buffer pixel a step.
@@ -248,6 +249,16 @@ void KestovaImageWell::onMouseUp(double x, double y) {
   if (image_) lastX_ = lastY_ = 0;
   dragStartedInImage_ = false;
   // A position the rule corrects shows at once.
+  if (image_ && applyBounds()) invalidate(KestovaSuite::Dirty::Layout);
+}
+
+// The press ended without its release (the well disabled, hidden or covered
+// while it was held): the pan ends there, raising nothing, as a release
+// would end it, so the next drag begun beside the picture moves nothing.
+void KestovaImageWell::onPressLost() {
+  wasDrag_ = false;
+  if (image_) lastX_ = lastY_ = 0;
+  if (std::exchange(dragStartedInImage_, false)) MouseCursor(fw::System::Cursors::StandardPointer());
   if (image_ && applyBounds()) invalidate(KestovaSuite::Dirty::Layout);
 }
 

@@ -135,6 +135,7 @@ class KestovaImageWell : public KestovaSuite::BaseCanvas {
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
+  void onPressLost() override;
   void onMouseMove(double x, double y) override;
   void onMouseEnter() override;
   void onMouseExit() override;

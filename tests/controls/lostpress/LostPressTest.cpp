@@ -24,6 +24,7 @@
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/gradientselector/KestovaGradientSelector.h"
+#include "controls/imagewell/KestovaImageWell.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
 #include "controls/link/KestovaLink.h"
@@ -418,6 +419,56 @@ Row GradientRow() {
   return row;
 }
 
+// ---- The image well: a picture panned by a drag begun on it ---------------------------------
+
+// The well 300 x 200, its picture 100 x 50 centred at (100, 75).
+Row ImageWellRow() {
+  Row row{"ImageWellPan", nullptr, nullptr, nullptr, nullptr, nullptr, true, false};
+  row.hear = [](Rig& r) { As<KestovaImageWell>(r)->Click = [&r] { r.heard += "click "; }; };
+  row.begin = [](Rig& r) {
+    const QPointF from(150, 100);
+    r.held = from + QPointF(20, 0);
+    Over(r.control, from);
+    realinput::Press(r.control, from);
+    realinput::MoveInSteps(r.control, from, r.held);
+    Settle();
+  };
+  row.state = [](Rig& r) {
+    auto* well = As<KestovaImageWell>(r);
+    return std::to_string(well->ImageX()) + "," + std::to_string(well->ImageY());
+  };
+  row.end = [](Rig& r) {
+    realinput::Release(r.control, r.held);
+    Settle();
+    EXPECT_EQ(As<KestovaImageWell>(r)->ImageX(), 120);
+    EXPECT_EQ(r.heard, "");
+  };
+  // A drag begun beside the picture pans nothing.
+  row.click = [](Rig& r) {
+    auto* well = As<KestovaImageWell>(r);
+    const int x = well->ImageX(), y = well->ImageY();
+    Over(r.control, {30, 30});
+    realinput::Press(r.control, {30, 30});
+    realinput::MoveInSteps(r.control, {30, 30}, {60, 40});
+    realinput::Release(r.control, {60, 40});
+    Settle();
+    EXPECT_EQ(well->ImageX(), x) << "a drag beside the picture pans it";
+    EXPECT_EQ(well->ImageY(), y);
+  };
+  return row;
+}
+
+fw::DesktopUIControl* ImageWell(fw::DesktopWindow& w) {
+  auto* well = PlaceOn<KestovaImageWell>(w, 20, 20, 300, 200);
+  well->AllowDrag(true);
+  well->SnapToGrid(false);
+  auto picture = fw::New<fw::Picture>(100, 50);
+  picture->Graphics().DrawingColor(fw::Color::RGB(200, 30, 30));
+  picture->Graphics().FillRectangle(0, 0, 100, 50);
+  well->Image(picture);
+  return well;
+}
+
 // ---- The table ---------------------------------------------------------------------------------
 
 const AloneCase kCases[] = {
@@ -452,6 +503,7 @@ const AloneCase kCases[] = {
        c->ScrollPosition(100);
        return c;
      }},
+    {ImageWellRow(), ImageWell},
     {GradientRow(),
      [](fw::DesktopWindow& w) -> fw::DesktopUIControl* {
        auto* sel = PlaceOn<KestovaGradientSelector>(w, 10, 10, 460, 107);
