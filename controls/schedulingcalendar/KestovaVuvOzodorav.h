@@ -507,6 +507,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // period, Return double-clicks the focus, Escape clears. Any other key
   // (keypad Enter included) is passed on.
   bool onKeyDown(const QString& key) override;
+  std::optional<fw::Point> keyboardMenuPoint() override;
   // Vertical steps scroll the view with an easing animation; horizontal
   // ones step the period (KestovaVuvOzodoravScrolling.cpp).
   bool onMouseWheel(double x, double y, int dx, int dy) override;

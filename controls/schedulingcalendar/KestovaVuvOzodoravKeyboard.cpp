@@ -133,6 +133,8 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
         DateDoubleClicked(keyboardFocusDate_);
       return true;
     case 27:  // Escape: the focus falls back to the slot it was in.
+      // The calendar's: no styled cancel button of the window is pressed.
+      fw::Keyboard::TakeHandledKey();
       ClearSelectedEvents();
       ClearSelectedDateRange();
       keyboardFocusEvent_ = nullptr;
@@ -570,6 +572,19 @@ DateRef KestovaVuvOzodorav::keyboardSlotStart(const DateRef& date) const {
     return fw::DateTime::FromMilliseconds(ms - (wall - fw::DateTime::FloorDiv(wall, kQuarter) * kQuarter));
   }
   return keyboardMidnight(*date);
+}
+
+// A menu from the keyboard is asked for the keyboard's event, else the last
+// selected event drawn, else the keyboard's slot, as a click on it would:
+// not for whatever is drawn in the middle.
+std::optional<fw::Point> KestovaVuvOzodorav::keyboardMenuPoint() {
+  std::optional<fw::Rect> item;
+  if (keyboardFocusEvent_) item = keyboardFocusBounds();
+  for (auto it = selectedEvents_.rbegin(); !item && it != selectedEvents_.rend(); ++it)
+    if (const fw::Rect* r = *it ? primaryEventBounds(*it) : nullptr) item = *r;
+  if (!item) item = keyboardFocusSlotBounds(hitLayout());
+  if (!item) return std::nullopt;
+  return fw::Point(item->Left + item->Width / 2, item->Top + item->Height / 2);
 }
 
 std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusBounds() {

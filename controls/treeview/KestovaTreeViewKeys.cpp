@@ -176,6 +176,9 @@ void KestovaTreeView::EditNode(const NodeRef& node) {
 
 bool KestovaTreeView::EditorKeyDown(const QString& key) {
   const ushort code = codeOf(key);
+  // Return and Escape end the edit at their release; the key is the
+  // editor's, not a styled default or cancel button's.
+  if (code == kReturn || code == kEscape) fw::Keyboard::TakeHandledKey();
   return code == kTab || code == kReturn || code == kEscape;
 }
 

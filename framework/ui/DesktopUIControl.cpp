@@ -1282,7 +1282,18 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
 
 void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
   Ref<DesktopMenuItem> base = New<DesktopMenuItem>();
-  const double x = e->pos().x(), y = e->pos().y();
+  double x = e->pos().x(), y = e->pos().y();
+  QPoint global = e->globalPos();
+  if (e->reason() == QContextMenuEvent::Keyboard) {
+    const std::optional<Point> item = Barrier::GuardValue(std::optional<Point>(), [&] { return keyboardMenuPoint(); });
+    if (item) {
+      x = item->X;
+      y = item->Y;
+      // The menu opens on the control, where the item is scrolled out of it.
+      const double w = std::max(0, width() - 1), h = std::max(0, height() - 1);
+      global = mapToGlobal(QPointF(std::clamp(x, 0.0, w), std::clamp(y, 0.0, h))).toPoint();
+    }
+  }
   const bool show =
       Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); });
   if (!show || base->Count() == 0) {
@@ -1291,7 +1302,7 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
   }
   e->accept();
   Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
-  Barrier::Guard([&] { chosen = base->PopUpOver(this, e->globalPos().x(), e->globalPos().y()); });
+  Barrier::Guard([&] { chosen = base->PopUpOver(this, global.x(), global.y()); });
   if (!chosen.gone && chosen.value) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen.value); });
 }
 

@@ -454,6 +454,11 @@ class DesktopUIControl : public QWidget, public ControlParent {
   virtual bool onConstructContextualMenu(DesktopMenuItem& base, double x, double y) {
     return !Withholds(ControlEvents::ContextualMenu) && ConstructContextualMenu(base, x, y);
   }
+  // Where a menu asked from the keyboard (the menu key, Shift+F10) is built
+  // and shown, in the control's coordinates: the control's keyboard item (its
+  // selection or focus mark), as item views do. None keeps the place the
+  // platform gives, the control's middle.
+  virtual std::optional<Point> keyboardMenuPoint() { return std::nullopt; }
   virtual bool onContextualMenuItemSelected(DesktopMenuItem& item) {
     return !Withholds(ControlEvents::ContextualMenu) && ContextualMenuItemSelected(item);
   }
