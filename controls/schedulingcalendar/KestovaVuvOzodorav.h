@@ -504,7 +504,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void onKeyUp(const QString& key) override;
   // Keyboard input (KestovaVuvOzodoravKeyboard.cpp): arrows move the focus
   // over slots and events, Shift extends, Page Up and Down change the
-  // period, Return double-clicks the focus, Escape clears. Any other key
+  // period, Return double-clicks the focus, Escape clears (and takes back
+  // a gesture held with the button down). Any other key
   // (keypad Enter included) is passed on.
   bool onKeyDown(const QString& key) override;
   std::optional<fw::Point> keyboardMenuPoint() override;
@@ -744,6 +745,14 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
                      fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
   void updateMouseCursor(double x, double y);
+  // Every gesture's fields back to rest, as after a release.
+  void restGesture();
+  // Takes back the gesture of the press held (Escape while the button is
+  // down): nothing is committed and none of its events is raised.
+  void takeGestureBack();
+  // A press that may still commit at its release is held: a range being
+  // drawn, a move or a resize armed or under way.
+  bool gestureHeld() const;
   static QString eventTooltipText(const KestovaVuvOzodoravEvent& event);
   // Focuses the event and selects it; with multiple selection and Shift,
   // Command or Control held it toggles the event in the selection.
@@ -1061,6 +1070,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   double dragCurrentX_ = 0;
   double dragCurrentY_ = 0;
   bool isResizing_ = false;
+  // The held press's gesture was taken back: its later drags arm nothing.
+  bool gestureTakenBack_ = false;
   DateRef resizeProposedEnd_;
   // The pointer's depth below the top of the resized block (agenda views):
   // the one grabbed, else the event's first.

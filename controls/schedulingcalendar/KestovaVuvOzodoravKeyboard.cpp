@@ -135,6 +135,9 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
     case 27:  // Escape: the focus falls back to the slot it was in.
       // The calendar's: no styled cancel button of the window is pressed.
       fw::Keyboard::TakeHandledKey();
+      // With the button held it ends the gesture as well, as Escape cancels
+      // a drag: the release then commits nothing.
+      if (gestureHeld()) takeGestureBack();
       ClearSelectedEvents();
       ClearSelectedDateRange();
       keyboardFocusEvent_ = nullptr;

@@ -182,6 +182,7 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
   // The framework builds the contextual menu; the press point stays that
   // of the last ordinary press.
   if (fw::IsContextualClick()) return false;
+  gestureTakenBack_ = false;
   dragStartX_ = dragCurrentX_ = x;
   dragStartY_ = dragCurrentY_ = y;
   if (!Enabled()) return false;
@@ -479,6 +480,8 @@ DateRef KestovaVuvOzodorav::agendaBlockTopAtPoint(const DateRef& day, double y, 
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
   dragCurrentX_ = x;
   dragCurrentY_ = y;
+  // A gesture taken back while held is not armed again by the same press.
+  if (gestureTakenBack_) return;
   const bool travelled = std::max(std::abs(x - dragStartX_), std::abs(y - dragStartY_)) >= kTravel;
   if (resizingEvent_) {
     if (!isResizing_) {
@@ -530,6 +533,7 @@ void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
 }
 
 void KestovaVuvOzodorav::onMouseUp(double x, double y) {
+  gestureTakenBack_ = false;
   if (isSelectingDateRange_) {
     isSelectingDateRange_ = false;
     updateDateRangeSelection(x, y);
@@ -589,6 +593,12 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       commitGesture(event, newStart, newEnd, EventMoved);
     }
   }
+  restGesture();
+  updateMouseCursor(x, y);
+  repaint();
+}
+
+void KestovaVuvOzodorav::restGesture() {
   pressed_ = Hit();
   isDragging_ = false;
   isResizing_ = false;
@@ -599,8 +609,24 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
   draggedTimeOffsetPixels_ = 0;
   grabbedBlockTop_ = nullptr;
   grabbedBlockDay_ = QDate();
-  updateMouseCursor(x, y);
+}
+
+// Nothing moves or resizes, the range being drawn is not selected, and no
+// event is raised; what is left of the press (its drags, its release) does
+// nothing, as a drag Escape cancelled.
+void KestovaVuvOzodorav::takeGestureBack() {
+  if (isSelectingDateRange_) ClearSelectedDateRange();
+  isSelectingDateRange_ = false;
+  rangeSelectionAnchor_ = nullptr;
+  restGesture();
+  gestureTakenBack_ = true;
+  MouseCursor(fw::System::Cursors::StandardPointer());
   repaint();
+}
+
+bool KestovaVuvOzodorav::gestureHeld() const {
+  return isSelectingDateRange_ || resizingEvent_ || draggedEvent_ || pressed_.part == Part::Event ||
+         pressed_.part == Part::PopoverRow;
 }
 
 // The owner may cancel (True) or ask for the whole series; without a
