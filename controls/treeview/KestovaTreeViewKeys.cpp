@@ -26,7 +26,15 @@ ushort codeOf(const QString& key) { return key.isEmpty() ? 0 : key.at(0).unicode
 
 // ---- 1. The tree's keys --------------------------------------------------------------
 
-bool KestovaTreeView::onKeyDown(const QString&) { return true; }
+bool KestovaTreeView::onKeyDown(const QString& key) {
+  // Return opens the current node's editor at its release: the key is the
+  // tree's then, not a styled default button's.
+  if (codeOf(key) == kReturn && Enabled() && HasFocus()) {
+    const NodeRef node = FindNodeWithIndex(flattenedNodeList_, ListIndex());
+    if (node && node->CanEdit()) fw::Keyboard::TakeHandledKey();
+  }
+  return true;
+}
 
 bool KestovaTreeView::takesControlKey(const QString& key) const {
   return key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0;
