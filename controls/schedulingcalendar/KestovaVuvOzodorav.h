@@ -508,6 +508,7 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // a gesture held with the button down). Any other key
   // (keypad Enter included) is passed on.
   bool onKeyDown(const QString& key) override;
+  // A menu from the keyboard: at the keyboard's event or slot.
   std::optional<fw::Point> keyboardMenuPoint() override;
   // Vertical steps scroll the view with an easing animation; horizontal
   // ones step the period (KestovaVuvOzodoravScrolling.cpp).
@@ -789,6 +790,11 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef keyboardSlotStart(const DateRef& date) const;
   // Where the focus was drawn at the last paint; none when it was not.
   std::optional<fw::Rect> keyboardFocusBounds();
+  // What a menu from the keyboard is for: the keyboard's event, else the
+  // last selected event drawn; without one the keyboard's slot (none on a
+  // disabled day).
+  EventRef keyboardMenuEvent();
+  DateRef keyboardMenuSlot();
 
   // ---- Scrolling and the scroll bars (KestovaVuvOzodoravScrolling.cpp) ----
   double activeVerticalScrollOffset() const;

@@ -578,14 +578,29 @@ DateRef KestovaVuvOzodorav::keyboardSlotStart(const DateRef& date) const {
 }
 
 // A menu from the keyboard is asked for the keyboard's event, else the last
-// selected event drawn, else the keyboard's slot, as a click on it would:
-// not for whatever is drawn in the middle.
+// selected event drawn, else the keyboard's slot: not for whatever is drawn
+// in the middle.
+KestovaVuvOzodorav::EventRef KestovaVuvOzodorav::keyboardMenuEvent() {
+  if (keyboardFocusEvent_) return keyboardFocusEvent_;
+  for (auto it = selectedEvents_.rbegin(); it != selectedEvents_.rend(); ++it)
+    if (*it && primaryEventBounds(*it)) return *it;
+  return nullptr;
+}
+
+KestovaVuvOzodorav::DateRef KestovaVuvOzodorav::keyboardMenuSlot() {
+  if (!keyboardFocusDate_ || KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, keyboardFocusDate_))
+    return nullptr;
+  return keyboardSlotStart(keyboardFocusDate_);
+}
+
+// The menu shows over that event or slot.
 std::optional<fw::Point> KestovaVuvOzodorav::keyboardMenuPoint() {
   std::optional<fw::Rect> item;
-  if (keyboardFocusEvent_) item = keyboardFocusBounds();
-  for (auto it = selectedEvents_.rbegin(); !item && it != selectedEvents_.rend(); ++it)
-    if (const fw::Rect* r = *it ? primaryEventBounds(*it) : nullptr) item = *r;
-  if (!item) item = keyboardFocusSlotBounds(hitLayout());
+  if (const EventRef event = keyboardMenuEvent()) {
+    if (const fw::Rect* r = primaryEventBounds(event)) item = *r;
+  } else {
+    item = keyboardFocusSlotBounds(hitLayout());
+  }
   if (!item) return std::nullopt;
   return fw::Point(item->Left + item->Width / 2, item->Top + item->Height / 2);
 }

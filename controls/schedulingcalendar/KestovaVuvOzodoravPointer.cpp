@@ -266,13 +266,16 @@ void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
   if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, d)) DateDoubleClicked(d);
 }
 
-// The owner fills the menu; the calendar adds no item of its own.
+// The owner fills the menu; the calendar adds no item of its own. A menu
+// from the keyboard is the keyboard's event's or slot's, whatever else is
+// drawn at its point, and keeps the selection it is asked for.
 bool KestovaVuvOzodorav::onConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) {
   if (!Enabled()) return false;
-  const EventRef event = EventAtPoint(fw::Point(x, y));
-  const DateRef slot = selectionDateTimeAtPoint(x, y);
+  const bool fromKeyboard = fw::IsKeyboardMenu();
+  const EventRef event = fromKeyboard ? keyboardMenuEvent() : EventAtPoint(fw::Point(x, y));
+  const DateRef slot = fromKeyboard ? keyboardMenuSlot() : selectionDateTimeAtPoint(x, y);
   if (event) {
-    SelectEvent(event, false);
+    if (!fromKeyboard || !IsEventSelected(event)) SelectEvent(event, false);
     contextMenuEvent_ = event;
     contextMenuSlot_ = nullptr;
     EventConstructContextualMenu(base, event);

@@ -823,10 +823,13 @@ bool DesktopListBox::onKeyDown(const QString& key) {
 }
 
 // A menu from the keyboard is asked at the keyboard's row (the one the arrows
-// move from), in its first column, as a click there would ask it.
+// move from), in its first column, as a click there would ask it; a row
+// scrolled out of view is brought into it first, as the arrows bring it,
+// for a click finds no row outside the view.
 std::optional<Point> DesktopListBox::keyboardMenuPoint() {
   const int64_t row = d_->cursor >= 0 && d_->cursor < RowCount() ? d_->cursor : SelectedRowIndex();
   if (row < 0 || row >= RowCount() || ColumnCount() == 0) return std::nullopt;
+  d_->scrollIntoView(row);
   const Rect cell = CellBoundsAt(row, 0);
   const Rect& rows = d_->ensureLayout().rows;
   const double left = std::max(cell.Left, rows.Left);

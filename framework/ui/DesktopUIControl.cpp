@@ -38,6 +38,7 @@ namespace fw {
 
 namespace {
 bool contextualClick = false;
+bool keyboardMenu = false;
 
 DesktopUIControl* asControl(QObject* object) { return dynamic_cast<DesktopUIControl*>(object); }
 
@@ -50,6 +51,7 @@ int withinReach(int64_t place) { return int(std::clamp(place, -kFarthestPlace, k
 }  // namespace
 
 bool IsContextualClick() { return contextualClick; }
+bool IsKeyboardMenu() { return keyboardMenu; }
 
 // ---------------------------------------------------------------------------
 // 1. Control tree walks and locks
@@ -1284,7 +1286,8 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
   Ref<DesktopMenuItem> base = New<DesktopMenuItem>();
   double x = e->pos().x(), y = e->pos().y();
   QPoint global = e->globalPos();
-  if (e->reason() == QContextMenuEvent::Keyboard) {
+  const bool fromKeyboard = e->reason() == QContextMenuEvent::Keyboard;
+  if (fromKeyboard) {
     const std::optional<Point> item = Barrier::GuardValue(std::optional<Point>(), [&] { return keyboardMenuPoint(); });
     if (item) {
       x = item->X;
@@ -1294,8 +1297,10 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
       global = mapToGlobal(QPointF(std::clamp(x, 0.0, w), std::clamp(y, 0.0, h))).toPoint();
     }
   }
+  const bool wasKeyboard = std::exchange(keyboardMenu, fromKeyboard);
   const bool show =
       Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); });
+  keyboardMenu = wasKeyboard;
   if (!show || base->Count() == 0) {
     e->ignore();
     return;

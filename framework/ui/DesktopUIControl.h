@@ -104,6 +104,12 @@ class Graphics;
 // click: the right button.
 bool IsContextualClick();
 
+// Whether the contextual menu being built (ConstructContextualMenu) was
+// asked from the keyboard (the menu key, Shift+F10): its point is then the
+// control's keyboard item (keyboardMenuPoint), and a control that knows
+// that item better than a hit test at the point builds the menu for it.
+bool IsKeyboardMenu();
+
 // The framework events a control can withhold from its owner (see
 // DesktopUIControl::Withhold): one declaration instead of empty overrides.
 enum class ControlEvents : uint32_t {
