@@ -6,7 +6,6 @@
 
 #include <QApplication>
 
-
 KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : button_(button), window_(window) {
   fw::Keyboard::StartTracking();
   enterSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyEnter);

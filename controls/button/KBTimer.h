@@ -8,10 +8,11 @@
 // while a control of that window holds the focus, the window is active and
 // no pop-up, menu or modal window is open over it, and only an enabled,
 // visible button is pressed. A held key presses once; a key-down that a
-// control took (its KeyDown answered True: an in-place editor's Return or
-// Escape, a focused button typing Return) presses no button, as such a key
-// never reaches the window's own default button either. With Enter and
-// Escape down at one tick, Enter wins.
+// control took for what it does (fw::Keyboard::TakeHandledKey: an in-place
+// editor's Return or Escape, the calendar's Escape, a focused button typing
+// Return) presses no button, as such a key never reaches the window's own
+// default button either. A control that merely swallows keys takes none.
+// With Enter and Escape down at one tick, Enter wins.
 
 #include "framework/core/Timer.h"
 
@@ -36,8 +37,8 @@ class KBTimer : public fw::Timer {
   fw::DesktopWindow* Window() const;
 
   // Marks the current key-down of the key as taken by a control: no key
-  // timer presses its button for it (the framework marks what its controls'
-  // KeyDown takes; this is for a key taken by other means).
+  // timer presses its button for it (fw::Keyboard::TakeKeyDown; a key
+  // handler marks the key it is handed with TakeHandledKey).
   static void KeyTaken(int keyCode);
 
  protected:
