@@ -37,6 +37,7 @@ void HeldGesture(KeyUse& t, Calendar::CalendarViews view, Kind k, bool escape) {
   Calendar* cal = Shown(t, view, e);
   const Outcome out = Run(t.Window(), cal, e, k, escape, t.heard);
   Check(out, k, view == Calendar::CalendarViews::Month, escape);
+  t.Wait(40);  // the key timers look
   EXPECT_EQ(t.buttons.Presses(), "OK 0, Cancel 0");
 }
 
@@ -52,8 +53,8 @@ void EscapeIsTheCalendars(KeyUse& t) {
   realinput::Click(cal, *p);
   Settle();
   ASSERT_TRUE(cal->IsEventSelected(e));
-  Tap(t.Window(), Qt::Key_Escape);
-  t.Wait(60);
+  Hold(t.Window(), Qt::Key_Escape, Qt::NoModifier, [&t] { t.Wait(40); });
+  t.Wait(40);
   EXPECT_FALSE(cal->IsEventSelected(e));
   EXPECT_EQ(t.buttons.Presses(), "OK 0, Cancel 0");
 }

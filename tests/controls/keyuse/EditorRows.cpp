@@ -118,13 +118,15 @@ struct StyledListBoxEditor : Editor {
   fw::DesktopUIControl* Control() const override { return list->lbBody(); }
 };
 
-// The card's Edit button, shown as the pointer rests on the card.
+// The card's Edit button, shown as the pointer rests on the card. The list
+// is let take the focus, so that it has it back as the edit ends.
 struct TaskCardEditor : Editor {
   KestovaTaskList* list = nullptr;
   fw::Ref<KestovaTaskListItem> card;
   void Place(KeyUse& t) override {
     list = t.Place<KestovaTaskList>(10, 10, 300, 250);
     list->Editable(true);
+    list->AllowFocus(true);
     card = fw::New<KestovaTaskListItem>(kBefore, QStringLiteral("Content"), true, true);
     list->AddItem(card);
   }
@@ -146,7 +148,7 @@ struct TaskCardEditor : Editor {
   }
   bool Editing() const override { return list->editItem != nullptr; }
   QString Stored() const override { return card->Title(); }
-  fw::DesktopUIControl* Control() const override { return nullptr; }
+  fw::DesktopUIControl* Control() const override { return list; }
 };
 
 struct Key {
@@ -180,8 +182,8 @@ void EndsTheEditAlone(KeyUse& t, const std::function<std::unique_ptr<Editor>()>&
     ASSERT_NE(field, e->Control());
   }
   realinput::Type(t.Window(), QStringLiteral("typed"));
-  Tap(t.Window(), key.key, key.mods);
-  t.Wait(60);
+  Hold(t.Window(), key.key, key.mods, [&t] { t.Wait(40); });
+  t.Wait(40);
   EXPECT_FALSE(e->Editing());
   if (key.commits) {
     EXPECT_TRUE(e->Stored().contains(QStringLiteral("typed"))) << e->Stored().toStdString();
@@ -194,8 +196,8 @@ void EndsTheEditAlone(KeyUse& t, const std::function<std::unique_ptr<Editor>()>&
   if (!e->Control()) return;
   if (QApplication::focusWidget() != e->Control()) e->Control()->SetFocus();
   ASSERT_TRUE(Focused(e->Control()));
-  Tap(t.Window(), key.key, key.mods);
-  t.Wait(60);
+  Hold(t.Window(), key.key, key.mods, [&t] { t.Wait(40); });
+  t.Wait(40);
   if (keyOpensAnEditor) {
     EXPECT_TRUE(e->Editing());
     EXPECT_EQ(t.buttons.Presses(), "OK 0, Cancel 0");
@@ -214,8 +216,8 @@ void GridLineBreak(KeyUse& t) {
   e.Begin(t);
   ASSERT_TRUE(e.Editing());
   Tap(t.Window(), Qt::Key_End);
-  Tap(t.Window(), Qt::Key_Return, Qt::ControlModifier);
-  t.Wait(60);
+  Hold(t.Window(), Qt::Key_Return, Qt::ControlModifier, [&t] { t.Wait(40); });
+  t.Wait(40);
   ASSERT_TRUE(e.Editing());
   EXPECT_EQ(e.grid->EditField()->Text(), kBefore + QLatin1Char('\n'));
   EXPECT_EQ(t.buttons.Presses(), "OK 0, Cancel 0");

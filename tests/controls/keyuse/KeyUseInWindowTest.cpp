@@ -115,8 +115,8 @@ void EndsTheEdit(InWindow& t, const Edit& e, int key, Qt::KeyboardModifiers mods
   Settle();
   ASSERT_TRUE(e.editing()) << "no editor open";
   realinput::Type(t.window, QStringLiteral("typed"));
-  Tap(t.window, key, mods);
-  t.Wait(60);
+  Hold(t.window, key, mods, [&t] { t.Wait(40); });
+  t.Wait(40);
   EXPECT_FALSE(e.editing());
   if (commits) {
     EXPECT_TRUE(e.stored().contains(QStringLiteral("typed"))) << e.stored().toStdString();
@@ -228,6 +228,7 @@ void CalendarHeld(InWindow& t, Kind k) {
   t.Wait(20);
   const Outcome out = Run(t.window, cal, e, k, true, t.heard);
   Check(out, k, true, true);
+  t.Wait(40);  // the key timers look
   EXPECT_EQ(t.buttons.Presses(), "OK 0, Cancel 0");
 }
 

@@ -79,12 +79,23 @@ struct DialogButtons {
   }
 };
 
+inline QString KeyText(int key) {
+  if (key == Qt::Key_Escape) return QStringLiteral("\x1b");
+  if (key == Qt::Key_Return || key == Qt::Key_Enter) return QStringLiteral("\r");
+  return {};
+}
+
 // A key pressed and let go where the window sends it (the focus widget).
 inline void Tap(QWidget* w, int key, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-  QString text;
-  if (key == Qt::Key_Escape) text = QStringLiteral("\x1b");
-  if (key == Qt::Key_Return || key == Qt::Key_Enter) text = QStringLiteral("\r");
-  realinput::Key(w, key, mods, text);
+  realinput::Key(w, key, mods, KeyText(key));
+}
+
+// A key held as a hand holds it, while `held` runs (the time the key is
+// down: the buttons' key timers tick meanwhile), then let go.
+inline void Hold(QWidget* w, int key, Qt::KeyboardModifiers mods, const std::function<void()>& held) {
+  realinput::KeyPress(w, key, mods, KeyText(key));
+  held();
+  realinput::KeyRelease(w, key, mods, KeyText(key));
 }
 
 // The platform's keyboard menu (the menu key, Shift+F10): the window system
@@ -113,9 +124,16 @@ struct MenuWatch {
   std::vector<QPoint> shown;
 };
 
-// Waits until the widget holds the keyboard focus.
+// Whether the control holds the keyboard focus, itself or through the
+// platform widget it hosts (a text field's editor).
+inline bool HasTheFocus(const QWidget* w) {
+  const QWidget* focus = QApplication::focusWidget();
+  return w && focus && (focus == w || w->isAncestorOf(focus));
+}
+
+// Waits until the control holds the keyboard focus.
 inline bool Focused(QWidget* w) {
-  return kestova::test::WaitFor([w] { return w && QApplication::focusWidget() == w; }, 3000);
+  return kestova::test::WaitFor([w] { return HasTheFocus(w); }, 3000);
 }
 
 }  // namespace keyuse
