@@ -286,9 +286,10 @@ void TabBarRight(InWindow& t) {
   EXPECT_TRUE(picture() == rest) << "the right button is drawn pressed";
 }
 
-// ---- The Select Group window's toppings: the first chip pressed, the
-// focus moved on by the arrow; the keyboard menu's first item (the
-// window's Select) selects the focused chip, not the one in the middle.
+// ---- The Select Group window's toppings: a chip away from the group's
+// middle pressed (selected and focused); the keyboard menu's first item
+// (the window's Deselect for it) takes the focused chip back, not the one
+// drawn in the middle.
 
 void SelectGroupMenu(InWindow& t) {
   KestovaSelectGroup* group = t.As<windowSelectGroup>()->grpToppings();
@@ -296,19 +297,17 @@ void SelectGroupMenu(InWindow& t) {
   t.Wait(20);
   ASSERT_GE(group->LastIndex(), 2);
   group->DeselectAll();
-  realinput::Click(group, Middle(*group->ItemAt(0)->bounds));
+  const KestovaSelectGroup::Item middle = group->ItemFromXY(group->Width() / 2, group->Height() / 2);
+  const int64_t k = middle == group->ItemAt(group->LastIndex()) ? 0 : group->LastIndex();
+  realinput::Click(group, Middle(*group->ItemAt(k)->bounds));
   t.Wait(600);  // past a double press
-  ASSERT_TRUE(group->ItemAt(0)->Value());
+  ASSERT_TRUE(group->ItemAt(k)->Value());
   ASSERT_TRUE(Focused(group));
-  Tap(t.window, Qt::Key_Right);
-  Settle();
   realinput::Move(group, {-20, -20});
   const MenuWatch menus(true);
   MenuKey(group);
   ASSERT_EQ(menus.shown.size(), 1u);
-  EXPECT_TRUE(group->ItemAt(1)->Value()) << "the focused chip was not chosen";
-  EXPECT_TRUE(group->ItemAt(0)->Value());
-  for (int64_t i = 2; i <= group->LastIndex(); ++i) EXPECT_FALSE(group->ItemAt(i)->Value()) << "chip " << i;
+  for (int64_t i = 0; i <= group->LastIndex(); ++i) EXPECT_FALSE(group->ItemAt(i)->Value()) << "chip " << i;
 }
 
 // ---- The Option Box window's radio group on its canvas, keyboard
