@@ -139,6 +139,53 @@ void GroupMenu(KeyUse& t) {
   EXPECT_TRUE(ShownOver(menus, s.group, *s.group->ItemAt(3)->bounds)) << "the menu is not over the chip";
 }
 
+// Scrolled: the group's point is a control position, as a click's, which
+// the owner takes to the chips' layout by adding the scroll, as the press
+// does; the menu shows over the chip where it is drawn.
+struct ScrolledGroup : KestovaSelectGroup {
+  using KestovaSelectGroup::Scrollbar;
+  using KestovaSelectGroup::ScrollAreaTop;
+};
+
+void ScrolledGroupMenu(KeyUse& t) {
+  auto* group = t.Place<ScrolledGroup>(10, 10, 300, 90);
+  group->AutoHeight(false);
+  group->AllowFocus(true);
+  group->AllowFocusRing(true);
+  for (int i = 0; i < 30; ++i) group->Add(fw::New<KestovaSelectGroupItem>(QStringLiteral("Chip %1").arg(i)));
+  std::string asked;
+  group->ConstructContextualMenu = [&asked, group](fw::DesktopMenuItem& base, double x, double y) {
+    const KestovaSelectGroup::Item chip = group->ItemFromXY(int64_t(x), int64_t(y + group->Scrollbar()->Value()));
+    asked += "chip " + (chip ? chip->Text().toStdString() : std::string("none")) + "; ";
+    base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Open")));
+    return true;
+  };
+  t.Show();
+  t.Wait(20);
+  ASSERT_TRUE(group->Scrollbar() && group->Scrollbar()->Visible()) << "the chips do not overflow";
+  group->Scrollbar()->Value(40);
+  Settle();
+  // A chip drawn wholly in the chip area now.
+  const double scroll = group->Scrollbar()->Value();
+  int64_t k = -1;
+  for (int64_t i = 0; i <= group->LastIndex() && k < 0; ++i) {
+    const fw::Rect& b = *group->ItemAt(i)->bounds;
+    if (b.Top - scroll > group->ScrollAreaTop() + 2 && b.Bottom() - scroll < group->Height() - 2) k = i;
+  }
+  ASSERT_GE(k, 1);
+  fw::Rect drawn = *group->ItemAt(k)->bounds;
+  drawn.Top -= scroll;
+  realinput::Click(group, Middle(drawn));
+  Settle();
+  ASSERT_TRUE(group->ItemAt(k)->Value());
+  ASSERT_EQ(group->Scrollbar()->Value(), scroll);
+  realinput::Move(group, {150, -20});
+  const MenuWatch menus;
+  MenuKey(group);
+  EXPECT_EQ(asked, "chip " + group->ItemAt(k)->Text().toStdString() + "; ");
+  EXPECT_TRUE(ShownOver(menus, group, drawn)) << "the menu is not over the chip";
+}
+
 void GroupRightClick(KeyUse& t) {
   GroupSubject s;
   PlaceGroup(t, s);
@@ -263,6 +310,7 @@ std::vector<Row> MenuKeyRows() {
     rows.push_back({"RightClick_" + name, [styled](KeyUse& t) { ListRightClick(t, styled); }});
   }
   rows.push_back({"MenuKey_SelectGroup", GroupMenu});
+  rows.push_back({"MenuKey_SelectGroupScrolled", ScrolledGroupMenu});
   rows.push_back({"RightClick_SelectGroup", GroupRightClick});
   rows.push_back({"MenuKey_CalendarEvent", CalendarEventMenu});
   rows.push_back({"MenuKey_CalendarSlotUnderABar", CalendarSlotMenu});
