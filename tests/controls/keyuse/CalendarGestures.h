@@ -109,9 +109,9 @@ inline const char* NameOf(Kind k) {
   return "";
 }
 
-// The calendar laid out with event "E" on Tuesday 12 March 2024 from 10:00
-// to 11:00, movable and resizable; the month shows 3 to 20 March, the week
-// agenda 10 to 16 March scrolled to 09:00.
+// The calendar showing 15 March 2024 with event "E" on Tuesday the 12th
+// from 10:00 to 11:00, movable and resizable; the rows scroll the week
+// agenda to 09:00.
 inline EventRef PlaceEvent(Calendar* cal) {
   cal->AllowFocus(true);
   cal->TimeMarkerVisible(false);
@@ -191,7 +191,8 @@ inline std::string Committed(Kind k, bool month, bool far = false) {
     return "moved to 2024-03-12 ";
   }
   switch (k) {
-    case Kind::Range: return far ? "range 2024-03-13 00:00 to 2024-03-20 00:00; " : "range 2024-03-13 00:00 to 2024-03-15 00:00; ";
+    case Kind::Range:
+      return far ? "range 2024-03-13 00:00 to 2024-03-20 00:00; " : "range 2024-03-13 00:00 to 2024-03-15 00:00; ";
     case Kind::Resize: return far ? "resized to 2024-03-19 11:00; " : "resized to 2024-03-14 11:00; ";
     case Kind::Move:
     case Kind::MoveBeforeTravel: break;
