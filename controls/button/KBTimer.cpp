@@ -6,18 +6,6 @@
 
 #include <QApplication>
 
-#include <map>
-
-namespace {
-
-// The key-down, by its count, that a control took for each key.
-std::map<int, int64_t>& taken() {
-  static std::map<int, int64_t> t;
-  return t;
-}
-
-}  // namespace
-
 KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : button_(button), window_(window) {
   fw::Keyboard::StartTracking();
   enterSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyEnter);
@@ -31,14 +19,16 @@ KestovaButton* KBTimer::Button() const { return static_cast<KestovaButton*>(butt
 
 fw::DesktopWindow* KBTimer::Window() const { return static_cast<fw::DesktopWindow*>(window_.data()); }
 
-void KBTimer::KeyTaken(int keyCode) { taken()[keyCode] = fw::Keyboard::AsyncKeyPressCount(keyCode); }
+void KBTimer::KeyTaken(int keyCode) { fw::Keyboard::TakeKeyDown(keyCode); }
 
 bool KBTimer::newPress(int keyCode, int64_t& seen) {
   const int64_t count = fw::Keyboard::AsyncKeyPressCount(keyCode);
   const bool fresh = count != seen;
   seen = count;
-  const auto it = taken().find(keyCode);
-  if (!fresh || (it != taken().end() && it->second == count)) return false;
+  // A key-down a control took (an in-place editor's Return or Escape, a
+  // button's own Return) is that control's, as it would never reach a
+  // window's default button.
+  if (!fresh || fw::Keyboard::AsyncKeyDownTaken(keyCode)) return false;
   // A key typed into a pop-up list or a dialog is that window's, even when
   // the list has closed by the time of the tick: Return that chooses a row
   // must not press the window's default button as well.

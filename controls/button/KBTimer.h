@@ -7,9 +7,12 @@
 // received counts (not one typed into a pop-up list or a dialog of it), only
 // while a control of that window holds the focus, the window is active and
 // no pop-up, menu or modal window is open over it, and only an enabled,
-// visible button is pressed. A held key presses once; a key-down that a button already
-// took as its own key press (a focused button typing Return) presses no
-// button again. With Enter and Escape down at one tick, Enter wins.
+// visible button is pressed. A held key presses once; a key-down that a
+// control took for what it does (fw::Keyboard::TakeHandledKey: an in-place
+// editor's Return or Escape, the calendar's Escape, a focused button typing
+// Return) presses no button, as such a key never reaches the window's own
+// default button either. A control that merely swallows keys takes none.
+// With Enter and Escape down at one tick, Enter wins.
 
 #include "framework/core/Timer.h"
 
@@ -34,7 +37,8 @@ class KBTimer : public fw::Timer {
   fw::DesktopWindow* Window() const;
 
   // Marks the current key-down of the key as taken by a control: no key
-  // timer presses its button for it.
+  // timer presses its button for it (fw::Keyboard::TakeKeyDown; a key
+  // handler marks the key it is handed with TakeHandledKey).
   static void KeyTaken(int keyCode);
 
  protected:

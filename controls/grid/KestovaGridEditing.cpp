@@ -112,6 +112,9 @@ bool KestovaGrid::editKeyDown(const QString& key) {
   const auto taken = fw::RaiseOver(this, EditKeyDown, key);
   if (taken.gone || taken.value) return true;
   const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
+  // The keys that end the edit (and Control with Return, a line break) are
+  // the editor's: no styled default or cancel button is pressed by them too.
+  if (code == 3 || code == 13 || code == 27) fw::Keyboard::TakeHandledKey();
   if (code == 3 || code == 13) {
     // Control with Return is a line break in the text. The platform's text
     // area types none for it, so the grid types it in place of the

@@ -506,16 +506,32 @@ bool KestovaOptionBox::onKeyDown(const QString& key) {
   if (!allowKeyboardNavigation_) return false;
   KestovaOptionBox* target = nullptr;
   if (code == 28 || code == 30) {
-    target = getPreviousInGroup();
-    if (!target) target = getLastInGroup();
+    target = arrowTarget(false);
   } else if (code == 29 || code == 31) {
-    target = getNextInGroup();
-    if (!target) target = getFirstInGroup();
+    target = arrowTarget(true);
   } else {
     return false;
   }
   if (target && target->AllowFocus()) target->SetFocus();
   return false;
+}
+
+// The member an arrow moves the focus to, wrapping at the ends. A disabled
+// or hidden member never takes the focus, so the arrows pass over it to the
+// members beyond; with none to reach the control itself.
+KestovaOptionBox* KestovaOptionBox::arrowTarget(bool forward) const {
+  auto* parent = getParent();
+  if (!parent) return nullptr;
+  const KestovaOptionBox* from = this;
+  // Bounded by the members, should the control not be listed among them.
+  for (size_t left = parent->Controls().size(); left > 0; --left) {
+    KestovaOptionBox* target = forward ? from->getNextInGroup() : from->getPreviousInGroup();
+    if (!target) target = forward ? getFirstInGroup() : getLastInGroup();
+    if (!target || target == this) return target;
+    if (target->isEnabled() && target->isVisible()) return target;
+    from = target;
+  }
+  return nullptr;
 }
 
 void KestovaOptionBox::onFocusReceived() { hasFocus(true); }

@@ -148,6 +148,7 @@ class KestovaOptionBox : public KestovaSuite::BaseCanvas {
   KestovaOptionBox* getLastInGroup() const;
   KestovaOptionBox* getNextInGroup() const;
   KestovaOptionBox* getPreviousInGroup() const;
+  KestovaOptionBox* arrowTarget(bool forward) const;
 
   // ---- Framework events -----------------------------------------------------------
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;

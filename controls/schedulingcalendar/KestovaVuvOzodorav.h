@@ -504,9 +504,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void onKeyUp(const QString& key) override;
   // Keyboard input (KestovaVuvOzodoravKeyboard.cpp): arrows move the focus
   // over slots and events, Shift extends, Page Up and Down change the
-  // period, Return double-clicks the focus, Escape clears. Any other key
+  // period, Return double-clicks the focus, Escape clears (and takes back
+  // a gesture held with the button down). Any other key
   // (keypad Enter included) is passed on.
   bool onKeyDown(const QString& key) override;
+  // A menu from the keyboard: at the keyboard's event or slot.
+  std::optional<fw::Point> keyboardMenuPoint() override;
   // Vertical steps scroll the view with an easing animation; horizontal
   // ones step the period (KestovaVuvOzodoravScrolling.cpp).
   bool onMouseWheel(double x, double y, int dx, int dy) override;
@@ -749,6 +752,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void updateMouseCursor(double x, double y);
   // Every gesture's fields back to rest, as after a release.
   void restGesture();
+  // Takes back the gesture of the press held (Escape while the button is
+  // down): nothing is committed and none of its events is raised.
+  void takeGestureBack();
+  // A press that may still commit at its release is held: a range being
+  // drawn, a move or a resize armed or under way.
+  bool gestureHeld() const;
   static QString eventTooltipText(const KestovaVuvOzodoravEvent& event);
   // Focuses the event and selects it; with multiple selection and Shift,
   // Command or Control held it toggles the event in the selection.
@@ -785,6 +794,11 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   DateRef keyboardSlotStart(const DateRef& date) const;
   // Where the focus was drawn at the last paint; none when it was not.
   std::optional<fw::Rect> keyboardFocusBounds();
+  // What a menu from the keyboard is for: the keyboard's event, else the
+  // last selected event drawn; without one the keyboard's slot (none on a
+  // disabled day).
+  EventRef keyboardMenuEvent();
+  DateRef keyboardMenuSlot();
 
   // ---- Scrolling and the scroll bars (KestovaVuvOzodoravScrolling.cpp) ----
   double activeVerticalScrollOffset() const;
@@ -1066,6 +1080,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   double dragCurrentX_ = 0;
   double dragCurrentY_ = 0;
   bool isResizing_ = false;
+  // The held press's gesture was taken back: its later drags arm nothing.
+  bool gestureTakenBack_ = false;
   DateRef resizeProposedEnd_;
   // The pointer's depth below the top of the resized block (agenda views):
   // the one grabbed, else the event's first.

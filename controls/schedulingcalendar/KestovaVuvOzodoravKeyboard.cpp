@@ -134,6 +134,11 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
         DateDoubleClicked(keyboardFocusDate_);
       return true;
     case 27:  // Escape: the focus falls back to the slot it was in.
+      // The calendar's: no styled cancel button of the window is pressed.
+      fw::Keyboard::TakeHandledKey();
+      // With the button held it ends the gesture as well, as Escape cancels
+      // a drag: the release then commits nothing.
+      if (gestureHeld()) takeGestureBack();
       // The selection's handler may ask its user, and the window may close.
       if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return true;
       ClearSelectedDateRange();
@@ -572,6 +577,34 @@ DateRef KestovaVuvOzodorav::keyboardSlotStart(const DateRef& date) const {
     return fw::DateTime::FromMilliseconds(ms - (wall - fw::DateTime::FloorDiv(wall, kQuarter) * kQuarter));
   }
   return keyboardMidnight(*date);
+}
+
+// A menu from the keyboard is asked for the keyboard's event, else the last
+// selected event drawn, else the keyboard's slot: not for whatever is drawn
+// in the middle.
+KestovaVuvOzodorav::EventRef KestovaVuvOzodorav::keyboardMenuEvent() {
+  if (keyboardFocusEvent_) return keyboardFocusEvent_;
+  for (auto it = selectedEvents_.rbegin(); it != selectedEvents_.rend(); ++it)
+    if (*it && primaryEventBounds(*it)) return *it;
+  return nullptr;
+}
+
+KestovaVuvOzodorav::DateRef KestovaVuvOzodorav::keyboardMenuSlot() {
+  if (!keyboardFocusDate_ || KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, keyboardFocusDate_))
+    return nullptr;
+  return keyboardSlotStart(keyboardFocusDate_);
+}
+
+// The menu shows over that event or slot.
+std::optional<fw::Point> KestovaVuvOzodorav::keyboardMenuPoint() {
+  std::optional<fw::Rect> item;
+  if (const EventRef event = keyboardMenuEvent()) {
+    if (const fw::Rect* r = primaryEventBounds(event)) item = *r;
+  } else {
+    item = keyboardFocusSlotBounds(hitLayout());
+  }
+  if (!item) return std::nullopt;
+  return fw::Point(item->Left + item->Width / 2, item->Top + item->Height / 2);
 }
 
 std::optional<fw::Rect> KestovaVuvOzodorav::keyboardFocusBounds() {

@@ -183,6 +183,7 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
   // The framework builds the contextual menu; the press point stays that
   // of the last ordinary press.
   if (fw::IsContextualClick()) return false;
+  gestureTakenBack_ = false;
   dragStartX_ = dragCurrentX_ = x;
   dragStartY_ = dragCurrentY_ = y;
   if (!Enabled()) return false;
@@ -267,15 +268,19 @@ void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
   if (d && !KestovaVuvOzodoravSchedule::IsDateDisabled(restrictions_, d)) DateDoubleClicked(d);
 }
 
-// The owner fills the menu; the calendar adds no item of its own.
+// The owner fills the menu; the calendar adds no item of its own. A menu
+// from the keyboard is the keyboard's event's or slot's, whatever else is
+// drawn at its point, and keeps the selection it is asked for.
 bool KestovaVuvOzodorav::onConstructContextualMenu(fw::DesktopMenuItem& base, double x, double y) {
   if (!Enabled()) return false;
-  const EventRef event = EventAtPoint(fw::Point(x, y));
-  const DateRef slot = selectionDateTimeAtPoint(x, y);
+  const bool fromKeyboard = fw::IsKeyboardMenu();
+  const EventRef event = fromKeyboard ? keyboardMenuEvent() : EventAtPoint(fw::Point(x, y));
+  const DateRef slot = fromKeyboard ? keyboardMenuSlot() : selectionDateTimeAtPoint(x, y);
   // The handlers may ask their user, and the window may close meanwhile:
   // then no menu.
   if (event) {
-    if (fw::WaitOver(this, [&] { SelectEvent(event, false); }).gone) return false;
+    if ((!fromKeyboard || !IsEventSelected(event)) && fw::WaitOver(this, [&] { SelectEvent(event, false); }).gone)
+      return false;
     contextMenuEvent_ = event;
     contextMenuSlot_ = nullptr;
     if (fw::RaiseOver(this, EventConstructContextualMenu, base, event).gone) return false;
@@ -483,6 +488,8 @@ DateRef KestovaVuvOzodorav::agendaBlockTopAtPoint(const DateRef& day, double y, 
 void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
   dragCurrentX_ = x;
   dragCurrentY_ = y;
+  // A gesture taken back while held is not armed again by the same press.
+  if (gestureTakenBack_) return;
   const bool travelled = std::max(std::abs(x - dragStartX_), std::abs(y - dragStartY_)) >= kTravel;
   if (resizingEvent_) {
     if (!isResizing_) {
@@ -534,6 +541,7 @@ void KestovaVuvOzodorav::onMouseDrag(double x, double y) {
 }
 
 void KestovaVuvOzodorav::onMouseUp(double x, double y) {
+  gestureTakenBack_ = false;
   if (isSelectingDateRange_) {
     isSelectingDateRange_ = false;
     updateDateRangeSelection(x, y);
@@ -614,13 +622,26 @@ void KestovaVuvOzodorav::restGesture() {
   grabbedBlockDay_ = QDate();
 }
 
-void KestovaVuvOzodorav::onPressLost() {
+// The press ended without its release (the calendar disabled, hidden or
+// covered while it was held): taken back as Escape takes it back.
+void KestovaVuvOzodorav::onPressLost() { takeGestureBack(); }
+
+// Nothing moves or resizes, the range being drawn is not selected, and no
+// event is raised; what is left of the press (its drags, its release) does
+// nothing, as a drag Escape cancelled.
+void KestovaVuvOzodorav::takeGestureBack() {
   if (isSelectingDateRange_) ClearSelectedDateRange();
   isSelectingDateRange_ = false;
   rangeSelectionAnchor_ = nullptr;
   restGesture();
+  gestureTakenBack_ = true;
   MouseCursor(fw::System::Cursors::StandardPointer());
   repaint();
+}
+
+bool KestovaVuvOzodorav::gestureHeld() const {
+  return isSelectingDateRange_ || resizingEvent_ || draggedEvent_ || pressed_.part == Part::Event ||
+         pressed_.part == Part::PopoverRow;
 }
 
 // The owner may cancel (True) or ask for the whole series; without a

@@ -600,6 +600,16 @@ KestovaSelectGroup::Item KestovaSelectGroup::ItemFromPoint(const std::optional<f
   return nullptr;
 }
 
+// A menu from the keyboard is asked at the focused chip, as a click on it
+// would ask it: in the control's points, the chips' own less the scroll.
+std::optional<fw::Point> KestovaSelectGroup::keyboardMenuPoint() {
+  if (!painted_ || !focusedItem_ || IndexOf(focusedItem_) < 0) return std::nullopt;
+  ensureLayout();
+  if (!focusedItem_->bounds) return std::nullopt;
+  const fw::Rect& b = *focusedItem_->bounds;
+  return fw::Point(b.Left + b.Width / 2, b.Top + b.Height / 2 - scrollOffset());
+}
+
 KestovaSelectGroup::Item KestovaSelectGroup::ItemFromXY(int64_t x, int64_t y) const {
   return ItemFromPoint(fw::Point(double(x), double(y)));
 }

@@ -220,6 +220,7 @@ class KestovaSelectGroup : public KestovaUIControl {
   void onPointerDoublePress(fw::Point& position, MouseButtons button) override;
   void onResized() override;
   bool onKeyDown(const QString& key) override;
+  std::optional<fw::Point> keyboardMenuPoint() override;
   void onKeyUp(const QString& key) override;
   void onMouseEnter() override;
   void onMouseExit() override;

@@ -223,6 +223,12 @@ bool KestovaTabBar::onPointerDrag(fw::Point& position) {
 
 bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
   dragLeftTheBar_ = false;
+  // Every release ends a press on the right button, also one carried off the
+  // bar, whose exit cleared the hover that recognises its release.
+  if (downOverflowRight_) {
+    downOverflowRight_ = false;
+    invalidate(Dirty::Layout);
+  }
   if (!Enabled() || !isActivated_) return false;
   const fw::Point at = position;
   if (downOverflowLeft_) {
@@ -230,7 +236,6 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
     invalidate(Dirty::Layout);
     scrollOffset(fw::TruncToInt64(double(scrollOffset_) + Width() / 10.0));
   } else if (hoverOverflowRight_) {
-    downOverflowRight_ = false;
     invalidate(Dirty::Layout);
     scrollOffset(fw::TruncToInt64(double(scrollOffset_) - Width() / 10.0));
   } else if (dragStart_ && pressedTab_) {

@@ -80,14 +80,21 @@ void KestovaTaskListItemEdit::txtContentOpening() { openField(txtContent_); }
 
 bool KestovaTaskListItemEdit::keyDown(const QString& key) {
   if (key.isEmpty() || done_) return false;
+  // A key that saves or ends the edit is the editor's: no styled default or
+  // cancel button of the window is pressed by it as well.
   switch (key.at(0).unicode()) {
     case 3:  // Enter
+      fw::Keyboard::TakeHandledKey();
       DoSave();
       break;
     case 13:  // Return: a new line unless Control is down
-      if (fw::Keyboard::AsyncControlKey()) DoSave();
+      if (fw::Keyboard::AsyncControlKey()) {
+        fw::Keyboard::TakeHandledKey();
+        DoSave();
+      }
       break;
     case 27:  // Escape
+      fw::Keyboard::TakeHandledKey();
       finish();
       break;
     default:

@@ -456,7 +456,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position);
 
   // ---- Keys (KestovaTreeViewKeys.cpp) ------------------------------------------------
-  // Every key is taken at the press; the tree acts at the release.
+  // Every key is taken at the press; the tree acts at the release. Return
+  // that opens the current node's editor, as the editor's own Return and
+  // Escape, presses no styled default button of the window.
   bool onKeyDown(const QString& key) override;
   void onKeyUp(const QString& key) override;
   // Control with "a" is the tree's Select All, not the Edit menu's.

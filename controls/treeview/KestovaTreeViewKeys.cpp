@@ -27,7 +27,15 @@ ushort codeOf(const QString& key) { return key.isEmpty() ? 0 : key.at(0).unicode
 
 // ---- 1. The tree's keys --------------------------------------------------------------
 
-bool KestovaTreeView::onKeyDown(const QString&) { return true; }
+bool KestovaTreeView::onKeyDown(const QString& key) {
+  // Return opens the current node's editor at its release: the key is the
+  // tree's then, not a styled default button's.
+  if (codeOf(key) == kReturn && Enabled() && HasFocus()) {
+    const NodeRef node = FindNodeWithIndex(flattenedNodeList_, ListIndex());
+    if (node && node->CanEdit()) fw::Keyboard::TakeHandledKey();
+  }
+  return true;
+}
 
 bool KestovaTreeView::takesControlKey(const QString& key) const {
   return key.compare(QLatin1String("a"), Qt::CaseInsensitive) == 0;
@@ -182,6 +190,9 @@ void KestovaTreeView::EditNode(const NodeRef& node) {
 
 bool KestovaTreeView::EditorKeyDown(const QString& key) {
   const ushort code = codeOf(key);
+  // Return and Escape end the edit at their release; the key is the
+  // editor's, not a styled default or cancel button's.
+  if (code == kReturn || code == kEscape) fw::Keyboard::TakeHandledKey();
   return code == kTab || code == kReturn || code == kEscape;
 }
 

@@ -830,8 +830,9 @@ bool DesktopListBox::onKeyDown(const QString& key) {
     case 4: to = LastRowIndex(); break;                            // end
     case 28:                                                       // left
     case 29: {                                                     // right
+      // As the click and the triangle: only while the list shows hierarchy.
       const int64_t row = SelectedRowIndex();
-      if (row < 0 || !d_->rowAt(row).expandable) return false;
+      if (row < 0 || !d_->allowExpandable || !d_->rowAt(row).expandable) return false;
       RowExpandedAt(row, code == 29);
       return true;
     }
@@ -855,6 +856,21 @@ bool DesktopListBox::onKeyDown(const QString& key) {
     onSelectionChanged();
   }
   return true;
+}
+
+// A menu from the keyboard is asked at the keyboard's row (the one the arrows
+// move from), in its first column, as a click there would ask it; a row
+// scrolled out of view is brought into it first, as the arrows bring it,
+// for a click finds no row outside the view.
+std::optional<Point> DesktopListBox::keyboardMenuPoint() {
+  const int64_t row = d_->cursor >= 0 && d_->cursor < RowCount() ? d_->cursor : SelectedRowIndex();
+  if (row < 0 || row >= RowCount() || ColumnCount() == 0) return std::nullopt;
+  d_->scrollIntoView(row);
+  const Rect cell = CellBoundsAt(row, 0);
+  const Rect& rows = d_->ensureLayout().rows;
+  const double left = std::max(cell.Left, rows.Left);
+  const double right = std::min(cell.Left + cell.Width, rows.Left + rows.Width);
+  return Point(right > left ? (left + right) / 2 : left, cell.Top + cell.Height / 2);
 }
 
 // ---------------------------------------------------------------------------
@@ -893,11 +909,15 @@ DesktopTextField* DesktopListBox::ActiveTextControl() const { return d_->editor;
 bool Impl::editorKey(const QString& key) {
   if (editRow < 0) return false;
   if (q->onCellKeyDown(editRow, editColumn, key)) return true;
+  // The keys that end the edit are the editor's: no styled default or
+  // cancel button of the window is pressed by them as well.
   if (key == Chr(13) || key == Chr(3) || key == Chr(9)) {
+    Keyboard::TakeHandledKey();
     commitEdit();
     return true;
   }
   if (key == Chr(27)) {
+    Keyboard::TakeHandledKey();
     cancelEdit();
     return true;
   }

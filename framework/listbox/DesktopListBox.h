@@ -495,6 +495,7 @@ class DesktopListBox : public DesktopUIControl {
   void onDoublePressed(double x, double y) override;
   bool onMouseWheel(double x, double y, int dx, int dy) override;
   bool onKeyDown(const QString& key) override;
+  std::optional<Point> keyboardMenuPoint() override;
 
   bool paintsSurface() const override { return true; }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;

@@ -38,6 +38,7 @@ namespace fw {
 
 namespace {
 bool contextualClick = false;
+bool keyboardMenu = false;
 
 DesktopUIControl* asControl(QObject* object) { return dynamic_cast<DesktopUIControl*>(object); }
 
@@ -50,6 +51,7 @@ int withinReach(int64_t place) { return int(std::clamp(place, -kFarthestPlace, k
 }  // namespace
 
 bool IsContextualClick() { return contextualClick; }
+bool IsKeyboardMenu() { return keyboardMenu; }
 
 // ---------------------------------------------------------------------------
 // 1. Control tree walks and locks
@@ -1399,16 +1401,30 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
 
 void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
   Ref<DesktopMenuItem> base = New<DesktopMenuItem>();
-  const double x = e->pos().x(), y = e->pos().y();
+  double x = e->pos().x(), y = e->pos().y();
+  QPoint global = e->globalPos();
+  const bool fromKeyboard = e->reason() == QContextMenuEvent::Keyboard;
+  if (fromKeyboard) {
+    const std::optional<Point> item = Barrier::GuardValue(std::optional<Point>(), [&] { return keyboardMenuPoint(); });
+    if (item) {
+      x = item->X;
+      y = item->Y;
+      // The menu opens on the control, where the item is scrolled out of it.
+      const double w = std::max(0, width() - 1), h = std::max(0, height() - 1);
+      global = mapToGlobal(QPointF(std::clamp(x, 0.0, w), std::clamp(y, 0.0, h))).toPoint();
+    }
+  }
+  const bool wasKeyboard = std::exchange(keyboardMenu, fromKeyboard);
   const bool show =
       Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); });
+  keyboardMenu = wasKeyboard;
   if (!show || base->Count() == 0) {
     e->ignore();
     return;
   }
   e->accept();
   Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
-  Barrier::Guard([&] { chosen = base->PopUpOver(this, e->globalPos().x(), e->globalPos().y()); });
+  Barrier::Guard([&] { chosen = base->PopUpOver(this, global.x(), global.y()); });
   if (!chosen.gone && chosen.value) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen.value); });
 }
 

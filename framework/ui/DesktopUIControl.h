@@ -119,6 +119,12 @@ class Graphics;
 // click: the right button.
 bool IsContextualClick();
 
+// Whether the contextual menu being built (ConstructContextualMenu) was
+// asked from the keyboard (the menu key, Shift+F10): its point is then the
+// control's keyboard item (keyboardMenuPoint), and a control that knows
+// that item better than a hit test at the point builds the menu for it.
+bool IsKeyboardMenu();
+
 // The framework events a control can withhold from its owner (see
 // DesktopUIControl::Withhold): one declaration instead of empty overrides.
 enum class ControlEvents : uint32_t {
@@ -489,6 +495,11 @@ class DesktopUIControl : public QWidget, public ControlParent {
   virtual bool onConstructContextualMenu(DesktopMenuItem& base, double x, double y) {
     return !Withholds(ControlEvents::ContextualMenu) && ConstructContextualMenu(base, x, y);
   }
+  // Where a menu asked from the keyboard (the menu key, Shift+F10) is built
+  // and shown, in the control's coordinates: the control's keyboard item (its
+  // selection or focus mark), as item views do. None keeps the place the
+  // platform gives, the control's middle.
+  virtual std::optional<Point> keyboardMenuPoint() { return std::nullopt; }
   virtual bool onContextualMenuItemSelected(DesktopMenuItem& item) {
     return !Withholds(ControlEvents::ContextualMenu) && ContextualMenuItemSelected(item);
   }

@@ -22,6 +22,8 @@ class KeyTracker : public QObject {
   // press typed into a pop-up list or a dialog belongs to that window, not
   // to the one behind it.
   std::map<int, QPointer<QWidget>> pressWindows;
+  // The key-down, by its count, that a control took for each key.
+  std::map<int, int64_t> taken;
   Qt::KeyboardModifiers modifiers;
   // Each Qt key's latest key-down, numbered; the keys down by Qt's key.
   // A shortcut that takes a press sees only its ShortcutOverride, which
@@ -158,6 +160,16 @@ QWidget* Keyboard::AsyncKeyPressWindow(int keyCode) {
   return it == tracker()->pressWindows.end() ? nullptr : it->second.data();
 }
 
+bool Keyboard::AsyncKeyDownTaken(int keyCode) {
+  if (!tracker()) return false;
+  const auto it = tracker()->taken.find(keyCode);
+  return it != tracker()->taken.end() && it->second == AsyncKeyPressCount(keyCode);
+}
+
+void Keyboard::TakeKeyDown(int keyCode) {
+  if (tracker()) tracker()->taken[keyCode] = AsyncKeyPressCount(keyCode);
+}
+
 bool Keyboard::AsyncShiftKey() { return asyncModifiers() & Qt::ShiftModifier; }
 bool Keyboard::AsyncControlKey() { return asyncModifiers() & Qt::ControlModifier; }
 bool Keyboard::AsyncAltKey() { return asyncModifiers() & Qt::AltModifier; }
@@ -169,19 +181,36 @@ int& handledModifiers() {
   return m;
 }
 
+// The framework key code of the key-down being handed to a handler; -1 when
+// none, or for a release.
+int& handledKeyCode() {
+  static int code = -1;
+  return code;
+}
+
 Qt::KeyboardModifiers eventModifiers() {
   const int m = handledModifiers();
   return m >= 0 ? Qt::KeyboardModifiers(m) : QGuiApplication::keyboardModifiers();
 }
 }  // namespace
 
-Keyboard::EventModifiers::EventModifiers(const QKeyEvent& event) : previous_(handledModifiers()) {
+Keyboard::EventModifiers::EventModifiers(const QKeyEvent& event)
+    : previous_(handledModifiers()), previousKey_(handledKeyCode()) {
+  handledKeyCode() = event.type() == QEvent::KeyPress ? KeyCodeOf(event) : -1;
   Qt::KeyboardModifiers m = event.modifiers();
   if (event.key() == Qt::Key_Backtab) m |= Qt::ShiftModifier;
   handledModifiers() = int(m.toInt());
 }
 
-Keyboard::EventModifiers::~EventModifiers() { handledModifiers() = previous_; }
+Keyboard::EventModifiers::~EventModifiers() {
+  handledModifiers() = previous_;
+  handledKeyCode() = previousKey_;
+}
+
+void Keyboard::TakeHandledKey() {
+  // An auto-repeat belongs to the key-down it repeats, which is the one noted.
+  if (handledKeyCode() >= 0) TakeKeyDown(handledKeyCode());
+}
 
 bool Keyboard::ShiftKey() { return eventModifiers() & Qt::ShiftModifier; }
 bool Keyboard::ControlKey() { return eventModifiers() & Qt::ControlModifier; }

@@ -51,6 +51,14 @@ class Keyboard {
   // that received the key's latest key-down; Nil before any, or once that
   // window is gone.
   static QWidget* AsyncKeyPressWindow(int keyCode);
+  // Whether a control took the key's latest key-down for what it does (an
+  // in-place editor's Return or Escape): such a key presses no window's
+  // default or cancel button. A control that acts on a key marks it with
+  // TakeHandledKey, in its key handler; TakeKeyDown marks a key's latest
+  // key-down wherever the key is known otherwise.
+  static bool AsyncKeyDownTaken(int keyCode);
+  static void TakeHandledKey();
+  static void TakeKeyDown(int keyCode);
   static bool AsyncShiftKey();
   static bool AsyncControlKey();
   static bool AsyncAltKey();  // the Option key
@@ -77,7 +85,8 @@ class Keyboard {
   static int KeyCodeOf(const QKeyEvent& event);
 
   // Held by the framework while it hands a key event to a handler: ShiftKey
-  // and the others then answer that event's modifiers.
+  // and the others then answer that event's modifiers, and TakeHandledKey
+  // marks its key-down.
   class EventModifiers {
    public:
     explicit EventModifiers(const QKeyEvent& event);
@@ -87,6 +96,7 @@ class Keyboard {
 
    private:
     int previous_;
+    int previousKey_;
   };
 
   // Starts following the key state (idempotent). The application object and
