@@ -152,9 +152,6 @@ class InWindowBase : public demotest::DemoFromMainWindow {
     fw::Locale::SetCurrent(nullptr);
     QLocale::setDefault(previousLocale_);
   }
-  std::string Held(const Row& row) { return rig.heard + "|" + row.state(rig); }
-  std::string Picture(const Row& row) { return row.picture ? PictureOf(rig.control) : std::string(); }
-
   fw::DesktopWindow* window = nullptr;
   Rig rig;
   std::optional<Losses> losses_;
@@ -168,22 +165,7 @@ TEST_P(InWindow, NothingGoesOnAndTheNextClickIsAClick) {
   const Row& row = c.row;
   Prepare(c);
   if (HasFatalFailure()) return;
-  row.begin(rig);
-  losses_->Lose(loss);
-  const std::string held = Held(row), picture = Picture(row);
-  rig.wait(700);
-  HeldMoves(rig);
-  EXPECT_EQ(Held(row), held) << "after the loss";
-  EXPECT_EQ(Picture(row), picture) << "drawn anew after the loss";
-  losses_->Restore(loss);
-  const std::string restored = Picture(row);
-  rig.wait(700);
-  HeldMoves(rig);
-  EXPECT_EQ(Held(row), held) << "after the restore";
-  EXPECT_EQ(Picture(row), restored) << "drawn anew after the restore";
-  realinput::Release(rig.control, rig.held);
-  rig.wait(100);
-  EXPECT_EQ(Held(row), held) << "at the release of the lost press";
+  LoseAndRestore(rig, *losses_, row, loss);
   rig.heard.clear();
   row.click(rig);
 }
@@ -200,25 +182,15 @@ INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindow,
 class InWindowGuard : public InWindowBase, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(InWindowGuard, AGestureWithNoLossEndsAtItsRelease) {
-  const WindowCase& c = GetParam();
-  Prepare(c);
+  Prepare(GetParam());
   if (HasFatalFailure()) return;
-  c.row.begin(rig);
-  rig.wait(20);
-  c.row.end(rig);
-  rig.heard.clear();
-  c.row.click(rig);
+  EndsAtItsRelease(rig, nullptr, GetParam().row);
 }
 
 TEST_P(InWindowGuard, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
-  const WindowCase& c = GetParam();
-  Prepare(c);
+  Prepare(GetParam());
   if (HasFatalFailure()) return;
-  c.row.begin(rig);
-  losses_->DisableAndEnableInOneHandler();
-  c.row.end(rig);
-  rig.heard.clear();
-  c.row.click(rig);
+  EndsAtItsRelease(rig, &*losses_, GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindowGuard, ::testing::ValuesIn(kCases),

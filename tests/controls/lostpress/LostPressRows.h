@@ -195,6 +195,45 @@ inline void Away(Rig& r) {
   Settle();
 }
 
+// What the control raised and holds, and (where it counts) its picture.
+inline std::string HeldOf(Rig& rig, const Row& row) { return rig.heard + "|" + row.state(rig); }
+inline std::string PictureOf(Rig& rig, const Row& row) {
+  return row.picture ? PictureOf(rig.control) : std::string();
+}
+
+// The row's gesture begun and lost, then given back: nothing changes by
+// itself after the loss or after the restore, even with the button held and
+// moved over the control, and the release of the lost press acts on nothing.
+inline void LoseAndRestore(Rig& rig, Losses& losses, const Row& row, Loss loss) {
+  row.begin(rig);
+  losses.Lose(loss);
+  const std::string held = HeldOf(rig, row), picture = PictureOf(rig, row);
+  rig.wait(700);
+  HeldMoves(rig);
+  EXPECT_EQ(HeldOf(rig, row), held) << "after the loss";
+  EXPECT_EQ(PictureOf(rig, row), picture) << "drawn anew after the loss";
+  losses.Restore(loss);
+  const std::string restored = PictureOf(rig, row);
+  rig.wait(700);
+  HeldMoves(rig);
+  EXPECT_EQ(HeldOf(rig, row), held) << "after the restore";
+  EXPECT_EQ(PictureOf(rig, row), restored) << "drawn anew after the restore";
+  realinput::Release(rig.control, rig.held);
+  rig.wait(100);
+  EXPECT_EQ(HeldOf(rig, row), held) << "at the release of the lost press";
+}
+
+// The guards: the gesture with no loss ends at its release, and so does one
+// whose control a handler disabled and enabled again; the next click after.
+inline void EndsAtItsRelease(Rig& rig, Losses* disableAndEnable, const Row& row) {
+  row.begin(rig);
+  if (disableAndEnable) disableAndEnable->DisableAndEnableInOneHandler();
+  else rig.wait(20);
+  row.end(rig);
+  rig.heard.clear();
+  row.click(rig);
+}
+
 template <typename T>
 T* As(Rig& r) {
   return static_cast<T*>(r.control);

@@ -655,10 +655,6 @@ class LostPressBase : public kestova::test::ControlTest {
     Away(rig);
     rig.rest = PictureOf(rig.control);
   }
-  // What the control raised and holds, and (where it counts) its picture.
-  std::string Held(const Row& row) { return rig.heard + "|" + row.state(rig); }
-  std::string Picture(const Row& row) { return row.picture ? PictureOf(rig.control) : std::string(); }
-
   Rig rig;
   std::optional<Losses> losses_;
   QLocale previousLocale_;
@@ -670,22 +666,7 @@ TEST_P(LostPress, NothingGoesOnAndTheNextClickIsAClick) {
   const auto& [c, loss] = GetParam();
   const Row& row = c.row;
   Build(c);
-  row.begin(rig);
-  losses_->Lose(loss);
-  const std::string held = Held(row), picture = Picture(row);
-  rig.wait(700);
-  HeldMoves(rig);
-  EXPECT_EQ(Held(row), held) << "after the loss";
-  EXPECT_EQ(Picture(row), picture) << "drawn anew after the loss";
-  losses_->Restore(loss);
-  const std::string restored = Picture(row);
-  rig.wait(700);
-  HeldMoves(rig);
-  EXPECT_EQ(Held(row), held) << "after the restore";
-  EXPECT_EQ(Picture(row), restored) << "drawn anew after the restore";
-  realinput::Release(rig.control, rig.held);
-  rig.wait(100);
-  EXPECT_EQ(Held(row), held) << "at the release of the lost press";
+  LoseAndRestore(rig, *losses_, row, loss);
   if (row.looks && (loss != Loss::Hidden || row.looksAfterHidden)) {
     Over(rig.control, rig.held);
     rig.wait(800);
@@ -711,23 +692,13 @@ INSTANTIATE_TEST_SUITE_P(Controls, LostPress,
 class LostPressGuard : public LostPressBase, public ::testing::WithParamInterface<AloneCase> {};
 
 TEST_P(LostPressGuard, AGestureWithNoLossEndsAtItsRelease) {
-  const AloneCase& c = GetParam();
-  Build(c);
-  c.row.begin(rig);
-  rig.wait(20);
-  c.row.end(rig);
-  rig.heard.clear();
-  c.row.click(rig);
+  Build(GetParam());
+  EndsAtItsRelease(rig, nullptr, GetParam().row);
 }
 
 TEST_P(LostPressGuard, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
-  const AloneCase& c = GetParam();
-  Build(c);
-  c.row.begin(rig);
-  losses_->DisableAndEnableInOneHandler();
-  c.row.end(rig);
-  rig.heard.clear();
-  c.row.click(rig);
+  Build(GetParam());
+  EndsAtItsRelease(rig, &*losses_, GetParam().row);
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, LostPressGuard, ::testing::ValuesIn(kCases),
