@@ -339,14 +339,10 @@ Rig SegButtonSegment(MenuWait& t) {
   return {b, [b, p] { PressAndRelease(b, p); }, "Two", [b] { b->RemoveItem(1); }};
 }
 
-Rig TaskListCard(MenuWait& t) {
-  auto* list = t.Place<KestovaTaskList>(10, 10, 300, 400);
-  for (int i = 0; i < 3; ++i) list->AddItem(fw::New<KestovaTaskListItem>(QString(), QString(), true, true));
-  const auto card = list->Item(1);
-  card->Menu(MenuOf({"One", "Two"}));
-  list->ItemMenuAction = [&t](const KestovaTaskList::ItemRef&, const MenuRef&) { t.Raised(); };
-  t.OpenWindow();
-  // The card's buttons appear once the pointer is over it.
+// The card's buttons appear once the pointer is over it: the pointer is
+// brought over its check, then onto the part, and pressed there.
+std::function<void()> PressCardPart(KestovaTaskList* list, const KestovaTaskList::ItemRef& card,
+                                    KestovaTaskList::Part part) {
   const auto centre = [list](const fw::Rect& r) {
     const double s = list->ScaleFactor();
     return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
@@ -354,17 +350,25 @@ Rig TaskListCard(MenuWait& t) {
   const auto check = list->PartBounds(card, KestovaTaskList::Part::Check);
   EXPECT_TRUE(check);
   const QPointF over = centre(check.value_or(fw::Rect()));
-  return {list,
-          [list, card, over, centre] {
-            testinput::Hover(list, over);
-            testinput::Hover(list, over);
-            const auto menu = list->PartBounds(card, KestovaTaskList::Part::Menu);
-            EXPECT_TRUE(menu) << "the card shows its menu button";
-            const QPointF p = centre(menu.value_or(fw::Rect()));
-            testinput::Hover(list, p);
-            PressAndRelease(list, p);
-          },
-          "Two", [list, card] { list->RemoveItem(card); }};
+  return [list, card, part, over, centre] {
+    testinput::Hover(list, over);
+    testinput::Hover(list, over);
+    const auto bounds = list->PartBounds(card, part);
+    EXPECT_TRUE(bounds) << "the card shows the button";
+    const QPointF p = centre(bounds.value_or(fw::Rect()));
+    testinput::Hover(list, p);
+    PressAndRelease(list, p);
+  };
+}
+
+Rig TaskListCard(MenuWait& t) {
+  auto* list = t.Place<KestovaTaskList>(10, 10, 300, 400);
+  for (int i = 0; i < 3; ++i) list->AddItem(fw::New<KestovaTaskListItem>(QString(), QString(), true, true));
+  const auto card = list->Item(1);
+  card->Menu(MenuOf({"One", "Two"}));
+  list->ItemMenuAction = [&t](const KestovaTaskList::ItemRef&, const MenuRef&) { t.Raised(); };
+  t.OpenWindow();
+  return {list, PressCardPart(list, card, KestovaTaskList::Part::Menu), "Two", [list, card] { list->RemoveItem(card); }};
 }
 
 Rig TextFieldMenuStrip(MenuWait& t) {
@@ -805,26 +809,7 @@ Rig TaskListEditQuestion(MenuWait& t) {
     return false;
   };
   t.OpenWindow();
-  const auto card = list->Item(1);
-  const auto centre = [list](const fw::Rect& r) {
-    const double s = list->ScaleFactor();
-    return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
-  };
-  const auto check = list->PartBounds(card, KestovaTaskList::Part::Check);
-  EXPECT_TRUE(check);
-  const QPointF over = centre(check.value_or(fw::Rect()));
-  return {list,
-          [list, card, over, centre] {
-            // The card's buttons appear once the pointer is over it.
-            testinput::Hover(list, over);
-            testinput::Hover(list, over);
-            const auto edit = list->PartBounds(card, KestovaTaskList::Part::Edit);
-            EXPECT_TRUE(edit) << "the card shows its edit button";
-            const QPointF p = centre(edit.value_or(fw::Rect()));
-            testinput::Hover(list, p);
-            PressAndRelease(list, p);
-          },
-          QString(), {}, true};
+  return {list, PressCardPart(list, list->Item(1), KestovaTaskList::Part::Edit), QString(), {}, true};
 }
 
 // ---- The home window's filter and the simple editor's dialogs ------------------------------------
