@@ -88,6 +88,33 @@ class EditorWindowPage : public EditorWindow {
     for (int64_t r = 0; r < w->events()->ListCount(); ++r) n += w->events()->Cell(r, 0) == name ? 1 : 0;
     return n;
   }
+  // The window's editor as the edit tables drive it: settled by a mark sent
+  // through the page (named so each table counts its own), its changes read
+  // from the log's Changed rows, "Read Only" clicked as a user clicks it.
+  kestova::test::editoredits::Surface WindowSurface(const QString& mark) {
+    kestova::test::editoredits::Surface surface;
+    surface.window = w;
+    surface.editor = editor;
+    surface.eval = [this](const QString& script) { return eval(script); };
+    // The handler outlives the test's body: the counts are shared with it.
+    auto seen = std::make_shared<int>(0), marks = std::make_shared<int>(0);
+    editor->ExecuteEvent.AddHandler([seen, mark](const QString& name, const fw::Ref<fw::JSONItem>&) {
+      if (name == mark) ++*seen;
+    });
+    surface.settle = [this, seen, marks, mark] {
+      ++*marks;
+      eval(QStringLiteral("triggerServerEvent('%1', null); true;").arg(mark));
+      ASSERT_TRUE(WaitFor([&] { return *seen == *marks; }));
+    };
+    surface.changes = [this] { return rowsNamed(QStringLiteral("Changed")); };
+    surface.readOnly = [this](bool value) {
+      if (w->basicsReadOnly()->Value() == value) return;
+      realinput::Click(w->basicsReadOnly(), QPointF(8, w->basicsReadOnly()->Height() / 2.0));
+      ASSERT_EQ(w->basicsReadOnly()->Value(), value);
+    };
+    surface.html = [this](const QString& html) { editor->HTML(html); };
+    return surface;
+  }
 
   bool ready = false;
   QTemporaryDir dir;
@@ -461,28 +488,7 @@ class EditorWindowEdits : public EditorWindowPage,
 
 TEST_P(EditorWindowEdits, TakeWhatTheyShould) {
   ASSERT_TRUE(ShowUnderTheBar(w));
-  kestova::test::editoredits::Surface surface;
-  surface.window = w;
-  surface.editor = editor;
-  surface.eval = [this](const QString& script) { return eval(script); };
-  // The handler outlives the test's body: the count is shared with it.
-  auto seen = std::make_shared<int>(0);
-  int marks = 0;
-  editor->ExecuteEvent.AddHandler([seen](const QString& name, const fw::Ref<fw::JSONItem>&) {
-    if (name == QLatin1String("kestova-edits-mark")) ++*seen;
-  });
-  surface.settle = [&] {
-    ++marks;
-    eval(QStringLiteral("triggerServerEvent('kestova-edits-mark', null); true;"));
-    ASSERT_TRUE(WaitFor([&] { return *seen == marks; }));
-  };
-  surface.changes = [this] { return rowsNamed(QStringLiteral("Changed")); };
-  surface.readOnly = [this](bool value) {
-    if (w->basicsReadOnly()->Value() == value) return;
-    realinput::Click(w->basicsReadOnly(), QPointF(8, w->basicsReadOnly()->Height() / 2.0));
-    ASSERT_EQ(w->basicsReadOnly()->Value(), value);
-  };
-  surface.html = [this](const QString& html) { editor->HTML(html); };
+  kestova::test::editoredits::Surface surface = WindowSurface(QStringLiteral("kestova-edits-mark"));
   surface.styleOnly = [this](bool value) { editor->AllowStyleChangesOnly(value); };
   kestova::test::editoredits::Run(surface, GetParam());
 }
@@ -502,27 +508,7 @@ class EditorWindowEditMenu : public EditorWindowPage,
 
 TEST_P(EditorWindowEditMenu, WalksTheEditorsHistory) {
   ASSERT_TRUE(ShowUnderTheBar(w));
-  kestova::test::editoredits::Surface surface;
-  surface.window = w;
-  surface.editor = editor;
-  surface.eval = [this](const QString& script) { return eval(script); };
-  auto seen = std::make_shared<int>(0);
-  int marks = 0;
-  editor->ExecuteEvent.AddHandler([seen](const QString& name, const fw::Ref<fw::JSONItem>&) {
-    if (name == QLatin1String("kestova-history-mark")) ++*seen;
-  });
-  surface.settle = [&] {
-    ++marks;
-    eval(QStringLiteral("triggerServerEvent('kestova-history-mark', null); true;"));
-    ASSERT_TRUE(WaitFor([&] { return *seen == marks; }));
-  };
-  surface.changes = [this] { return rowsNamed(QStringLiteral("Changed")); };
-  surface.readOnly = [this](bool value) {
-    if (w->basicsReadOnly()->Value() == value) return;
-    realinput::Click(w->basicsReadOnly(), QPointF(8, w->basicsReadOnly()->Height() / 2.0));
-    ASSERT_EQ(w->basicsReadOnly()->Value(), value);
-  };
-  surface.html = [this](const QString& html) { editor->HTML(html); };
+  const kestova::test::editoredits::Surface surface = WindowSurface(QStringLiteral("kestova-history-mark"));
   kestova::test::editorhistory::Run(surface, GetParam(), false);
 }
 
