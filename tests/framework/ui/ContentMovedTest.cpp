@@ -71,6 +71,28 @@ void Settle() {
   for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
 }
 
+// A's MouseDown pops a menu up, which takes the press's release there and
+// closes; MouseDown then answers `takes`.
+void PressRunsAMenu(Scene& s, bool takes) {
+  s.a->MouseDown = [&s, takes](double, double) {
+    s.heard += "D ";
+    testmenu::WhenMenuIsUp(s.window, [&s](QMenu* menu) {
+      const QPoint at = menu->mapFromGlobal(s.window->mapToGlobal(QPoint(60, 60)));
+      realinput::Release(menu, QPointF(at));
+      testmenu::EscapeMenu(menu);
+    });
+    auto base = fw::New<fw::DesktopMenuItem>();
+    base->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
+    base->PopUp();
+    if (takes) s.heard += "P ";
+    return takes;
+  };
+  realinput::Press(s.window, QPointF(60, 60));
+  Settle();
+  realinput::ShownUnderThePointer(s.window, QPointF(60, 60));
+  realinput::Move(s.window, QPointF(61, 61));
+}
+
 // A press at (60, 60) dragged to `to`, where the content moves while the
 // button is held (by the drag step itself when not `moves`), and let go.
 void HeldDrag(Scene& s, QPointF to, bool moves = true) {
@@ -231,46 +253,9 @@ INSTANTIATE_TEST_SUITE_P(
         // release: the control is told it lost the press once the menu
         // closed, and the move comes as the pointer is back.
         Case{"APressWhoseReleaseAPopUpTookIsLost",
-             [](kestova::test::ControlTest&, Scene& s) {
-               s.a->MouseDown = [&s](double, double) {
-                 s.heard += "D ";
-                 testmenu::WhenMenuIsUp(s.window, [&s](QMenu* menu) {
-                   const QPoint at = menu->mapFromGlobal(s.window->mapToGlobal(QPoint(60, 60)));
-                   realinput::Release(menu, QPointF(at));
-                   testmenu::EscapeMenu(menu);
-                 });
-                 auto base = fw::New<fw::DesktopMenuItem>();
-                 base->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
-                 base->PopUp();
-                 s.heard += "P ";
-                 return true;
-               };
-               realinput::Press(s.window, QPointF(60, 60));
-               Settle();
-               realinput::ShownUnderThePointer(s.window, QPointF(60, 60));
-               realinput::Move(s.window, QPointF(61, 61));
-             },
-             "D P L M41,41 "},
+             [](kestova::test::ControlTest&, Scene& s) { PressRunsAMenu(s, true); }, "D P L M41,41 "},
         Case{"NoLossForAPressNotTaken",
-             [](kestova::test::ControlTest&, Scene& s) {
-               s.a->MouseDown = [&s](double, double) {
-                 s.heard += "D ";
-                 testmenu::WhenMenuIsUp(s.window, [&s](QMenu* menu) {
-                   const QPoint at = menu->mapFromGlobal(s.window->mapToGlobal(QPoint(60, 60)));
-                   realinput::Release(menu, QPointF(at));
-                   testmenu::EscapeMenu(menu);
-                 });
-                 auto base = fw::New<fw::DesktopMenuItem>();
-                 base->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
-                 base->PopUp();
-                 return false;
-               };
-               realinput::Press(s.window, QPointF(60, 60));
-               Settle();
-               realinput::ShownUnderThePointer(s.window, QPointF(60, 60));
-               realinput::Move(s.window, QPointF(61, 61));
-             },
-             "D M41,41 "},
+             [](kestova::test::ControlTest&, Scene& s) { PressRunsAMenu(s, false); }, "D M41,41 "},
         Case{"NoLossForAReleaseThatCame",
              [](kestova::test::ControlTest&, Scene& s) {
                realinput::Press(s.window, QPointF(60, 60));
