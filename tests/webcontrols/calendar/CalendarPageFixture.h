@@ -129,6 +129,16 @@ class CalendarPage {
         .arg(quoted(id));
   }
 
+  // Whether a piece of the id's objects is what the page finds at the view's
+  // point (nothing drawn over it there).
+  bool PieceAt(QPointF at, const QString& id) const {
+    return Holds(QStringLiteral("(function() { var e = document.elementFromPoint(%1, %2);"
+                                " return !!e && $(e).closest(%3).length > 0; })();")
+                     .arg(at.x())
+                     .arg(at.y())
+                     .arg(PiecesOf(id)));
+  }
+
   // Waits until the ready page has drawn what the calendar's start sends
   // it: the refresh a second after ready builds the view again, and would
   // undo a view set up before it. False when the time ran out.

@@ -169,15 +169,7 @@ TEST_P(CalendarSeriesDaysDropped, KeepTheirNumber) {
   const QPointF press = page.Slot(from.date(), from.time());
   const QPointF release = page.Slot(to.date(), to.time());
   ASSERT_FALSE(press.isNull() || release.isNull()) << "the rows are not in view";
-  ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(10, press.y()),
-                         [&] {
-                           return page.Holds(QStringLiteral(
-                               "(function() { var e = document.elementFromPoint(%1, %2);"
-                               " return !!e && $(e).closest(%3).length > 0; })();")
-                                                 .arg(press.x())
-                                                 .arg(press.y())
-                                                 .arg(calendartest::CalendarPage::PiecesOf(event->id_)));
-                         }))
+  ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(10, press.y()), [&] { return page.PieceAt(press, event->id_); }))
       << "the occurrence is not under the pointer";
   ASSERT_TRUE(DroppedWithTheMouse(*calendar, press, release)) << "no drop came";
   const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();

@@ -147,15 +147,7 @@ TEST_P(CalendarSkippedMidnightDrop, LeavesTheOccurrenceWhereItWasDroppedAndThePa
   const QPointF press = page.Slot(from.date(), from.time());
   const QPointF release = page.Slot(to.date(), to.time());
   ASSERT_FALSE(press.isNull() || release.isNull()) << "the rows are not in view";
-  ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(10, press.y()),
-                         [&] {
-                           return page.Holds(QStringLiteral(
-                               "(function() { var e = document.elementFromPoint(%1, %2);"
-                               " return !!e && $(e).closest(%3).length > 0; })();")
-                                                 .arg(press.x())
-                                                 .arg(press.y())
-                                                 .arg(calendartest::CalendarPage::PiecesOf(event->id_)));
-                         }))
+  ASSERT_TRUE(HoverUntil([&] { return press; }, QPointF(10, press.y()), [&] { return page.PieceAt(press, event->id_); }))
       << "the occurrence is not under the pointer";
   QWidget* view = Control();
   realinput::Press(view, press);
