@@ -419,15 +419,22 @@ Rig ListboxHeaderMenu(MenuWait& t) {
   return {list, [header] { PressAndRelease(header, {177, 10}); }, "Two", {}};
 }
 
-Rig GridShowMenu(MenuWait& t) {
+
+// A grid of one column and three rows, each row's value given by its number.
+KestovaGrid* ThreeRowGrid(MenuWait& t, const char* column, const std::function<fw::Variant(int)>& value) {
   auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
   grid->HasScrollbars(false);
-  grid->AddColumn(fw::New<KestovaGridColumn>("v", "v", "100"));
+  grid->AddColumn(fw::New<KestovaGridColumn>(column, column, "100"));
   for (int i = 0; i < 3; ++i) {
     auto row = fw::New<KestovaGridRow>(nullptr, -1);
-    row->Value("v", i);
+    row->Value(column, value(i));
     grid->AddRow(row);
   }
+  return grid;
+}
+
+Rig GridShowMenu(MenuWait& t) {
+  auto* grid = ThreeRowGrid(t, "v", [](int i) { return fw::Variant(i); });
   // The owner's menu, shown from its CellClick handler.
   grid->CellClick = [&t, grid](const KestovaGrid::RowRef& row, const KestovaGrid::ColumnRef& column) {
     if (const MenuRef chosen = grid->ShowMenu(MenuOf({"One", "Two"}), row, column)) t.Raised();
@@ -561,14 +568,7 @@ Rig PropertyListColourDialog(MenuWait& t) {
 // A grid whose colour cell asks the colour dialog from CellClick, as the
 // Grid window's does (the dialog over the active window, no wait of its own).
 Rig GridColourCell(MenuWait& t) {
-  auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
-  grid->HasScrollbars(false);
-  grid->AddColumn(fw::New<KestovaGridColumn>("c", "c", "100"));
-  for (int i = 0; i < 3; ++i) {
-    auto row = fw::New<KestovaGridRow>(nullptr, -1);
-    row->Value("c", fw::Color::RGB(200, 0, 0));
-    grid->AddRow(row);
-  }
+  auto* grid = ThreeRowGrid(t, "c", [](int) { return fw::Variant(fw::Color::RGB(200, 0, 0)); });
   grid->CellClick = [&t, grid](const KestovaGrid::RowRef& row, const KestovaGrid::ColumnRef& column) {
     fw::Color c = row->Value(QStringLiteral("c")).ColorValue();
     if (fw::Color::SelectedFromDialog(c, QStringLiteral("Select a Color"), false)) {
@@ -689,14 +689,7 @@ Rig TextFieldMenuQuestion(MenuWait& t) {
 }
 
 Rig GridDoubleClickQuestion(MenuWait& t) {
-  auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
-  grid->HasScrollbars(false);
-  grid->AddColumn(fw::New<KestovaGridColumn>("v", "v", "100"));
-  for (int i = 0; i < 3; ++i) {
-    auto row = fw::New<KestovaGridRow>(nullptr, -1);
-    row->Value("v", i);
-    grid->AddRow(row);
-  }
+  auto* grid = ThreeRowGrid(t, "v", [](int i) { return fw::Variant(i); });
   grid->CellDoubleClick = [&t, grid](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.Ask(grid); };
   t.OpenWindow();
   return {grid, [grid] { DoublePress(grid, {50, 30 + 24 + 12}); }, QString(), {}, true};
