@@ -419,7 +419,6 @@ Rig ListboxHeaderMenu(MenuWait& t) {
   return {list, [header] { PressAndRelease(header, {177, 10}); }, "Two", {}};
 }
 
-
 // A grid of one column and three rows, each row's value given by its number.
 KestovaGrid* ThreeRowGrid(MenuWait& t, const char* column, const std::function<fw::Variant(int)>& value) {
   auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
