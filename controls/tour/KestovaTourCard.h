@@ -248,6 +248,8 @@ class KestovaTourCard : public KestovaUIControl {
 
   // ---- Input ----------------------------------------------------------------------
   bool qualifies(focusableElements element) const;
+  // Whether Escape presses the close mark or the left button.
+  bool escapeActs() const;
   bool hits(focusableElements element, const fw::Point& p) const;
   int64_t getNextFocus() const;
   void raiseFor(focusableElements element);
