@@ -7,9 +7,9 @@
 // checks it. The control acts and neither button is pressed; where the
 // control has a state in which it leaves the key alone, the same key presses
 // the button (the guard). The controls that let the key pass on after using
-// it (the tag field, the drill menu, the option box) are also shown beside
-// the framework's own default and cancel buttons. Real keys, held across the
-// buttons' key timers' ticks.
+// it (the tag field, the drill menu, the option box, and the task list
+// card's editor) are also shown beside the framework's own default and
+// cancel buttons. Real keys, held across the buttons' key timers' ticks.
 
 #include "tests/controls/keyuse/KeyUseTable.h"
 
@@ -24,6 +24,8 @@
 #include "controls/segbutton/KestovaSegButtonItem.h"
 #include "controls/tagfield/KestovaTagField.h"
 #include "controls/tagfield/KestovaTagFieldItem.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/tour/KestovaTourCard.h"
 #include "framework/core/System.h"
 #include "framework/io/SpecialFolder.h"
@@ -341,6 +343,42 @@ struct OptionBox : Subject {
   }
 };
 
+// ---- The task list card's editor, which saves on Enter and ends on
+// Escape and lets the key pass on (the styled buttons' rows are the
+// editors'): the framework's buttons leave the key it used.
+
+struct TaskCard : Subject {
+  KestovaTaskList* list = nullptr;
+  fw::Ref<KestovaTaskListItem> card;
+  void Place(KeyUse& t, const std::string&) override {
+    list = t.Place<KestovaTaskList>(10, 10, 300, 250);
+    list->Editable(true);
+    list->AllowFocus(true);
+    card = fw::New<KestovaTaskListItem>(QStringLiteral("Plain"), QStringLiteral("Content"), true, true);
+    list->AddItem(card);
+  }
+  // The card's Edit button, shown as the pointer rests on the card.
+  void Ready(KeyUse& t, const std::string&) override {
+    ASSERT_TRUE(card->rect);
+    const QPointF onCard = Middle(*card->rect);
+    realinput::Move(list, onCard);
+    realinput::Move(list, onCard + QPointF(1, 0));
+    Settle();
+    const std::optional<fw::Rect> b = list->PartBounds(card, KestovaTaskList::Part::Edit);  // pixels
+    ASSERT_TRUE(b) << "the card shows no Edit button";
+    const double scale = list->ScaleFactor();
+    const QPointF edit((b->Left + b->Width / 2) / scale, (b->Top + b->Height / 2) / scale);
+    realinput::Move(list, edit);
+    realinput::Click(list, edit);
+    Settle();
+    ASSERT_NE(list->editItem, nullptr) << "no editor open";
+    realinput::Type(t.Window(), QStringLiteral("typed"));
+  }
+  std::string Left() const override {
+    return std::string(list->editItem ? "editing" : "ended") + " '" + card->Title().toStdString() + "'";
+  }
+};
+
 template <typename S>
 std::function<std::unique_ptr<Subject>()> Make() {
   return [] { return std::make_unique<S>(); };
@@ -349,10 +387,12 @@ std::function<std::unique_ptr<Subject>()> Make() {
 constexpr int kReturn = Qt::Key_Return, kEnter = Qt::Key_Enter, kEscape = Qt::Key_Escape;
 constexpr Qt::KeyboardModifiers kNone = Qt::NoModifier, kKeypad = Qt::KeypadModifier;
 
-// The rows; `framework` also runs beside the framework's buttons.
+// The rows; `framework` also runs beside the framework's buttons, and a
+// row not `styled` only there.
 struct Listed {
   Case c;
   bool framework;
+  bool styled = true;
 };
 
 std::vector<Listed> Cases() {
@@ -393,6 +433,10 @@ std::vector<Listed> Cases() {
       {{"OptionBoxReturnOnACheckedRadioButton", Make<OptionBox>(), "checked radio", kReturn, kNone, "", "checked",
         true},
        true},
+      {{"TaskListCardEditorEnterSaves", Make<TaskCard>(), "editing", kEnter, kKeypad, "", "ended 'typed'", false},
+       true, false},
+      {{"TaskListCardEditorEscapeEnds", Make<TaskCard>(), "editing", kEscape, kNone, "", "ended 'Plain'", false},
+       true, false},
   };
 }
 
@@ -402,7 +446,9 @@ std::vector<Row> UsedKeyRows() {
   using namespace used;
   std::vector<Row> rows;
   for (const Listed& l : Cases()) {
-    rows.push_back({std::string("UsedKey_") + l.c.name, [c = l.c](KeyUse& t) { KeyIsUsed(t, c, Buttons::Styled); }});
+    if (l.styled)
+      rows.push_back(
+          {std::string("UsedKey_") + l.c.name, [c = l.c](KeyUse& t) { KeyIsUsed(t, c, Buttons::Styled); }});
     if (l.framework)
       rows.push_back({std::string("UsedKey_") + l.c.name + "BesideFrameworkButtons",
                       [c = l.c](KeyUse& t) { KeyIsUsed(t, c, Buttons::Framework); }});
