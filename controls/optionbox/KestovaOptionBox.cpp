@@ -499,7 +499,7 @@ bool KestovaOptionBox::onKeyDown(const QString& key) {
       next = Values::Checked;
     const bool changed = next != value_;
     // Return that changes the box is the box's, as a button's own Return
-    // is: it presses no styled default button of the window as well. The
+    // is: it presses no default button of the window as well, though the
     // key still reports itself unhandled.
     if (changed) fw::Keyboard::TakeHandledKey();
     Value(next);

@@ -609,8 +609,8 @@ void KestovaTagField::searchFieldKeyDown(fw::DesktopTextControl* field, const QS
   if (key.isEmpty()) return;
   const ushort code = key.at(0).unicode();
   // Return and Enter act at their release, after the buttons' key timers
-  // have looked: a key the field will use is marked now, so that no
-  // default button of the window is pressed by it as well. A blank text (without
+  // have looked: a key the field will use is marked now, so that no default
+  // button of the window is pressed by it as well. A blank text (without
   // ExactMatchesOnly) uses nothing, and the key is the window's.
   if ((code == 13 || code == 3) && returnActs(field)) fw::Keyboard::TakeHandledKey();
   if (code != 8) return;
