@@ -31,6 +31,7 @@
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 #include "framework/values/XML.h"
@@ -989,12 +990,16 @@ bool KestovaFontPicker::searchBoxKeyDown(const QString& key) {
     // Offscreen or inactive, the focus may not move: hide all the same.
     if (field->Visible()) searchBoxLostFocus();
   };
+  // Escape, Return and Enter are the search box's: no default or cancel
+  // button of the window is pressed by them as well.
   if (code == 27) {
+    fw::Keyboard::TakeHandledKey();
     field->Text(QString());
     leaveField();
     return true;
   }
   if (code == 13 || code == 3) {
+    fw::Keyboard::TakeHandledKey();
     leaveField();
     const QString text = field->Text();
     if (text.isEmpty()) return true;

@@ -7,6 +7,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopApplication.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
 #include "glyphs/KestovaGlyphData.h"
 
@@ -721,6 +722,9 @@ bool KestovaDrillMenu::onKeyDown(const QString& key) {
     // range allows.
     ScrollTo(rows[size_t(next)], false);
   } else if (code == 13 && selectedItem_ && selectedItem_->ItemCount() > 0) {
+    // The menu's: it presses no default button of the window as well. On
+    // an item with nothing under it Return is the window's.
+    fw::Keyboard::TakeHandledKey();
     if (IsSliding()) {
       animTimer_->RunMode(fw::Timer::RunModes::Off);
       previousState_ = nullptr;

@@ -17,6 +17,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
 
 #include <QEvent>
@@ -497,6 +498,10 @@ bool KestovaOptionBox::onKeyDown(const QString& key) {
     else if (type_ == Types::RadioButton)
       next = Values::Checked;
     const bool changed = next != value_;
+    // Return that changes the box is the box's, as a button's own Return
+    // is: it presses no default button of the window as well, though the
+    // key still reports itself unhandled.
+    if (changed) fw::Keyboard::TakeHandledKey();
     Value(next);
     if (!groupName_.isEmpty()) UpdateGroup();
     // The user changed the value: the owner hears of it as of a click's.

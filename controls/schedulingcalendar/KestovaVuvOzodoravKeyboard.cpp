@@ -127,7 +127,10 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
       keyboardRangeAnchor_ = nullptr;
       keyboardSelectionIsActive_ = false;
       return true;
-    case 13:  // Return
+    case 13:  // Return, as a double click on the keyboard's event or slot
+      // The calendar's, as Escape is: no styled default button of the
+      // window is pressed.
+      if (keyboardFocusEvent_ || keyboardFocusDate_) fw::Keyboard::TakeHandledKey();
       if (keyboardFocusEvent_)
         EventDoubleClicked(keyboardFocusEvent_);
       else if (keyboardFocusDate_)

@@ -241,7 +241,12 @@ bool KestovaSearchField::onFieldKeyDown(const QString& key) {
     // the focus on, or the keyboard could never leave the field.
     return autocomplete_ && autocompleteActive_ && field_->SelectionLength() >= 1;
   }
-  return lastKey_ == kFieldReturn;
+  // Return raises EnterPressed at its release, after the buttons' key
+  // timers have looked: it is marked now as the field's, so that it presses
+  // no styled default button of the window as well.
+  if (lastKey_ != kFieldReturn) return false;
+  fw::Keyboard::TakeHandledKey();
+  return true;
 }
 
 void KestovaSearchField::onFieldKeyUp(const QString& key) {

@@ -22,6 +22,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/ui/ScreenPlace.h"
 #include "framework/ui/Waiting.h"
 
@@ -483,6 +484,9 @@ bool KestovaSegButton::onKeyDown(const QString& key) {
     case 32:
     case 13:
       if (!fw::InList(items_, focusIndex_)) return false;
+      // Return on a segment is the segment's click, as a button's own
+      // Return is: no styled default button of the window is pressed too.
+      fw::Keyboard::TakeHandledKey();
       handleChange(items_[size_t(focusIndex_)], nullptr);
       return true;
     default:

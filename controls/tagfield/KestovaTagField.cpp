@@ -22,6 +22,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
 
 #include <algorithm>
@@ -605,7 +606,14 @@ void KestovaTagField::searchFieldTextChange() {
 // nothing selected as the key went down; on release it cannot tell a key
 // that deleted the last character from one that deleted nothing.
 void KestovaTagField::searchFieldKeyDown(fw::DesktopTextControl* field, const QString& key) {
-  if (key.isEmpty() || key.at(0).unicode() != 8) return;
+  if (key.isEmpty()) return;
+  const ushort code = key.at(0).unicode();
+  // Return and Enter act at their release, after the buttons' key timers
+  // have looked: a key the field will use is marked now, so that no default
+  // button of the window is pressed by it as well. A blank text (without
+  // ExactMatchesOnly) uses nothing, and the key is the window's.
+  if ((code == 13 || code == 3) && returnActs(field)) fw::Keyboard::TakeHandledKey();
+  if (code != 8) return;
   backspaceField_ = field;
   backspaceAtStart_ = field->SelectionStart() == 0 && field->SelectionLength() == 0;
 }
@@ -627,6 +635,10 @@ void KestovaTagField::searchFieldKeyUp(fw::DesktopTextControl* field, const QStr
       }
     }
   }
+}
+
+bool KestovaTagField::returnActs(const fw::DesktopTextControl* field) const {
+  return ExactMatchesOnly || !field->Text().trimmed().isEmpty();
 }
 
 void KestovaTagField::returnPressed(fw::DesktopTextControl* field) {

@@ -264,6 +264,8 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   void searchFieldTextChange();
   void searchFieldKeyDown(fw::DesktopTextControl* field, const QString& key);
   void searchFieldKeyUp(fw::DesktopTextControl* field, const QString& key);
+  // Whether Return or Enter in the field adds, chooses or reports its text.
+  bool returnActs(const fw::DesktopTextControl* field) const;
   void returnPressed(fw::DesktopTextControl* field);
   void makePopup();
   void scrollerChanged();

@@ -493,7 +493,16 @@ bool KestovaTourCard::onKeyDown(const QString& key) {
     return true;
   }
   // Every other key is swallowed; Return, Escape and Space act on key up.
+  // Return and an Escape that has a button to press are marked now, before
+  // the buttons' key timers look: they press no styled default or cancel
+  // button of the window as well.
+  const int code = key.isEmpty() ? 0 : key.at(0).unicode();
+  if (code == 13 || (code == 27 && escapeActs())) fw::Keyboard::TakeHandledKey();
   return true;
+}
+
+bool KestovaTourCard::escapeActs() const {
+  return closeButtonVisible_ || qualifies(focusableElements::LeftButton);
 }
 
 void KestovaTourCard::onKeyUp(const QString& key) {

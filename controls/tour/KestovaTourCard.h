@@ -14,7 +14,9 @@
 // either end, otherwise Tab leaves it. Return presses the right button,
 // Escape the close mark (or the left button when there is no close mark),
 // Space the focused element. The card swallows every key while it has the
-// focus.
+// focus; Return, and Escape when it has a button to press, are marked used
+// at their key-down, so no styled default or cancel button of the window is
+// pressed as well.
 //
 // A setter returns at once on an unchanged value; otherwise it stores it,
 // drops the layout when the geometry depends on it and asks for one repaint.
@@ -248,6 +250,8 @@ class KestovaTourCard : public KestovaUIControl {
 
   // ---- Input ----------------------------------------------------------------------
   bool qualifies(focusableElements element) const;
+  // Whether Escape presses the close mark or the left button.
+  bool escapeActs() const;
   bool hits(focusableElements element, const fw::Point& p) const;
   int64_t getNextFocus() const;
   void raiseFor(focusableElements element);

@@ -505,7 +505,9 @@ void DesktopWindow::keyPressEvent(QKeyEvent* e) {
   }
   keyPresses_.Pressed(*e);
   bool handled = Barrier::GuardValue(false, [&] { return onKeyDown(key); });
-  if (!handled) {
+  // A key-down a control marked as used (and let pass on all the same)
+  // presses no default or cancel button either.
+  if (!handled && !Keyboard::AsyncKeyDownTaken(Keyboard::KeyCodeOf(*e))) {
     // Qt presses default buttons only in dialogs; the framework does it in
     // every window.
     const ushort code = key.at(0).unicode();

@@ -1,9 +1,10 @@
 // The key-use table in the controls' own demonstration windows, each opened
 // from its card with the window's handlers in place: the Grid, Tree View,
 // List Box and Task List windows' editors with styled OK and Cancel buttons
-// added to the window, the Scheduling Calendar window's held gestures and
-// keyboard menu, the Tab Bar window's first bar's right button, the Select
-// Group window's keyboard menu and the Option Box window's radio group.
+// added to the window, the Scheduling Calendar window's held gestures, its
+// Return on an event and its keyboard menu, the Tab Bar window's first bar's
+// right button, the Select Group window's keyboard menu and the Option Box
+// window's radio group.
 
 #include "tests/controls/keyuse/CalendarGestures.h"
 #include "tests/controls/keyuse/KeyUseRig.h"
@@ -258,6 +259,31 @@ void CalendarMenu(InWindow& t) {
   EXPECT_EQ(menus.shown.size(), 1u);
 }
 
+// E selected by a click, the styled buttons added: Return is the calendar's
+// double click on E, which the window logs, and presses no OK button.
+void CalendarReturn(InWindow& t) {
+  const UsEnglish english;
+  EventRef e;
+  Calendar* cal = WindowCalendar(t, e);
+  cal->EventDoubleClicked.AddHandler(
+      [&t](const EventRef& ev) { t.heard += "event " + ev->Title().toStdString() + "; "; });
+  t.buttons.AddTo(t.window);
+  t.Wait(20);
+  const std::optional<QPointF> p = Centre(cal, e);
+  ASSERT_TRUE(p);
+  realinput::Move(cal, *p);
+  realinput::Click(cal, *p);
+  Settle();
+  ASSERT_TRUE(cal->IsEventSelected(e));
+  ASSERT_TRUE(Focused(cal));
+  t.Wait(400);  // no click is left to make a double click of
+  t.heard.clear();
+  Hold(t.window, Qt::Key_Return, Qt::NoModifier, [&t] { t.Wait(40); });
+  t.Wait(40);
+  EXPECT_EQ(t.heard, "event E; ");
+  EXPECT_EQ(t.buttons.Presses(), "OK 0, Cancel 0");
+}
+
 // ---- The Tab Bar window's first bar (buttons at its right end): the right
 // button pressed, carried down off the bar and let go is drawn at rest.
 
@@ -365,6 +391,8 @@ std::vector<WindowRow> Rows() {
     rows.push_back({std::string("CalendarHeld_Month") + NameOf(k) + "Escaped", "VuvOzodorav",
                     SchedulingCalendarDemos::WindowClasses, [k](InWindow& t) { CalendarHeld(t, k); }});
   rows.push_back({"MenuKey_CalendarEvent", "VuvOzodorav", SchedulingCalendarDemos::WindowClasses, CalendarMenu});
+  rows.push_back({"UsedKey_CalendarReturnOnAnEvent", "VuvOzodorav", SchedulingCalendarDemos::WindowClasses,
+                  CalendarReturn});
   rows.push_back({"TabBarRightButtonCarriedOffTheBar", "TabBar", TabBarDemos::WindowClasses, TabBarRight});
   rows.push_back({"MenuKey_SelectGroup", "SelectGroup", ChoiceDemos::WindowClasses, SelectGroupMenu});
   rows.push_back({"OptionBoxArrowsPassOverTheDisabledMember", "OptionBox", ChoiceDemos::WindowClasses,

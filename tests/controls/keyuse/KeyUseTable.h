@@ -61,5 +61,6 @@ std::vector<Row> TabBarRows();
 std::vector<Row> ListArrowRows();
 std::vector<Row> MenuKeyRows();
 std::vector<Row> OptionBoxRows();
+std::vector<Row> UsedKeyRows();
 
 }  // namespace keyuse

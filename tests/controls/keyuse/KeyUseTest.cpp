@@ -8,7 +8,7 @@ namespace {
 
 std::vector<Row> AllRows() {
   std::vector<Row> all;
-  for (auto rows : {EditorRows, CalendarRows, TabBarRows, ListArrowRows, MenuKeyRows, OptionBoxRows})
+  for (auto rows : {EditorRows, CalendarRows, TabBarRows, ListArrowRows, MenuKeyRows, OptionBoxRows, UsedKeyRows})
     for (Row& r : rows()) all.push_back(std::move(r));
   return all;
 }
