@@ -101,16 +101,28 @@ std::atomic<uint64_t> gAppFontGeneration{1};
 // The application object watched; written on its own thread only.
 std::atomic<const QCoreApplication*> gFontWatched{nullptr};
 
-// Hears the application's font change, as the application itself does.
+// Hears the application's font change, as the application itself does,
+// until another application-wide filter hears it for it.
 class AppFontWatch : public QObject {
  public:
-  ~AppFontWatch() override { gFontWatched.store(nullptr, std::memory_order_release); }
+  ~AppFontWatch() override;
   bool eventFilter(QObject* watched, QEvent* e) override {
     if (e->type() == QEvent::ApplicationFontChange && watched == parent())
       gAppFontGeneration.fetch_add(1, std::memory_order_relaxed);
     return false;
   }
 };
+
+// The application's own watch, while it has one.
+QPointer<AppFontWatch>& ownWatch() {
+  static QPointer<AppFontWatch> watch;
+  return watch;
+}
+
+AppFontWatch::~AppFontWatch() {
+  // Gone with its application: the next one is watched anew.
+  if (ownWatch().data() == this) gFontWatched.store(nullptr, std::memory_order_release);
+}
 
 uint64_t appFontGeneration() {
   QCoreApplication* app = QCoreApplication::instance();
@@ -119,11 +131,32 @@ uint64_t appFontGeneration() {
     auto* watch = new AppFontWatch;
     watch->setParent(app);
     app->installEventFilter(watch);
+    ownWatch() = watch;
     gFontWatched.store(app, std::memory_order_release);
     gAppFontGeneration.fetch_add(1, std::memory_order_relaxed);
   }
   return gAppFontGeneration.load(std::memory_order_relaxed);
 }
+
+}  // namespace
+
+void Graphics::ApplicationFontChanged() { gAppFontGeneration.fetch_add(1, std::memory_order_relaxed); }
+
+void Graphics::ApplicationFontHeard() {
+  QCoreApplication* app = QCoreApplication::instance();
+  if (!app || QThread::currentThread() != app->thread()) return;
+  // The font may have changed before the other filter came: made again.
+  if (gFontWatched.exchange(app, std::memory_order_acq_rel) != app) ApplicationFontChanged();
+  if (AppFontWatch* watch = ownWatch().data()) {
+    ownWatch() = nullptr;
+    app->removeEventFilter(watch);
+    watch->deleteLater();
+  }
+}
+
+void Graphics::ApplicationFontUnheard() { gFontWatched.store(nullptr, std::memory_order_release); }
+
+namespace {
 
 // Paragraphs of a text: CR LF, CR and LF each end one.
 QStringList paragraphs(const QString& text) {

@@ -55,6 +55,16 @@ class Graphics {
   Graphics(const Graphics&) = delete;
   Graphics& operator=(const Graphics&) = delete;
 
+  // The application's font changed: every Graphics makes its font again at
+  // its next use, as a new one would. Each Graphics watches the application
+  // for it with a filter of its own until the framework's application-wide
+  // key filter (framework/ui) says it hears the change and tells it here:
+  // one filter fewer on every event of the program.
+  static void ApplicationFontChanged();
+  static void ApplicationFontHeard();
+  // That filter goes (with its application object): the watch is its own again.
+  static void ApplicationFontUnheard();
+
   // ---- Surface ------------------------------------------------------------
   double Width() const;
   double Height() const;

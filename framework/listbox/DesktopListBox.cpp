@@ -658,10 +658,13 @@ bool DesktopListBox::onMouseDown(double x, double y) {
   press.x = x;
   press.y = y;
   // The owner's handlers may ask their user, and the window may close
-  // meanwhile: a raise that went with it ends the press.
-  const auto owned = WaitOver(this, [&] { return DesktopUIControl::onMouseDown(x, y); });
-  if (owned.gone) return true;
-  if (owned.value) {
+  // meanwhile: a raise that went with it ends the press. One guard holds the
+  // list through every raise of the press (each guard costs two atomic
+  // counts on a path that runs at every click).
+  const QPointer<DesktopListBox> self(this);
+  const bool owned = DesktopUIControl::onMouseDown(x, y);
+  if (!self) return true;
+  if (owned) {
     press.owner = true;
     return true;
   }
@@ -685,7 +688,6 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     inCell = Point{x - cell.Left, y - cell.Top};
     pressed = HeldItem<RowKey>(RowKey(d_->rowAt(row).key));
   }
-  QPointer<DesktopListBox> self(this);
   d_->commitEdit();
   // A list that does not allow the focus takes none.
   if (self && AllowFocus()) setFocus(Qt::MouseFocusReason);
@@ -703,9 +705,8 @@ bool DesktopListBox::onMouseDown(double x, double y) {
       return row >= 0 && column < int(d_->columns.size());
     };
     if (!refind()) return true;
-    if (const auto taken = WaitOver(this, [&] { return onCellPressed(row, column, inCell.X, inCell.Y); });
-        taken.gone || taken.value || !refind())
-      return true;
+    const bool taken = onCellPressed(row, column, inCell.X, inCell.Y);
+    if (!self || taken || !refind()) return true;
     // The disclosure triangle expands or collapses and selects nothing.
     const Impl::Row& r = d_->rowAt(row);
     if (column == 0 && d_->allowExpandable && r.expandable) {
@@ -718,7 +719,8 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     const bool wasSelected = r.selected;
     if (d_->clickSelect(row)) {
       d_->repaint();
-      if (WaitOver(this, [this] { onSelectionChanged(); }).gone || !refind()) return true;
+      onSelectionChanged();
+      if (!self || !refind()) return true;
     }
     press.row = pressed;
     press.rowSeen = row;

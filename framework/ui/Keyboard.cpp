@@ -1,5 +1,7 @@
 #include "framework/ui/Keyboard.h"
 
+#include "framework/graphics/Graphics.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
@@ -14,6 +16,8 @@ namespace {
 // Follows key presses and releases anywhere in the application.
 class KeyTracker : public QObject {
  public:
+  // Its application goes: the application font is no longer heard here.
+  ~KeyTracker() override { Graphics::ApplicationFontUnheard(); }
   std::set<int> down;
   // Times each key went down; a press seen again as it propagates, or an
   // auto-repeat, is the same key-down and not counted.
@@ -89,6 +93,10 @@ class KeyTracker : public QObject {
         }
         break;
       }
+      case QEvent::ApplicationFontChange:
+        // Heard for every Graphics, which then keeps no filter of its own.
+        if (watched == QCoreApplication::instance()) Graphics::ApplicationFontChanged();
+        break;
       case QEvent::ApplicationDeactivate:
         // Releases are not seen while another program has the keyboard.
         down.clear();
@@ -134,6 +142,7 @@ void Keyboard::StartTracking() {
   t->setParent(app);
   app->installEventFilter(t);
   tracker() = t;
+  Graphics::ApplicationFontHeard();
 }
 
 bool Keyboard::AsyncKeyDown(int keyCode) {
@@ -181,11 +190,11 @@ int& handledModifiers() {
   return m;
 }
 
-// The framework key code of the key-down being handed to a handler; -1 when
-// none, or for a release.
-int& handledKeyCode() {
-  static int code = -1;
-  return code;
+// The key-down being handed to a handler; Nil when none, or for a release.
+// Its code is worked out only when a handler takes it (every key passes).
+const QKeyEvent*& handledKeyDown() {
+  static const QKeyEvent* press = nullptr;
+  return press;
 }
 
 Qt::KeyboardModifiers eventModifiers() {
@@ -195,8 +204,8 @@ Qt::KeyboardModifiers eventModifiers() {
 }  // namespace
 
 Keyboard::EventModifiers::EventModifiers(const QKeyEvent& event)
-    : previous_(handledModifiers()), previousKey_(handledKeyCode()) {
-  handledKeyCode() = event.type() == QEvent::KeyPress ? KeyCodeOf(event) : -1;
+    : previous_(handledModifiers()), previousKey_(handledKeyDown()) {
+  handledKeyDown() = event.type() == QEvent::KeyPress ? &event : nullptr;
   Qt::KeyboardModifiers m = event.modifiers();
   if (event.key() == Qt::Key_Backtab) m |= Qt::ShiftModifier;
   handledModifiers() = int(m.toInt());
@@ -204,12 +213,14 @@ Keyboard::EventModifiers::EventModifiers(const QKeyEvent& event)
 
 Keyboard::EventModifiers::~EventModifiers() {
   handledModifiers() = previous_;
-  handledKeyCode() = previousKey_;
+  handledKeyDown() = previousKey_;
 }
 
 void Keyboard::TakeHandledKey() {
   // An auto-repeat belongs to the key-down it repeats, which is the one noted.
-  if (handledKeyCode() >= 0) TakeKeyDown(handledKeyCode());
+  const QKeyEvent* press = handledKeyDown();
+  const int code = press ? KeyCodeOf(*press) : -1;
+  if (code >= 0) TakeKeyDown(code);
 }
 
 bool Keyboard::ShiftKey() { return eventModifiers() & Qt::ShiftModifier; }

@@ -96,7 +96,7 @@ class Keyboard {
 
    private:
     int previous_;
-    int previousKey_;
+    const QKeyEvent* previousKey_;
   };
 
   // Starts following the key state (idempotent). The application object and
