@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,16 +16,20 @@ Reporter& reporter() {
 }
 
 // The Guards running on this thread, and what waits for the outermost one
-// to return.
-thread_local int depth = 0;
-thread_local std::vector<std::function<void()>> afterHandlers;
+// to return (made only while something waits). Guard runs at every event a
+// control hears: its count is read straight from the thread's block (the
+// library is loaded with the program), not through a lookup call each time.
+struct GuardRun {
+  int depth;
+  std::vector<std::function<void()>>* after;
+};
+thread_local GuardRun running __attribute__((tls_model("initial-exec"))) = {0, nullptr};
 
 void runAfterHandlers() noexcept {
   // A call may ask for more: they run in this pass too.
-  while (!afterHandlers.empty()) {
-    std::vector<std::function<void()>> due;
-    due.swap(afterHandlers);
-    for (const std::function<void()>& fn : due) Guard(fn);
+  while (running.after) {
+    std::unique_ptr<std::vector<std::function<void()>>> due(std::exchange(running.after, nullptr));
+    for (const std::function<void()>& fn : *due) Guard(fn);
   }
 }
 
@@ -66,7 +71,7 @@ void ReportCurrent() noexcept {
 }
 
 bool Guard(const std::function<void()>& fn) noexcept {
-  ++depth;
+  ++running.depth;
   bool ran = true;
   try {
     fn();
@@ -74,19 +79,20 @@ bool Guard(const std::function<void()>& fn) noexcept {
     ReportCurrent();
     ran = false;
   }
-  if (--depth == 0 && !afterHandlers.empty()) runAfterHandlers();
+  if (--running.depth == 0 && running.after) runAfterHandlers();
   return ran;
 }
 
-bool Running() noexcept { return depth > 0; }
+bool Running() noexcept { return running.depth > 0; }
 
 void AfterHandlers(std::function<void()> fn) {
   if (!fn) return;
-  if (depth == 0) {
+  if (running.depth == 0) {
     Guard(fn);
     return;
   }
-  afterHandlers.push_back(std::move(fn));
+  if (!running.after) running.after = new std::vector<std::function<void()>>;
+  running.after->push_back(std::move(fn));
 }
 
 }  // namespace fw::Barrier
