@@ -252,17 +252,23 @@ void CalendarEventMenu(KeyUse& t) {
   EXPECT_TRUE(ShownOver(menus, s.cal, *Access::PrimaryBounds(*s.cal, s.e))) << "the menu is not over the event";
 }
 
-// The 13th clicked, the focus stepped on to the 14th: the keyboard's slot
-// is that day, though an event's bar lies over its cell's middle.
-void CalendarSlotMenu(KeyUse& t) {
-  const UsEnglish english;
-  CalendarSubject s;
+// The calendar placed and its 13th clicked: the keyboard's day.
+void ClickThe13th(KeyUse& t, CalendarSubject& s) {
   PlaceCalendar(t, s);
   const std::optional<QPointF> p = DayPoint(s.cal, QStringLiteral("2024-03-13"));
   ASSERT_TRUE(p);
   realinput::Move(s.cal, *p);
   realinput::Click(s.cal, *p);
   Settle();
+}
+
+// The 13th clicked, the focus stepped on to the 14th: the keyboard's slot
+// is that day, though an event's bar lies over its cell's middle.
+void CalendarSlotMenu(KeyUse& t) {
+  const UsEnglish english;
+  CalendarSubject s;
+  ClickThe13th(t, s);
+  if (::testing::Test::HasFatalFailure()) return;
   Tap(t.Window(), Qt::Key_Right);
   Settle();
   ASSERT_EQ(Minute(Access::KeyboardFocusDate(*s.cal)).substr(0, 10), "2024-03-14");
@@ -284,12 +290,8 @@ void CalendarSlotMenu(KeyUse& t) {
 void CalendarRightClick(KeyUse& t) {
   const UsEnglish english;
   CalendarSubject s;
-  PlaceCalendar(t, s);
-  const std::optional<QPointF> p = DayPoint(s.cal, QStringLiteral("2024-03-13"));
-  ASSERT_TRUE(p);
-  realinput::Move(s.cal, *p);
-  realinput::Click(s.cal, *p);
-  Settle();
+  ClickThe13th(t, s);
+  if (::testing::Test::HasFatalFailure()) return;
   const MenuWatch menus;
   const std::optional<QPointF> onE = Centre(s.cal, s.e);
   realinput::Move(s.cal, *onE);

@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopSlider.h"
 #include "tests/controls/propertylist/ColourWindowSupport.h"
 #include "tests/demos/DemoFromMainWindow.h"
+#include "tests/demos/trees/PropertyListStyleRow.h"
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 
@@ -69,20 +70,9 @@ class PropertyListAndSwatchWindows : public demotest::DemoFromMainWindow,
     realinput::Click(native, QPointF(8, native->height() / 2.0));
     settle();
   }
-  // The "HeaderBGColor" style row's value pressed (row 21: scrolled by 15,
-  // the seventh row below the heading).
   void pressTheColourRow() {
     ASSERT_TRUE(colourwindow::Activate(lists));
-    KestovaPropertyList* list = lists->KestovaPropertyList1();
-    list->ScrollPosition(15);
-    settle();
-    const QPoint p(230, 28 + 6 * 32 + 16);
-    QWidget* target = list->childAt(p);
-    ASSERT_NE(target, nullptr);
-    const QPointF local = target->mapFrom(list, p);
-    testinput::Hover(target, local);
-    testinput::Click(target, local);
-    settle();
+    proplistwindow::PressTheHeaderColourRow(lists->KestovaPropertyList1());
   }
 
   QTemporaryDir folder_;

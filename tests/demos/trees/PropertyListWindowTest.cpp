@@ -25,6 +25,7 @@
 #include "framework/values/Pair.h"
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/demos/DemoFromMainWindow.h"
+#include "tests/demos/trees/PropertyListStyleRow.h"
 #include "tests/demos/trees/QtPrinting.h"
 #include "tests/support/CaughtExceptions.h"
 #include "tests/support/Input.h"
@@ -223,16 +224,8 @@ TEST_F(PropertyListWindow, AClickOnABooleanValueTogglesItAndLogsTheChange) {
 }
 
 TEST_F(PropertyListWindow, AColourPickedForAStyleRowRestylesTheList) {
-  // "HeaderBGColor" is row 21; scrolled by 15 it is the seventh row below the heading.
-  list->ScrollPosition(15);
-  settle();
-  const QPoint p(230, 28 + 6 * 32 + 16);
-  QWidget* target = list->childAt(p);
-  ASSERT_NE(target, nullptr);
-  const QPointF local = target->mapFrom(list, p);
-  testinput::Hover(target, local);
-  testinput::Click(target, local);
-  settle();
+  proplistwindow::PressTheHeaderColourRow(list);
+  if (HasFatalFailure()) return;
   ASSERT_TRUE(list->ColorPicker());
   list->ColorPicker()->ColorValue(fw::Color::RGB(0x12, 0x34, 0x56));
   settle();
