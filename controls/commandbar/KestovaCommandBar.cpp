@@ -398,15 +398,16 @@ fw::Ref<fw::Picture> KestovaCommandBar::drawOverflowButton(int x0, int x1) const
 
 void KestovaCommandBar::onScaleFactorChanged(double) { Refresh(); }
 
-void KestovaCommandBar::hoverItem(const ItemRef& item) {
-  if (item == hoverItem_) return;
+bool KestovaCommandBar::hoverItem(const ItemRef& item) {
+  if (item == hoverItem_) return false;
   const ItemRef old = hoverItem_;
   hoverItem_ = item;
   // The hovered face is drawn differently.
   invalidate(KestovaSuite::Dirty::Picture);
   // The handlers may ask their user, and the window may close meanwhile.
-  if (ButtonRef b = asButton(old); b && fw::RaiseOver(this, ButtonMouseExit, b).gone) return;
-  if (ButtonRef b = asButton(item)) ButtonMouseEnter(b);
+  if (ButtonRef b = asButton(old); b && fw::RaiseOver(this, ButtonMouseExit, b).gone) return true;
+  if (ButtonRef b = asButton(item); b && fw::RaiseOver(this, ButtonMouseEnter, b).gone) return true;
+  return false;
 }
 
 void KestovaCommandBar::showTooltip(const QString& text, double x, double y) const {
@@ -435,7 +436,7 @@ void KestovaCommandBar::onMouseMove(double x, double y) {
     hoverOverflow_ = overOverflow;
     invalidate(KestovaSuite::Dirty::Picture);
   }
-  if (fw::WaitOver(this, [&] { hoverItem(ItemFromXY(x, y)); }).gone) return;
+  if (hoverItem(ItemFromXY(x, y))) return;
 
   // The tooltip follows the pointer at every move.
   if (overMenu) {
@@ -454,7 +455,7 @@ void KestovaCommandBar::onMouseMove(double x, double y) {
 }
 
 void KestovaCommandBar::onMouseExit() {
-  if (fw::WaitOver(this, [this] { hoverItem(nullptr); }).gone) return;
+  if (hoverItem(nullptr)) return;
   if (hoverMenu_ || hoverOverflow_) {
     hoverMenu_ = hoverOverflow_ = false;
     invalidate(KestovaSuite::Dirty::Picture);

@@ -184,7 +184,9 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Picture> makeMenuIcon() const;
 
   // Input.
-  void hoverItem(const ItemRef& item);
+  // The hovered item set, its exit and enter raised; true when the bar went
+  // with its window in their handlers.
+  bool hoverItem(const ItemRef& item);
   void showTooltip(const QString& text, double x, double y) const;
   void hideTooltip() const;
   void press(const ButtonRef& button);

@@ -72,9 +72,23 @@ auto WaitOver(const QObject* control, Wait&& wait) -> Waited<std::invoke_result_
 
 // Raises event (a member of control) with args as one wait on control's
 // behalf: the handler's answer, and whether control went while it ran.
+// An event that nobody follows runs nothing, so nothing can go meanwhile: it
+// answers its default without holding the control (raises sit on paths that
+// run at every pointer move).
 template <typename Event, typename... Args>
 auto RaiseOver(const QObject* control, const Event& event, Args&&... args)
     -> Waited<decltype(event(std::forward<Args>(args)...))> {
+  using Value = decltype(event(std::forward<Args>(args)...));
+  if constexpr (requires { event.IsImplemented(); event.HasSubscribers(); }) {
+    if (control && !event.IsImplemented() && !event.HasSubscribers()) {
+      if constexpr (std::is_void_v<Value>) {
+        event(std::forward<Args>(args)...);
+        return Waited<void>{};
+      } else {
+        return Waited<Value>{event(std::forward<Args>(args)...), false};
+      }
+    }
+  }
   return WaitOver(control, [&]() -> decltype(auto) { return event(std::forward<Args>(args)...); });
 }
 
