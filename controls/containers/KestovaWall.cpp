@@ -33,15 +33,22 @@ namespace {
 
 constexpr const char* kRefreshKey = "KestovaWall.doRefresh";
 
-// Clears a flag when the scope ends, also by an exception.
+// Clears a flag of the wall when the scope ends, also by an exception; a
+// wall that went meanwhile (its window closed in a handler the scope ran)
+// is written no more.
 class FlagScope {
  public:
-  explicit FlagScope(bool& flag, bool value = true) : flag_(flag), restore_(!value) { flag_ = value; }
-  ~FlagScope() { flag_ = restore_; }
+  FlagScope(const QObject* owner, bool& flag, bool value = true) : owner_(owner), flag_(flag), restore_(!value) {
+    flag_ = value;
+  }
+  ~FlagScope() {
+    if (owner_) flag_ = restore_;
+  }
   FlagScope(const FlagScope&) = delete;
   FlagScope& operator=(const FlagScope&) = delete;
 
  private:
+  QPointer<const QObject> owner_;
   bool& flag_;
   bool restore_;
 };
@@ -278,7 +285,7 @@ void KestovaWall::onResizing() {
 }
 
 void KestovaWall::onResized() {
-  FlagScope guard(isScrolling_);
+  FlagScope guard(this, isScrolling_);
   doRefresh();
 }
 
@@ -309,8 +316,7 @@ void KestovaWall::doRefresh() {
 
   buildDictionary();  // records every child, new ones included, and measures
   scroll();
-  // The placement raises PositioningComplete, whose handler may close the window.
-  if (fw::WaitOver(this, [this] { positionItems(); }).gone) return;
+  if (positionItems()) return;
   // The items moved at once: the scroll ranges follow their new places. (An
   // animated placement measures in its final pass, once they stand there.)
   if (!animated_) getHeightWidth();
@@ -342,7 +348,7 @@ void KestovaWall::HorzValueChanged() { scrollbarChanged(); }
 void KestovaWall::scrollbarChanged() {
   // Value changes the wall's own passes cause are not scrolling.
   if (isScrolling_) return;
-  FlagScope guard(isScrolling_);
+  FlagScope guard(this, isScrolling_);
   scroll();
 }
 
@@ -371,11 +377,11 @@ void KestovaWall::forgetItem(fw::DesktopContainer* item) {
 // 7. Placement
 // ---------------------------------------------------------------------------
 
-void KestovaWall::positionItems() {
+bool KestovaWall::positionItems() {
   animParts_.clear();
   animSteps_ = 0;
   columnsY_.clear();
-  if (items_.empty()) return;
+  if (items_.empty()) return false;
 
   // The column width comes from the narrowest item, and placing reads every
   // item's width anyway: a pass starts from the width the last one found and
@@ -394,8 +400,8 @@ void KestovaWall::positionItems() {
 
   if (!animated_) {
     bringToFront();
-    PositioningComplete();
-    return;
+    // Its handler may close the window.
+    return fw::RaiseOver(this, PositioningComplete).gone;
   }
   if (!animTimer_) {
     animTimer_ = std::make_unique<fw::Timer>();
@@ -405,10 +411,11 @@ void KestovaWall::positionItems() {
   // A pass during a running animation restarts it from where the items stand.
   animTimer_->Period(kAnimationTick);
   animTimer_->RunMode(fw::Timer::RunModes::Multiple);
+  return false;
 }
 
 void KestovaWall::placeAndRecord() {
-  if (fw::WaitOver(this, [this] { positionItems(); }).gone) return;
+  if (positionItems()) return;
   // The placement recorded and measured every item it read. Where those were
   // all the wall's children (each item embedded, nothing else inside), the
   // walk of buildDictionary would read each child once more for the same
@@ -656,7 +663,7 @@ void KestovaWall::getHeightWidth() {
 }
 
 void KestovaWall::applyExtent(const Place& extent, const Place& offset) {
-  FlagScope guard(isScrolling_);
+  FlagScope guard(this, isScrolling_);
   intHeight_ = extent.top;
   intWidth_ = extent.left;
 
@@ -727,11 +734,11 @@ void KestovaWall::animAction() {
   animTimer_->RunMode(fw::Timer::RunModes::Off);
   {
     // The final pass places every item exactly and raises PositioningComplete.
-    FlagScope immediate(animated_, false);
+    FlagScope immediate(this, animated_, false);
     buildDictionary();
     getHeightWidth();
     scroll();
-    if (fw::WaitOver(this, [this] { positionItems(); }).gone) return;
+    if (positionItems()) return;
   }
   bringToFront();
   animParts_.clear();

@@ -177,8 +177,9 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void attachItem(fw::DesktopContainer* item);
   void detachItem(fw::DesktopContainer* item);
   void forgetItem(fw::DesktopContainer* item);
-  // Placement
-  void positionItems();
+  // Placement. True when the wall went with its window in the
+  // PositioningComplete handler.
+  bool positionItems();
   // positionItems, then the records and the scroll ranges (buildDictionary)
   // as one pass over the children where the placement saw every one.
   void placeAndRecord();

@@ -10,7 +10,11 @@
 #include "framework/ui/DesktopLabel.h"
 
 #include <QEvent>
+#include <QEventLoop>
 #include <QObject>
+#include <QPointer>
+#include <QTimer>
+#include <functional>
 #include <limits>
 #include <memory>
 
@@ -314,6 +318,48 @@ TEST_F(Wall, AnEmptyWallRaisesNoPositioningComplete) {
   wall->Update();
   EXPECT_EQ(placements, 0);
 }
+
+// A PositioningComplete handler that closes the window (as a handler that
+// asks its user may, its loop delivering the close) takes the wall with it:
+// every placement path returns at once, touching nothing of the wall after.
+struct ClosingPlacement {
+  const char* name;
+  bool animated;
+  std::function<void(KestovaWall&, fw::DesktopContainer& item)> place;
+};
+
+class WallClosedByItsPlacement : public Wall, public ::testing::WithParamInterface<ClosingPlacement> {};
+
+TEST_P(WallClosedByItsPlacement, ReturnsAtOnce) {
+  const ClosingPlacement& c = GetParam();
+  std::vector<fw::DesktopContainer*> items = Fill({{100, 40}, {100, 60}, {100, 50}});
+  wall->Animated(c.animated);
+  QPointer<KestovaWall> held(wall);
+  int closes = 0;
+  wall->PositioningComplete = [this, &closes] {
+    ++closes;
+    // The handler asks its user; the window closes while the question's
+    // loop runs, and goes in it.
+    QEventLoop asking;
+    QTimer::singleShot(0, window_, [this] { window_->Close(); });
+    QTimer::singleShot(20, &asking, &QEventLoop::quit);
+    asking.exec();
+  };
+  c.place(*wall, *items[1]);
+  Advance(KestovaWall::kRefreshDelay + 20 * KestovaWall::kAnimationTick);
+  EXPECT_FALSE(held) << "the window's close takes the wall";
+  EXPECT_EQ(closes, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Paths, WallClosedByItsPlacement,
+    ::testing::Values(
+        ClosingPlacement{"ColumnCount", false, [](KestovaWall& w, fw::DesktopContainer&) { w.ColumnCount(2); }},
+        ClosingPlacement{"Update", false, [](KestovaWall& w, fw::DesktopContainer&) { w.Update(); }},
+        ClosingPlacement{"RefreshAfterAnAdd", false,
+                         [](KestovaWall& w, fw::DesktopContainer&) { w.AddItem(containers_test::Box(100, 30), true); }},
+        ClosingPlacement{"AnimatedFinalPass", true, [](KestovaWall& w, fw::DesktopContainer&) { w.ColumnCount(2); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Wall, ThirtyQuickAddsGiveOneRefreshAQuarterSecondAfterTheLast) {
   for (int i = 0; i < 30; ++i) wall->AddItem(Box(100, 40 + i), true);
