@@ -17,6 +17,8 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
+#include <QPointer>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -239,11 +241,15 @@ void KestovaSlideshow::onMouseUp(double x, double y) {
   if (!(x >= 0 && x <= Width() && y >= 0 && y <= Height())) return;
   // While the owner handles the press, the pointer over the control holds
   // nothing back: a move the handler starts is made.
+  // The handler may ask its user, and the show may go with its window
+  // meanwhile: then nothing of it is written back.
   struct Restore {
-    bool& field;
+    QPointer<KestovaSlideshow> show;
     bool value;
-    ~Restore() { field = value; }
-  } restore{pauseOnHover_, pauseOnHover_};
+    ~Restore() {
+      if (show) show->pauseOnHover_ = value;
+    }
+  } restore{this, pauseOnHover_};
   pauseOnHover_ = false;
   Pressed(fw::Point(x, y));
 }

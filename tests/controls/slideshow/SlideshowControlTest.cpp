@@ -6,6 +6,9 @@
 #include "SlideshowTestSupport.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 
 #include <functional>
 
@@ -241,6 +244,21 @@ TEST_F(SlideshowTest, PauseOnHoverIsFalseWhilePressedRunsAndRestoredAfter) {
     EXPECT_FALSE(inside);
     EXPECT_EQ(show->PauseOnHover(), before);
   }
+}
+
+// A Pressed handler that asks its user, the window closed meanwhile: the
+// show goes in the question's loop, and nothing of it is written after.
+TEST_F(SlideshowTest, APressedHandlerWhoseWindowClosesWhileItAsksLeavesNothingWritten) {
+  Make(1);
+  QPointer<KestovaSlideshow> held(show);
+  show->Pressed = [this](fw::Point) {
+    QEventLoop asking;
+    QTimer::singleShot(0, window_, [this] { window_->Close(); });
+    QTimer::singleShot(20, &asking, &QEventLoop::quit);
+    asking.exec();
+  };
+  testinput::Click(show, {20, 20});
+  EXPECT_FALSE(held) << "the window's close takes the show";
 }
 
 TEST_F(SlideshowTest, APressedHandlerMovesTheShowWhileThePointerIsOver) {
