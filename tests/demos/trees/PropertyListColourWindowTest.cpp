@@ -19,7 +19,7 @@
 #include "framework/ui/DesktopSlider.h"
 #include "tests/controls/propertylist/ColourWindowSupport.h"
 #include "tests/demos/DemoFromMainWindow.h"
-#include "tests/demos/trees/PropertyListStyleRow.h"
+#include "tests/demos/trees/PropertyListRows.h"
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
 

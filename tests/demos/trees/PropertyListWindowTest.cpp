@@ -25,7 +25,7 @@
 #include "framework/values/Pair.h"
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/demos/DemoFromMainWindow.h"
-#include "tests/demos/trees/PropertyListStyleRow.h"
+#include "tests/demos/trees/PropertyListRows.h"
 #include "tests/demos/trees/QtPrinting.h"
 #include "tests/support/CaughtExceptions.h"
 #include "tests/support/Input.h"
@@ -212,13 +212,8 @@ TEST_F(PropertyListWindow, LogsTagsMasksPasswordsAndResizeColumnsReloadsNothing)
 
 TEST_F(PropertyListWindow, AClickOnABooleanValueTogglesItAndLogsTheChange) {
   // "Boolean" is the eighth row of "Test": row 8 below the heading.
-  const QPoint p(230, 28 + 8 * 32 + 16);
-  QWidget* target = list->childAt(p);
-  ASSERT_NE(target, nullptr);
-  const QPointF local = target->mapFrom(list, p);
-  testinput::Hover(target, local);
-  testinput::Click(target, local);
-  settle();
+  proplistwindow::PressTheValueOfTheRowBelowTheHeading(list, 8);
+  if (HasFatalFailure()) return;
   EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Boolean"))->Value, "True");
   EXPECT_EQ(log().last(), "ValueChange( Boolean = True [] )");
 }
