@@ -69,6 +69,15 @@ inline std::optional<QPointF> Centre(Calendar* cal, const EventRef& e) {
   return QPointF(r->Left + r->Width / 2, r->Top + r->Height / 2);
 }
 
+// E pressed and released where it is drawn, as a user selects it.
+inline void ClickEvent(Calendar* cal, const EventRef& e) {
+  const std::optional<QPointF> p = Centre(cal, e);
+  ASSERT_TRUE(p) << "the event is not drawn";
+  realinput::Move(cal, *p);
+  realinput::Click(cal, *p);
+  Settle();
+}
+
 // In the resize zone: the right end of a month bar, the foot of an agenda
 // block.
 inline std::optional<QPointF> ResizeGrip(Calendar* cal, const EventRef& e) {

@@ -47,11 +47,8 @@ void EscapeIsTheCalendars(KeyUse& t) {
   const UsEnglish english;
   EventRef e;
   Calendar* cal = Shown(t, Calendar::CalendarViews::Month, e);
-  const std::optional<QPointF> p = Centre(cal, e);
-  ASSERT_TRUE(p);
-  realinput::Move(cal, *p);
-  realinput::Click(cal, *p);
-  Settle();
+  ClickEvent(cal, e);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(cal->IsEventSelected(e));
   Hold(t.Window(), Qt::Key_Escape, Qt::NoModifier, [&t] { t.Wait(40); });
   t.Wait(40);

@@ -244,11 +244,8 @@ void CalendarMenu(InWindow& t) {
       [&asked](fw::DesktopMenuItem&, const EventRef& ev) { asked += "event " + ev->Title().toStdString() + "; "; });
   cal->DateTimeConstructContextualMenu.AddHandler(
       [&asked](fw::DesktopMenuItem&, const DateRef& d) { asked += "slot " + Minute(d) + "; "; });
-  const std::optional<QPointF> p = Centre(cal, e);
-  ASSERT_TRUE(p);
-  realinput::Move(cal, *p);
-  realinput::Click(cal, *p);
-  Settle();
+  ClickEvent(cal, e);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(cal->IsEventSelected(e));
   realinput::Move(cal, {-20, -20});
   const MenuWatch menus;
@@ -269,11 +266,8 @@ void CalendarReturn(InWindow& t) {
       [&t](const EventRef& ev) { t.heard += "event " + ev->Title().toStdString() + "; "; });
   t.buttons.AddTo(t.window);
   t.Wait(20);
-  const std::optional<QPointF> p = Centre(cal, e);
-  ASSERT_TRUE(p);
-  realinput::Move(cal, *p);
-  realinput::Click(cal, *p);
-  Settle();
+  ClickEvent(cal, e);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(cal->IsEventSelected(e));
   ASSERT_TRUE(Focused(cal));
   t.Wait(400);  // no click is left to make a double click of

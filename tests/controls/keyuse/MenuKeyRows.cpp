@@ -237,11 +237,8 @@ void CalendarEventMenu(KeyUse& t) {
   const UsEnglish english;
   CalendarSubject s;
   PlaceCalendar(t, s);
-  const std::optional<QPointF> p = Centre(s.cal, s.e);
-  ASSERT_TRUE(p);
-  realinput::Move(s.cal, *p);
-  realinput::Click(s.cal, *p);
-  Settle();
+  ClickEvent(s.cal, s.e);
+  if (::testing::Test::HasFatalFailure()) return;
   ASSERT_TRUE(s.cal->IsEventSelected(s.e));
   realinput::Move(s.cal, {400, -20});
   const MenuWatch menus;
