@@ -80,7 +80,7 @@ KestovaAvatarGroup::ItemRef KestovaAvatarGroup::heldHover() const {
   // A removed item stays hovered until the next move, which raises its
   // MouseExitItem; meanwhile it is neither drawn nor pressed.
   if (hoverItem_ == moreItem_) return hoverItem_;
-  return fw::HeldItem<ItemRef>(hoverItem_).IfIn(items_);
+  return hoverItem_ && IndexOf(hoverItem_) >= 0 ? hoverItem_ : nullptr;
 }
 
 bool KestovaAvatarGroup::MoveNext() {

@@ -485,8 +485,7 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
   // off the bar has cleared it (MouseExit). One the program removed stays
   // hovered until the next move, which raises its ButtonMouseExit; the
   // release on it presses nothing.
-  const fw::HeldItem<ItemRef> hovered(hoverItem_);
-  if (hovered && !hovered.In(items_)) return;
+  if (hoverItem_ && Index(hoverItem_) < 0) return;
   if (ButtonRef b = asButton(hoverItem_)) {
     if (b->Menu) {
       // The bar may go with its window while the menu is up, or the

@@ -336,7 +336,7 @@ void KestovaWall::doRefresh() {
 
 void KestovaWall::itemResized(fw::DesktopContainer* item) {
   columnWidth_.reset();
-  if (fw::WaitOver(this, [this] { placeAndRecord(); }).gone) return;
+  if (placeAndRecord()) return;
   scroll();
   ContainerResized(item);
 }
@@ -414,8 +414,8 @@ bool KestovaWall::positionItems() {
   return false;
 }
 
-void KestovaWall::placeAndRecord() {
-  if (positionItems()) return;
+bool KestovaWall::placeAndRecord() {
+  if (positionItems()) return true;
   // The placement recorded and measured every item it read. Where those were
   // all the wall's children (each item embedded, nothing else inside), the
   // walk of buildDictionary would read each child once more for the same
@@ -428,10 +428,11 @@ void KestovaWall::placeAndRecord() {
                        pass_.children + 2 == int64_t(children().size());
   if (!allSeen) {
     buildDictionary();
-    return;
+    return false;
   }
   hasRecords_ = true;
   applyExtent(measures() ? pass_.extent : Place{}, scrollOffset());
+  return false;
 }
 
 int64_t KestovaWall::placeItems(int64_t columnWidth) {

@@ -181,8 +181,9 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   // PositioningComplete handler.
   bool positionItems();
   // positionItems, then the records and the scroll ranges (buildDictionary)
-  // as one pass over the children where the placement saw every one.
-  void placeAndRecord();
+  // as one pass over the children where the placement saw every one; true,
+  // as positionItems, when the wall went in PositioningComplete.
+  bool placeAndRecord();
   // Places the visible items at a column width; returns the column width the
   // items give (getMinColWidth), read on the way.
   int64_t placeItems(int64_t columnWidth);

@@ -3,7 +3,8 @@
 #include "framework/core/Exceptions.h"
 
 KestovaDateTimePickerButton::KestovaDateTimePickerButton() {
-  // The pop-up is a window of its own: it goes when the button does.
+  // The pop-up is a window of its own: it hides when the button, or a
+  // container holding it, is disabled or hidden.
   PutsAwayOutOfReach();
 }
 

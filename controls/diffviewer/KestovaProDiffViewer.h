@@ -216,6 +216,8 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
   void onPressLost() override;
+  // The drag selection and its scrolling at the edges stop.
+  void endDragSelection();
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
 
   // Steps of the timers, for tests on the fake clock.

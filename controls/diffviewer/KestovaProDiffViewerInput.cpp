@@ -163,14 +163,13 @@ void KestovaProDiffViewer::onMouseDrag(double, double y) {
   Refresh(false);
 }
 
-void KestovaProDiffViewer::onMouseUp(double, double) {
-  isDraggingSelection_ = false;
-  if (autoScrollTimer_) autoScrollTimer_->RunMode(fw::Timer::RunModes::Off);
-}
+void KestovaProDiffViewer::onMouseUp(double, double) { endDragSelection(); }
 
 // The press ended without its release: the drag selection stops where it
-// is, and so does the scrolling at the edges.
-void KestovaProDiffViewer::onPressLost() {
+// is, as at a release.
+void KestovaProDiffViewer::onPressLost() { endDragSelection(); }
+
+void KestovaProDiffViewer::endDragSelection() {
   isDraggingSelection_ = false;
   if (autoScrollTimer_) autoScrollTimer_->RunMode(fw::Timer::RunModes::Off);
 }

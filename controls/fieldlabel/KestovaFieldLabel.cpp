@@ -172,8 +172,8 @@ void KestovaFieldLabel::afterPaintStyling() {
 // Placed as the container places its own; a text control then merges
 // with the frame, and a pop-up menu or combo box sits 2 points lower.
 void KestovaFieldLabel::SyncField() {
-  const auto placed = fw::WaitOver(this, [this] { return placeField(); });
-  fw::DesktopUIControl* field = placed.gone ? nullptr : placed.value;
+  // Nil also when the label went with its window in PositionControl.
+  fw::DesktopUIControl* field = placeField();
   if (!field) return;
   if (auto* text = textField()) {
     text->BackgroundColor(fw::New<fw::ColorGroup>(fieldAreaColor()));

@@ -161,6 +161,9 @@ fw::DesktopUIControl* KestovaFieldLabelBase::placeField() {
   fw::Rect bounds(l.fieldLeft, H / 2 - (H - 4) / 2, l.fieldWidth, H - 4);
   // The handler may ask its user, and the window may close meanwhile.
   if (fw::RaiseOver(this, PositionControl, bounds).gone) return nullptr;
+  // The handler may also have closed or replaced the field.
+  field = field_.data();
+  if (!field) return nullptr;
   if (field->Parent() != static_cast<fw::ControlParent*>(this)) field->Parent(this);
   // The field stands in the frame's own coordinates.
   field->Top(fw::TruncToInt(Top() + bounds.Top));

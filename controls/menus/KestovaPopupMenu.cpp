@@ -15,6 +15,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Brushes.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/Waiting.h"
 #include "glyphs/KestovaGlyphData.h"
 
 #include <QByteArray>
@@ -150,7 +151,7 @@ void KestovaPopupMenu::ListIndex(int64_t row) {
   // The list's Change repaints the face and tells the owner, whose handler
   // may set the index itself (refusing the row): what it left is kept.
   const uint64_t set = ++listIndexSets_;
-  list().ListIndex(row);
+  if (fw::WaitOver(this, [&] { list().ListIndex(row); }).gone) return;
   if (set == listIndexSets_) mListIndex = row;
 }
 

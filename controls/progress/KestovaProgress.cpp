@@ -37,16 +37,19 @@ KestovaProgress::~KestovaProgress() = default;
 // 1. Properties and names
 // ---------------------------------------------------------------------------
 
-// Both limits clamp on every call (Always): setting the limit a bar already
-// has pulls back a Value set beyond it since.
+// Both limits clamp on every call: setting the limit a bar already has pulls
+// back a Value set beyond it since, and only a call that changed something
+// asks for a picture.
 void KestovaProgress::MaximumValue(int64_t v) {
-  if (v < value_) value_ = v;
-  setProperty(maximumValue_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
+  const bool pulled = v < value_;
+  if (pulled) value_ = v;
+  setProperty(maximumValue_, v, KestovaSuite::Dirty::Picture, pulled ? KestovaSuite::Acts::Always : KestovaSuite::Acts::OnChange);
 }
 
 void KestovaProgress::MinimumValue(int64_t v) {
-  if (value_ < v) value_ = v;
-  setProperty(minimumValue_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Always);
+  const bool pulled = value_ < v;
+  if (pulled) value_ = v;
+  setProperty(minimumValue_, v, KestovaSuite::Dirty::Picture, pulled ? KestovaSuite::Acts::Always : KestovaSuite::Acts::OnChange);
 }
 
 QString KestovaProgress::StyleName(int64_t index) const {

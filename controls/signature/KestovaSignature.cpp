@@ -142,8 +142,8 @@ void KestovaSignature::onMouseUp(double, double) {
 
 // The press ended without its release (the pad disabled, hidden or covered
 // while the button was held): the stroke is taken back, so the drawing is as
-// its owner last heard of it, and the next stroke starts on its own. The
-// timer stops at its next tick.
+// its owner last heard of it, and the next stroke starts on its own; the
+// sampling timer stops.
 void KestovaSignature::onPressLost() {
   isMouseDown_ = false;
   if (strokeStart_ < points_.size()) {

@@ -307,17 +307,15 @@ void KestovaSlider::onMouseUp(double x, double y) {
     if (fw::WaitOver(this, [&] { trackStep(largeChange_, x, y); }).gone) return;
     Refresh();
   }
-  repeat_->RunMode(fw::Timer::RunModes::Off);
-  repeatAt_.reset();
-  mouseDownTicks_ = 0;
-  didSmallChange_ = mouseOnKnob_ = mouseOnKnobHigh_ = false;
-  hideTooltip();
+  endPress();
 }
 
 // The press ended without its release (the slider disabled, hidden or
 // covered while it was held): the repeat stops and the thumb is let go, and
 // no page step comes. The values it stepped to stay, each reported.
-void KestovaSlider::onPressLost() {
+void KestovaSlider::onPressLost() { endPress(); }
+
+void KestovaSlider::endPress() {
   repeat_->RunMode(fw::Timer::RunModes::Off);
   repeatAt_.reset();
   mouseDownTicks_ = 0;

@@ -131,6 +131,8 @@ class KestovaSlider : public KestovaSuite::BaseCanvas {
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;
   void onPressLost() override;
+  // What a press leaves set, reset by its release and by its loss alike.
+  void endPress();
   void onMouseEnter() override;
   void onMouseExit() override;
   void onMouseMove(double x, double y) override;

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 #include <vector>
 
 KestovaSplitter::KestovaSplitter() {
@@ -77,25 +78,19 @@ void KestovaSplitter::onMouseDrag(double x, double y) {
 
 // The split stays where the drag left it (each step raised Moving); Moved
 // does not follow.
-void KestovaSplitter::onPressLost() {
-  prevX_ = 0;
-  prevY_ = 0;
-  isMouseDown_ = false;
-  isDirty_ = true;
-  hasMoved_ = false;
-  Refresh(false);
-}
+void KestovaSplitter::onPressLost() { endPress(); }
 
 void KestovaSplitter::onMouseUp(double, double) {
+  if (endPress()) Moved();
+}
+
+bool KestovaSplitter::endPress() {
   prevX_ = 0;
   prevY_ = 0;
   isMouseDown_ = false;
   isDirty_ = true;
   Refresh(false);
-  if (hasMoved_) {
-    hasMoved_ = false;
-    Moved();
-  }
+  return std::exchange(hasMoved_, false);
 }
 
 // The reverse of the orientation test: a square bar shows east-west.

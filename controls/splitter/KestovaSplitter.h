@@ -91,6 +91,9 @@ class KestovaSplitter : public KestovaSuite::BaseCanvas {
   void onMouseUp(double x, double y) override;
   // The press ended without its release (see fw::DesktopUIControl::onPressLost).
   void onPressLost() override;
+  // What a press leaves set, reset by its release and by its loss alike;
+  // answers whether the split moved.
+  bool endPress();
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;
   // Draws the look the style selects into the cached picture, over what it

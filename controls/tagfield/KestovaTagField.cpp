@@ -59,8 +59,8 @@ KestovaTagField::KestovaTagField() {
   // renamed, the field resized; the scroll position says so itself) find
   // the hovered tag again.
   HoverFollowsLayout();
-  // The suggestion pop-up is a window of its own: it goes when the field
-  // does.
+  // The suggestion pop-up is a window of its own: it hides when the field,
+  // or a container holding it, is disabled or hidden.
   PutsAwayOutOfReach();
 }
 
@@ -659,7 +659,8 @@ void KestovaTagField::returnPressed(fw::DesktopTextControl* field) {
       SearchFailed(text);
       return;
     }
-    if (added) added->Selected(true);
+    // Selecting raises SelectionChanged, whose handler may close the window.
+    if (added && fw::WaitOver(this, [&] { added->Selected(true); }).gone) return;
   } else {
     if (text.trimmed().isEmpty()) return;
     added = fw::New<KestovaTagFieldItem>(text, true);

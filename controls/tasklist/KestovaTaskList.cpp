@@ -425,7 +425,7 @@ void KestovaTaskList::onMouseUp(double, double) {
   const ItemRef card = hovered_.item;
   // A card the program removed stays hovered until the next move finds
   // what lies under the pointer; the release on it acts on nothing.
-  if (card && !fw::HeldItem<ItemRef>(card).In(items_)) return;
+  if (card && ItemIndex(card) < 0) return;
   switch (hovered_.part) {
     case Part::TitleClose: ClickClose(); break;
     case Part::TitleEdit: ClickEdit(); break;

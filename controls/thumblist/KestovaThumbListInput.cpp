@@ -132,7 +132,12 @@ bool KestovaThumbList::onPointerDrag(fw::Point& position) {
     // Either way the drag starts only over an item, and its handler may refuse.
     const ItemRef hit = itemFromPoint(position);
     const double dx = std::abs(position.X - dragStartPoint_.X), dy = std::abs(position.Y - dragStartPoint_.Y);
-    if ((dx > 5 || dy > 5) && hit && !ItemDragStart(hit)) isDragging_ = true;
+    if ((dx > 5 || dy > 5) && hit) {
+      // The handler may ask its user, and the window may close meanwhile.
+      const auto refused = fw::RaiseOver(this, ItemDragStart, hit);
+      if (refused.gone) return true;
+      if (!refused.value) isDragging_ = true;
+    }
   }
   if (!isDragging_) return false;
   // An item the program took out meanwhile has nowhere to go: no line.
@@ -155,7 +160,7 @@ bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
     items_.erase(items_.begin() + from);
     items_.insert(items_.begin() + std::min<int64_t>(newIndex, int64_t(items_.size())), moved);
     invalidate(KestovaSuite::Dirty::Layout);
-    ItemReordered(moved, from, newIndex);
+    if (fw::RaiseOver(this, ItemReordered, moved, from, newIndex).gone) return true;
     reordered = true;
   }
   const bool wasDragging = isDragging_;

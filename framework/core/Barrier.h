@@ -47,8 +47,9 @@ bool Running() noexcept;
 // Runs fn once the outermost Guard running now has returned, so that what a
 // handler changes and changes back before it ends (a control disabled and
 // enabled again) is looked at as it ends; at once when no Guard runs. Each
-// call runs in a Guard of its own, in the order asked, before the next
-// handler (a timer due at the same moment) begins.
+// call runs in a Guard of its own, in the order asked (one that a call asks
+// for runs as soon as that call ends), before the next handler (a timer due
+// at the same moment) begins.
 void AfterHandlers(std::function<void()> fn);
 
 }  // namespace fw::Barrier

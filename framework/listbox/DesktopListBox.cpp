@@ -773,11 +773,13 @@ void DesktopListBox::onMouseUp(double x, double y) {
 }
 
 void Impl::headerClick(int column) {
-  if (q->onHeaderPressed(column)) return;
-  // The handlers may take columns away: the click then sorts nothing.
+  // The handlers may ask their user, and the window may close meanwhile; or
+  // take columns away: the click then sorts nothing.
+  const QPointer<DesktopListBox> self(q);
+  if (q->onHeaderPressed(column) || !self) return;
   if (column >= int(columns.size())) return;
   if (columns[size_t(column)].sortType == SortTypes::NotSortable) return;
-  if (q->onColumnSorted(column)) return;
+  if (q->onColumnSorted(column) || !self) return;
   if (column >= int(columns.size())) return;
   Column& c = columns[size_t(column)];
   if (sortColumn == column)
@@ -787,7 +789,7 @@ void Impl::headerClick(int column) {
     c.direction = SortDirections::Ascending;
   sortColumn = column;
   q->Sort();
-  repaint();
+  if (self) repaint();
 }
 
 void DesktopListBox::onDoublePressed(double x, double y) {
@@ -962,7 +964,8 @@ void Impl::endEdit(bool commit) {
   const bool hadFocus = focus && (focus == ed || ed->isAncestorOf(focus));
   ed->Close();
   if (hadFocus) q->setFocus(Qt::OtherFocusReason);
-  if (row < 0 || row >= int64_t(rows.size())) return;
+  // The focus handlers may close the window too.
+  if (!self || row < 0 || row >= int64_t(rows.size())) return;
   if (commit) cellFor(row, column).text = text;
   q->RefreshCell(row, column);
   // CellFocusLost's handlers may insert, remove, sort or reload rows: the
@@ -1067,14 +1070,13 @@ void DesktopListBox::dragMoveEvent(QDragMoveEvent* e) {
     const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     d_->drop.action = DragActionOf(int(e->proposedAction()));
     const DragItem::Types action = d_->drop.action;
-    if (const auto taken = WaitOver(this, [&] { return onDragOver(x, y, *item, action); }); taken.gone || taken.value)
-      return;
+    // One hold through both raises: each handler may close the window.
+    const QPointer<DesktopListBox> self(this);
+    if (onDragOver(x, y, *item, action) || !self) return;
     int64_t row, parent;
     DropLocations location;
     d_->target(x, y, row, parent, location);
-    if (const auto taken = WaitOver(this, [&] { return onDragOverRow(x, y, *item, action, row, parent, location); });
-        taken.gone || taken.value)
-      return;
+    if (onDragOverRow(x, y, *item, action, row, parent, location) || !self) return;
     d_->drop.row = row;
     d_->drop.parent = parent;
     d_->drop.location = location;

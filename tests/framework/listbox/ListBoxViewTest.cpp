@@ -8,8 +8,11 @@
 #include "framework/ui/DesktopTextField.h"
 
 #include <QDragEnterEvent>
+#include <QEventLoop>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
+#include <QTimer>
 #include <set>
 
 using namespace fw;
@@ -279,6 +282,47 @@ TEST_P(HeadingHandlerTakesTheColumn, AndTheClickSortsNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ListBoxView, HeadingHandlerTakesTheColumn,
+                         ::testing::Values(HeadingHandlerCase{"HeaderPressedByClick", true, true},
+                                           HeadingHandlerCase{"ColumnSortedByClick", false, true},
+                                           HeadingHandlerCase{"HeaderPressedByCode", true, false},
+                                           HeadingHandlerCase{"ColumnSortedByCode", false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A handler of the heading's click that asks its user while the window
+// closes: the list goes in the question's loop, and the click touches
+// nothing of it after (the sort and its repaint included).
+class HeadingHandlerClosesTheWindow : public ListBoxView, public ::testing::WithParamInterface<HeadingHandlerCase> {};
+
+TEST_P(HeadingHandlerClosesTheWindow, AndTheClickTouchesNothingAfter) {
+  DesktopListBox* list = NewList(0);
+  list->HasHeader(true);
+  list->ColumnCount(2);
+  for (const char* t : {"b", "c", "a"}) list->AddRow(t);
+  const auto& c = GetParam();
+  QPointer<DesktopListBox> held(list);
+  const auto ask = [this] {
+    QEventLoop asking;
+    QTimer::singleShot(0, window, [this] { window->Close(); });
+    QTimer::singleShot(20, &asking, &QEventLoop::quit);
+    asking.exec();
+  };
+  list->HeaderPressed = [&](int) {
+    if (c.inHeaderPressed) ask();
+    return false;
+  };
+  list->ColumnSorted = [&](int) {
+    if (!c.inHeaderPressed) ask();
+    return false;
+  };
+  ASSERT_EQ(list->ColumnFromXY(150, 5), 1);
+  if (c.byClick)
+    uitest::Click(list, QPointF(150, 5));
+  else
+    list->PressHeader(1);
+  EXPECT_FALSE(held) << "the window's close takes the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(ListBoxView, HeadingHandlerClosesTheWindow,
                          ::testing::Values(HeadingHandlerCase{"HeaderPressedByClick", true, true},
                                            HeadingHandlerCase{"ColumnSortedByClick", false, true},
                                            HeadingHandlerCase{"HeaderPressedByCode", true, false},
