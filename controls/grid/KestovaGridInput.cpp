@@ -55,7 +55,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     // The handlers may remove or reload the pressed row: the press goes on
     // only with a row the grid still holds (looked for where it was first).
     const fw::HeldItem<RowRef> pressed(row, at);
-    const auto held = [&] { return pressed.In(rows_); };
+    const auto held = [&] { return (fw::InList(rows_, at) && rows_[size_t(at)] == row) || GetRowIndex(row) >= 0; };
     // The handlers may wait on a menu (ShowMenu) or a modal window, whose
     // loop may close the window and the grid with it.
     if (fw::WaitOver(this, [&] { RowClick(row); }).gone) return true;
@@ -269,7 +269,7 @@ void KestovaGrid::onMouseUp(double px, double py) {
     // position (after the last row at the row count): MoveRow takes it out
     // first, so one dragged down lands one place before that row's index.
     // The pressed row moves from where it stands now; gone, nothing moves.
-    const int64_t from = dragRow_.IndexIn(rows_);
+    const int64_t from = dragRow_.In(rows_) ? GetRowIndex(dragRow_.Get()) : -1;
     const int64_t place = std::min(rowDragPosition_, int64_t(rows_.size()));
     const int64_t to = place > from ? place - 1 : place;
     if (from >= 0 && to != from) {

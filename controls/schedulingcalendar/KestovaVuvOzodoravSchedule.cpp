@@ -761,21 +761,21 @@ class ZoneChanges {
   // and came kCycleDays before, as far as the cycle reaches back.
   const std::vector<Change>& Cycle() {
     if (!cycleRead_ && CycleStart()) {
-      cycleRead_ = true;
       scan(*cycleStart_, *cycleStart_ + kCycleDays, cycle_);
+      cycleRead_ = true;  // only once read whole: a scan that threw is tried again
     }
     return cycle_;
   }
   // The days of the cycle's changes modulo m, each once (m at most a
   // cycle's days: a divisor of them).
   const std::vector<int64_t>& CycleDaysModulo(int64_t m) {
-    auto [at, added] = modulo_.try_emplace(m);
-    if (added) {
-      for (const Change& c : Cycle()) at->second.push_back(c.day - DateTime::FloorDiv(c.day, m) * m);
-      std::sort(at->second.begin(), at->second.end());
-      at->second.erase(std::unique(at->second.begin(), at->second.end()), at->second.end());
-    }
-    return at->second;
+    if (const auto known = modulo_.find(m); known != modulo_.end()) return known->second;
+    // Kept only once made whole.
+    std::vector<int64_t> days;
+    for (const Change& c : Cycle()) days.push_back(c.day - DateTime::FloorDiv(c.day, m) * m);
+    std::sort(days.begin(), days.end());
+    days.erase(std::unique(days.begin(), days.end()), days.end());
+    return modulo_.emplace(m, std::move(days)).first->second;
   }
   // Where the cycle's changes lie in their months, each place once: the
   // month's index (year times 12 plus the month from 0) modulo m (at most
@@ -792,18 +792,18 @@ class ZoneChanges {
     }
   };
   const std::vector<MonthPlace>& CycleMonthPlaces(int64_t m) {
-    auto [at, added] = months_.try_emplace(m);
-    if (added) {
-      for (const Change& c : Cycle()) {
-        const QDate date = dateAt(c.day);
-        const int64_t month = int64_t(date.year()) * 12 + date.month() - 1;
-        at->second.push_back({month - DateTime::FloorDiv(month, m) * m, date.day(), date.daysInMonth(),
-                              date.addMonths(-1).daysInMonth()});
-      }
-      std::sort(at->second.begin(), at->second.end());
-      at->second.erase(std::unique(at->second.begin(), at->second.end()), at->second.end());
+    if (const auto known = months_.find(m); known != months_.end()) return known->second;
+    // Kept only once made whole.
+    std::vector<MonthPlace> places;
+    for (const Change& c : Cycle()) {
+      const QDate date = dateAt(c.day);
+      const int64_t month = int64_t(date.year()) * 12 + date.month() - 1;
+      places.push_back({month - DateTime::FloorDiv(month, m) * m, date.day(), date.daysInMonth(),
+                        date.addMonths(-1).daysInMonth()});
     }
-    return at->second;
+    std::sort(places.begin(), places.end());
+    places.erase(std::unique(places.begin(), places.end()), places.end());
+    return months_.emplace(m, std::move(places)).first->second;
   }
 
   // The written changes on the days from `from` to `to`, before the cycle.
@@ -866,7 +866,10 @@ class ZoneChanges {
   // 28th's first; Apia's of 2011 the 30 December it skips whole), each day
   // by as much of them as it holds: so the changes are read a little past
   // both ends, and their parts on those days kept.
+  // Adds the changes from `from` to `to` to out, all or (when the walk
+  // throws) none, so that what is kept is never a part.
   static void scan(int64_t from, int64_t to, std::vector<Change>& out) {
+    std::vector<Change> found;
     constexpr int64_t kDayMs = 24 * 3600 * 1000LL;
     const int64_t until = DateTime::DayStartMilliseconds(dateAt(to + 2));
     for (auto change = DateTime::NextClockChangeWithOffsets(DateTime::DayStartMilliseconds(dateAt(from - 2)) - 1,
@@ -878,9 +881,10 @@ class ZoneChanges {
       for (int64_t day = std::max(from, DateTime::FloorDiv(low, kDayMs));
            day < to && day <= DateTime::FloorDiv(high - 1, kDayMs); ++day) {
         const int64_t part = std::min(high, (day + 1) * kDayMs) - std::max(low, day * kDayMs);
-        if (part > 0) out.push_back({day, sign * part});
+        if (part > 0) found.push_back({day, sign * part});
       }
     }
+    out.insert(out.end(), found.begin(), found.end());
   }
 
   fw::LocalZoneRules rules_;  // the C library's rules what is kept holds for

@@ -153,8 +153,9 @@ bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
   bool reordered = false;
   // The item moves from where it stands now (items the program removed or
   // added meanwhile moved it); one the program took out moves nowhere.
-  const int64_t from = isDragging_ ? draggingItem_.IndexIn(items_) : -1;
-  if (allowReorder_ && from >= 0 && dropIndex_ >= 0 && dropIndex_ != from && dropIndex_ != from + 1) {
+  // The search may be overridden: its answer is the place, checked.
+  const int64_t from = isDragging_ && draggingItem_.In(items_) ? IndexOf(draggingItem_.Get()) : -1;
+  if (allowReorder_ && from >= 0 && from < int64_t(items_.size()) && dropIndex_ >= 0 && dropIndex_ != from && dropIndex_ != from + 1) {
     const int64_t newIndex = from < dropIndex_ ? dropIndex_ - 1 : dropIndex_;
     const ItemRef moved = draggingItem_.Get();
     items_.erase(items_.begin() + from);

@@ -155,19 +155,18 @@ void KestovaWebUIControl::onOpening() {
   AllowLocalFileAccess(false);
 
   // The page's parts and the diagnostics raise the owner's events, whose
-  // handlers may close the window.
-  const auto page = fw::WaitOver(this, [this] {
-    const QString header = onSetupHeader();
-    const QString html = onSetupHTML();
-    const QString built = BuildPage(header, html, PageName());
-    onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file"));
-    return built;
-  });
-  if (page.gone) return;
+  // handlers may close the window: each is waited on by itself.
+  const auto header = fw::WaitOver(this, [this] { return onSetupHeader(); });
+  if (header.gone) return;
+  const auto html = fw::WaitOver(this, [this] { return onSetupHTML(); });
+  if (html.gone) return;
+  const QString page = BuildPage(header.value, html.value, PageName());
+  if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file")); }).gone)
+    return;
   const fw::Ref<fw::FolderItem> file = fw::FolderItem::TemporaryFile(QStringLiteral(".html"));
   if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content.")); }).gone)
     return;
-  LoadPage(page.value, file);
+  LoadPage(page, file);
   fileLocation_ = file;
   if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open.")); }).gone) return;
   onControlOpening();
