@@ -198,6 +198,8 @@ fw::Ref<fw::JSONItem> pathJSON(const PointList& path) {
 
 // ==== Circle ==========================================================================
 
+Circle::Circle() = default;
+
 Circle::Circle(const fw::Ref<Point>& center, double radius) {
   Center(center);
   Radius(radius);
@@ -267,6 +269,8 @@ QString Circle::toJavaScript(const QString& controlName) const {
 
 // ==== Rectangle =======================================================================
 
+Rectangle::Rectangle() = default;
+
 Rectangle::Rectangle(const fw::Ref<KestovaMap::Bounds>& bounds) { Bounds(bounds); }
 
 Rectangle::~Rectangle() = default;
@@ -324,6 +328,9 @@ QString Rectangle::toJavaScript(const QString& controlName) const {
 
 // ==== Polyline ========================================================================
 
+Polyline::Polyline()
+    : path(fw::New<std::vector<fw::Ref<Point>>>()), icons(fw::New<std::vector<fw::Ref<IconSequence>>>()) {}
+
 Polyline::Polyline(const PointList& path) : path(path), icons(fw::New<std::vector<fw::Ref<IconSequence>>>()) {}
 
 Polyline::Polyline(const PointList& path, const IconSequenceList& icons) : path(path), icons(icons) {}
@@ -353,6 +360,8 @@ QString Polyline::toJavaScript(const QString& controlName) const {
 }
 
 // ==== Polygon =========================================================================
+
+Polygon::Polygon() : path(fw::New<std::vector<fw::Ref<Point>>>()) {}
 
 Polygon::Polygon(const PointList& path) : path(path) {}
 

@@ -27,6 +27,8 @@ enum class StrokePositions : int64_t { Center = 0, Inside = 1, Outside = 2 };
 // ---- Shape -----------------------------------------------------------------------
 class Shape : public MapObject {
  public:
+  // A new identifier; every other value at its default.
+  Shape();
   ~Shape() override;
 
   // ---- Properties (the notification key in brackets) -----------------------------
@@ -62,7 +64,6 @@ class Shape : public MapObject {
   virtual QString toJavaScript(const QString& controlName) const;
 
  protected:
-  Shape();
   // "CENTER", "INSIDE", "OUTSIDE"; empty for any other value.
   virtual QString strokePositionToString(StrokePositions position) const;
   // The ID, checked to be letters only, for use in script names.
@@ -83,6 +84,9 @@ class Shape : public MapObject {
 // ---- Circle ----------------------------------------------------------------------
 class Circle : public Shape {
  public:
+  // No centre (the JSON form raises NilObjectException until one is set),
+  // radius 0.
+  Circle();
   // radius in metres. Notifies nobody.
   Circle(const fw::Ref<Point>& center, double radius);
   ~Circle() override;
@@ -113,6 +117,8 @@ class Circle : public Shape {
 // ---- Rectangle -------------------------------------------------------------------
 class Rectangle : public Shape {
  public:
+  // No bounds (the JSON form raises NilObjectException until they are set).
+  Rectangle();
   // Notifies nobody.
   explicit Rectangle(const fw::Ref<KestovaMap::Bounds>& bounds);
   ~Rectangle() override;
@@ -144,6 +150,8 @@ class Rectangle : public Shape {
 // before the shape was added.
 class Polyline : public Shape {
  public:
+  // A new empty path and icon list.
+  Polyline();
   explicit Polyline(const PointList& path);
   Polyline(const PointList& path, const IconSequenceList& icons);
   ~Polyline() override;
@@ -161,6 +169,8 @@ class Polyline : public Shape {
 // A closed, filled area. `path` is shared with the caller and notifies nobody.
 class Polygon : public Shape {
  public:
+  // A new empty path.
+  Polygon();
   explicit Polygon(const PointList& path);
   ~Polygon() override;
 

@@ -411,6 +411,29 @@ const FormCase kForms[] = {
     // ---- Shapes
     {"CircleJSON", [] { return Form{json(New<Shapes::Circle>(pt(1, 2), 100)->toJSON()), {}}; },
      R"J({"geodesic":true,"tooltip":"","visible":true,"center":{"lat":1.0,"lng":2.0},"radius":100.0,"fillColor":"rgba(0,0,0,1.00)"})J"},
+    // Made with no arguments: the base's three members, then each shape's own.
+    {"ShapeMadeEmptyJSON", [] { return Form{json(New<Shapes::Shape>()->toJSON()), {}}; },
+     R"J({"geodesic":true,"tooltip":"","visible":true})J"},
+    {"CircleMadeEmptyThenFilledJSON",
+     [] {
+       auto c = New<Shapes::Circle>();
+       EXPECT_EQ(c->Radius(), 0);
+       c->Center(pt(1, 2));
+       c->Radius(100);
+       return Form{json(c->toJSON()), {}};
+     },
+     R"J({"geodesic":true,"tooltip":"","visible":true,"center":{"lat":1.0,"lng":2.0},"radius":100.0,"fillColor":"rgba(0,0,0,1.00)"})J"},
+    {"RectangleMadeEmptyThenFilledJSON",
+     [] {
+       auto r = New<Shapes::Rectangle>();
+       r->Bounds(New<Bounds>(pt(2, 3), pt(1, 1)));
+       return Form{json(r->toJSON()), {}};
+     },
+     R"J({"geodesic":true,"tooltip":"","visible":true,"bounds":{"north":2.0,"east":3.0,"south":1.0,"west":1.0},"fillColor":"rgba(0,0,0,1.00)"})J"},
+    {"PolylineMadeEmptyJSON", [] { return Form{json(New<Shapes::Polyline>()->toJSON()), {}}; },
+     R"J({"geodesic":true,"tooltip":"","visible":true,"path":[],"icons":[]})J"},
+    {"PolygonMadeEmptyJSON", [] { return Form{json(New<Shapes::Polygon>()->toJSON()), {}}; },
+     R"J({"geodesic":true,"tooltip":"","visible":true,"paths":[],"fillColor":"rgba(0,0,0,1.00)","strokePosition":"CENTER"})J"},
     {"ShapeBaseEverythingSet",
      [] {
        auto c = New<Shapes::Circle>(pt(1, 2), 5.5);
@@ -612,10 +635,12 @@ TEST(MapIdentity, TwentyFiveLettersDrawnIndependently) {
                   defaultRoute()->ID(), New<Shapes::Circle>(pt(1, 1), 1)->ID(),
                   New<Overlays::Heatmap>(New<std::vector<Ref<WeightedPoint>>>())->ID(),
                   New<Overlays::Image>(QString(), New<Bounds>(pt(0, 0), pt(0, 0)))->ID(),
-                  New<Directions::Waypoint>(nullptr, false)->ID()};
+                  New<Directions::Waypoint>(nullptr, false)->ID(), New<Shapes::Shape>()->ID(),
+                  New<Shapes::Circle>()->ID(), New<Shapes::Rectangle>()->ID(), New<Shapes::Polyline>()->ID(),
+                  New<Shapes::Polygon>()->ID()};
   for (const QString& id : ids) EXPECT_TRUE(letters.match(id).hasMatch()) << id.toStdString();
   ids.removeDuplicates();
-  EXPECT_EQ(ids.size(), 8);
+  EXPECT_EQ(ids.size(), 13);
 }
 
 TEST(MapIdentity, AssignableIdentitiesTakeLettersOnly) {
@@ -675,6 +700,19 @@ TEST(MapShapes, PolylineSharesTheCallersList) {
   path->push_back(pt(3, 4));
   EXPECT_EQ(line->path.get(), path.get());
   EXPECT_TRUE(line->toJSON()->ToString().contains(QStringLiteral("{\"lat\":3.0,\"lng\":4.0}")));
+}
+
+// Shapes made with no arguments each get lists of their own.
+TEST(MapShapes, ShapesMadeEmptyShareNoList) {
+  auto a = New<Shapes::Polyline>(), b = New<Shapes::Polyline>();
+  auto c = New<Shapes::Polygon>(), d = New<Shapes::Polygon>();
+  a->path->push_back(pt(1, 2));
+  a->icons->push_back(New<IconSequence>(nullptr, QStringLiteral("50%")));
+  c->path->push_back(pt(1, 2));
+  EXPECT_TRUE(b->path->empty());
+  EXPECT_TRUE(b->icons->empty());
+  EXPECT_TRUE(d->path->empty());
+  EXPECT_NE(a->path.get(), c->path.get());
 }
 
 // ---- Overrides ----------------------------------------------------------------------------
@@ -746,6 +784,9 @@ TEST(MapNil, OperationsThatReadANilValueRaiseNilObject) {
   EXPECT_THROW(New<Shapes::Circle>(nullptr, 1)->toJavaScript(QString()), fw::NilObjectException);
   EXPECT_THROW(New<Shapes::Rectangle>(nullptr)->toJSON(), fw::NilObjectException);
   EXPECT_THROW(New<Shapes::Polyline>(PointList())->toJSON(), fw::NilObjectException);
+  // Made with no arguments, a circle has no centre and a rectangle no bounds yet.
+  EXPECT_THROW(New<Shapes::Circle>()->toJSON(), fw::NilObjectException);
+  EXPECT_THROW(New<Shapes::Rectangle>()->toJavaScript(QString()), fw::NilObjectException);
   auto data = New<std::vector<Ref<WeightedPoint>>>();
   data->push_back(nullptr);
   EXPECT_THROW(New<Overlays::Heatmap>(data)->toJavaScript(), fw::NilObjectException);

@@ -1,10 +1,17 @@
 // Map objects on the viewer's real page with the stand-in map service:
 // placed once the map exists, the marker's HTML tooltip on hover, updates
-// and removals on the page objects, and the page's reports of them.
+// and removals on the page objects, and the page's reports of them; each
+// shape made empty, filled afterwards, then drawn on the map.
 
 #include "tests/webcontrols/mapviewer/MapTestViewer.h"
 
+#include "services/maps/KestovaMapSymbol.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <ostream>
+#include <string>
 
 namespace {
 
@@ -186,5 +193,115 @@ TEST_F(MapObjectPage, PopupsRoutesShapesAndOverlays) {
   EXPECT_TRUE(viewer->heatmaps_.empty());
   TakeMessages();
 }
+
+// ---- Shapes made empty, then filled -----------------------------------------------------------
+
+struct EmptyShapeCase {
+  const char* name;
+  const char* kind;  // the map service's class the page makes
+  // Made with no arguments, then filled through its properties and lists.
+  std::function<KestovaMapViewer::ShapeRef()> make;
+  // Its options on the page, as text, once drawn.
+  const char* options;
+  const char* drawn;
+  // A change made after the shape is on the map, and the options after it.
+  std::function<void(const KestovaMapViewer::ShapeRef&)> change;
+  const char* changed;
+};
+
+void PrintTo(const EmptyShapeCase& c, std::ostream* os) { *os << c.name; }
+
+KestovaMap::PointList Path(std::initializer_list<std::pair<double, double>> points) {
+  auto path = fw::New<std::vector<fw::Ref<KestovaMap::Point>>>();
+  for (const auto& [lat, lng] : points) path->push_back(latLngOf(lat, lng));
+  return path;
+}
+
+template <typename T>
+T& As(const KestovaMapViewer::ShapeRef& shape) {
+  return static_cast<T&>(*shape);
+}
+
+const EmptyShapeCase kEmptyShapes[] = {
+    {"Circle", "Circle",
+     [] {
+       auto c = fw::New<KestovaMap::Shapes::Circle>();
+       c->Center(latLngOf(1, 2));
+       c->Radius(100);
+       return c;
+     },
+     "JSON.stringify([o.center, o.radius])", R"([{"lat":1,"lng":2},100])",
+     [](const KestovaMapViewer::ShapeRef& s) { As<KestovaMap::Shapes::Circle>(s).Radius(250); },
+     R"([{"lat":1,"lng":2},250])"},
+    {"Rectangle", "Rectangle",
+     [] {
+       auto r = fw::New<KestovaMap::Shapes::Rectangle>();
+       r->Bounds(fw::New<KestovaMap::Bounds>(latLngOf(2, 3), latLngOf(1, 1)));
+       return r;
+     },
+     "JSON.stringify(o.bounds)", R"({"north":2,"east":3,"south":1,"west":1})",
+     [](const KestovaMapViewer::ShapeRef& s) {
+       As<KestovaMap::Shapes::Rectangle>(s).Bounds(fw::New<KestovaMap::Bounds>(latLngOf(4, 4), latLngOf(1, 1)));
+     },
+     R"({"north":4,"east":4,"south":1,"west":1})"},
+    // The lists the empty line was made with are its own: filled in place,
+    // and grown after it is on the map, then pushed by Update.
+    {"Polyline", "Polyline",
+     [] {
+       auto line = fw::New<KestovaMap::Shapes::Polyline>();
+       line->path->push_back(latLngOf(1, 2));
+       line->path->push_back(latLngOf(3, 4));
+       line->icons->push_back(fw::New<KestovaMap::IconSequence>(nullptr, QStringLiteral("100%")));
+       return line;
+     },
+     "JSON.stringify([o.path, o.icons.length])", R"([[{"lat":1,"lng":2},{"lat":3,"lng":4}],1])",
+     [](const KestovaMapViewer::ShapeRef& s) {
+       As<KestovaMap::Shapes::Polyline>(s).path->push_back(latLngOf(5, 6));
+       s->Update();
+     },
+     R"([[{"lat":1,"lng":2},{"lat":3,"lng":4},{"lat":5,"lng":6}],1])"},
+    {"Polygon", "Polygon",
+     [] {
+       auto poly = fw::New<KestovaMap::Shapes::Polygon>();
+       for (const auto& [lat, lng] : {std::pair(1, 1), std::pair(1, 2), std::pair(2, 2)})
+         poly->path->push_back(latLngOf(lat, lng));
+       return poly;
+     },
+     "JSON.stringify(o.paths)", R"([{"lat":1,"lng":1},{"lat":1,"lng":2},{"lat":2,"lng":2}])",
+     [](const KestovaMapViewer::ShapeRef& s) {
+       As<KestovaMap::Shapes::Polygon>(s).path = Path({{5, 5}, {5, 6}, {6, 6}});
+       s->Update();
+     },
+     R"([{"lat":5,"lng":5},{"lat":5,"lng":6},{"lat":6,"lng":6}])"},
+};
+
+class EmptyShapePage : public MapObjectPage, public ::testing::WithParamInterface<EmptyShapeCase> {};
+
+TEST_P(EmptyShapePage, MadeEmptyThenFilledIsDrawnOnTheMap) {
+  const EmptyShapeCase& c = GetParam();
+  add();
+  viewer->Opening = [&] { raised << QStringLiteral("Opening"); };
+  waitOpening();
+  const KestovaMapViewer::ShapeRef shape = c.make();
+  viewer->AddShape(shape);
+  const QString object = QStringLiteral("data.shapes.") + shape->ID();
+  const auto options = [&] {
+    return page(QStringLiteral("(function (o) { return ") + QLatin1String(c.options) + QStringLiteral("; })(") +
+                object + QStringLiteral(".options)"));
+  };
+  EXPECT_EQ(page(object + QStringLiteral(".kind")), QLatin1String(c.kind));
+  EXPECT_EQ(page(object + QStringLiteral(".map === data.map")), QStringLiteral("true"));
+  EXPECT_EQ(options(), QLatin1String(c.drawn));
+  c.change(shape);
+  EXPECT_EQ(options(), QLatin1String(c.changed));
+  EXPECT_EQ(page(QStringLiteral("window.__objects.filter(function (o) { return o.kind === '") +
+                 QLatin1String(c.kind) + QStringLiteral("'; }).length")),
+            QStringLiteral("1"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Shapes, EmptyShapePage, ::testing::ValuesIn(kEmptyShapes),
+                         [](const ::testing::TestParamInfo<EmptyShapeCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
