@@ -462,11 +462,10 @@ bool KestovaOptionBox::onMouseDown(double, double) {
   return pressed_;
 }
 
-void KestovaOptionBox::onMouseUp(double x, double y) {
+// Wherever the release lands, on the control or off it, the press is a click.
+void KestovaOptionBox::onMouseUp(double, double) {
   if (!pressed_) return;
   pressed_ = false;
-  // A press released off the control is taken back.
-  if (!ContainsPoint(x, y)) return;
   bool changed = false;
   if (!groupName_.isEmpty()) {
     if (value_ == Values::Unchecked) {

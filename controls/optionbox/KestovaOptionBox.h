@@ -4,12 +4,13 @@
 // three-state value (Unchecked, Checked, Indeterminate).
 //
 // Input:
-// - A primary click (press and release on the control) changes the value:
-//   without a RadioGroupName Unchecked and Checked swap; with one, an
-//   Unchecked box becomes Checked and clears the others of its group
-//   silently, and a Checked box stays Checked. Indeterminate stays. A change
-//   raises ValueChanged; every accepted click then raises Clicked. A
-//   contextual click, and a release outside the control, do nothing.
+// - A primary click (a press on the control, released wherever the pointer
+//   is then, on the control or off it) changes the value: without a
+//   RadioGroupName Unchecked and Checked swap; with one, an Unchecked box
+//   becomes Checked and clears the others of its group silently, and a
+//   Checked box stays Checked. Indeterminate stays. A change raises
+//   ValueChanged; every accepted click then raises Clicked. A contextual
+//   click does nothing.
 // - Space, line feed and Return (also with AllowKeyboardNavigation off): a
 //   check box or custom box goes to Checked from Unchecked, else to
 //   Unchecked; a radio button goes to Checked. The group is updated and a

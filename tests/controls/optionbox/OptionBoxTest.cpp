@@ -1,11 +1,13 @@
 // The option box: its value transitions under clicks and keys with the
-// events they raise, radio groups and arrow-key focus moves through the
-// window's (or container's) controls, and its pictures at scale 1 and 2.
+// events they raise, a click released on the box or anywhere off it,
+// radio groups and arrow-key focus moves through the window's (or
+// container's) controls, and its pictures at scale 1 and 2.
 
 #include "controls/optionbox/KestovaOptionBox.h"
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Truncate.h"
@@ -17,8 +19,10 @@
 #include <QImage>
 
 #include <cstdlib>
+#include <ostream>
 
 #include <string>
+#include <tuple>
 #include <vector>
 
 using fw::Color;
@@ -75,6 +79,8 @@ struct Transition {
   Values otherAfter;  // the second member afterwards (grouped rows)
 };
 
+void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
+
 class OptionBoxTransitionTest : public OptionBoxTest, public ::testing::WithParamInterface<Transition> {};
 
 TEST_P(OptionBoxTransitionTest, ValueAndEvents) {
@@ -111,32 +117,106 @@ TEST_P(OptionBoxTransitionTest, ValueAndEvents) {
 
 constexpr Values U = Values::Unchecked, C = Values::Checked, I = Values::Indeterminate;
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, OptionBoxTransitionTest,
-    ::testing::Values(
-        // Clicks without a group toggle whatever the look; Indeterminate stays.
-        Transition{"ClickUnchecked", Types::Checkbox, false, Input::Click, U, C, "VC", U},
-        Transition{"ClickChecked", Types::Checkbox, false, Input::Click, C, U, "VC", U},
-        Transition{"ClickIndeterminate", Types::Checkbox, false, Input::Click, I, I, "C", U},
-        Transition{"ClickRadioNoGroup", Types::RadioButton, false, Input::Click, C, U, "VC", U},
-        // Clicks in a group check, clearing the others; never uncheck.
-        Transition{"GroupClickUnchecked", Types::RadioButton, true, Input::Click, U, C, "VC", U},
-        Transition{"GroupClickChecked", Types::RadioButton, true, Input::Click, C, C, "C", C},
-        Transition{"GroupClickIndeterminate", Types::RadioButton, true, Input::Click, I, I, "C", C},
-        Transition{"GroupClickCheckbox", Types::Checkbox, true, Input::Click, C, C, "C", C},
-        // Keys on a check box or custom box: to Checked from Unchecked, else Unchecked.
-        Transition{"SpaceCheckboxUnchecked", Types::Checkbox, false, Input::Space, U, C, "V", U},
-        Transition{"SpaceCheckboxChecked", Types::Checkbox, false, Input::Space, C, U, "V", U},
-        Transition{"SpaceCheckboxIndeterminate", Types::Checkbox, false, Input::Space, I, U, "V", U},
-        Transition{"ReturnCustom", Types::Custom, false, Input::Return, U, C, "V", U},
-        Transition{"LineFeedCustom", Types::Custom, false, Input::LineFeed, C, U, "V", U},
-        Transition{"SpaceGroupedCheckboxUnchecks", Types::Checkbox, true, Input::Space, C, U, "V", C},
-        Transition{"SpaceGroupedCheckboxChecks", Types::Checkbox, true, Input::Space, U, C, "V", U},
-        // Keys on a radio button: to Checked, clearing the group.
-        Transition{"SpaceRadioUnchecked", Types::RadioButton, true, Input::Space, U, C, "V", U},
-        Transition{"SpaceRadioChecked", Types::RadioButton, true, Input::Space, C, C, "", C},  // nothing at all
-        Transition{"ReturnRadioIndeterminate", Types::RadioButton, true, Input::Return, I, C, "V", U}),
-    [](const auto& info) { return std::string(info.param.name); });
+const Transition kTransitions[] = {
+    // Clicks without a group toggle whatever the look; Indeterminate stays.
+    Transition{"ClickUnchecked", Types::Checkbox, false, Input::Click, U, C, "VC", U},
+    Transition{"ClickChecked", Types::Checkbox, false, Input::Click, C, U, "VC", U},
+    Transition{"ClickIndeterminate", Types::Checkbox, false, Input::Click, I, I, "C", U},
+    Transition{"ClickRadioNoGroup", Types::RadioButton, false, Input::Click, C, U, "VC", U},
+    // Clicks in a group check, clearing the others; never uncheck.
+    Transition{"GroupClickUnchecked", Types::RadioButton, true, Input::Click, U, C, "VC", U},
+    Transition{"GroupClickChecked", Types::RadioButton, true, Input::Click, C, C, "C", C},
+    Transition{"GroupClickIndeterminate", Types::RadioButton, true, Input::Click, I, I, "C", C},
+    Transition{"GroupClickCheckbox", Types::Checkbox, true, Input::Click, C, C, "C", C},
+    // Keys on a check box or custom box: to Checked from Unchecked, else Unchecked.
+    Transition{"SpaceCheckboxUnchecked", Types::Checkbox, false, Input::Space, U, C, "V", U},
+    Transition{"SpaceCheckboxChecked", Types::Checkbox, false, Input::Space, C, U, "V", U},
+    Transition{"SpaceCheckboxIndeterminate", Types::Checkbox, false, Input::Space, I, U, "V", U},
+    Transition{"ReturnCustom", Types::Custom, false, Input::Return, U, C, "V", U},
+    Transition{"LineFeedCustom", Types::Custom, false, Input::LineFeed, C, U, "V", U},
+    Transition{"SpaceGroupedCheckboxUnchecks", Types::Checkbox, true, Input::Space, C, U, "V", C},
+    Transition{"SpaceGroupedCheckboxChecks", Types::Checkbox, true, Input::Space, U, C, "V", U},
+    // Keys on a radio button: to Checked, clearing the group.
+    Transition{"SpaceRadioUnchecked", Types::RadioButton, true, Input::Space, U, C, "V", U},
+    Transition{"SpaceRadioChecked", Types::RadioButton, true, Input::Space, C, C, "", C},  // nothing at all
+    Transition{"ReturnRadioIndeterminate", Types::RadioButton, true, Input::Return, I, C, "V", U},
+};
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionBoxTransitionTest, ::testing::ValuesIn(kTransitions),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---------------------------------------------------------------------------
+// Where a click's release lands
+// ---------------------------------------------------------------------------
+
+// The press on the box; the release on its last point, beside it, below
+// it, above it within the window, or out of the window.
+enum class ReleaseAt { OnTheBox, Beside, Below, Above, OutOfTheWindow };
+
+const char* Name(ReleaseAt at) {
+  switch (at) {
+    case ReleaseAt::OnTheBox: return "OnTheBox";
+    case ReleaseAt::Beside: return "Beside";
+    case ReleaseAt::Below: return "Below";
+    case ReleaseAt::Above: return "Above";
+    case ReleaseAt::OutOfTheWindow: return "OutOfTheWindow";
+  }
+  return "";
+}
+
+std::vector<Transition> ClickTransitions() {
+  std::vector<Transition> clicks;
+  for (const Transition& t : kTransitions)
+    if (t.input == Input::Click) clicks.push_back(t);
+  return clicks;
+}
+
+class OptionBoxReleaseTest : public OptionBoxTest,
+                             public ::testing::WithParamInterface<std::tuple<Transition, ReleaseAt>> {};
+
+// A press on the box is a click wherever it is released: the release's
+// place is not looked at. Real input through the shown window.
+TEST_P(OptionBoxReleaseTest, APressReleasedAnywhereIsAClick) {
+  const auto& [t, at] = GetParam();
+  auto* box = Add<KestovaOptionBox>(10, 10, 120, 22);
+  auto* other = Add<KestovaOptionBox>(10, 40, 120, 22);
+  box->Type(t.type);
+  box->Value(t.from);
+  if (t.grouped) {
+    box->RadioGroupName("colours");
+    other->RadioGroupName("COLOURS");
+    other->Value(Values::Checked);
+  }
+  Open();
+  Recorder events, otherEvents;
+  events.Attach(box);
+  otherEvents.Attach(other);
+  const QPointF release = at == ReleaseAt::OnTheBox         ? QPointF(119, 21)
+                          : at == ReleaseAt::Beside         ? QPointF(210, 5)
+                          : at == ReleaseAt::Below          ? QPointF(5, 90)
+                          : at == ReleaseAt::Above          ? QPointF(5, -6)
+                                                            : QPointF(5, -200);
+  realinput::Move(box, {5, 5});
+  realinput::Press(box, {5, 5});
+  realinput::Move(box, release);
+  realinput::Release(box, release);
+  QApplication::processEvents();
+  EXPECT_EQ(box->Value(), t.to);
+  EXPECT_EQ(events.log, t.events);
+  if (t.grouped) {
+    EXPECT_EQ(other->Value(), t.otherAfter);
+  }
+  EXPECT_EQ(otherEvents.log, "");
+  realinput::Move(window_, {-10, -10});
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, OptionBoxReleaseTest,
+                         ::testing::Combine(::testing::ValuesIn(ClickTransitions()),
+                                            ::testing::Values(ReleaseAt::OnTheBox, ReleaseAt::Beside, ReleaseAt::Below,
+                                                              ReleaseAt::Above, ReleaseAt::OutOfTheWindow)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
+                         });
 
 TEST_F(OptionBoxTest, ContextualClickDoesNothing) {
   auto* box = Add<KestovaOptionBox>(10, 10, 120, 22);
@@ -146,21 +226,6 @@ TEST_F(OptionBoxTest, ContextualClickDoesNothing) {
   testinput::Click(box, {5, 5}, Qt::RightButton);
   EXPECT_EQ(box->Value(), Values::Unchecked);
   EXPECT_EQ(events.log, "");
-}
-
-TEST_F(OptionBoxTest, ReleaseOutsideDoesNothing) {
-  auto* box = Add<KestovaOptionBox>(10, 10, 120, 22);
-  Open();
-  Recorder events;
-  events.Attach(box);
-  for (QPointF off : {QPointF(-3, 5), QPointF(125, 5), QPointF(5, 30)}) {
-    testinput::Press(box, {5, 5});
-    testinput::Release(box, off);
-  }
-  EXPECT_EQ(box->Value(), Values::Unchecked);
-  EXPECT_EQ(events.log, "");
-  testinput::Click(box, {119, 21});  // the last point inside still counts
-  EXPECT_EQ(box->Value(), Values::Checked);
 }
 
 TEST_F(OptionBoxTest, AssignedValueRaisesNothingAndLeavesTheGroup) {

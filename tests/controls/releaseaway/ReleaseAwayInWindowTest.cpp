@@ -19,6 +19,7 @@
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/note/KestovaNote.h"
+#include "controls/optionbox/KestovaOptionBox.h"
 #include "controls/pagination/KestovaPagination.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
@@ -265,6 +266,11 @@ const WindowCase kWindowCases[] = {
        static_cast<KestovaBadge*>(c)->Pressed.AddHandler([&acted] { ++acted; });
      },
      [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 2.0, c->Height() / 2.0); }, true},
+    {"OptionBoxCheckbox", "OptionBox", ChoiceDemos::WindowClasses, "gobCheck",
+     [](fw::DesktopUIControl* c, int& acted) {
+       static_cast<KestovaOptionBox*>(c)->Clicked.AddHandler([&acted] { ++acted; });
+     },
+     [](fw::DesktopUIControl* c) { return QPointF(10, c->Height() / 2.0); }, true},
     // The switch over the window's dark rectangle.
     {"SwitchOverARectangle", "Switch", ChoiceDemos::WindowClasses, "swDark",
      [](fw::DesktopUIControl* c, int& acted) {

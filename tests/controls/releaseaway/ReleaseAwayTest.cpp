@@ -35,6 +35,7 @@
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/note/KestovaNote.h"
+#include "controls/optionbox/KestovaOptionBox.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/radialprogress/KestovaSpinner.h"
@@ -382,6 +383,14 @@ INSTANTIATE_TEST_SUITE_P(
                           return c;
                         },
                         60, 30, {30, 15}, true},
+            ReleaseCase{"OptionBox",
+                        [](int& acted) {
+                          auto* c = new KestovaOptionBox;
+                          c->Caption(QStringLiteral("Option"));
+                          c->Clicked = [&acted] { ++acted; };
+                          return c;
+                        },
+                        120, 22, {10, 11}, true},
             // The top button of a bar laid out down its height.
             ReleaseCase{"CommandBar",
                         [](int& acted) {
