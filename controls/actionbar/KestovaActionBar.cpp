@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -317,11 +318,13 @@ void KestovaActionBar::onMouseDrag(double x, double) {
   }
 }
 
-// No button is clicked and the split ends where it is, without Resized.
+// No button is clicked. The split's steps moved the panes as they came, and
+// Resized follows every press begun on the handle: the split ends where it
+// stands and is reported, as its release would report it.
 void KestovaActionBar::onPressLost() {
   isButtonDown_ = false;
-  isSplit_ = false;
   setProperty(buttonDown_, int64_t(-1), KestovaSuite::Dirty::Picture);
+  if (std::exchange(isSplit_, false)) Resized();
 }
 
 void KestovaActionBar::onMouseUp(double x, double y) {

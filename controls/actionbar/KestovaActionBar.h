@@ -18,7 +18,9 @@
 //   and the sibling panes above it (see SplitLeft/SplitRight), within
 //   MinimumLeft / MinimumRight of the container's edges; a step that would
 //   leave that range is dropped whole, so the edge never stops at a bound.
-//   The release raises Resized once.
+//   The release raises Resized once; so does a press lost before its
+//   release (the bar disabled, hidden or covered, its window deactivated),
+//   the panes staying where its steps put them.
 // No keys, no focus, no contextual menu.
 
 #include "foundation/base/KestovaSuiteBaseCanvas.h"

@@ -3,14 +3,17 @@
 // in place: the Slider window's first slider, the Signature window's pad,
 // the ProDiffViewer window's viewer, the Grid window's grid, the TreeView
 // window's tree, the Thumb List window's column (reordering ticked on), the
-// scheduling calendar's window and the Tab Bar window's first bar. The
-// control disabled or hidden by a timer's handler, covered by the in-window
-// modal or its window deactivated while the button is held: nothing changes
-// by itself, the release acts on nothing, and the next click does only what
-// a click does. The guards: the gestures with no loss, and disabled and
-// enabled again within one handler.
+// scheduling calendar's window and the Tab Bar window's first bar; and the
+// Action Bar window's left bar, its handle dragged between the window's two
+// panes. The control disabled or hidden by a timer's handler, covered by
+// the in-window modal or its window deactivated while the button is held:
+// nothing changes by itself, the release acts on nothing, and the next
+// click does only what a click does; the bar's split stays where its steps
+// put it and is reported once, at the loss. The guards: the gestures with
+// no loss, and disabled and enabled again within one handler.
 
 #include "controls/diffviewer/KestovaProDiffViewer.h"
+#include "demos/cards/CardDemos.h"
 #include "demos/choices/ChoiceDemos.h"
 #include "demos/droptargets/DropTargetDemos.h"
 #include "demos/grid/GridDemos.h"
@@ -115,6 +118,13 @@ const WindowCase kCases[] = {
     {tabs::TabDrag(), "TabBar", TabBarDemos::WindowClasses, TabBar},
 };
 
+// The left bar at the foot of the left column: its handle moves the edge
+// between the column (cnvLeft, 0 - 195) and the event log (195 - 405).
+const WindowCase kSplitCases[] = {
+    {actionbarsplit::Drag("cnvLeft", "lstEvents"), "ActionBar", CardDemos::WindowClasses,
+     [](fw::DesktopWindow* w) -> fw::DesktopUIControl* { return Named<KestovaActionBar>(w, "KestovaActionBar1"); }},
+};
+
 class InWindowBase : public demotest::DemoFromMainWindow {
  protected:
   // The fixture is set up with the case's window classes (Prepare).
@@ -179,6 +189,24 @@ INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindow,
                                   Name(std::get<1>(info.param));
                          });
 
+class InWindowSplit : public InWindowBase, public ::testing::WithParamInterface<Loss> {};
+
+TEST_P(InWindowSplit, ThePanesStayWhereTheDragPutThemAndResizedFollowsOnce) {
+  const WindowCase& c = kSplitCases[0];
+  Prepare(c);
+  if (HasFatalFailure()) return;
+  EXPECT_EQ(c.row.state(rig), "195 0-195 195-210");
+  LoseAndRestore(rig, *losses_, c.row, GetParam());
+  EXPECT_EQ(rig.heard, "resized ");
+  EXPECT_EQ(c.row.state(rig), "235 0-235 235-170");
+  rig.heard.clear();
+  c.row.click(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(ActionBar, InWindowSplit,
+                         ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered, Loss::Deactivated),
+                         [](const ::testing::TestParamInfo<Loss>& info) { return std::string(Name(info.param)); });
+
 class InWindowGuard : public InWindowBase, public ::testing::WithParamInterface<WindowCase> {};
 
 TEST_P(InWindowGuard, AGestureWithNoLossEndsAtItsRelease) {
@@ -194,6 +222,8 @@ TEST_P(InWindowGuard, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindowGuard, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.row.name); });
+INSTANTIATE_TEST_SUITE_P(ActionBar, InWindowGuard, ::testing::ValuesIn(kSplitCases),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.row.name); });
 
 }  // namespace

@@ -8,6 +8,7 @@
 // gesture), which does only what it does. Real presses and moves through
 // the shown window.
 
+#include "controls/actionbar/KestovaActionBar.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/overlay/KestovaModal.h"
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <optional>
 #include <string>
@@ -817,5 +819,59 @@ inline void Click(Rig& r) {
 inline Row TabDrag() { return {"TabBarTabDrag", Hear, Begin, State, End, Click, true, false}; }
 
 }  // namespace tabs
+
+// ---- The action bar: its handle dragged between two panes ----------------------------------
+
+namespace actionbarsplit {
+
+// The bar's width and the two panes named above it, each as left-width.
+inline std::string State(Rig& r, const char* leftPane, const char* rightPane) {
+  std::string state = std::to_string(r.control->Width());
+  for (const char* name : {leftPane, rightPane}) {
+    auto* pane = r.window->findChild<fw::DesktopUIControl*>(QString::fromLatin1(name));
+    state += pane ? " " + std::to_string(pane->Left()) + "-" + std::to_string(pane->Width()) : " none";
+  }
+  return state;
+}
+
+// The handle at the bar's right end pressed and dragged 40 points right, a
+// point at a time: every step moves the edge the two panes share (the bar's
+// left edge stays, so its points stay the window's). The release raises
+// Resized once; a press on the handle with no move raises it too.
+inline Row Drag(const char* leftPane, const char* rightPane) {
+  Row row{"ActionBarSplitDrag", nullptr, nullptr, nullptr, nullptr, nullptr, true, false};
+  row.hear = [](Rig& r) { As<KestovaActionBar>(r)->Resized.AddHandler([&r] { r.heard += "resized "; }); };
+  row.begin = [](Rig& r) {
+    auto* bar = As<KestovaActionBar>(r);
+    const QPointF from(bar->Width() - 5, bar->Height() / 2.0);
+    r.held = from + QPointF(40, 0);
+    Over(bar, from);
+    realinput::Press(bar, from);
+    realinput::MoveInSteps(bar, from, r.held);
+    Settle();
+    EXPECT_EQ(bar->Width(), std::lround(r.held.x()) + 5) << "the drag moved no edge";
+    EXPECT_EQ(r.heard, "") << "Resized before the release";
+  };
+  row.state = [leftPane, rightPane](Rig& r) { return State(r, leftPane, rightPane); };
+  row.end = [leftPane, rightPane](Rig& r) {
+    const std::string moved = State(r, leftPane, rightPane);
+    realinput::Release(r.control, r.held);
+    Settle();
+    EXPECT_EQ(r.heard, "resized ");
+    EXPECT_EQ(State(r, leftPane, rightPane), moved);
+  };
+  row.click = [leftPane, rightPane](Rig& r) {
+    const std::string at = State(r, leftPane, rightPane);
+    const QPointF handle(r.control->Width() - 5, r.control->Height() / 2.0);
+    Over(r.control, handle);
+    realinput::Click(r.control, handle);
+    Settle();
+    EXPECT_EQ(r.heard, "resized ");
+    EXPECT_EQ(State(r, leftPane, rightPane), at) << "a press with no move moved an edge";
+  };
+  return row;
+}
+
+}  // namespace actionbarsplit
 
 }  // namespace lostpress

@@ -12,8 +12,10 @@
 // or its window deactivated, with the button held: after the loss and
 // after the restore nothing changes by itself, not even with the button
 // held and moved over it, its release acts on nothing, and the next click
-// does only what a click does. The guards: the same gestures with no loss,
-// and with the control disabled and enabled again within one handler.
+// does only what a click does. The action bar's split drag, whose steps
+// moved the panes as they came, stays where it is and is reported once at
+// the loss. The guards: the same gestures with no loss, and with the
+// control disabled and enabled again within one handler.
 // Real presses and moves through the shown window.
 
 #include "controls/actionbar/KestovaActionBar.h"
@@ -613,6 +615,20 @@ const AloneCase kCases[] = {
      [](fw::DesktopUIControl*) { return QPointF(60, 12); }},
 };
 
+// ---- The action bar's split between two panes ----------------------------------------------------
+
+// Panes 0 - 200 and 200 - 600 side by side above the bar at the left
+// pane's foot, its handle at its right end on their shared edge.
+fw::DesktopUIControl* ActionBarSplit(fw::DesktopWindow& w) {
+  PlaceOn<fw::DesktopCanvas>(w, 0, 0, 200, 180)->setObjectName(QStringLiteral("leftPane"));
+  PlaceOn<fw::DesktopCanvas>(w, 200, 0, 400, 180)->setObjectName(QStringLiteral("rightPane"));
+  auto* bar = PlaceOn<KestovaActionBar>(w, 0, 180, 200, 20);
+  for (int i = 0; i < 3; ++i) bar->AddButton(Face());
+  return bar;
+}
+
+const AloneCase kSplitCases[] = {{actionbarsplit::Drag("leftPane", "rightPane"), ActionBarSplit}};
+
 // ---- The fixture ---------------------------------------------------------------------------------
 
 class LostPressBase : public kestova::test::ControlTest {
@@ -687,6 +703,26 @@ INSTANTIATE_TEST_SUITE_P(Controls, LostPress,
                                   Name(std::get<1>(info.param));
                          });
 
+// The split's steps moved the panes as they came, and every press begun on
+// the handle is reported: a lost one leaves the panes where its steps put
+// them, 40 points on, and raises Resized once, at the loss.
+class LostSplit : public LostPressBase, public ::testing::WithParamInterface<Loss> {};
+
+TEST_P(LostSplit, ThePanesStayWhereTheDragPutThemAndResizedFollowsOnce) {
+  const AloneCase& c = kSplitCases[0];
+  Build(c);
+  EXPECT_EQ(c.row.state(rig), "200 0-200 200-400");
+  LoseAndRestore(rig, *losses_, c.row, GetParam());
+  EXPECT_EQ(rig.heard, "resized ");
+  EXPECT_EQ(c.row.state(rig), "240 0-240 240-360");
+  rig.heard.clear();
+  c.row.click(rig);
+}
+
+INSTANTIATE_TEST_SUITE_P(ActionBar, LostSplit,
+                         ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered, Loss::Deactivated),
+                         [](const ::testing::TestParamInfo<Loss>& info) { return std::string(Name(info.param)); });
+
 // The guards: the gesture with no loss ends at its release, and so does one
 // whose control a handler disabled and enabled again.
 class LostPressGuard : public LostPressBase, public ::testing::WithParamInterface<AloneCase> {};
@@ -702,6 +738,8 @@ TEST_P(LostPressGuard, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Controls, LostPressGuard, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<AloneCase>& info) { return std::string(info.param.row.name); });
+INSTANTIATE_TEST_SUITE_P(ActionBar, LostPressGuard, ::testing::ValuesIn(kSplitCases),
                          [](const ::testing::TestParamInfo<AloneCase>& info) { return std::string(info.param.row.name); });
 
 }  // namespace
