@@ -5,7 +5,8 @@
 //    overflow menu is made only when it opens, so the ratio stays far
 //    below the tenfold item count.
 //  - BM_CommandBarHoverMove/100 over /10: one pointer move from one button
-//    to the next (hit test, enter and exit, tooltip), without the paint.
+//    to the next (hit test, enter and exit, tooltip), without the paint;
+//    each round checks that the move entered the button under the pointer.
 
 #include "bench/support/BenchMain.h"
 #include "controls/commandbar/KestovaCommandBar.h"
@@ -69,8 +70,20 @@ BENCHMARK(BM_CommandBarPaint)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond
 
 void BM_CommandBarHoverMove(benchmark::State& state) {
   KestovaCommandBar* bar = makeBar(int(state.range(0)));
+  // Each move enters the button under the pointer: the first or the second.
+  const KestovaCommandBar::ButtonRef first = fw::As<KestovaCommandBarButton>(bar->Item(0));
+  const KestovaCommandBar::ButtonRef second = fw::As<KestovaCommandBarButton>(bar->Item(1));
+  KestovaCommandBar::ButtonRef entered;
+  bar->ButtonMouseEnter = [&entered](const KestovaCommandBar::ButtonRef& button) { entered = button; };
   int i = 0;
-  for (auto _ : state) moveTo(bar, QPointF(25, (i++ & 1) ? 75 : 25));
+  for (auto _ : state) {
+    const bool down = i++ & 1;
+    moveTo(bar, QPointF(25, down ? 75 : 25));
+    if (entered != (down ? second : first)) {
+      state.SkipWithError("a move entered no button, or another");
+      break;
+    }
+  }
   bar->Window()->Close();
 }
 BENCHMARK(BM_CommandBarHoverMove)->Arg(10)->Arg(100)->Unit(benchmark::kMicrosecond);

@@ -17,7 +17,8 @@
 // timed as the thread's processor time of the release alone: the hover,
 // press and drag steps before it (each step paints the tree at once, so a
 // thousand rounds) and the display order taken after it are left out. Each
-// round moves the node back.
+// round moves the node back, and checks (untimed) that it dropped once and
+// where.
 //
 // BM_ListBoxPress: a press and release on a row of a framework list box of
 // 100,000 rows (the row under the press found and selected; each round
@@ -39,7 +40,6 @@
 #include <QMouseEvent>
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -164,6 +164,7 @@ static void BM_TreeViewDrop(benchmark::State& state) {
     return r ? QPointF(row.Left + r->Left + r->Width / 2, row.Top + r->Top + r->Height / 2) : QPointF();
   };
   bool forth = true;
+  int64_t rounds = 0;
   for (auto _ : state) {
     // Node 3 into the lower third of node 9's row (after it), then back
     // after node 2.
@@ -179,13 +180,14 @@ static void BM_TreeViewDrop(benchmark::State& state) {
     state.SetIterationTime(kestova::bench::ThreadSeconds() - start);
     time.clock->Advance(1000);  // no double click
     tree->takeLayout();  // the new display order, as the next paint takes it
+    // Each release dropped once, node 3 landing after node 9 (the tenth
+    // place) or back after node 2 (the fourth).
+    if (drops != ++rounds || root->Nodes[forth ? 9 : 3] != children[3]) {
+      state.SkipWithError("a release dropped no node where it was dragged");
+      break;
+    }
     forth = !forth;
   }
-  // After an odd number of drops node 3 stands after node 9, else after node 2.
-  const auto& order = root->Nodes;
-  const auto at = [&](int i) { return std::find(order.begin(), order.end(), children[size_t(i)]) - order.begin(); };
-  if (drops != int64_t(state.iterations()) || at(3) != at(forth ? 2 : 9) + 1)
-    state.SkipWithError("a release dropped no node where it was dragged");
 }
 BENCHMARK(BM_TreeViewDrop)->Unit(benchmark::kMicrosecond)->UseManualTime()->Iterations(1000);
 

@@ -5,7 +5,9 @@
 //
 // BM_WallLayout times each size on its own: the counter per_item (seconds)
 // should stay about the same from 1,000 to 10,000 items (the layout grows
-// linearly); the fitted complexity line reports the same.
+// linearly); the fitted complexity line reports the same. Each round checks
+// that its layout put the last item where a layout at that column count
+// puts it.
 //
 // BM_WallRatio answers the question the goal asks: one layout of 10,000
 // items over one of 1,000, at most 11. Timed one size after the other, the
@@ -32,6 +34,7 @@
 #include <algorithm>
 #include <ctime>
 #include <random>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -122,11 +125,25 @@ static void BM_WallLayout(benchmark::State& state) {
     auto* window = new fw::DesktopWindow;
     KestovaWall* wall = makeWall(window, n);
 
+    // The last item placed, where one layout at each column count leaves it:
+    // each round checks that its layout put it there.
+    const fw::DesktopContainer* last = wall->Item(n - 1);
+    const auto placeOf = [last] { return std::pair(last->Left(), last->Top()); };
+    wall->ColumnCount(5);
+    const auto atFive = placeOf();
+    wall->ColumnCount(4);
+    const auto atFour = placeOf();
+    if (atFour == atFive) state.SkipWithError("the layouts at 4 and 5 columns placed the last item alike");
+
     int64_t columns = 4;
     const double start = kestova::bench::ThreadSeconds();
     for (auto _ : state) {
       columns = columns == 4 ? 5 : 4;
       wall->ColumnCount(columns);  // places every item and records the places
+      if (placeOf() != (columns == 4 ? atFour : atFive)) {
+        state.SkipWithError("a layout left the last item off its place");
+        break;
+      }
     }
     const double perLayout = (kestova::bench::ThreadSeconds() - start) / double(std::max<int64_t>(1, state.iterations()));
     if (n == 1000) thousandRuns().push_back(perLayout);
