@@ -7,8 +7,10 @@
 // control disabled or hidden by a timer's handler, covered by the in-window
 // modal or its window deactivated while the button is held: nothing changes
 // by itself, the release acts on nothing, and the next click does only what
-// a click does. The guards: the gestures with no loss, and disabled and
-// enabled again within one handler.
+// a click does; the same for a disable or hide made by a plain timer's slot
+// or a queued call. The guards: the gestures with no loss, and disabled and
+// enabled again at once, within one handler, in a plain timer's slot or in a
+// queued call.
 
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "demos/choices/ChoiceDemos.h"
@@ -173,7 +175,8 @@ TEST_P(InWindow, NothingGoesOnAndTheNextClickIsAClick) {
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindow,
                          ::testing::Combine(::testing::ValuesIn(kCases),
                                             ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered,
-                                                              Loss::Deactivated)),
+                                                              Loss::Deactivated, Loss::DisabledByAPlainSlot,
+                                                              Loss::HiddenByAQueuedCall)),
                          [](const ::testing::TestParamInfo<std::tuple<WindowCase, Loss>>& info) {
                            return std::string(std::get<0>(info.param).row.name) + "_" +
                                   Name(std::get<1>(info.param));
@@ -187,14 +190,26 @@ TEST_P(InWindowGuard, AGestureWithNoLossEndsAtItsRelease) {
   EndsAtItsRelease(rig, nullptr, GetParam().row);
 }
 
-TEST_P(InWindowGuard, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
-  Prepare(GetParam());
-  if (HasFatalFailure()) return;
-  EndsAtItsRelease(rig, &*losses_, GetParam().row);
-}
-
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindowGuard, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.row.name); });
+
+class InWindowUndone : public InWindowBase,
+                       public ::testing::WithParamInterface<std::tuple<WindowCase, RunsIn>> {};
+
+TEST_P(InWindowUndone, DisabledAndEnabledAgainAtOnceLosesNothing) {
+  const auto& [c, where] = GetParam();
+  Prepare(c);
+  if (HasFatalFailure()) return;
+  EndsAtItsRelease(rig, &*losses_, c.row, where);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindowUndone,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(RunsIn::FrameworkHandler, RunsIn::PlainTimerSlot,
+                                                              RunsIn::QueuedCall)),
+                         [](const ::testing::TestParamInfo<std::tuple<WindowCase, RunsIn>>& info) {
+                           return std::string(std::get<0>(info.param).row.name) + "_" + Name(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace lostpresswindow

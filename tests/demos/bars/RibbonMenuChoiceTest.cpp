@@ -86,7 +86,8 @@ TEST_P(RibbonMenuChoice, TheChosenEntryIsLoggedForTheButtonStillThere) {
   EXPECT_EQ(offered.size(), button->Menu()->Count());
   QStringList expected;
   for (QString row : c.logged) expected << row.replace(QStringLiteral("<ID>"), button->ID);
-  EXPECT_EQ(rows().mid(before.size()).join(QLatin1Char('|')).toStdString(), expected.join(QLatin1Char('|')).toStdString());
+  const auto joined = [](const QStringList& list) { return list.join(QLatin1Char('|')).toStdString(); };
+  EXPECT_EQ(joined(rows().mid(before.size())), joined(expected));
   EXPECT_FALSE(button->Active()) << "a menu choice toggles nothing";
 }
 
