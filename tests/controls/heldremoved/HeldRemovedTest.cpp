@@ -456,10 +456,12 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     return GridHolds(marker);
   }
   // Item `from` pressed and dragged into item 1's upper quarter (the drop
-  // before it), the change made while it is held, the release there.
-  std::string ThumbDragHeld(int64_t from, const Change& change) {
+  // before it), or to `down` of item `onto`'s height (past the last item's
+  // middle: the drop below the last), the change made while it is held,
+  // the release there.
+  std::string ThumbDragHeld(int64_t from, const Change& change, int64_t onto = 1, double down = 0.25) {
     Thumbs();
-    const QPointF p = ThumbPoint(from, 0.5), to = ThumbPoint(1, 0.25);
+    const QPointF p = ThumbPoint(from, 0.5), to = ThumbPoint(onto, down);
     MoveOnto(thumbs, p);
     realinput::Press(thumbs, p);
     realinput::MoveInSteps(thumbs, p, to);
@@ -824,6 +826,32 @@ const HeldCase kCases[] = {
      "[] T0 T1 T2 T3 T4"},
     {"ThumbListDragNothingChanged", [](HeldRemoved& t) { return t.ThumbDragHeld(5, nullptr); },
      "[ItemReordered T5 5 -> 1] T0 T5 T1 T2 T3 T4"},
+    // Dragged below the last item (T5 or T0, past T5's middle), items
+    // removed meanwhile: the drop place is the end of the items as they
+    // stand, and the report names where the item landed, or nothing where
+    // it stays.
+    {"ThumbListDragLastBelowTheLastTheFirstRemoved",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(5, [](HeldRemoved& t) { t.thumbs->RemoveAt(0); }, 5, 0.9); },
+     "[] T1 T2 T3 T4 T5"},
+    {"ThumbListDragFirstBelowTheLastTheLastTwoRemoved",
+     [](HeldRemoved& t) {
+       return t.ThumbDragHeld(0, [](HeldRemoved& t) {
+         t.thumbs->RemoveAt(5);
+         t.thumbs->RemoveAt(4);
+       }, 5, 0.9);
+     },
+     "[ItemReordered T0 0 -> 3] T1 T2 T3 T0"},
+    {"ThumbListDragFirstBelowTheLastOneBetweenRemoved",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(0, [](HeldRemoved& t) { t.thumbs->RemoveAt(2); }, 5, 0.9); },
+     "[ItemReordered T0 0 -> 4] T1 T3 T4 T5 T0"},
+    {"ThumbListDragBelowTheLastTheDraggedItemRemoved",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(0, [](HeldRemoved& t) { t.thumbs->RemoveAt(0); }, 5, 0.9); },
+     "[] T1 T2 T3 T4 T5"},
+    {"ThumbListDragFirstBelowTheLastNothingChanged",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(0, nullptr, 5, 0.9); },
+     "[ItemReordered T0 0 -> 5] T1 T2 T3 T4 T5 T0"},
+    {"ThumbListDragLastBelowTheLastNothingChanged",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(5, nullptr, 5, 0.9); }, "[] T0 T1 T2 T3 T4 T5"},
 
     // ---- The tab bar's close, its handlers changing the tabs.
     {"TabBarCloseHandlerRemovesTheTabAndAnswersFalse",
