@@ -476,8 +476,8 @@ void DesktopUIControl::Enabled(bool on) {
   // Before Qt would pass the focus on along the chain.
   if (!on) FocusReturn::Disabling(this);
   setEnabled(on);
-  // A press held below is looked at later, as for Visible.
   if (on) FocusReturn::Enabled(this);
+  // A press held below is looked at later, as Visible's are.
 }
 
 void DesktopUIControl::MouseCursor(const fw::MouseCursor& cursor) {
