@@ -292,6 +292,8 @@ KestovaRibbon::ItemRef KestovaRibbon::FindByTag(const fw::Variant& value) const 
 
 bool KestovaRibbon::holdsButton(const ItemRef& button) const {
   return fw::HeldItem<ItemRef>(button).HeldBy([this](const ItemRef& held) {
+    // The tab bar's own button lies in no tab.
+    if (staticButton_ && staticButton_.get() == held.get()) return true;
     for (const TabRef& tab : tabs_)
       if (findIn(tab, [&held](const KestovaRibbonItem& i) { return &i == held.get(); })) return true;
     return false;

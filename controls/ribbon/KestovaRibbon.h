@@ -373,8 +373,8 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // The root of the menu of a group's or column's hidden items, empty when
   // none; Nil for Nil.
   fw::Ref<fw::DesktopMenuItem> buildOverflowMenu(const ItemRef& item) const;
-  // Whether the ribbon still holds the button, in any tab (a handler or a
-  // menu's wait may have taken it out).
+  // Whether the ribbon still holds the button, in any tab or as the static
+  // button (a handler or a menu's wait may have taken it out).
   bool holdsButton(const ItemRef& button) const;
   // Selects a tab chosen by the pointer: hides the placed controls, raises
   // TabChange.

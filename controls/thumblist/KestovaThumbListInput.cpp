@@ -155,11 +155,15 @@ bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
   // added meanwhile moved it); one the program took out moves nowhere.
   // The search may be overridden: its answer is the place, checked.
   const int64_t from = isDragging_ && draggingItem_.In(items_) ? IndexOf(draggingItem_.Get()) : -1;
-  if (allowReorder_ && from >= 0 && from < int64_t(items_.size()) && dropIndex_ >= 0 && dropIndex_ != from && dropIndex_ != from + 1) {
-    const int64_t newIndex = from < dropIndex_ ? dropIndex_ - 1 : dropIndex_;
+  // The place was taken among the items of the last move: items removed
+  // since leave it past the end, which is the end now (as the line is drawn).
+  const int64_t place = std::min(dropIndex_, int64_t(items_.size()));
+  if (allowReorder_ && from >= 0 && from < int64_t(items_.size()) && place >= 0 && place != from && place != from + 1) {
     const ItemRef moved = draggingItem_.Get();
     items_.erase(items_.begin() + from);
-    items_.insert(items_.begin() + std::min<int64_t>(newIndex, int64_t(items_.size())), moved);
+    // Where the item lands is what the report names.
+    const int64_t newIndex = std::min(from < place ? place - 1 : place, int64_t(items_.size()));
+    items_.insert(items_.begin() + newIndex, moved);
     invalidate(KestovaSuite::Dirty::Layout);
     if (fw::RaiseOver(this, ItemReordered, moved, from, newIndex).gone) return true;
     reordered = true;

@@ -756,7 +756,7 @@ void DesktopListBox::onMouseDrag(double x, double y) {
   press.dragStarted = true;
   // The pressed row where it stands now; gone, nothing is dragged.
   const int64_t row = d_->indexOf(press.row, press.rowSeen);
-  if (row >= 0) d_->startRowDrag(row);
+  if (row >= 0) d_->startRowDrag(press.row, row);
 }
 
 void DesktopListBox::onMouseUp(double x, double y) {
@@ -990,11 +990,20 @@ namespace {
 QString listId(const DesktopListBox* list) { return QString::number(quintptr(list)); }
 }  // namespace
 
-void Impl::startRowDrag(int64_t row) {
+void Impl::startRowDrag(const HeldItem<RowKey>& held, int64_t row) {
   auto item = New<DragItem>();
   item->Text(q->CellTextAt(row, 0));
   bool start = false;
-  if (allowDragging) start = q->onDragRow(*item, row);
+  if (allowDragging) {
+    // The owner's handler may ask its user, and the window may close
+    // meanwhile; it may also remove, insert or reorder rows: the row is
+    // found again by its key, and once it went nothing is dragged.
+    const auto asked = WaitOver(q, [&] { return q->onDragRow(*item, row); });
+    if (asked.gone) return;
+    start = asked.value;
+    row = indexOf(held, row);
+    if (row < 0) return;
+  }
   if (allowReordering) {
     // The rows travel by index, marked with this list, so only this list
     // takes them as a reordering.

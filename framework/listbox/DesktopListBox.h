@@ -57,7 +57,8 @@
 // DragOver and DragOverRow on each move (True refuses), DragExit; a drop on a
 // row raises DropObjectOnRow, a drop below the rows DropObject. With
 // AllowRowDragging a press and move on a row raises DragRow (True starts the
-// drag); with AllowRowReordering the rows can be dragged to another place in
+// drag, of the row where it then stands; none once its handler removed the
+// row); with AllowRowReordering the rows can be dragged to another place in
 // the same list (DragReorderRows, True: the owner moves them itself).
 
 #include "framework/core/Event.h"

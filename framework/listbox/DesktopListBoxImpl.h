@@ -233,7 +233,9 @@ struct DesktopListBox::Impl {
   int64_t parentOf(int64_t row) const;
   void target(double x, double y, int64_t& row, int64_t& parent, DropLocations& location) const;
   void moveRows(std::vector<int64_t> moving, int64_t newPosition);
-  void startRowDrag(int64_t row);
+  // Raises DragRow for the held row standing at row, then starts the drag
+  // of the row where it then stands; nothing once the row went.
+  void startRowDrag(const HeldItem<RowKey>& held, int64_t row);
   bool editorKey(const QString& key);
   bool clickSelect(int64_t row);
   void headerClick(int column);

@@ -466,8 +466,9 @@ void DesktopUIControl::Visible(bool on) {
   // taker; otherwise the hidden widget would keep it and go on taking keys.
   QWidget* focus = QApplication::focusWidget();
   if (focus && (focus == this || isAncestorOf(focus))) focus->clearFocus();
-  // Outside any handler the change is done: presses held below end now.
-  if (!Barrier::Running()) runReachChecks();
+  // The presses held below are looked at once the handler making the change
+  // has ended, or outside any handler on the next turn of the loop
+  // (reachMayBeLost): a change undone before then is none.
 }
 
 void DesktopUIControl::Enabled(bool on) {
@@ -476,7 +477,7 @@ void DesktopUIControl::Enabled(bool on) {
   if (!on) FocusReturn::Disabling(this);
   setEnabled(on);
   if (on) FocusReturn::Enabled(this);
-  else if (!Barrier::Running()) runReachChecks();
+  // A press held below is looked at later, as Visible's are.
 }
 
 void DesktopUIControl::MouseCursor(const fw::MouseCursor& cursor) {

@@ -87,8 +87,9 @@
 // follows, also where the button is still held over it when it is given back.
 // What a handler changes and changes back before it ends (a control disabled
 // and enabled again) loses nothing: the loss is looked at once the handler
-// that made it has ended (at once outside any handler), and where the
-// control's own press handler made it, once that handler has returned.
+// that made it has ended (outside any handler, as in a plain Qt timer's slot
+// or a queued call, on the next turn of the loop), and where the control's
+// own press handler made it, once that handler has returned.
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -664,7 +665,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // and tells the control.
   void checkReach();
   // Checks every control noted: once the handler that made the changes has
-  // ended, or at the end of a setter called outside any handler.
+  // ended, or on the next turn of the loop for a change outside any.
   static void runReachChecks();
 
   int index_ = kNoIndex;

@@ -3,7 +3,8 @@
 // tree drag whose node goes meanwhile, and a handler that removes, reloads,
 // folds or rebuilds what raised it: the control goes on only with an item
 // it still holds, found again where it now is, and nothing escapes (the
-// fixture expects no exception at the barrier). One table over every
+// fixture expects no exception at the barrier); a list box's row drag
+// starts only with a row its DragRow handler left. One table over every
 // control on those paths (the avatar group's removed avatar drawn on top
 // no more), with real presses on shown controls; the guards
 // are the same gestures with nothing changed, and handlers that remove and
@@ -21,6 +22,7 @@
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "framework/core/Color.h"
+#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DragItem.h"
 #include "tests/controls/grid/DropMarker.h"
 #include "tests/controls/stillhover/StillHoverSubjects.h"
@@ -421,6 +423,76 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     return Joined(raised) + " " + texts;
   }
 
+  // ---- The framework's list box: rows "a" to "e", dragged and reordered -------------------
+  fw::DesktopListBox* flist = nullptr;
+  fw::DragItem::DragHook previousDragHook_;
+  bool dragHookSet_ = false;
+  void FrameworkList(bool dragging, bool reordering) {
+    flist = Add<fw::DesktopListBox>(10, 10, 200, 200);
+    for (const char* text : {"a", "b", "c", "d", "e"}) flist->AddRow(QString::fromLatin1(text));
+    flist->AllowRowDragging(dragging);
+    flist->AllowRowReordering(reordering);
+    // The receiver refuses: what was dragged is noted, nothing dropped.
+    previousDragHook_ = fw::DragItem::SetDragHook([this](fw::DragItem& item, fw::DesktopUIControl*, fw::DragItem::Types) {
+      const QString payload = QString::fromUtf8(item.RawData(QStringLiteral("application/x-kestova-listbox-rows")));
+      raised.push_back("drag " + Str(item.Text()) + " rows " + Str(payload.section(QLatin1Char(','), 1)));
+      return fw::DragItem::Types::Default;
+    });
+    dragHookSet_ = true;
+    Show();
+  }
+  // The styled list box: the same rows, its body the framework's list.
+  KestovaListbox* styled = nullptr;
+  std::string StyledRowDragged(int64_t pressed, const std::function<void(HeldRemoved&)>& change) {
+    styled = Add<KestovaListbox>(10, 10, 200, 200);
+    for (const char* text : {"a", "b", "c", "d", "e"}) styled->AddRow(QString::fromLatin1(text));
+    flist = styled->lbBody();
+    flist->AllowRowDragging(true);
+    previousDragHook_ = fw::DragItem::SetDragHook([this](fw::DragItem& item, fw::DesktopUIControl*, fw::DragItem::Types) {
+      raised.push_back("drag " + Str(item.Text()));
+      return fw::DragItem::Types::Default;
+    });
+    dragHookSet_ = true;
+    styled->DragRow = [this, change](fw::DragItem& item, int64_t row) {
+      raised.push_back("DragRow " + Str(item.Text()) + " " + std::to_string(row));
+      if (change) change(*this);
+      return true;
+    };
+    Show();
+    const fw::Rect b = flist->CellBoundsAt(pressed, 0);
+    const QPointF p(20, b.Top + b.Height / 2), to = p + QPointF(30, 0);
+    MoveOnto(flist, p);
+    realinput::Press(flist, p);
+    realinput::MoveInSteps(flist, p, to);
+    realinput::Release(flist, to);
+    Settle();
+    return FrameworkListHolds();
+  }
+  std::string FrameworkListHolds() const {
+    std::string texts;
+    for (int64_t r = 0; r < flist->RowCount(); ++r) texts += (texts.empty() ? "" : " ") + Str(flist->CellTextAt(r, 0));
+    return Joined(raised) + " " + texts;
+  }
+  // Row `pressed` pressed and dragged 30 points along (a drag), the change
+  // made by the DragRow handler (which asks for the drag), the release.
+  std::string FrameworkRowDragged(int64_t pressed, const std::function<void(HeldRemoved&)>& change,
+                                  bool dragging = true, bool reordering = true) {
+    FrameworkList(dragging, reordering);
+    flist->DragRow = [this, change](fw::DragItem& item, int64_t row) {
+      raised.push_back("DragRow " + Str(item.Text()) + " " + std::to_string(row));
+      if (change) change(*this);
+      return true;
+    };
+    const fw::Rect b = flist->CellBoundsAt(pressed, 0);
+    const QPointF p(20, b.Top + b.Height / 2), to = p + QPointF(30, 0);
+    MoveOnto(flist, p);
+    realinput::Press(flist, p);
+    realinput::MoveInSteps(flist, p, to);
+    realinput::Release(flist, to);
+    Settle();
+    return FrameworkListHolds();
+  }
+
   // ---- The gestures of the table, each with the program's change (none
   // for the guards) while the press is held or inside the handler.
   using Change = std::function<void(HeldRemoved&)>;
@@ -456,10 +528,12 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     return GridHolds(marker);
   }
   // Item `from` pressed and dragged into item 1's upper quarter (the drop
-  // before it), the change made while it is held, the release there.
-  std::string ThumbDragHeld(int64_t from, const Change& change) {
+  // before it), or to `down` of item `onto`'s height (past the last item's
+  // middle: the drop below the last), the change made while it is held,
+  // the release there.
+  std::string ThumbDragHeld(int64_t from, const Change& change, int64_t onto = 1, double down = 0.25) {
     Thumbs();
-    const QPointF p = ThumbPoint(from, 0.5), to = ThumbPoint(1, 0.25);
+    const QPointF p = ThumbPoint(from, 0.5), to = ThumbPoint(onto, down);
     MoveOnto(thumbs, p);
     realinput::Press(thumbs, p);
     realinput::MoveInSteps(thumbs, p, to);
@@ -653,6 +727,7 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
  protected:
   void TearDown() override {
     if (window_) realinput::Move(window_, {-10, -10});  // the pointer leaves for the next test
+    if (dragHookSet_) fw::DragItem::SetDragHook(previousDragHook_);
     ControlTest::TearDown();
   }
 };
@@ -824,6 +899,59 @@ const HeldCase kCases[] = {
      "[] T0 T1 T2 T3 T4"},
     {"ThumbListDragNothingChanged", [](HeldRemoved& t) { return t.ThumbDragHeld(5, nullptr); },
      "[ItemReordered T5 5 -> 1] T0 T5 T1 T2 T3 T4"},
+    // Dragged below the last item (T5 or T0, past T5's middle), items
+    // removed meanwhile: the drop place is the end of the items as they
+    // stand, and the report names where the item landed, or nothing where
+    // it stays.
+    {"ThumbListDragLastBelowTheLastTheFirstRemoved",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(5, [](HeldRemoved& t) { t.thumbs->RemoveAt(0); }, 5, 0.9); },
+     "[] T1 T2 T3 T4 T5"},
+    {"ThumbListDragFirstBelowTheLastTheLastTwoRemoved",
+     [](HeldRemoved& t) {
+       return t.ThumbDragHeld(0, [](HeldRemoved& t) {
+         t.thumbs->RemoveAt(5);
+         t.thumbs->RemoveAt(4);
+       }, 5, 0.9);
+     },
+     "[ItemReordered T0 0 -> 3] T1 T2 T3 T0"},
+    {"ThumbListDragFirstBelowTheLastOneBetweenRemoved",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(0, [](HeldRemoved& t) { t.thumbs->RemoveAt(2); }, 5, 0.9); },
+     "[ItemReordered T0 0 -> 4] T1 T3 T4 T5 T0"},
+    {"ThumbListDragBelowTheLastTheDraggedItemRemoved",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(0, [](HeldRemoved& t) { t.thumbs->RemoveAt(0); }, 5, 0.9); },
+     "[] T1 T2 T3 T4 T5"},
+    {"ThumbListDragFirstBelowTheLastNothingChanged",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(0, nullptr, 5, 0.9); },
+     "[ItemReordered T0 0 -> 5] T1 T2 T3 T4 T5 T0"},
+    {"ThumbListDragLastBelowTheLastNothingChanged",
+     [](HeldRemoved& t) { return t.ThumbDragHeld(5, nullptr, 5, 0.9); }, "[] T0 T1 T2 T3 T4 T5"},
+
+    // ---- The framework list box's row drag (the last row, "e"), its
+    // DragRow handler changing the rows: a drag starts only with a row the
+    // list still holds, and carries it where it now stands.
+    {"FrameworkListDragRowHandlerRemovesTheDraggedLastRow",
+     [](HeldRemoved& t) { return t.FrameworkRowDragged(4, [](HeldRemoved& t) { t.flist->RemoveRowAt(4); }); },
+     "[DragRow e 4] a b c d"},
+    {"FrameworkListDragRowHandlerRemovesAllRows",
+     [](HeldRemoved& t) { return t.FrameworkRowDragged(4, [](HeldRemoved& t) { t.flist->RemoveAllRows(); }); },
+     "[DragRow e 4] "},
+    {"FrameworkListDragRowHandlerRemovesTheDraggedRowNoReordering",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowDragged(4, [](HeldRemoved& t) { t.flist->RemoveRowAt(4); }, true, false);
+     },
+     "[DragRow e 4] a b c d"},
+    {"FrameworkListDragRowHandlerRemovesARowAbove",
+     [](HeldRemoved& t) { return t.FrameworkRowDragged(4, [](HeldRemoved& t) { t.flist->RemoveRowAt(0); }); },
+     "[DragRow e 4, drag e rows 3] b c d e"},
+    {"FrameworkListDragRowHandlerChangesNothing", [](HeldRemoved& t) { return t.FrameworkRowDragged(4, nullptr); },
+     "[DragRow e 4, drag e rows 4] a b c d e"},
+    {"StyledListDragRowHandlerRemovesTheDraggedLastRow",
+     [](HeldRemoved& t) { return t.StyledRowDragged(4, [](HeldRemoved& t) { t.styled->RemoveRow(4); }); },
+     "[DragRow e 4] a b c d"},
+    {"StyledListDragRowHandlerChangesNothing", [](HeldRemoved& t) { return t.StyledRowDragged(4, nullptr); },
+     "[DragRow e 4, drag e] a b c d e"},
+    {"FrameworkListReorderingOnlyNoHandler",
+     [](HeldRemoved& t) { return t.FrameworkRowDragged(4, nullptr, false, true); }, "[drag e rows 4] a b c d e"},
 
     // ---- The tab bar's close, its handlers changing the tabs.
     {"TabBarCloseHandlerRemovesTheTabAndAnswersFalse",

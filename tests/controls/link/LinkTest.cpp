@@ -12,6 +12,7 @@
 #include "tests/support/Drops.h"
 #include "tests/support/Input.h"
 
+#include <QCoreApplication>
 #include <QMimeData>
 
 #include <QImage>
@@ -173,8 +174,10 @@ TEST_F(LinkTest, ColoursPerState) {
   EXPECT_EQ(link->CurrentColor(), KestovaColors::Lighten(kBase, 20));
   testinput::Press(link, {5, 5});
   EXPECT_EQ(link->CurrentColor(), KestovaColors::Darken(kBase, 10));
-  // Disabled, the press is let go: the hovered colour, darkened.
+  // Disabled, the press is let go (outside any handler, on the next turn
+  // of the loop): the hovered colour, darkened.
   link->Enabled(false);
+  QCoreApplication::processEvents();
   EXPECT_EQ(link->CurrentColor(), KestovaColors::Darken(KestovaColors::Lighten(kBase, 20), 50));
   link->TextColor(nullptr);
   link->Enabled(true);

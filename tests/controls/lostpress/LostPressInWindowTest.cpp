@@ -8,9 +8,11 @@
 // panes. The control disabled or hidden by a timer's handler, covered by
 // the in-window modal or its window deactivated while the button is held:
 // nothing changes by itself, the release acts on nothing, and the next
-// click does only what a click does; the bar's split stays where its steps
-// put it and is reported once, at the loss. The guards: the gestures with
-// no loss, and disabled and enabled again within one handler.
+// click does only what a click does; the same for a disable or hide made by
+// a plain timer's slot or a queued call. The bar's split stays where its
+// steps put it and is reported once, at the loss. The guards: the gestures
+// with no loss, and disabled and enabled again at once, within one handler,
+// in a plain timer's slot or in a queued call.
 
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "demos/cards/CardDemos.h"
@@ -183,7 +185,8 @@ TEST_P(InWindow, NothingGoesOnAndTheNextClickIsAClick) {
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindow,
                          ::testing::Combine(::testing::ValuesIn(kCases),
                                             ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered,
-                                                              Loss::Deactivated)),
+                                                              Loss::Deactivated, Loss::DisabledByAPlainSlot,
+                                                              Loss::HiddenByAQueuedCall)),
                          [](const ::testing::TestParamInfo<std::tuple<WindowCase, Loss>>& info) {
                            return std::string(std::get<0>(info.param).row.name) + "_" +
                                   Name(std::get<1>(info.param));
@@ -204,7 +207,8 @@ TEST_P(InWindowSplit, ThePanesStayWhereTheDragPutThemAndResizedFollowsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ActionBar, InWindowSplit,
-                         ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered, Loss::Deactivated),
+                         ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered, Loss::Deactivated,
+                                           Loss::DisabledByAPlainSlot, Loss::HiddenByAQueuedCall),
                          [](const ::testing::TestParamInfo<Loss>& info) { return std::string(Name(info.param)); });
 
 class InWindowGuard : public InWindowBase, public ::testing::WithParamInterface<WindowCase> {};
@@ -215,16 +219,35 @@ TEST_P(InWindowGuard, AGestureWithNoLossEndsAtItsRelease) {
   EndsAtItsRelease(rig, nullptr, GetParam().row);
 }
 
-TEST_P(InWindowGuard, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
-  Prepare(GetParam());
-  if (HasFatalFailure()) return;
-  EndsAtItsRelease(rig, &*losses_, GetParam().row);
-}
-
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindowGuard, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.row.name); });
 INSTANTIATE_TEST_SUITE_P(ActionBar, InWindowGuard, ::testing::ValuesIn(kSplitCases),
                          [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.row.name); });
+
+class InWindowUndone : public InWindowBase,
+                       public ::testing::WithParamInterface<std::tuple<WindowCase, RunsIn>> {};
+
+TEST_P(InWindowUndone, DisabledAndEnabledAgainAtOnceLosesNothing) {
+  const auto& [c, where] = GetParam();
+  Prepare(c);
+  if (HasFatalFailure()) return;
+  EndsAtItsRelease(rig, &*losses_, c.row, where);
+}
+
+INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindowUndone,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(RunsIn::FrameworkHandler, RunsIn::PlainTimerSlot,
+                                                              RunsIn::QueuedCall)),
+                         [](const ::testing::TestParamInfo<std::tuple<WindowCase, RunsIn>>& info) {
+                           return std::string(std::get<0>(info.param).row.name) + "_" + Name(std::get<1>(info.param));
+                         });
+INSTANTIATE_TEST_SUITE_P(ActionBar, InWindowUndone,
+                         ::testing::Combine(::testing::ValuesIn(kSplitCases),
+                                            ::testing::Values(RunsIn::FrameworkHandler, RunsIn::PlainTimerSlot,
+                                                              RunsIn::QueuedCall)),
+                         [](const ::testing::TestParamInfo<std::tuple<WindowCase, RunsIn>>& info) {
+                           return std::string(std::get<0>(info.param).row.name) + "_" + Name(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace lostpresswindow

@@ -33,6 +33,7 @@
 #include <QImage>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -92,7 +93,7 @@ struct Row {
   bool looksAfterHidden = true;
 };
 
-enum class Loss { Disabled, Hidden, Covered, Deactivated };
+enum class Loss { Disabled, Hidden, Covered, Deactivated, DisabledByAPlainSlot, HiddenByAQueuedCall };
 
 inline const char* Name(Loss loss) {
   switch (loss) {
@@ -100,8 +101,59 @@ inline const char* Name(Loss loss) {
     case Loss::Hidden: return "Hidden";
     case Loss::Covered: return "CoveredByTheModal";
     case Loss::Deactivated: return "WindowDeactivated";
+    case Loss::DisabledByAPlainSlot: return "DisabledByAPlainTimerSlot";
+    case Loss::HiddenByAQueuedCall: return "HiddenByAQueuedCall";
   }
   return "";
+}
+
+inline bool Hides(Loss loss) { return loss == Loss::Hidden || loss == Loss::HiddenByAQueuedCall; }
+
+// Where a program's code runs: a handler of the framework's timer, or Qt's
+// own (a plain timer's slot, a queued call), where no framework handler runs.
+enum class RunsIn { FrameworkHandler, PlainTimerSlot, QueuedCall };
+
+inline std::string Name(RunsIn where) {
+  switch (where) {
+    case RunsIn::FrameworkHandler: return "InOneHandler";
+    case RunsIn::PlainTimerSlot: return "InAPlainTimerSlot";
+    case RunsIn::QueuedCall: return "InAQueuedCall";
+  }
+  return "";
+}
+
+// Runs act where the program's code runs; the loop then turns until it ran.
+inline void RunIn(RunsIn where, QObject* context, const std::function<void(double)>& wait,
+                  std::function<void()> act) {
+  switch (where) {
+    case RunsIn::FrameworkHandler:
+      fw::Timer::CallLater(10, std::move(act));
+      wait(20);
+      break;
+    case RunsIn::PlainTimerSlot: {
+      bool ran = false;
+      QTimer::singleShot(0, context, [&ran, act] {
+        act();
+        ran = true;
+      });
+      for (int i = 0; i < 50 && !ran; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(ran) << "the timer's slot did not run";
+      break;
+    }
+    case RunsIn::QueuedCall: {
+      bool ran = false;
+      QMetaObject::invokeMethod(
+          context,
+          [&ran, act] {
+            act();
+            ran = true;
+          },
+          Qt::QueuedConnection);
+      for (int i = 0; i < 50 && !ran; ++i) QCoreApplication::processEvents();
+      EXPECT_TRUE(ran) << "the queued call did not run";
+      break;
+    }
+  }
 }
 
 // The losses as a program and the desktop make them: a timer's handler
@@ -131,14 +183,22 @@ class Losses {
         Settle();
         EXPECT_FALSE(rig_.window->isActiveWindow());
         break;
+      case Loss::DisabledByAPlainSlot:
+        RunIn(RunsIn::PlainTimerSlot, c, rig_.wait, [c] { c->Enabled(false); });
+        break;
+      case Loss::HiddenByAQueuedCall:
+        RunIn(RunsIn::QueuedCall, c, rig_.wait, [c] { c->Visible(false); });
+        break;
     }
     Settle();
   }
   void Restore(Loss loss) {
     fw::DesktopUIControl* c = rig_.control;
     switch (loss) {
-      case Loss::Disabled: c->Enabled(true); break;
-      case Loss::Hidden: c->Visible(true); break;
+      case Loss::Disabled:
+      case Loss::DisabledByAPlainSlot: c->Enabled(true); break;
+      case Loss::Hidden:
+      case Loss::HiddenByAQueuedCall: c->Visible(true); break;
       case Loss::Covered:
         modal_.Hide(instance_);
         rig_.wait(1000);  // the hide ends, and the controls are given back
@@ -152,11 +212,13 @@ class Losses {
     }
     Settle();
   }
-  // A handler of the program's that disables and enables the control
-  // again, as one keeping the user out while it works.
-  void DisableAndEnableInOneHandler() {
+  // Code of the program's that disables and enables the control again, as
+  // code keeping the user out while it works, run where it says. (A control
+  // hidden and shown again loses its press to Qt, which drops a hidden
+  // widget's grab, in a handler too.)
+  void DisableAndEnable(RunsIn where) {
     fw::DesktopUIControl* c = rig_.control;
-    later([c] {
+    RunIn(where, c, rig_.wait, [c] {
       c->Enabled(false);
       c->Enabled(true);
     });
@@ -226,10 +288,11 @@ inline void LoseAndRestore(Rig& rig, Losses& losses, const Row& row, Loss loss) 
 }
 
 // The guards: the gesture with no loss ends at its release, and so does one
-// whose control a handler disabled and enabled again; the next click after.
-inline void EndsAtItsRelease(Rig& rig, Losses* disableAndEnable, const Row& row) {
+// whose control the program disabled and enabled again at once, in a handler or outside any; the next click after.
+inline void EndsAtItsRelease(Rig& rig, Losses* losses, const Row& row,
+                             RunsIn where = RunsIn::FrameworkHandler) {
   row.begin(rig);
-  if (disableAndEnable) disableAndEnable->DisableAndEnableInOneHandler();
+  if (losses) losses->DisableAndEnable(where);
   else rig.wait(20);
   row.end(rig);
   rig.heard.clear();

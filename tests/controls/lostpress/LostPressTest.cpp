@@ -12,10 +12,13 @@
 // or its window deactivated, with the button held: after the loss and
 // after the restore nothing changes by itself, not even with the button
 // held and moved over it, its release acts on nothing, and the next click
-// does only what a click does. The action bar's split drag, whose steps
-// moved the panes as they came, stays where it is and is reported once at
-// the loss. The guards: the same gestures with no loss, and with the
-// control disabled and enabled again within one handler.
+// does only what a click does. A disable (or hide) made outside any handler,
+// by a plain timer's slot or a queued call, ends the press as well once it
+// stays. The action bar's split drag, whose steps moved the panes as they
+// came, stays where it is and is reported once at the loss. The guards: the
+// same gestures with no loss, and with the control disabled and enabled
+// again at once, within one handler, in a plain timer's slot or in a queued
+// call.
 // Real presses and moves through the shown window.
 
 #include "controls/actionbar/KestovaActionBar.h"
@@ -683,7 +686,7 @@ TEST_P(LostPress, NothingGoesOnAndTheNextClickIsAClick) {
   const Row& row = c.row;
   Build(c);
   LoseAndRestore(rig, *losses_, row, loss);
-  if (row.looks && (loss != Loss::Hidden || row.looksAfterHidden)) {
+  if (row.looks && (!Hides(loss) || row.looksAfterHidden)) {
     Over(rig.control, rig.held);
     rig.wait(800);
     EXPECT_EQ(PictureOf(rig.control), rig.hovered) << "hovered, it looks pressed";
@@ -697,7 +700,8 @@ TEST_P(LostPress, NothingGoesOnAndTheNextClickIsAClick) {
 INSTANTIATE_TEST_SUITE_P(Controls, LostPress,
                          ::testing::Combine(::testing::ValuesIn(kCases),
                                             ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered,
-                                                              Loss::Deactivated)),
+                                                              Loss::Deactivated, Loss::DisabledByAPlainSlot,
+                                                              Loss::HiddenByAQueuedCall)),
                          [](const ::testing::TestParamInfo<std::tuple<AloneCase, Loss>>& info) {
                            return std::string(std::get<0>(info.param).row.name) + "_" +
                                   Name(std::get<1>(info.param));
@@ -720,11 +724,13 @@ TEST_P(LostSplit, ThePanesStayWhereTheDragPutThemAndResizedFollowsOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(ActionBar, LostSplit,
-                         ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered, Loss::Deactivated),
+                         ::testing::Values(Loss::Disabled, Loss::Hidden, Loss::Covered, Loss::Deactivated,
+                                           Loss::DisabledByAPlainSlot, Loss::HiddenByAQueuedCall),
                          [](const ::testing::TestParamInfo<Loss>& info) { return std::string(Name(info.param)); });
 
 // The guards: the gesture with no loss ends at its release, and so does one
-// whose control a handler disabled and enabled again.
+// whose control the program disabled and enabled again at once: in a
+// handler, in a plain timer's slot or in a queued call.
 class LostPressGuard : public LostPressBase, public ::testing::WithParamInterface<AloneCase> {};
 
 TEST_P(LostPressGuard, AGestureWithNoLossEndsAtItsRelease) {
@@ -732,15 +738,34 @@ TEST_P(LostPressGuard, AGestureWithNoLossEndsAtItsRelease) {
   EndsAtItsRelease(rig, nullptr, GetParam().row);
 }
 
-TEST_P(LostPressGuard, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
-  Build(GetParam());
-  EndsAtItsRelease(rig, &*losses_, GetParam().row);
-}
-
 INSTANTIATE_TEST_SUITE_P(Controls, LostPressGuard, ::testing::ValuesIn(kCases),
                          [](const ::testing::TestParamInfo<AloneCase>& info) { return std::string(info.param.row.name); });
 INSTANTIATE_TEST_SUITE_P(ActionBar, LostPressGuard, ::testing::ValuesIn(kSplitCases),
                          [](const ::testing::TestParamInfo<AloneCase>& info) { return std::string(info.param.row.name); });
+
+class LostPressUndone : public LostPressBase,
+                        public ::testing::WithParamInterface<std::tuple<AloneCase, RunsIn>> {};
+
+TEST_P(LostPressUndone, DisabledAndEnabledAgainAtOnceLosesNothing) {
+  const auto& [c, where] = GetParam();
+  Build(c);
+  EndsAtItsRelease(rig, &*losses_, c.row, where);
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, LostPressUndone,
+                         ::testing::Combine(::testing::ValuesIn(kCases),
+                                            ::testing::Values(RunsIn::FrameworkHandler, RunsIn::PlainTimerSlot,
+                                                              RunsIn::QueuedCall)),
+                         [](const ::testing::TestParamInfo<std::tuple<AloneCase, RunsIn>>& info) {
+                           return std::string(std::get<0>(info.param).row.name) + "_" + Name(std::get<1>(info.param));
+                         });
+INSTANTIATE_TEST_SUITE_P(ActionBar, LostPressUndone,
+                         ::testing::Combine(::testing::ValuesIn(kSplitCases),
+                                            ::testing::Values(RunsIn::FrameworkHandler, RunsIn::PlainTimerSlot,
+                                                              RunsIn::QueuedCall)),
+                         [](const ::testing::TestParamInfo<std::tuple<AloneCase, RunsIn>>& info) {
+                           return std::string(std::get<0>(info.param).row.name) + "_" + Name(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace lostpress

@@ -7,8 +7,8 @@
 // the keys the user goes on typing reach neither it nor the control, and
 // nothing is picked or written; given back, the control opens it again as
 // ever. The guards: the same with no loss, and with the control disabled
-// and enabled again within one handler. Real clicks and keys through the
-// shown window.
+// and enabled again at once, within one handler, in a plain timer's slot or
+// in a queued call. Real clicks and keys through the shown window.
 
 #include "controls/datetimepicker/KestovaDateTimePickerButton.h"
 #include "controls/datetimepicker/KestovaDateTimePickerPopup.h"
@@ -28,6 +28,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -345,14 +346,51 @@ TEST_P(InReach, WithNoLossItFinishesAsEver) {
   EXPECT_EQ(scene.heard, row.finished);
 }
 
-TEST_P(InReach, DisabledAndEnabledAgainWithinOneHandlerItStaysOpen) {
-  const Row& row = GetParam();
+INSTANTIATE_TEST_SUITE_P(Controls, InReach, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+
+// Where the program disables and enables the control again: a handler of
+// the framework's timer, or Qt's own timer slot or queued call, where no
+// framework handler runs.
+enum class RunsIn { FrameworkHandler, PlainTimerSlot, QueuedCall };
+
+const char* Name(RunsIn r) {
+  switch (r) {
+    case RunsIn::FrameworkHandler: return "WithinOneHandler";
+    case RunsIn::PlainTimerSlot: return "InAPlainTimerSlot";
+    case RunsIn::QueuedCall: return "InAQueuedCall";
+  }
+  return "";
+}
+
+class InReachUndone : public Reach, public ::testing::WithParamInterface<std::tuple<Row, RunsIn>> {
+ protected:
+  void RunIn(RunsIn where, std::function<void()> act) {
+    if (where == RunsIn::FrameworkHandler) {
+      InAHandler(std::move(act));
+      return;
+    }
+    bool ran = false;
+    auto once = [&ran, act] {
+      act();
+      ran = true;
+    };
+    if (where == RunsIn::PlainTimerSlot) QTimer::singleShot(0, scene.control, once);
+    else QMetaObject::invokeMethod(scene.control, once, Qt::QueuedConnection);
+    for (int i = 0; i < 50 && !ran; ++i) QCoreApplication::processEvents();
+    ASSERT_TRUE(ran);
+    Settle();
+  }
+};
+
+TEST_P(InReachUndone, DisabledAndEnabledAgainAtOnceItStaysOpen) {
+  const auto& [row, where] = GetParam();
   if (!row.keptThroughOneHandler) GTEST_SKIP() << "the disabling takes the field's focus";
   Build(row);
   row.open(scene);
   ASSERT_TRUE(row.isOpen(scene));
   fw::DesktopUIControl* control = scene.control;
-  InAHandler([control] {
+  RunIn(where, [control] {
     control->Enabled(false);
     control->Enabled(true);
   });
@@ -361,8 +399,13 @@ TEST_P(InReach, DisabledAndEnabledAgainWithinOneHandlerItStaysOpen) {
   EXPECT_EQ(scene.heard, row.finished);
 }
 
-INSTANTIATE_TEST_SUITE_P(Controls, InReach, ::testing::ValuesIn(kRows),
-                         [](const ::testing::TestParamInfo<Row>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Controls, InReachUndone,
+                         ::testing::Combine(::testing::ValuesIn(kRows),
+                                            ::testing::Values(RunsIn::FrameworkHandler, RunsIn::PlainTimerSlot,
+                                                              RunsIn::QueuedCall)),
+                         [](const ::testing::TestParamInfo<std::tuple<Row, RunsIn>>& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
+                         });
 
 }  // namespace
 }  // namespace outofreach

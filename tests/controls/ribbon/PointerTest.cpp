@@ -308,6 +308,7 @@ struct ReleaseCase {
   double x, y;
   const char* choose;  // the entry the menu hook picks
   Log expected;
+  bool fileMenu = false;  // the static button has the menu too
 };
 
 class RibbonRelease : public RibbonPointer, public ::testing::WithParamInterface<ReleaseCase> {};
@@ -318,6 +319,7 @@ TEST_P(RibbonRelease, RaisesThenRepaints) {
   menu->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("One")));
   menu->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Two")));
   item<KestovaRibbonButton>("B2")->Menu(menu);
+  if (c.fileMenu) item<KestovaRibbonButton>("File")->Menu(menu);
   ga->hiddenItems = {item<KestovaRibbonItem>("C2")};
   Access::hideTabs(*ribbon, {item<KestovaRibbonTab>("T1"), item<KestovaRibbonTab>("T2")}, fw::Rect(380, 0, 20, 24));
   MoveTo(c.x, c.y);
@@ -336,6 +338,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReleaseCase{"StaticButton", 10, 10, "", {"click File", "paint"}},
         ReleaseCase{"ButtonMenu", 60, 30, "Two", {"menu B2 Two", "paint"}},
         ReleaseCase{"ButtonMenuClosed", 60, 30, "", {"paint"}},
+        ReleaseCase{"StaticButtonMenu", 10, 10, "Two", {"menu File Two", "paint"}, true},
+        ReleaseCase{"StaticButtonMenuClosed", 10, 10, "", {"paint"}, true},
         ReleaseCase{"Tab", 70, 10, "", {"paint", "tab T0", "paint"}},
         ReleaseCase{"DisabledTab", 130, 10, "", {}},
         ReleaseCase{"CaptionBand", 30, 90, "C2", {"click C2", "paint"}},

@@ -8,6 +8,7 @@
 #include "controls/thumblist/KestovaThumbList.h"
 #include "demos/pictures/windowThumbList.h"
 #include "foundation/colors/KestovaColors.h"
+#include "framework/core/Timer.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FolderItem.h"
 #include "framework/listbox/DesktopListBox.h"
@@ -17,12 +18,17 @@
 #include "framework/ui/Dialogs.h"
 #include "tests/support/CaughtExceptions.h"
 #include "tests/support/Drops.h"
+#include "tests/support/RealInput.h"
 
 #include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
+
+#include <ostream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -235,6 +241,62 @@ TEST_F(ThumbListWindow, ReorderingWritesOldAndNewIndexAndNothingOnItsOwnPlace) {
   w->checkAllowReorder()->Value(false);
   EXPECT_FALSE(w->vert()->AllowReorder() || w->horz()->AllowReorder() || grid->AllowReorder());
 }
+
+// ---- Items removed by the program while a drag is held ----------------------------
+
+// An item of the window's grid dragged onto the last item's right half (the
+// drop after the last), a timer of the program's removing items while the
+// button is held, the release there: the item lands at the end of the items
+// as they stand and the row names that place, or no row where it stays.
+struct HeldRemovalCase {
+  const char* name;
+  int64_t dragged;
+  std::vector<int64_t> removed;  // removed in this order, by index
+  const char* logged;            // "" for no row
+  int64_t landsAt;               // where the dragged item stands after; -1: gone
+};
+
+void PrintTo(const HeldRemovalCase& c, std::ostream* os) { *os << c.name; }
+
+class ThumbListWindowHeldRemoval : public ThumbListWindow, public ::testing::WithParamInterface<HeldRemovalCase> {};
+
+TEST_P(ThumbListWindowHeldRemoval, TheDropLandsAmongTheItemsAsTheyStand) {
+  const HeldRemovalCase& c = GetParam();
+  KestovaThumbList* grid = w->grid();
+  w->checkAllowReorder()->Value(true);
+  w->Show();
+  demotest::RenderWindow(w, 1);
+  const int64_t last = grid->LastIndex();
+  ASSERT_TRUE(grid->ItemAt(last)->bounds) << "the last item is not laid out";
+  const ItemRef dragged = grid->ItemAt(c.dragged);
+  const fw::Rect end = *grid->ItemAt(last)->bounds;
+  const QPointF from = centre(grid, c.dragged), to(end.Left + end.Width * 0.8, end.Top + end.Height / 2);
+  newRows();
+  realinput::Move(grid, from);
+  realinput::Press(grid, from);
+  realinput::MoveInSteps(grid, from, to);
+  fw::Timer::CallLater(10, [grid, removed = c.removed] {
+    for (const int64_t i : removed) grid->RemoveAt(i);
+  });
+  Advance(20);
+  realinput::Release(grid, to);
+  Advance(10);
+  EXPECT_EQ(newRows().filter(QStringLiteral("ItemReordered")),
+            *c.logged ? QStringList{QString::fromLatin1(c.logged)} : QStringList{});
+  const QStringList now = texts(grid);
+  EXPECT_EQ(now.indexOf(dragged->Text()), c.landsAt) << now.join(QLatin1Char(',')).toStdString();
+  realinput::Move(w, {-10, -10});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, ThumbListWindowHeldRemoval,
+    ::testing::Values(HeldRemovalCase{"LastTheFirstRemoved", 9, {0}, "", 8},
+                      HeldRemovalCase{"FirstTheLastTwoRemoved", 0, {9, 8}, "ItemReordered | grid | Item 1 (0 > 7)", 7},
+                      HeldRemovalCase{"FirstOneBetweenRemoved", 0, {4}, "ItemReordered | grid | Item 1 (0 > 8)", 8},
+                      HeldRemovalCase{"TheDraggedItemRemoved", 0, {0}, "", -1},
+                      HeldRemovalCase{"FirstNothingRemoved", 0, {}, "ItemReordered | grid | Item 1 (0 > 9)", 9},
+                      HeldRemovalCase{"LastNothingRemoved", 9, {}, "", 9}),
+    [](const ::testing::TestParamInfo<HeldRemovalCase>& info) { return std::string(info.param.name); });
 
 // ---- The context menu -----------------------------------------------------------
 

@@ -3,8 +3,11 @@
 // its window deactivated. The control hears onPressLost once, then no
 // MouseDrag or MouseUp of that press, also with the button held over it
 // once it is given back, and the next click is a click. What a handler
-// changes and changes back before it ends loses nothing, and a loss made
-// by the press's own handler is told once that handler has returned. A
+// changes and changes back before it ends loses nothing, nor what code
+// outside any handler (Qt's own timer slot, a queued call) changes and
+// changes back at once: that is looked at on the next turn of the loop.
+// A loss made by the press's own handler is told once that handler has
+// returned. A
 // control that puts something away hears onOutOfReach when it or a holder
 // is disabled or hidden, not when its window is deactivated. Real presses
 // and moves through the shown window.
@@ -17,6 +20,7 @@
 #include "tests/support/RealInput.h"
 
 #include <QCoreApplication>
+#include <QTimer>
 
 #include <functional>
 #include <ostream>
@@ -27,6 +31,24 @@ namespace {
 
 void Settle() {
   for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+}
+
+// Where the program's code runs: a handler of the framework's timer, or
+// Qt's own timer slot or a queued call, where no framework handler runs.
+enum class RunsIn { FrameworkHandler, PlainTimerSlot, QueuedCall };
+
+// Runs act outside any framework handler, then lets the loop turn.
+void RunOutsideAnyHandler(RunsIn where, QObject* context, std::function<void()> act) {
+  bool ran = false;
+  auto once = [&ran, act] {
+    act();
+    ran = true;
+  };
+  if (where == RunsIn::PlainTimerSlot) QTimer::singleShot(0, context, once);
+  else QMetaObject::invokeMethod(context, once, Qt::QueuedConnection);
+  for (int i = 0; i < 50 && !ran; ++i) QCoreApplication::processEvents();
+  EXPECT_TRUE(ran);
+  Settle();
 }
 
 // A canvas that takes every press and writes what it hears.
@@ -156,10 +178,35 @@ INSTANTIATE_TEST_SUITE_P(
                    static_cast<EachLoss&>(t).Later([&h] { h.Visible(false); });
                  },
                  [](PressLost&, Pad&, fw::DesktopContainer& h) { h.Visible(true); }, "lost away "},
-        // Outside any handler, as code after a wait or a test does.
+        // Outside any handler, as code after a wait or a test does: looked
+        // at on the next turn of the loop.
         LossCase{"DisabledOutsideAHandler",
-                 [](PressLost&, Pad& p, fw::DesktopContainer&) { p.Enabled(false); },
+                 [](PressLost&, Pad& p, fw::DesktopContainer&) {
+                   p.Enabled(false);
+                   Settle();
+                 },
                  [](PressLost&, Pad& p, fw::DesktopContainer&) { p.Enabled(true); }, "lost away "},
+        // Qt's own timer slot and a queued call run no framework handler.
+        LossCase{"DisabledInAPlainTimerSlot",
+                 [](PressLost&, Pad& p, fw::DesktopContainer&) {
+                   RunOutsideAnyHandler(RunsIn::PlainTimerSlot, &p, [&p] { p.Enabled(false); });
+                 },
+                 [](PressLost&, Pad& p, fw::DesktopContainer&) { p.Enabled(true); }, "lost away "},
+        LossCase{"HiddenInAQueuedCall",
+                 [](PressLost&, Pad& p, fw::DesktopContainer&) {
+                   RunOutsideAnyHandler(RunsIn::QueuedCall, &p, [&p] { p.Visible(false); });
+                 },
+                 [](PressLost&, Pad& p, fw::DesktopContainer&) { p.Visible(true); }, "lost away "},
+        LossCase{"HolderDisabledInAQueuedCall",
+                 [](PressLost&, Pad& p, fw::DesktopContainer& h) {
+                   RunOutsideAnyHandler(RunsIn::QueuedCall, &p, [&h] { h.Enabled(false); });
+                 },
+                 [](PressLost&, Pad&, fw::DesktopContainer& h) { h.Enabled(true); }, "lost away "},
+        LossCase{"HolderHiddenInAPlainTimerSlot",
+                 [](PressLost&, Pad& p, fw::DesktopContainer& h) {
+                   RunOutsideAnyHandler(RunsIn::PlainTimerSlot, &p, [&h] { h.Visible(false); });
+                 },
+                 [](PressLost&, Pad&, fw::DesktopContainer& h) { h.Visible(true); }, "lost away "},
         // Another window of the desktop activated: the press ends, and
         // nothing is put away.
         LossCase{"WindowDeactivated",
@@ -175,31 +222,54 @@ INSTANTIATE_TEST_SUITE_P(
                  "lost "}),
     [](const ::testing::TestParamInfo<LossCase>& info) { return std::string(info.param.name); });
 
-// Disabled and enabled again within one handler (a program keeping the user
-// out while it works): no loss, and the release ends the press as ever.
-TEST_F(PressLost, DisabledAndEnabledAgainWithinOneHandlerLosesNothing) {
+// Disabled and enabled again at once (a program keeping the user out while
+// it works), the pad or its holder, or the holder hidden and shown again, in
+// a handler or outside any (Qt's own timer slot, a queued call): no loss,
+// and the release ends the press as ever. (The pad itself hidden loses its
+// press to Qt, which drops a hidden widget's grab, in a handler too.)
+struct UndoneCase {
+  const char* name;
+  RunsIn where;
+  bool holder;  // the holder changed, else the pad
+  bool hide;    // hidden and shown again, else disabled and enabled again
+};
+
+void PrintTo(const UndoneCase& c, std::ostream* os) { *os << c.name; }
+
+class UndoneAtOnce : public PressLost, public ::testing::WithParamInterface<UndoneCase> {};
+
+TEST_P(UndoneAtOnce, LosesNothing) {
+  const UndoneCase& c = GetParam();
   Hold();
-  InAHandler([this] {
-    pad->Enabled(false);
-    pad->Enabled(true);
-  });
+  fw::DesktopUIControl* target = c.holder ? static_cast<fw::DesktopUIControl*>(holder) : pad;
+  auto undo = [target, hide = c.hide] {
+    if (hide) {
+      target->Visible(false);
+      target->Visible(true);
+    } else {
+      target->Enabled(false);
+      target->Enabled(true);
+    }
+  };
+  if (c.where == RunsIn::FrameworkHandler) InAHandler(undo);
+  else RunOutsideAnyHandler(c.where, pad, undo);
+  Settle();
   EXPECT_EQ(heard, "down drag ");
   MovesAndRelease();
   EXPECT_EQ(heard, "down drag drag drag up ");
   NextClickIsAClick();
 }
 
-// The same with the holder hidden and shown again.
-TEST_F(PressLost, AHolderHiddenAndShownWithinOneHandlerLosesNothing) {
-  Hold();
-  InAHandler([this] {
-    holder->Visible(false);
-    holder->Visible(true);
-  });
-  EXPECT_EQ(heard, "down drag ");
-  MovesAndRelease();
-  EXPECT_EQ(heard, "down drag drag drag up ");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Changes, UndoneAtOnce,
+    ::testing::Values(UndoneCase{"DisabledAndEnabledWithinOneHandler", RunsIn::FrameworkHandler, false, false},
+                      UndoneCase{"HolderHiddenAndShownWithinOneHandler", RunsIn::FrameworkHandler, true, true},
+                      UndoneCase{"DisabledAndEnabledInAPlainTimerSlot", RunsIn::PlainTimerSlot, false, false},
+                      UndoneCase{"DisabledAndEnabledInAQueuedCall", RunsIn::QueuedCall, false, false},
+                      UndoneCase{"HolderHiddenAndShownInAPlainTimerSlot", RunsIn::PlainTimerSlot, true, true},
+                      UndoneCase{"HolderDisabledAndEnabledInAPlainTimerSlot", RunsIn::PlainTimerSlot, true, false},
+                      UndoneCase{"HolderHiddenAndShownInAQueuedCall", RunsIn::QueuedCall, true, true}),
+    [](const ::testing::TestParamInfo<UndoneCase>& info) { return std::string(info.param.name); });
 
 // A gesture with no loss: every drag and one release.
 TEST_F(PressLost, AGestureWithNoLossEndsAtItsRelease) {
