@@ -476,11 +476,12 @@ TEST_P(ButtonMnemonicUnderline, LiesUnderTheWholeMarkedCharacter) {
   EXPECT_LT(darkest((from + to) / 2), 128) << "under the marked character";
   if (!c.after.isEmpty()) {
     const double next = Measure(c.before + c.marked + c.after);
-    EXPECT_EQ(darkest((to + next) / 2), 255) << "under the character after it";
+    // Clear, but for the smoothing of the line's end at fractional scales.
+    EXPECT_GT(darkest((to + next) / 2), 192) << "under the character after it";
   }
   if (!c.before.isEmpty()) {
     const double last = Measure(fw::Left(c.before, fw::Length(c.before) - 1));
-    EXPECT_EQ(darkest((last + from) / 2), 255) << "under the character before it";
+    EXPECT_GT(darkest((last + from) / 2), 192) << "under the character before it";
   }
 }
 
