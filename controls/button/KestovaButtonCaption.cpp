@@ -9,6 +9,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/values/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -63,10 +64,13 @@ RowMeasure measureRow(Graphics& g, QString row, bool& mnemonic, double s, double
     }
     if (r.marked) {
       row.remove(pos, 1);
-      // The font's spacing between two characters, added after each one.
+      // The font's spacing between two characters, added after each one; a
+      // pair of UTF-16 surrogates is one character.
       const double adj = g.TextWidth(QStringLiteral("@@")) - 2 * g.TextWidth(QStringLiteral("@"));
-      for (qsizetype i = 0; i < pos; ++i) r.u0 += g.TextWidth(row.mid(i, 1)) + adj;
-      r.u1 = r.u0 + g.TextWidth(row.mid(pos, 1)) + adj;
+      const QStringList characters = fw::Split(row, QString());
+      const int before = fw::CharacterIndex(row, int(pos));
+      for (int i = 0; i < before; ++i) r.u0 += g.TextWidth(characters[i]) + adj;
+      r.u1 = r.u0 + (before < characters.size() ? g.TextWidth(characters[before]) : 0) + adj;
     }
   }
   r.w = TruncToInt64((knownWidth >= 0 && !r.marked ? knownWidth : g.TextWidth(row)) + 1);
@@ -334,14 +338,13 @@ std::vector<QString> KestovaButton::GetTextArrays(int64_t width) const {
 
 int64_t KestovaButton::GetStringWidth(Graphics& g, const QString& text, int64_t maximum) {
   int64_t widest = 0, run = 0;
-  for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text[i];
-    if (c == QLatin1Char('\n')) {
+  for (const QString& c : fw::Split(text, QString())) {
+    if (c == QLatin1String("\n")) {
       widest = std::max(widest, run);
       run = 0;
       continue;
     }
-    const int64_t cw = TruncToInt64(g.TextWidth(QString(c)));
+    const int64_t cw = TruncToInt64(g.TextWidth(c));
     if (run + cw > maximum) {
       widest = std::max(widest, run);
       run = cw;
@@ -364,8 +367,9 @@ int64_t KestovaButton::GetTextWidth(Graphics& g, const QString& text) {
 }
 
 int64_t KestovaButton::InStrRev(const QString& text, const QString& find) {
-  if (find.size() != 1) return 0;
-  for (qsizetype i = text.size() - 1; i >= 0; --i)
-    if (QString::compare(text.mid(i, 1), find, Qt::CaseInsensitive) == 0) return int64_t(i) + 1;
+  if (fw::Length(find) != 1) return 0;
+  const QStringList characters = fw::Split(text, QString());
+  for (qsizetype i = characters.size() - 1; i >= 0; --i)
+    if (QString::compare(characters[i], find, Qt::CaseInsensitive) == 0) return int64_t(i) + 1;
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/values/Text.h"
 
 #include <QStringList>
 
@@ -10,7 +11,7 @@ namespace KestovaAvatarText {
 QString getInitials(const QString& name) {
   QString initials;
   for (const QString& word : name.split(QLatin1Char(' ')))
-    if (!word.isEmpty()) initials += word.left(1).toUpper();
+    if (!word.isEmpty()) initials += fw::Left(word, 1).toUpper();
   return initials;
 }
 

@@ -18,6 +18,7 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextControl.h"
 #include "framework/ui/Waiting.h"
+#include "framework/values/Text.h"
 
 #include <QEvent>
 
@@ -194,7 +195,8 @@ void KestovaFieldLabel::SyncField() {
 int KestovaFieldLabel::FindPreviousSpace() const {
   auto* text = textField();
   if (!text) return 0;
-  return int(text->Text().left(text->SelectionStart()).lastIndexOf(QLatin1Char(' '))) + 1;
+  const QString before = fw::Left(text->Text(), text->SelectionStart());
+  return fw::CharacterIndex(before, int(before.lastIndexOf(QLatin1Char(' '))) + 1);
 }
 
 QString KestovaFieldLabel::FindValue(const QString& prefix) const {
@@ -235,22 +237,24 @@ void KestovaFieldLabel::complete(fw::DesktopTextControl* field) {
     FlagScope writing(completing_);
     field->Text(found);
     field->SelectionStart(c);
-    field->SelectionLength(int(found.size()) - c);
+    field->SelectionLength(fw::Length(found) - c);
   } else if (autoCompleteMode_ == 1) {
     // Word mode: the word before the caret keeps its letters; the rest of
     // the value goes in behind it.
+    // The caret and the word's start in characters; the text cut in units.
     const int c = field->SelectionStart();
     const int s = FindPreviousSpace();
-    const QString word = text.mid(s, c - s);
+    const int cu = fw::UnitIndex(text, c), su = fw::UnitIndex(text, s);
+    const QString word = text.mid(su, cu - su);
     if (word.isEmpty()) return;
     // A word that goes on behind the caret is being edited, not typed.
-    if (c < text.size() && !text.at(c).isSpace()) return;
+    if (cu < text.size() && !text.at(cu).isSpace()) return;
     const QString found = FindValue(word);
     const QString rest = found.isEmpty() ? QString() : found.mid(word.size());
     FlagScope writing(completing_);
-    if (!rest.isEmpty()) field->Text(text.left(c) + rest + text.mid(c));
+    if (!rest.isEmpty()) field->Text(text.left(cu) + rest + text.mid(cu));
     field->SelectionStart(c);
-    field->SelectionLength(int(rest.size()));
+    field->SelectionLength(fw::Length(rest));
   }
 }
 

@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
+#include "framework/values/Text.h"
 
 #include <algorithm>
 
@@ -46,7 +47,7 @@ void KestovaGrid::EditCell(const RowRef& row, const ColumnRef& column) {
     const QString text = value.ToString();
     editField_->Text(text);
     editField_->SelectionStart(0);
-    editField_->SelectionLength(int(text.size()));
+    editField_->SelectionLength(fw::Length(text));
   }
   updateEditorTheme();
   editField_->Visible(true);

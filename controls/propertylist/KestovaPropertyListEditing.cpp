@@ -456,7 +456,7 @@ void KestovaPropertyList::onCellTextChange(int64_t row, int column) {
   const int start = editor->SelectionStart();
   editor->Text(completion);
   editor->SelectionStart(start);
-  editor->SelectionLength(int(completion.size()) - start);
+  editor->SelectionLength(fw::Length(completion) - start);
 }
 
 // ---------------------------------------------------------------------------

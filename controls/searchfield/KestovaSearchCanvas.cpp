@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopDisplay.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Waiting.h"
+#include "framework/values/Text.h"
 
 #include <QScopedValueRollback>
 
@@ -124,17 +125,19 @@ void KestovaSearchCanvas::TextChangeHandler(fw::DesktopTextField* sender) {
     const int s = sender->SelectionStart();
     writeCompletion(sender, value);
     sender->SelectionStart(s);
-    sender->SelectionLength(int(value.size()) - s);
+    sender->SelectionLength(fw::Length(value) - s);
   } else if (autoCompleteMode_ == 1) {
+    // The caret and the word's start in characters; the text cut in units.
     const int s = sender->SelectionStart();
     const int p = FindPreviousSpace(sender);
-    const QString word = text.mid(p, s - p);
+    const int su = fw::UnitIndex(text, s), pu = fw::UnitIndex(text, p);
+    const QString word = text.mid(pu, su - pu);
     if (word.isEmpty()) return;
     const QString value = FindValue(word);
     const QString tail = value.isEmpty() ? QString() : value.right(value.size() - word.size());
-    if (!tail.isEmpty()) writeCompletion(sender, text.left(s) + tail + text.mid(s));
+    if (!tail.isEmpty()) writeCompletion(sender, text.left(su) + tail + text.mid(su));
     sender->SelectionStart(s);
-    sender->SelectionLength(int(tail.size()));
+    sender->SelectionLength(fw::Length(tail));
   }
 }
 
@@ -146,10 +149,10 @@ QString KestovaSearchCanvas::FindValue(const QString& prefix) const {
 }
 
 int KestovaSearchCanvas::FindPreviousSpace(const fw::DesktopTextField* sender) {
-  const int s = sender->SelectionStart();
   const QString text = sender->Text();
-  for (int i = std::min(s, int(text.size())); i >= 1; --i)
-    if (text.at(i - 1) == QLatin1Char(' ')) return i;
+  const int s = fw::UnitIndex(text, sender->SelectionStart());
+  for (int i = s; i >= 1; --i)
+    if (text.at(i - 1) == QLatin1Char(' ')) return fw::CharacterIndex(text, i);
   return 0;
 }
 

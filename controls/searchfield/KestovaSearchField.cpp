@@ -221,7 +221,7 @@ void KestovaSearchField::onFieldTextChanged() {
         field_->Text(candidate);
       }
       field_->SelectionStart(start);
-      field_->SelectionLength(int(candidate.size()) - start);
+      field_->SelectionLength(fw::Length(candidate) - start);
     }
   }
   invalidate(KestovaSuite::Dirty::Layout);
@@ -486,7 +486,7 @@ void KestovaSearchField::showHistoryMenu() {
   if (!field_) return;
   field_->Text(t);
   field_->SelectionStart(0);
-  field_->SelectionLength(int(field_->Text().size()));
+  field_->SelectionLength(fw::Length(field_->Text()));
 }
 
 void KestovaSearchField::onMouseMove(double x, double y) {

@@ -24,6 +24,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
+#include "framework/values/Text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -583,7 +584,7 @@ void KestovaTagField::onOutOfReach() {
 
 void KestovaTagField::searchFieldTextChange() {
   if (FromPopup || !searchField_) return;
-  if (searchField_->Text().length() < searchThreshold_) {
+  if (fw::Length(searchField_->Text()) < searchThreshold_) {
     if (popup_) {
       popup_->Hide();
       popup_->IsShown = false;

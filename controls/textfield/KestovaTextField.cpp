@@ -25,6 +25,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
+#include "framework/values/Text.h"
 
 #include <QScopedValueRollback>
 
@@ -325,7 +326,7 @@ bool KestovaTextField::onInputKeyDown(fw::DesktopTextControl* in, const QString&
   // Tab accepts the pending completion on its release instead of moving on.
   if (autocompleteActive_ && autocomplete_ && in->SelectionLength() >= 1 && lastKey_ == 9) return true;
   if (multiline_ && MaximumCharactersAllowed() > 0 && inputMultiline_ &&
-      inputMultiline_->Text().size() >= MaximumCharactersAllowed() && !isNavigationKey(lastKey_)) {
+      fw::Length(inputMultiline_->Text()) >= MaximumCharactersAllowed() && !isNavigationKey(lastKey_)) {
     fw::System::Beep();
     return true;
   }
@@ -360,22 +361,15 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
   QString text = in->Text();
 
   if (in == inputMultiline_.data()) {
-    // What the user pastes or drops is cut to the limit, as typing is.
+    // What the user pastes or drops is cut to the limit, as typing is, in
+    // whole characters.
     const int limit = MaximumCharactersAllowed();
-    if (limit > 0 && in->ChangedByUser() && text.size() > limit && text.size() > areaText_.size()) {
-      int prefix = 0;
-      const int common = int(std::min(text.size(), areaText_.size()));
-      while (prefix < common && text[prefix] == areaText_[prefix]) ++prefix;
-      int suffix = 0;
-      while (suffix < common - prefix &&
-             text[text.size() - 1 - suffix] == areaText_[areaText_.size() - 1 - suffix])
-        ++suffix;
-      const int inserted = int(text.size()) - prefix - suffix;
-      const int keep = std::clamp(limit - (int(text.size()) - inserted), 0, inserted);
-      text = text.left(prefix + keep) + text.right(suffix);
+    if (limit > 0 && in->ChangedByUser() && fw::Length(text) > limit && fw::Length(text) > fw::Length(areaText_)) {
+      const fw::LimitedEdit cut = fw::LimitEdit(areaText_, text, limit);
+      text = cut.text;
       const QScopedValueRollback<bool> writing(writingText_, true);
       in->Text(text);
-      in->SelectionStart(prefix + keep);
+      in->SelectionStart(cut.caret);
     }
     areaText_ = text;
   }
@@ -392,7 +386,7 @@ void KestovaTextField::onInputTextChanged(fw::DesktopTextControl* in) {
       const QScopedValueRollback<bool> writing(writingText_, true);
       in->Text(value);
       in->SelectionStart(s);
-      in->SelectionLength(int(value.size()) - s);
+      in->SelectionLength(fw::Length(value) - s);
     }
   }
 
@@ -693,7 +687,7 @@ void KestovaTextField::onMouseUp(double x, double y) {
     if (waited.value && fw::RaiseOver(this, MenuItemSelected, waited.value).gone) return;
     if (hasFocus_ && InputControl()) {
       InputControl()->SelectionStart(0);
-      InputControl()->SelectionLength(int(InputControl()->Text().size()));
+      InputControl()->SelectionLength(fw::Length(InputControl()->Text()));
     }
   } else {
     if (!readOnly_ && InputControl()) {

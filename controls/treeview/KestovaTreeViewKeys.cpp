@@ -12,6 +12,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
+#include "framework/values/Text.h"
 
 #include <QPoint>
 
@@ -182,7 +183,7 @@ void KestovaTreeView::EditNode(const NodeRef& node) {
   field->Visible(true);
   field->SetFocus();
   field->SelectionStart(0);
-  field->SelectionLength(int(field->Text().size()));
+  field->SelectionLength(fw::Length(field->Text()));
   NodeEditBegin(node);
 }
 

@@ -365,7 +365,7 @@ void wndGradientSelector::slider1ValueChanged() {
   const int caret = txtAngle_->SelectionStart();
   const QString text = QString::number(slider1_->Value());
   txtAngle_->Text(text);
-  txtAngle_->SelectionStart(std::min(caret, int(text.size())));
+  txtAngle_->SelectionStart(std::min(caret, fw::Length(text)));
   selector_->Angle(slider1_->Value());
 }
 

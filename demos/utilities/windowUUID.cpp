@@ -7,6 +7,7 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/Place.h"
+#include "framework/values/Text.h"
 
 #include <QStringList>
 
@@ -41,6 +42,6 @@ void windowUUID::buttonGeneratePressed() {
   QStringList batch;
   for (int i = 0; i < kBatch; ++i) batch << KestovaUUID::Get();
   textArea1_->AddText(batch.join(QLatin1Char('\n')) + QLatin1Char('\n'));
-  const int length = int(textArea1_->Text().size());
+  const int length = fw::Length(textArea1_->Text());
   textArea1_->VerticalScrollPosition(textArea1_->LineNumber(length));
 }

@@ -1,5 +1,7 @@
 #include "framework/ui/DesktopTextArea.h"
 
+#include "framework/values/Text.h"
+
 #include <QAbstractTextDocumentLayout>
 #include <QMimeData>
 #include <QScrollBar>
@@ -31,14 +33,25 @@ class AreaEditor final : public QTextEdit {
     if (acceptRichText()) return QTextEdit::canInsertFromMimeData(source) || source->hasFormat(kMarkdown);
     return source->hasText() ? !source->text().isEmpty() : source->hasHtml() || source->hasFormat(kMarkdown);
   }
+  // What comes in loses the halves of pairs that stand alone (a clipboard
+  // may hold them; no file can).
   void insertFromMimeData(const QMimeData* source) override {
-    if (acceptRichText()) {
+    if (!acceptRichText()) {
+      QMimeData plain;
+      plain.setText(WholeCharacters(plainText(source)));
+      QTextEdit::insertFromMimeData(&plain);
+      return;
+    }
+    const QString text = source->text(), html = source->html();
+    if (WholeCharacters(text) == text && WholeCharacters(html) == html) {
       QTextEdit::insertFromMimeData(source);
       return;
     }
-    QMimeData plain;
-    plain.setText(plainText(source));
-    QTextEdit::insertFromMimeData(&plain);
+    QMimeData whole;
+    for (const QString& format : source->formats()) whole.setData(format, source->data(format));
+    if (source->hasHtml()) whole.setHtml(WholeCharacters(html));
+    if (source->hasText()) whole.setText(WholeCharacters(text));
+    QTextEdit::insertFromMimeData(&whole);
   }
 
  private:
@@ -89,9 +102,18 @@ void DesktopTextArea::HasHorizontalScrollbar(bool on) {
 
 void DesktopTextArea::AddText(const QString& text) { appendText(text); }
 
+namespace {
+
+// The line ends before a UTF-16 unit of the text.
+int linesBefore(const QString& text, int unit) {
+  return int(QStringView(text).left(std::clamp(unit, 0, int(text.size()))).count(QLatin1Char('\n')));
+}
+
+}  // namespace
+
 int DesktopTextArea::LineNumber(int position) const {
   const QString text = Text();
-  return int(QStringView(text).left(std::clamp(position, 0, int(text.size()))).count(QLatin1Char('\n')));
+  return linesBefore(text, UnitIndex(text, position));
 }
 
 // The editor scrolls in pixels. Lines are counted as LineNumber counts them,
@@ -121,7 +143,8 @@ int DesktopTextArea::VerticalScrollPosition() const {
       }
     }
   }
-  return LineNumber(position);
+  // The document's position, in units.
+  return linesBefore(Text(), position);
 }
 
 void DesktopTextArea::VerticalScrollPosition(int line) {

@@ -9,6 +9,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -74,15 +75,18 @@ QString DesktopTextControl::Text() const {
   return text;
 }
 
-void DesktopTextControl::Text(const QString& text) {
-  if (text == Text()) return;
+void DesktopTextControl::Text(const QString& given) {
+  const QString text = textToHold(given);
+  const QString old = Text();
+  if (text == old) return;
   const bool outer = settingText_;
   settingText_ = true;
   // Set from the control's own TextChanged while the user types (a handler
   // that corrects what was typed), the caret and the selection keep their
-  // places, cut to the new text, so that typing goes on where it was; set
-  // otherwise, the editor puts the caret where it puts it (a field's at the
-  // end, an area's at the start).
+  // places, in characters, cut to the new text, so that typing goes on where
+  // it was (never between the halves of a pair); set otherwise, the editor
+  // puts the caret where it puts it (a field's at the end, an area's at the
+  // start).
   const bool keepCaret = changedByUser_;
   int anchor = 0, position = 0;
   if (keepCaret && line_) {
@@ -96,12 +100,14 @@ void DesktopTextControl::Text(const QString& text) {
     anchor = c.anchor();
     position = c.position();
   }
+  anchor = CharacterIndex(old, anchor);
+  position = CharacterIndex(old, position);
   if (line_) {
     line_->setText(text);
     if (keepCaret) {
-      const int length = int(line_->text().size());
-      anchor = std::clamp(anchor, 0, length);
-      position = std::clamp(position, 0, length);
+      const QString now = line_->text();
+      anchor = UnitIndex(now, anchor);
+      position = UnitIndex(now, position);
       if (anchor == position) line_->setCursorPosition(position);
       else line_->setSelection(anchor, position - anchor);
     }
@@ -111,10 +117,10 @@ void DesktopTextControl::Text(const QString& text) {
     area_->setCurrentCharFormat(QTextCharFormat());
     area_->setPlainText(text);
     if (keepCaret) {
-      const int length = area_->document()->characterCount() - 1;
+      const QString now = Text();
       QTextCursor c(area_->document());
-      c.setPosition(std::clamp(anchor, 0, length));
-      c.setPosition(std::clamp(position, 0, length), QTextCursor::KeepAnchor);
+      c.setPosition(UnitIndex(now, anchor));
+      c.setPosition(UnitIndex(now, position), QTextCursor::KeepAnchor);
       area_->setTextCursor(c);
     }
   }
@@ -134,10 +140,27 @@ void DesktopTextControl::appendText(const QString& text) {
   QTextDocument* document = area_->document();
   const bool history = document->isUndoRedoEnabled();
   document->setUndoRedoEnabled(false);
+  // The area's own caret and selection stay where they were: Qt carries an
+  // end standing where the text goes in over the new text.
+  const QTextCursor own = area_->textCursor();
+  const int anchor = own.anchor(), position = own.position();
   QTextCursor end(document);
   end.movePosition(QTextCursor::End);
   end.insertText(text, QTextCharFormat());
   document->setUndoRedoEnabled(history);
+  if (area_->textCursor().anchor() != anchor || area_->textCursor().position() != position) {
+    // Put back without scrolling: the view stays where it was, as it does
+    // for text added below it.
+    QScrollBar* across = area_->horizontalScrollBar();
+    QScrollBar* down = area_->verticalScrollBar();
+    const int x = across->value(), y = down->value();
+    QTextCursor kept(document);
+    kept.setPosition(anchor);
+    kept.setPosition(position, QTextCursor::KeepAnchor);
+    area_->setTextCursor(kept);
+    across->setValue(x);
+    down->setValue(y);
+  }
   editorTextChanged();
   settingText_ = outer;
 }
@@ -169,13 +192,16 @@ QString DesktopTextControl::FormattedText() const {
 // 3. Selection (characters)
 // ---------------------------------------------------------------------------
 
+// The editors count UTF-16 units; a selection here counts characters, and
+// an end set here never stands between the halves of a pair.
 int DesktopTextControl::SelectionStart() const {
-  if (line_) return line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition();
-  return area_->textCursor().selectionStart();
+  const int unit = line_ ? (line_->hasSelectedText() ? line_->selectionStart() : line_->cursorPosition())
+                         : area_->textCursor().selectionStart();
+  return CharacterIndex(Text(), unit);
 }
 
 void DesktopTextControl::SelectionStart(int start) {
-  const int pos = std::clamp(start, 0, int(Text().size()));
+  const int pos = UnitIndex(Text(), start);
   if (line_) {
     line_->setCursorPosition(pos);
     return;
@@ -186,22 +212,29 @@ void DesktopTextControl::SelectionStart(int start) {
 }
 
 int DesktopTextControl::SelectionLength() const {
-  if (line_) return line_->selectionLength();
+  const QString text = Text();
+  if (line_) {
+    if (!line_->hasSelectedText()) return 0;
+    const int from = line_->selectionStart();
+    return CharacterIndex(text, from + line_->selectionLength()) - CharacterIndex(text, from);
+  }
   const QTextCursor c = area_->textCursor();
-  return c.selectionEnd() - c.selectionStart();
+  return CharacterIndex(text, c.selectionEnd()) - CharacterIndex(text, c.selectionStart());
 }
 
 void DesktopTextControl::SelectionLength(int length) {
+  const QString text = Text();
   const int start = SelectionStart();
-  const int n = std::clamp(length, 0, int(Text().size()) - start);
+  const int from = UnitIndex(text, start);
+  const int to = UnitIndex(text, start + std::max(0, length));
   if (line_) {
-    if (n == 0) line_->setCursorPosition(start);
-    else line_->setSelection(start, n);
+    if (to == from) line_->setCursorPosition(from);
+    else line_->setSelection(from, to - from);
     return;
   }
   QTextCursor c = area_->textCursor();
-  c.setPosition(start);
-  c.setPosition(start + n, QTextCursor::KeepAnchor);
+  c.setPosition(from);
+  c.setPosition(to, QTextCursor::KeepAnchor);
   area_->setTextCursor(c);
 }
 

@@ -54,7 +54,7 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
   // made through Text (and outside TextChanged).
   bool ChangedByUser() const { return changedByUser_; }
 
-  // Selection, in characters.
+  // Selection, in characters (a pair of UTF-16 surrogates is one).
   int SelectionStart() const;
   void SelectionStart(int start);
   int SelectionLength() const;
@@ -105,7 +105,12 @@ class DesktopTextControl : public WithFont<DesktopUIControl> {
   virtual void onSelectionChanged() { SelectionChanged(); }
   // After Format changed.
   virtual void formatChanged() {}
+  // What the editor holds of a text set through Text (a field's limit cuts
+  // it).
+  virtual QString textToHold(const QString& text) const { return text; }
 
+  // True while Text writes into the editor.
+  bool SettingText() const { return settingText_; }
   QLineEdit* lineEditor() const { return line_; }
   QTextEdit* areaEditor() const { return area_; }
 

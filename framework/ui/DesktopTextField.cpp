@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QRegularExpressionValidator>
 
+#include <functional>
 #include <limits>
+#include <memory>
+#include <optional>
 
 namespace fw {
 
@@ -19,6 +22,79 @@ namespace {
 // told otherwise, which would cut longer text set or pasted into the field.
 constexpr int kNoLimit = std::numeric_limits<int>::max();
 
+// What typing and pasting may leave in the field: the mask's places, the
+// limit in characters, and whole characters only (the half of a pair that
+// stands alone, as a clipboard may hold it, is no character, and no file
+// can hold it). Qt's own limit counts UTF-16 units and cuts a pair in two,
+// so the field keeps Qt's unlimited and holds its own here. Text set in
+// code is not checked (the limit cuts it before it is set).
+//
+// An edit that needs mending, made inside one of the editor's events (a
+// key, a paste, a drop, an input method's text), is refused whole, so that
+// Qt puts the text, the caret and its undo history back as they were, and
+// the editor then makes the mended edit as one of its own (FieldEditor::
+// event): one step of the undo, as Qt's own cut was. One made otherwise is
+// mended here.
+class FieldRule final : public QValidator {
+ public:
+  struct Cut {
+    QString before;
+    LimitedEdit edit;
+  };
+
+  FieldRule(QLineEdit* editor, const QString& mask, int limit) : QValidator(editor), limit_(limit) {
+    if (!mask.isEmpty()) {
+      // A validator rather than Qt's input mask, which pads with blanks.
+      QString pattern;
+      for (const QChar c : mask)
+        pattern += c == QLatin1Char('#') ? QStringLiteral("[0-9]?") : QRegularExpression::escape(QString(c));
+      mask_ = std::make_unique<QRegularExpressionValidator>(QRegularExpression(pattern));
+    }
+  }
+
+  // The text the editor held before the edit being checked; whether code
+  // sets the text; whether an event of the editor runs.
+  std::function<QString()> held;
+  std::function<bool()> byCode, inEvent;
+  // The mended form of the edit refused last, for the event to make.
+  mutable std::optional<Cut> pending;
+
+  State validate(QString& input, int& pos) const override {
+    const QString before = held();
+    // The held text asked about (Return, a focus loss) is no edit.
+    if (input == before || byCode()) return masked(input, pos);
+    Cut cut{before, {input, CharacterIndex(input, pos)}};
+    if (hasLoneHalf(input)) cut.edit = {WholeCharacters(input), CharacterIndex(input, pos)};
+    if (limit_ > 0 && Length(cut.edit.text) > limit_) cut.edit = LimitEdit(before, cut.edit.text, limit_);
+    if (cut.edit.text != input) {
+      QString shown = before;
+      int at = 0;
+      // Qt puts a refused edit back only over a text it found valid.
+      if (inEvent() && masked(shown, at) != Invalid) {
+        pending = std::move(cut);
+        return Invalid;
+      }
+      input = cut.edit.text;
+      pos = UnitIndex(input, cut.edit.caret);
+    }
+    return masked(input, pos);
+  }
+
+ private:
+  State masked(QString& input, int& pos) const { return mask_ ? mask_->validate(input, pos) : Acceptable; }
+
+  static bool hasLoneHalf(const QString& s) {
+    for (qsizetype i = 0; i < s.size(); ++i) {
+      if (s[i].isHighSurrogate() && i + 1 < s.size() && s[i + 1].isLowSurrogate()) ++i;
+      else if (s[i].isSurrogate()) return true;
+    }
+    return false;
+  }
+
+  std::unique_ptr<QRegularExpressionValidator> mask_;
+  int limit_ = 0;
+};
+
 // Qt's line editor, showing its text's number through a Format pattern while
 // it does not have the focus and the text is a number. Its own text stays
 // the one typed (undo, the cursor and the selection with it); what shows is
@@ -27,12 +103,41 @@ constexpr int kNoLimit = std::numeric_limits<int>::max();
 // text.
 class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
  public:
+  FieldEditor() {
+    // The text before each edit, for the rule; heard before anyone else.
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& now) { held_ = now; });
+  }
+
   void Pattern(const QString& pattern) {
     pattern_ = pattern;
     update();
   }
 
+  // The rule for typing and pasting; byCode tells a text set in code.
+  void Rule(const QString& mask, int limit, std::function<bool()> byCode) {
+    const QValidator* old = validator();
+    auto* rule = new FieldRule(this, mask, limit);
+    rule->held = [this] { return held_; };
+    rule->byCode = std::move(byCode);
+    rule->inEvent = [this] { return events_ > 0; };
+    setValidator(rule);
+    delete old;
+  }
+
  protected:
+  bool event(QEvent* e) override {
+    ++events_;
+    const bool taken = KeepsEditThroughMenus<QLineEdit>::event(e);
+    --events_;
+    auto* rule = dynamic_cast<const FieldRule*>(validator());
+    if (events_ == 0 && rule && rule->pending) {
+      const FieldRule::Cut cut = std::move(*rule->pending);
+      rule->pending.reset();
+      makeCut(cut);
+    }
+    return taken;
+  }
+
   void paintEvent(QPaintEvent* e) override {
     const QString shown = formattedText();
     if (shown.isNull()) {
@@ -84,8 +189,34 @@ class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
     return *face_;
   }
 
+  // The part of a refused edit that fits: where Qt put the text back, one
+  // edit in place of what differs; elsewhere (Qt kept the text) set whole.
+  void makeCut(const FieldRule::Cut& cut) {
+    const QString& want = cut.edit.text;
+    const QString now = text();
+    if (now == want) return;
+    if (now != cut.before) {
+      setText(want);
+      setCursorPosition(UnitIndex(want, cut.edit.caret));
+      return;
+    }
+    qsizetype prefix = 0;
+    const qsizetype common = std::min(now.size(), want.size());
+    while (prefix < common && now[prefix] == want[prefix]) ++prefix;
+    while (prefix > 0 && now[prefix - 1].isHighSurrogate()) --prefix;
+    qsizetype suffix = 0;
+    while (suffix < common - prefix && now[now.size() - 1 - suffix] == want[want.size() - 1 - suffix]) ++suffix;
+    while (suffix > 0 && now[now.size() - suffix].isLowSurrogate()) --suffix;
+    const qsizetype replaced = now.size() - prefix - suffix;
+    if (replaced > 0) setSelection(int(prefix), int(replaced));
+    else setCursorPosition(int(prefix));
+    insert(want.mid(prefix, want.size() - prefix - suffix));
+  }
+
   QString pattern_;
   QLineEdit* face_ = nullptr;
+  QString held_;
+  int events_ = 0;
 };
 
 FieldEditor* fieldEditor(QLineEdit* editor) { return static_cast<FieldEditor*>(editor); }
@@ -95,9 +226,18 @@ FieldEditor* fieldEditor(QLineEdit* editor) { return static_cast<FieldEditor*>(e
 DesktopTextField::DesktopTextField() : DesktopTextControl(new FieldEditor) {
   Height(22);
   lineEditor()->setMaxLength(kNoLimit);
+  applyRule();
 }
 
-DesktopTextField::~DesktopTextField() = default;
+void DesktopTextField::applyRule() {
+  fieldEditor(lineEditor())->Rule(mask_, maxChars_, [this] { return SettingText(); });
+}
+
+DesktopTextField::~DesktopTextField() {
+  // The editor outlives the field a moment; its rule asks the field no more.
+  if (auto* rule = dynamic_cast<const FieldRule*>(lineEditor()->validator()))
+    const_cast<FieldRule*>(rule)->byCode = [] { return false; };
+}
 
 QString DesktopTextField::Hint() const { return lineEditor()->placeholderText(); }
 
@@ -112,8 +252,16 @@ void DesktopTextField::Password(bool on) {
 }
 
 void DesktopTextField::MaximumCharactersAllowed(int count) {
-  maxChars_ = std::max(0, count);
-  lineEditor()->setMaxLength(maxChars_ > 0 ? maxChars_ : kNoLimit);
+  const int limit = std::max(0, count);
+  if (limit == maxChars_) return;
+  maxChars_ = limit;
+  applyRule();
+  // A text longer than the new limit keeps its first characters.
+  Text(Text());
+}
+
+QString DesktopTextField::textToHold(const QString& text) const {
+  return maxChars_ > 0 ? fw::Left(text, maxChars_) : text;
 }
 
 void DesktopTextField::formatChanged() { fieldEditor(lineEditor())->Pattern(Format()); }
@@ -121,18 +269,7 @@ void DesktopTextField::formatChanged() { fieldEditor(lineEditor())->Pattern(Form
 void DesktopTextField::ValidationMask(const QString& mask) {
   if (mask == mask_) return;
   mask_ = mask;
-  const QValidator* old = lineEditor()->validator();
-  if (mask.isEmpty()) {
-    lineEditor()->setValidator(nullptr);
-  } else {
-    // A validator rather than Qt's input mask, which pads with blanks.
-    QString pattern;
-    for (const QChar c : mask)
-      pattern += c == QLatin1Char('#') ? QStringLiteral("[0-9]?") : QRegularExpression::escape(QString(c));
-    lineEditor()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(pattern), lineEditor()));
-  }
-  delete old;
+  applyRule();
 }
 
 }  // namespace fw

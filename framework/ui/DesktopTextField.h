@@ -30,7 +30,9 @@ class DesktopTextField : public DesktopTextControl {
   void Hint(const QString& hint);
   bool Password() const;
   void Password(bool on);
-  // 0 is no limit.
+  // In characters (a pair of UTF-16 surrogates is one, never cut); 0 is no
+  // limit. Typing and pasting stop at it; a text set in code keeps its first
+  // characters, as does the text when the limit comes down.
   int MaximumCharactersAllowed() const { return maxChars_; }
   void MaximumCharactersAllowed(int count);
   // What typing and pasting may leave in the field: each "#" is a place for
@@ -42,8 +44,11 @@ class DesktopTextField : public DesktopTextControl {
 
  protected:
   void formatChanged() override;
+  QString textToHold(const QString& text) const override;
 
  private:
+  void applyRule();
+
   int maxChars_ = 0;
   QString mask_;
 };

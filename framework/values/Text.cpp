@@ -13,6 +13,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/values/DecimalText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -49,6 +50,47 @@ qsizetype charsBefore(QStringView s, qsizetype unit) {
 }  // namespace
 
 int Length(const QString& s) { return int(charsBefore(s, s.size())); }
+
+int UnitIndex(const QString& s, int index) { return index <= 0 ? 0 : int(unitOf(s, index)); }
+
+int CharacterIndex(const QString& s, int unit) { return unit <= 0 ? 0 : int(charsBefore(s, unit)); }
+
+QString WholeCharacters(const QString& s) {
+  QString out;
+  out.reserve(s.size());
+  for (qsizetype i = 0; i < s.size(); ++i) {
+    if (isPair(s, i)) {
+      out += s[i];
+      out += s[++i];
+    } else if (!s[i].isSurrogate()) {
+      out += s[i];
+    }
+  }
+  return out;
+}
+
+LimitedEdit LimitEdit(const QString& before, const QString& after, int limit) {
+  const int length = Length(after);
+  if (limit <= 0 || length <= limit) return {after, CharacterIndex(after, int(after.size()))};
+  // The shared start and end, in whole characters of both texts.
+  const qsizetype common = std::min(before.size(), after.size());
+  qsizetype prefix = 0;
+  while (prefix < common && before[prefix] == after[prefix]) ++prefix;
+  auto inPair = [](const QString& t, qsizetype at) {
+    return at > 0 && at < t.size() && t[at - 1].isHighSurrogate() && t[at].isLowSurrogate();
+  };
+  while (prefix > 0 && (inPair(before, prefix) || inPair(after, prefix))) --prefix;
+  qsizetype suffix = 0;
+  while (suffix < common - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
+  while (suffix > 0 && (inPair(before, before.size() - suffix) || inPair(after, after.size() - suffix))) --suffix;
+  const QStringView run = QStringView(after).mid(prefix, after.size() - prefix - suffix);
+  const int rest = length - int(charsBefore(run, run.size()));
+  const qsizetype kept = unitOf(run, std::max(0, limit - rest));
+  LimitedEdit edit;
+  edit.text = after.left(prefix + kept) + after.right(suffix);
+  edit.caret = int(charsBefore(edit.text, prefix + kept));
+  return edit;
+}
 
 // ===========================================================================
 // 2. Parts, searching, changing, fields

@@ -35,6 +35,30 @@ QString Middle(const QString& s, int start, int length = -1);
 QString Mid(const QString& s, int start, int length = -1);
 
 // ---------------------------------------------------------------------------
+// Characters and UTF-16 units, for code that talks to Qt's editors, cursors
+// and layouts, which count units
+// ---------------------------------------------------------------------------
+// The unit where character `index` starts; the text's size past its end,
+// 0 before its start.
+int UnitIndex(const QString& s, int index);
+// The characters that start before `unit`: a unit between the halves of a
+// pair counts that pair as before it.
+int CharacterIndex(const QString& s, int unit);
+// The text without the halves of pairs that stand alone (no character on
+// their own: a file could not hold them).
+QString WholeCharacters(const QString& s);
+// An edit that made `after` of `before`, held to `limit` characters: the
+// run it put in (what lies between the characters the two texts share at
+// their start and at their end) keeps its first characters, as many as the
+// rest leaves room for. `caret` is the character after the kept run. An
+// `after` within the limit (or a limit of 0 or less) stands as it is.
+struct LimitedEdit {
+  QString text;
+  int caret = 0;
+};
+LimitedEdit LimitEdit(const QString& before, const QString& after, int limit);
+
+// ---------------------------------------------------------------------------
 // Searching
 // ---------------------------------------------------------------------------
 int IndexOf(const QString& s, const QString& find, int start = 0,

@@ -11,10 +11,12 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/values/Text.h"
 
 #include <QCoreApplication>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -441,6 +443,60 @@ TEST_F(Caption, TheMnemonicIsUnderlinedUnderItsCharacterOnly) {
   EXPECT_EQ(darkest(fw::TruncToInt(Measure("a&&") - 1)), 255);
 }
 
+// The underline runs under the mnemonic's whole character, also where
+// characters beyond the basic plane (two UTF-16 units each) come before it
+// or are it: dark across the middle of the marked character, clear across
+// the middle of its neighbours.
+struct UnderlineCase {
+  const char* name;
+  QString row;     // as given
+  QString before;  // drawn before the mnemonic
+  QString marked;  // the mnemonic character
+  QString after;   // the character drawn after it, if any
+};
+
+class ButtonMnemonicUnderline : public Caption, public ::testing::WithParamInterface<UnderlineCase> {};
+
+TEST_P(ButtonMnemonicUnderline, LiesUnderTheWholeMarkedCharacter) {
+  const UnderlineCase& c = GetParam();
+  bool flag = false;
+  const Ref<Picture> p = b_->DrawTextRow(c.row, kBlack, kBlack, flag);
+  ASSERT_TRUE(p);
+  EXPECT_TRUE(flag);
+  const QImage mask = p->Mask(false)->ToQImage();
+  auto g = fw::New<Picture>(20, 20, 32);
+  g->Graphics().FontName(b_->FontName());
+  g->Graphics().FontSize(10 * s_);
+  const int line = fw::TruncToInt(g->Graphics().FontAscent() + 2 * s_);
+  auto darkest = [&](double x) {
+    const int at = std::clamp(fw::TruncToInt(x), 0, mask.width() - 1);
+    return std::min(qGray(mask.pixel(at, line)), qGray(mask.pixel(at, std::min(line + 1, mask.height() - 1))));
+  };
+  const double from = Measure(c.before), to = Measure(c.before + c.marked);
+  EXPECT_LT(darkest((from + to) / 2), 128) << "under the marked character";
+  if (!c.after.isEmpty()) {
+    const double next = Measure(c.before + c.marked + c.after);
+    // Clear, but for the smoothing of the line's end at fractional scales.
+    EXPECT_GT(darkest((to + next) / 2), 192) << "under the character after it";
+  }
+  if (!c.before.isEmpty()) {
+    const double last = Measure(fw::Left(c.before, fw::Length(c.before) - 1));
+    EXPECT_GT(darkest((last + from) / 2), 192) << "under the character before it";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ButtonMnemonicUnderline,
+    ::testing::Values(
+        UnderlineCase{"AfterAPair", QStringLiteral("\U0001F600 &Save"), QStringLiteral("\U0001F600 "), "S", "a"},
+        UnderlineCase{"AfterTwoPairs", QStringLiteral("\U0001F600\U0001F600&xy"),
+                      QStringLiteral("\U0001F600\U0001F600"), "x", "y"},
+        UnderlineCase{"APairMarked", QStringLiteral("a&\U0001D5D4b"), "a", QStringLiteral("\U0001D5D4"), "b"},
+        UnderlineCase{"AfterACombiningMarkAndAPair", QStringLiteral("e\u0301\U0001F600&Mw"),
+                      QStringLiteral("e\u0301\U0001F600"), "M", "w"},
+        UnderlineCase{"Letters", "ab&cd", "ab", "c", "d"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---------------------------------------------------------------------------
 // Rows: word wrap
 // ---------------------------------------------------------------------------
@@ -500,6 +556,16 @@ TEST_F(Caption, MeasuringHelpers) {
   EXPECT_EQ(ButtonProbe::InStrRev("abc", "x"), 0);
   EXPECT_EQ(ButtonProbe::InStrRev("abc", "bc"), 0);
   EXPECT_EQ(ButtonProbe::InStrRev("abc", ""), 0);
+
+  // A pair of UTF-16 surrogates is one character.
+  const QString grin = QStringLiteral("\U0001F600");
+  const int64_t w = fw::TruncToInt64(g.TextWidth(grin));
+  EXPECT_EQ(ButtonProbe::GetStringWidth(g, grin + grin + "\n" + grin, 1000), 2 * w);
+  EXPECT_EQ(ButtonProbe::GetStringWidth(g, grin + grin + grin, w), w);
+  EXPECT_EQ(ButtonProbe::InStrRev("a" + grin + "b", grin), 2);
+  EXPECT_EQ(ButtonProbe::InStrRev(grin + "b", "B"), 2);
+  EXPECT_EQ(ButtonProbe::InStrRev(grin + "b", QString(QChar(0xD83D))), 0);
+  EXPECT_EQ(ButtonProbe::InStrRev("a" + grin, "a" + grin), 0);
 }
 
 }  // namespace captiontest

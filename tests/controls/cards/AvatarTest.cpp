@@ -6,6 +6,8 @@
 #include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaAvatarText.h"
 #include "framework/core/Color.h"
+#include "framework/graphics/Graphics.h"
+#include "framework/graphics/Picture.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 
@@ -13,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <tuple>
 
 namespace {
 
@@ -34,7 +37,13 @@ INSTANTIATE_TEST_SUITE_P(Names, Initials,
                                            InitialsCase{"ThreeWords", "alpha beta gamma", "ABG"},
                                            InitialsCase{"OneLetter", "x", "X"},
                                            InitialsCase{"Empty", "", ""},
-                                           InitialsCase{"SpacesOnly", "   ", ""}),
+                                           InitialsCase{"SpacesOnly", "   ", ""},
+                                           // A character beyond the basic plane is one character.
+                                           InitialsCase{"AnEmojiWord", "\U0001F600 bob", "\U0001F600B"},
+                                           InitialsCase{"MathematicalLetters", "\U0001D400da \U0001D401yron",
+                                                        "\U0001D400\U0001D401"},
+                                           InitialsCase{"APairAfterACombiningMark", "\u0301\U0001F600 x",
+                                                        "\u0301X"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Exposes the geometry the paint and the hit test share.
@@ -79,6 +88,61 @@ TEST_P(AvatarScale, DotIsDrawnInStatusColourInsideARingOfBorderColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, AvatarScale, ::testing::Values(1.0, 2.0));
+
+// The initials as drawn at scale factors 1 and 2: whole characters, the
+// pixels of the initials' own text set where the avatar sets them (centred,
+// at the size fitted to the box less its margin), not a half of a pair.
+struct DrawnInitialsCase {
+  const char* name;
+  const char* userName;
+  const char* initials;
+};
+
+class DrawnInitials : public AvatarTest,
+                      public ::testing::WithParamInterface<std::tuple<DrawnInitialsCase, double>> {};
+
+TEST_P(DrawnInitials, AreTheWholeCharacters) {
+  const auto& [c, s] = GetParam();
+  auto* avatar = Add<TestAvatar>(10, 10, 100, 100);
+  avatar->BackgroundColor(fw::Color::RGB(255, 255, 255));
+  avatar->TextColor(fw::Color::RGB(0, 0, 0));
+  avatar->UserName(QString::fromUtf8(c.userName));
+  const QImage image = Render(avatar, s);
+  const int W = image.width(), H = image.height();
+  ASSERT_EQ(W, int(100 * s));
+  // The expected initials set on a white picture of the avatar's 100
+  // points as the avatar sets them.
+  const QString initials = QString::fromUtf8(c.initials);
+  auto expected = fw::Picture::BitmapForCaching(100, 100, s);
+  fw::Graphics& g = expected->Graphics();
+  g.DrawingColor(fw::Color::RGB(255, 255, 255));
+  g.FillRectangle(0, 0, 100, 100);
+  g.FontSize(KestovaAvatarText::getFontSize(initials, 100 - 10 * s, 100 - 10 * s));
+  g.DrawingColor(fw::Color::RGB(0, 0, 0));
+  const double tw = g.TextWidth(initials), th = g.TextHeight(), a = g.FontAscent();
+  g.DrawText(initials, (100 - tw) / 2, a + (100 - th) / 2, tw, false);
+  const QImage want = expected->ToQImage().convertToFormat(image.format());
+  // Inside the outline, pixel for pixel.
+  int differ = 0, ink = 0;
+  for (int y = H / 8; y < H - H / 8; ++y)
+    for (int x = W / 8; x < W - W / 8; ++x) {
+      if (image.pixel(x, y) != want.pixel(x, y)) ++differ;
+      if (qGray(want.pixel(x, y)) < 128) ++ink;
+    }
+  EXPECT_GT(ink, 20) << "the initials draw";
+  EXPECT_EQ(differ, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, DrawnInitials,
+    ::testing::Combine(::testing::Values(DrawnInitialsCase{"AnEmojiWord", "\U0001F600 bob", "\U0001F600B"},
+                                         DrawnInitialsCase{"MathematicalLetters", "\U0001D5D4da \U0001D5D5yron",
+                                                           "\U0001D5D4\U0001D5D5"},
+                                         DrawnInitialsCase{"Letters", "ada byron", "AB"}),
+                       ::testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + (std::get<1>(info.param) > 1 ? "At2" : "At1");
+    });
 
 TEST(AvatarBorderRadius, ClampedToHalfTheSmallerSideWhenSet) {
   KestovaAvatar avatar;

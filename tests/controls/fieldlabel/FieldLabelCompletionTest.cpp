@@ -6,11 +6,18 @@
 
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/values/Text.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 
+#include <QLineEdit>
+#include <QTextEdit>
+#include <QApplication>
 #include <string>
+#include <tuple>
 #include <vector>
 
 namespace {
@@ -179,6 +186,59 @@ INSTANTIATE_TEST_SUITE_P(BothKinds, ProposalKeys, ::testing::Values(Kind::Field,
 // ---------------------------------------------------------------------------
 // Text set by code is never completed
 // ---------------------------------------------------------------------------
+
+// Characters beyond the basic plane (two UTF-16 units each) before the
+// caret or in the value: the proposal and its selection count characters.
+struct PairCompletion {
+  const char* name;
+  int mode;
+  QStringList values;
+  QString start;  // set first; the caret at its end
+  QString typed;  // then typed as the user types
+  QString shown;
+  int selStart, selLength;
+};
+
+class PairCompletions : public CompletionTest,
+                        public ::testing::WithParamInterface<std::tuple<Kind, PairCompletion>> {};
+
+TEST_P(PairCompletions, CountCharacters) {
+  const auto& [kind, c] = GetParam();
+  Attach(kind);
+  label->AutoComplete(true);
+  label->AutoCompleteMode(c.mode);
+  label->AutoCompleteValues = c.values;
+  text->Text(c.start);
+  text->SelectionStart(fw::Length(c.start));
+  // Each character one key through the window, a pair included.
+  QWidget* editor = text->findChild<QLineEdit*>();
+  if (!editor) editor = text->findChild<QTextEdit*>();
+  ASSERT_TRUE(kestova::test::WaitFor([editor] { return QApplication::focusWidget() == editor; }));
+  for (const QString& ch : fw::Split(c.typed, QString()))
+    realinput::Key(editor, ch.at(0) >= u'a' && ch.at(0) <= u'z' ? Qt::Key_A + (ch.at(0).unicode() - u'a') : Qt::Key_unknown,
+                   Qt::NoModifier, ch);
+  Expect(c.shown, c.selStart, c.selLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BothKinds, PairCompletions,
+    ::testing::Combine(
+        ::testing::Values(Kind::Field, Kind::Area),
+        ::testing::Values(
+            PairCompletion{"LineLetters", 0, kFruit, "", "a", "apple", 1, 4},
+            PairCompletion{"LineAValueWithAPair", 0, {QStringLiteral("\U0001F600apple")}, "",
+                           QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600apple"), 1, 5},
+            PairCompletion{"LineAPairInTheRest", 0, {QStringLiteral("ap\U0001F600le")}, "", "a",
+                           QStringLiteral("ap\U0001F600le"), 1, 4},
+            PairCompletion{"WordAfterAPair", 1, kFruit, QStringLiteral("\U0001F600 "), "a",
+                           QStringLiteral("\U0001F600 apple"), 3, 4},
+            PairCompletion{"WordAfterTwoPairsAndAMark", 1, kFruit, QStringLiteral("\U0001F600e\u0301\U0001F601 "),
+                           "a", QStringLiteral("\U0001F600e\u0301\U0001F601 apple"), 6, 4},
+            PairCompletion{"WordWithAPairInIt", 1, {QStringLiteral("a\U0001F600b")}, "x ", "a",
+                           QStringLiteral("x a\U0001F600b"), 3, 2})),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param) == Kind::Field ? "Field" : "Area") + std::get<1>(info.param).name;
+    });
 
 TEST_F(CompletionTest, TextSetByCodeStaysAsSet) {
   Attach();

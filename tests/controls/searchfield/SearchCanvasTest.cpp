@@ -6,6 +6,9 @@
 #include "controls/searchfield/KestovaSearchCanvas.h"
 
 #include "SearchFieldSupport.h"
+#include "framework/values/Text.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QImage>
@@ -159,6 +162,49 @@ INSTANTIATE_TEST_SUITE_P(
                       ModeCase{"WordNoMatchNothing", 1, true, "hello x", "hello x", 7, 0},
                       ModeCase{"OtherModeNeverChanges", 2, true, "a", "a", 1, 0},
                       ModeCase{"AutoCompleteOff", 0, false, "a", "a", 1, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Characters beyond the basic plane (two UTF-16 units each) before the
+// caret or in the value: the completion and its selection count characters.
+struct PairCase {
+  const char* name;
+  int64_t mode;
+  QStringList values;
+  QString start;  // set first; the caret at its end
+  QString typed;  // then typed as the user types
+  QString text;
+  int selStart, selLength;
+};
+
+class PairModes : public SearchCanvasTest, public ::testing::WithParamInterface<PairCase> {};
+
+TEST_P(PairModes, CountCharacters) {
+  const PairCase& c = GetParam();
+  canvas->AutoComplete(true);
+  canvas->AutoCompleteMode(c.mode);
+  canvas->AutoCompleteValues = c.values;
+  field->Text(c.start);
+  OpenWithField();
+  field->SelectionStart(fw::Length(c.start));
+  // Each character one key through the window, a pair included.
+  QWidget* editor = field->findChild<QLineEdit*>();
+  ASSERT_TRUE(kestova::test::WaitFor([editor] { return QApplication::focusWidget() == editor; }));
+  for (const QString& ch : fw::Split(c.typed, QString()))
+    realinput::Key(editor, ch.at(0) >= u'a' && ch.at(0) <= u'z' ? Qt::Key_A + (ch.at(0).unicode() - u'a') : Qt::Key_unknown,
+                   Qt::NoModifier, ch);
+  ExpectText(c.text, c.selStart, c.selLength);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PairModes,
+    ::testing::Values(PairCase{"LineAValueWithAPair", 0, {QStringLiteral("\U0001F600apple")}, "",
+                               QStringLiteral("\U0001F600"), QStringLiteral("\U0001F600apple"), 1, 5},
+                      PairCase{"WordAfterAPair", 1, {"world"}, QStringLiteral("\U0001F600 "), "w",
+                               QStringLiteral("\U0001F600 world"), 3, 4},
+                      PairCase{"WordAfterAPairAndAMark", 1, {"world"}, QStringLiteral("\U0001F600e\u0301 "), "w",
+                               QStringLiteral("\U0001F600e\u0301 world"), 5, 4},
+                      PairCase{"WordWithAPairInIt", 1, {QStringLiteral("w\U0001F600d")}, "x ", "w",
+                               QStringLiteral("x w\U0001F600d"), 3, 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SearchCanvasTest, WordModeInsertsTheRestAtACaretInsideTheText) {

@@ -9,10 +9,12 @@
 #include "demos/utilities/windowUUID.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/values/Text.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/RealInput.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QScrollBar>
@@ -95,4 +97,46 @@ TEST_P(UUIDWindowUndo, LeavesTheGeneratedLines) {
 INSTANTIATE_TEST_SUITE_P(CtrlZAndTheMenu, UUIDWindowUndo, ::testing::Bool(),
                          [](const ::testing::TestParamInfo<bool>& info) {
                            return std::string(info.param ? "EditUndo" : "CtrlZ");
+                         });
+
+// Next 10 leaves the area's selection as the user made it: after
+// Control+A in the area, the first ten lines stay selected (and copied by
+// Control+C), not the twenty the area then holds; the caret, with no
+// selection, stays where it was too.
+class UUIDWindowSelection : public UUIDWindow, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(UUIDWindowSelection, NextTenKeepsWhatTheUserSelected) {
+  const bool selectAll = GetParam();
+  windowUUID* w = OpenDemo<windowUUID>(QStringLiteral("UUID"));
+  ASSERT_NE(w, nullptr);
+  fw::DesktopTextArea* area = w->TextArea1();
+  auto* editor = area->findChild<QTextEdit*>();
+  ASSERT_NE(editor, nullptr);
+  const QPointF middle(w->buttonGenerate()->Width() / 2.0, w->buttonGenerate()->Height() / 2.0);
+  realinput::Click(w->buttonGenerate(), middle);
+  const QString first = area->Text();
+  ASSERT_EQ(first.count(QLatin1Char('\n')), 10);
+  realinput::Click(editor->viewport(), QPointF(20, 10));
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return QApplication::focusWidget() == editor; }))
+      << "the area never had the focus";
+  if (selectAll) realinput::Key(w, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));
+  const int start = area->SelectionStart(), length = area->SelectionLength();
+  EXPECT_EQ(length, selectAll ? fw::Length(first) : 0);
+  realinput::Click(w->buttonGenerate(), middle);
+  ASSERT_EQ(area->Text().count(QLatin1Char('\n')), 20);
+  EXPECT_EQ(area->SelectionStart(), start);
+  EXPECT_EQ(area->SelectionLength(), length);
+  EXPECT_EQ(area->SelectedText(), selectAll ? first : QString());
+  if (selectAll) {
+    area->SetFocus();
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return QApplication::focusWidget() == editor; }));
+    QApplication::clipboard()->clear();
+    realinput::Key(w, Qt::Key_C, Qt::ControlModifier, QStringLiteral("\x03"));
+    EXPECT_EQ(QApplication::clipboard()->text(), first);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SelectAllAndCaret, UUIDWindowSelection, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return std::string(info.param ? "SelectAll" : "Caret");
                          });

@@ -163,7 +163,10 @@ TEST_F(WindowTest, ClearingTheMaskTakesAnyTextAgain) {
   auto* editor = field->findChild<QLineEdit*>();
   Type(editor, "ab");
   EXPECT_EQ(field->Text(), "ab");
-  EXPECT_EQ(editor->validator(), nullptr);
+  // Nothing of the mask is left: letters past its two places, all acceptable.
+  Type(editor, "cd1");
+  EXPECT_EQ(field->Text(), "abcd1");
+  EXPECT_TRUE(editor->hasAcceptableInput());
 }
 
 // ---- Pop-up menu ------------------------------------------------------------------------

@@ -251,6 +251,69 @@ TEST(Text, SurrogatePairsAreOneCharacter) {
   EXPECT_EQ(fw::Asc(fw::Middle(s, 1)), 0x1F600);
 }
 
+// Between characters and UTF-16 units, for code that talks to Qt.
+TEST(Text, UnitsAndCharactersMapOntoEachOther) {
+  const QString s = QStringLiteral("a\U0001F600e\u0301\U0001F601");  // a, pair, e, mark, pair: 7 units
+  const int units[] = {0, 1, 3, 4, 5, 7};
+  for (int c = 0; c <= 5; ++c) {
+    EXPECT_EQ(fw::UnitIndex(s, c), units[c]) << c;
+    EXPECT_EQ(fw::CharacterIndex(s, units[c]), c) << c;
+  }
+  EXPECT_EQ(fw::UnitIndex(s, 99), 7);
+  EXPECT_EQ(fw::UnitIndex(s, -1), 0);
+  EXPECT_EQ(fw::CharacterIndex(s, 2), 2) << "between the halves: the pair counts as before";
+  EXPECT_EQ(fw::CharacterIndex(s, 99), 5);
+  EXPECT_EQ(fw::CharacterIndex(s, -3), 0);
+}
+
+TEST(Text, WholeCharactersDropsLoneHalvesOnly) {
+  const QChar high(0xD83D), low(0xDE00);
+  EXPECT_EQ(fw::WholeCharacters(QStringLiteral("a\U0001F600b")), QStringLiteral("a\U0001F600b"));
+  EXPECT_EQ(fw::WholeCharacters(QString("a") + high + "b"), "ab");
+  EXPECT_EQ(fw::WholeCharacters(QString("a") + low + "b"), "ab");
+  EXPECT_EQ(fw::WholeCharacters(QString(low) + high), "");
+  EXPECT_EQ(fw::WholeCharacters(QString(high) + high + low), QStringLiteral("\U0001F600"));
+  EXPECT_EQ(fw::WholeCharacters(QString()), QString());
+}
+
+// What an edit leaves under a limit of characters: the run it put in keeps
+// its first characters, as many as the rest leaves room for.
+struct LimitEditCase {
+  const char* name;
+  QString before, after;
+  int limit;
+  QString text;
+  int caret;
+};
+
+class LimitEditTable : public testing::TestWithParam<LimitEditCase> {};
+
+TEST_P(LimitEditTable, KeepsTheFirstWholeCharactersOfTheRun) {
+  const LimitEditCase& c = GetParam();
+  const fw::LimitedEdit edit = fw::LimitEdit(c.before, c.after, c.limit);
+  EXPECT_EQ(edit.text, c.text);
+  EXPECT_EQ(edit.caret, c.caret);
+}
+
+const QString kGrin = QStringLiteral("\U0001F600");
+const QString kBeam = QStringLiteral("\U0001F601");
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LimitEditTable,
+    testing::Values(LimitEditCase{"WithinTheLimit", "ab", "ab" + kGrin, 3, "ab" + kGrin, 3},
+                    LimitEditCase{"NoLimit", "ab", "abcdef", 0, "abcdef", 6},
+                    LimitEditCase{"APairOverTheLimit", "ab", "ab" + kGrin, 2, "ab", 2},
+                    LimitEditCase{"APairAndALetterCut", "ab", "ab" + kGrin + "c", 3, "ab" + kGrin, 3},
+                    // The pairs share their high half: the shared start ends before it.
+                    LimitEditCase{"APairBeforeAPair", "a" + kGrin, "a" + kBeam + kGrin, 2, "a" + kGrin, 1},
+                    LimitEditCase{"TwoPairsIntoOneRoom", "a", "a" + kGrin + kBeam, 2, "a" + kGrin, 2},
+                    LimitEditCase{"AfterACombiningMark", "e\u0301", "e\u0301" + kGrin + "x", 3,
+                                  "e\u0301" + kGrin, 3},
+                    LimitEditCase{"InTheMiddle", "ab", "axyzb", 4, "axyb", 3},
+                    LimitEditCase{"ASelectionReplaced", "abcd", "a" + kGrin + kBeam + "d", 3, "a" + kGrin + "d", 2},
+                    LimitEditCase{"TheRestAlreadyOver", "abcd", "abcdx", 3, "abcd", 4}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SearchCase {
   const char* text;
   const char* find;
