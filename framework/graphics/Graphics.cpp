@@ -1009,7 +1009,22 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y, doub
     from = inside.translated(-aligned.topLeft());
     image = &copy;
   }
-  d_->run(dest, [&](QPainter& p) { p.drawImage(dest, *image, from); });
+  d_->run(dest, [&](QPainter& p) {
+    if (!scaled) {
+      // Drawn at its own size, a picture lands on whole device pixels: at a
+      // fractional place smooth resampling would soften every edge of it.
+      const QTransform device = p.deviceTransform();
+      bool invertible = false;
+      const QTransform back = device.inverted(&invertible);
+      if (invertible && device.type() <= QTransform::TxScale) {
+        const QPointF at = device.map(dest.topLeft());
+        const QPointF whole(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5));
+        p.drawImage(QRectF(back.map(whole), dest.size()), *image, from);
+        return;
+      }
+    }
+    p.drawImage(dest, *image, from);
+  });
 }
 
 // ---------------------------------------------------------------------------
