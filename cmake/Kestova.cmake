@@ -209,6 +209,20 @@ endfunction()
 # life of the process (tests/sanitize/lsan.supp).
 set(KESTOVA_TEST_ENVIRONMENT
   "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
+# Qt's scale as the fonts are: a desktop's own (QT_SCALE_FACTOR=1.5 on a
+# HiDPI screen, a factor per screen, a font DPI) would multiply the factor
+# each entry runs at, so an entry at 1 runs at 1 and one at 2 at 2 wherever
+# it runs. QT_SCALE_FACTOR itself is set by each entry (kestova_test_scale);
+# its relatives are taken away (a test that wants a scale sets its own).
+set(KESTOVA_TEST_SCALE_UNSET
+  QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING
+  QT_SCALE_FACTOR_ROUNDING_POLICY QT_DPI_ADJUSTMENT_POLICY QT_USE_PHYSICAL_DPI QT_FONT_DPI
+  QT_DEVICE_PIXEL_RATIO)
+list(TRANSFORM KESTOVA_TEST_SCALE_UNSET APPEND "=unset:")
+function(kestova_test_scale test scale)
+  set_property(TEST ${test} APPEND PROPERTY ENVIRONMENT_MODIFICATION
+    ${KESTOVA_TEST_SCALE_UNSET} QT_SCALE_FACTOR=set:${scale})
+endfunction()
 # GCC 12's leak checker keeps a record of each dynamic-TLS block it sees
 # handed out and reads them all at the exit; a block of a library loaded
 # late (hunspell's, behind the spell module) can be stale by then, and the
@@ -251,6 +265,7 @@ function(kestova_tests target folder)
     set_tests_properties(${target}_${CMAKE_MATCH_1} PROPERTIES
       TIMEOUT 900
       ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
+    kestova_test_scale(${target}_${CMAKE_MATCH_1} 1)
     list(APPEND split_tests ${target}_${CMAKE_MATCH_1})
     if(rest_filter)
       string(APPEND rest_filter ":")
@@ -266,11 +281,13 @@ function(kestova_tests target folder)
   set_tests_properties(${target} PROPERTIES
     TIMEOUT 900
     ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
+  kestova_test_scale(${target} 1)
   foreach(scale IN LISTS KT_SCALES)
     add_test(NAME ${target}_at_${scale} COMMAND ${target} --gtest_color=no)
     set_tests_properties(${target}_at_${scale} PROPERTIES
       TIMEOUT 900
-      ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT};QT_SCALE_FACTOR=${scale}")
+      ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
+    kestova_test_scale(${target}_at_${scale} ${scale})
   endforeach()
   if(KT_ON_X)
     set(on_x_environment ${KESTOVA_TEST_ENVIRONMENT})
@@ -291,7 +308,8 @@ function(kestova_tests target folder)
                 --gtest_filter=${KT_ON_X})
       set_tests_properties(${name} PROPERTIES
         TIMEOUT 900
-        ENVIRONMENT "${on_x_environment};QT_SCALE_FACTOR=${scale}")
+        ENVIRONMENT "${on_x_environment}")
+      kestova_test_scale(${name} ${scale})
     endforeach()
   endif()
 endfunction()

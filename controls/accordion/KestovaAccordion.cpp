@@ -23,6 +23,7 @@
 #include <QByteArray>
 
 #include <algorithm>
+#include <cmath>
 
 KestovaAccordion::KestovaAccordion() {
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
@@ -172,12 +173,15 @@ KestovaAccordion::Layout KestovaAccordion::computeLayout() const {
   // Headers step down by the header and the container; each item's picture
   // is one row taller, so neighbours share a bevel line.
   double y = -double(scrollPosition_);
+  double extent = 0;  // points, as the containers are placed
   for (const ItemRef& item : items_) {
     fw::DesktopContainer* c = item->ChildContainer();
     if (!c) continue;  // neither laid out nor drawn
     // A closed item without animation has no container height, whatever the
     // container says until it is placed.
-    const double ch = (item->Expanded() || animated_) ? double(c->Height()) * s : 0;
+    const double points = (item->Expanded() || animated_) ? double(c->Height()) : 0;
+    const double ch = points * s;
+    extent += double(headerHeight_) + points;
     const int64_t top = fw::TruncToInt64(y);
     const int64_t height = fw::TruncToInt64(hh + ch + 1);
     l.headers.push_back({item.get(), top, height});
@@ -189,7 +193,10 @@ KestovaAccordion::Layout KestovaAccordion::computeLayout() const {
     y = double(fw::TruncToInt64(y + hh));
     y = double(fw::TruncToInt64(y + ch));
   }
-  l.scrollMax = fw::TruncToInt64(y + double(scrollPosition_) - double(l.height));
+  // From the extent in points, where the containers stand, not from the
+  // headers' truncated pixel steps (short by a pixel an item at fractional
+  // scales); rounded up, so the last container's bottom comes into view.
+  l.scrollMax = fw::TruncToInt64(std::ceil((extent - double(Height())) * s - 1e-9));
   return l;
 }
 

@@ -443,7 +443,9 @@ void KestovaButton::DrawFocusRectDD(Graphics& g, Color) const {
 void KestovaButton::DrawPicture(Graphics& g, const Ref<Picture>& picture) const {
   if (!picture) return;
   g.FontName(fontName_);
-  g.FontSize(double(float(double(fontSize_) * ScaleFactor())));
+  // Before the first paint sets its default, 0 is the platform's size at the scale.
+  if (fontSize_ == 0) g.FontSize(0, ScaleFactor());
+  else g.FontSize(double(float(double(fontSize_) * ScaleFactor())));
   g.Bold(bold_);
   g.Underline(underline_);
   g.Italic(italic_);

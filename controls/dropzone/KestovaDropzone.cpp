@@ -144,7 +144,7 @@ KestovaDropzone::Layout KestovaDropzone::computeLayout() const {
   const fw::Ref<fw::Picture> ruler = fw::New<fw::Picture>(1, 1);
   fw::Graphics& g = ruler->Graphics();
   g.FontName(textFont_);
-  g.FontSize(textSize_ * scale);
+  g.FontSize(textSize_, scale);  // 0: the platform's size, at the scale
   out.ascent = g.FontAscent();
   out.tokens = tokenize(g, W);
 
@@ -246,7 +246,7 @@ fw::Ref<fw::Picture> KestovaDropzone::drawBuffer() const {
   if (!buffer) return nullptr;
   fw::Graphics& g = buffer->Graphics();
   g.FontName(textFont_);
-  g.FontSize(textSize_ * ScaleFactor());
+  g.FontSize(textSize_, ScaleFactor());
   // Known cost: one text run per word, paid once per change of caption,
   // size, colour or hovered link.
   for (const Token& t : l.tokens) {

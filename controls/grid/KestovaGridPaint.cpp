@@ -451,7 +451,7 @@ fw::Ref<fw::Picture> KestovaGrid::DrawHeader(int64_t width) {
       g.DrawingColor(hovered ? pick(kBlack, fw::Color::TextColor(), headerHoverTextColor_)
                              : pick(kBlack, fw::Color::TextColor(), headerTextColor_));
       g.FontName(fontName(headerTextFont_));
-      g.FontSize(double(headerTextSize_) * s);  // the stored size: 0 is the platform's own
+      g.FontSize(double(headerTextSize_), s);  // the stored size: 0 is the platform's own, at the scale
       g.Bold(headerTextBold_);
       g.Italic(headerTextItalic_);
       g.Underline(headerTextUnderline_);

@@ -268,7 +268,7 @@ fw::Ref<fw::Picture> KestovaRating::drawButton() const {
     drawIcon(g, bitmap, x, y, s);
   }
   if (!textFont_.isEmpty()) g.FontName(textFont_);
-  g.FontSize(textSize_ * s);
+  g.FontSize(double(textSize_), s);  // 0: the platform's size, at the scale
   g.DrawingColor(textColor_);
   const QString text = ButtonText();
   if (!text.isEmpty()) {
@@ -297,7 +297,7 @@ fw::Ref<fw::Picture> KestovaRating::drawButtonIcon() const {
   g.DrawingColor(Lighten(borderColor_, 10));
   g.FillRectangle(0, H - 2 * s, W, 4 * s);
   if (!textFont_.isEmpty()) g.FontName(textFont_);
-  g.FontSize(textSize_ * s);
+  g.FontSize(double(textSize_), s);  // 0: the platform's size, at the scale
   g.DrawingColor(textColor_);
   const QString text = IconText();
   const int tw = fw::TruncToInt(g.TextWidth(text));

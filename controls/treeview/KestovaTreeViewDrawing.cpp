@@ -456,7 +456,7 @@ void KestovaTreeView::paintHeader(fw::Graphics& g, int64_t GW, int64_t GH) {
       break;
   }
   g.FontName(headerTextFont_);
-  g.FontSize(double(headerTextSize_) * s);
+  g.FontSize(double(headerTextSize_), s);  // 0: the platform's size, at the scale
   g.Bold(style_ != Styles::Classic);
   const int64_t w = fw::TruncToInt64(g.TextWidth(headerText_) + 1);
   const int64_t h = fw::TruncToInt64(g.TextHeight(headerText_, double(w)));

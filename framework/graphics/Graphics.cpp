@@ -55,6 +55,9 @@ struct State {
   double penSize = 1;
   QString fontName = QStringLiteral("System");
   double fontSize = 0;
+  // Pixels per point of the application font's size, for a size 0 set with
+  // a scale (FontSize(size, scale)); 1 otherwise.
+  double defaultSizeScale = 1;
   Graphics::FontUnits fontUnit = Graphics::FontUnits::Default;
   bool bold = false;
   double characterSpacing = 0;
@@ -201,7 +204,7 @@ struct Graphics::Impl {
     // Made again after the application's font changed: the painter takes it too.
     if (fontValid) dirty |= kDirtyFont;
     font = MakeFont(st.fontName, st.fontSize, int(st.fontUnit), st.bold, st.italic, st.underline,
-                    fontDevice());
+                    fontDevice(), st.defaultSizeScale);
     if (st.characterSpacing != 0) font.setLetterSpacing(QFont::AbsoluteSpacing, st.characterSpacing);
     metrics.emplace(font, fontDevice());
     fontValid = true;
@@ -580,9 +583,17 @@ void Graphics::FontName(const QString& name) {
   d_->fontChanged();
 }
 double Graphics::FontSize() const { return d_->st.fontSize; }
-void Graphics::FontSize(double size) {
-  if (d_->st.fontSize == size) return;
-  d_->st.fontSize = size;
+void Graphics::FontSize(double size) { FontSize(size, 1); }
+void Graphics::FontSize(double size, double scale) {
+  const double k = isFinite(scale) && scale > 0 ? scale : 1.0;
+  // A size that is no size stays as given, so FontSize() still answers 0,
+  // and the application font's size is taken at the scale.
+  const bool platform = !(isFinite(size) && size > 0);
+  const double stored = platform ? size : size * k;
+  const double defaultScale = platform ? k : 1.0;
+  if (d_->st.fontSize == stored && d_->st.defaultSizeScale == defaultScale) return;
+  d_->st.fontSize = stored;
+  d_->st.defaultSizeScale = defaultScale;
   d_->fontChanged();
 }
 Graphics::FontUnits Graphics::FontUnit() const { return d_->st.fontUnit; }
@@ -998,7 +1009,22 @@ void Graphics::DrawPicture(const Ref<Picture>& picture, double x, double y, doub
     from = inside.translated(-aligned.topLeft());
     image = &copy;
   }
-  d_->run(dest, [&](QPainter& p) { p.drawImage(dest, *image, from); });
+  d_->run(dest, [&](QPainter& p) {
+    if (!scaled) {
+      // Drawn at its own size, a picture lands on whole device pixels: at a
+      // fractional place smooth resampling would soften every edge of it.
+      const QTransform device = p.deviceTransform();
+      bool invertible = false;
+      const QTransform back = device.inverted(&invertible);
+      if (invertible && device.type() <= QTransform::TxScale) {
+        const QPointF at = device.map(dest.topLeft());
+        const QPointF whole(std::floor(at.x() + 0.5), std::floor(at.y() + 0.5));
+        p.drawImage(QRectF(back.map(whole), dest.size()), *image, from);
+        return;
+      }
+    }
+    p.drawImage(dest, *image, from);
+  });
 }
 
 // ---------------------------------------------------------------------------

@@ -86,6 +86,11 @@ class Graphics {
   // 0 is the application font's size.
   double FontSize() const;
   void FontSize(double size);
+  // For text drawn at `scale` pixels per point on a surface that is not
+  // scaled itself (a picture in device pixels): size x scale, and a size 0
+  // the application font's size at that scale, as every other size is
+  // (FontSize() then answers 0). A scale that is not above 0 counts as 1.
+  void FontSize(double size, double scale);
   FontUnits FontUnit() const;
   void FontUnit(FontUnits unit);
   bool Bold() const;

@@ -28,9 +28,10 @@ struct PictureInternals {
 };
 
 // The QFont for a framework font: "System" or empty is the application
-// font, size 0 its size; sizes are points (device-independent pixels) and
-// resolve to pixels on the device.
+// font, size 0 its size (times defaultScale, for text drawn in the device
+// pixels of a surface at that scale); sizes are points (device-independent
+// pixels) and resolve to pixels on the device.
 QFont MakeFont(const QString& name, double size, int unit, bool bold, bool italic, bool underline,
-               const QPaintDevice* device);
+               const QPaintDevice* device, double defaultScale = 1);
 
 }  // namespace fw

@@ -489,7 +489,7 @@ const QImage& PictureInternals::Drawable(Picture& p) {
 }
 
 QFont MakeFont(const QString& name, double size, int unit, bool bold, bool italic, bool underline,
-               const QPaintDevice* device) {
+               const QPaintDevice* device, double defaultScale) {
   const QFont app = QGuiApplication::font();
   // The settings over the application's family alone, every other attribute
   // Qt's default: drawn text does not take the application font's other
@@ -503,6 +503,7 @@ QFont MakeFont(const QString& name, double size, int unit, bool bold, bool itali
       const QScreen* screen = QGuiApplication::primaryScreen();
       px = app.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96.0) / 72.0;
     }
+    if (std::isfinite(defaultScale) && defaultScale > 0) px *= defaultScale;
   } else if (unit == 3) {
     px = size * 72;  // inches
   } else if (unit == 4) {

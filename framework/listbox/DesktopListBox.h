@@ -227,6 +227,8 @@ class DesktopListBox : public DesktopUIControl {
   void RemoveAllRows();
 
   // ---- Cells ------------------------------------------------------------------
+  // A setter that changes what a cell may draw repaints it; the tags count,
+  // since the paint events may draw from them.
   QString CellTextAt(int64_t row, int column) const;
   void CellTextAt(int64_t row, int column, const QString& text);
   Variant CellTagAt(int64_t row, int column) const;

@@ -359,6 +359,8 @@ Variant DesktopListBox::CellTagAt(int64_t row, int column) const {
 void DesktopListBox::CellTagAt(int64_t row, int column, const Variant& tag) {
   d_->checkCell(row, column);
   d_->extraFor(row, column).tag = tag;
+  // A cell's painters may draw from its tag (a colour, a picture).
+  RefreshCell(row, column);
 }
 
 QString DesktopListBox::CellTooltipAt(int64_t row, int column) const {
@@ -480,6 +482,8 @@ Variant DesktopListBox::RowTagAt(int64_t row) const {
 void DesktopListBox::RowTagAt(int64_t row, const Variant& tag) {
   d_->checkRow(row);
   d_->rowExtraFor(row).tag = tag;
+  // The row's painters may draw from its tag.
+  d_->repaint();
 }
 
 Ref<Picture> DesktopListBox::RowImageAt(int64_t row) const {
@@ -745,6 +749,8 @@ Variant DesktopListBox::ColumnTagAt(int column) const {
 void DesktopListBox::ColumnTagAt(int column, const Variant& tag) {
   d_->checkColumn(column);
   d_->columns[size_t(column)].tag = tag;
+  // The column's painters may draw from its tag.
+  d_->repaint();
 }
 
 DesktopListBox::CellTypes DesktopListBox::ColumnTypeAt(int column) const {

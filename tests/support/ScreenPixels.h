@@ -7,12 +7,15 @@
 
 #include "tests/support/Wait.h"
 
+#include <QBackingStore>
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
 #include <QScreen>
 #include <QThread>
 #include <QWidget>
+
+#include <qpa/qplatformbackingstore.h>
 
 #include <algorithm>
 
@@ -36,6 +39,24 @@ inline QImage Over(QWidget* widget) {
       },
       5000);
   return last;
+}
+
+// What the widget's window last handed the window system over the widget,
+// in device pixels, once the repaints already posted have run: a repaint
+// that was never asked for is missing here as on the screen. Exact at every
+// scale factor on any platform (the offscreen screen's own grab lands a
+// pixel off at scale 2).
+inline QImage Stored(QWidget* widget) {
+  for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
+  QWidget* top = widget->window();
+  QBackingStore* store = top->backingStore();
+  if (!store || !store->handle()) return {};
+  const QImage whole = store->handle()->toImage();
+  const double ratio = top->devicePixelRatioF();
+  const QPoint at = widget->mapTo(top, QPoint(0, 0));
+  const QRect area(int(at.x() * ratio), int(at.y() * ratio), int(widget->width() * ratio),
+                   int(widget->height() * ratio));
+  return whole.copy(area).convertToFormat(QImage::Format_RGB32);
 }
 
 // How many pixels differ; every pixel when the sizes do.

@@ -4,6 +4,7 @@
 #include "AccordionTestSupport.h"
 
 #include <stdexcept>
+#include <tuple>
 
 namespace {
 
@@ -187,6 +188,36 @@ TEST_F(Scrolling, NegativeScrollMaxKeepsThePositionAtZero) {
   EXPECT_FALSE(acc->onMouseWheel(0, 0, 0, -10));
   EXPECT_TRUE(log.isEmpty());
 }
+
+// At the end of a scroll by the wheel the last open container's bottom is in
+// view and no more than a point above the accordion's bottom, at every
+// scale factor: containers 101 points high, whose pixel heights are
+// fractional at 1.25, 1.5 and 1.75.
+class ScrollEnd : public AccordionTest, public ::testing::WithParamInterface<std::tuple<double, int>> {};
+
+TEST_P(ScrollEnd, ShowsTheLastContainersBottom) {
+  const auto [ratio, items] = GetParam();
+  EffectiveScale scale(ratio);
+  acc = Add<Probe>(10, 10, 200, 300);
+  acc->Animated(false);
+  for (int i = 0; i < items; ++i) acc->AddItem(NewItem(QString(QChar('A' + i)), 101));
+  acc->ExpandAll();
+  Open();
+  for (int turn = 0; turn < 400; ++turn) {
+    const int64_t before = acc->ScrollPosition();
+    testinput::Wheel(acc, {50, 150}, {0, -120 * 25});  // 25 notches, a pixel each
+    if (acc->ScrollPosition() == before) break;
+  }
+  ASSERT_EQ(acc->ScrollPosition(), acc->ScrollMax());
+  const fw::DesktopContainer* last = acc->Item(items - 1)->ChildContainer();
+  ASSERT_TRUE(last->Visible());
+  const int bottom = last->Top() + last->Height(), edge = acc->Top() + acc->Height();
+  EXPECT_LE(bottom, edge) << "the last container's bottom is in view";
+  EXPECT_GE(bottom, edge - 1) << "and the scroll goes no further than it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, ScrollEnd,
+                         ::testing::Combine(::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0), ::testing::Values(3, 6, 12)));
 
 TEST_F(Scrolling, NoItemsGiveMinusTheHeightInPicturePixels) {
   {

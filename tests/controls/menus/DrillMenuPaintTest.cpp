@@ -89,6 +89,39 @@ TEST_P(DrillMenuPaint, ScrolledRowsMoveUpAndTheBackRowStays) {
   EXPECT_EQ(v->Item(0)->Bounds.Top, row - 15 * row);
 }
 
+// One turn of the wheel moves the rows by a row height times the scale,
+// unrounded (67.5 pixels at 1.5 while rows stand 67 apart); each row's picture
+// still lands on whole pixels, the same pixels as before the scroll, moved.
+class DrillMenuScrolledRows : public ControlTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(DrillMenuScrolledRows, KeepTheirPicturesMovedToWholePixels) {
+  const kestova::test::EffectiveScale at(GetParam());
+  auto* menu = Add<KestovaDrillMenu>(0, 0, 300, 300);
+  for (int i = 0; i < 20; ++i) menu->AddItem(Make(QString::number(i)));
+  menu->Animated(false);
+  Open();
+  const QImage before = menu->grab().toImage();
+  const double s = double(before.width()) / menu->width();
+  ASSERT_NEAR(s, GetParam(), 1e-9);
+  constexpr size_t kRow = 3;  // in view before and after, away from the pointer
+  const fw::Rect was = menu->Item(kRow)->Bounds;
+  testinput::Wheel(menu, {150, 290}, {0, -120});
+  ASSERT_EQ(menu->scrollPosition(), -1);
+  const QImage after = menu->grab().toImage();
+  const fw::Rect now = menu->Item(kRow)->Bounds;
+  EXPECT_DOUBLE_EQ(was.Top - now.Top, 45 * s);
+  // The row's pixels, short of the frame at the left and the scroll bar at
+  // the right; each picture on the whole pixel nearest its place.
+  const int from = int(std::ceil(2 * s)), to = int(300 * s - 20 * s);
+  const int top0 = int(std::floor(was.Top + 0.5)), top1 = int(std::floor(now.Top + 0.5));
+  int apart = 0;
+  for (int y = 0; y < int(was.Height); ++y)
+    for (int x = from; x < to; ++x) apart += before.pixel(x, top0 + y) != after.pixel(x, top1 + y);
+  EXPECT_EQ(apart, 0) << "pixels of the row that differ once it moved";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, DrillMenuScrolledRows, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));
+
 TEST_P(DrillMenuPaint, RowStatesTakeSystemColoursOrTheCustomOnes) {
   const double s = GetParam();
   ScaleScope scale(s);

@@ -20,6 +20,8 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/Text.h"
 #include "tests/support/Input.h"
+#include "tests/support/ScreenPixels.h"
+#include "tests/support/Wait.h"
 
 #include <cmath>
 #include <string>
@@ -278,6 +280,26 @@ TEST_F(GradientSelectorWindow, AMarkerClickRecoloursItsStopAndRowUnlessCancelled
   click(markerX(0), kMarkerY);
   EXPECT_EQ(stops()[0]->Value, fw::Color::RGB(9, 8, 7));
   expectInStep();
+}
+
+TEST_F(GradientSelectorWindow, AMarkerRecolouredWhileTheFocusIsElsewhereRedrawsItsRow) {
+  w->txtAngle()->SetFocus();
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w->txtAngle()->HasFocus(); }, 3000));
+  settle();
+  // The row as the window shows it: right of the number, inside the frame.
+  const auto shownColour = [&] {
+    const QImage shown = screenpixels::Stored(list);
+    const double scale = double(shown.width()) / list->width();
+    const fw::Rect cell = list->CellBoundsAt(0, 0);
+    return shown.pixelColor(int((cell.Left + cell.Width - 20) * scale), int((cell.Top + cell.Height / 2) * scale));
+  };
+  ASSERT_EQ(shownColour(), stops()[0]->Value.ToQColor());
+  answer = fw::Color::RGB(9, 8, 7);
+  click(markerX(stops()[0]->Position), kMarkerY);
+  ASSERT_EQ(dialogs.size(), 1u);
+  expectInStep();
+  EXPECT_TRUE(w->txtAngle()->HasFocus());
+  EXPECT_EQ(shownColour(), QColor(9, 8, 7));
 }
 
 TEST_F(GradientSelectorWindow, ShowControlsPressedTwiceHidesTheMarkersAndClicksDoNothing) {

@@ -999,6 +999,66 @@ TEST_F(GridWindow, ANegativeCostAndType2RowDrawsItsMarksAndTheFrozenCellsAreGrey
   EXPECT_EQ(at(frozen, QPointF(5, 30 + 40 + 5)), QColor(100, 100, 100));
 }
 
+// The header titles and the rows' text keep their size in points at every
+// scale factor, the titles at the platform's size (the grid's stored 0).
+TEST_F(GridWindow, TheNameTitleAndTheRowsTextKeepTheirWidthInPointsAtEveryScale) {
+  const ColumnRef name = demo->GetColumnByID(QStringLiteral("name"));
+  const ColumnRef date = demo->GetColumnByID(QStringLiteral("date"));
+  ASSERT_EQ(name->Title(), "Name");
+  // The ink of dark text within a band of a column of the grid's picture,
+  // in points: from its leftmost to its rightmost dark pixel.
+  const auto inkWidth = [&](const QImage& image, double s, const ColumnRef& column, double top, double bottom) {
+    const double left = double(demo->GetColumnLeft(column)) / s, width = double(demo->GetColumnWidth(column)) / s;
+    int first = -1, last = -1;
+    for (int x = int((demo->Left() + left) * s); x < int((demo->Left() + left + width) * s); ++x)
+      for (int y = int((demo->Top() + top) * s); y < int((demo->Top() + bottom) * s); ++y) {
+        const QColor c = image.pixelColor(x, y);
+        if (c.red() + c.green() + c.blue() >= 150) continue;
+        if (first < 0) first = x;
+        last = x;
+        break;
+      }
+    return first < 0 ? 0.0 : double(last - first + 1) / s;
+  };
+  // The second row's date in black (today's, not an earlier day's red),
+  // its rows one height (the window's rows are random).
+  uniformRows();
+  demo->GetRow(1)->Value(QStringLiteral("date"), fw::Variant::Date(fw::New<fw::DateTime>(2026, 12, 15, 8, 0)));
+  demo->UpdateRows();
+  const double header = double(demo->HeaderHeight());
+  double titleAtOne = 0, rowAtOne = 0;
+  for (const double scale : {1.0, 1.5, 2.0}) {
+    SCOPED_TRACE(scale);
+    const kestova::test::EffectiveScale at(scale);
+    // The grids take the new scale through the event loop, and draw both
+    // texts once they have.
+    QImage image;
+    double s = 0, title = 0, row = 0;
+    kestova::test::WaitFor(
+        [&] {
+          settle();
+          image = w->grab().toImage();
+          s = double(image.width()) / w->Width();
+          const double rowTop = double(demo->GetRowTop(int64_t(1)));
+          const double rowBottom = double(demo->GetRowTop(int64_t(2)));
+          title = inkWidth(image, s, name, 1, header - 1);
+          row = inkWidth(image, s, date, rowTop + 1, rowBottom - 1);
+          return std::abs(s - scale) < 1e-9 && title > 10 && row > 10;
+        },
+        5000);
+    ASSERT_NEAR(s, scale, 1e-9);
+    ASSERT_GT(title, 10);
+    ASSERT_GT(row, 10);
+    if (scale == 1.0) {
+      titleAtOne = title;
+      rowAtOne = row;
+      continue;
+    }
+    EXPECT_NEAR(title, titleAtOne, 1.0) << "the title in points";
+    EXPECT_NEAR(row, rowAtOne, 1.0) << "a row's text in points";
+  }
+}
+
 // ---- The band of rows shown -------------------------------------------------------------------
 
 namespace {

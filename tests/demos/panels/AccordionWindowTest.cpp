@@ -15,6 +15,7 @@
 #include "framework/io/SpecialFolder.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopScrollbar.h"
@@ -146,6 +147,30 @@ TEST_F(AccordionWindow, ExpandAllLogsOneScrollUpdateWhenTheAnimationsEnd) {
   w->scroller()->Value(50);
   EXPECT_EQ(acc().ScrollPosition(), 50);
 }
+
+// Every section open and the window's bar at its end: the last section's
+// panel ends within the accordion, at fractional scale factors too.
+class AccordionWindowScrollEnd : public AccordionWindow, public ::testing::WithParamInterface<double> {
+ protected:
+  kestova::test::EffectiveScale at_{GetParam()};
+};
+
+TEST_P(AccordionWindowScrollEnd, ShowsTheLastPanelsBottom) {
+  ASSERT_NE(open(), nullptr);
+  ASSERT_NEAR(acc().ScaleFactor(), GetParam(), 1e-9);
+  w->btnExpand()->Press();
+  Advance(400);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(item(i)->Expanded());
+  ASSERT_GT(acc().ScrollMax(), 0);
+  w->scroller()->Value(w->scroller()->MaximumValue());
+  ASSERT_EQ(acc().ScrollPosition(), acc().ScrollMax());
+  const fw::DesktopContainer* last = item(3)->ChildContainer();
+  const int bottom = last->Top() + last->Height(), edge = acc().Top() + acc().Height();
+  EXPECT_LE(bottom, edge) << "the last panel's bottom is in view";
+  EXPECT_GE(bottom, edge - 1) << "and the bar goes no further than it needs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Ratios, AccordionWindowScrollEnd, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0));
 
 TEST_F(AccordionWindow, WithAnimatedOffTheBarKeepsItsRangeAndNothingIsLogged) {
   ASSERT_NE(open(), nullptr);

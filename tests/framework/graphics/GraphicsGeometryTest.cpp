@@ -11,7 +11,10 @@
 #include <QPainter>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numbers>
+#include <ostream>
+#include <string>
 #include <utility>
 
 using namespace fw;
@@ -344,6 +347,71 @@ TEST(DrawPicture, APictureForScaleTwoCoversHalfItsPixelsInPoints) {
   target2->Graphics().DrawPicture(hi, 3, 4);
   EXPECT_EQ(Ink(target2).Width(), 20);
   EXPECT_EQ(Ink(target2).left, 6);
+}
+
+// A picture drawn at its own size lands on the whole device pixel nearest
+// its place, unresampled: on a picture, on a scale-two picture, and through
+// a painter at 1.5 (a screen's), whose place in points is fractional in
+// pixels. The pattern's single-pixel lines would soften under resampling.
+struct WholePixelCase {
+  const char* name;
+  double scale;  // of the surface; 0: a painter over an image at 1.5
+  double x, y;   // points
+};
+
+void PrintTo(const WholePixelCase& c, std::ostream* os) { *os << c.name; }
+
+class DrawnAtItsOwnSize : public testing::TestWithParam<WholePixelCase> {};
+
+TEST_P(DrawnAtItsOwnSize, LandsOnWholeDevicePixelsUnresampled) {
+  const WholePixelCase& c = GetParam();
+  const double pixelsPerPoint = c.scale > 0 ? c.scale : 1.5;
+  // Stripes of one pixel, in the surface's own pixels.
+  const int side = 12;
+  QImage stripes(side, side, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) stripes.setPixel(x, y, (x + y) % 2 ? 0xff0000ffu : 0xffffffffu);
+  // Made for the surface's pixels: its points are its pixels over the scale.
+  auto pic = Picture::FromQImage(stripes);
+  pic->HorizontalResolution(int(72 * pixelsPerPoint));
+  pic->VerticalResolution(int(72 * pixelsPerPoint));
+  QImage out(60, 60, QImage::Format_ARGB32_Premultiplied);
+  out.fill(Qt::transparent);
+  if (c.scale > 0) {
+    auto target = Picture::BitmapForCaching(60 / c.scale, 60 / c.scale, c.scale);
+    target->Graphics().DrawPicture(pic, c.x, c.y);
+    out = target->ToQImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+  } else {
+    out.setDevicePixelRatio(1.5);  // as a screen's backing store at 1.5
+    QPainter painter(&out);
+    Graphics g(painter, 40, 40, 1.5);
+    g.DrawPicture(pic, c.x, c.y);
+  }
+  const int left = int(std::floor(c.x * pixelsPerPoint + 0.5)), top = int(std::floor(c.y * pixelsPerPoint + 0.5));
+  int apart = 0;
+  for (int y = 0; y < side; ++y)
+    for (int x = 0; x < side; ++x) apart += out.pixel(left + x, top + y) != stripes.pixel(x, y);
+  EXPECT_EQ(apart, 0) << "pixels unlike the picture's own";
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, DrawnAtItsOwnSize,
+                         testing::Values(WholePixelCase{"WholePlace", 1, 3, 4}, WholePixelCase{"HalfPixel", 1, 3.5, 4.5},
+                                         WholePixelCase{"QuarterPixel", 1, 3.25, 4.75},
+                                         WholePixelCase{"HalfPixelAtScaleTwo", 2, 3.25, 4.75},
+                                         WholePixelCase{"ThroughAPainterAtOneAndAHalf", 0, 3, 5.0 / 3},
+                                         WholePixelCase{"FractionalThroughAPainterAtOneAndAHalf", 0, 1.1, 2.3}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Drawn to another size, a picture is still resampled smoothly.
+TEST(DrawPicture, StretchedItIsStillSmoothed) {
+  auto pic = New<Picture>(2, 1);
+  pic->Graphics().Pixel(0, 0, kWhite);
+  pic->Graphics().Pixel(1, 0, kBlue);
+  auto target = canvas(40, 10);
+  target->Graphics().DrawPicture(pic, 0, 0, 40, 10, 0, 0, 2, 1);
+  const Color middle = PixelAt(target, 20, 5);
+  EXPECT_GT(middle.Red(), 0) << "a blend between the two pixels";
+  EXPECT_LT(middle.Red(), 255);
 }
 
 TEST(DrawPicture, WithOnlyADestinationDrawsAtOwnSizeClipped) {

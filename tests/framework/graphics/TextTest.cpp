@@ -70,6 +70,69 @@ TEST(TextMetrics, AreInPointsAtEveryScale) {
   EXPECT_NEAR(one->Graphics().FontAscent(), two->Graphics().FontAscent(), 0.01);
 }
 
+// A size given with the scale of a surface drawn in device pixels: every
+// size is multiplied by it, the application's size (0, or any size that is
+// none; 12 pixels in tests) too.
+class SizeAtAScale : public ::testing::TestWithParam<double> {};
+
+TEST_P(SizeAtAScale, IsTheSizeTimesTheScaleAndZeroTheApplicationsSizeAtIt) {
+  const double scale = GetParam();
+  const QString text = QStringLiteral("Name");
+  auto given = canvas(200, 60);  // one pixel a point: the caller scales
+  auto multiplied = canvas(200, 60);
+  Graphics& g = given->Graphics();
+  Graphics& m = multiplied->Graphics();
+  for (const double size : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(), 9.0, 12.5}) {
+    SCOPED_TRACE(size);
+    g.FontSize(size, scale);
+    m.FontSize((size > 0 ? size : double(kSystemFontPixelSize)) * scale);
+    EXPECT_DOUBLE_EQ(g.TextWidth(text), m.TextWidth(text));
+    EXPECT_DOUBLE_EQ(g.FontAscent(), m.FontAscent());
+    EXPECT_EQ(given->ToData(), multiplied->ToData());
+    g.DrawText(text, 2, 40);
+    m.DrawText(text, 2, 40);
+    EXPECT_EQ(given->ToData(), multiplied->ToData()) << "drawn alike";
+    if (size > 0) {
+      EXPECT_DOUBLE_EQ(g.FontSize(), size * scale);
+    } else {
+      // The size stays what was given: painters that put a default of their
+      // own in place of 0 still see the 0.
+      EXPECT_TRUE(std::isnan(size) ? std::isnan(g.FontSize()) : g.FontSize() == size);
+    }
+  }
+  // The size alone is the application's size at one pixel a point again.
+  g.FontSize(0);
+  m.FontSize(kSystemFontPixelSize);
+  EXPECT_DOUBLE_EQ(g.TextWidth(text), m.TextWidth(text));
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SizeAtAScale, ::testing::Values(1.0, 1.25, 1.5, 2.0));
+
+TEST(SizeAtAScale, AScaleThatIsNoneCountsAsOne) {
+  auto p = canvas(200, 60);
+  Graphics& g = p->Graphics();
+  const double plain = g.TextWidth(QStringLiteral("Name"));
+  for (const double scale : {0.0, -2.0, std::numeric_limits<double>::infinity()}) {
+    g.FontSize(0, scale);
+    EXPECT_DOUBLE_EQ(g.TextWidth(QStringLiteral("Name")), plain) << scale;
+  }
+}
+
+TEST(SizeAtAScale, TheApplicationsSizeAtTheScaleFollowsAChangeOfTheApplicationsFont) {
+  const QFont before = QApplication::font();
+  auto kept = canvas(200, 60);
+  kept->Graphics().FontSize(0, 2);
+  QFont larger(QApplication::font());
+  larger.setPixelSize(19);
+  QApplication::setFont(larger);
+  auto fresh = canvas(200, 60);
+  fresh->Graphics().FontSize(0, 2);
+  const double width = kept->Graphics().TextWidth(QStringLiteral("Name"));
+  EXPECT_DOUBLE_EQ(width, fresh->Graphics().TextWidth(QStringLiteral("Name")));
+  QApplication::setFont(before);
+  EXPECT_GT(width, fresh->Graphics().TextWidth(QStringLiteral("Name")));
+}
+
 // Sizes where the platform's metrics overflow (an ascent of -16384 from
 // about ten thousand pixels on) and beyond: every measure stays at 0 or more.
 class HugeFonts : public ::testing::TestWithParam<double> {};
