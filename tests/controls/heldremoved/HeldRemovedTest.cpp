@@ -1027,6 +1027,15 @@ const HeldCase kCases[] = {
        return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->AddRowAt(0, QStringLiteral("x")); });
      },
      "[DragReorderRows 6] x a c d e b"},
+    {"FrameworkListReorderRowsSortedDescending",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) {
+         t.flist->ColumnSortDirectionAt(0, fw::DesktopListBox::SortDirections::Descending);
+         t.flist->SortingColumn(0);
+         t.flist->Sort();
+       });
+     },
+     "[DragReorderRows 5] e d c a b"},
     {"FrameworkListReorderTheDraggedRowRemoved",
      [](HeldRemoved& t) { return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->RemoveRowAt(1); }); },
      "[] a c d e"},
