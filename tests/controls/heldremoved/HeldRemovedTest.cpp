@@ -556,6 +556,48 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     return FrameworkListHolds();
   }
 
+  // Tab `from` of a reordering bar pressed and dragged into tab `onto`'s
+  // left quarter (the place before it), or 20 points past the last tab for
+  // -1; a timer of the program's makes the change while the button is held,
+  // then the release there. DisallowReorder is `ask` when given
+  // (`releasing` tells it the release has come).
+  bool releasing = false;
+  std::string TabDragHeld(int64_t from, int64_t onto, const Change& change,
+                          const std::function<bool(HeldRemoved&, const KestovaTabBar::ItemRef&,
+                                                   const KestovaTabBar::ItemRef&)>& ask = nullptr) {
+    TabBar();
+    tb.bar->AllowDragReordering(true);
+    tb.bar->ItemReordered = [this](KestovaTabBar::ItemRef tab, int64_t index) {
+      tb.acts.push_back("ItemReordered " + Str(tab->Text()) + " " + std::to_string(index));
+    };
+    if (ask)
+      tb.bar->DisallowReorder = [this, ask](KestovaTabBar::ItemRef tab, KestovaTabBar::ItemRef before) {
+        return ask(*this, tab, before);
+      };
+    Settle();
+    const std::optional<fw::Rect> last = tb.Shown(tb.bar->ItemAt(tb.bar->LastIndex()));
+    const std::optional<fw::Rect> target = onto >= 0 ? tb.Shown(tb.bar->ItemAt(onto)) : last;
+    EXPECT_TRUE(last && target);
+    if (!last || !target) return {};
+    const QPointF p = tb.Centre(from);
+    const QPointF to = onto >= 0 ? QPointF(target->Left + target->Width / 4, p.y()) : QPointF(last->Right() + 20, p.y());
+    MoveOnto(tb.bar, p);
+    realinput::Press(tb.bar, p);
+    realinput::MoveInSteps(tb.bar, p, to);
+    Settle();
+    if (change) fw::Timer::CallLater(10, [this, change] { change(*this); });
+    Advance(20);
+    releasing = true;
+    realinput::Release(tb.bar, to);
+    Settle();
+    return TabBarHolds();
+  }
+  KestovaTabBar::ItemRef TabNamed(const QString& text) const {
+    for (int64_t i = 0; i <= tb.bar->LastIndex(); ++i)
+      if (tb.bar->ItemAt(i)->Text() == text) return tb.bar->ItemAt(i);
+    return nullptr;
+  }
+
   // A press at p, the change while it is held, the release there.
   static void HeldThrough(QWidget* w, QPointF p, const std::function<void()>& change) {
     realinput::Press(w, p);
@@ -1069,6 +1111,73 @@ const HeldCase kCases[] = {
     {"FrameworkListReorderTwoSelectedNothingChanged",
      [](HeldRemoved& t) { return t.FrameworkRowsReordered(1, -1, nullptr, {1, 3}); },
      "[DragReorderRows 5] a c e b d"},
+
+    // ---- The tab bar's drag, tabs removed by a timer of the program's
+    // while it is held: the drop is placed among the tabs as they stand
+    // and reports where the tab landed. A drop after its own place (past
+    // the last by the last tab) reports the unchanged index, as the drop
+    // on its own right half does.
+    {"TabBarDragLastPastTheLastTheFirstRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(5, -1, [](HeldRemoved& t) { t.tb.bar->RemoveAt(0); }); },
+     "[ItemReordered Tab 5 4] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDragFirstPastTheLastTheLastTwoRemoved",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, -1, [](HeldRemoved& t) {
+         t.tb.bar->RemoveAt(5);
+         t.tb.bar->RemoveAt(4);
+       });
+     },
+     "[ItemReordered Tab 0 3] Tab 1 Tab 2 Tab 3 Tab 0 / selected Tab 2"},
+    {"TabBarDragFirstPastTheLastOneBetweenRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(0, -1, [](HeldRemoved& t) { t.tb.bar->RemoveAt(3); }); },
+     "[ItemReordered Tab 0 4] Tab 1 Tab 2 Tab 4 Tab 5 Tab 0 / selected Tab 2"},
+    {"TabBarDragPastTheLastTheDraggedTabRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(0, -1, [](HeldRemoved& t) { t.tb.bar->RemoveAt(0); }); },
+     "[] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    // The place before Tab 3, which goes: the tab that came under the
+    // pointer is the place.
+    {"TabBarDragFirstBeforeATabThatIsRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(0, 3, [](HeldRemoved& t) { t.tb.bar->RemoveAt(3); }); },
+     "[ItemReordered Tab 0 2] Tab 1 Tab 2 Tab 0 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDragLastPastTheLastNothingChanged", [](HeldRemoved& t) { return t.TabDragHeld(5, -1, nullptr); },
+     "[ItemReordered Tab 5 5] Tab 0 Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDragFirstPastTheLastNothingChanged", [](HeldRemoved& t) { return t.TabDragHeld(0, -1, nullptr); },
+     "[ItemReordered Tab 0 5] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 Tab 0 / selected Tab 2"},
+    {"TabBarDragFirstBeforeTab3NothingChanged", [](HeldRemoved& t) { return t.TabDragHeld(0, 3, nullptr); },
+     "[ItemReordered Tab 0 2] Tab 1 Tab 2 Tab 0 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    // The release's DisallowReorder takes out the tab the drop was to go
+    // before, and refuses the end: the place it allowed is gone, so no tab
+    // moves (never to a place it was not asked about).
+    {"TabBarDropAskRemovesTheTargetAndRefusesTheEnd",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, 3, nullptr, [](HeldRemoved& t, const auto&, const auto& before) {
+         if (!before) return true;
+         if (t.releasing && before->Text() == QStringLiteral("Tab 3")) t.tb.bar->Remove(before);
+         return false;
+       });
+     },
+     "[] Tab 0 Tab 1 Tab 2 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDropAskRemovesTheDraggedTab",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, 3, nullptr, [](HeldRemoved& t, const auto& tab, const auto&) {
+         if (t.releasing) t.tb.bar->Remove(tab);
+         return false;
+       });
+     },
+     "[] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDropAskRemovesATabBefore",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(5, 3, nullptr, [](HeldRemoved& t, const auto&, const auto&) {
+         if (t.releasing && t.TabNamed(QStringLiteral("Tab 0"))) t.tb.bar->Remove(t.TabNamed(QStringLiteral("Tab 0")));
+         return false;
+       });
+     },
+     "[ItemReordered Tab 5 2] Tab 1 Tab 2 Tab 5 Tab 3 Tab 4 / selected Tab 2"},
+    {"TabBarDropAskRefusesTheEndNothingChanged",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, 3, nullptr, [](HeldRemoved&, const auto&, const auto& before) { return !before; });
+     },
+     "[ItemReordered Tab 0 2] Tab 1 Tab 2 Tab 0 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
 
     // ---- The tab bar's close, its handlers changing the tabs.
     {"TabBarCloseHandlerRemovesTheTabAndAnswersFalse",
