@@ -580,7 +580,8 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     EXPECT_TRUE(last && target);
     if (!last || !target) return {};
     const QPointF p = tb.Centre(from);
-    const QPointF to = onto >= 0 ? QPointF(target->Left + target->Width / 4, p.y()) : QPointF(last->Right() + 20, p.y());
+    const QPointF to =
+        onto >= 0 ? QPointF(target->Left + target->Width / 4, p.y()) : QPointF(last->Right() + 20, p.y());
     MoveOnto(tb.bar, p);
     realinput::Press(tb.bar, p);
     realinput::MoveInSteps(tb.bar, p, to);
