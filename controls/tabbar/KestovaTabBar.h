@@ -17,7 +17,8 @@
 //   overflow button: scrolls. Right clicks do nothing.
 // - Drag (more than 10 points, with AllowDragReordering): the tab follows
 //   the pointer half transparent; DisallowReorder is asked once per drop
-//   target and again on release, which moves it (ItemReordered).
+//   target and again on release, which moves it (ItemReordered); a target
+//   that handler takes out leaves the tab where it is.
 // - Left/up and right/down arrows (AllowKeyboardNavigation): the previous
 //   or next tab, through CancelSelectionChange; no wrapping.
 // - Wheel (AllowMouseWheelScrolling): scrolls 10 points per step.

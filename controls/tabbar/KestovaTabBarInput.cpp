@@ -270,6 +270,9 @@ void KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) 
   if (target == dragged) return;
   const auto disallowed = fw::RaiseOver(this, DisallowReorder, dragged, target);
   if (disallowed.gone || disallowed.value) return;
+  // The handler may take tabs out: a target it took leaves no place it
+  // allowed, and the tab goes nowhere it was not asked about.
+  if (target && !stillHeld(target)) return;
   // The searches may be overridden: a place outside the list moves nothing
   // there (the tab goes to the end, as a drop past the last tab).
   const int64_t from = IndexOf(dragged);

@@ -1005,16 +1005,37 @@ void Impl::startRowDrag(const HeldItem<RowKey>& held, int64_t row) {
     if (row < 0) return;
   }
   if (allowReordering) {
-    // The rows travel by index, marked with this list, so only this list
-    // takes them as a reordering.
+    // The payload names the rows by index, marked with this list, so only
+    // this list takes them as a reordering; the list itself holds them by
+    // key through the drag's loop.
     QStringList payload{listId(q)};
     const std::vector<int64_t> moving =
         rowAt(row).selected ? selectedRows() : std::vector<int64_t>{row};
-    for (int64_t r : moving) payload.push_back(QString::number(r));
+    reorderDrag.clear();
+    for (int64_t r : moving) {
+      payload.push_back(QString::number(r));
+      reorderDrag.emplace_back(q->RowKeyAt(r), r);
+    }
     item->RawData(kReorderMime, payload.join(QLatin1Char(',')).toUtf8());
     start = true;
   }
-  if (start) item->Drag(q, allowDragging ? DragItem::Types::Default : DragItem::Types::Move);
+  if (!start) return;
+  // The loop may end with the list gone (its window closed meanwhile).
+  const QPointer<DesktopListBox> list(q);
+  item->Drag(q, allowDragging ? DragItem::Types::Default : DragItem::Types::Move);
+  if (list) reorderDrag.clear();
+}
+
+std::vector<int64_t> Impl::reorderedRows(const QMimeData& payload) const {
+  std::vector<int64_t> at;
+  if (reorderDrag.empty()) {
+    const QStringList parts = QString::fromUtf8(payload.data(kReorderMime)).split(QLatin1Char(','));
+    for (qsizetype i = 1; i < parts.size(); ++i) at.push_back(parts[i].toLongLong());
+    return at;
+  }
+  for (const HeldItem<RowKey>& held : reorderDrag)
+    if (const int64_t r = held.IndexIn(q->RowKeys()); r >= 0) at.push_back(r);
+  return at;
 }
 
 void Impl::target(double x, double y, int64_t& row, int64_t& parent, DropLocations& location) const {
@@ -1147,14 +1168,14 @@ void DesktopListBox::dropEvent(QDropEvent* e) {
       const int64_t newPosition = state.location == DropLocations::OnRow    ? state.row
                                   : state.location == DropLocations::AfterRow ? state.row + 1
                                                                               : RowCount();
+      // Rows the program took out during the drag move nowhere; with none
+      // left there is nothing to reorder.
+      if (d_->reorderedRows(*e->mimeData()).empty()) return;
       if (const auto taken = WaitOver(this, [&] { return onDragReorderRows(newPosition, state.parent); });
           taken.gone || taken.value)
         return;
-      std::vector<int64_t> moving;
-      const QStringList parts =
-          QString::fromUtf8(e->mimeData()->data(kReorderMime)).split(QLatin1Char(','));
-      for (qsizetype i = 1; i < parts.size(); ++i) moving.push_back(parts[i].toLongLong());
-      d_->moveRows(moving, newPosition);
+      // The handler may have changed the rows too: taken where they stand.
+      d_->moveRows(d_->reorderedRows(*e->mimeData()), newPosition);
       return;
     }
     if (state.location == DropLocations::AfterAllRows)

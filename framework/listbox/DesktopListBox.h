@@ -59,7 +59,9 @@
 // AllowRowDragging a press and move on a row raises DragRow (True starts the
 // drag, of the row where it then stands; none once its handler removed the
 // row); with AllowRowReordering the rows can be dragged to another place in
-// the same list (DragReorderRows, True: the owner moves them itself).
+// the same list (DragReorderRows, True: the owner moves them itself; the
+// rows move from where they stand at the drop, those the program removed
+// during the drag not at all, and with none left nothing is raised).
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"

@@ -12,6 +12,8 @@
 #include <memory>
 #include <vector>
 
+class QMimeData;
+
 class QScrollBar;
 
 namespace fw {
@@ -168,6 +170,10 @@ struct DesktopListBox::Impl {
 
   Press press;
   DropState drop;
+  // The rows this list's own reorder drag carries while its loop runs, held
+  // by key: the program may remove, insert or sort rows meanwhile, and the
+  // drop moves them from where they then stand (none once gone).
+  std::vector<HeldItem<RowKey>> reorderDrag;
   QPointer<DesktopTextField> editor;
   int64_t editRow = -1;
   int editColumn = -1;
@@ -233,6 +239,10 @@ struct DesktopListBox::Impl {
   int64_t parentOf(int64_t row) const;
   void target(double x, double y, int64_t& row, int64_t& parent, DropLocations& location) const;
   void moveRows(std::vector<int64_t> moving, int64_t newPosition);
+  // Where the rows of the reorder drag under way stand now, those still
+  // here; with no drag of this list's under way, the rows the dropped
+  // payload names (a payload made by another path).
+  std::vector<int64_t> reorderedRows(const QMimeData& payload) const;
   // Raises DragRow for the held row standing at row, then starts the drag
   // of the row where it then stands; nothing once the row went.
   void startRowDrag(const HeldItem<RowKey>& held, int64_t row);

@@ -4,7 +4,8 @@
 // folds or rebuilds what raised it: the control goes on only with an item
 // it still holds, found again where it now is, and nothing escapes (the
 // fixture expects no exception at the barrier); a list box's row drag
-// starts only with a row its DragRow handler left. One table over every
+// starts only with a row its DragRow handler left, and its reorder drop
+// moves the rows it carries from where they then stand. One table over every
 // control on those paths (the avatar group's removed avatar drawn on top
 // no more), with real presses on shown controls; the guards
 // are the same gestures with nothing changed, and handlers that remove and
@@ -22,6 +23,7 @@
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "framework/core/Color.h"
+#include "framework/core/Timer.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DragItem.h"
 #include "tests/controls/grid/DropMarker.h"
@@ -36,6 +38,8 @@
 #include <QMimeData>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -496,6 +500,105 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
   // ---- The gestures of the table, each with the program's change (none
   // for the guards) while the press is held or inside the handler.
   using Change = std::function<void(HeldRemoved&)>;
+  // Row `pressed` of a reordering list (rows "a" to "e"; `selected`
+  // chosen as the drag starts) pressed and dragged; the drag's loop (the hook, for the
+  // platform's) brings the rows over row `onto`'s upper quarter (the place
+  // before it), or below the rows for -1, where a timer of the program's
+  // makes the change; a move on the same point, as a hand's, and the drop.
+  std::string FrameworkRowsReordered(int64_t pressed, int64_t onto, const Change& change,
+                                     const std::vector<int64_t>& selected = {},
+                                     const Change& atTheDrop = nullptr) {
+    flist = Add<fw::DesktopListBox>(10, 10, 200, 200);
+    for (const char* text : {"a", "b", "c", "d", "e"}) flist->AddRow(QString::fromLatin1(text));
+    flist->AllowRowReordering(true);
+    if (!selected.empty()) {
+      // The press selects its row alone: the rest join as the drag starts.
+      flist->RowSelectionType(fw::DesktopListBox::RowSelectionTypes::Multiple);
+      flist->AllowRowDragging(true);
+      flist->DragRow = [this, selected](fw::DragItem&, int64_t) {
+        for (const int64_t row : selected) flist->RowSelectedAt(row, true);
+        return true;
+      };
+    }
+    flist->DragReorderRows = [this, atTheDrop](int64_t position, int64_t) {
+      raised.push_back("DragReorderRows " + std::to_string(position));
+      if (atTheDrop) atTheDrop(*this);
+      return false;
+    };
+    previousDragHook_ = fw::DragItem::SetDragHook([this, onto, change](fw::DragItem& item, fw::DesktopUIControl*,
+                                                                       fw::DragItem::Types) {
+      const std::unique_ptr<QMimeData> data(item.ToMimeData());
+      const auto at = [this, onto] {
+        if (onto < 0) return QPoint(20, 190);
+        const fw::Rect b = flist->CellBoundsAt(onto, 0);
+        return QPoint(20, int(b.Top + b.Height / 4));
+      };
+      testdrop::Enter(flist, *data, at());
+      testdrop::Move(flist, *data, at());
+      if (change) fw::Timer::CallLater(10, [this, change] { change(*this); });
+      Advance(20);
+      testdrop::Move(flist, *data, at());
+      QPoint p = at();
+      QObject* to = testdrop::Receiver(flist, p);
+      QDropEvent drop(QPointF(p), Qt::MoveAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(to, &drop);
+      return drop.isAccepted() ? fw::DragItem::Types::Move : fw::DragItem::Types::Default;
+    });
+    dragHookSet_ = true;
+    Show();
+    const fw::Rect b = flist->CellBoundsAt(pressed, 0);
+    const QPointF p(20, b.Top + b.Height / 2), to = p + QPointF(30, 0);
+    MoveOnto(flist, p);
+    realinput::Press(flist, p);
+    realinput::MoveInSteps(flist, p, to);
+    realinput::Release(flist, to);
+    Settle();
+    return FrameworkListHolds();
+  }
+
+  // Tab `from` of a reordering bar pressed and dragged into tab `onto`'s
+  // left quarter (the place before it), or 20 points past the last tab for
+  // -1; a timer of the program's makes the change while the button is held,
+  // then the release there. DisallowReorder is `ask` when given
+  // (`releasing` tells it the release has come).
+  bool releasing = false;
+  std::string TabDragHeld(int64_t from, int64_t onto, const Change& change,
+                          const std::function<bool(HeldRemoved&, const KestovaTabBar::ItemRef&,
+                                                   const KestovaTabBar::ItemRef&)>& ask = nullptr) {
+    TabBar();
+    tb.bar->AllowDragReordering(true);
+    tb.bar->ItemReordered = [this](KestovaTabBar::ItemRef tab, int64_t index) {
+      tb.acts.push_back("ItemReordered " + Str(tab->Text()) + " " + std::to_string(index));
+    };
+    if (ask)
+      tb.bar->DisallowReorder = [this, ask](KestovaTabBar::ItemRef tab, KestovaTabBar::ItemRef before) {
+        return ask(*this, tab, before);
+      };
+    Settle();
+    const std::optional<fw::Rect> last = tb.Shown(tb.bar->ItemAt(tb.bar->LastIndex()));
+    const std::optional<fw::Rect> target = onto >= 0 ? tb.Shown(tb.bar->ItemAt(onto)) : last;
+    EXPECT_TRUE(last && target);
+    if (!last || !target) return {};
+    const QPointF p = tb.Centre(from);
+    const QPointF to =
+        onto >= 0 ? QPointF(target->Left + target->Width / 4, p.y()) : QPointF(last->Right() + 20, p.y());
+    MoveOnto(tb.bar, p);
+    realinput::Press(tb.bar, p);
+    realinput::MoveInSteps(tb.bar, p, to);
+    Settle();
+    if (change) fw::Timer::CallLater(10, [this, change] { change(*this); });
+    Advance(20);
+    releasing = true;
+    realinput::Release(tb.bar, to);
+    Settle();
+    return TabBarHolds();
+  }
+  KestovaTabBar::ItemRef TabNamed(const QString& text) const {
+    for (int64_t i = 0; i <= tb.bar->LastIndex(); ++i)
+      if (tb.bar->ItemAt(i)->Text() == text) return tb.bar->ItemAt(i);
+    return nullptr;
+  }
+
   // A press at p, the change while it is held, the release there.
   static void HeldThrough(QWidget* w, QPointF p, const std::function<void()>& change) {
     realinput::Press(w, p);
@@ -952,6 +1055,130 @@ const HeldCase kCases[] = {
      "[DragRow e 4, drag e] a b c d e"},
     {"FrameworkListReorderingOnlyNoHandler",
      [](HeldRemoved& t) { return t.FrameworkRowDragged(4, nullptr, false, true); }, "[drag e rows 4] a b c d e"},
+
+    // ---- The framework list box's reorder drag, rows changed by a timer
+    // of the program's during the drag's loop: the rows dragged move from
+    // where they stand at the drop, none once gone.
+    {"FrameworkListReorderARowAboveRemoved",
+     [](HeldRemoved& t) { return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->RemoveRowAt(0); }); },
+     "[DragReorderRows 4] c d e b"},
+    {"FrameworkListReorderToTheFrontARowAboveRemoved",
+     [](HeldRemoved& t) { return t.FrameworkRowsReordered(3, 0, [](HeldRemoved& t) { t.flist->RemoveRowAt(0); }); },
+     "[DragReorderRows 0] d b c e"},
+    {"FrameworkListReorderARowInsertedAbove",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->AddRowAt(0, QStringLiteral("x")); });
+     },
+     "[DragReorderRows 6] x a c d e b"},
+    {"FrameworkListReorderRowsSortedDescending",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) {
+         t.flist->ColumnSortDirectionAt(0, fw::DesktopListBox::SortDirections::Descending);
+         t.flist->SortingColumn(0);
+         t.flist->Sort();
+       });
+     },
+     "[DragReorderRows 5] e d c a b"},
+    {"FrameworkListReorderTheDraggedRowRemoved",
+     [](HeldRemoved& t) { return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->RemoveRowAt(1); }); },
+     "[] a c d e"},
+    {"FrameworkListReorderAllRowsRemoved",
+     [](HeldRemoved& t) { return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->RemoveAllRows(); }); },
+     "[] "},
+    {"FrameworkListReorderTwoSelectedARowAboveRemoved",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->RemoveRowAt(0); }, {1, 3});
+     },
+     "[DragReorderRows 4] c e b d"},
+    {"FrameworkListReorderTwoSelectedOneRemoved",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowsReordered(1, -1, [](HeldRemoved& t) { t.flist->RemoveRowAt(3); }, {1, 3});
+     },
+     "[DragReorderRows 4] a c e b"},
+    {"FrameworkListReorderHandlerRemovesTheDraggedRow",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowsReordered(1, -1, nullptr, {}, [](HeldRemoved& t) { t.flist->RemoveRowAt(1); });
+     },
+     "[DragReorderRows 5] a c d e"},
+    {"FrameworkListReorderHandlerRemovesARowAbove",
+     [](HeldRemoved& t) {
+       return t.FrameworkRowsReordered(1, -1, nullptr, {}, [](HeldRemoved& t) { t.flist->RemoveRowAt(0); });
+     },
+     "[DragReorderRows 5] c d e b"},
+    {"FrameworkListReorderNothingChanged", [](HeldRemoved& t) { return t.FrameworkRowsReordered(1, -1, nullptr); },
+     "[DragReorderRows 5] a c d e b"},
+    {"FrameworkListReorderToTheFrontNothingChanged",
+     [](HeldRemoved& t) { return t.FrameworkRowsReordered(3, 0, nullptr); }, "[DragReorderRows 0] d a b c e"},
+    {"FrameworkListReorderTwoSelectedNothingChanged",
+     [](HeldRemoved& t) { return t.FrameworkRowsReordered(1, -1, nullptr, {1, 3}); },
+     "[DragReorderRows 5] a c e b d"},
+
+    // ---- The tab bar's drag, tabs removed by a timer of the program's
+    // while it is held: the drop is placed among the tabs as they stand
+    // and reports where the tab landed. A drop after its own place (past
+    // the last by the last tab) reports the unchanged index, as the drop
+    // on its own right half does.
+    {"TabBarDragLastPastTheLastTheFirstRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(5, -1, [](HeldRemoved& t) { t.tb.bar->RemoveAt(0); }); },
+     "[ItemReordered Tab 5 4] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDragFirstPastTheLastTheLastTwoRemoved",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, -1, [](HeldRemoved& t) {
+         t.tb.bar->RemoveAt(5);
+         t.tb.bar->RemoveAt(4);
+       });
+     },
+     "[ItemReordered Tab 0 3] Tab 1 Tab 2 Tab 3 Tab 0 / selected Tab 2"},
+    {"TabBarDragFirstPastTheLastOneBetweenRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(0, -1, [](HeldRemoved& t) { t.tb.bar->RemoveAt(3); }); },
+     "[ItemReordered Tab 0 4] Tab 1 Tab 2 Tab 4 Tab 5 Tab 0 / selected Tab 2"},
+    {"TabBarDragPastTheLastTheDraggedTabRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(0, -1, [](HeldRemoved& t) { t.tb.bar->RemoveAt(0); }); },
+     "[] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    // The place before Tab 3, which goes: the tab that came under the
+    // pointer is the place.
+    {"TabBarDragFirstBeforeATabThatIsRemoved",
+     [](HeldRemoved& t) { return t.TabDragHeld(0, 3, [](HeldRemoved& t) { t.tb.bar->RemoveAt(3); }); },
+     "[ItemReordered Tab 0 2] Tab 1 Tab 2 Tab 0 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDragLastPastTheLastNothingChanged", [](HeldRemoved& t) { return t.TabDragHeld(5, -1, nullptr); },
+     "[ItemReordered Tab 5 5] Tab 0 Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDragFirstPastTheLastNothingChanged", [](HeldRemoved& t) { return t.TabDragHeld(0, -1, nullptr); },
+     "[ItemReordered Tab 0 5] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 Tab 0 / selected Tab 2"},
+    {"TabBarDragFirstBeforeTab3NothingChanged", [](HeldRemoved& t) { return t.TabDragHeld(0, 3, nullptr); },
+     "[ItemReordered Tab 0 2] Tab 1 Tab 2 Tab 0 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    // The release's DisallowReorder takes out the tab the drop was to go
+    // before, and refuses the end: the place it allowed is gone, so no tab
+    // moves (never to a place it was not asked about).
+    {"TabBarDropAskRemovesTheTargetAndRefusesTheEnd",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, 3, nullptr, [](HeldRemoved& t, const auto&, const auto& before) {
+         if (!before) return true;
+         if (t.releasing && before->Text() == QStringLiteral("Tab 3")) t.tb.bar->Remove(before);
+         return false;
+       });
+     },
+     "[] Tab 0 Tab 1 Tab 2 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDropAskRemovesTheDraggedTab",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, 3, nullptr, [](HeldRemoved& t, const auto& tab, const auto&) {
+         if (t.releasing) t.tb.bar->Remove(tab);
+         return false;
+       });
+     },
+     "[] Tab 1 Tab 2 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
+    {"TabBarDropAskRemovesATabBefore",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(5, 3, nullptr, [](HeldRemoved& t, const auto&, const auto&) {
+         if (t.releasing && t.TabNamed(QStringLiteral("Tab 0"))) t.tb.bar->Remove(t.TabNamed(QStringLiteral("Tab 0")));
+         return false;
+       });
+     },
+     "[ItemReordered Tab 5 2] Tab 1 Tab 2 Tab 5 Tab 3 Tab 4 / selected Tab 2"},
+    {"TabBarDropAskRefusesTheEndNothingChanged",
+     [](HeldRemoved& t) {
+       return t.TabDragHeld(0, 3, nullptr, [](HeldRemoved&, const auto&, const auto& before) { return !before; });
+     },
+     "[ItemReordered Tab 0 2] Tab 1 Tab 2 Tab 0 Tab 3 Tab 4 Tab 5 / selected Tab 2"},
 
     // ---- The tab bar's close, its handlers changing the tabs.
     {"TabBarCloseHandlerRemovesTheTabAndAnswersFalse",

@@ -1,8 +1,11 @@
 // The tab bar's input: arrow keys, the wheel, clicks that select and close,
-// drags that reorder, a window that is not active, and presses released off
+// drags that reorder (tabs taken out while one is held, and by the release's
+// question), a window that is not active, and presses released off
 // the bar through the window.
 
 #include "TabBarTestSupport.h"
+
+#include "framework/core/Timer.h"
 
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
@@ -197,6 +200,97 @@ TEST_F(InputTest, ARefusedDropLeavesTheOrder) {
   bar->DisallowReorder = [](KestovaTabBar::ItemRef, KestovaTabBar::ItemRef) { return true; };
   DragFrom({50, 15}, {350, 15});
   EXPECT_EQ(Order(), QStringList({"A", "B", "C"}));
+}
+
+// ---- Tabs removed while a drag is held -----------------------------------------------
+
+// A tab pressed and dragged to x, a timer of the program's taking tabs out
+// (by index, in order) while the button is held, the release there: the
+// drop is placed among the tabs as they stand and the report names where
+// the tab landed. A drop after its own place (past the end by the last
+// tab) reports its unchanged index, as a drop on its own right half does.
+struct HeldDropCase {
+  const char* name;
+  double from, to;
+  std::vector<int64_t> removed;
+  const char* reordered;  // the report, or "" for none
+  const char* order;
+};
+
+void PrintTo(const HeldDropCase& c, std::ostream* os) { *os << c.name; }
+
+class HeldDrop : public InputTest, public ::testing::WithParamInterface<HeldDropCase> {};
+
+TEST_P(HeldDrop, TheTabLandsAmongTheTabsAsTheyStand) {
+  const HeldDropCase& c = GetParam();
+  Three(true);
+  realinput::Move(bar, {c.from + 1, 15});
+  realinput::Move(bar, {c.from, 15});
+  realinput::Press(bar, {c.from, 15});
+  realinput::MoveInSteps(bar, {c.from, 15}, {c.to, 15});
+  Settle();
+  fw::Timer::CallLater(10, [this, removed = c.removed] {
+    for (const int64_t i : removed) bar->RemoveAt(i);
+  });
+  Advance(20);
+  realinput::Release(bar, {c.to, 15});
+  Settle();
+  EXPECT_EQ(log.filter(QStringLiteral("Reordered")).join(", ").toStdString(), c.reordered);
+  EXPECT_EQ(Order().join(' ').toStdString(), c.order);
+  realinput::Move(window_, {-10, -10});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, HeldDrop,
+    ::testing::Values(HeldDropCase{"LastPastTheEnd", 250, 350, {}, "Reordered C 2", "A B C"},
+                      HeldDropCase{"LastPastTheEndTheFirstRemoved", 250, 350, {0}, "Reordered C 1", "B C"},
+                      HeldDropCase{"FirstPastTheEnd", 50, 350, {}, "Reordered A 2", "B C A"},
+                      HeldDropCase{"FirstPastTheEndTheLastRemoved", 50, 350, {2}, "Reordered A 1", "B A"},
+                      HeldDropCase{"FirstPastTheEndTheOthersRemoved", 50, 350, {2, 1}, "Reordered A 0", "A"},
+                      HeldDropCase{"PastTheEndTheDraggedRemoved", 50, 350, {0}, "", "B C"},
+                      // Before C, which goes: the pointer is past the last tab then.
+                      HeldDropCase{"FirstBeforeTheLastTheLastRemoved", 50, 200, {2}, "Reordered A 1", "B A"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The release's DisallowReorder takes out the tab the drop was to go
+// before: the place it allowed is gone, so no tab moves, not even to the
+// end it refuses. Taking out another tab, the drop goes on before the
+// target where it then stands.
+TEST_F(InputTest, ATargetTheReleasesAskTakesOutMovesNothing) {
+  Three(true);
+  bool releasing = false;
+  QString removeAtRelease = QStringLiteral("C");
+  bar->DisallowReorder = [&](KestovaTabBar::ItemRef, KestovaTabBar::ItemRef before) {
+    if (!before) return true;
+    if (releasing)
+      for (int64_t i = 0; i <= bar->LastIndex(); ++i)
+        if (bar->ItemAt(i)->Text() == removeAtRelease) {
+          bar->RemoveAt(i);
+          break;
+        }
+    return false;
+  };
+  const auto drag = [&](double from, double to) {
+    releasing = false;
+    realinput::Move(bar, {from, 15});
+    realinput::Press(bar, {from, 15});
+    realinput::MoveInSteps(bar, {from, 15}, {to, 15});
+    Settle();
+    releasing = true;
+    realinput::Release(bar, {to, 15});
+    Settle();
+  };
+  drag(50, 200);  // A before C, which the ask takes out
+  EXPECT_EQ(Order(), QStringList({"A", "B"}));
+  EXPECT_FALSE(log.join(' ').contains("Reordered"));
+  bar->Add(FixedTab(100, "C"));
+  bar->Add(FixedTab(100, "D"));
+  Settle();
+  removeAtRelease = QStringLiteral("A");
+  drag(140, 290);  // B before D (at 270), A taken out
+  EXPECT_EQ(Order(), QStringList({"C", "B", "D"}));
+  EXPECT_TRUE(log.contains("Reordered B 1"));
+  realinput::Move(window_, {-10, -10});
 }
 
 // ---- Closing ----------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include "demos/tabbar/wndTabBar.h"
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/System.h"
+#include "framework/core/Timer.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -22,6 +23,7 @@
 #include "framework/values/Random.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -29,7 +31,10 @@
 #include <QRegularExpression>
 
 #include <optional>
+#include <ostream>
 #include <set>
+#include <string>
+#include <vector>
 
 using namespace testinput;
 using demotest::RowsAsText;
@@ -280,6 +285,63 @@ TEST_F(TabBarWindow, ADragLogsTheChecksAndTheMoveAtTheEnd) {
   list()->ScrollPosition(list()->LastAddedRowIndex() + 100);
   EXPECT_EQ(list()->ScrollPosition(), scrolled);
 }
+
+// A tab of the third bar (wide enough for every tab) dragged past its
+// last tab, a timer of the
+// program's taking tabs out while the button is held, the release there:
+// the move logged names where the tab landed among the tabs as they stand
+// (a drop after its own place its unchanged index), none once it is gone.
+struct HeldDragCase {
+  const char* name;
+  const char* dragged;
+  std::vector<const char*> removed;
+  const char* logged;  // the ItemReordered rows
+};
+
+void PrintTo(const HeldDragCase& c, std::ostream* os) { *os << c.name; }
+
+class TabBarWindowHeldDrag : public TabBarWindow, public ::testing::WithParamInterface<HeldDragCase> {};
+
+TEST_P(TabBarWindowHeldDrag, TheLoggedMoveNamesWhereTheTabLanded) {
+  const HeldDragCase& c = GetParam();
+  widen();
+  KestovaTabBar* bar = w->tabEdge();
+  const auto named = [bar](const QString& text) {
+    for (int64_t i = 0; i <= bar->LastIndex(); ++i)
+      if (bar->ItemAt(i)->Text() == text) return bar->ItemAt(i);
+    return ItemRef();
+  };
+  const ItemRef dragged = named(QString::fromLatin1(c.dragged)), last = bar->ItemAt(bar->LastIndex());
+  ASSERT_TRUE(dragged && last && last->bounds);
+  const QPointF from = on(bar, dragged, 10), to = on(bar, last, last->bounds->Width + 20);
+  ASSERT_LT(to.x(), bar->Width()) << "past the last tab lies off the bar";
+  const int before = list()->RowCount();
+  realinput::Move(bar, from + QPointF(1, 0));
+  realinput::Move(bar, from);
+  realinput::Press(bar, from);
+  realinput::MoveInSteps(bar, from, to);
+  settle();
+  fw::Timer::CallLater(10, [bar, named, removed = c.removed] {
+    for (const char* text : removed) bar->Remove(named(QString::fromLatin1(text)));
+  });
+  Advance(20);
+  realinput::Release(bar, to);
+  settle();
+  EXPECT_EQ(rows().mid(before).filter(QStringLiteral("\tItemReordered\t")).join(QLatin1Char('\n')).toStdString(),
+            c.logged);
+  realinput::Move(w, {-10, -10});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Removals, TabBarWindowHeldDrag,
+    ::testing::Values(HeldDragCase{"LastTheFirstItemRemoved", "Item 10", {"Item 0"},
+                                   "tabEdge\tItemReordered\t[11]: Item 10"},
+                      HeldDragCase{"Item5TheLastTwoRemoved", "Item 5", {"Item 10", "Item 9"},
+                                   "tabEdge\tItemReordered\t[10]: Item 5"},
+                      HeldDragCase{"Item5ItselfRemoved", "Item 5", {"Item 5"}, ""},
+                      HeldDragCase{"Item5NothingRemoved", "Item 5", {}, "tabEdge\tItemReordered\t[12]: Item 5"},
+                      HeldDragCase{"LastNothingRemoved", "Item 10", {}, "tabEdge\tItemReordered\t[12]: Item 10"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TabBarWindow, ReorderDecisionsRefuseTheFirstTwoPlaces) {
   widen();
