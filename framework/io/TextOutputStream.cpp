@@ -1,6 +1,7 @@
 #include "framework/io/TextOutputStream.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -72,16 +73,18 @@ void TextOutputStream::Close() {
   if (!device_) return;
   std::unique_ptr<QFileDevice> device = std::move(device_);
   bool ok = true;
+  QString why;
   if (atomic_) {
-    ok = static_cast<QSaveFile*>(device.get())->commit();
+    ok = CommitWhole(*static_cast<QSaveFile*>(device.get()), why);
   } else {
     ok = device->flush();
     device->close();
     ok = ok && device->error() == QFileDevice::NoError;
+    why = device->errorString();
   }
   if (!ok)
-    throw IOException(QStringLiteral("Cannot finish writing '%1': %2").arg(path_, device->errorString()),
-                      int(device->error()));
+    throw IOException(QStringLiteral("Cannot finish writing '%1': %2").arg(path_, why),
+                      int(device->error() != QFileDevice::NoError ? device->error() : QFileDevice::WriteError));
 }
 
 }  // namespace fw
