@@ -14,7 +14,10 @@
 #include "framework/graphics/Picture.h"
 
 #include <QElapsedTimer>
+#include <QCoreApplication>
 #include <QFile>
+#include <QImage>
+#include <QPointF>
 
 #include <algorithm>
 #include <string>
@@ -31,9 +34,11 @@ QByteArray favouritesFile(int n, const QString& firstName = {}) {
   QByteArray text = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<font>";
   for (int i = 0; i < n; ++i) {
     const QString name = i == 0 && !firstName.isEmpty() ? firstName : QStringLiteral("Face %1").arg(i);
-    text += "<font name=\"" + name.toUtf8() + "\" favorite=\"True\" recent=\"True\" recentOrder=\"" +
+    // A named first font is recent only: the recent section shows it.
+    const QByteArray favourite = i == 0 && !firstName.isEmpty() ? "False" : "True";
+    text += "<font name=\"" + name.toUtf8() + "\" favorite=\"" + favourite + "\" recent=\"True\" recentOrder=\"" +
             QByteArray::number(i) + "\"/>";
-    if (i % 10 == 0)
+    if (i % 10 == 0 && favourite == "True")
       text += "<font name=\"" + name.toUpper().toUtf8() + "\" favorite=\"True\" recent=\"False\" recentOrder=\"-1\"/>";
   }
   return text + "</font>";
@@ -110,23 +115,41 @@ TEST_F(LargeFavourites, APickerOpensAndStarsOnAHundredThousandNames) {
 }
 
 // A favourite of 10 MB drawn in its row costs what a row of a short name
-// costs.
+// costs, and shows what a row of its first thousand characters shows (both
+// run past the row's end).
 TEST_F(LargeFavourites, ARowDrawsOnlyTheHeadOfANameOfTenMegabytes) {
   Open();
   Probe* last = nullptr;
+  QImage picture;
   const auto paintCost = [&](const QString& name) {
     if (last) last->Visible(false);
     WriteFile(favouritesFile(1, name));
     Probe* p = last = Add<Probe>(10, 20, 281, 360);
     EXPECT_TRUE(p->IsOpen());
-    EXPECT_EQ(p->allRecents().size(), 1u);
-    return leastMs(2, [&] { (void)Render(p, 1); });
+    // The pointer onto the row and off it again: each time the row is
+    // drawn anew, hovered or not.
+    const std::optional<double> y = fontpickerrows::RowMiddle(*p, name);
+    EXPECT_TRUE(y) << "the row is on show";
+    if (!y) return 0.0;
+    const int64_t renders = p->RowRenders();
+    bool on = false;
+    const double ms = leastMs(4, [&] {
+      on = !on;
+      realinput::Move(p, on ? QPointF(100, *y) : QPointF(100, p->Height() - 2));
+      QCoreApplication::processEvents();
+      picture = Render(p, 1);
+    });
+    EXPECT_GE(p->RowRenders(), renders + 4) << "the row was drawn at each move";
+    return ms;
   };
   const QString shortName = QStringLiteral("Zz") + QString(98, QLatin1Char('m'));
   const QString longName = QStringLiteral("Zz") + QString(10 * 1024 * 1024, QLatin1Char('m'));
   const double small = std::min(paintCost(shortName), paintCost(shortName));
   const double large = paintCost(longName);
   EXPECT_LT(large, std::max(small, 1.0) * 20) << small << " ms for 100 characters, " << large << " ms";
+  const QImage longRow = picture;
+  paintCost(longName.left(1000));
+  EXPECT_EQ(longRow, picture) << "the row shows the same head";
 }
 
 // The favourites file on a full disk, and special items in its place.
