@@ -54,6 +54,20 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& why) {
   return true;
 }
 
+bool OpenSaveFile(QSaveFile& file, QString& why) {
+  struct stat status {};
+  // Where a link leads is what the commit replaces.
+  if (::stat(QFile::encodeName(file.fileName()).constData(), &status) == 0 && !S_ISREG(status.st_mode)) {
+    why = kNotRegular;
+    return false;
+  }
+  if (!file.open(QIODevice::WriteOnly)) {
+    why = file.errorString();
+    return false;
+  }
+  return true;
+}
+
 bool CommitWhole(QSaveFile& file, QString& why) {
   const auto fail = [&](const QString& reason) {
     why = reason;
@@ -75,10 +89,7 @@ bool CommitWhole(QSaveFile& file, QString& why) {
 
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString& why) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) {
-    why = file.errorString();
-    return false;
-  }
+  if (!OpenSaveFile(file, why)) return false;
   if (file.write(bytes) != bytes.size()) {
     why = file.errorString();
     file.cancelWriting();

@@ -27,12 +27,18 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& why);
 // Whether path leads to a regular file; no file is opened.
 bool IsRegularFile(const QString& path);
 
+// Opens a QSaveFile for writing, unless its file leads to something other
+// than a regular file (a pipe, a device, a folder; through a link too):
+// the commit would put a file in the place of a device that a link leads
+// to. False, with why in `why`, when refused or not opened.
+bool OpenSaveFile(QSaveFile& file, QString& why);
+
 // Finishes a QSaveFile opened for writing: its buffer written out and the
 // bytes on the disk, then committed. False, with why in `why`, on any
 // failure; the old file is then as it was.
 bool CommitWhole(QSaveFile& file, QString& why);
 
-// Replaces path with bytes through CommitWhole.
+// Replaces path with bytes through OpenSaveFile and CommitWhole.
 bool WriteWhole(const QString& path, const QByteArray& bytes, QString& why);
 
 }  // namespace fw

@@ -17,14 +17,19 @@ Ref<TextOutputStream> TextOutputStream::open(const Ref<FolderItem>& file, int mo
   std::unique_ptr<QFileDevice> device;
   QIODevice::OpenMode flags = QIODevice::WriteOnly;
   if (mode == kAtomic) {
-    device = std::make_unique<QSaveFile>(path);
+    auto save = std::make_unique<QSaveFile>(path);
+    QString why;
+    if (!OpenSaveFile(*save, why))
+      throw IOException(QStringLiteral("Cannot open '%1' for writing: %2").arg(path, why),
+                        int(save->error() != QFileDevice::NoError ? save->error() : QFileDevice::OpenError));
+    device = std::move(save);
   } else {
     device = std::make_unique<QFile>(path);
     flags |= mode == kAppend ? QIODevice::Append : QIODevice::Truncate;
+    if (!device->open(flags))
+      throw IOException(QStringLiteral("Cannot open '%1' for writing: %2").arg(path, device->errorString()),
+                        int(device->error()));
   }
-  if (!device->open(flags))
-    throw IOException(QStringLiteral("Cannot open '%1' for writing: %2").arg(path, device->errorString()),
-                      int(device->error()));
   return New<TextOutputStream>(std::move(device), path, mode == kAtomic);
 }
 

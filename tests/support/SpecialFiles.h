@@ -54,7 +54,11 @@ class FullDisk {
 
 class SpecialItem {
  public:
-  enum class Kind { Pipe, Folder, ZeroDevice };
+  // ZeroDevice is a link to /dev/zero: only for readers, and for writers
+  // that must refuse it (a writer that followed the link would replace the
+  // device for a super-user; the item checks the device is still one).
+  // PipeLink is a link to a pipe of the item's own beside it, for writers.
+  enum class Kind { Pipe, Folder, ZeroDevice, PipeLink };
   static constexpr int releaseAfterMs = 5000;
 
   SpecialItem(Kind kind, const QString& path) : kind_(kind), path_(path) {
@@ -71,11 +75,41 @@ class SpecialItem {
       case Kind::ZeroDevice:
         made_ = ::symlink("/dev/zero", name.constData()) == 0;
         break;
+      case Kind::PipeLink: {
+        const QByteArray target = name + ".pipe";
+        QFile::remove(QFile::decodeName(target));
+        made_ = ::mkfifo(target.constData(), 0600) == 0 && ::symlink(target.constData(), name.constData()) == 0;
+        if (made_) releaser_ = std::thread([this, target] { release(target); });
+        break;
+      }
     }
   }
   ~SpecialItem() {
     stop_ = true;
     if (releaser_.joinable()) releaser_.join();
+    if (kind_ == Kind::ZeroDevice) {
+      struct stat status {};
+      EXPECT_TRUE(::stat("/dev/zero", &status) == 0 && S_ISCHR(status.st_mode))
+          << "/dev/zero is no longer a device: a writer replaced it through the link at " << path_.toStdString();
+    }
+  }
+  // Whether the item still stands as made (a writer left it alone).
+  bool StandsAsMade() const {
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path_);
+    switch (kind_) {
+      case Kind::Pipe:
+        return ::lstat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+      case Kind::Folder:
+        return ::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+      case Kind::ZeroDevice:
+        return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
+               ::stat("/dev/zero", &status) == 0 && S_ISCHR(status.st_mode);
+      case Kind::PipeLink:
+        return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
+               ::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    }
+    return false;
   }
   SpecialItem(const SpecialItem&) = delete;
   SpecialItem& operator=(const SpecialItem&) = delete;
@@ -84,7 +118,13 @@ class SpecialItem {
   // Whether a reader held on the pipe had to be let go.
   bool Released() const { return released_; }
   static const char* Name(Kind kind) {
-    return kind == Kind::Pipe ? "Pipe" : kind == Kind::Folder ? "Folder" : "ZeroDevice";
+    switch (kind) {
+      case Kind::Pipe: return "Pipe";
+      case Kind::Folder: return "Folder";
+      case Kind::ZeroDevice: return "ZeroDevice";
+      case Kind::PipeLink: return "PipeLink";
+    }
+    return "";
   }
 
  private:

@@ -167,6 +167,43 @@ INSTANTIATE_TEST_SUITE_P(Writers, FullDiskWriter, ::testing::Combine(::testing::
                            return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
                          });
 
+// A pipe, a folder or a link to a pipe in the file's place: the write is
+// refused and answered, and the item stays as it was (a commit through the
+// link would put a file where the pipe, or a device, stood).
+class SpecialItemWriter : public ::testing::TestWithParam<std::tuple<Writer, Kind>> {};
+
+TEST_P(SpecialItemWriter, IsRefusedAndLeftAsItWas) {
+  const auto& [writer, kind] = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = writer.path(dir.path());
+  fw::PersistentCache::SaveAndForgetAll();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  const SpecialItem item(kind, path);
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  const bool answered = writer.write(path, QStringLiteral("new content"));
+  if (std::string(writer.name) != "PersistentCache") {
+    EXPECT_FALSE(answered) << "the failure is answered";
+  }
+  fw::PersistentCache::SaveAndForgetAll();
+  EXPECT_LT(timer.elapsed(), kRefusedWithinMs);
+  EXPECT_TRUE(item.StandsAsMade());
+  EXPECT_FALSE(item.Released());
+  if (kind == Kind::Folder) QDir(path).removeRecursively();
+  else QFile::remove(path);
+  QFile::remove(path + QStringLiteral(".pipe"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, SpecialItemWriter,
+                         ::testing::Combine(::testing::ValuesIn(kWriters),
+                                            ::testing::Values(Kind::Pipe, Kind::Folder, Kind::PipeLink)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) + "_" +
+                                  SpecialItem::Name(std::get<1>(info.param));
+                         });
+
 // Guards: a writable disk replaces the file, a missing file is made.
 class WritableDiskWriter : public ::testing::TestWithParam<Writer> {};
 
@@ -273,11 +310,13 @@ TEST_P(SpecialItemReader, RefusesItAtOnce) {
   fw::PersistentCache::SaveAndForgetAll();
   if (kind == Kind::Folder) QDir(path).removeRecursively();
   else QFile::remove(path);
+  QFile::remove(path + QStringLiteral(".pipe"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, SpecialItemReader,
                          ::testing::Combine(::testing::ValuesIn(kReaders),
-                                            ::testing::Values(Kind::Pipe, Kind::Folder, Kind::ZeroDevice)),
+                                            ::testing::Values(Kind::Pipe, Kind::Folder, Kind::ZeroDevice,
+                                                              Kind::PipeLink)),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) + "_" +
                                   SpecialItem::Name(std::get<1>(info.param));
