@@ -16,10 +16,19 @@ namespace {
 
 bool sameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
-int indexOf(const QStringList& names, const QString& name) {
-  for (int i = 0; i < names.size(); ++i)
-    if (sameName(names[i], name)) return i;
-  return -1;
+// The folded names of a list, each with its first place.
+QHash<QString, int> placesOf(const QStringList& names) {
+  QHash<QString, int> places;
+  places.reserve(names.size());
+  for (int i = 0; i < names.size(); ++i) {
+    const QString key = KestovaFontFavourites::Folded(names[i]);
+    if (!places.contains(key)) places.insert(key, i);
+  }
+  return places;
+}
+
+int placeIn(const QHash<QString, int>& places, const QString& name) {
+  return places.value(KestovaFontFavourites::Folded(name), -1);
 }
 
 QString flag(bool on) { return on ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -31,17 +40,28 @@ QString flag(bool on) { return on ? QStringLiteral("True") : QStringLiteral("Fal
 // ---------------------------------------------------------------------------
 
 void KestovaFontFavourites::Add(const QString& name, bool favorite, bool recent) {
-  auto it = std::find_if(fonts.begin(), fonts.end(), [&](const Font& f) { return sameName(f.name, name); });
-  if (it == fonts.end()) it = fonts.insert(fonts.end(), Font{name, false});
-  it->favorite = it->favorite || favorite;
-  if (recent && indexOf(recents, name) < 0) recents.push_back(it->name);
+  const QString key = Folded(name);
+  auto at = fontAt.constFind(key);
+  if (at == fontAt.cend()) {
+    at = fontAt.insert(key, fonts.size());
+    fonts.push_back(Font{name, false});
+  }
+  Font& font = fonts[*at];
+  font.favorite = font.favorite || favorite;
+  if (recent && !recentAt.contains(key)) {
+    recentAt.insert(key, int(recents.size()));
+    recents.push_back(font.name);
+  }
 }
 
 bool KestovaFontFavourites::IsFavorite(const QString& name) const {
-  return std::any_of(fonts.begin(), fonts.end(), [&](const Font& f) { return f.favorite && sameName(f.name, name); });
+  const auto at = fontAt.constFind(Folded(name));
+  return at != fontAt.cend() && fonts[*at].favorite;
 }
 
-bool KestovaFontFavourites::IsRecent(const QString& name) const { return indexOf(recents, name) >= 0; }
+bool KestovaFontFavourites::IsRecent(const QString& name) const { return RecentIndex(name) >= 0; }
+
+int KestovaFontFavourites::RecentIndex(const QString& name) const { return recentAt.value(Folded(name), -1); }
 
 bool KestovaFontFavourites::operator==(const KestovaFontFavourites& other) const {
   if (fonts.size() != other.fonts.size() || recents != other.recents) return false;
@@ -88,7 +108,7 @@ void KestovaFontFavourites::Write(const QString& nativePath) const {
   fw::XMLDocument doc;
   fw::Ref<fw::XMLNode> root = doc.AppendChild(doc.CreateElement(QStringLiteral("font")));
   for (const Font& font : fonts) {
-    const int order = indexOf(recents, font.name);
+    const int order = RecentIndex(font.name);
     if (!font.favorite && order < 0) continue;
     fw::Ref<fw::XMLNode> e = root->AppendChild(doc.CreateElement(QStringLiteral("font")));
     e->SetAttribute(QStringLiteral("name"), font.name);
@@ -111,13 +131,14 @@ KestovaFontFavourites KestovaFontFavourites::Merge(const KestovaFontFavourites& 
   qsizetype lead = after.recents.size();
   int later = INT_MAX;
   while (lead > 0) {
-    const int at = indexOf(before.recents, after.recents[lead - 1]);
+    const int at = before.RecentIndex(after.recents[lead - 1]);
     if (at < 0 || at >= later) break;
     later = at;
     --lead;
   }
-  if (!picked.isEmpty()) lead = std::max<qsizetype>(lead, indexOf(after.recents, picked) + 1);
+  if (!picked.isEmpty()) lead = std::max<qsizetype>(lead, after.RecentIndex(picked) + 1);
   const QStringList fronted = after.recents.mid(0, lead);
+  const QHash<QString, int> frontedAt = placesOf(fronted);
 
   const auto favorite = [&](const QString& name) {
     const bool was = before.IsFavorite(name), is = after.IsFavorite(name);
@@ -125,7 +146,7 @@ KestovaFontFavourites KestovaFontFavourites::Merge(const KestovaFontFavourites& 
   };
   const auto keepsFilesRecent = [&](const QString& name) {
     const bool takenOut = before.IsRecent(name) && !after.IsRecent(name);
-    return !takenOut && indexOf(fronted, name) < 0;
+    return !takenOut && placeIn(frontedAt, name) < 0;
   };
 
   KestovaFontFavourites all;
@@ -137,8 +158,9 @@ KestovaFontFavourites KestovaFontFavourites::Merge(const KestovaFontFavourites& 
 
   // Only fonts with a flag are kept; each recent one in the spelling kept.
   KestovaFontFavourites out;
+  const QHash<QString, int> recentPlaces = placesOf(recents);
   for (const Font& f : all.fonts)
-    if (f.favorite || indexOf(recents, f.name) >= 0) out.Add(f.name, f.favorite, false);
+    if (f.favorite || placeIn(recentPlaces, f.name) >= 0) out.Add(f.name, f.favorite, false);
   for (const QString& name : recents) out.Add(name, false, true);
   return out;
 }

@@ -11,6 +11,7 @@
 // case) and "recentOrder" (0 the most recent, -1 when not recent; read as
 // its leading number, truncated). Names are told apart ignoring case.
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -23,7 +24,7 @@ struct KestovaFontFavourites {
     bool favorite = false;
   };
   // Every font with a flag, each name once (letter case ignored), in the
-  // order its element is written.
+  // order its element is written. Both lists change through Add only.
   std::vector<Font> fonts;
   // The recent ones among them, most recent first.
   QStringList recents;
@@ -32,6 +33,11 @@ struct KestovaFontFavourites {
   void Add(const QString& name, bool favorite, bool recent);
   bool IsFavorite(const QString& name) const;
   bool IsRecent(const QString& name) const;
+  // The place among the recents, -1 when not recent.
+  int RecentIndex(const QString& name) const;
+
+  // The key two names that differ only in letter case share.
+  static QString Folded(const QString& name) { return name.toCaseFolded(); }
   bool operator==(const KestovaFontFavourites& other) const;
 
   // The file as it stands; nullopt when it cannot be read, is no XML or has
@@ -52,4 +58,9 @@ struct KestovaFontFavourites {
   // written first, in its order, then the file's others in theirs.
   static KestovaFontFavourites Merge(const KestovaFontFavourites& file, const KestovaFontFavourites& before,
                                      const KestovaFontFavourites& after, const QString& picked = {});
+
+  // Where each folded name stands in fonts and in recents: a file of many
+  // thousand names reads, merges and writes in time linear in its length.
+  QHash<QString, size_t> fontAt;
+  QHash<QString, int> recentAt;
 };

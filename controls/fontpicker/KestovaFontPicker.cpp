@@ -320,12 +320,14 @@ KestovaFontFavourites KestovaFontPicker::ownFavourites() const {
   // recents (one flagged recent from outside without a place comes first).
   KestovaFontFavourites own;
   std::vector<std::pair<int64_t, QString>> recent;
+  QHash<const KestovaFontPickerItem*, int64_t> recentPlace;
+  recentPlace.reserve(qsizetype(allRecents_.size()));
+  for (size_t i = allRecents_.size(); i-- > 0;) recentPlace.insert(allRecents_[i].get(), int64_t(i));  // the first place
   for (const ItemRef& item : allFonts_) {
     if (!item->Favorite() && !item->Recent()) continue;
     own.Add(item->Name(), item->Favorite(), false);
     if (!item->Recent()) continue;
-    auto it = std::find(allRecents_.begin(), allRecents_.end(), item);
-    recent.emplace_back(it == allRecents_.end() ? -1 : int64_t(it - allRecents_.begin()), item->Name());
+    recent.emplace_back(recentPlace.value(item.get(), -1), item->Name());
   }
   std::stable_sort(recent.begin(), recent.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   for (const auto& r : recent) own.Add(r.second, false, true);
@@ -372,13 +374,15 @@ void KestovaFontPicker::fontsLoad() {
       if (!file->Exists()) writeFile(file);
       if (const std::optional<KestovaFontFavourites> stored = KestovaFontFavourites::Read(file->NativePath())) {
         // One item for each name the list lacks, kept only as a recent.
-        std::vector<ItemRef> made;
+        // Looked up by folded name: a file may name many thousand fonts.
+        QHash<QString, ItemRef> items;
+        items.reserve(qsizetype(allFonts_.size()));
+        for (auto it = allFonts_.rbegin(); it != allFonts_.rend(); ++it)  // the first of a name wins
+          if (*it) items.insert(KestovaFontFavourites::Folded((*it)->Name()), *it);
         const auto itemFor = [&](const QString& name) {
-          if (ItemRef listed = findFont(name)) return listed;
-          for (const ItemRef& item : made)
-            if (sameText(item->Name(), name)) return item;
-          made.push_back(fw::New<KestovaFontPickerItem>(name));
-          return made.back();
+          ItemRef& item = items[KestovaFontFavourites::Folded(name)];
+          if (!item) item = fw::New<KestovaFontPickerItem>(name);
+          return item;
         };
         for (const KestovaFontFavourites::Font& font : stored->fonts)
           if (font.favorite) itemFor(font.name)->Favorite(true);
@@ -729,12 +733,33 @@ void KestovaFontPicker::cutCorners(const fw::Ref<fw::Picture>& face, const Kesto
   }
 }
 
+namespace {
+
+// The head of a name that answers `reaches` as the whole name would: the
+// whole name, or a head that already reaches (a longer name only reaches
+// further). Heads double from a few hundred characters, so a name of
+// megabytes costs what a row can show of it; a pair is never cut.
+template <typename Reaches>
+QString headThatReaches(const QString& name, Reaches reaches) {
+  for (qsizetype n = 256; n < name.size(); n *= 2) {
+    qsizetype cut = n;
+    if (name[cut - 1].isHighSurrogate()) ++cut;
+    QString head = name.left(cut);
+    if (reaches(head)) return head;
+  }
+  return name;
+}
+
+}  // namespace
+
 int KestovaFontPicker::getFontSizeForHeight(const QString& name, int height) {
   fw::Graphics& g = fontSizeTester_->Graphics();
   g.FontName(name);
   for (int size = 10; size <= 1000; size += 2) {
     g.FontSize(size);
-    if (g.TextHeight(name, 999) >= height) return size - 1;
+    const QString measured =
+        headThatReaches(name, [&](const QString& head) { return g.TextHeight(head, 999) >= height; });
+    if (g.TextHeight(measured, 999) >= height) return size - 1;
   }
   return 12;
 }
@@ -769,11 +794,14 @@ fw::Ref<fw::Picture> KestovaFontPicker::drawFontRow(const ItemRef& item, int all
   g.Bold(false);
   g.Italic(false);
   const int A = fw::TruncToInt(W - 20 * s - 3 * m - allowance * s);
-  const int w = fw::TruncToInt(std::ceil(g.TextWidth(item->Name())));
+  // What the row can show: a head wider than the room is cut as the whole
+  // name would be.
+  const QString shown = headThatReaches(item->Name(), [&](const QString& head) { return g.TextWidth(head) > A; });
+  const int w = fw::TruncToInt(std::ceil(g.TextWidth(shown)));
   const int x = fw::TruncToInt(m + 16 * s);
   const int baseline = fw::TruncToInt((g.TextHeight() + H) / 2 - 4 * s);
   // Too narrow for any of the name: the row shows its icons only.
-  if (A > 0) g.DrawText(item->Name(), x, baseline, std::min(w, A), true);
+  if (A > 0) g.DrawText(shown, x, baseline, std::min(w, A), true);
   return pic;
 }
 

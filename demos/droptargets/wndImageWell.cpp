@@ -238,8 +238,13 @@ void wndImageWell::kestovaImageWell1DropObject(fw::DragItem& item) {
 void wndImageWell::loadPicture(const fw::Ref<fw::FolderItem>& file) {
   fw::Ref<fw::Picture> picture;
   try {
-    picture = fw::Picture::Open(file->NativePath());
+    // A file from outside: a pipe, a device or a huge file is refused at
+    // once, as a file that holds no picture.
+    picture = fw::Picture::OpenWithin(file->NativePath(), fw::Picture::kHandedMaxBytes,
+                                      fw::Picture::kHandedMaxPixels);
   } catch (const fw::RuntimeException&) {
+  }
+  if (!picture) {
     // Unreadable or no picture: the well keeps what it showed.
     fw::MessageBox(QStringLiteral("\"%1\" could not be opened as a picture.").arg(file->Name()));
     return;

@@ -274,13 +274,10 @@ void windowSimpleEditorAddImage::btnBrowsePressed() {
   const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
   if (waited.gone || !waited.value) return;  // the dialog closed meanwhile, or cancelled
   const fw::Ref<fw::FolderItem>& file = waited.value;
-  fw::Ref<fw::Picture> picture;
-  try {
-    picture = fw::Picture::Open(file->NativePath());
-  } catch (const fw::UnsupportedFormatException&) {
-    return;  // not a picture: the fields stay as they are
-  }
-  if (!picture) return;
+  // Bounded, as any file from outside: a pipe or a device is no picture.
+  const fw::Ref<fw::Picture> picture =
+      fw::Picture::OpenWithin(file->NativePath(), fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
+  if (!picture) return;  // not a picture: the fields stay as they are
   fldWidth()->Text(QString::number(picture->Width()));
   fldHeight()->Text(QString::number(picture->Height()));
   fldURL()->Text(file->URLPath());

@@ -6,13 +6,13 @@
 #include "framework/core/PersistentCache.h"
 
 #include "framework/core/Barrier.h"
+#include "framework/core/KeptFiles.h"
 
 #include <QCoreApplication>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
@@ -147,8 +147,11 @@ void PersistentCache::Store(const QByteArray& key, const QByteArray& value) {
 void PersistentCache::load() {
   if (loaded_) return;
   loaded_ = true;
-  QFile file(FilePath(name_));
-  if (!file.open(QIODevice::ReadOnly)) return;
+  QFile file;
+  QString why;
+  // Missing, unreadable or no regular file (a pipe would hold the start):
+  // nothing is kept, and the next save writes the cache anew.
+  if (!OpenRegularFile(file, FilePath(name_), why)) return;
   const QByteArray bytes = file.readAll();
   QDataStream in(bytes);
   in.setVersion(QDataStream::Qt_6_0);
@@ -187,8 +190,10 @@ void PersistentCache::Save() {
   }
   const QString path = FilePath(name_);
   QDir().mkpath(QFileInfo(path).absolutePath());
-  QSaveFile file(path);
-  if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit()) changed_ = false;
+  // A failed write leaves the old file whole and the cache changed, to be
+  // written at the next save.
+  QString why;
+  if (WriteWhole(path, data, why)) changed_ = false;
 }
 
 void PersistentCache::scheduleSave() {

@@ -6,6 +6,7 @@
 #include "framework/graphics/Picture.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 #include "framework/graphics/FontSettings.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/GraphicsInternals.h"
@@ -13,7 +14,6 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageReader>
@@ -220,9 +220,11 @@ Ref<Picture> Picture::FromData(const QByteArray& data) {
 }
 
 Ref<Picture> Picture::Open(const QString& path) {
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, f.errorString()));
+  QFile f;
+  QString why;
+  // A pipe or a device would hold the read for good or never end.
+  if (!OpenRegularFile(f, path, why))
+    throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, why));
   const QByteArray data = f.readAll();
   Ref<Picture> p = FromData(data);
   if (!p) throw UnsupportedFormatException(QStringLiteral("Not a picture file: ") + path);
@@ -230,15 +232,19 @@ Ref<Picture> Picture::Open(const QString& path) {
 }
 
 Ref<Picture> Picture::OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels) {
-  const QFileInfo info(path);
   // Reading a pipe or a device could wait forever or never end.
-  if (!info.isFile() || info.size() > maxBytes) return nullptr;
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, f.errorString()));
+  if (!IsRegularFile(path)) return nullptr;
+  QFile f;
+  QString why;
+  if (!OpenRegularFile(f, path, why)) {
+    if (!IsRegularFile(path)) return nullptr;  // swapped for one meanwhile
+    throw IOException(QStringLiteral("Cannot read the picture file %1: %2").arg(path, why));
+  }
+  const qint64 size = f.size();
+  if (size > maxBytes) return nullptr;
   // One byte past the measured size tells a file that grew since.
-  const QByteArray data = f.read(info.size() + 1);
-  if (data.isEmpty() || data.size() > info.size()) return nullptr;
+  const QByteArray data = f.read(size + 1);
+  if (data.isEmpty() || data.size() > size) return nullptr;
   QImage img = DecodeImage(data, maxPixels);
   if (img.isNull()) return nullptr;
   return FromQImage(std::move(img));

@@ -72,14 +72,18 @@ class Picture : public Object {
   static Ref<Picture> BitmapForCaching(double width, double height, double scaleX, double scaleY);
   // Decodes PNG, JPEG, BMP, GIF ... bytes; Nil when they are no picture.
   static Ref<Picture> FromData(const QByteArray& data);
-  // IOException when the file cannot be read, UnsupportedFormatException when
-  // it holds no picture.
+  // IOException when the file cannot be read or is no regular file (a pipe,
+  // a device), UnsupportedFormatException when it holds no picture.
   static Ref<Picture> Open(const QString& path);
   // Open for files from outside, with bounds: Nil when the item is no
   // regular file (a folder, a pipe, a device), is longer than maxBytes,
   // holds no picture or one of more than maxPixels pixels. IOException when
   // it cannot be read.
   static Ref<Picture> OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels);
+  // OpenWithin's bounds for a picture a user hands in by a drop or a file
+  // dialog, where no control sets its own.
+  static constexpr int64_t kHandedMaxBytes = int64_t(64) << 20;
+  static constexpr int64_t kHandedMaxPixels = 30'000'000;
   // A picture with an alpha channel holding its own copy of the image's
   // pixels (an image moved in is taken over, not copied); Nil for a null
   // image. OutOfBoundsException for sides above 32767.

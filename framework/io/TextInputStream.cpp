@@ -1,6 +1,7 @@
 #include "framework/io/TextInputStream.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +12,12 @@ namespace fw {
 Ref<TextInputStream> TextInputStream::Open(const Ref<FolderItem>& file) {
   const QString path = file->NativePath();
   if (QFileInfo(path).isDir()) throw IOException(QStringLiteral("Cannot read a folder as text: '%1'").arg(path));
-  QFile f(path);
-  if (!f.open(QIODevice::ReadOnly))
-    throw IOException(QStringLiteral("Cannot open '%1' for reading: %2").arg(path, f.errorString()),
-                      int(f.error()));
+  QFile f;
+  QString why;
+  // A pipe or a device in the file's place would hold the read for good.
+  if (!OpenRegularFile(f, path, why))
+    throw IOException(QStringLiteral("Cannot open '%1' for reading: %2").arg(path, why),
+                      int(f.error() != QFileDevice::NoError ? f.error() : QFileDevice::OpenError));
   QByteArray bytes = f.readAll();
   if (f.error() != QFileDevice::NoError)
     throw IOException(QStringLiteral("Cannot read '%1': %2").arg(path, f.errorString()), int(f.error()));

@@ -1,6 +1,7 @@
 #include "framework/io/TextOutputStream.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -16,14 +17,19 @@ Ref<TextOutputStream> TextOutputStream::open(const Ref<FolderItem>& file, int mo
   std::unique_ptr<QFileDevice> device;
   QIODevice::OpenMode flags = QIODevice::WriteOnly;
   if (mode == kAtomic) {
-    device = std::make_unique<QSaveFile>(path);
+    auto save = std::make_unique<QSaveFile>(path);
+    QString why;
+    if (!OpenSaveFile(*save, why))
+      throw IOException(QStringLiteral("Cannot open '%1' for writing: %2").arg(path, why),
+                        int(save->error() != QFileDevice::NoError ? save->error() : QFileDevice::OpenError));
+    device = std::move(save);
   } else {
     device = std::make_unique<QFile>(path);
     flags |= mode == kAppend ? QIODevice::Append : QIODevice::Truncate;
+    if (!device->open(flags))
+      throw IOException(QStringLiteral("Cannot open '%1' for writing: %2").arg(path, device->errorString()),
+                        int(device->error()));
   }
-  if (!device->open(flags))
-    throw IOException(QStringLiteral("Cannot open '%1' for writing: %2").arg(path, device->errorString()),
-                      int(device->error()));
   return New<TextOutputStream>(std::move(device), path, mode == kAtomic);
 }
 
@@ -72,16 +78,18 @@ void TextOutputStream::Close() {
   if (!device_) return;
   std::unique_ptr<QFileDevice> device = std::move(device_);
   bool ok = true;
+  QString why;
   if (atomic_) {
-    ok = static_cast<QSaveFile*>(device.get())->commit();
+    ok = CommitWhole(*static_cast<QSaveFile*>(device.get()), why);
   } else {
     ok = device->flush();
     device->close();
     ok = ok && device->error() == QFileDevice::NoError;
+    why = device->errorString();
   }
   if (!ok)
-    throw IOException(QStringLiteral("Cannot finish writing '%1': %2").arg(path_, device->errorString()),
-                      int(device->error()));
+    throw IOException(QStringLiteral("Cannot finish writing '%1': %2").arg(path_, why),
+                      int(device->error() != QFileDevice::NoError ? device->error() : QFileDevice::WriteError));
 }
 
 }  // namespace fw

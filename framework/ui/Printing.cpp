@@ -1,6 +1,7 @@
 #include "framework/ui/Printing.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 #include "framework/core/LibraryBeside.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/PrinterEngine.h"
@@ -10,7 +11,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <optional>
 
@@ -86,9 +86,9 @@ void PDFDocument::Save(const Ref<FolderItem>& file) {
     d_->buffer.close();
     d_->finished = true;
   }
-  QSaveFile out(file->NativePath());
-  if (!out.open(QIODevice::WriteOnly) || out.write(d_->bytes) != d_->bytes.size() || !out.commit())
-    throw IOException(QStringLiteral("Cannot write the PDF file %1").arg(file->NativePath()));
+  QString why;
+  if (!WriteWhole(file->NativePath(), d_->bytes, why))
+    throw IOException(QStringLiteral("Cannot write the PDF file %1: %2").arg(file->NativePath(), why));
 }
 
 // ---- Printing ---------------------------------------------------------------

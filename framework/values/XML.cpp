@@ -10,9 +10,9 @@
 #include "framework/values/XML.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 
 #include <QFile>
-#include <QSaveFile>
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <algorithm>
@@ -489,19 +489,20 @@ void XMLDocument::LoadXML(const QString& text) {
 }
 
 void XMLDocument::LoadXMLFile(const QString& nativePath) {
-  QFile file(nativePath);
-  if (!file.open(QIODevice::ReadOnly))
-    fail(ErrorCodes::FileNotReadable, QStringLiteral("Cannot read %1: %2").arg(nativePath, file.errorString()));
+  QFile file;
+  QString why;
+  // A pipe or a device in the file's place is refused, never waited on.
+  if (!OpenRegularFile(file, nativePath, why))
+    fail(ErrorCodes::FileNotReadable, QStringLiteral("Cannot read %1: %2").arg(nativePath, why));
   // From the bytes, so the reader honours the file's declared encoding.
   QXmlStreamReader reader(file.readAll());
   load(reader);
 }
 
 void XMLDocument::SaveXMLFile(const QString& nativePath) {
-  QSaveFile file(nativePath);
-  const QByteArray bytes = ToString().toUtf8();
-  if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-    fail(ErrorCodes::FileNotWritable, QStringLiteral("Cannot write %1: %2").arg(nativePath, file.errorString()));
+  QString why;
+  if (!WriteWhole(nativePath, ToString().toUtf8(), why))
+    fail(ErrorCodes::FileNotWritable, QStringLiteral("Cannot write %1: %2").arg(nativePath, why));
   lastError_ = ErrorCodes::None;
   lastErrorMessage_.clear();
 }

@@ -104,7 +104,9 @@ void KestovaEditor::InsertImage(const QString& address, const QString& alternati
 void KestovaEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data) {
   if (!file || !file->Exists()) return;
   try {
-    const auto picture = fw::Picture::Open(file->NativePath());
+    // Bounded, as any file from outside: a pipe or a device is no picture.
+    const auto picture =
+        fw::Picture::OpenWithin(file->NativePath(), fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
     if (!picture) return;
     const QString address = QStringLiteral("data:image/png;base64,") + fw::EncodeBase64(picture->ToData());
     InsertImage(address, file->Name(), picture->Width(), picture->Height(), data);

@@ -8,6 +8,7 @@
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
@@ -97,16 +98,23 @@ QString KestovaSimpleEditor::ImageURLConvert(const QString& address) {
   if (!file) return address;
   const QString prefix = dataPrefix(file->Extension());
   if (prefix.isEmpty()) return {};
-  try {
-    if (!fw::Picture::Open(file->NativePath())) return address;
-  } catch (const fw::UnsupportedFormatException&) {
-    return address;
+  const QString path = file->NativePath();
+  QFile in;
+  QString why;
+  // A file from outside: a pipe or a device stands as no picture, never
+  // read; a file that is missing or cannot be read is an error.
+  if (!fw::OpenRegularFile(in, path, why)) {
+    if (file->Exists() && !fw::IsRegularFile(path)) return address;
+    throw fw::IOException(QStringLiteral("The picture file cannot be read."));
   }
+  const qint64 size = in.size();
+  if (size > fw::Picture::kHandedMaxBytes) return address;
+  // One byte past the measured size tells a file that grew since.
+  const QByteArray bytes = in.read(size + 1);
+  if (bytes.size() > size || !fw::Picture::FromData(bytes)) return address;
   // The file's own bytes already match the prefix: nothing is re-encoded,
   // so an animated GIF or APNG keeps its frames.
-  QFile in(file->NativePath());
-  if (!in.open(QIODevice::ReadOnly)) throw fw::IOException(QStringLiteral("The picture file cannot be read."));
-  return prefix + fw::EncodeBase64(in.readAll());
+  return prefix + fw::EncodeBase64(bytes);
 }
 
 void KestovaSimpleEditor::insertMedia(const QString& embed, const QString& address) {

@@ -1,10 +1,10 @@
 #include "framework/graphics/glyphgen/GlyphTool.h"
 
+#include "framework/core/KeptFiles.h"
 #include "framework/graphics/glyphgen/PngWriter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
-#include <QSaveFile>
 #include <QString>
 
 #include <cstdio>
@@ -131,9 +131,9 @@ int Run(int argc, char** argv, const char* tool, const char* nameSpace, const st
     return 1;
   }
   const QByteArray text = header.Text();
-  QSaveFile file(QString::fromLocal8Bit(argv[1]));
-  if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-    std::fprintf(stderr, "%s: could not write %s\n", tool, argv[1]);
+  QString why;
+  if (!fw::WriteWhole(QString::fromLocal8Bit(argv[1]), text, why)) {
+    std::fprintf(stderr, "%s: could not write %s: %s\n", tool, argv[1], qPrintable(why));
     return 1;
   }
   return 0;

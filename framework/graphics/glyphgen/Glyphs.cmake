@@ -9,7 +9,7 @@ find_package(PNG REQUIRED)
 add_library(kestova_glyphgen_tool STATIC
   ${CMAKE_CURRENT_LIST_DIR}/PngWriter.cpp ${CMAKE_CURRENT_LIST_DIR}/GlyphTool.cpp)
 target_include_directories(kestova_glyphgen_tool PUBLIC ${PROJECT_SOURCE_DIR})
-target_link_libraries(kestova_glyphgen_tool PUBLIC PNG::PNG Qt6::Gui)
+target_link_libraries(kestova_glyphgen_tool PUBLIC PNG::PNG Qt6::Gui kestova_fw_core)
 target_compile_options(kestova_glyphgen_tool PRIVATE ${KESTOVA_WARNINGS})
 
 add_executable(kestova_glyphgen ${CMAKE_CURRENT_LIST_DIR}/GlyphGenerator.cpp)

@@ -20,14 +20,17 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/core/System.h"
 #include "tests/controls/colorpicker/ColorPickerTestSupport.h"
 #include "tests/controls/colorpicker/ColorWindowFixture.h"
 #include "tests/controls/colorpicker/ColorWindowTestSupport.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -372,6 +375,59 @@ TEST_F(ColorWindowTest, FailedSaveStillDeliversTheColour) {
   EXPECT_EQ(Probe::Recent(w), QStringList{QStringLiteral("#ABCDEF")});
   EXPECT_TRUE(QFileInfo(FilePath()).isDir());
 }
+
+// A full disk at OK: the caller has its colour, the file keeps every byte
+// it had and the failure is logged; with room again the next OK writes
+// both colours.
+TEST_F(ColorWindowTest, AFullDiskLeavesTheRecentColoursFileWhole) {
+  WriteFile("#3366CC\n");
+  const QByteArray old = ReadFile();
+  QStringList logged;
+  const fw::System::DebugLogSink previous =
+      fw::System::SetDebugLogSink([&](const QString& message) { logged << message; });
+  KestovaColorPicker* caller = Caller(false, Word(0x102030));
+  KestovaColorPickerWindow* w = OpenFor(caller);
+  w->gcwWheel()->Changed(Word(0xABCDEF));
+  {
+    kestova::test::FullDisk disk(0);
+    ButtonCaptioned(w, QStringLiteral("OK"))->Press();
+  }
+  fw::System::SetDebugLogSink(previous);
+  EXPECT_EQ(caller->ColorValue(), Word(0xABCDEF));
+  EXPECT_EQ(ReadFile(), old);
+  ASSERT_EQ(logged.size(), 1) << logged.join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(logged[0].startsWith(QStringLiteral("Recent colours not saved: "))) << logged[0].toStdString();
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden),
+            QStringList{KestovaColorPickerWindow::RecentColorsFileName()});
+
+  OpenFor(caller);
+  w->gcwWheel()->Changed(Word(0x00FF00));
+  ButtonCaptioned(w, QStringLiteral("OK"))->Press();
+  EXPECT_EQ(ReadFile(), QByteArray("#00FF00\n#ABCDEF\n#3366CC\n"));
+}
+
+// A pipe, a folder or a device in the file's place: the window opens at
+// once with no recent colours, as for an unreadable file.
+class ColorWindowSpecialItem : public ColorWindowTest,
+                               public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(ColorWindowSpecialItem, IsRefusedAndTheWindowOpensAtOnce) {
+  const kestova::test::SpecialItem item(GetParam(), FilePath());
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  KestovaColorPickerWindow* w = OpenFor(Caller(false, Word(0x102030)));
+  EXPECT_LT(timer.elapsed(), 3000);
+  EXPECT_FALSE(item.Released()) << "the window waited on the pipe";
+  EXPECT_TRUE(w->Visible());
+  EXPECT_TRUE(Probe::Recent(w).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ColorWindowSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::Folder,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 // ---- The recent grid -------------------------------------------------------------------------
 

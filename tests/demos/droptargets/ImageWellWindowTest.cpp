@@ -15,6 +15,9 @@
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/Drops.h"
 #include "tests/support/Input.h"
+#include "tests/support/SpecialFiles.h"
+
+#include <QElapsedTimer>
 
 #include <functional>
 #include <ostream>
@@ -270,5 +273,41 @@ TEST_F(ImageWellWindow, DroppedFilesShowTheFirstAndNameIt) {
   EXPECT_EQ(well->Image()->Width(), 14);
   EXPECT_EQ(well->Caption(), "a.png");
 }
+
+// A pipe or a link to /dev/zero under a picture's name, dropped or chosen
+// in the open dialog: refused at once with one message, the well as it was;
+// a folder likewise.
+class ImageWellSpecialItem : public ImageWellWindow,
+                             public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(ImageWellSpecialItem, IsRefusedAtOnceWithOneMessage) {
+  auto good = testdrop::Files({MakePNG(QStringLiteral("good.png"), 10, 10, Qt::blue)->NativePath()});
+  ASSERT_TRUE(DropData(*good));
+  const fw::Ref<fw::Picture> shown = well->Image();
+  ASSERT_NE(shown, nullptr);
+  messages.clear();
+
+  const fw::Ref<fw::FolderItem> file = MakeFile(QStringLiteral("special.png"));
+  const kestova::test::SpecialItem item(GetParam(), file->NativePath());
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  auto data = testdrop::Files({file->NativePath()});
+  DropData(*data);
+  answers = {file};
+  PressOpenAction();
+  EXPECT_LT(timer.elapsed(), 4000);
+  EXPECT_FALSE(item.Released()) << "the window waited on the pipe";
+  EXPECT_EQ(well->Image(), shown);
+  EXPECT_EQ(well->Caption(), "good.png");
+  ASSERT_EQ(messages.size(), 2u) << "one message for the drop, one for the dialog";
+  for (const QString& m : messages) EXPECT_TRUE(m.contains("special.png")) << m.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, ImageWellSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Folder),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 }  // namespace

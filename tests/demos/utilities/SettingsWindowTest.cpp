@@ -13,8 +13,11 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/values/XML.h"
 #include "tests/support/SettingsFileTexts.h"
+#include "tests/support/SpecialFiles.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 using demotest::RowsAsText;
@@ -177,3 +180,59 @@ TEST_F(SettingsWindow, PresetsShowAndLoadButForTickedRows) {
   w->btnPresetLoad()->Press();
   EXPECT_FALSE(w->mySettings()->Values()->HasKey("Value1"));
 }
+
+// Write on a full disk: the window logs the failure as an ERROR row and
+// never "Saved.", and the file keeps every byte it had; with room again
+// the next Write saves both.
+TEST_F(SettingsWindow, WriteOnAFullDiskLogsTheFailureAndKeepsTheFile) {
+  wndSettings* w = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(w, nullptr);
+  const QString path = dataDir_.filePath(fw::SpecialFolder::ExecutableFile()->Name() + QStringLiteral(".xml"));
+  const auto bytes = [&] {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  };
+  const QByteArray old = bytes();
+  ASSERT_TRUE(old.contains("Test"));
+  newRows(w);
+  {
+    kestova::test::FullDisk disk(0);
+    write(w, "Colour", "Blue");
+  }
+  const QStringList rows = newRows(w);
+  EXPECT_FALSE(rows.contains("LOG\tSaved.")) << rows.join('\n').toStdString();
+  const QString failure = QStringLiteral("Could Not Save XML File: ") + path + QStringLiteral("\n\nError: ") +
+                          QString::number(int(fw::XMLDocument::ErrorCodes::FileNotWritable));
+  EXPECT_TRUE(rows.contains("ERROR\t" + failure)) << rows.join('\n').toStdString();
+  EXPECT_EQ(bytes(), old);
+
+  write(w, "Shade", "Dark");
+  EXPECT_EQ(newRows(w),
+            saveRows({"Name with value 'Test'", "Colour with value 'Blue'", "Shade with value 'Dark'"}));
+  EXPECT_TRUE(bytes().contains("Blue"));
+}
+
+// A pipe, a folder or a device in the settings file's place: the window
+// opens at once and tells what it could not read.
+class SettingsWindowOnASpecialItem : public SettingsWindow,
+                                     public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(SettingsWindowOnASpecialItem, OpensAtOnceAndTellsWhatItRefused) {
+  const QString path = dataDir_.filePath(fw::SpecialFolder::ExecutableFile()->Name() + QStringLiteral(".xml"));
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  wndSettings* w = OpenFromCard<wndSettings>(QStringLiteral("Settings"));
+  ASSERT_NE(w, nullptr);
+  EXPECT_LT(timer.elapsed(), 4000);
+  EXPECT_FALSE(item.Released()) << "the window waited on the pipe";
+  const QStringList rows = RowsAsText(*w->lstLog());
+  EXPECT_TRUE(rows.join('\n').contains("ERROR\tCould Not Load XML File: " + path)) << rows.join('\n').toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindowOnASpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::Folder,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });

@@ -9,11 +9,13 @@
 #include "framework/values/XML.h"
 #include "tests/support/OverrideRoutes.h"
 #include "tests/support/SettingsFileTexts.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -548,6 +550,66 @@ TEST_F(Settings, FailedSaveIsReportedToTheCallerAndThroughError) {
   EXPECT_FALSE(s->SetValue("A", "1"));
   EXPECT_TRUE(QFileInfo(pathOf("test.xml")).isDir());
 }
+
+// A disk that takes no more bytes: the save fails, says so and never
+// "Saved.", and the file keeps every byte it had. A small file is the case
+// where the write fails only as it is finished.
+TEST_F(Settings, AFullDiskFailsTheSaveAndLeavesTheOldFileWhole) {
+  auto s = open();
+  ASSERT_TRUE(s->SetValue("Kept", "1"));
+  const QByteArray old = read(pathOf("test.xml"));
+  ASSERT_TRUE(old.contains("Kept"));
+  watch(*s);
+  bool saved = true;
+  {
+    kestova::test::FullDisk disk(0);
+    saved = s->SetValue("Lost", "2");
+  }
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(old, read(pathOf("test.xml")));
+  EXPECT_FALSE(log_.contains(QStringLiteral("Saved."))) << log_.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ((QStringList{QStringLiteral("Could Not Save XML File: ") + pathOf("test.xml") + QStringLiteral("\n\nError: ") +
+                         QString::number(int(fw::XMLDocument::ErrorCodes::FileNotWritable))}),
+            errors_);
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.xml"})
+      << "no unfinished file beside it";
+
+  // With room again the next save writes both.
+  log_.clear();
+  EXPECT_TRUE(s->Save());
+  EXPECT_TRUE(log_.contains(QStringLiteral("Saved.")));
+  EXPECT_TRUE(read(pathOf("test.xml")).contains("Lost"));
+  s->Load();
+  EXPECT_EQ(QStringLiteral("1"), s->GetValue(QStringLiteral("Kept"), QString()).ToString());
+}
+
+// A pipe, a folder or a device where the file should be is refused at
+// once, said as an unreadable file is; a pipe or a device is kept aside
+// as one is, a folder left where it is.
+class SpecialItemInPlace : public Settings, public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(SpecialItemInPlace, IsRefusedAtOnceAndSaid) {
+  const QString path = pathOf("test.xml");
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  auto s = open();
+  watch(*s);
+  s->Load();
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_FALSE(item.Released()) << "the load waited on the pipe";
+  ASSERT_FALSE(errors_.isEmpty());
+  EXPECT_TRUE(errors_[0].startsWith(QStringLiteral("Could Not Load XML File: ") + path))
+      << errors_.join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(0, s->Values()->KeyCount());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SpecialItemInPlace,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::Folder,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 TEST_F(Settings, ValueXMLCannotCarryFailsTheSaveAndLeavesTheFile) {
   auto s = open();

@@ -6,9 +6,12 @@
 #include "framework/graphics/ImageDecode.h"
 #include "framework/graphics/Picture.h"
 #include "tests/framework/graphics/PixelHelpers.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QBuffer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -427,3 +430,48 @@ TEST(Encoding, JpegHasNoAlphaSoShowsOverWhite) {
 }
 
 }  // namespace
+
+// A picture file from outside may be a pipe, a device or a folder under a
+// picture's name: both openers refuse it at once, never waiting on it nor
+// reading without end; a real picture, a link to one included, opens.
+class PictureFromSpecialItem : public ::testing::TestWithParam<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(PictureFromSpecialItem, IsRefusedAtOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("picture.png"));
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_THROW(fw::Picture::Open(path), fw::IOException);
+  EXPECT_TRUE(fw::Picture::OpenWithin(path, fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels).IsNil());
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_FALSE(item.Released());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PictureFromSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::Folder,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
+
+TEST(PictureFromAFile, OpensAPictureAndALinkToOneWithinItsBounds) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("red.png"));
+  QImage image(4, 3, QImage::Format_ARGB32);
+  image.fill(Qt::red);
+  ASSERT_TRUE(image.save(path, "PNG"));
+  const QString link = dir.filePath(QStringLiteral("link.png"));
+  ASSERT_TRUE(QFile::link(path, link));
+  for (const QString& p : {path, link}) {
+    EXPECT_EQ(fw::Picture::Open(p)->Width(), 4);
+    const fw::Ref<fw::Picture> within = fw::Picture::OpenWithin(p, 1 << 20, 100);
+    ASSERT_FALSE(within.IsNil());
+    EXPECT_EQ(within->Height(), 3);
+  }
+  EXPECT_TRUE(fw::Picture::OpenWithin(path, QFileInfo(path).size() - 1, 100).IsNil()) << "longer than the bound";
+  EXPECT_TRUE(fw::Picture::OpenWithin(path, 1 << 20, 11).IsNil()) << "more pixels than the bound";
+  EXPECT_TRUE(fw::Picture::OpenWithin(dir.filePath(QStringLiteral("missing.png")), 1 << 20, 100).IsNil());
+}

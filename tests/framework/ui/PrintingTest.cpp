@@ -3,6 +3,8 @@
 
 #include "framework/io/FolderItem.h"
 #include "framework/ui/Printing.h"
+#include "framework/core/Exceptions.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QFile>
 #include <QRegularExpression>
@@ -41,6 +43,26 @@ TEST(PrintingTest, APDFDocumentIsA4InPointsAndWritesItsPagesOnSave) {
   EXPECT_EQ(PageCount(pdf), 3);
   EXPECT_THROW(document->Save(nullptr), fw::NilObjectException);
   EXPECT_THROW(document->Graphics(), fw::UnsupportedOperationException);
+}
+
+// A save on a full disk raises and leaves the old file as it was; with
+// room again the same document is written.
+TEST(PrintingTest, APDFSavedOnAFullDiskRaisesAndKeepsTheOldFile) {
+  auto document = fw::New<fw::PDFDocument>();
+  document->Graphics().DrawText(QStringLiteral("one"), 36, 45);
+  const auto file = fw::FolderItem::TemporaryFile(QStringLiteral(".pdf"));
+  {
+    QFile old(file->NativePath());
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old document");
+  }
+  {
+    kestova::test::FullDisk disk(0);
+    EXPECT_THROW(document->Save(file), fw::IOException);
+  }
+  EXPECT_EQ(Bytes(file), QByteArray("old document"));
+  document->Save(file);
+  EXPECT_TRUE(Bytes(file).startsWith("%PDF-"));
 }
 
 TEST(PrintingTest, TheDialogSeamPrintsIntoItsFileOrCancels) {

@@ -5,9 +5,11 @@
 #include "framework/core/Exceptions.h"
 #include "framework/values/Pair.h"
 #include "framework/web/ScriptRecorder.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 #include "webcontrols/editor/KestovaEditorShortcut.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -218,6 +220,31 @@ TEST_F(EditorCommandTest, APictureFileGoesInAsAnInlinePNG) {
   host->InsertImage(fw::New<fw::FolderItem>(text));
   EXPECT_EQ(host->inserted.size(), 1);
 }
+
+// A pipe, a link to /dev/zero or a folder under a picture's name inserts
+// nothing, at once.
+class EditorPictureFromSpecialItem : public EditorCommandTest,
+                                     public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(EditorPictureFromSpecialItem, InsertsNothingAtOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("special.png"));
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  host->InsertImage(fw::New<fw::FolderItem>(path));
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_FALSE(item.Released()) << "the editor waited on the pipe";
+  EXPECT_TRUE(host->inserted.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EditorPictureFromSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Folder),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 TEST_F(EditorCommandTest, AppendAndCommandsUseTheirRunners) {
   host->Append(QString());

@@ -8,8 +8,10 @@
 #include "framework/core/Exceptions.h"
 #include "framework/io/FolderItem.h"
 #include "framework/values/Encodings.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -133,6 +135,34 @@ TEST_F(MediaFiles, LocalPicturesNeedThePermissionAndATypeWithADataAddress) {
   write(QStringLiteral("fake.png"), "not a picture");
   EXPECT_EQ(e().ImageURLConvert(url(QStringLiteral("fake.png"))), url(QStringLiteral("fake.png")));
   EXPECT_THROW(e().InsertImage(fw::Ref<fw::FolderItem>(), QString(), 0, 0, 0, false), fw::NilObjectException);
+}
+
+// A pipe, a link to /dev/zero or a folder under a picture's name: no
+// picture, at once; the address stays as it was given and nothing is sent.
+class MediaSpecialItem : public MediaFiles, public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(MediaSpecialItem, IsNoPictureAndRefusedAtOnce) {
+  e().AllowLocalImageDrops = true;
+  const kestova::test::SpecialItem special(GetParam(), path(QStringLiteral("special.png")));
+  ASSERT_TRUE(special.Made());
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_EQ(e().ImageURLConvert(url(QStringLiteral("special.png"))), url(QStringLiteral("special.png")));
+  e().InsertImage(item(QStringLiteral("special.png")), QString(), 0, -1, -1, false);
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_FALSE(special.Released()) << "the editor waited on the pipe";
+  for (const QString& line : sent()) EXPECT_FALSE(line.contains(QStringLiteral("data:"))) << line.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, MediaSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Folder),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
+
+// A picture file that is missing or cannot be read is an error, as before.
+TEST_F(MediaFiles, AMissingPictureFileIsAnError) {
+  EXPECT_THROW(e().ImageURLConvert(url(QStringLiteral("missing.png"))), fw::IOException);
 }
 
 TEST_F(MediaFiles, InsertFileTakesPicturesInAnyCaseOnly) {

@@ -1,0 +1,153 @@
+#pragma once
+// What may stand where a program keeps or is handed a file, and a disk that
+// takes no more bytes: for the tests of the readers and the writers.
+//
+//   FullDisk full(0);            // no byte more reaches any regular file
+//   SpecialItem pipe(SpecialItem::Kind::Pipe, path);
+//
+// FullDisk holds the process's file-size limit (RLIMIT_FSIZE) while it
+// lives: every write past `bytes` into a regular file fails as on a full
+// disk, for a normal user, with no file system to mount. The signal the
+// kernel sends with the failure is ignored meanwhile.
+//
+// A named pipe holds a reader that opens it for good: past `releaseAfterMs`
+// the pipe's item opens it for writing and closes it again, so a reader
+// that waits there ends (with nothing read) and its test fails on its time
+// instead of hanging the run.
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace kestova::test {
+
+class FullDisk {
+ public:
+  explicit FullDisk(rlim_t bytes = 0) {
+    previousSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FullDisk() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousSignal_);
+  }
+  FullDisk(const FullDisk&) = delete;
+  FullDisk& operator=(const FullDisk&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousSignal_)(int) = SIG_DFL;
+};
+
+class SpecialItem {
+ public:
+  // ZeroDevice is a link to /dev/zero: only for readers, and for writers
+  // that must refuse it (a writer that followed the link would replace the
+  // device for a super-user; the item checks the device is still one).
+  // PipeLink is a link to a pipe of the item's own beside it, for writers.
+  enum class Kind { Pipe, Folder, ZeroDevice, PipeLink };
+  static constexpr int releaseAfterMs = 5000;
+
+  SpecialItem(Kind kind, const QString& path) : kind_(kind), path_(path) {
+    QFile::remove(path);
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+      case Kind::Pipe:
+        made_ = ::mkfifo(name.constData(), 0600) == 0;
+        if (made_) releaser_ = std::thread([this, name] { release(name); });
+        break;
+      case Kind::Folder:
+        made_ = QDir().mkpath(path);
+        break;
+      case Kind::ZeroDevice:
+        made_ = ::symlink("/dev/zero", name.constData()) == 0;
+        break;
+      case Kind::PipeLink: {
+        const QByteArray target = name + ".pipe";
+        QFile::remove(QFile::decodeName(target));
+        made_ = ::mkfifo(target.constData(), 0600) == 0 && ::symlink(target.constData(), name.constData()) == 0;
+        if (made_) releaser_ = std::thread([this, target] { release(target); });
+        break;
+      }
+    }
+  }
+  ~SpecialItem() {
+    stop_ = true;
+    if (releaser_.joinable()) releaser_.join();
+    if (kind_ == Kind::ZeroDevice) {
+      struct stat status {};
+      EXPECT_TRUE(::stat("/dev/zero", &status) == 0 && S_ISCHR(status.st_mode))
+          << "/dev/zero is no longer a device: a writer replaced it through the link at " << path_.toStdString();
+    }
+  }
+  // Whether the item still stands as made (a writer left it alone).
+  bool StandsAsMade() const {
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path_);
+    switch (kind_) {
+      case Kind::Pipe:
+        return ::lstat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+      case Kind::Folder:
+        return ::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode);
+      case Kind::ZeroDevice:
+        return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
+               ::stat("/dev/zero", &status) == 0 && S_ISCHR(status.st_mode);
+      case Kind::PipeLink:
+        return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
+               ::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+    }
+    return false;
+  }
+  SpecialItem(const SpecialItem&) = delete;
+  SpecialItem& operator=(const SpecialItem&) = delete;
+
+  bool Made() const { return made_; }
+  // Whether a reader held on the pipe had to be let go.
+  bool Released() const { return released_; }
+  static const char* Name(Kind kind) {
+    switch (kind) {
+      case Kind::Pipe: return "Pipe";
+      case Kind::Folder: return "Folder";
+      case Kind::ZeroDevice: return "ZeroDevice";
+      case Kind::PipeLink: return "PipeLink";
+    }
+    return "";
+  }
+
+ private:
+  void release(const QByteArray& name) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!stop_) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      if (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(releaseAfterMs)) continue;
+      // Opens only while a reader holds the other end.
+      const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+      if (fd >= 0) {
+        ::close(fd);
+        released_ = true;
+      }
+    }
+  }
+
+  Kind kind_;
+  QString path_;
+  bool made_ = false;
+  std::atomic<bool> stop_{false};
+  std::atomic<bool> released_{false};
+  std::thread releaser_;
+};
+
+}  // namespace kestova::test
