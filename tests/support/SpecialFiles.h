@@ -26,6 +26,7 @@
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <thread>
 #include <unistd.h>
 
@@ -54,9 +55,10 @@ class FullDisk {
 
 class SpecialItem {
  public:
-  // ZeroDevice is a link to /dev/zero: only for readers, and for writers
-  // that must refuse it (a writer that followed the link would replace the
-  // device for a super-user; the item checks the device is still one).
+  // ZeroDevice is a link to a zero device: for a super-user (as CI runs) a
+  // node of the item's own beside it, so a writer that wrongly followed the
+  // link replaces only that node and never the machine's /dev/zero; for any
+  // other user a link to /dev/zero itself, which such a writer cannot touch.
   // PipeLink is a link to a pipe of the item's own beside it, for writers.
   enum class Kind { Pipe, Folder, ZeroDevice, PipeLink };
   static constexpr int releaseAfterMs = 5000;
@@ -72,9 +74,19 @@ class SpecialItem {
       case Kind::Folder:
         made_ = QDir().mkpath(path);
         break;
-      case Kind::ZeroDevice:
-        made_ = ::symlink("/dev/zero", name.constData()) == 0;
+      case Kind::ZeroDevice: {
+        QByteArray target = "/dev/zero";
+        if (::geteuid() == 0) {
+          target = name + ".zero";
+          QFile::remove(QFile::decodeName(target));
+          struct stat zero {};
+          if (::stat("/dev/zero", &zero) != 0 || ::mknod(target.constData(), S_IFCHR | 0666, zero.st_rdev) != 0)
+            break;
+          zeroNode_ = target;
+        }
+        made_ = ::symlink(target.constData(), name.constData()) == 0;
         break;
+      }
       case Kind::PipeLink: {
         const QByteArray target = name + ".pipe";
         QFile::remove(QFile::decodeName(target));
@@ -89,8 +101,10 @@ class SpecialItem {
     if (releaser_.joinable()) releaser_.join();
     if (kind_ == Kind::ZeroDevice) {
       struct stat status {};
-      EXPECT_TRUE(::stat("/dev/zero", &status) == 0 && S_ISCHR(status.st_mode))
-          << "/dev/zero is no longer a device: a writer replaced it through the link at " << path_.toStdString();
+      EXPECT_TRUE(::stat(zeroTarget().constData(), &status) == 0 && S_ISCHR(status.st_mode))
+          << "the zero device is no longer a device: a writer replaced it through the link at "
+          << path_.toStdString();
+      if (!zeroNode_.isEmpty()) ::unlink(zeroNode_.constData());
     }
   }
   // Whether the item still stands as made (a writer left it alone).
@@ -104,7 +118,7 @@ class SpecialItem {
         return ::lstat(name.constData(), &status) == 0 && S_ISDIR(status.st_mode);
       case Kind::ZeroDevice:
         return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
-               ::stat("/dev/zero", &status) == 0 && S_ISCHR(status.st_mode);
+               ::stat(zeroTarget().constData(), &status) == 0 && S_ISCHR(status.st_mode);
       case Kind::PipeLink:
         return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
                ::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
@@ -142,8 +156,11 @@ class SpecialItem {
     }
   }
 
+  QByteArray zeroTarget() const { return zeroNode_.isEmpty() ? QByteArray("/dev/zero") : zeroNode_; }
+
   Kind kind_;
   QString path_;
+  QByteArray zeroNode_;  // the item's own zero device, made for a super-user
   bool made_ = false;
   std::atomic<bool> stop_{false};
   std::atomic<bool> released_{false};
