@@ -5,11 +5,10 @@
 // again. The page function
 //     kestovaTap(event)   called by a handler as it answers a touch end
 // takes that click back (page/tap.js); the press still moves the focus as
-// a mouse press does, unless the handlers moved it themselves. A handler
-// that does not answer a touch end (nothing to report, or the click is the
-// browser's to act on, such as a check box's) does not call it, and never
-// takes the touch end's default: that would take the press's focus move
-// too.
+// a mouse press does. A handler that does not answer a touch end (nothing
+// to report, or the click is the browser's to act on, such as a check
+// box's) does not call it. No handler takes a touch end's default: that
+// would take the press, and its focus move, too.
 //
 // A control puts Script() into a script element of its page head before
 // its page scripts run.

@@ -66,6 +66,7 @@ struct TapCase {
   // the focus where it is); its add button disables itself as a tap ends,
   // before the tap's press, which then moves nothing.
   Ends ends = Ends::Both;
+  const char* selected = nullptr;  // the page's selected text after, where it matters
 };
 
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
@@ -81,6 +82,10 @@ const TapCase kTaps[] = {
      "ItemAdded,SelectionChanged"},
     {"ChartAroundTheNodesEndsAnEdit", Control::Chart, "kestovaAroundTheNodes()", Before::EditingATitle,
      "SelectionChanged"},
+    // The edit the tap begins keeps its whole title selected: the tap's
+    // press lands in the title the handler gave the focus.
+    {"ChartTitleBeginsAnEdit", Control::Chart, "document.querySelector('[id=\"' + kestovaEdited + '\"] .title')",
+     Before::Nothing, "SelectionChanged", nullptr, Ends::Both, "Alpha"},
     {"ChartRemove", Control::Chart, CHART_PLAIN ".querySelector('.button-remove')", Before::Nothing, "ItemRemoved"},
     {"BoardListEntryEndsAnEdit", Control::Board, BOARD_CARD ".querySelector('.list-group-item-action')",
      Before::EditingATitle, "ListItemPressed", nullptr, Ends::Neither},
@@ -276,6 +281,10 @@ TEST_P(TapPage, ActsAsOneClick) {
               !ends)
         << "the focus is on " << text(QStringLiteral("document.activeElement.outerHTML.slice(0, 80);")).toStdString();
     EXPECT_EQ(text(QStringLiteral("(%1).textContent;").arg(editedBox)), ends ? committed : QStringLiteral("typed"));
+  }
+  if (c.selected) {
+    EXPECT_EQ(text(QStringLiteral("window.getSelection().toString();")), QString::fromLatin1(c.selected));
+    EXPECT_TRUE(truth(QStringLiteral("(%1).getAttribute('contenteditable') === 'true';").arg(editedBox)));
   }
 }
 
