@@ -19,7 +19,6 @@
 #include <QPointF>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <ostream>
 #include <string>
 #include <tuple>
