@@ -21,7 +21,9 @@ void KestovaEditorHistory::Undo() { run(QStringLiteral("editor.core.history.undo
 bool KestovaEditorHistory::ask(const QString& test) {
   KestovaEditorHost* host = mParent();
   if (!host) return false;
-  const QString script = QStringLiteral("var stackLength = editor.core.history.stack.length,") +
+  // The library's own stack array goes stale once an edit cuts the redo
+  // entries; the page follows the live length (page/history.js).
+  const QString script = QStringLiteral("var stackLength = kestovaEditorHistoryLength(editor),") +
                          QStringLiteral("    stackPosition = editor.core.history.getCurrentIndex(),") + test +
                          QStringLiteral("result == true ? '1' : '0';");
   return fw::DesktopHTMLViewer::PageBoolean(host->AskScript(script));

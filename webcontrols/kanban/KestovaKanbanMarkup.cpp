@@ -15,6 +15,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/values/Encodings.h"
 #include "webcontrols/base/PageSanitizer.h"
+#include "webcontrols/base/PageTap.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
 
@@ -73,6 +74,12 @@ QString editHandlers(const EditRule& rule) {
        restoreLook + QStringLiteral("el.html(") + restoreOld + QStringLiteral("); e.preventDefault(); } });");
   return s;
 }
+
+// A handler that answers a touch end answers the tap as one click: the
+// browser's press of the tap still moves the focus, and its click after,
+// which would answer the tap again, is taken back. The check box's handler
+// answers nothing: the click is the box's own.
+QString tapAnswered() { return kestova::web::PageTap::Function() + QStringLiteral("(e); "); }
 
 // A click that starts in an editable text (or its editor) is the text's.
 const char* const kClickInEditable =
@@ -145,13 +152,16 @@ QString KestovaKanban::listItemToString(const ListItemRef& listItem) {
       {"newListItem", "listItemChange", id, true, "el.css('height', 'auto');", "el.css('height', '');"});
   lines << QStringLiteral(
                "newListItem.on('click touchend', function (e) { var el = $(this); "
-               "if (el.hasClass('list-group-item-action') && !el.hasClass('disabled')) { "
-               "triggerServerEvent('listItemClick', ['") +
+               "if (el.hasClass('list-group-item-action') && !el.hasClass('disabled')) { ") +
+               tapAnswered() + QStringLiteral("triggerServerEvent('listItemClick', ['") +
                column->ID() + QStringLiteral("', '") + card->ID() + QStringLiteral("', '") + id +
                QStringLiteral("']); e.stopPropagation(); } });");
   return lines.join(QString());
 }
 
+// An entry's handler keeps the "#" link from being followed by taking the
+// click's default; a touch end's default would take the tap's press with
+// it, and so the focus move.
 QString KestovaKanban::menuItemToString(const ColumnRef& column, const MenuItemRef& menuItem) {
   if (!column || !menuItem) throw fw::NilObjectException(QStringLiteral("No column or menu entry"));
   const QString& id = menuItem->ID();
@@ -162,8 +172,8 @@ QString KestovaKanban::menuItemToString(const ColumnRef& column, const MenuItemR
                  QStringLiteral(");");
     if (!menuItem->Enabled()) lines << QStringLiteral("newMenuItem.addClass('disabled');");
     lines << QStringLiteral(
-                 "newMenuItem.on('click touchend', function (e) { e.preventDefault(); "
-                 "triggerServerEvent('colDropdownPressed', ['") +
+                 "newMenuItem.on('click touchend', function (e) { if (e.type === 'click') { e.preventDefault(); } ") +
+                 tapAnswered() + QStringLiteral("triggerServerEvent('colDropdownPressed', ['") +
                  column->ID() + QStringLiteral("', '") + id +
                  QStringLiteral("']); e.stopPropagation(); kestovaKanbanMenuChosen(this); });");
   } else if (menuItem->IsSeparator) {
@@ -267,10 +277,11 @@ QString KestovaKanban::itemToString(const ItemRef& card) {
            QStringLiteral("').html(") + markupOf(card->ButtonCaption()) + QStringLiteral(").appendTo(newCardBottom);");
   if (!card->HasButton()) s << QStringLiteral("newCardViewButton.css('display', 'none');");
   s << QStringLiteral(
-           "newCardViewButton.on('click touchend', function (e) { $(this).attr('disabled', true); "
-           "triggerServerEvent('itemButtonPress', ['") +
+           "newCardViewButton.on('click touchend', function (e) { ") +
+           tapAnswered() + QStringLiteral("$(this).attr('disabled', true); triggerServerEvent('itemButtonPress', ['") +
            id + QStringLiteral("']); e.stopPropagation(); });");
-  s << QStringLiteral("newCardAvatarImg.on('click touchend', function (e) { triggerServerEvent('itemAvatarPress', ['") +
+  s << QStringLiteral("newCardAvatarImg.on('click touchend', function (e) { ") + tapAnswered() +
+           QStringLiteral("triggerServerEvent('itemAvatarPress', ['") +
            id + QStringLiteral("']); e.stopPropagation(); });");
   s << QStringLiteral("newCardCheck.on('change', function () { triggerServerEvent('itemCheckChange', ['") + id +
            QStringLiteral("', $(this).is(':checked')]); });");
@@ -392,8 +403,8 @@ QString KestovaKanban::columnToString(const ColumnRef& column) {
            QStringLiteral(").appendTo(newColumnBody);");
   if (!column->HasButton()) s << QStringLiteral("addButton.css('display', 'none');");
   s << QStringLiteral(
-           "addButton.on('click touchend', function () { $(this).attr('disabled', true); "
-           "triggerServerEvent('columnAddPress', ['") +
+           "addButton.on('click touchend', function (e) { ") +
+           tapAnswered() + QStringLiteral("$(this).attr('disabled', true); triggerServerEvent('columnAddPress', ['") +
            id + QStringLiteral("']); });");
   return s.join(QString());
 }

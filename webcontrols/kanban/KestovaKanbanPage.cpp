@@ -12,6 +12,7 @@
 #include "framework/values/JSONItem.h"
 #include "webcontrols/assets/Assets.h"
 #include "webcontrols/base/PageSanitizer.h"
+#include "webcontrols/base/PageTap.h"
 
 #include <cmath>
 
@@ -71,7 +72,7 @@ QString KestovaKanban::onSetupHeader() {
   pieces << QStringLiteral("<script>\n") + asset("bootstrap-4.6.0/bootstrap.bundle.min.js") + QStringLiteral("\n") +
                 asset("jquery.scrollintoview/jquery.scrollintoview.js") + QStringLiteral("\n") +
                 asset("dragula/dragula.min.js") + QStringLiteral("\n") + pageFile("drag.js") +
-                QStringLiteral("\n</script>");
+                QStringLiteral("\n") + kestova::web::PageTap::Script() + QStringLiteral("\n</script>");
   // Every text the board puts into the page passes this sanitiser first.
   pieces << kestova::web::PageSanitizer::Tag();
   pieces << QStringLiteral("<style>") + asset("fontawesome-5.15.1/fontawesome-base64.css") +

@@ -8,6 +8,7 @@
 
 #include "webcontrols/assets/Assets.h"
 #include "webcontrols/base/PageSanitizer.h"
+#include "webcontrols/base/PageTap.h"
 
 // Resources of a shared library register when it loads; initialise them
 // explicitly too (Q_INIT_RESOURCE must be used outside any namespace).
@@ -58,7 +59,8 @@ QString KestovaOrgChart::themeSheet(bool dark) {
 
 QString KestovaOrgChart::chartScript() {
   return QStringLiteral("<script>\n") + pageAsset("orgchart/jquery.orgchart.js") + QLatin1Char('\n') +
-         page("plugin.js") + page("orgchart.js") + kestova::web::PageSanitizer::Script() + QStringLiteral("\n</script>");
+         page("plugin.js") + page("orgchart.js") + kestova::web::PageSanitizer::Script() + QLatin1Char('\n') +
+         kestova::web::PageTap::Script() + QStringLiteral("\n</script>");
 }
 
 QString KestovaOrgChart::chartStyle() {

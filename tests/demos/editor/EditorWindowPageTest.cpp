@@ -7,7 +7,8 @@
 // editing keys of a read-only editor, and the edits of a selected word
 // (tests/webcontrols/editor/EditorReadOnlyEdits.h) and the bar's Edit > Undo
 // on the editor's history (EditorEditMenuHistory.h) with the window under
-// the program's menu bar.
+// the program's menu bar; the history walked with the keys, the sample
+// invoice's included (EditorUndoSteps.h).
 
 #include "framework/io/FolderItem.h"
 #include "framework/ui/DesktopButton.h"
@@ -20,6 +21,7 @@
 #include "tests/support/Wait.h"
 #include "tests/webcontrols/editor/EditorEditMenuHistory.h"
 #include "tests/webcontrols/editor/EditorReadOnlyEdits.h"
+#include "tests/webcontrols/editor/EditorUndoSteps.h"
 
 #include <QClipboard>
 #include <QDir>
@@ -514,5 +516,30 @@ TEST_P(EditorWindowEditMenu, WalksTheEditorsHistory) {
 
 INSTANTIATE_TEST_SUITE_P(EachCase, EditorWindowEditMenu, ::testing::ValuesIn(kestova::test::editorhistory::kCases),
                          kestova::test::editorhistory::Name);
+
+}  // namespace
+
+namespace {
+
+// The editor's history walked with real keys in the window
+// (tests/webcontrols/editor/EditorUndoSteps.h), the program's questions
+// put to the window's editor.
+class EditorWindowHistory : public EditorWindowPage,
+                            public ::testing::WithParamInterface<kestova::test::editorundo::Case> {};
+
+TEST_P(EditorWindowHistory, WalksTheHistory) {
+  ASSERT_TRUE(ShowUnderTheBar(w));
+  const kestova::test::editoredits::Surface surface = WindowSurface(QStringLiteral("kestova-undo-mark"));
+  kestova::test::editorundo::Run(
+      surface,
+      {[this] { return editor->History()->CanUndo(); }, [this] { return editor->History()->CanRedo(); },
+       [this] { editor->History()->Reset(); }},
+      GetParam());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachCase, EditorWindowHistory, ::testing::ValuesIn(kestova::test::editorundo::kCases),
+                         kestova::test::editorundo::Name);
+INSTANTIATE_TEST_SUITE_P(Sample, EditorWindowHistory, ::testing::Values(kestova::test::editorundo::kSample),
+                         kestova::test::editorundo::Name);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The two windows on their real pages, one load each: the kanban board's
 // sample board, a card moved through the page's own drop message, the theme
-// sheet in the page, a column's menu closing as an entry is chosen; the map
+// sheet in the page, a column's menu closing as an entry is chosen, one tap
+// on a list entry or an avatar logging one row; the map
 // with the stand-ins of the outside scripts, the sample objects on it, a
 // press and a double press through the stand-in's listeners, the three-word
 // pop-up's text on the page. Each window's picture at scale 1 and 2.
@@ -10,6 +11,7 @@
 #include "tests/demos/webboards/MapWindowSupport.h"
 
 #include "framework/ui/DesktopMenuItem.h"
+#include "tests/support/RealTouch.h"
 #include "tests/support/Wait.h"
 #include "tests/webcontrols/kanban/KanbanColumnMenu.h"
 
@@ -19,6 +21,7 @@
 #include <QElapsedTimer>
 #include <QImage>
 #include <memory>
+#include <utility>
 
 using kestova::test::WaitFor;
 
@@ -78,6 +81,67 @@ TEST_P(KanbanWindowMenu, ChoosingAnEntryClosesTheMenu) {
 
 INSTANTIATE_TEST_SUITE_P(EachWay, KanbanWindowMenu, ::testing::ValuesIn(kestova::test::kanbanmenu::kChoices),
                          kestova::test::kanbanmenu::Name);
+
+// One tap of a finger on a card's list entry and on a card's avatar logs
+// one row each, as a click does (the browser's click of the tap is taken
+// back; tests/webcontrols/pages/TapPageTest.cpp has the table).
+TEST_F(KanbanWindowPage, OneTapLogsOneRow) {
+  ASSERT_TRUE(WaitFor([&] { return board->isReady(); }));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.kestovakanbanitem').length")).IntegerValue() > 0; }));
+  ASSERT_TRUE(demotest::ShowActive(w));
+  // The board passes no message of a name of its own on: a click on a
+  // column the window does not handle is the mark that every message
+  // before it has come.
+  const auto marker = board->Column(1);
+  // The handler outlives the test's body: the count is shared with it.
+  auto seen = std::make_shared<int>(0);
+  int marks = 0;
+  board->ColumnPressed = [seen, marker](const KestovaKanban::ColumnRef& pressed) {
+    if (pressed == marker) ++*seen;
+  };
+  const auto settle = [&] {
+    ++marks;
+    eval(QStringLiteral("triggerServerEvent('columnClick', ['%1']); true;").arg(marker->ID()));
+    return WaitFor([&] { return *seen == marks; });
+  };
+  const auto rows = [this](const char* name) {
+    int n = 0;
+    for (const QString& row : Rows()) n += row.startsWith(QString::fromLatin1(name) + QLatin1Char('\t')) ? 1 : 0;
+    return n;
+  };
+  for (const auto& [part, row] : {std::pair{".list-group-item-action", "ListItemPressed"},
+                                  std::pair{"img.rounded-circle", "ItemAvatarPressed"}}) {
+    SCOPED_TRACE(row);
+    // The first such part shown, brought into view, where a finger reaches it.
+    const QStringList at =
+        eval(QStringLiteral("(function () { var all = document.querySelectorAll('#inner %1');"
+                            " for (var i = 0; i < all.length; i++) { var e = all[i];"
+                            "  if (e.offsetParent === null) continue; e.scrollIntoView({block: 'nearest'});"
+                            "  var b = e.getBoundingClientRect(), x = b.left + b.width / 2, y = b.top + b.height / 2;"
+                            "  var hit = document.elementFromPoint(x, y);"
+                            "  if (hit && (hit === e || e.contains(hit))) return x + ',' + y; }"
+                            " return ''; })();")
+                 .arg(QString::fromLatin1(part)))
+            .StringValue()
+            .split(QLatin1Char(','));
+    ASSERT_EQ(at.size(), 2) << "no such part is in reach";
+    ASSERT_TRUE(settle());
+    const int before = rows(row);
+    realtouch::Tap(board, QPointF(at[0].toDouble(), at[1].toDouble()));
+    ASSERT_TRUE(WaitFor([&] { return rows(row) > before; })) << "the tap was never reported";
+    // The click the browser makes of the tap comes after its touch end:
+    // once a second tap's click is in, so is the first's.
+    eval(QStringLiteral("window.kestovaMarkClicks = 0; var mark = document.createElement('div');"
+                        "mark.style.cssText = 'position:fixed;right:0;bottom:0;width:24px;height:24px;z-index:99999';"
+                        "mark.addEventListener('click', function () { ++kestovaMarkClicks; });"
+                        "document.body.appendChild(mark); true;"));
+    realtouch::Tap(board, QPointF(board->width() - 12, board->height() - 12));
+    ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("kestovaMarkClicks;")).IntegerValue() > 0; }));
+    eval(QStringLiteral("document.body.removeChild(mark); true;"));
+    ASSERT_TRUE(settle());
+    EXPECT_EQ(rows(row), before + 1);
+  }
+}
 
 TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
   ASSERT_TRUE(WaitFor([&] { return board->isReady(); }));

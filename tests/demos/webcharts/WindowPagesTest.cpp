@@ -1,7 +1,8 @@
 // The three web windows on their real pages, one opening each: the bar
 // chart's labels and scale in the page and a click on a bar coming back as
 // a log row, the "Pie" page pictured; the organisation chart at half scale
-// after ready, and one tap on a node's "+" adding one box; both diff
+// after ready, one tap on a node's "+" adding one box and one tap elsewhere
+// ending a title's edit; both diff
 // viewers' comparisons, the Edit menu on the focused
 // one (its Undo included), and the window pictured.
 
@@ -157,6 +158,69 @@ TEST_F(WindowPages, OneTapOnAPlusAddsOneBox) {
       << "the taps never reached the page";
   EXPECT_EQ(parent->LastIndex(), children + 1);
   EXPECT_EQ(eval(chart, QStringLiteral("$('.orgchart .node').length;")).IntegerValue(), boxes + 1);
+}
+
+// A title being edited, then one tap of a finger on another node's body:
+// the tap's press takes the focus, as a click's does, so the edit ends and
+// the title shows its committed text again.
+TEST_F(WindowPages, OneTapElsewhereEndsATitlesEdit) {
+  auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
+  ASSERT_NE(w, nullptr);
+  KestovaOrgChart* chart = w->KestovaOrgChart1();
+  ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
+  ASSERT_TRUE(WaitFor([chart] {
+    return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
+        .StringValue()
+        .startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5"));
+  }));
+  const auto point = [chart](const QString& script) {
+    const QStringList at = eval(chart, script).StringValue().split(QLatin1Char(','));
+    return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
+  };
+  // The middle of a part of an item's node where a finger reaches it.
+  const auto reach = [&](const fw::Ref<KestovaOrgChartItem>& item, const char* part) {
+    return point(QStringLiteral("(function () { var e = document.getElementById('%1').querySelector('%2'),"
+                                " b = e.getBoundingClientRect(), x = b.left + b.width / 2, y = b.top + b.height / 2;"
+                                " var hit = document.elementFromPoint(x, y);"
+                                " return hit && e.contains(hit) ? x + ',' + y : ''; })();")
+                     .arg(item->ID, QString::fromLatin1(part)));
+  };
+  // A parent (its title editable) whose title is in reach, and another
+  // node's body in reach.
+  fw::Ref<KestovaOrgChartItem> edited;
+  QPointF title(-1, -1);
+  for (int64_t i = 0; i <= chart->LastIndex() && !edited; ++i) {
+    title = reach(chart->Item(i), ".title");
+    if (title.x() >= 0) edited = chart->Item(i);
+  }
+  ASSERT_TRUE(edited) << "no parent's title is in reach";
+  const QPointF body = point(QStringLiteral("(function () { var all = document.querySelectorAll('.orgchart .node');"
+                                            " for (var i = 0; i < all.length; i++) { if (all[i].id === '%1') continue;"
+                                            "  var e = all[i].querySelector('.content'), b = e.getBoundingClientRect(),"
+                                            "   x = b.left + b.width / 2, y = b.top + b.height / 2,"
+                                            "   hit = document.elementFromPoint(x, y);"
+                                            "  if (hit && e.contains(hit)) return x + ',' + y; }"
+                                            " return ''; })();")
+                                 .arg(edited->ID));
+  ASSERT_GE(body.x(), 0) << "no other node's body is in reach";
+  const QString box = QStringLiteral("document.getElementById('%1').querySelector('.title')").arg(edited->ID);
+  realinput::Click(chart, title);
+  ASSERT_TRUE(WaitFor([&] {
+    return eval(chart, QStringLiteral("(function () { var e = %1; return e.getAttribute('contenteditable') === 'true'"
+                                      " && document.activeElement === e; })();")
+                           .arg(box))
+        .BooleanValue();
+  })) << "the title was never being edited";
+  eval(chart, QStringLiteral("(%1).textContent = 'typed'; true;").arg(box));
+  realtouch::Tap(chart, body);
+  EXPECT_TRUE(WaitFor([&] {
+    return eval(chart, QStringLiteral("(function () { var e = %1; return e.getAttribute('contenteditable') !== 'true'"
+                                      " && document.activeElement !== e; })();")
+                           .arg(box))
+        .BooleanValue();
+  })) << "the title is still being edited";
+  EXPECT_EQ(eval(chart, QStringLiteral("(%1).textContent;").arg(box)).StringValue().toStdString(),
+            edited->Title().toStdString());
 }
 
 TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {

@@ -28,7 +28,7 @@ const QStringList kFamilies = {QStringLiteral("Verdana"),     QStringLiteral("@M
 
 QString historyQuestion(const char* test) {
   return QStringLiteral(
-             "var stackLength = editor.core.history.stack.length,"
+             "var stackLength = kestovaEditorHistoryLength(editor),"
              "    stackPosition = editor.core.history.getCurrentIndex(),") +
          QString::fromUtf8(test) + QStringLiteral("result == true ? '1' : '0';");
 }

@@ -1,7 +1,9 @@
 // The rich-text editor's callbacks: the paste filter, the change report, the
-// upload and drop gates, the keys it reports and the code view's tab keys.
+// upload and drop gates, the keys it reports and the code view's tab keys;
+// the history followed (history.js).
 // The start-up script calls it once it has made the editor.
 window.kestovaEditorHandlers = function (editor) {
+  kestovaEditorFollowHistory(editor);
   editor.onPaste = function (e, cleanData, maxCharCount, core) {
     addSpacesAroundTags = function (html) {
       html = html.replace(/(?<! )(<(a|span|strong|strong|i|oblique|u|s)[^>]*>)/g, ' $1');
@@ -14,6 +16,7 @@ window.kestovaEditorHandlers = function (editor) {
   // reset), counted for the key-release handler below.
   var reports = 0;
   editor.onChange = function (contents, core) {
+    kestovaEditorHistoryChanged(editor);
     ++reports;
     editor.core.submenuOff();
     editor.core.controllersOff();

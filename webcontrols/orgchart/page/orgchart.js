@@ -13,11 +13,12 @@ window.kestovaOrgChart = function(name, rootId, options) {
       .off('touchmove', previous.zoomingHandler).off('touchend', previous.zoomEndHandler);
   }
   element.empty();
-  // The buttons, boxes and nodes answer a tap at its touch end, at once, and
-  // take the click the browser would make of it after, which would answer
-  // it again. A tap inside a box being edited as the tap ends (before any
-  // handler of it began an edit) is left to that click, which also places
-  // the caret.
+  // The buttons, boxes and nodes answer a tap at its touch end, at once, as
+  // one click: the browser's press of the tap still moves the focus (a box
+  // being edited elsewhere ends its edit), and its click after, which would
+  // answer the tap again, is taken back (kestovaTap). A tap inside a box
+  // being edited as the tap ends (before any handler of it began an edit)
+  // is left to that click, which also places the caret.
   function tapOrClick(handler) {
     return function(event) {
       if (event.type === 'touchend') {
@@ -25,7 +26,7 @@ window.kestovaOrgChart = function(name, rootId, options) {
         if (touch.kestovaInEdit === undefined)
           touch.kestovaInEdit = $(event.target).closest('[contenteditable="true"]').length > 0;
         if (touch.kestovaInEdit) return;
-        event.preventDefault();
+        kestovaTap(event);
       }
       return handler.apply(this, arguments);
     };
