@@ -841,46 +841,102 @@ class ZoneChanges {
   static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
   static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
 
+  // Where the written changes lie and where the rule's cycle starts, kept
+  // only once worked out whole (a reading that throws is tried again). A
+  // change beyond the years a slot reaches (year 1 to 9999) is read at
+  // their ends: before the first the clocks never change, and past the
+  // last no cycle is looked for.
   void findWritten() {
     if (writtenRead_) return;
-    writtenRead_ = true;
     const std::optional<fw::WrittenClockChanges> written = fw::LocalZoneWrittenChanges();
+    const std::optional<fw::ZoneRule> rule = fw::ZoneRule::Parse(fw::LocalZoneRule());
     constexpr int kFirstCycleYear = 2000;
     constexpr int kLastCycleYear = 5000;
+    std::optional<int64_t> cycleStart;
+    int64_t writtenFrom = 0, writtenTo = 0;
     if (!written) {
-      cycleStart_ = dayNumber(QDate(kFirstCycleYear, 1, 1));
-      return;
+      cycleStart = dayNumber(QDate(kFirstCycleYear, 1, 1));
+    } else {
+      const int64_t earliest = midnightWall(QDate(1, 1, 1)) - 2 * kMSecsPerDay;
+      const int64_t latest = midnightWall(QDate(9999, 12, 31)) + 2 * kMSecsPerDay;
+      const auto wallDay = [&](int64_t ms) {
+        return DateTime::FloorDiv(DateTime::WallMilliseconds(std::clamp(ms, earliest, latest)), kMSecsPerDay);
+      };
+      writtenFrom = wallDay(written->FirstMs) - 1;
+      writtenTo = wallDay(written->LastMs) + 1;
+      const int year = dateAt(writtenTo).year() + 1;
+      if (year <= kLastCycleYear) cycleStart = dayNumber(QDate(std::max(year, kFirstCycleYear), 1, 1));
     }
-    written_ = true;
-    const int64_t day = int64_t(24) * 3600 * 1000;
-    writtenFrom_ = DateTime::FloorDiv(DateTime::WallMilliseconds(written->FirstMs), day) - 1;
-    writtenTo_ = DateTime::FloorDiv(DateTime::WallMilliseconds(written->LastMs), day) + 1;
-    const int year = dateAt(writtenTo_).year() + 1;
-    if (year <= kLastCycleYear) cycleStart_ = dayNumber(QDate(std::max(year, kFirstCycleYear), 1, 1));
+    written_ = written.has_value();
+    if (written) {
+      writtenMs_ = written->Ms;
+      shiftsMs_ = written->ShiftsMs;
+    }
+    rule_ = rule;
+    writtenFrom_ = writtenFrom;
+    writtenTo_ = writtenTo;
+    cycleStart_ = cycleStart;
+    writtenRead_ = true;
   }
 
-  // The changes on the days from `from` to `to` (not included), read every
-  // week, as the walk before this read them. A change lengthens or
-  // shortens the day whose wall times it repeats or skips (Nuuk's of 27
-  // March 2027, from 23:00 to midnight, the 27th, though its moment is the
-  // 28th's first; Apia's of 2011 the 30 December it skips whole), each day
-  // by as much of them as it holds: so the changes are read a little past
-  // both ends, and their parts on those days kept.
+  // The moments where a change may lie between `from` and `to`, in order:
+  // each the file writes (moved as the C library may move them) and each
+  // of the rule's, however close together.
+  std::vector<int64_t> likelyChanges(int64_t from, int64_t to) const {
+    std::vector<int64_t> at;
+    const auto add = [&](int64_t ms) {
+      if (ms > from && ms < to) at.push_back(ms);
+    };
+    constexpr int64_t kWidestShift = 2 * kMSecsPerDay;
+    for (auto m = std::lower_bound(writtenMs_.begin(), writtenMs_.end(), from - kWidestShift);
+         m != writtenMs_.end() && *m < to + kWidestShift; ++m) {
+      add(*m);
+      for (const int64_t shift : shiftsMs_) add(*m + shift);
+    }
+    if (rule_)
+      for (int64_t year = dateAt(DateTime::FloorDiv(from, kMSecsPerDay)).year() - 1,
+                   last = dateAt(DateTime::FloorDiv(to, kMSecsPerDay)).year() + 1;
+           year <= last; ++year)
+        for (const int64_t ms : rule_->ChangesIn(year)) add(ms);
+    std::sort(at.begin(), at.end());
+    at.erase(std::unique(at.begin(), at.end()), at.end());
+    return at;
+  }
+
+  // The changes on the days from `from` to `to` (not included), read at
+  // every moment one may lie (likelyChanges) and every week between them,
+  // so a change the file or the rule writes is seen however close to
+  // another. A change lengthens or shortens the day whose wall times it
+  // repeats or skips (Nuuk's of 27 March 2027, from 23:00 to midnight,
+  // the 27th, though its moment is the 28th's first; Apia's of 2011 the
+  // 30 December it skips whole), each day by as much of them as it holds:
+  // so the changes are read a little past both ends, and their parts on
+  // those days kept.
   // Adds the changes from `from` to `to` to out, all or (when the walk
   // throws) none, so that what is kept is never a part.
-  static void scan(int64_t from, int64_t to, std::vector<Change>& out) {
+  void scan(int64_t from, int64_t to, std::vector<Change>& out) const {
     std::vector<Change> found;
-    constexpr int64_t kDayMs = 24 * 3600 * 1000LL;
+    constexpr int64_t kWeekMs = 7 * kMSecsPerDay;
+    const int64_t first = DateTime::DayStartMilliseconds(dateAt(from - 2)) - 1;
     const int64_t until = DateTime::DayStartMilliseconds(dateAt(to + 2));
-    for (auto change = DateTime::NextClockChangeWithOffsets(DateTime::DayStartMilliseconds(dateAt(from - 2)) - 1,
-                                                            until, 7 * kDayMs);
-         change; change = DateTime::NextClockChangeWithOffsets(change->AtMilliseconds, until, 7 * kDayMs)) {
+    const std::vector<int64_t> likely = likelyChanges(first, until);
+    auto next = likely.begin();
+    for (int64_t at = first;;) {
+      const int64_t end = next != likely.end() ? *next : until;
+      const std::optional<DateTime::ClockChange> change = DateTime::NextClockChangeWithOffsets(at, end, kWeekMs);
+      if (!change) {
+        if (next == likely.end()) break;
+        at = end;
+        ++next;
+        continue;
+      }
+      at = change->AtMilliseconds;
       const int64_t before = change->AtMilliseconds + change->OffsetBefore;
       const int64_t after = change->AtMilliseconds + change->OffsetAfter;
       const int64_t low = std::min(before, after), high = std::max(before, after), sign = after > before ? -1 : 1;
-      for (int64_t day = std::max(from, DateTime::FloorDiv(low, kDayMs));
-           day < to && day <= DateTime::FloorDiv(high - 1, kDayMs); ++day) {
-        const int64_t part = std::min(high, (day + 1) * kDayMs) - std::max(low, day * kDayMs);
+      for (int64_t day = std::max(from, DateTime::FloorDiv(low, kMSecsPerDay));
+           day < to && day <= DateTime::FloorDiv(high - 1, kMSecsPerDay); ++day) {
+        const int64_t part = std::min(high, (day + 1) * kMSecsPerDay) - std::max(low, day * kMSecsPerDay);
         if (part > 0) found.push_back({day, sign * part});
       }
     }
@@ -889,6 +945,8 @@ class ZoneChanges {
 
   fw::LocalZoneRules rules_;  // the C library's rules what is kept holds for
   bool writtenRead_ = false, written_ = false;
+  std::vector<int64_t> writtenMs_, shiftsMs_;  // the file's changes, and how the C library may move them
+  std::optional<fw::ZoneRule> rule_;           // the rule the C library takes past them
   int64_t writtenFrom_ = 0, writtenTo_ = 0;  // the written changes' days, a day either side
   std::optional<int64_t> cycleStart_;
   bool cycleRead_ = false;
@@ -1200,7 +1258,9 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
     // copies for ever.
     constexpr int64_t kCyclesWalked = 3;
     const int64_t copiesFrom = writes ? std::max(from, *cycle) : from;
-    if (to - copiesFrom < kCyclesWalked * period) return walk(from, to);
+    // A series without end reaches the end of the 64-bit days.
+    int64_t reach = 0;
+    if (!__builtin_sub_overflow(to, copiesFrom, &reach) && reach < kCyclesWalked * period) return walk(from, to);
     if (writes && !walk(from, *cycle - 1)) return false;
     if (!taken->Long()) return !taken->HitsSomeCycle(zone);
     // Each slot in the window of a cycle's change, its days' changes as the
@@ -1221,10 +1281,11 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
       if (!keeps) return false;
     }
     return true;
-  } catch (const fw::InvalidArgumentException&) {
-    // Changes past the moments held: none to look at.
+  } catch (const std::exception&) {
+    // What cannot be worked out (a moment beyond those held) leaves the
+    // series timed, which reads back the same in any case.
   }
-  return kept;
+  return false;
 }
 
 }  // namespace
