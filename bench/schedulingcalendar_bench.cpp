@@ -122,6 +122,16 @@
 // series, took 700 ms (the rule) and 3.5 s (the file) for the endless
 // save, a ratio of 640 and 3,300.
 //
+// BM_CalendarICalendarBirthdayAgeRatio/0 and /1: ToICS of 100 yearly
+// series from 12 April 1965 at midnight to the next, without end, over the
+// same series from 1975, each round's texts checked (every series whole
+// days); /0 in UTC, which writes no change, /1 in Berlin's rule (TZ the
+// rule alone). The series' first copy of the rule's cycle is its start,
+// and the copies stand for every later year: about 1 (1.00 both, a save
+// about 0.4 ms, "from1965_ms"). Before, the span
+// from a start before 1970 to the end of time overflowed, and the save
+// never returned.
+//
 // BM_CalendarZonePaint/0 to /3: paints in the system's zone as a desktop
 // meets it, three ways in every round (each round begun with the next
 // way, as the paints after a round's last way run a little slower): TZ
@@ -1052,3 +1062,64 @@ static void BM_CalendarICalendarEndlessSeriesRatio(benchmark::State& state) {
   tzset();
 }
 BENCHMARK(BM_CalendarICalendarEndlessSeriesRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);
+
+namespace {
+
+// 100 yearly series from 12 April of `year` at midnight to the next,
+// without end: birthdays.
+void fillBirthdays(KestovaVuvOzodorav& calendar, int year) {
+  std::vector<fw::Ref<KestovaVuvOzodoravEvent>> events;
+  for (int i = 0; i < 100; ++i) {
+    const auto start = at(year, 4, 12);
+    auto e = fw::New<KestovaVuvOzodoravEvent>("birthday", "", start, start->AddInterval(fw::DateInterval(0, 0, 1)));
+    e->RecurrenceFrequency(Frequency::Yearly);
+    events.push_back(e);
+  }
+  calendar.AddEvents(events);
+}
+
+}  // namespace
+
+static void BM_CalendarICalendarBirthdayAgeRatio(benchmark::State& state) {
+  keepFreedMemory();
+  const char* outer = std::getenv("TZ");
+  const std::optional<std::string> previous = outer ? std::optional<std::string>(outer) : std::nullopt;
+  setenv("TZ", state.range(0) == 0 ? "UTC" : "CET-1CEST,M3.5.0,M10.5.0/3", 1);
+  tzset();
+  {
+    KestovaVuvOzodorav early, late;
+    fillBirthdays(early, 1965);
+    fillBirthdays(late, 1975);
+    QString earlyText, lateText;
+    // Every round's saves hold each series as whole days from its own start.
+    const auto whole = [&] {
+      return earlyText.count(QStringLiteral("DTSTART;VALUE=DATE:19650412")) == 100 &&
+             lateText.count(QStringLiteral("DTSTART;VALUE=DATE:19750412")) == 100;
+    };
+    // The zone's changes, which both cases then reuse.
+    const double first = timeSave(late, lateText);
+    timeSave(early, earlyText);
+    if (!whole()) state.SkipWithError("a birthday is not written as whole days");
+    std::vector<double> ratios, earlyMs, lateMs;
+    for (auto _ : state) {
+      const double before = timeSave(early, earlyText), after = timeSave(late, lateText);
+      if (!whole()) {
+        state.SkipWithError("a birthday is not written as whole days");
+        break;
+      }
+      ratios.push_back(before / after);
+      earlyMs.push_back(before * 1000);
+      lateMs.push_back(after * 1000);
+    }
+    if (!ratios.empty()) {
+      state.counters["ratio"] = Median(ratios);
+      state.counters["from1965_ms"] = Median(earlyMs);
+      state.counters["from1975_ms"] = Median(lateMs);
+    }
+    state.counters["first_ms"] = first * 1000;
+  }
+  if (previous) setenv("TZ", previous->c_str(), 1);
+  else unsetenv("TZ");
+  tzset();
+}
+BENCHMARK(BM_CalendarICalendarBirthdayAgeRatio)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(9);

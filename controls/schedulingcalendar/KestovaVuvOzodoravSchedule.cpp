@@ -2,6 +2,7 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravZoneChanges.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/LocalZone.h"
 #include "framework/core/Truncate.h"
@@ -37,13 +38,18 @@ using fw::DateTime;
 using fw::Ref;
 using Event = KestovaVuvOzodoravEvent;
 using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
+using KestovaVuvOzodoravZones::kMSecsPerDay;
+using KestovaVuvOzodoravZones::MidnightSlots;
+using KestovaVuvOzodoravZones::MidnightWall;
+using KestovaVuvOzodoravZones::ShownNow;
+using KestovaVuvOzodoravZones::ZoneChanges;
 
 namespace {
 
 // ---- Series walk -----------------------------------------------------------
 
 constexpr int64_t kStepCap = 10000;
-constexpr double kSecondsPerDay = 86400;
+constexpr double kSecondsPerDay = kMSecsPerDay / 1000.0;
 // A clock change forward by this many hours or more may skip a whole day;
 // a daylight-saving change is never near it.
 constexpr int kDaySkipHours = 12;
@@ -144,16 +150,6 @@ QDate dayInZoneOf(const DateTime& moment, const DateTime& ref) {
   return moment.LocalDay();
 }
 
-constexpr int64_t kMSecsPerDay = 86400000;
-
-// A local value made anew, so its fields are the local zone's as its rules
-// are now: one made before a change of the rules keeps the fields it was
-// shown with then, which the walk would mix with the moments it reads now.
-Ref<DateTime> shownNow(const Ref<DateTime>& value) {
-  if (!value || !value->IsStale()) return value;
-  return DateTime::FromMilliseconds(value->MillisecondsFrom1970(), value->Nanosecond() % 1000000);
-}
-
 // DayStart's answers for the days a series asks for, held for a run of
 // days from the first asked: a walk asks for days in order, so each is read
 // back from its place. The values themselves are held (they never change),
@@ -197,7 +193,7 @@ using OverrideMap = std::map<SlotKey, const Event*>;
 class SeriesWalk {
  public:
   explicit SeriesWalk(const Event& series)
-      : series_(series), start_(shownNow(series.StartDateTime())), frequency_(series.RecurrenceFrequency()) {
+      : series_(series), start_(ShownNow(series.StartDateTime())), frequency_(series.RecurrenceFrequency()) {
     const int64_t interval = series.RecurrenceInterval();
     switch (frequency_) {
       case Frequency::Daily: step_ = interval; break;
@@ -439,7 +435,7 @@ class SeriesEnds {
     if (!elapsedEndIsHeld(at, seconds)) Event::AddSeconds(at, seconds);
     if (!allDayShaped_) {
       EndShape shape = *shape_;
-      addDayPart(*shownNow(seriesStart), *shownNow(seriesEnd), shape);
+      addDayPart(*ShownNow(seriesStart), *ShownNow(seriesEnd), shape);
       shape_ = shape;
       allDayShaped_ = true;
     }
@@ -622,7 +618,6 @@ namespace {
 // converting a local time to a moment may not.
 int64_t localWallMSecs(int64_t ms) { return DateTime::WallMilliseconds(ms); }
 
-int64_t midnightWall(const QDate& day) { return QDateTime(day, QTime(0, 0), Qt::UTC).toMSecsSinceEpoch(); }
 
 }  // namespace
 
@@ -646,7 +641,7 @@ DayFace::DayFace(const QDate& day) {
   endMs_ = DateTime::DayStartMilliseconds(day.addDays(1));
   start_ = DateTime::FromMilliseconds(startMs_);
   end_ = DateTime::FromMilliseconds(endMs_);
-  midnight_ = midnightWall(day);
+  midnight_ = MidnightWall(day);
   const int64_t last = endMs_ + 12 * kMSecsPerHour;
   for (auto change = DateTime::NextClockChangeWithOffsets(startMs_ - 12 * kMSecsPerHour, last, kMSecsPerHour); change;
        change = DateTime::NextClockChangeWithOffsets(change->AtMilliseconds, last, kMSecsPerHour)) {
@@ -721,379 +716,6 @@ bool IsAgendaAllDayEvent(const Ref<Event>& event, const Ref<DateTime>& proposedE
 
 namespace {
 
-// The local zone's changes of the clocks for the whole-day check, each as
-// the local day whose length it changes and by how much. Those the zone's file writes out
-// (fw::LocalZoneWrittenChanges) are read as the date-time value reads them,
-// for each span asked for, and kept. Past the last of them the C library
-// takes every change from the rule the file ends with, the same each year:
-// from the first day of the next year on (from 2000 for a zone given as a
-// rule alone, whose changes all follow it) they come round every 400 years,
-// 146,097 days, so the changes of one such cycle are read once and stand
-// for all the others. Dropped when the local zone's rules may have changed.
-// One a thread, so reading them takes no lock.
-class ZoneChanges {
- public:
-  struct Change {
-    int64_t day = 0;  // days since 1 January 1970
-    int64_t by = 0;   // milliseconds the day gains (below 0: loses)
-  };
-  static constexpr int64_t kCycleDays = 146097;
-
-  static ZoneChanges& Known() {
-    thread_local ZoneChanges known;
-    if (known.rules_.Changed()) known = ZoneChanges(std::move(known.rules_));
-    return known;
-  }
-
-  // Whether the zone's file writes changes out: before the cycle they are
-  // those; without, every change follows the rule, before the cycle too.
-  bool Writes() {
-    findWritten();
-    return written_;
-  }
-  // The day the rule's cycle begins; none where the zone's file writes
-  // changes so far on that no cycle is looked for.
-  std::optional<int64_t> CycleStart() {
-    findWritten();
-    return cycleStart_;
-  }
-  // The changes of the cycle, in order: each comes again kCycleDays on,
-  // and came kCycleDays before, as far as the cycle reaches back.
-  const std::vector<Change>& Cycle() {
-    if (!cycleRead_ && CycleStart()) {
-      scan(*cycleStart_, *cycleStart_ + kCycleDays, cycle_);
-      cycleRead_ = true;  // only once read whole: a scan that threw is tried again
-    }
-    return cycle_;
-  }
-  // The days of the cycle's changes modulo m, each once (m at most a
-  // cycle's days: a divisor of them).
-  const std::vector<int64_t>& CycleDaysModulo(int64_t m) {
-    if (const auto known = modulo_.find(m); known != modulo_.end()) return known->second;
-    // Kept only once made whole.
-    std::vector<int64_t> days;
-    for (const Change& c : Cycle()) days.push_back(c.day - DateTime::FloorDiv(c.day, m) * m);
-    std::sort(days.begin(), days.end());
-    days.erase(std::unique(days.begin(), days.end()), days.end());
-    return modulo_.emplace(m, std::move(days)).first->second;
-  }
-  // Where the cycle's changes lie in their months, each place once: the
-  // month's index (year times 12 plus the month from 0) modulo m (at most
-  // the cycle's 4,800 months: a divisor of them), the day of the month,
-  // and the lengths of the month and of the one before.
-  struct MonthPlace {
-    int64_t month = 0;
-    int day = 0, length = 0, lengthBefore = 0;
-    bool operator<(const MonthPlace& o) const {
-      return std::tie(month, day, length, lengthBefore) < std::tie(o.month, o.day, o.length, o.lengthBefore);
-    }
-    bool operator==(const MonthPlace& o) const {
-      return month == o.month && day == o.day && length == o.length && lengthBefore == o.lengthBefore;
-    }
-  };
-  const std::vector<MonthPlace>& CycleMonthPlaces(int64_t m) {
-    if (const auto known = months_.find(m); known != months_.end()) return known->second;
-    // Kept only once made whole.
-    std::vector<MonthPlace> places;
-    for (const Change& c : Cycle()) {
-      const QDate date = dateAt(c.day);
-      const int64_t month = int64_t(date.year()) * 12 + date.month() - 1;
-      places.push_back({month - DateTime::FloorDiv(month, m) * m, date.day(), date.daysInMonth(),
-                        date.addMonths(-1).daysInMonth()});
-    }
-    std::sort(places.begin(), places.end());
-    places.erase(std::unique(places.begin(), places.end()), places.end());
-    return months_.emplace(m, std::move(places)).first->second;
-  }
-
-  // The written changes on the days from `from` to `to`, before the cycle.
-  std::vector<Change> Written(int64_t from, int64_t to) {
-    findWritten();
-    if (!written_) return {};
-    from = std::max(from, writtenFrom_);
-    to = std::min(to, cycleStart_ ? *cycleStart_ - 1 : writtenTo_);
-    if (from > to) return {};
-    if (!known_) {
-      scan(from, to + 1, days_);
-      knownFrom_ = from;
-      knownTo_ = to + 1;
-      known_ = true;
-    }
-    if (from < knownFrom_) {
-      scan(from, knownFrom_, days_);
-      knownFrom_ = from;
-    }
-    if (to + 1 > knownTo_) {
-      scan(knownTo_, to + 1, days_);
-      knownTo_ = to + 1;
-    }
-    std::vector<Change> out;
-    for (const Change& c : days_)
-      if (c.day >= from && c.day <= to) out.push_back(c);
-    std::sort(out.begin(), out.end(), [](const Change& a, const Change& b) { return a.day < b.day; });
-    return out;
-  }
-
- private:
-  ZoneChanges() = default;
-  explicit ZoneChanges(fw::LocalZoneRules&& rules) : rules_(std::move(rules)) {}
-
-  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
-  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
-
-  void findWritten() {
-    if (writtenRead_) return;
-    writtenRead_ = true;
-    const std::optional<fw::WrittenClockChanges> written = fw::LocalZoneWrittenChanges();
-    constexpr int kFirstCycleYear = 2000;
-    constexpr int kLastCycleYear = 5000;
-    if (!written) {
-      cycleStart_ = dayNumber(QDate(kFirstCycleYear, 1, 1));
-      return;
-    }
-    written_ = true;
-    const int64_t day = int64_t(24) * 3600 * 1000;
-    writtenFrom_ = DateTime::FloorDiv(DateTime::WallMilliseconds(written->FirstMs), day) - 1;
-    writtenTo_ = DateTime::FloorDiv(DateTime::WallMilliseconds(written->LastMs), day) + 1;
-    const int year = dateAt(writtenTo_).year() + 1;
-    if (year <= kLastCycleYear) cycleStart_ = dayNumber(QDate(std::max(year, kFirstCycleYear), 1, 1));
-  }
-
-  // The changes on the days from `from` to `to` (not included), read every
-  // week, as the walk before this read them. A change lengthens or
-  // shortens the day whose wall times it repeats or skips (Nuuk's of 27
-  // March 2027, from 23:00 to midnight, the 27th, though its moment is the
-  // 28th's first; Apia's of 2011 the 30 December it skips whole), each day
-  // by as much of them as it holds: so the changes are read a little past
-  // both ends, and their parts on those days kept.
-  // Adds the changes from `from` to `to` to out, all or (when the walk
-  // throws) none, so that what is kept is never a part.
-  static void scan(int64_t from, int64_t to, std::vector<Change>& out) {
-    std::vector<Change> found;
-    constexpr int64_t kDayMs = 24 * 3600 * 1000LL;
-    const int64_t until = DateTime::DayStartMilliseconds(dateAt(to + 2));
-    for (auto change = DateTime::NextClockChangeWithOffsets(DateTime::DayStartMilliseconds(dateAt(from - 2)) - 1,
-                                                            until, 7 * kDayMs);
-         change; change = DateTime::NextClockChangeWithOffsets(change->AtMilliseconds, until, 7 * kDayMs)) {
-      const int64_t before = change->AtMilliseconds + change->OffsetBefore;
-      const int64_t after = change->AtMilliseconds + change->OffsetAfter;
-      const int64_t low = std::min(before, after), high = std::max(before, after), sign = after > before ? -1 : 1;
-      for (int64_t day = std::max(from, DateTime::FloorDiv(low, kDayMs));
-           day < to && day <= DateTime::FloorDiv(high - 1, kDayMs); ++day) {
-        const int64_t part = std::min(high, (day + 1) * kDayMs) - std::max(low, day * kDayMs);
-        if (part > 0) found.push_back({day, sign * part});
-      }
-    }
-    out.insert(out.end(), found.begin(), found.end());
-  }
-
-  fw::LocalZoneRules rules_;  // the C library's rules what is kept holds for
-  bool writtenRead_ = false, written_ = false;
-  int64_t writtenFrom_ = 0, writtenTo_ = 0;  // the written changes' days, a day either side
-  std::optional<int64_t> cycleStart_;
-  bool cycleRead_ = false;
-  std::vector<Change> cycle_;
-  bool known_ = false;
-  int64_t knownFrom_ = 0, knownTo_ = 0;  // the days looked up, to knownTo_ not included
-  std::vector<Change> days_;              // the written changes found on them
-  std::map<int64_t, std::vector<int64_t>> modulo_;
-  std::map<int64_t, std::vector<MonthPlace>> months_;
-};
-
-// The slots of a timed series from a midnight to a midnight as local days:
-// which days hold one, up to the last by its UNTIL or its COUNT, and
-// whether one whose N days hold a day `c` exists, there or in every later
-// cycle of 146,097 days (the calendar's, after which weekdays, months and
-// their lengths repeat). None where the series is none this reckons (a
-// year before 1, a month step beyond reach).
-class MidnightSlots {
- public:
-  static std::optional<MidnightSlots> Of(const Event& series) {
-    const Ref<DateTime> start = shownNow(series.StartDateTime()), end = shownNow(series.EndDateTime());
-    MidnightSlots taken;
-    const QDate first = start->Date();
-    if (first.year() < 1 || first.year() > 9999) return std::nullopt;
-    taken.d0_ = dayNumber(first);
-    taken.n_ = dayNumber(end->Date()) - taken.d0_;
-    if (taken.n_ < 1) return std::nullopt;
-    const int64_t interval = std::max<int64_t>(series.RecurrenceInterval(), 1);
-    switch (series.RecurrenceFrequency()) {
-      case Frequency::Daily:
-        taken.step_ = interval;
-        taken.offsets_ = {0};
-        break;
-      case Frequency::Weekly: {
-        taken.step_ = interval > INT64_MAX / 7 ? INT64_MAX : interval * 7;
-        const int weekday = start->DayOfWeek();
-        for (int w = 0; w < 7; ++w)
-          if (series.RecursOnWeekday((weekday - 1 + w) % 7 + 1)) taken.offsets_.push_back(w);
-        if (taken.offsets_.empty()) return std::nullopt;
-        break;
-      }
-      case Frequency::Monthly:
-      case Frequency::Yearly:
-        // Months past the years a date holds: the series' one slot, its first.
-        if (interval > 1000000) return std::nullopt;
-        taken.months_ = true;
-        taken.step_ = series.RecurrenceFrequency() == Frequency::Yearly ? interval * 12 : interval;
-        taken.month0_ = monthIndex(first);
-        taken.dayOfMonth_ = first.day();
-        // Many months in one slot's days: looked at no further.
-        if (taken.n_ > 400) return std::nullopt;
-        break;
-      default:
-        return std::nullopt;
-    }
-    taken.last_ = taken.lastSlotDay(series);
-    return taken;
-  }
-
-  int64_t FirstDay() const { return d0_; }
-  // Whether the series' one slot is its start's.
-  bool OnlyItsFirst() const { return countsLast(0) == d0_ && countsLast(1) > last_; }
-  int64_t Days() const { return n_; }
-  // The last day a slot's days reach; INT64_MAX for a series without end.
-  int64_t LastReached() const { return last_ > INT64_MAX - n_ ? INT64_MAX : last_ + n_ - 1; }
-
-  // Whether a slot other than the series' start's own holds the day c.
-  bool Hits(int64_t c) const {
-    if (c < d0_) return false;
-    if (!months_) {
-      for (const int64_t w : offsets_) {
-        const int64_t x = c - (d0_ + w);
-        const int64_t jHigh = DateTime::FloorDiv(x, step_);
-        int64_t jLow = ceilDiv(x - n_ + 1, step_);
-        if (w == 0) jLow = std::max<int64_t>(jLow, 1);
-        jLow = std::max<int64_t>(jLow, 0);
-        if (jLow > jHigh) continue;
-        // The first of them, where it lies up to the last slot.
-        const __int128 day = __int128(d0_ + w) + __int128(jLow) * step_;
-        if (day <= last_) return true;
-      }
-      return false;
-    }
-    return monthsHit(c, [&](int64_t month, int64_t day) {
-      return (month - month0_) % step_ == 0 && month > month0_ && day <= last_;
-    });
-  }
-
-  // A monthly or yearly series whose slots span more than 28 days: their
-  // days may hold two changes that cancel out, so each slot that holds a
-  // change is told, its day (one before the start's own after it, or in
-  // some cycle's copy of c's calendar where anyCycle), and asked for by
-  // what all changes in its days add up to.
-  bool Long() const { return months_ && n_ > 28; }
-  template <typename F>
-  void HoldingSlots(int64_t c, bool anyCycle, F&& f) const {
-    const int64_t g = std::gcd(kCycleMonths % step_, step_);
-    monthsHit(c, [&](int64_t month, int64_t day) {
-      if (anyCycle ? floorMod(month - month0_, g) == 0
-                   : (month - month0_) % step_ == 0 && month > month0_ && day <= last_)
-        f(day);
-      return false;
-    });
-  }
-
-  // Whether a slot holds a day of one of the cycle's changes moved on by
-  // some number of cycles, in a series without end: the copies of a day
-  // fall on every day it meets in the series' own period (its step of days
-  // or months, within the cycle's common divisor with it), so one that a
-  // slot holds comes round, and whether it does turns on that divisor
-  // alone: each change is asked for by its day (or its place in its month)
-  // modulo it, which most changes share.
-  bool HitsSomeCycle(ZoneChanges& zone) const {
-    if (!months_) {
-      const int64_t g = std::gcd(kCycle % step_, step_);
-      const std::vector<int64_t>& days = zone.CycleDaysModulo(g);
-      if (!days.empty() && n_ >= step_) return true;
-      for (const int64_t w : offsets_)
-        for (const int64_t r : days)
-          if (floorMod(r - (d0_ + w), g) <= n_ - 1) return true;
-      return false;
-    }
-    const int64_t g = std::gcd(kCycleMonths % step_, step_);
-    if (n_ > 28) {
-      for (const ZoneChanges::Change& c : zone.Cycle())
-        if (monthsHit(c.day, [&](int64_t month, int64_t) { return floorMod(month - month0_, g) == 0; })) return true;
-      return false;
-    }
-    // A slot's days reach no further back than the month before.
-    for (const ZoneChanges::MonthPlace& p : zone.CycleMonthPlaces(g)) {
-      if (p.length >= dayOfMonth_ && p.day >= dayOfMonth_ && p.day - dayOfMonth_ <= n_ - 1 &&
-          floorMod(p.month - month0_, g) == 0)
-        return true;
-      if (p.lengthBefore >= dayOfMonth_ && p.day + p.lengthBefore - dayOfMonth_ <= n_ - 1 &&
-          floorMod(p.month - 1 - month0_, g) == 0)
-        return true;
-    }
-    return false;
-  }
-
- private:
-  static constexpr int64_t kCycle = 146097, kCycleMonths = 4800;
-  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
-  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
-  static int64_t monthIndex(const QDate& date) { return int64_t(date.year()) * 12 + date.month() - 1; }
-  static int64_t floorMod(int64_t a, int64_t b) { return a - DateTime::FloorDiv(a, b) * b; }
-  static int64_t ceilDiv(int64_t a, int64_t b) { return -DateTime::FloorDiv(-a, b); }
-
-  // Whether a month holds a slot day whose days hold c, the slot by
-  // `taken` (its month index and day).
-  template <typename Taken>
-  bool monthsHit(int64_t c, Taken&& taken) const {
-    const QDate on = dateAt(c), from = dateAt(c - n_ + 1);
-    if (!on.isValid() || !from.isValid() || from.year() < 1) return false;
-    for (int64_t month = monthIndex(from); month <= monthIndex(on); ++month) {
-      const QDate first(int(month / 12), int(month % 12) + 1, 1);
-      if (first.daysInMonth() < dayOfMonth_) continue;
-      const int64_t day = dayNumber(QDate(first.year(), first.month(), dayOfMonth_));
-      if (day < c - n_ + 1 || day > c) continue;
-      if (taken(month, day)) return true;
-    }
-    return false;
-  }
-
-  // The last slot's day by the series' UNTIL and COUNT; INT64_MAX without.
-  int64_t lastSlotDay(const Event& series) const {
-    int64_t last = INT64_MAX;
-    if (const Ref<DateTime> until = series.RecurrenceEndDateTime())
-      last = dayNumber(shownNow(until)->LocalDay());
-    const int64_t count = series.RecurrenceOccurrenceCount();
-    if (count > 0) last = std::min(last, countsLast(count - 1));
-    return last;
-  }
-
-  // The day of the m-th slot, from 0; INT64_MAX past reach.
-  int64_t countsLast(int64_t m) const {
-    __int128 day = 0;
-    if (!months_) {
-      const int64_t per = int64_t(offsets_.size());
-      day = __int128(d0_) + __int128(m / per) * step_ + offsets_[size_t(m % per)];
-    } else {
-      // The months that have the day come round every 4,800 months.
-      const int64_t step = step_ % kCycleMonths;
-      const int64_t period = dayOfMonth_ <= 28 || step == 0 ? 1 : kCycleMonths / std::gcd(step, kCycleMonths);
-      std::vector<int64_t> valid;
-      for (int64_t i = 0; i < period; ++i) {
-        const int64_t month = month0_ + (i * step) % kCycleMonths;
-        if (QDate(int(month / 12), int(month % 12) + 1, 1).daysInMonth() >= dayOfMonth_) valid.push_back(i);
-      }
-      const __int128 i = __int128(m / int64_t(valid.size())) * period + valid[size_t(m % int64_t(valid.size()))];
-      const __int128 month = __int128(month0_) + i * step_;
-      if (month > 9999 * 12 + 11) return INT64_MAX;
-      day = dayNumber(QDate(int(month / 12), int(month % 12) + 1, dayOfMonth_));
-    }
-    return day > INT64_MAX / 2 ? INT64_MAX : int64_t(day);
-  }
-
-  int64_t d0_ = 0, n_ = 1;       // the start's day, and the days a slot spans
-  int64_t step_ = 1;             // days or months
-  std::vector<int64_t> offsets_;  // days from the start of each slot of a step (daily, weekly)
-  bool months_ = false;
-  int64_t month0_ = 0, dayOfMonth_ = 1;
-  int64_t last_ = INT64_MAX;
-};
-
 // Whether a timed series from a midnight to a midnight, written as whole
 // days, reads back with the occurrences it has: each slot then lasts from
 // its day's start to the start of the day as many days on as the series
@@ -1122,10 +744,9 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
            dayEnd->MillisecondsFrom1970() - slot->MillisecondsFrom1970() == length;
     return kept;
   };
-  constexpr int64_t kDayMs = 24 * 3600 * 1000LL;
   try {
     int64_t seen = 0;
-    walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(start->MillisecondsFrom1970() + 400 * kDayMs),
+    walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(start->MillisecondsFrom1970() + 400 * kMSecsPerDay),
               [&](const Ref<DateTime>& slot) { return compare(slot) && ++seen < 2; });
     if (!kept) return false;
     // A value shown in a zone of Qt's, not the local one, is not reckoned here.
@@ -1200,7 +821,8 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
     // copies for ever.
     constexpr int64_t kCyclesWalked = 3;
     const int64_t copiesFrom = writes ? std::max(from, *cycle) : from;
-    if (to - copiesFrom < kCyclesWalked * period) return walk(from, to);
+    // A series without end reaches the end of the 64-bit days.
+    if (fw::SubSat(to, copiesFrom) < kCyclesWalked * period) return walk(from, to);
     if (writes && !walk(from, *cycle - 1)) return false;
     if (!taken->Long()) return !taken->HitsSomeCycle(zone);
     // Each slot in the window of a cycle's change, its days' changes as the
@@ -1221,10 +843,11 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
       if (!keeps) return false;
     }
     return true;
-  } catch (const fw::InvalidArgumentException&) {
-    // Changes past the moments held: none to look at.
+  } catch (const std::exception&) {
+    // What cannot be worked out (a moment beyond those held) leaves the
+    // series timed, which reads back the same in any case.
   }
-  return kept;
+  return false;
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace fw {
 
@@ -61,21 +62,70 @@ class LocalZoneRules {
   const char* last_ = nullptr;
 };
 
-// The first and the last change of the clocks that the local zone's file
-// writes out, in milliseconds since 1970: the file the C library reads for
-// it (TZ's, a name under TZDIR or /usr/share/zoneinfo, or a path, a leading
-// colon set aside; /etc/localtime with TZ unset). Before the first the
-// zone's clocks do not change; past the last the C library takes every
-// change from the rule the file ends with, the same each year, so the
-// changes come round again every 400 years. None where no file is read (TZ
-// a rule, or UTC) or the file writes no change: every change, if any, then
-// comes from the rule. A transition at the file format's first moment (a
-// "big bang" some writers put before every other) changes nothing and is
-// not counted. The file is read at each call.
+// The changes of the clocks that the local zone's file writes out, in
+// milliseconds since 1970: the file the C library reads for it (TZ's, a
+// name under TZDIR or /usr/share/zoneinfo, or a path, a leading colon set
+// aside; /etc/localtime with TZ unset; for a rule that names a daylight
+// time but no dates, such as "CET-1CEST", the database's "posixrules",
+// whose changes glibc takes for it). Before the first the zone's clocks do
+// not change; past the last the C library takes every change from the rule
+// the file ends with (LocalZoneRule), the same each year, so the changes
+// come round again every 400 years. None where no file is read (TZ a rule,
+// or UTC) or the file writes no change: every change, if any, then comes
+// from the rule. A transition at the file format's first moment (a "big
+// bang" some writers put before every other) changes nothing and is not
+// counted. The file is read at each call.
 struct WrittenClockChanges {
   int64_t FirstMs = 0;
   int64_t LastMs = 0;
+  // Every change written, in order, from FirstMs to LastMs, as the file
+  // writes it: where glibc takes "posixrules" for a rule, it moves each by
+  // the difference of the rule's offsets and the file's (ShiftsMs, each a
+  // move some of them may take).
+  std::vector<int64_t> Ms;
+  std::vector<int64_t> ShiftsMs;
 };
 std::optional<WrittenClockChanges> LocalZoneWrittenChanges();
+
+// The rule, in TZ's POSIX form, that the C library takes for the local
+// zone past its file's written changes (the file's closing rule), or for
+// every moment where no file is read (TZ itself); empty where there is
+// none. Read at each call, as LocalZoneWrittenChanges.
+std::string LocalZoneRule();
+
+// A rule in TZ's POSIX form ("CET-1CEST,M3.5.0,M10.5.0/3", "<+03>-3",
+// "RST-1RDT,J100/0,J101/1"), as glibc reads it: a standard time, and a
+// daylight time with the days and hours it starts and ends. Its dates by
+// day of the year counting 29 February (n), not counting it (Jn), or by
+// the week and weekday of a month (Mm.w.d); hours from -167 to 167.
+class ZoneRule {
+ public:
+  // None for a text that is no such rule.
+  static std::optional<ZoneRule> Parse(const std::string& text);
+
+  // Offsets from UTC east of it, in seconds.
+  int64_t StandardOffset() const { return standard_; }
+  int64_t DaylightOffset() const { return daylight_; }
+  // Whether the rule names a daylight time, and whether it gives its dates
+  // (glibc takes "posixrules" for one that does not).
+  bool HasDaylight() const { return hasDaylight_; }
+  bool HasDates() const { return hasDates_; }
+  // The moments (milliseconds since 1970) of the year's two changes by the
+  // rule, its daylight time's start then its end; none without dates, and
+  // none before 1970, where glibc keeps the standard time.
+  std::vector<int64_t> ChangesIn(int64_t year) const;
+
+ private:
+  struct Date {
+    enum class Kind { Julian, Zero, Month } kind = Kind::Month;
+    int64_t day = 0, week = 0, month = 0;  // Julian and Zero: day; Month: month, week, day (0 Sunday)
+    int64_t seconds = 7200;                // the local time of day of the change
+  };
+  static int64_t dayOf(const Date& date, int64_t year);  // days since 1970
+
+  int64_t standard_ = 0, daylight_ = 0;
+  bool hasDaylight_ = false, hasDates_ = false;
+  Date start_, end_;
+};
 
 }  // namespace fw

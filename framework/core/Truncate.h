@@ -6,10 +6,13 @@
 // goes through them. ClampToInt holds a 64-bit value to int's range, for a
 // stored 64-bit size or position handed to a platform control. AddSat and
 // SubSat take a step from a stored 64-bit position: at either end it stays
-// there instead of wrapping to the other.
+// there instead of wrapping to the other. Checked adds, takes away or
+// multiplies where the 64-bit range holds the result and answers none where
+// it does not, for arithmetic on times a message or a file can name.
 
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace fw {
 
@@ -47,6 +50,20 @@ constexpr int64_t SubSat(int64_t a, int64_t b) {
   int64_t r = 0;
   if (__builtin_sub_overflow(a, b, &r))
     return b < 0 ? std::numeric_limits<int64_t>::max() : std::numeric_limits<int64_t>::min();
+  return r;
+}
+
+// a + b, a - b or a * b where 64 bits hold it; none where they do not.
+enum class CheckedOp { Add, Subtract, Multiply };
+constexpr std::optional<int64_t> Checked(int64_t a, CheckedOp op, int64_t b) {
+  int64_t r = 0;
+  bool overflows = false;
+  switch (op) {
+    case CheckedOp::Add: overflows = __builtin_add_overflow(a, b, &r); break;
+    case CheckedOp::Subtract: overflows = __builtin_sub_overflow(a, b, &r); break;
+    case CheckedOp::Multiply: overflows = __builtin_mul_overflow(a, b, &r); break;
+  }
+  if (overflows) return std::nullopt;
   return r;
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // Pins the process's local zone (TZ: a zone of the time-zone database or a
-// POSIX rule) for a whole test program or for the life of a test, then
+// POSIX rule, or unset) for a whole test program or for the life of a test, then
 // puts back what was there, unset included; leaves the C library's reading of local times on one side of a
 // clock change, as any earlier conversion there does; and gives the moment
 // of a wall time in whatever zone the test runs in.
@@ -27,11 +27,16 @@ inline bool PinProgramZone(const char* zone) {
   return true;
 }
 
+// A zone of Nil leaves TZ unset for the scope: the C library then reads
+// the system's zone file (/etc/localtime).
 class LocalZoneScope {
  public:
   explicit LocalZoneScope(const char* zone) {
     if (const char* previous = std::getenv("TZ")) previous_ = previous;
-    setenv("TZ", zone, 1);
+    if (zone)
+      setenv("TZ", zone, 1);
+    else
+      unsetenv("TZ");
     tzset();
   }
   ~LocalZoneScope() {
@@ -45,6 +50,38 @@ class LocalZoneScope {
   LocalZoneScope& operator=(const LocalZoneScope&) = delete;
 
  private:
+  std::optional<std::string> previous_;
+};
+
+// Pins the folder the C library looks for zone files in (TZDIR; Nil
+// unsets it) for the life of a test, then puts back what was there. The C
+// library reads the folder only when TZ's text changes, so at each change
+// of the folder the zone TZ names is read again, from the folder now set.
+class ZoneFolderScope {
+ public:
+  explicit ZoneFolderScope(const char* folder) {
+    if (const char* previous = std::getenv("TZDIR")) previous_ = previous;
+    set(folder);
+  }
+  ~ZoneFolderScope() { set(previous_ ? previous_->c_str() : nullptr); }
+  ZoneFolderScope(const ZoneFolderScope&) = delete;
+  ZoneFolderScope& operator=(const ZoneFolderScope&) = delete;
+
+ private:
+  static void set(const char* folder) {
+    if (folder)
+      setenv("TZDIR", folder, 1);
+    else
+      unsetenv("TZDIR");
+    const char* tz = std::getenv("TZ");
+    if (!tz) return;
+    const std::string zone = tz;
+    setenv("TZ", zone == "UTC0" ? "UTC00" : "UTC0", 1);
+    tzset();
+    setenv("TZ", zone.c_str(), 1);
+    tzset();
+  }
+
   std::optional<std::string> previous_;
 };
 

@@ -13,6 +13,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Timer.h"
+#include "framework/core/Truncate.h"
 #include "webcontrols/calendar/KestovaCalendarPage.h"
 
 #include <array>
@@ -495,8 +496,8 @@ int64_t KestovaCalendar::PageEndWall(const fw::Ref<fw::DateTime>& start, const f
   const int64_t wall = fw::DateTime::WallMilliseconds(end.MillisecondsFrom1970());
   if (!start || end <= *start) return wall;
   const int64_t past = pastFirstPass(end);
-  int64_t drawn = wall;
-  if (past > 0 && pastFirstPass(*start) == 0 && !__builtin_add_overflow(wall, past, &drawn)) return drawn;
+  if (past > 0 && pastFirstPass(*start) == 0)
+    if (const std::optional<int64_t> drawn = fw::Checked(wall, fw::CheckedOp::Add, past)) return *drawn;
   return wall;
 }
 

@@ -35,7 +35,10 @@ namespace {
 QString scriptBool(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
 
 using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
+using kestova::calendar::DayOf;
+using kestova::calendar::kDay;
 using kestova::calendar::PageSteps;
+using kestova::calendar::TimeOfDay;
 
 // The occurrence source of a repeating event. The page computes the
 // occurrences: from the start's day, every {StepCount} {RepStep}, while the
@@ -174,23 +177,15 @@ fw::Ref<fw::DateTime> pageDateFrom(const fw::Ref<fw::JSONItem>& content, int fir
 // 64 bits. None where a side is none or the result does not fit.
 using Ms = std::optional<int64_t>;
 
-Ms sum(Ms a, Ms b) {
-  int64_t result = 0;
-  if (!a || !b || __builtin_add_overflow(*a, *b, &result)) return std::nullopt;
-  return result;
-}
+Ms sum(Ms a, Ms b) { return a && b ? fw::Checked(*a, fw::CheckedOp::Add, *b) : std::nullopt; }
 
-Ms difference(Ms a, Ms b) {
-  int64_t result = 0;
-  if (!a || !b || __builtin_sub_overflow(*a, *b, &result)) return std::nullopt;
-  return result;
-}
+Ms difference(Ms a, Ms b) { return a && b ? fw::Checked(*a, fw::CheckedOp::Subtract, *b) : std::nullopt; }
 
-constexpr int64_t kDay = 24 * 3600 * 1000;
+// The wall time at which a day begins.
+Ms wallOfDay(int64_t day) { return fw::Checked(day, fw::CheckedOp::Multiply, kDay); }
 
-// The day of a wall time, counted from 1 January 1970, and its time of day.
-int64_t dayOf(int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); }
-int64_t timeOfDay(int64_t wall) { return wall % kDay < 0 ? wall % kDay + kDay : wall % kDay; }
+int64_t dayOf(int64_t wall) { return DayOf(wall); }
+int64_t timeOfDay(int64_t wall) { return TimeOfDay(wall); }
 // The wall time at which a wall time's day begins.
 Ms dayStart(Ms wall) { return wall ? difference(wall, timeOfDay(*wall)) : std::nullopt; }
 
@@ -361,9 +356,7 @@ std::optional<DroppedStep> droppedStep(const PageSteps& steps, int64_t from, int
     const auto on = steps.After(from, k), landed = steps.Landing(from, k);
     if (!on || !landed) return std::nullopt;
     if (PageSteps::DrawnWall(*on, timeOfDay) != drawn) continue;
-    int64_t own = 0;
-    if (__builtin_mul_overflow(*landed, kDay, &own)) return std::nullopt;
-    const Ms at = sum(own, timeOfDay - timeOfDay % 60000);
+    const Ms at = sum(wallOfDay(*landed), timeOfDay - timeOfDay % 60000);
     if (!at) return std::nullopt;
     return DroppedStep{k, *at};
   }
@@ -445,9 +438,7 @@ Ms keptSteps(const PageSteps& steps, int64_t count, std::optional<DroppedOnto> d
     day = steps.Read(*last + 1);
   else if (steps.Read(day) > *next)
     day = *next;
-  int64_t wall = 0;
-  if (__builtin_mul_overflow(day, kDay, &wall)) return std::nullopt;
-  return wall;
+  return wallOfDay(day);
 }
 
 }  // namespace
@@ -935,7 +926,10 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   // series' hour and minute on the day its step landed on), so that it
   // lies there in the series too. Where the page drew no step of the
   // series there (its process in another zone, say), by the page's move.
+  // One walk of the series' steps serves the drop, made to read each span
+  // of days it asks about.
   PageTime own = *formerStart;
+  std::optional<PageSteps> steps;
   std::optional<int64_t> count;
   std::optional<DroppedStep> step;
   std::optional<DroppedOnto> onto;  // the dropped occurrence's step, and the day it must lie on
@@ -944,9 +938,10 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
     const int64_t drawnDay = dayOf(formerStart->wall), droppedDay = dayOf(start.wall);
     const Ms movedWall = sum(heldStart, difference(start.wall, formerStart->wall));
     const int64_t movedDay = movedWall ? dayOf(*movedWall) : from;
-    const int64_t low = std::min({from, drawnDay, droppedDay, movedDay});
-    const int64_t high = std::max({until, drawnDay, droppedDay, movedDay});
-    if (const auto steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), low, high)) {
+    steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(),
+                          std::min({from, drawnDay, droppedDay, movedDay}),
+                          std::max({until, drawnDay, droppedDay, movedDay}));
+    if (steps) {
       count = steps->Count(from, until);
       if (count) step = droppedStep(*steps, from, *count, timeOfDay(heldStart), formerStart->wall);
       if (step) {
@@ -960,17 +955,8 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
         }
       } else if (count) {
         // The step on the day drawn, if any.
-        int64_t low = 0, high = std::max<int64_t>(*count - 1, 0);
-        while (low < high) {
-          const int64_t middle = low + (high - low) / 2;
-          const auto day = steps->After(from, middle);
-          if (!day) break;
-          if (*day < drawnDay)
-            low = middle + 1;
-          else
-            high = middle;
-        }
-        if (steps->After(from, low) == drawnDay) stepOnItsDay = low;
+        const int64_t k = steps->FirstStepReaching(from, std::max<int64_t>(*count - 1, 0), drawnDay);
+        if (steps->After(from, k) == drawnDay) stepOnItsDay = k;
       }
     }
   }
@@ -995,12 +981,9 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
     const Ms apart = sum(difference(endDay, fromDay), toDay);
     endDay = apart ? apart : sum(endDay, difference(toDay, fromDay));
   }
-  std::optional<PageSteps> steps;
+  // A count is only had from the walk.
   if (!resized && endDay && count) {
-    steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(from, to),
-                          std::max(until, dayOf(*endDay)));
-  }
-  if (steps) {
+    steps->Cover(std::min(from, to), std::max(until, dayOf(*endDay)));
     // The dropped occurrence must lie on the day it was dropped to, or,
     // where the page drew no step there, as many days on from the one it
     // was drawn on as the start moved.
@@ -1048,9 +1031,9 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   const DrawnSeries held = DrawnSeries::Of(heldStart, heldEnd);
   const DrawnSeries now = DrawnSeries::Of(fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970()),
                                           fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()));
-  const auto drawn = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(), std::min(held.from, now.from),
-                                   std::max(held.until, now.until));
-  return !drawn || drawnOtherwise(*drawn, held, *by, now);
+  // A step is only had from the walk.
+  steps->Cover(std::min(held.from, now.from), std::max(held.until, now.until));
+  return drawnOtherwise(*steps, held, *by, now);
 }
 
 std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message,

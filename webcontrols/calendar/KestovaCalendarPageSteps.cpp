@@ -1,6 +1,7 @@
 #include "webcontrols/calendar/KestovaCalendarPageSteps.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/Truncate.h"
 #include "framework/values/DateTime.h"
 
 #include <QDate>
@@ -12,10 +13,8 @@ namespace kestova::calendar {
 
 namespace {
 
-constexpr int64_t kDay = 24 * 3600 * 1000;
 constexpr int64_t kJulian1970 = 2440588;
 
-int64_t dayOf(int64_t wall) { return fw::DateTime::FloorDiv(wall, kDay); }
 QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + kJulian1970); }
 int64_t dayNumber(const QDate& date) { return date.toJulianDay() - kJulian1970; }
 
@@ -39,10 +38,32 @@ std::optional<PageSteps> PageSteps::Of(Frequencies frequency, int64_t period, in
   PageSteps steps;
   steps.months_ = frequency == Frequencies::Monthly || frequency == Frequencies::Yearly;
   const int64_t unit = frequency == Frequencies::Yearly ? 12 : frequency == Frequencies::Weekly ? 7 : 1;
-  if (frequency == Frequencies::None || period < 1 || __builtin_mul_overflow(period, unit, &steps.step_))
-    return std::nullopt;
+  const std::optional<int64_t> step = fw::Checked(period, fw::CheckedOp::Multiply, unit);
+  if (frequency == Frequencies::None || period < 1 || !step) return std::nullopt;
+  steps.step_ = *step;
   steps.skipped_ = skippedDays(first, last);
+  steps.first_ = first;
+  steps.last_ = last;
   return steps;
+}
+
+void PageSteps::Cover(int64_t first, int64_t last) {
+  std::vector<int64_t> found;
+  if (first < first_) found = skippedDays(first, first_);
+  if (last > last_) {
+    const std::vector<int64_t> later = skippedDays(last_, last);
+    found.insert(found.end(), later.begin(), later.end());
+  }
+  if (found.empty()) {
+    first_ = std::min(first_, first);
+    last_ = std::max(last_, last);
+    return;
+  }
+  skipped_.insert(skipped_.end(), found.begin(), found.end());
+  std::sort(skipped_.begin(), skipped_.end());
+  skipped_.erase(std::unique(skipped_.begin(), skipped_.end()), skipped_.end());
+  first_ = std::min(first_, first);
+  last_ = std::max(last_, last);
 }
 
 int64_t PageSteps::Read(int64_t day) const {
@@ -100,6 +121,20 @@ std::optional<int64_t> PageSteps::Count(int64_t from, int64_t until) const {
   return high;
 }
 
+int64_t PageSteps::FirstStepReaching(int64_t from, int64_t last, int64_t day) const {
+  int64_t low = 0, high = last;
+  while (low < high) {
+    const int64_t middle = low + (high - low) / 2;
+    const auto on = After(from, middle);
+    if (!on) break;
+    if (*on < day)
+      low = middle + 1;
+    else
+      high = middle;
+  }
+  return low;
+}
+
 std::optional<int64_t> PageSteps::DrawnWall(int64_t day, int64_t timeOfDay) {
   const int64_t minutes = fw::DateTime::FloorDiv(timeOfDay, 60000);
   const QDate date = dateAt(day);
@@ -113,12 +148,11 @@ std::optional<int64_t> PageSteps::DrawnWall(int64_t day, int64_t timeOfDay) {
 }
 
 std::optional<int64_t> PageSteps::plain(int64_t day, int64_t j) const {
-  int64_t by = 0;
-  if (!months_) {
-    int64_t at = 0;
-    if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(day, by, &at)) return std::nullopt;
-    return at;
-  }
+  const auto by = [&](int64_t from) -> std::optional<int64_t> {
+    const std::optional<int64_t> steps = fw::Checked(j, fw::CheckedOp::Multiply, step_);
+    return steps ? fw::Checked(from, fw::CheckedOp::Add, *steps) : std::nullopt;
+  };
+  if (!months_) return by(day);
   // The day of the month changes only where a month has not got it, to
   // that month's last, so at most three times; the months' lengths come
   // round again every 400 years, so a day kept through that many steps is
@@ -142,9 +176,9 @@ std::optional<int64_t> PageSteps::plain(int64_t day, int64_t j) const {
       }
     }
     if (!shortAt) {
-      int64_t to = 0;
-      if (__builtin_mul_overflow(j, step_, &by) || __builtin_add_overflow(*index, by, &to)) return std::nullopt;
-      const QDate month = monthStart(to);
+      const std::optional<int64_t> to = by(*index);
+      if (!to) return std::nullopt;
+      const QDate month = monthStart(*to);
       if (!month.isValid()) return std::nullopt;
       return dayNumber(QDate(month.year(), month.month(), date.day()));
     }
@@ -183,8 +217,8 @@ std::vector<int64_t> PageSteps::skippedDays(int64_t first, int64_t last) {
       const auto change = fw::DateTime::NextClockChangeWithOffsets(after, until, 7 * kDay);
       if (!change) break;
       if (change->OffsetAfter - change->OffsetBefore >= kDay) {
-        const int64_t from = dayOf(change->AtMilliseconds + change->OffsetBefore);
-        const int64_t to = dayOf(change->AtMilliseconds + change->OffsetAfter);
+        const int64_t from = DayOf(change->AtMilliseconds + change->OffsetBefore);
+        const int64_t to = DayOf(change->AtMilliseconds + change->OffsetAfter);
         for (int64_t day = from; day <= to; ++day)
           if (fw::DateTime::SkipsDay(dateAt(day))) days.push_back(day);
       }

@@ -30,6 +30,12 @@
 
 namespace kestova::calendar {
 
+// A day's length in milliseconds, the calendar's one spelling of it, and
+// the day of a wall time (counted from 1 January 1970) and its time of day.
+constexpr int64_t kDay = 24 * 3600 * 1000;
+constexpr int64_t DayOf(int64_t wall) { return wall / kDay - (wall % kDay < 0 ? 1 : 0); }
+constexpr int64_t TimeOfDay(int64_t wall) { return wall % kDay < 0 ? wall % kDay + kDay : wall % kDay; }
+
 class PageSteps {
  public:
   using Frequencies = KestovaCalendarEvent::RepeatFrequencies;
@@ -38,6 +44,10 @@ class PageSteps {
   // clocks skip whole days is read for those); none for a step that is
   // none of the four or does not fit.
   static std::optional<PageSteps> Of(Frequencies frequency, int64_t period, int64_t first, int64_t last);
+  // The same steps made to read the days from first to last too: where the
+  // clocks skip whole days is read for the days not read yet, so that one
+  // walk serves every span a drop asks about.
+  void Cover(int64_t first, int64_t last);
 
   // The day the page's date reads for a day: the next it has.
   int64_t Read(int64_t day) const;
@@ -50,6 +60,10 @@ class PageSteps {
   // How many occurrences the page puts from the day `from` while before
   // the day `until`; none where they cannot be counted.
   std::optional<int64_t> Count(int64_t from, int64_t until) const;
+  // Of the steps 0 .. last from the page's date of `from`, the first whose
+  // day is at or after `day`, last where none is; where a step's day
+  // cannot be read, the search stops at the step it stands on.
+  int64_t FirstStepReaching(int64_t from, int64_t last, int64_t day) const;
 
   // The wall time the page draws a time of day (milliseconds, its hour and
   // minute alone count) at on a day of its steps: read as a typed time is,
@@ -73,7 +87,8 @@ class PageSteps {
 
   bool months_ = false;
   int64_t step_ = 1;  // days, or months
-  std::vector<int64_t> skipped_;
+  int64_t first_ = 0, last_ = 0;  // the days read for skipped ones
+  std::vector<int64_t> skipped_;  // in order
 };
 
 }  // namespace kestova::calendar

@@ -14,16 +14,25 @@
 // the rule's cycle too. The decision is made once per zone's rules: after
 // the zone changes, the answer is the new zone's.
 
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 
 #include <QDate>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace wholedays {
@@ -33,7 +42,7 @@ namespace schedule = KestovaVuvOzodoravSchedule;
 
 struct Series {
   const char* name;
-  const char* zone;
+  const char* zone;  // Nil: TZ unset
   Frequency frequency;
   int interval;
   std::vector<int> weekdays;  // 1 Sunday .. 7 Saturday; none: the start's
@@ -47,6 +56,67 @@ struct Series {
 std::ostream& operator<<(std::ostream& out, const Series& s) { return out << s.name; }
 
 constexpr const char* kRule = "CET-1CEST,M3.5.0,M10.5.0/3";
+constexpr const char* kOneDaySummer = "RST-1RDT,J100/0,J101/1";
+// Zone files of the tests' own, in a folder of their own (ZoneFiles).
+constexpr const char* kOneDaySummerFile = "Kestova/OneDaySummer";
+constexpr const char* kFarFirstChangeFile = "Kestova/FarFirstChange";
+
+bool ownZone(const char* zone) { return zone && std::string(zone).rfind("Kestova/", 0) == 0; }
+
+// A zone file (version 2) of its changes, each a moment (seconds since
+// 1970) and whether daylight time (UTC+2) follows it, else standard time
+// (UTC+1), then its closing rule.
+QByteArray zoneFile(const std::vector<std::pair<int64_t, bool>>& changes, const char* rule) {
+  const auto be = [](QByteArray& out, int64_t value, int bytes) {
+    for (int i = bytes - 1; i >= 0; --i) out.append(char((uint64_t(value) >> (8 * i)) & 0xff));
+  };
+  const auto header = [&](QByteArray& out, int64_t times, int64_t types, int64_t chars) {
+    out.append("TZif2");
+    out.append(QByteArray(15, '\0'));
+    for (const int64_t n : {int64_t(0), int64_t(0), int64_t(0), times, types, chars}) be(out, n, 4);
+  };
+  QByteArray out;
+  // The first block, of 4-byte times, left empty: readers of version 2 on
+  // take the second.
+  header(out, 0, 1, 4);
+  be(out, 3600, 4);
+  out.append('\0').append('\0').append("RST", 4);
+  header(out, int64_t(changes.size()), 2, 8);
+  for (const auto& [at, daylight] : changes) be(out, at, 8);
+  for (const auto& [at, daylight] : changes) out.append(char(daylight ? 1 : 0));
+  be(out, 3600, 4);
+  out.append('\0').append('\0');
+  be(out, 7200, 4);
+  out.append('\1').append('\4');
+  out.append("RST\0RDT", 8);
+  out.append('\n').append(rule).append('\n');
+  return out;
+}
+
+// The folder of the tests' own zone files, made once.
+const std::string& zoneFiles() {
+  static const QTemporaryDir dir;
+  static const std::string path = [] {
+    std::vector<std::pair<int64_t, bool>> oneDay;
+    for (int year = 2020; year <= 2030; ++year) {
+      // From 10 April 00:00 standard time to 11 April 01:00 daylight time.
+      const int64_t start = QDateTime(QDate(year, 4, 9), QTime(23, 0), Qt::UTC).toSecsSinceEpoch();
+      oneDay.push_back({start, true});
+      oneDay.push_back({start + 24 * 3600, false});
+    }
+    const std::vector<std::pair<const char*, QByteArray>> files = {
+        {kOneDaySummerFile, zoneFile(oneDay, kOneDaySummer)},
+        {kFarFirstChangeFile, zoneFile({{-(int64_t(1) << 58), false}}, kRule)},
+    };
+    QDir().mkpath(dir.filePath(QStringLiteral("Kestova")));
+    for (const auto& [name, bytes] : files) {
+      QFile file(dir.filePath(QLatin1String(name)));
+      if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) return std::string();
+    }
+    return dir.path().toStdString();
+  }();
+  return path;
+}
 
 const Series kSeries[] = {
     // Berlin changes its clocks on the last Sundays of March and October.
@@ -122,6 +192,70 @@ const Series kSeries[] = {
     // 25 October 1998 was a last Sunday.
     {"RuleOnThe25thInThe1990s", kRule, Frequency::Monthly, 1, {}, "1995-01-25", 1, "1999-12-31", 0, false},
     {"RuleOnThe25thUntil1998", kRule, Frequency::Monthly, 1, {}, "1995-01-25", 1, "1998-10-24", 0, true},
+    // Zones that write no change, from before 1970 and after, without end
+    // and counted past the year 9999.
+    {"UtcOn12AprilFrom1965", "UTC", Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 0, true},
+    {"UtcOn12AprilFrom1975", "UTC", Frequency::Yearly, 1, {}, "1975-04-12", 1, nullptr, 0, true},
+    {"UtcOn12AprilFrom1965PastTheYear9999", "UTC", Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 9000, true},
+    {"UtcOnThe15thFrom1965PastTheYear9999", "UTC", Frequency::Monthly, 1, {}, "1965-01-15", 1, nullptr, 100000, true},
+    {"UtcDailyFrom1965", "UTC", Frequency::Daily, 1, {}, "1965-04-12", 1, nullptr, 0, true},
+    {"FixedOffsetOn12AprilFrom1965", "Etc/GMT-3", Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 0, true},
+    {"FixedOffsetOn12AprilFrom1975PastTheYear9999", "Etc/GMT-3", Frequency::Yearly, 1, {}, "1975-04-12", 1,
+     nullptr, 9000, true},
+    {"FixedRuleOnThe15thFrom1965", "<+03>-3", Frequency::Monthly, 1, {}, "1965-01-15", 1, nullptr, 0, true},
+    // Unset: the machine's zone, whatever it is, as the walk finds it.
+    {"UnsetOn12AprilFrom1965", nullptr, Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 0, true},
+    {"UnsetOn12AprilFrom1975", nullptr, Frequency::Yearly, 1, {}, "1975-04-12", 1, nullptr, 0, true},
+    {"UnsetOn12AprilFrom1965PastTheYear9999", nullptr, Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 9000,
+     true},
+    // Rules with dates, before 1970 too.
+    {"RuleOn12AprilFrom1965", kRule, Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 0, true},
+    {"RuleOn12AprilFrom1975PastTheYear9999", kRule, Frequency::Yearly, 1, {}, "1975-04-12", 1, nullptr, 9000, true},
+    // 30 March 1969 was a last Sunday.
+    {"RuleOn30MarchFrom1965", kRule, Frequency::Yearly, 1, {}, "1965-03-30", 1, nullptr, 0, false},
+    {"RuleOn30MarchFrom1965PastTheYear9999", kRule, Frequency::Yearly, 1, {}, "1965-03-30", 1, nullptr, 9000,
+     false},
+    {"RuleOnThe15thFrom1960PastTheYear9999", kRule, Frequency::Monthly, 1, {}, "1960-01-15", 1, nullptr, 100000,
+     true},
+    {"UsRuleOn12AprilFrom1965", "EST5EDT,M3.2.0,M11.1.0", Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 0,
+     true},
+    // 10 March 1968 was a second Sunday of March.
+    {"UsRuleOn10MarchFrom1965", "EST5EDT,M3.2.0,M11.1.0", Frequency::Yearly, 1, {}, "1965-03-10", 1, nullptr, 0,
+     false},
+    // Rules with no dates take New York's written changes (the database's
+    // "posixrules"): 5 April 1987 was the first Sunday of April there.
+    {"DatelessRuleOn5AprilFrom1985", "CET-1CEST", Frequency::Yearly, 1, {}, "1985-04-05", 1, nullptr, 0, false},
+    {"DatelessRuleOn12AprilFrom1965", "CET-1CEST", Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr, 0, true},
+    {"DatelessRuleOn12AprilFrom1975PastTheYear9999", "CET-1CEST", Frequency::Yearly, 1, {}, "1975-04-12", 1,
+     nullptr, 9000, true},
+    {"DatelessRuleOn5AprilFrom1965PastTheYear9999", "EST5EDT4", Frequency::Yearly, 1, {}, "1965-04-05", 1, nullptr,
+     9000, false},
+    {"DatelessRuleOn12AprilFrom1965WithItsOwnHours", "EST5EDT4", Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr,
+     0, true},
+    // A summer of one day, 10 April (day 100 of the year, 29 February not
+    // counted): 23 hours long, and 11 April 25.
+    {"OneDaySummerRuleOnSaturdays", kOneDaySummer, Frequency::Weekly, 1, {}, "2027-01-02", 1, nullptr, 0, false},
+    {"OneDaySummerRuleOn5June", kOneDaySummer, Frequency::Yearly, 1, {}, "2027-06-05", 1, nullptr, 0, true},
+    {"OneDaySummerRuleDailyInMay", kOneDaySummer, Frequency::Daily, 1, {}, "2027-05-01", 1, nullptr, 31, true},
+    {"OneDaySummerRuleDailyFromApril", kOneDaySummer, Frequency::Daily, 1, {}, "2027-04-01", 1, nullptr, 20, false},
+    {"OneDaySummerRuleOn11AprilFrom1965", kOneDaySummer, Frequency::Yearly, 1, {}, "1965-04-11", 1, nullptr, 0,
+     false},
+    // The same in a zone file of the tests' own: written out to 2030, the
+    // rule after.
+    {"OneDaySummerFileOnSaturdays", kOneDaySummerFile, Frequency::Weekly, 1, {}, "2027-01-02", 1, nullptr, 0, false},
+    {"OneDaySummerFileOnSaturdaysUntil2030", kOneDaySummerFile, Frequency::Weekly, 1, {}, "2027-01-02", 1,
+     "2030-01-01", 0, false},
+    {"OneDaySummerFileDailyFromApril2040", kOneDaySummerFile, Frequency::Daily, 1, {}, "2040-04-01", 1, nullptr, 20,
+     false},
+    {"OneDaySummerFileOn5June", kOneDaySummerFile, Frequency::Yearly, 1, {}, "2027-06-05", 1, nullptr, 0, true},
+    {"OneDaySummerFileDailyInMay", kOneDaySummerFile, Frequency::Daily, 1, {}, "2027-05-01", 1, nullptr, 31, true},
+    // A zone file whose first change lies before any moment a date-time
+    // holds, then Berlin's rule: 28 March 2027 is a last Sunday. The first
+    // series asked in the zone comes first.
+    {"FarFirstChangeSundays", kFarFirstChangeFile, Frequency::Weekly, 1, {}, "2027-01-03", 1, nullptr, 0, false},
+    {"FarFirstChangeWednesdays", kFarFirstChangeFile, Frequency::Weekly, 1, {}, "2027-01-06", 1, nullptr, 0, true},
+    {"FarFirstChangeOn30MarchFrom1965", kFarFirstChangeFile, Frequency::Yearly, 1, {}, "1965-03-30", 1, nullptr, 0,
+     false},
 };
 
 fw::Ref<Event> make(const Series& s) {
@@ -185,6 +319,11 @@ class WholeDaysDecision : public ::testing::TestWithParam<Series> {};
 
 TEST_P(WholeDaysDecision, IsTheWalksOfTheSlots) {
   const Series& s = GetParam();
+  std::optional<kestova::test::ZoneFolderScope> folder;
+  if (ownZone(s.zone)) {
+    ASSERT_FALSE(zoneFiles().empty());
+    folder.emplace(zoneFiles().c_str());
+  }
   const LocalZoneScope zone(s.zone);
   // Past one cycle after the written changes (2038 but Casablanca's 2087):
   // daily series, whose slots meet any change, are walked ninety years.
@@ -192,9 +331,11 @@ TEST_P(WholeDaysDecision, IsTheWalksOfTheSlots) {
   const QDate horizon =
       std::max(s.frequency == Frequency::Daily ? QDate(2117, 1, 1) : QDate(2500, 1, 1), start.addYears(30));
   const std::optional<QDate> other = firstOtherLength(s, horizon);
-  EXPECT_EQ(!other.has_value(), s.wholeDays)
+  // The machine's own zone (unset) is whatever the walk finds.
+  const bool wholeDays = s.zone ? s.wholeDays : !other.has_value();
+  EXPECT_EQ(!other.has_value(), wholeDays)
       << "the walk finds " << (other ? other->toString(Qt::ISODate).toStdString() : std::string("none"));
-  EXPECT_EQ(schedule::IsICalendarAllDayEvent(make(s)), s.wholeDays);
+  EXPECT_EQ(schedule::IsICalendarAllDayEvent(make(s)), wholeDays);
 }
 
 INSTANTIATE_TEST_SUITE_P(Series, WholeDaysDecision, ::testing::ValuesIn(kSeries),
@@ -215,6 +356,43 @@ TEST(WholeDaysDecisionZone, FollowsTheZonesRules) {
   {
     const LocalZoneScope rule(kRule);
     EXPECT_FALSE(schedule::IsICalendarAllDayEvent(make(sundays))) << "by Berlin's rule";
+  }
+}
+
+// A birthday's series, a yearly one from a midnight to the next without
+// end, is saved in about the time whatever year it starts in: where the
+// zone writes no change (UTC) or gives its rule alone, the copies of the
+// rule's cycle stand for every year from the series' start on.
+TEST(WholeDaysSave, OfASeriesFrom1965TakesWhatOneFrom1975Takes) {
+  for (const char* zoneName : {"UTC", kRule}) {
+    const LocalZoneScope zone(zoneName);
+    const auto birthday = [](const char* year) {
+      auto cal = std::make_unique<KestovaVuvOzodorav>();
+      const QString y = QLatin1String(year);
+      const QString text = QStringLiteral("BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:b\r\nDTSTART:") + y +
+                           QStringLiteral("0412T000000\r\nDTEND:") + y +
+                           QStringLiteral("0413T000000\r\nSUMMARY:birthday\r\nRRULE:FREQ=YEARLY\r\nEND:VEVENT\r\n"
+                                          "END:VCALENDAR\r\n");
+      cal->FromICS(text);
+      return cal;
+    };
+    const auto early = birthday("1965"), late = birthday("1975");
+    // Each save checked: whole days, from its own start.
+    const auto save = [](const KestovaVuvOzodorav& cal, const char* year) {
+      const auto began = std::chrono::steady_clock::now();
+      const QString ics = cal.ToICS();
+      const auto took = std::chrono::steady_clock::now() - began;
+      EXPECT_TRUE(ics.contains(QStringLiteral("DTSTART;VALUE=DATE:") + QLatin1String(year) + QStringLiteral("0412")))
+          << ics.toStdString();
+      return std::chrono::duration<double>(took).count();
+    };
+    save(*late, "1975");  // the zone's changes read once, for both
+    double earlyBest = 1e9, lateBest = 1e9;
+    for (int round = 0; round < 5; ++round) {
+      earlyBest = std::min(earlyBest, save(*early, "1965"));
+      lateBest = std::min(lateBest, save(*late, "1975"));
+    }
+    EXPECT_LT(earlyBest, 10 * lateBest + 0.005) << zoneName << ": " << earlyBest << " s against " << lateBest << " s";
   }
 }
 

@@ -12,9 +12,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <functional>
 #include <optional>
 #include <string>
@@ -93,8 +95,7 @@ TEST(LocalZoneRulesFile, ChangedWhenTheZoneFileIsReplacedComesOrGoes) {
   const QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
   const std::string path = dir.filePath(QStringLiteral("localtime")).toStdString();
-  const kestova::test::LocalZoneScope pinned("UTC");
-  unsetenv("TZ");
+  const kestova::test::LocalZoneScope unset(nullptr);
   const std::vector<FileStep> steps = {
       {"the first call", [](const std::string& p) { writeZone(p, "one"); }, true},
       {"nothing done", [](const std::string&) {}, false},
@@ -162,15 +163,16 @@ TEST(LocalZoneWrittenChanges, AreThoseOfTheFileTheCLibraryReads) {
       {"a file that writes no change", "UTC", nullptr, false, nullptr, nullptr, nullptr},
       {"empty, which the C library reads as UTC", "", nullptr, false, nullptr, nullptr, nullptr},
       {"a file that is no zone file", plain.c_str(), nullptr, false, nullptr, nullptr, nullptr},
+      // glibc takes the database's "posixrules" (New York's) for a rule
+      // that names a daylight time but no dates.
+      {"a rule with no dates", "CET-1CEST", nullptr, true, "1883-11-18T17:00:00Z", "2007-11-04T06:00:00Z",
+       "2037-11-01T06:00:00Z"},
+      {"a rule with no dates where no posixrules file is", "CET-1CEST", folder.c_str(), false, nullptr, nullptr,
+       nullptr},
   };
-  const char* outerDir = std::getenv("TZDIR");
-  const std::optional<std::string> previousDir = outerDir ? std::optional<std::string>(outerDir) : std::nullopt;
   for (const Written& c : cases) {
+    const kestova::test::ZoneFolderScope zoneFolder(c.tzdir);
     const kestova::test::LocalZoneScope zone(c.tz);
-    if (c.tzdir)
-      setenv("TZDIR", c.tzdir, 1);
-    else
-      unsetenv("TZDIR");
     const auto written = fw::LocalZoneWrittenChanges();
     ASSERT_EQ(written.has_value(), c.any) << c.what;
     if (!written) continue;
@@ -178,26 +180,95 @@ TEST(LocalZoneWrittenChanges, AreThoseOfTheFileTheCLibraryReads) {
     const QDateTime last = QDateTime::fromMSecsSinceEpoch(written->LastMs, Qt::UTC);
     EXPECT_TRUE(last >= utc(c.lastFrom) && last <= utc(c.lastTo))
         << c.what << ": " << last.toString(Qt::ISODate).toStdString();
+    EXPECT_TRUE(std::is_sorted(written->Ms.begin(), written->Ms.end())) << c.what;
+    EXPECT_EQ(written->Ms.front(), written->FirstMs) << c.what;
+    EXPECT_EQ(written->Ms.back(), written->LastMs) << c.what;
   }
-  if (previousDir)
-    setenv("TZDIR", previousDir->c_str(), 1);
-  else
-    unsetenv("TZDIR");
   // Unset: the system's file, as the C library reads it.
   const auto system = [] {
     const kestova::test::LocalZoneScope zone("/etc/localtime");
     return fw::LocalZoneWrittenChanges();
   }();
-  const char* outer = std::getenv("TZ");
-  const std::optional<std::string> previous = outer ? std::optional<std::string>(outer) : std::nullopt;
-  unsetenv("TZ");
-  const auto unset = fw::LocalZoneWrittenChanges();
-  if (previous) setenv("TZ", previous->c_str(), 1);
+  const auto unset = [] {
+    const kestova::test::LocalZoneScope zone(nullptr);
+    return fw::LocalZoneWrittenChanges();
+  }();
   EXPECT_EQ(unset.has_value(), system.has_value());
   if (unset && system) {
     EXPECT_EQ(unset->FirstMs, system->FirstMs);
     EXPECT_EQ(unset->LastMs, system->LastMs);
   }
+}
+
+// The rule the C library takes past the written changes, by how TZ names
+// the zone.
+struct ClosingRule {
+  const char* what;
+  const char* tz;
+  const char* rule;
+};
+
+TEST(LocalZoneRule, IsTheOneTheCLibraryTakesPastTheWrittenChanges) {
+  const kestova::test::ZoneFolderScope zoneFolder(nullptr);
+  const std::vector<ClosingRule> cases = {
+      {"a zone's file", "Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"},
+      {"a rule", "EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0"},
+      {"a rule with no dates: New York's", "CET-1CEST", "EST5EDT,M3.2.0,M11.1.0"},
+      {"a fixed offset", "<+03>-3", "<+03>-3"},
+      {"no zone", "", ""},
+      {"a name of no file and no rule", "Nowhere/Atall", ""},
+  };
+  for (const ClosingRule& c : cases) {
+    const kestova::test::LocalZoneScope zone(c.tz);
+    EXPECT_EQ(fw::LocalZoneRule(), c.rule) << c.what;
+  }
+}
+
+// A rule's changes where the C library makes them: the offset it gives a
+// second before each differs from the one at it; and in 1969 none, as the
+// C library has none there.
+struct RuleChanges {
+  const char* rule;
+  bool dates;
+};
+
+TEST(ZoneRule, ChangesWhereTheCLibraryChanges) {
+  const std::vector<RuleChanges> cases = {
+      {"CET-1CEST,M3.5.0,M10.5.0/3", true},
+      {"EST5EDT,M3.2.0,M11.1.0", true},
+      {"RST-1RDT,J100/0,J101/1", true},    // a summer of one day
+      {"XST3XDT,59/0,300/1:30", true},     // days counted from 0, 29 February too
+      {"AEST-10AEDT,M10.1.0,M4.1.0/3", true},  // a southern summer, across the year's end
+      {"<-03>3<-02>,M3.5.0/-2,M10.5.0/-1", true},  // hours before the day
+      {"<+0330>-3:30<+0430>,J79/24,J263/24", true},
+      {"CET-1CEST", false},
+      {"<+03>-3", false},
+  };
+  for (const RuleChanges& c : cases) {
+    const std::optional<fw::ZoneRule> rule = fw::ZoneRule::Parse(c.rule);
+    ASSERT_TRUE(rule) << c.rule;
+    EXPECT_EQ(rule->HasDates(), c.dates) << c.rule;
+    const kestova::test::LocalZoneScope zone(c.rule);
+    // Before 1970 the C library keeps the standard time.
+    EXPECT_TRUE(rule->ChangesIn(1969).empty()) << c.rule;
+    for (const int year : {1970, 2024, 2027, 2100}) {
+      const std::vector<int64_t> changes = rule->ChangesIn(year);
+      ASSERT_EQ(changes.size(), c.dates ? 2u : 0u) << c.rule;
+      for (const int64_t ms : changes) {
+        const auto offset = [](int64_t seconds) {
+          const time_t t = time_t(seconds);
+          std::tm fields{};
+          localtime_r(&t, &fields);
+          return fields.tm_gmtoff;
+        };
+        EXPECT_NE(offset(ms / 1000 - 1), offset(ms / 1000))
+            << c.rule << " in " << year << " at " << QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate).toStdString();
+      }
+    }
+  }
+  for (const char* text : {"", "Europe/Berlin", "CET", "CET-1CEST,M3.5.0", "CET-1CEST,M13.5.0,M10.5.0",
+                           "CET-1CEST,J0,J100", "CET-1CEST,M3.5.0,M10.5.0/3x"})
+    EXPECT_FALSE(fw::ZoneRule::Parse(text)) << text;
 }
 
 }  // namespace local_zone_written

@@ -112,6 +112,19 @@ TEST_P(CalendarPageSteps, AreTheWalksSteps) {
               drawn.toString(Qt::ISODate).toStdString())
         << "step " << k;
   }
+  // Steps made for the first day alone, then for the rest, read every day
+  // of the walk as those made for all at once; each step is the first that
+  // reaches its day.
+  auto widened = PageSteps::Of(w.frequency, w.period, dayNumber(from), dayNumber(from));
+  ASSERT_TRUE(widened.has_value());
+  widened->Cover(dayNumber(from), dayNumber(until));
+  EXPECT_EQ(widened->Count(dayNumber(from), dayNumber(until)), int64_t(walk.size()));
+  for (int k = 0; k < walk.size(); ++k) {
+    EXPECT_EQ(iso(widened->After(dayNumber(from), k)), walk[k].day.toString(Qt::ISODate).toStdString())
+        << "widened, step " << k;
+    EXPECT_EQ(steps->FirstStepReaching(dayNumber(from), walk.size() - 1, dayNumber(walk[k].day)), k)
+        << "step " << k;
+  }
   // From a later step the rest of the walk goes on alike.
   if (walk.size() > 2) {
     const int64_t second = dayNumber(walk[1].day);
