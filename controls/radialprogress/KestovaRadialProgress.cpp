@@ -49,9 +49,8 @@ void discMask(fw::Graphics& m, double x, double y, double w, double h) {
 
 // a - b as a real number, exact while the integers do not overflow.
 double difference(int64_t a, int64_t b) {
-  int64_t d = 0;
-  if (__builtin_sub_overflow(a, b, &d)) return double(a) - double(b);
-  return double(d);
+  if (const auto d = fw::Checked(a, fw::CheckedOp::Subtract, b)) return double(*d);
+  return double(a) - double(b);
 }
 
 }  // namespace

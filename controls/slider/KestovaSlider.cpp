@@ -32,14 +32,12 @@ constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
 // v + d held to the Integer range: a step near the bounds must not wrap
 // before the setter clamps it.
 int64_t plus(int64_t v, int64_t d) {
-  int64_t r;
-  if (__builtin_add_overflow(v, d, &r)) return d > 0 ? kMax : kMin;
-  return r;
+  if (const auto r = fw::Checked(v, fw::CheckedOp::Add, d)) return *r;
+  return d > 0 ? kMax : kMin;
 }
 int64_t minus(int64_t v, int64_t d) {
-  int64_t r;
-  if (__builtin_sub_overflow(v, d, &r)) return d < 0 ? kMax : kMin;
-  return r;
+  if (const auto r = fw::Checked(v, fw::CheckedOp::Subtract, d)) return *r;
+  return d < 0 ? kMax : kMin;
 }
 }  // namespace
 

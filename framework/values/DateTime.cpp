@@ -4,6 +4,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/LocalZone.h"
 #include "framework/core/System.h"
+#include "framework/core/Truncate.h"
 
 #include <QLocale>
 #include <QRegularExpression>
@@ -275,8 +276,8 @@ class Shown {
     const int64_t offset = OffsetAt(after);
     int64_t lo = after;
     for (int64_t at = DateTime::FloorDiv(after, step) * step;;) {
-      int64_t hi0 = 0;
-      if (__builtin_add_overflow(at, step, &hi0) || hi0 > until) hi0 = until;
+      const auto next = fw::Checked(at, fw::CheckedOp::Add, step);
+      const int64_t hi0 = next && *next <= until ? *next : until;
       at = hi0;
       if (OffsetAt(hi0) != offset) {
         int64_t hi = hi0;
@@ -365,12 +366,10 @@ class Shown {
 // The wall clock of date and time as Shown counts it, where its moments are
 // held; else InvalidArgumentException.
 int64_t heldWall(QDate date, QTime time) {
-  int64_t wall = 0;
-  if (__builtin_mul_overflow(date.toJulianDay() - kJulian1970, kMSecsPerDay, &wall) ||
-      __builtin_add_overflow(wall, int64_t(time.msecsSinceStartOfDay()), &wall) || wall < kFirstMs + kWidest ||
-      wall > kLastMs - kWidest)
-    throwBeyond();
-  return wall;
+  const auto day = fw::Checked(date.toJulianDay() - kJulian1970, fw::CheckedOp::Multiply, kMSecsPerDay);
+  const auto wall = day ? fw::Checked(*day, fw::CheckedOp::Add, int64_t(time.msecsSinceStartOfDay())) : std::nullopt;
+  if (!wall || *wall < kFirstMs + kWidest || *wall > kLastMs - kWidest) throwBeyond();
+  return *wall;
 }
 
 // date.addMonths for any count a DateInterval's negation gives. Qt sums the
@@ -702,7 +701,9 @@ Ref<DateTime> DateTime::moved(const DateInterval& iv, int sign) const {
   nanos -= carry * kNanosPerMs;
   const int64_t elapsed =
       sign * (int64_t(iv.Hours) * 3600 + int64_t(iv.Minutes) * 60 + int64_t(iv.Seconds)) * 1000 + wholeMs + carry;
-  if (__builtin_add_overflow(ms, elapsed, &ms)) throwBeyond();
+  const auto moved = fw::Checked(ms, fw::CheckedOp::Add, elapsed);
+  if (!moved) throwBeyond();
+  ms = *moved;
   heldMoment(ms);
   const uint32_t epoch = shown.EpochOf();
   return New<DateTime>(Exact(), ms, int(nanos), shown.At(ms), epoch);
