@@ -11,6 +11,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPagePanel.h"
@@ -667,7 +668,7 @@ void DesktopUIControl::Close() {
   if (closed_) return;
   closeTree();
   hide();
-  deleteLater();
+  FreeAfterWaits(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -1120,7 +1121,43 @@ void DesktopUIControl::wheelEvent(QWheelEvent* e) {
 // 7. Keys, focus and the contextual menu
 // ---------------------------------------------------------------------------
 
+namespace {
+// The input a closed control no longer takes.
+bool endsWithClose(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 bool DesktopUIControl::event(QEvent* e) {
+  // A closed control is freed only once no wait runs over it, and Qt may
+  // still hand it the rest of a gesture (the release of a press whose menu
+  // saw its window close): it acts on none.
+  if (closed_ && endsWithClose(e->type())) {
+    e->accept();
+    return true;
+  }
   // Distances kept for another parent mean nothing here.
   if (e->type() == QEvent::ParentChange) lockGaps_ = {};
   switch (e->type()) {

@@ -27,7 +27,8 @@ void MessageBox(const QString& message) {
   box->setIcon(QMessageBox::NoIcon);
   box->setText(message);
   box->setStandardButtons(QMessageBox::Ok);
-  RunHeldDialog(box, [](QMessageBox&, int) {});
+  // The last thing done here: the caller asks its own control after it.
+  (void)RunHeldDialog(box, [](QMessageBox&, int) {});
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {
