@@ -912,7 +912,10 @@ DesktopTextField* DesktopListBox::ActiveTextControl() const { return d_->editor;
 
 bool Impl::editorKey(const QString& key) {
   if (editRow < 0) return false;
-  if (q->onCellKeyDown(editRow, editColumn, key)) return true;
+  // The handler may ask its user while the window closes: the key is then
+  // the handler's, and the edit ends with the list.
+  const auto taken = WaitOver(q, [&] { return q->onCellKeyDown(editRow, editColumn, key); });
+  if (taken.gone || taken.value) return true;
   // The keys that end the edit are the editor's: no styled default or
   // cancel button of the window is pressed by them as well.
   if (key == Chr(13) || key == Chr(3) || key == Chr(9)) {

@@ -1452,10 +1452,15 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
     }
   }
   const bool wasKeyboard = std::exchange(keyboardMenu, fromKeyboard);
-  const bool show =
-      Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); });
+  // The handler may ask its user while the window closes: no menu then.
+  const auto offered = WaitOver(
+      this, [&] { return Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); }); });
   keyboardMenu = wasKeyboard;
-  if (!show || base->Count() == 0) {
+  if (offered.gone) {
+    e->accept();
+    return;
+  }
+  if (!offered.value || base->Count() == 0) {
     e->ignore();
     return;
   }
