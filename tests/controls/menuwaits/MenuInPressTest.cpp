@@ -7,15 +7,21 @@
 // then. Each row: a real right press opens the menu, the window closes
 // while it is up: the process lives, the menu goes, nothing is raised after
 // the close, and the window is freed once the press is through. The guard:
-// the menu dismissed with nothing closed leaves the window working.
+// the menu dismissed with nothing closed leaves the window working. Each on
+// the control alone and in its demonstration window.
 
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "controls/searchfield/KestovaSearchField.h"
+#include "demos/textfields/TextFieldDemos.h"
+#include "demos/textfields/wndSearchField.h"
+#include "demos/webcharts/WebChartDemos.h"
+#include "demos/webcharts/windowProDiffViewer.h"
 
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopWindow.h"
 
+#include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Menus.h"
 #include "tests/support/RealInput.h"
@@ -136,19 +142,19 @@ Rig ProgramMenuOnMouseDown(MenuInPress& t) {
   return {canvas, QPointF(50, 50)};
 }
 
-TEST_P(MenuInPress, TheWindowGoesOnceThePressIsThrough) {
-  const Row row = GetParam();
-  const Rig rig = row.c.build(*this);
-  ASSERT_NE(rig.control, nullptr);
-  QPointer<fw::DesktopWindow> window(Window());
+// The right press at rig's place with the menu up meanwhile: the window
+// closes (or the menu is dismissed). afterClose counts what was raised
+// after the close.
+void PressWithTheMenuUp(fw::DesktopWindow* shown, const Rig& rig, Way way, QObject* timers, bool& closed,
+                        const int& afterClose) {
+  QPointer<fw::DesktopWindow> window(shown);
   QPointer<QWidget> control(rig.control);
-  window->MouseUp = [this](double, double) { Raised(); };
   bool menuUp = false;
   testmenu::WhenMenuIsUp(timers, [&](QMenu* menu) {
     menuUp = true;
-    if (row.way == Way::Dismissed) return testmenu::EscapeMenu(menu);
+    if (way == Way::Dismissed) return testmenu::EscapeMenu(menu);
     closed = true;
-    if (row.way == Way::ClosedByProgram) {
+    if (way == Way::ClosedByProgram) {
       window->Close();
     } else {
       using WSI = QWindowSystemInterface;
@@ -161,8 +167,8 @@ TEST_P(MenuInPress, TheWindowGoesOnceThePressIsThrough) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
   EXPECT_FALSE(AnyMenuShown()) << "no menu stays up";
-  EXPECT_EQ(raisedAfterClose, 0) << "nothing is raised after the close";
-  if (row.way == Way::Dismissed) {
+  EXPECT_EQ(afterClose, 0) << "nothing is raised after the close";
+  if (way == Way::Dismissed) {
     ASSERT_TRUE(window && control) << "nothing closed";
     EXPECT_TRUE(window->isVisible());
     // The control still takes a press as before.
@@ -178,6 +184,14 @@ TEST_P(MenuInPress, TheWindowGoesOnceThePressIsThrough) {
     EXPECT_FALSE(window) << "the closed window is freed once the press is through";
     EXPECT_FALSE(control);
   }
+}
+
+TEST_P(MenuInPress, TheWindowGoesOnceThePressIsThrough) {
+  const Row row = GetParam();
+  const Rig rig = row.c.build(*this);
+  ASSERT_NE(rig.control, nullptr);
+  Window()->MouseUp = [this](double, double) { Raised(); };
+  PressWithTheMenuUp(Window(), rig, row.way, timers, closed, raisedAfterClose);
 }
 
 const Case kCases[] = {
@@ -197,5 +211,49 @@ INSTANTIATE_TEST_SUITE_P(Menus, MenuInPress, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& info) {
                            return std::string(info.param.c.name) + "_" + Name(info.param.way);
                          });
+
+// The same presses in the demonstration windows, opened from their cards.
+class MenuInPressWindow : public demotest::DemoFromMainWindow, public ::testing::WithParamInterface<Way> {
+ public:
+  void SetUp() override {
+    auto classes = TextFieldDemos::WindowClasses();
+    for (auto& c : WebChartDemos::WindowClasses()) classes.push_back(c);
+    SetUpWith(classes);
+  }
+  void TearDown() override {
+    delete timers;
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    DemoFromMainWindow::TearDown();
+  }
+  QObject* timers = new QObject;
+  bool closed = false;
+  int afterClose = 0;
+};
+
+TEST_P(MenuInPressWindow, DiffViewerWindowLines) {
+  auto* w = OpenDemo<windowProDiffVIewer>(QStringLiteral("ProDiffViewer"));
+  ASSERT_TRUE(w);
+  KestovaProDiffViewer* viewer = w->diff();
+  ASSERT_TRUE(kestova::test::WaitFor([viewer] { return !viewer->isLoading() && !viewer->diffs().empty(); }, 10000));
+  QCoreApplication::processEvents();
+  double y = 1;
+  while (y < viewer->height() && viewer->LineIndexAtY(y) != 1) ++y;
+  ASSERT_EQ(viewer->LineIndexAtY(y), 1) << "the second line is drawn";
+  viewer->MouseUp = [this](double, double) { afterClose += closed ? 1 : 0; };
+  PressWithTheMenuUp(w, {viewer, QPointF(100, y + 2)}, GetParam(), timers, closed, afterClose);
+}
+
+TEST_P(MenuInPressWindow, SearchFieldWindowHistory) {
+  auto* w = OpenDemo<wndSearchField>(QStringLiteral("SearchField"));
+  ASSERT_TRUE(w);
+  KestovaSearchField* field = w->fieldSearchFull();
+  field->AddHistory("a", "b");
+  field->HistoryCleared = [this] { afterClose += closed ? 1 : 0; };
+  PressWithTheMenuUp(w, {field, QPointF(15, field->height() / 2.0)}, GetParam(), timers, closed, afterClose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, MenuInPressWindow,
+                         ::testing::Values(Way::Dismissed, Way::ClosedByWindowSystem, Way::ClosedByProgram),
+                         [](const ::testing::TestParamInfo<Way>& info) { return std::string(Name(info.param)); });
 
 }  // namespace pressmenus
