@@ -786,22 +786,23 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   pressTaken_ = false;
   pressTold_ = e->spontaneous();
   const double x = whole(e->position().x()), y = whole(e->position().y());
-  QPointer<DesktopUIControl> self(this);
   // A loss of reach that the press's own handlers make is looked at once the
-  // press is taken or declined.
+  // press is taken or declined. A handler may close the window or remove
+  // the control: it is then freed only once this press is through, and
+  // the press ends there.
   ++pointerHooks_;
   const bool taken = Barrier::GuardValue(false, [&] { return onMouseDown(x, y); });
-  if (!self) return;
+  if (closed_) return;
   if (pressButton_ != Qt::NoButton) {
     pressTaken_ = taken;
   } else if (taken) {
     // Its release (or its end) came while MouseDown ran, before the press
     // was taken: what MouseDown armed goes.
     Barrier::Guard([this] { onPressLost(); });
-    if (!self) return;
+    if (closed_) return;
   }
   if (doubleClick) Barrier::Guard([&] { onDoublePressed(x, y); });
-  if (!self) return;
+  if (closed_) return;
   if (--pointerHooks_ == 0 && reachLost_) checkReach();
 }
 
