@@ -967,14 +967,14 @@ void Impl::endEdit(bool commit) {
   ed->Close();
   if (hadFocus) q->setFocus(Qt::OtherFocusReason);
   // The focus handlers may close the window too.
-  if (!self || row < 0 || row >= int64_t(rows.size())) return;
+  if (!self || q->IsClosed() || row < 0 || row >= int64_t(rows.size())) return;
   if (commit) cellFor(row, column).text = text;
   q->RefreshCell(row, column);
   // CellFocusLost's handlers may insert, remove, sort or reload rows: the
   // action names the edited row where they left it, and none once it went.
   const HeldItem<RowKey> edited(q->RowKeyAt(row));
   q->onCellFocusLost(row, column);
-  if (!commit || !self) return;
+  if (!commit || !self || q->IsClosed()) return;
   const int64_t now = indexOf(edited, row);
   if (now >= 0 && column < q->ColumnCount()) q->onCellAction(now, column);
 }

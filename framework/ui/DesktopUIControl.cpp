@@ -765,7 +765,7 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ != Qt::NoButton && (pressButton_ == e->button() || !(e->buttons() & pressButton_))) {
     QPointer<DesktopUIControl> self(this);
     losePress();
-    if (!self) return;
+    if (!self || closed_) return;
   }
   // A second button while one is held belongs to the press in progress.
   if (pressButton_ != Qt::NoButton) return;
@@ -774,7 +774,7 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ == Qt::NoButton && contentMoved_) {
     QPointer<DesktopUIControl> self(this);
     takeContentMove(true);
-    if (!self) return;
+    if (!self || closed_) return;
   }
   contextualClick = e->button() == Qt::RightButton;
   // A press lands on the control, so the pointer is over it.
@@ -825,7 +825,7 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   if (pressButton_ != Qt::NoButton && !(e->buttons() & pressButton_)) {
     QPointer<DesktopUIControl> self(this);
     losePress();
-    if (!self) return;
+    if (!self || closed_) return;
   }
   if (pressButton_ != Qt::NoButton) {
     // Qt holds Enter and Leave back until the release while a button is
@@ -840,16 +840,16 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     ++pointerHooks_;
     if (inside && !pointerInside_) {
       pointerCrossed(true);
-      if (self && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseMove(x, y); });
-      if (self && pressButton_ != Qt::NoButton) returnMove_ = QPointF(x, y);
+      if (self && !closed_ && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseMove(x, y); });
+      if (self && !closed_ && pressButton_ != Qt::NoButton) returnMove_ = QPointF(x, y);
     }
-    if (self && pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
-    if (self && pressButton_ != Qt::NoButton && !inside) {
+    if (self && !closed_ && pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+    if (self && !closed_ && pressButton_ != Qt::NoButton && !inside) {
       returnMove_.reset();
       pointerCrossed(false);
     }
     // A loss of reach the drag's handlers made ends the press now.
-    if (self && --pointerHooks_ == 0 && reachLost_) checkReach();
+    if (self && !closed_ && --pointerHooks_ == 0 && reachLost_) checkReach();
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move; one that a
     // decoration does not hear goes on to the control it sits on.
@@ -882,13 +882,13 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
                                                                      *entered != QPointF(x, y)) {
     QPointer<DesktopUIControl> self(this);
     Barrier::Guard([&] { onMouseMove(x, y); });
-    if (!self) return;
+    if (!self || closed_) return;
   }
   QPointer<DesktopUIControl> self(this);
   if (taken) Barrier::Guard([&] { onMouseUp(x, y); });
   // The content moved while the button was held (or by the release): what
   // lies under the pointer now is found, as the next move would.
-  if (self && contentMoved_ && e->buttons() == Qt::NoButton) takeContentMove(true);
+  if (self && !closed_ && contentMoved_ && e->buttons() == Qt::NoButton) takeContentMove(true);
 }
 
 void DesktopUIControl::ContentMoved() {
@@ -912,7 +912,7 @@ void DesktopUIControl::takeContentMove(bool atOnce) {
   if (!contentMoved_) return;
   QPointer<DesktopUIControl> self(this);
   endPressReleasedElsewhere();
-  if (!self) return;
+  if (!self || closed_) return;
   // A press's hover stands until its release; a drag takes its step again
   // where the pointer rests.
   if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) {
@@ -948,7 +948,7 @@ void DesktopUIControl::takeHeldStep() {
   QPointer<DesktopUIControl> self(this);
   ++pointerHooks_;
   Barrier::Guard([&] { onPointerRestsHeld(x, y); });
-  if (!self) return;
+  if (!self || closed_) return;
   takingHeldStep_ = false;
   if (--pointerHooks_ == 0 && reachLost_) checkReach();
 }
@@ -1039,7 +1039,7 @@ void DesktopUIControl::checkReach() {
     // The press ends here: its release, wherever it comes, is no longer its.
     returnMove_.reset();
     losePress();
-    if (!self) return;
+    if (!self || closed_) return;
   }
   if ((disabled || hidden) && putsAwayOutOfReach_) Barrier::Guard([this] { onOutOfReach(); });
 }
@@ -1074,7 +1074,7 @@ void DesktopUIControl::raiseCrossing(bool inside) {
   else Barrier::Guard([this] { onMouseExit(); });
   // Back after a pop-up that took a press's release: a move due is taken
   // where the pointer rests, unless a plain move comes first.
-  if (self && inside && std::exchange(awaitsPointer_, false) && contentMoved_) ContentMoved();
+  if (self && !closed_ && inside && std::exchange(awaitsPointer_, false) && contentMoved_) ContentMoved();
 }
 
 void DesktopUIControl::crossed(bool inside) {
@@ -1224,7 +1224,7 @@ bool DesktopUIControl::event(QEvent* e) {
     return QWidget::event(e);
   QPointer<DesktopUIControl> self(this);
   const bool result = QWidget::event(e);
-  if (self) pressMayHaveEnded();
+  if (self && !closed_) pressMayHaveEnded();
   return result;
 }
 

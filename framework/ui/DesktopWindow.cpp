@@ -574,10 +574,10 @@ void DesktopWindow::rebuildMenuBar() {
     MenuBuilder::FillBar(
         menuBar_, *menuBarItems_,
         [self](DesktopMenuItem& item) {
-          if (self) self->HandleMenuItem(item);
+          if (self && !self->closed_) self->HandleMenuItem(item);
         },
         [self] {
-          if (self && !self->tearingDown_) self->onMenuBarSelected();
+          if (self && !self->tearingDown_ && !self->closed_) self->onMenuBarSelected();
         });
     menuBar_->show();
   }
