@@ -2,9 +2,12 @@
 
 #include "framework/core/Barrier.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMetaObject>
 #include <QObject>
 #include <QPointer>
+#include <QThread>
 
 #include <algorithm>
 #include <map>
@@ -37,10 +40,39 @@ State& state() {
   return s;
 }
 
-void freeNow() {
-  std::vector<QPointer<QObject>> due = std::exchange(state().toFree, {});
+void postDeletions(const std::vector<QPointer<QObject>>& due) {
   for (const QPointer<QObject>& object : due)
     if (object) object->deleteLater();
+}
+
+// Posts the deletions from inside a delivery of its own.
+class DeletionPoster final : public QObject {
+ public:
+  explicit DeletionPoster(const std::vector<QPointer<QObject>>& due) : due_(due) {}
+  bool event(QEvent* e) override {
+    if (e->type() != QEvent::User) return QObject::event(e);
+    postDeletions(due_);
+    return true;
+  }
+
+ private:
+  const std::vector<QPointer<QObject>>& due_;
+};
+
+void freeNow() {
+  const std::vector<QPointer<QObject>> due = std::exchange(state().toFree, {});
+  if (QThread::currentThread()->loopLevel() > 0) {
+    // Posted from where the outermost handler or wait returned, inside the
+    // event Qt was delivering then: Qt frees them once that event is through.
+    postDeletions(due);
+    return;
+  }
+  // No loop runs (the start before the first, or a test turning the loop
+  // itself): posted from a delivery, as a close delivered to the window
+  // posts its deletion, so that the next turn of the loop frees them.
+  DeletionPoster poster(due);
+  QEvent posting(QEvent::User);
+  QCoreApplication::sendEvent(&poster, &posting);
 }
 
 void releaseWhenIdle() {
