@@ -884,11 +884,12 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
     Barrier::Guard([&] { onMouseMove(x, y); });
     if (!self || closed_) return;
   }
-  QPointer<DesktopUIControl> self(this);
+  // A handler that closes the window leaves the control standing until the
+  // release is through: it only ends there.
   if (taken) Barrier::Guard([&] { onMouseUp(x, y); });
   // The content moved while the button was held (or by the release): what
   // lies under the pointer now is found, as the next move would.
-  if (self && !closed_ && contentMoved_ && e->buttons() == Qt::NoButton) takeContentMove(true);
+  if (!closed_ && contentMoved_ && e->buttons() == Qt::NoButton) takeContentMove(true);
 }
 
 void DesktopUIControl::ContentMoved() {
