@@ -190,7 +190,8 @@ void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) 
   // the list still holds it, not what the wheel brought under the release.
   const ItemRef hit = pressedItem_.IfIn(items_);
   pressedItem_.Clear();
-  if (hit && hit->Enabled()) ItemPressed(hit, button);
+  // The handler may ask its user while the window closes.
+  if (hit && hit->Enabled() && fw::RaiseOver(this, ItemPressed, hit, button).gone) return;
   if (button != MouseButtons::Right || (hit && !hit->Enabled())) return;
   // A fresh menu for every contextual press.
   const MenuRef base = fw::New<fw::DesktopMenuItem>();

@@ -16,6 +16,7 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/Waiting.h"
 #include "framework/web/DesktopHTMLViewer.h"
 
 #include <memory>
@@ -253,7 +254,9 @@ void wndEditor::editorDemoCustomButtonPressed(KestovaEditor&, const fw::Ref<Kest
     main()->SelectedPanelIndex(1);
     previewViewer()->LoadPage(editorDemo()->ToPage(QStringLiteral("Preview"), true, QString()));
   } else if (tag.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0) {
-    editorDemo()->Print(true);
+    // The printer dialog may be up while the window closes: nothing is
+    // logged then.
+    if (fw::WaitOver(this, [this] { editorDemo()->Print(true); }).gone) return;
   }
   logMessage(eventName("wndEditor.editorDemo.CustomButtonPressed"), button->Title());
 }

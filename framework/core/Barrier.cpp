@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QThread>
 #include <cstdio>
-#include <memory>
 #include <utility>
 #include <vector>
 
@@ -15,21 +14,28 @@ Reporter& reporter() {
   return r;
 }
 
-// The Guards running on this thread, and what waits for the outermost one
-// to return (made only while something waits). Guard runs at every event a
-// control hears: its count is read straight from the thread's block (the
-// library is loaded with the program), not through a lookup call each time.
+// The Guards running on this thread, and whether anything waits for the
+// outermost one to return. Guard runs at every event a control hears: its
+// count is read straight from the thread's block (the library is loaded with
+// the program), not through a lookup call each time; the calls that wait
+// live in a list of the thread's own, reached only when one is asked for.
 struct GuardRun {
   int depth;
-  std::vector<std::function<void()>>* after;
+  bool after;
 };
-thread_local GuardRun running __attribute__((tls_model("initial-exec"))) = {0, nullptr};
+thread_local GuardRun running __attribute__((tls_model("initial-exec"))) = {0, false};
+
+std::vector<std::function<void()>>& afterList() {
+  thread_local std::vector<std::function<void()>> list;
+  return list;
+}
 
 void runAfterHandlers() noexcept {
   // A call may ask for more: they run in this pass too.
   while (running.after) {
-    std::unique_ptr<std::vector<std::function<void()>>> due(std::exchange(running.after, nullptr));
-    for (const std::function<void()>& fn : *due) Guard(fn);
+    running.after = false;
+    const std::vector<std::function<void()>> due = std::exchange(afterList(), {});
+    for (const std::function<void()>& fn : due) Guard(fn);
   }
 }
 
@@ -91,8 +97,8 @@ void AfterHandlers(std::function<void()> fn) {
     Guard(fn);
     return;
   }
-  if (!running.after) running.after = new std::vector<std::function<void()>>;
-  running.after->push_back(std::move(fn));
+  afterList().push_back(std::move(fn));
+  running.after = true;
 }
 
 }  // namespace fw::Barrier

@@ -16,10 +16,10 @@ namespace fw::Barrier {
 
 using Reporter = std::function<bool(const RuntimeException&)>;
 
-// Thrown by a wait whose control went meanwhile (a synchronous page call on a
-// viewer closed with its window during the wait), where no result can tell
+// Thrown by a wait whose control closed meanwhile (a synchronous page call on
+// a viewer closed with its window during the wait), where no result can tell
 // the caller so: it unwinds the caller, a member of the control that is
-// gone, up to the barrier, which ends the event there quietly (nothing is
+// closed, up to the barrier, which ends the event there quietly (nothing is
 // reported: no fault of the program's). Not a RuntimeException, so that no
 // fallback for a failed call catches it and goes on with the control.
 struct ControlGone {};

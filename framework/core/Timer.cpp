@@ -1,6 +1,7 @@
 #include "framework/core/Timer.h"
 
 #include "framework/core/Barrier.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/System.h"
@@ -171,7 +172,8 @@ void Timer::CallLater(int milliseconds, const void* target, std::string_view met
 void Timer::CallLater(int milliseconds, const QObject* target, std::string_view methodKey,
                       std::function<void()> fn) {
   QPointer<QObject> watch(const_cast<QObject*>(target));
-  schedule(milliseconds, target, methodKey, std::move(fn), [watch] { return !watch.isNull(); });
+  // A target closed while a wait runs stands until the wait's end, yet it is gone.
+  schedule(milliseconds, target, methodKey, std::move(fn), [watch] { return !watch.isNull() && !Closed(watch); });
 }
 
 void Timer::CallLater(int milliseconds, const Object* target, std::string_view methodKey,

@@ -15,7 +15,8 @@
 // calls of that method on that object (doing nothing when none is pending).
 // Pass the same pointer to both. Targets that are QObjects or reference
 // objects (fw::Object held by a Ref) are watched: a call whose target has
-// gone is dropped instead of run.
+// gone (a QObject also once closed, see FreeAfterWaits.h) is dropped instead
+// of run.
 //
 // Every Action and delayed call runs through fw::Barrier::Guard.
 

@@ -658,12 +658,11 @@ bool DesktopListBox::onMouseDown(double x, double y) {
   press.x = x;
   press.y = y;
   // The owner's handlers may ask their user, and the window may close
-  // meanwhile: a raise that went with it ends the press. One guard holds the
-  // list through every raise of the press (each guard costs two atomic
-  // counts on a path that runs at every click).
-  const QPointer<DesktopListBox> self(this);
+  // meanwhile: the list is then freed only once the press is through, and
+  // a raise that saw it close ends the press.
+  const auto closed = [this] { return IsClosed(); };
   const bool owned = DesktopUIControl::onMouseDown(x, y);
-  if (!self) return true;
+  if (closed()) return true;
   if (owned) {
     press.owner = true;
     return true;
@@ -690,8 +689,8 @@ bool DesktopListBox::onMouseDown(double x, double y) {
   }
   d_->commitEdit();
   // A list that does not allow the focus takes none.
-  if (self && AllowFocus()) setFocus(Qt::MouseFocusReason);
-  if (!self) return true;
+  if (!closed() && AllowFocus()) setFocus(Qt::MouseFocusReason);
+  if (closed()) return true;
   if (onHeader) {
     press.header = column;
     return true;
@@ -706,7 +705,7 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     };
     if (!refind()) return true;
     const bool taken = onCellPressed(row, column, inCell.X, inCell.Y);
-    if (!self || taken || !refind()) return true;
+    if (closed() || taken || !refind()) return true;
     // The disclosure triangle expands or collapses and selects nothing.
     const Impl::Row& r = d_->rowAt(row);
     if (column == 0 && d_->allowExpandable && r.expandable) {
@@ -720,7 +719,7 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     if (d_->clickSelect(row)) {
       d_->repaint();
       onSelectionChanged();
-      if (!self || !refind()) return true;
+      if (closed() || !refind()) return true;
     }
     press.row = pressed;
     press.rowSeen = row;
@@ -912,7 +911,10 @@ DesktopTextField* DesktopListBox::ActiveTextControl() const { return d_->editor;
 
 bool Impl::editorKey(const QString& key) {
   if (editRow < 0) return false;
-  if (q->onCellKeyDown(editRow, editColumn, key)) return true;
+  // The handler may ask its user while the window closes: the key is then
+  // the handler's, and the edit ends with the list.
+  const auto taken = WaitOver(q, [&] { return q->onCellKeyDown(editRow, editColumn, key); });
+  if (taken.gone || taken.value) return true;
   // The keys that end the edit are the editor's: no styled default or
   // cancel button of the window is pressed by them as well.
   if (key == Chr(13) || key == Chr(3) || key == Chr(9)) {
@@ -965,14 +967,14 @@ void Impl::endEdit(bool commit) {
   ed->Close();
   if (hadFocus) q->setFocus(Qt::OtherFocusReason);
   // The focus handlers may close the window too.
-  if (!self || row < 0 || row >= int64_t(rows.size())) return;
+  if (!self || q->IsClosed() || row < 0 || row >= int64_t(rows.size())) return;
   if (commit) cellFor(row, column).text = text;
   q->RefreshCell(row, column);
   // CellFocusLost's handlers may insert, remove, sort or reload rows: the
   // action names the edited row where they left it, and none once it went.
   const HeldItem<RowKey> edited(q->RowKeyAt(row));
   q->onCellFocusLost(row, column);
-  if (!commit || !self) return;
+  if (!commit || !self || q->IsClosed()) return;
   const int64_t now = indexOf(edited, row);
   if (now >= 0 && column < q->ColumnCount()) q->onCellAction(now, column);
 }

@@ -204,7 +204,7 @@ void DesktopDisclosureTriangle::FacingDirection(Directions direction) {
 bool DesktopDisclosureTriangle::onMouseDown(double x, double y) {
   QPointer<DesktopDisclosureTriangle> self(this);
   const bool taken = DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
-  if (!self || IsContextualClick()) return taken;
+  if (!self || IsClosed() || IsContextualClick()) return taken;
   // On the press, as a tree's own triangle turns.
   Value(!value_);
   return true;

@@ -18,10 +18,10 @@ void DesktopControl::Window(DesktopWindow* window) {
 void DesktopControl::Close() {
   if (closed_) return;
   closed_ = true;
-  // The Closing handler may ask its user, and the window may go meanwhile,
-  // this control with it.
+  // The Closing handler may ask its user, and the window may close
+  // meanwhile: this control is then freed with it.
   if (WaitOver(this, [this] { onClosing(); }).gone) return;
-  deleteLater();
+  FreeAfterWaits(this);
 }
 
 }  // namespace fw

@@ -2,11 +2,13 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/core/ReleaseTree.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopApplication.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QCursor>
 #include <QIcon>
@@ -15,6 +17,8 @@
 #include <QMenuBar>
 #include <QPixmap>
 #include <QPointer>
+
+#include <optional>
 
 namespace fw {
 
@@ -129,13 +133,17 @@ Ref<DesktopMenuItem> DesktopMenuItem::PopUp(int x, int y) { return popUp(x, y, n
 Ref<DesktopMenuItem> DesktopMenuItem::popUp(int x, int y, const QObject* control) {
   if (const PopUpHook hook = popUpHook()) return hook(*this, x, y);
   QMenu menu;
-  // Ends the wait once the control has gone with its window: queued, so the
-  // menu closes (and the focus moves) after the window's deletion, not
-  // inside it; the menu is the receiver, so the call goes with it too.
-  if (control) QObject::connect(control, &QObject::destroyed, &menu, &QMenu::close, Qt::QueuedConnection);
   DesktopMenuItem* chosen = nullptr;
   MenuBuilder::Fill(&menu, *this, [&chosen](DesktopMenuItem& item) { chosen = &item; });
   if (menu.isEmpty()) return nullptr;
+  // Ends the wait once the control closes with its window (a menu a
+  // program's handler pops up, with the window it was asked in): queued, so
+  // the menu closes (and the focus moves) after the close has been told;
+  // the menu is the receiver, so the call goes with it too.
+  const QObject* over = control ? control : QApplication::activeWindow();
+  std::optional<ClosingWatch> watch;
+  if (over) watch.emplace(over, &menu, [&menu] { menu.close(); });
+  const RunningWait running;
   menu.exec(QPoint(x, y));
   if (!chosen) return nullptr;
   return Ref<DesktopMenuItem>(std::static_pointer_cast<DesktopMenuItem>(chosen->shared_from_this()));

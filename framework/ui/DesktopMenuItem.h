@@ -88,10 +88,11 @@ class DesktopMenuItem : public Object {
   Ref<DesktopMenuItem> PopUp();
   Ref<DesktopMenuItem> PopUp(int x, int y);
   // The same menu shown for control (the control whose press or key opened
-  // it), with whether control went meanwhile (see Waiting.h): a caller told
-  // "gone" returns at once; otherwise value is what PopUp answers. The menu
-  // closes as control goes (its window closed under it), so the wait ends
-  // then, with no choice, and no menu is left alone on the desktop.
+  // it), with whether control closed meanwhile (see Waiting.h): a caller
+  // told "gone" returns at once; otherwise value is what PopUp answers. The
+  // menu closes as control closes (its window closed under it), so the wait
+  // ends then, with no choice, and no menu is left alone on the desktop. A
+  // plain PopUp closes so with the window active as it opens.
   Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control);
   Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control, int x, int y);
 

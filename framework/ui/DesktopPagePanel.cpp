@@ -1,6 +1,7 @@
 #include "framework/ui/DesktopPagePanel.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/FreeAfterWaits.h"
 
 namespace fw {
 
@@ -39,7 +40,9 @@ void DesktopPagePanel::RemovePanelAt(int index) {
     if (auto* control = dynamic_cast<DesktopUIControl*>(child)) control->Close();
   pages_.erase(pages_.begin() + index);
   page->hide();
-  page->deleteLater();
+  // Its controls closed above are freed once no wait runs over them: the
+  // page that holds them waits as long.
+  FreeAfterWaits(page);
   if (pages_.empty()) {
     selected_ = -1;
   } else if (index < selected_ || selected_ >= PanelCount()) {

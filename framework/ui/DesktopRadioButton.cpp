@@ -34,9 +34,9 @@ void DesktopRadioButton::Value(bool on) {
   QPointer<DesktopRadioButton> self(this);
   for (DesktopRadioButton* other : store(on)) {
     QPointer<DesktopRadioButton> alive(other);
-    Barrier::Guard([&] { if (alive) alive->onValueChanged(); });
+    Barrier::Guard([&] { if (alive && !alive->IsClosed()) alive->onValueChanged(); });
   }
-  if (self) onValueChanged();
+  if (self && !IsClosed()) onValueChanged();
 }
 
 std::vector<DesktopRadioButton*> DesktopRadioButton::store(bool on) {

@@ -379,10 +379,17 @@ bool DesktopTextControl::eventFilter(QObject* watched, QEvent* e) {
 bool DesktopTextControl::contextMenu(QWidget* from, QContextMenuEvent* e) {
   Ref<DesktopMenuItem> base = New<DesktopMenuItem>();
   const QPoint local = from->mapTo(this, e->pos());
-  const bool show = Barrier::GuardValue(
-      false, [&] { return onConstructContextualMenu(*base, local.x(), local.y()); });
+  // The handler may ask its user while the window closes: no menu then,
+  // not even the editor's own.
+  const auto offered = WaitOver(this, [&] {
+    return Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, local.x(), local.y()); });
+  });
+  if (offered.gone) {
+    e->accept();
+    return true;
+  }
   // Not taken: the editor shows its own edit menu.
-  if (!show || base->Count() == 0) return false;
+  if (!offered.value || base->Count() == 0) return false;
   e->accept();
   Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
   Barrier::Guard([&] { chosen = base->PopUpOver(this, e->globalPos().x(), e->globalPos().y()); });

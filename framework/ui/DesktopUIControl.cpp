@@ -11,6 +11,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPagePanel.h"
@@ -668,7 +669,7 @@ void DesktopUIControl::Close() {
   if (closed_) return;
   closeTree();
   hide();
-  deleteLater();
+  FreeAfterWaits(this);
 }
 
 // ---------------------------------------------------------------------------
@@ -765,7 +766,7 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ != Qt::NoButton && (pressButton_ == e->button() || !(e->buttons() & pressButton_))) {
     QPointer<DesktopUIControl> self(this);
     losePress();
-    if (!self) return;
+    if (!self || closed_) return;
   }
   // A second button while one is held belongs to the press in progress.
   if (pressButton_ != Qt::NoButton) return;
@@ -774,7 +775,7 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   if (pressButton_ == Qt::NoButton && contentMoved_) {
     QPointer<DesktopUIControl> self(this);
     takeContentMove(true);
-    if (!self) return;
+    if (!self || closed_) return;
   }
   contextualClick = e->button() == Qt::RightButton;
   // A press lands on the control, so the pointer is over it.
@@ -786,22 +787,23 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   pressTaken_ = false;
   pressTold_ = e->spontaneous();
   const double x = whole(e->position().x()), y = whole(e->position().y());
-  QPointer<DesktopUIControl> self(this);
   // A loss of reach that the press's own handlers make is looked at once the
-  // press is taken or declined.
+  // press is taken or declined. A handler may close the window or remove
+  // the control: it is then freed only once this press is through, and
+  // the press ends there.
   ++pointerHooks_;
   const bool taken = Barrier::GuardValue(false, [&] { return onMouseDown(x, y); });
-  if (!self) return;
+  if (closed_) return;
   if (pressButton_ != Qt::NoButton) {
     pressTaken_ = taken;
   } else if (taken) {
     // Its release (or its end) came while MouseDown ran, before the press
     // was taken: what MouseDown armed goes.
     Barrier::Guard([this] { onPressLost(); });
-    if (!self) return;
+    if (closed_) return;
   }
   if (doubleClick) Barrier::Guard([&] { onDoublePressed(x, y); });
-  if (!self) return;
+  if (closed_) return;
   if (--pointerHooks_ == 0 && reachLost_) checkReach();
 }
 
@@ -824,7 +826,7 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   if (pressButton_ != Qt::NoButton && !(e->buttons() & pressButton_)) {
     QPointer<DesktopUIControl> self(this);
     losePress();
-    if (!self) return;
+    if (!self || closed_) return;
   }
   if (pressButton_ != Qt::NoButton) {
     // Qt holds Enter and Leave back until the release while a button is
@@ -839,16 +841,16 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     ++pointerHooks_;
     if (inside && !pointerInside_) {
       pointerCrossed(true);
-      if (self && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseMove(x, y); });
-      if (self && pressButton_ != Qt::NoButton) returnMove_ = QPointF(x, y);
+      if (self && !closed_ && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseMove(x, y); });
+      if (self && !closed_ && pressButton_ != Qt::NoButton) returnMove_ = QPointF(x, y);
     }
-    if (self && pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
-    if (self && pressButton_ != Qt::NoButton && !inside) {
+    if (self && !closed_ && pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+    if (self && !closed_ && pressButton_ != Qt::NoButton && !inside) {
       returnMove_.reset();
       pointerCrossed(false);
     }
     // A loss of reach the drag's handlers made ends the press now.
-    if (self && --pointerHooks_ == 0 && reachLost_) checkReach();
+    if (self && !closed_ && --pointerHooks_ == 0 && reachLost_) checkReach();
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move; one that a
     // decoration does not hear goes on to the control it sits on.
@@ -881,13 +883,14 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
                                                                      *entered != QPointF(x, y)) {
     QPointer<DesktopUIControl> self(this);
     Barrier::Guard([&] { onMouseMove(x, y); });
-    if (!self) return;
+    if (!self || closed_) return;
   }
-  QPointer<DesktopUIControl> self(this);
+  // A handler that closes the window leaves the control standing until the
+  // release is through: it only ends there.
   if (taken) Barrier::Guard([&] { onMouseUp(x, y); });
   // The content moved while the button was held (or by the release): what
   // lies under the pointer now is found, as the next move would.
-  if (self && contentMoved_ && e->buttons() == Qt::NoButton) takeContentMove(true);
+  if (!closed_ && contentMoved_ && e->buttons() == Qt::NoButton) takeContentMove(true);
 }
 
 void DesktopUIControl::ContentMoved() {
@@ -911,7 +914,7 @@ void DesktopUIControl::takeContentMove(bool atOnce) {
   if (!contentMoved_) return;
   QPointer<DesktopUIControl> self(this);
   endPressReleasedElsewhere();
-  if (!self) return;
+  if (!self || closed_) return;
   // A press's hover stands until its release; a drag takes its step again
   // where the pointer rests.
   if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) {
@@ -947,7 +950,7 @@ void DesktopUIControl::takeHeldStep() {
   QPointer<DesktopUIControl> self(this);
   ++pointerHooks_;
   Barrier::Guard([&] { onPointerRestsHeld(x, y); });
-  if (!self) return;
+  if (!self || closed_) return;
   takingHeldStep_ = false;
   if (--pointerHooks_ == 0 && reachLost_) checkReach();
 }
@@ -1038,7 +1041,7 @@ void DesktopUIControl::checkReach() {
     // The press ends here: its release, wherever it comes, is no longer its.
     returnMove_.reset();
     losePress();
-    if (!self) return;
+    if (!self || closed_) return;
   }
   if ((disabled || hidden) && putsAwayOutOfReach_) Barrier::Guard([this] { onOutOfReach(); });
 }
@@ -1073,7 +1076,7 @@ void DesktopUIControl::raiseCrossing(bool inside) {
   else Barrier::Guard([this] { onMouseExit(); });
   // Back after a pop-up that took a press's release: a move due is taken
   // where the pointer rests, unless a plain move comes first.
-  if (self && inside && std::exchange(awaitsPointer_, false) && contentMoved_) ContentMoved();
+  if (self && !closed_ && inside && std::exchange(awaitsPointer_, false) && contentMoved_) ContentMoved();
 }
 
 void DesktopUIControl::crossed(bool inside) {
@@ -1121,7 +1124,43 @@ void DesktopUIControl::wheelEvent(QWheelEvent* e) {
 // 7. Keys, focus and the contextual menu
 // ---------------------------------------------------------------------------
 
+namespace {
+// The input a closed control no longer takes.
+bool endsWithClose(QEvent::Type type) {
+  switch (type) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::ContextMenu:
+    case QEvent::DragEnter:
+    case QEvent::DragMove:
+    case QEvent::Drop:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletMove:
+    case QEvent::TabletRelease:
+      return true;
+    default:
+      return false;
+  }
+}
+}  // namespace
+
 bool DesktopUIControl::event(QEvent* e) {
+  // A closed control is freed only once no wait runs over it, and Qt may
+  // still hand it the rest of a gesture (the release of a press whose menu
+  // saw its window close): it acts on none.
+  if (closed_ && endsWithClose(e->type())) {
+    e->accept();
+    return true;
+  }
   // Distances kept for another parent mean nothing here.
   if (e->type() == QEvent::ParentChange) lockGaps_ = {};
   switch (e->type()) {
@@ -1187,7 +1226,7 @@ bool DesktopUIControl::event(QEvent* e) {
     return QWidget::event(e);
   QPointer<DesktopUIControl> self(this);
   const bool result = QWidget::event(e);
-  if (self) pressMayHaveEnded();
+  if (self && !closed_) pressMayHaveEnded();
   return result;
 }
 
@@ -1416,10 +1455,15 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
     }
   }
   const bool wasKeyboard = std::exchange(keyboardMenu, fromKeyboard);
-  const bool show =
-      Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); });
+  // The handler may ask its user while the window closes: no menu then.
+  const auto offered = WaitOver(
+      this, [&] { return Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); }); });
   keyboardMenu = wasKeyboard;
-  if (!show || base->Count() == 0) {
+  if (offered.gone) {
+    e->accept();
+    return;
+  }
+  if (!offered.value || base->Count() == 0) {
     e->ignore();
     return;
   }

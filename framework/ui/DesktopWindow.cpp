@@ -10,6 +10,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -381,7 +382,10 @@ void DesktopWindow::ShowModal(DesktopWindow* parent) {
   QEventLoop loop;
   modalLoop_ = &loop;
   QPointer<DesktopWindow> self(this);
-  loop.exec();
+  {
+    const RunningWait running;
+    loop.exec();
+  }
   if (self) {
     modalLoop_ = nullptr;
     setWindowModality(Qt::NonModal);
@@ -422,6 +426,14 @@ void DesktopWindow::closeEvent(QCloseEvent* e) {
   if (opened_) Barrier::Guard([this] { onClosing(); });
   e->accept();
   if (modalLoop_) modalLoop_->quit();
+  // What stands over the window goes with it now (a dialog or a menu over
+  // it ends its wait), though the window itself is freed only once no wait
+  // runs over it any more.
+  const QList<QWidget*> inner = findChildren<QWidget*>();
+  for (QWidget* w : inner)
+    if (w->isWindow() && w->isVisible()) w->hide();
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  FreeAfterWaits(this);
 }
 
 void DesktopWindow::changeEvent(QEvent* e) {
@@ -562,10 +574,10 @@ void DesktopWindow::rebuildMenuBar() {
     MenuBuilder::FillBar(
         menuBar_, *menuBarItems_,
         [self](DesktopMenuItem& item) {
-          if (self) self->HandleMenuItem(item);
+          if (self && !self->closed_) self->HandleMenuItem(item);
         },
         [self] {
-          if (self && !self->tearingDown_) self->onMenuBarSelected();
+          if (self && !self->tearingDown_ && !self->closed_) self->onMenuBarSelected();
         });
     menuBar_->show();
   }

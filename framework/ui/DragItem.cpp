@@ -6,6 +6,7 @@
 #include "framework/ui/DragItem.h"
 
 #include "framework/core/Barrier.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FileType.h"
 #include "framework/io/FolderItem.h"
@@ -109,7 +110,12 @@ DragItem::Types DragItem::Drag(DesktopUIControl* source, Types allowed) {
   if (dragHook()) return dragHook()(*this, source, allowed);
   auto* drag = new QDrag(source);
   drag->setMimeData(ToMimeData());
-  // exec runs its own event loop; the drag object goes with its source.
+  // exec runs its own event loop, and nothing is freed under it; the drag
+  // object goes with its source. A source that closes (its window closed by
+  // a timer or by the drop's handler) ends the drag there: the platform's
+  // loop would otherwise wait on for a release its hidden window never gets.
+  const ClosingWatch watch(source, drag, [] { QDrag::cancel(); });
+  const RunningWait running;
   const Qt::DropAction done = drag->exec(allowedActions(allowed), Qt::CopyAction);
   return DragActionOf(int(done));
 }

@@ -21,13 +21,14 @@ void MessageBox(const QString& message) {
     messageBoxAnswerer()(message);
     return;
   }
-  // Over the active window, which may close while the box is up and delete
-  // it with itself.
+  // Over the active window, which may close while the box is up: the box
+  // is then hidden, and freed later with the window.
   auto* box = new QMessageBox(QApplication::activeWindow());
   box->setIcon(QMessageBox::NoIcon);
   box->setText(message);
   box->setStandardButtons(QMessageBox::Ok);
-  RunHeldDialog(box, [](QMessageBox&, int) {});
+  // The last thing done here: the caller asks its own control after it.
+  (void)RunHeldDialog(box, [](QMessageBox&, int) {});
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {

@@ -1,5 +1,6 @@
 #include "framework/ui/MessageDialog.h"
 
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/ui/Answerer.h"
 
 #include <QMessageBox>
@@ -45,7 +46,10 @@ const MessageDialogButton* MessageDialog::ShowModal() const {
   if (action) box.setDefaultButton(action);
   // Escape answers the cancel button when there is one (else the one button, as the platform does).
   if (cancel) box.setEscapeButton(cancel);
-  box.exec();
+  {
+    const RunningWait running;
+    box.exec();
+  }
   const QAbstractButton* clicked = box.clickedButton();
   if (clicked && clicked == action) return &action_;
   if (clicked && clicked == alternate) return &alternate_;

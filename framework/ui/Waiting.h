@@ -1,16 +1,19 @@
 #pragma once
 // A wait that events run inside: a pop-up menu, a modal window or dialog, a
-// synchronous page call. Whatever its loop delivers meanwhile (a timer, a
-// network reply, a page's message, Quit) may close the window the waiting
-// control is on, and a closed window deletes itself there, its controls with
-// it. WaitOver holds the control across the wait, as QPushButton holds
-// itself around its menu, and tells the caller whether it went: a caller
-// that was told "gone" returns at once, touching nothing of the control
-// (not a member, not an event, not a refresh). Where the control survives,
-// the wait's own result is handed on unchanged.
+// synchronous page call, a drag's loop. Whatever its loop delivers meanwhile
+// (a timer, a network reply, a page's message, Quit) may close the window the
+// waiting control is on, or remove the control. A closed window is hidden and
+// its controls end their events at once, but nothing is freed under a wait
+// (framework/core/FreeAfterWaits.h): it is freed once every wait running at
+// its close has returned and the event Qt was delivering has been delivered.
+// WaitOver counts the wait and tells the caller whether its control closed
+// meanwhile ("gone"): a caller told so returns at once and acts no further
+// (no member set, no event raised, no refresh), though its memory still
+// stands. Where the control stands, the wait's own result is handed on
+// unchanged.
 //
 //   const auto chosen = fw::WaitOver(this, [&] { return menu->PopUp(); });
-//   if (chosen.gone) return;  // the control went with its window meanwhile
+//   if (chosen.gone) return;  // the control closed with its window meanwhile
 //   if (chosen.value) MenuPressed(chosen.value);
 //
 // An item taken before the wait is acted on after it only while the control
@@ -30,7 +33,10 @@
 // A dialog of the platform made for one wait lives on the heap over its
 // window: the window's deletion deletes it with itself, so it is never held
 // by value (that would free it twice). RunHeldDialog runs it, reads what it
-// answers while it stands and deletes it; gone, the dialog went meanwhile.
+// answers while it stands and deletes it; gone, its window closed meanwhile
+// (which hides the dialog, and frees it later with itself).
+
+#include "framework/core/FreeAfterWaits.h"
 
 #include <QObject>
 #include <QPointer>
@@ -40,32 +46,34 @@
 
 namespace fw {
 
-// What a wait came back with, and whether the control it waited for went
+// What a wait came back with, and whether the control it waited for closed
 // meanwhile (then value is the wait's result, which nothing may act on).
 template <typename Value>
-struct Waited {
+struct [[nodiscard]] Waited {
   Value value{};
   bool gone = false;
 };
 
 // What a wait without a result tells: only whether the control went.
 template <>
-struct Waited<void> {
+struct [[nodiscard]] Waited<void> {
   bool gone = false;
 };
 
 // Runs wait (any callable) on behalf of control and answers its result with
-// whether control was deleted while it ran. A Nil control counts as gone.
+// whether control closed (or was removed, or deleted) while it ran. A Nil
+// control counts as gone.
 template <typename Wait>
 auto WaitOver(const QObject* control, Wait&& wait) -> Waited<std::invoke_result_t<Wait&>> {
   using Value = std::invoke_result_t<Wait&>;
   const QPointer<const QObject> held(control);
+  const RunningWait running;
   if constexpr (std::is_void_v<Value>) {
     wait();
-    return Waited<void>{!held};
+    return Waited<void>{!held || Closed(held)};
   } else {
     Waited<Value> waited{wait(), false};
-    waited.gone = !held;
+    waited.gone = !held || Closed(held);
     return waited;
   }
 }

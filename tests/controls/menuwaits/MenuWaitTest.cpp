@@ -45,6 +45,7 @@
 #include "controls/treeview/KestovaTreeViewNode.h"
 #include "demos/simpleeditor/SimpleEditorDialogs.h"
 
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/values/Pair.h"
@@ -226,14 +227,14 @@ class MenuWait : public kestova::test::ControlTest, public ::testing::WithParamI
     if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
     ControlTest::TearDown();
   }
-  // Runs act on the menu once the control has gone with its window (or a
+  // Runs act on the menu once the control has closed with its window (or a
   // bound has passed), from a timer inside the menu's loop.
   void WhenGone(QPointer<QWidget> control, QObject* context, std::function<void()> act) {
     auto* poll = new QTimer(context);
     poll->setInterval(5);
     QObject::connect(poll, &QTimer::timeout, poll, [poll, control, act, since = QElapsedTimer()]() mutable {
       if (!since.isValid()) since.start();
-      if (control && since.elapsed() < testmenu::kBoundMilliseconds) return;
+      if (control && !fw::Closed(control) && since.elapsed() < testmenu::kBoundMilliseconds) return;
       poll->stop();
       poll->deleteLater();
       act();
@@ -946,6 +947,8 @@ TEST_P(MenuWait, NothingIsRaisedFromAControlOrForAnItemThatWentDuringTheWait) {
   rig.open();
   EXPECT_TRUE(wasUp) << "the menu was shown";
   EXPECT_FALSE(menuLeftUp) << "the menu stayed up after its control went";
+  // A window closed during the wait is freed once the press is through.
+  if (Closes(way)) QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   // The window's deletion after a close the handler asked for.
   QElapsedTimer since;
   since.start();

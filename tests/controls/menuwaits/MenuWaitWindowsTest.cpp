@@ -16,6 +16,7 @@
 #include "demos/panels/wndAccordion.h"
 #include "demos/schedulingcalendar/SchedulingCalendarDemos.h"
 #include "demos/schedulingcalendar/windowVuvOzodorav.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/DesktopButton.h"
 #include "tests/demos/DemoFromMainWindow.h"
@@ -187,12 +188,12 @@ TEST_P(MenuWaitWindow, TheWindowClosedUnderItsDialogTakesItsControlAndTheProgram
     wasUp = true;
     if (way == Way::Chosen) return answer(modal);
     if (window) window->Close();
-    // Once the control has gone with its window (or a bound has passed).
+    // Once the control has closed with its window (or a bound has passed).
     auto* gone = new QTimer(timers);
     gone->setInterval(5);
     const auto act = [gone, control, modal, way, answer, since = QElapsedTimer()]() mutable {
       if (!since.isValid()) since.start();
-      if (control && since.elapsed() < testmenu::kBoundMilliseconds) return;
+      if (control && !fw::Closed(control) && since.elapsed() < testmenu::kBoundMilliseconds) return;
       gone->stop();
       gone->deleteLater();
       if (!modal) return;
@@ -211,7 +212,8 @@ TEST_P(MenuWaitWindow, TheWindowClosedUnderItsDialogTakesItsControlAndTheProgram
     EXPECT_TRUE(control) << "the control stays";
     EXPECT_TRUE(o.done()) << "the dialog's answer did its work";
   } else {
-    EXPECT_FALSE(control) << "the control went with its window";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(control) << "the control went with its window, once the press was through";
     EXPECT_FALSE(QApplication::activeModalWidget()) << "no dialog left up";
   }
 }

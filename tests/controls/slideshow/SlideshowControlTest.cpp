@@ -247,7 +247,8 @@ TEST_F(SlideshowTest, PauseOnHoverIsFalseWhilePressedRunsAndRestoredAfter) {
 }
 
 // A Pressed handler that asks its user, the window closed meanwhile: the
-// show goes in the question's loop, and nothing of it is written after.
+// show closes in the question's loop, nothing of it is written after, and
+// it is freed once the click is through.
 TEST_F(SlideshowTest, APressedHandlerWhoseWindowClosesWhileItAsksLeavesNothingWritten) {
   Make(1);
   QPointer<KestovaSlideshow> held(show);
@@ -258,7 +259,9 @@ TEST_F(SlideshowTest, APressedHandlerWhoseWindowClosesWhileItAsksLeavesNothingWr
     asking.exec();
   };
   testinput::Click(show, {20, 20});
-  EXPECT_FALSE(held) << "the window's close takes the show";
+  EXPECT_TRUE(!held || held->IsClosed()) << "the window's close takes the show";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(held) << "and frees it once the click is through";
 }
 
 TEST_F(SlideshowTest, APressedHandlerMovesTheShowWhileThePointerIsOver) {

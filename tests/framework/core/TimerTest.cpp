@@ -4,11 +4,14 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
 #include "tests/support/FakeClock.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 using namespace fw;
@@ -234,6 +237,21 @@ TEST_F(TimerTest, ACallWhoseTargetIsGoneIsDropped) {
   time.Advance(20);
   EXPECT_FALSE(qobjectCall);
   EXPECT_FALSE(refCall);
+}
+
+// Closed while a handler runs, the target stands until the handler's end
+// (FreeAfterWaits.h), yet a call on it runs no more.
+TEST_F(TimerTest, ACallWhoseTargetClosedIsDropped) {
+  bool ran = false;
+  QPointer<QObject> object(new QObject);
+  Timer::CallLater(10, object.data(), "m", [&] { ran = true; });
+  fw::Barrier::Guard([&] {
+    fw::FreeAfterWaits(object);
+    time.Advance(20);
+  });
+  EXPECT_FALSE(ran);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(object);
 }
 
 TEST_F(TimerTest, ACallWhoseTargetLivesRunsAndCancelUsesTheSamePointer) {

@@ -289,8 +289,9 @@ INSTANTIATE_TEST_SUITE_P(ListBoxView, HeadingHandlerTakesTheColumn,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // A handler of the heading's click that asks its user while the window
-// closes: the list goes in the question's loop, and the click touches
-// nothing of it after (the sort and its repaint included).
+// closes: the list closes in the question's loop, the click touches nothing
+// of it after (the sort and its repaint included), and it is freed once
+// the click is through.
 class HeadingHandlerClosesTheWindow : public ListBoxView, public ::testing::WithParamInterface<HeadingHandlerCase> {};
 
 TEST_P(HeadingHandlerClosesTheWindow, AndTheClickTouchesNothingAfter) {
@@ -319,7 +320,9 @@ TEST_P(HeadingHandlerClosesTheWindow, AndTheClickTouchesNothingAfter) {
     uitest::Click(list, QPointF(150, 5));
   else
     list->PressHeader(1);
-  EXPECT_FALSE(held) << "the window's close takes the list";
+  EXPECT_TRUE(!held || held->IsClosed()) << "the window's close takes the list";
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(held) << "and frees it once the click is through";
 }
 
 INSTANTIATE_TEST_SUITE_P(ListBoxView, HeadingHandlerClosesTheWindow,

@@ -7,6 +7,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/support/Wait.h"
@@ -79,14 +80,20 @@ TEST_P(SyncCallWait, AViewerGoneDuringTheCallIsTouchedNoMoreAndNothingIsReported
   });
   EXPECT_TRUE(reported_.empty()) << reported_.front();
   if (closing == Closing::DuringTheCall) {
-    EXPECT_FALSE(viewer_) << "the viewer went with its window";
+    EXPECT_TRUE(!viewer_ || fw::Closed(viewer_)) << "the viewer closed with its window";
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(viewer_) << "and is freed once the call's handler is through";
     EXPECT_FALSE(after) << "nothing after the call ran";
     return;
   }
   EXPECT_TRUE(after);
   EXPECT_EQ(answer.IntegerValue(), 7);
   if (closing == Closing::AfterTheCall) {
-    EXPECT_TRUE(WaitFor([this] { return !window_; }, 5000));
+    // Closed from the handler, it is freed once the handler is through: the
+    // test runs no event loop, so the deletion is asked for here.
+    EXPECT_TRUE(!window_ || window_->IsClosed());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(window_);
   }
 }
 
