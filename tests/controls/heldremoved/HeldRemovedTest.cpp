@@ -427,6 +427,9 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     return Joined(raised) + " " + texts;
   }
 
+  // The program's change made during a gesture.
+  using Change = std::function<void(HeldRemoved&)>;
+
   // ---- The framework's list box: rows "a" to "e", dragged and reordered -------------------
   fw::DesktopListBox* flist = nullptr;
   fw::DragItem::DragHook previousDragHook_;
@@ -447,7 +450,7 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
   }
   // The styled list box: the same rows, its body the framework's list.
   KestovaListbox* styled = nullptr;
-  std::string StyledRowDragged(int64_t pressed, const std::function<void(HeldRemoved&)>& change) {
+  std::string StyledRowDragged(int64_t pressed, const Change& change) {
     styled = Add<KestovaListbox>(10, 10, 200, 200);
     for (const char* text : {"a", "b", "c", "d", "e"}) styled->AddRow(QString::fromLatin1(text));
     flist = styled->lbBody();
@@ -457,12 +460,22 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
       return fw::DragItem::Types::Default;
     });
     dragHookSet_ = true;
-    styled->DragRow = [this, change](fw::DragItem& item, int64_t row) {
+    styled->DragRow = NotedDragRow(change);
+    Show();
+    return RowDraggedAlong(pressed);
+  }
+  // A DragRow handler that notes the row, makes the change and asks for
+  // the drag.
+  std::function<bool(fw::DragItem&, int64_t)> NotedDragRow(const Change& change) {
+    return [this, change](fw::DragItem& item, int64_t row) {
       raised.push_back("DragRow " + Str(item.Text()) + " " + std::to_string(row));
       if (change) change(*this);
       return true;
     };
-    Show();
+  }
+  // Row `pressed` of the list pressed and dragged 30 points along, then
+  // released there.
+  std::string RowDraggedAlong(int64_t pressed) {
     const fw::Rect b = flist->CellBoundsAt(pressed, 0);
     const QPointF p(20, b.Top + b.Height / 2), to = p + QPointF(30, 0);
     MoveOnto(flist, p);
@@ -479,27 +492,15 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
   }
   // Row `pressed` pressed and dragged 30 points along (a drag), the change
   // made by the DragRow handler (which asks for the drag), the release.
-  std::string FrameworkRowDragged(int64_t pressed, const std::function<void(HeldRemoved&)>& change,
+  std::string FrameworkRowDragged(int64_t pressed, const Change& change,
                                   bool dragging = true, bool reordering = true) {
     FrameworkList(dragging, reordering);
-    flist->DragRow = [this, change](fw::DragItem& item, int64_t row) {
-      raised.push_back("DragRow " + Str(item.Text()) + " " + std::to_string(row));
-      if (change) change(*this);
-      return true;
-    };
-    const fw::Rect b = flist->CellBoundsAt(pressed, 0);
-    const QPointF p(20, b.Top + b.Height / 2), to = p + QPointF(30, 0);
-    MoveOnto(flist, p);
-    realinput::Press(flist, p);
-    realinput::MoveInSteps(flist, p, to);
-    realinput::Release(flist, to);
-    Settle();
-    return FrameworkListHolds();
+    flist->DragRow = NotedDragRow(change);
+    return RowDraggedAlong(pressed);
   }
 
   // ---- The gestures of the table, each with the program's change (none
   // for the guards) while the press is held or inside the handler.
-  using Change = std::function<void(HeldRemoved&)>;
   // Row `pressed` of a reordering list (rows "a" to "e"; `selected`
   // chosen as the drag starts) pressed and dragged; the drag's loop (the hook, for the
   // platform's) brings the rows over row `onto`'s upper quarter (the place
@@ -546,14 +547,7 @@ class HeldRemoved : public kestova::test::ControlTest, public ::testing::WithPar
     });
     dragHookSet_ = true;
     Show();
-    const fw::Rect b = flist->CellBoundsAt(pressed, 0);
-    const QPointF p(20, b.Top + b.Height / 2), to = p + QPointF(30, 0);
-    MoveOnto(flist, p);
-    realinput::Press(flist, p);
-    realinput::MoveInSteps(flist, p, to);
-    realinput::Release(flist, to);
-    Settle();
-    return FrameworkListHolds();
+    return RowDraggedAlong(pressed);
   }
 
   // Tab `from` of a reordering bar pressed and dragged into tab `onto`'s

@@ -81,12 +81,9 @@ struct Transition {
 
 void PrintTo(const Transition& t, std::ostream* os) { *os << t.name; }
 
-class OptionBoxTransitionTest : public OptionBoxTest, public ::testing::WithParamInterface<Transition> {};
-
-TEST_P(OptionBoxTransitionTest, ValueAndEvents) {
-  const Transition& t = GetParam();
-  auto* box = Add<Probe>(10, 10, 120, 22);
-  auto* other = Add<KestovaOptionBox>(10, 40, 120, 22);
+// The row's box and the second box as the row starts them: in one group,
+// the second Checked, where the row groups them (the names differ in case).
+void StartAs(const Transition& t, KestovaOptionBox* box, KestovaOptionBox* other) {
   box->Type(t.type);
   box->Value(t.from);
   if (t.grouped) {
@@ -94,6 +91,27 @@ TEST_P(OptionBoxTransitionTest, ValueAndEvents) {
     other->RadioGroupName("COLOURS");
     other->Value(Values::Checked);
   }
+}
+
+// The row's end: the box's value and events, the second box's value where
+// grouped, and none of its events.
+void ExpectEnd(const Transition& t, KestovaOptionBox* box, KestovaOptionBox* other, const Recorder& events,
+               const Recorder& otherEvents) {
+  EXPECT_EQ(box->Value(), t.to);
+  EXPECT_EQ(events.log, t.events);
+  if (t.grouped) {
+    EXPECT_EQ(other->Value(), t.otherAfter);
+  }
+  EXPECT_EQ(otherEvents.log, "");  // others are cleared silently
+}
+
+class OptionBoxTransitionTest : public OptionBoxTest, public ::testing::WithParamInterface<Transition> {};
+
+TEST_P(OptionBoxTransitionTest, ValueAndEvents) {
+  const Transition& t = GetParam();
+  auto* box = Add<Probe>(10, 10, 120, 22);
+  auto* other = Add<KestovaOptionBox>(10, 40, 120, 22);
+  StartAs(t, box, other);
   Open();
   Recorder events, otherEvents;
   events.Attach(box);
@@ -107,12 +125,7 @@ TEST_P(OptionBoxTransitionTest, ValueAndEvents) {
     case Input::Return: testinput::Key(box, Qt::Key_Return, QString(QChar(13))); break;
   }
 
-  EXPECT_EQ(box->Value(), t.to);
-  EXPECT_EQ(events.log, t.events);
-  if (t.grouped) {
-    EXPECT_EQ(other->Value(), t.otherAfter);
-  }
-  EXPECT_EQ(otherEvents.log, "");  // others are cleared silently
+  ExpectEnd(t, box, other, events, otherEvents);
 }
 
 constexpr Values U = Values::Unchecked, C = Values::Checked, I = Values::Indeterminate;
@@ -180,13 +193,7 @@ TEST_P(OptionBoxReleaseTest, APressReleasedAnywhereIsAClick) {
   const auto& [t, at] = GetParam();
   auto* box = Add<KestovaOptionBox>(10, 10, 120, 22);
   auto* other = Add<KestovaOptionBox>(10, 40, 120, 22);
-  box->Type(t.type);
-  box->Value(t.from);
-  if (t.grouped) {
-    box->RadioGroupName("colours");
-    other->RadioGroupName("COLOURS");
-    other->Value(Values::Checked);
-  }
+  StartAs(t, box, other);
   Open();
   Recorder events, otherEvents;
   events.Attach(box);
@@ -201,12 +208,7 @@ TEST_P(OptionBoxReleaseTest, APressReleasedAnywhereIsAClick) {
   realinput::Move(box, release);
   realinput::Release(box, release);
   QApplication::processEvents();
-  EXPECT_EQ(box->Value(), t.to);
-  EXPECT_EQ(events.log, t.events);
-  if (t.grouped) {
-    EXPECT_EQ(other->Value(), t.otherAfter);
-  }
-  EXPECT_EQ(otherEvents.log, "");
+  ExpectEnd(t, box, other, events, otherEvents);
   realinput::Move(window_, {-10, -10});
 }
 

@@ -45,7 +45,28 @@ void picture(fw::DesktopWindow* w, const char* name) {
   }
 }
 
-class WindowPages : public WebChartsWindow {};
+// The point "x,y" a script answers, or (-1, -1) where it answers none.
+QPointF pagePoint(KestovaWebUIControl* view, const QString& script) {
+  const QStringList at = eval(view, script).StringValue().split(QLatin1Char(','));
+  return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
+}
+
+class WindowPages : public WebChartsWindow {
+ protected:
+  // The organisation chart's window opened, its chart ready and shown at
+  // half scale.
+  void OpenOrgChartAtHalfScale(KestovaOrgChart*& chart) {
+    auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
+    ASSERT_NE(w, nullptr);
+    chart = w->KestovaOrgChart1();
+    ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
+    ASSERT_TRUE(WaitFor([chart] {
+      return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
+          .StringValue()
+          .startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5"));
+    }));
+  }
+};
 
 TEST_F(WindowPages, TheBarChartDrawsAndAClickOnABarIsLogged) {
   auto* w = Open<wndChart>(QStringLiteral("Chart"));
@@ -81,15 +102,8 @@ TEST_F(WindowPages, TheBarChartDrawsAndAClickOnABarIsLogged) {
 }
 
 TEST_F(WindowPages, TheOrganisationChartShowsAtHalfScale) {
-  auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
-  ASSERT_NE(w, nullptr);
-  KestovaOrgChart* chart = w->KestovaOrgChart1();
-  ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
-  ASSERT_TRUE(WaitFor([chart] {
-    return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
-        .StringValue()
-        .startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5"));
-  }));
+  KestovaOrgChart* chart = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenOrgChartAtHalfScale(chart));
   WaitFor([] { return false; }, 1500);
   int items = 0;
   std::function<void(const fw::Ref<KestovaOrgChartItem>&)> count = [&](const fw::Ref<KestovaOrgChartItem>& item) {
@@ -113,19 +127,9 @@ TEST_F(WindowPages, TheOrganisationChartShowsAtHalfScale) {
 // One tap of a finger on a node's "+" adds one box: the browser's click
 // after the tap adds none.
 TEST_F(WindowPages, OneTapOnAPlusAddsOneBox) {
-  auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
-  ASSERT_NE(w, nullptr);
-  KestovaOrgChart* chart = w->KestovaOrgChart1();
-  ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
-  ASSERT_TRUE(WaitFor([chart] {
-    return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
-        .StringValue()
-        .startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5"));
-  }));
-  const auto point = [chart](const QString& script) {
-    const QStringList at = eval(chart, script).StringValue().split(QLatin1Char(','));
-    return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
-  };
+  KestovaOrgChart* chart = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenOrgChartAtHalfScale(chart));
+  const auto point = [chart](const QString& script) { return pagePoint(chart, script); };
   // A parent whose "+" a finger reaches: in view, and the topmost there.
   fw::Ref<KestovaOrgChartItem> parent;
   QPointF plus(-1, -1);
@@ -164,19 +168,9 @@ TEST_F(WindowPages, OneTapOnAPlusAddsOneBox) {
 // the tap's press takes the focus, as a click's does, so the edit ends and
 // the title shows its committed text again.
 TEST_F(WindowPages, OneTapElsewhereEndsATitlesEdit) {
-  auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
-  ASSERT_NE(w, nullptr);
-  KestovaOrgChart* chart = w->KestovaOrgChart1();
-  ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
-  ASSERT_TRUE(WaitFor([chart] {
-    return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
-        .StringValue()
-        .startsWith(QLatin1String("matrix(0.5, 0, 0, 0.5"));
-  }));
-  const auto point = [chart](const QString& script) {
-    const QStringList at = eval(chart, script).StringValue().split(QLatin1Char(','));
-    return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
-  };
+  KestovaOrgChart* chart = nullptr;
+  ASSERT_NO_FATAL_FAILURE(OpenOrgChartAtHalfScale(chart));
+  const auto point = [chart](const QString& script) { return pagePoint(chart, script); };
   // The middle of a part of an item's node where a finger reaches it.
   const auto reach = [&](const fw::Ref<KestovaOrgChartItem>& item, const char* part) {
     return point(QStringLiteral("(function () { var e = document.getElementById('%1').querySelector('%2'),"

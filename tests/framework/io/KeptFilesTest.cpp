@@ -45,6 +45,29 @@ fw::XMLDocument document(const QString& text) {
 
 const QString kCacheName = QStringLiteral("kept-files");
 
+// Where a writer's or reader's file goes in `dir`, its folder made, with
+// no cache of the run's left unsaved.
+QString placeIn(const QTemporaryDir& dir, const std::function<QString(const QString& folder)>& pathOf) {
+  const QString path = pathOf(dir.path());
+  fw::PersistentCache::SaveAndForgetAll();
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  return path;
+}
+
+// The special item's place emptied: the folder, or the file or link and
+// the pipe a link stands for.
+void clearPlace(const QString& path, SpecialItem::Kind kind) {
+  if (kind == SpecialItem::Kind::Folder) QDir(path).removeRecursively();
+  else QFile::remove(path);
+  QFile::remove(path + QStringLiteral(".pipe"));
+}
+
+// A case's name: the writer's or reader's, then the special item's kind.
+template <class Case>
+std::string specialCaseName(const ::testing::TestParamInfo<std::tuple<Case, SpecialItem::Kind>>& info) {
+  return std::string(std::get<0>(info.param).name) + "_" + SpecialItem::Name(std::get<1>(info.param));
+}
+
 // ---------------------------------------------------------------------------
 // Writers
 // ---------------------------------------------------------------------------
@@ -176,9 +199,7 @@ TEST_P(SpecialItemWriter, IsRefusedAndLeftAsItWas) {
   const auto& [writer, kind] = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = writer.path(dir.path());
-  fw::PersistentCache::SaveAndForgetAll();
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString path = placeIn(dir, writer.path);
   const SpecialItem item(kind, path);
   ASSERT_TRUE(item.Made());
   QElapsedTimer timer;
@@ -191,18 +212,13 @@ TEST_P(SpecialItemWriter, IsRefusedAndLeftAsItWas) {
   EXPECT_LT(timer.elapsed(), kRefusedWithinMs);
   EXPECT_TRUE(item.StandsAsMade());
   EXPECT_FALSE(item.Released());
-  if (kind == Kind::Folder) QDir(path).removeRecursively();
-  else QFile::remove(path);
-  QFile::remove(path + QStringLiteral(".pipe"));
+  clearPlace(path, kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, SpecialItemWriter,
                          ::testing::Combine(::testing::ValuesIn(kWriters),
                                             ::testing::Values(Kind::Pipe, Kind::Folder, Kind::PipeLink)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  SpecialItem::Name(std::get<1>(info.param));
-                         });
+                         specialCaseName<Writer>);
 
 // Guards: a writable disk replaces the file, a missing file is made.
 class WritableDiskWriter : public ::testing::TestWithParam<Writer> {};
@@ -297,9 +313,7 @@ TEST_P(SpecialItemReader, RefusesItAtOnce) {
   const auto& [reader, kind] = GetParam();
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const QString path = reader.path(dir.path());
-  fw::PersistentCache::SaveAndForgetAll();
-  QDir().mkpath(QFileInfo(path).absolutePath());
+  const QString path = placeIn(dir, reader.path);
   const SpecialItem item(kind, path);
   ASSERT_TRUE(item.Made());
   QElapsedTimer timer;
@@ -308,19 +322,14 @@ TEST_P(SpecialItemReader, RefusesItAtOnce) {
   EXPECT_LT(timer.elapsed(), kRefusedWithinMs);
   EXPECT_FALSE(item.Released()) << "the reader waited on the pipe";
   fw::PersistentCache::SaveAndForgetAll();
-  if (kind == Kind::Folder) QDir(path).removeRecursively();
-  else QFile::remove(path);
-  QFile::remove(path + QStringLiteral(".pipe"));
+  clearPlace(path, kind);
 }
 
 INSTANTIATE_TEST_SUITE_P(Readers, SpecialItemReader,
                          ::testing::Combine(::testing::ValuesIn(kReaders),
                                             ::testing::Values(Kind::Pipe, Kind::Folder, Kind::ZeroDevice,
                                                               Kind::PipeLink)),
-                         [](const auto& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" +
-                                  SpecialItem::Name(std::get<1>(info.param));
-                         });
+                         specialCaseName<Reader>);
 
 // Guards: a good file is read (a link to one too), a missing or truncated
 // one refused as before.

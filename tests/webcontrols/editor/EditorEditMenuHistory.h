@@ -59,15 +59,11 @@ inline const Case kCases[] = {
 inline std::string Name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 namespace detail {
-using editoredits::detail::Quiet;
-using editoredits::detail::Text;
-using editoredits::detail::Truth;
+// Text, Truth, Quiet, Position, PointOf and Typed.
+using namespace editoredits::detail;
 
 inline QString Markup(const Surface& s) {
   return Text(s, QStringLiteral("editor.core.context.element.wysiwyg.innerHTML.replace(/&nbsp;/g, ' ');"));
-}
-inline int Position(const Surface& s) {
-  return int(s.eval(QStringLiteral("editor.core.history.getCurrentIndex();")).IntegerValue());
 }
 // The middle of the box of an element (or a range) in the editor, or
 // (-1, -1).
@@ -78,13 +74,7 @@ inline QPointF MiddleOf(const Surface& s, const QString& element) {
                              " return (b.left + b.width / 2) + ',' + (b.top + b.height / 2); })();")
                   .arg(element))
           .split(QLatin1Char(','));
-  return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
-}
-// A key typed on the window, in once the page has its release.
-inline bool Typed(const Surface& s, int key, Qt::KeyboardModifiers mods, const QString& sent) {
-  const int up = int(s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue());
-  realinput::Key(s.window, key, mods, sent);
-  return WaitFor([&] { return s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > up; });
+  return PointOf(at);
 }
 }  // namespace detail
 

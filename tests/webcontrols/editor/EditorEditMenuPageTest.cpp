@@ -3,7 +3,7 @@
 // (EditorEditMenuHistory.h): they walk the editor's own history.
 
 #include "framework/ui/DesktopMenuItem.h"
-#include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/editor/EditorAlonePage.h"
 #include "tests/webcontrols/editor/EditorEditMenuHistory.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 
@@ -14,7 +14,7 @@ namespace history = kestova::test::editorhistory;
 
 namespace {
 
-class EditorEditMenuPage : public kestova::test::WebPageTest, public ::testing::WithParamInterface<history::Case> {
+class EditorEditMenuPage : public kestova::test::EditorAlonePage<history::Case> {
  protected:
   int changes = 0;
 };
@@ -37,18 +37,9 @@ TEST_P(EditorEditMenuPage, WalksTheEditorsHistory) {
   }
   bar->AddMenu(edit);
   Window()->MenuBar(bar);
-  WaitReady();
-  ASSERT_TRUE(WaitUntil([&] {
-    return fw::DesktopHTMLViewer::PageBoolean(Eval(kestova::test::EditorLaidOutScript()));
-  }));
   kestova::test::editoredits::Surface surface;
-  surface.window = Window();
-  surface.editor = host;
-  surface.eval = [this](const QString& script) { return Eval(script); };
-  surface.settle = [this] { Send(QStringLiteral("flush"), QStringLiteral("[]")); };
+  ASSERT_NO_FATAL_FAILURE(SurfaceOn(host, surface));
   surface.changes = [this] { return changes; };
-  surface.readOnly = [host](bool value) { host->ReadOnly(value); };
-  surface.html = [host](const QString& html) { host->HTML(html); };
   history::Run(surface, GetParam(), true);
 }
 

@@ -167,6 +167,22 @@ inline QString Kept(const Surface& s) {
                      " return 'save ' + lit('save') + ', undo ' + lit('undo') + ', history ' + h.stack.length +"
                      "   ' at ' + h.getCurrentIndex(); })();"));
 }
+// The history's current entry.
+inline int Position(const Surface& s) {
+  return int(s.eval(QStringLiteral("editor.core.history.getCurrentIndex();")).IntegerValue());
+}
+// The point a script answered as "x,y" and split at the comma, or
+// (-1, -1) where it answered none.
+inline QPointF PointOf(const QStringList& at) {
+  return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
+}
+// A key typed on the window, in once the page has its release (its
+// keyup listener counting them in window.kestovaKeysUp).
+inline bool Typed(const Surface& s, int key, Qt::KeyboardModifiers mods, const QString& sent) {
+  const int up = int(s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue());
+  realinput::Key(s.window, key, mods, sent);
+  return WaitFor([&] { return s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > up; });
+}
 inline int HistoryLength(const Surface& s) {
   return int(s.eval(QStringLiteral("editor.core.history.stack.length;")).IntegerValue());
 }

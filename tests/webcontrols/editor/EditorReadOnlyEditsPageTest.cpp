@@ -4,7 +4,7 @@
 // none, an editable one cuts and deletes and reports each once.
 
 #include "app/shell/MainMenuBar.h"
-#include "tests/support/WebPageTest.h"
+#include "tests/webcontrols/editor/EditorAlonePage.h"
 #include "tests/webcontrols/editor/EditorReadOnlyEdits.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 
@@ -18,8 +18,7 @@ namespace edits = kestova::test::editoredits;
 
 namespace {
 
-class EditorReadOnlyEditsPage : public kestova::test::WebPageTest,
-                                public ::testing::WithParamInterface<edits::Edit> {
+class EditorReadOnlyEditsPage : public kestova::test::EditorAlonePage<edits::Edit> {
  protected:
   int changes = 0;  // the control's Changed, which may come until it goes
 };
@@ -29,19 +28,9 @@ TEST_P(EditorReadOnlyEditsPage, TakeWhatTheyShould) {
   host->Changed = [this] { ++changes; };
   host->AddEditMenuHandlers();
   Window()->MenuBar(MainMenuBar::Instance());
-  WaitReady();
-  ASSERT_TRUE(WaitUntil([&] {
-    return fw::DesktopHTMLViewer::PageBoolean(Eval(kestova::test::EditorLaidOutScript()));
-  }));
   edits::Surface surface;
-  surface.window = Window();
-  surface.editor = host;
-  surface.eval = [this](const QString& script) { return Eval(script); };
-  surface.settle = [this] { Send(QStringLiteral("flush"), QStringLiteral("[]")); };
+  ASSERT_NO_FATAL_FAILURE(SurfaceOn(host, surface));
   surface.changes = [this] { return changes; };
-  surface.readOnly = [host](bool value) { host->ReadOnly(value); };
-  surface.html = [host](const QString& html) { host->HTML(html); };
-  surface.styleOnly = [host](bool value) { host->AllowStyleChangesOnly(value); };
   edits::Run(surface, GetParam());
 }
 

@@ -82,13 +82,9 @@ inline const Case kSample = {"TheSampleInvoice", nullptr, false, "X,undo,A", "TA
 inline std::string Name(const ::testing::TestParamInfo<Case>& info) { return info.param.name; }
 
 namespace detail {
-using editoredits::detail::Quiet;
-using editoredits::detail::Text;
-using editoredits::detail::Truth;
+// Text, Truth, Quiet, Position, PointOf and Typed.
+using namespace editoredits::detail;
 
-inline int Position(const Surface& s) {
-  return int(s.eval(QStringLiteral("editor.core.history.getCurrentIndex();")).IntegerValue());
-}
 // The word's text node: the one whose text begins with "Company".
 inline constexpr const char* kWord =
     "(function () { var w = document.createTreeWalker(editor.core.context.element.wysiwyg, NodeFilter.SHOW_TEXT);"
@@ -101,13 +97,7 @@ inline QPointF WordMiddle(const Surface& s) {
                                                 " return (b.left + b.width / 2) + ',' + (b.top + b.height / 2); })();")
                                      .arg(QString::fromLatin1(kWord)))
                              .split(QLatin1Char(','));
-  return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
-}
-// A key typed on the window, in once the page has its release.
-inline bool Typed(const Surface& s, int key, Qt::KeyboardModifiers mods, const QString& sent) {
-  const int up = int(s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue());
-  realinput::Key(s.window, key, mods, sent);
-  return WaitFor([&] { return s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > up; });
+  return PointOf(at);
 }
 }  // namespace detail
 
