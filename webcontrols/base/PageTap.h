@@ -7,7 +7,10 @@
 // takes that click back (page/tap.js); the press still moves the focus as
 // a mouse press does. A handler that does not answer a touch end (nothing
 // to report, or the click is the browser's to act on, such as a check
-// box's) does not call it. No handler takes a touch end's default: that
+// box's) does not call it; nor does one that disables its own element as
+// it answers: it answers the click alone, since the browser hands a
+// disabled element no press and no click, and a tap answered at its touch
+// end would then move no focus and reach no click listener around it. No handler takes a touch end's default: that
 // would take the press, and its focus move, too.
 //
 // A control puts Script() into a script element of its page head before

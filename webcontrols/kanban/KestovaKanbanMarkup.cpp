@@ -78,7 +78,12 @@ QString editHandlers(const EditRule& rule) {
 // A handler that answers a touch end answers the tap as one click: the
 // browser's press of the tap still moves the focus, and its click after,
 // which would answer the tap again, is taken back. The check box's handler
-// answers nothing: the click is the box's own.
+// answers nothing: the click is the box's own. Nor does a button that
+// disables itself as it reports (a card's button, a column's add button):
+// it answers the click alone, a tap's included. Were it to answer the touch
+// end, the tap's press and click would meet a disabled button, which the
+// browser hands nothing, and the tap would end as no click does: the focus
+// where it was, and nothing around the button hearing the click.
 QString tapAnswered() { return kestova::web::PageTap::Function() + QStringLiteral("(e); "); }
 
 // A click that starts in an editable text (or its editor) is the text's.
@@ -276,9 +281,12 @@ QString KestovaKanban::itemToString(const ItemRef& card) {
   s << QStringLiteral("var newCardViewButton = $('<button />').addClass('") + getItemButtonClasses(card) +
            QStringLiteral("').html(") + markupOf(card->ButtonCaption()) + QStringLiteral(").appendTo(newCardBottom);");
   if (!card->HasButton()) s << QStringLiteral("newCardViewButton.css('display', 'none');");
+  // It disables itself: it answers clicks alone (see tapAnswered); a touch
+  // end stops where it did.
   s << QStringLiteral(
-           "newCardViewButton.on('click touchend', function (e) { ") +
-           tapAnswered() + QStringLiteral("$(this).attr('disabled', true); triggerServerEvent('itemButtonPress', ['") +
+           "newCardViewButton.on('touchend', function (e) { e.stopPropagation(); });"
+           "newCardViewButton.on('click', function (e) { ") +
+           QStringLiteral("$(this).attr('disabled', true); triggerServerEvent('itemButtonPress', ['") +
            id + QStringLiteral("']); e.stopPropagation(); });");
   s << QStringLiteral("newCardAvatarImg.on('click touchend', function (e) { ") + tapAnswered() +
            QStringLiteral("triggerServerEvent('itemAvatarPress', ['") +
@@ -402,9 +410,10 @@ QString KestovaKanban::columnToString(const ColumnRef& column) {
            QStringLiteral(" btn-block kestovakanban-column-button').html(") + markupOf(column->ButtonCaption()) +
            QStringLiteral(").appendTo(newColumnBody);");
   if (!column->HasButton()) s << QStringLiteral("addButton.css('display', 'none');");
-  s << QStringLiteral(
-           "addButton.on('click touchend', function (e) { ") +
-           tapAnswered() + QStringLiteral("$(this).attr('disabled', true); triggerServerEvent('columnAddPress', ['") +
+  // It disables itself: it answers clicks alone (see tapAnswered); the
+  // click goes on to the column, which reports it too.
+  s << QStringLiteral("addButton.on('click', function (e) { ") +
+           QStringLiteral("$(this).attr('disabled', true); triggerServerEvent('columnAddPress', ['") +
            id + QStringLiteral("']); });");
   return s.join(QString());
 }

@@ -1,11 +1,12 @@
 // One tap acts as one click on every page handler that answers a touch
 // end (the organisation chart's and the kanban board's, found by their
-// "click touchend"): what the control raises, once, and the focus moving
-// as the click's press moves it, so that a text being edited in place
-// ends and shows its committed text again. Each part is tapped with a
-// finger through the window system (tests/support/RealTouch.h) and, as a
-// guard, clicked with the mouse: both come to the same. The board's check
-// box keeps the browser's click, which toggles it.
+// "click touchend"), and on the board's buttons that disable themselves as
+// they report, which answer the tap's click: what the control raises, once
+// and in order, and the focus moving as the click's press moves it, so
+// that a text being edited in place ends and shows its committed text
+// again. Each part is tapped with a finger through the window system
+// (tests/support/RealTouch.h) and clicked with the mouse: both come to the
+// same. The board's check box keeps the browser's click, which toggles it.
 
 #include "tests/support/RealInput.h"
 #include "tests/support/RealTouch.h"
@@ -49,7 +50,7 @@ enum class Before {
   MenuOpen,       // the board's column menu open
 };
 enum class Gesture { Tap, Click };
-enum class Ends { Both, Neither, ClickOnly };
+enum class Ends { Both, Neither };
 
 struct TapCase {
   const char* name;
@@ -57,15 +58,12 @@ struct TapCase {
   const char* part;  // script: the element's middle is where the finger or pointer goes
   Before before;
   const char* raised;  // the control's events, in order
-  // ... where a click raises more: the column hears clicks alone, so a
-  // click on its add button also presses the column.
-  const char* raisedByClick = nullptr;
   // With a title being edited: whether the gesture's press takes the focus
   // from it. The board's item drag takes every press on a card (it keeps
-  // the focus where it is); its add button disables itself as a tap ends,
-  // before the tap's press, which then moves nothing.
+  // the focus where it is).
   Ends ends = Ends::Both;
   const char* selected = nullptr;  // the page's selected text after, where it matters
+  const char* disabled = nullptr;  // script: a button the press leaves disabled
 };
 
 void PrintTo(const TapCase& c, std::ostream* os) { *os << c.name; }
@@ -84,16 +82,19 @@ const TapCase kTaps[] = {
     // The edit the tap begins keeps its whole title selected: the tap's
     // press lands in the title the handler gave the focus.
     {"ChartTitleBeginsAnEdit", Control::Chart, "document.querySelector('[id=\"' + kestovaEdited + '\"] .title')",
-     Before::Nothing, "SelectionChanged", nullptr, Ends::Both, "Alpha"},
+     Before::Nothing, "SelectionChanged", Ends::Both, "Alpha"},
     {"ChartRemove", Control::Chart, CHART_PLAIN ".querySelector('.button-remove')", Before::Nothing, "ItemRemoved"},
     {"BoardListEntryEndsAnEdit", Control::Board, BOARD_CARD ".querySelector('.list-group-item-action')",
-     Before::EditingATitle, "ListItemPressed", nullptr, Ends::Neither},
+     Before::EditingATitle, "ListItemPressed", Ends::Neither},
     {"BoardAvatarEndsAnEdit", Control::Board, BOARD_CARD ".querySelector('img.rounded-circle')",
-     Before::EditingATitle, "ItemAvatarPressed", nullptr, Ends::Neither},
+     Before::EditingATitle, "ItemAvatarPressed", Ends::Neither},
     {"BoardCardButtonEndsAnEdit", Control::Board, BOARD_CARD ".querySelector('.card-body button')",
-     Before::EditingATitle, "ItemButtonPressed", nullptr, Ends::Neither},
+     Before::EditingATitle, "ItemButtonPressed", Ends::Neither, nullptr,
+     BOARD_CARD ".querySelector('.card-body button')"},
+    // The add button's click goes on to the column, which hears clicks.
     {"BoardAddButtonEndsAnEdit", Control::Board, "document.querySelector('.kestovakanban-column-button')",
-     Before::EditingATitle, "ColumnAddPressed", "ColumnAddPressed,ColumnPressed", Ends::ClickOnly},
+     Before::EditingATitle, "ColumnAddPressed,ColumnPressed", Ends::Both, nullptr,
+     "document.querySelector('.kestovakanban-column-button')"},
     {"BoardMenuEntry", Control::Board, "document.getElementById(kestovaEntry)", Before::MenuOpen,
      "ColumnMenuItemPressed"},
     // The check box's click is the browser's: it toggles the box once.
@@ -268,18 +269,20 @@ TEST_P(TapPage, ActsAsOneClick) {
   ASSERT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("kestovaMarkClicks;")).IntegerValue() > marked; }))
       << "the gestures never reached the page";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
-  EXPECT_EQ(raised.join(QLatin1Char(',')),
-            QString::fromLatin1(how == Gesture::Click && c.raisedByClick ? c.raisedByClick : c.raised));
+  EXPECT_EQ(raised.join(QLatin1Char(',')), QString::fromLatin1(c.raised));
   if (c.before == Before::EditingATitle) {
     // Where the focus left the title, the edit is over and its committed
     // text back; elsewhere the text typed stays.
-    const bool ends = c.ends == Ends::Both || (c.ends == Ends::ClickOnly && how == Gesture::Click);
+    const bool ends = c.ends == Ends::Both;
     EXPECT_EQ(truth(QStringLiteral("(function () { var e = %1; return e.getAttribute('contenteditable') === 'true'"
                                    " || document.activeElement === e; })();")
                         .arg(editedBox)),
               !ends)
         << "the focus is on " << text(QStringLiteral("document.activeElement.outerHTML.slice(0, 80);")).toStdString();
     EXPECT_EQ(text(QStringLiteral("(%1).textContent;").arg(editedBox)), ends ? committed : QStringLiteral("typed"));
+  }
+  if (c.disabled) {
+    EXPECT_TRUE(truth(QStringLiteral("(%1).disabled === true;").arg(QString::fromLatin1(c.disabled))));
   }
   if (c.selected) {
     EXPECT_EQ(text(QStringLiteral("window.getSelection().toString();")), QString::fromLatin1(c.selected));
