@@ -45,7 +45,7 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& why) {
     why = kNotRegular;
     return false;
   }
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  // O_NONBLOCK stays: it changes nothing for a regular file.
   if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
     why = file.errorString();
     ::close(fd);

@@ -233,7 +233,6 @@ Ref<Picture> Picture::Open(const QString& path) {
 
 Ref<Picture> Picture::OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels) {
   // Reading a pipe or a device could wait forever or never end.
-  if (!IsRegularFile(path)) return nullptr;
   QFile f;
   QString why;
   if (!OpenRegularFile(f, path, why)) {
