@@ -1312,7 +1312,7 @@ bool DesktopUIControl::offerKey(const QString& key) {
 }
 
 void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
-  if (e->isAutoRepeat() || hosted_) {
+  if (e->isAutoRepeat() || hosted_ || eventsEnded()) {
     e->ignore();
     return;
   }
@@ -1411,8 +1411,9 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       const QString key = Keyboard::KeyText(*static_cast<QKeyEvent*>(e));
       if (key.isEmpty()) break;
       keyPresses_.Pressed(*static_cast<QKeyEvent*>(e));
-      // True takes the key away from the native widget.
-      return offerKey(key);
+      // True takes the key away from the native widget; so does a close
+      // during KeyDown (the closed control's editor types nothing more).
+      return offerKey(key) || eventsEnded();
     }
     case QEvent::KeyRelease: {
       auto* k = static_cast<QKeyEvent*>(e);

@@ -1,0 +1,465 @@
+// One table over the raises of a program's handler that a user's pointer or
+// key begins, one control family a row (tests/support/scripts/raise_sites.py
+// lists every raise site): the handler asks its user, and a timer closes the
+// window while the question is up. The process lives, nothing is raised and
+// nothing painted after the close, and the window is freed once the event
+// is through. The guards: the question answered with nothing closed lets the
+// control go on; the window closed once the raise has returned; the handler
+// closing the window itself with the program's Close().
+// Real presses and keys on a shown window.
+
+#include "controls/actionbar/KestovaActionBar.h"
+#include "controls/button/KestovaButton.h"
+#include "controls/cards/KestovaBadge.h"
+#include "controls/cards/KestovaCard.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/commandbar/KestovaCommandBarItem.h"
+#include "controls/link/KestovaLink.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/segbutton/KestovaSegButton.h"
+#include "controls/slider/KestovaSlider.h"
+#include "controls/switch/KestovaSwitch.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
+#include "controls/textfield/KestovaTextField.h"
+
+#include "framework/graphics/Picture.h"
+#include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopUpDownArrows.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/ui/MessageDialog.h"
+
+#include "tests/support/ControlTest.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+// Named: the folder's files build as one unit.
+namespace raisesclosed {
+
+enum class Way { Answered, ClosedDuringTheQuestion, ClosedAfterTheRaise, ClosedByTheHandler };
+
+const char* Name(Way w) {
+  switch (w) {
+    case Way::Answered: return "Answered";
+    case Way::ClosedDuringTheQuestion: return "ClosedDuringTheQuestion";
+    case Way::ClosedAfterTheRaise: return "ClosedAfterTheRaise";
+    case Way::ClosedByTheHandler: break;
+  }
+  return "ClosedByTheHandler";
+}
+
+class RaiseClosed;
+
+// The control and the real input that raises the event under test.
+struct Rig {
+  fw::DesktopUIControl* control = nullptr;
+  std::function<void()> act;
+};
+
+struct Case {
+  const char* name;
+  std::function<Rig(RaiseClosed&)> build;
+};
+
+struct Row {
+  Case c;
+  Way way;
+  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.c.name << "/" << Name(r.way); }
+};
+
+// Counts the paints of a control once its window closed.
+class PaintsAfter : public QObject {
+ public:
+  PaintsAfter(const bool& closed, int& count) : closed_(closed), count_(count) {}
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint && closed_) ++count_;
+    return false;
+  }
+
+ private:
+  const bool& closed_;
+  int& count_;
+};
+
+class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
+ public:
+  template <typename T>
+  T* Place(int left, int top, int width, int height) {
+    return Add<T>(left, top, width, height);
+  }
+  void OpenWindow() {
+    Open();
+    ASSERT_TRUE(kestova::test::WaitFor([this] { return window_->isActiveWindow(); }, 5000));
+    QCoreApplication::processEvents();
+  }
+  // The handler under test: the first raise asks the user (or closes the
+  // window itself); a raise after the close is counted.
+  void Raised() {
+    if (closed) {
+      ++afterClose;
+      return;
+    }
+    if (asked++) return;
+    if (GetParam().way == Way::ClosedByTheHandler) {
+      closed = true;
+      window_->Close();
+      return;
+    }
+    fw::MessageDialog dialog;
+    dialog.Message(QStringLiteral("Go on?"));
+    dialog.ActionButton().Caption(QStringLiteral("Yes"));
+    (void)dialog.ShowModal();
+  }
+  // Any other event of the control the program follows.
+  void After() {
+    if (closed) ++afterClose;
+  }
+  // The control's pointer and key events the program follows too.
+  void Follow(fw::DesktopUIControl* control) {
+    control->MouseUp = [this](double, double) { After(); };
+    control->KeyUp = [this](const QString&) { After(); };
+    control->installEventFilter(new PaintsAfter(closed, paintsAfterClose));
+  }
+  int asked = 0, afterClose = 0, paintsAfterClose = 0;
+  bool closed = false;
+  QObject* timers = new QObject;
+
+ protected:
+  void TearDown() override {
+    delete timers;
+    ControlTest::TearDown();
+  }
+};
+
+fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
+
+// A click at p through the shown window; the release only where the press
+// left the control standing.
+std::function<void()> ClickAt(QWidget* control, QPointF p) {
+  return [control, p] {
+    QPointer<QWidget> held(control);
+    realinput::Move(control, p);
+    QCoreApplication::processEvents();
+    realinput::Press(control, p);
+    if (held) realinput::Release(control, p);
+  };
+}
+
+// A key typed into the control once it holds the focus.
+std::function<void()> KeyInto(fw::DesktopUIControl* control, int key, QString text = {}) {
+  return [control, key, text] {
+    control->SetFocus();
+    const auto focus = [control]() -> QWidget* {
+      QWidget* w = QApplication::focusWidget();
+      return w && (w == control || control->isAncestorOf(w)) ? w : nullptr;
+    };
+    EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 5000)) << "the control takes the focus";
+    if (QWidget* w = focus()) realinput::Key(w, key, Qt::NoModifier, text);
+  };
+}
+
+template <typename T>
+Rig Clicked(RaiseClosed& t, T* control, QPointF p) {
+  t.Follow(control);
+  t.OpenWindow();
+  return {control, ClickAt(control, p)};
+}
+
+template <typename T>
+Rig Keyed(RaiseClosed& t, T* control, int key, QString text = {}) {
+  t.Follow(control);
+  t.OpenWindow();
+  return {control, KeyInto(control, key, std::move(text))};
+}
+
+// ---- The rows ------------------------------------------------------------------------------------
+
+Rig ButtonAction(RaiseClosed& t) {
+  auto* c = t.Place<KestovaButton>(20, 20, 120, 30);
+  c->Action = [&t](int64_t, int64_t, int64_t) { t.Raised(); };
+  c->MouseExit = [&t] { t.After(); };
+  return Clicked(t, c, {60, 15});
+}
+
+Rig BadgePressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaBadge>(20, 20, 60, 24);
+  c->Text(QStringLiteral("3"));
+  c->IsButton(true);
+  c->Pressed = [&t] { t.Raised(); };
+  return Clicked(t, c, {30, 12});
+}
+
+Rig LinkPressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaLink>(20, 20, 120, 30);
+  c->Pressed = [&t] { t.Raised(); };
+  return Clicked(t, c, {20, 15});
+}
+
+Rig CardAction(RaiseClosed& t) {
+  auto* c = t.Place<KestovaCard>(20, 20, 200, 100);
+  c->Title("");
+  c->Header("");
+  c->Subheader("");
+  c->Content("");
+  c->Button("Go");
+  c->AutoHeight(false);
+  c->Action = [&t] { t.Raised(); };
+  c->HeightChanged = [&t] { t.After(); };
+  return Clicked(t, c, {100, 5});
+}
+
+Rig SegmentedButtonItemClicked(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSegButton>(20, 20, 300, 22);
+  for (const char* s : {"a", "b", "c"}) c->AddItem(fw::New<KestovaSegButtonItem>(s, nullptr, fw::Variant()));
+  c->ItemClicked = [&t](const KestovaSegButton::SegmentRef&) { t.Raised(); };
+  c->WidthChanged = [&t] { t.After(); };
+  return Clicked(t, c, {150, 11});
+}
+
+Rig CommandBarButtonPressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaCommandBar>(20, 20, 50, 200);
+  for (const char* tip : {"a", "b"}) c->Add(fw::New<KestovaCommandBarButton>(Face(), tip, nullptr));
+  c->ButtonPressed = [&t](const KestovaCommandBar::ButtonRef&) { t.Raised(); };
+  c->SelectionChanged = [&t] { t.After(); };
+  c->ButtonMouseExit = [&t](const KestovaCommandBar::ButtonRef&) { t.After(); };
+  return Clicked(t, c, {25, 25});
+}
+
+Rig ActionBarButtonClick(RaiseClosed& t) {
+  auto* c = t.Place<KestovaActionBar>(20, 20, 200, 20);
+  for (int i = 0; i < 3; ++i) c->AddButton(Face());
+  c->ButtonClick = [&t](int64_t, const fw::Ref<fw::Picture>&) { t.Raised(); };
+  c->ButtonHover = [&t](int64_t, const fw::Ref<fw::Picture>&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const fw::Rect r = c->ButtonBounds(0);
+  return {c, ClickAt(c, {r.Left + r.Width / 2, r.Top + r.Height / 2})};
+}
+
+Rig UpDownArrowsUpPressed(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopUpDownArrows>(20, 20, 13, 23);
+  c->UpPressed = [&t] { t.Raised(); };
+  c->DownPressed = [&t] { t.After(); };
+  return Clicked(t, c, {6, 5});
+}
+
+Rig ListboxHeaderPressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaListbox>(20, 20, 240, 100);
+  c->ColumnCount(2);
+  c->ColumnWidths(QStringLiteral("100, 100"));
+  c->HeaderPressed = [&t](int, bool) {
+    t.Raised();
+    return true;
+  };
+  c->SortColumn = [&t](int) {
+    t.After();
+    return false;
+  };
+  return Clicked(t, c, {40, 14});
+}
+
+Rig SwitchValueChange(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSwitch>(20, 20, 60, 28);
+  c->ValueChange = [&t] { t.Raised(); };
+  return Clicked(t, c, {30, 14});
+}
+
+Rig SliderValueChange(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSlider>(20, 30, 300, 20);
+  c->Minimum(0);
+  c->Maximum(100);
+  c->Value(30);
+  c->ValueChange = [&t] { t.Raised(); };
+  return Keyed(t, c, Qt::Key_Right);
+}
+
+Rig TabBarSelectionChanged(RaiseClosed& t) {
+  auto* c = t.Place<KestovaTabBar>(20, 20, 400, 30);
+  for (const char* s : {"One", "Two", "Three"}) c->Add(fw::New<KestovaTabBarItem>(QString::fromLatin1(s), nullptr));
+  c->SelectionChanged = [&t] { t.Raised(); };
+  c->ItemMouseExit = [&t](KestovaTabBar::ItemRef) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const auto tab = c->ItemAt(1);
+  EXPECT_TRUE(tab->bounds) << "the tab is laid out";
+  const fw::Rect r = tab->bounds.value_or(fw::Rect());
+  return {c, ClickAt(c, {r.Left + r.Width / 2, r.Top + r.Height / 2})};
+}
+
+Rig TextFieldTextChanged(RaiseClosed& t) {
+  auto* c = t.Place<KestovaTextField>(20, 20, 200, 28);
+  c->TextChanged = [&t] { t.Raised(); };
+  return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
+Rig FrameworkButtonPressed(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopButton>(20, 20, 100, 26);
+  c->Caption(QStringLiteral("Go"));
+  c->Pressed = [&t] { t.Raised(); };
+  return Clicked(t, c, {50, 13});
+}
+
+Rig FrameworkCheckBoxValueChanged(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCheckBox>(20, 20, 120, 22);
+  c->Caption(QStringLiteral("Check"));
+  c->ValueChanged = [&t] { t.Raised(); };
+  return Clicked(t, c, {8, 11});
+}
+
+Rig FrameworkTextFieldTextChanged(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopTextField>(20, 20, 200, 24);
+  c->TextChanged = [&t] { t.Raised(); };
+  c->SelectionChanged = [&t] { t.After(); };
+  return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
+Rig FrameworkTextFieldKeyDown(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopTextField>(20, 20, 200, 24);
+  c->KeyDown = [&t](const QString&) {
+    t.Raised();
+    return false;
+  };
+  c->TextChanged = [&t] { t.After(); };
+  return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
+Rig FrameworkListBoxSelectionChanged(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopListBox>(20, 20, 240, 200);
+  for (const char* s : {"a", "b", "c"}) c->AddRow(s);
+  c->SelectionChanged = [&t] { t.Raised(); };
+  c->CellAction = [&t](int64_t, int) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, ClickAt(c, {40, c->RowHeight() * 1.5})};
+}
+
+Rig FrameworkListBoxCellPressed(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopListBox>(20, 20, 240, 200);
+  for (const char* s : {"a", "b", "c"}) c->AddRow(s);
+  c->CellPressed = [&t](int64_t, int, double, double) {
+    t.Raised();
+    return false;
+  };
+  c->SelectionChanged = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, ClickAt(c, {40, c->RowHeight() * 1.5})};
+}
+
+Rig CanvasMouseDown(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCanvas>(20, 20, 200, 150);
+  c->MouseDown = [&t](double, double) {
+    t.Raised();
+    return true;
+  };
+  c->MouseDrag = [&t](double, double) { t.After(); };
+  return Clicked(t, c, {50, 50});
+}
+
+Rig CanvasKeyDown(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCanvas>(20, 20, 200, 150);
+  c->AllowFocus(true);
+  c->KeyDown = [&t](const QString&) {
+    t.Raised();
+    return false;
+  };
+  return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
+// ---- The test ------------------------------------------------------------------------------------
+
+TEST_P(RaiseClosed, NothingActsAfterTheClose) {
+  const Row row = GetParam();
+  const Rig rig = row.c.build(*this);
+  ASSERT_NE(rig.control, nullptr);
+  QPointer<fw::DesktopWindow> window(window_);
+  QPointer<QWidget> control(rig.control);
+  // Inside the question's loop: the window closes, then the user answers.
+  auto* poll = new QTimer(timers);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [this, poll, window, way = row.way] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll->stop();
+    if (way == Way::ClosedDuringTheQuestion && window) {
+      closed = true;
+      window->Close();
+    }
+    QPointer<QMessageBox> held(box);
+    QTimer::singleShot(20, timers, [held] {
+      if (held && !held->buttons().isEmpty()) held->buttons().front()->click();
+    });
+  });
+  poll->start();
+  rig.act();
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(asked, 1) << "the handler ran";
+  if (row.way == Way::ClosedAfterTheRaise && window) {
+    closed = true;
+    window->Close();
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(afterClose, 0) << "nothing is raised after the close";
+  EXPECT_EQ(paintsAfterClose, 0) << "nothing is painted after the close";
+  if (row.way == Way::Answered) {
+    EXPECT_TRUE(window && control) << "nothing closed";
+    return;
+  }
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window) << "the closed window is freed once the event is through";
+  EXPECT_FALSE(control);
+}
+
+const Case kCases[] = {
+    {"KestovaButton_Action", ButtonAction},
+    {"KestovaBadge_Pressed", BadgePressed},
+    {"KestovaLink_Pressed", LinkPressed},
+    {"KestovaCard_Action", CardAction},
+    {"KestovaSegButton_ItemClicked", SegmentedButtonItemClicked},
+    {"KestovaCommandBar_ButtonPressed", CommandBarButtonPressed},
+    {"KestovaActionBar_ButtonClick", ActionBarButtonClick},
+    {"DesktopUpDownArrows_UpPressed", UpDownArrowsUpPressed},
+    {"KestovaListbox_HeaderPressed", ListboxHeaderPressed},
+    {"KestovaSwitch_ValueChange", SwitchValueChange},
+    {"KestovaSlider_ValueChange", SliderValueChange},
+    {"KestovaTabBar_SelectionChanged", TabBarSelectionChanged},
+    {"KestovaTextField_TextChanged", TextFieldTextChanged},
+    {"DesktopButton_Pressed", FrameworkButtonPressed},
+    {"DesktopCheckBox_ValueChanged", FrameworkCheckBoxValueChanged},
+    {"DesktopTextField_TextChanged", FrameworkTextFieldTextChanged},
+    {"DesktopTextField_KeyDown", FrameworkTextFieldKeyDown},
+    {"DesktopListBox_SelectionChanged", FrameworkListBoxSelectionChanged},
+    {"DesktopListBox_CellPressed", FrameworkListBoxCellPressed},
+    {"DesktopCanvas_MouseDown", CanvasMouseDown},
+    {"DesktopCanvas_KeyDown", CanvasKeyDown},
+};
+
+std::vector<Row> Rows() {
+  std::vector<Row> rows;
+  for (const Case& c : kCases)
+    for (Way w : {Way::Answered, Way::ClosedDuringTheQuestion, Way::ClosedAfterTheRaise, Way::ClosedByTheHandler})
+      rows.push_back({c, w});
+  return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Raises, RaiseClosed, ::testing::ValuesIn(Rows()),
+                         [](const ::testing::TestParamInfo<Row>& info) {
+                           return std::string(info.param.c.name) + "_" + Name(info.param.way);
+                         });
+
+}  // namespace raisesclosed
