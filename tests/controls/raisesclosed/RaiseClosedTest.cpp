@@ -142,6 +142,10 @@ class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithPar
  protected:
   void TearDown() override {
     delete timers;
+    // The next row's press begins with no button held and the pointer out.
+    if (window_ && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(window_, {-10, -10});
+    if (window_) realinput::Move(window_, {-10, -10});
+    realinput::detail::Held() = Qt::NoButton;
     ControlTest::TearDown();
   }
 };
@@ -285,7 +289,20 @@ Rig SliderValueChange(RaiseClosed& t) {
   c->Maximum(100);
   c->Value(30);
   c->ValueChange = [&t] { t.Raised(); };
-  return Keyed(t, c, Qt::Key_Right);
+  t.Follow(c);
+  t.OpenWindow();
+  // A drag of the thumb: the first step's change asks, the next steps and
+  // the release come once the window may have closed.
+  const auto& r = c->ThumbRects();
+  const QPointF from(double(r.SliderX) + r.SliderW / 2.0, double(r.SliderY) + r.SliderH / 2.0);
+  const QPointF to = from + QPointF(c->Width() / 5.0, 0);
+  return {c, [c, from, to] {
+            QPointer<QWidget> held(c);
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
 }
 
 Rig TabBarSelectionChanged(RaiseClosed& t) {
