@@ -157,6 +157,7 @@ fw::Ref<fw::Picture> Face() { return fw::New<fw::Picture>(8, 8); }
 std::function<void()> ClickAt(QWidget* control, QPointF p) {
   return [control, p] {
     QPointer<QWidget> held(control);
+    realinput::Move(control, p - QPointF(4, 0));
     realinput::Move(control, p);
     QCoreApplication::processEvents();
     realinput::Press(control, p);
