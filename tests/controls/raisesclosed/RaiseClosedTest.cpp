@@ -16,6 +16,7 @@
 #include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/link/KestovaLink.h"
 #include "controls/listbox/KestovaListbox.h"
+#include "controls/rating/KestovaRating.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/slider/KestovaSlider.h"
 #include "controls/switch/KestovaSwitch.h"
@@ -28,6 +29,7 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopRadioButton.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopUpDownArrows.h"
 #include "framework/ui/DesktopWindow.h"
@@ -399,6 +401,46 @@ Rig CanvasKeyDown(RaiseClosed& t) {
   return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
 }
 
+Rig RatingValueChange(RaiseClosed& t) {
+  auto* c = t.Place<KestovaRating>(20, 20, 120, 24);
+  c->ValueChange = [&t] { t.Raised(); };
+  c->Resized = [&t] { t.After(); };
+  return Clicked(t, c, {90, 12});
+}
+
+Rig FrameworkRadioButtonValueChanged(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopRadioButton>(20, 20, 120, 22);
+  c->Caption(QStringLiteral("Pick"));
+  c->ValueChanged = [&t] { t.Raised(); };
+  return Clicked(t, c, {8, 11});
+}
+
+Rig CanvasDoublePressed(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCanvas>(20, 20, 200, 150);
+  c->DoublePressed = [&t](double, double) { t.Raised(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            QPointer<QWidget> held(c);
+            realinput::Move(c, {50, 50});
+            realinput::DoubleClick(c, {50, 50});
+          }};
+}
+
+Rig CanvasMouseWheel(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCanvas>(20, 20, 200, 150);
+  c->MouseWheel = [&t](double, double, int, int) {
+    t.Raised();
+    return true;
+  };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            realinput::Move(c, {50, 50});
+            realinput::Wheel(c, {50, 50}, QPoint(0, -120));
+          }};
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosed, NothingActsAfterTheClose) {
@@ -465,6 +507,10 @@ const Case kCases[] = {
     {"DesktopListBox_CellPressed", FrameworkListBoxCellPressed},
     {"DesktopCanvas_MouseDown", CanvasMouseDown},
     {"DesktopCanvas_KeyDown", CanvasKeyDown},
+    {"KestovaRating_ValueChange", RatingValueChange},
+    {"DesktopRadioButton_ValueChanged", FrameworkRadioButtonValueChanged},
+    {"DesktopCanvas_DoublePressed", CanvasDoublePressed},
+    {"DesktopCanvas_MouseWheel", CanvasMouseWheel},
 };
 
 std::vector<Row> Rows() {
