@@ -8,27 +8,45 @@
 // closing the window itself with the program's Close().
 // Real presses and keys on a shown window.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/actionbar/KestovaActionBar.h"
 #include "controls/button/KestovaButton.h"
 #include "controls/cards/KestovaBadge.h"
 #include "controls/cards/KestovaCard.h"
 #include "controls/commandbar/KestovaCommandBar.h"
 #include "controls/commandbar/KestovaCommandBarItem.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/grid/KestovaGridColumn.h"
+#include "controls/grid/KestovaGridRow.h"
 #include "controls/link/KestovaLink.h"
 #include "controls/listbox/KestovaListbox.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/rating/KestovaRating.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/slider/KestovaSlider.h"
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/switch/KestovaSwitch.h"
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarItem.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/textfield/KestovaTextField.h"
+#include "controls/thumblist/KestovaThumbList.h"
+#include "controls/thumblist/KestovaThumbListItem.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
 
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopRadioButton.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopUpDownArrows.h"
@@ -441,6 +459,235 @@ Rig CanvasMouseWheel(RaiseClosed& t) {
           }};
 }
 
+// A press and release at p, as ClickAt, begun with the pointer led there.
+void PressAt(QWidget* control, QPointF p) { ClickAt(control, p)(); }
+
+Rig TabBarCancelSelectionChange(RaiseClosed& t) {
+  auto* bar = t.Place<KestovaTabBar>(10, 10, 400, 30);
+  for (int i = 0; i < 3; ++i) bar->Add(fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i), nullptr));
+  t.Follow(bar);
+  t.OpenWindow();
+  bar->SelectedIndex(0);
+  QCoreApplication::processEvents();
+  bar->CancelSelectionChange = [&t](const KestovaTabBar::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  bar->SelectionChanged = [&t] { t.After(); };
+  const KestovaTabBar::ItemRef tab = bar->ItemAt(1);
+  EXPECT_TRUE(tab->bounds && bar->drawingArea()) << "the tabs are laid out";
+  const fw::Rect r = tab->bounds.value_or(fw::Rect());
+  const QPointF p(r.Left + r.Width / 2 + (bar->drawingArea() ? bar->drawingArea()->Left : 0), 15);
+  return {bar, [bar, p] { PressAt(bar, p); }};
+}
+
+Rig TabBarItemCancelClose(RaiseClosed& t) {
+  auto* bar = t.Place<KestovaTabBar>(10, 10, 400, 30);
+  for (int i = 0; i < 3; ++i) {
+    auto tab = fw::New<KestovaTabBarItem>(QStringLiteral("Tab %1").arg(i), nullptr);
+    tab->HasCloseButton(true);
+    bar->Add(tab);
+  }
+  t.Follow(bar);
+  t.OpenWindow();
+  bar->SelectedIndex(1);
+  QCoreApplication::processEvents();
+  bar->ItemCancelClose = [&t](const KestovaTabBar::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  bar->SelectionChanged = [&t] { t.After(); };
+  const KestovaTabBar::ItemRef tab = bar->ItemAt(1);
+  EXPECT_TRUE(tab->closeBounds && bar->drawingArea()) << "the close buttons are laid out";
+  const fw::Rect r = tab->closeBounds.value_or(fw::Rect());
+  const QPointF p(r.Left + r.Width / 2 + (bar->drawingArea() ? bar->drawingArea()->Left : 0), r.Top + r.Height / 2);
+  return {bar, [bar, p] { PressAt(bar, p); }};
+}
+
+KestovaGrid* ThreeRowGrid(RaiseClosed& t) {
+  auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
+  grid->HasScrollbars(false);
+  grid->AddColumn(fw::New<KestovaGridColumn>("v", "v", "100"));
+  for (int i = 0; i < 3; ++i) {
+    auto row = fw::New<KestovaGridRow>(nullptr, -1);
+    row->Value("v", fw::Variant(i));
+    grid->AddRow(row);
+  }
+  return grid;
+}
+
+Rig GridCellClick(RaiseClosed& t) {
+  auto* grid = ThreeRowGrid(t);
+  grid->CellClick = [&t](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) {
+    t.Raised();
+    return false;
+  };
+  grid->SelectionChanged = [&t] { t.After(); };
+  return Clicked(t, grid, {50, 30 + 24 + 12});
+}
+
+Rig GridCellDoubleClick(RaiseClosed& t) {
+  auto* grid = ThreeRowGrid(t);
+  grid->CellDoubleClick = [&t](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.Raised(); };
+  grid->EditBegun = [&t](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.After(); };
+  t.Follow(grid);
+  t.OpenWindow();
+  const QPointF p(50, 30 + 24 + 12);
+  return {grid, [grid, p] {
+            QPointer<QWidget> held(grid);
+            realinput::Move(grid, p - QPointF(4, 0));
+            realinput::Move(grid, p);
+            realinput::DoubleClick(grid, p);
+          }};
+}
+
+Rig StatusBarItemPressed(RaiseClosed& t) {
+  auto* bar = t.Place<KestovaStatusBar>(10, 10, 600, 24);
+  for (const char* text : {"One", "Two", "Three"}) {
+    auto item = fw::New<KestovaStatusBarItem>();
+    item->Text(QString::fromLatin1(text));
+    bar->AddItem(item);
+  }
+  bar->ItemPressed = [&t](const KestovaStatusBar::ItemRef&, int64_t) { t.Raised(); };
+  bar->ItemMouseExit = [&t](const KestovaStatusBar::ItemRef&) { t.After(); };
+  t.Follow(bar);
+  t.OpenWindow();
+  const KestovaStatusBar::ItemRef item = bar->Item(1);
+  const QPointF p(double(item->BoundsLeft + item->BoundsRight) / 2 / bar->ScaleFactor(), 12);
+  return {bar, [bar, p] { PressAt(bar, p); }};
+}
+
+Rig TreeViewNodeRemove(RaiseClosed& t) {
+  auto* tree = t.Place<KestovaTreeView>(10, 20, 400, 300);
+  tree->ColumnCount(1);
+  for (int i = 0; i < 5; ++i)
+    tree->AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("R%1").arg(i), true, nullptr, fw::Variant(), false,
+                                               false, true, 0, true, true, false));
+  tree->NodeRemove = [&t](const KestovaTreeView::NodeRef&) {
+    t.Raised();
+    return true;
+  };
+  tree->NodeSelectionChange = [&t](const KestovaTreeView::NodeRef&) { t.After(); };
+  t.Follow(tree);
+  t.OpenWindow();
+  const KestovaTreeView::NodeRef node = tree->Nodes[2];
+  const std::optional<fw::Rect> icon = tree->PartBounds(node, KestovaTreeView::Part::RemoveButton);
+  EXPECT_TRUE(icon && node->Bounds) << "the row shows its remove button";
+  const fw::Rect r = node->Bounds.value_or(fw::Rect()), b = icon.value_or(fw::Rect());
+  const QPointF p(r.Left + b.Left + b.Width / 2, r.Top + b.Top + b.Height / 2);
+  return {tree, [tree, p] { PressAt(tree, p); }};
+}
+
+Rig AccordionItemClick(RaiseClosed& t) {
+  auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
+  accordion->Animated(false);
+  for (int i = 0; i < 3; ++i) {
+    auto* container = new fw::DesktopContainer;
+    container->Width(298);
+    container->Height(60);
+    accordion->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container));
+  }
+  accordion->ItemClick = [&t](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
+    t.Raised();
+    return false;
+  };
+  accordion->ItemExpanded = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
+  accordion->ItemCollapsed = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
+  t.Follow(accordion);
+  t.OpenWindow();
+  accordion->ScrollMax();  // lays the headers out
+  const KestovaAccordion::ItemRef item = accordion->Item(1);
+  const QPointF p(150, double(item->Y) / accordion->ScaleFactor() + 10);
+  return {accordion, [accordion, p] { PressAt(accordion, p); }};
+}
+
+Rig PanelSelectorItemPressed(RaiseClosed& t) {
+  auto* panels = t.Place<KestovaPanelSelector>(10, 10, 300, 100);
+  panels->Padding(0);
+  panels->PanelPadding(0);
+  for (const char* title : {"A", "B", "C"}) {
+    auto tile = fw::New<KestovaPanelSelectorItem>(QString::fromLatin1(title), QString());
+    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
+    tile->SizeValue(QStringLiteral("100"));
+    panels->Add(tile);
+  }
+  panels->ItemPressed = [&t](const fw::Ref<KestovaPanelSelectorItem>&, fw::Point&) {
+    t.Raised();
+    return false;
+  };
+  panels->SelectionChanged = [&t] { t.After(); };
+  t.Follow(panels);
+  t.OpenWindow();
+  const auto tile = panels->ItemAt(1);
+  EXPECT_TRUE(tile->bounds) << "the tiles are laid out";
+  const fw::Rect b = tile->bounds.value_or(fw::Rect());
+  const QPointF p(b.Left + b.Width / 2, b.Top + b.Height / 2);
+  return {panels, [panels, p] { PressAt(panels, p); }};
+}
+
+Rig DrillMenuItemExpand(RaiseClosed& t) {
+  auto* drill = t.Place<KestovaDrillMenu>(10, 10, 300, 400);
+  drill->Animated(false);
+  for (int i = 0; i < 3; ++i) {
+    auto item = fw::New<KestovaDrillMenuItem>(QString::number(i), nullptr, -1);
+    item->AddItem(fw::New<KestovaDrillMenuItem>(QStringLiteral("%1.a").arg(i), nullptr, -1));
+    drill->AddItem(item);
+  }
+  drill->ItemExpand = [&t](const KestovaDrillMenu::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  drill->ViewChange = [&t](const KestovaDrillMenu::ItemRef&) { t.After(); };
+  t.Follow(drill);
+  t.OpenWindow();
+  const fw::Rect r = drill->RowBounds(1);
+  const double s = drill->ScaleFactor();
+  const QPointF p((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
+  return {drill, [drill, p] { PressAt(drill, p); }};
+}
+
+Rig TaskListItemClickEdit(RaiseClosed& t) {
+  auto* list = t.Place<KestovaTaskList>(10, 10, 300, 400);
+  for (int i = 0; i < 3; ++i)
+    list->AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true));
+  list->Editable(true);
+  list->ItemClickEdit = [&t](const KestovaTaskList::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  list->ItemClick = [&t](const KestovaTaskList::ItemRef&) { t.After(); };
+  t.Follow(list);
+  t.OpenWindow();
+  const auto card = list->Item(1);
+  const auto centre = [list](const fw::Rect& r) {
+    const double s = list->ScaleFactor();
+    return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
+  };
+  const auto check = list->PartBounds(card, KestovaTaskList::Part::Check);
+  EXPECT_TRUE(check);
+  const QPointF over = centre(check.value_or(fw::Rect()));
+  return {list, [list, card, over, centre] {
+            realinput::Move(list, over);
+            QCoreApplication::processEvents();
+            const auto bounds = list->PartBounds(card, KestovaTaskList::Part::Edit);
+            EXPECT_TRUE(bounds) << "the card shows its edit button";
+            PressAt(list, centre(bounds.value_or(fw::Rect())));
+          }};
+}
+
+Rig ThumbListItemPressed(RaiseClosed& t) {
+  auto* list = t.Place<KestovaThumbList>(10, 10, 300, 200);
+  for (int i = 0; i < 3; ++i) list->Add(fw::New<KestovaThumbListItem>(Face(), QStringLiteral("T%1").arg(i)));
+  list->ItemPressed = [&t](const KestovaThumbList::ItemRef&, KestovaThumbList::MouseButtons) { t.Raised(); };
+  list->SelectionChanged = [&t] { t.After(); };
+  t.Follow(list);
+  t.OpenWindow();
+  const auto item = list->ItemAt(1);
+  EXPECT_TRUE(item->bounds) << "the item is laid out";
+  const fw::Rect r = item->bounds.value_or(fw::Rect());
+  return {list, ClickAt(list, {r.Left + r.Width / 2, r.Top + r.Height / 2})};
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosed, NothingActsAfterTheClose) {
@@ -511,6 +758,17 @@ const Case kCases[] = {
     {"DesktopRadioButton_ValueChanged", FrameworkRadioButtonValueChanged},
     {"DesktopCanvas_DoublePressed", CanvasDoublePressed},
     {"DesktopCanvas_MouseWheel", CanvasMouseWheel},
+    {"KestovaTabBar_CancelSelectionChange", TabBarCancelSelectionChange},
+    {"KestovaTabBar_ItemCancelClose", TabBarItemCancelClose},
+    {"KestovaGrid_CellClick", GridCellClick},
+    {"KestovaGrid_CellDoubleClick", GridCellDoubleClick},
+    {"KestovaStatusBar_ItemPressed", StatusBarItemPressed},
+    {"KestovaTreeView_NodeRemove", TreeViewNodeRemove},
+    {"KestovaAccordion_ItemClick", AccordionItemClick},
+    {"KestovaPanelSelector_ItemPressed", PanelSelectorItemPressed},
+    {"KestovaDrillMenu_ItemExpand", DrillMenuItemExpand},
+    {"KestovaTaskList_ItemClickEdit", TaskListItemClickEdit},
+    {"KestovaThumbList_ItemPressed", ThumbListItemPressed},
 };
 
 std::vector<Row> Rows() {
