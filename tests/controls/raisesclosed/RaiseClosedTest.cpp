@@ -105,7 +105,7 @@ struct Row {
 // Counts the paints of a control once its window closed.
 class PaintsAfter : public QObject {
  public:
-  PaintsAfter(const bool& closed, int& count) : closed_(closed), count_(count) {}
+  PaintsAfter(const bool& closed, int& count, QObject* control) : QObject(control), closed_(closed), count_(count) {}
   bool eventFilter(QObject*, QEvent* e) override {
     if (e->type() == QEvent::Paint && closed_) ++count_;
     return false;
@@ -153,7 +153,7 @@ class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithPar
   void Follow(fw::DesktopUIControl* control) {
     control->MouseUp = [this](double, double) { After(); };
     control->KeyUp = [this](const QString&) { After(); };
-    control->installEventFilter(new PaintsAfter(closed, paintsAfterClose));
+    control->installEventFilter(new PaintsAfter(closed, paintsAfterClose, control));
   }
   int asked = 0, afterClose = 0, paintsAfterClose = 0;
   bool closed = false;
