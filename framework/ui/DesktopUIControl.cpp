@@ -1312,7 +1312,7 @@ bool DesktopUIControl::offerKey(const QString& key) {
 }
 
 void DesktopUIControl::keyReleaseEvent(QKeyEvent* e) {
-  if (e->isAutoRepeat() || hosted_ || eventsEnded()) {
+  if (e->isAutoRepeat() || hosted_) {
     e->ignore();
     return;
   }
