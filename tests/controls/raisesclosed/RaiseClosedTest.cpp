@@ -48,6 +48,8 @@
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopRadioButton.h"
+#include "framework/ui/DesktopSearchField.h"
+#include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopUpDownArrows.h"
 #include "framework/ui/DesktopWindow.h"
@@ -365,6 +367,22 @@ Rig FrameworkTextFieldTextChanged(RaiseClosed& t) {
   c->SelectionChanged = [&t] { t.After(); };
   return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
 }
+
+// A framework control hosting an editor: the key its KeyDown handler asks
+// over types nothing once the window closed.
+template <typename Field>
+Rig HostedKeyDown(RaiseClosed& t, int height) {
+  auto* c = t.Place<Field>(20, 20, 200, height);
+  c->KeyDown = [&t](const QString&) {
+    t.Raised();
+    return false;
+  };
+  c->TextChanged = [&t] { t.After(); };
+  return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
+Rig FrameworkTextAreaKeyDown(RaiseClosed& t) { return HostedKeyDown<fw::DesktopTextArea>(t, 80); }
+Rig FrameworkSearchFieldKeyDown(RaiseClosed& t) { return HostedKeyDown<fw::DesktopSearchField>(t, 24); }
 
 Rig FrameworkTextFieldKeyDown(RaiseClosed& t) {
   auto* c = t.Place<fw::DesktopTextField>(20, 20, 200, 24);
@@ -750,6 +768,8 @@ const Case kCases[] = {
     {"DesktopCheckBox_ValueChanged", FrameworkCheckBoxValueChanged},
     {"DesktopTextField_TextChanged", FrameworkTextFieldTextChanged},
     {"DesktopTextField_KeyDown", FrameworkTextFieldKeyDown},
+    {"DesktopTextArea_KeyDown", FrameworkTextAreaKeyDown},
+    {"DesktopSearchField_KeyDown", FrameworkSearchFieldKeyDown},
     {"DesktopListBox_SelectionChanged", FrameworkListBoxSelectionChanged},
     {"DesktopListBox_CellPressed", FrameworkListBoxCellPressed},
     {"DesktopCanvas_MouseDown", CanvasMouseDown},
