@@ -12,6 +12,7 @@
 #include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/actionbar/KestovaActionBar.h"
 #include "controls/button/KestovaButton.h"
+#include "controls/cards/KestovaAvatar.h"
 #include "controls/cards/KestovaBadge.h"
 #include "controls/cards/KestovaCard.h"
 #include "controls/commandbar/KestovaCommandBar.h"
@@ -27,6 +28,7 @@
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/rating/KestovaRating.h"
 #include "controls/segbutton/KestovaSegButton.h"
+#include "controls/signature/KestovaSignature.h"
 #include "controls/slider/KestovaSlider.h"
 #include "controls/statusbar/KestovaStatusBar.h"
 #include "controls/statusbar/KestovaStatusBarItem.h"
@@ -43,12 +45,15 @@
 
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopBevelButton.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
+#include "framework/ui/DesktopChoiceControls.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopRadioButton.h"
 #include "framework/ui/DesktopSearchField.h"
+#include "framework/ui/DesktopSlider.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopUpDownArrows.h"
@@ -706,6 +711,56 @@ Rig ThumbListItemPressed(RaiseClosed& t) {
   return {list, ClickAt(list, {r.Left + r.Width / 2, r.Top + r.Height / 2})};
 }
 
+Rig FrameworkBevelButtonPressed(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopBevelButton>(20, 20, 100, 26);
+  c->Caption(QStringLiteral("Go"));
+  c->Pressed = [&t] { t.Raised(); };
+  return Clicked(t, c, {50, 13});
+}
+
+Rig FrameworkSegmentedButtonPressed(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopSegmentedButton>(20, 20, 240, 26);
+  for (const char* s : {"One", "Two", "Three"}) c->AddSegment(fw::New<fw::Segment>(QString::fromLatin1(s), 80));
+  c->Pressed = [&t](int) { t.Raised(); };
+  return Clicked(t, c, {120, 13});
+}
+
+Rig FrameworkDisclosureValueChanged(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopDisclosureTriangle>(20, 20, 20, 20);
+  c->ValueChanged = [&t] { t.Raised(); };
+  return Clicked(t, c, {10, 10});
+}
+
+Rig FrameworkSliderValueChanged(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopSlider>(20, 20, 200, 24);
+  c->MinimumValue(0);
+  c->MaximumValue(100);
+  c->Value(30);
+  c->ValueChanged = [&t] { t.Raised(); };
+  return Keyed(t, c, Qt::Key_Right);
+}
+
+Rig AvatarPressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaAvatar>(20, 20, 48, 48);
+  c->Pressed = [&t] { t.Raised(); };
+  c->MouseExit = [&t] { t.After(); };
+  return Clicked(t, c, {24, 24});
+}
+
+Rig SignatureChanged(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSignature>(20, 20, 300, 150);
+  c->Changed = [&t] { t.Raised(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            const QPointF from(90, 60), to(180, 90);
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosed, NothingActsAfterTheClose) {
@@ -766,6 +821,12 @@ const Case kCases[] = {
     {"KestovaTextField_TextChanged", TextFieldTextChanged},
     {"DesktopButton_Pressed", FrameworkButtonPressed},
     {"DesktopCheckBox_ValueChanged", FrameworkCheckBoxValueChanged},
+    {"DesktopBevelButton_Pressed", FrameworkBevelButtonPressed},
+    {"DesktopSegmentedButton_Pressed", FrameworkSegmentedButtonPressed},
+    {"DesktopDisclosureTriangle_ValueChanged", FrameworkDisclosureValueChanged},
+    {"DesktopSlider_ValueChanged", FrameworkSliderValueChanged},
+    {"KestovaAvatar_Pressed", AvatarPressed},
+    {"KestovaSignature_Changed", SignatureChanged},
     {"DesktopTextField_TextChanged", FrameworkTextFieldTextChanged},
     {"DesktopTextField_KeyDown", FrameworkTextFieldKeyDown},
     {"DesktopTextArea_KeyDown", FrameworkTextAreaKeyDown},
