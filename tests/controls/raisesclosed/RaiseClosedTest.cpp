@@ -27,9 +27,13 @@
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/rating/KestovaRating.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "controls/ribbon/KestovaRibbonTree.h"
+#include "controls/searchfield/KestovaSearchField.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/signature/KestovaSignature.h"
 #include "controls/slider/KestovaSlider.h"
+#include "controls/splitter/KestovaSplitter.h"
 #include "controls/statusbar/KestovaStatusBar.h"
 #include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/switch/KestovaSwitch.h"
@@ -71,6 +75,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -761,6 +766,68 @@ Rig SignatureChanged(RaiseClosed& t) {
           }};
 }
 
+Rig RibbonButtonClick(RaiseClosed& t) {
+  auto* ribbon = t.Place<KestovaRibbon>(20, 10, 400, 100);
+  auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+  auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
+  auto button = fw::New<KestovaRibbonButtonSmall>(QStringLiteral("Small"), Face());
+  group->AddItem(button);
+  tab->AddGroup(group);
+  ribbon->AddTab(tab);
+  ribbon->SelectedTab(tab);
+  t.Follow(ribbon);
+  t.OpenWindow();
+  // Where the drawing put the button: the first point whose move hovers it.
+  KestovaRibbon::ItemRef hovered;
+  ribbon->ItemHover = [&hovered](const KestovaRibbon::ItemRef& i) { hovered = i; };
+  std::optional<QPointF> at;
+  for (int y = 26; y < 100 && !at; y += 3)
+    for (int x = 2; x < 400 && !at; x += 3) {
+      realinput::Move(ribbon, QPointF(x, y));
+      if (hovered == button) at = QPointF(x + 3, y + 3);
+    }
+  EXPECT_TRUE(at) << "the button is drawn";
+  ribbon->ItemHover = [&t](const KestovaRibbon::ItemRef&) { t.After(); };
+  ribbon->ButtonClick = [&t](const KestovaRibbon::ButtonRef&) { t.Raised(); };
+  ribbon->TabChange = [&t] { t.After(); };
+  return {ribbon, ClickAt(ribbon, at.value_or(QPointF(0, 0)))};
+}
+
+Rig SplitterMoved(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSplitter>(100, 10, 12, 185);
+  c->Moving = [&t] { t.After(); };
+  c->Moved = [&t] { t.Raised(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            realinput::Move(c, {6, 90});
+            realinput::Press(c, {6, 90});
+            realinput::MoveInSteps(c, {6, 90}, {26, 90});
+            realinput::Release(c, {26, 90});
+          }};
+}
+
+Rig SearchFieldEnterPressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSearchField>(20, 10, 408, 39);
+  c->EnterPressed = [&t] { t.Raised(); };
+  c->TextChanged = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  return Keyed(t, c, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+Rig ListboxCellClick(RaiseClosed& t) {
+  auto* c = t.Place<KestovaListbox>(20, 20, 240, 120);
+  c->HasHeading(false);
+  c->DefaultRowHeight(20);
+  for (const char* s : {"a", "b", "c"}) c->AddRow(QString::fromLatin1(s));
+  c->CellClick = [&t](int64_t, int, double, double) {
+    t.Raised();
+    return false;
+  };
+  c->Change = [&t] { t.After(); };
+  return Clicked(t, c, {40, 30});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosed, NothingActsAfterTheClose) {
@@ -850,6 +917,10 @@ const Case kCases[] = {
     {"KestovaDrillMenu_ItemExpand", DrillMenuItemExpand},
     {"KestovaTaskList_ItemClickEdit", TaskListItemClickEdit},
     {"KestovaThumbList_ItemPressed", ThumbListItemPressed},
+    {"KestovaRibbon_ButtonClick", RibbonButtonClick},
+    {"KestovaSplitter_Moved", SplitterMoved},
+    {"KestovaSearchField_EnterPressed", SearchFieldEnterPressed},
+    {"KestovaListbox_CellClick", ListboxCellClick},
 };
 
 std::vector<Row> Rows() {
