@@ -1306,6 +1306,9 @@ bool DesktopUIControl::offerKey(const QString& key) {
     for (const auto& f : filters) {
       if (f->removed || !f->filter) continue;
       if (Barrier::GuardValue(false, [&] { return f->filter(key); })) return true;
+      // A filter that closed the control ends the key: no later filter and
+      // no KeyDown sees it.
+      if (eventsEnded()) return true;
     }
   }
   return Barrier::GuardValue(false, [&] { return onKeyDown(key); });

@@ -394,6 +394,22 @@ Rig HostedKeyDown(RaiseClosed& t, int height) {
 Rig FrameworkTextAreaKeyDown(RaiseClosed& t) { return HostedKeyDown<fw::DesktopTextArea>(t, 80); }
 Rig FrameworkSearchFieldKeyDown(RaiseClosed& t) { return HostedKeyDown<fw::DesktopSearchField>(t, 24); }
 
+// A key filter that asks: neither KeyDown nor the editor has the key once
+// the window closed.
+Rig FrameworkTextFieldKeyFilter(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopTextField>(20, 20, 200, 24);
+  (void)c->AddKeyFilter([&t](const QString&) {
+    t.Raised();
+    return false;
+  });
+  c->KeyDown = [&t](const QString&) {
+    t.After();
+    return false;
+  };
+  c->TextChanged = [&t] { t.After(); };
+  return Keyed(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
 Rig FrameworkTextFieldKeyDown(RaiseClosed& t) {
   auto* c = t.Place<fw::DesktopTextField>(20, 20, 200, 24);
   c->KeyDown = [&t](const QString&) {
@@ -896,6 +912,7 @@ const Case kCases[] = {
     {"KestovaSignature_Changed", SignatureChanged},
     {"DesktopTextField_TextChanged", FrameworkTextFieldTextChanged},
     {"DesktopTextField_KeyDown", FrameworkTextFieldKeyDown},
+    {"DesktopTextField_KeyFilter", FrameworkTextFieldKeyFilter},
     {"DesktopTextArea_KeyDown", FrameworkTextAreaKeyDown},
     {"DesktopSearchField_KeyDown", FrameworkSearchFieldKeyDown},
     {"DesktopListBox_SelectionChanged", FrameworkListBoxSelectionChanged},
