@@ -20,10 +20,12 @@
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
+#include "controls/imagewell/KestovaImageWell.h"
 #include "controls/link/KestovaLink.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
+#include "controls/optionbox/KestovaOptionBox.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/rating/KestovaRating.h"
@@ -844,6 +846,21 @@ Rig ListboxCellClick(RaiseClosed& t) {
   return Clicked(t, c, {40, 30});
 }
 
+// The value's change asks; the click it then raises comes after it.
+Rig OptionBoxValueChanged(RaiseClosed& t) {
+  auto* c = t.Place<KestovaOptionBox>(20, 20, 160, 24);
+  c->Caption(QStringLiteral("Option"));
+  c->ValueChanged = [&t] { t.Raised(); };
+  c->Clicked = [&t] { t.After(); };
+  return Clicked(t, c, {10, 12});
+}
+
+Rig ImageWellClick(RaiseClosed& t) {
+  auto* c = t.Place<KestovaImageWell>(20, 20, 300, 200);
+  c->Click = [&t] { t.Raised(); };
+  return Clicked(t, c, {150, 60});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosed, NothingActsAfterTheClose) {
@@ -938,6 +955,8 @@ const Case kCases[] = {
     {"KestovaSplitter_Moved", SplitterMoved},
     {"KestovaSearchField_EnterPressed", SearchFieldEnterPressed},
     {"KestovaListbox_CellClick", ListboxCellClick},
+    {"KestovaOptionBox_ValueChanged", OptionBoxValueChanged},
+    {"KestovaImageWell_Click", ImageWellClick},
 };
 
 std::vector<Row> Rows() {

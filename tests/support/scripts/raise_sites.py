@@ -81,7 +81,7 @@ def main():
     table = pathlib.Path(args.table).read_text() if args.table else None
     missing = []
     for cls in sorted(rows):
-        if table is not None and not re.search(r"\b%s\b" % re.escape(cls), table):
+        if table is not None and not re.search(r"\"%s_" % re.escape(cls), table):
             missing.append(cls)
         if args.summary:
             print("%s: %s" % (cls, " ".join("%s(%d)" % (e, len(s)) for e, s in rows[cls])))
