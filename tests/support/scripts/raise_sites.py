@@ -2,8 +2,9 @@
 """Lists every raise of a program's handler in controls/, framework/ and
 webcontrols/: each class's event members (fw::Event<...> Name;) and, for each,
 the lines of its folder's sources that raise it (a call Name(...) or a
-RaiseOver(..., Name, ...)). With --table FILE, also lists the classes with a
-raise site that the table FILE never names.
+RaiseOver(..., Name, ...)). With --table FILE, lists instead the classes with
+a raise site that no row of the table FILE names (a row is named "Class_Event",
+as in tests/controls/raisesclosed).
 
   tests/support/scripts/raise_sites.py [--root DIR] [--table FILE] [--summary]
 """
@@ -22,7 +23,6 @@ def events_of(header):
     """(class, event) for every event member the header declares."""
     text = header.read_text(encoding="utf-8", errors="replace")
     found = []
-    current = None
     pos = 0
     lines = text.splitlines(keepends=True)
     offsets = []
@@ -75,7 +75,7 @@ def main():
     for top in ROOTS:
         for header in sorted((root / top).rglob("*.h")):
             for cls, event in events_of(header):
-                sites = raise_sites(header.parent.relative_to(root) if False else header.parent, event)
+                sites = raise_sites(header.parent, event)
                 if sites:
                     rows.setdefault(cls, []).append((event, [pathlib.Path(s).relative_to(root).as_posix() for s in sites]))
     table = pathlib.Path(args.table).read_text() if args.table else None
