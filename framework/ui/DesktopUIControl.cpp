@@ -1306,6 +1306,9 @@ bool DesktopUIControl::offerKey(const QString& key) {
     for (const auto& f : filters) {
       if (f->removed || !f->filter) continue;
       if (Barrier::GuardValue(false, [&] { return f->filter(key); })) return true;
+      // A filter that closed the control ends the key: no later filter and
+      // no KeyDown sees it.
+      if (eventsEnded()) return true;
     }
   }
   return Barrier::GuardValue(false, [&] { return onKeyDown(key); });
@@ -1411,8 +1414,9 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
       const QString key = Keyboard::KeyText(*static_cast<QKeyEvent*>(e));
       if (key.isEmpty()) break;
       keyPresses_.Pressed(*static_cast<QKeyEvent*>(e));
-      // True takes the key away from the native widget.
-      return offerKey(key);
+      // True takes the key away from the native widget; so does a close
+      // during KeyDown (the closed control's editor types nothing more).
+      return offerKey(key) || eventsEnded();
     }
     case QEvent::KeyRelease: {
       auto* k = static_cast<QKeyEvent*>(e);

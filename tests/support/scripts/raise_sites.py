@@ -1,0 +1,102 @@
+#!/usr/bin/env python3
+"""Lists every raise of a program's handler in controls/, framework/ and
+webcontrols/: each class's event members (fw::Event<...> Name;) and, for each,
+the lines of its folder's sources that raise it (a call Name(...) or a
+RaiseOver(..., Name, ...)). With --table FILE, lists instead the classes with
+a raise site that no row of the table FILE names (a row is named "Class_Event",
+as in tests/controls/raisesclosed).
+
+  tests/support/scripts/raise_sites.py [--root DIR] [--table FILE] [--summary]
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+
+ROOTS = ("controls", "framework", "webcontrols")
+EVENT = re.compile(r"(?:\bfw::|(?<![\w:]))Event<")
+CLASS = re.compile(r"^class\s+(?:\w+\s+)?(\w+)\b[^;]*$")
+
+
+def events_of(header):
+    """(class, event) for every event member the header declares."""
+    text = header.read_text(encoding="utf-8", errors="replace")
+    found = []
+    pos = 0
+    lines = text.splitlines(keepends=True)
+    offsets = []
+    for line in lines:
+        offsets.append(pos)
+        pos += len(line)
+    classes = []  # (offset, name)
+    for i, line in enumerate(lines):
+        m = CLASS.match(line)
+        if m and "{" in line or (m and i + 1 < len(lines) and lines[i + 1].strip().startswith("{")):
+            classes.append((offsets[i], m.group(1)))
+    for m in EVENT.finditer(text):
+        depth, i = 1, m.end()
+        while i < len(text) and depth:
+            depth += {"<": 1, ">": -1}.get(text[i], 0)
+            i += 1
+        name = re.match(r"\s*(\w+)\s*[;{=]", text[i:])
+        if not name:
+            continue
+        current = None
+        for off, cls in classes:
+            if off <= m.start():
+                current = cls
+        found.append((current or header.stem, name.group(1)))
+    return found
+
+
+def raise_sites(folder, event):
+    call = re.compile(r"(?<![\w.>:])%s\s*\(" % re.escape(event))
+    over = re.compile(r"RaiseOver\([^,]+,\s*%s\b" % re.escape(event))
+    sites = []
+    for src in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")):
+        for n, line in enumerate(src.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+            code = line.split("//")[0]
+            if EVENT.search(code):
+                continue
+            if call.search(code) or over.search(code):
+                sites.append("%s:%d" % (src.as_posix(), n))
+    return sites
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--root", default=".")
+    ap.add_argument("--table")
+    ap.add_argument("--summary", action="store_true")
+    args = ap.parse_args()
+    root = pathlib.Path(args.root)
+    rows = {}
+    for top in ROOTS:
+        for header in sorted((root / top).rglob("*.h")):
+            for cls, event in events_of(header):
+                sites = raise_sites(header.parent, event)
+                if sites:
+                    rows.setdefault(cls, []).append((event, [pathlib.Path(s).relative_to(root).as_posix() for s in sites]))
+    table = pathlib.Path(args.table).read_text() if args.table else None
+    missing = []
+    for cls in sorted(rows):
+        if table is not None and not re.search(r"\"%s_" % re.escape(cls), table):
+            missing.append(cls)
+        if args.summary:
+            print("%s: %s" % (cls, " ".join("%s(%d)" % (e, len(s)) for e, s in rows[cls])))
+        elif table is None:
+            for event, sites in rows[cls]:
+                print("%s %s %s" % (cls, event, " ".join(sites)))
+    if table is not None:
+        for cls in missing:
+            print("no row: %s" % cls)
+        print("%d classes raise, %d without a row" % (len(rows), len(missing)), file=sys.stderr)
+        return 1 if missing else 0
+    print("%d classes, %d events, %d raise sites" % (
+        len(rows), sum(len(v) for v in rows.values()), sum(len(s) for v in rows.values() for _, s in v)), file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
