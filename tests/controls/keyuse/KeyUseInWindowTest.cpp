@@ -40,11 +40,14 @@
 #include "framework/ui/MessageDialog.h"
 #include "tests/demos/DemoFromMainWindow.h"
 
+#include <QApplication>
+#include <QPointer>
 #include <QRect>
 
 #include <functional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace keyuse {
 namespace {
@@ -78,6 +81,7 @@ class InWindow : public demotest::DemoFromMainWindow, public ::testing::WithPara
   void SetUp() override {
     // Every question a window asks is answered Yes.
     fw::MessageDialog::SetAnswerer([](const fw::MessageDialog& d) { return &d.ActionButton(); });
+    for (QWidget* w : QApplication::topLevelWidgets()) before_.emplace_back(w);
     SetUpWith(GetParam().classes());
     window = OpenDemo<fw::DesktopWindow>(QString::fromLatin1(GetParam().product));
     ASSERT_NE(window, nullptr);
@@ -89,9 +93,31 @@ class InWindow : public demotest::DemoFromMainWindow, public ::testing::WithPara
     if (window && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(window, {-10, -10});
     if (window) realinput::Move(window, {-10, -10});  // the pointer leaves for the next test
     fw::DesktopMenuItem::SetPopUpHook({});
+    closeWhatTheWindowOpened();
     DemoFromMainWindow::TearDown();
     fw::MessageDialog::SetAnswerer(nullptr);
   }
+
+ private:
+  // A window the demonstration window opened and left open (the event
+  // editor that Return on a calendar event opens) is closed as its user
+  // would, so that it is freed with the test's own windows.
+  void closeWhatTheWindowOpened() {
+    const auto among = [](const auto& list, const QWidget* w) {
+      for (const auto& p : list)
+        if (p == w) return true;
+      return false;
+    };
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* left = dynamic_cast<fw::DesktopWindow*>(w);
+      if (!left || left->IsClosed() || !left->isVisible() || dynamic_cast<windowMain*>(left)) continue;
+      if (among(before_, left) || among(opened, left)) continue;
+      left->Close();
+    }
+    Settle();
+  }
+
+  std::vector<QPointer<QWidget>> before_;
 };
 
 TEST_P(InWindow, DoesWhatTheKeyIsFor) {
