@@ -22,6 +22,7 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include "tests/demos/DemoFromMainWindow.h"
+#include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Menus.h"
 #include "tests/support/RealInput.h"
@@ -58,25 +59,11 @@ struct Rig {
   QPointF at;
 };
 
-struct Case {
-  const char* name;
-  std::function<Rig(MenuInPress&)> build;
-};
-
-struct Row {
-  Case c;
-  Way way;
-  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.c.name << "/" << Name(r.way); }
-};
+using Case = closewait::Case<Rig, MenuInPress>;
+using Row = closewait::Row<Case, Way>;
 
 // A program's canvas whose MouseDown handler pops up its own menu.
 class ProgramCanvas : public fw::DesktopCanvas {};
-
-bool AnyMenuShown() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMenu*>(w) && w->isVisible()) return true;
-  return false;
-}
 
 class MenuInPress : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
  public:
@@ -166,7 +153,7 @@ void PressWithTheMenuUp(fw::DesktopWindow* shown, const Rig& rig, Way way, QObje
   if (control) realinput::Release(rig.control, rig.at, Qt::RightButton);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   QCoreApplication::processEvents();
-  EXPECT_FALSE(AnyMenuShown()) << "no menu stays up";
+  EXPECT_FALSE(closewait::AnyMenuShown()) << "no menu stays up";
   EXPECT_EQ(afterClose, 0) << "nothing is raised after the close";
   if (way == Way::Dismissed) {
     ASSERT_TRUE(window && control) << "nothing closed";

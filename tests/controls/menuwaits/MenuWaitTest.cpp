@@ -57,6 +57,7 @@
 #include "framework/ui/MessageDialog.h"
 #include "framework/ui/Waiting.h"
 
+#include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/Menus.h"
@@ -157,11 +158,7 @@ struct Case {
   bool hasItem;  // a row where the item leaves
 };
 
-struct Row {
-  Case c;
-  Way way;
-  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.c.name << "/" << Name(r.way); }
-};
+using Row = closewait::Row<Case, Way>;
 
 // A press and its release at p; no release once the press has deleted the
 // control (the search field's menu opens on the press).
@@ -752,14 +749,7 @@ Rig AccordionQuestion(MenuWait& t) {
 
 Rig PanelSelectorQuestion(MenuWait& t) {
   auto* panels = t.Place<KestovaPanelSelector>(10, 10, 300, 100);
-  panels->Padding(0);
-  panels->PanelPadding(0);
-  for (const char* title : {"A", "B", "C"}) {
-    auto tile = fw::New<KestovaPanelSelectorItem>(QString::fromLatin1(title), QString());
-    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
-    tile->SizeValue(QStringLiteral("100"));
-    panels->Add(tile);
-  }
+  closewait::AddThreeTiles(panels);
   panels->ItemPressed = [&t, panels](const fw::Ref<KestovaPanelSelectorItem>&, fw::Point&) {
     t.Ask(panels);
     return false;

@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageDialog.h"
 
+#include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/Menus.h"
 #include "tests/support/RealInput.h"
@@ -60,24 +61,10 @@ struct Rig {
   std::function<void()> act;
 };
 
-struct Case {
-  const char* name;
-  std::function<Rig(RaiseThenClose&)> build;
-};
-
-struct Row {
-  Case c;
-  Way way;
-  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.c.name << "/" << Name(r.way); }
-};
+using Case = closewait::Case<Rig, RaiseThenClose>;
+using Row = closewait::Row<Case, Way>;
 
 class ThumbCanvas : public fw::DesktopCanvas {};
-
-bool AnyMenuShown() {
-  for (QWidget* w : QApplication::topLevelWidgets())
-    if (qobject_cast<QMenu*>(w) && w->isVisible()) return true;
-  return false;
-}
 
 class RaiseThenClose : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
  public:
@@ -213,27 +200,17 @@ TEST_P(RaiseThenClose, NothingActsAfterTheClose) {
   QPointer<fw::DesktopWindow> window(window_);
   QPointer<QWidget> control(rig.control);
   // Inside the question's loop: the window closes, then the user answers.
-  auto* poll = new QTimer(timers);
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, poll, [this, poll, window, way = row.way] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll->stop();
+  closewait::AnswerQuestion(timers, [this, window, way = row.way] {
     if (way == Way::ClosedDuringTheQuestion && window) {
       closed = true;
       window->Close();
     }
-    QPointer<QMessageBox> held(box);
-    QTimer::singleShot(20, timers, [held] {
-      if (held && !held->buttons().isEmpty()) held->buttons().front()->click();
-    });
   });
-  poll->start();
   rig.act();
   QCoreApplication::processEvents();
   EXPECT_EQ(asked, 1) << "the handler ran";
   EXPECT_EQ(afterClose, 0) << "nothing is raised after the close";
-  EXPECT_FALSE(AnyMenuShown()) << "no menu stays up";
+  EXPECT_FALSE(closewait::AnyMenuShown()) << "no menu stays up";
   if (row.way == Way::Answered) {
     EXPECT_GE(after, 1) << "the control goes on after the handler";
     EXPECT_TRUE(window && control);

@@ -66,6 +66,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageDialog.h"
 
+#include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -105,16 +106,8 @@ struct Rig {
   std::function<void()> act;
 };
 
-struct Case {
-  const char* name;
-  std::function<Rig(RaiseClosed&)> build;
-};
-
-struct Row {
-  Case c;
-  Way way;
-  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.c.name << "/" << Name(r.way); }
-};
+using Case = closewait::Case<Rig, RaiseClosed>;
+using Row = closewait::Row<Case, Way>;
 
 // Counts the paints of a control once its window closed.
 class PaintsAfter : public QObject {
@@ -649,14 +642,7 @@ Rig AccordionItemClick(RaiseClosed& t) {
 
 Rig PanelSelectorItemPressed(RaiseClosed& t) {
   auto* panels = t.Place<KestovaPanelSelector>(10, 10, 300, 100);
-  panels->Padding(0);
-  panels->PanelPadding(0);
-  for (const char* title : {"A", "B", "C"}) {
-    auto tile = fw::New<KestovaPanelSelectorItem>(QString::fromLatin1(title), QString());
-    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
-    tile->SizeValue(QStringLiteral("100"));
-    panels->Add(tile);
-  }
+  closewait::AddThreeTiles(panels);
   panels->ItemPressed = [&t](const fw::Ref<KestovaPanelSelectorItem>&, fw::Point&) {
     t.Raised();
     return false;
@@ -870,22 +856,12 @@ TEST_P(RaiseClosed, NothingActsAfterTheClose) {
   QPointer<fw::DesktopWindow> window(window_);
   QPointer<QWidget> control(rig.control);
   // Inside the question's loop: the window closes, then the user answers.
-  auto* poll = new QTimer(timers);
-  poll->setInterval(5);
-  QObject::connect(poll, &QTimer::timeout, poll, [this, poll, window, way = row.way] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!box || !box->isVisible()) return;
-    poll->stop();
+  closewait::AnswerQuestion(timers, [this, window, way = row.way] {
     if (way == Way::ClosedDuringTheQuestion && window) {
       closed = true;
       window->Close();
     }
-    QPointer<QMessageBox> held(box);
-    QTimer::singleShot(20, timers, [held] {
-      if (held && !held->buttons().isEmpty()) held->buttons().front()->click();
-    });
   });
-  poll->start();
   rig.act();
   for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(asked, 1) << "the handler ran";

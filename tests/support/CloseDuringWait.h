@@ -1,0 +1,78 @@
+#pragma once
+// Pieces shared by the tables where a window closes while something waits
+// on it (a question, a menu, an editor): the row of a case and its way, the
+// look for a menu left up, the user who answers the program's question once
+// the window may have closed under it, and a panel selector of three tiles.
+
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QTimer>
+#include <QWidget>
+
+#include <functional>
+#include <ostream>
+#include <utility>
+
+namespace closewait {
+
+// A named case that builds its rig on the fixture.
+template <typename Rig, typename Fixture>
+struct Case {
+  const char* name;
+  std::function<Rig(Fixture&)> build;
+};
+
+// A case and the way it ends; the way's Name() is found beside the way.
+template <typename CaseT, typename Way>
+struct Row {
+  CaseT c;
+  Way way;
+  friend void PrintTo(const Row& r, std::ostream* os) { *os << r.c.name << "/" << Name(r.way); }
+};
+
+inline bool AnyMenuShown() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<QMenu*>(w) && w->isVisible()) return true;
+  return false;
+}
+
+// Inside the question's loop: once the program's question is up, runs
+// whenUp (where a row closes the window), then the user answers with the
+// first button. The timers belong to context.
+inline void AnswerQuestion(QObject* context, std::function<void()> whenUp) {
+  auto* poll = new QTimer(context);
+  poll->setInterval(5);
+  QObject::connect(poll, &QTimer::timeout, poll, [context, poll, whenUp = std::move(whenUp)] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!box || !box->isVisible()) return;
+    poll->stop();
+    whenUp();
+    QPointer<QMessageBox> held(box);
+    QTimer::singleShot(20, context, [held] {
+      if (held && !held->buttons().isEmpty()) held->buttons().front()->click();
+    });
+  });
+  poll->start();
+}
+
+// Three fixed tiles of 100 points, A to C, with no padding.
+inline void AddThreeTiles(KestovaPanelSelector* panels) {
+  panels->Padding(0);
+  panels->PanelPadding(0);
+  for (const char* title : {"A", "B", "C"}) {
+    auto tile = fw::New<KestovaPanelSelectorItem>(QString::fromLatin1(title), QString());
+    tile->SizeType(KestovaPanelSelectorItem::Sizes::Fixed);
+    tile->SizeValue(QStringLiteral("100"));
+    panels->Add(tile);
+  }
+}
+
+}  // namespace closewait
