@@ -4,14 +4,20 @@
 // look for a menu left up, the user who answers the program's question once
 // the window may have closed under it, and a panel selector of three tiles.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
+
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopWindow.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QTimer>
@@ -63,6 +69,17 @@ inline void AnswerQuestion(QObject* context, std::function<void()> whenUp) {
   poll->start();
 }
 
+// The same user, where the window closes (when closes) once the question is
+// up; closed tells the test's handlers the window has gone.
+inline void AnswerQuestion(QObject* context, QPointer<fw::DesktopWindow> window, bool closes, bool& closed) {
+  AnswerQuestion(context, [window, closes, &closed] {
+    if (closes && window) {
+      closed = true;
+      window->Close();
+    }
+  });
+}
+
 // Three fixed tiles of 100 points, A to C, with no padding.
 inline void AddThreeTiles(KestovaPanelSelector* panels) {
   panels->Padding(0);
@@ -73,6 +90,24 @@ inline void AddThreeTiles(KestovaPanelSelector* panels) {
     tile->SizeValue(QStringLiteral("100"));
     panels->Add(tile);
   }
+}
+
+// Three unanimated items of 60 points, "Item 0" to "Item 2".
+inline void AddThreeItems(KestovaAccordion* accordion) {
+  accordion->Animated(false);
+  for (int i = 0; i < 3; ++i) {
+    auto* container = new fw::DesktopContainer;
+    container->Width(298);
+    container->Height(60);
+    accordion->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container));
+  }
+}
+
+// Where a press falls on the second item's header, once the window is open.
+inline QPointF SecondHeader(KestovaAccordion* accordion) {
+  accordion->ScrollMax();  // lays the headers out
+  const KestovaAccordion::ItemRef item = accordion->Item(1);
+  return QPointF(150, double(item->Y) / accordion->ScaleFactor() + 10);
 }
 
 }  // namespace closewait

@@ -729,21 +729,13 @@ Rig TreeViewRemoveQuestion(MenuWait& t) {
 
 Rig AccordionQuestion(MenuWait& t) {
   auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
-  accordion->Animated(false);
-  for (int i = 0; i < 3; ++i) {
-    auto* container = new fw::DesktopContainer;
-    container->Width(298);
-    container->Height(60);
-    accordion->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container));
-  }
+  closewait::AddThreeItems(accordion);
   accordion->ItemClick = [&t, accordion](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
     t.Ask(accordion);
     return false;
   };
   t.OpenWindow();
-  accordion->ScrollMax();  // lays the headers out
-  const KestovaAccordion::ItemRef item = accordion->Item(1);
-  const QPointF p(150, double(item->Y) / accordion->ScaleFactor() + 10);
+  const QPointF p = closewait::SecondHeader(accordion);
   return {accordion, [accordion, p] { PressAndRelease(accordion, p); }, QString(), {}, true};
 }
 

@@ -200,12 +200,7 @@ TEST_P(RaiseThenClose, NothingActsAfterTheClose) {
   QPointer<fw::DesktopWindow> window(window_);
   QPointer<QWidget> control(rig.control);
   // Inside the question's loop: the window closes, then the user answers.
-  closewait::AnswerQuestion(timers, [this, window, way = row.way] {
-    if (way == Way::ClosedDuringTheQuestion && window) {
-      closed = true;
-      window->Close();
-    }
-  });
+  closewait::AnswerQuestion(timers, window, row.way == Way::ClosedDuringTheQuestion, closed);
   rig.act();
   QCoreApplication::processEvents();
   EXPECT_EQ(asked, 1) << "the handler ran";

@@ -619,13 +619,7 @@ Rig TreeViewNodeRemove(RaiseClosed& t) {
 
 Rig AccordionItemClick(RaiseClosed& t) {
   auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
-  accordion->Animated(false);
-  for (int i = 0; i < 3; ++i) {
-    auto* container = new fw::DesktopContainer;
-    container->Width(298);
-    container->Height(60);
-    accordion->AddItem(fw::New<KestovaAccordionItem>(QStringLiteral("Item %1").arg(i), container));
-  }
+  closewait::AddThreeItems(accordion);
   accordion->ItemClick = [&t](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
     t.Raised();
     return false;
@@ -634,9 +628,7 @@ Rig AccordionItemClick(RaiseClosed& t) {
   accordion->ItemCollapsed = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
   t.Follow(accordion);
   t.OpenWindow();
-  accordion->ScrollMax();  // lays the headers out
-  const KestovaAccordion::ItemRef item = accordion->Item(1);
-  const QPointF p(150, double(item->Y) / accordion->ScaleFactor() + 10);
+  const QPointF p = closewait::SecondHeader(accordion);
   return {accordion, [accordion, p] { PressAt(accordion, p); }};
 }
 
@@ -856,12 +848,7 @@ TEST_P(RaiseClosed, NothingActsAfterTheClose) {
   QPointer<fw::DesktopWindow> window(window_);
   QPointer<QWidget> control(rig.control);
   // Inside the question's loop: the window closes, then the user answers.
-  closewait::AnswerQuestion(timers, [this, window, way = row.way] {
-    if (way == Way::ClosedDuringTheQuestion && window) {
-      closed = true;
-      window->Close();
-    }
-  });
+  closewait::AnswerQuestion(timers, window, row.way == Way::ClosedDuringTheQuestion, closed);
   rig.act();
   for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
   EXPECT_EQ(asked, 1) << "the handler ran";
