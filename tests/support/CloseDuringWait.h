@@ -6,11 +6,16 @@
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/MessageDialog.h"
+
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -80,6 +85,20 @@ inline void AnswerQuestion(QObject* context, QPointer<fw::DesktopWindow> window,
   });
 }
 
+// A program's handler that asks its user, or closes the window itself
+// (when closes) and says so in closed.
+inline void AskOrClose(fw::DesktopWindow* window, bool closes, bool& closed) {
+  if (closes) {
+    closed = true;
+    window->Close();
+    return;
+  }
+  fw::MessageDialog dialog;
+  dialog.Message(QStringLiteral("Go on?"));
+  dialog.ActionButton().Caption(QStringLiteral("Yes"));
+  (void)dialog.ShowModal();
+}
+
 // Three fixed tiles of 100 points, A to C, with no padding.
 inline void AddThreeTiles(KestovaPanelSelector* panels) {
   panels->Padding(0);
@@ -90,6 +109,14 @@ inline void AddThreeTiles(KestovaPanelSelector* panels) {
     tile->SizeValue(QStringLiteral("100"));
     panels->Add(tile);
   }
+}
+
+// The middle of the second tile, once the window is open.
+inline QPointF SecondTile(KestovaPanelSelector* panels) {
+  const auto tile = panels->ItemAt(1);
+  EXPECT_TRUE(tile->bounds) << "the tiles are laid out";
+  const fw::Rect b = tile->bounds.value_or(fw::Rect());
+  return QPointF(b.Left + b.Width / 2, b.Top + b.Height / 2);
 }
 
 // Three unanimated items of 60 points, "Item 0" to "Item 2".
@@ -108,6 +135,16 @@ inline QPointF SecondHeader(KestovaAccordion* accordion) {
   accordion->ScrollMax();  // lays the headers out
   const KestovaAccordion::ItemRef item = accordion->Item(1);
   return QPointF(150, double(item->Y) / accordion->ScaleFactor() + 10);
+}
+
+// Three unanimated items, "0" to "2", each with one child "0.a" to "2.a".
+inline void AddThreeDrillItems(KestovaDrillMenu* drill) {
+  drill->Animated(false);
+  for (int i = 0; i < 3; ++i) {
+    auto item = fw::New<KestovaDrillMenuItem>(QString::number(i), nullptr, -1);
+    item->AddItem(fw::New<KestovaDrillMenuItem>(QStringLiteral("%1.a").arg(i), nullptr, -1));
+    drill->AddItem(item);
+  }
 }
 
 }  // namespace closewait

@@ -748,21 +748,13 @@ Rig PanelSelectorQuestion(MenuWait& t) {
   };
   t.OpenWindow();
   QCoreApplication::processEvents();
-  const auto tile = panels->ItemAt(1);
-  EXPECT_TRUE(tile->bounds) << "the tiles are laid out";
-  const fw::Rect b = tile->bounds.value_or(fw::Rect());
-  const QPointF p(b.Left + b.Width / 2, b.Top + b.Height / 2);
+  const QPointF p = closewait::SecondTile(panels);
   return {panels, [panels, p] { PressAndRelease(panels, p); }, QString(), {}, true};
 }
 
 Rig DrillMenuQuestion(MenuWait& t) {
   auto* drill = t.Place<KestovaDrillMenu>(10, 10, 300, 400);
-  drill->Animated(false);
-  for (int i = 0; i < 3; ++i) {
-    auto item = fw::New<KestovaDrillMenuItem>(QString::number(i), nullptr, -1);
-    item->AddItem(fw::New<KestovaDrillMenuItem>(QStringLiteral("%1.a").arg(i), nullptr, -1));
-    drill->AddItem(item);
-  }
+  closewait::AddThreeDrillItems(drill);
   drill->ItemExpand = [&t, drill](const KestovaDrillMenu::ItemRef&) {
     t.Ask(drill);
     return false;

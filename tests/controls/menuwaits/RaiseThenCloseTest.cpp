@@ -79,15 +79,7 @@ class RaiseThenClose : public kestova::test::ControlTest, public ::testing::With
   // The handler under test: it asks its user (or closes the window itself).
   void Ask() {
     ++asked;
-    if (GetParam().way == Way::ClosedByTheHandler) {
-      closed = true;
-      window_->Close();
-      return;
-    }
-    fw::MessageDialog dialog;
-    dialog.Message(QStringLiteral("Go on?"));
-    dialog.ActionButton().Caption(QStringLiteral("Yes"));
-    (void)dialog.ShowModal();
+    closewait::AskOrClose(window_, GetParam().way == Way::ClosedByTheHandler, closed);
   }
   // What the control raises once the handler under test has returned.
   void After() {

@@ -142,15 +142,7 @@ class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithPar
       return;
     }
     if (asked++) return;
-    if (GetParam().way == Way::ClosedByTheHandler) {
-      closed = true;
-      window_->Close();
-      return;
-    }
-    fw::MessageDialog dialog;
-    dialog.Message(QStringLiteral("Go on?"));
-    dialog.ActionButton().Caption(QStringLiteral("Yes"));
-    (void)dialog.ShowModal();
+    closewait::AskOrClose(window_, GetParam().way == Way::ClosedByTheHandler, closed);
   }
   // Any other event of the control the program follows.
   void After() {
@@ -642,21 +634,13 @@ Rig PanelSelectorItemPressed(RaiseClosed& t) {
   panels->SelectionChanged = [&t] { t.After(); };
   t.Follow(panels);
   t.OpenWindow();
-  const auto tile = panels->ItemAt(1);
-  EXPECT_TRUE(tile->bounds) << "the tiles are laid out";
-  const fw::Rect b = tile->bounds.value_or(fw::Rect());
-  const QPointF p(b.Left + b.Width / 2, b.Top + b.Height / 2);
+  const QPointF p = closewait::SecondTile(panels);
   return {panels, [panels, p] { PressAt(panels, p); }};
 }
 
 Rig DrillMenuItemExpand(RaiseClosed& t) {
   auto* drill = t.Place<KestovaDrillMenu>(10, 10, 300, 400);
-  drill->Animated(false);
-  for (int i = 0; i < 3; ++i) {
-    auto item = fw::New<KestovaDrillMenuItem>(QString::number(i), nullptr, -1);
-    item->AddItem(fw::New<KestovaDrillMenuItem>(QStringLiteral("%1.a").arg(i), nullptr, -1));
-    drill->AddItem(item);
-  }
+  closewait::AddThreeDrillItems(drill);
   drill->ItemExpand = [&t](const KestovaDrillMenu::ItemRef&) {
     t.Raised();
     return false;
