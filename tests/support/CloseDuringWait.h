@@ -10,6 +10,8 @@
 #include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
 
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
@@ -117,6 +119,19 @@ inline QPointF SecondTile(KestovaPanelSelector* panels) {
   EXPECT_TRUE(tile->bounds) << "the tiles are laid out";
   const fw::Rect b = tile->bounds.value_or(fw::Rect());
   return QPointF(b.Left + b.Width / 2, b.Top + b.Height / 2);
+}
+
+// The middle of a task list's rectangle, in points.
+inline QPointF PartCentre(KestovaTaskList* list, const fw::Rect& r) {
+  const double s = list->ScaleFactor();
+  return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
+}
+
+// The middle of a card's check, where the pointer brings out its buttons.
+inline QPointF CheckCentre(KestovaTaskList* list, const KestovaTaskList::ItemRef& card) {
+  const auto check = list->PartBounds(card, KestovaTaskList::Part::Check);
+  EXPECT_TRUE(check);
+  return PartCentre(list, check.value_or(fw::Rect()));
 }
 
 // Three unanimated items of 60 points, "Item 0" to "Item 2".

@@ -341,19 +341,13 @@ Rig SegButtonSegment(MenuWait& t) {
 // brought over its check, then onto the part, and pressed there.
 std::function<void()> PressCardPart(KestovaTaskList* list, const KestovaTaskList::ItemRef& card,
                                     KestovaTaskList::Part part) {
-  const auto centre = [list](const fw::Rect& r) {
-    const double s = list->ScaleFactor();
-    return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
-  };
-  const auto check = list->PartBounds(card, KestovaTaskList::Part::Check);
-  EXPECT_TRUE(check);
-  const QPointF over = centre(check.value_or(fw::Rect()));
-  return [list, card, part, over, centre] {
+  const QPointF over = closewait::CheckCentre(list, card);
+  return [list, card, part, over] {
     testinput::Hover(list, over);
     testinput::Hover(list, over);
     const auto bounds = list->PartBounds(card, part);
     EXPECT_TRUE(bounds) << "the card shows the button";
-    const QPointF p = centre(bounds.value_or(fw::Rect()));
+    const QPointF p = closewait::PartCentre(list, bounds.value_or(fw::Rect()));
     testinput::Hover(list, p);
     PressAndRelease(list, p);
   };

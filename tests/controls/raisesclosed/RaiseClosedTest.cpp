@@ -667,19 +667,13 @@ Rig TaskListItemClickEdit(RaiseClosed& t) {
   t.Follow(list);
   t.OpenWindow();
   const auto card = list->Item(1);
-  const auto centre = [list](const fw::Rect& r) {
-    const double s = list->ScaleFactor();
-    return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
-  };
-  const auto check = list->PartBounds(card, KestovaTaskList::Part::Check);
-  EXPECT_TRUE(check);
-  const QPointF over = centre(check.value_or(fw::Rect()));
-  return {list, [list, card, over, centre] {
+  const QPointF over = closewait::CheckCentre(list, card);
+  return {list, [list, card, over] {
             realinput::Move(list, over);
             QCoreApplication::processEvents();
             const auto bounds = list->PartBounds(card, KestovaTaskList::Part::Edit);
             EXPECT_TRUE(bounds) << "the card shows its edit button";
-            PressAt(list, centre(bounds.value_or(fw::Rect())));
+            PressAt(list, closewait::PartCentre(list, bounds.value_or(fw::Rect())));
           }};
 }
 
