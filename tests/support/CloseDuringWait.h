@@ -21,6 +21,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QMenu>
 #include <QMessageBox>
 #include <QObject>
@@ -85,6 +87,14 @@ inline void AnswerQuestion(QObject* context, QPointer<fw::DesktopWindow> window,
       window->Close();
     }
   });
+}
+
+// The window a row closed, and its control, are freed once the event is
+// through (and its deletion posted).
+inline void ExpectFreed(const QPointer<fw::DesktopWindow>& window, const QPointer<QWidget>& control) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(window) << "the closed window is freed once the event is through";
+  EXPECT_FALSE(control);
 }
 
 // A program's handler that asks its user, or closes the window itself

@@ -203,9 +203,7 @@ TEST_P(RaiseThenClose, NothingActsAfterTheClose) {
     EXPECT_TRUE(window && control);
     return;
   }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(window) << "the closed window is freed once the event is through";
-  EXPECT_FALSE(control);
+  closewait::ExpectFreed(window, control);
 }
 
 const Case kCases[] = {

@@ -841,9 +841,7 @@ TEST_P(RaiseClosed, NothingActsAfterTheClose) {
     EXPECT_TRUE(window && control) << "nothing closed";
     return;
   }
-  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_FALSE(window) << "the closed window is freed once the event is through";
-  EXPECT_FALSE(control);
+  closewait::ExpectFreed(window, control);
 }
 
 const Case kCases[] = {
