@@ -17,6 +17,8 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageDialog.h"
 
+#include "tests/support/ControlTest.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
@@ -51,6 +53,25 @@ struct Row {
   CaseT c;
   Way way;
   friend void PrintTo(const Row& r, std::ostream* os) { *os << r.c.name << "/" << Name(r.way); }
+};
+
+// A table's fixture: it places the controls, and owns the timers a row arms;
+// they stop, and a pop-up left up closes, before the window goes.
+template <typename RowT>
+class Table : public kestova::test::ControlTest, public ::testing::WithParamInterface<RowT> {
+ public:
+  template <typename T>
+  T* Place(int left, int top, int width, int height) {
+    return Add<T>(left, top, width, height);
+  }
+  QObject* timers = new QObject;
+
+ protected:
+  void TearDown() override {
+    delete timers;
+    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+    ControlTest::TearDown();
+  }
 };
 
 inline bool AnyMenuShown() {

@@ -65,12 +65,8 @@ using Row = closewait::Row<Case, Way>;
 // A program's canvas whose MouseDown handler pops up its own menu.
 class ProgramCanvas : public fw::DesktopCanvas {};
 
-class MenuInPress : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
+class MenuInPress : public closewait::Table<Row> {
  public:
-  template <typename T>
-  T* Place(int left, int top, int width, int height) {
-    return Add<T>(left, top, width, height);
-  }
   void OpenWindow() { Open(); }
   fw::DesktopWindow* Window() { return window_; }
   // Every handler a case hooks calls this.
@@ -79,14 +75,6 @@ class MenuInPress : public kestova::test::ControlTest, public ::testing::WithPar
   }
   bool closed = false;
   int raisedAfterClose = 0;
-  QObject* timers = new QObject;
-
- protected:
-  void TearDown() override {
-    delete timers;
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    ControlTest::TearDown();
-  }
 };
 
 Rig DiffViewerLines(MenuInPress& t) {

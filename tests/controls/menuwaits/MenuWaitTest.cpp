@@ -186,12 +186,8 @@ MenuRef MenuOf(std::initializer_list<const char*> texts) {
 // A plain canvas that offers the framework's own contextual menu.
 class MenuCanvas : public fw::DesktopCanvas {};
 
-class MenuWait : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
+class MenuWait : public closewait::Table<Row> {
  public:
-  template <typename T>
-  T* Place(int left, int top, int width, int height) {
-    return Add<T>(left, top, width, height);
-  }
   void OpenWindow() { Open(); }
   // Every handler of the choice calls this.
   void Raised() {
@@ -220,9 +216,7 @@ class MenuWait : public kestova::test::ControlTest, public ::testing::WithParamI
  protected:
   void TearDown() override {
     fw::DesktopWindow::SetModalHook(nullptr);
-    delete timers;
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    ControlTest::TearDown();
+    Table::TearDown();
   }
   // Runs act on the menu once the control has closed with its window (or a
   // bound has passed), from a timer inside the menu's loop.
@@ -238,7 +232,6 @@ class MenuWait : public kestova::test::ControlTest, public ::testing::WithParamI
     });
     poll->start();
   }
-  QObject* timers = new QObject;
 };
 
 // ---- The controls ---------------------------------------------------------------------------

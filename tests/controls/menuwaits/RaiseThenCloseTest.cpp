@@ -66,12 +66,8 @@ using Row = closewait::Row<Case, Way>;
 
 class ThumbCanvas : public fw::DesktopCanvas {};
 
-class RaiseThenClose : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
+class RaiseThenClose : public closewait::Table<Row> {
  public:
-  template <typename T>
-  T* Place(int left, int top, int width, int height) {
-    return Add<T>(left, top, width, height);
-  }
   void OpenWindow() {
     Open();
     ASSERT_TRUE(kestova::test::WaitFor([this] { return window_->isActiveWindow(); }, 5000));
@@ -88,14 +84,6 @@ class RaiseThenClose : public kestova::test::ControlTest, public ::testing::With
   }
   int asked = 0, after = 0, afterClose = 0;
   bool closed = false;
-  QObject* timers = new QObject;
-
- protected:
-  void TearDown() override {
-    delete timers;
-    if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
-    ControlTest::TearDown();
-  }
 };
 
 fw::Ref<fw::Picture> Solid(int w, int h) {
