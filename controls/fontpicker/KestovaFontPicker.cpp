@@ -735,19 +735,19 @@ void KestovaFontPicker::cutCorners(const fw::Ref<fw::Picture>& face, const Kesto
 
 namespace {
 
-// The head of a name that answers `reaches` as the whole name would: the
-// whole name, or a head that already reaches (a longer name only reaches
-// further). Heads double from a few hundred characters, so a name of
-// megabytes costs what a row can show of it; a pair is never cut.
+// A head of a name that already `reaches` (a longer name only reaches
+// further), or none: then only the whole name can tell. Heads double from a
+// few hundred characters, so a name of megabytes costs what a row can show
+// of it; a pair is never cut.
 template <typename Reaches>
-QString headThatReaches(const QString& name, Reaches reaches) {
+std::optional<QString> headThatReaches(const QString& name, Reaches reaches) {
   for (qsizetype n = 256; n < name.size(); n *= 2) {
     qsizetype cut = n;
     if (name[cut - 1].isHighSurrogate()) ++cut;
     QString head = name.left(cut);
     if (reaches(head)) return head;
   }
-  return name;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -757,9 +757,8 @@ int KestovaFontPicker::getFontSizeForHeight(const QString& name, int height) {
   g.FontName(name);
   for (int size = 10; size <= 1000; size += 2) {
     g.FontSize(size);
-    const QString measured =
-        headThatReaches(name, [&](const QString& head) { return g.TextHeight(head, 999) >= height; });
-    if (g.TextHeight(measured, 999) >= height) return size - 1;
+    const auto reaches = [&](const QString& text) { return g.TextHeight(text, 999) >= height; };
+    if (headThatReaches(name, reaches) || reaches(name)) return size - 1;
   }
   return 12;
 }
@@ -796,7 +795,8 @@ fw::Ref<fw::Picture> KestovaFontPicker::drawFontRow(const ItemRef& item, int all
   const int A = fw::TruncToInt(W - 20 * s - 3 * m - allowance * s);
   // What the row can show: a head wider than the room is cut as the whole
   // name would be.
-  const QString shown = headThatReaches(item->Name(), [&](const QString& head) { return g.TextWidth(head) > A; });
+  const QString shown =
+      headThatReaches(item->Name(), [&](const QString& head) { return g.TextWidth(head) > A; }).value_or(item->Name());
   const int w = fw::TruncToInt(std::ceil(g.TextWidth(shown)));
   const int x = fw::TruncToInt(m + 16 * s);
   const int baseline = fw::TruncToInt((g.TextHeight() + H) / 2 - 4 * s);
