@@ -2,11 +2,12 @@
 """Lists every raise of a program's handler in controls/, framework/ and
 webcontrols/: each class's event members (fw::Event<...> Name;) and, for each,
 the lines of its folder's sources that raise it (a call Name(...) or a
-RaiseOver(..., Name, ...)). With --table FILE, lists instead the classes with
-a raise site that no row of the table FILE names (a row is named "Class_Event",
-as in tests/controls/raisesclosed).
+RaiseOver(..., Name, ...)). With --table PATH..., lists instead the classes
+with a raise site that no row of the tables names (files, or folders of .cpp
+files; a row is named "Class_Event", as in tests/controls/raisesclosed), and
+exits 1 if there is one.
 
-  tests/support/scripts/raise_sites.py [--root DIR] [--table FILE] [--summary]
+  tests/support/scripts/raise_sites.py [--root DIR] [--table PATH...] [--summary]
 """
 
 import argparse
@@ -67,7 +68,7 @@ def raise_sites(folder, event):
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", default=".")
-    ap.add_argument("--table")
+    ap.add_argument("--table", nargs="+")
     ap.add_argument("--summary", action="store_true")
     args = ap.parse_args()
     root = pathlib.Path(args.root)
@@ -78,7 +79,14 @@ def main():
                 sites = raise_sites(header.parent, event)
                 if sites:
                     rows.setdefault(cls, []).append((event, [pathlib.Path(s).relative_to(root).as_posix() for s in sites]))
-    table = pathlib.Path(args.table).read_text() if args.table else None
+    table = None
+    if args.table:
+        texts = []
+        for given in args.table:
+            path = pathlib.Path(given)
+            files = sorted(path.rglob("*.cpp")) + sorted(path.rglob("*.h")) if path.is_dir() else [path]
+            texts += [f.read_text(encoding="utf-8", errors="replace") for f in files]
+        table = "\n".join(texts)
     missing = []
     for cls in sorted(rows):
         if table is not None and not re.search(r"\"%s_" % re.escape(cls), table):
