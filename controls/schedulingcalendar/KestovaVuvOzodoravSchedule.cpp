@@ -732,25 +732,148 @@ namespace {
 // arithmetic on the days. A slot whose days hold two changes that cancel
 // out would keep its length; such a series stays timed too, which reads
 // back the same. Decided once a series a save (ToICS).
-bool wholeDaysKeepSlots(const Ref<Event>& series) {
+// Whether the series' first two slots each last from their day's start as
+// long as the series' first (the compare walks no more than 400 days).
+bool firstSlotsWhole(const Ref<Event>& series) {
   const Ref<DateTime> start = series->StartDateTime(), end = series->EndDateTime();
   const int64_t length = end->MillisecondsFrom1970() - start->MillisecondsFrom1970();
   const SeriesWalk walk(*series);
   bool kept = true;
-  const auto compare = [&](const Ref<DateTime>& slot) {
-    const Ref<DateTime> dayStart = DayStart(slot->LocalDay());
-    const Ref<DateTime> dayEnd = AllDayOccurrenceEnd(start, end, dayStart);
-    kept = dayStart->MillisecondsFrom1970() == slot->MillisecondsFrom1970() && dayEnd &&
-           dayEnd->MillisecondsFrom1970() - slot->MillisecondsFrom1970() == length;
-    return kept;
-  };
+  int64_t seen = 0;
+  walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(start->MillisecondsFrom1970() + 400 * kMSecsPerDay),
+            [&](const Ref<DateTime>& slot) {
+              const Ref<DateTime> dayStart = DayStart(slot->LocalDay());
+              const Ref<DateTime> dayEnd = AllDayOccurrenceEnd(start, end, dayStart);
+              kept = dayStart->MillisecondsFrom1970() == slot->MillisecondsFrom1970() && dayEnd &&
+                     dayEnd->MillisecondsFrom1970() - slot->MillisecondsFrom1970() == length;
+              return kept && ++seen < 2;
+            });
+  return kept;
+}
+
+// The changes in [a, b] with what those before each add up to, for the
+// slots of a long series.
+struct SummedChanges {
+  std::vector<int64_t> days, sums{0};  // sums[i]: changes before days[i]
+  void Add(int64_t day, int64_t by) {
+    days.push_back(day);
+    sums.push_back(sums.back() + by);
+  }
+  int64_t Between(int64_t a, int64_t b) const {
+    const auto i = std::lower_bound(days.begin(), days.end(), a) - days.begin();
+    const auto j = std::upper_bound(days.begin(), days.end(), b) - days.begin();
+    return sums[size_t(j)] - sums[size_t(i)];
+  }
+};
+
+// The zone's changes of the clocks as a midnight series' slots meet them:
+// the changes its file writes, then those of its rule, one cycle of 400
+// years standing for every later one.
+class SlotChanges {
+ public:
+  SlotChanges(ZoneChanges& zone, const MidnightSlots& taken, int64_t cycle)
+      : zone_(zone), taken_(taken), cycle_(cycle), writes_(zone.Writes()) {}
+
+  // Visits the changes on the days from a to b, in order (b no more than a
+  // few cycles past a, or past the cycle's start where the zone's file
+  // writes the changes before it); false where visit answers false.
+  template <typename Visit>
+  bool Each(int64_t a, int64_t b, Visit&& visit) const {
+    if (writes_)
+      for (const ZoneChanges::Change& c : zone_.Written(a, b))
+        if (!visit(c)) return false;
+    const int64_t low = writes_ ? std::max(a, cycle_) : a;
+    for (int64_t t = DateTime::FloorDiv(low - cycle_, kPeriod); t <= DateTime::FloorDiv(b - cycle_, kPeriod); ++t)
+      for (ZoneChanges::Change c : zone_.Cycle()) {
+        c.day += t * kPeriod;
+        if (c.day >= low && c.day <= b && !visit(c)) return false;
+      }
+    return true;
+  }
+
+  // What the changes on the first slot's own days add up to.
+  int64_t OnTheFirstSlot() const {
+    int64_t by = 0;
+    Each(taken_.FirstDay(), taken_.FirstDay() + taken_.Days() - 1, [&](const ZoneChanges::Change& c) {
+      by += c.by;
+      return true;
+    });
+    return by;
+  }
+
+  // Whether no slot other than the first holds a change of the days from a
+  // to b: for a long series' slot, one its days' changes add up to more
+  // than none.
+  bool NoneHeldBetween(int64_t a, int64_t b) const {
+    if (!taken_.Long()) return Each(a, b, [&](const ZoneChanges::Change& c) { return !taken_.Hits(c.day); });
+    SummedChanges all;
+    Each(a - taken_.Days(), b + taken_.Days(), [&](const ZoneChanges::Change& c) {
+      all.Add(c.day, c.by);
+      return true;
+    });
+    bool keeps = true;
+    Each(a, b, [&](const ZoneChanges::Change& c) {
+      taken_.HoldingSlots(c.day, false, [&](int64_t day) {
+        keeps = keeps && all.Between(day, day + taken_.Days() - 1) == 0;
+      });
+      return keeps;
+    });
+    return keeps;
+  }
+
+  // Whether the cycle's copies, for ever, leave no slot holding a change:
+  // each slot in the window of a cycle's change, its days' changes as the
+  // cycles' copies give them (those of the cycles either side too).
+  bool NoneHeldInTheCycles() const {
+    if (!taken_.Long()) return !taken_.HitsSomeCycle(zone_);
+    SummedChanges all;
+    for (int64_t t = -1; t <= 1; ++t)
+      for (const ZoneChanges::Change& c : zone_.Cycle()) {
+        const int64_t day = c.day + t * kPeriod;
+        if (day < cycle_ - taken_.Days() || day > cycle_ + kPeriod + taken_.Days()) continue;
+        all.Add(day, c.by);
+      }
+    for (const ZoneChanges::Change& c : zone_.Cycle()) {
+      bool keeps = true;
+      taken_.HoldingSlots(c.day, true, [&](int64_t day) {
+        keeps = keeps && all.Between(day, day + taken_.Days() - 1) == 0;
+      });
+      if (!keeps) return false;
+    }
+    return true;
+  }
+
+  bool Writes() const { return writes_; }
+
+ private:
+  static constexpr int64_t kPeriod = ZoneChanges::kCycleDays;
+  ZoneChanges& zone_;
+  const MidnightSlots& taken_;
+  const int64_t cycle_;
+  const bool writes_;
+};
+
+// Whether a timed series from a midnight to a midnight, written as whole
+// days, reads back with the occurrences it has: each slot then lasts from
+// its day's start to the start of the day as many days on as the series
+// spans, where the timed series lasts as many seconds as its first (RFC
+// 5545's exact duration). They differ only for a slot whose days hold a
+// change of the clocks (a day of 23 or 25 hours, Samoa's skipped 30
+// December 2011) or, where the first slot's did, for any other. So the
+// first two taken are compared, and then the series holds whole days only
+// where no other slot's days hold a change (where the first slot's held
+// some, only a series of that one slot does): the changes the zone's file
+// writes, up to the series' end, and those of the zone's rule after them,
+// one cycle of 400 years standing for every later one, each change a day
+// (held by a slot of the series there or in some later cycle) by
+// arithmetic on the days. A slot whose days hold two changes that cancel
+// out would keep its length; such a series stays timed too, which reads
+// back the same. Decided once a series a save (ToICS).
+bool wholeDaysKeepSlots(const Ref<Event>& series) {
   try {
-    int64_t seen = 0;
-    walkSlots(*series, walk, *start, *DateTime::FromMilliseconds(start->MillisecondsFrom1970() + 400 * kMSecsPerDay),
-              [&](const Ref<DateTime>& slot) { return compare(slot) && ++seen < 2; });
-    if (!kept) return false;
+    if (!firstSlotsWhole(series)) return false;
     // A value shown in a zone of Qt's, not the local one, is not reckoned here.
-    if (!start->IsLocal()) return false;
+    if (!series->StartDateTime()->IsLocal()) return false;
     const std::optional<MidnightSlots> taken = MidnightSlots::Of(*series);
     if (!taken) return false;
     ZoneChanges& zone = ZoneChanges::Known();
@@ -758,91 +881,19 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
     // Past changes written so far on that no cycle is looked for, nothing
     // is known.
     if (!cycle) return false;
-    constexpr int64_t period = ZoneChanges::kCycleDays;
-    const bool writes = zone.Writes();
-    const int64_t from = taken->FirstDay(), to = taken->LastReached();
-    // Visits the changes on the days from `a` to `b`, in order (b no more
-    // than a few cycles past a, or past the cycle's start where the zone's
-    // file writes the changes before it); false where visit answers false.
-    const auto changes = [&](int64_t a, int64_t b, auto&& visit) {
-      if (writes)
-        for (const ZoneChanges::Change& c : zone.Written(a, b))
-          if (!visit(c)) return false;
-      const int64_t low = writes ? std::max(a, *cycle) : a;
-      for (int64_t t = DateTime::FloorDiv(low - *cycle, period); t <= DateTime::FloorDiv(b - *cycle, period); ++t)
-        for (ZoneChanges::Change c : zone.Cycle()) {
-          c.day += t * period;
-          if (c.day >= low && c.day <= b && !visit(c)) return false;
-        }
-      return true;
-    };
-    // The first slot's own days: a change there leaves whole days only to
-    // a series of that one slot.
-    int64_t firstBy = 0;
-    changes(from, from + taken->Days() - 1, [&](const ZoneChanges::Change& c) {
-      firstBy += c.by;
-      return true;
-    });
-    if (firstBy != 0) return taken->OnlyItsFirst();
-    // The changes in [a, b] with what those before each add up to, for the
-    // slots of a long series.
-    struct Summed {
-      std::vector<int64_t> days, sums;  // sums[i]: changes before days[i]
-      int64_t Between(int64_t a, int64_t b) const {
-        const auto i = std::lower_bound(days.begin(), days.end(), a) - days.begin();
-        const auto j = std::upper_bound(days.begin(), days.end(), b) - days.begin();
-        return sums[size_t(j)] - sums[size_t(i)];
-      }
-    };
-    const auto summed = [&](int64_t a, int64_t b) {
-      Summed s{{}, {0}};
-      changes(a, b, [&](const ZoneChanges::Change& c) {
-        s.days.push_back(c.day);
-        s.sums.push_back(s.sums.back() + c.by);
-        return true;
-      });
-      return s;
-    };
-    // A change held by a slot other than the first: one too many, or, for
-    // a long series' slot, one its days' changes add up to more than none.
-    const auto walk = [&](int64_t a, int64_t b) {
-      if (!taken->Long()) return changes(a, b, [&](const ZoneChanges::Change& c) { return !taken->Hits(c.day); });
-      const Summed all = summed(a - taken->Days(), b + taken->Days());
-      bool keeps = true;
-      changes(a, b, [&](const ZoneChanges::Change& c) {
-        taken->HoldingSlots(c.day, false, [&](int64_t day) {
-          keeps = keeps && all.Between(day, day + taken->Days() - 1) == 0;
-        });
-        return keeps;
-      });
-      return keeps;
-    };
+    const SlotChanges changes(zone, *taken, *cycle);
+    // A change on the first slot's own days leaves whole days only to a
+    // series of that one slot.
+    if (changes.OnTheFirstSlot() != 0) return taken->OnlyItsFirst();
     // Up to a few cycles, one change at a time; past them, the cycle's
     // copies for ever.
     constexpr int64_t kCyclesWalked = 3;
-    const int64_t copiesFrom = writes ? std::max(from, *cycle) : from;
+    const int64_t from = taken->FirstDay(), to = taken->LastReached();
+    const int64_t copiesFrom = changes.Writes() ? std::max(from, *cycle) : from;
     // A series without end reaches the end of the 64-bit days.
-    if (fw::SubSat(to, copiesFrom) < kCyclesWalked * period) return walk(from, to);
-    if (writes && !walk(from, *cycle - 1)) return false;
-    if (!taken->Long()) return !taken->HitsSomeCycle(zone);
-    // Each slot in the window of a cycle's change, its days' changes as the
-    // cycles' copies give them (those of the cycles either side too).
-    Summed cycleAll{{}, {0}};
-    for (int64_t t = -1; t <= 1; ++t)
-      for (const ZoneChanges::Change& c : zone.Cycle()) {
-        const int64_t day = c.day + t * period;
-        if (day < *cycle - taken->Days() || day > *cycle + period + taken->Days()) continue;
-        cycleAll.days.push_back(day);
-        cycleAll.sums.push_back(cycleAll.sums.back() + c.by);
-      }
-    for (const ZoneChanges::Change& c : zone.Cycle()) {
-      bool keeps = true;
-      taken->HoldingSlots(c.day, true, [&](int64_t day) {
-        keeps = keeps && cycleAll.Between(day, day + taken->Days() - 1) == 0;
-      });
-      if (!keeps) return false;
-    }
-    return true;
+    if (fw::SubSat(to, copiesFrom) < kCyclesWalked * ZoneChanges::kCycleDays) return changes.NoneHeldBetween(from, to);
+    if (changes.Writes() && !changes.NoneHeldBetween(from, *cycle - 1)) return false;
+    return changes.NoneHeldInTheCycles();
   } catch (const std::exception&) {
     // What cannot be worked out (a moment beyond those held) leaves the
     // series timed, which reads back the same in any case.
