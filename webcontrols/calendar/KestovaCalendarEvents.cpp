@@ -441,6 +441,107 @@ Ms keptSteps(const PageSteps& steps, int64_t count, std::optional<DroppedOnto> d
   return wallOfDay(day);
 }
 
+// What a drop of a series' occurrence says of the series' steps: one walk
+// of them, made to read each span of days the drop asks about, how many
+// occurrences the series holds, the step dropped and the day it must lie
+// on. A drop moves the series by the page's move, where that leaves the
+// dropped occurrence where it was dropped (the page's wall time read as
+// a typed time is). Where it does not (the page drew the occurrence
+// moved on from the series' time, on a day that skips that time or the
+// whole day, and the move would take it elsewhere), from where it was
+// dropped: by as much as the occurrence moved from its own time (the
+// series' hour and minute on the day its step landed on), so that it
+// lies there in the series too. Where the page drew no step of the
+// series there (its process in another zone, say), by the page's move.
+struct SeriesDrop {
+  PageTime own;  // the time the series moves from: where it was drawn, or the occurrence's own
+  std::optional<PageSteps> steps;
+  std::optional<int64_t> count;
+  std::optional<DroppedStep> step;
+  std::optional<DroppedOnto> onto;
+  std::optional<int64_t> stepOnItsDay;  // where no step was dropped: the step on the day drawn
+
+  static SeriesDrop Of(PageSteps::Frequencies frequency, int64_t period, int64_t heldStart, int64_t heldEnd,
+                       const PageTime& drawn, const PageTime& dropped) {
+    SeriesDrop drop{drawn, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+    const int64_t from = dayOf(heldStart), until = dayOf(heldEnd);
+    const int64_t drawnDay = dayOf(drawn.wall), droppedDay = dayOf(dropped.wall);
+    const Ms movedWall = sum(heldStart, difference(dropped.wall, drawn.wall));
+    const int64_t movedDay = movedWall ? dayOf(*movedWall) : from;
+    drop.steps = PageSteps::Of(frequency, period, std::min({from, drawnDay, droppedDay, movedDay}),
+                               std::max({until, drawnDay, droppedDay, movedDay}));
+    if (!drop.steps) return drop;
+    const PageSteps& steps = *drop.steps;
+    drop.count = steps.Count(from, until);
+    if (!drop.count) return drop;
+    drop.step = droppedStep(steps, from, *drop.count, timeOfDay(heldStart), drawn.wall);
+    if (!drop.step) {
+      const int64_t k = steps.FirstStepReaching(from, std::max<int64_t>(*drop.count - 1, 0), drawnDay);
+      if (steps.After(from, k) == drawnDay) drop.stepOnItsDay = k;
+      return drop;
+    }
+    const auto target = PageSteps::DrawnWall(droppedDay, timeOfDay(dropped.wall));
+    const auto byTheMove = movedWall ? steps.After(movedDay, drop.step->step) : std::nullopt;
+    if (target && byTheMove && PageSteps::DrawnWall(*byTheMove, timeOfDay(*movedWall)) == *target) {
+      drop.onto = DroppedOnto{drop.step->step, *byTheMove};
+    } else {
+      drop.own.wall = drop.step->own;
+      drop.onto = DroppedOnto{drop.step->step, steps.Read(droppedDay)};
+    }
+    return drop;
+  }
+
+  // The day the moved series' end lies on (the wall time it starts), from
+  // the rule's day endDay, for a series whose start moved from the day
+  // `from` to the day `to`: the dropped occurrence must lie on the day it
+  // was dropped to, or, where the page drew no step there, as many days
+  // on from the one it was drawn on as the start moved. None where the
+  // move is refused.
+  Ms EndDay(Ms endDay, int64_t from, int64_t until, int64_t to, const PageTime& drawn, const PageTime& start) {
+    // A count is only had from the walk.
+    if (!endDay || !count) return endDay;
+    steps->Cover(std::min(from, to), std::max(until, dayOf(*endDay)));
+    if (stepOnItsDay) {
+      const Ms day = sum(dayOf(drawn.wall), difference(to, from));
+      if (!day) return std::nullopt;
+      onto = DroppedOnto{*stepOnItsDay, *day};
+    }
+    return keptSteps(*steps, *count, onto, start, endDay);
+  }
+
+  // Whether the page, which moved every occurrence by the drop's move on
+  // its clock, draws the series otherwise now: another day of a month's or
+  // a year's steps, an occurrence on a day that skips the series' old time
+  // or its new one, a start or an end read on, or the dropped occurrence
+  // drawn otherwise than the steps say.
+  bool DrawnOtherwise(const DrawnSeries& held, Ms by, const DrawnSeries& now) {
+    if (!step || !by) return true;
+    // A step is only had from the walk.
+    steps->Cover(std::min(held.from, now.from), std::max(held.until, now.until));
+    return drawnOtherwise(*steps, held, *by, now);
+  }
+};
+
+// The end of a series moved to start at `start`: on the day endDay, at
+// the end's time of day (a resize's where the page put it, endTime; a
+// drop's the series' own, moved as the start was), read as a typed time
+// is and on by as much as the start's reading moved it on; the end held
+// where that is its wall time. None where it does not lie on that day (on
+// a day whose clocks skip its last hour, Nuuk's 23:00 on the last Saturday
+// of March, a time moves on into the next day, and the series would gain
+// one).
+std::optional<PageTime> seriesEndAt(Ms endDay, Ms endTime, const PageTime& start, const fw::Ref<fw::DateTime>& held) {
+  auto end = wallTime(sum(sum(endDay, endTime), start.movedOn()));
+  if (!end) return std::nullopt;
+  if (end->wall == fw::DateTime::WallMilliseconds(held->MillisecondsFrom1970()))
+    end->moment = held;
+  else
+    end = endFrom(start, *end);
+  if (dayOf(fw::DateTime::WallMilliseconds(end->moment->MillisecondsFrom1970())) != dayOf(*endDay))
+    return std::nullopt;
+  return end;
+}
+
 }  // namespace
 
 // A drop or resize as the page reports it, read once. The page sends the
@@ -917,49 +1018,9 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   const int64_t heldStart = fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970());
   const int64_t heldEnd = fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970());
   const int64_t from = dayOf(heldStart), until = dayOf(heldEnd);
-  // A drop moves the series by the page's move, where that leaves the
-  // dropped occurrence where it was dropped (the page's wall time read as
-  // a typed time is). Where it does not (the page drew the occurrence
-  // moved on from the series' time, on a day that skips that time or the
-  // whole day, and the move would take it elsewhere), from where it was
-  // dropped: by as much as the occurrence moved from its own time (the
-  // series' hour and minute on the day its step landed on), so that it
-  // lies there in the series too. Where the page drew no step of the
-  // series there (its process in another zone, say), by the page's move.
-  // One walk of the series' steps serves the drop, made to read each span
-  // of days it asks about.
-  PageTime own = *formerStart;
-  std::optional<PageSteps> steps;
-  std::optional<int64_t> count;
-  std::optional<DroppedStep> step;
-  std::optional<DroppedOnto> onto;  // the dropped occurrence's step, and the day it must lie on
-  std::optional<int64_t> stepOnItsDay;
-  if (!resized) {
-    const int64_t drawnDay = dayOf(formerStart->wall), droppedDay = dayOf(start.wall);
-    const Ms movedWall = sum(heldStart, difference(start.wall, formerStart->wall));
-    const int64_t movedDay = movedWall ? dayOf(*movedWall) : from;
-    steps = PageSteps::Of(event.RepeatFrequency(), event.RepeatPeriod(),
-                          std::min({from, drawnDay, droppedDay, movedDay}),
-                          std::max({until, drawnDay, droppedDay, movedDay}));
-    if (steps) {
-      count = steps->Count(from, until);
-      if (count) step = droppedStep(*steps, from, *count, timeOfDay(heldStart), formerStart->wall);
-      if (step) {
-        const auto target = PageSteps::DrawnWall(droppedDay, timeOfDay(start.wall));
-        const auto byTheMove = movedWall ? steps->After(movedDay, step->step) : std::nullopt;
-        if (target && byTheMove && PageSteps::DrawnWall(*byTheMove, timeOfDay(*movedWall)) == *target) {
-          onto = DroppedOnto{step->step, *byTheMove};
-        } else {
-          own.wall = step->own;
-          onto = DroppedOnto{step->step, steps->Read(droppedDay)};
-        }
-      } else if (count) {
-        // The step on the day drawn, if any.
-        const int64_t k = steps->FirstStepReaching(from, std::max<int64_t>(*count - 1, 0), drawnDay);
-        if (steps->After(from, k) == drawnDay) stepOnItsDay = k;
-      }
-    }
-  }
+  SeriesDrop drop{*formerStart, std::nullopt, std::nullopt, std::nullopt, std::nullopt, std::nullopt};
+  if (!resized)
+    drop = SeriesDrop::Of(event.RepeatFrequency(), event.RepeatPeriod(), heldStart, heldEnd, *formerStart, start);
   // The series keeps its days (from its start's day to the day before its
   // end's), by one rule for a drop and a resize alike: its start moves as
   // the occurrence's start moved; its end's day moves by the whole days
@@ -967,7 +1028,7 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   // end's time of day (of a drop, the series' end's time of day moved as
   // the start was), read as a typed time is, and on by as much as the
   // start's reading moved it on.
-  auto seriesStart = shifted(event.startDate_, own, start);
+  auto seriesStart = shifted(event.startDate_, drop.own, start);
   if (!seriesStart) return std::nullopt;
   seriesStart = movedFrom(event.startDate_, *seriesStart);
   const int64_t to = dayOf(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
@@ -979,22 +1040,9 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
     const Ms fromDay = dayStart(heldStart);
     const Ms toDay = dayStart(fw::DateTime::WallMilliseconds(seriesStart->moment->MillisecondsFrom1970()));
     const Ms apart = sum(difference(endDay, fromDay), toDay);
-    endDay = apart ? apart : sum(endDay, difference(toDay, fromDay));
-  }
-  // A count is only had from the walk.
-  if (!resized && endDay && count) {
-    steps->Cover(std::min(from, to), std::max(until, dayOf(*endDay)));
-    // The dropped occurrence must lie on the day it was dropped to, or,
-    // where the page drew no step there, as many days on from the one it
-    // was drawn on as the start moved.
-    if (stepOnItsDay) {
-      const Ms day = sum(dayOf(formerStart->wall), difference(to, from));
-      if (!day) return std::nullopt;
-      onto = DroppedOnto{*stepOnItsDay, *day};
-    }
-    const auto days = keptSteps(*steps, *count, onto, *seriesStart, endDay);
-    if (!days) return std::nullopt;
-    endDay = days;
+    endDay = drop.EndDay(apart ? apart : sum(endDay, difference(toDay, fromDay)), from, until, to, *formerStart,
+                         *seriesStart);
+    if (!endDay) return std::nullopt;
   }
   // The end's time of day: a resize's where the page put it; a drop's the
   // series' own, moved as the start was (worked out on the times of day
@@ -1002,38 +1050,21 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   // inside 64 bits).
   const Ms endTime = resized && message.end
                          ? Ms(timeOfDay(end.wall))
-                         : Ms(timeOfDay(timeOfDay(heldEnd) + timeOfDay(start.wall) - timeOfDay(own.wall)));
-  auto seriesEnd = wallTime(sum(sum(endDay, endTime), seriesStart->movedOn()));
+                         : Ms(timeOfDay(timeOfDay(heldEnd) + timeOfDay(start.wall) - timeOfDay(drop.own.wall)));
+  const auto seriesEnd = seriesEndAt(endDay, endTime, *seriesStart, event.endDate_);
   if (!seriesEnd) return std::nullopt;
-  if (seriesEnd->wall == heldEnd)
-    seriesEnd->moment = event.endDate_;
-  else
-    seriesEnd = endFrom(*seriesStart, *seriesEnd);
-  // Read, the end must lie on that day: on a day whose clocks skip its last
-  // hour (Nuuk's 23:00 on the last Saturday of March) a time then moves on
-  // into the next day, and the series would gain one.
-  if (dayOf(fw::DateTime::WallMilliseconds(seriesEnd->moment->MillisecondsFrom1970())) != dayOf(*endDay))
-    return std::nullopt;
   // Moved the other way round from its start, the series would end before
   // it starts.
   if (*seriesEnd->moment < *seriesStart->moment && !(*event.endDate_ < *event.startDate_)) return std::nullopt;
   event.startDate_ = seriesStart->moment;
   event.endDate_ = seriesEnd->moment;
   if (resized) return seriesStart->movedOn() != 0 || seriesEnd->movedOn() != 0;
-  // The page moved every occurrence by the drop's move on its clock: it is
-  // sent the series again wherever its script draws the series otherwise
-  // now (another day of a month's or a year's steps, an occurrence on a
-  // day that skips the series' old time or its new one, a start or an end
-  // read on), and where it drew the dropped occurrence otherwise than the
-  // steps say.
-  const Ms by = difference(start.wall, formerStart->wall);
-  if (!step || !by) return true;
-  const DrawnSeries held = DrawnSeries::Of(heldStart, heldEnd);
-  const DrawnSeries now = DrawnSeries::Of(fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970()),
-                                          fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970()));
-  // A step is only had from the walk.
-  steps->Cover(std::min(held.from, now.from), std::max(held.until, now.until));
-  return drawnOtherwise(*steps, held, *by, now);
+  // The page is sent the series again wherever its script draws it
+  // otherwise now.
+  return drop.DrawnOtherwise(DrawnSeries::Of(heldStart, heldEnd),
+                             difference(start.wall, formerStart->wall),
+                             DrawnSeries::Of(fw::DateTime::WallMilliseconds(event.startDate_->MillisecondsFrom1970()),
+                                             fw::DateTime::WallMilliseconds(event.endDate_->MillisecondsFrom1970())));
 }
 
 std::optional<bool> KestovaCalendar::moveOneOff(KestovaCalendarEvent& event, const MoveMessage& message,
