@@ -177,6 +177,8 @@ Rig PickerButtonValueChanged(RaiseClosed& t) {
   if (!popup) return {c, [] {}};
   KestovaDateTimePicker* picker = popup->gdtp();
   picker->ViewDate(fw::New<fw::DateTime>(2024, 5, 15, 10, 20));
+  // The pop-up is the button's: it acts no further once the button's window closed.
+  t.Follow(picker);
   QCoreApplication::processEvents();
   const std::optional<fw::Rect> day = DayRect(*picker, 10);
   EXPECT_TRUE(day) << "the day is laid out";
