@@ -18,7 +18,10 @@
 #include "controls/stepbar/KestovaStepBar.h"
 #include "controls/stepbar/KestovaStepBarItem.h"
 #include "controls/tagfield/KestovaTagField.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/tagfield/KestovaTagContainer.h"
 #include "controls/tagfield/KestovaTagFieldItem.h"
+#include "controls/tagfield/KestovaTagPopup.h"
 
 #include "framework/core/System.h"
 #include "framework/io/SpecialFolder.h"
@@ -39,7 +42,9 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <optional>
+#include <utility>
 
 namespace raisesclosed {
 namespace pickers {
@@ -416,6 +421,49 @@ Rig TagFieldSelectionChanged(RaiseClosed& t) {
   return TagFieldClose(t, c);
 }
 
+// The suggestions' pop-up: a letter typed opens it, and a click on its row
+// chooses that item (the selection changes, then TagAdded).
+struct TagAccess : KestovaTagField {
+  using KestovaTagField::popup;
+  using KestovaTagField::popupContainer;
+};
+struct ClockAccess : RaiseClosed {
+  using kestova::test::ControlTest::Advance;
+};
+
+Rig TagFieldSuggestionSelectionChanged(RaiseClosed& t) {
+  auto* c = t.Place<KestovaTagField>(20, 20, 400, 30);
+  c->SearchThreshold(1);
+  c->Add(fw::New<KestovaTagFieldItem>(QStringLiteral("gamma"), false), true);
+  // The pick changes the selection again once TagAdded is through.
+  auto first = std::make_shared<bool>(true);
+  c->SelectionChanged = [&t, first] {
+    if (std::exchange(*first, false)) t.Raised();
+    else t.After();
+  };
+  c->TagAdded = [&t](const KestovaTagField::Item&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  WaitPainted(c);
+  PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
+  QWidget* editor = nullptr;
+  EXPECT_TRUE(kestova::test::WaitFor([&] {
+    QWidget* w = QApplication::focusWidget();
+    editor = w && c->isAncestorOf(w) ? w : nullptr;
+    return editor != nullptr;
+  }, 5000)) << "the field takes the keys";
+  if (editor) realinput::Type(editor, QStringLiteral("g"));
+  (t.*(&ClockAccess::Advance))(200);  // the pop-up slides open
+  KestovaTagPopup* popup = (c->*(&TagAccess::popup))();
+  EXPECT_TRUE(popup && kestova::test::WaitFor([popup] { return popup->isVisible(); }, 5000)) << "the pop-up is up";
+  KestovaTagContainer* container = (c->*(&TagAccess::popupContainer))();
+  KestovaListbox* list = container ? container->lstTags() : nullptr;
+  const std::optional<fw::Rect> cell = list ? list->CellBounds(0, 0) : std::nullopt;
+  EXPECT_TRUE(cell) << "the suggestion is listed";
+  if (!cell) return {c, [] {}};
+  return {c, ClickAt(list->lbBody(), {50, cell->Top + cell->Height / 2})};
+}
+
 // ---- Pagination ----------------------------------------------------------------------------------
 
 KestovaPagination* PlacePages(RaiseClosed& t) {
@@ -558,6 +606,7 @@ const Case kPickerCases[] = {
     {"KestovaTagField_TagAdded", TagFieldTagAdded},
     {"KestovaTagField_TagRemoved", TagFieldTagRemoved},
     {"KestovaTagField_SelectionChanged", TagFieldSelectionChanged},
+    {"KestovaTagField_SelectionChangedBySuggestion", TagFieldSuggestionSelectionChanged},
     {"KestovaPagination_Change", PaginationNextChange},
     {"KestovaPagination_ChangeOnAPage", PaginationPageChange},
     {"KestovaPropertyList_ValueChange", PropertyListValueChange},
