@@ -360,6 +360,33 @@ Rig FontPickerChange(RaiseClosed& t) {
   return {c, ClickAt(c, {100, y.value_or(0)})};
 }
 
+// The font's whole name typed into the search bar, and Return.
+struct FontAccess : KestovaFontPicker {
+  using KestovaFontPicker::layout;
+};
+
+Rig FontPickerChangeByName(RaiseClosed& t) {
+  new FontScope(t.timers);
+  auto* c = t.Place<KestovaFontPicker>(20, 20, 281, 300);
+  c->Change = [&t] { t.Raised(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const fw::Rect bar = (c->*(&FontAccess::layout))().searchBounds;
+  return {c, [c, bar] {
+            PressAt(c, {bar.Left + bar.Width / 2, bar.Top + bar.Height / 2});  // the search field opens
+            const auto focus = [c]() -> QWidget* {
+              QWidget* w = QApplication::focusWidget();
+              return w && c->isAncestorOf(w) ? w : nullptr;
+            };
+            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 5000)) << "the search takes the keys";
+            if (QWidget* w = focus()) {
+              realinput::Key(w, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
+              realinput::Type(w, QStringLiteral("ariol"));
+              realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            }
+          }};
+}
+
 // ---- Tag field -----------------------------------------------------------------------------------
 
 KestovaTagField* PlaceTags(RaiseClosed& t) {
@@ -603,6 +630,7 @@ const Case kPickerCases[] = {
     {"KestovaGradientSelector_AddMarker", GradientAddMarker},
     {"KestovaGradientSelector_MarkerRemoved", GradientMarkerRemoved},
     {"KestovaFontPicker_Change", FontPickerChange},
+    {"KestovaFontPicker_ChangeByName", FontPickerChangeByName},
     {"KestovaTagField_TagAdded", TagFieldTagAdded},
     {"KestovaTagField_TagRemoved", TagFieldTagRemoved},
     {"KestovaTagField_SelectionChanged", TagFieldSelectionChanged},
