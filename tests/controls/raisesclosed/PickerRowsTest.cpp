@@ -26,6 +26,7 @@
 #include "framework/core/System.h"
 #include "framework/io/SpecialFolder.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/values/DateTime.h"
 
@@ -95,6 +96,7 @@ QPointF MiddleOfPixels(const fw::DesktopUIControl* c, const fw::Rect& r) {
 struct PickerAccess : KestovaDateTimePicker {
   using KestovaDateTimePicker::layout;
   using KestovaDateTimePicker::Layout;
+  using KestovaDateTimePicker::Part;
 };
 const PickerAccess::Layout& PickerLayout(const KestovaDateTimePicker& p) { return (p.*(&PickerAccess::layout))(); }
 
@@ -144,6 +146,22 @@ Rig PickerSelectionChanged(RaiseClosed& t) {
     if (cell.key == 5) month = cell.rect;
   EXPECT_TRUE(month) << "the month is laid out";
   return {c, ClickAt(c, MiddleOfPixels(c, month.value_or(fw::Rect())))};
+}
+
+// In the time view: the hour's up arrow.
+Rig PickerTimeChange(RaiseClosed& t) {
+  auto* c = PlacePicker(t);
+  c->ViewType(KestovaDateTimePicker::ViewTypes::Time);
+  c->TimeChange = [&t](int64_t, int64_t) { t.Raised(); };
+  c->SelectionChanged = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  std::optional<fw::Rect> arrow;
+  if (const auto& time = PickerLayout(*c).time)
+    for (const auto& column : time->columns)
+      if (column.up == PickerAccess::Part::HourUp) arrow = column.upRect;
+  EXPECT_TRUE(arrow) << "the time arrows are laid out";
+  return {c, ClickAt(c, MiddleOfPixels(c, arrow.value_or(fw::Rect())))};
 }
 
 // Open comes when the program adds the picker to its open window.
@@ -420,6 +438,25 @@ Rig TagFieldTagAdded(RaiseClosed& t) {
           }};
 }
 
+// Backspace in the empty search field un-chooses the last tag.
+Rig TagFieldBackspaceSelectionChanged(RaiseClosed& t) {
+  auto* c = PlaceTags(t);
+  c->SelectionChanged = [&t] { t.Raised(); };
+  c->TagRemoved = [&t](const KestovaTagField::Item&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  WaitPainted(c);
+  return {c, [c] {
+            PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
+            const auto focus = [c]() -> QWidget* {
+              QWidget* w = QApplication::focusWidget();
+              return w && c->isAncestorOf(w) ? w : nullptr;
+            };
+            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 5000)) << "the field takes the keys";
+            if (QWidget* w = focus()) realinput::Key(w, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+          }};
+}
+
 // The first tag's close icon, where its last paint put it.
 Rig TagFieldClose(RaiseClosed& t, KestovaTagField* c) {
   t.Follow(c);
@@ -550,6 +587,23 @@ Rig PropertyListValueChange(RaiseClosed& t) {
   return PressCell(t, c, 1, 2);
 }
 
+// A press on a one-line value opens it for typing; Return stores the text.
+Rig PropertyListValueChangeTyped(RaiseClosed& t) {
+  auto* c = PlaceProperties(t, PropertyListChild::Types::SingleLine, QStringLiteral("s"));
+  c->ValueChange = [&t](const fw::Ref<PropertyListChild>&, const QString&) { t.Raised(); };
+  Rig rig = PressCell(t, c, 1, 1);
+  return {c, [c, press = rig.act] {
+            press();
+            EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ActiveCell() != nullptr; }, 5000)) << "the cell opens";
+            fw::DesktopTextField* cell = c->ActiveCell();
+            if (!cell) return;
+            QWidget* field = cell->focusProxy() ? cell->focusProxy() : cell;
+            EXPECT_TRUE(kestova::test::WaitFor([field] { return field->hasFocus(); }, 5000)) << "the cell takes the keys";
+            realinput::Type(field, QStringLiteral("x"));
+            realinput::Key(field, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          }};
+}
+
 Rig PropertyListCollapseHeader(RaiseClosed& t) {
   auto* c = PlaceProperties(t, PropertyListChild::Types::Normal, QStringLiteral("n"));
   c->CollapseHeader = [&t](const fw::Ref<PropertyListHeader>&) { t.Raised(); };
@@ -618,6 +672,7 @@ const Case kPickerCases[] = {
     {"KestovaDateTimePicker_DateClick", PickerDateClick},
     {"KestovaDateTimePicker_SelectionChanged", PickerSelectionChanged},
     {"KestovaDateTimePicker_Open", PickerOpen},
+    {"KestovaDateTimePicker_TimeChange", PickerTimeChange},
     {"KestovaDateTimePickerButton_ValueChanged", PickerButtonValueChanged},
     {"KestovaDateTimePickerPopup_ValueChanged", PickerPopupValueChanged},
     {"KestovaColorPicker_Click", ColorPickerClick},
@@ -635,9 +690,11 @@ const Case kPickerCases[] = {
     {"KestovaTagField_TagRemoved", TagFieldTagRemoved},
     {"KestovaTagField_SelectionChanged", TagFieldSelectionChanged},
     {"KestovaTagField_SelectionChangedBySuggestion", TagFieldSuggestionSelectionChanged},
+    {"KestovaTagField_SelectionChangedByBackspace", TagFieldBackspaceSelectionChanged},
     {"KestovaPagination_Change", PaginationNextChange},
     {"KestovaPagination_ChangeOnAPage", PaginationPageChange},
     {"KestovaPropertyList_ValueChange", PropertyListValueChange},
+    {"KestovaPropertyList_ValueChangeTyped", PropertyListValueChangeTyped},
     {"KestovaPropertyList_CollapseHeader", PropertyListCollapseHeader},
     {"KestovaPropertyList_ExpandHeader", PropertyListExpandHeader},
     {"KestovaPropertyList_CustomCellClick", PropertyListCustomCellClick},
