@@ -80,7 +80,7 @@ std::function<void()> DragFrom(QWidget* control, QPointF from, QPointF to) {
     realinput::Press(control, from);
     const QPointF d = to - from;
     const int steps = std::max(1, int(std::ceil(std::max(std::abs(d.x()), std::abs(d.y())))));
-    for (int i = 1; i <= steps && held && held->isVisible(); ++i) realinput::Move(control, from + d * (double(i) / steps));
+    for (int i = 1; i <= steps && held; ++i) realinput::Move(control, from + d * (double(i) / steps));
     if (held) realinput::Release(control, to);
   };
 }
