@@ -4,6 +4,7 @@
 
 #include "controls/colorpicker/KestovaColorPicker.h"
 #include "controls/colorpicker/KestovaColorPickerTabBar.h"
+#include "controls/colorpicker/KestovaColorPickerWindow.h"
 #include "controls/colorpicker/KestovaColorSpectrum.h"
 #include "controls/colorpicker/KestovaColorWheel.h"
 #include "controls/colorpicker/KestovaGradientSlider.h"
@@ -232,12 +233,17 @@ Rig PickerPopupValueChanged(RaiseClosed& t) {
 
 // ---- Colour parts --------------------------------------------------------------------------------
 
-// True: the program dealt with the click, so no colour window opens.
+// The default answer: the shared colour window opens on the swatch once
+// the question is answered with the swatch standing.
 Rig ColorPickerClick(RaiseClosed& t) {
   auto* c = t.Place<KestovaColorPicker>(20, 20, 60, 30);
+  QObject::connect(t.timers, &QObject::destroyed, [] {
+    if (KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance()) w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
   c->Click = [&t] {
     t.Raised();
-    return true;
+    return false;
   };
   c->ColorChange = [&t] { t.After(); };
   return Clicked(t, c, {30, 15});
