@@ -86,6 +86,18 @@ std::function<void()> DragFrom(QWidget* control, QPointF from, QPointF to) {
   };
 }
 
+// The widget inside the control that takes the keys, once it has the focus
+// (the hosted field a press opened or focused); none if it never comes.
+QWidget* KeysGoTo(QWidget* control, const char* what) {
+  QWidget* into = nullptr;
+  EXPECT_TRUE(kestova::test::WaitFor([&] {
+    QWidget* w = QApplication::focusWidget();
+    into = w && control->isAncestorOf(w) ? w : nullptr;
+    return into != nullptr;
+  }, 5000)) << what;
+  return into;
+}
+
 // The middle of a rectangle given in pixels of a control, in its points.
 QPointF MiddleOfPixels(const fw::DesktopUIControl* c, const fw::Rect& r) {
   const double s = c->ScaleFactor();
@@ -313,7 +325,8 @@ QPointF MarkerMiddle(KestovaGradientSelector* c, size_t i) {
   const auto face = c->Layout();
   EXPECT_LT(i, face.markers.size()) << "the markers are laid out";
   const double left = i < face.markers.size() ? face.markers[i] : 0;
-  return {left + KestovaGradientSelector::kMarkerWidth / 2.0, c->Height() - KestovaGradientSelector::kMarkerHeight / 2.0};
+  return {left + KestovaGradientSelector::kMarkerWidth / 2.0,
+          c->Height() - KestovaGradientSelector::kMarkerHeight / 2.0};
 }
 
 Rig GradientMarkerClick(RaiseClosed& t) {
@@ -360,7 +373,8 @@ Rig GradientMarkerRemoved(RaiseClosed& t) {
 class FontScope : public QObject {
  public:
   explicit FontScope(QObject* owner) : QObject(owner) {
-    previous_ = fw::System::SetFontList(QStringList{QStringLiteral("Arial"), QStringLiteral("Bariol"), QStringLiteral("Courier New")});
+    previous_ = fw::System::SetFontList(
+        QStringList{QStringLiteral("Arial"), QStringLiteral("Bariol"), QStringLiteral("Courier New")});
     fw::SpecialFolder::Override(fw::SpecialFolder::Kinds::ApplicationData, dir_.path());
   }
   ~FontScope() override {
@@ -398,14 +412,8 @@ Rig FontPickerChangeByName(RaiseClosed& t) {
   const fw::Rect bar = (c->*(&FontAccess::layout))().searchBounds;
   return {c, [c, bar] {
             PressAt(c, {bar.Left + bar.Width / 2, bar.Top + bar.Height / 2});  // the search field opens
-            const auto focus = [c]() -> QWidget* {
-              QWidget* w = QApplication::focusWidget();
-              return w && c->isAncestorOf(w) ? w : nullptr;
-            };
-            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 5000)) << "the search takes the keys";
-            if (QWidget* w = focus()) {
-              realinput::Key(w, Qt::Key_B, Qt::ShiftModifier, QStringLiteral("B"));
-              realinput::Type(w, QStringLiteral("ariol"));
+            if (QWidget* w = KeysGoTo(c, "the search takes the keys")) {
+              realinput::Type(w, QStringLiteral("Bariol"));
               realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             }
           }};
@@ -432,12 +440,7 @@ Rig TagFieldTagAdded(RaiseClosed& t) {
   return {c, [c] {
             QPointer<QWidget> held(c);
             PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
-            const auto focus = [c]() -> QWidget* {
-              QWidget* w = QApplication::focusWidget();
-              return w && c->isAncestorOf(w) ? w : nullptr;
-            };
-            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 5000)) << "the field takes the keys";
-            if (QWidget* w = focus()) {
+            if (QWidget* w = KeysGoTo(c, "the field takes the keys")) {
               realinput::Type(w, QStringLiteral("ab"));
               if (held) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             }
@@ -454,12 +457,8 @@ Rig TagFieldBackspaceSelectionChanged(RaiseClosed& t) {
   WaitPainted(c);
   return {c, [c] {
             PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
-            const auto focus = [c]() -> QWidget* {
-              QWidget* w = QApplication::focusWidget();
-              return w && c->isAncestorOf(w) ? w : nullptr;
-            };
-            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 5000)) << "the field takes the keys";
-            if (QWidget* w = focus()) realinput::Key(w, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
+            if (QWidget* w = KeysGoTo(c, "the field takes the keys"))
+              realinput::Key(w, Qt::Key_Backspace, Qt::NoModifier, QStringLiteral("\b"));
           }};
 }
 
@@ -516,13 +515,7 @@ Rig TagFieldSuggestionSelectionChanged(RaiseClosed& t) {
   t.OpenWindow();
   WaitPainted(c);
   PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
-  QWidget* editor = nullptr;
-  EXPECT_TRUE(kestova::test::WaitFor([&] {
-    QWidget* w = QApplication::focusWidget();
-    editor = w && c->isAncestorOf(w) ? w : nullptr;
-    return editor != nullptr;
-  }, 5000)) << "the field takes the keys";
-  if (editor) realinput::Type(editor, QStringLiteral("g"));
+  if (QWidget* editor = KeysGoTo(c, "the field takes the keys")) realinput::Type(editor, QStringLiteral("g"));
   (t.*(&ClockAccess::Advance))(200);  // the pop-up slides open
   KestovaTagPopup* popup = (c->*(&TagAccess::popup))();
   EXPECT_TRUE(popup && kestova::test::WaitFor([popup] { return popup->isVisible(); }, 5000)) << "the pop-up is up";
@@ -604,7 +597,8 @@ Rig PropertyListValueChangeTyped(RaiseClosed& t) {
             fw::DesktopTextField* cell = c->ActiveCell();
             if (!cell) return;
             QWidget* field = cell->focusProxy() ? cell->focusProxy() : cell;
-            EXPECT_TRUE(kestova::test::WaitFor([field] { return field->hasFocus(); }, 5000)) << "the cell takes the keys";
+            EXPECT_TRUE(kestova::test::WaitFor([field] { return field->hasFocus(); }, 5000))
+                << "the cell takes the keys";
             realinput::Type(field, QStringLiteral("x"));
             realinput::Key(field, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
           }};
