@@ -508,7 +508,9 @@ void KestovaTagField::onMouseUp(double x, double y) {
     const Layout& l = layout();
     const auto it = std::find_if(l.tags.begin(), l.tags.end(), [&](const Tag& t) { return t.item == tag; });
     if (tag && it != l.tags.end() && closeBounds(*it).Contains({x, y})) {
-      tag->Selected(false);
+      // Un-choosing raises SelectionChanged, whose handler may ask its user
+      // and the window may close meanwhile: then no TagRemoved follows.
+      if (fw::WaitOver(this, [&] { tag->Selected(false); }).gone) return;
       TagRemoved(tag);
     }
     return;

@@ -14,6 +14,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/ScreenPlace.h"
+#include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
 
@@ -168,7 +169,9 @@ void KestovaTagPopup::ListChange(KestovaListbox& list) {
   if (tag.IsNil()) throw fw::NilObjectException(QStringLiteral("The chosen row carries no tag item."));
   KestovaTagField::Item item = tag.As<KestovaTagFieldItem>();  // a plain value raises TypeMismatchException
   if (!item) throw fw::TypeMismatchException(QStringLiteral("The chosen row's tag is not a tag item."));
-  item->Selected(true);
+  // Choosing raises SelectionChanged, whose handler may ask its user and
+  // the field's window may close meanwhile: then the pick ends there.
+  if (fw::WaitOver(field, [&] { item->Selected(true); }).gone) return;
   field->Refresh();
   field->ScrollPosition(field->ScrollMax());
   list.RemoveRow(row);
