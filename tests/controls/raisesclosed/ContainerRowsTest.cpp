@@ -1,0 +1,525 @@
+// The rows of the avatar group, drop zone, field label, HTML label, layouts,
+// page panel, pop-up menu, scrollable area, search canvas, select group,
+// split view and wall; and further events of the grid, tree, list boxes,
+// tab bar, task list, ribbon, accordion, thumbnail list, segmented button
+// and command bar. The fixture and the check are tests/support/RaiseClosed.h.
+
+#include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/cards/KestovaAvatarGroupItem.h"
+#include "controls/containers/KestovaPagePanel.h"
+#include "controls/containers/KestovaScrollableArea.h"
+#include "controls/containers/KestovaSplitView.h"
+#include "controls/containers/KestovaWall.h"
+#include "controls/dropzone/KestovaDropzone.h"
+#include "controls/fieldlabel/KestovaFieldLabel.h"
+#include "controls/layout/KestovaLayout.h"
+#include "controls/layout/KestovaLayoutCanvas.h"
+#include "controls/layout/KestovaResponsive.h"
+#include "controls/menus/KestovaMenuWindow.h"
+#include "controls/menus/KestovaPopupMenu.h"
+#include "controls/searchfield/KestovaSearchCanvas.h"
+#include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/selectgroup/KestovaSelectGroupItem.h"
+#include "controls/textdisplay/KestovaHTMLLabel.h"
+
+#include "framework/core/Clock.h"
+#include "framework/core/System.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopTextField.h"
+
+#include "tests/support/Drops.h"
+#include "tests/support/RaiseClosed.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace raisesclosed {
+namespace containers {
+
+// Timers of the controls run on the test's fake clock: moved on here, as
+// time passes for a user between two gestures.
+void Pass(double milliseconds) {
+  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
+  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
+  for (double done = 0; done < milliseconds; done += 10) {
+    clock->Advance(10);
+    QCoreApplication::processEvents();
+  }
+}
+
+QPointF Middle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
+
+// A plain container of the size.
+fw::DesktopContainer* Box(int width, int height) {
+  auto* box = new fw::DesktopContainer;
+  box->Width(width);
+  box->Height(height);
+  return box;
+}
+
+// ---- Avatar group --------------------------------------------------------------------------------
+
+// count avatars in a row 300 x 50: ten leave four out behind "+4" at 225.
+KestovaAvatarGroup* Avatars(RaiseClosed& t, int count) {
+  auto* c = t.Place<KestovaAvatarGroup>(20, 20, 300, 50);
+  for (int i = 1; i <= count; ++i) c->Add(fw::New<KestovaAvatarGroupItem>(QStringLiteral("User %1").arg(i)));
+  return c;
+}
+
+Rig AvatarGroupPressed(RaiseClosed& t) {
+  auto* c = Avatars(t, 3);
+  c->Pressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.Raised(); };
+  c->MouseExitItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  return Clicked(t, c, {20, 25});
+}
+
+Rig AvatarGroupPressedMore(RaiseClosed& t) {
+  auto* c = Avatars(t, 10);
+  c->PressedMore = [&t](const KestovaAvatarGroup::ItemList&) { t.Raised(); };
+  c->MouseExitMore = [&t](const KestovaAvatarGroup::ItemList&) { t.After(); };
+  return Clicked(t, c, {245, 25});
+}
+
+Rig AvatarGroupDoublePressed(RaiseClosed& t) {
+  auto* c = Avatars(t, 3);
+  c->DoublePressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.Raised(); };
+  c->Pressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  c->MouseExitItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            realinput::Move(c, {16, 25});
+            realinput::Move(c, {20, 25});
+            realinput::DoubleClick(c, {20, 25});
+          }};
+}
+
+Rig AvatarGroupMouseEnterItem(RaiseClosed& t) {
+  auto* c = Avatars(t, 3);
+  c->MouseEnterItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.Raised(); };
+  c->MouseExitItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  c->Pressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            realinput::Move(c, {290, 25});  // past the avatars
+            realinput::Move(c, {20, 25});
+            realinput::Move(c, {290, 25});  // and out again
+          }};
+}
+
+// ---- Drop zone -----------------------------------------------------------------------------------
+
+class Zone : public KestovaDropzone {
+ public:
+  using KestovaDropzone::layout;
+};
+
+Rig DropzoneLinkClick(RaiseClosed& t) {
+  auto* c = t.Place<Zone>(20, 20, 300, 200);
+  c->Caption(QStringLiteral("Click <link>Here</link> to select a file."));
+  c->LinkClick = [&t](int) { t.Raised(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const auto& l = c->layout();
+  std::optional<QPointF> at;
+  for (const auto& w : l.tokens)
+    if (w.inLink && !at)
+      at = QPointF(l.contentOffsetX + w.x + w.width / 2, l.contentOffsetY + w.y + w.height / 2) / c->ScaleFactor();
+  EXPECT_TRUE(at) << "the link is laid out";
+  return {c, ClickAt(c, at.value_or(QPointF()))};
+}
+
+Rig DropzoneFilesDropped(RaiseClosed& t) {
+  auto* c = t.Place<KestovaDropzone>(20, 20, 300, 200);
+  c->AcceptFileDrop(QStringLiteral("*"));
+  c->FilesDropped = [&t] { t.Raised(); };
+  c->LinkClick = [&t](int) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            const auto files = testdrop::Files({QStringLiteral("/tmp/a.txt"), QStringLiteral("/tmp/b.txt")});
+            testdrop::Drop(c, *files, {150, 100});
+          }};
+}
+
+// ---- Field label ---------------------------------------------------------------------------------
+
+class FieldLabel : public KestovaFieldLabel {
+ public:
+  using KestovaFieldLabel::layout;
+};
+
+// A field label 240 x 28 framing a text field, once the frame took it in.
+FieldLabel* Framed(RaiseClosed& t, fw::DesktopTextField** field) {
+  auto* label = t.Place<FieldLabel>(20, 20, 240, 28);
+  auto* text = t.Place<fw::DesktopTextField>(300, 300, 100, 22);
+  label->Label(QStringLiteral("Name"));
+  label->ShowClearButton(true);
+  label->Field(text);
+  *field = text;
+  return label;
+}
+
+void WaitFramed(FieldLabel* label, fw::DesktopTextField* field) {
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return field->parentWidget() && label->isAncestorOf(field); }, 5000))
+      << "the frame holds its field";
+}
+
+QPointF InPoints(FieldLabel* label, const fw::Rect& r) { return Middle(r) / label->layout().scale; }
+
+Rig FieldLabelClearClicked(RaiseClosed& t) {
+  fw::DesktopTextField* field = nullptr;
+  auto* c = Framed(t, &field);
+  field->Text(QStringLiteral("abc"));
+  c->ClearClicked = [&t] { t.Raised(); };
+  c->LabelClicked = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  WaitFramed(c, field);
+  c->TextChanged = [&t] { t.After(); };
+  const fw::Rect r = c->layout().clearBounds;
+  EXPECT_GT(r.Width, 0) << "the clear button is laid out";
+  return {c, ClickAt(c, InPoints(c, r))};
+}
+
+Rig FieldLabelLabelClicked(RaiseClosed& t) {
+  fw::DesktopTextField* field = nullptr;
+  auto* c = Framed(t, &field);
+  c->LabelClicked = [&t] { t.Raised(); };
+  c->ClearClicked = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  WaitFramed(c, field);
+  const fw::Rect r = c->layout().labelBounds;
+  EXPECT_GT(r.Width, 0) << "the band is laid out";
+  return {c, ClickAt(c, InPoints(c, r))};
+}
+
+// A key typed into the framed field raises the frame's event.
+Rig FieldLabelKeyed(RaiseClosed& t, bool search) {
+  fw::DesktopTextField* field = nullptr;
+  auto* c = Framed(t, &field);
+  field->Text(QStringLiteral("abc"));
+  if (search) {
+    c->DoSearch = [&t](const QString&) { t.Raised(); };
+    c->TextChanged = [&t] { t.After(); };
+  } else {
+    c->TextChanged = [&t] { t.Raised(); };
+    c->DoSearch = [&t](const QString&) { t.After(); };
+  }
+  t.Follow(c);
+  t.Follow(field);
+  t.OpenWindow();
+  WaitFramed(c, field);
+  return {c, search ? KeyInto(field, Qt::Key_Return, QStringLiteral("\r")) : KeyInto(field, Qt::Key_A, QStringLiteral("a"))};
+}
+
+Rig FieldLabelDoSearch(RaiseClosed& t) { return FieldLabelKeyed(t, true); }
+Rig FieldLabelTextChanged(RaiseClosed& t) { return FieldLabelKeyed(t, false); }
+
+// ---- HTML label ----------------------------------------------------------------------------------
+
+Rig HTMLLabelLinkClick(RaiseClosed& t) {
+  auto* c = t.Place<KestovaHTMLLabel>(20, 20, 300, 100);
+  c->Text(QStringLiteral("text <a href=https://x.org>link</a> more"));
+  c->LinkClick = [&t](const QString&) { t.Raised(); };
+  t.Follow(c);
+  t.OpenWindow();
+  EXPECT_FALSE(c->Links().empty()) << "the link is laid out";
+  const auto r = c->Links().empty() ? KestovaHTMLLabel::LinkRecord{} : c->Links().front();
+  return {c, ClickAt(c, {(r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2})};
+}
+
+// ---- Layouts -------------------------------------------------------------------------------------
+
+// The program resizes a container that a layout keeps in proportion.
+Rig LayoutResizing(RaiseClosed& t) {
+  auto* view = t.Place<fw::DesktopContainer>(20, 20, 200, 100);
+  auto* inner = new fw::DesktopCanvas;
+  inner->Left(10);
+  inner->Top(10);
+  inner->Width(50);
+  inner->Height(30);
+  view->AddControl(inner);
+  t.Follow(view);
+  t.OpenWindow();
+  auto layout = std::make_shared<KestovaLayout>(view);
+  layout->Resizing = [&t] { t.Raised(); };
+  layout->Resized = [&t] { t.After(); };
+  return {view, [view, layout] { view->Width(400); }};
+}
+
+Rig LayoutCanvasPaint(RaiseClosed& t) {
+  auto* c = t.Place<KestovaLayoutCanvas>(20, 20, 200, 100);
+  t.Follow(c);
+  t.OpenWindow();
+  // Set once the first paint is through: the repaint the program asks for.
+  c->Paint = [&t](fw::Graphics&, const std::vector<fw::Rect>&, fw::Size, double, double) { t.Raised(); };
+  return {c, [c] { c->Width(300); }};
+}
+
+Rig ResponsiveResized(RaiseClosed& t) {
+  auto* c = t.Place<KestovaResponsive>(20, 20, 400, 300);
+  t.Follow(c);
+  t.OpenWindow();
+  c->Resized = [&t] { t.Raised(); };
+  return {c, [c] { c->Width(700); }};
+}
+
+Rig ResponsiveResizing(RaiseClosed& t) {
+  auto* c = t.Place<KestovaResponsive>(20, 20, 400, 300);
+  t.Follow(c);
+  t.OpenWindow();
+  c->Resizing = [&t] { t.Raised(); };
+  c->Resized = [&t] { t.After(); };
+  return {c, [c] { c->Width(700); }};
+}
+
+// ---- Containers ----------------------------------------------------------------------------------
+
+Rig PagePanelSelectionChanged(RaiseClosed& t) {
+  auto* c = t.Place<KestovaPagePanel>(20, 20, 400, 300);
+  c->Opening = [c] {
+    for (int i = 0; i < 3; ++i) c->Add(fw::New<KestovaPagePanelItem>(Box(200, 500)));
+  };
+  t.Follow(c);
+  t.OpenWindow();
+  c->SelectionChanged = [&t] { t.Raised(); };
+  // The slide that follows runs on, on the clock, once the window may have gone.
+  return {c, [c] {
+            QPointer<KestovaPagePanel> held(c);
+            c->SelectedIndex(1);
+            if (held) Pass(600);
+          }};
+}
+
+Rig ScrollableAreaScrolled(RaiseClosed& t) {
+  auto* c = t.Place<KestovaScrollableArea>(20, 20, 300, 200);
+  // Bars shown from the start: the pointer's coming lays nothing out again.
+  c->ScrollbarVisibility(KestovaScrollableArea::ScrollbarVisibilities::AlwaysVisible);
+  auto* content = Box(500, 800);
+  c->Opening = [c, content] { c->Container(content); };
+  t.Follow(c);
+  t.OpenWindow();
+  // Every move of the pointer over the area lays it out and reports it:
+  // the handler follows the wheel's turn once the pointer is in.
+  return {c, [c, &t] {
+            realinput::Move(c, {146, 100});
+            realinput::Move(c, {150, 100});
+            QCoreApplication::processEvents();
+            // The first pass the turn lays out asks; the passes after it follow.
+            c->Scrolled = [&t, first = std::make_shared<bool>(true)] {
+              if (!std::exchange(*first, false)) return t.After();
+              t.Raised();
+            };
+            realinput::Wheel(c, {150, 100}, QPoint(0, -120));
+          }};
+}
+
+Rig SplitViewPositionChanged(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSplitView>(20, 20, 560, 360);
+  t.Follow(c);
+  t.OpenWindow();
+  c->PositionChanged = [&t] { t.Raised(); };
+  return {c, [c] {
+            const QPointF from(280, 100), to(200, 100);
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
+Rig WallPositioningComplete(RaiseClosed& t) {
+  auto* c = t.Place<KestovaWall>(20, 20, 400, 300);
+  c->Animated(false);
+  t.Follow(c);
+  t.OpenWindow();
+  for (auto [w, h] : {std::pair{100, 40}, std::pair{100, 60}, std::pair{100, 50}}) c->AddItem(Box(w, h), true);
+  c->Update();
+  Pass(KestovaWall::kRefreshDelay);
+  c->PositioningComplete = [&t] { t.Raised(); };
+  c->ContainerResized = [&t](fw::DesktopContainer*) { t.After(); };
+  return {c, [c] {
+            QPointer<KestovaWall> held(c);
+            c->ColumnCount(2);
+            // The refresh the change schedules comes later, on the clock.
+            if (held) Pass(KestovaWall::kRefreshDelay);
+          }};
+}
+
+// ---- Pop-up menu ---------------------------------------------------------------------------------
+
+KestovaPopupMenu* ThreeChoices(RaiseClosed& t) {
+  auto* c = t.Place<KestovaPopupMenu>(20, 20, 160, 24);
+  t.Follow(c);
+  t.OpenWindow();
+  for (const char* row : {"One", "Two", "Three"}) c->AddRow({QString::fromLatin1(row)});
+  c->ListIndex(0);
+  return c;
+}
+
+// The choice of a row in the opened list. The list's window slides open on
+// the clock: a click on its rows finds them only once time has passed.
+Rig PopupMenuChange(RaiseClosed& t) {
+  auto* c = ThreeChoices(t);
+  c->Change = [&t] { t.Raised(); };
+  return {c, [c] {
+            QPointer<KestovaPopupMenu> held(c);
+            PressAt(c, {80, 12});
+            Pass(200);
+            ASSERT_TRUE(held && c->menuWindow && c->menuWindow->isVisible()) << "the list is up";
+            QPointer<KestovaListbox> list(c->menuListbox);
+            ASSERT_TRUE(list);
+            ASSERT_TRUE(kestova::test::WaitFor([list] { return list && list->height() > 2 * list->RowHeight(); }, 5000))
+                << "the list slid open";
+            // The last row: the list's heading comes first.
+            PressAt(list, {40, list->height() - list->RowHeight() / 2.0 - 1});
+          }};
+}
+
+Rig PopupMenuChangeByWheel(RaiseClosed& t) {
+  auto* c = ThreeChoices(t);
+  c->Change = [&t] { t.Raised(); };
+  return {c, [c] {
+            realinput::Move(c, {80, 12});
+            realinput::Wheel(c, {80, 12}, QPoint(0, -120));
+          }};
+}
+
+// ---- Search canvas -------------------------------------------------------------------------------
+
+class SearchCanvas : public KestovaSearchCanvas {
+ public:
+  using KestovaSearchCanvas::clearBounds;
+};
+
+SearchCanvas* SearchWith(RaiseClosed& t, fw::DesktopTextField** field) {
+  auto* c = t.Place<SearchCanvas>(20, 20, 184, 24);
+  auto* text = t.Place<fw::DesktopTextField>(300, 300, 100, 22);
+  text->Text(QStringLiteral("abc"));
+  c->Field(text);
+  *field = text;
+  return c;
+}
+
+Rig SearchCanvasClearClicked(RaiseClosed& t) {
+  fw::DesktopTextField* field = nullptr;
+  auto* c = SearchWith(t, &field);
+  c->ClearClicked = [&t] {
+    t.Raised();
+    return false;
+  };
+  c->DoSearch = [&t](const QString&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->clearBounds().has_value(); }, 5000))
+      << "the clear button is drawn";
+  const QPointF p = Middle(c->clearBounds().value_or(fw::Rect())) / c->ScaleFactor();
+  return {c, ClickAt(c, p)};
+}
+
+Rig SearchCanvasDoSearch(RaiseClosed& t) {
+  fw::DesktopTextField* field = nullptr;
+  auto* c = SearchWith(t, &field);
+  c->DoSearch = [&t](const QString&) { t.Raised(); };
+  c->ClearClicked = [&t] {
+    t.After();
+    return false;
+  };
+  t.Follow(c);
+  t.Follow(field);
+  t.OpenWindow();
+  return {c, KeyInto(field, Qt::Key_Return, QStringLiteral("\r"))};
+}
+
+// ---- Select group --------------------------------------------------------------------------------
+
+KestovaSelectGroup* Chips(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSelectGroup>(20, 20, 400, 120);
+  // With a focus ring the focused chip stays put at paints.
+  c->AllowFocus(true);
+  c->AllowFocusRing(true);
+  for (const char* s : {"Red", "Green", "Blue"}) c->Add(fw::New<KestovaSelectGroupItem>(QString::fromLatin1(s)));
+  t.Follow(c);
+  t.OpenWindow();
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ItemAt(1)->bounds.has_value(); }, 5000))
+      << "the chips are laid out";
+  return c;
+}
+
+QPointF SecondChip(KestovaSelectGroup* c) { return Middle(c->ItemAt(1)->bounds.value_or(fw::Rect())); }
+
+Rig SelectGroupValueChanged(RaiseClosed& t) {
+  auto* c = Chips(t);
+  c->ValueChanged = [&t] { t.Raised(); };
+  c->FocusChanged = [&t] { t.After(); };
+  c->ItemDoublePressed = [&t](const KestovaSelectGroup::Item&) { t.After(); };
+  return {c, ClickAt(c, SecondChip(c))};
+}
+
+// The focus moves to the pressed chip first; the value's change follows it.
+Rig SelectGroupFocusChanged(RaiseClosed& t) {
+  auto* c = Chips(t);
+  c->FocusChanged = [&t] { t.Raised(); };
+  c->ValueChanged = [&t] { t.After(); };
+  return {c, ClickAt(c, SecondChip(c))};
+}
+
+Rig SelectGroupItemDoublePressed(RaiseClosed& t) {
+  auto* c = Chips(t);
+  c->ItemDoublePressed = [&t](const KestovaSelectGroup::Item&) { t.Raised(); };
+  c->ValueChanged = [&t] { t.After(); };
+  c->FocusChanged = [&t] { t.After(); };
+  const QPointF p = SecondChip(c);
+  return {c, [c, p] {
+            realinput::Move(c, p - QPointF(4, 0));
+            realinput::Move(c, p);
+            realinput::DoubleClick(c, p);
+          }};
+}
+
+}  // namespace containers
+
+// ---- The table -----------------------------------------------------------------------------------
+
+const Case kContainersCases[] = {
+    {"KestovaAvatarGroup_Pressed", containers::AvatarGroupPressed},
+    {"KestovaAvatarGroup_PressedMore", containers::AvatarGroupPressedMore},
+    {"KestovaAvatarGroup_DoublePressed", containers::AvatarGroupDoublePressed},
+    {"KestovaAvatarGroup_MouseEnterItem", containers::AvatarGroupMouseEnterItem},
+    {"KestovaDropzone_LinkClick", containers::DropzoneLinkClick},
+    {"KestovaDropzone_FilesDropped", containers::DropzoneFilesDropped},
+    {"KestovaFieldLabelBase_ClearClicked", containers::FieldLabelClearClicked},
+    {"KestovaFieldLabelBase_LabelClicked", containers::FieldLabelLabelClicked},
+    {"KestovaFieldLabelBase_DoSearch", containers::FieldLabelDoSearch},
+    {"KestovaFieldLabelBase_TextChanged", containers::FieldLabelTextChanged},
+    {"KestovaHTMLLabel_LinkClick", containers::HTMLLabelLinkClick},
+    {"KestovaLayout_Resizing", containers::LayoutResizing},
+    {"KestovaLayoutCanvas_Paint", containers::LayoutCanvasPaint},
+    {"KestovaResponsive_Resized", containers::ResponsiveResized},
+    {"KestovaResponsive_Resizing", containers::ResponsiveResizing},
+    {"KestovaPagePanel_SelectionChanged", containers::PagePanelSelectionChanged},
+    {"KestovaScrollableArea_Scrolled", containers::ScrollableAreaScrolled},
+    {"KestovaSplitView_PositionChanged", containers::SplitViewPositionChanged},
+    {"KestovaWall_PositioningComplete", containers::WallPositioningComplete},
+    {"KestovaPopupMenu_Change", containers::PopupMenuChange},
+    {"KestovaPopupMenu_ChangeByWheel", containers::PopupMenuChangeByWheel},
+    {"KestovaSearchCanvas_ClearClicked", containers::SearchCanvasClearClicked},
+    {"KestovaSearchCanvas_DoSearch", containers::SearchCanvasDoSearch},
+    {"KestovaSelectGroup_ValueChanged", containers::SelectGroupValueChanged},
+    {"KestovaSelectGroup_FocusChanged", containers::SelectGroupFocusChanged},
+    {"KestovaSelectGroup_ItemDoublePressed", containers::SelectGroupItemDoublePressed},
+};
+
+INSTANTIATE_TEST_SUITE_P(Containers, RaiseClosed, ::testing::ValuesIn(Rows(kContainersCases)), RowName);
+
+}  // namespace raisesclosed
