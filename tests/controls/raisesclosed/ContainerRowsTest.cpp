@@ -324,6 +324,27 @@ Rig ScrollableAreaScrolled(RaiseClosed& t) {
           }};
 }
 
+// The program resizes a container, or the window: a Resizing handler that
+// asks (or closes the window) is followed by no Resized once it closed.
+Rig ContainerResizing(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopContainer>(20, 20, 200, 100);
+  t.Follow(c);
+  t.OpenWindow();
+  c->Resizing = [&t] { t.Raised(); };
+  c->Resized = [&t] { t.After(); };
+  return {c, [c] { c->Width(300); }};
+}
+
+Rig WindowResizing(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCanvas>(20, 20, 200, 100);
+  t.Follow(c);
+  t.OpenWindow();
+  fw::DesktopWindow* window = c->Window();
+  window->Resizing = [&t] { t.Raised(); };
+  window->Resized = [&t] { t.After(); };
+  return {c, [window] { window->Width(700); }};
+}
+
 Rig SplitViewPositionChanged(RaiseClosed& t) {
   auto* c = t.Place<KestovaSplitView>(20, 20, 560, 360);
   t.Follow(c);
@@ -509,6 +530,8 @@ const Case kContainersCases[] = {
     {"KestovaResponsive_Resizing", containers::ResponsiveResizing},
     {"KestovaPagePanel_SelectionChanged", containers::PagePanelSelectionChanged},
     {"KestovaScrollableArea_Scrolled", containers::ScrollableAreaScrolled},
+    {"DesktopContainer_Resizing", containers::ContainerResizing},
+    {"DesktopWindow_Resizing", containers::WindowResizing},
     {"KestovaSplitView_PositionChanged", containers::SplitViewPositionChanged},
     {"KestovaWall_PositioningComplete", containers::WallPositioningComplete},
     {"KestovaPopupMenu_Change", containers::PopupMenuChange},
