@@ -12,6 +12,9 @@
 #include "controls/containers/KestovaWall.h"
 #include "controls/dropzone/KestovaDropzone.h"
 #include "controls/fieldlabel/KestovaFieldLabel.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/grid/KestovaGridColumn.h"
+#include "controls/grid/KestovaGridRow.h"
 #include "controls/layout/KestovaLayout.h"
 #include "controls/layout/KestovaLayoutCanvas.h"
 #include "controls/layout/KestovaResponsive.h"
@@ -21,6 +24,8 @@
 #include "controls/selectgroup/KestovaSelectGroup.h"
 #include "controls/selectgroup/KestovaSelectGroupItem.h"
 #include "controls/textdisplay/KestovaHTMLLabel.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
 
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
@@ -33,6 +38,7 @@
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -508,6 +514,163 @@ Rig SelectGroupItemDoublePressed(RaiseClosed& t) {
           }};
 }
 
+// ---- Grid ----------------------------------------------------------------------------------------
+
+// Three rows of 24 points under a header of 30, one sortable column.
+KestovaGrid* GridOfThree(RaiseClosed& t) {
+  auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
+  grid->HasScrollbars(false);
+  grid->AddColumn(fw::New<KestovaGridColumn>("v", "v", "100"));
+  for (int i = 0; i < 3; ++i) {
+    auto row = fw::New<KestovaGridRow>(nullptr, -1);
+    row->Value("v", fw::Variant(2 - i));
+    grid->AddRow(row);
+  }
+  return grid;
+}
+
+constexpr double kGridRow1 = 30 + 24 + 12;
+
+Rig GridHeaderClick(RaiseClosed& t) {
+  auto* grid = GridOfThree(t);
+  grid->HeaderClick = [&t](const KestovaGrid::ColumnRef&) {
+    t.Raised();
+    return false;
+  };
+  grid->Sorted = [&t](const KestovaGrid::ColumnRef&) { t.After(); };
+  return Clicked(t, grid, {50, 15});
+}
+
+Rig GridContextClick(RaiseClosed& t) {
+  auto* grid = GridOfThree(t);
+  grid->ContextClick = [&t](const KestovaGrid::ColumnRef&, const KestovaGrid::RowRef&, int64_t, int64_t) {
+    t.Raised();
+  };
+  grid->SelectionChanged = [&t] { t.After(); };
+  t.Follow(grid);
+  t.OpenWindow();
+  return {grid, [grid] {
+            const QPointF p(50, kGridRow1);
+            realinput::Move(grid, p);
+            realinput::Press(grid, p, Qt::RightButton);
+            realinput::Release(grid, p, Qt::RightButton);
+          }};
+}
+
+// A row dragged below the last: the drag starts once the press was held.
+Rig GridRowDrop(RaiseClosed& t) {
+  auto* grid = GridOfThree(t);
+  grid->DragReorderRows(true);
+  grid->RowDrop = [&t](int64_t, int64_t) { t.Raised(); };
+  t.Follow(grid);
+  t.OpenWindow();
+  return {grid, [grid] {
+            const QPointF from(50, 30 + 12), to(50, 30 + 3 * 24 + 10);
+            realinput::Move(grid, from);
+            realinput::Press(grid, from);
+            Pass(1000);
+            realinput::MoveInSteps(grid, from, to);
+            realinput::Release(grid, to);
+          }};
+}
+
+// A key typed in the editor the program opened over a cell.
+Rig GridEditKeyDown(RaiseClosed& t) {
+  auto* grid = GridOfThree(t);
+  grid->EditKeyDown = [&t](const QString&) {
+    t.Raised();
+    return false;
+  };
+  grid->EditCommitted = [&t](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.After(); };
+  grid->EditCanceled = [&t](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.After(); };
+  t.Follow(grid);
+  t.OpenWindow();
+  grid->EditCell(1, 0);
+  const auto editor = [grid]() -> QWidget* {
+    QWidget* w = QApplication::focusWidget();
+    return w && w != grid && w->window() == grid->window() ? w : nullptr;
+  };
+  EXPECT_TRUE(kestova::test::WaitFor([&editor] { return editor() != nullptr; }, 5000)) << "the editor takes the focus";
+  return {grid, [editor] {
+            if (QWidget* w = editor()) realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+          }};
+}
+
+// ---- Tree view -----------------------------------------------------------------------------------
+
+KestovaTreeView::NodeRef TreeNode(const QString& text, bool expanded = false, bool canReorder = false) {
+  return fw::New<KestovaTreeViewNode>(text, false, nullptr, fw::Variant(), false, expanded, false, 0, false,
+                                      canReorder, true);
+}
+
+// Four roots; the second has a child and is open when `open`.
+KestovaTreeView* FourRoots(RaiseClosed& t, bool open = false, bool canReorder = false) {
+  auto* tree = t.Place<KestovaTreeView>(10, 20, 400, 300);
+  tree->ColumnCount(1);
+  for (int i = 0; i < 4; ++i) tree->AddNode(TreeNode(QStringLiteral("R%1").arg(i), i == 1 && open, canReorder));
+  tree->AddNode(tree->Nodes[1], TreeNode(QStringLiteral("C0")));
+  return tree;
+}
+
+QPointF PartPoint(KestovaTreeView* tree, const KestovaTreeView::NodeRef& node, KestovaTreeView::Part part) {
+  const std::optional<fw::Rect> icon = tree->PartBounds(node, part);
+  EXPECT_TRUE(icon && node->Bounds) << "the row shows the part";
+  const fw::Rect r = node->Bounds.value_or(fw::Rect()), b = icon.value_or(fw::Rect());
+  return {r.Left + b.Left + b.Width / 2, r.Top + b.Top + b.Height / 2};
+}
+
+// The second root's expander, pressed to open it or (open) to close it.
+Rig TreeViewExpander(RaiseClosed& t, bool open) {
+  auto* tree = FourRoots(t, open);
+  const auto answer = [&t] {
+    t.Raised();
+    return true;
+  };
+  if (open) tree->NodeCollapse = [answer](const KestovaTreeView::NodeRef&) { return answer(); };
+  else tree->NodeExpand = [answer](const KestovaTreeView::NodeRef&) { return answer(); };
+  t.Follow(tree);
+  t.OpenWindow();
+  const QPointF p = PartPoint(tree, tree->Nodes[1], KestovaTreeView::Part::Expander);
+  return {tree, [tree, p] { PressAt(tree, p); }};
+}
+
+Rig TreeViewNodeExpand(RaiseClosed& t) { return TreeViewExpander(t, false); }
+Rig TreeViewNodeCollapse(RaiseClosed& t) { return TreeViewExpander(t, true); }
+
+// The press clears the selection (a change to none), the release selects
+// the node: the node's selection asks.
+Rig TreeViewNodeSelectionChange(RaiseClosed& t) {
+  auto* tree = FourRoots(t);
+  tree->NodeSelectionChange = [&t](const KestovaTreeView::NodeRef& node) { node ? t.Raised() : t.After(); };
+  tree->SelectionChanged = [&t] { t.After(); };
+  t.Follow(tree);
+  t.OpenWindow();
+  const QPointF p = PartPoint(tree, tree->Nodes[2], KestovaTreeView::Part::Text);
+  return {tree, [tree, p] { PressAt(tree, p); }};
+}
+
+// The first root dragged by its handle down over the third.
+Rig TreeViewNodeDrop(RaiseClosed& t) {
+  auto* tree = FourRoots(t, false, true);
+  tree->NodeDrop = [&t](const KestovaTreeView::NodeRef&, const KestovaTreeView::NodeRef&,
+                        KestovaTreeView::DropPositions) {
+    t.Raised();
+    return false;
+  };
+  tree->NodeSelectionChange = [&t](const KestovaTreeView::NodeRef&) { t.After(); };
+  t.Follow(tree);
+  t.OpenWindow();
+  const QPointF handle = PartPoint(tree, tree->Nodes[0], KestovaTreeView::Part::ReorderHandle);
+  const fw::Rect third = tree->Nodes[2]->Bounds.value_or(fw::Rect());
+  const QPointF over(handle.x(), third.Top + 2);
+  return {tree, [tree, handle, over] {
+            realinput::Move(tree, handle);
+            realinput::Press(tree, handle);
+            realinput::MoveInSteps(tree, handle, over);
+            realinput::Release(tree, over);
+          }};
+}
+
 }  // namespace containers
 
 // ---- The table -----------------------------------------------------------------------------------
@@ -541,6 +704,14 @@ const Case kContainersCases[] = {
     {"KestovaSelectGroup_ValueChanged", containers::SelectGroupValueChanged},
     {"KestovaSelectGroup_FocusChanged", containers::SelectGroupFocusChanged},
     {"KestovaSelectGroup_ItemDoublePressed", containers::SelectGroupItemDoublePressed},
+    {"KestovaGrid_HeaderClick", containers::GridHeaderClick},
+    {"KestovaGrid_ContextClick", containers::GridContextClick},
+    {"KestovaGrid_RowDrop", containers::GridRowDrop},
+    {"KestovaGrid_EditKeyDown", containers::GridEditKeyDown},
+    {"KestovaTreeView_NodeExpand", containers::TreeViewNodeExpand},
+    {"KestovaTreeView_NodeCollapse", containers::TreeViewNodeCollapse},
+    {"KestovaTreeView_NodeSelectionChange", containers::TreeViewNodeSelectionChange},
+    {"KestovaTreeView_NodeDrop", containers::TreeViewNodeDrop},
 };
 
 INSTANTIATE_TEST_SUITE_P(Containers, RaiseClosed, ::testing::ValuesIn(Rows(kContainersCases)), RowName);
