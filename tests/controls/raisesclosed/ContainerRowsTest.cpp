@@ -15,6 +15,7 @@
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
+#include "controls/listbox/KestovaListbox.h"
 #include "controls/layout/KestovaLayout.h"
 #include "controls/layout/KestovaLayoutCanvas.h"
 #include "controls/layout/KestovaResponsive.h"
@@ -29,6 +30,7 @@
 
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
+#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopTextField.h"
@@ -42,6 +44,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -671,6 +674,150 @@ Rig TreeViewNodeDrop(RaiseClosed& t) {
           }};
 }
 
+// ---- List boxes ----------------------------------------------------------------------------------
+
+// The widget holding the keyboard on the control's window, other than the control itself: an
+// editor the program opened.
+QWidget* EditorOn(QWidget* control) {
+  QWidget* w = QApplication::focusWidget();
+  return w && w != control && w->window() == control->window() ? w : nullptr;
+}
+
+std::function<void()> KeyInEditor(QWidget* control, int key, QString text) {
+  EXPECT_TRUE(kestova::test::WaitFor([control] { return EditorOn(control) != nullptr; }, 5000))
+      << "the editor takes the focus";
+  return [control, key, text] {
+    if (QWidget* w = EditorOn(control)) realinput::Key(w, key, Qt::NoModifier, text);
+  };
+}
+
+fw::DesktopListBox* FrameworkList(RaiseClosed& t, bool header = false) {
+  auto* c = t.Place<fw::DesktopListBox>(20, 20, 240, 200);
+  c->ColumnCount(2);
+  c->HasHeader(header);
+  if (header) {
+    c->HeaderAt(0, QStringLiteral("A"));
+    c->HeaderAt(1, QStringLiteral("B"));
+  }
+  for (const char* s : {"c", "a", "b"}) c->AddRow(QString::fromLatin1(s));
+  return c;
+}
+
+// The middle of a row's first cell (no header above).
+QPointF ListRow(fw::DesktopListBox* c, int row) { return {40, c->RowHeight() * (row + 0.5)}; }
+
+// A check box cell's change is its action.
+Rig FrameworkListBoxCellAction(RaiseClosed& t) {
+  auto* c = FrameworkList(t);
+  c->ColumnTypeAt(0, fw::DesktopListBox::CellTypes::CheckBox);
+  c->CellAction = [&t](int64_t, int) { t.Raised(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, ClickAt(c, {11, c->RowHeight() * 1.5})};
+}
+
+Rig FrameworkListBoxDoublePressed(RaiseClosed& t) {
+  auto* c = FrameworkList(t);
+  c->DoublePressed = [&t](double, double) { t.Raised(); };
+  c->SelectionChanged = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const QPointF p = ListRow(c, 1);
+  return {c, [c, p] {
+            realinput::Move(c, p - QPointF(4, 0));
+            realinput::Move(c, p);
+            realinput::DoubleClick(c, p);
+          }};
+}
+
+// The header's press asks; the sort that follows comes after it.
+Rig FrameworkListBoxHeaderPressed(RaiseClosed& t) {
+  auto* c = FrameworkList(t, true);
+  c->HeaderPressed = [&t](int) {
+    t.Raised();
+    return false;
+  };
+  c->ColumnSorted = [&t](int) {
+    t.After();
+    return false;
+  };
+  c->SelectionChanged = [&t] { t.After(); };
+  return Clicked(t, c, {40, 6});
+}
+
+Rig FrameworkListBoxColumnSorted(RaiseClosed& t) {
+  auto* c = FrameworkList(t, true);
+  c->RowSelectedAt(1, true);
+  c->ColumnSorted = [&t](int) {
+    t.Raised();
+    return false;
+  };
+  c->SelectionChanged = [&t] { t.After(); };
+  return Clicked(t, c, {40, 6});
+}
+
+// A press on a row moved on: the row's drag is offered to the program.
+Rig FrameworkListBoxDragRow(RaiseClosed& t) {
+  auto* c = FrameworkList(t);
+  c->AllowRowDragging(true);
+  c->DragRow = [&t](fw::DragItem&, int64_t) {
+    t.Raised();
+    return false;
+  };
+  t.Follow(c);
+  t.OpenWindow();
+  const QPointF from = ListRow(c, 1), to = from + QPointF(30, 0);
+  return {c, [c, from, to] {
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
+Rig FrameworkListBoxCellKeyDown(RaiseClosed& t) {
+  auto* c = FrameworkList(t);
+  c->ColumnTypeAt(0, fw::DesktopListBox::CellTypes::TextField);
+  c->CellKeyDown = [&t](int64_t, int, const QString&) {
+    t.Raised();
+    return false;
+  };
+  c->CellTextChanged = [&t](int64_t, int) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  c->EditCellAt(1, 0);
+  return {c, KeyInEditor(c, Qt::Key_A, QStringLiteral("a"))};
+}
+
+KestovaListbox* ListboxOfThree(RaiseClosed& t) {
+  auto* c = t.Place<KestovaListbox>(20, 20, 240, 120);
+  c->HasHeading(false);
+  c->DefaultRowHeight(20);
+  for (const char* s : {"a", "b", "c"}) c->AddRow(QString::fromLatin1(s));
+  return c;
+}
+
+Rig ListboxChange(RaiseClosed& t) {
+  auto* c = ListboxOfThree(t);
+  c->Change = [&t] { t.Raised(); };
+  c->DoubleClick = [&t] { t.After(); };
+  return Clicked(t, c, {40, 30});
+}
+
+Rig ListboxCellKeyDown(RaiseClosed& t) {
+  auto* c = ListboxOfThree(t);
+  c->ColumnType(0, KestovaListbox::CellTypes::TextField);
+  c->CellKeyDown = [&t](int64_t, int, const QString&) {
+    t.Raised();
+    return false;
+  };
+  c->CellTextChange = [&t](int64_t, int) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  c->EditCell(1, 0);
+  return {c, KeyInEditor(c, Qt::Key_A, QStringLiteral("a"))};
+}
+
 }  // namespace containers
 
 // ---- The table -----------------------------------------------------------------------------------
@@ -712,6 +859,14 @@ const Case kContainersCases[] = {
     {"KestovaTreeView_NodeCollapse", containers::TreeViewNodeCollapse},
     {"KestovaTreeView_NodeSelectionChange", containers::TreeViewNodeSelectionChange},
     {"KestovaTreeView_NodeDrop", containers::TreeViewNodeDrop},
+    {"DesktopListBox_CellAction", containers::FrameworkListBoxCellAction},
+    {"DesktopListBox_DoublePressed", containers::FrameworkListBoxDoublePressed},
+    {"DesktopListBox_HeaderPressed", containers::FrameworkListBoxHeaderPressed},
+    {"DesktopListBox_ColumnSorted", containers::FrameworkListBoxColumnSorted},
+    {"DesktopListBox_DragRow", containers::FrameworkListBoxDragRow},
+    {"DesktopListBox_CellKeyDown", containers::FrameworkListBoxCellKeyDown},
+    {"KestovaListbox_Change", containers::ListboxChange},
+    {"KestovaListbox_CellKeyDown", containers::ListboxCellKeyDown},
 };
 
 INSTANTIATE_TEST_SUITE_P(Containers, RaiseClosed, ::testing::ValuesIn(Rows(kContainersCases)), RowName);
