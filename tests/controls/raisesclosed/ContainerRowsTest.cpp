@@ -4,8 +4,12 @@
 // tab bar, task list, ribbon, accordion, thumbnail list, segmented button
 // and command bar. The fixture and the check are tests/support/RaiseClosed.h.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaAvatarGroupItem.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/containers/KestovaPagePanel.h"
 #include "controls/containers/KestovaScrollableArea.h"
 #include "controls/containers/KestovaSplitView.h"
@@ -21,10 +25,19 @@
 #include "controls/layout/KestovaResponsive.h"
 #include "controls/menus/KestovaMenuWindow.h"
 #include "controls/menus/KestovaPopupMenu.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "controls/ribbon/KestovaRibbonTree.h"
 #include "controls/searchfield/KestovaSearchCanvas.h"
+#include "controls/segbutton/KestovaSegButton.h"
 #include "controls/selectgroup/KestovaSelectGroup.h"
 #include "controls/selectgroup/KestovaSelectGroupItem.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
 #include "controls/textdisplay/KestovaHTMLLabel.h"
+#include "controls/thumblist/KestovaThumbList.h"
+#include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
 
@@ -33,9 +46,12 @@
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 
+#include "tests/support/CloseDuringWait.h"
 #include "tests/support/Drops.h"
+#include "tests/support/Menus.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -818,6 +834,266 @@ Rig ListboxCellKeyDown(RaiseClosed& t) {
   return {c, KeyInEditor(c, Qt::Key_A, QStringLiteral("a"))};
 }
 
+// ---- Tab bar -------------------------------------------------------------------------------------
+
+KestovaTabBar* ReorderableTabs(RaiseClosed& t) {
+  auto* bar = t.Place<KestovaTabBar>(10, 10, 400, 30);
+  for (const char* s : {"One", "Two", "Three"}) bar->Add(fw::New<KestovaTabBarItem>(QString::fromLatin1(s), nullptr));
+  bar->AllowDragReordering(true);
+  t.Follow(bar);
+  t.OpenWindow();
+  bar->SelectedIndex(0);
+  QCoreApplication::processEvents();
+  return bar;
+}
+
+QPointF TabMiddle(KestovaTabBar* bar, int index) {
+  const KestovaTabBar::ItemRef tab = bar->ItemAt(index);
+  EXPECT_TRUE(tab->bounds && bar->drawingArea()) << "the tabs are laid out";
+  const fw::Rect r = tab->bounds.value_or(fw::Rect());
+  return {r.Left + r.Width / 2 + (bar->drawingArea() ? bar->drawingArea()->Left : 0), 15};
+}
+
+// The first tab dragged over the third.
+std::function<void()> DragTab(KestovaTabBar* bar) {
+  const QPointF from = TabMiddle(bar, 0), to = TabMiddle(bar, 2);
+  return [bar, from, to] {
+    realinput::Move(bar, from);
+    realinput::Press(bar, from);
+    realinput::MoveInSteps(bar, from, to);
+    realinput::Release(bar, to);
+  };
+}
+
+Rig TabBarItemReordered(RaiseClosed& t) {
+  auto* bar = ReorderableTabs(t);
+  bar->ItemReordered = [&t](KestovaTabBar::ItemRef, int64_t) { t.Raised(); };
+  bar->SelectionChanged = [&t] { t.After(); };
+  return {bar, DragTab(bar)};
+}
+
+// Asked at the first tab the drag comes over; the drag's later steps and
+// its release ask again only while the bar stands.
+Rig TabBarDisallowReorder(RaiseClosed& t) {
+  auto* bar = ReorderableTabs(t);
+  bar->DisallowReorder = [&t](KestovaTabBar::ItemRef, KestovaTabBar::ItemRef) {
+    t.Raised();
+    return false;
+  };
+  bar->ItemReordered = [&t](KestovaTabBar::ItemRef, int64_t) { t.After(); };
+  return {bar, DragTab(bar)};
+}
+
+// ---- Task list -----------------------------------------------------------------------------------
+
+KestovaTaskList* ThreeCards(RaiseClosed& t) {
+  auto* list = t.Place<KestovaTaskList>(10, 10, 300, 400);
+  for (int i = 0; i < 3; ++i)
+    list->AddItem(fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true));
+  list->Editable(true);
+  t.Follow(list);
+  return list;
+}
+
+// A press on a part of the second card, once the pointer over its check
+// brought its buttons out.
+std::function<void()> PressCardPart(KestovaTaskList* list, KestovaTaskList::Part part) {
+  const auto card = list->Item(1);
+  const QPointF over = closewait::CheckCentre(list, card);
+  return [list, card, over, part] {
+    realinput::Move(list, over);
+    QCoreApplication::processEvents();
+    const auto bounds = list->PartBounds(card, part);
+    EXPECT_TRUE(bounds) << "the card shows the part";
+    PressAt(list, closewait::PartCentre(list, bounds.value_or(fw::Rect())));
+  };
+}
+
+Rig TaskListItemClick(RaiseClosed& t) {
+  auto* list = ThreeCards(t);
+  list->ItemClick = [&t](const KestovaTaskList::ItemRef&) { t.Raised(); };
+  list->ItemValueChange = [&t](const KestovaTaskList::ItemRef&) { t.After(); };
+  t.OpenWindow();
+  // On the card's text, beside its check: no part of its own.
+  const QPointF p = closewait::CheckCentre(list, list->Item(1)) + QPointF(60, 0);
+  return {list, ClickAt(list, p)};
+}
+
+Rig TaskListItemClickClose(RaiseClosed& t) {
+  auto* list = ThreeCards(t);
+  list->ItemClickClose = [&t](const KestovaTaskList::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  list->ItemClick = [&t](const KestovaTaskList::ItemRef&) { t.After(); };
+  t.OpenWindow();
+  return {list, PressCardPart(list, KestovaTaskList::Part::Close)};
+}
+
+Rig TaskListItemValueChange(RaiseClosed& t) {
+  auto* list = ThreeCards(t);
+  list->ItemValueChange = [&t](const KestovaTaskList::ItemRef&) { t.Raised(); };
+  list->ItemClick = [&t](const KestovaTaskList::ItemRef&) { t.After(); };
+  t.OpenWindow();
+  return {list, PressCardPart(list, KestovaTaskList::Part::Check)};
+}
+
+// ---- Accordion -----------------------------------------------------------------------------------
+
+Rig AccordionItemExpanded(RaiseClosed& t) {
+  auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
+  closewait::AddThreeItems(accordion);
+  accordion->ItemExpanded = [&t](const KestovaAccordion::ItemRef&) { t.Raised(); };
+  accordion->ItemCollapsed = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
+  t.Follow(accordion);
+  t.OpenWindow();
+  const QPointF p = closewait::SecondHeader(accordion);
+  return {accordion, [accordion, p] { PressAt(accordion, p); }};
+}
+
+// ---- Thumbnail list ------------------------------------------------------------------------------
+
+KestovaThumbList* ThreeThumbs(RaiseClosed& t) {
+  auto* list = t.Place<KestovaThumbList>(10, 10, 400, 200);
+  for (int i = 0; i < 3; ++i) list->Add(fw::New<KestovaThumbListItem>(Face(), QStringLiteral("T%1").arg(i)));
+  t.Follow(list);
+  t.OpenWindow();
+  EXPECT_TRUE(list->ItemAt(2)->bounds) << "the items are laid out";
+  return list;
+}
+
+QPointF ThumbMiddle(KestovaThumbList* list, int index) { return Middle(list->ItemAt(index)->bounds.value_or(fw::Rect())); }
+
+Rig ThumbListItemDoublePressed(RaiseClosed& t) {
+  auto* list = ThreeThumbs(t);
+  list->ItemDoublePressed = [&t](const KestovaThumbList::ItemRef&, KestovaThumbList::MouseButtons) { t.Raised(); };
+  list->ItemPressed = [&t](const KestovaThumbList::ItemRef&, KestovaThumbList::MouseButtons) { t.After(); };
+  list->SelectionChanged = [&t] { t.After(); };
+  const QPointF p = ThumbMiddle(list, 1);
+  return {list, [list, p] {
+            realinput::Move(list, p - QPointF(4, 0));
+            realinput::Move(list, p);
+            realinput::DoubleClick(list, p);
+          }};
+}
+
+// The first item dragged past the third.
+Rig ThumbListItemReordered(RaiseClosed& t) {
+  auto* list = ThreeThumbs(t);
+  list->AllowReorder(true);
+  list->ItemReordered = [&t](const KestovaThumbList::ItemRef&, int64_t, int64_t) { t.Raised(); };
+  list->SelectionChanged = [&t] { t.After(); };
+  const fw::Rect last = list->ItemAt(2)->bounds.value_or(fw::Rect());
+  const QPointF from = ThumbMiddle(list, 0), to(last.Left + last.Width * 0.9, last.Top + last.Height / 2);
+  return {list, [list, from, to] {
+            realinput::Move(list, from);
+            realinput::Press(list, from);
+            realinput::MoveInSteps(list, from, to);
+            realinput::Release(list, to);
+          }};
+}
+
+// ---- Menus of buttons ----------------------------------------------------------------------------
+
+fw::Ref<fw::DesktopMenuItem> TwoEntries() {
+  auto menu = fw::New<fw::DesktopMenuItem>();
+  for (const char* s : {"One", "Two"}) menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(s)));
+  return menu;
+}
+
+// A click at p that opens a menu, where the user then chooses "Two".
+std::function<void()> ChooseFromMenuAt(QWidget* control, QPointF p) {
+  return [control, p] {
+    const auto run = testmenu::ChooseWhenShown(control, QStringLiteral("Two"), testmenu::Choose::Pointer);
+    ClickAt(control, p)();
+    EXPECT_TRUE(run->chosen) << "the menu showed its entry";
+  };
+}
+
+Rig SegButtonItemMenuClicked(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSegButton>(20, 20, 300, 22);
+  for (const char* s : {"a", "b", "c"}) c->AddItem(fw::New<KestovaSegButtonItem>(s, nullptr, fw::Variant()));
+  c->Item(1)->Menu = TwoEntries();
+  c->ItemMenuClicked = [&t](const KestovaSegButton::SegmentRef&, const fw::Ref<fw::DesktopMenuItem>&) {
+    t.Raised();
+  };
+  c->ItemClicked = [&t](const KestovaSegButton::SegmentRef&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, ChooseFromMenuAt(c, {150, 11})};
+}
+
+Rig CommandBarButtonMenuPressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaCommandBar>(20, 20, 50, 200);
+  c->Add(fw::New<KestovaCommandBarButton>(Face(), "a", TwoEntries()));
+  c->Add(fw::New<KestovaCommandBarButton>(Face(), "b", nullptr));
+  c->ButtonMenuPressed = [&t](const KestovaCommandBar::ButtonRef&, const fw::Ref<fw::DesktopMenuItem>&) {
+    t.Raised();
+  };
+  c->ButtonPressed = [&t](const KestovaCommandBar::ButtonRef&) { t.After(); };
+  c->SelectionChanged = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, ChooseFromMenuAt(c, {25, 25})};
+}
+
+// ---- Ribbon --------------------------------------------------------------------------------------
+
+// Where the ribbon drew an item: the first point whose move hovers it.
+std::optional<QPointF> FindOnRibbon(KestovaRibbon* ribbon, const KestovaRibbon::ItemRef& item, int top, int bottom) {
+  KestovaRibbon::ItemRef hovered;
+  ribbon->ItemHover = [&hovered](const KestovaRibbon::ItemRef& i) { hovered = i; };
+  std::optional<QPointF> at;
+  for (int y = top; y < bottom && !at; y += 3)
+    for (int x = 2; x < ribbon->Width() && !at; x += 3) {
+      realinput::Move(ribbon, QPointF(x, y));
+      if (hovered == item) at = QPointF(x + 2, y + 2);
+    }
+  ribbon->ItemHover = nullptr;
+  EXPECT_TRUE(at) << "the item is drawn";
+  return at;
+}
+
+KestovaRibbon* HomeAndView(RaiseClosed& t, fw::Ref<KestovaRibbonButtonSmall>* button,
+                           fw::Ref<KestovaRibbonTab>* second) {
+  auto* ribbon = t.Place<KestovaRibbon>(20, 10, 400, 100);
+  for (const char* caption : {"Home", "View"}) {
+    auto tab = fw::New<KestovaRibbonTab>(QString::fromLatin1(caption));
+    auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
+    auto small = fw::New<KestovaRibbonButtonSmall>(QStringLiteral("Small"), Face());
+    group->AddItem(small);
+    tab->AddGroup(group);
+    ribbon->AddTab(tab);
+    if (!*button) *button = small;
+    else *second = tab;
+  }
+  ribbon->SelectedTab(ribbon->Tab(0));
+  t.Follow(ribbon);
+  t.OpenWindow();
+  return ribbon;
+}
+
+Rig RibbonTabChange(RaiseClosed& t) {
+  fw::Ref<KestovaRibbonButtonSmall> button;
+  fw::Ref<KestovaRibbonTab> view;
+  auto* ribbon = HomeAndView(t, &button, &view);
+  const std::optional<QPointF> at = FindOnRibbon(ribbon, view, 1, 26);
+  ribbon->TabChange = [&t] { t.Raised(); };
+  ribbon->ButtonClick = [&t](const KestovaRibbon::ButtonRef&) { t.After(); };
+  return {ribbon, ClickAt(ribbon, at.value_or(QPointF(0, 0)))};
+}
+
+Rig RibbonButtonMenu(RaiseClosed& t) {
+  fw::Ref<KestovaRibbonButtonSmall> button;
+  fw::Ref<KestovaRibbonTab> view;
+  auto* ribbon = HomeAndView(t, &button, &view);
+  button->Menu(TwoEntries());
+  const std::optional<QPointF> at = FindOnRibbon(ribbon, button, 26, 100);
+  ribbon->ButtonMenu = [&t](const KestovaRibbon::ButtonRef&, const fw::Ref<fw::DesktopMenuItem>&) { t.Raised(); };
+  ribbon->TabChange = [&t] { t.After(); };
+  return {ribbon, ChooseFromMenuAt(ribbon, at.value_or(QPointF(0, 0)))};
+}
+
 }  // namespace containers
 
 // ---- The table -----------------------------------------------------------------------------------
@@ -867,6 +1143,18 @@ const Case kContainersCases[] = {
     {"DesktopListBox_CellKeyDown", containers::FrameworkListBoxCellKeyDown},
     {"KestovaListbox_Change", containers::ListboxChange},
     {"KestovaListbox_CellKeyDown", containers::ListboxCellKeyDown},
+    {"KestovaTabBar_ItemReordered", containers::TabBarItemReordered},
+    {"KestovaTabBar_DisallowReorder", containers::TabBarDisallowReorder},
+    {"KestovaTaskList_ItemClick", containers::TaskListItemClick},
+    {"KestovaTaskList_ItemClickClose", containers::TaskListItemClickClose},
+    {"KestovaTaskList_ItemValueChange", containers::TaskListItemValueChange},
+    {"KestovaAccordion_ItemExpanded", containers::AccordionItemExpanded},
+    {"KestovaThumbList_ItemDoublePressed", containers::ThumbListItemDoublePressed},
+    {"KestovaThumbList_ItemReordered", containers::ThumbListItemReordered},
+    {"KestovaSegButton_ItemMenuClicked", containers::SegButtonItemMenuClicked},
+    {"KestovaCommandBar_ButtonMenuPressed", containers::CommandBarButtonMenuPressed},
+    {"KestovaRibbon_TabChange", containers::RibbonTabChange},
+    {"KestovaRibbon_ButtonMenu", containers::RibbonButtonMenu},
 };
 
 INSTANTIATE_TEST_SUITE_P(Containers, RaiseClosed, ::testing::ValuesIn(Rows(kContainersCases)), RowName);
