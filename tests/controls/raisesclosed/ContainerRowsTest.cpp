@@ -263,6 +263,23 @@ Rig HTMLLabelLinkClick(RaiseClosed& t) {
   return {c, ClickAt(c, {(r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2})};
 }
 
+// A label placed by the program on the open window opens there at once.
+Rig HTMLLabelOpen(RaiseClosed& t) {
+  auto* anchor = t.Place<fw::DesktopCanvas>(400, 400, 10, 10);
+  t.OpenWindow();
+  fw::DesktopWindow* window = anchor->Window();
+  auto* c = new KestovaHTMLLabel;
+  c->Left(20);
+  c->Top(20);
+  c->Width(300);
+  c->Height(100);
+  c->Text(QStringLiteral("text <a href=https://x.org>link</a>"));
+  c->Open = [&t] { t.Raised(); };
+  c->LinkClick = [&t](const QString&) { t.After(); };
+  t.Follow(c);
+  return {c, [window, c] { window->AddControl(c); }};
+}
+
 // ---- Layouts -------------------------------------------------------------------------------------
 
 // The program resizes a container that a layout keeps in proportion.
@@ -485,6 +502,21 @@ Rig SearchCanvasDoSearch(RaiseClosed& t) {
   t.Follow(field);
   t.OpenWindow();
   return {c, KeyInto(field, Qt::Key_Return, QStringLiteral("\r"))};
+}
+
+// The program closes the canvas: its Close asks. The field it let go of
+// stands while the window does.
+Rig SearchCanvasClose(RaiseClosed& t) {
+  fw::DesktopTextField* field = nullptr;
+  auto* c = SearchWith(t, &field);
+  c->Close = [&t] { t.Raised(); };
+  c->DoSearch = [&t](const QString&) { t.After(); };
+  t.Follow(c);
+  t.Follow(field);
+  t.OpenWindow();
+  field->TextChanged = [&t] { t.After(); };
+  // The event hides the control's Close(): the framework's, by its class.
+  return {field, [c] { static_cast<fw::DesktopUIControl*>(c)->Close(); }};
 }
 
 // ---- Select group --------------------------------------------------------------------------------
@@ -1110,6 +1142,7 @@ const Case kContainersCases[] = {
     {"KestovaFieldLabelBase_DoSearch", containers::FieldLabelDoSearch},
     {"KestovaFieldLabelBase_TextChanged", containers::FieldLabelTextChanged},
     {"KestovaHTMLLabel_LinkClick", containers::HTMLLabelLinkClick},
+    {"KestovaHTMLLabel_Open", containers::HTMLLabelOpen},
     {"KestovaLayout_Resizing", containers::LayoutResizing},
     {"KestovaLayoutCanvas_Paint", containers::LayoutCanvasPaint},
     {"KestovaResponsive_Resized", containers::ResponsiveResized},
@@ -1124,6 +1157,7 @@ const Case kContainersCases[] = {
     {"KestovaPopupMenu_ChangeByWheel", containers::PopupMenuChangeByWheel},
     {"KestovaSearchCanvas_ClearClicked", containers::SearchCanvasClearClicked},
     {"KestovaSearchCanvas_DoSearch", containers::SearchCanvasDoSearch},
+    {"KestovaSearchCanvas_Close", containers::SearchCanvasClose},
     {"KestovaSelectGroup_ValueChanged", containers::SelectGroupValueChanged},
     {"KestovaSelectGroup_FocusChanged", containers::SelectGroupFocusChanged},
     {"KestovaSelectGroup_ItemDoublePressed", containers::SelectGroupItemDoublePressed},
