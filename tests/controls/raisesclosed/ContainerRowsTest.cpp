@@ -16,6 +16,7 @@
 #include "controls/containers/KestovaWall.h"
 #include "controls/dropzone/KestovaDropzone.h"
 #include "controls/fieldlabel/KestovaFieldLabel.h"
+#include "controls/fieldlabel/KestovaFieldLabelContainer.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
@@ -226,6 +227,26 @@ Rig FieldLabelLabelClicked(RaiseClosed& t) {
   const fw::Rect r = c->layout().labelBounds;
   EXPECT_GT(r.Width, 0) << "the band is laid out";
   return {c, ClickAt(c, InPoints(c, r))};
+}
+
+class FieldLabelContainer : public KestovaFieldLabelContainer {
+ public:
+  using KestovaFieldLabelContainer::layout;
+};
+
+// The frame of a container hit-tests the same band and button.
+Rig FieldLabelContainerLabelClicked(RaiseClosed& t) {
+  auto* c = t.Place<FieldLabelContainer>(20, 20, 300, 80);
+  c->Label(QStringLiteral("Group"));
+  c->ShowClearButton(true);
+  c->Field(Box(100, 40));
+  c->LabelClicked = [&t] { t.Raised(); };
+  c->ClearClicked = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const auto& l = c->layout();
+  EXPECT_GT(l.labelBounds.Width, 0) << "the band is laid out";
+  return {c, ClickAt(c, Middle(l.labelBounds) / l.scale)};
 }
 
 // A key typed into the framed field raises the frame's event.
@@ -1139,6 +1160,7 @@ const Case kContainersCases[] = {
     {"KestovaDropzone_FilesDropped", containers::DropzoneFilesDropped},
     {"KestovaFieldLabelBase_ClearClicked", containers::FieldLabelClearClicked},
     {"KestovaFieldLabelBase_LabelClicked", containers::FieldLabelLabelClicked},
+    {"KestovaFieldLabelBase_LabelClickedOnAContainer", containers::FieldLabelContainerLabelClicked},
     {"KestovaFieldLabelBase_DoSearch", containers::FieldLabelDoSearch},
     {"KestovaFieldLabelBase_TextChanged", containers::FieldLabelTextChanged},
     {"KestovaHTMLLabel_LinkClick", containers::HTMLLabelLinkClick},
