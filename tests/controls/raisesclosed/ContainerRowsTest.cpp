@@ -668,6 +668,25 @@ Rig GridEditKeyDown(RaiseClosed& t) {
           }};
 }
 
+// The header's right border dragged: each step resizes and reports.
+Rig GridColumnResize(RaiseClosed& t) {
+  auto* grid = GridOfThree(t);
+  grid->ColumnResize = [&t](const KestovaGrid::ColumnRef&, int64_t) { t.Raised(); };
+  grid->HeaderClick = [&t](const KestovaGrid::ColumnRef&) {
+    t.After();
+    return false;
+  };
+  t.Follow(grid);
+  t.OpenWindow();
+  return {grid, [grid] {
+            const QPointF from(99, 15), to(130, 15);
+            realinput::Move(grid, from);
+            realinput::Press(grid, from);
+            realinput::MoveInSteps(grid, from, to);
+            realinput::Release(grid, to);
+          }};
+}
+
 // ---- Tree view -----------------------------------------------------------------------------------
 
 KestovaTreeView::NodeRef TreeNode(const QString& text, bool expanded = false, bool canReorder = false) {
@@ -1004,6 +1023,19 @@ Rig AccordionItemExpanded(RaiseClosed& t) {
   return {accordion, [accordion, p] { PressAt(accordion, p); }};
 }
 
+// The second item opened, then pressed again to close.
+Rig AccordionItemCollapsed(RaiseClosed& t) {
+  auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
+  closewait::AddThreeItems(accordion);
+  accordion->Item(1)->Expanded(true);
+  accordion->ItemCollapsed = [&t](const KestovaAccordion::ItemRef&) { t.Raised(); };
+  accordion->ItemExpanded = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
+  t.Follow(accordion);
+  t.OpenWindow();
+  const QPointF p = closewait::SecondHeader(accordion);
+  return {accordion, [accordion, p] { PressAt(accordion, p); }};
+}
+
 // ---- Thumbnail list ------------------------------------------------------------------------------
 
 KestovaThumbList* ThreeThumbs(RaiseClosed& t) {
@@ -1045,6 +1077,34 @@ Rig ThumbListItemReordered(RaiseClosed& t) {
             realinput::Release(list, to);
           }};
 }
+
+// A contextual press on an item: the program builds the menu and is told
+// the entry chosen.
+Rig ThumbListContextual(RaiseClosed& t, bool asksOnBuilding) {
+  auto* list = ThreeThumbs(t);
+  list->ConstructContextualMenu = [&t, asksOnBuilding](const KestovaThumbList::MenuRef& base,
+                                                       const KestovaThumbList::ItemRef&, int64_t, int64_t) {
+    for (const char* s : {"One", "Two"}) base->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(s)));
+    if (asksOnBuilding) t.Raised();
+    return true;
+  };
+  list->ContextualMenuItemSelected = [&t, asksOnBuilding](const KestovaThumbList::MenuRef&,
+                                                          const KestovaThumbList::ItemRef&) {
+    asksOnBuilding ? t.After() : t.Raised();
+    return false;
+  };
+  list->SelectionChanged = [&t] { t.After(); };
+  const QPointF p = ThumbMiddle(list, 1);
+  return {list, [list, p] {
+            const auto run = testmenu::ChooseWhenShown(list, QStringLiteral("Two"), testmenu::Choose::Pointer);
+            realinput::Move(list, p);
+            realinput::Press(list, p, Qt::RightButton);
+            realinput::Release(list, p, Qt::RightButton);
+          }};
+}
+
+Rig ThumbListConstructContextualMenu(RaiseClosed& t) { return ThumbListContextual(t, true); }
+Rig ThumbListContextualMenuItemSelected(RaiseClosed& t) { return ThumbListContextual(t, false); }
 
 // ---- Menus of buttons ----------------------------------------------------------------------------
 
@@ -1088,6 +1148,20 @@ Rig CommandBarButtonMenuPressed(RaiseClosed& t) {
   t.Follow(c);
   t.OpenWindow();
   return {c, ChooseFromMenuAt(c, {25, 25})};
+}
+
+// The bar's own menu button.
+Rig CommandBarMenuPressed(RaiseClosed& t) {
+  auto* c = t.Place<KestovaCommandBar>(20, 20, 50, 200);
+  for (const char* tip : {"a", "b"}) c->Add(fw::New<KestovaCommandBarButton>(Face(), tip, nullptr));
+  c->Menu(TwoEntries());
+  c->MenuPressed = [&t](const fw::Ref<fw::DesktopMenuItem>&) { t.Raised(); };
+  c->ButtonPressed = [&t](const KestovaCommandBar::ButtonRef&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const std::optional<fw::Rect> menu = c->MenuBounds();
+  EXPECT_TRUE(menu) << "the menu button is laid out";
+  return {c, ChooseFromMenuAt(c, Middle(menu.value_or(fw::Rect())) / c->ScaleFactor())};
 }
 
 // ---- Ribbon --------------------------------------------------------------------------------------
@@ -1187,6 +1261,7 @@ const Case kContainersCases[] = {
     {"KestovaGrid_ContextClick", containers::GridContextClick},
     {"KestovaGrid_RowDrop", containers::GridRowDrop},
     {"KestovaGrid_EditKeyDown", containers::GridEditKeyDown},
+    {"KestovaGrid_ColumnResize", containers::GridColumnResize},
     {"KestovaTreeView_NodeExpand", containers::TreeViewNodeExpand},
     {"KestovaTreeView_NodeCollapse", containers::TreeViewNodeCollapse},
     {"KestovaTreeView_NodeSelectionChange", containers::TreeViewNodeSelectionChange},
@@ -1205,10 +1280,14 @@ const Case kContainersCases[] = {
     {"KestovaTaskList_ItemClickClose", containers::TaskListItemClickClose},
     {"KestovaTaskList_ItemValueChange", containers::TaskListItemValueChange},
     {"KestovaAccordion_ItemExpanded", containers::AccordionItemExpanded},
+    {"KestovaAccordion_ItemCollapsed", containers::AccordionItemCollapsed},
     {"KestovaThumbList_ItemDoublePressed", containers::ThumbListItemDoublePressed},
     {"KestovaThumbList_ItemReordered", containers::ThumbListItemReordered},
+    {"KestovaThumbList_ConstructContextualMenu", containers::ThumbListConstructContextualMenu},
+    {"KestovaThumbList_ContextualMenuItemSelected", containers::ThumbListContextualMenuItemSelected},
     {"KestovaSegButton_ItemMenuClicked", containers::SegButtonItemMenuClicked},
     {"KestovaCommandBar_ButtonMenuPressed", containers::CommandBarButtonMenuPressed},
+    {"KestovaCommandBar_MenuPressed", containers::CommandBarMenuPressed},
     {"KestovaRibbon_TabChange", containers::RibbonTabChange},
     {"KestovaRibbon_ButtonMenu", containers::RibbonButtonMenu},
 };
