@@ -65,6 +65,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace raisesclosed {
 namespace containers {
@@ -320,6 +321,17 @@ Rig LayoutResizing(RaiseClosed& t) {
   return {view, [view, layout] { view->Width(400); }};
 }
 
+// A layout over the window, which the program resizes.
+Rig LayoutResizedWithTheWindow(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCanvas>(100, 100, 100, 50);
+  t.Follow(c);
+  t.OpenWindow();
+  fw::DesktopWindow* window = c->Window();
+  auto layout = std::make_shared<KestovaLayout>(window);
+  layout->Resized = [&t] { t.Raised(); };
+  return {c, [window, layout] { window->Width(600); }};
+}
+
 Rig LayoutCanvasPaint(RaiseClosed& t) {
   auto* c = t.Place<KestovaLayoutCanvas>(20, 20, 200, 100);
   t.Follow(c);
@@ -344,6 +356,20 @@ Rig ResponsiveResizing(RaiseClosed& t) {
   c->Resizing = [&t] { t.Raised(); };
   c->Resized = [&t] { t.After(); };
   return {c, [c] { c->Width(700); }};
+}
+
+// A grid placed by the program on the open window opens there at once.
+Rig ResponsiveOpening(RaiseClosed& t) {
+  auto* anchor = t.Place<fw::DesktopCanvas>(500, 500, 10, 10);
+  t.OpenWindow();
+  fw::DesktopWindow* window = anchor->Window();
+  auto* c = new KestovaResponsive;
+  c->Width(400);
+  c->Height(300);
+  c->Opening = [&t] { t.Raised(); };
+  c->Resized = [&t] { t.After(); };
+  t.Follow(c);
+  return {c, [window, c] { c->EmbedWithin(window, 20, 20); }};
 }
 
 // ---- Containers ----------------------------------------------------------------------------------
@@ -436,6 +462,29 @@ Rig WallPositioningComplete(RaiseClosed& t) {
             QPointer<KestovaWall> held(c);
             c->ColumnCount(2);
             // The refresh the change schedules comes later, on the clock.
+            if (held) Pass(KestovaWall::kRefreshDelay);
+          }};
+}
+
+// An item the program makes taller: the wall places again and reports it.
+Rig WallContainerResized(RaiseClosed& t) {
+  auto* c = t.Place<KestovaWall>(20, 20, 400, 300);
+  c->Animated(false);
+  t.Follow(c);
+  t.OpenWindow();
+  std::vector<fw::DesktopContainer*> items;
+  for (int h : {40, 60, 50}) {
+    items.push_back(Box(100, h));
+    c->AddItem(items.back(), true);
+  }
+  c->Update();
+  Pass(KestovaWall::kRefreshDelay);
+  c->ContainerResized = [&t](fw::DesktopContainer*) { t.Raised(); };
+  c->PositioningComplete = [&t] { t.After(); };
+  fw::DesktopContainer* first = items.front();
+  return {c, [c, first] {
+            QPointer<KestovaWall> held(c);
+            first->Height(120);
             if (held) Pass(KestovaWall::kRefreshDelay);
           }};
 }
@@ -1240,15 +1289,18 @@ const Case kContainersCases[] = {
     {"KestovaHTMLLabel_LinkClick", containers::HTMLLabelLinkClick},
     {"KestovaHTMLLabel_Open", containers::HTMLLabelOpen},
     {"KestovaLayout_Resizing", containers::LayoutResizing},
+    {"KestovaLayout_ResizedWithTheWindow", containers::LayoutResizedWithTheWindow},
     {"KestovaLayoutCanvas_Paint", containers::LayoutCanvasPaint},
     {"KestovaResponsive_Resized", containers::ResponsiveResized},
     {"KestovaResponsive_Resizing", containers::ResponsiveResizing},
+    {"KestovaResponsive_Opening", containers::ResponsiveOpening},
     {"KestovaPagePanel_SelectionChanged", containers::PagePanelSelectionChanged},
     {"KestovaScrollableArea_Scrolled", containers::ScrollableAreaScrolled},
     {"DesktopContainer_Resizing", containers::ContainerResizing},
     {"DesktopWindow_Resizing", containers::WindowResizing},
     {"KestovaSplitView_PositionChanged", containers::SplitViewPositionChanged},
     {"KestovaWall_PositioningComplete", containers::WallPositioningComplete},
+    {"KestovaWall_ContainerResized", containers::WallContainerResized},
     {"KestovaPopupMenu_Change", containers::PopupMenuChange},
     {"KestovaPopupMenu_ChangeByWheel", containers::PopupMenuChangeByWheel},
     {"KestovaSearchCanvas_ClearClicked", containers::SearchCanvasClearClicked},
