@@ -267,8 +267,16 @@ void KestovaScrollableArea::reset() {
 
 bool KestovaScrollableArea::onMouseWheel(double, double, int deltaX, int deltaY) {
   if (!container_ || !vScroll_ || !hScroll_) return false;
-  if (Height() <= container_->Height()) vScroll_->Value(fw::ClampToInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
-  if (Width() <= container_->Width()) hScroll_->Value(fw::ClampToInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
+  // Each bar's change lays out and raises Scrolled, whose handler may close
+  // the window: the turn ends there, taken.
+  if (Height() <= container_->Height() && fw::WaitOver(this, [&] {
+        vScroll_->Value(fw::ClampToInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
+      }).gone)
+    return true;
+  if (Width() <= container_->Width() && fw::WaitOver(this, [&] {
+        hScroll_->Value(fw::ClampToInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
+      }).gone)
+    return true;
   reset();
   return false;
 }

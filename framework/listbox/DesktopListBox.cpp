@@ -772,13 +772,13 @@ void DesktopListBox::onMouseUp(double x, double y) {
 }
 
 void Impl::headerClick(int column) {
-  // The handlers may ask their user, and the window may close meanwhile; or
-  // take columns away: the click then sorts nothing.
-  const QPointer<DesktopListBox> self(q);
-  if (q->onHeaderPressed(column) || !self) return;
+  // The handlers may ask their user, and the window may close meanwhile
+  // (the list then acts no further); or take columns away: the click then
+  // sorts nothing.
+  if (const auto taken = WaitOver(q, [&] { return q->onHeaderPressed(column); }); taken.gone || taken.value) return;
   if (column >= int(columns.size())) return;
   if (columns[size_t(column)].sortType == SortTypes::NotSortable) return;
-  if (q->onColumnSorted(column) || !self) return;
+  if (const auto taken = WaitOver(q, [&] { return q->onColumnSorted(column); }); taken.gone || taken.value) return;
   if (column >= int(columns.size())) return;
   Column& c = columns[size_t(column)];
   if (sortColumn == column)
@@ -787,8 +787,8 @@ void Impl::headerClick(int column) {
   else if (c.direction == SortDirections::None)
     c.direction = SortDirections::Ascending;
   sortColumn = column;
-  q->Sort();
-  if (self) repaint();
+  if (WaitOver(q, [this] { q->Sort(); }).gone) return;
+  repaint();
 }
 
 void DesktopListBox::onDoublePressed(double x, double y) {

@@ -10,7 +10,8 @@
 // Resizing and Resized follow every size change once the container is open,
 // after the locks of its controls were applied; not those made while its
 // window takes its starting size (DesktopWindow::TakingStartingSize: the
-// window's Opening and its first showing). Paint draws over the
+// window's Opening and its first showing); no Resized once Resizing's
+// handlers closed the window. Paint draws over the
 // background: BackgroundColor when HasBackgroundColor, else the window colour
 // unless Transparent; then the Backdrop picture.
 

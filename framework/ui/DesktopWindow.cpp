@@ -11,6 +11,7 @@
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/FreeAfterWaits.h"
+#include "framework/ui/Waiting.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
@@ -63,7 +64,8 @@ class WindowSurface final : public DesktopUIControl {
   void sizeChanged(QSize oldSize) override {
     DesktopUIControl::sizeChanged(oldSize);
     if (!window_->settled_ || !oldSize.isValid()) return;
-    Barrier::Guard([this] { window_->onResizing(); });
+    // Resizing's handlers may close the window: then no Resized follows.
+    if (WaitOver(window_, [this] { Barrier::Guard([this] { window_->onResizing(); }); }).gone) return;
     Barrier::Guard([this] { window_->onResized(); });
   }
   // The window raises its own Opening after the controls'.

@@ -241,6 +241,46 @@ TEST_F(ListBoxView, ClicksOnTheHeadingSortAndFlipTheDirection) {
   EXPECT_EQ(list->ColumnFromXY(20, 5), 0);
 }
 
+// A click on the heading sorts only where the owner lets it: HeaderPressed
+// or ColumnSorted answering True, or a column that is not sortable, leave
+// the rows and the sort column as they were.
+struct HeadingRefusalCase {
+  const char* name;
+  bool refuseHeader, refuseSort, notSortable;
+  int sortedEvents;  // ColumnSorted raised
+};
+
+class HeadingRefusal : public ListBoxView, public ::testing::WithParamInterface<HeadingRefusalCase> {};
+
+TEST_P(HeadingRefusal, KeepsTheRows) {
+  const auto& c = GetParam();
+  DesktopListBox* list = NewList(0);
+  list->HasHeader(true);
+  list->ColumnCount(2);
+  for (const char* t : {"b", "c", "a"}) list->AddRow(t);
+  if (c.notSortable) list->ColumnSortTypeAt(0, DesktopListBox::SortTypes::NotSortable);
+  int pressed = 0, sorted = 0;
+  list->HeaderPressed = [&](int) {
+    ++pressed;
+    return c.refuseHeader;
+  };
+  list->ColumnSorted = [&](int) {
+    ++sorted;
+    return c.refuseSort;
+  };
+  uitest::Click(list, QPointF(20, 5));
+  EXPECT_EQ(pressed, 1);
+  EXPECT_EQ(sorted, c.sortedEvents);
+  EXPECT_EQ(list->SortingColumn(), -1);
+  EXPECT_EQ(list->CellTextAt(0, 0) + list->CellTextAt(1, 0) + list->CellTextAt(2, 0), "bca");
+}
+
+INSTANTIATE_TEST_SUITE_P(ListBoxView, HeadingRefusal,
+                         ::testing::Values(HeadingRefusalCase{"HeaderPressedTrue", true, false, false, 0},
+                                           HeadingRefusalCase{"ColumnSortedTrue", false, true, false, 1},
+                                           HeadingRefusalCase{"NotSortable", false, false, true, 0}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 // A handler of the heading that takes the pressed column away (a program
 // that rebuilds its columns) leaves the click nothing to sort, by a click
 // on the heading or by PressHeader, whichever handler does it.
