@@ -237,14 +237,16 @@ Rig MenuItemSelected(RaiseClosed& t) {
   });
   t.Follow(c);
   t.OpenWindow();
-  return {c, [&t, c] {
-            const std::string problem = menubar::Take(c, menubar::Way::AltLetterThenEntry, QStringLiteral("File"),
-                                                      QStringLiteral("Save"));
-            // The question had the keyboard last; where the desktop puts it
-            // once the question is gone is the desktop's.
-            if (!t.closed && problem != "the window did not get the keyboard back") {
-              EXPECT_EQ(problem, "");
-            }
+  return {c, [w] {
+            QPointer<fw::DesktopWindow> held(w);
+            EXPECT_TRUE(kestova::test::WaitFor(
+                [w] { return QGuiApplication::focusWindow() == w->windowHandle(); }, 5000));
+            realinput::Chord(w, Qt::Key_Alt, Qt::Key_F, QStringLiteral("f"));
+            EXPECT_TRUE(kestova::test::WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
+                                               5000))
+                << "the File menu opens";
+            if (held) realinput::Key(held, Qt::Key_S, Qt::NoModifier, QStringLiteral("s"));
+            if (held && QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
           }};
 }
 
