@@ -627,14 +627,20 @@ bool standardEditCommand(const QString& name) {
 
 bool DesktopWindow::HandleMenuItem(DesktopMenuItem& item) {
   return Barrier::GuardValue(false, [&] {
-    if (item.Select()) return true;
+    // Each handler on the chain may ask its user, or close the window: a
+    // window closed meanwhile takes the choice with it, and nothing further
+    // on the chain hears of it.
+    if (item.Select() || Closed(this)) return true;
     // The focused control first: a command such as EditSelectAll means its
     // own selection.
     if (DesktopUIControl* focused = Focus(); focused && focused->HandleMenuCommand(item.Name())) return true;
+    if (Closed(this)) return true;
     auto it = menuHandlers_.find(item.Name().toLower());
     if (it != menuHandlers_.end() && it->second && it->second()) return true;
+    if (Closed(this)) return true;
     if (DesktopApplication* app = DesktopApplication::Current(); app && app->HandleMenuItem(item))
       return true;
+    if (Closed(this)) return true;
     if (item.DefaultAction()) return true;
     return standardEditCommand(item.Name());
   });
