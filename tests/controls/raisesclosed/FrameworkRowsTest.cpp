@@ -340,18 +340,21 @@ Rig WindowCancelClosing(RaiseClosed& t) {
           }};
 }
 
-// The program resizes its window: the window's Resized asks, and the
-// container locked to its edges follows only while the window stands.
-Rig WindowResized(RaiseClosed& t) {
+// The program resizes its window: the window's Resizing or Resized asks;
+// what follows it (Resized, the locked container's Resized) only while the
+// window stands.
+Rig WindowResize(RaiseClosed& t, bool resizing) {
   auto* c = t.Place<fw::DesktopContainer>(10, 10, 200, 100);
   c->LockRight(true);
   fw::DesktopWindow* w = WindowOf(c);
   t.Follow(c);
   t.OpenWindow();
-  w->Resized = [&t] { t.Raised(); };
-  c->Resized = [&t] { t.After(); };
+  w->Resizing = [&t, resizing] { resizing ? t.Raised() : t.After(); };
+  w->Resized = [&t, resizing] { resizing ? t.After() : t.Raised(); };
   return {c, [w] { w->Width(w->Width() + 40); }};
 }
+Rig WindowResizing(RaiseClosed& t) { return WindowResize(t, true); }
+Rig WindowResized(RaiseClosed& t) { return WindowResize(t, false); }
 
 // ---- Containers ----------------------------------------------------------------------------------
 
@@ -660,6 +663,7 @@ const Case kFrameworkCases[] = {
     {"DesktopWindow_MouseDown", framework::WindowMouseDown},
     {"DesktopWindow_KeyDown", framework::WindowKeyDown},
     {"DesktopWindow_CancelClosing", framework::WindowCancelClosing},
+    {"DesktopWindow_Resizing", framework::WindowResizing},
     {"DesktopWindow_Resized", framework::WindowResized},
     {"DesktopWindow_MenuBarSelected", framework::WindowMenuBarSelected},
     {"DesktopContainer_Resizing", framework::ContainerResizing},
