@@ -7,6 +7,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPainter>
 
@@ -77,7 +78,8 @@ void DesktopContainer::sizeChanged(QSize oldSize) {
   // What the window's opening and first showing do to the container's size
   // is its starting size, as for the window itself.
   if (DesktopWindow* window = Window(); window && window->TakingStartingSize()) return;
-  Barrier::Guard([this] { onResizing(); });
+  // Resizing's handler may ask its user, and the window close meanwhile.
+  if (WaitOver(this, [this] { Barrier::Guard([this] { onResizing(); }); }).gone) return;
   Barrier::Guard([this] { onResized(); });
 }
 
