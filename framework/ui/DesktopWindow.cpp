@@ -64,6 +64,8 @@ class WindowSurface final : public DesktopUIControl {
     DesktopUIControl::sizeChanged(oldSize);
     if (!window_->settled_ || !oldSize.isValid()) return;
     Barrier::Guard([this] { window_->onResizing(); });
+    // Resizing's handler may ask its user, or close the window.
+    if (window_->closed_) return;
     Barrier::Guard([this] { window_->onResized(); });
   }
   // The window raises its own Opening after the controls'.
@@ -515,8 +517,19 @@ void DesktopWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
     return;
   }
+  // A closed window hears no more keys (one queued before its close).
+  if (closed_) {
+    e->ignore();
+    return;
+  }
   keyPresses_.Pressed(*e);
   bool handled = Barrier::GuardValue(false, [&] { return onKeyDown(key); });
+  // A window closed while its KeyDown ran keeps the key: it presses no
+  // button, and its release raises nothing.
+  if (closed_) {
+    e->accept();
+    return;
+  }
   // A key-down a control marked as used (and let pass on all the same)
   // presses no default or cancel button either.
   if (!handled && !Keyboard::AsyncKeyDownTaken(Keyboard::KeyCodeOf(*e))) {
@@ -539,6 +552,10 @@ void DesktopWindow::keyReleaseEvent(QKeyEvent* e) {
   const QString key = Keyboard::KeyText(*e);
   if (key.isEmpty() || e->isAutoRepeat() || !keyPresses_.Released(*e)) {
     QWidget::keyReleaseEvent(e);
+    return;
+  }
+  if (closed_) {
+    e->accept();
     return;
   }
   Barrier::Guard([&] { onKeyUp(key); });
