@@ -356,6 +356,32 @@ Rig WindowResize(RaiseClosed& t, bool resizing) {
 Rig WindowResizing(RaiseClosed& t) { return WindowResize(t, true); }
 Rig WindowResized(RaiseClosed& t) { return WindowResize(t, false); }
 
+// The window system gives the window back its activation from another
+// window: the window's Activated (onTheWindow) or its control's asks; the
+// control's, which follows the window's, only while the window stands.
+Rig Activation(RaiseClosed& t, bool onTheWindow) {
+  auto* c = t.Place<fw::DesktopCanvas>(40, 40, 60, 40);
+  fw::DesktopWindow* w = WindowOf(c);
+  t.Follow(c);
+  t.OpenWindow();
+  auto other = std::make_shared<QWidget>();
+  other->setGeometry(300, 300, 80, 60);
+  other->show();
+  realinput::Activate(other.get());
+  EXPECT_TRUE(kestova::test::WaitFor([w] { return !w->isActiveWindow(); }, 5000)) << "the other window is active";
+  if (onTheWindow) {
+    w->Activated = [&t] { FirstAsks(t); };
+    c->Activated = [&t] { t.After(); };
+  } else {
+    c->Activated = [&t] { FirstAsks(t); };
+  }
+  w->Deactivated = [&t] { t.After(); };
+  c->Deactivated = [&t] { t.After(); };
+  return {c, [w, other] { realinput::Activate(w); }};
+}
+Rig WindowActivated(RaiseClosed& t) { return Activation(t, true); }
+Rig ControlActivated(RaiseClosed& t) { return Activation(t, false); }
+
 // ---- Containers ----------------------------------------------------------------------------------
 
 // The program resizes a container: its Resizing or Resized asks.
@@ -657,12 +683,14 @@ const Case kFrameworkCases[] = {
     {"DesktopUIControl_MouseDrag", framework::MouseDrag},
     {"DesktopUIControl_FocusReceived", framework::FocusReceived},
     {"DesktopUIControl_FocusLost", framework::FocusLost},
+    {"DesktopUIControl_Activated", framework::ControlActivated},
     {"DesktopUIControl_ConstructContextualMenu", framework::ConstructContextualMenu},
     {"DesktopUIControl_ContextualMenuItemSelected", framework::ContextualMenuItemSelected},
     {"DesktopMenuItem_MenuItemSelected", framework::MenuItemSelected},
     {"DesktopWindow_MouseDown", framework::WindowMouseDown},
     {"DesktopWindow_KeyDown", framework::WindowKeyDown},
     {"DesktopWindow_CancelClosing", framework::WindowCancelClosing},
+    {"DesktopWindow_Activated", framework::WindowActivated},
     {"DesktopWindow_Resizing", framework::WindowResizing},
     {"DesktopWindow_Resized", framework::WindowResized},
     {"DesktopWindow_MenuBarSelected", framework::WindowMenuBarSelected},
