@@ -440,7 +440,9 @@ void DesktopWindow::closeEvent(QCloseEvent* e) {
 
 void DesktopWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange || !opened_ || tearingDown_) return;
+  // A closed window (hidden, and losing its activation with that) raises
+  // nothing more.
+  if (e->type() != QEvent::ActivationChange || !opened_ || tearingDown_ || closed_) return;
   broadcastActivation(isActiveWindow());
 }
 
