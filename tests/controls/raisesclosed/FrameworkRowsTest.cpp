@@ -111,6 +111,21 @@ Rig MouseDrag(RaiseClosed& t) {
           }};
 }
 
+// The release of a press a canvas took: its MouseUp asks; the pointer
+// then leaving raises nothing once the window closed.
+Rig MouseUp(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopCanvas>(40, 40, 160, 100);
+  c->MouseDown = [](double, double) { return true; };
+  t.Follow(c);
+  c->MouseUp = [&t](double, double) { t.Raised(); };
+  c->MouseExit = [&t] { t.After(); };
+  t.OpenWindow();
+  return {c, [c] {
+            PressAt(c, {20, 20});
+            realinput::Move(c, {-20, 20});
+          }};
+}
+
 // A click into a text field gives it the focus: its FocusReceived asks.
 Rig FocusReceived(RaiseClosed& t) {
   (void)t.Place<fw::DesktopTextField>(20, 20, 200, 24);  // has the focus first
@@ -529,38 +544,46 @@ Rig TextControlSelectionChanged(RaiseClosed& t) {
 
 // A text dragged in from another program over a canvas with a drop target:
 // enter, move and drop through the shown window. which picks the event that asks.
-enum class DropStep { Enter, Over, Drop };
+enum class DropStep { Enter, Over, Drop, Exit };
 
 Rig DropRow(RaiseClosed& t, DropStep which) {
   auto* c = t.Place<fw::DesktopCanvas>(40, 40, 160, 100);
   auto* drop = new fw::DropTarget(c);
   drop->AcceptTextDrop();
   const auto step = [&t, which](DropStep s) { s == which ? FirstAsks(t) : t.After(); };
-  drop->DragEnter = [step, which](fw::DragItem&, fw::DragItem::Types) {
-    if (which == DropStep::Enter) step(DropStep::Enter);
+  drop->DragEnter = [step](fw::DragItem&, fw::DragItem::Types) {
+    step(DropStep::Enter);
     return false;
   };
-  drop->DragOver = [step, which](double, double, fw::DragItem&, fw::DragItem::Types) {
-    if (which != DropStep::Drop) step(DropStep::Over);
+  drop->DragOver = [step](double, double, fw::DragItem&, fw::DragItem::Types) {
+    step(DropStep::Over);
     return false;
   };
-  drop->DragExit = [&t](fw::DragItem&, fw::DragItem::Types) { t.After(); };
+  drop->DragExit = [step](fw::DragItem&, fw::DragItem::Types) { step(DropStep::Exit); };
   drop->DropObject = [step](fw::DragItem&, fw::DragItem::Types) { step(DropStep::Drop); };
   t.Follow(c);
   t.OpenWindow();
-  return {c, [c] {
+  // The drag that leaves instead of dropping (DragExit's row) leaves the window.
+  return {c, [c, which] {
             QMimeData data;
             data.setText(QStringLiteral("dropped"));
             QPointer<QWidget> held(c);
             testdrop::Enter(c, data, {20, 20});
             if (held && held->isVisible()) testdrop::Move(c, data, {40, 30});
             if (held && held->isVisible()) testdrop::Move(c, data, {60, 40});
-            if (held && held->isVisible()) testdrop::Drop(c, data, {60, 40});
+            if (!held || !held->isVisible()) return;
+            if (which == DropStep::Exit) {
+              testdrop::Leave(c);
+              if (held && held->isVisible()) testdrop::Enter(c, data, {20, 20});
+            } else {
+              testdrop::Drop(c, data, {60, 40});
+            }
           }};
 }
 Rig DragEnter(RaiseClosed& t) { return DropRow(t, DropStep::Enter); }
 Rig DragOver(RaiseClosed& t) { return DropRow(t, DropStep::Over); }
 Rig DropObject(RaiseClosed& t) { return DropRow(t, DropStep::Drop); }
+Rig DragExit(RaiseClosed& t) { return DropRow(t, DropStep::Exit); }
 
 // ---- What the program's own objects raise --------------------------------------------------------
 
@@ -681,6 +704,7 @@ const Case kFrameworkCases[] = {
     {"DesktopUIControl_MouseEnter", framework::MouseEnter},
     {"DesktopUIControl_MouseExit", framework::MouseExit},
     {"DesktopUIControl_MouseDrag", framework::MouseDrag},
+    {"DesktopUIControl_MouseUp", framework::MouseUp},
     {"DesktopUIControl_FocusReceived", framework::FocusReceived},
     {"DesktopUIControl_FocusLost", framework::FocusLost},
     {"DesktopUIControl_Activated", framework::ControlActivated},
@@ -710,6 +734,7 @@ const Case kFrameworkCases[] = {
     {"DropTarget_DragEnter", framework::DragEnter},
     {"DropTarget_DragOver", framework::DragOver},
     {"DropTarget_DropObject", framework::DropObject},
+    {"DropTarget_DragExit", framework::DragExit},
     {"Timer_Action", framework::TimerAction},
     {"Thread_Run", framework::ThreadRun},
     {"URLConnection_HeadersReceived", framework::HeadersReceived},
