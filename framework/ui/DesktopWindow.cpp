@@ -440,7 +440,9 @@ void DesktopWindow::closeEvent(QCloseEvent* e) {
 
 void DesktopWindow::changeEvent(QEvent* e) {
   QWidget::changeEvent(e);
-  if (e->type() != QEvent::ActivationChange || !opened_ || tearingDown_) return;
+  // A closed window (hidden, and losing its activation with that) raises
+  // nothing more.
+  if (e->type() != QEvent::ActivationChange || !opened_ || tearingDown_ || closed_) return;
   broadcastActivation(isActiveWindow());
 }
 
@@ -517,8 +519,19 @@ void DesktopWindow::keyPressEvent(QKeyEvent* e) {
     QWidget::keyPressEvent(e);
     return;
   }
+  // A closed window hears no more keys (one queued before its close).
+  if (closed_) {
+    e->ignore();
+    return;
+  }
   keyPresses_.Pressed(*e);
   bool handled = Barrier::GuardValue(false, [&] { return onKeyDown(key); });
+  // A window closed while its KeyDown ran keeps the key: it presses no
+  // button, and its release raises nothing.
+  if (closed_) {
+    e->accept();
+    return;
+  }
   // A key-down a control marked as used (and let pass on all the same)
   // presses no default or cancel button either.
   if (!handled && !Keyboard::AsyncKeyDownTaken(Keyboard::KeyCodeOf(*e))) {
@@ -541,6 +554,10 @@ void DesktopWindow::keyReleaseEvent(QKeyEvent* e) {
   const QString key = Keyboard::KeyText(*e);
   if (key.isEmpty() || e->isAutoRepeat() || !keyPresses_.Released(*e)) {
     QWidget::keyReleaseEvent(e);
+    return;
+  }
+  if (closed_) {
+    e->accept();
     return;
   }
   Barrier::Guard([&] { onKeyUp(key); });
@@ -629,14 +646,20 @@ bool standardEditCommand(const QString& name) {
 
 bool DesktopWindow::HandleMenuItem(DesktopMenuItem& item) {
   return Barrier::GuardValue(false, [&] {
-    if (item.Select()) return true;
+    // Each handler on the chain may ask its user, or close the window: a
+    // window closed meanwhile takes the choice with it, and nothing further
+    // on the chain hears of it.
+    if (item.Select() || Closed(this)) return true;
     // The focused control first: a command such as EditSelectAll means its
     // own selection.
     if (DesktopUIControl* focused = Focus(); focused && focused->HandleMenuCommand(item.Name())) return true;
+    if (Closed(this)) return true;
     auto it = menuHandlers_.find(item.Name().toLower());
     if (it != menuHandlers_.end() && it->second && it->second()) return true;
+    if (Closed(this)) return true;
     if (DesktopApplication* app = DesktopApplication::Current(); app && app->HandleMenuItem(item))
       return true;
+    if (Closed(this)) return true;
     if (item.DefaultAction()) return true;
     return standardEditCommand(item.Name());
   });

@@ -5,6 +5,7 @@
 //   Asynchronous requests
 //   Synchronous requests
 
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/io/URLConnectionNetwork.h"
 
 #include <QCoreApplication>
@@ -239,7 +240,10 @@ class NetworkPart final : public QObject, public URLConnection::Impl {
     if (reply_) {
       reply_->disconnect(this);
       reply_->abort();
-      reply_->deleteLater();
+      // A handler that asks its user runs a loop inside the reply's own
+      // signal: a plain deleteLater there would free the reply in that loop,
+      // under the signal still running.
+      FreeAfterWaits(reply_);
     }
     reply_ = nullptr;
     out_.reset();
@@ -365,7 +369,7 @@ class NetworkPart final : public QObject, public URLConnection::Impl {
     }
     const bool reportHeadersNow = answered && !headersReported_;
     r->disconnect(this);
-    r->deleteLater();
+    FreeAfterWaits(r);  // as in Abandon
     reply_ = nullptr;
     out_.reset();
     file_ = nullptr;
