@@ -1,0 +1,361 @@
+// The rows of the web boards and charts: the calendar, the chart, the
+// kanban board, the timeline, the organisation chart and the map viewer,
+// each in its real page. A row places the control, waits once for its page
+// to show what the input needs, then presses or clicks there through the
+// shown window; the page's message raises the handler under test.
+
+#include "tests/support/RaiseClosed.h"
+
+#include "framework/values/DateTime.h"
+#include "framework/core/Exceptions.h"
+#include "framework/web/DesktopHTMLViewer.h"
+#include "webcontrols/calendar/KestovaCalendar.h"
+#include "webcontrols/calendar/KestovaCalendarEvent.h"
+#include "webcontrols/chart/KestovaChart.h"
+#include "webcontrols/chart/KestovaChartDataset.h"
+#include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/kanban/KestovaKanbanColumn.h"
+#include "webcontrols/kanban/KestovaKanbanItem.h"
+#include "webcontrols/orgchart/KestovaOrgChart.h"
+#include "webcontrols/orgchart/KestovaOrgChartItem.h"
+#include "webcontrols/timeline/KestovaTimeline.h"
+#include "webcontrols/timeline/KestovaTimelineObjects.h"
+
+#include <QCoreApplication>
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+namespace raisesclosed {
+
+namespace boards {
+
+constexpr int kWait = 20000;
+
+// The script's value as the control's page has it; Nil when none came.
+fw::Variant OnPage(KestovaWebUIControl* control, const QString& script) {
+  try {
+    return control->ExecuteJavaScriptSyncValue(script, kWait);
+  } catch (const fw::RuntimeException&) {
+    return {};
+  }
+}
+
+// The middle of the element the script expression gives, in the control's
+// points, where a press there reaches it; none while it has no box or
+// another element covers it.
+std::optional<QPointF> Middle(KestovaWebUIControl* control, const QString& element) {
+  const QStringList at =
+      OnPage(control, QStringLiteral("(function (e) { if (!e) return '';"
+                                     " var b = e.getBoundingClientRect(); if (b.width <= 0 || b.height <= 0) return '';"
+                                     " var x = b.left + b.width / 2, y = b.top + b.height / 2;"
+                                     " var top = document.elementFromPoint(x, y);"
+                                     " return top && (top === e || e.contains(top)) ? x + ',' + y : ''; })(%1);")
+                          .arg(element))
+          .ToString()
+          .split(QLatin1Char(','));
+  if (at.size() != 2) return std::nullopt;
+  return QPointF(at[0].toDouble(), at[1].toDouble());
+}
+
+// The window shown, once: the control's page ready and showing the
+// element, whose middle is given (the origin when the time ran out).
+QPointF Shown(RaiseClosed& t, KestovaWebUIControl* control, const QString& element) {
+  t.Follow(control);
+  t.OpenWindow();
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] {
+        if (control->isReady()) at = Middle(control, element);
+        return at.has_value();
+      },
+      kWait))
+      << "the page never showed " << element.toStdString();
+  return at.value_or(QPointF());
+}
+
+// A press and release of the button at p through the shown window (the
+// release only where the press left the control standing), then the wait
+// for the page's message that raises.
+std::function<void()> PressedAt(RaiseClosed& t, QWidget* control, QPointF p, Qt::MouseButton button = Qt::LeftButton) {
+  return [&t, control, p, button] {
+    QPointer<QWidget> held(control);
+    realinput::Move(control, p - QPointF(4, 0));
+    realinput::Move(control, p);
+    QCoreApplication::processEvents();
+    realinput::Press(control, p, button);
+    if (held) realinput::Release(control, p, button);
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+  };
+}
+
+// The calendar's month of 13 May 2027 with one event that day, 10:00 to
+// 11:00; every event of the calendar a user's press can raise after the
+// one under test counts as raised after.
+KestovaCalendar* Calendar(RaiseClosed& t) {
+  auto* calendar = t.Place<KestovaCalendar>(0, 0, 800, 600);
+  calendar->MoveToDate(fw::New<fw::DateTime>(2027, 5, 13, 12, 0));
+  calendar->AddEvent(fw::New<KestovaCalendarEvent>(QStringLiteral("Meeting"), fw::New<fw::DateTime>(2027, 5, 13, 10, 0),
+                                                   fw::New<fw::DateTime>(2027, 5, 13, 11, 0)));
+  calendar->DayClick = [&t](const fw::Ref<fw::DateTime>&, KestovaCalendar::Views) { t.After(); };
+  calendar->Selected = [&t](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { t.After(); };
+  calendar->Deselected = [&t] { t.After(); };
+  calendar->EventClick = [&t](const KestovaCalendar::EventRef&) { t.After(); };
+  calendar->EventDoubleClick = [&t](const KestovaCalendar::EventRef&) { t.After(); };
+  calendar->EventMouseOver = [&t](const KestovaCalendar::EventRef&) { t.After(); };
+  calendar->EventMouseOut = [&t](const KestovaCalendar::EventRef&) { t.After(); };
+  calendar->EventChanged = [&t](const KestovaCalendar::EventRef&) { t.After(); };
+  calendar->ViewChanged = [&t] { t.After(); };
+  return calendar;
+}
+const QString kCalendarEvent = QStringLiteral("document.querySelector('.fc-event')");
+// The month's 20 May, a day with no event.
+const QString kCalendarDay = QStringLiteral("document.querySelector('.fc-day-top[data-date=\"2027-05-20\"]')");
+
+// A bar chart of three months and two series, drawn without animation.
+KestovaChart* Chart(RaiseClosed& t, const std::shared_ptr<int>& drawn) {
+  auto* chart = t.Place<KestovaChart>(0, 0, 600, 400);
+  chart->Name(QStringLiteral("sales"));
+  chart->Opening = [chart] {
+    chart->LockUpdate(true);
+    chart->Animation(false);
+    chart->ChartType(0);
+    chart->Labels = {QStringLiteral("Jan"), QStringLiteral("Feb"), QStringLiteral("Mar")};
+    for (const auto& [label, values] : {std::pair{"North", std::vector<double>{10, 20, 30}},
+                                        std::pair{"South", std::vector<double>{5, 15, 25}}}) {
+      const fw::Color fill = fw::Color::RGB(200, 0, 0);
+      chart->AddDataset(fw::New<KestovaChartDataset>(QString::fromLatin1(label), fill, fw::Color::RGB(0, 0, 0), fill,
+                                                     fill, fill, fill, fill, fill, values));
+    }
+    chart->LockUpdate(false);
+  };
+  chart->AnimationComplete = [&t, drawn] {
+    ++*drawn;
+    t.After();
+  };
+  chart->DataPointClicked = [&t](const fw::Ref<KestovaChartPoint>&) { t.After(); };
+  chart->ContextClick = [&t] { t.After(); };
+  return chart;
+}
+// The middle of the first bar, once the chart has been drawn.
+QPointF ChartBar(RaiseClosed& t, KestovaChart* chart, const std::shared_ptr<int>& drawn) {
+  const QPointF canvas = Shown(t, chart, QStringLiteral("document.getElementById('sales_chart')"));
+  (void)canvas;
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return *drawn > 0; }, kWait)) << "the chart was never drawn";
+  const QStringList at =
+      OnPage(chart, QStringLiteral("(function () { var b = window.kchartsales.datasets[0].bars[0];"
+                                   " var r = document.getElementById('sales_chart').getBoundingClientRect();"
+                                   " return (r.left + b.x) + ',' + (r.top + (b.y + b.base) / 2); })();"))
+          .ToString()
+          .split(QLatin1Char(','));
+  EXPECT_EQ(at.size(), 2) << "the chart shows no bar";
+  return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF();
+}
+
+// A board of one column with one card that shows its button; every event
+// a press on the board raises counts as raised after the one under test.
+struct Board {
+  KestovaKanban* board;
+  KestovaKanban::ColumnRef column;
+  KestovaKanban::ItemRef card;
+};
+Board Kanban(RaiseClosed& t) {
+  auto* board = t.Place<KestovaKanban>(0, 0, 600, 400);
+  auto column = fw::New<KestovaKanbanColumn>(QStringLiteral("To do"), QString(), QStringLiteral("Add"));
+  column->HasButton(true);
+  board->AddColumn(column);
+  auto card = fw::New<KestovaKanbanItem>(QStringLiteral("Card"));
+  card->Content(QStringLiteral("Something to do"));
+  card->HasButton(true);
+  card->ButtonCaption(QStringLiteral("Open"));
+  board->AddItem(column, card);
+  board->ColumnPressed = [&t](const KestovaKanban::ColumnRef&) { t.After(); };
+  board->ColumnAddPressed = [&t](const KestovaKanban::ColumnRef&) { t.After(); };
+  board->ItemPressed = [&t](const KestovaKanban::ItemRef&) { t.After(); };
+  board->ItemButtonPressed = [&t](const KestovaKanban::ItemRef&) { t.After(); };
+  board->ItemAvatarPressed = [&t](const KestovaKanban::ItemRef&) { t.After(); };
+  return {board, column, card};
+}
+QString CardPart(const Board& b, const char* part) {
+  return QStringLiteral("document.querySelector('[id=\"%1\"] %2')").arg(b.card->ID(), QLatin1String(part));
+}
+QString ColumnPart(const Board& b, const char* part) {
+  return QStringLiteral("document.querySelector('[id=\"%1\"] %2')").arg(b.column->ID(), QLatin1String(part));
+}
+
+// A timeline showing the week from 2 March 2026 with a two-day item in
+// one group.
+struct Line {
+  KestovaTimeline* timeline;
+  KestovaTimeline::ItemRef item;
+};
+// 2 March 2026 00:00 UTC onwards, a day apart, in milliseconds.
+qint64 LineDay(int n) { return (1772409600LL + 86400LL * n) * 1000; }
+Line Timeline(RaiseClosed& t) {
+  auto* timeline = t.Place<KestovaTimeline>(0, 0, 800, 400);
+  const auto group = fw::New<KestovaTimelineGroup>(QStringLiteral("Plans"), QString());
+  timeline->AddGroup(group);
+  auto item = fw::New<KestovaTimelineItem>(QStringLiteral("Two days"), fw::DateTime::FromMilliseconds(LineDay(2)),
+                                           fw::DateTime::FromMilliseconds(LineDay(4)));
+  item->Type(KestovaTimelineItem::ItemTypes::Range);
+  item->Group(group);
+  timeline->AddItem(item);
+  timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.After(); };
+  timeline->ItemRightClick = [&t](const KestovaTimeline::ItemRef&, int64_t, int64_t) { t.After(); };
+  timeline->ItemAction = [&t](const KestovaTimeline::ItemRef&) { t.After(); };
+  timeline->ItemMoved = [&t](const KestovaTimeline::ItemRef&) { t.After(); };
+  timeline->ItemRemoved = [&t](const KestovaTimeline::ItemRef&) { t.After(); };
+  timeline->ViewChanged = [&t] { t.After(); };
+  return {timeline, item};
+}
+// The item's box, in the week shown whole.
+QPointF LineItem(RaiseClosed& t, const Line& l) {
+  t.Follow(l.timeline);
+  t.OpenWindow();
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return l.timeline->isReady(); }, kWait)) << "the page was never ready";
+  OnPage(l.timeline, QStringLiteral("timeline.setWindow(new Date(%1), new Date(%2), {animation: false}); true;")
+                         .arg(LineDay(0))
+                         .arg(LineDay(7)));
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] {
+        at = Middle(l.timeline, QStringLiteral("(timeline.itemSet.items['%1'] || {dom: {}}).dom.box").arg(l.item->ID));
+        return at.has_value();
+      },
+      kWait))
+      << "the item was never drawn";
+  return at.value_or(QPointF());
+}
+
+// An organisation chart of two nodes, the first with its "+" and "x".
+struct Tree {
+  KestovaOrgChart* chart;
+  KestovaOrgChart::ItemRef first, second;
+};
+Tree OrgChart(RaiseClosed& t) {
+  auto* chart = t.Place<KestovaOrgChart>(0, 0, 800, 500);
+  chart->setObjectName(QStringLiteral("Chart1"));
+  auto first = fw::New<KestovaOrgChartItem>(QStringLiteral("First"), QStringLiteral("Body"));
+  first->HasAddButton(true);
+  first->HasRemoveButton(true);
+  auto second = fw::New<KestovaOrgChartItem>(QStringLiteral("Second"), QStringLiteral("Body"));
+  chart->AddItem(first);
+  chart->AddItem(second);
+  chart->SelectionChanged = [&t] { t.After(); };
+  chart->ItemAdded = [&t](const KestovaOrgChart::ItemRef&) { t.After(); };
+  chart->ItemRemoved = [&t](const KestovaOrgChart::ItemRef&) { t.After(); };
+  chart->ItemTitleChanged = [&t](const KestovaOrgChart::ItemRef&) { t.After(); };
+  return {chart, first, second};
+}
+QString NodePart(const KestovaOrgChart::ItemRef& item, const char* part) {
+  return QStringLiteral("document.querySelector('[id=\"%1\"] %2')").arg(item->ID, QLatin1String(part));
+}
+
+}  // namespace boards
+
+const Case kBoardCases[] = {
+    // The calendar: a click on the event (reported once the page knows it
+    // is no double click), on a day of the month.
+    {"KestovaCalendar_EventClick",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->EventClick = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
+       return Rig{calendar, boards::PressedAt(t, calendar, at)};
+     }},
+    {"KestovaCalendar_DayClick",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->DayClick = [&t](const fw::Ref<fw::DateTime>&, KestovaCalendar::Views) { t.Raised(); };
+       const QPointF at = boards::Shown(t, calendar, boards::kCalendarDay);
+       return Rig{calendar, boards::PressedAt(t, calendar, at + QPointF(0, 30))};
+     }},
+    {"KestovaCalendar_Selected",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->Selected = [&t](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, calendar, boards::kCalendarDay);
+       return Rig{calendar, boards::PressedAt(t, calendar, at + QPointF(0, 30))};
+     }},
+    // The chart: a click on a bar, a right click.
+    {"KestovaChart_DataPointClicked",
+     [](RaiseClosed& t) {
+       auto drawn = std::make_shared<int>(0);
+       KestovaChart* chart = boards::Chart(t, drawn);
+       chart->DataPointClicked = [&t](const fw::Ref<KestovaChartPoint>&) { t.Raised(); };
+       const QPointF at = boards::ChartBar(t, chart, drawn);
+       return Rig{chart, boards::PressedAt(t, chart, at)};
+     }},
+    {"KestovaChart_ContextClick",
+     [](RaiseClosed& t) {
+       auto drawn = std::make_shared<int>(0);
+       KestovaChart* chart = boards::Chart(t, drawn);
+       chart->ContextClick = [&t] { t.Raised(); };
+       const QPointF at = boards::ChartBar(t, chart, drawn);
+       return Rig{chart, boards::PressedAt(t, chart, at, Qt::RightButton)};
+     }},
+    // The board: a card pressed, its button, the column's add button (the
+    // column then reports its own press too).
+    {"KestovaKanban_ItemPressed",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.board->ItemPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, b.board, boards::CardPart(b, "p"));
+       return Rig{b.board, boards::PressedAt(t, b.board, at)};
+     }},
+    {"KestovaKanban_ItemButtonPressed",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.board->ItemButtonPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, b.board, boards::CardPart(b, "button"));
+       return Rig{b.board, boards::PressedAt(t, b.board, at)};
+     }},
+    {"KestovaKanban_ColumnAddPressed",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.board->ColumnAddPressed = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, b.board, boards::ColumnPart(b, ".kestovakanban-column-button"));
+       return Rig{b.board, boards::PressedAt(t, b.board, at)};
+     }},
+    // The timeline: its item clicked (selected), right clicked.
+    {"KestovaTimeline_ItemSelectionChange",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.Raised(); };
+       const QPointF at = boards::LineItem(t, l);
+       return Rig{l.timeline, boards::PressedAt(t, l.timeline, at)};
+     }},
+    {"KestovaTimeline_ItemRightClick",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->ItemRightClick = [&t](const KestovaTimeline::ItemRef&, int64_t, int64_t) { t.Raised(); };
+       const QPointF at = boards::LineItem(t, l);
+       return Rig{l.timeline, boards::PressedAt(t, l.timeline, at, Qt::RightButton)};
+     }},
+    // The organisation chart: a node clicked (selected), its "+" (the new
+    // node is then selected too).
+    {"KestovaOrgChart_SelectionChanged",
+     [](RaiseClosed& t) {
+       const boards::Tree tree = boards::OrgChart(t);
+       tree.chart->SelectionChanged = [&t] { t.Raised(); };
+       const QPointF at = boards::Shown(t, tree.chart, boards::NodePart(tree.second, ".content"));
+       return Rig{tree.chart, boards::PressedAt(t, tree.chart, at)};
+     }},
+    {"KestovaOrgChart_ItemAdded",
+     [](RaiseClosed& t) {
+       const boards::Tree tree = boards::OrgChart(t);
+       tree.chart->ItemAdded = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, tree.chart, boards::NodePart(tree.first, ".button-add"));
+       return Rig{tree.chart, boards::PressedAt(t, tree.chart, at)};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Boards, RaiseClosed, ::testing::ValuesIn(Rows(kBoardCases)), RowName);
+
+}  // namespace raisesclosed
