@@ -13,15 +13,18 @@
 #include "webcontrols/calendar/KestovaCalendarEvent.h"
 #include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/chart/KestovaChartDataset.h"
+#include "tests/support/HttpTestServer.h"
 #include "webcontrols/kanban/KestovaKanban.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
+#include "webcontrols/mapviewer/KestovaMapViewer.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/orgchart/KestovaOrgChartItem.h"
 #include "webcontrols/timeline/KestovaTimeline.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include <QCoreApplication>
+#include <QObject>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -37,6 +40,32 @@ namespace raisesclosed {
 namespace boards {
 
 constexpr int kWait = 20000;
+
+// The control, its page scripts after the window closed counted: a closed
+// view runs none (checked as the control goes).
+template <typename T>
+class Watched : public T {
+ public:
+  ~Watched() override { EXPECT_EQ(scriptsAfterClose_, 0) << "no page script runs on the closed view"; }
+  void Watch(const RaiseClosed& t) { closed_ = &t.closed; }
+
+ protected:
+  void ExecuteJS(const QString& script, bool force) override {
+    if (closed_ && *closed_) ++scriptsAfterClose_;
+    T::ExecuteJS(script, force);
+  }
+
+ private:
+  const bool* closed_ = nullptr;
+  int scriptsAfterClose_ = 0;
+};
+
+template <typename T>
+Watched<T>* PlaceWatched(RaiseClosed& t, int width, int height) {
+  auto* control = t.Place<Watched<T>>(0, 0, width, height);
+  control->Watch(t);
+  return control;
+}
 
 // The script's value as the control's page has it; Nil when none came.
 fw::Variant OnPage(KestovaWebUIControl* control, const QString& script) {
@@ -95,11 +124,23 @@ std::function<void()> PressedAt(RaiseClosed& t, QWidget* control, QPointF p, Qt:
   };
 }
 
+// Two clicks at p within the double-click time, then the wait for the
+// page's message that raises.
+std::function<void()> DoublePressedAt(RaiseClosed& t, QWidget* control, QPointF p) {
+  return [&t, control, p] {
+    realinput::Move(control, p - QPointF(4, 0));
+    realinput::Move(control, p);
+    QCoreApplication::processEvents();
+    realinput::DoubleClick(control, p);
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+  };
+}
+
 // The calendar's month of 13 May 2027 with one event that day, 10:00 to
 // 11:00; every event of the calendar a user's press can raise after the
 // one under test counts as raised after.
 KestovaCalendar* Calendar(RaiseClosed& t) {
-  auto* calendar = t.Place<KestovaCalendar>(0, 0, 800, 600);
+  auto* calendar = PlaceWatched<KestovaCalendar>(t, 800, 600);
   calendar->MoveToDate(fw::New<fw::DateTime>(2027, 5, 13, 12, 0));
   calendar->AddEvent(fw::New<KestovaCalendarEvent>(QStringLiteral("Meeting"), fw::New<fw::DateTime>(2027, 5, 13, 10, 0),
                                                    fw::New<fw::DateTime>(2027, 5, 13, 11, 0)));
@@ -120,7 +161,7 @@ const QString kCalendarDay = QStringLiteral("document.querySelector('.fc-day-top
 
 // A bar chart of three months and two series, drawn without animation.
 KestovaChart* Chart(RaiseClosed& t, const std::shared_ptr<int>& drawn) {
-  auto* chart = t.Place<KestovaChart>(0, 0, 600, 400);
+  auto* chart = PlaceWatched<KestovaChart>(t, 600, 400);
   chart->Name(QStringLiteral("sales"));
   chart->Opening = [chart] {
     chart->LockUpdate(true);
@@ -166,7 +207,7 @@ struct Board {
   KestovaKanban::ItemRef card;
 };
 Board Kanban(RaiseClosed& t) {
-  auto* board = t.Place<KestovaKanban>(0, 0, 600, 400);
+  auto* board = PlaceWatched<KestovaKanban>(t, 600, 400);
   auto column = fw::New<KestovaKanbanColumn>(QStringLiteral("To do"), QString(), QStringLiteral("Add"));
   column->HasButton(true);
   board->AddColumn(column);
@@ -198,7 +239,7 @@ struct Line {
 // 2 March 2026 00:00 UTC onwards, a day apart, in milliseconds.
 qint64 LineDay(int n) { return (1772409600LL + 86400LL * n) * 1000; }
 Line Timeline(RaiseClosed& t) {
-  auto* timeline = t.Place<KestovaTimeline>(0, 0, 800, 400);
+  auto* timeline = PlaceWatched<KestovaTimeline>(t, 800, 400);
   const auto group = fw::New<KestovaTimelineGroup>(QStringLiteral("Plans"), QString());
   timeline->AddGroup(group);
   auto item = fw::New<KestovaTimelineItem>(QStringLiteral("Two days"), fw::DateTime::FromMilliseconds(LineDay(2)),
@@ -239,7 +280,7 @@ struct Tree {
   KestovaOrgChart::ItemRef first, second;
 };
 Tree OrgChart(RaiseClosed& t) {
-  auto* chart = t.Place<KestovaOrgChart>(0, 0, 800, 500);
+  auto* chart = PlaceWatched<KestovaOrgChart>(t, 800, 500);
   chart->setObjectName(QStringLiteral("Chart1"));
   auto first = fw::New<KestovaOrgChartItem>(QStringLiteral("First"), QStringLiteral("Body"));
   first->HasAddButton(true);
@@ -257,6 +298,29 @@ QString NodePart(const KestovaOrgChart::ItemRef& item, const char* part) {
   return QStringLiteral("document.querySelector('[id=\"%1\"] %2')").arg(item->ID, QLatin1String(part));
 }
 
+// The map viewer's outside scripts served, empty, from a local server for
+// the viewer's life: nothing is fetched from the map service, and the
+// hosts come back as the viewer goes.
+class MapHosts : public QObject {
+ public:
+  explicit MapHosts(QObject* viewer)
+      : QObject(viewer),
+        maps_(KestovaMapViewerHosts::MapsBaseURL()),
+        words_(KestovaMapViewerHosts::ThreeWordsBaseURL()) {
+    server_.Route("GET", "/maps/api/js", QByteArray(), "text/javascript");
+    KestovaMapViewerHosts::MapsBaseURL(server_.Url(QString()));
+    KestovaMapViewerHosts::ThreeWordsBaseURL(server_.Url(QStringLiteral("/")));
+  }
+  ~MapHosts() override {
+    KestovaMapViewerHosts::MapsBaseURL(maps_);
+    KestovaMapViewerHosts::ThreeWordsBaseURL(words_);
+  }
+
+ private:
+  kestova::test::HttpTestServer server_;
+  QString maps_, words_;
+};
+
 }  // namespace boards
 
 const Case kBoardCases[] = {
@@ -268,6 +332,13 @@ const Case kBoardCases[] = {
        calendar->EventClick = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
        const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
        return Rig{calendar, boards::PressedAt(t, calendar, at)};
+     }},
+    {"KestovaCalendar_EventDoubleClick",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->EventDoubleClick = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
+       return Rig{calendar, boards::DoublePressedAt(t, calendar, at)};
      }},
     {"KestovaCalendar_DayClick",
      [](RaiseClosed& t) {
@@ -353,6 +424,30 @@ const Case kBoardCases[] = {
        tree.chart->ItemAdded = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
        const QPointF at = boards::Shown(t, tree.chart, boards::NodePart(tree.first, ".button-add"));
        return Rig{tree.chart, boards::PressedAt(t, tree.chart, at)};
+     }},
+    {"KestovaOrgChart_ItemRemoved",
+     [](RaiseClosed& t) {
+       const boards::Tree tree = boards::OrgChart(t);
+       tree.chart->ItemRemoved = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, tree.chart, boards::NodePart(tree.first, ".button-remove"));
+       return Rig{tree.chart, boards::PressedAt(t, tree.chart, at)};
+     }},
+    // The map viewer: its page's load, which the window's showing begins
+    // (the map service's own events need the service's map drawn).
+    {"KestovaMapViewer_Ready",
+     [](RaiseClosed& t) {
+       auto* viewer = boards::PlaceWatched<KestovaMapViewer>(t, 600, 400);
+       new boards::MapHosts(viewer);
+       viewer->Ready = [&t] { t.Raised(); };
+       viewer->Opening = [&t] { t.After(); };
+       viewer->MouseEnter = [&t] { t.After(); };
+       viewer->MouseExit = [&t] { t.After(); };
+       t.Follow(viewer);
+       return Rig{viewer, [&t] {
+                    t.OpenWindow();
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
+                        << "the page's load raised";
+                  }};
      }},
 };
 
