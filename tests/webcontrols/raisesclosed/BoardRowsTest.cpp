@@ -136,6 +136,43 @@ std::function<void()> DoublePressedAt(RaiseClosed& t, QWidget* control, QPointF 
   };
 }
 
+// A program's handler that calls the page and waits for its answer, and
+// the handler under test raised meanwhile (by the page's next message). The
+// call returns however the wait ended: with its answer, or unwound where
+// the window closed meanwhile.
+struct InACall {
+  bool inCall = false, raisedInCall = false, returned = false;
+  void Run(RaiseClosed& t, const std::function<void()>& call) {
+    if (t.closed) return t.After();
+    inCall = true;
+    const auto ended = [this] {
+      inCall = false;
+      returned = true;
+    };
+    try {
+      call();
+    } catch (...) {
+      ended();
+      throw;  // to the barrier, as the call unwinds its caller
+    }
+    ended();
+  }
+  void Raised(RaiseClosed& t) {
+    if (!t.closed && inCall) raisedInCall = true;
+    t.Raised();
+  }
+};
+
+// The act, then the checks of the call (held here too: the handlers that
+// hold it go with the closed window).
+std::function<void()> ThenTheCall(const std::shared_ptr<InACall>& during, std::function<void()> act) {
+  return [during, act = std::move(act)] {
+    act();
+    EXPECT_TRUE(kestova::test::WaitFor([&during] { return during->returned; }, kWait)) << "the page call returned";
+    EXPECT_TRUE(during->raisedInCall) << "raised while the page call waited";
+  };
+}
+
 // The calendar's month of 13 May 2027 with one event that day, 10:00 to
 // 11:00; every event of the calendar a user's press can raise after the
 // one under test counts as raised after.
@@ -431,6 +468,35 @@ const Case kBoardCases[] = {
        tree.chart->ItemRemoved = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
        const QPointF at = boards::Shown(t, tree.chart, boards::NodePart(tree.first, ".button-remove"));
        return Rig{tree.chart, boards::PressedAt(t, tree.chart, at)};
+     }},
+    // Raised inside the program's own page call: the second message of one
+    // press comes while the first one's handler waits for a page script
+    // (the board's plain call, the organisation chart's Zoom, which reads
+    // the page first). The call returns once the window closed, and the
+    // control goes no further.
+    {"KestovaKanban_ColumnPressedDuringAPageCall",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       auto during = std::make_shared<boards::InACall>();
+       b.board->ColumnAddPressed = [&t, board = b.board, during](const KestovaKanban::ColumnRef&) {
+         during->Run(t, [board] { (void)board->ExecuteJavaScriptSyncValue(QStringLiteral("1"), boards::kWait); });
+       };
+       b.board->ColumnPressed = [&t, during](const KestovaKanban::ColumnRef&) {
+         during->Raised(t);
+       };
+       const QPointF at = boards::Shown(t, b.board, boards::ColumnPart(b, ".kestovakanban-column-button"));
+       return Rig{b.board, boards::ThenTheCall(during, boards::PressedAt(t, b.board, at))};
+     }},
+    {"KestovaOrgChart_SelectionChangedDuringAPageCall",
+     [](RaiseClosed& t) {
+       const boards::Tree tree = boards::OrgChart(t);
+       auto during = std::make_shared<boards::InACall>();
+       tree.chart->ItemAdded = [&t, chart = tree.chart, during](const KestovaOrgChart::ItemRef&) {
+         during->Run(t, [chart] { chart->Zoom(1.0); });
+       };
+       tree.chart->SelectionChanged = [&t, during] { during->Raised(t); };
+       const QPointF at = boards::Shown(t, tree.chart, boards::NodePart(tree.first, ".button-add"));
+       return Rig{tree.chart, boards::ThenTheCall(during, boards::PressedAt(t, tree.chart, at))};
      }},
     // The map viewer: its page's load, which the window's showing begins
     // (the map service's own events need the service's map drawn).
