@@ -124,6 +124,30 @@ std::function<void()> PressedAt(RaiseClosed& t, QWidget* control, QPointF p, Qt:
   };
 }
 
+// A drag with the left button from one point to another, then the wait
+// for the page's message that raises.
+std::function<void()> DraggedTo(RaiseClosed& t, QWidget* control, QPointF from, QPointF to) {
+  return [&t, control, from, to] {
+    QPointer<QWidget> held(control);
+    realinput::Move(control, from - QPointF(4, 0));
+    realinput::Move(control, from);
+    QCoreApplication::processEvents();
+    realinput::Press(control, from);
+    realinput::MoveInSteps(control, from, to);
+    if (held) realinput::Release(control, to);
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+  };
+}
+
+// A click at p through the shown window, where the row begins what its
+// input then ends.
+void PressedOn(QWidget* control, QPointF p) {
+  realinput::Move(control, p - QPointF(4, 0));
+  realinput::Move(control, p);
+  QCoreApplication::processEvents();
+  realinput::Click(control, p);
+}
+
 // Two clicks at p within the double-click time, then the wait for the
 // page's message that raises.
 std::function<void()> DoublePressedAt(RaiseClosed& t, QWidget* control, QPointF p) {
@@ -377,6 +401,17 @@ const Case kBoardCases[] = {
        const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
        return Rig{calendar, boards::DoublePressedAt(t, calendar, at)};
      }},
+    // The event dragged a week on: the calendar then gives the page the
+    // times it holds, which it must not once the window closed.
+    {"KestovaCalendar_EventChanged",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->EventChanged = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
+       const QPointF from = boards::Shown(t, calendar, boards::kCalendarEvent);
+       const std::optional<QPointF> day = boards::Middle(calendar, boards::kCalendarDay);
+       EXPECT_TRUE(day) << "the month shows no 20 May";
+       return Rig{calendar, boards::DraggedTo(t, calendar, from, day.value_or(from) + QPointF(0, 30))};
+     }},
     {"KestovaCalendar_DayClick",
      [](RaiseClosed& t) {
        KestovaCalendar* calendar = boards::Calendar(t);
@@ -468,6 +503,30 @@ const Case kBoardCases[] = {
        tree.chart->ItemRemoved = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
        const QPointF at = boards::Shown(t, tree.chart, boards::NodePart(tree.first, ".button-remove"));
        return Rig{tree.chart, boards::PressedAt(t, tree.chart, at)};
+     }},
+    // Its second node's title edited: typed into and ended with Return.
+    {"KestovaOrgChart_ItemTitleChanged",
+     [](RaiseClosed& t) {
+       const boards::Tree tree = boards::OrgChart(t);
+       tree.second->TitleEditable(true);
+       tree.chart->ItemTitleChanged = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
+       const QString title = boards::NodePart(tree.second, ".title");
+       const QPointF at = boards::Shown(t, tree.chart, title);
+       boards::PressedOn(tree.chart, at);
+       EXPECT_TRUE(kestova::test::WaitFor(
+           [&] {
+             return boards::OnPage(tree.chart, title + QStringLiteral(" === document.activeElement;")) ==
+                    fw::Variant(true);
+           },
+           boards::kWait))
+           << "the title is not being edited";
+       QWidget* window = tree.chart->window();
+       return Rig{tree.chart, [&t, window] {
+                    realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+                    realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
+                        << "the page's message raised";
+                  }};
      }},
     // Raised inside the program's own page call: the second message of one
     // press comes while the first one's handler waits for a page script
