@@ -481,6 +481,31 @@ const Case kBoardCases[] = {
        const QPointF at = boards::LineItem(t, l);
        return Rig{l.timeline, boards::PressedAt(t, l.timeline, at, Qt::RightButton)};
      }},
+    {"KestovaTimeline_ItemAction",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->ItemAction = [&t](const KestovaTimeline::ItemRef&) { t.Raised(); };
+       const QPointF at = boards::LineItem(t, l);
+       return Rig{l.timeline, boards::DoublePressedAt(t, l.timeline, at)};
+     }},
+    // Selected first, the item shows its delete button.
+    {"KestovaTimeline_ItemRemoved",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->ItemRemoved = [&t](const KestovaTimeline::ItemRef&) { t.Raised(); };
+       const QPointF item = boards::LineItem(t, l);
+       boards::PressedOn(l.timeline, item);
+       std::optional<QPointF> at;
+       EXPECT_TRUE(kestova::test::WaitFor(
+           [&] {
+             at = boards::Middle(l.timeline,
+                                 QStringLiteral("(timeline.itemSet.items['%1'] || {dom: {}}).dom.deleteButton").arg(l.item->ID));
+             return at.has_value();
+           },
+           boards::kWait))
+           << "the item shows no delete button";
+       return Rig{l.timeline, boards::PressedAt(t, l.timeline, at.value_or(item))};
+     }},
     // The organisation chart: a node clicked (selected), its "+" (the new
     // node is then selected too).
     {"KestovaOrgChart_SelectionChanged",
