@@ -443,6 +443,19 @@ const Case kBoardCases[] = {
        const QPointF at = boards::ChartBar(t, chart, drawn);
        return Rig{chart, boards::PressedAt(t, chart, at, Qt::RightButton)};
      }},
+    // Its drawing, which the window's showing begins.
+    {"KestovaChart_AnimationComplete",
+     [](RaiseClosed& t) {
+       auto drawn = std::make_shared<int>(0);
+       KestovaChart* chart = boards::Chart(t, drawn);
+       chart->AnimationComplete = [&t] { t.Raised(); };
+       t.Follow(chart);
+       return Rig{chart, [&t] {
+                    t.OpenWindow();
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
+                        << "the chart's drawing raised";
+                  }};
+     }},
     // The board: a card pressed, its button, the column's add button (the
     // column then reports its own press too).
     {"KestovaKanban_ItemPressed",
