@@ -17,6 +17,7 @@
 #include "webcontrols/kanban/KestovaKanban.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
+#include "services/maps/KestovaMapRoute.h"
 #include "webcontrols/mapviewer/KestovaMapViewer.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/orgchart/KestovaOrgChartItem.h"
@@ -93,6 +94,13 @@ std::optional<QPointF> Middle(KestovaWebUIControl* control, const QString& eleme
   return QPointF(at[0].toDouble(), at[1].toDouble());
 }
 
+// The control followed as RaiseClosed::Follow follows it, and the paints
+// of the page's view inside it (made as the window shows) counted too.
+void FollowWithItsView(RaiseClosed& t, QWidget* control) {
+  for (QWidget* view : control->findChildren<QWidget*>())
+    view->installEventFilter(new PaintsAfter(t.closed, t.paintsAfterClose, view));
+}
+
 // The window shown, once: the control's page ready and showing the
 // element, whose middle is given (the origin when the time ran out).
 QPointF Shown(RaiseClosed& t, KestovaWebUIControl* control, const QString& element) {
@@ -106,6 +114,7 @@ QPointF Shown(RaiseClosed& t, KestovaWebUIControl* control, const QString& eleme
       },
       kWait))
       << "the page never showed " << element.toStdString();
+  FollowWithItsView(t, control);
   return at.value_or(QPointF());
 }
 
@@ -332,6 +341,7 @@ QPointF LineItem(RaiseClosed& t, const Line& l) {
       },
       kWait))
       << "the item was never drawn";
+  FollowWithItsView(t, l.timeline);
   return at.value_or(QPointF());
 }
 
@@ -450,8 +460,9 @@ const Case kBoardCases[] = {
        KestovaChart* chart = boards::Chart(t, drawn);
        chart->AnimationComplete = [&t] { t.Raised(); };
        t.Follow(chart);
-       return Rig{chart, [&t] {
+       return Rig{chart, [&t, chart] {
                     t.OpenWindow();
+                    boards::FollowWithItsView(t, chart);
                     EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
                         << "the chart's drawing raised";
                   }};
@@ -606,11 +617,28 @@ const Case kBoardCases[] = {
        viewer->MouseEnter = [&t] { t.After(); };
        viewer->MouseExit = [&t] { t.After(); };
        t.Follow(viewer);
-       return Rig{viewer, [&t] {
+       return Rig{viewer, [&t, viewer] {
                     t.OpenWindow();
+                    boards::FollowWithItsView(t, viewer);
                     EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
                         << "the page's load raised";
                   }};
+     }},
+    // A route added by the program with no key for the directions service.
+    {"KestovaMapViewer_RouteError",
+     [](RaiseClosed& t) {
+       auto* viewer = boards::PlaceWatched<KestovaMapViewer>(t, 600, 400);
+       new boards::MapHosts(viewer);
+       viewer->RouteError = [&t](const KestovaMapViewer::RouteRef&, const QString&) { t.Raised(); };
+       viewer->RouteChanged = [&t](const KestovaMapViewer::RouteRef&) { t.After(); };
+       t.Follow(viewer);
+       t.OpenWindow();
+       EXPECT_TRUE(kestova::test::WaitFor([viewer] { return viewer->isReady(); }, boards::kWait))
+           << "the page was never ready";
+       boards::FollowWithItsView(t, viewer);
+       const auto route = fw::New<KestovaMap::Directions::Route>(fw::New<KestovaMap::Point>(52.52, 13.40),
+                                                                 fw::New<KestovaMap::Point>(48.14, 11.58));
+       return Rig{viewer, [viewer, route] { viewer->AddRoute(route); }};
      }},
 };
 
