@@ -291,6 +291,7 @@ Board Kanban(RaiseClosed& t) {
   board->ItemPressed = [&t](const KestovaKanban::ItemRef&) { t.After(); };
   board->ItemButtonPressed = [&t](const KestovaKanban::ItemRef&) { t.After(); };
   board->ItemAvatarPressed = [&t](const KestovaKanban::ItemRef&) { t.After(); };
+  board->ItemValueChanged = [&t](const KestovaKanban::ItemRef&) { t.After(); };
   return {board, column, card};
 }
 QString CardPart(const Board& b, const char* part) {
@@ -422,6 +423,19 @@ const Case kBoardCases[] = {
        EXPECT_TRUE(day) << "the month shows no 20 May";
        return Rig{calendar, boards::DraggedTo(t, calendar, from, day.value_or(from) + QPointF(0, 30))};
      }},
+    // Its header's next button: the page shows the next month.
+    {"KestovaCalendar_ViewChanged",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       // The page reports its first view as it starts; the row's handler
+       // follows the view from then on.
+       auto shown = std::make_shared<int>(0);
+       calendar->ViewChanged = [shown] { ++*shown; };
+       const QPointF at = boards::Shown(t, calendar, QStringLiteral("document.querySelector('.fc-next-button')"));
+       EXPECT_TRUE(kestova::test::WaitFor([shown] { return *shown > 0; }, boards::kWait)) << "no first view";
+       calendar->ViewChanged = [&t] { t.Raised(); };
+       return Rig{calendar, boards::PressedAt(t, calendar, at)};
+     }},
     {"KestovaCalendar_DayClick",
      [](RaiseClosed& t) {
        KestovaCalendar* calendar = boards::Calendar(t);
@@ -481,6 +495,14 @@ const Case kBoardCases[] = {
        const boards::Board b = boards::Kanban(t);
        b.board->ItemButtonPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
        const QPointF at = boards::Shown(t, b.board, boards::CardPart(b, "button"));
+       return Rig{b.board, boards::PressedAt(t, b.board, at)};
+     }},
+    {"KestovaKanban_ItemValueChanged",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.card->HasCheckbox(true);
+       b.board->ItemValueChanged = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, b.board, boards::CardPart(b, "label.custom-checkbox"));
        return Rig{b.board, boards::PressedAt(t, b.board, at)};
      }},
     {"KestovaKanban_ColumnAddPressed",
