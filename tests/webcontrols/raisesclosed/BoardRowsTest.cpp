@@ -6,18 +6,18 @@
 
 #include "tests/support/RaiseClosed.h"
 
-#include "framework/values/DateTime.h"
 #include "framework/core/Exceptions.h"
+#include "framework/values/DateTime.h"
 #include "framework/web/DesktopHTMLViewer.h"
+#include "services/maps/KestovaMapRoute.h"
+#include "tests/support/HttpTestServer.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/calendar/KestovaCalendarEvent.h"
 #include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/chart/KestovaChartDataset.h"
-#include "tests/support/HttpTestServer.h"
 #include "webcontrols/kanban/KestovaKanban.h"
 #include "webcontrols/kanban/KestovaKanbanColumn.h"
 #include "webcontrols/kanban/KestovaKanbanItem.h"
-#include "services/maps/KestovaMapRoute.h"
 #include "webcontrols/mapviewer/KestovaMapViewer.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/orgchart/KestovaOrgChartItem.h"
@@ -256,8 +256,7 @@ KestovaChart* Chart(RaiseClosed& t, const std::shared_ptr<int>& drawn) {
 }
 // The middle of the first bar, once the chart has been drawn.
 QPointF ChartBar(RaiseClosed& t, KestovaChart* chart, const std::shared_ptr<int>& drawn) {
-  const QPointF canvas = Shown(t, chart, QStringLiteral("document.getElementById('sales_chart')"));
-  (void)canvas;
+  (void)Shown(t, chart, QStringLiteral("document.getElementById('sales_chart')"));
   EXPECT_TRUE(kestova::test::WaitFor([&] { return *drawn > 0; }, kWait)) << "the chart was never drawn";
   const QStringList at =
       OnPage(chart, QStringLiteral("(function () { var b = window.kchartsales.datasets[0].bars[0];"
