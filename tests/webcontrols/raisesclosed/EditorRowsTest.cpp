@@ -1,0 +1,217 @@
+// The rows of the editors, the page-hosting base and the HTML viewer: each
+// control's page loads once in the shown window, then a key or a click goes
+// through the window into the page, whose message raises the handler under
+// test. The fixture and the check are tests/support/RaiseClosed.h.
+
+#include "framework/core/Variant.h"
+#include "framework/web/DesktopHTMLViewer.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+#include "webcontrols/editor/KestovaEditor.h"
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+#include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+
+#include "tests/support/RaiseClosed.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+#include "tests/webcontrols/editor/EditorTestHost.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointF>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace raisesclosed::editors {
+
+constexpr int kPageMilliseconds = 20000;
+
+// A page script's truth, as the control's page answers it.
+bool Truth(fw::DesktopHTMLViewer* view, const QString& script) {
+  return fw::DesktopHTMLViewer::PageBoolean(view->ExecuteJavaScriptSyncValue(script));
+}
+
+// The middle of the element a page selector names, in the view's points,
+// once a press there would reach it; none while the page has no such box.
+std::optional<QPointF> Middle(fw::DesktopHTMLViewer* view, const QString& selector) {
+  const QString found = view->ExecuteJavaScriptSync(
+      QStringLiteral("(function () { var e = document.querySelector('%1'); if (!e) return '';"
+                     " var r = e.getBoundingClientRect(); if (r.width < 1 || r.height < 1) return '';"
+                     " var x = r.left + r.width / 2, y = r.top + r.height / 2;"
+                     " var top = document.elementFromPoint(x, y);"
+                     " return top && (top === e || e.contains(top)) ? x + ',' + y : ''; })();")
+          .arg(selector));
+  const QStringList xy = found.split(QLatin1Char(','));
+  if (xy.size() != 2) return std::nullopt;
+  return QPointF(xy[0].toDouble(), xy[1].toDouble());
+}
+
+// A web control whose page calls are followed: one after the close counts.
+template <typename T>
+class Watched : public T {
+ public:
+  std::function<void()> scripted;
+  using T::ExecuteJS;
+  void ExecuteJS(const QString& script, bool force) override {
+    if (scripted) scripted();
+    T::ExecuteJS(script, force);
+  }
+};
+
+// The control placed, its pointer, keys, paints, focus loss and page calls
+// followed, the window shown and the page through its ready handshake.
+template <typename T>
+Watched<T>* Loaded(RaiseClosed& t, const std::function<void(Watched<T>*)>& handlers) {
+  auto* c = t.Place<Watched<T>>(10, 10, 560, 360);
+  c->scripted = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  handlers(c);
+  t.Follow(c);
+  t.OpenWindow();
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->isReady(); }, kPageMilliseconds)) << "the page never got ready";
+  return c;
+}
+
+// The page's focus in the control, as the control takes it.
+void FocusedPage(fw::DesktopHTMLViewer* c, const QString& focused) {
+  c->SetFocus();
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return Truth(c, focused); }, kPageMilliseconds))
+      << "the page never had the focus";
+}
+
+// The input, then the page's message through to the handler.
+std::function<void()> Raising(RaiseClosed& t, std::function<void()> input) {
+  return [&t, input = std::move(input)] {
+    input();
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kPageMilliseconds))
+        << "the page's message never raised the handler";
+  };
+}
+
+// A letter typed into the page's focused element.
+std::function<void()> Typed(RaiseClosed& t, QWidget* c) {
+  return Raising(t, [c] { realinput::Key(c, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); });
+}
+
+// A click at the middle of the page's element, once it can be clicked.
+std::function<void()> ClickedIn(RaiseClosed& t, fw::DesktopHTMLViewer* c, const QString& selector) {
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector)).has_value(); }, kPageMilliseconds))
+      << "the page shows no " << selector.toStdString();
+  return Raising(t, ClickAt(c, at.value_or(QPointF(-1, -1))));
+}
+
+const QString kEditorFocused =
+    QStringLiteral("document.activeElement === editor.core.context.element.wysiwyg;");
+const QString kSimpleFocused =
+    QStringLiteral("!!document.activeElement && document.activeElement.classList.contains('ql-editor');");
+const QString kSyntaxFocused = QStringLiteral("!!window.editor && window.editor.isFocused();");
+
+// ---- KestovaEditor -------------------------------------------------------------------------------
+
+Rig EditorChanged(RaiseClosed& t) {
+  auto* c = Loaded<KestovaEditor>(t, [&t](KestovaEditor* e) {
+    e->Changed = [&t] { t.Raised(); };
+    e->SelectionChanged = [&t] { t.After(); };
+    e->HTML(QStringLiteral("<p>abc</p>"));
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
+                                     kPageMilliseconds));
+  FocusedPage(c, kEditorFocused);
+  return {c, Typed(t, c)};
+}
+
+// ---- KestovaSimpleEditor -------------------------------------------------------------------------
+
+Rig SimpleEditorTextChanged(RaiseClosed& t) {
+  auto* c = Loaded<KestovaSimpleEditor>(t, [&t](KestovaSimpleEditor* e) {
+    e->TextChanged = [&t] { t.Raised(); };
+    e->SelChange = [&t] { t.After(); };
+    e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.After(); };
+  });
+  FocusedPage(c, kSimpleFocused);
+  return {c, Typed(t, c)};
+}
+
+// ---- KestovaSyntaxEditor -------------------------------------------------------------------------
+
+Rig SyntaxEditorChange(RaiseClosed& t) {
+  auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
+    e->Change = [&t] { t.Raised(); };
+    e->SelChange = [&t] { t.After(); };
+  });
+  FocusedPage(c, kSyntaxFocused);
+  return {c, Typed(t, c)};
+}
+
+// ---- KestovaWebUIControl -------------------------------------------------------------------------
+
+// A page with one button that sends the program a message.
+void ButtonPage(KestovaWebUIControl* c) {
+  c->SetupHTML = [] {
+    return QStringLiteral(
+        "<button id='send' style='position:absolute;left:20px;top:20px;width:120px;height:40px'"
+        " onclick=\"triggerServerEvent('pressed', {})\">Send</button>");
+  };
+}
+
+Rig WebUIControlExecuteEvent(RaiseClosed& t) {
+  auto* c = Loaded<KestovaWebUIControl>(t, [&t](KestovaWebUIControl* w) {
+    ButtonPage(w);
+    w->ExecuteEvent = [&t](const QString& name, const fw::Ref<fw::JSONItem>&) {
+      if (name == QLatin1String("pressed")) t.Raised();
+    };
+    w->Resized = [&t] { t.After(); };
+  });
+  return {c, ClickedIn(t, c, QStringLiteral("#send"))};
+}
+
+// ---- DesktopHTMLViewer ---------------------------------------------------------------------------
+
+// The viewer placed and followed, showing a page with one button whose
+// click runs script.
+fw::DesktopHTMLViewer* ViewerWith(RaiseClosed& t, const QString& script,
+                                  const std::function<void(fw::DesktopHTMLViewer*)>& handlers) {
+  auto* c = t.Place<fw::DesktopHTMLViewer>(10, 10, 560, 360);
+  c->FocusLost = [&t] { t.After(); };
+  handlers(c);
+  t.Follow(c);
+  t.OpenWindow();
+  bool complete = false;
+  c->DocumentComplete = [&t, &complete](const QString&) {
+    complete = true;
+    t.After();
+  };
+  c->LoadPage(QStringLiteral("<html><body><button id='go' style='position:absolute;left:20px;top:20px;"
+                             "width:120px;height:40px' onclick=\"%1\">Go</button></body></html>")
+                  .arg(script));
+  EXPECT_TRUE(kestova::test::WaitFor([&complete] { return complete; }, kPageMilliseconds)) << "the page never loaded";
+  c->DocumentComplete = [&t](const QString&) { t.After(); };
+  return c;
+}
+
+Rig HTMLViewerPageAlert(RaiseClosed& t) {
+  auto* c = ViewerWith(t, QStringLiteral("alert('Stop?'); document.title = 'after';"), [&t](fw::DesktopHTMLViewer* v) {
+    v->PageAlert = [&t](const QString&) { t.Raised(); };
+    v->TitleChanged = [&t](const QString&) { t.After(); };
+  });
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
+}  // namespace raisesclosed::editors
+
+namespace raisesclosed {
+
+const Case kEditorCases[] = {
+    {"KestovaEditor_Changed", editors::EditorChanged},
+    {"KestovaSimpleEditor_TextChanged", editors::SimpleEditorTextChanged},
+    {"KestovaSyntaxEditor_Change", editors::SyntaxEditorChange},
+    {"KestovaWebUIControl_ExecuteEvent", editors::WebUIControlExecuteEvent},
+    {"DesktopHTMLViewer_PageAlert", editors::HTMLViewerPageAlert},
+};
+
+INSTANTIATE_TEST_SUITE_P(Editors, RaiseClosed, ::testing::ValuesIn(Rows(kEditorCases)), RowName);
+
+}  // namespace raisesclosed
