@@ -81,6 +81,16 @@ void FocusedPage(fw::DesktopHTMLViewer* c, const QString& focused) {
       << "the page never had the focus";
 }
 
+// A click into the page's element, and its focus there.
+void ClickedInto(fw::DesktopHTMLViewer* c, const QString& selector, const QString& focused) {
+  std::optional<QPointF> at;
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector)).has_value(); }, kPageMilliseconds))
+      << "the page shows no " << selector.toStdString();
+  PressAt(c, *at);
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return Truth(c, focused); }, kPageMilliseconds))
+      << "the click gave the page no focus";
+}
+
 // The input, then the page's message through to the handler.
 std::function<void()> Raising(RaiseClosed& t, std::function<void()> input) {
   return [&t, input = std::move(input)] {
@@ -125,13 +135,22 @@ Rig EditorChanged(RaiseClosed& t) {
 
 // ---- KestovaSimpleEditor -------------------------------------------------------------------------
 
+// The simple editor, telling when its page has its document.
+class SimpleEditorHost : public KestovaSimpleEditor {
+ public:
+  bool ReallyReady() const { return isReallyReady_; }
+};
+
 Rig SimpleEditorTextChanged(RaiseClosed& t) {
-  auto* c = Loaded<KestovaSimpleEditor>(t, [&t](KestovaSimpleEditor* e) {
+  auto* c = Loaded<SimpleEditorHost>(t, [&t](KestovaSimpleEditor* e) {
     e->TextChanged = [&t] { t.Raised(); };
     e->SelChange = [&t] { t.After(); };
     e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.After(); };
   });
-  FocusedPage(c, kSimpleFocused);
+  // The page takes its document once it reported back after the ready
+  // handshake; a focus given before would go with that load.
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  ClickedInto(c, QStringLiteral(".ql-editor"), kSimpleFocused);
   return {c, Typed(t, c)};
 }
 
