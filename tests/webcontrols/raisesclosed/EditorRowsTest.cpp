@@ -33,16 +33,18 @@ bool Truth(fw::DesktopHTMLViewer* view, const QString& script) {
   return fw::DesktopHTMLViewer::PageBoolean(view->ExecuteJavaScriptSyncValue(script));
 }
 
-// The middle of the element a page selector names, in the view's points,
-// once a press there would reach it; none while the page has no such box.
-std::optional<QPointF> Middle(fw::DesktopHTMLViewer* view, const QString& selector) {
+// The middle of the element a page selector names (or the point fromLeft
+// points into it, half its height down), in the view's points, once a press
+// there would reach it; none while the page has no such box.
+std::optional<QPointF> Middle(fw::DesktopHTMLViewer* view, const QString& selector, double fromLeft = -1) {
   const QString found = view->ExecuteJavaScriptSync(
       QStringLiteral("(function () { var e = document.querySelector('%1'); if (!e) return '';"
                      " var r = e.getBoundingClientRect(); if (r.width < 1 || r.height < 1) return '';"
-                     " var x = r.left + r.width / 2, y = r.top + r.height / 2;"
+                     " var x = %2 < 0 ? r.left + r.width / 2 : r.left + %2, y = r.top + r.height / 2;"
                      " var top = document.elementFromPoint(x, y);"
                      " return top && (top === e || e.contains(top)) ? x + ',' + y : ''; })();")
-          .arg(selector));
+          .arg(selector)
+          .arg(fromLeft));
   const QStringList xy = found.split(QLatin1Char(','));
   if (xy.size() != 2) return std::nullopt;
   return QPointF(xy[0].toDouble(), xy[1].toDouble());
@@ -100,15 +102,17 @@ std::function<void()> Raising(RaiseClosed& t, std::function<void()> input) {
   };
 }
 
-// A letter typed into the page's focused element.
-std::function<void()> Typed(RaiseClosed& t, QWidget* c) {
-  return Raising(t, [c] { realinput::Key(c, Qt::Key_X, Qt::NoModifier, QStringLiteral("x")); });
+// A key typed into the page's focused element (a letter unless told).
+std::function<void()> Typed(RaiseClosed& t, QWidget* c, int key = Qt::Key_X, QString text = QStringLiteral("x")) {
+  return Raising(t, [c, key, text] { realinput::Key(c, key, Qt::NoModifier, text); });
 }
 
 // A click at the middle of the page's element, once it can be clicked.
-std::function<void()> ClickedIn(RaiseClosed& t, fw::DesktopHTMLViewer* c, const QString& selector) {
+std::function<void()> ClickedIn(RaiseClosed& t, fw::DesktopHTMLViewer* c, const QString& selector,
+                                double fromLeft = -1) {
   std::optional<QPointF> at;
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector)).has_value(); }, kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector, fromLeft)).has_value(); },
+                                     kPageMilliseconds))
       << "the page shows no " << selector.toStdString();
   return Raising(t, ClickAt(c, at.value_or(QPointF(-1, -1))));
 }
@@ -133,6 +137,43 @@ Rig EditorChanged(RaiseClosed& t) {
   return {c, Typed(t, c)};
 }
 
+Rig EditorShortcutPressed(RaiseClosed& t) {
+  auto* c = Loaded<KestovaEditor>(t, [&t](KestovaEditor* e) {
+    e->RegisterShortcut(fw::New<KestovaEditorShortcut>(QStringLiteral("F9")));
+    e->ShortcutPressed = [&t](const fw::Ref<KestovaEditorShortcut>&) { t.Raised(); };
+    e->Changed = [&t] { t.After(); };
+    e->SelectionChanged = [&t] { t.After(); };
+    e->HTML(QStringLiteral("<p>abc</p>"));
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
+                                     kPageMilliseconds));
+  FocusedPage(c, kEditorFocused);
+  return {c, Typed(t, c, Qt::Key_F9, QString())};
+}
+
+// Save is lit by an edit: a letter typed, then the toolbar's Save pressed.
+Rig EditorSaveButtonPressed(RaiseClosed& t) {
+  auto* c = Loaded<KestovaEditor>(t, [&t](KestovaEditor* e) {
+    e->SaveButtonPressed = [&t] { t.Raised(); };
+    e->HTML(QStringLiteral("<p>abc</p>"));
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
+                                     kPageMilliseconds));
+  FocusedPage(c, kEditorFocused);
+  realinput::Key(c, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
+  const QString save = QStringLiteral(".se-toolbar button[data-command=\\'save\\']");
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c] {
+        return Truth(c, QStringLiteral("!document.querySelector('.se-toolbar button[data-command=\"save\"]')"
+                                       ".hasAttribute('disabled');"));
+      },
+      kPageMilliseconds))
+      << "the edit never lit Save";
+  c->Changed = [&t] { t.After(); };
+  c->SelectionChanged = [&t] { t.After(); };
+  return {c, ClickedIn(t, c, save)};
+}
+
 // ---- KestovaSimpleEditor -------------------------------------------------------------------------
 
 // The simple editor, telling when its page has its document.
@@ -154,6 +195,29 @@ Rig SimpleEditorTextChanged(RaiseClosed& t) {
   return {c, Typed(t, c)};
 }
 
+Rig SimpleEditorKeyPress(RaiseClosed& t) {
+  auto* c = Loaded<SimpleEditorHost>(t, [&t](KestovaSimpleEditor* e) {
+    e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.Raised(); };
+    e->TextChanged = [&t] { t.After(); };
+    e->SelChange = [&t] { t.After(); };
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  ClickedInto(c, QStringLiteral(".ql-editor"), kSimpleFocused);
+  return {c, Typed(t, c)};
+}
+
+Rig SimpleEditorToolbarButtonClick(RaiseClosed& t) {
+  auto* c = Loaded<SimpleEditorHost>(t, [&t](KestovaSimpleEditor* e) {
+    e->Toolbar_ButtonClick = [&t](const QString&) { t.Raised(); };
+    e->TextChanged = [&t] { t.After(); };
+    e->SelChange = [&t] { t.After(); };
+    e->FormatChange = [&t] { t.After(); };
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  c->ToolbarAddButton(QStringLiteral("ask"), QStringLiteral("Ask"), QStringLiteral("Ask"));
+  return {c, ClickedIn(t, c, QStringLiteral("#ask"))};
+}
+
 // ---- KestovaSyntaxEditor -------------------------------------------------------------------------
 
 Rig SyntaxEditorChange(RaiseClosed& t) {
@@ -163,6 +227,53 @@ Rig SyntaxEditorChange(RaiseClosed& t) {
   });
   FocusedPage(c, kSyntaxFocused);
   return {c, Typed(t, c)};
+}
+
+// A press in the gutter beside the first row sets a breakpoint there.
+Rig SyntaxEditorBreakpointAdded(RaiseClosed& t) {
+  auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
+    e->BreakpointAdded = [&t](int64_t) { t.Raised(); };
+    e->BreakpointRemoved = [&t](int64_t) { t.After(); };
+    e->SelChange = [&t] { t.After(); };
+    e->Change = [&t] { t.After(); };
+  });
+  c->Text(QStringLiteral("first\nsecond\nthird"));
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c] { return Truth(c, QStringLiteral("document.querySelectorAll('.ace_gutter-cell').length >= 3;")); },
+      kPageMilliseconds));
+  return {c, ClickedIn(t, c, QStringLiteral(".ace_gutter-cell"), 5)};
+}
+
+// A click into the text moves the caret: the selection changes.
+Rig SyntaxEditorSelChange(RaiseClosed& t) {
+  auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
+    e->Change = [&t] { t.After(); };
+  });
+  c->Text(QStringLiteral("first line\nsecond line\nthird line"));
+  // The third character of the second row, once the rows are drawn in the
+  // measured font.
+  QPointF at(-1, -1);
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c, &at] {
+        const QStringList xy =
+            c->ExecuteJavaScriptSync(
+                 QStringLiteral("(function() { var r = window.editor.renderer;"
+                                " if (!(r.characterWidth > 0) || r.$textLayer.element.children.length < 3) return '';"
+                                " var p = r.textToScreenCoordinates(1, 3);"
+                                " return [p.pageX, p.pageY + r.lineHeight / 2].join(','); })();"))
+                .split(QLatin1Char(','));
+        if (xy.size() != 2) return false;
+        at = QPointF(xy[0].toDouble(), xy[1].toDouble());
+        return true;
+      },
+      kPageMilliseconds))
+      << "the rows are never drawn";
+  // Followed from the click on: the text's own selection report came before.
+  const auto click = Raising(t, ClickAt(c, at));
+  return {c, [c, &t, click] {
+            c->SelChange = [&t] { t.Raised(); };
+            click();
+          }};
 }
 
 // ---- KestovaWebUIControl -------------------------------------------------------------------------
@@ -185,6 +296,29 @@ Rig WebUIControlExecuteEvent(RaiseClosed& t) {
     w->Resized = [&t] { t.After(); };
   });
   return {c, ClickedIn(t, c, QStringLiteral("#send"))};
+}
+
+// The program's opening of the window loads the page: its ready handshake
+// raises ControlReady.
+Rig WebUIControlControlReady(RaiseClosed& t) {
+  auto* c = t.Place<Watched<KestovaWebUIControl>>(10, 10, 560, 360);
+  c->scripted = [&t] { t.After(); };
+  ButtonPage(c);
+  c->ControlReady = [&t] { t.Raised(); };
+  c->Resized = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  t.Follow(c);
+  return {c, Raising(t, [&t] { t.OpenWindow(); })};
+}
+
+// The program's resize of the control: the page reports its new size.
+Rig WebUIControlResized(RaiseClosed& t) {
+  auto* c = Loaded<KestovaWebUIControl>(t, [](KestovaWebUIControl* w) { ButtonPage(w); });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Middle(c, QStringLiteral("#send")).has_value(); },
+                                     kPageMilliseconds));
+  c->Resized = [&t] { t.Raised(); };
+  c->ExecuteEvent = [&t](const QString&, const fw::Ref<fw::JSONItem>&) { t.After(); };
+  return {c, Raising(t, [c] { c->Width(c->Width() - 80); })};
 }
 
 // ---- DesktopHTMLViewer ---------------------------------------------------------------------------
@@ -219,16 +353,63 @@ Rig HTMLViewerPageAlert(RaiseClosed& t) {
   return {c, ClickedIn(t, c, QStringLiteral("#go"))};
 }
 
+Rig HTMLViewerPageConfirm(RaiseClosed& t) {
+  auto* c = ViewerWith(t, QStringLiteral("document.title = confirm('Go on?') ? 'yes' : 'no';"),
+                       [&t](fw::DesktopHTMLViewer* v) {
+                         v->PageConfirm = [&t](const QString&) {
+                           t.Raised();
+                           return true;
+                         };
+                         v->TitleChanged = [&t](const QString&) { t.After(); };
+                       });
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
+Rig HTMLViewerTitleChanged(RaiseClosed& t) {
+  auto* c = ViewerWith(t, QStringLiteral("document.title = 'pressed';"), [&t](fw::DesktopHTMLViewer* v) {
+    v->PageAlert = [&t](const QString&) { t.After(); };
+  });
+  c->TitleChanged = [&t](const QString& title) {
+    if (title == QLatin1String("pressed")) t.Raised();
+  };
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
+// A link pressed in the page: the program is asked whether to load it.
+Rig HTMLViewerCancelLoad(RaiseClosed& t) {
+  auto* c = ViewerWith(t, QStringLiteral("location.href = 'next-page.html';"),
+                       [&t](fw::DesktopHTMLViewer* v) {
+                         v->TitleChanged = [&t](const QString&) { t.After(); };
+                         v->DocumentBegin = [&t](const QString&) { t.After(); };
+                       });
+  c->CancelLoad = [&t](const QString&) {
+    t.Raised();
+    return false;
+  };
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
 }  // namespace raisesclosed::editors
 
 namespace raisesclosed {
 
 const Case kEditorCases[] = {
     {"KestovaEditor_Changed", editors::EditorChanged},
+    {"KestovaEditor_ShortcutPressed", editors::EditorShortcutPressed},
+    {"KestovaEditor_SaveButtonPressed", editors::EditorSaveButtonPressed},
     {"KestovaSimpleEditor_TextChanged", editors::SimpleEditorTextChanged},
+    {"KestovaSimpleEditor_KeyPress", editors::SimpleEditorKeyPress},
+    {"KestovaSimpleEditor_Toolbar_ButtonClick", editors::SimpleEditorToolbarButtonClick},
     {"KestovaSyntaxEditor_Change", editors::SyntaxEditorChange},
+    {"KestovaSyntaxEditor_BreakpointAdded", editors::SyntaxEditorBreakpointAdded},
+    {"KestovaSyntaxEditor_SelChange", editors::SyntaxEditorSelChange},
     {"KestovaWebUIControl_ExecuteEvent", editors::WebUIControlExecuteEvent},
+    {"KestovaWebUIControl_ControlReady", editors::WebUIControlControlReady},
+    {"KestovaWebUIControl_Resized", editors::WebUIControlResized},
     {"DesktopHTMLViewer_PageAlert", editors::HTMLViewerPageAlert},
+    {"DesktopHTMLViewer_PageConfirm", editors::HTMLViewerPageConfirm},
+    {"DesktopHTMLViewer_TitleChanged", editors::HTMLViewerTitleChanged},
+    {"DesktopHTMLViewer_CancelLoad", editors::HTMLViewerCancelLoad},
 };
 
 INSTANTIATE_TEST_SUITE_P(Editors, RaiseClosed, ::testing::ValuesIn(Rows(kEditorCases)), RowName);
