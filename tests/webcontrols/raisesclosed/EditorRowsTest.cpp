@@ -229,6 +229,21 @@ Rig SyntaxEditorChange(RaiseClosed& t) {
   return {c, Typed(t, c)};
 }
 
+// The handler reads the text from the page (a synchronous page call) once
+// its user answered: with the window closed meanwhile the call returns.
+Rig SyntaxEditorChangeReadingTheText(RaiseClosed& t) {
+  auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
+    e->Change = [&t, e] {
+      t.Raised();
+      if (!e->Text().contains(QLatin1Char('x'))) ADD_FAILURE() << "the page's text has the typed letter";
+      t.After();
+    };
+    e->SelChange = [&t] { t.After(); };
+  });
+  FocusedPage(c, kSyntaxFocused);
+  return {c, Typed(t, c)};
+}
+
 // A press in the gutter beside the first row sets a breakpoint there.
 Rig SyntaxEditorBreakpointAdded(RaiseClosed& t) {
   auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
@@ -294,6 +309,21 @@ Rig WebUIControlExecuteEvent(RaiseClosed& t) {
       if (name == QLatin1String("pressed")) t.Raised();
     };
     w->Resized = [&t] { t.After(); };
+  });
+  return {c, ClickedIn(t, c, QStringLiteral("#send"))};
+}
+
+// The same for a program's own synchronous page call in the handler.
+Rig WebUIControlExecuteEventReadingThePage(RaiseClosed& t) {
+  auto* c = Loaded<KestovaWebUIControl>(t, [&t](KestovaWebUIControl* w) {
+    ButtonPage(w);
+    w->ExecuteEvent = [&t, w](const QString& name, const fw::Ref<fw::JSONItem>&) {
+      if (name != QLatin1String("pressed")) return;
+      t.Raised();
+      EXPECT_EQ(w->ExecuteJavaScriptSync(QStringLiteral("document.getElementById('send').textContent;")),
+                QStringLiteral("Send"));
+      t.After();
+    };
   });
   return {c, ClickedIn(t, c, QStringLiteral("#send"))};
 }
@@ -401,9 +431,11 @@ const Case kEditorCases[] = {
     {"KestovaSimpleEditor_KeyPress", editors::SimpleEditorKeyPress},
     {"KestovaSimpleEditor_Toolbar_ButtonClick", editors::SimpleEditorToolbarButtonClick},
     {"KestovaSyntaxEditor_Change", editors::SyntaxEditorChange},
+    {"KestovaSyntaxEditor_Change_ReadingTheText", editors::SyntaxEditorChangeReadingTheText},
     {"KestovaSyntaxEditor_BreakpointAdded", editors::SyntaxEditorBreakpointAdded},
     {"KestovaSyntaxEditor_SelChange", editors::SyntaxEditorSelChange},
     {"KestovaWebUIControl_ExecuteEvent", editors::WebUIControlExecuteEvent},
+    {"KestovaWebUIControl_ExecuteEvent_ReadingThePage", editors::WebUIControlExecuteEventReadingThePage},
     {"KestovaWebUIControl_ControlReady", editors::WebUIControlControlReady},
     {"KestovaWebUIControl_Resized", editors::WebUIControlResized},
     {"DesktopHTMLViewer_PageAlert", editors::HTMLViewerPageAlert},
