@@ -18,7 +18,6 @@
 #include <gtest/gtest.h>
 
 #include <QPointF>
-#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -102,6 +101,16 @@ std::function<void()> Raising(RaiseClosed& t, std::function<void()> input) {
   };
 }
 
+// The handler under test given its body only as the act begins, where the
+// page's own start-up may raise the event too (its first report of the
+// text): no question comes up before the row's user is there to answer it.
+std::function<void()> Armed(std::function<void()> arm, std::function<void()> act) {
+  return [arm = std::move(arm), act = std::move(act)] {
+    arm();
+    act();
+  };
+}
+
 // A key typed into the page's focused element (a letter unless told).
 std::function<void()> Typed(RaiseClosed& t, QWidget* c, int key = Qt::Key_X, QString text = QStringLiteral("x")) {
   return Raising(t, [c, key, text] { realinput::Key(c, key, Qt::NoModifier, text); });
@@ -127,14 +136,14 @@ const QString kSyntaxFocused = QStringLiteral("!!window.editor && window.editor.
 
 Rig EditorChanged(RaiseClosed& t) {
   auto* c = Loaded<KestovaEditor>(t, [&t](KestovaEditor* e) {
-    e->Changed = [&t] { t.Raised(); };
+    e->Changed = [&t] { t.After(); };
     e->SelectionChanged = [&t] { t.After(); };
     e->HTML(QStringLiteral("<p>abc</p>"));
   });
   EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
                                      kPageMilliseconds));
   FocusedPage(c, kEditorFocused);
-  return {c, Typed(t, c)};
+  return {c, Armed([c, &t] { c->Changed = [&t] { t.Raised(); }; }, Typed(t, c))};
 }
 
 Rig EditorShortcutPressed(RaiseClosed& t) {
@@ -184,7 +193,7 @@ class SimpleEditorHost : public KestovaSimpleEditor {
 
 Rig SimpleEditorTextChanged(RaiseClosed& t) {
   auto* c = Loaded<SimpleEditorHost>(t, [&t](KestovaSimpleEditor* e) {
-    e->TextChanged = [&t] { t.Raised(); };
+    e->TextChanged = [&t] { t.After(); };
     e->SelChange = [&t] { t.After(); };
     e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.After(); };
   });
@@ -192,7 +201,7 @@ Rig SimpleEditorTextChanged(RaiseClosed& t) {
   // handshake; a focus given before would go with that load.
   EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
   ClickedInto(c, QStringLiteral(".ql-editor"), kSimpleFocused);
-  return {c, Typed(t, c)};
+  return {c, Armed([c, &t] { c->TextChanged = [&t] { t.Raised(); }; }, Typed(t, c))};
 }
 
 Rig SimpleEditorKeyPress(RaiseClosed& t) {
@@ -222,26 +231,29 @@ Rig SimpleEditorToolbarButtonClick(RaiseClosed& t) {
 
 Rig SyntaxEditorChange(RaiseClosed& t) {
   auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
-    e->Change = [&t] { t.Raised(); };
+    e->Change = [&t] { t.After(); };
     e->SelChange = [&t] { t.After(); };
   });
   FocusedPage(c, kSyntaxFocused);
-  return {c, Typed(t, c)};
+  return {c, Armed([c, &t] { c->Change = [&t] { t.Raised(); }; }, Typed(t, c))};
 }
 
 // The handler reads the text from the page (a synchronous page call) once
 // its user answered: with the window closed meanwhile the call returns.
 Rig SyntaxEditorChangeReadingTheText(RaiseClosed& t) {
   auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
-    e->Change = [&t, e] {
-      t.Raised();
-      if (!e->Text().contains(QLatin1Char('x'))) ADD_FAILURE() << "the page's text has the typed letter";
-      t.After();
-    };
+    e->Change = [&t] { t.After(); };
     e->SelChange = [&t] { t.After(); };
   });
   FocusedPage(c, kSyntaxFocused);
-  return {c, Typed(t, c)};
+  const auto arm = [c, &t] {
+    c->Change = [&t, c] {
+      t.Raised();
+      if (!c->Text().contains(QLatin1Char('x'))) ADD_FAILURE() << "the page's text has the typed letter";
+      t.After();
+    };
+  };
+  return {c, Armed(arm, Typed(t, c))};
 }
 
 // A press in the gutter beside the first row sets a breakpoint there.
@@ -283,12 +295,7 @@ Rig SyntaxEditorSelChange(RaiseClosed& t) {
       },
       kPageMilliseconds))
       << "the rows are never drawn";
-  // Followed from the click on: the text's own selection report came before.
-  const auto click = Raising(t, ClickAt(c, at));
-  return {c, [c, &t, click] {
-            c->SelChange = [&t] { t.Raised(); };
-            click();
-          }};
+  return {c, Armed([c, &t] { c->SelChange = [&t] { t.Raised(); }; }, Raising(t, ClickAt(c, at)))};
 }
 
 // ---- KestovaWebUIControl -------------------------------------------------------------------------
