@@ -412,6 +412,35 @@ Rig HTMLViewerTitleChanged(RaiseClosed& t) {
   return {c, ClickedIn(t, c, QStringLiteral("#go"))};
 }
 
+Rig HTMLViewerPagePrompt(RaiseClosed& t) {
+  auto* c = ViewerWith(t, QStringLiteral("document.title = prompt('Name?', 'none') || 'cancelled';"),
+                       [&t](fw::DesktopHTMLViewer* v) {
+                         v->PagePrompt = [&t](const QString&, const QString&) -> std::optional<QString> {
+                           t.Raised();
+                           return QStringLiteral("answered");
+                         };
+                         v->TitleChanged = [&t](const QString&) { t.After(); };
+                       });
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
+// A link the page opens in a new window: the program is asked for the
+// viewer to show it in (none here, so nothing opens).
+Rig HTMLViewerNewWindow(RaiseClosed& t) {
+  auto* c = ViewerWith(t, QStringLiteral("window.open('next-page.html');"), [&t](fw::DesktopHTMLViewer* v) {
+    v->NewWindow = [&t](const QString&) -> fw::DesktopHTMLViewer* {
+      t.Raised();
+      return nullptr;
+    };
+    v->CancelLoad = [&t](const QString&) {
+      t.After();
+      return false;
+    };
+    v->TitleChanged = [&t](const QString&) { t.After(); };
+  });
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
 // A link pressed in the page: the program is asked whether to load it.
 Rig HTMLViewerCancelLoad(RaiseClosed& t) {
   auto* c = ViewerWith(t, QStringLiteral("location.href = 'next-page.html';"),
@@ -448,6 +477,8 @@ const Case kEditorCases[] = {
     {"DesktopHTMLViewer_PageAlert", editors::HTMLViewerPageAlert},
     {"DesktopHTMLViewer_PageConfirm", editors::HTMLViewerPageConfirm},
     {"DesktopHTMLViewer_TitleChanged", editors::HTMLViewerTitleChanged},
+    {"DesktopHTMLViewer_PagePrompt", editors::HTMLViewerPagePrompt},
+    {"DesktopHTMLViewer_NewWindow", editors::HTMLViewerNewWindow},
     {"DesktopHTMLViewer_CancelLoad", editors::HTMLViewerCancelLoad},
 };
 
