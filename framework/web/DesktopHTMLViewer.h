@@ -26,7 +26,9 @@
 // the framework's message box and PagePromptDialog (both with answerers).
 //
 // Navigation: CancelLoad is asked for every load of the main frame, the
-// program's own loads included; answering True cancels it. Pages loaded from
+// program's own loads included; answering True cancels it. A closed viewer
+// (its window closed, a CancelLoad handler's question included) loads
+// nothing more and raises none of its page's events. Pages loaded from
 // local files may not read other local files (AllowLocalFileAccess), but may
 // use the network. Developer tools are off until switched on.
 //

@@ -21,6 +21,7 @@
 
 #include "framework/web/ScriptRecorder.h"
 
+#include <QPointer>
 #include <QUrl>
 #include <functional>
 #include <memory>
@@ -93,45 +94,64 @@ struct DesktopHTMLViewer::Private {
   std::unique_ptr<HTMLViewerEngine> engine;
 
   // ---- What the page asks and tells, through the exception barrier
+  // A closed viewer acts no further: what its page still tells raises
+  // nothing, and what it asks gets the answer that does nothing.
   bool AcceptNavigation(const QUrl& url, bool isMainFrame) {
     if (!isMainFrame) return true;
+    if (q->IsClosed()) return false;
+    const QPointer<DesktopHTMLViewer> held(q);
     // A failing handler must not block the program's own pages.
-    return !Barrier::GuardValue(false, [&] { return q->onCancelLoad(url.toString()); });
+    const bool cancelled = Barrier::GuardValue(false, [&] { return q->onCancelLoad(url.toString()); });
+    // The handler may have closed the window (asking its user, say): the
+    // closed viewer loads nothing more.
+    if (!held || held->IsClosed()) return false;
+    return !cancelled;
   }
   QString Request(const QString& method, const QStringList& parameters, const QString& documentURL) {
+    if (q->IsClosed()) return {};
     return Barrier::GuardValue(QString(), [&] { return q->onJavaScriptRequest(method, parameters, documentURL); });
   }
   void NewWindow(const QUrl& url) {
+    if (q->IsClosed()) return;
+    const QPointer<DesktopHTMLViewer> held(q);
     Barrier::Guard([&] {
       DesktopHTMLViewer* target = q->onNewWindow(url.toString());
-      if (target && !url.isEmpty()) target->d_->Engine().Load(url);
+      if (!held || held->IsClosed()) return;
+      if (target && !target->IsClosed() && !url.isEmpty()) target->d_->Engine().Load(url);
     });
   }
   void LoadStarted(const QUrl& url) {
     loading = true;
+    if (q->IsClosed()) return;
     Barrier::Guard([&] { q->onDocumentBegin(url.toString()); });
   }
   void LoadEnded(const QUrl& url, bool succeeded) {
     loading = false;
-    if (succeeded) Barrier::Guard([&] { q->onDocumentComplete(url.toString()); });
+    if (succeeded && !q->IsClosed()) Barrier::Guard([&] { q->onDocumentComplete(url.toString()); });
   }
   void TitleChanged(const QString& title) {
+    if (q->IsClosed()) return;
     Barrier::Guard([&] { q->onTitleChanged(title); });
   }
   void Console(int level, const QString& message, int line, const QString& source) {
+    if (q->IsClosed()) return;
     Barrier::Guard([&] { q->onConsoleMessage(level, message, line, source); });
   }
   void Alert(const QString& message) {
+    if (q->IsClosed()) return;
     Barrier::Guard([&] { q->onPageAlert(message); });
   }
   bool Confirm(const QString& message) {
+    if (q->IsClosed()) return false;
     return Barrier::GuardValue(false, [&] { return q->onPageConfirm(message); });
   }
   std::optional<QString> Prompt(const QString& message, const QString& defaultText) {
+    if (q->IsClosed()) return std::nullopt;
     return Barrier::GuardValue(std::optional<QString>(), [&] { return q->onPagePrompt(message, defaultText); });
   }
   // failure is empty when the print succeeded.
   void PrintEnded(const QString& failure) {
+    if (q->IsClosed()) return;
     Barrier::Guard([&] {
       if (failure.isEmpty()) q->onPrintComplete();
       else q->onPrintError(failure);
