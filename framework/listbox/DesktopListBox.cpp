@@ -774,11 +774,10 @@ void DesktopListBox::onMouseUp(double x, double y) {
 void Impl::headerClick(int column) {
   // The handlers may ask their user, and the window may close meanwhile; or
   // take columns away: the click then sorts nothing.
-  const QPointer<DesktopListBox> self(q);
-  if (q->onHeaderPressed(column) || !self) return;
+  if (const auto taken = WaitOver(q, [&] { return q->onHeaderPressed(column); }); taken.gone || taken.value) return;
   if (column >= int(columns.size())) return;
   if (columns[size_t(column)].sortType == SortTypes::NotSortable) return;
-  if (q->onColumnSorted(column) || !self) return;
+  if (const auto taken = WaitOver(q, [&] { return q->onColumnSorted(column); }); taken.gone || taken.value) return;
   if (column >= int(columns.size())) return;
   Column& c = columns[size_t(column)];
   if (sortColumn == column)
@@ -787,8 +786,8 @@ void Impl::headerClick(int column) {
   else if (c.direction == SortDirections::None)
     c.direction = SortDirections::Ascending;
   sortColumn = column;
-  q->Sort();
-  if (self) repaint();
+  if (WaitOver(q, [this] { q->Sort(); }).gone) return;
+  repaint();
 }
 
 void DesktopListBox::onDoublePressed(double x, double y) {
@@ -1022,10 +1021,9 @@ void Impl::startRowDrag(const HeldItem<RowKey>& held, int64_t row) {
     start = true;
   }
   if (!start) return;
-  // The loop may end with the list gone (its window closed meanwhile).
-  const QPointer<DesktopListBox> list(q);
+  // The loop may end with the list closed (its window closed meanwhile).
   item->Drag(q, allowDragging ? DragItem::Types::Default : DragItem::Types::Move);
-  if (list) reorderDrag.clear();
+  if (!q->IsClosed()) reorderDrag.clear();
 }
 
 std::vector<int64_t> Impl::reorderedRows(const QMimeData& payload) const {
@@ -1102,13 +1100,17 @@ void DesktopListBox::dragMoveEvent(QDragMoveEvent* e) {
     const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     d_->drop.action = DragActionOf(int(e->proposedAction()));
     const DragItem::Types action = d_->drop.action;
-    // One hold through both raises: each handler may close the window.
-    const QPointer<DesktopListBox> self(this);
-    if (onDragOver(x, y, *item, action) || !self) return;
+    // Each handler may ask its user, and the window may close meanwhile.
+    if (const auto refused = WaitOver(this, [&] { return onDragOver(x, y, *item, action); });
+        refused.gone || refused.value)
+      return;
     int64_t row, parent;
     DropLocations location;
     d_->target(x, y, row, parent, location);
-    if (onDragOverRow(x, y, *item, action, row, parent, location) || !self) return;
+    if (const auto refused =
+            WaitOver(this, [&] { return onDragOverRow(x, y, *item, action, row, parent, location); });
+        refused.gone || refused.value)
+      return;
     d_->drop.row = row;
     d_->drop.parent = parent;
     d_->drop.location = location;
