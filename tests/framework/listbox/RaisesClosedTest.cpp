@@ -13,13 +13,11 @@
 
 #include <memory>
 
-using namespace raisesclosed;
-
 namespace {
 
 // A click on the first column's heading: HeaderPressed asks, ColumnSorted
 // (and the sort) come only while the list stands.
-Rig HeaderPressed(RaiseClosed& t) {
+raisesclosed::Rig HeaderPressedClosing(raisesclosed::RaiseClosed& t) {
   auto* c = t.Place<fw::DesktopListBox>(20, 20, 240, 200);
   c->HasHeader(true);
   c->ColumnCount(2);
@@ -36,12 +34,12 @@ Rig HeaderPressed(RaiseClosed& t) {
     t.After();
     return false;
   };
-  return Clicked(t, c, {20, 5});
+  return raisesclosed::Clicked(t, c, {20, 5});
 }
 
 // A drag of text over the first row: DragOver asks, DragOverRow comes only
 // while the list stands.
-Rig DragOver(RaiseClosed& t) {
+raisesclosed::Rig DragOverClosing(raisesclosed::RaiseClosed& t) {
   auto* c = t.Place<fw::DesktopListBox>(20, 20, 240, 200);
   for (const char* s : {"a", "b", "c"}) c->AddRow(s);
   c->AcceptTextDrop();
@@ -70,13 +68,15 @@ Rig DragOver(RaiseClosed& t) {
           }};
 }
 
-const Case kCases[] = {
-    {"DesktopListBox_HeaderPressed", HeaderPressed},
-    {"DesktopListBox_DragOver", DragOver},
+const raisesclosed::Case kCases[] = {
+    {"DesktopListBox_HeaderPressed", HeaderPressedClosing},
+    {"DesktopListBox_DragOver", DragOverClosing},
 };
 
 }  // namespace
 
+using raisesclosed::RaiseClosed;
+
 TEST_P(RaiseClosed, Acts) { Check(); }
 
-INSTANTIATE_TEST_SUITE_P(ListBox, RaiseClosed, ::testing::ValuesIn(Rows(kCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(ListBox, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
