@@ -320,7 +320,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
+    if (!MultiselectNotify()) return;
     SelectionChanged();
     return;
   }
@@ -329,19 +329,20 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     Invalidate(node, false);
     const fw::Point bounds = GetSelBounds();
     const int64_t first = fw::TruncToInt64(bounds.X), last = fw::TruncToInt64(bounds.Y);
+    // The range's raises are the click's last acts.
     if (first > vi)
-      SelectRange(first, last, false);
+      (void)SelectRange(first, last, false);
     else if (last < vi)
-      SelectRange(first, vi, false);
+      (void)SelectRange(first, vi, false);
     else if (vi > (first + last) / 2)
-      SelectRange(first, vi, false);
+      (void)SelectRange(first, vi, false);
     else
-      SelectRange(vi, last, false);
+      (void)SelectRange(vi, last, false);
     return;
   }
   if (control && shift) {
     if (const int64_t anchor = anchorRow(); anchor >= 0) {  // from the anchor
-      if (fw::WaitOver(this, [&] { SelectRange(std::min(i, anchor), std::max(i, anchor), true); }).gone) return;
+      if (!SelectRange(std::min(i, anchor), std::max(i, anchor), true)) return;
       lastSel_ = -1;
       return;
     }
@@ -351,7 +352,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
+    if (!MultiselectNotify()) return;
     SelectionChanged();
     return;
   }
@@ -360,8 +361,7 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
   Invalidate(node, false);
   setCurrent(node);
   refreshUnlessLocked();
-  if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
-  if (fw::RaiseOver(this, SelectionChanged).gone) return;
+  if (!MultiselectNotify() || fw::RaiseOver(this, SelectionChanged).gone) return;
   lastSel_ = -1;
 }
 
