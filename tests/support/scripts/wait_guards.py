@@ -8,7 +8,9 @@ demos/ that only kept memory safe, now that nothing is freed inside a wait
           call on another object such as a menu, a dialog or a page), with
           whether that helper raises through RaiseOver or WaitOver ("over"),
           raises an event directly ("direct"), calls a helper that does
-          ("via"), or raises nothing ("none");
+          ("via"), or raises nothing of its class ("none"); a property's
+          setter (a member with a getter of its name) is listed as "setter",
+          a wait that stays (the setter keeps its form);
   hold    every QPointer hold of the control itself that a function asks
           after it raised (through RaiseOver or WaitOver, a handler's guard,
           an overridable operation or an event), with the lines that ask it:
@@ -68,7 +70,7 @@ class Folder:
     def __init__(self, folder):
         self.files = {p: strip_comments(p.read_text(encoding="utf-8", errors="replace"))
                       for p in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h"))}
-        self.events, self.virtuals = set(), set()
+        self.events, self.virtuals, self.getters = set(), set(), set()
         for path, text in self.files.items():
             if path.suffix != ".h":
                 continue
@@ -79,6 +81,8 @@ class Folder:
                     self.events.add(name.group(1))
             for m in re.finditer(r"\bvirtual\b[^;{()]*?\b(\w+)\s*\(", text):
                 self.virtuals.add(m.group(1))
+            for m in re.finditer(r"\b(\w+)\(\)\s*const\b", text):
+                self.getters.add(m.group(1))
         self.bodies = {}  # (class, member) -> [(path, offset, body)]
         for path, text in self.files.items():
             for m in DEFINITION.finditer(text):
@@ -148,7 +152,9 @@ def helper_waits(root, folder, info):
                 continue
             if any(LOOP.search(body) for _, _, body in info.bodies[(cls, name)]):
                 continue  # the helper is the wait: a menu, a dialog, a loop
-            rows.append(("helper", "%s:%d" % (path.relative_to(root).as_posix(), line_of(text, m.start())),
+            # A property's setter keeps its form: its caller waits around it.
+            kind = "setter" if name in info.getters and call.group(2).strip() else "helper"
+            rows.append((kind, "%s:%d" % (path.relative_to(root).as_posix(), line_of(text, m.start())),
                          "%s::%s" % (cls, name), info.raises(cls, name)))
     return rows
 
@@ -193,13 +199,15 @@ def main():
         rows += helper_waits(root, folder, info) + holds(root, info)
     per = {}
     for kind, site, what, verdict in rows:
-        per.setdefault(site.rsplit("/", 1)[0], [0, 0])[kind == "hold"] += 1
+        if kind != "setter":
+            per.setdefault(site.rsplit("/", 1)[0], [0, 0])[kind == "hold"] += 1
         if not args.summary:
             print("%s %s %s %s" % (kind, site, what, verdict))
     if args.summary:
         for folder in sorted(per, key=lambda f: -sum(per[f])):
             print("%s: %d helper, %d hold" % (folder, *per[folder]))
     helpers = [r for r in rows if r[0] == "helper"]
+    print("%d setter waits (kept); " % sum(1 for r in rows if r[0] == "setter"), end="", file=sys.stderr)
     print("%d helper waits (%s); %d holds of the control asked after a raise (%d asked only with a close)" % (
         len(helpers), ", ".join("%s %d" % (v, sum(1 for r in helpers if r[3] == v))
                                 for v in ("over", "via", "direct", "none", "unknown")),
