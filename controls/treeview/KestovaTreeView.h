@@ -686,12 +686,13 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Takes the tree's handlers off the field (it stays as it is).
   void releaseEditor();
   // ---- Input helpers ----
-  // What a click on node's row does, by the zone under (x, y).
-  void clickNode(const NodeRef& node, int64_t x, int64_t y);
+  // What a click on node's row does, by the zone under (x, y); each of these
+  // three answers whether the tree stands.
+  [[nodiscard]] bool clickNode(const NodeRef& node, int64_t x, int64_t y);
   // The selection a click on the row itself makes, by the modifier keys.
-  void selectClicked(const NodeRef& node);
+  [[nodiscard]] bool selectClicked(const NodeRef& node);
   // The drop of a reorder drag at lastDragY_.
-  void dropDragged();
+  [[nodiscard]] bool dropDragged();
   // Ends every release: the gesture's fields back to rest, then MouseUp.
   void endGesture(double x, double y);
   // The gesture's fields back to rest, the drop mark dropped.
