@@ -38,8 +38,9 @@
 //
 //   if (!chooseTab(tab)) return;  // the control closed in a handler
 //
-// A property setter keeps its form (it answers nothing): a caller that goes
-// on after one that raises runs it in a WaitOver, as it would any raise.
+// A property setter, or another public method, keeps its form (it answers
+// nothing): a caller that goes on after one that raises runs it in a
+// WaitOver, as it would any raise.
 //
 // A dialog of the platform made for one wait lives on the heap over its
 // window: the window's deletion deletes it with itself, so it is never held
