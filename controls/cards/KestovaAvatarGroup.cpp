@@ -197,10 +197,10 @@ KestovaAvatarGroup::ItemRef KestovaAvatarGroup::itemFromPoint(double x, double y
   return nullptr;
 }
 
-void KestovaAvatarGroup::raiseExit(const ItemRef& item) {
-  if (!item) return;
-  if (item == moreItem_) MouseExitMore(layout().hidden);
-  else MouseExitItem(item);
+bool KestovaAvatarGroup::raiseExit(const ItemRef& item) {
+  if (!item) return true;
+  if (item == moreItem_) return !fw::RaiseOver(this, MouseExitMore, layout().hidden).gone;
+  return !fw::RaiseOver(this, MouseExitItem, item).gone;
 }
 
 void KestovaAvatarGroup::raiseEnter(const ItemRef& item) {
@@ -227,14 +227,14 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
   MouseCursor(pressable ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer());
 
   if (hoverItem_ != previous) {
-    if (fw::WaitOver(this, [&] { raiseExit(previous); }).gone) return;
+    if (!raiseExit(previous)) return;
     Refresh();
     raiseEnter(hoverItem_);
   }
 }
 
 void KestovaAvatarGroup::onMouseExit() {
-  if (const ItemRef left = hoverItem_; fw::WaitOver(this, [&] { raiseExit(left); }).gone) return;
+  if (const ItemRef left = hoverItem_; !raiseExit(left)) return;
   hoverItem_ = nullptr;
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();
   Refresh();

@@ -74,7 +74,7 @@ void KestovaGrid::onOpening() {
   const QPointer<KestovaGrid> grid(this);
   field->KeyDown = [grid](const QString& key) { return grid && grid->editKeyDown(key); };
   field->FocusLost = [grid] {
-    if (grid) grid->editLostFocus();
+    if (grid) (void)grid->editLostFocus();  // nothing follows, closed or not
   };
   AddControl(field);
   editField_ = field;

@@ -30,9 +30,9 @@ void KestovaGrid::EditCell(const RowRef& row, const ColumnRef& column) {
 
   editingRow_ = row;
   editingColumn_ = column;
-  const auto placing = fw::WaitOver(this, [this] { return PositionEditField(); });
-  if (placing.gone) return;
-  const bool placed = placing.value;
+  // BeforeEdit raises through its own wait; the grid may close in it.
+  const bool placed = PositionEditField();
+  if (fw::Closed(this)) return;
   // BeforeEdit may have removed or reloaded the row, or moved the edit: no
   // editor opens on a row the grid no longer holds.
   const fw::HeldItem<RowRef> edited(row);
@@ -166,8 +166,8 @@ void KestovaGrid::EditCancel() {
   EditCanceled(row, column);
 }
 
-void KestovaGrid::editLostFocus() {
-  if (!editingRow_ || !editingColumn_) return;
+bool KestovaGrid::editLostFocus() {
+  if (!editingRow_ || !editingColumn_) return true;
   const RowRef row = editingRow_;
   const ColumnRef column = editingColumn_;
   editingRow_ = nullptr;
@@ -177,7 +177,7 @@ void KestovaGrid::editLostFocus() {
     editField_->Text(QString());
   }
   requestRepaint();
-  EditCanceled(row, column);
+  return !fw::RaiseOver(this, EditCanceled, row, column).gone;
 }
 
 // ---------------------------------------------------------------- Controls in cells

@@ -39,7 +39,7 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   if (editField_ && editField_->Visible() && fw::WaitOver(this, [this] { editField_->Visible(false); }).gone)
     return true;
   SetFocus();
-  if ((editingRow_ || editingColumn_) && fw::WaitOver(this, [this] { editLostFocus(); }).gone) return true;
+  if ((editingRow_ || editingColumn_) && !editLostFocus()) return true;
 
   wasContextClick_ = fw::IsContextualClick();
   mouseDownTime_ = fw::System::Ticks();
@@ -166,14 +166,14 @@ void KestovaGrid::onMouseDrag(double px, double py) {
   if (dragRow_ && held > kHoldTicks) {
     dragRowTo(y);
   } else if (resizeCol_) {
-    if (fw::WaitOver(this, [&] { ResizeColumn(x - lastDragX_); }).gone) return;
+    if (!ResizeColumn(x - lastDragX_)) return;
   } else if ((pressed_.part == Part::Header || pressed_.part == Part::HeaderMove) && held > kHoldTicks) {
     MouseCursor(Cursors::ArrowEastWest());
     pressed_.part = Part::HeaderMove;
     // Until the pointer travelled far enough, the distance keeps counting
     // from the last move.
     if (std::llabs(lastDragX_ - x) < kMoveDistance) return;
-    if (fw::WaitOver(this, [&] { MoveHeader(fw::TruncToInt64(px * ScaleFactor())); }).gone) return;
+    if (!MoveHeader(fw::TruncToInt64(px * ScaleFactor()))) return;
   }
   lastDragX_ = x;
   lastDragY_ = y;
@@ -208,9 +208,10 @@ void KestovaGrid::clearPressState() {
   rowDragPosition_ = -1;
 }
 
-void KestovaGrid::headerClick(const ColumnRef& column) {
+bool KestovaGrid::headerClick(const ColumnRef& column) {
   const auto taken = fw::RaiseOver(this, HeaderClick, column);
-  if (taken.gone || taken.value || !column->CanSort()) return;
+  if (taken.gone) return false;
+  if (taken.value || !column->CanSort()) return true;
   SortDirections next = SortDirections::Unsorted;
   switch (column->SortDirection()) {
     case SortDirections::Unsorted:
@@ -229,14 +230,14 @@ void KestovaGrid::headerClick(const ColumnRef& column) {
   before.reserve(columns_.size());
   for (const ColumnRef& c : columns_) before.emplace_back(c, c->SortDirection());
   column->SortDirection(next);
-  if (next == SortDirections::Unsorted) return;
+  if (next == SortDirections::Unsorted) return true;
   InvalidateAllRows();
   if (!SortData(column)) {
     for (const auto& [c, direction] : before)
       if (c->SortDirection() != direction) c->SortDirection(direction);
-    return;
+    return true;
   }
-  Sorted(column);
+  return !fw::RaiseOver(this, Sorted, column).gone;
 }
 
 void KestovaGrid::onMouseUp(double px, double py) {
@@ -260,7 +261,7 @@ void KestovaGrid::onMouseUp(double px, double py) {
     // A header press released off the grid is let go, though a column
     // lies under the pointer's x.
     if (const ColumnRef column = onGrid ? GetCellFromX(x) : nullptr)
-      if (fw::WaitOver(this, [&] { headerClick(column); }).gone) return;
+      if (!headerClick(column)) return;
     clearPressState();
     return;
   }

@@ -617,8 +617,9 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   virtual void cnvHeaderMouseEnter();
   virtual void cnvHeaderMouseExit();
   // The column under x becomes the hovered one (HeaderMouseExit for the one
-  // left, HeaderMouseEnter for the one under it); whether it changed.
-  bool trackHeaderColumn(double x);
+  // left, HeaderMouseEnter for the one under it); answers whether the list
+  // stands, and tells in hoverMoved whether the hover changed.
+  [[nodiscard]] bool trackHeaderColumn(double x, bool& hoverMoved);
   virtual void cnvHeaderMouseMove(double x, double y);
   virtual bool cnvHeaderMouseDown(double x, double y);
   virtual void cnvHeaderMouseDrag(double x, double y);

@@ -462,17 +462,16 @@ void KestovaListbox::cnvHeaderMouseEnter() {
   repaintHeader();
 }
 
-bool KestovaListbox::trackHeaderColumn(double x) {
+bool KestovaListbox::trackHeaderColumn(double x, bool& hoverMoved) {
   const int column = body().ColumnFromXY(x, 1);
-  const bool hoverMoved = column != hoverColumn_;
+  hoverMoved = column != hoverColumn_;
   // The handlers may ask their user, and the window may close meanwhile.
   if (hoverMoved) {
     if (const int left = hoverColumn_; left >= 0 && fw::WaitOver(this, [&] { onHeaderMouseExit(left); }).gone)
       return false;
     hoverColumn_ = column;
   }
-  if (hoverColumn_ >= 0) onHeaderMouseEnter(hoverColumn_);
-  return hoverMoved;
+  return hoverColumn_ < 0 || !fw::WaitOver(this, [this] { onHeaderMouseEnter(hoverColumn_); }).gone;
 }
 
 void KestovaListbox::cnvHeaderMouseMove(double x, double) {
@@ -482,14 +481,12 @@ void KestovaListbox::cnvHeaderMouseMove(double x, double) {
     // which the leaving cleared, so the release there acts as a click
     // there (its menu zone opens its menu); whether the press resizes
     // stays as the press began.
-    const auto moved = fw::WaitOver(this, [&] { return trackHeaderColumn(x); });
-    if (!moved.gone && moved.value) header().Refresh(false);
+    if (bool moved = false; trackHeaderColumn(x, moved) && moved) header().Refresh(false);
     return;
   }
   overHeaderResize_ = false;
-  const auto tracked = fw::WaitOver(this, [&] { return trackHeaderColumn(x); });
-  if (tracked.gone) return;
-  const bool hoverMoved = tracked.value;
+  bool hoverMoved = false;
+  if (!trackHeaderColumn(x, hoverMoved)) return;
   if (hoverColumn_ >= 0) {
     const fw::Rect* bounds = headerBoundsOf(hoverColumn_);
     const Ref<fw::DesktopListBoxColumn> col = body().ColumnAttributesAt(hoverColumn_);

@@ -607,9 +607,9 @@ bool KestovaDrillMenu::holdsItem(const ItemRef& item) const {
   });
 }
 
-void KestovaDrillMenu::drillInto(const ItemRef& item) {
+bool KestovaDrillMenu::drillInto(const ItemRef& item) {
   animDirection_ = 1;
-  CurrentView(item);
+  return !fw::WaitOver(this, [&] { CurrentView(item); }).gone;
 }
 
 // The scroll by drag ends where it is; no row is clicked.
@@ -661,7 +661,7 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
       return;
     }
     selectedItem_ = hover;
-    if (!expandOnDoubleClick_ && fw::WaitOver(this, [&] { drillInto(hover); }).gone) return;
+    if (!expandOnDoubleClick_ && !drillInto(hover)) return;
   } else {
     selectedItem_ = hover;
   }
@@ -690,7 +690,7 @@ void KestovaDrillMenu::onDoublePressed(double x, double y) {
     if (kept.gone) return;
     if (!kept.value && holdsItem(hover)) {
       selectedItem_ = hover;
-      if (fw::WaitOver(this, [&] { drillInto(hover); }).gone) return;
+      if (!drillInto(hover)) return;
       if (fw::RaiseOver(this, ItemDoubleClick, hover).gone) return;
     }
   } else {
@@ -732,7 +732,7 @@ bool KestovaDrillMenu::onKeyDown(const QString& key) {
     const ItemRef item = selectedItem_;
     const auto kept = fw::RaiseOver(this, ItemExpand, item);
     if (kept.gone) return true;
-    if (!kept.value && holdsItem(item) && fw::WaitOver(this, [&] { drillInto(item); }).gone) return true;
+    if (!kept.value && holdsItem(item) && !drillInto(item)) return true;
     requestRefresh();
   } else if (code == 8 && currentView_) {
     animDirection_ = -1;

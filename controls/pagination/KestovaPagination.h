@@ -192,7 +192,9 @@ class KestovaPagination : public KestovaSuite::BaseCanvas {
   void changeEvent(QEvent* e) override;
 
  private:
-  void validatePage();
+  // The current page brought within the pages (Change raised for a page
+  // corrected); answers whether the bar stands.
+  [[nodiscard]] bool validatePage();
   void clearHover();
   // Whether a navigation part (First, Previous, Next, Last) can act.
   bool enabledNav(Part n) const;

@@ -377,8 +377,8 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // button (a handler or a menu's wait may have taken it out).
   bool holdsButton(const ItemRef& button) const;
   // Selects a tab chosen by the pointer: hides the placed controls, raises
-  // TabChange.
-  void chooseTab(const TabRef& tab);
+  // TabChange; answers whether the ribbon stands.
+  [[nodiscard]] bool chooseTab(const TabRef& tab);
 
   // ---- Class tests: exact class, never a subclass --------------------------------------
   static bool IsContainer(const KestovaRibbonItem& item);

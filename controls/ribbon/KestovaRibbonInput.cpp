@@ -175,7 +175,7 @@ void KestovaRibbon::onMouseUp(double x, double y) {
     }
   } else if (const auto tab = fw::As<KestovaRibbonTab>(objectHover_)) {
     if (!tab->Enabled()) return;
-    if (fw::WaitOver(this, [&] { chooseTab(tab); }).gone) return;
+    if (!chooseTab(tab)) return;
   } else if ((fw::As<KestovaRibbonGroup>(objectHover_) && y >= Height() - kCaptionBand) ||
              fw::As<KestovaRibbonColumn>(objectHover_)) {
     if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover_)) {
@@ -205,15 +205,15 @@ void KestovaRibbon::onMouseUp(double x, double y) {
     if (chosen.value)
       // A tab the program removed while the menu was up is not chosen.
       if (const auto picked = tagAs<KestovaRibbonTab>(chosen.value->Tag()); fw::HeldItem<TabRef>(picked).In(tabs_))
-        if (fw::WaitOver(this, [&] { chooseTab(picked); }).gone) return;
+        if (!chooseTab(picked)) return;
   }
   Refresh(true);
 }
 
-void KestovaRibbon::chooseTab(const TabRef& tab) {
+bool KestovaRibbon::chooseTab(const TabRef& tab) {
   selectedTab_ = tab;
   rectsHide();
-  TabChange();
+  return !fw::RaiseOver(this, TabChange).gone;
 }
 
 // ---- Menus --------------------------------------------------------------------------

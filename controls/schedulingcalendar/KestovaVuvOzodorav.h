@@ -692,7 +692,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   QString getPeriodTitle() const;
   void applyPrintThemeColors();
   // Selection and popover.
-  void beginDateRangeSelection(double x, double y);
+  // Answers whether the calendar stands (the selection's clearing raises).
+  [[nodiscard]] bool beginDateRangeSelection(double x, double y);
   // The day's events, background ones too when the keyboard reveals an
   // event (a link lists only those a click can pick).
   void openMorePopover(const DateRef& date, double x, double y, bool withBackground = false);
@@ -747,8 +748,10 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // of the day's column; laterBlock for a block of a day after the event's
   // first.
   DateRef agendaBlockTopAtPoint(const DateRef& day, double y, bool laterBlock) const;
-  void commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
-                     fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
+  // Asks raised (the move's or the resize's event), then commits the new
+  // times and selects the result; answers whether the calendar stands.
+  [[nodiscard]] bool commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                                   fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
   void updateMouseCursor(double x, double y);
   // Every gesture's fields back to rest, as after a release.
   void restGesture();
@@ -760,11 +763,13 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool gestureHeld() const;
   static QString eventTooltipText(const KestovaVuvOzodoravEvent& event);
   // Focuses the event and selects it; with multiple selection and Shift,
-  // Command or Control held it toggles the event in the selection.
-  void selectEventFromPointer(const EventRef& event);
+  // Command or Control held it toggles the event in the selection. Answers
+  // whether the calendar stands.
+  [[nodiscard]] bool selectEventFromPointer(const EventRef& event);
   static bool sameTooltipPart(const Hit& a, const Hit& b);
-  // The focused slot (agenda views) or day becomes the selected range.
-  void selectKeyboardSlot();
+  // The focused slot (agenda views) or day becomes the selected range;
+  // answers whether the calendar stands.
+  [[nodiscard]] bool selectKeyboardSlot();
   // Opens the popover of the first shown day of an event no segment shows.
   void revealKeyboardEvent(const EventRef& event);
   void navigateBy(int n);

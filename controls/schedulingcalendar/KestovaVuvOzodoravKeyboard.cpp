@@ -186,7 +186,7 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
     if (extend)
       extendKeyboardSlotSelection();
     else
-      selectKeyboardSlot();
+      (void)selectKeyboardSlot();  // the key's last act
     return;
   }
   if (keyboardSelectionIsActive_ && !keyboardSelectionIsEvent_) {
@@ -212,7 +212,7 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
       keyboardFocusEvent_ = nullptr;
       keyboardFocusDate_ = slot;
       keyboardRangeAnchor_ = nullptr;
-      if (fw::WaitOver(this, [this] { selectKeyboardSlot(); }).gone) return;
+      if (!selectKeyboardSlot()) return;
       repaint();
       return;
     }
@@ -226,7 +226,7 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
   }
   keyboardRangeAnchor_ = nullptr;
   moveKeyboardFocus(dayOffset, minuteOffset);
-  selectKeyboardSlot();
+  (void)selectKeyboardSlot();  // the key's last act
 }
 
 // The focus date itself is never clamped: past a display bound it moves on
@@ -278,7 +278,7 @@ void KestovaVuvOzodorav::moveKeyboardView(int64_t direction) {
   keyboardRangeAnchor_ = nullptr;
   keyboardSelectionIsActive_ = false;
   if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
-  if (fw::WaitOver(this, [this] { selectKeyboardSlot(); }).gone) return;
+  if (!selectKeyboardSlot()) return;
   keepKeyboardSlotVisible();
   repaint();
 }

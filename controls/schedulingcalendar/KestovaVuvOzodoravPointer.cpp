@@ -221,7 +221,7 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
       return true;
     case Part::PopoverRow:
       // The handlers may ask their user, and the window may close meanwhile.
-      if (fw::WaitOver(this, [&] { selectEventFromPointer(hit.event); }).gone) return true;
+      if (!selectEventFromPointer(hit.event)) return true;
       EventSelected(hit.event);
       return true;
     case Part::MoreLink:
@@ -245,12 +245,12 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
         if (hit.date) grabbedBlockDay_ = hit.date->Date();
       }
     }
-    if (fw::WaitOver(this, [&] { selectEventFromPointer(event); }).gone) return true;
+    if (!selectEventFromPointer(event)) return true;
     EventSelected(event);
     return true;
   }
   if (hit.date) {
-    if (fw::WaitOver(this, [&] { beginDateRangeSelection(x, y); }).gone) return true;
+    if (!beginDateRangeSelection(x, y)) return true;
     DateClicked(hit.date);
   }
   return true;
@@ -556,7 +556,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
     if (viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList) {
       if (resizeProposedEnd_ && start && !(*resizeProposedEnd_ < *start) &&
           resizeProposedEnd_->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        if (fw::WaitOver(this, [&] { commitGesture(event, start, resizeProposedEnd_, EventResized); }).gone) return;
+        if (!commitGesture(event, start, resizeProposedEnd_, EventResized)) return;
     } else if (isAgendaView() && start) {
       // Read where the release is, as a move's drop is: the view may have
       // scrolled under the pointer since the last drag step.
@@ -576,7 +576,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       const int minutes = int(std::clamp<int64_t>(elapsed / 60000, 0, INT_MAX));
       const DateRef newEnd = from->AddInterval(fw::DateInterval(0, 0, 0, 0, minutes));
       if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        if (fw::WaitOver(this, [&] { commitGesture(event, start, newEnd, EventResized); }).gone) return;
+        if (!commitGesture(event, start, newEnd, EventResized)) return;
     }
   } else if (isDragging_ && draggedEvent_) {
     const EventRef event = draggedEvent_;
@@ -601,7 +601,7 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       }
       const DateRef newEnd = fw::New<fw::DateTime>(newStart->SecondsFrom1970() + duration);
       // Raised for an unchanged drop too: the owner may rely on it.
-      if (fw::WaitOver(this, [&] { commitGesture(event, newStart, newEnd, EventMoved); }).gone) return;
+      if (!commitGesture(event, newStart, newEnd, EventMoved)) return;
     }
   }
   restGesture();
@@ -646,23 +646,27 @@ bool KestovaVuvOzodorav::gestureHeld() const {
 
 // The owner may cancel (True) or ask for the whole series; without a
 // handler the change applies to the dragged object itself.
-void KestovaVuvOzodorav::commitGesture(
+bool KestovaVuvOzodorav::commitGesture(
     const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
     fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised) {
   bool applyToSeries = false;
   if (raised) {
     // The handler may ask its user, and the window may close meanwhile.
     const auto cancelled = fw::RaiseOver(this, raised, event, newStart, newEnd, applyToSeries);
-    if (cancelled.gone || cancelled.value) return;
+    if (cancelled.gone) return false;
+    if (cancelled.value) return true;
   }
-  if (const EventRef result = commitEventSchedule(event, newStart, newEnd, applyToSeries)) SelectedEvent(result);
+  // The schedule's change and the selection run the program's handlers.
+  const auto result = fw::WaitOver(this, [&] { return commitEventSchedule(event, newStart, newEnd, applyToSeries); });
+  if (result.gone) return false;
+  return !result.value || !fw::WaitOver(this, [&] { SelectedEvent(result.value); }).gone;
 }
 
 // ============================================================================
 // 5. Selection helpers and header navigation
 // ============================================================================
 
-void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
+bool KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
   keyboardFocusEvent_ = event;
   keyboardFocusDate_ = event->StartDateTime();
   keyboardRangeAnchor_ = nullptr;
@@ -670,23 +674,26 @@ void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
   const bool add =
       multipleEventSelectionEnabled_ &&
       (fw::Keyboard::AsyncShiftKey() || fw::Keyboard::AsyncCommandKey() || fw::Keyboard::AsyncControlKey());
-  if (add && IsEventSelected(event))
-    DeselectEvent(event);
-  else
-    SelectEvent(event, add);
+  return !fw::WaitOver(this, [&] {
+            if (add && IsEventSelected(event))
+              DeselectEvent(event);
+            else
+              SelectEvent(event, add);
+          }).gone;
 }
 
-void KestovaVuvOzodorav::selectKeyboardSlot() {
-  if (!keyboardFocusDate_) return;
+bool KestovaVuvOzodorav::selectKeyboardSlot() {
+  if (!keyboardFocusDate_) return true;
   if (isAgendaView()) {
-    SelectDateRange(keyboardFocusDate_, keyboardFocusDate_->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
-    return;
+    const DateRef& from = keyboardFocusDate_;
+    return !fw::WaitOver(this, [&] { SelectDateRange(from, from->AddInterval(fw::DateInterval(0, 0, 0, 0, 15))); })
+                .gone;
   }
   // The whole day, from its first instant to the next day's: a day step
   // from a start that a skipped midnight moved would run into the next day.
   const fw::DateTime& d = *keyboardFocusDate_;
   const auto [start, end] = KestovaVuvOzodoravSchedule::DayBounds(QDate(d.Year(), d.Month(), d.Day()));
-  SelectDateRange(start, end);
+  return !fw::WaitOver(this, [&] { SelectDateRange(start, end); }).gone;
 }
 
 // An event the last paint drew is visible already; else the popover of the

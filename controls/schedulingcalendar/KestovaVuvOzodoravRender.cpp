@@ -721,18 +721,19 @@ void KestovaVuvOzodorav::updateDateRangeSelection(double x, double y) {
   repaint();
 }
 
-void KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
+bool KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
   const DateRef at = selectionDateTimeAtPoint(x, y);
-  if (!at) return;
+  if (!at) return true;
   keyboardFocusDate_ = at;
   keyboardFocusEvent_ = nullptr;
   keyboardRangeAnchor_ = nullptr;
   keyboardSelectionIsActive_ = false;
   // The selection's handler may ask its user, and the window may close.
-  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
+  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return false;
   isSelectingDateRange_ = true;
   rangeSelectionAnchor_ = at;
   updateDateRangeSelection(x, y);
+  return true;
 }
 
 // Centred on the press, kept 10 points inside the control and below the

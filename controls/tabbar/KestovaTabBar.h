@@ -202,7 +202,9 @@ class KestovaTabBar : public KestovaUIControl {
   bool hoverCloseButton(const ItemRef& item, const fw::Point& position) const;
   // Strip x of a control x.
   double stripX(double x) const;
-  void updateMouseState(const fw::Point& position);
+  // The hover under position, with its exit and entry raised; answers
+  // whether the bar stands.
+  [[nodiscard]] bool updateMouseState(const fw::Point& position);
   void resetDrag();
   // Asks CancelSelectionChange; True when the change may go on (gone: the
   // bar went with its window while the handler ran).
@@ -266,8 +268,9 @@ class KestovaTabBar : public KestovaUIControl {
   // After a paint: the deferred re-clamp when the drawing area's centre
   // moved, else a pending ScrollTo.
   void settleScrolling(std::optional<fw::Rect> painted);
-  void closeItem(const ItemRef& item, const fw::Point& position);
-  void dropItem(const ItemRef& dragged, const fw::Point& position);
+  // A tab's close box and a tab's drop; each answers whether the bar stands.
+  [[nodiscard]] bool closeItem(const ItemRef& item, const fw::Point& position);
+  [[nodiscard]] bool dropItem(const ItemRef& dragged, const fw::Point& position);
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;

@@ -67,8 +67,8 @@ bool KestovaTabBar::stillHeld(const ItemRef& item) const { return fw::HeldItem<I
 // Hover
 // ============================================================================
 
-void KestovaTabBar::updateMouseState(const fw::Point& position) {
-  if (!Enabled()) return;
+bool KestovaTabBar::updateMouseState(const fw::Point& position) {
+  if (!Enabled()) return true;
   const ItemRef previous = hoverItem_;
   // Read before the hover changes: the change drops the layout, and the
   // buttons' places do not depend on it.
@@ -88,14 +88,15 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
   if (hoverOverflowLeft_ != wasLeft || hoverOverflowRight_ != wasRight || !(hoverItem_ == previous))
     invalidate(Dirty::Layout);
   if (!(hoverItem_ == previous)) {
-    if (previous && fw::RaiseOver(this, ItemMouseExit, previous).gone) return;
+    if (previous && fw::RaiseOver(this, ItemMouseExit, previous).gone) return false;
     if (hoverItem_) {
       const ItemRef entered = hoverItem_;
-      if (fw::RaiseOver(this, ItemMouseEnter, entered).gone) return;
+      if (fw::RaiseOver(this, ItemMouseEnter, entered).gone) return false;
       Tooltip(entered->Tooltip);
     }
   }
   if (!hoverItem_) Tooltip(QString());
+  return true;
 }
 
 void KestovaTabBar::onPointerLost() {
@@ -162,13 +163,13 @@ void KestovaTabBar::onMouseExit() {
 }
 
 void KestovaTabBar::onMouseMove(double x, double y) {
-  if (Enabled() && isActivated_) updateMouseState(fw::Point(x, y));
+  if (Enabled() && isActivated_) (void)updateMouseState(fw::Point(x, y));  // the move's last act
 }
 
 bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
   if (!allowMouseWheelScrolling_) return true;
   scrollOffset(fw::TruncToInt64(double(scrollOffset_) - 10.0 * deltaY));
-  if (fw::WaitOver(this, [&] { updateMouseState(fw::Point(x, y)); }).gone) return true;
+  if (!updateMouseState(fw::Point(x, y))) return true;
   Refresh();
   return false;
 }
@@ -241,13 +242,13 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
   } else if (dragStart_ && pressedTab_) {
     // Not when the program took the dragged tab out meanwhile.
     if (const ItemRef dragged = draggedTab())
-      if (fw::WaitOver(this, [&] { dropItem(dragged, at); }).gone) return true;
+      if (!dropItem(dragged, at)) return true;
   } else if (hoverItem_ && hoverItem_->HasCloseButton() && hoverItem_->closeBounds &&
              hoverCloseButton(hoverItem_, at)) {
     // The renderer keeps the last closeBounds after the button is switched
     // off; only a tab that shows one closes.
     const ItemRef item = hoverItem_;
-    if (fw::WaitOver(this, [&] { closeItem(item, at); }).gone) return true;
+    if (!closeItem(item, at)) return true;
   } else if (hoverItem_) {
     const ItemRef hovered = hoverItem_;
     if (selectedItem_ && !(hovered == selectedItem_)) {
@@ -260,23 +261,24 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
   resetDrag();
   // Released off the bar, the pointer is over none of its tabs, whatever
   // column it is in: the exit as it left has ended the hover.
-  if (ContainsPoint(at.X, at.Y) && fw::WaitOver(this, [&] { updateMouseState(at); }).gone) return true;
+  if (ContainsPoint(at.X, at.Y) && !updateMouseState(at)) return true;
   Refresh();
   return false;
 }
 
-void KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) {
+bool KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) {
   const ItemRef target = itemFromDragPoint(position);
-  if (target == dragged) return;
+  if (target == dragged) return true;
   const auto disallowed = fw::RaiseOver(this, DisallowReorder, dragged, target);
-  if (disallowed.gone || disallowed.value) return;
+  if (disallowed.gone) return false;
+  if (disallowed.value) return true;
   // The handler may take tabs out: a target it took leaves no place it
   // allowed, and the tab goes nowhere it was not asked about.
-  if (target && !stillHeld(target)) return;
+  if (target && !stillHeld(target)) return true;
   // The searches may be overridden: a place outside the list moves nothing
   // there (the tab goes to the end, as a drop past the last tab).
   const int64_t from = IndexOf(dragged);
-  if (!fw::InList(items_, from)) return;
+  if (!fw::InList(items_, from)) return true;
   items_.erase(items_.begin() + from);
   int64_t to = target ? IndexOf(target) : -1;
   if (to >= 0 && to <= int64_t(items_.size())) {
@@ -286,15 +288,16 @@ void KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) 
     to = int64_t(items_.size()) - 1;
   }
   invalidate(Dirty::Layout);
-  ItemReordered(dragged, to);
+  return !fw::RaiseOver(this, ItemReordered, dragged, to).gone;
 }
 
-void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
+bool KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
   // The handlers may close the tab themselves or rebuild the bar: the bar
   // goes on only with the tab while it still holds it, found where it now
   // stands, and never removes it twice.
   const auto cancelled = fw::RaiseOver(this, ItemCancelClose, item);
-  if (cancelled.gone || cancelled.value) return;
+  if (cancelled.gone) return false;
+  if (cancelled.value) return true;
   if (stillHeld(item) && item == selectedItem_) {
     const int64_t index = IndexOf(item);
     ItemRef next;
@@ -302,8 +305,8 @@ void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
       next = items_[size_t(index + 1)];
     else if (index > 0 && index < int64_t(items_.size()))
       next = items_[size_t(index - 1)];
-    if (next && fw::WaitOver(this, [&] { SelectedItem(next); }).gone) return;
+    if (next && fw::WaitOver(this, [&] { SelectedItem(next); }).gone) return false;
   }
-  if (stillHeld(item) && fw::WaitOver(this, [&] { Remove(item); }).gone) return;
-  updateMouseState(position);
+  if (stillHeld(item) && fw::WaitOver(this, [&] { Remove(item); }).gone) return false;
+  return updateMouseState(position);
 }

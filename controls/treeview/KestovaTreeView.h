@@ -580,8 +580,12 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // NilObjectException.
   void selectChildren(const NodeRef& node);
   void SelectByIndex(int64_t index);
-  void SelectRange(int64_t first, int64_t last, bool keep);
-  void MultiselectNotify();
+  // Selects rows first to last (keep: beside the selection) and tells the
+  // owner; answers whether the tree stands.
+  [[nodiscard]] bool SelectRange(int64_t first, int64_t last, bool keep);
+  // Tells NodeMultiselectionChange's handler the selection; answers whether
+  // the tree stands.
+  [[nodiscard]] bool MultiselectNotify();
   // First and last selected display index (X, Y); -1 for none.
   fw::Point GetSelBounds() const;
 
@@ -682,20 +686,22 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Takes the tree's handlers off the field (it stays as it is).
   void releaseEditor();
   // ---- Input helpers ----
-  // What a click on node's row does, by the zone under (x, y).
-  void clickNode(const NodeRef& node, int64_t x, int64_t y);
+  // What a click on node's row does, by the zone under (x, y); each of these
+  // three answers whether the tree stands.
+  [[nodiscard]] bool clickNode(const NodeRef& node, int64_t x, int64_t y);
   // The selection a click on the row itself makes, by the modifier keys.
-  void selectClicked(const NodeRef& node);
+  [[nodiscard]] bool selectClicked(const NodeRef& node);
   // The drop of a reorder drag at lastDragY_.
-  void dropDragged();
+  [[nodiscard]] bool dropDragged();
   // Ends every release: the gesture's fields back to rest, then MouseUp.
   void endGesture(double x, double y);
   // The gesture's fields back to rest, the drop mark dropped.
   void restGesture();
   // Shift with an arrow: row i becomes current and selected, the rest kept.
   void extendTo(int64_t i);
-  // Writes the field's text to the edited node and ends the edit.
-  void commitEdit();
+  // Writes the field's text to the edited node and ends the edit; answers
+  // whether the tree stands (after NodeEditComplete).
+  [[nodiscard]] bool commitEdit();
   // Hides the field and gives the focus back to the tree.
   void closeEditor();
   bool isRow(int64_t i) const { return i >= 0 && i < int64_t(flattenedNodeList_.size()); }

@@ -198,42 +198,43 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     // The program may have taken the row out while the press was held:
     // the release then acts on nothing.
     if (const NodeRef node = heldNode(hovered_.node))
-      if (fw::WaitOver(this, [&] { clickNode(node, ix, iy); }).gone) return;
+      if (!clickNode(node, ix, iy)) return;
   } else if (reorderPressed()) {
-    if (fw::WaitOver(this, [this] { dropDragged(); }).gone) return;
+    if (!dropDragged()) return;
   }
   endGesture(x, y);
 }
 
-void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
+bool KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
   switch (partAt(node, double(x), double(y)).part) {
     case Part::CheckBox:
       node->Checked(!node->Checked());
       refreshUnlessLocked();
-      if (fw::RaiseOver(this, NodeValueChange, node).gone) return;
+      if (fw::RaiseOver(this, NodeValueChange, node).gone) return false;
       Invalidate(node, true);
-      break;
+      return true;
     case Part::RemoveButton:
       // The handler may ask its user, and the window may close meanwhile.
-      if (const auto removes = fw::RaiseOver(this, NodeRemove, node); !removes.gone && removes.value) RemoveNode(node);
-      break;
+      if (const auto removes = fw::RaiseOver(this, NodeRemove, node); removes.gone) return false;
+      else if (!removes.value) return true;
+      return !fw::WaitOver(this, [&] { RemoveNode(node); }).gone;
     case Part::Expander: {
       const bool collapse = node->Expanded();
       const auto agreed = collapse ? fw::RaiseOver(this, NodeCollapse, node) : fw::RaiseOver(this, NodeExpand, node);
-      if (agreed.gone) return;
-      if (agreed.value) node->Expanded(!collapse);
+      if (agreed.gone) return false;
+      if (agreed.value && fw::WaitOver(this, [&] { node->Expanded(!collapse); }).gone) return false;
       Invalidate(node, true);
-      break;
+      return true;
     }
     case Part::ReorderHandle:
       // The handle only starts drags.
-      break;
+      return true;
     case Part::None:
     case Part::Row:
     case Part::Text:
-      selectClicked(node);
-      break;
+      return selectClicked(node);
   }
+  return true;
 }
 
 KestovaTreeView::NodeRef KestovaTreeView::heldNode(const NodeRef& node) const {
@@ -241,27 +242,27 @@ KestovaTreeView::NodeRef KestovaTreeView::heldNode(const NodeRef& node) const {
   return held.HeldBy([this](const NodeRef& n) { return IsChildOf(nullptr, n); }) ? node : nullptr;
 }
 
-void KestovaTreeView::dropDragged() {
+bool KestovaTreeView::dropDragged() {
   // A node the program removed during the drag, or one of a tree it has
   // since reloaded, is not put back: the tree stays as the program left it.
   const NodeRef dragged = heldNode(dragItem_);
-  if (!dragged || !dragged->CanReorder()) return;
+  if (!dragged || !dragged->CanReorder()) return true;
   const NodeRef target = GetNodeFromY(lastDragY_);
   const double y = double(lastDragY_);
   if (!target) {
     // Above the first row: the start of the roots; anywhere else: the end.
     const bool above = !Nodes.empty() && Nodes.front() && Nodes.front()->Bounds && Nodes.front()->Bounds->Top > y;
-    DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After);
-    return;
+    return !fw::WaitOver(this, [&] { DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After); })
+                .gone;
   }
-  if (target == dragged || IsChildOf(dragged, target) || !target->Bounds) return;
+  if (target == dragged || IsChildOf(dragged, target) || !target->Bounds) return true;
   const double top = target->Bounds->Top, h = target->Bounds->Height;
   DropPositions position = DropPositions::Inside;
   if (y < top + h / 3)
     position = DropPositions::Before;
   else if (y > top + h - h / 3)
     position = DropPositions::After;
-  DoDrop(dragged, target, position);
+  return !fw::WaitOver(this, [&] { DoDrop(dragged, target, position); }).gone;
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
@@ -295,7 +296,7 @@ int64_t KestovaTreeView::anchorRow() const {
   return rowOf(lastSelNode_);
 }
 
-void KestovaTreeView::selectClicked(const NodeRef& node) {
+bool KestovaTreeView::selectClicked(const NodeRef& node) {
   const int64_t vi = node->VisibleIndex;
   const auto at = std::find(flattenedNodeList_.begin(), flattenedNodeList_.end(), node);
   const int64_t i = at == flattenedNodeList_.end() ? -1 : int64_t(at - flattenedNodeList_.begin());
@@ -309,41 +310,34 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     setCurrent(node);
     refreshUnlessLocked();
     if (!was) {
-      if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return;
-      if (fw::RaiseOver(this, SelectionChanged).gone) return;
+      if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return false;
+      if (fw::RaiseOver(this, SelectionChanged).gone) return false;
     }
     lastSel_ = -1;
-    return;
+    return true;
   }
   if (control && !shift) {  // toggle
     node->Selected(!node->Selected());
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
-    SelectionChanged();
-    return;
+    return MultiselectNotify() && !fw::RaiseOver(this, SelectionChanged).gone;
   }
   if (shift && !control) {  // extend: one block of rows
     node->Selected(!node->Selected());
     Invalidate(node, false);
     const fw::Point bounds = GetSelBounds();
     const int64_t first = fw::TruncToInt64(bounds.X), last = fw::TruncToInt64(bounds.Y);
-    if (first > vi)
-      SelectRange(first, last, false);
-    else if (last < vi)
-      SelectRange(first, vi, false);
-    else if (vi > (first + last) / 2)
-      SelectRange(first, vi, false);
-    else
-      SelectRange(vi, last, false);
-    return;
+    if (first > vi) return SelectRange(first, last, false);
+    if (last < vi) return SelectRange(first, vi, false);
+    if (vi > (first + last) / 2) return SelectRange(first, vi, false);
+    return SelectRange(vi, last, false);
   }
   if (control && shift) {
     if (const int64_t anchor = anchorRow(); anchor >= 0) {  // from the anchor
-      if (fw::WaitOver(this, [&] { SelectRange(std::min(i, anchor), std::max(i, anchor), true); }).gone) return;
+      if (!SelectRange(std::min(i, anchor), std::max(i, anchor), true)) return false;
       lastSel_ = -1;
-      return;
+      return true;
     }
     lastSel_ = i;  // the anchor
     lastSelNode_ = node;
@@ -351,18 +345,16 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
-    SelectionChanged();
-    return;
+    return MultiselectNotify() && !fw::RaiseOver(this, SelectionChanged).gone;
   }
   DoDeselectAll();  // only this node
   node->Selected(true);
   Invalidate(node, false);
   setCurrent(node);
   refreshUnlessLocked();
-  if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
-  if (fw::RaiseOver(this, SelectionChanged).gone) return;
+  if (!MultiselectNotify() || fw::RaiseOver(this, SelectionChanged).gone) return false;
   lastSel_ = -1;
+  return true;
 }
 
 // ---- 6. Double click ------------------------------------------------------------------

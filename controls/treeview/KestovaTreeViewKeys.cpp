@@ -202,20 +202,20 @@ void KestovaTreeView::closeEditor() {
   SetFocus();
 }
 
-void KestovaTreeView::commitEdit() {
+bool KestovaTreeView::commitEdit() {
   const NodeRef node = lastEditNode_;
   // As typed: not trimmed, and an emptied field empties the text.
   if (editor_) node->Text(editor_->Text());
   closeEditor();
   refreshUnlessLocked();
-  NodeEditComplete(node);
+  return !fw::RaiseOver(this, NodeEditComplete, node).gone;
 }
 
 void KestovaTreeView::EditorKeyUp(const QString& key) {
   if (!lastEditNode_) return;
   switch (codeOf(key)) {
     case kReturn:
-      commitEdit();
+      (void)commitEdit();  // the key's last act
       break;
     case kEscape: {
       const NodeRef node = lastEditNode_;
@@ -225,7 +225,7 @@ void KestovaTreeView::EditorKeyUp(const QString& key) {
     }
     case kTab: {
       const bool back = fw::Keyboard::ShiftKey();
-      if (fw::WaitOver(this, [this] { commitEdit(); }).gone) break;
+      if (!commitEdit()) break;
       // From the current row, which need not be the edited node's.
       const int64_t next = back ? ListIndex() - 1 : ListIndex() + 1;
       if (isRow(next) && fw::WaitOver(this, [&] { ListIndex(next); }).gone) break;

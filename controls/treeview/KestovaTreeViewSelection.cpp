@@ -64,21 +64,20 @@ void KestovaTreeView::SelectByIndex(int64_t index) {
 
 // ---- 2. Ranges and what the owner is told ----------------------------------------------
 
-void KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
+bool KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
   const int64_t rows = int64_t(flattenedNodeList_.size());
   auto isRow = [rows](int64_t i) { return i >= 0 && i < rows; };
   if (!multiSelect_) {
-    if (!isRow(first)) return;
+    if (!isRow(first)) return true;
     DoDeselectAll();
     const NodeRef node = flattenedNodeList_[size_t(first)];
     node->Selected(true);
     Invalidate(node, false);
-    if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return;
+    if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return false;
     refreshUnlessLocked();
-    SelectionChanged();
-    return;
+    return !fw::RaiseOver(this, SelectionChanged).gone;
   }
-  if (!isRow(first) || !isRow(last)) return;
+  if (!isRow(first) || !isRow(last)) return true;
   if (!keep) DoDeselectAll();
   // The range is read from the list as it is at each step: a node's report
   // changes nothing in the display order.
@@ -88,13 +87,13 @@ void KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
     Invalidate(node, false);
   }
   refreshUnlessLocked();
-  if (fw::WaitOver(this, [this] { MultiselectNotify(); }).gone) return;
-  SelectionChanged();
+  return MultiselectNotify() && !fw::RaiseOver(this, SelectionChanged).gone;
 }
 
-void KestovaTreeView::MultiselectNotify() {
+bool KestovaTreeView::MultiselectNotify() {
   // The list is built only for an owner who listens.
-  if (NodeMultiselectionChange.IsImplemented()) NodeMultiselectionChange(SelectedNodes());
+  if (!NodeMultiselectionChange.IsImplemented()) return true;
+  return !fw::RaiseOver(this, NodeMultiselectionChange, SelectedNodes()).gone;
 }
 
 fw::Point KestovaTreeView::GetSelBounds() const {

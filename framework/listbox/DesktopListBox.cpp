@@ -1022,10 +1022,9 @@ void Impl::startRowDrag(const HeldItem<RowKey>& held, int64_t row) {
     start = true;
   }
   if (!start) return;
-  // The loop may end with the list gone (its window closed meanwhile).
-  const QPointer<DesktopListBox> list(q);
+  // The loop may end with the list closed (its window closed meanwhile).
   item->Drag(q, allowDragging ? DragItem::Types::Default : DragItem::Types::Move);
-  if (list) reorderDrag.clear();
+  if (!q->IsClosed()) reorderDrag.clear();
 }
 
 std::vector<int64_t> Impl::reorderedRows(const QMimeData& payload) const {
@@ -1102,13 +1101,17 @@ void DesktopListBox::dragMoveEvent(QDragMoveEvent* e) {
     const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     d_->drop.action = DragActionOf(int(e->proposedAction()));
     const DragItem::Types action = d_->drop.action;
-    // One hold through both raises: each handler may close the window.
-    const QPointer<DesktopListBox> self(this);
-    if (onDragOver(x, y, *item, action) || !self) return;
+    // Each handler may ask its user, and the window may close meanwhile.
+    if (const auto refused = WaitOver(this, [&] { return onDragOver(x, y, *item, action); });
+        refused.gone || refused.value)
+      return;
     int64_t row, parent;
     DropLocations location;
     d_->target(x, y, row, parent, location);
-    if (onDragOverRow(x, y, *item, action, row, parent, location) || !self) return;
+    if (const auto refused =
+            WaitOver(this, [&] { return onDragOverRow(x, y, *item, action, row, parent, location); });
+        refused.gone || refused.value)
+      return;
     d_->drop.row = row;
     d_->drop.parent = parent;
     d_->drop.location = location;

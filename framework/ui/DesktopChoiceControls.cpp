@@ -202,9 +202,8 @@ void DesktopDisclosureTriangle::FacingDirection(Directions direction) {
 }
 
 bool DesktopDisclosureTriangle::onMouseDown(double x, double y) {
-  QPointer<DesktopDisclosureTriangle> self(this);
   const bool taken = DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
-  if (!self || IsClosed() || IsContextualClick()) return taken;
+  if (IsClosed() || IsContextualClick()) return taken;
   // On the press, as a tree's own triangle turns.
   Value(!value_);
   return true;

@@ -31,12 +31,11 @@ void DesktopRadioButton::Caption(const QString& caption) { button_->setText(capt
 
 void DesktopRadioButton::Value(bool on) {
   if (on == value_) return;
-  QPointer<DesktopRadioButton> self(this);
   for (DesktopRadioButton* other : store(on)) {
     QPointer<DesktopRadioButton> alive(other);
     Barrier::Guard([&] { if (alive && !alive->IsClosed()) alive->onValueChanged(); });
   }
-  if (self && !IsClosed()) onValueChanged();
+  if (!IsClosed()) onValueChanged();
 }
 
 std::vector<DesktopRadioButton*> DesktopRadioButton::store(bool on) {

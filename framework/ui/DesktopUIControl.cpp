@@ -764,18 +764,16 @@ void DesktopUIControl::press(QMouseEvent* e, bool doubleClick) {
   // A press of the button held before, or with that button up, comes after
   // that press's release went elsewhere (a pop-up took it): it has ended.
   if (pressButton_ != Qt::NoButton && (pressButton_ == e->button() || !(e->buttons() & pressButton_))) {
-    QPointer<DesktopUIControl> self(this);
     losePress();
-    if (!self || closed_) return;
+    if (closed_) return;
   }
   // A second button while one is held belongs to the press in progress.
   if (pressButton_ != Qt::NoButton) return;
   // What moved under the pointer since the last move is found before the
   // press acts on it.
   if (pressButton_ == Qt::NoButton && contentMoved_) {
-    QPointer<DesktopUIControl> self(this);
     takeContentMove(true);
-    if (!self || closed_) return;
+    if (closed_) return;
   }
   contextualClick = e->button() == Qt::RightButton;
   // A press lands on the control, so the pointer is over it.
@@ -824,9 +822,8 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
   // A press whose release went elsewhere (the control was disabled, or a
   // menu took it) ends here, so plain moves are reported again.
   if (pressButton_ != Qt::NoButton && !(e->buttons() & pressButton_)) {
-    QPointer<DesktopUIControl> self(this);
     losePress();
-    if (!self || closed_) return;
+    if (closed_) return;
   }
   if (pressButton_ != Qt::NoButton) {
     // Qt holds Enter and Leave back until the release while a button is
@@ -837,20 +834,19 @@ void DesktopUIControl::mouseMoveEvent(QMouseEvent* e) {
     // drag there and the release act over the control. Going off, the
     // drag that went off comes first.
     const bool inside = ContainsPoint(x, y);
-    QPointer<DesktopUIControl> self(this);
     ++pointerHooks_;
     if (inside && !pointerInside_) {
       pointerCrossed(true);
-      if (self && !closed_ && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseMove(x, y); });
-      if (self && !closed_ && pressButton_ != Qt::NoButton) returnMove_ = QPointF(x, y);
+      if (!closed_ && pressButton_ != Qt::NoButton) Barrier::Guard([&] { onMouseMove(x, y); });
+      if (!closed_ && pressButton_ != Qt::NoButton) returnMove_ = QPointF(x, y);
     }
-    if (self && !closed_ && pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
-    if (self && !closed_ && pressButton_ != Qt::NoButton && !inside) {
+    if (!closed_ && pressTaken_) Barrier::Guard([&] { onMouseDrag(x, y); });
+    if (!closed_ && pressButton_ != Qt::NoButton && !inside) {
       returnMove_.reset();
       pointerCrossed(false);
     }
     // A loss of reach the drag's handlers made ends the press now.
-    if (self && !closed_ && --pointerHooks_ == 0 && reachLost_) checkReach();
+    if (!closed_ && --pointerHooks_ == 0 && reachLost_) checkReach();
   } else if (e->buttons() == Qt::NoButton) {
     // Only the control under the pointer gets a plain move; one that a
     // decoration does not hear goes on to the control it sits on.
@@ -881,9 +877,8 @@ void DesktopUIControl::mouseReleaseEvent(QMouseEvent* e) {
   // the next click there with no move between.
   if (const auto entered = std::exchange(returnMove_, std::nullopt); entered && pointerInside_ && ContainsPoint(x, y) &&
                                                                      *entered != QPointF(x, y)) {
-    QPointer<DesktopUIControl> self(this);
     Barrier::Guard([&] { onMouseMove(x, y); });
-    if (!self || closed_) return;
+    if (closed_) return;
   }
   // A handler that closes the window leaves the control standing until the
   // release is through: it only ends there.
@@ -912,9 +907,8 @@ void DesktopUIControl::ContentMoved() {
 
 void DesktopUIControl::takeContentMove(bool atOnce) {
   if (!contentMoved_) return;
-  QPointer<DesktopUIControl> self(this);
   endPressReleasedElsewhere();
-  if (!self || closed_) return;
+  if (closed_) return;
   // A press's hover stands until its release; a drag takes its step again
   // where the pointer rests.
   if (!atOnce && (pressButton_ != Qt::NoButton || QGuiApplication::mouseButtons() != Qt::NoButton)) {
@@ -947,10 +941,9 @@ void DesktopUIControl::takeHeldStep() {
   const QPointF local = mapFromGlobal(QPointF(*at));
   const double x = whole(local.x()), y = whole(local.y());
   takingHeldStep_ = true;
-  QPointer<DesktopUIControl> self(this);
   ++pointerHooks_;
   Barrier::Guard([&] { onPointerRestsHeld(x, y); });
-  if (!self || closed_) return;
+  if (closed_) return;
   takingHeldStep_ = false;
   if (--pointerHooks_ == 0 && reachLost_) checkReach();
 }
@@ -961,9 +954,8 @@ bool DesktopUIControl::endPressReleasedElsewhere() {
     return false;
   returnMove_.reset();
   awaitsPointer_ = !hovered();
-  QPointer<DesktopUIControl> self(this);
   losePress();
-  return self;
+  return !closed_;
 }
 
 void DesktopUIControl::losePress() {
@@ -1036,12 +1028,11 @@ void DesktopUIControl::checkReach() {
   const bool hidden = (lost & kHidden) && !isVisible();
   const bool inactive = (lost & kDeactivated) && !isActiveWindow();
   if (!disabled && !hidden && !inactive) return;
-  QPointer<DesktopUIControl> self(this);
   if (pressButton_ != Qt::NoButton) {
     // The press ends here: its release, wherever it comes, is no longer its.
     returnMove_.reset();
     losePress();
-    if (!self || closed_) return;
+    if (closed_) return;
   }
   if ((disabled || hidden) && putsAwayOutOfReach_) Barrier::Guard([this] { onOutOfReach(); });
 }
@@ -1071,12 +1062,11 @@ void DesktopUIControl::raiseCrossing(bool inside) {
   if (inside) PointerWatch::Entered(this);
   else PointerWatch::Exited(this);
   if (eventsEnded()) return;
-  QPointer<DesktopUIControl> self(this);
   if (inside) Barrier::Guard([this] { onMouseEnter(); });
   else Barrier::Guard([this] { onMouseExit(); });
   // Back after a pop-up that took a press's release: a move due is taken
   // where the pointer rests, unless a plain move comes first.
-  if (self && !closed_ && inside && std::exchange(awaitsPointer_, false) && contentMoved_) ContentMoved();
+  if (!closed_ && inside && std::exchange(awaitsPointer_, false) && contentMoved_) ContentMoved();
 }
 
 void DesktopUIControl::crossed(bool inside) {
@@ -1224,9 +1214,8 @@ bool DesktopUIControl::event(QEvent* e) {
   if (e->type() != QEvent::MouseButtonPress && e->type() != QEvent::MouseButtonDblClick &&
       e->type() != QEvent::ContextMenu)
     return QWidget::event(e);
-  QPointer<DesktopUIControl> self(this);
   const bool result = QWidget::event(e);
-  if (self && !closed_) pressMayHaveEnded();
+  if (!closed_) pressMayHaveEnded();
   return result;
 }
 

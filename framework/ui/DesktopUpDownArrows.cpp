@@ -19,9 +19,8 @@ DesktopUpDownArrows::DesktopUpDownArrows() {
 DesktopUpDownArrows::~DesktopUpDownArrows() = default;
 
 bool DesktopUpDownArrows::onMouseDown(double x, double y) {
-  QPointer<DesktopUpDownArrows> self(this);
   const bool taken = DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
-  if (!self || IsClosed()) return false;
+  if (IsClosed()) return false;
   if (IsContextualClick()) return taken;  // the right button steps nothing
   pressed_ = halfAt(y);
   update();

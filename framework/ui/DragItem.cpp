@@ -223,7 +223,7 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
     bool taken = false;
     Barrier::Guard([&] {
       // The exit's handler may ask its user, and the window may close meanwhile.
-      if (reportsPassing_ && WaitOver(this, [&] { passingDrag(e); }).gone) {
+      if (reportsPassing_ && !passingDrag(e)) {
         taken = true;
         return;
       }
@@ -325,21 +325,22 @@ void DropTarget::ReportPassingDrags() {
 
 // Seen on the window, before Qt hands the event to the widget under the
 // pointer: the control is no drop target for these drags, so Qt never
-// tells it of them.
-void DropTarget::passingDrag(QEvent* e) {
+// tells it of them. Answers whether the control stands (closed, by the
+// exit's handler or before, the window's event is taken and goes no further).
+bool DropTarget::passingDrag(QEvent* e) {
   switch (e->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(e);
       const QMimeData* data = drag->mimeData();
       // A kind the control takes has its own DragEnter to DragExit.
-      if (data && types_.Accepts(*data)) return;
+      if (data && types_.Accepts(*data)) return !Closed(this);
       if (shownAt(drag->position().toPoint())) {
         if (!passing_) {
           passing_ = data ? New<DragItem>(*data) : New<DragItem>();
           passingAction_ = DragActionOf(int(drag->proposedAction()));
         }
-        return;
+        return !Closed(this);
       }
       break;
     }
@@ -347,11 +348,12 @@ void DropTarget::passingDrag(QEvent* e) {
     case QEvent::Drop:
       break;
     default:
-      return;
+      return !Closed(this);
   }
   Ref<DragItem> item = passing_;
   passing_ = nullptr;
-  if (item) DragExit(*item, passingAction_);
+  if (item && RaiseOver(this, DragExit, *item, passingAction_).gone) return false;
+  return !Closed(this);
 }
 
 DragItem::Types DropTarget::Receive(const DragItem& item, DragItem::Types action) {

@@ -161,7 +161,7 @@ class DropTarget : public QObject {
   void watchWindow();
   bool windowDrag(QEvent* e);
   // Follows a passing drag (see ReportPassingDrags) through the window's events.
-  void passingDrag(QEvent* e);
+  [[nodiscard]] bool passingDrag(QEvent* e);
   // Whether the control shows at that point of its window.
   bool shownAt(const QPoint& inWindow) const;
   void leave();

@@ -30,6 +30,18 @@
 //   if (cancelled.gone) return;
 //   if (!cancelled.value) SelectedItem(tab);
 //
+// A helper of the control that raises answers whether its control stands:
+// it returns [[nodiscard]] bool, true while the control stands (false: it
+// closed, act no further), and raises through RaiseOver or WaitOver itself,
+// so the wait is counted where it runs. Its caller asks that answer and
+// wraps it in no wait of its own, nor holds the control across it:
+//
+//   if (!chooseTab(tab)) return;  // the control closed in a handler
+//
+// A property setter, or another public method, keeps its form (it answers
+// nothing): a caller that goes on after one that raises runs it in a
+// WaitOver, as it would any raise.
+//
 // A dialog of the platform made for one wait lives on the heap over its
 // window: the window's deletion deletes it with itself, so it is never held
 // by value (that would free it twice). RunHeldDialog runs it, reads what it

@@ -137,7 +137,7 @@ struct KestovaVuvOzodoravTestAccess {
   static C::EventRef PopoverEventAt(C& c, double x, double y) { return c.popoverEventAtPoint(x, y); }
   static C::DateRef MoreDateAt(C& c, double x, double y) { return c.getMoreDateAtPoint(x, y); }
   static const fw::Rect* PrimaryBounds(C& c, const C::EventRef& e) { return c.primaryEventBounds(e); }
-  static void BeginRange(C& c, double x, double y) { c.beginDateRangeSelection(x, y); }
+  static bool BeginRange(C& c, double x, double y) { return c.beginDateRangeSelection(x, y); }
   static C::DateRef KeyboardFocusDate(const C& c) { return c.keyboardFocusDate_; }
   static int64_t RowWeekNumber(const C::DateRef& d) { return C::monthRowWeekNumber(d); }
   static double TitleRoom(double left, double width, double number) {
@@ -234,7 +234,7 @@ struct KestovaVuvOzodoravTestAccess {
   static fw::Point DragStart(const C& c) { return {c.dragStartX_, c.dragStartY_}; }
   static bool Dragging(const C& c) { return c.isDragging_; }
   static void Reveal(C& c, const C::EventRef& e) { c.revealKeyboardEvent(e); }
-  static void SelectKeyboardSlot(C& c) { c.selectKeyboardSlot(); }
+  static bool SelectKeyboardSlot(C& c) { return c.selectKeyboardSlot(); }
 
   // Keyboard: the focus, targeting, slots and keeping the focus in view.
   static void FocusOn(C& c, const C::EventRef& e) {

@@ -913,10 +913,10 @@ TEST_P(Pointer, TheKeyboardSlotBecomesTheRange) {
   place(800, 600);
   show();
   Access::Focus(*cal_, At("2024-05-05 14:30"));
-  Access::SelectKeyboardSlot(*cal_);
+  EXPECT_TRUE(Access::SelectKeyboardSlot(*cal_));
   EXPECT_EQ(take(), (Log{"DateRangeSelected 2024-05-05 00:00 +02:00 to 2024-05-06 00:00 +02:00"}));
   cal_->ViewMode(Views::DayAgenda);
-  Access::SelectKeyboardSlot(*cal_);
+  EXPECT_TRUE(Access::SelectKeyboardSlot(*cal_));
   EXPECT_EQ(take(), (Log{"DateRangeSelected 2024-05-05 14:30 +02:00 to 2024-05-05 14:45 +02:00"}));
 }
 

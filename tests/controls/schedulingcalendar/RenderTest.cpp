@@ -120,13 +120,13 @@ TEST_F(CalendarRender, ARangeSelectionStartsOnAnEnabledDayOnly) {
     return fw::Rect();
   };
   const fw::Rect disabled = cellOf("2024-03-13");
-  Access::BeginRange(*cal_, disabled.Left + 5, disabled.Top + 5);
+  EXPECT_TRUE(Access::BeginRange(*cal_, disabled.Left + 5, disabled.Top + 5));
   EXPECT_EQ(cal_->SelectedEvent(), e);
   EXPECT_EQ(cal_->SelectedRangeStart(), nullptr);
-  Access::BeginRange(*cal_, -5, 300);  // beside every cell
+  EXPECT_TRUE(Access::BeginRange(*cal_, -5, 300));  // beside every cell
   EXPECT_EQ(cal_->SelectedEvent(), e);
   const fw::Rect free = cellOf("2024-03-14");
-  Access::BeginRange(*cal_, free.Left + 5, free.Top + 5);
+  EXPECT_TRUE(Access::BeginRange(*cal_, free.Left + 5, free.Top + 5));
   EXPECT_EQ(cal_->SelectedEvent(), nullptr);
   EXPECT_EQ(Show(*cal_->SelectedRangeStart()), "2024-03-14 00:00 +01:00");
   EXPECT_EQ(Show(*cal_->SelectedRangeEnd()), "2024-03-15 00:00 +01:00");

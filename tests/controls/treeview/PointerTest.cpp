@@ -236,7 +236,7 @@ TEST_P(PointerTest, ShiftClickMakesOneBlockOfRows) {
     SCOPED_TRACE(c.row);
     Fresh(10);
     tree->MultiSelect(true);
-    tree->SelectRange(2, 6, false);
+    EXPECT_TRUE(tree->SelectRange(2, 6, false));
     Click(tree->flattenedNodeList_[size_t(c.row)], Qt::ShiftModifier);
     std::vector<int> expected;
     for (int i = c.first; i <= c.last; ++i) expected.push_back(i);
@@ -245,7 +245,7 @@ TEST_P(PointerTest, ShiftClickMakesOneBlockOfRows) {
   // Row 2 alone, Shift-clicked: nothing is left and nothing is told.
   Fresh(10);
   tree->MultiSelect(true);
-  tree->SelectRange(2, 2, false);
+  EXPECT_TRUE(tree->SelectRange(2, 2, false));
   log.clear();
   Click(tree->flattenedNodeList_[2], Qt::ShiftModifier);
   EXPECT_TRUE(SelectedRows().empty());

@@ -48,7 +48,7 @@ TEST_F(SelectionTest, ARangeOutsideTheRowsChangesAndRaisesNothing) {
   tree->MultiSelect(true);
   tree->Node(1)->Selected(true);
   for (auto [first, last] : {std::pair{-1, 3}, std::pair{2, 10}, std::pair{10, 2}}) {
-    tree->SelectRange(first, last, false);
+    EXPECT_TRUE(tree->SelectRange(first, last, false));
     EXPECT_EQ(Selected(), QStringList{"R1"});
   }
   EXPECT_TRUE(events.isEmpty());
@@ -57,7 +57,7 @@ TEST_F(SelectionTest, ARangeOutsideTheRowsChangesAndRaisesNothing) {
 TEST_F(SelectionTest, ARangeBackwardsClearsTheSelectionAndStillTellsTheOwner) {
   tree->MultiSelect(true);
   tree->Node(1)->Selected(true);
-  tree->SelectRange(5, 2, false);
+  EXPECT_TRUE(tree->SelectRange(5, 2, false));
   EXPECT_TRUE(Selected().isEmpty());
   EXPECT_EQ(events, (QStringList{"NodeMultiselectionChange ", "SelectionChanged"}));
 }
@@ -66,13 +66,13 @@ TEST_F(SelectionTest, AKeptRangeListsEverySelectedNodeOfTheTree) {
   tree->MultiSelect(true);
   tree->Node(8)->Selected(true);
   hidden->Selected(true);
-  tree->SelectRange(2, 3, true);
+  EXPECT_TRUE(tree->SelectRange(2, 3, true));
   EXPECT_EQ(events, (QStringList{"NodeMultiselectionChange R2,R3,R8,hidden", "SelectionChanged"}));
 }
 
 TEST_F(SelectionTest, ARangeWithoutMultiSelectSelectsTheFirstRowOnly) {
   tree->Node(8)->Selected(true);
-  tree->SelectRange(4, 6, true);
+  EXPECT_TRUE(tree->SelectRange(4, 6, true));
   EXPECT_EQ(Selected(), QStringList{"R4"});
   EXPECT_EQ(events, (QStringList{"NodeSelectionChange R4", "SelectionChanged"}));
 }
