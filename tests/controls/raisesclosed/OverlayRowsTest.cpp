@@ -79,6 +79,10 @@ std::function<void()> ThenLook(std::function<void()> act, std::function<void()> 
   return [act = std::move(act), end] { act(); };
 }
 
+// Whether a raise is the first, kept outside the handler (a raise runs a
+// copy of it).
+std::shared_ptr<bool> FirstOnly() { return std::make_shared<bool>(true); }
+
 QPointF Middle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 
 // A click, then the time the tweens it starts take.
@@ -116,6 +120,7 @@ LaidNote* PlaceNote(RaiseClosed& t) {
   auto* c = t.Place<LaidNote>(20, 20, 400, 90);
   c->Title(QStringLiteral("Saved"));
   c->Content(QStringLiteral("Read <link>more</link> here"));
+  c->Compact(false);  // the links are live only with the title above the body
   c->CloseButton(true);
   c->ButtonText(QStringLiteral("Undo"));
   c->AnimationTime(200);
@@ -269,9 +274,14 @@ std::function<void()> TooltipGone(RaiseClosed& t, QPointer<KestovaTooltipWindow>
   };
 }
 
+// Entering reports ItemShown twice (the item's, then the manager's) and
+// each move once more: the first asks, the others follow it.
 Rig TooltipItemShown(RaiseClosed& t) {
   const Tipped tip = Tip(t);
-  tip.tips->ItemShown = [&t](const fw::Ref<KestovaTooltipItem>&) { t.Raised(); };
+  tip.tips->ItemShown = [&t, first = FirstOnly()](const fw::Ref<KestovaTooltipItem>&) {
+    if (std::exchange(*first, false)) t.Raised();
+    else t.After();
+  };
   tip.tips->ItemHidden = [&t](const fw::Ref<KestovaTooltipItem>&) { t.After(); };
   fw::DesktopButton* b = tip.button;
   return {b, ThenLook(
@@ -485,6 +495,7 @@ constexpr double kCardTween = 700;
 struct Touring {
   fw::Ref<KestovaTour> tour;
   KestovaTourCard* card = nullptr;
+  fw::DesktopButton* target = nullptr;  // a control of the window: the tour's cards come and go
 };
 
 Touring Tour(RaiseClosed& t, int steps = 2) {
@@ -492,6 +503,7 @@ Touring Tour(RaiseClosed& t, int steps = 2) {
   auto* second = t.Place<fw::DesktopButton>(200, 20, 100, 30);
   t.OpenWindow();
   Touring r;
+  r.target = first;
   r.tour = fw::New<KestovaTour>(first->Window());
   r.tour->AllowClose(true);
   fw::DesktopUIControl* targets[] = {first, second};
@@ -511,20 +523,27 @@ Touring Tour(RaiseClosed& t, int steps = 2) {
   return r;
 }
 
-// The card's button pressed, the tweens it starts run; the tour's stage and
-// card are on the window and go with it (the check sees the card freed), and
-// the tour is dropped only once the row is through.
-std::function<void()> PressOnCard(const Touring& r, std::optional<fw::Rect> (*part)(const KestovaTourCard&)) {
+// The card's button pressed, the tweens it starts run. The tour's stage and
+// card are on the window: a close takes them down with it. The tour is
+// dropped only once the row is through.
+std::function<void()> PressOnCard(RaiseClosed& t, const Touring& r,
+                                  std::optional<fw::Rect> (*part)(const KestovaTourCard&)) {
   KestovaTourCard* card = r.card;
   const std::optional<fw::Rect> where = card ? part(*card) : std::nullopt;
   EXPECT_TRUE(where) << "the card shows the button";
   const QPointF p = Middle(where.value_or(fw::Rect()));
   QPointer<fw::DesktopCanvas> stage(KestovaTourProbe::Stage(*r.tour));
+  QPointer<KestovaTourCard> shown(card);
+  EXPECT_TRUE(stage) << "the stage is up";
   fw::Ref<KestovaTour> tour = r.tour;
-  return [card, p, tour, stage] {
-    ClickAndSettle(card, p, kCardTween)();
-    (void)tour;
-  };
+  return ThenLook([card, p] { ClickAndSettle(card, p, kCardTween)(); },
+                  [&t, tour, stage, shown] {
+                    if (!t.closed) return;
+                    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                    EXPECT_FALSE(stage) << "the stage went with its window";
+                    EXPECT_FALSE(shown) << "the card went with its window";
+                    EXPECT_FALSE(tour->Active());
+                  });
 }
 
 Rig TourBeforeMoveNext(RaiseClosed& t) {
@@ -533,7 +552,7 @@ Rig TourBeforeMoveNext(RaiseClosed& t) {
     t.Raised();
     return false;
   };
-  return {r.card, PressOnCard(r, KestovaTourCardProbe::RightBounds)};
+  return {r.target, PressOnCard(t, r, KestovaTourCardProbe::RightBounds)};
 }
 
 Rig TourMovedNext(RaiseClosed& t) {
@@ -543,20 +562,20 @@ Rig TourMovedNext(RaiseClosed& t) {
     return false;
   };
   r.tour->MovedNext = [&t] { t.Raised(); };
-  return {r.card, PressOnCard(r, KestovaTourCardProbe::RightBounds)};
+  return {r.target, PressOnCard(t, r, KestovaTourCardProbe::RightBounds)};
 }
 
 Rig TourCancelled(RaiseClosed& t) {
   const Touring r = Tour(t);
   r.tour->Cancelled = [&t] { t.Raised(); };
-  return {r.card, PressOnCard(r, KestovaTourCardProbe::CloseBounds)};
+  return {r.target, PressOnCard(t, r, KestovaTourCardProbe::CloseBounds)};
 }
 
 // One step: Done ends the tour once its card animated out.
 Rig TourEnded(RaiseClosed& t) {
   const Touring r = Tour(t, 1);
   r.tour->Ended = [&t] { t.Raised(); };
-  return {r.card, PressOnCard(r, KestovaTourCardProbe::RightBounds)};
+  return {r.target, PressOnCard(t, r, KestovaTourCardProbe::RightBounds)};
 }
 
 // A card by itself on the window.
@@ -569,6 +588,8 @@ KestovaTourCard* Card(RaiseClosed& t) {
   card->ButtonLeftCaption(QStringLiteral("Back"));
   card->ButtonRightCaption(QStringLiteral("Next"));
   card->ButtonLeftEnabled(true);
+  card->ButtonLeftVisible(true);
+  card->ButtonRightVisible(true);
   card->CloseButtonVisible(true);
   card->LeftButtonPressed = [&t] { t.After(); };
   card->RightButtonPressed = [&t] { t.After(); };
@@ -715,11 +736,15 @@ Rig CalendarDateRangeSelected(RaiseClosed& t) {
   return {p.cal, DragFromTo(p.cal, EmptyOf(p.cal, "2024-03-18"), EmptyOf(p.cal, "2024-03-21"))};
 }
 
-// A drag of the event to another day: the drop writes its times, each
-// write raises the event's Changed.
+// A drag of the event to another day: the drop writes its times, and each
+// write raises the event's Changed. The first asks; the drop's other writes
+// finish the move (an event left half moved would be lost data), so they
+// are not counted; the calendar's own events and paints after the close are.
 Rig CalendarEventChanged(RaiseClosed& t) {
   const Planned p = Plan(t);
-  p.event->Changed = [&t](KestovaVuvOzodoravEvent&) { t.Raised(); };
+  p.event->Changed = [&t, first = FirstOnly()](KestovaVuvOzodoravEvent&) {
+    if (std::exchange(*first, false)) t.Raised();
+  };
   return {p.cal, DragFromTo(p.cal, SegmentOf(p.cal, p.event), EmptyOf(p.cal, "2024-03-14"))};
 }
 
