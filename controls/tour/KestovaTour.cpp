@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 namespace {
 const QString kOutOfRange = QStringLiteral("Index supplied is outside the range of Tour items.");
@@ -246,7 +247,12 @@ void KestovaTour::MoveNext() {
     endTour();
     return;
   }
-  if (onBeforeMoveNext()) {
+  // The handler may ask its user, and the window may close meanwhile: then
+  // the tour went with it and moves no further.
+  const bool overWindow = window_ != nullptr;
+  const auto stop = fw::WaitOver(window_.data(), [this] { return onBeforeMoveNext(); });
+  if (overWindow && stop.gone) return;
+  if (stop.value) {
     Stop();
     return;
   }
