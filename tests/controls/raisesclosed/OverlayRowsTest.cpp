@@ -27,6 +27,7 @@
 #include "framework/core/System.h"
 #include "framework/values/DateTime.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopWindow.h"
 
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
@@ -35,7 +36,10 @@
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QPointer>
 
 #include <functional>
@@ -187,7 +191,8 @@ Notified Notify(RaiseClosed& t, bool slideIn = true) {
   // that its parts can be found.
   auto* note = new LaidNote;
   note->Title(QStringLiteral("Saved"));
-  note->Content(QStringLiteral("All changes are safe."));
+  note->Content(QStringLiteral("All changes are <link>safe</link>."));
+  note->Compact(false);
   note->ButtonText(QStringLiteral("Undo"));
   note->CloseButton(true);
   note->AutoHeight(true);
@@ -216,6 +221,18 @@ Rig NotifierNoteButtonPressed(RaiseClosed& t) {
   n.notifier->NoteButtonPressed = [&t](KestovaNote*) { t.Raised(); };
   EXPECT_TRUE(n.note->layout().buttonBounds) << "the note shows its button";
   return {n.note, ClickAt(n.note, Middle(n.note->layout().buttonBounds.value_or(fw::Rect())))};
+}
+
+Rig NotifierNoteLinkPressed(RaiseClosed& t) {
+  const Notified n = Notify(t);
+  n.notifier->NoteLinkPressed = [&t](KestovaNote*, int64_t, const QString&) { t.Raised(); };
+  n.notifier->NotePressed = [&t](KestovaNote*) { t.After(); };
+  const auto& l = n.note->layout();
+  std::optional<QPointF> at;
+  for (const auto& word : l.tokens)
+    if (word.inLink && !at) at = QPointF(l.contentOffsetX + word.x + word.width / 2, l.contentOffsetY + word.y + word.height / 2);
+  EXPECT_TRUE(at) << "the link is laid out";
+  return {n.note, ClickAt(n.note, at.value_or(QPointF(0, 0)))};
 }
 
 // The cross slides the note out; its end asks.
@@ -578,6 +595,49 @@ Rig TourEnded(RaiseClosed& t) {
   return {r.target, PressOnCard(t, r, KestovaTourCardProbe::RightBounds)};
 }
 
+// The program starts the tour: Started asks, and the first card would come
+// in after it; a close meanwhile leaves neither stage nor card.
+Rig TourStarted(RaiseClosed& t) {
+  auto* first = t.Place<fw::DesktopButton>(20, 20, 100, 30);
+  t.Follow(first);
+  t.OpenWindow();
+  auto tour = fw::New<KestovaTour>(first->Window());
+  tour->Add(fw::New<KestovaTourItem>(first, QStringLiteral("Title"), QStringLiteral("Message")));
+  tour->Started = [&t] { t.Raised(); };
+  tour->Ended = [&t] { t.After(); };
+  tour->Cancelled = [&t] { t.After(); };
+  tour->MovedNext = [&t] { t.After(); };
+  return {first, ThenLook(
+                     [tour] {
+                       tour->Start();
+                       Tick(kCardTween);
+                     },
+                     [&t, tour] {
+                       if (!t.closed) return;
+                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                       const KestovaTour::Item step = tour->CurrentStepItem();
+                       KestovaTourCard* card = step ? step->card() : nullptr;
+                       EXPECT_FALSE(card && !card->IsClosed()) << "no card on the closed window";
+                       EXPECT_FALSE(KestovaTourProbe::Stage(*tour)) << "no stage on the closed window";
+                     })};
+}
+
+// Back from the second step: the card's left button.
+Rig TourMovedPrevious(RaiseClosed& t) {
+  Touring r = Tour(t);
+  r.tour->BeforeMoveNext = [] { return false; };
+  KestovaTourCard* card = r.card;
+  const auto next = card ? KestovaTourCardProbe::RightBounds(*card) : std::nullopt;
+  EXPECT_TRUE(next);
+  ClickAndSettle(card, Middle(next.value_or(fw::Rect())), kCardTween)();
+  const KestovaTour::Item step = r.tour->CurrentStepItem();
+  r.card = step ? step->card() : nullptr;
+  EXPECT_TRUE(r.card && r.card->isVisible() && r.tour->CurrentStep() == 1) << "the second card is in";
+  if (r.card) t.Follow(r.card);
+  r.tour->MovedPrevious = [&t] { t.Raised(); };
+  return {r.target, PressOnCard(t, r, KestovaTourCardProbe::LeftBounds)};
+}
+
 // A card by itself on the window.
 struct TitledCard : KestovaTourCard {
   TitledCard() : KestovaTourCard(QStringLiteral("Title"), QStringLiteral("Message")) {}
@@ -748,6 +808,75 @@ Rig CalendarEventChanged(RaiseClosed& t) {
   return {p.cal, DragFromTo(p.cal, SegmentOf(p.cal, p.event), EmptyOf(p.cal, "2024-03-14"))};
 }
 
+// Return on the day the keyboard is on: the calendar's double click.
+Rig CalendarReturnDateDoubleClicked(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.cal->AllowFocus(true);
+  p.cal->DateDoubleClicked = [&t](const auto&) { t.Raised(); };
+  Calendar* cal = p.cal;
+  return {cal, [cal] {
+            KeyInto(cal, Qt::Key_Right)();
+            realinput::Key(cal, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          }};
+}
+
+// A right click: the handler that builds the menu asks, and adds nothing
+// (so no menu comes).
+Rig CalendarEventConstructContextualMenu(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.cal->EventConstructContextualMenu = [&t](auto&, const auto&) { t.Raised(); };
+  const QPointF at = SegmentOf(p.cal, p.event);
+  Calendar* cal = p.cal;
+  return {cal, [cal, at] {
+            QPointer<QWidget> held(cal);
+            realinput::Move(cal, at);
+            realinput::Press(cal, at, Qt::RightButton);
+            if (held) realinput::Release(cal, at, Qt::RightButton);
+          }};
+}
+
+Rig CalendarDateTimeConstructContextualMenu(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.cal->DateTimeConstructContextualMenu = [&t](auto&, const auto&) { t.Raised(); };
+  const QPointF at = EmptyOf(p.cal, "2024-03-20");
+  Calendar* cal = p.cal;
+  return {cal, [cal, at] {
+            QPointer<QWidget> held(cal);
+            realinput::Move(cal, at);
+            realinput::Press(cal, at, Qt::RightButton);
+            if (held) realinput::Release(cal, at, Qt::RightButton);
+          }};
+}
+
+// The menu's one item chosen with the keys once the menu is up; the choice
+// asks.
+Rig CalendarDateTimeContextualMenuItemSelected(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.cal->DateTimeConstructContextualMenu = [](fw::DesktopMenuItem& base, const auto&) {
+    base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("New event")));
+  };
+  p.cal->DateTimeContextualMenuItemSelected = [&t](auto&, const auto&) { t.Raised(); };
+  const QPointF at = EmptyOf(p.cal, "2024-03-20");
+  Calendar* cal = p.cal;
+  QObject* timers = t.timers;
+  return {cal, [cal, at, timers] {
+            auto* poll = new QTimer(timers);
+            poll->setInterval(5);
+            QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+              if (!menu || !menu->isVisible()) return;
+              poll->stop();
+              realinput::Key(menu, Qt::Key_Down);
+              realinput::Key(menu, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+            });
+            poll->start();
+            QPointer<QWidget> held(cal);
+            realinput::Move(cal, at);
+            realinput::Press(cal, at, Qt::RightButton);
+            if (held) realinput::Release(cal, at, Qt::RightButton);
+          }};
+}
+
 // A restriction is the program's own: its setters raise Changed.
 Rig CalendarRestrictionChanged(RaiseClosed& t) {
   const Planned p = Plan(t);
@@ -770,6 +899,7 @@ const Case kOverlayCases[] = {
     {"KestovaNote_LinkPressed", overlays::NoteLinkPressed},
     {"KestovaWindowNotifier_NotePressed", overlays::NotifierNotePressed},
     {"KestovaWindowNotifier_NoteButtonPressed", overlays::NotifierNoteButtonPressed},
+    {"KestovaWindowNotifier_NoteLinkPressed", overlays::NotifierNoteLinkPressed},
     {"KestovaWindowNotifier_NoteHidden", overlays::NotifierNoteHidden},
     {"KestovaWindowNotifier_NoteShown", overlays::NotifierNoteShown},
     {"KestovaTooltip_ItemShown", overlays::TooltipItemShown},
@@ -789,6 +919,8 @@ const Case kOverlayCases[] = {
     {"KestovaTour_MovedNext", overlays::TourMovedNext},
     {"KestovaTour_Cancelled", overlays::TourCancelled},
     {"KestovaTour_Ended", overlays::TourEnded},
+    {"KestovaTour_Started", overlays::TourStarted},
+    {"KestovaTour_MovedPrevious", overlays::TourMovedPrevious},
     {"KestovaTourCard_RightButtonPressed", overlays::CardRightButtonPressed},
     {"KestovaTourCard_LeftButtonPressed", overlays::CardLeftButtonPressed},
     {"KestovaTourCard_ClosePressed", overlays::CardClosePressed},
@@ -799,6 +931,10 @@ const Case kOverlayCases[] = {
     {"KestovaVuvOzodorav_DateDoubleClicked", overlays::CalendarDateDoubleClicked},
     {"KestovaVuvOzodorav_EventDoubleClicked", overlays::CalendarEventDoubleClicked},
     {"KestovaVuvOzodorav_DateRangeSelected", overlays::CalendarDateRangeSelected},
+    {"KestovaVuvOzodorav_DateDoubleClickedByReturn", overlays::CalendarReturnDateDoubleClicked},
+    {"KestovaVuvOzodorav_EventConstructContextualMenu", overlays::CalendarEventConstructContextualMenu},
+    {"KestovaVuvOzodorav_DateTimeConstructContextualMenu", overlays::CalendarDateTimeConstructContextualMenu},
+    {"KestovaVuvOzodorav_DateTimeContextualMenuItemSelected", overlays::CalendarDateTimeContextualMenuItemSelected},
     {"KestovaVuvOzodoravEvent_Changed", overlays::CalendarEventChanged},
     {"KestovaVuvOzodoravRestriction_Changed", overlays::CalendarRestrictionChanged},
 };
