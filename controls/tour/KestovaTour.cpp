@@ -192,7 +192,7 @@ void KestovaTour::Start() {
   }
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();
-  createStage();
+  if (!createStage()) return;
   CurrentStep(0);
 }
 
@@ -204,7 +204,7 @@ void KestovaTour::StartAt(int64_t index) {
     return;
   }
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  createStage();
+  if (!createStage()) return;
   CurrentStep(index);
 }
 
@@ -214,7 +214,7 @@ void KestovaTour::Resume() {
   if (Active()) return;  // already running
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();
-  createStage();
+  if (!createStage()) return;
   // A stored step that no longer exists (steps were removed) starts over.
   CurrentStep(currentStep_ < int64_t(items_.size()) ? currentStep_ : 0);
 }
@@ -290,7 +290,7 @@ void KestovaTour::highlight(HighlightTarget target, int64_t timeout) {
   highlightedObject_ = target;
   highlightedTimeout_ = timeout;
   focusedControl_ = window_->Focus();
-  createStage();
+  if (!createStage()) return;
   CurrentStep(-1);
 }
 

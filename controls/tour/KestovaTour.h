@@ -208,7 +208,8 @@ class KestovaTour : public fw::Object {
   int64_t indexOf(const KestovaTourItem* step) const;
 
   // ---- Stage, backdrop and control locking (KestovaTourStage.cpp) ----
-  void createStage();
+  // False when the window closed while Started was raised.
+  bool createStage();
   void destroyStage();
   void createWindowImage();
   void createBackdrop();
