@@ -622,6 +622,29 @@ Rig TourStarted(RaiseClosed& t) {
                      })};
 }
 
+// The program highlights a control for a while: the end of the stage's
+// coming in asks; the highlight's end comes after it, on the clock.
+Rig TourHighlightCompleted(RaiseClosed& t) {
+  auto* first = t.Place<fw::DesktopButton>(20, 20, 100, 30);
+  t.Follow(first);
+  t.OpenWindow();
+  auto tour = fw::New<KestovaTour>(first->Window());
+  tour->HighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.Raised(); };
+  tour->UnhighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.After(); };
+  tour->Ended = [&t] { t.After(); };
+  tour->Cancelled = [&t] { t.After(); };
+  return {first, ThenLook(
+                     [tour, first] {
+                       tour->Highlight(first, 300);
+                       Tick(kCardTween + 300 + kCardTween);
+                     },
+                     [&t, tour] {
+                       if (!t.closed) return;
+                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                       EXPECT_FALSE(KestovaTourProbe::Stage(*tour)) << "no stage on the closed window";
+                     })};
+}
+
 // Back from the second step: the card's left button.
 Rig TourMovedPrevious(RaiseClosed& t) {
   Touring r = Tour(t);
@@ -920,6 +943,7 @@ const Case kOverlayCases[] = {
     {"KestovaTour_Cancelled", overlays::TourCancelled},
     {"KestovaTour_Ended", overlays::TourEnded},
     {"KestovaTour_Started", overlays::TourStarted},
+    {"KestovaTour_HighlightCompleted", overlays::TourHighlightCompleted},
     {"KestovaTour_MovedPrevious", overlays::TourMovedPrevious},
     {"KestovaTourCard_RightButtonPressed", overlays::CardRightButtonPressed},
     {"KestovaTourCard_LeftButtonPressed", overlays::CardLeftButtonPressed},
