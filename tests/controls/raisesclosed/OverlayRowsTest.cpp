@@ -127,7 +127,7 @@ LaidNote* PlaceNote(RaiseClosed& t) {
   c->Compact(false);  // the links are live only with the title above the body
   c->CloseButton(true);
   c->ButtonText(QStringLiteral("Undo"));
-  c->AnimationTime(200);
+  c->AnimationTime(100);
   c->HeightChanged = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
@@ -149,7 +149,7 @@ Rig NoteClosePressed(RaiseClosed& t) {
   };
   EXPECT_TRUE(c->layout().closeRect) << "the note shows its close cross";
   // The roll-up runs on once the answer came: nothing of it after a close.
-  return {c, ClickAndSettle(c, Middle(c->layout().closeRect.value_or(fw::Rect())), 400)};
+  return {c, ClickAndSettle(c, Middle(c->layout().closeRect.value_or(fw::Rect())), 200)};
 }
 
 Rig NoteButtonPressed(RaiseClosed& t) {
@@ -186,7 +186,7 @@ Notified Notify(RaiseClosed& t, bool slideIn = true) {
   t.OpenWindow();
   auto* notifier = new KestovaWindowNotifier;
   notifier->Window(under->Window());
-  notifier->AnimationTime(200);
+  notifier->AnimationTime(100);
   // The notifier's own note, with a button and a cross, a note of ours so
   // that its parts can be found.
   auto* note = new LaidNote;
@@ -204,7 +204,7 @@ Notified Notify(RaiseClosed& t, bool slideIn = true) {
   notifier->NoteHidden = [&t](KestovaNote*) { t.After(); };
   if (slideIn) {
     notifier->Add(note, 0);
-    Tick(400);
+    Tick(200);
     t.Follow(note);
   }
   return {notifier, note, under};
@@ -240,7 +240,7 @@ Rig NotifierNoteHidden(RaiseClosed& t) {
   const Notified n = Notify(t);
   n.notifier->NoteHidden = [&t](KestovaNote*) { t.Raised(); };
   EXPECT_TRUE(n.note->layout().closeRect) << "the note shows its close cross";
-  return {n.under, ClickAndSettle(n.note, Middle(n.note->layout().closeRect.value_or(fw::Rect())), 400)};
+  return {n.under, ClickAndSettle(n.note, Middle(n.note->layout().closeRect.value_or(fw::Rect())), 200)};
 }
 
 // The program adds the note; the end of its slide-in asks.
@@ -251,7 +251,7 @@ Rig NotifierNoteShown(RaiseClosed& t) {
   QPointer<KestovaWindowNotifier> notifier(n.notifier);
   return {n.under, [notifier, note] {
             if (notifier && note) notifier->Add(note, 0);
-            Tick(400);
+            Tick(200);
           }};
 }
 
@@ -356,7 +356,7 @@ struct Shown {
   std::shared_ptr<KestovaModal> manager;
 };
 
-constexpr double kTween = 300;
+constexpr double kTween = 100;
 
 Shown Modal(RaiseClosed& t, bool managed, bool show = true) {
   auto* under = t.Place<fw::DesktopButton>(20, 20, 100, 30);
@@ -385,7 +385,7 @@ Shown Modal(RaiseClosed& t, bool managed, bool show = true) {
   content->KeyPressed = [&t](const QString&) { t.After(); };
   modal->installEventFilter(new PaintsAfter(t.closed, t.paintsAfterClose, modal));
   if (show) {
-    Tick(kTween + 100);
+    Tick(kTween + 50);
     EXPECT_TRUE(kestova::test::WaitFor([modal] { return modal->hasFocus(); }, 5000)) << "the shown modal has the keys";
   }
   return s;
@@ -440,7 +440,7 @@ Rig ContainerShown(RaiseClosed& t) {
   return {modal, [modal] {
             modal->Visible(true);
             modal->Show();
-            Tick(kTween + 100);
+            Tick(kTween + 50);
           }};
 }
 
@@ -452,7 +452,7 @@ Rig InstanceShown(RaiseClosed& t) {
   return {modal, [modal] {
             modal->Visible(true);
             modal->Show();
-            Tick(kTween + 100);
+            Tick(kTween + 50);
           }};
 }
 
@@ -499,14 +499,17 @@ Rig ModalShown(RaiseClosed& t) {
   return {modal, KeptTill(
                      [manager, modal] {
                        manager->Show(modal);
-                       Tick(kTween + 100);
+                       Tick(kTween + 50);
                      },
                      s.manager)};
 }
 
 // ---- Tour ----------------------------------------------------------------------------------------
 
-constexpr double kCardTween = 700;
+// The tour's tweens, short, and time enough for a card to go and the next
+// to come.
+constexpr int64_t kTourTween = 80;
+constexpr double kCardTween = 3 * kTourTween;
 
 // A tour of two steps over two buttons, started, its first card in.
 struct Touring {
@@ -523,6 +526,7 @@ Touring Tour(RaiseClosed& t, int steps = 2) {
   r.target = first;
   r.tour = fw::New<KestovaTour>(first->Window());
   r.tour->AllowClose(true);
+  r.tour->AnimationLength = kTourTween;
   fw::DesktopUIControl* targets[] = {first, second};
   for (int i = 0; i < steps; ++i)
     r.tour->Add(fw::New<KestovaTourItem>(targets[i], QStringLiteral("Title"), QStringLiteral("Message")));
@@ -602,6 +606,7 @@ Rig TourStarted(RaiseClosed& t) {
   t.Follow(first);
   t.OpenWindow();
   auto tour = fw::New<KestovaTour>(first->Window());
+  tour->AnimationLength = kTourTween;
   tour->Add(fw::New<KestovaTourItem>(first, QStringLiteral("Title"), QStringLiteral("Message")));
   tour->Started = [&t] { t.Raised(); };
   tour->Ended = [&t] { t.After(); };
@@ -629,6 +634,7 @@ Rig TourHighlightCompleted(RaiseClosed& t) {
   t.Follow(first);
   t.OpenWindow();
   auto tour = fw::New<KestovaTour>(first->Window());
+  tour->AnimationLength = kTourTween;
   tour->HighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.Raised(); };
   tour->UnhighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.After(); };
   tour->Ended = [&t] { t.After(); };
