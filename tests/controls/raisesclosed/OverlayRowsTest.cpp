@@ -42,6 +42,7 @@
 #include <QTimer>
 #include <QPointer>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -713,6 +714,14 @@ Rig CardClosePressed(RaiseClosed& t) {
   return {card, ClickAt(card, Middle(r.value_or(fw::Rect())))};
 }
 
+// A press on the card's message, away from its buttons.
+Rig CardPressed(RaiseClosed& t) {
+  KestovaTourCard* card = Card(t);
+  card->Pressed = [&t] { t.Raised(); };
+  const fw::Point message = KestovaTourCardProbe::ContentOffset(*card);
+  return {card, ClickAt(card, {message.X + 2, message.Y + 2})};
+}
+
 Rig CardReturnKey(RaiseClosed& t) {
   KestovaTourCard* card = Card(t);
   card->AllowFocus(true);
@@ -743,6 +752,7 @@ Planned Plan(RaiseClosed& t) {
   auto e = fw::New<KestovaVuvOzodoravEvent>(QStringLiteral("e"), QString(), Day("2024-03-12 09:00"),
                                             Day("2024-03-12 10:00"));
   e->IsDraggable(true);
+  e->IsResizable(true);
   cal->AddEvent(e);
   cal->SelectionChanged = [&t] { t.After(); };
   cal->EventSelected = [&t](const auto&) { t.After(); };
@@ -763,13 +773,15 @@ QPointF EmptyOf(Calendar* cal, const char* day) {
   return {};
 }
 
-QPointF SegmentOf(Calendar* cal, const fw::Ref<KestovaVuvOzodoravEvent>& e) {
+fw::Rect SegmentBounds(Calendar* cal, const fw::Ref<KestovaVuvOzodoravEvent>& e) {
   const auto& l = CalendarAccess::LayoutOf(*cal);
   for (size_t i = 0; i < l.eventSegmentEvents.size(); ++i)
-    if (l.eventSegmentEvents[i] == e) return Middle(l.eventSegmentBounds[i]);
+    if (l.eventSegmentEvents[i] == e) return l.eventSegmentBounds[i];
   ADD_FAILURE() << "the event is not drawn";
   return {};
 }
+
+QPointF SegmentOf(Calendar* cal, const fw::Ref<KestovaVuvOzodoravEvent>& e) { return Middle(SegmentBounds(cal, e)); }
 
 std::function<void()> DoubleClickAt(QWidget* c, QPointF p) {
   return [c, p] {
@@ -877,33 +889,59 @@ Rig CalendarDateTimeConstructContextualMenu(RaiseClosed& t) {
           }};
 }
 
-// The menu's one item chosen with the keys once the menu is up; the choice
-// asks.
+// The event's right edge dragged onto a later day: the resize writes its end.
+Rig CalendarEventChangedByResize(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.event->Changed = [&t, first = FirstOnly()](KestovaVuvOzodoravEvent&) {
+    if (std::exchange(*first, false)) t.Raised();
+  };
+  const fw::Rect r = SegmentBounds(p.cal, p.event);
+  const QPointF handle(std::ceil(r.Right() - 3), r.Top + r.Height / 2);
+  fw::Ref<KestovaVuvOzodoravEvent> e = p.event;
+  return {p.cal, ThenLook(DragFromTo(p.cal, handle, EmptyOf(p.cal, "2024-03-14")), [&t, e] {
+            if (t.closed) return;
+            EXPECT_EQ(e->StartDateTime()->Day(), 12) << "a resize keeps the start";
+            EXPECT_EQ(e->EndDateTime()->Day(), 14) << "and moves the end";
+          })};
+}
+
+// A menu of one item for the event under a right click, its item chosen
+// with the keys once the menu is up; the choice asks.
+std::function<void()> ChooseFromMenu(Calendar* cal, QPointF at, QObject* timers) {
+  return [cal, at, timers] {
+    auto* poll = new QTimer(timers);
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (!menu || !menu->isVisible()) return;
+      poll->stop();
+      realinput::Key(menu, Qt::Key_Down);
+      realinput::Key(menu, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    });
+    poll->start();
+    QPointer<QWidget> held(cal);
+    realinput::Move(cal, at);
+    realinput::Press(cal, at, Qt::RightButton);
+    if (held) realinput::Release(cal, at, Qt::RightButton);
+  };
+}
+
+Rig CalendarEventContextualMenuItemSelected(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.cal->EventConstructContextualMenu = [](fw::DesktopMenuItem& base, const auto&) {
+    base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Delete")));
+  };
+  p.cal->EventContextualMenuItemSelected = [&t](auto&, const auto&) { t.Raised(); };
+  return {p.cal, ChooseFromMenu(p.cal, SegmentOf(p.cal, p.event), t.timers)};
+}
+
 Rig CalendarDateTimeContextualMenuItemSelected(RaiseClosed& t) {
   const Planned p = Plan(t);
   p.cal->DateTimeConstructContextualMenu = [](fw::DesktopMenuItem& base, const auto&) {
     base.AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("New event")));
   };
   p.cal->DateTimeContextualMenuItemSelected = [&t](auto&, const auto&) { t.Raised(); };
-  const QPointF at = EmptyOf(p.cal, "2024-03-20");
-  Calendar* cal = p.cal;
-  QObject* timers = t.timers;
-  return {cal, [cal, at, timers] {
-            auto* poll = new QTimer(timers);
-            poll->setInterval(5);
-            QObject::connect(poll, &QTimer::timeout, poll, [poll] {
-              auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-              if (!menu || !menu->isVisible()) return;
-              poll->stop();
-              realinput::Key(menu, Qt::Key_Down);
-              realinput::Key(menu, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-            });
-            poll->start();
-            QPointer<QWidget> held(cal);
-            realinput::Move(cal, at);
-            realinput::Press(cal, at, Qt::RightButton);
-            if (held) realinput::Release(cal, at, Qt::RightButton);
-          }};
+  return {p.cal, ChooseFromMenu(p.cal, EmptyOf(p.cal, "2024-03-20"), t.timers)};
 }
 
 // A restriction is the program's own: its setters raise Changed.
@@ -955,6 +993,7 @@ const Case kOverlayCases[] = {
     {"KestovaTourCard_LeftButtonPressed", overlays::CardLeftButtonPressed},
     {"KestovaTourCard_ClosePressed", overlays::CardClosePressed},
     {"KestovaTourCard_ReturnKey", overlays::CardReturnKey},
+    {"KestovaTourCard_Pressed", overlays::CardPressed},
     {"KestovaVuvOzodorav_DateClicked", overlays::CalendarDateClicked},
     {"KestovaVuvOzodorav_EventSelected", overlays::CalendarEventSelected},
     {"KestovaVuvOzodorav_SelectionChanged", overlays::CalendarSelectionChanged},
@@ -965,7 +1004,9 @@ const Case kOverlayCases[] = {
     {"KestovaVuvOzodorav_EventConstructContextualMenu", overlays::CalendarEventConstructContextualMenu},
     {"KestovaVuvOzodorav_DateTimeConstructContextualMenu", overlays::CalendarDateTimeConstructContextualMenu},
     {"KestovaVuvOzodorav_DateTimeContextualMenuItemSelected", overlays::CalendarDateTimeContextualMenuItemSelected},
+    {"KestovaVuvOzodorav_EventContextualMenuItemSelected", overlays::CalendarEventContextualMenuItemSelected},
     {"KestovaVuvOzodoravEvent_Changed", overlays::CalendarEventChanged},
+    {"KestovaVuvOzodoravEvent_ChangedByResize", overlays::CalendarEventChangedByResize},
     {"KestovaVuvOzodoravRestriction_Changed", overlays::CalendarRestrictionChanged},
 };
 
