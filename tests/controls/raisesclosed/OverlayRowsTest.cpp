@@ -519,7 +519,7 @@ struct Touring {
   fw::DesktopButton* target = nullptr;  // a control of the window: the tour's cards come and go
 };
 
-Touring Tour(RaiseClosed& t, int steps = 2) {
+Touring Tour(RaiseClosed& t, int steps = 2, const QString& message = QStringLiteral("Message")) {
   auto* first = t.Place<fw::DesktopButton>(20, 20, 100, 30);
   auto* second = t.Place<fw::DesktopButton>(200, 20, 100, 30);
   t.OpenWindow();
@@ -530,7 +530,7 @@ Touring Tour(RaiseClosed& t, int steps = 2) {
   r.tour->AnimationLength = kTourTween;
   fw::DesktopUIControl* targets[] = {first, second};
   for (int i = 0; i < steps; ++i)
-    r.tour->Add(fw::New<KestovaTourItem>(targets[i], QStringLiteral("Title"), QStringLiteral("Message")));
+    r.tour->Add(fw::New<KestovaTourItem>(targets[i], QStringLiteral("Title"), message));
   KestovaTour* tour = r.tour.get();
   tour->MovedNext = [&t] { t.After(); };
   tour->MovedPrevious = [&t] { t.After(); };
@@ -591,6 +591,21 @@ Rig TourCancelled(RaiseClosed& t) {
   const Touring r = Tour(t);
   r.tour->Cancelled = [&t] { t.Raised(); };
   return {r.target, PressOnCard(t, r, KestovaTourCardProbe::CloseBounds)};
+}
+
+// The middle of the card's first link word.
+std::optional<fw::Rect> FirstLink(const KestovaTourCard& card) {
+  const fw::Point offset = KestovaTourCardProbe::ContentOffset(card);
+  for (const KestovaTourCard::Token& word : KestovaTourCardProbe::Tokens(card))
+    if (word.inLink) return fw::Rect(offset.X + word.x, offset.Y + word.y, word.width, word.height);
+  return std::nullopt;
+}
+
+// A link in the step's message: the tour reports it with its step.
+Rig TourLinkPressed(RaiseClosed& t) {
+  const Touring r = Tour(t, 2, QStringLiteral("Read <link>more</link> here"));
+  r.tour->LinkPressed = [&t](const KestovaTour::Item&, int64_t, const QString&) { t.Raised(); };
+  return {r.target, PressOnCard(t, r, FirstLink)};
 }
 
 // One step: Done ends the tour once its card animated out.
@@ -987,6 +1002,7 @@ const Case kOverlayCases[] = {
     {"KestovaTour_Cancelled", overlays::TourCancelled},
     {"KestovaTour_Ended", overlays::TourEnded},
     {"KestovaTour_Started", overlays::TourStarted},
+    {"KestovaTour_LinkPressed", overlays::TourLinkPressed},
     {"KestovaTour_HighlightCompleted", overlays::TourHighlightCompleted},
     {"KestovaTour_MovedPrevious", overlays::TourMovedPrevious},
     {"KestovaTourCard_RightButtonPressed", overlays::CardRightButtonPressed},
