@@ -667,6 +667,29 @@ Rig TourHighlightCompleted(RaiseClosed& t) {
                      })};
 }
 
+// A highlight's end on the clock takes its stage down, which reports the
+// end; the highlight's own end follows it.
+Rig TourEndedAfterAHighlight(RaiseClosed& t) {
+  auto* first = t.Place<fw::DesktopButton>(20, 20, 100, 30);
+  t.Follow(first);
+  t.OpenWindow();
+  auto tour = fw::New<KestovaTour>(first->Window());
+  tour->AnimationLength = kTourTween;
+  tour->Ended = [&t] { t.Raised(); };
+  tour->UnhighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.After(); };
+  tour->Cancelled = [&t] { t.After(); };
+  return {first, ThenLook(
+                     [tour, first] {
+                       tour->Highlight(first, 100);
+                       Tick(kCardTween + 100 + kCardTween);
+                     },
+                     [&t, tour] {
+                       if (!t.closed) return;
+                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                       EXPECT_FALSE(KestovaTourProbe::Stage(*tour)) << "no stage on the closed window";
+                     })};
+}
+
 // Back from the second step: the card's left button.
 Rig TourMovedPrevious(RaiseClosed& t) {
   Touring r = Tour(t);
@@ -1004,6 +1027,7 @@ const Case kOverlayCases[] = {
     {"KestovaTour_Started", overlays::TourStarted},
     {"KestovaTour_LinkPressed", overlays::TourLinkPressed},
     {"KestovaTour_HighlightCompleted", overlays::TourHighlightCompleted},
+    {"KestovaTour_EndedAfterAHighlight", overlays::TourEndedAfterAHighlight},
     {"KestovaTour_MovedPrevious", overlays::TourMovedPrevious},
     {"KestovaTourCard_RightButtonPressed", overlays::CardRightButtonPressed},
     {"KestovaTourCard_LeftButtonPressed", overlays::CardLeftButtonPressed},
