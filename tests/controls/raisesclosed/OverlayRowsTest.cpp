@@ -690,6 +690,37 @@ Rig TourEndedAfterAHighlight(RaiseClosed& t) {
                      })};
 }
 
+// A highlight up, the program starts the tour: the highlight's stage goes
+// first and reports its end, which asks; the tour would start after it.
+Rig TourEndedWhenAStartEndsAHighlight(RaiseClosed& t) {
+  auto* first = t.Place<fw::DesktopButton>(20, 20, 100, 30);
+  t.Follow(first);
+  t.OpenWindow();
+  auto tour = fw::New<KestovaTour>(first->Window());
+  tour->AnimationLength = kTourTween;
+  tour->Add(fw::New<KestovaTourItem>(first, QStringLiteral("Title"), QStringLiteral("Message")));
+  tour->Highlight(first, -1);
+  Tick(kCardTween);
+  EXPECT_TRUE(tour->Active()) << "the highlight is up";
+  tour->Ended = [&t] { t.Raised(); };
+  tour->Started = [&t] { t.After(); };
+  tour->Cancelled = [&t] { t.After(); };
+  tour->UnhighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.After(); };
+  return {first, ThenLook(
+                     [tour] {
+                       tour->Start();
+                       Tick(kCardTween);
+                     },
+                     [&t, tour] {
+                       if (!t.closed) return;
+                       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                       EXPECT_FALSE(KestovaTourProbe::Stage(*tour)) << "no stage on the closed window";
+                       const KestovaTour::Item step = tour->CurrentStepItem();
+                       KestovaTourCard* card = step ? step->card() : nullptr;
+                       EXPECT_FALSE(card && !card->IsClosed()) << "no card on the closed window";
+                     })};
+}
+
 // Back from the second step: the card's left button.
 Rig TourMovedPrevious(RaiseClosed& t) {
   Touring r = Tour(t);
@@ -1028,6 +1059,7 @@ const Case kOverlayCases[] = {
     {"KestovaTour_LinkPressed", overlays::TourLinkPressed},
     {"KestovaTour_HighlightCompleted", overlays::TourHighlightCompleted},
     {"KestovaTour_EndedAfterAHighlight", overlays::TourEndedAfterAHighlight},
+    {"KestovaTour_EndedWhenAStartEndsAHighlight", overlays::TourEndedWhenAStartEndsAHighlight},
     {"KestovaTour_MovedPrevious", overlays::TourMovedPrevious},
     {"KestovaTourCard_RightButtonPressed", overlays::CardRightButtonPressed},
     {"KestovaTourCard_LeftButtonPressed", overlays::CardLeftButtonPressed},
