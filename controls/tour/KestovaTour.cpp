@@ -46,7 +46,7 @@ KestovaTour::~KestovaTour() {
   if (controlItem_) destroyCard(controlItem_->card());
   controlItem_ = nullptr;
   isHighlighting_ = false;
-  if (stage_) destroyStage();
+  if (stage_) (void)destroyStage();
 }
 
 void KestovaTour::Window(fw::ControlParent* value) {
@@ -172,19 +172,19 @@ void KestovaTour::CurrentStep(int64_t value) {
 // 4. Starting, resuming, stopping
 // ---------------------------------------------------------------------------
 
-void KestovaTour::endHighlightForStart() {
-  if (!isHighlighting_) return;
+bool KestovaTour::endHighlightForStart() {
+  if (!isHighlighting_) return true;
   cancelHighlightEnd();
   restoreControlStates();
   highlightedObject_.reset();
   highlightedControl_ = nullptr;
   isHighlighting_ = false;
-  destroyStage();
+  return destroyStage();
 }
 
 void KestovaTour::Start() {
   if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
-  endHighlightForStart();
+  if (!endHighlightForStart()) return;
   if (Active()) {
     // A tour already up goes back to its first step on the same stage.
     CurrentStep(0);
@@ -198,7 +198,7 @@ void KestovaTour::Start() {
 
 void KestovaTour::StartAt(int64_t index) {
   fw::CheckInList(items_, index, kOutOfRange);
-  endHighlightForStart();
+  if (!endHighlightForStart()) return;
   if (Active()) {
     CurrentStep(index);
     return;
@@ -210,7 +210,7 @@ void KestovaTour::StartAt(int64_t index) {
 
 void KestovaTour::Resume() {
   if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
-  endHighlightForStart();
+  if (!endHighlightForStart()) return;
   if (Active()) return;  // already running
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();

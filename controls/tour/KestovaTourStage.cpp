@@ -79,7 +79,7 @@ bool KestovaTour::createStage() {
   return !fw::WaitOver(window_.data(), [this] { onStarted(); }).gone;
 }
 
-void KestovaTour::destroyStage() {
+bool KestovaTour::destroyStage() {
   if (fw::DesktopCanvas* s = stage_) {
     s->Paint = nullptr;
     s->MouseDown = nullptr;
@@ -88,8 +88,14 @@ void KestovaTour::destroyStage() {
   }
   stage_ = nullptr;
   windowImage_ = nullptr;
-  if (wasCancelled_) onCancelled();
-  else onEnded();
+  // The handler may ask its user, and the window may close meanwhile: then
+  // the caller does nothing more on it.
+  const bool overWindow = window_ != nullptr;
+  const auto reported = fw::WaitOver(window_.data(), [this] {
+    if (wasCancelled_) onCancelled();
+    else onEnded();
+  });
+  return !(overWindow && reported.gone);
 }
 
 void KestovaTour::onStageResized() {
