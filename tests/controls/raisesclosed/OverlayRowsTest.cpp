@@ -93,7 +93,6 @@ QPointF Middle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Heig
 // A click, then the time the tweens it starts take.
 std::function<void()> ClickAndSettle(QWidget* control, QPointF p, double ms) {
   return [control, p, ms] {
-    QPointer<QWidget> held(control);
     ClickAt(control, p)();
     Tick(ms);
   };
