@@ -204,15 +204,15 @@ class KestovaTour : public fw::Object {
   // ---- Run control (KestovaTour.cpp) ----
   void endTour();
   // False when the window closed while the highlight's end was reported.
-  bool endHighlightForStart();
+  [[nodiscard]] bool endHighlightForStart();
   void highlight(HighlightTarget target, int64_t timeout);
   int64_t indexOf(const KestovaTourItem* step) const;
 
   // ---- Stage, backdrop and control locking (KestovaTourStage.cpp) ----
   // False when the window closed while Started was raised.
-  bool createStage();
+  [[nodiscard]] bool createStage();
   // False when the window closed while the end was reported.
-  bool destroyStage();
+  [[nodiscard]] bool destroyStage();
   void createWindowImage();
   void createBackdrop();
   void getControls(fw::ControlParent* parent, std::vector<fw::DesktopUIControl*>& controls) const;
