@@ -3,6 +3,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/ListIndex.h"
 #include "framework/ui/DesktopUIControl.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPointer>
 
@@ -91,7 +92,9 @@ void KestovaTooltip::RemoveAll() {
 
 void KestovaTooltip::onMouseEnter(fw::DesktopUIControl* control) {
   if (const auto item = Item(control)) {
-    item->Show();
+    // The item's show reports to the handler, which may ask its user; the
+    // control may close with its window meanwhile.
+    if (fw::WaitOver(control, [&item] { item->Show(); }).gone) return;
     ItemShown(item);
   }
 }

@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 namespace {
 const QString kOutOfRange = QStringLiteral("Index supplied is outside the range of Tour items.");
@@ -45,7 +46,7 @@ KestovaTour::~KestovaTour() {
   if (controlItem_) destroyCard(controlItem_->card());
   controlItem_ = nullptr;
   isHighlighting_ = false;
-  if (stage_) destroyStage();
+  if (stage_) (void)destroyStage();
 }
 
 void KestovaTour::Window(fw::ControlParent* value) {
@@ -171,19 +172,19 @@ void KestovaTour::CurrentStep(int64_t value) {
 // 4. Starting, resuming, stopping
 // ---------------------------------------------------------------------------
 
-void KestovaTour::endHighlightForStart() {
-  if (!isHighlighting_) return;
+bool KestovaTour::endHighlightForStart() {
+  if (!isHighlighting_) return true;
   cancelHighlightEnd();
   restoreControlStates();
   highlightedObject_.reset();
   highlightedControl_ = nullptr;
   isHighlighting_ = false;
-  destroyStage();
+  return destroyStage();
 }
 
 void KestovaTour::Start() {
   if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
-  endHighlightForStart();
+  if (!endHighlightForStart()) return;
   if (Active()) {
     // A tour already up goes back to its first step on the same stage.
     CurrentStep(0);
@@ -191,29 +192,29 @@ void KestovaTour::Start() {
   }
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();
-  createStage();
+  if (!createStage()) return;
   CurrentStep(0);
 }
 
 void KestovaTour::StartAt(int64_t index) {
   fw::CheckInList(items_, index, kOutOfRange);
-  endHighlightForStart();
+  if (!endHighlightForStart()) return;
   if (Active()) {
     CurrentStep(index);
     return;
   }
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  createStage();
+  if (!createStage()) return;
   CurrentStep(index);
 }
 
 void KestovaTour::Resume() {
   if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
-  endHighlightForStart();
+  if (!endHighlightForStart()) return;
   if (Active()) return;  // already running
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();
-  createStage();
+  if (!createStage()) return;
   // A stored step that no longer exists (steps were removed) starts over.
   CurrentStep(currentStep_ < int64_t(items_.size()) ? currentStep_ : 0);
 }
@@ -246,7 +247,12 @@ void KestovaTour::MoveNext() {
     endTour();
     return;
   }
-  if (onBeforeMoveNext()) {
+  // The handler may ask its user, and the window may close meanwhile: then
+  // the tour went with it and moves no further.
+  const bool overWindow = window_ != nullptr;
+  const auto stop = fw::WaitOver(window_.data(), [this] { return onBeforeMoveNext(); });
+  if (overWindow && stop.gone) return;
+  if (stop.value) {
     Stop();
     return;
   }
@@ -284,7 +290,7 @@ void KestovaTour::highlight(HighlightTarget target, int64_t timeout) {
   highlightedObject_ = target;
   highlightedTimeout_ = timeout;
   focusedControl_ = window_->Focus();
-  createStage();
+  if (!createStage()) return;
   CurrentStep(-1);
 }
 

@@ -203,13 +203,16 @@ class KestovaTour : public fw::Object {
 
   // ---- Run control (KestovaTour.cpp) ----
   void endTour();
-  void endHighlightForStart();
+  // False when the window closed while the highlight's end was reported.
+  [[nodiscard]] bool endHighlightForStart();
   void highlight(HighlightTarget target, int64_t timeout);
   int64_t indexOf(const KestovaTourItem* step) const;
 
   // ---- Stage, backdrop and control locking (KestovaTourStage.cpp) ----
-  void createStage();
-  void destroyStage();
+  // False when the window closed while Started was raised.
+  [[nodiscard]] bool createStage();
+  // False when the window closed while the end was reported.
+  [[nodiscard]] bool destroyStage();
   void createWindowImage();
   void createBackdrop();
   void getControls(fw::ControlParent* parent, std::vector<fw::DesktopUIControl*>& controls) const;

@@ -21,6 +21,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/ScreenPlace.h"
+#include "framework/ui/Waiting.h"
 
 #include <cmath>
 #include <functional>
@@ -51,7 +52,7 @@ class TourStage : public KestovaSuite::BaseCanvas {
 // 1. Stage
 // ---------------------------------------------------------------------------
 
-void KestovaTour::createStage() {
+bool KestovaTour::createStage() {
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   wasCancelled_ = false;
   ++stageGeneration_;
@@ -73,10 +74,12 @@ void KestovaTour::createStage() {
   s->SizeChanged = [this] { onStageResized(); };
   window_->AddControl(s);
   stage_ = s;
-  onStarted();
+  // The handler may ask its user, and the window may close meanwhile: then
+  // nothing more is put on it.
+  return !fw::WaitOver(window_.data(), [this] { onStarted(); }).gone;
 }
 
-void KestovaTour::destroyStage() {
+bool KestovaTour::destroyStage() {
   if (fw::DesktopCanvas* s = stage_) {
     s->Paint = nullptr;
     s->MouseDown = nullptr;
@@ -85,8 +88,14 @@ void KestovaTour::destroyStage() {
   }
   stage_ = nullptr;
   windowImage_ = nullptr;
-  if (wasCancelled_) onCancelled();
-  else onEnded();
+  // The handler may ask its user, and the window may close meanwhile: then
+  // the caller does nothing more on it.
+  const bool overWindow = window_ != nullptr;
+  const auto reported = fw::WaitOver(window_.data(), [this] {
+    if (wasCancelled_) onCancelled();
+    else onEnded();
+  });
+  return !(overWindow && reported.gone);
 }
 
 void KestovaTour::onStageResized() {
