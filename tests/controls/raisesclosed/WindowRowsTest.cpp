@@ -5,7 +5,38 @@
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/listbox/KestovaListbox.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "controls/ribbon/KestovaRibbonTree.h"
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarItem.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
+#include "controls/thumblist/KestovaThumbList.h"
+#include "controls/thumblist/KestovaThumbListItem.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
+#include "demos/bars/wndRibbon.h"
+#include "demos/bars/wndStatus.h"
 #include "demos/grid/wndGrid.h"
+#include "demos/lists/wndListbox.h"
+#include "controls/fieldlabel/KestovaFieldLabel.h"
+#include "demos/menus/wndDrillMenu.h"
+#include "demos/panels/wndAccordion.h"
+#include "demos/panels/wndPanelSelector.h"
+#include "demos/pictures/windowThumbList.h"
+#include "demos/stepbar/wndTaskList.h"
+#include "demos/tabbar/wndTabBar.h"
+#include "demos/trees/wndTreeView.h"
+#include "framework/listbox/DesktopListBox.h"
 
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
@@ -92,6 +123,348 @@ Rig GridSelectionChanged(RaiseClosedWindow& t) {
   return ClickedIn(t, grid, p.value_or(QPointF()));
 }
 
+// ---- The List Box window -------------------------------------------------------------------------
+
+Rig ListboxCellClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndListbox>(QStringLiteral("Listbox"));
+  if (!w) return {};
+  KestovaListbox* list = w->KestovaListbox1();
+  list->CellClick = [&t](int64_t, int, double, double) {
+    t.Raised();
+    return false;
+  };
+  t.Count(list->Change);
+  t.Count(list->DoubleClick);
+  t.Follow(list);
+  const std::optional<fw::Rect> cell = list->CellBounds(2, 0);
+  EXPECT_TRUE(cell) << "the cell is laid out";
+  const fw::Rect c = cell.value_or(fw::Rect());
+  return {list, ClickAt(list->lbBody(), {c.Left + 5, c.Top + c.Height / 2})};
+}
+
+Rig ListboxChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndListbox>(QStringLiteral("Listbox"));
+  if (!w) return {};
+  KestovaListbox* list = w->KestovaListbox1();
+  list->Change = [&t] { t.Raised(); };
+  t.Count(list->DoubleClick);
+  t.Follow(list);
+  const std::optional<fw::Rect> cell = list->CellBounds(3, 0);
+  EXPECT_TRUE(cell) << "the cell is laid out";
+  const fw::Rect c = cell.value_or(fw::Rect());
+  return {list, ClickAt(list->lbBody(), {c.Left + 5, c.Top + c.Height / 2})};
+}
+
+// ---- The Tree View window ------------------------------------------------------------------------
+
+KestovaTreeView* OpenTree(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTreeView>(QStringLiteral("TreeView"));
+  if (!w) return nullptr;
+  w->ktvMain()->grab();  // lays the rows out
+  return w->ktvMain();
+}
+
+// The middle of the node's row at x, found through the tree's own hit test.
+std::optional<QPointF> TreeRow(KestovaTreeView* tree, const KestovaTreeView::NodeRef& node, int x = 120) {
+  int top = -1, bottom = -1;
+  for (int y = 0; y < tree->Height(); ++y)
+    if (tree->GetNodeFromXY(x, y) == node) {
+      if (top < 0) top = y;
+      bottom = y;
+    }
+  if (top < 0) return std::nullopt;
+  return QPointF(x, (top + bottom) / 2.0);
+}
+
+Rig TreeViewNodeSelectionChange(RaiseClosedWindow& t) {
+  KestovaTreeView* tree = OpenTree(t);
+  if (!tree) return {};
+  tree->NodeSelectionChange = [&t](const KestovaTreeView::NodeRef&) { t.Raised(); };
+  t.Count(tree->SelectionChanged);
+  t.Count(tree->NodeExpand);
+  t.Count(tree->NodeCollapse);
+  const auto p = TreeRow(tree, tree->Nodes.at(1));
+  EXPECT_TRUE(p) << "the row shows";
+  return ClickedIn(t, tree, p.value_or(QPointF()));
+}
+
+Rig TreeViewNodeExpand(RaiseClosedWindow& t) {
+  KestovaTreeView* tree = OpenTree(t);
+  if (!tree) return {};
+  KestovaTreeView::NodeRef node;
+  for (const auto& n : tree->Nodes)
+    if (!node && n->CanExpand() && !n->Expanded() && tree->PartBounds(n, KestovaTreeView::Part::Expander)) node = n;
+  EXPECT_TRUE(node) << "a collapsed row shows its expander";
+  if (!node) return {};
+  tree->NodeExpand = [&t](const KestovaTreeView::NodeRef&) {
+    t.Raised();
+    return false;
+  };
+  t.Count(tree->NodeSelectionChange);
+  t.Count(tree->SelectionChanged);
+  const std::optional<fw::Rect> icon = tree->PartBounds(node, KestovaTreeView::Part::Expander);
+  const fw::Rect r = node->Bounds.value_or(fw::Rect()), b = icon.value_or(fw::Rect());
+  return ClickedIn(t, tree, {r.Left + b.Left + b.Width / 2, r.Top + b.Top + b.Height / 2});
+}
+
+// ---- The Tab Bar window --------------------------------------------------------------------------
+
+// The middle of the bar's tab, once the window is open.
+QPointF TabCentre(KestovaTabBar* bar, int64_t index) {
+  const KestovaTabBar::ItemRef tab = bar->ItemAt(index);
+  EXPECT_TRUE(tab && tab->bounds && bar->drawingArea()) << "the tabs are laid out";
+  const fw::Rect r = tab && tab->bounds ? *tab->bounds : fw::Rect();
+  const fw::Rect area = bar->drawingArea().value_or(fw::Rect());
+  return QPointF(r.Left + r.Width / 2 + area.Left, r.Top + r.Height / 2 + area.Top);
+}
+
+KestovaTabBar* OpenTabBar(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTabBar>(QStringLiteral("TabBar"));
+  if (!w) return nullptr;
+  KestovaTabBar* bar = w->tabDefault();
+  bar->SelectedIndex(0);
+  bar->grab();
+  QCoreApplication::processEvents();
+  return bar;
+}
+
+Rig TabBarSelectionChanged(RaiseClosedWindow& t) {
+  KestovaTabBar* bar = OpenTabBar(t);
+  if (!bar) return {};
+  bar->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(bar->ItemMouseExit);
+  return ClickedIn(t, bar, TabCentre(bar, 1));
+}
+
+Rig TabBarCancelSelectionChange(RaiseClosedWindow& t) {
+  KestovaTabBar* bar = OpenTabBar(t);
+  if (!bar) return {};
+  bar->CancelSelectionChange = [&t](const KestovaTabBar::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  t.Count(bar->SelectionChanged);
+  t.Count(bar->ItemMouseExit);
+  return ClickedIn(t, bar, TabCentre(bar, 1));
+}
+
+// ---- The Ribbon window ---------------------------------------------------------------------------
+
+Rig RibbonButtonClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndRibbon>(QStringLiteral("Ribbon"));
+  if (!w) return {};
+  KestovaRibbon* ribbon = w->krDemo();
+  t.Follow(ribbon);
+  // Where the drawing put the window's "Save" button: the first point whose
+  // move hovers it.
+  KestovaRibbon::ItemRef hovered;
+  ribbon->ItemHover = [&hovered](const KestovaRibbon::ItemRef& i) { hovered = i; };
+  const auto save = [&hovered] {
+    const auto* b = dynamic_cast<const KestovaRibbonButton*>(hovered.get());
+    return b && b->Caption() == QStringLiteral("Save");
+  };
+  std::optional<QPointF> at;
+  for (int y = 26; y < ribbon->Height() && !at; y += 3)
+    for (int x = 2; x < ribbon->Width() && !at; x += 3) {
+      realinput::Move(ribbon, QPointF(x, y));
+      if (save()) at = QPointF(x + 3, y + 3);
+    }
+  EXPECT_TRUE(at) << "the button is drawn";
+  ribbon->ItemHover = [&t](const KestovaRibbon::ItemRef&) { t.After(); };
+  ribbon->ButtonClick = [&t](const KestovaRibbon::ButtonRef&) { t.Raised(); };
+  t.Count(ribbon->TabChange);
+  t.Count(ribbon->ButtonMenu);
+  return {ribbon, ClickAt(ribbon, at.value_or(QPointF(0, 0)))};
+}
+
+// ---- The Accordion window ------------------------------------------------------------------------
+
+Rig AccordionItemClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndAccordion>(QStringLiteral("Accordion"));
+  if (!w) return {};
+  KestovaAccordion* accordion = w->gaMain();
+  accordion->ItemClick = [&t](const KestovaAccordion::ItemRef&, int64_t, int64_t) {
+    t.Raised();
+    return false;
+  };
+  t.Count(accordion->ItemExpanded);
+  t.Count(accordion->ItemCollapsed);
+  const KestovaAccordion::ItemRef item = accordion->Item(1);
+  // The header's left part, away from the swatch at its right.
+  return ClickedIn(t, accordion, {60, double(item->Y) / accordion->ScaleFactor() + 10});
+}
+
+// ---- The Drill Menu window -----------------------------------------------------------------------
+
+QPointF DrillRow(KestovaDrillMenu* drill, int64_t row) {
+  const fw::Rect r = drill->RowBounds(row);
+  const double s = drill->ScaleFactor();
+  return QPointF((r.Left + r.Width / 2) / s, (r.Top + r.Height / 2) / s);
+}
+
+KestovaDrillMenu* OpenDrill(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndDrillMenu>(QStringLiteral("DrillMenu"));
+  if (!w) return nullptr;
+  w->menuDemo()->Animated(false);
+  return w->menuDemo();
+}
+
+// "First Item" has children: a press drills into it.
+Rig DrillMenuItemExpand(RaiseClosedWindow& t) {
+  KestovaDrillMenu* drill = OpenDrill(t);
+  if (!drill) return {};
+  drill->ItemExpand = [&t](const KestovaDrillMenu::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  t.Count(drill->ViewChange);
+  t.Count(drill->ItemClick);
+  return ClickedIn(t, drill, DrillRow(drill, 0));
+}
+
+// "Top Level Item 2" has none: a press is its click.
+Rig DrillMenuItemClick(RaiseClosedWindow& t) {
+  KestovaDrillMenu* drill = OpenDrill(t);
+  if (!drill) return {};
+  drill->ItemClick = [&t](const KestovaDrillMenu::ItemRef&) { t.Raised(); };
+  t.Count(drill->ViewChange);
+  t.Count(drill->ItemExpand);
+  return ClickedIn(t, drill, DrillRow(drill, 1));
+}
+
+// ---- The Panel Selector window -------------------------------------------------------------------
+
+QPointF PanelTile(KestovaPanelSelector* panels, int64_t index) {
+  const auto tile = panels->ItemAt(index);
+  EXPECT_TRUE(tile && tile->bounds) << "the tiles are laid out";
+  const fw::Rect b = tile && tile->bounds ? *tile->bounds : fw::Rect();
+  return QPointF(b.Left + b.Width / 2, b.Top + b.Height / 2);
+}
+
+KestovaPanelSelector* OpenPanels(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndPanelSelector>(QStringLiteral("PanelSelector"));
+  if (!w) return nullptr;
+  w->panelVert()->grab();
+  return w->panelVert();
+}
+
+Rig PanelSelectorItemPressed(RaiseClosedWindow& t) {
+  KestovaPanelSelector* panels = OpenPanels(t);
+  if (!panels) return {};
+  panels->ItemPressed = [&t](const KestovaPanelSelector::ItemRef&, fw::Point&) {
+    t.Raised();
+    return false;
+  };
+  t.Count(panels->SelectionChanged);
+  t.Count(panels->ItemMouseExit);
+  return ClickedIn(t, panels, PanelTile(panels, 1));
+}
+
+Rig PanelSelectorSelectionChanged(RaiseClosedWindow& t) {
+  KestovaPanelSelector* panels = OpenPanels(t);
+  if (!panels) return {};
+  panels->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(panels->ItemMouseExit);
+  const int64_t other = panels->ItemAt(1) == panels->SelectedItem() ? 0 : 1;
+  return ClickedIn(t, panels, PanelTile(panels, other));
+}
+
+// ---- The Task List window ------------------------------------------------------------------------
+
+KestovaTaskList* OpenTasks(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTaskList>(QStringLiteral("TaskList"));
+  if (!w) return nullptr;
+  w->ktlDemo()->grab();
+  return w->ktlDemo();
+}
+
+QPointF CardMiddle(const KestovaTaskList::ItemRef& card) {
+  EXPECT_TRUE(card && card->rect) << "the card is laid out";
+  const fw::Rect r = card && card->rect ? *card->rect : fw::Rect();
+  return QPointF(r.Left + r.Width / 2, r.Top + r.Height / 2);
+}
+
+Rig TaskListItemClick(RaiseClosedWindow& t) {
+  KestovaTaskList* list = OpenTasks(t);
+  if (!list) return {};
+  list->ItemClick = [&t](const KestovaTaskList::ItemRef&) { t.Raised(); };
+  t.Count(list->ItemValueChange);
+  t.Count(list->ItemClickEdit);
+  return ClickedIn(t, list, CardMiddle(list->Item(0)));
+}
+
+Rig TaskListItemClickEdit(RaiseClosedWindow& t) {
+  KestovaTaskList* list = OpenTasks(t);
+  if (!list) return {};
+  list->ItemClickEdit = [&t](const KestovaTaskList::ItemRef&) {
+    t.Raised();
+    return false;
+  };
+  t.Count(list->ItemClick);
+  t.Follow(list);
+  const KestovaTaskList::ItemRef card = list->Item(1);
+  const QPointF on = CardMiddle(card);
+  return {list, [list, card, on] {
+            realinput::Move(list, on);
+            realinput::Move(list, on + QPointF(1, 0));
+            QCoreApplication::processEvents();
+            const auto bounds = list->PartBounds(card, KestovaTaskList::Part::Edit);
+            EXPECT_TRUE(bounds) << "the card shows its edit button";
+            PressAt(list, closewait::PartCentre(list, bounds.value_or(fw::Rect())));
+          }};
+}
+
+// ---- The Thumb List window -----------------------------------------------------------------------
+
+QPointF ThumbCentre(KestovaThumbList* list, int64_t index) {
+  const auto item = list->ItemAt(index);
+  EXPECT_TRUE(item && item->bounds) << "the item is laid out";
+  const fw::Rect b = item && item->bounds ? *item->bounds : fw::Rect();
+  return QPointF(b.Left + b.Width / 2, b.Top + b.Height / 2);
+}
+
+KestovaThumbList* OpenThumbs(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowThumbList>(QStringLiteral("ThumbList"));
+  if (!w) return nullptr;
+  w->vert()->grab();
+  return w->vert();
+}
+
+Rig ThumbListItemPressed(RaiseClosedWindow& t) {
+  KestovaThumbList* list = OpenThumbs(t);
+  if (!list) return {};
+  list->ItemPressed = [&t](const KestovaThumbList::ItemRef&, KestovaThumbList::MouseButtons) { t.Raised(); };
+  t.Count(list->SelectionChanged);
+  t.Count(list->ItemMouseExit);
+  return ClickedIn(t, list, ThumbCentre(list, 1));
+}
+
+Rig ThumbListSelectionChanged(RaiseClosedWindow& t) {
+  KestovaThumbList* list = OpenThumbs(t);
+  if (!list) return {};
+  list->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(list->ItemPressed);
+  t.Count(list->ItemMouseExit);
+  // An enabled item that is not yet selected.
+  int64_t other = 1;
+  while (other < list->LastIndex() && (!list->ItemAt(other)->Enabled() || list->ItemAt(other)->Selected())) ++other;
+  return ClickedIn(t, list, ThumbCentre(list, other));
+}
+
+// ---- The Status Bar window -----------------------------------------------------------------------
+
+Rig StatusBarItemPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndStatus>(QStringLiteral("StatusBar"));
+  if (!w) return {};
+  KestovaStatusBar* bar = w->KestovaStatusBar1();
+  bar->grab();
+  bar->ItemPressed = [&t](const KestovaStatusBar::ItemRef&, int64_t) { t.Raised(); };
+  t.Count(bar->ItemMouseExit);
+  t.Count(bar->ItemDoublePressed);
+  const KestovaStatusBar::ItemRef item = bar->Item(0);
+  return ClickedIn(t, bar, {double(item->BoundsLeft + item->BoundsRight) / 2 / bar->ScaleFactor(), bar->Height() / 2.0});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -101,6 +474,23 @@ const WindowCase kWindowCases[] = {
     {"KestovaGrid_CellDoubleClick_InGrid", GridCellDoubleClick},
     {"KestovaGrid_HeaderClick_InGrid", GridHeaderClick},
     {"KestovaGrid_SelectionChanged_InGrid", GridSelectionChanged},
+    {"KestovaListbox_CellClick_InListbox", ListboxCellClick},
+    {"KestovaListbox_Change_InListbox", ListboxChange},
+    {"KestovaTreeView_NodeSelectionChange_InTreeView", TreeViewNodeSelectionChange},
+    {"KestovaTreeView_NodeExpand_InTreeView", TreeViewNodeExpand},
+    {"KestovaTabBar_SelectionChanged_InTabBar", TabBarSelectionChanged},
+    {"KestovaTabBar_CancelSelectionChange_InTabBar", TabBarCancelSelectionChange},
+    {"KestovaRibbon_ButtonClick_InRibbon", RibbonButtonClick},
+    {"KestovaAccordion_ItemClick_InAccordion", AccordionItemClick},
+    {"KestovaDrillMenu_ItemExpand_InDrillMenu", DrillMenuItemExpand},
+    {"KestovaDrillMenu_ItemClick_InDrillMenu", DrillMenuItemClick},
+    {"KestovaPanelSelector_ItemPressed_InPanelSelector", PanelSelectorItemPressed},
+    {"KestovaPanelSelector_SelectionChanged_InPanelSelector", PanelSelectorSelectionChanged},
+    {"KestovaTaskList_ItemClick_InTaskList", TaskListItemClick},
+    {"KestovaTaskList_ItemClickEdit_InTaskList", TaskListItemClickEdit},
+    {"KestovaThumbList_ItemPressed_InThumbList", ThumbListItemPressed},
+    {"KestovaThumbList_SelectionChanged_InThumbList", ThumbListSelectionChanged},
+    {"KestovaStatusBar_ItemPressed_InStatusBar", StatusBarItemPressed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
