@@ -24,6 +24,46 @@
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
+#include "controls/actionbar/KestovaActionBar.h"
+#include "controls/button/KestovaButton.h"
+#include "controls/cards/KestovaAvatar.h"
+#include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/cards/KestovaBadge.h"
+#include "controls/cards/KestovaCard.h"
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/commandbar/KestovaCommandBarItem.h"
+#include "controls/imagewell/KestovaImageWell.h"
+#include "controls/link/KestovaLink.h"
+#include "controls/optionbox/KestovaOptionBox.h"
+#include "controls/pagination/KestovaPagination.h"
+#include "controls/rating/KestovaRating.h"
+#include "controls/searchfield/KestovaSearchField.h"
+#include "controls/segbutton/KestovaSegButton.h"
+#include "controls/signature/KestovaSignature.h"
+#include "controls/slider/KestovaSlider.h"
+#include "controls/splitter/KestovaSplitter.h"
+#include "controls/switch/KestovaSwitch.h"
+#include "controls/textfield/KestovaTextField.h"
+#include "demos/animation/windowLink.h"
+#include "demos/button/wndButton.h"
+#include "demos/cards/wndActionBar.h"
+#include "demos/cards/wndAvatar.h"
+#include "demos/cards/wndAvatarGroup.h"
+#include "demos/cards/wndBadge.h"
+#include "demos/cards/wndCard.h"
+#include "demos/choices/wndOptionBox.h"
+#include "demos/choices/wndPagination.h"
+#include "demos/choices/wndRating.h"
+#include "demos/choices/wndSegButton.h"
+#include "demos/choices/wndSlider.h"
+#include "demos/choices/wndSwitch.h"
+#include "demos/containers/wndSplitter.h"
+#include "demos/droptargets/wndImageWell.h"
+#include "demos/droptargets/wndSignature.h"
+#include "demos/menus/wndCommandBar.h"
+#include "demos/textfields/wndSearchField.h"
+#include "demos/textfields/wndTextField.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/bars/wndStatus.h"
 #include "demos/grid/wndGrid.h"
@@ -465,6 +505,256 @@ Rig StatusBarItemPressed(RaiseClosedWindow& t) {
   return ClickedIn(t, bar, {double(item->BoundsLeft + item->BoundsRight) / 2 / bar->ScaleFactor(), bar->Height() / 2.0});
 }
 
+// ---- The choice windows: slider, switch, rating, option box, segmented button, pagination ----------
+
+// A drag of the thumb: the first step's change asks, the next steps and the
+// release come once the window may have closed.
+Rig SliderValueChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSlider>(QStringLiteral("Slider"));
+  if (!w) return {};
+  KestovaSlider* c = w->gslideDemo(0);
+  c->grab();
+  c->ValueChange = [&t] { t.Raised(); };
+  t.Follow(c);
+  const auto& r = c->ThumbRects();
+  const QPointF from(double(r.SliderX) + r.SliderW / 2.0, double(r.SliderY) + r.SliderH / 2.0);
+  const QPointF to = from + (c->Width() >= c->Height() ? QPointF(c->Width() / 5.0, 0) : QPointF(0, c->Height() / 5.0));
+  return {c, [c, from, to] {
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
+Rig SwitchValueChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSwitch>(QStringLiteral("Switch"));
+  if (!w) return {};
+  KestovaSwitch* c = w->swLight();
+  c->ValueChange = [&t] { t.Raised(); };
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 2.0});
+}
+
+Rig RatingValueChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndRating>(QStringLiteral("Rating"));
+  if (!w) return {};
+  KestovaRating* c = w->grbButton();
+  c->ValueChange = [&t] { t.Raised(); };
+  t.Count(c->Resized);
+  t.Count(c->Resizing);
+  return ClickedIn(t, c, {c->Width() * 0.7, c->Height() / 2.0});
+}
+
+Rig OptionBoxValueChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndOptionBox>(QStringLiteral("OptionBox"));
+  if (!w) return {};
+  KestovaOptionBox* c = w->gobCheck();
+  c->ValueChanged = [&t] { t.Raised(); };
+  t.Count(c->Clicked);
+  return ClickedIn(t, c, {10, c->Height() / 2.0});
+}
+
+Rig OptionBoxClicked(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndOptionBox>(QStringLiteral("OptionBox"));
+  if (!w) return {};
+  KestovaOptionBox* c = w->gobCheck();
+  c->Clicked = [&t] { t.Raised(); };
+  return ClickedIn(t, c, {10, c->Height() / 2.0});
+}
+
+Rig SegButtonItemClicked(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSegButton>(QStringLiteral("SegButton"));
+  if (!w) return {};
+  KestovaSegButton* c = w->segSizes();
+  c->ItemClicked = [&t](const KestovaSegButton::SegmentRef&) { t.Raised(); };
+  t.Count(c->WidthChanged);
+  t.Count(c->ItemMenuClicked);
+  return ClickedIn(t, c, {15, c->Height() / 2.0});
+}
+
+// A page button other than the current page's, found through the bar's own
+// hit test.
+Rig PaginationChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndPagination>(QStringLiteral("Pagination"));
+  if (!w) return {};
+  KestovaPagination* c = w->gpDemo();
+  c->grab();
+  c->Change = [&t] { t.Raised(); };
+  std::optional<QPointF> at;
+  const double y = c->Height() / 2.0;
+  for (double x = 1; x < c->Width() && !at; x += 2) {
+    const KestovaPagination::Hit hit = c->partAt(x, y);
+    if (hit.part == KestovaPagination::Part::Page && hit.page != c->CurrentPage()) at = QPointF(x + 3, y);
+  }
+  EXPECT_TRUE(at) << "another page's button is drawn";
+  return ClickedIn(t, c, at.value_or(QPointF()));
+}
+
+// ---- The drawing windows: signature, splitter, image well ----------------------------------------
+
+Rig SignatureChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSignature>(QStringLiteral("Signature"));
+  if (!w) return {};
+  KestovaSignature* c = w->gsigDemo();
+  c->Changed = [&t] { t.Raised(); };
+  t.Follow(c);
+  const QPointF from(c->Width() * 0.3, c->Height() * 0.4), to(c->Width() * 0.6, c->Height() * 0.6);
+  return {c, [c, from, to] {
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
+Rig SplitterMoved(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSplitter>(QStringLiteral("Splitter"));
+  if (!w) return {};
+  KestovaSplitter* c = w->KestovaSplitter1();
+  c->Moved = [&t] { t.Raised(); };
+  t.Count(c->Moving);
+  t.Follow(c);
+  const bool across = c->Width() < c->Height();
+  const QPointF from(c->Width() / 2.0, c->Height() / 2.0);
+  const QPointF to = from + (across ? QPointF(20, 0) : QPointF(0, 20));
+  return {c, [c, from, to] {
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
+Rig ImageWellClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndImageWell>(QStringLiteral("ImageWell"));
+  if (!w) return {};
+  KestovaImageWell* c = w->KestovaImageWell1();
+  c->Click = [&t] { t.Raised(); };
+  t.Count(c->ClickOpen);
+  t.Count(c->ValueChanged);
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 3.0});
+}
+
+// ---- The text windows: search field, text field ---------------------------------------------------
+
+Rig SearchFieldEnterPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSearchField>(QStringLiteral("SearchField"));
+  if (!w) return {};
+  KestovaSearchField* c = w->fieldSearchFull();
+  c->EnterPressed = [&t] { t.Raised(); };
+  t.Count(c->TextChanged);
+  t.Count(c->FocusLost);
+  return KeyedIn(t, c, Qt::Key_Return, QStringLiteral("\r"));
+}
+
+Rig SearchFieldTextChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSearchField>(QStringLiteral("SearchField"));
+  if (!w) return {};
+  KestovaSearchField* c = w->fieldSearchFull();
+  c->TextChanged = [&t] { t.Raised(); };
+  t.Count(c->FocusLost);
+  t.Count(c->TextCleared);
+  return KeyedIn(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
+Rig TextFieldTextChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTextField>(QStringLiteral("TextField"));
+  if (!w) return {};
+  KestovaTextField* c = w->bordered(0);
+  c->TextChanged = [&t] { t.Raised(); };
+  return KeyedIn(t, c, Qt::Key_A, QStringLiteral("a"));
+}
+
+// ---- The button and card windows -----------------------------------------------------------------
+
+Rig ButtonAction(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndButton>(QStringLiteral("Button"));
+  if (!w) return {};
+  KestovaButton* c = w->KestovaButton1();
+  c->Action = [&t](int64_t, int64_t, int64_t) { t.Raised(); };
+  t.Count(c->MouseExit);
+  t.Count(c->DropDownClick);
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 2.0});
+}
+
+// The card's button sits centred at its foot above an 8-point inset.
+Rig CardAction(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndCard>(QStringLiteral("Card"));
+  if (!w) return {};
+  KestovaCard* c = w->gcOne();
+  c->Action = [&t] { t.Raised(); };
+  t.Count(c->HeightChanged);
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() - 16.0});
+}
+
+Rig BadgePressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndBadge>(QStringLiteral("Badge"));
+  if (!w) return {};
+  KestovaBadge* c = w->badgeButton();
+  c->Pressed = [&t] { t.Raised(); };
+  t.Count(c->DoublePressed);
+  t.Count(c->MouseExit);
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 2.0});
+}
+
+Rig AvatarPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndAvatar>(QStringLiteral("Avatar"));
+  if (!w) return {};
+  KestovaAvatar* c = w->avatarDemo();
+  c->Pressed = [&t] { t.Raised(); };
+  t.Count(c->DoublePressed);
+  t.Count(c->MouseExit);
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 2.0});
+}
+
+Rig AvatarGroupPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndAvatarGroup>(QStringLiteral("AvatarGroup"));
+  if (!w) return {};
+  KestovaAvatarGroup* c = w->avatarGroup();
+  c->Pressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.Raised(); };
+  t.Count(c->DoublePressed);
+  t.Count(c->MouseExitItem);
+  return ClickedIn(t, c, {c->Height() / 2.0, c->Height() / 2.0});
+}
+
+Rig LinkPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowLink>(QStringLiteral("Link"));
+  if (!w) return {};
+  KestovaLink* c = w->link(0);
+  c->Pressed = [&t] { t.Raised(); };
+  t.Count(c->MouseExit);
+  return ClickedIn(t, c, {8, c->Height() / 2.0});
+}
+
+// ---- The bar windows: command bar, action bar ------------------------------------------------------
+
+Rig CommandBarButtonPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndCommandBar>(QStringLiteral("CommandBar"));
+  if (!w) return {};
+  KestovaCommandBar* c = w->demoBar();
+  c->grab();
+  c->ButtonPressed = [&t](const KestovaCommandBar::ButtonRef&) { t.Raised(); };
+  t.Count(c->SelectionChanged);
+  t.Count(c->ButtonMouseExit);
+  t.Count(c->ButtonMenuPressed);
+  // "Two": the first button opens its menu.
+  const std::optional<fw::Rect> b = c->ItemBounds(1);
+  EXPECT_TRUE(b) << "the second button shows";
+  const fw::Rect r = b.value_or(fw::Rect());
+  return ClickedIn(t, c, {r.Left + r.Width / 2, r.Top + r.Height / 2});
+}
+
+Rig ActionBarButtonClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndActionBar>(QStringLiteral("ActionBar"));
+  if (!w) return {};
+  KestovaActionBar* c = w->KestovaActionBar1();
+  c->grab();
+  c->ButtonClick = [&t](int64_t, const fw::Ref<fw::Picture>&) { t.Raised(); };
+  t.Count(c->ButtonHover);
+  const fw::Rect r = c->ButtonBounds(0);
+  return ClickedIn(t, c, {r.Left + r.Width / 2, r.Top + r.Height / 2});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -491,6 +781,27 @@ const WindowCase kWindowCases[] = {
     {"KestovaThumbList_ItemPressed_InThumbList", ThumbListItemPressed},
     {"KestovaThumbList_SelectionChanged_InThumbList", ThumbListSelectionChanged},
     {"KestovaStatusBar_ItemPressed_InStatusBar", StatusBarItemPressed},
+    {"KestovaSlider_ValueChange_InSlider", SliderValueChange},
+    {"KestovaSwitch_ValueChange_InSwitch", SwitchValueChange},
+    {"KestovaRating_ValueChange_InRating", RatingValueChange},
+    {"KestovaOptionBox_ValueChanged_InOptionBox", OptionBoxValueChanged},
+    {"KestovaOptionBox_Clicked_InOptionBox", OptionBoxClicked},
+    {"KestovaSegButton_ItemClicked_InSegButton", SegButtonItemClicked},
+    {"KestovaPagination_Change_InPagination", PaginationChange},
+    {"KestovaSignature_Changed_InSignature", SignatureChanged},
+    {"KestovaSplitter_Moved_InSplitter", SplitterMoved},
+    {"KestovaImageWell_Click_InImageWell", ImageWellClick},
+    {"KestovaSearchField_EnterPressed_InSearchField", SearchFieldEnterPressed},
+    {"KestovaSearchField_TextChanged_InSearchField", SearchFieldTextChanged},
+    {"KestovaTextField_TextChanged_InTextField", TextFieldTextChanged},
+    {"KestovaButton_Action_InButton", ButtonAction},
+    {"KestovaCard_Action_InCard", CardAction},
+    {"KestovaBadge_Pressed_InBadge", BadgePressed},
+    {"KestovaAvatar_Pressed_InAvatar", AvatarPressed},
+    {"KestovaAvatarGroup_Pressed_InAvatarGroup", AvatarGroupPressed},
+    {"KestovaLink_Pressed_InLink", LinkPressed},
+    {"KestovaCommandBar_ButtonPressed_InCommandBar", CommandBarButtonPressed},
+    {"KestovaActionBar_ButtonClick_InActionBar", ActionBarButtonClick},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
