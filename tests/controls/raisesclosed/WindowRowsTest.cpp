@@ -64,6 +64,18 @@
 #include "demos/menus/wndCommandBar.h"
 #include "demos/textfields/wndSearchField.h"
 #include "demos/textfields/wndTextField.h"
+#include "controls/gradientselector/KestovaGradientSelector.h"
+#include "controls/note/KestovaNote.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/selectgroup/KestovaSelectGroupItem.h"
+#include "controls/stepbar/KestovaStepBar.h"
+#include "demos/choices/windowSelectGroup.h"
+#include "demos/colors/wndColorPicker.h"
+#include "demos/gradients/wndGradientSelector.h"
+#include "demos/notes/wndNote.h"
+#include "demos/schedulingcalendar/windowVuvOzodorav.h"
+#include "demos/stepbar/wndStepBar.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/bars/wndStatus.h"
 #include "demos/grid/wndGrid.h"
@@ -77,6 +89,8 @@
 #include "demos/tabbar/wndTabBar.h"
 #include "demos/trees/wndTreeView.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/Line.h"
 
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
@@ -755,6 +769,119 @@ Rig ActionBarButtonClick(RaiseClosedWindow& t) {
   return ClickedIn(t, c, {r.Left + r.Width / 2, r.Top + r.Height / 2});
 }
 
+// ---- The picker windows: colour, gradient -------------------------------------------------------
+
+// The handler takes the click (True), so the colour window stays shut.
+Rig ColorPickerClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndColorPicker>(QStringLiteral("ColorPicker"));
+  if (!w) return {};
+  KestovaColorPicker* c = w->KestovaColorPicker1();
+  c->Click = [&t] {
+    t.Raised();
+    return true;
+  };
+  t.Count(c->ColorChange);
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 2.0});
+}
+
+// The first stop's marker, on the strip below the preview.
+Rig GradientSelectorMarkerClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndGradientSelector>(QStringLiteral("GradientSelector"));
+  if (!w) return {};
+  KestovaGradientSelector* c = w->GradientSelector1();
+  c->MarkerClick = [&t](const fw::Ref<KSColor>&) { t.Raised(); };
+  t.Count(c->MarkerMoved);
+  t.Count(c->MarkerDrag);
+  t.Count(c->AddMarker);
+  int64_t first = -1;
+  for (const auto& stop : *c)
+    if (first < 0) first = stop->Position;
+  EXPECT_GE(first, 0) << "the gradient has a stop";
+  return ClickedIn(t, c, {6.5 + double(first) * 4.47, 100});
+}
+
+// ---- The step bar, select group and note windows -------------------------------------------------
+
+// The third step, where the bar drew it.
+Rig StepBarStepClicked(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndStepBar>(QStringLiteral("StepBar"));
+  if (!w) return {};
+  KestovaStepBar* c = w->KestovaStepBar1();
+  demotest::RenderWindow(w, 1);  // the bar finds its steps from its last paint
+  c->StepClicked = [&t](KestovaStepBar::ItemRef, int64_t) {
+    t.Raised();
+    return false;
+  };
+  t.Count(c->SelectionChanged);
+  t.Count(c->MouseExitItem);
+  return ClickedIn(t, c, {530, 25});
+}
+
+Rig StepBarSelectionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndStepBar>(QStringLiteral("StepBar"));
+  if (!w) return {};
+  KestovaStepBar* c = w->KestovaStepBar1();
+  demotest::RenderWindow(w, 1);
+  c->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(c->MouseExitItem);
+  return ClickedIn(t, c, {530, 25});
+}
+
+Rig SelectGroupValueChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowSelectGroup>(QStringLiteral("SelectGroup"));
+  if (!w) return {};
+  KestovaSelectGroup* c = w->grpToppings();
+  demotest::RenderWindow(w, 1);  // the chips laid out
+  c->ValueChanged = [&t] { t.Raised(); };
+  t.Count(c->FocusChanged);
+  t.Count(c->HeightChanged);
+  t.Count(c->ItemDoublePressed);
+  const auto item = c->ItemAt(0);
+  EXPECT_TRUE(item && item->bounds) << "the chip is laid out";
+  const fw::Rect b = item && item->bounds ? *item->bounds : fw::Rect();
+  return ClickedIn(t, c, {b.Left + b.Width / 2, b.Top + b.Height / 2});
+}
+
+// The error note's close glyph: 14 wide, one margin from the right edge.
+Rig NoteClosePressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndNote>(QStringLiteral("Note"));
+  if (!w) return {};
+  KestovaNote* c = w->knSuccess(2);
+  c->ClosePressed = [&t] {
+    t.Raised();
+    return false;
+  };
+  t.Count(c->HeightChanged);
+  t.Count(c->Pressed);
+  return ClickedIn(t, c, {c->Width() - 17.0, 26});
+}
+
+Rig NotePressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndNote>(QStringLiteral("Note"));
+  if (!w) return {};
+  KestovaNote* c = w->knSuccess(0);
+  c->Pressed = [&t](fw::Point) { t.Raised(); };
+  t.Count(c->HeightChanged);
+  t.Count(c->LinkPressed);
+  return ClickedIn(t, c, {c->Width() / 3.0, c->Height() / 2.0});
+}
+
+// ---- The scheduling calendar window --------------------------------------------------------------
+
+// A day of the month shown, where no event lies: the first column's top row.
+Rig CalendarDateClicked(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowVuvOzodorav>(QStringLiteral("VuvOzodorav"));
+  if (!w) return {};
+  KestovaVuvOzodorav* c = w->calendar();
+  c->ViewMode(KestovaVuvOzodorav::CalendarViews::Month);
+  c->grab();
+  c->DateClicked = [&t](const KestovaVuvOzodorav::DateRef&) { t.Raised(); };
+  t.Count(c->SelectionChanged);
+  t.Count(c->EventSelected);
+  t.Count(c->DateDoubleClicked);
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() * 0.55});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -802,6 +929,14 @@ const WindowCase kWindowCases[] = {
     {"KestovaLink_Pressed_InLink", LinkPressed},
     {"KestovaCommandBar_ButtonPressed_InCommandBar", CommandBarButtonPressed},
     {"KestovaActionBar_ButtonClick_InActionBar", ActionBarButtonClick},
+    {"KestovaColorPicker_Click_InColorPicker", ColorPickerClick},
+    {"KestovaGradientSelector_MarkerClick_InGradientSelector", GradientSelectorMarkerClick},
+    {"KestovaStepBar_StepClicked_InStepBar", StepBarStepClicked},
+    {"KestovaStepBar_SelectionChanged_InStepBar", StepBarSelectionChanged},
+    {"KestovaSelectGroup_ValueChanged_InSelectGroup", SelectGroupValueChanged},
+    {"KestovaNote_ClosePressed_InNote", NoteClosePressed},
+    {"KestovaNote_Pressed_InNote", NotePressed},
+    {"KestovaVuvOzodorav_DateClicked_InVuvOzodorav", CalendarDateClicked},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
