@@ -65,6 +65,7 @@
 
 #include <cstddef>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace raisesclosed {
@@ -118,6 +119,9 @@ class RaiseClosedWindow : public demotest::DemoFromMainWindow, public ::testing:
          })
       classes.insert(classes.end(), list.begin(), list.end());
     SetUpWith(classes);
+    // A dialog a demonstration's own handler shows modally (the calendar's
+    // new-event dialog) is closed by its user at once.
+    previousModal_ = fw::DesktopWindow::SetModalHook([](fw::DesktopWindow& dialog) { dialog.Close(); });
   }
 
   // The product's demonstration window, opened from its card, shown and
@@ -198,11 +202,13 @@ class RaiseClosedWindow : public demotest::DemoFromMainWindow, public ::testing:
     if (demo_ && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(demo_, {-10, -10});
     if (demo_) realinput::Move(demo_, {-10, -10});
     realinput::detail::Held() = Qt::NoButton;
+    fw::DesktopWindow::SetModalHook(std::move(previousModal_));
     DemoFromMainWindow::TearDown();
   }
 
  private:
   QPointer<fw::DesktopWindow> demo_;
+  fw::DesktopWindow::ModalHook previousModal_;
 };
 
 // The control of the demonstration window by name, followed; a click at p
