@@ -2,21 +2,30 @@
 // window opened from its product's card and its page loaded before the
 // press; the fixture and the check are tests/demos/RaiseClosedWindow.h.
 
+#include "demos/timeline/wndTimeline.h"
 #include "demos/webboards/wndKanban.h"
 #include "demos/webcalendar/wndCalendar.h"
+#include "demos/webcharts/wndChart.h"
+#include "demos/webcharts/wndOrgChart.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
+#include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/orgchart/KestovaOrgChart.h"
+#include "webcontrols/timeline/KestovaTimeline.h"
+#include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
 #include <QPointF>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 // Named: the folder's files build as one unit.
 namespace raisesclosed::webwindows {
@@ -46,6 +55,33 @@ std::optional<QPointF> ElementPoint(KestovaWebUIControl* control, const QString&
   const QStringList parts = xy.split(QLatin1Char(','));
   if (parts.size() != 2) return std::nullopt;
   return QPointF(parts[0].toDouble(), parts[1].toDouble());
+}
+
+// The same point, once the page has stopped moving the element (the org
+// chart places its view after its ready handshake): three reads alike.
+std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString& element) {
+  std::optional<QPointF> last;
+  int alike = 0;
+  const bool settled = kestova::test::WaitFor(
+      [&] {
+        const std::optional<QPointF> now = ElementPoint(control, element);
+        alike = now && last && *now == *last ? alike + 1 : 0;
+        last = now;
+        return alike >= 2;
+      },
+      20000);
+  EXPECT_TRUE(settled) << "the element comes to rest";
+  return last;
+}
+
+// A script expression for the first element the selector finds that shows
+// whole within the view.
+QString Shown(const QString& selector) {
+  return QStringLiteral("Array.prototype.find.call(document.querySelectorAll('%1'), function (e) {"
+                        " var r = e.getBoundingClientRect(); return r.width > 4 && r.height > 4 &&"
+                        " r.left >= 0 && r.top >= 0 && r.right <= window.innerWidth &&"
+                        " r.bottom <= window.innerHeight; })")
+      .arg(selector);
 }
 
 // A click in the page, through the shown window; the page's message, and so
@@ -90,6 +126,70 @@ Rig KanbanItemPressed(RaiseClosedWindow& t) {
   return ClickedInPage(t, board, ElementPoint(board, QStringLiteral("$('.kestovakanbanitem .card-body')[0]"), 0.5, 0.04));
 }
 
+// ---- The Chart, Org Chart and Timeline windows ----------------------------------------------------
+
+// A right press on the bar chart: the page's context click.
+Rig ChartContextClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndChart>(QStringLiteral("Chart"));
+  if (!w) return {};
+  KestovaChart* chart = w->kwcBar();
+  if (!PageLoaded(chart)) return {};
+  // The page's own context menu handler is bound once its set-up ran.
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [chart] {
+        return chart
+            ->ExecuteJavaScriptSyncValue(
+                QStringLiteral("!!(window.$ && ($._data(document, 'events') || {}).contextmenu)"), 60000)
+            .BooleanValue();
+      },
+      20000))
+      << "the page takes a context click";
+  chart->ContextClick = [&t] { t.Raised(); };
+  t.Count(chart->DataPointClicked);
+  t.Count(chart->AnimationComplete);
+  t.Follow(chart);
+  const QPointF p(chart->Width() / 2.0, chart->Height() / 2.0);
+  return {chart, [&t, chart, p] {
+            QPointer<QWidget> held(chart);
+            realinput::Move(chart, p);
+            realinput::Press(chart, p, Qt::RightButton);
+            if (held) realinput::Release(chart, p, Qt::RightButton);
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+          }};
+}
+
+Rig OrgChartSelectionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndOrgChart>(QStringLiteral("OrgChart"));
+  if (!w) return {};
+  KestovaOrgChart* chart = w->KestovaOrgChart1();
+  if (!PageLoaded(chart)) return {};
+  chart->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(chart->ItemDragged);
+  t.Count(chart->ItemTitleChanged);
+  // The "Parent 1" node (the root stands for no item), on its content, once
+  // the chart's view has come to rest.
+  const std::optional<QPointF> at = SettledPoint(
+      chart, QStringLiteral("Array.prototype.find.call(document.querySelectorAll('.orgchart .node'), function (e) {"
+                            " var t = e.querySelector('.title'); return t && t.textContent.indexOf('Parent 1') >= 0;"
+                            " }).querySelector('.content')"));
+  return ClickedInPage(t, chart, at);
+}
+
+Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTimeline>(QStringLiteral("Timeline"));
+  if (!w) return {};
+  KestovaTimeline* timeline = w->kwtDemo();
+  if (!PageLoaded(timeline)) return {};
+  timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.Raised(); };
+  t.Count(timeline->ItemMoved);
+  t.Count(timeline->ViewChanged);
+  t.Count(timeline->ItemAction);
+  // An item the timeline shows within the view.
+  return ClickedInPage(
+      t, timeline,
+      ElementPoint(timeline, Shown(QStringLiteral(".vis-item.vis-box, .vis-item.vis-range"))));
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -97,6 +197,9 @@ TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
 const WindowCase kWebWindowCases[] = {
     {"KestovaCalendar_DayClick_InCalendar", CalendarDayClick},
     {"KestovaKanban_ItemPressed_InKanban", KanbanItemPressed},
+    {"KestovaChart_ContextClick_InChart", ChartContextClick},
+    {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
+    {"KestovaTimeline_ItemSelectionChange_InTimeline", TimelineItemSelectionChange},
 };
 
 INSTANTIATE_TEST_SUITE_P(WebWindows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWebWindowCases)),
