@@ -2,6 +2,9 @@
 // window opened from its product's card and its page loaded before the
 // press; the fixture and the check are tests/demos/RaiseClosedWindow.h.
 
+#include "demos/codeeditor/wndSyntax.h"
+#include "demos/editor/wndEditor.h"
+#include "demos/simpleeditor/windowSimpleEditor.h"
 #include "demos/timeline/wndTimeline.h"
 #include "demos/webboards/wndKanban.h"
 #include "demos/webcalendar/wndCalendar.h"
@@ -10,8 +13,11 @@
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/chart/KestovaChart.h"
+#include "webcontrols/editor/KestovaEditor.h"
 #include "webcontrols/kanban/KestovaKanban.h"
 #include "webcontrols/orgchart/KestovaOrgChart.h"
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+#include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 #include "webcontrols/timeline/KestovaTimeline.h"
 #include "webcontrols/timeline/KestovaTimelineObjects.h"
 
@@ -20,6 +26,7 @@
 #include "tests/support/Wait.h"
 
 #include <QPointF>
+#include <QApplication>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -190,6 +197,81 @@ Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
       ElementPoint(timeline, Shown(QStringLiteral(".vis-item.vis-box, .vis-item.vis-range"))));
 }
 
+// ---- The editor windows --------------------------------------------------------------------------
+
+// A click into the page's editable text near its top-left corner (the text
+// may reach past the view), then a key typed there once the view holds the
+// focus and the page's element under `holder` has its focus: the page's
+// change message raises.
+Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QString& editable,
+                const QString& holder) {
+  const QString xy = control
+                         ->ExecuteJavaScriptSyncValue(
+                             QStringLiteral("(function() { var e = document.querySelector('%1'); if (!e) return '';"
+                                            " var r = e.getBoundingClientRect();"
+                                            " return [Math.max(r.left, 0) + 20, Math.max(r.top, 0) + 12].join(','); })();")
+                                 .arg(editable),
+                             60000)
+                         .StringValue();
+  const QStringList parts = xy.split(QLatin1Char(','));
+  const std::optional<QPointF> at =
+      parts.size() == 2 ? std::optional<QPointF>(QPointF(parts[0].toDouble(), parts[1].toDouble())) : std::nullopt;
+  EXPECT_TRUE(at) << "the page draws its editable text";
+  if (!at) return {};
+  t.Follow(control);
+  return {control, [&t, control, p = *at, holder] {
+            ClickAt(control, p)();
+            const auto focus = [control]() -> QWidget* {
+              QWidget* w = QApplication::focusWidget();
+              return w && (w == control || control->isAncestorOf(w)) ? w : nullptr;
+            };
+            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 10000)) << "the view takes the focus";
+            EXPECT_TRUE(kestova::test::WaitFor(
+                [control, holder] {
+                  return control
+                      ->ExecuteJavaScriptSyncValue(
+                          QStringLiteral("!!(document.activeElement && document.activeElement.closest('%1'))")
+                              .arg(holder),
+                          60000)
+                      .BooleanValue();
+                },
+                10000))
+                << "the page's editable text takes the focus";
+            if (QWidget* w = focus()) realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+          }};
+}
+
+Rig EditorChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndEditor>(QStringLiteral("Editor"));
+  if (!w) return {};
+  KestovaEditor* editor = w->editorDemo();
+  if (!PageLoaded(editor)) return {};
+  editor->Changed = [&t] { t.Raised(); };
+  t.Count(editor->SelectionChanged);
+  return TypedInPage(t, editor, QStringLiteral(".sun-editor-editable"), QStringLiteral(".sun-editor-editable"));
+}
+
+Rig SimpleEditorTextChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowSimpleEditor>(QStringLiteral("SimpleEditor"));
+  if (!w) return {};
+  KestovaSimpleEditor* editor = w->kwhMain();
+  if (!PageLoaded(editor)) return {};
+  editor->TextChanged = [&t] { t.Raised(); };
+  t.Count(editor->SelChange);
+  return TypedInPage(t, editor, QStringLiteral(".ql-editor"), QStringLiteral(".ql-editor"));
+}
+
+Rig SyntaxEditorChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSyntax>(QStringLiteral("SyntaxEditor"));
+  if (!w) return {};
+  KestovaSyntaxEditor* editor = w->kseMain();
+  if (!PageLoaded(editor)) return {};
+  editor->Change = [&t] { t.Raised(); };
+  t.Count(editor->SelChange);
+  return TypedInPage(t, editor, QStringLiteral(".ace_content"), QStringLiteral(".ace_editor"));
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -200,6 +282,9 @@ const WindowCase kWebWindowCases[] = {
     {"KestovaChart_ContextClick_InChart", ChartContextClick},
     {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
     {"KestovaTimeline_ItemSelectionChange_InTimeline", TimelineItemSelectionChange},
+    {"KestovaEditor_Changed_InEditor", EditorChanged},
+    {"KestovaSimpleEditor_TextChanged_InSimpleEditor", SimpleEditorTextChanged},
+    {"KestovaSyntaxEditor_Change_InSyntaxEditor", SyntaxEditorChange},
 };
 
 INSTANTIATE_TEST_SUITE_P(WebWindows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWebWindowCases)),
