@@ -10,6 +10,7 @@
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
+#include "controls/menus/KestovaPopupMenu.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/ribbon/KestovaRibbon.h"
@@ -76,6 +77,14 @@
 #include "demos/notes/wndNote.h"
 #include "demos/schedulingcalendar/windowVuvOzodorav.h"
 #include "demos/stepbar/wndStepBar.h"
+#include "controls/datetimepicker/KestovaDateTimePicker.h"
+#include "controls/datetimepicker/KestovaDateTimePickerButton.h"
+#include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/tagfield/KestovaTagField.h"
+#include "controls/tagfield/KestovaTagFieldItem.h"
+#include "demos/pickers/wndDateTimePicker.h"
+#include "demos/textfields/wndTagField.h"
+#include "demos/trees/wndPropertyList.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/bars/wndStatus.h"
 #include "demos/grid/wndGrid.h"
@@ -92,6 +101,7 @@
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/Line.h"
 
+#include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
 
@@ -882,6 +892,71 @@ Rig CalendarDateClicked(RaiseClosedWindow& t) {
   return ClickedIn(t, c, {c->Width() / 2.0, c->Height() * 0.55});
 }
 
+// ---- The date-time picker, tag field and property list windows ------------------------------------
+
+// The 15th of the month the second picker shows.
+Rig DateTimePickerDateClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndDateTimePicker>(QStringLiteral("DateTimePicker"));
+  if (!w) return {};
+  KestovaDateTimePicker* c = w->KestovaDateTimePicker2();
+  c->grab();
+  c->DateClick = [&t](fw::Ref<fw::DateTime>) { t.Raised(); };
+  t.Count(c->SelectionChanged);
+  t.Count(c->MouseOverDate);
+  const fw::Rect r = PickerProbe::DayRectOf(*c, 15);
+  const double s = c->ScaleFactor();
+  return ClickedIn(t, c, {double(int((r.Left + r.Width / 2) / s)), double(int((r.Top + r.Height / 2) / s))});
+}
+
+Rig DateTimePickerSelectionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndDateTimePicker>(QStringLiteral("DateTimePicker"));
+  if (!w) return {};
+  KestovaDateTimePicker* c = w->KestovaDateTimePicker2();
+  c->grab();
+  c->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(c->DateClick);
+  t.Count(c->MouseOverDate);
+  const fw::Rect r = PickerProbe::DayRectOf(*c, 16);
+  const double s = c->ScaleFactor();
+  return ClickedIn(t, c, {double(int((r.Left + r.Width / 2) / s)), double(int((r.Top + r.Height / 2) / s))});
+}
+
+// The close icon of the first tag shown.
+Rig TagFieldTagRemoved(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTagField>(QStringLiteral("TagField"));
+  if (!w) return {};
+  KestovaTagField* c = w->gtfMain();
+  c->grab();
+  c->TagRemoved = [&t](const KestovaTagField::Item&) { t.Raised(); };
+  t.Count(c->SelectionChanged);
+  t.Count(c->TagMouseExit);
+  t.Count(c->ScrollChange);
+  std::optional<fw::Rect> close;
+  for (const KestovaTagField::Item& item : c->Items)
+    if (!close && item->boundsClose) close = item->boundsClose;
+  EXPECT_TRUE(close) << "a tag shows its close icon";
+  const fw::Rect r = close.value_or(fw::Rect());
+  return ClickedIn(t, c, {r.Left + r.Width / 2, r.Top + r.Height / 2});
+}
+
+// "Boolean", the eighth row below the "Test" heading: a press on its value
+// toggles it.
+Rig PropertyListValueChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndPropertyList>(QStringLiteral("PropertyList"));
+  if (!w) return {};
+  KestovaPropertyList* list = w->KestovaPropertyList1();
+  list->grab();
+  list->ValueChange = [&t](const fw::Ref<PropertyListChild>&, const QString&) { t.Raised(); };
+  t.Count(list->ExpandHeader);
+  t.Count(list->CollapseHeader);
+  t.Follow(list);
+  const QPoint p(230, 28 + 8 * 32 + 16);
+  QWidget* target = list->childAt(p);
+  EXPECT_NE(target, nullptr) << "the row's value is drawn";
+  if (!target) return {};
+  return {list, ClickAt(target, target->mapFrom(list, p))};
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -937,6 +1012,10 @@ const WindowCase kWindowCases[] = {
     {"KestovaNote_ClosePressed_InNote", NoteClosePressed},
     {"KestovaNote_Pressed_InNote", NotePressed},
     {"KestovaVuvOzodorav_DateClicked_InVuvOzodorav", CalendarDateClicked},
+    {"KestovaDateTimePicker_DateClick_InDateTimePicker", DateTimePickerDateClick},
+    {"KestovaDateTimePicker_SelectionChanged_InDateTimePicker", DateTimePickerSelectionChanged},
+    {"KestovaTagField_TagRemoved_InTagField", TagFieldTagRemoved},
+    {"KestovaPropertyList_ValueChange_InPropertyList", PropertyListValueChange},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
