@@ -85,6 +85,12 @@
 #include "demos/pickers/wndDateTimePicker.h"
 #include "demos/textfields/wndTagField.h"
 #include "demos/trees/wndPropertyList.h"
+#include "controls/containers/KestovaSplitView.h"
+#include "controls/fontpicker/KestovaFontPicker.h"
+#include "controls/radialprogress/KestovaSpinner.h"
+#include "demos/containers/wndSplitView.h"
+#include "demos/pickers/wndFontPicker.h"
+#include "demos/progress/windowSpinner.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/bars/wndStatus.h"
 #include "demos/grid/wndGrid.h"
@@ -957,6 +963,54 @@ Rig PropertyListValueChange(RaiseClosedWindow& t) {
   return {list, ClickAt(target, target->mapFrom(list, p))};
 }
 
+// ---- The font picker, split view and spinner windows ---------------------------------------------
+
+// The picker's list, read through its own members.
+struct FontPickerRows : KestovaFontPicker {
+  using KestovaFontPicker::Layout;
+  using KestovaFontPicker::layout;
+};
+
+// The first row of the list of every font: picking it is the change.
+Rig FontPickerChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndFontPicker>(QStringLiteral("FontPicker"));
+  if (!w) return {};
+  KestovaFontPicker* c = w->kfpMain();
+  c->grab();
+  c->Change = [&t] { t.Raised(); };
+  const auto& all = (c->*(&FontPickerRows::layout))().all;
+  EXPECT_FALSE(all.rows.empty()) << "the picker lists the fonts";
+  return ClickedIn(t, c, {100, all.bounds.Top + c->RowHeight() / 2.0});
+}
+
+// The handle dragged from its middle by a fifth of the view.
+Rig SplitViewPositionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSplitView>(QStringLiteral("SplitView"));
+  if (!w) return {};
+  KestovaSplitView* c = w->KestovaSplitView1();
+  c->grab();
+  c->PositionChanged = [&t] { t.Raised(); };
+  t.Follow(c);
+  const fw::Rect handle = c->HandleBounds();
+  const bool across = handle.Width < handle.Height;
+  const QPointF from(handle.Left + handle.Width / 2, handle.Top + handle.Height / 2);
+  const QPointF to = from + (across ? QPointF(c->Width() / 5.0, 0) : QPointF(0, c->Height() / 5.0));
+  return {c, [c, from, to] {
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
+Rig SpinnerPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowSpinner>(QStringLiteral("Spinner"));
+  if (!w) return {};
+  KestovaSpinner* c = w->spinner1();
+  c->Pressed = [&t] { t.Raised(); };
+  return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 2.0});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -1016,6 +1070,9 @@ const WindowCase kWindowCases[] = {
     {"KestovaDateTimePicker_SelectionChanged_InDateTimePicker", DateTimePickerSelectionChanged},
     {"KestovaTagField_TagRemoved_InTagField", TagFieldTagRemoved},
     {"KestovaPropertyList_ValueChange_InPropertyList", PropertyListValueChange},
+    {"KestovaFontPicker_Change_InFontPicker", FontPickerChange},
+    {"KestovaSplitView_PositionChanged_InSplitView", SplitViewPositionChanged},
+    {"KestovaSpinner_Pressed_InSpinner", SpinnerPressed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
