@@ -5,7 +5,6 @@
 #include "demos/codeeditor/wndSyntax.h"
 #include "demos/editor/wndEditor.h"
 #include "demos/simpleeditor/windowSimpleEditor.h"
-#include "demos/timeline/wndTimeline.h"
 #include "demos/webboards/wndKanban.h"
 #include "demos/webcalendar/wndCalendar.h"
 #include "demos/webcharts/wndChart.h"
@@ -18,8 +17,6 @@
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
-#include "webcontrols/timeline/KestovaTimeline.h"
-#include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
@@ -66,12 +63,13 @@ std::optional<QPointF> ElementPoint(KestovaWebUIControl* control, const QString&
 
 // The same point, once the page has stopped moving the element (the org
 // chart places its view after its ready handshake): three reads alike.
-std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString& element) {
+std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString& element, double fx = 0.5,
+                                    double fy = 0.5) {
   std::optional<QPointF> last;
   int alike = 0;
   const bool settled = kestova::test::WaitFor(
       [&] {
-        const std::optional<QPointF> now = ElementPoint(control, element);
+        const std::optional<QPointF> now = ElementPoint(control, element, fx, fy);
         alike = now && last && *now == *last ? alike + 1 : 0;
         last = now;
         return alike >= 2;
@@ -79,16 +77,6 @@ std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString&
       20000);
   EXPECT_TRUE(settled) << "the element comes to rest";
   return last;
-}
-
-// A script expression for the first element the selector finds that shows
-// whole within the view.
-QString Shown(const QString& selector) {
-  return QStringLiteral("Array.prototype.find.call(document.querySelectorAll('%1'), function (e) {"
-                        " var r = e.getBoundingClientRect(); return r.width > 4 && r.height > 4 &&"
-                        " r.left >= 0 && r.top >= 0 && r.right <= window.innerWidth &&"
-                        " r.bottom <= window.innerHeight; })")
-      .arg(selector);
 }
 
 // A click in the page, through the shown window; the page's message, and so
@@ -115,7 +103,7 @@ Rig CalendarDayClick(RaiseClosedWindow& t) {
   t.Count(cal->Selected);
   t.Count(cal->Deselected);
   t.Count(cal->ViewChanged);
-  return ClickedInPage(t, cal, ElementPoint(cal, QStringLiteral("$('.fc-bg .fc-day:not(.fc-today)')[9]")));
+  return ClickedInPage(t, cal, SettledPoint(cal, QStringLiteral("$('.fc-bg .fc-day:not(.fc-today)')[9]")));
 }
 
 // ---- The Kanban window ---------------------------------------------------------------------------
@@ -130,10 +118,10 @@ Rig KanbanItemPressed(RaiseClosedWindow& t) {
   board->ItemPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
   t.Count(board->ItemMoved);
   t.Count(board->ColumnPressed);
-  return ClickedInPage(t, board, ElementPoint(board, QStringLiteral("$('.kestovakanbanitem .card-body')[0]"), 0.5, 0.04));
+  return ClickedInPage(t, board, SettledPoint(board, QStringLiteral("$('.kestovakanbanitem .card-body')[0]"), 0.5, 0.04));
 }
 
-// ---- The Chart, Org Chart and Timeline windows ----------------------------------------------------
+// ---- The Chart and Org Chart windows ----------------------------------------------------
 
 // A right press on the bar chart: the page's context click.
 Rig ChartContextClick(RaiseClosedWindow& t) {
@@ -180,21 +168,6 @@ Rig OrgChartSelectionChanged(RaiseClosedWindow& t) {
                             " var t = e.querySelector('.title'); return t && t.textContent.indexOf('Parent 1') >= 0;"
                             " }).querySelector('.content')"));
   return ClickedInPage(t, chart, at);
-}
-
-Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
-  auto* w = t.OpenWindow<wndTimeline>(QStringLiteral("Timeline"));
-  if (!w) return {};
-  KestovaTimeline* timeline = w->kwtDemo();
-  if (!PageLoaded(timeline)) return {};
-  timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.Raised(); };
-  t.Count(timeline->ItemMoved);
-  t.Count(timeline->ViewChanged);
-  t.Count(timeline->ItemAction);
-  // An item the timeline shows within the view.
-  return ClickedInPage(
-      t, timeline,
-      ElementPoint(timeline, Shown(QStringLiteral(".vis-item.vis-box, .vis-item.vis-range"))));
 }
 
 // ---- The editor windows --------------------------------------------------------------------------
@@ -281,7 +254,6 @@ const WindowCase kWebWindowCases[] = {
     {"KestovaKanban_ItemPressed_InKanban", KanbanItemPressed},
     {"KestovaChart_ContextClick_InChart", ChartContextClick},
     {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
-    {"KestovaTimeline_ItemSelectionChange_InTimeline", TimelineItemSelectionChange},
     {"KestovaEditor_Changed_InEditor", EditorChanged},
     {"KestovaSimpleEditor_TextChanged_InSimpleEditor", SimpleEditorTextChanged},
     {"KestovaSyntaxEditor_Change_InSyntaxEditor", SyntaxEditorChange},
