@@ -135,6 +135,8 @@ class RaiseClosedWindow : public demotest::DemoFromMainWindow, public ::testing:
     return w;
   }
   fw::DesktopWindow* Demo() const { return demo_; }
+  // The fake clock moved on, for what a row's input starts on a tween.
+  void Pass(double milliseconds) { Advance(milliseconds); }
 
   // The handler under test: the first raise asks the user (or closes the
   // demonstration window itself); a raise after the close is counted.
