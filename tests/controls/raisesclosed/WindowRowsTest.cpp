@@ -91,6 +91,11 @@
 #include "demos/containers/wndSplitView.h"
 #include "demos/pickers/wndFontPicker.h"
 #include "demos/progress/windowSpinner.h"
+#include "controls/overlay/KestovaModal.h"
+#include "controls/overlay/KestovaModalInstance.h"
+#include "controls/tour/KestovaTourCard.h"
+#include "demos/notes/wndModal.h"
+#include "demos/overlays/wndTour.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/bars/wndStatus.h"
 #include "demos/grid/wndGrid.h"
@@ -108,11 +113,13 @@
 #include "framework/ui/Line.h"
 
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
+#include "tests/controls/tour/TourTestSupport.h"
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
 
 #include <QCoreApplication>
 #include <QPointer>
+#include <QPushButton>
 
 #include <optional>
 
@@ -1011,6 +1018,60 @@ Rig SpinnerPressed(RaiseClosedWindow& t) {
   return ClickedIn(t, c, {c->Width() / 2.0, c->Height() / 2.0});
 }
 
+// ---- The tour and modal windows ------------------------------------------------------------------
+
+// The right button of the card that has its buttons at its foot.
+Rig TourCardRightButtonPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTour>(QStringLiteral("Tour"));
+  if (!w) return {};
+  KestovaTourCard* c = w->cardBottomButton();
+  c->grab();
+  c->RightButtonPressed = [&t] { t.Raised(); };
+  t.Count(c->LeftButtonPressed);
+  t.Count(c->ClosePressed);
+  t.Count(c->Pressed);
+  t.Count(c->HeightChanged);
+  const auto right = KestovaTourCardProbe::RightBounds(*c);
+  EXPECT_TRUE(right) << "the card shows its right button";
+  return ClickedIn(t, c, tour_test::Center(right.value_or(fw::Rect())));
+}
+
+Rig TourCardClosePressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTour>(QStringLiteral("Tour"));
+  if (!w) return {};
+  // The first of the window's cards that shows its close button.
+  KestovaTourCard* c = nullptr;
+  for (KestovaTourCard* card : {w->cardNoButtons(), w->cardSingleButton(), w->cardBottomButton()}) {
+    card->grab();
+    if (!c && KestovaTourCardProbe::CloseBounds(*card)) c = card;
+  }
+  EXPECT_NE(c, nullptr) << "a card shows its close button";
+  if (!c) return {};
+  c->ClosePressed = [&t] { t.Raised(); };
+  t.Count(c->RightButtonPressed);
+  t.Count(c->Pressed);
+  t.Count(c->HeightChanged);
+  return ClickedIn(t, c, tour_test::Center(KestovaTourCardProbe::CloseBounds(*c).value_or(fw::Rect())));
+}
+
+// The window's OK/Cancel button shows its modal; the modal's Shown comes
+// once its tween in has run.
+Rig ModalShown(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndModal>(QStringLiteral("Modal"));
+  if (!w) return {};
+  KestovaModal& modal = w->modalDemo();
+  modal.Shown = [&t](KestovaModalInstance*) { t.Raised(); };
+  t.Count(modal.Hidden);
+  t.Count(modal.DataAvailable);
+  auto* button = w->buttonOKCancel()->findChild<QPushButton*>();
+  EXPECT_NE(button, nullptr) << "the button is drawn";
+  if (!button) return {};
+  return {w->buttonOKCancel(), [&t, button] {
+            ClickAt(button, {button->width() / 2.0, button->height() / 2.0})();
+            for (int i = 0; i < 30 && t.asked == 0; ++i) t.Pass(50);
+          }};
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -1073,6 +1134,9 @@ const WindowCase kWindowCases[] = {
     {"KestovaFontPicker_Change_InFontPicker", FontPickerChange},
     {"KestovaSplitView_PositionChanged_InSplitView", SplitViewPositionChanged},
     {"KestovaSpinner_Pressed_InSpinner", SpinnerPressed},
+    {"KestovaTourCard_RightButtonPressed_InTour", TourCardRightButtonPressed},
+    {"KestovaTourCard_ClosePressed_InTour", TourCardClosePressed},
+    {"KestovaModal_Shown_InModal", ModalShown},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
