@@ -96,6 +96,9 @@
 #include "controls/tour/KestovaTourCard.h"
 #include "demos/notes/wndModal.h"
 #include "demos/overlays/wndTour.h"
+#include "controls/searchfield/KestovaSearchCanvas.h"
+#include "demos/textfields/wndFieldLabel.h"
+#include "demos/textfields/wndSearchCanvas.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/bars/wndStatus.h"
 #include "demos/grid/wndGrid.h"
@@ -1072,6 +1075,35 @@ Rig ModalShown(RaiseClosedWindow& t) {
           }};
 }
 
+// ---- The field label and search canvas windows ----------------------------------------------------
+
+// The label part, at the frame's left.
+Rig FieldLabelLabelClicked(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndFieldLabel>(QStringLiteral("FieldLabel"));
+  if (!w) return {};
+  KestovaFieldLabel* c = w->ktfDemo();
+  c->LabelClicked = [&t] { t.Raised(); };
+  t.Count(c->TextChanged);
+  t.Count(c->ClearClicked);
+  return ClickedIn(t, c, {6, c->Height() / 2.0});
+}
+
+// The clear button: 8 points wide, 6 points from the right edge, centred;
+// the paint places it.
+Rig SearchCanvasClearClicked(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSearchCanvas>(QStringLiteral("SearchCanvas"));
+  if (!w) return {};
+  KestovaSearchCanvas* c = w->SearchCanvas1();
+  demotest::RenderWindow(w, 1);
+  c->ClearClicked = [&t] {
+    t.Raised();
+    return false;
+  };
+  // Its Close stands for the control's Closing, which the close itself raises.
+  t.Count(c->DoSearch);
+  return ClickedIn(t, c, {c->Width() - 6 - 4.0, c->Height() / 2.0});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -1137,6 +1169,8 @@ const WindowCase kWindowCases[] = {
     {"KestovaTourCard_RightButtonPressed_InTour", TourCardRightButtonPressed},
     {"KestovaTourCard_ClosePressed_InTour", TourCardClosePressed},
     {"KestovaModal_Shown_InModal", ModalShown},
+    {"KestovaFieldLabelBase_LabelClicked_InFieldLabel", FieldLabelLabelClicked},
+    {"KestovaSearchCanvas_ClearClicked_InSearchCanvas", SearchCanvasClearClicked},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
