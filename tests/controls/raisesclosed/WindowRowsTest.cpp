@@ -129,6 +129,16 @@
 // Named: the folder's files build as one unit.
 namespace raisesclosed::windows {
 
+// A double click at p in the control, begun with the pointer led there.
+Rig DoubleClickedIn(RaiseClosedWindow& t, fw::DesktopUIControl* control, QWidget* target, QPointF p) {
+  t.Follow(control);
+  return {control, [target, p] {
+            realinput::Move(target, p - QPointF(4, 0));
+            realinput::Move(target, p);
+            realinput::DoubleClick(target, p);
+          }};
+}
+
 // ---- The Grid window -----------------------------------------------------------------------------
 
 // The middle of the main grid's cell, in points, once the window is open;
@@ -1104,6 +1114,52 @@ Rig SearchCanvasClearClicked(RaiseClosedWindow& t) {
   return ClickedIn(t, c, {c->Width() - 6 - 4.0, c->Height() / 2.0});
 }
 
+// ---- Double clicks in the list, thumb, status bar and avatar windows -------------------------------
+
+Rig ListboxDoubleClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndListbox>(QStringLiteral("Listbox"));
+  if (!w) return {};
+  KestovaListbox* list = w->KestovaListbox1();
+  list->DoubleClick = [&t] { t.Raised(); };
+  t.Count(list->CellAction);
+  const std::optional<fw::Rect> cell = list->CellBounds(1, 0);
+  EXPECT_TRUE(cell) << "the cell is laid out";
+  const fw::Rect c = cell.value_or(fw::Rect());
+  return DoubleClickedIn(t, list, list->lbBody(), {c.Left + 5, c.Top + c.Height / 2});
+}
+
+Rig ThumbListItemDoublePressed(RaiseClosedWindow& t) {
+  KestovaThumbList* list = OpenThumbs(t);
+  if (!list) return {};
+  list->ItemDoublePressed = [&t](const KestovaThumbList::ItemRef&, KestovaThumbList::MouseButtons) { t.Raised(); };
+  t.Count(list->ItemReordered);
+  return DoubleClickedIn(t, list, list, ThumbCentre(list, 1));
+}
+
+Rig StatusBarItemDoublePressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndStatus>(QStringLiteral("StatusBar"));
+  if (!w) return {};
+  KestovaStatusBar* bar = w->KestovaStatusBar1();
+  bar->grab();
+  bar->ItemDoublePressed = [&t](const KestovaStatusBar::ItemRef&) { t.Raised(); };
+  // The window's own press handler opens the item's menu: the program here
+  // only follows the presses.
+  bar->ItemPressed = [&t](const KestovaStatusBar::ItemRef&, int64_t) { t.After(); };
+  t.Count(bar->ItemMouseExit);
+  const KestovaStatusBar::ItemRef item = bar->Item(0);
+  return DoubleClickedIn(t, bar, bar,
+                         {double(item->BoundsLeft + item->BoundsRight) / 2 / bar->ScaleFactor(), bar->Height() / 2.0});
+}
+
+Rig AvatarDoublePressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndAvatar>(QStringLiteral("Avatar"));
+  if (!w) return {};
+  KestovaAvatar* c = w->avatarDemo();
+  c->DoublePressed = [&t] { t.Raised(); };
+  t.Count(c->MouseExit);
+  return DoubleClickedIn(t, c, c, {c->Width() / 2.0, c->Height() / 2.0});
+}
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -1171,6 +1227,10 @@ const WindowCase kWindowCases[] = {
     {"KestovaModal_Shown_InModal", ModalShown},
     {"KestovaFieldLabelBase_LabelClicked_InFieldLabel", FieldLabelLabelClicked},
     {"KestovaSearchCanvas_ClearClicked_InSearchCanvas", SearchCanvasClearClicked},
+    {"KestovaListbox_DoubleClick_InListbox", ListboxDoubleClick},
+    {"KestovaThumbList_ItemDoublePressed_InThumbList", ThumbListItemDoublePressed},
+    {"KestovaStatusBar_ItemDoublePressed_InStatusBar", StatusBarItemDoublePressed},
+    {"KestovaAvatar_DoublePressed_InAvatar", AvatarDoublePressed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
