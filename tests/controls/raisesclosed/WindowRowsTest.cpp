@@ -1160,6 +1160,36 @@ Rig AvatarDoublePressed(RaiseClosedWindow& t) {
   return DoubleClickedIn(t, c, c, {c->Width() / 2.0, c->Height() / 2.0});
 }
 
+// ---- The accordion window's expansion ------------------------------------------------------------
+
+// A header's click expands or collapses its item: the change asks.
+Rig AccordionItemToggled(RaiseClosedWindow& t, bool expanded) {
+  auto* w = t.OpenWindow<wndAccordion>(QStringLiteral("Accordion"));
+  if (!w) return {};
+  KestovaAccordion* accordion = w->gaMain();
+  accordion->Animated(false);
+  const KestovaAccordion::ItemRef item = accordion->Item(1);
+  if (item->Expanded() == expanded) {
+    // Set the other way first, by the program, so the click makes the change.
+    item->Expanded(!expanded);
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  }
+  accordion->ScrollMax();  // lays the headers out
+  const auto raised = [&t](const KestovaAccordion::ItemRef&) { t.Raised(); };
+  const auto after = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
+  if (expanded) {
+    accordion->ItemExpanded = raised;
+    accordion->ItemCollapsed = after;
+  } else {
+    accordion->ItemCollapsed = raised;
+    accordion->ItemExpanded = after;
+  }
+  t.Count(accordion->ItemClick);
+  return ClickedIn(t, accordion, {60, double(item->Y) / accordion->ScaleFactor() + 10});
+}
+Rig AccordionItemExpanded(RaiseClosedWindow& t) { return AccordionItemToggled(t, true); }
+Rig AccordionItemCollapsed(RaiseClosedWindow& t) { return AccordionItemToggled(t, false); }
+
 // ---- The test ------------------------------------------------------------------------------------
 
 TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
@@ -1231,6 +1261,8 @@ const WindowCase kWindowCases[] = {
     {"KestovaThumbList_ItemDoublePressed_InThumbList", ThumbListItemDoublePressed},
     {"KestovaStatusBar_ItemDoublePressed_InStatusBar", StatusBarItemDoublePressed},
     {"KestovaAvatar_DoublePressed_InAvatar", AvatarDoublePressed},
+    {"KestovaAccordion_ItemExpanded_InAccordion", AccordionItemExpanded},
+    {"KestovaAccordion_ItemCollapsed_InAccordion", AccordionItemCollapsed},
 };
 
 INSTANTIATE_TEST_SUITE_P(Windows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowCases)), WindowRowName);
