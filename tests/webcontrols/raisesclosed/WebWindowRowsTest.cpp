@@ -118,7 +118,8 @@ Rig KanbanItemPressed(RaiseClosedWindow& t) {
   board->ItemPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
   t.Count(board->ItemMoved);
   t.Count(board->ColumnPressed);
-  return ClickedInPage(t, board, SettledPoint(board, QStringLiteral("$('.kestovakanbanitem .card-body')[0]"), 0.5, 0.04));
+  return ClickedInPage(t, board,
+                       SettledPoint(board, QStringLiteral("$('.kestovakanbanitem .card-body')[0]"), 0.5, 0.04));
 }
 
 // ---- The Chart and Org Chart windows ----------------------------------------------------
@@ -182,7 +183,8 @@ Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QStrin
                          ->ExecuteJavaScriptSyncValue(
                              QStringLiteral("(function() { var e = document.querySelector('%1'); if (!e) return '';"
                                             " var r = e.getBoundingClientRect();"
-                                            " return [Math.max(r.left, 0) + 20, Math.max(r.top, 0) + 12].join(','); })();")
+                                            " return [Math.max(r.left, 0) + 20, Math.max(r.top, 0) + 12].join(',');"
+                                            " })();")
                                  .arg(editable),
                              60000)
                          .StringValue();
@@ -198,7 +200,8 @@ Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QStrin
               QWidget* w = QApplication::focusWidget();
               return w && (w == control || control->isAncestorOf(w)) ? w : nullptr;
             };
-            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 10000)) << "the view takes the focus";
+            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 10000))
+                << "the view takes the focus";
             EXPECT_TRUE(kestova::test::WaitFor(
                 [control, holder] {
                   return control
