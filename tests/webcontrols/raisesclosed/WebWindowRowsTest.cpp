@@ -1,0 +1,268 @@
+// The web controls' rows inside their own demonstration windows, each
+// window opened from its product's card and its page loaded before the
+// press; the fixture and the check are tests/demos/RaiseClosedWindow.h.
+
+#include "demos/codeeditor/wndSyntax.h"
+#include "demos/editor/wndEditor.h"
+#include "demos/simpleeditor/windowSimpleEditor.h"
+#include "demos/webboards/wndKanban.h"
+#include "demos/webcalendar/wndCalendar.h"
+#include "demos/webcharts/wndChart.h"
+#include "demos/webcharts/wndOrgChart.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+#include "webcontrols/calendar/KestovaCalendar.h"
+#include "webcontrols/chart/KestovaChart.h"
+#include "webcontrols/editor/KestovaEditor.h"
+#include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/orgchart/KestovaOrgChart.h"
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+#include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+
+#include "tests/demos/RaiseClosedWindow.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QPointF>
+#include <QApplication>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+// Named: the folder's files build as one unit.
+namespace raisesclosed::webwindows {
+
+// The control's page has loaded (its ready handshake came).
+bool PageLoaded(KestovaWebUIControl* control) {
+  const bool ready = kestova::test::WaitFor([control] { return control->isReady(); }, 60000);
+  EXPECT_TRUE(ready) << "the page loads";
+  return ready;
+}
+
+// The point at (fx, fy) of the box of the element the script expression
+// gives (its middle by default), in the control's coordinates; none when the
+// page has no such element.
+std::optional<QPointF> ElementPoint(KestovaWebUIControl* control, const QString& element, double fx = 0.5,
+                                    double fy = 0.5) {
+  const QString xy =
+      control
+          ->ExecuteJavaScriptSyncValue(
+              QStringLiteral("(function() { var e = %1; if (!e) return ''; var r = e.getBoundingClientRect();"
+                             " return [r.left + r.width * %2, r.top + r.height * %3].join(','); })();")
+                  .arg(element)
+                  .arg(fx)
+                  .arg(fy),
+              60000)
+          .StringValue();
+  const QStringList parts = xy.split(QLatin1Char(','));
+  if (parts.size() != 2) return std::nullopt;
+  return QPointF(parts[0].toDouble(), parts[1].toDouble());
+}
+
+// The same point, once the page has stopped moving the element (the org
+// chart places its view after its ready handshake): three reads alike.
+std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString& element, double fx = 0.5,
+                                    double fy = 0.5) {
+  std::optional<QPointF> last;
+  int alike = 0;
+  const bool settled = kestova::test::WaitFor(
+      [&] {
+        const std::optional<QPointF> now = ElementPoint(control, element, fx, fy);
+        alike = now && last && *now == *last ? alike + 1 : 0;
+        last = now;
+        return alike >= 2;
+      },
+      20000);
+  EXPECT_TRUE(settled) << "the element comes to rest";
+  return last;
+}
+
+// A click in the page, through the shown window; the page's message, and so
+// the raise, comes once the page has had the release.
+Rig ClickedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, std::optional<QPointF> at) {
+  EXPECT_TRUE(at) << "the page draws the element";
+  if (!at) return {};
+  t.Follow(control);
+  return {control, [&t, control, p = *at] {
+            ClickAt(control, p)();
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+          }};
+}
+
+// ---- The Calendar window -------------------------------------------------------------------------
+
+// A day of the month shown, away from today's.
+Rig CalendarDayClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndCalendar>(QStringLiteral("Calendar"));
+  if (!w) return {};
+  KestovaCalendar* cal = w->kcMain();
+  if (!PageLoaded(cal)) return {};
+  cal->DayClick = [&t](const fw::Ref<fw::DateTime>&, KestovaCalendar::Views) { t.Raised(); };
+  t.Count(cal->Selected);
+  t.Count(cal->Deselected);
+  t.Count(cal->ViewChanged);
+  return ClickedInPage(t, cal, SettledPoint(cal, QStringLiteral("$('.fc-bg .fc-day:not(.fc-today)')[9]")));
+}
+
+// ---- The Kanban window ---------------------------------------------------------------------------
+
+// The first card, on its padding near the top-left corner, away from its
+// editable texts.
+Rig KanbanItemPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndKanban>(QStringLiteral("Kanban"));
+  if (!w) return {};
+  KestovaKanban* board = w->kkbDemo();
+  if (!PageLoaded(board)) return {};
+  board->ItemPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
+  t.Count(board->ItemMoved);
+  t.Count(board->ColumnPressed);
+  return ClickedInPage(t, board,
+                       SettledPoint(board, QStringLiteral("$('.kestovakanbanitem .card-body')[0]"), 0.5, 0.04));
+}
+
+// ---- The Chart and Org Chart windows ----------------------------------------------------
+
+// A right press on the bar chart: the page's context click.
+Rig ChartContextClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndChart>(QStringLiteral("Chart"));
+  if (!w) return {};
+  KestovaChart* chart = w->kwcBar();
+  if (!PageLoaded(chart)) return {};
+  // The page's own context menu handler is bound once its set-up ran.
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [chart] {
+        return chart
+            ->ExecuteJavaScriptSyncValue(
+                QStringLiteral("!!(window.$ && ($._data(document, 'events') || {}).contextmenu)"), 60000)
+            .BooleanValue();
+      },
+      20000))
+      << "the page takes a context click";
+  chart->ContextClick = [&t] { t.Raised(); };
+  t.Count(chart->DataPointClicked);
+  t.Count(chart->AnimationComplete);
+  t.Follow(chart);
+  const QPointF p(chart->Width() / 2.0, chart->Height() / 2.0);
+  return {chart, [&t, chart, p] {
+            QPointer<QWidget> held(chart);
+            realinput::Move(chart, p);
+            realinput::Press(chart, p, Qt::RightButton);
+            if (held) realinput::Release(chart, p, Qt::RightButton);
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+          }};
+}
+
+Rig OrgChartSelectionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndOrgChart>(QStringLiteral("OrgChart"));
+  if (!w) return {};
+  KestovaOrgChart* chart = w->KestovaOrgChart1();
+  if (!PageLoaded(chart)) return {};
+  chart->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(chart->ItemDragged);
+  t.Count(chart->ItemTitleChanged);
+  // The "Parent 1" node (the root stands for no item), on its content, once
+  // the chart's view has come to rest.
+  const std::optional<QPointF> at = SettledPoint(
+      chart, QStringLiteral("Array.prototype.find.call(document.querySelectorAll('.orgchart .node'), function (e) {"
+                            " var t = e.querySelector('.title'); return t && t.textContent.indexOf('Parent 1') >= 0;"
+                            " }).querySelector('.content')"));
+  return ClickedInPage(t, chart, at);
+}
+
+// ---- The editor windows --------------------------------------------------------------------------
+
+// A click into the page's editable text near its top-left corner (the text
+// may reach past the view), then a key typed there once the view holds the
+// focus and the page's element under `holder` has its focus: the page's
+// change message raises.
+Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QString& editable,
+                const QString& holder) {
+  const QString xy = control
+                         ->ExecuteJavaScriptSyncValue(
+                             QStringLiteral("(function() { var e = document.querySelector('%1'); if (!e) return '';"
+                                            " var r = e.getBoundingClientRect();"
+                                            " return [Math.max(r.left, 0) + 20, Math.max(r.top, 0) + 12].join(',');"
+                                            " })();")
+                                 .arg(editable),
+                             60000)
+                         .StringValue();
+  const QStringList parts = xy.split(QLatin1Char(','));
+  const std::optional<QPointF> at =
+      parts.size() == 2 ? std::optional<QPointF>(QPointF(parts[0].toDouble(), parts[1].toDouble())) : std::nullopt;
+  EXPECT_TRUE(at) << "the page draws its editable text";
+  if (!at) return {};
+  t.Follow(control);
+  return {control, [&t, control, p = *at, holder] {
+            ClickAt(control, p)();
+            const auto focus = [control]() -> QWidget* {
+              QWidget* w = QApplication::focusWidget();
+              return w && (w == control || control->isAncestorOf(w)) ? w : nullptr;
+            };
+            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 10000))
+                << "the view takes the focus";
+            EXPECT_TRUE(kestova::test::WaitFor(
+                [control, holder] {
+                  return control
+                      ->ExecuteJavaScriptSyncValue(
+                          QStringLiteral("!!(document.activeElement && document.activeElement.closest('%1'))")
+                              .arg(holder),
+                          60000)
+                      .BooleanValue();
+                },
+                10000))
+                << "the page's editable text takes the focus";
+            if (QWidget* w = focus()) realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+          }};
+}
+
+Rig EditorChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndEditor>(QStringLiteral("Editor"));
+  if (!w) return {};
+  KestovaEditor* editor = w->editorDemo();
+  if (!PageLoaded(editor)) return {};
+  editor->Changed = [&t] { t.Raised(); };
+  t.Count(editor->SelectionChanged);
+  return TypedInPage(t, editor, QStringLiteral(".sun-editor-editable"), QStringLiteral(".sun-editor-editable"));
+}
+
+Rig SimpleEditorTextChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowSimpleEditor>(QStringLiteral("SimpleEditor"));
+  if (!w) return {};
+  KestovaSimpleEditor* editor = w->kwhMain();
+  if (!PageLoaded(editor)) return {};
+  editor->TextChanged = [&t] { t.Raised(); };
+  t.Count(editor->SelChange);
+  return TypedInPage(t, editor, QStringLiteral(".ql-editor"), QStringLiteral(".ql-editor"));
+}
+
+Rig SyntaxEditorChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndSyntax>(QStringLiteral("SyntaxEditor"));
+  if (!w) return {};
+  KestovaSyntaxEditor* editor = w->kseMain();
+  if (!PageLoaded(editor)) return {};
+  editor->Change = [&t] { t.Raised(); };
+  t.Count(editor->SelChange);
+  return TypedInPage(t, editor, QStringLiteral(".ace_content"), QStringLiteral(".ace_editor"));
+}
+
+// ---- The test ------------------------------------------------------------------------------------
+
+TEST_P(RaiseClosedWindow, NothingActsAfterTheWindowCloses) { Check(); }
+
+const WindowCase kWebWindowCases[] = {
+    {"KestovaCalendar_DayClick_InCalendar", CalendarDayClick},
+    {"KestovaKanban_ItemPressed_InKanban", KanbanItemPressed},
+    {"KestovaChart_ContextClick_InChart", ChartContextClick},
+    {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
+    {"KestovaEditor_Changed_InEditor", EditorChanged},
+    {"KestovaSimpleEditor_TextChanged_InSimpleEditor", SimpleEditorTextChanged},
+    {"KestovaSyntaxEditor_Change_InSyntaxEditor", SyntaxEditorChange},
+};
+
+INSTANTIATE_TEST_SUITE_P(WebWindows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWebWindowCases)),
+                         WindowRowName);
+
+}  // namespace raisesclosed::webwindows
