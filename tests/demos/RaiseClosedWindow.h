@@ -171,25 +171,8 @@ class RaiseClosedWindow : public demotest::DemoFromMainWindow, public ::testing:
     const Rig rig = row.c.build(*this);
     ASSERT_NE(demo_, nullptr);
     ASSERT_NE(rig.control, nullptr);
-    QPointer<fw::DesktopWindow> window(demo_);
-    QPointer<QWidget> control(rig.control);
-    ASSERT_TRUE(window->isAncestorOf(rig.control)) << "the control stands in its demonstration window";
-    closewait::AnswerQuestion(timers, window, row.way == Way::ClosedDuringTheQuestion, closed);
-    rig.act();
-    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(asked, 1) << "the handler ran";
-    if (row.way == Way::ClosedAfterTheRaise && window) {
-      closed = true;
-      window->Close();
-      for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(afterClose, 0) << "nothing is raised after the close";
-    EXPECT_EQ(paintsAfterClose, 0) << "nothing is painted after the close";
-    if (row.way == Way::Answered) {
-      EXPECT_TRUE(window && control) << "nothing closed";
-      return;
-    }
-    closewait::ExpectFreed(window, control);
+    ASSERT_TRUE(demo_->isAncestorOf(rig.control)) << "the control stands in its demonstration window";
+    CheckWays(*this, row.way, rig, demo_);
   }
 
   int asked = 0, afterClose = 0, paintsAfterClose = 0;

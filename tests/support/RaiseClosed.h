@@ -75,6 +75,32 @@ class PaintsAfter : public QObject {
   int& count_;
 };
 
+// The four ways over a row's rig whose control stands on the shown window:
+// the input raises, the question comes up, the way ends it. The fixture
+// counts (asked, afterClose, paintsAfterClose) and answers (timers, closed).
+template <typename Fixture>
+void CheckWays(Fixture& t, Way way, const Rig& rig, fw::DesktopWindow* shown) {
+  QPointer<fw::DesktopWindow> window(shown);
+  QPointer<QWidget> control(rig.control);
+  // Inside the question's loop: the window closes, then the user answers.
+  closewait::AnswerQuestion(t.timers, window, way == Way::ClosedDuringTheQuestion, t.closed);
+  rig.act();
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  EXPECT_EQ(t.asked, 1) << "the handler ran";
+  if (way == Way::ClosedAfterTheRaise && window) {
+    t.closed = true;
+    window->Close();
+    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(t.afterClose, 0) << "nothing is raised after the close";
+  EXPECT_EQ(t.paintsAfterClose, 0) << "nothing is painted after the close";
+  if (way == Way::Answered) {
+    EXPECT_TRUE(window && control) << "nothing closed";
+    return;
+  }
+  closewait::ExpectFreed(window, control);
+}
+
 class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
  public:
   template <typename T>
@@ -111,25 +137,7 @@ class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithPar
     const Row row = GetParam();
     const Rig rig = row.c.build(*this);
     ASSERT_NE(rig.control, nullptr);
-    QPointer<fw::DesktopWindow> window(window_);
-    QPointer<QWidget> control(rig.control);
-    // Inside the question's loop: the window closes, then the user answers.
-    closewait::AnswerQuestion(timers, window, row.way == Way::ClosedDuringTheQuestion, closed);
-    rig.act();
-    for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    EXPECT_EQ(asked, 1) << "the handler ran";
-    if (row.way == Way::ClosedAfterTheRaise && window) {
-      closed = true;
-      window->Close();
-      for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-    }
-    EXPECT_EQ(afterClose, 0) << "nothing is raised after the close";
-    EXPECT_EQ(paintsAfterClose, 0) << "nothing is painted after the close";
-    if (row.way == Way::Answered) {
-      EXPECT_TRUE(window && control) << "nothing closed";
-      return;
-    }
-    closewait::ExpectFreed(window, control);
+    CheckWays(*this, row.way, rig, window_);
   }
   int asked = 0, afterClose = 0, paintsAfterClose = 0;
   bool closed = false;
