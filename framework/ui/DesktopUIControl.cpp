@@ -721,12 +721,10 @@ class AfterRepaint : public QObject {
     const QEvent::Type t = e->type();
     if (t != QEvent::UpdateRequest && t != QEvent::Expose && t != QEvent::Paint) return false;
     windowRepainting = true;
-    const bool handled = QCoreApplication::sendEvent(o, e);
+    QCoreApplication::sendEvent(o, e);
     windowRepainting = false;
     runAfterPaintWork();
-    // Delivered once already: Qt must not deliver it again.
-    (void)handled;
-    return true;
+    return true;  // delivered once already: Qt must not deliver it again
   }
 };
 
@@ -737,7 +735,6 @@ void watchRepaints() {
   watch->setParent(qApp);
   qApp->installEventFilter(watch);
 }
-
 
 void runAfterPaintWork() {
   if (paintDepth > 0 || windowRepainting || immediateRepaints > 0) return;
