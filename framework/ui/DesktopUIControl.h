@@ -339,7 +339,8 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // its first box) replaces it, and the window's Focus reaches that.
   virtual void SetFocus();
   bool HasFocus() const { return hasFocus(); }
-  // Runs f right after the paint in progress (at once when none is): where
+  // Runs f after the paint in progress, once the window's repaint has
+  // returned (at once when none is), in the order asked for: where
   // a control applies a size or state that its layout found, so a paint
   // never changes state itself.
   void AfterPaint(std::function<void()> f);

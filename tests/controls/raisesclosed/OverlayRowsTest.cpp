@@ -171,6 +171,21 @@ Rig NoteLinkPressed(RaiseClosed& t) {
   return {c, ClickAt(c, at.value_or(QPointF(0, 0)))};
 }
 
+// The program lengthens the body of a note that takes the height it needs:
+// the paint finds it different and HeightChanged follows the paint.
+Rig NoteHeightChanged(RaiseClosed& t) {
+  LaidNote* c = PlaceNote(t);
+  c->AutoHeight(true);
+  // Its first fit, before the row's.
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->Height() == c->layout().height; }, 5000));
+  c->HeightChanged = [&t] { t.Raised(); };
+  return {c, [&t, c] {
+            c->Content(QStringLiteral("A body long enough to wrap onto more lines than the note had: ") +
+                       QStringLiteral("read <link>more</link> here, and here, and here, and here again."));
+            (void)kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000);
+          }};
+}
+
 // The program puts a note on the shown window: it opens there.
 Rig NoteOpen(RaiseClosed& t) {
   auto* under = t.Place<fw::DesktopButton>(20, 300, 100, 30);
@@ -1047,6 +1062,7 @@ const Case kOverlayCases[] = {
     {"KestovaNote_ClosePressed", overlays::NoteClosePressed},
     {"KestovaNote_ButtonPressed", overlays::NoteButtonPressed},
     {"KestovaNote_LinkPressed", overlays::NoteLinkPressed},
+    {"KestovaNote_HeightChanged", overlays::NoteHeightChanged},
     {"KestovaNote_Open", overlays::NoteOpen},
     {"KestovaWindowNotifier_NotePressed", overlays::NotifierNotePressed},
     {"KestovaWindowNotifier_NoteButtonPressed", overlays::NotifierNoteButtonPressed},

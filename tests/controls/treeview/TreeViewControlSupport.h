@@ -134,9 +134,20 @@ class TreeViewControlTest : public kestova::test::ControlTest {
   // A paint at the current scale factor: the display order and the bars
   // follow it.
   QImage Paint() { return tree->grab().toImage(); }
+  // Until what was set before shows: the tree's paint, the bars its work
+  // after the paint updates and the paint of the tree under them, each
+  // served in a pass of the loop of its own. Settled once two passes in a
+  // row paint nothing.
+  void Settle() {
+    for (int quiet = 0, pass = 0; quiet < 2 && pass < 200; ++pass) {
+      const int before = tree->paints;
+      QApplication::processEvents();
+      quiet = tree->paints == before ? quiet + 1 : 0;
+    }
+  }
   // Whether change leads to a paint (a repaint request served).
   bool Repaints(const std::function<void()>& change) {
-    QApplication::processEvents();
+    Settle();
     tree->paints = 0;
     change();
     QApplication::processEvents();
