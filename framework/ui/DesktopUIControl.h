@@ -746,7 +746,6 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool painting_ = false;
   // True for the whole paint event, the work after the paint included.
   bool inPaintEvent_ = false;
-  std::vector<std::function<void()>> afterPaint_;
   struct KeyFilterEntry {
     uint64_t token;
     KeyFilter filter;

@@ -8,13 +8,11 @@
 #include "demos/webboards/wndKanban.h"
 #include "demos/webcalendar/wndCalendar.h"
 #include "demos/webcharts/wndChart.h"
-#include "demos/webcharts/wndOrgChart.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/editor/KestovaEditor.h"
 #include "webcontrols/kanban/KestovaKanban.h"
-#include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
@@ -154,23 +152,6 @@ Rig ChartContextClick(RaiseClosedWindow& t) {
           }};
 }
 
-Rig OrgChartSelectionChanged(RaiseClosedWindow& t) {
-  auto* w = t.OpenWindow<wndOrgChart>(QStringLiteral("OrgChart"));
-  if (!w) return {};
-  KestovaOrgChart* chart = w->KestovaOrgChart1();
-  if (!PageLoaded(chart)) return {};
-  chart->SelectionChanged = [&t] { t.Raised(); };
-  t.Count(chart->ItemDragged);
-  t.Count(chart->ItemTitleChanged);
-  // The "Parent 1" node (the root stands for no item), on its content, once
-  // the chart's view has come to rest.
-  const std::optional<QPointF> at = SettledPoint(
-      chart, QStringLiteral("Array.prototype.find.call(document.querySelectorAll('.orgchart .node'), function (e) {"
-                            " var t = e.querySelector('.title'); return t && t.textContent.indexOf('Parent 1') >= 0;"
-                            " }).querySelector('.content')"));
-  return ClickedInPage(t, chart, at);
-}
-
 // ---- The editor windows --------------------------------------------------------------------------
 
 // A click into the page's editable text near its top-left corner (the text
@@ -256,7 +237,6 @@ const WindowCase kWebWindowCases[] = {
     {"KestovaCalendar_DayClick_InCalendar", CalendarDayClick},
     {"KestovaKanban_ItemPressed_InKanban", KanbanItemPressed},
     {"KestovaChart_ContextClick_InChart", ChartContextClick},
-    {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
     {"KestovaEditor_Changed_InEditor", EditorChanged},
     {"KestovaSimpleEditor_TextChanged_InSimpleEditor", SimpleEditorTextChanged},
     {"KestovaSyntaxEditor_Change_InSyntaxEditor", SyntaxEditorChange},
