@@ -204,7 +204,7 @@ Rig WindowKeyUp(RaiseClosed& t) {
     t.After();
     return true;
   };
-  w->KeyUp = [&t](const QString&) { t.Raised(); };
+  w->KeyUp = [&t](const QString&) { FirstAsks(t); };
   t.OpenWindow();
   return {c, [w] {
             QPointer<fw::DesktopWindow> held(w);
