@@ -6,6 +6,7 @@
 
 #include "framework/io/FolderItem.h"
 #include "framework/io/URLConnection.h"
+#include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/DesktopWindow.h"
@@ -21,6 +22,7 @@
 #include <QFile>
 #include <QMimeData>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>
@@ -393,6 +395,22 @@ Rig ConnectionRow(RaiseClosed& t, Receive which) {
 Rig ReceivingProgressed(RaiseClosed& t) { return ConnectionRow(t, Receive::Progress); }
 Rig FileReceived(RaiseClosed& t) { return ConnectionRow(t, Receive::File); }
 
+// ---- The application's run ----------------------------------------------------------------------
+
+// A program that shows its window before it runs: the application's Opening
+// asks as the run begins; the run's loop then ends on its first turn.
+Rig ApplicationOpening(RaiseClosed& t) {
+  auto app = std::make_shared<fw::DesktopApplication>();
+  auto* c = t.Place<fw::DesktopCanvas>(40, 40, 60, 40);
+  c->MouseEnter = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  app->Opening = [&t] { t.Raised(); };
+  return {c, [app] {
+            app->Run([] { QTimer::singleShot(0, [] { QCoreApplication::exit(0); }); });
+          }};
+}
+
 }  // namespace raisesclosed::frameworkmore
 
 namespace raisesclosed {
@@ -423,6 +441,7 @@ const Case kFrameworkMoreCases[] = {
     {"DesktopCanvas_DragExit", frameworkmore::CanvasDragExit},
     {"URLConnection_ReceivingProgressed", frameworkmore::ReceivingProgressed},
     {"URLConnection_FileReceived", frameworkmore::FileReceived},
+    {"DesktopApplication_Opening", frameworkmore::ApplicationOpening},
 };
 
 INSTANTIATE_TEST_SUITE_P(FrameworkMore, RaiseClosed, ::testing::ValuesIn(Rows(kFrameworkMoreCases)), RowName);
