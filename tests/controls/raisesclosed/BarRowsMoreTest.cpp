@@ -97,14 +97,17 @@ Rig ButtonDropDownClick(RaiseClosed& t) {
   return Clicked(t, c, {110, 15});
 }
 
-// The press gives the button the focus: its FocusReceived asks; the click's
-// Action comes only while the window stands.
+// Tab from a field gives the button the focus: its FocusReceived asks.
 Rig ButtonFocusReceived(RaiseClosed& t) {
+  auto* field = t.Place<fw::DesktopTextField>(20, 80, 200, 24);
   auto* c = t.Place<KestovaButton>(20, 20, 120, 30);
-  c->FocusReceived = [&t] { FirstAsks(t); };
   c->Action = [&t](int64_t, int64_t, int64_t) { t.After(); };
-  c->MouseExit = [&t] { t.After(); };
-  return Clicked(t, c, {60, 15});
+  c->KeyPress = [&t](const QString&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  // The question takes the focus, and the answer gives it back.
+  c->FocusReceived = [&t] { FirstAsks(t); };
+  return {c, KeyInto(field, Qt::Key_Tab)};
 }
 
 // A click into a field takes the focus from the button: its FocusLost asks.
@@ -267,6 +270,7 @@ Rig CommandBarSelectionChanged(RaiseClosed& t) {
 
 Rig ImageWellClickOpen(RaiseClosed& t) {
   auto* c = t.Place<KestovaImageWell>(20, 20, 300, 200);
+  c->ShowCaption(true);
   c->ShowOpenInCaption(true);
   c->ClickOpen = [&t] { t.Raised(); };
   c->Click = [&t] { t.After(); };
