@@ -14,6 +14,7 @@
 #include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/imagewell/KestovaImageWell.h"
 #include "controls/link/KestovaLink.h"
+#include "controls/rating/KestovaRating.h"
 #include "controls/ribbon/KestovaRibbon.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/splitter/KestovaSplitter.h"
@@ -21,15 +22,19 @@
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarItem.h"
 
+#include "framework/core/Clock.h"
+#include "framework/core/System.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopUpDownArrows.h"
 
+#include "tests/support/Menus.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 
 #include <QCoreApplication>
 #include <QPointer>
 
+#include <memory>
 #include <optional>
 
 namespace raisesclosed::barsmore {
@@ -266,6 +271,58 @@ Rig CommandBarSelectionChanged(RaiseClosed& t) {
   return Clicked(t, c, {25, 25});
 }
 
+// The bar's context menu hides a button: its ButtonVisibilityChanged asks.
+Rig CommandBarButtonVisibilityChanged(RaiseClosed& t) {
+  auto* c = Commands(t);
+  c->ButtonVisibilityChanged = [&t](const KestovaCommandBar::ButtonRef&) { t.Raised(); };
+  c->ButtonPressed = [&t](const KestovaCommandBar::ButtonRef&) { t.After(); };
+  c->ButtonMouseExit = [&t](const KestovaCommandBar::ButtonRef&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            const auto run = testmenu::ChooseWhenShown(c, QStringLiteral("b"), testmenu::Choose::Pointer);
+            QPointer<QWidget> held(c);
+            realinput::Move(c, {25, 25});
+            realinput::Press(c, {25, 25}, Qt::RightButton);
+            if (held) realinput::Release(c, {25, 25}, Qt::RightButton);
+            EXPECT_TRUE(run->chosen) << "the menu showed its entry";
+          }};
+}
+
+// ---- Rating --------------------------------------------------------------------------------------
+
+// Timers of the controls run on the test's fake clock: moved on here.
+void Pass(double milliseconds) {
+  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
+  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
+  for (double done = 0; done < milliseconds; done += 10) {
+    clock->Advance(10);
+    QCoreApplication::processEvents();
+  }
+}
+
+// An icon rating the pointer comes into widens in steps: each step's
+// Resizing, then Resized at its end (and again as it narrows once the
+// question has taken the pointer).
+Rig RatingWidens(RaiseClosed& t, bool resizing) {
+  auto* c = t.Place<KestovaRating>(20, 20, 32, 24);
+  c->View(KestovaRating::Views::Icon);
+  c->Resizing = [&t, resizing] { resizing ? FirstAsks(t) : t.After(); };
+  c->Resized = [&t, resizing] { resizing ? t.After() : FirstAsks(t); };
+  c->ValueChange = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            QPointer<QWidget> held(c);
+            realinput::Move(c, {-10, 12});
+            if (held) realinput::Move(c, {16, 12});
+            Pass(400);
+          }};
+}
+
+Rig RatingResizing(RaiseClosed& t) { return RatingWidens(t, true); }
+Rig RatingResized(RaiseClosed& t) { return RatingWidens(t, false); }
+
 // ---- Image well ----------------------------------------------------------------------------------
 
 Rig ImageWellClickOpen(RaiseClosed& t) {
@@ -419,6 +476,9 @@ const Case kBarsMoreCases[] = {
     {"KestovaCommandBar_ButtonMouseEnter", barsmore::CommandBarButtonMouseEnter},
     {"KestovaCommandBar_ButtonMouseExit", barsmore::CommandBarButtonMouseExit},
     {"KestovaCommandBar_SelectionChanged", barsmore::CommandBarSelectionChanged},
+    {"KestovaCommandBar_ButtonVisibilityChanged", barsmore::CommandBarButtonVisibilityChanged},
+    {"KestovaRating_Resizing", barsmore::RatingResizing},
+    {"KestovaRating_Resized", barsmore::RatingResized},
     {"KestovaImageWell_ClickOpen", barsmore::ImageWellClickOpen},
     {"KestovaSegButton_MouseOverItem", barsmore::SegButtonMouseOverItem},
     {"KestovaSplitter_MouseExit", barsmore::SplitterMouseExit},
