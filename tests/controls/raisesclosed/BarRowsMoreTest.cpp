@@ -16,6 +16,7 @@
 #include "controls/link/KestovaLink.h"
 #include "controls/rating/KestovaRating.h"
 #include "controls/ribbon/KestovaRibbon.h"
+#include "controls/ribbon/KestovaRibbonTree.h"
 #include "controls/segbutton/KestovaSegButton.h"
 #include "controls/splitter/KestovaSplitter.h"
 #include "controls/statusbar/KestovaStatusBar.h"
@@ -323,6 +324,39 @@ Rig RatingWidens(RaiseClosed& t, bool resizing) {
 Rig RatingResizing(RaiseClosed& t) { return RatingWidens(t, true); }
 Rig RatingResized(RaiseClosed& t) { return RatingWidens(t, false); }
 
+// ---- Ribbon ------------------------------------------------------------------------------------
+
+// The pointer comes onto a ribbon button: its ItemHover asks.
+Rig RibbonItemHover(RaiseClosed& t) {
+  auto* ribbon = t.Place<KestovaRibbon>(20, 10, 400, 100);
+  auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+  auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
+  auto button = fw::New<KestovaRibbonButtonSmall>(QStringLiteral("Small"), Face());
+  group->AddItem(button);
+  tab->AddGroup(group);
+  ribbon->AddTab(tab);
+  ribbon->SelectedTab(tab);
+  t.Follow(ribbon);
+  t.OpenWindow();
+  // Where the drawing put the button: the first point whose move hovers it.
+  KestovaRibbon::ItemRef hovered;
+  ribbon->ItemHover = [&hovered](const KestovaRibbon::ItemRef& i) { hovered = i; };
+  std::optional<QPointF> at;
+  for (int y = 26; y < 100 && !at; y += 3)
+    for (int x = 2; x < 400 && !at; x += 3) {
+      realinput::Move(ribbon, QPointF(x, y));
+      if (hovered == button) at = QPointF(x + 3, y + 3);
+    }
+  EXPECT_TRUE(at) << "the button is drawn";
+  realinput::Move(ribbon, {-10, -10});
+  QCoreApplication::processEvents();
+  ribbon->ItemHover = [&t](const KestovaRibbon::ItemRef&) { FirstAsks(t); };
+  ribbon->ButtonClick = [&t](const KestovaRibbon::ButtonRef&) { t.After(); };
+  ribbon->TabChange = [&t] { t.After(); };
+  const QPointF in = at.value_or(QPointF(0, 0));
+  return {ribbon, Hover(ribbon, {-10, in.y()}, in)};
+}
+
 // ---- Image well ----------------------------------------------------------------------------------
 
 Rig ImageWellClickOpen(RaiseClosed& t) {
@@ -479,6 +513,7 @@ const Case kBarsMoreCases[] = {
     {"KestovaCommandBar_ButtonVisibilityChanged", barsmore::CommandBarButtonVisibilityChanged},
     {"KestovaRating_Resizing", barsmore::RatingResizing},
     {"KestovaRating_Resized", barsmore::RatingResized},
+    {"KestovaRibbon_ItemHover", barsmore::RibbonItemHover},
     {"KestovaImageWell_ClickOpen", barsmore::ImageWellClickOpen},
     {"KestovaSegButton_MouseOverItem", barsmore::SegButtonMouseOverItem},
     {"KestovaSplitter_MouseExit", barsmore::SplitterMouseExit},
