@@ -1,0 +1,180 @@
+// More rows of the web boards: the calendar's hover, its selection undone
+// and its languages, the board's column and avatar presses, the timeline's
+// right clicks off its items and its view dragged, and the organisation
+// chart's content edited, each through its real page in the shown window.
+
+#include "tests/webcontrols/raisesclosed/BoardPages.h"
+
+namespace raisesclosed {
+
+namespace boardsmore {
+
+using boards::kWait;
+
+// The pointer moved onto p through the shown window, then the wait for the
+// page's message that raises.
+std::function<void()> MovedTo(RaiseClosed& t, QWidget* control, QPointF p) {
+  return [&t, control, p] {
+    realinput::MoveInSteps(control, p - QPointF(8, 0), p);
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+  };
+}
+
+// The calendar's event, reached by the pointer before the act: the page
+// has reported the hover.
+QPointF Hovered(RaiseClosed& t, KestovaCalendar* calendar) {
+  auto over = std::make_shared<int>(0);
+  calendar->EventMouseOver = [over](const KestovaCalendar::EventRef&) { ++*over; };
+  const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
+  realinput::MoveInSteps(calendar, at - QPointF(8, 0), at);
+  EXPECT_TRUE(kestova::test::WaitFor([over] { return *over > 0; }, kWait)) << "the event was never hovered";
+  calendar->EventMouseOver = [&t](const KestovaCalendar::EventRef&) { t.After(); };
+  return at;
+}
+
+// The timeline's week shown, then the point of its lane right of the item,
+// where only the group's background lies.
+QPointF LineBackground(RaiseClosed& t, const boards::Line& l) {
+  return boards::LineItem(t, l) + QPointF(250, 0);
+}
+
+// A tiny image, so the card shows its avatar.
+const QString kAvatar = QStringLiteral(
+    "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+
+}  // namespace boardsmore
+
+const Case kBoardsMoreCases[] = {
+    // The calendar: the pointer onto its event, and off it again.
+    {"KestovaCalendar_EventMouseOver",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->EventMouseOver = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
+       return Rig{calendar, boardsmore::MovedTo(t, calendar, at)};
+     }},
+    {"KestovaCalendar_EventMouseOut",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       const QPointF at = boardsmore::Hovered(t, calendar);
+       calendar->EventMouseOut = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
+       return Rig{calendar, boardsmore::MovedTo(t, calendar, at + QPointF(0, 80))};
+     }},
+    // A day selected by a press, then a press elsewhere undoes the selection
+    // (the new day's selection follows).
+    {"KestovaCalendar_Deselected",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       auto selected = std::make_shared<int>(0);
+       calendar->Selected = [selected](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { ++*selected; };
+       const QPointF day = boards::Shown(t, calendar, boards::kCalendarDay) + QPointF(0, 30);
+       boards::PressedOn(calendar, day);
+       EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; }, kWait)) << "no day was selected";
+       calendar->Selected = [&t](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { t.After(); };
+       calendar->Deselected = [&t] { t.Raised(); };
+       const std::optional<QPointF> other = boards::Middle(
+           calendar, QStringLiteral("document.querySelector('.fc-day-top[data-date=\"2027-05-18\"]')"));
+       EXPECT_TRUE(other) << "the month shows no 18 May";
+       return Rig{calendar, boards::PressedAt(t, calendar, other.value_or(day) + QPointF(0, 30))};
+     }},
+    // The page's list of languages, which it sends as it starts.
+    {"KestovaCalendar_LanguagesLoaded",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->LanguagesLoaded = [&t] { t.Raised(); };
+       t.Follow(calendar);
+       return Rig{calendar, [&t, calendar] {
+                    t.OpenWindow();
+                    boards::FollowWithItsView(t, calendar);
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait))
+                        << "the page's languages raised";
+                  }};
+     }},
+    // The board: its column's header pressed, the card's avatar.
+    {"KestovaKanban_ColumnPressed",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.board->ColumnPressed = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, b.board, boards::ColumnPart(b, ".card-header"));
+       return Rig{b.board, boards::PressedAt(t, b.board, at)};
+     }},
+    {"KestovaKanban_ItemAvatarPressed",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.card->AvatarURL(boardsmore::kAvatar);
+       b.board->ItemAvatarPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
+       const QPointF at = boards::Shown(t, b.board, boards::CardPart(b, "img.rounded-circle"));
+       return Rig{b.board, boards::PressedAt(t, b.board, at)};
+     }},
+    // The timeline: right clicks on its lane off the item, on its group's
+    // label, on its time axis; its view dragged.
+    {"KestovaTimeline_GroupBackgroundRightClick",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->GroupBackgroundRightClick = [&t](const KestovaTimeline::GroupRef&, const fw::Ref<fw::DateTime>&,
+                                                    int64_t, int64_t) { t.Raised(); };
+       l.timeline->RightClick = [&t](const fw::Ref<fw::DateTime>&, int64_t, int64_t) { t.After(); };
+       const QPointF at = boardsmore::LineBackground(t, l);
+       return Rig{l.timeline, boards::PressedAt(t, l.timeline, at, Qt::RightButton)};
+     }},
+    {"KestovaTimeline_GroupLabelRightClick",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->GroupLabelRightClick = [&t](const KestovaTimeline::GroupRef&, int64_t, int64_t) { t.Raised(); };
+       (void)boards::LineItem(t, l);
+       const std::optional<QPointF> at =
+           boards::Middle(l.timeline, QStringLiteral("document.querySelector('.vis-labelset .vis-label')"));
+       EXPECT_TRUE(at) << "the group shows no label";
+       return Rig{l.timeline, boards::PressedAt(t, l.timeline, at.value_or(QPointF()), Qt::RightButton)};
+     }},
+    {"KestovaTimeline_AxisRightClick",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->AxisRightClick = [&t](const fw::Ref<fw::DateTime>&, int64_t, int64_t) { t.Raised(); };
+       (void)boards::LineItem(t, l);
+       const std::optional<QPointF> at =
+           boards::Middle(l.timeline, QStringLiteral("document.querySelector('.vis-time-axis.vis-foreground')"));
+       EXPECT_TRUE(at) << "the timeline shows no axis";
+       return Rig{l.timeline, boards::PressedAt(t, l.timeline, at.value_or(QPointF()), Qt::RightButton)};
+     }},
+    {"KestovaTimeline_ViewChanged",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       // The week set before the act reports its view first.
+       auto views = std::make_shared<int>(0);
+       l.timeline->ViewChanged = [views] { ++*views; };
+       const QPointF at = boardsmore::LineBackground(t, l);
+       EXPECT_TRUE(kestova::test::WaitFor([views] { return *views > 0; }, kWait)) << "no first view";
+       l.timeline->ViewChanged = [&t] { t.Raised(); };
+       return Rig{l.timeline, boards::DraggedTo(t, l.timeline, at, at - QPointF(200, 0))};
+     }},
+    // The organisation chart: its second node's content edited, typed into
+    // and ended with Return.
+    {"KestovaOrgChart_ItemContentChanged",
+     [](RaiseClosed& t) {
+       const boards::Tree tree = boards::OrgChart(t);
+       tree.second->ContentEditable(true);
+       tree.chart->ItemContentChanged = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
+       const QString content = boards::NodePart(tree.second, ".content");
+       const QPointF at = boards::Shown(t, tree.chart, content);
+       boards::PressedOn(tree.chart, at);
+       EXPECT_TRUE(kestova::test::WaitFor(
+           [&] {
+             return boards::OnPage(tree.chart, content + QStringLiteral(" === document.activeElement;")) ==
+                    fw::Variant(true);
+           },
+           kWait))
+           << "the content is not being edited";
+       QWidget* window = tree.chart->window();
+       return Rig{tree.chart, [&t, window] {
+                    realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+                    realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait))
+                        << "the page's message raised";
+                  }};
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(BoardsMore, RaiseClosed, ::testing::ValuesIn(Rows(kBoardsMoreCases)), RowName);
+
+}  // namespace raisesclosed
