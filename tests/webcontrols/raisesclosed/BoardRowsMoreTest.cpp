@@ -1,7 +1,9 @@
 // More rows of the web boards: the calendar's hover, its selection undone
-// and its languages, the board's column and avatar presses, the timeline's
-// right clicks off its items and its view dragged, and the organisation
-// chart's content edited, each through its real page in the shown window.
+// and its languages; the board's column, avatar and menu presses and its
+// titles edited; the timeline's right clicks off its items, its double
+// press on the lane, its item and its view dragged; the organisation
+// chart's content edited. Each goes through its real page in the shown
+// window.
 
 #include "tests/webcontrols/raisesclosed/BoardPages.h"
 
@@ -38,9 +40,43 @@ QPointF LineBackground(RaiseClosed& t, const boards::Line& l) {
   return boards::LineItem(t, l) + QPointF(250, 0);
 }
 
+// The timeline's item pressed and reported selected before the act, so a
+// drag on it moves it.
+QPointF SelectedItem(RaiseClosed& t, const boards::Line& l) {
+  auto selected = std::make_shared<int>(0);
+  l.timeline->ItemSelectionChange = [selected](const std::vector<KestovaTimeline::ItemRef>&) { ++*selected; };
+  const QPointF at = boards::LineItem(t, l);
+  boards::PressedOn(l.timeline, at);
+  EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; }, kWait)) << "the item was never selected";
+  l.timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.After(); };
+  return at;
+}
+
+// The element double pressed until the page edits it (it has the focus),
+// then the act: a letter typed into it and Return, which ends the edit.
+std::function<void()> EditedAt(RaiseClosed& t, KestovaWebUIControl* control, const QString& element) {
+  const QPointF at = boards::Shown(t, control, element);
+  realinput::Move(control, at);
+  QCoreApplication::processEvents();
+  realinput::DoubleClick(control, at);
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] {
+        return boards::OnPage(control, element + QStringLiteral(" === document.activeElement;")) == fw::Variant(true);
+      },
+      kWait))
+      << "the page never edited " << element.toStdString();
+  QWidget* window = control->window();
+  return [&t, window] {
+    realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+    realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+  };
+}
+
 // A tiny image, so the card shows its avatar.
 const QString kAvatar = QStringLiteral(
-    "data:image/png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
+    "data:image/png;base64,"
+    "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
 
 }  // namespace boardsmore
 
@@ -69,7 +105,8 @@ const Case kBoardsMoreCases[] = {
        calendar->Selected = [selected](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { ++*selected; };
        const QPointF day = boards::Shown(t, calendar, boards::kCalendarDay) + QPointF(0, 30);
        boards::PressedOn(calendar, day);
-       EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; }, kWait)) << "no day was selected";
+       EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; }, boards::kWait))
+           << "no day was selected";
        calendar->Selected = [&t](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { t.After(); };
        calendar->Deselected = [&t] { t.Raised(); };
        const std::optional<QPointF> other = boards::Middle(
@@ -86,7 +123,7 @@ const Case kBoardsMoreCases[] = {
        return Rig{calendar, [&t, calendar] {
                     t.OpenWindow();
                     boards::FollowWithItsView(t, calendar);
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait))
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
                         << "the page's languages raised";
                   }};
      }},
@@ -144,9 +181,62 @@ const Case kBoardsMoreCases[] = {
        auto views = std::make_shared<int>(0);
        l.timeline->ViewChanged = [views] { ++*views; };
        const QPointF at = boardsmore::LineBackground(t, l);
-       EXPECT_TRUE(kestova::test::WaitFor([views] { return *views > 0; }, kWait)) << "no first view";
+       EXPECT_TRUE(kestova::test::WaitFor([views] { return *views > 0; }, boards::kWait)) << "no first view";
        l.timeline->ViewChanged = [&t] { t.Raised(); };
        return Rig{l.timeline, boards::DraggedTo(t, l.timeline, at, at - QPointF(200, 0))};
+     }},
+    // A double press on the lane off the item asks for a new item there.
+    {"KestovaTimeline_TimeAction",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->TimeAction = [&t](const fw::Ref<fw::DateTime>&, const KestovaTimeline::GroupRef&) { t.Raised(); };
+       const QPointF at = boardsmore::LineBackground(t, l);
+       return Rig{l.timeline, boards::DoublePressedAt(t, l.timeline, at)};
+     }},
+    // The selected item dragged a day on.
+    {"KestovaTimeline_ItemMoved",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->ItemMoved = [&t](const KestovaTimeline::ItemRef&) { t.Raised(); };
+       const QPointF at = boardsmore::SelectedItem(t, l);
+       return Rig{l.timeline, boards::DraggedTo(t, l.timeline, at, at + QPointF(115, 0))};
+     }},
+    // The board: its card's title and its column's title edited, an entry
+    // of the column's menu chosen.
+    {"KestovaKanban_ItemTitleChanged",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.card->CanEditTitle(true);
+       b.board->ItemTitleChanged = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
+       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::CardPart(b, "h5"))};
+     }},
+    {"KestovaKanban_ColumnTitleChanged",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.column->CanEditTitle(true);
+       b.board->ColumnTitleChanged = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
+       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::ColumnPart(b, "h5"))};
+     }},
+    {"KestovaKanban_ColumnMenuItemPressed",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.column->HasMenuButton(true);
+       b.column->AddMenuItem(fw::New<KestovaKanbanMenuItem>(QStringLiteral("Rename")));
+       b.board->ColumnMenuItemPressed = [&t](const KestovaKanban::ColumnRef&, const KestovaKanban::MenuItemRef&) {
+         t.Raised();
+       };
+       const QPointF button =
+           boards::Shown(t, b.board, QStringLiteral("document.getElementById('%1_dropdown')").arg(b.column->ID()));
+       boards::PressedOn(b.board, button);
+       std::optional<QPointF> at;
+       EXPECT_TRUE(kestova::test::WaitFor(
+           [&] {
+             at = boards::Middle(b.board, boards::ColumnPart(b, ".dropdown-item"));
+             return at.has_value();
+           },
+           boards::kWait))
+           << "the column's menu never opened";
+       return Rig{b.board, boards::PressedAt(t, b.board, at.value_or(button))};
      }},
     // The organisation chart: its second node's content edited, typed into
     // and ended with Return.
@@ -163,13 +253,13 @@ const Case kBoardsMoreCases[] = {
              return boards::OnPage(tree.chart, content + QStringLiteral(" === document.activeElement;")) ==
                     fw::Variant(true);
            },
-           kWait))
+           boards::kWait))
            << "the content is not being edited";
        QWidget* window = tree.chart->window();
        return Rig{tree.chart, [&t, window] {
                     realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
                     realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait))
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
                         << "the page's message raised";
                   }};
      }},
