@@ -1,9 +1,9 @@
 // More rows of the web boards: the calendar's hover, its selection undone
-// and its languages; the board's column, avatar and menu presses and its
-// titles edited; the timeline's right clicks off its items, its double
-// press on the lane, its item and its view dragged; the organisation
-// chart's content edited. Each goes through its real page in the shown
-// window.
+// and its languages; the board's column, avatar and menu presses, its
+// titles, subtitle and content edited; the timeline's right clicks off its
+// items, its double press on the lane, its item and its view dragged; the
+// organisation chart's content edited. Each goes through its real page in
+// the shown window.
 
 #include "tests/webcontrols/raisesclosed/BoardPages.h"
 
@@ -216,6 +216,21 @@ const Case kBoardsMoreCases[] = {
        b.column->CanEditTitle(true);
        b.board->ColumnTitleChanged = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
        return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::ColumnPart(b, "h5"))};
+     }},
+    {"KestovaKanban_ItemContentChanged",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.card->CanEditContent(true);
+       b.board->ItemContentChanged = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
+       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::CardPart(b, "p"))};
+     }},
+    {"KestovaKanban_ColumnSubtitleChanged",
+     [](RaiseClosed& t) {
+       const boards::Board b = boards::Kanban(t);
+       b.column->Subtitle(QStringLiteral("This week"));
+       b.column->CanEditSubtitle(true);
+       b.board->ColumnSubtitleChanged = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
+       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::ColumnPart(b, "h6.card-subtitle"))};
      }},
     {"KestovaKanban_ColumnMenuItemPressed",
      [](RaiseClosed& t) {
