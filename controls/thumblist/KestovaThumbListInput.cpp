@@ -247,11 +247,12 @@ void KestovaThumbList::onMouseMove(double x, double y) {
   const ItemRef hit = itemFromPoint(fw::Point(x, y));
   if (hit) {
     if (!(hit == lastHoverItem_)) {
+      // Either handler may ask its user, and the window may close meanwhile.
       if (lastHoverItem_) {
         const ItemRef left = lastHoverItem_;
-        ItemMouseExit(left);
+        if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
       }
-      ItemMouseEnter(hit);
+      if (fw::RaiseOver(this, ItemMouseEnter, hit).gone) return;
       lastHoverItem_ = hit;
     }
     if (Tooltip().compare(hit->Tooltip, Qt::CaseInsensitive) != 0) Tooltip(hit->Tooltip);
@@ -260,7 +261,7 @@ void KestovaThumbList::onMouseMove(double x, double y) {
   if (lastHoverItem_) {
     const ItemRef left = lastHoverItem_;
     lastHoverItem_ = nullptr;
-    ItemMouseExit(left);
+    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
   }
   if (Tooltip() != controlTooltip_) Tooltip(controlTooltip_);
 }
