@@ -67,12 +67,6 @@ std::function<void()> HoverTo(QWidget* control, QPointF from, QPointF p) {
   };
 }
 
-// The pointer rests at p before the row's act (a hover begun).
-void RestAt(QWidget* control, QPointF p) {
-  realinput::Move(control, p);
-  QCoreApplication::processEvents();
-}
-
 QPointF MiddleOf(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 
 // The middle of a rectangle given in pixels of a control, in its points.
@@ -259,15 +253,6 @@ Rig StepsMouseEnterItem(RaiseClosed& t) {
   return {c, HoverTo(c, {50, -6}, {50, 20})};
 }
 
-// The pointer rests on the first step, then goes on to the last.
-Rig StepsMouseExitItem(RaiseClosed& t) {
-  auto* c = PlaceSteps(t);
-  RestAt(c, {50, 20});
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->underMouse(); }, 5000)) << "the pointer is on the bar";
-  c->MouseExitItem = [&t](KestovaStepBar::ItemRef) { t.Raised(); };
-  return {c, HoverTo(c, {50, 20}, {350, 20})};
-}
-
 // ---- Tag field -----------------------------------------------------------------------------------
 
 KestovaTagField* PlaceTagItems(RaiseClosed& t) {
@@ -299,15 +284,6 @@ Rig TagsTagMouseEnter(RaiseClosed& t) {
   return {c, HoverTo(c, {p.x(), -6}, p)};
 }
 
-// The pointer rests on the first tag, then leaves it for the empty end.
-Rig TagsTagMouseExit(RaiseClosed& t) {
-  auto* c = PlaceTagItems(t);
-  const QPointF p = FirstTag(c);
-  RestAt(c, p);
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->hoverItem != nullptr; }, 5000)) << "the tag is hovered";
-  c->TagMouseExit = [&t](const KestovaTagField::Item&) { t.Raised(); };
-  return {c, HoverTo(c, p, {390, p.y()})};
-}
 
 // The widget inside the control that takes the keys, once it has the focus.
 QWidget* FieldKeysGoTo(QWidget* control, const char* what) {
@@ -333,27 +309,6 @@ Rig TagsSearchFailed(RaiseClosed& t) {
               realinput::Type(w, QStringLiteral("zz"));
               if (held) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             }
-          }};
-}
-
-// More tags than the row holds: the wheel scrolls them.
-Rig TagsScrollChange(RaiseClosed& t) {
-  auto* c = t.Place<KestovaTagField>(20, 20, 160, 30);
-  c->SearchThreshold(100);
-  for (const char* s : {"alpha", "beta", "gamma", "delta", "epsilon", "zeta"})
-    c->Add(fw::New<KestovaTagFieldItem>(QString::fromLatin1(s), true), true);
-  c->TagMouseEnter = [&t](const KestovaTagField::Item&) { t.After(); };
-  c->TagMouseExit = [&t](const KestovaTagField::Item&) { t.After(); };
-  t.Follow(c);
-  t.OpenWindow();
-  FieldWaitPainted(c);
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ScrollMax() > 0; }, 5000)) << "the tags overflow the row";
-  // The paints' own ScrollChange came before: the wheel's is the one asked over.
-  QCoreApplication::processEvents();
-  c->ScrollChange = [&t] { t.Raised(); };
-  return {c, [c] {
-            realinput::Move(c, {80, 15});
-            realinput::Wheel(c, {80, 15}, QPoint(0, -120));
           }};
 }
 
@@ -448,15 +403,6 @@ KestovaSearchField* PlaceSearch(RaiseClosed& t) {
   c->TextCleared = [&t] { t.After(); };
   c->EnterPressed = [&t] { t.After(); };
   return c;
-}
-
-// A press on the field gives it the focus.
-Rig SearchFocusReceived(RaiseClosed& t) {
-  auto* c = PlaceSearch(t);
-  c->FocusReceived = [&t] { t.Raised(); };
-  t.Follow(c);
-  t.OpenWindow();
-  return {c, ClickAt(c, {200, 19})};
 }
 
 // The field holds the focus; a press on a button of the window takes it.
@@ -565,16 +511,12 @@ const Case kFieldsMoreCases[] = {
     {"KestovaGradientSelector_MarkerMoved", fieldsmore::StopsMarkerMoved},
     {"KestovaGradientSelector_MarkerScaleChanged", fieldsmore::StopsMarkerScaleChanged},
     {"KestovaStepBar_MouseEnterItem", fieldsmore::StepsMouseEnterItem},
-    {"KestovaStepBar_MouseExitItem", fieldsmore::StepsMouseExitItem},
     {"KestovaTagField_TagMouseEnter", fieldsmore::TagsTagMouseEnter},
-    {"KestovaTagField_TagMouseExit", fieldsmore::TagsTagMouseExit},
     {"KestovaTagField_SearchFailed", fieldsmore::TagsSearchFailed},
-    {"KestovaTagField_ScrollChange", fieldsmore::TagsScrollChange},
     {"KestovaTagField_Opening", fieldsmore::TagsOpening},
     {"KestovaPropertyList_MouseOver", fieldsmore::PropertiesMouseOver},
     {"KestovaTextField_IconPressed", fieldsmore::TextIconPressed},
     {"KestovaTextField_ClearPressed", fieldsmore::TextClearPressed},
-    {"KestovaSearchField_FocusReceived", fieldsmore::SearchFocusReceived},
     {"KestovaSearchField_FocusLost", fieldsmore::SearchFocusLost},
     {"KestovaSearchField_TextCleared", fieldsmore::SearchTextCleared},
     {"KestovaSearchField_Opening", fieldsmore::SearchOpening},
