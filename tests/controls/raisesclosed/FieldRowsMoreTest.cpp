@@ -405,6 +405,19 @@ KestovaSearchField* PlaceSearch(RaiseClosed& t) {
   return c;
 }
 
+// A press on the field takes the focus from the button the window gave it
+// to; the handler is the program's once the window is up.
+Rig SearchFocusReceived(RaiseClosed& t) {
+  auto* other = t.Place<fw::DesktopButton>(20, 80, 100, 26);
+  other->Caption(QStringLiteral("Go"));
+  auto* c = PlaceSearch(t);
+  t.Follow(c);
+  t.OpenWindow();
+  EXPECT_TRUE(kestova::test::WaitFor([other] { return other->hasFocus(); }, 5000)) << "the button holds the focus";
+  c->FocusReceived = [&t] { t.Raised(); };
+  return {c, ClickAt(c, {200, 19})};
+}
+
 // The field holds the focus; a press on a button of the window takes it.
 Rig SearchFocusLost(RaiseClosed& t) {
   auto* other = t.Place<fw::DesktopButton>(20, 80, 100, 26);
@@ -517,6 +530,7 @@ const Case kFieldsMoreCases[] = {
     {"KestovaPropertyList_MouseOver", fieldsmore::PropertiesMouseOver},
     {"KestovaTextField_IconPressed", fieldsmore::TextIconPressed},
     {"KestovaTextField_ClearPressed", fieldsmore::TextClearPressed},
+    {"KestovaSearchField_FocusReceived", fieldsmore::SearchFocusReceived},
     {"KestovaSearchField_FocusLost", fieldsmore::SearchFocusLost},
     {"KestovaSearchField_TextCleared", fieldsmore::SearchTextCleared},
     {"KestovaSearchField_Opening", fieldsmore::SearchOpening},
