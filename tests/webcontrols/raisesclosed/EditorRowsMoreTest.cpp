@@ -1,0 +1,261 @@
+// More rows of the editors, the page-hosting base and the HTML viewer: the
+// toolbar's buttons, the selection, the view, the gutter, the page's console
+// and the loads. Each page loads once in the shown window (EditorPages.h),
+// then a click or a key goes through the window into the page, or the
+// program's own call begins the event where no input does.
+
+#include "framework/core/Clock.h"
+#include "framework/core/System.h"
+#include "framework/web/DesktopHTMLViewer.h"
+#include "webcontrols/base/KestovaWebUIControl.h"
+#include "webcontrols/editor/KestovaEditor.h"
+#include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
+#include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+
+#include "tests/support/RaiseClosed.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+#include "tests/webcontrols/editor/EditorTestHost.h"
+#include "tests/webcontrols/raisesclosed/EditorPages.h"
+
+#include <gtest/gtest.h>
+
+#include <QPointF>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+
+namespace raisesclosed::editorsmore {
+
+using editors::Armed;
+using editors::ClickedIn;
+using editors::ClickedInto;
+using editors::FocusedPage;
+using editors::kPageMilliseconds;
+using editors::Loaded;
+using editors::Raising;
+using editors::Truth;
+using editors::Typed;
+using editors::Watched;
+
+// ---- KestovaEditor -------------------------------------------------------------------------------
+
+// The editor with its text laid out and its page's other reports followed.
+Watched<KestovaEditor>* EditorLoaded(RaiseClosed& t) {
+  auto* c = Loaded<KestovaEditor>(t, [&t](KestovaEditor* e) {
+    e->Changed = [&t] { t.After(); };
+    e->SelectionChanged = [&t] { t.After(); };
+    e->ViewChanged = [&t] { t.After(); };
+    e->HTML(QStringLiteral("<p>abc</p>"));
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
+                                     kPageMilliseconds));
+  return c;
+}
+
+// A letter typed moves the caret: the page reports the new selection.
+Rig EditorSelectionChanged(RaiseClosed& t) {
+  auto* c = EditorLoaded(t);
+  FocusedPage(c, editors::kEditorFocused);
+  return {c, Armed([c, &t] { c->SelectionChanged = [&t] { t.Raised(); }; }, Typed(t, c))};
+}
+
+// The toolbar's code view pressed: the page reports the view.
+Rig EditorViewChanged(RaiseClosed& t) {
+  auto* c = EditorLoaded(t);
+  c->ViewChanged = [&t] { t.Raised(); };
+  return {c, ClickedIn(t, c, QStringLiteral(".se-toolbar button[data-command=\\'codeView\\']"))};
+}
+
+// The program's opening of the window loads the page: its set-up raises Ready.
+Rig EditorReady(RaiseClosed& t) {
+  auto* c = t.Place<Watched<KestovaEditor>>(10, 10, 560, 360);
+  c->scripted = [&t] { t.After(); };
+  c->Ready = [&t] { t.Raised(); };
+  c->ControlReady = [&t] { t.After(); };
+  c->Changed = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  t.Follow(c);
+  return {c, Raising(t, [&t] { t.OpenWindow(); })};
+}
+
+// ---- KestovaSimpleEditor -------------------------------------------------------------------------
+
+// The simple editor with its document in and its page's other reports followed.
+Watched<editors::SimpleEditorHost>* SimpleLoaded(RaiseClosed& t) {
+  auto* c = Loaded<editors::SimpleEditorHost>(t, [&t](KestovaSimpleEditor* e) {
+    e->TextChanged = [&t] { t.After(); };
+    e->SelChange = [&t] { t.After(); };
+    e->FormatChange = [&t] { t.After(); };
+    e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.After(); };
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  return c;
+}
+
+// A toolbar button pressed raises its event.
+Rig SimpleToolbarPressed(RaiseClosed& t, fw::Event<void()> KestovaSimpleEditor::*event, const QString& selector) {
+  auto* c = SimpleLoaded(t);
+  c->*event = [&t] { t.Raised(); };
+  // The page's clicks are taken once 250 ticks have passed since the last
+  // (none yet: since the clock's start); the fixture's clock starts at one
+  // second, as a user's first press comes a while after the start.
+  if (const auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::SetClock(nullptr))) {
+    fw::System::SetClock(clock);
+    clock->Advance(5000);
+  }
+  return {c, ClickedIn(t, c, selector)};
+}
+
+Rig SimpleEditorImageClick(RaiseClosed& t) {
+  return SimpleToolbarPressed(t, &KestovaSimpleEditor::Toolbar_ImageClick, QStringLiteral(".ql-image"));
+}
+Rig SimpleEditorVideoClick(RaiseClosed& t) {
+  return SimpleToolbarPressed(t, &KestovaSimpleEditor::Toolbar_VideoClick, QStringLiteral(".ql-video"));
+}
+Rig SimpleEditorInsertTableClick(RaiseClosed& t) {
+  return SimpleToolbarPressed(t, &KestovaSimpleEditor::Toolbar_InsertTableClick, QStringLiteral(".ql-tableinsert"));
+}
+
+// A letter typed moves the caret: the page reports the user's selection.
+Rig SimpleEditorSelChange(RaiseClosed& t) {
+  auto* c = SimpleLoaded(t);
+  ClickedInto(c, QStringLiteral(".ql-editor"), editors::kSimpleFocused);
+  // The page reports a key's selection twice (the caret's move, then the
+  // text's change): the first raises the handler under test.
+  const auto arm = [c, &t] {
+    c->SelChange = [&t, first = std::make_shared<bool>(true)] {
+      if (!std::exchange(*first, false)) return t.After();
+      t.Raised();
+    };
+  };
+  return {c, Armed(arm, Typed(t, c))};
+}
+
+// ---- KestovaSyntaxEditor -------------------------------------------------------------------------
+
+// A press in the gutter sets a breakpoint; a second press there removes it.
+Rig SyntaxEditorBreakpointRemoved(RaiseClosed& t) {
+  auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
+    e->BreakpointAdded = [&t](int64_t) { t.After(); };
+    e->SelChange = [&t] { t.After(); };
+    e->Change = [&t] { t.After(); };
+  });
+  c->Text(QStringLiteral("first\nsecond\nthird"));
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c] { return Truth(c, QStringLiteral("document.querySelectorAll('.ace_gutter-cell').length >= 3;")); },
+      kPageMilliseconds));
+  bool added = false;
+  c->BreakpointAdded = [&t, &added](int64_t) {
+    added = true;
+    t.After();
+  };
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] { return (at = editors::Middle(c, QStringLiteral(".ace_gutter-cell"), 5)).has_value(); }, kPageMilliseconds));
+  if (at) PressAt(c, *at);
+  EXPECT_TRUE(kestova::test::WaitFor([&added] { return added; }, kPageMilliseconds)) << "no breakpoint was set";
+  c->BreakpointAdded = [&t](int64_t) { t.After(); };
+  c->BreakpointRemoved = [&t](int64_t) { t.Raised(); };
+  return {c, ClickedIn(t, c, QStringLiteral(".ace_gutter-cell"), 5)};
+}
+
+// ---- KestovaWebUIControl -------------------------------------------------------------------------
+
+// A page with one button whose press writes to the page's console.
+void ConsoleButtonPage(KestovaWebUIControl* c) {
+  c->SetupHTML = [] {
+    return QStringLiteral(
+        "<button id='send' style='position:absolute;left:20px;top:20px;width:120px;height:40px'"
+        " onclick=\"console.log('pressed')\">Send</button>");
+  };
+}
+
+Rig WebUIControlDebugMessage(RaiseClosed& t) {
+  auto* c = Loaded<KestovaWebUIControl>(t, [&t](KestovaWebUIControl* w) {
+    ConsoleButtonPage(w);
+    w->Resized = [&t] { t.After(); };
+  });
+  c->DebugMessage = [&t](KestovaWebUIControl::MessageLevels, const QString& message) {
+    if (message.contains(QLatin1String("pressed"))) t.Raised();
+  };
+  return {c, ClickedIn(t, c, QStringLiteral("#send"))};
+}
+
+// The program's opening of the window loads the page: its ready handshake
+// raises UIReady.
+Rig WebUIControlUIReady(RaiseClosed& t) {
+  auto* c = t.Place<Watched<KestovaWebUIControl>>(10, 10, 560, 360);
+  c->scripted = [&t] { t.After(); };
+  editors::ButtonPage(c);
+  c->UIReady = [&t] { t.Raised(); };
+  c->ControlReady = [&t] { t.After(); };
+  c->Resized = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  t.Follow(c);
+  return {c, Raising(t, [&t] { t.OpenWindow(); })};
+}
+
+// ---- DesktopHTMLViewer ---------------------------------------------------------------------------
+
+Rig HTMLViewerConsoleMessage(RaiseClosed& t) {
+  auto* c = editors::ViewerWith(t, QStringLiteral("console.log('pressed'); document.title = 'after';"),
+                                [&t](fw::DesktopHTMLViewer* v) {
+                                  v->TitleChanged = [&t](const QString&) { t.After(); };
+                                });
+  c->ConsoleMessage = [&t](int, const QString& message, int, const QString&) {
+    if (message == QLatin1String("pressed")) t.Raised();
+  };
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
+// A link pressed in the page begins the next document's load.
+Rig HTMLViewerDocumentBegin(RaiseClosed& t) {
+  auto* c = editors::ViewerWith(t, QStringLiteral("location.href = 'next-page.html';"),
+                                [&t](fw::DesktopHTMLViewer* v) {
+                                  v->TitleChanged = [&t](const QString&) { t.After(); };
+                                  v->CancelLoad = [&t](const QString&) {
+                                    t.After();
+                                    return false;
+                                  };
+                                });
+  c->DocumentBegin = [&t](const QString&) { t.Raised(); };
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
+// The program's load of a second page completes.
+Rig HTMLViewerDocumentComplete(RaiseClosed& t) {
+  auto* c = editors::ViewerWith(t, QStringLiteral("document.title = 'pressed';"), [&t](fw::DesktopHTMLViewer* v) {
+    v->TitleChanged = [&t](const QString&) { t.After(); };
+    v->DocumentBegin = [&t](const QString&) { t.After(); };
+  });
+  c->DocumentComplete = [&t](const QString&) { t.Raised(); };
+  return {c, Raising(t, [c] { c->LoadPage(QStringLiteral("<html><body><p>second</p></body></html>")); })};
+}
+
+}  // namespace raisesclosed::editorsmore
+
+namespace raisesclosed {
+
+const Case kEditorsMoreCases[] = {
+    {"KestovaEditor_SelectionChanged", editorsmore::EditorSelectionChanged},
+    {"KestovaEditor_ViewChanged", editorsmore::EditorViewChanged},
+    {"KestovaEditor_Ready", editorsmore::EditorReady},
+    {"KestovaSimpleEditor_Toolbar_ImageClick", editorsmore::SimpleEditorImageClick},
+    {"KestovaSimpleEditor_Toolbar_VideoClick", editorsmore::SimpleEditorVideoClick},
+    {"KestovaSimpleEditor_Toolbar_InsertTableClick", editorsmore::SimpleEditorInsertTableClick},
+    {"KestovaSimpleEditor_SelChange", editorsmore::SimpleEditorSelChange},
+    {"KestovaSyntaxEditor_BreakpointRemoved", editorsmore::SyntaxEditorBreakpointRemoved},
+    {"KestovaWebUIControl_DebugMessage", editorsmore::WebUIControlDebugMessage},
+    {"KestovaWebUIControl_UIReady", editorsmore::WebUIControlUIReady},
+    {"DesktopHTMLViewer_ConsoleMessage", editorsmore::HTMLViewerConsoleMessage},
+    {"DesktopHTMLViewer_DocumentBegin", editorsmore::HTMLViewerDocumentBegin},
+    {"DesktopHTMLViewer_DocumentComplete", editorsmore::HTMLViewerDocumentComplete},
+};
+
+INSTANTIATE_TEST_SUITE_P(EditorsMore, RaiseClosed, ::testing::ValuesIn(Rows(kEditorsMoreCases)), RowName);
+
+}  // namespace raisesclosed
