@@ -9,6 +9,7 @@
 #include "framework/web/DesktopHTMLViewer.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/editor/KestovaEditor.h"
+#include "webcontrols/editor/KestovaEditorToolbarButton.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
@@ -21,7 +22,9 @@
 #include <gtest/gtest.h>
 
 #include <QPointF>
+#include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -68,6 +71,35 @@ Rig EditorViewChanged(RaiseClosed& t) {
   auto* c = EditorLoaded(t);
   c->ViewChanged = [&t] { t.Raised(); };
   return {c, ClickedIn(t, c, QStringLiteral(".se-toolbar button[data-command=\\'codeView\\']"))};
+}
+
+// The toolbar's own button of the program pressed.
+Rig EditorCustomButtonPressed(RaiseClosed& t) {
+  auto* c = EditorLoaded(t);
+  auto button = fw::New<KestovaEditorToolbarButton>(QStringLiteral("Ask"), KestovaEditorToolbarItem::Icons(0));
+  c->Toolbar()->Item(0)->Add(button);
+  c->CustomButtonPressed = [&t](const fw::Ref<KestovaEditorToolbarButton>&) { t.Raised(); };
+  return {c, ClickedIn(t, c, QStringLiteral(".se-toolbar button[data-command=\\'%1\\']").arg(button->ID()))};
+}
+
+// The program's toolbar menu opened, then an entry of it pressed.
+Rig EditorCustomMenuSelected(RaiseClosed& t) {
+  auto* c = EditorLoaded(t);
+  auto menu = fw::New<KestovaEditorToolbarMenu>(
+      QStringLiteral("Pick"), KestovaEditorToolbarItem::Icons(0),
+      std::make_shared<QStringList>(QStringList{QStringLiteral("First"), QStringLiteral("Second")}));
+  c->Toolbar()->Item(0)->Add(menu);
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] {
+        return (at = editors::Middle(c, QStringLiteral(".se-toolbar button[data-command=\\'%1\\']").arg(menu->ID())))
+            .has_value();
+      },
+      kPageMilliseconds))
+      << "the page shows no menu button";
+  if (at) PressAt(c, *at);
+  c->CustomMenuSelected = [&t](const fw::Ref<KestovaEditorToolbarMenu>&, const QString&) { t.Raised(); };
+  return {c, ClickedIn(t, c, QStringLiteral(".se-list-%1 button").arg(menu->ID()))};
 }
 
 // The program's opening of the window loads the page: its set-up raises Ready.
@@ -135,6 +167,28 @@ Rig SimpleEditorSelChange(RaiseClosed& t) {
   return {c, Armed(arm, Typed(t, c))};
 }
 
+// The program's own context menu asked for: a right press in the text.
+Rig SimpleEditorContextClick(RaiseClosed& t) {
+  auto* c = SimpleLoaded(t);
+  c->CustomContextMenu(true);
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] {
+        return Truth(c, QStringLiteral("window.customContext === true;")) &&
+               (at = editors::Middle(c, QStringLiteral(".ql-editor"))).has_value();
+      },
+      kPageMilliseconds))
+      << "the page shows no text";
+  c->ContextClick = [&t](int64_t, int64_t) { t.Raised(); };
+  const QPointF p = at.value_or(QPointF(-1, -1));
+  return {c, Raising(t, [c, p] {
+            QPointer<QWidget> held(c);
+            realinput::Move(c, p);
+            realinput::Press(c, p, Qt::RightButton);
+            if (held) realinput::Release(c, p, Qt::RightButton);
+          })};
+}
+
 // ---- KestovaSyntaxEditor -------------------------------------------------------------------------
 
 // A press in the gutter sets a breakpoint; a second press there removes it.
@@ -161,6 +215,43 @@ Rig SyntaxEditorBreakpointRemoved(RaiseClosed& t) {
   c->BreakpointAdded = [&t](int64_t) { t.After(); };
   c->BreakpointRemoved = [&t](int64_t) { t.Raised(); };
   return {c, ClickedIn(t, c, QStringLiteral(".ace_gutter-cell"), 5)};
+}
+
+// A block of script whose fold widget in the gutter can be pressed.
+Watched<KestovaSyntaxEditor>* FoldingLoaded(RaiseClosed& t) {
+  auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
+    e->FoldAdded = [&t](int64_t, int64_t) { t.After(); };
+    e->FoldRemoved = [&t](int64_t, int64_t) { t.After(); };
+    e->SelChange = [&t] { t.After(); };
+    e->Change = [&t] { t.After(); };
+  });
+  c->Mode(KestovaSyntaxEditor::Modes::JavaScript);
+  c->Text(QStringLiteral("function f() {\n  a();\n  b();\n}\n"));
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c] { return editors::Middle(c, QStringLiteral(".ace_fold-widget")).has_value(); }, kPageMilliseconds))
+      << "the gutter shows no fold widget";
+  return c;
+}
+
+Rig SyntaxEditorFoldAdded(RaiseClosed& t) {
+  auto* c = FoldingLoaded(t);
+  c->FoldAdded = [&t](int64_t, int64_t) { t.Raised(); };
+  return {c, ClickedIn(t, c, QStringLiteral(".ace_fold-widget"))};
+}
+
+// The block folded by a first press; a second press unfolds it.
+Rig SyntaxEditorFoldRemoved(RaiseClosed& t) {
+  auto* c = FoldingLoaded(t);
+  bool folded = false;
+  c->FoldAdded = [&t, &folded](int64_t, int64_t) {
+    folded = true;
+    t.After();
+  };
+  if (const auto at = editors::Middle(c, QStringLiteral(".ace_fold-widget"))) PressAt(c, *at);
+  EXPECT_TRUE(kestova::test::WaitFor([&folded] { return folded; }, kPageMilliseconds)) << "the block never folded";
+  c->FoldAdded = [&t](int64_t, int64_t) { t.After(); };
+  c->FoldRemoved = [&t](int64_t, int64_t) { t.Raised(); };
+  return {c, ClickedIn(t, c, QStringLiteral(".ace_fold-widget"))};
 }
 
 // ---- KestovaWebUIControl -------------------------------------------------------------------------
@@ -244,11 +335,16 @@ const Case kEditorsMoreCases[] = {
     {"KestovaEditor_SelectionChanged", editorsmore::EditorSelectionChanged},
     {"KestovaEditor_ViewChanged", editorsmore::EditorViewChanged},
     {"KestovaEditor_Ready", editorsmore::EditorReady},
+    {"KestovaEditor_CustomButtonPressed", editorsmore::EditorCustomButtonPressed},
+    {"KestovaEditor_CustomMenuSelected", editorsmore::EditorCustomMenuSelected},
     {"KestovaSimpleEditor_Toolbar_ImageClick", editorsmore::SimpleEditorImageClick},
     {"KestovaSimpleEditor_Toolbar_VideoClick", editorsmore::SimpleEditorVideoClick},
     {"KestovaSimpleEditor_Toolbar_InsertTableClick", editorsmore::SimpleEditorInsertTableClick},
     {"KestovaSimpleEditor_SelChange", editorsmore::SimpleEditorSelChange},
+    {"KestovaSimpleEditor_ContextClick", editorsmore::SimpleEditorContextClick},
     {"KestovaSyntaxEditor_BreakpointRemoved", editorsmore::SyntaxEditorBreakpointRemoved},
+    {"KestovaSyntaxEditor_FoldAdded", editorsmore::SyntaxEditorFoldAdded},
+    {"KestovaSyntaxEditor_FoldRemoved", editorsmore::SyntaxEditorFoldRemoved},
     {"KestovaWebUIControl_DebugMessage", editorsmore::WebUIControlDebugMessage},
     {"KestovaWebUIControl_UIReady", editorsmore::WebUIControlUIReady},
     {"DesktopHTMLViewer_ConsoleMessage", editorsmore::HTMLViewerConsoleMessage},
