@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPoint>
 #include <QPointF>
 #include <QPointer>
 #include <QString>
@@ -189,6 +190,53 @@ Rig SimpleEditorContextClick(RaiseClosed& t) {
           })};
 }
 
+// The wheel turned over the text.
+Rig SimpleEditorMouseWheel(RaiseClosed& t) {
+  auto* c = SimpleLoaded(t);
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return (at = editors::Middle(c, QStringLiteral(".ql-editor"))).has_value(); },
+                                     kPageMilliseconds))
+      << "the page shows no text";
+  c->MouseWheel = [&t](int64_t, int64_t, int64_t, int64_t) { t.Raised(); };
+  const QPointF p = at.value_or(QPointF(-1, -1));
+  return {c, Raising(t, [c, p] {
+            realinput::Move(c, p);
+            realinput::Wheel(c, p, QPoint(0, -120));
+          })};
+}
+
+// The suggestion list a denotation character typed opens, then Return
+// takes its first entry.
+Rig SimpleEditorSuggestionTaken(RaiseClosed& t, bool mention) {
+  auto* c = Loaded<editors::SimpleEditorHost>(t, [&t, mention](KestovaSimpleEditor* e) {
+    e->TextChanged = [&t] { t.After(); };
+    e->SelChange = [&t] { t.After(); };
+    e->FormatChange = [&t] { t.After(); };
+    e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.After(); };
+    e->MentionAdded = [&t](int64_t, const QString&) { t.After(); };
+    e->HashtagAdded = [&t](int64_t, const QString&) { t.After(); };
+    if (mention)
+      e->AddMention(QStringLiteral("Ann"));
+    else
+      e->AddHashTag(QStringLiteral("news"));
+  });
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  ClickedInto(c, QStringLiteral(".ql-editor"), editors::kSimpleFocused);
+  realinput::Key(c, mention ? Qt::Key_At : Qt::Key_NumberSign, Qt::NoModifier,
+                 mention ? QStringLiteral("@") : QStringLiteral("#"));
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c] { return Truth(c, QStringLiteral("!!document.querySelector('.ql-mention-list-item');")); },
+      kPageMilliseconds))
+      << "the suggestion list never opened";
+  if (mention)
+    c->MentionAdded = [&t](int64_t, const QString&) { t.Raised(); };
+  else
+    c->HashtagAdded = [&t](int64_t, const QString&) { t.Raised(); };
+  return {c, Typed(t, c, Qt::Key_Return, QStringLiteral("\r"))};
+}
+Rig SimpleEditorMentionAdded(RaiseClosed& t) { return SimpleEditorSuggestionTaken(t, true); }
+Rig SimpleEditorHashtagAdded(RaiseClosed& t) { return SimpleEditorSuggestionTaken(t, false); }
+
 // ---- KestovaSyntaxEditor -------------------------------------------------------------------------
 
 // A press in the gutter sets a breakpoint; a second press there removes it.
@@ -342,6 +390,9 @@ const Case kEditorsMoreCases[] = {
     {"KestovaSimpleEditor_Toolbar_InsertTableClick", editorsmore::SimpleEditorInsertTableClick},
     {"KestovaSimpleEditor_SelChange", editorsmore::SimpleEditorSelChange},
     {"KestovaSimpleEditor_ContextClick", editorsmore::SimpleEditorContextClick},
+    {"KestovaSimpleEditor_MouseWheel", editorsmore::SimpleEditorMouseWheel},
+    {"KestovaSimpleEditor_MentionAdded", editorsmore::SimpleEditorMentionAdded},
+    {"KestovaSimpleEditor_HashtagAdded", editorsmore::SimpleEditorHashtagAdded},
     {"KestovaSyntaxEditor_BreakpointRemoved", editorsmore::SyntaxEditorBreakpointRemoved},
     {"KestovaSyntaxEditor_FoldAdded", editorsmore::SyntaxEditorFoldAdded},
     {"KestovaSyntaxEditor_FoldRemoved", editorsmore::SyntaxEditorFoldRemoved},
