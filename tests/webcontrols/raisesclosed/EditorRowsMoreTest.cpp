@@ -153,6 +153,25 @@ Rig SimpleEditorInsertTableClick(RaiseClosed& t) {
   return SimpleToolbarPressed(t, &KestovaSimpleEditor::Toolbar_InsertTableClick, QStringLiteral(".ql-tableinsert"));
 }
 
+// A colour picker opened, then its Custom entry pressed.
+Rig SimpleColorCustom(RaiseClosed& t, fw::Event<void()> KestovaSimpleEditor::*event, const QString& picker) {
+  auto* c = SimpleLoaded(t);
+  std::optional<QPointF> at;
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] { return (at = editors::Middle(c, picker + QStringLiteral(" .ql-picker-label"))).has_value(); },
+      kPageMilliseconds))
+      << "the page shows no colour picker";
+  if (at) PressAt(c, *at);
+  c->*event = [&t] { t.Raised(); };
+  return {c, ClickedIn(t, c, picker + QStringLiteral(" .ql-picker-custom"))};
+}
+Rig SimpleEditorColorClick(RaiseClosed& t) {
+  return SimpleColorCustom(t, &KestovaSimpleEditor::Toolbar_ColorClick, QStringLiteral(".ql-color"));
+}
+Rig SimpleEditorBackgroundClick(RaiseClosed& t) {
+  return SimpleColorCustom(t, &KestovaSimpleEditor::Toolbar_BackgroundClick, QStringLiteral(".ql-background"));
+}
+
 // A letter typed moves the caret: the page reports the user's selection.
 Rig SimpleEditorSelChange(RaiseClosed& t) {
   auto* c = SimpleLoaded(t);
@@ -338,6 +357,29 @@ Rig WebUIControlUIReady(RaiseClosed& t) {
   return {c, Raising(t, [&t] { t.OpenWindow(); })};
 }
 
+// The program's opening of the window builds the page: each part of it is
+// asked of the program's handler on the way.
+Rig WebUIControlSetup(RaiseClosed& t, fw::Event<QString()> KestovaWebUIControl::*event) {
+  auto* c = t.Place<Watched<KestovaWebUIControl>>(10, 10, 560, 360);
+  c->scripted = [&t] { t.After(); };
+  editors::ButtonPage(c);
+  const QString page = c->SetupHTML();
+  c->*event = [&t, page, event] {
+    t.Raised();
+    return event == &KestovaWebUIControl::SetupHTML ? page : QString();
+  };
+  c->ControlReady = [&t] { t.After(); };
+  c->Resized = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  t.Follow(c);
+  return {c, Raising(t, [&t] { t.OpenWindow(); })};
+}
+Rig WebUIControlSetupHeader(RaiseClosed& t) { return WebUIControlSetup(t, &KestovaWebUIControl::SetupHeader); }
+Rig WebUIControlSetupHTML(RaiseClosed& t) { return WebUIControlSetup(t, &KestovaWebUIControl::SetupHTML); }
+Rig WebUIControlSetupJavascriptFramework(RaiseClosed& t) {
+  return WebUIControlSetup(t, &KestovaWebUIControl::SetupJavascriptFramework);
+}
+
 // ---- DesktopHTMLViewer ---------------------------------------------------------------------------
 
 Rig HTMLViewerConsoleMessage(RaiseClosed& t) {
@@ -347,6 +389,18 @@ Rig HTMLViewerConsoleMessage(RaiseClosed& t) {
                                 });
   c->ConsoleMessage = [&t](int, const QString& message, int, const QString&) {
     if (message == QLatin1String("pressed")) t.Raised();
+  };
+  return {c, ClickedIn(t, c, QStringLiteral("#go"))};
+}
+
+// The page's button calls the program through its bridge.
+Rig HTMLViewerJavaScriptRequest(RaiseClosed& t) {
+  auto* c = editors::ViewerWith(
+      t, QStringLiteral("executeInHost('ask', 'one').then(function (a) { document.title = a; });"),
+      [&t](fw::DesktopHTMLViewer* v) { v->TitleChanged = [&t](const QString&) { t.After(); }; });
+  c->JavaScriptRequest = [&t](const QString&, const QStringList&, const QString&) {
+    t.Raised();
+    return QStringLiteral("answered");
   };
   return {c, ClickedIn(t, c, QStringLiteral("#go"))};
 }
@@ -390,6 +444,8 @@ const Case kEditorsMoreCases[] = {
     {"KestovaSimpleEditor_Toolbar_InsertTableClick", editorsmore::SimpleEditorInsertTableClick},
     {"KestovaSimpleEditor_SelChange", editorsmore::SimpleEditorSelChange},
     {"KestovaSimpleEditor_ContextClick", editorsmore::SimpleEditorContextClick},
+    {"KestovaSimpleEditor_Toolbar_ColorClick", editorsmore::SimpleEditorColorClick},
+    {"KestovaSimpleEditor_Toolbar_BackgroundClick", editorsmore::SimpleEditorBackgroundClick},
     {"KestovaSimpleEditor_MouseWheel", editorsmore::SimpleEditorMouseWheel},
     {"KestovaSimpleEditor_MentionAdded", editorsmore::SimpleEditorMentionAdded},
     {"KestovaSimpleEditor_HashtagAdded", editorsmore::SimpleEditorHashtagAdded},
@@ -398,7 +454,11 @@ const Case kEditorsMoreCases[] = {
     {"KestovaSyntaxEditor_FoldRemoved", editorsmore::SyntaxEditorFoldRemoved},
     {"KestovaWebUIControl_DebugMessage", editorsmore::WebUIControlDebugMessage},
     {"KestovaWebUIControl_UIReady", editorsmore::WebUIControlUIReady},
+    {"KestovaWebUIControl_SetupHeader", editorsmore::WebUIControlSetupHeader},
+    {"KestovaWebUIControl_SetupHTML", editorsmore::WebUIControlSetupHTML},
+    {"KestovaWebUIControl_SetupJavascriptFramework", editorsmore::WebUIControlSetupJavascriptFramework},
     {"DesktopHTMLViewer_ConsoleMessage", editorsmore::HTMLViewerConsoleMessage},
+    {"DesktopHTMLViewer_JavaScriptRequest", editorsmore::HTMLViewerJavaScriptRequest},
     {"DesktopHTMLViewer_DocumentBegin", editorsmore::HTMLViewerDocumentBegin},
     {"DesktopHTMLViewer_DocumentComplete", editorsmore::HTMLViewerDocumentComplete},
 };
