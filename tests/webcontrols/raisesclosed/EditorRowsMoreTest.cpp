@@ -28,9 +28,11 @@
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace raisesclosed::editorsmore {
 
@@ -256,6 +258,40 @@ Rig SimpleEditorSuggestionTaken(RaiseClosed& t, bool mention) {
 Rig SimpleEditorMentionAdded(RaiseClosed& t) { return SimpleEditorSuggestionTaken(t, true); }
 Rig SimpleEditorHashtagAdded(RaiseClosed& t) { return SimpleEditorSuggestionTaken(t, false); }
 
+// The program's opening of the window builds the simple editor's page: its
+// parts are asked of the program's handlers on the way.
+Rig SimpleEditorOpened(RaiseClosed& t, const std::function<void(KestovaSimpleEditor*)>& handler) {
+  auto* c = t.Place<Watched<editors::SimpleEditorHost>>(10, 10, 560, 360);
+  c->scripted = [&t] { t.After(); };
+  c->TextChanged = [&t] { t.After(); };
+  c->SelChange = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  handler(c);
+  t.Follow(c);
+  return {c, Raising(t, [&t] { t.OpenWindow(); })};
+}
+Rig SimpleEditorOpening(RaiseClosed& t) {
+  return SimpleEditorOpened(t, [&t](KestovaSimpleEditor* e) { e->Opening = [&t] { t.Raised(); }; });
+}
+Rig SimpleEditorEditorDefaults(RaiseClosed& t) {
+  return SimpleEditorOpened(t, [&t](KestovaSimpleEditor* e) {
+    e->EditorDefaults = [&t](QString&, int64_t&, bool&, double&) { t.Raised(); };
+  });
+}
+Rig SimpleEditorFontsImport(RaiseClosed& t) {
+  return SimpleEditorOpened(t, [&t](KestovaSimpleEditor* e) {
+    e->FontsImport = [&t] {
+      t.Raised();
+      return QString();
+    };
+  });
+}
+Rig SimpleEditorFontsInitialize(RaiseClosed& t) {
+  return SimpleEditorOpened(t, [&t](KestovaSimpleEditor* e) {
+    e->FontsInitialize = [&t](QStringList&, std::vector<double>&) { t.Raised(); };
+  });
+}
+
 // ---- KestovaSyntaxEditor -------------------------------------------------------------------------
 
 // A press in the gutter sets a breakpoint; a second press there removes it.
@@ -444,6 +480,10 @@ const Case kEditorsMoreCases[] = {
     {"KestovaSimpleEditor_Toolbar_InsertTableClick", editorsmore::SimpleEditorInsertTableClick},
     {"KestovaSimpleEditor_SelChange", editorsmore::SimpleEditorSelChange},
     {"KestovaSimpleEditor_ContextClick", editorsmore::SimpleEditorContextClick},
+    {"KestovaSimpleEditor_Opening", editorsmore::SimpleEditorOpening},
+    {"KestovaSimpleEditor_EditorDefaults", editorsmore::SimpleEditorEditorDefaults},
+    {"KestovaSimpleEditor_FontsImport", editorsmore::SimpleEditorFontsImport},
+    {"KestovaSimpleEditor_FontsInitialize", editorsmore::SimpleEditorFontsInitialize},
     {"KestovaSimpleEditor_Toolbar_ColorClick", editorsmore::SimpleEditorColorClick},
     {"KestovaSimpleEditor_Toolbar_BackgroundClick", editorsmore::SimpleEditorBackgroundClick},
     {"KestovaSimpleEditor_MouseWheel", editorsmore::SimpleEditorMouseWheel},
