@@ -111,7 +111,8 @@ inline std::function<void()> Armed(std::function<void()> arm, std::function<void
 }
 
 // A key typed into the page's focused element (a letter unless told).
-inline std::function<void()> Typed(RaiseClosed& t, QWidget* c, int key = Qt::Key_X, QString text = QStringLiteral("x")) {
+inline std::function<void()> Typed(RaiseClosed& t, QWidget* c, int key = Qt::Key_X,
+                                   QString text = QStringLiteral("x")) {
   return Raising(t, [c, key, text] { realinput::Key(c, key, Qt::NoModifier, text); });
 }
 
