@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPalette>
 #include <QPoint>
 #include <QPointF>
 #include <QPointer>
@@ -174,6 +175,26 @@ Rig SimpleEditorBackgroundClick(RaiseClosed& t) {
   return SimpleColorCustom(t, &KestovaSimpleEditor::Toolbar_BackgroundClick, QStringLiteral(".ql-background"));
 }
 
+// The text selected whole with the keyboard, then the toolbar's link pressed.
+Rig SimpleEditorLinkClick(RaiseClosed& t) {
+  auto* c = SimpleLoaded(t);
+  ClickedInto(c, QStringLiteral(".ql-editor"), editors::kSimpleFocused);
+  realinput::Type(c, QStringLiteral("ab"));
+  realinput::Key(c, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c] {
+        return Truth(c, QStringLiteral("(function () { var r = quill.getSelection(); return !!r && r.length > 1; })();"));
+      },
+      kPageMilliseconds))
+      << "the text was never selected";
+  c->Toolbar_LinkClick = [&t](bool) { t.Raised(); };
+  if (const auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::SetClock(nullptr))) {
+    fw::System::SetClock(clock);
+    clock->Advance(5000);
+  }
+  return {c, ClickedIn(t, c, QStringLiteral(".ql-link"))};
+}
+
 // A letter typed moves the caret: the page reports the user's selection.
 Rig SimpleEditorSelChange(RaiseClosed& t) {
   auto* c = SimpleLoaded(t);
@@ -215,8 +236,8 @@ Rig SimpleEditorContextClick(RaiseClosed& t) {
 Rig SimpleEditorMouseWheel(RaiseClosed& t) {
   auto* c = SimpleLoaded(t);
   std::optional<QPointF> at;
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return (at = editors::Middle(c, QStringLiteral(".ql-editor"))).has_value(); },
-                                     kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] { return (at = editors::Middle(c, QStringLiteral(".ql-editor"))).has_value(); }, kPageMilliseconds))
       << "the page shows no text";
   c->MouseWheel = [&t](int64_t, int64_t, int64_t, int64_t) { t.Raised(); };
   const QPointF p = at.value_or(QPointF(-1, -1));
@@ -416,6 +437,22 @@ Rig WebUIControlSetupJavascriptFramework(RaiseClosed& t) {
   return WebUIControlSetup(t, &KestovaWebUIControl::SetupJavascriptFramework);
 }
 
+// The program's change of the control's palette: the page follows the new
+// appearance.
+Rig WebUIControlAppearanceChanged(RaiseClosed& t) {
+  auto* c = Loaded<KestovaWebUIControl>(t, [&t](KestovaWebUIControl* w) {
+    editors::ButtonPage(w);
+    w->Resized = [&t] { t.After(); };
+  });
+  c->AppearanceChanged = [&t] { t.Raised(); };
+  return {c, Raising(t, [c] {
+            QPalette dark = c->palette();
+            dark.setColor(QPalette::Window, Qt::black);
+            dark.setColor(QPalette::WindowText, Qt::white);
+            c->setPalette(dark);
+          })};
+}
+
 // ---- DesktopHTMLViewer ---------------------------------------------------------------------------
 
 Rig HTMLViewerConsoleMessage(RaiseClosed& t) {
@@ -480,6 +517,7 @@ const Case kEditorsMoreCases[] = {
     {"KestovaSimpleEditor_Toolbar_InsertTableClick", editorsmore::SimpleEditorInsertTableClick},
     {"KestovaSimpleEditor_SelChange", editorsmore::SimpleEditorSelChange},
     {"KestovaSimpleEditor_ContextClick", editorsmore::SimpleEditorContextClick},
+    {"KestovaSimpleEditor_Toolbar_LinkClick", editorsmore::SimpleEditorLinkClick},
     {"KestovaSimpleEditor_Opening", editorsmore::SimpleEditorOpening},
     {"KestovaSimpleEditor_EditorDefaults", editorsmore::SimpleEditorEditorDefaults},
     {"KestovaSimpleEditor_FontsImport", editorsmore::SimpleEditorFontsImport},
@@ -494,6 +532,7 @@ const Case kEditorsMoreCases[] = {
     {"KestovaSyntaxEditor_FoldRemoved", editorsmore::SyntaxEditorFoldRemoved},
     {"KestovaWebUIControl_DebugMessage", editorsmore::WebUIControlDebugMessage},
     {"KestovaWebUIControl_UIReady", editorsmore::WebUIControlUIReady},
+    {"KestovaWebUIControl_AppearanceChanged", editorsmore::WebUIControlAppearanceChanged},
     {"KestovaWebUIControl_SetupHeader", editorsmore::WebUIControlSetupHeader},
     {"KestovaWebUIControl_SetupHTML", editorsmore::WebUIControlSetupHTML},
     {"KestovaWebUIControl_SetupJavascriptFramework", editorsmore::WebUIControlSetupJavascriptFramework},
