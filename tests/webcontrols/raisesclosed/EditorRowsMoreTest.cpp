@@ -183,7 +183,8 @@ Rig SimpleEditorLinkClick(RaiseClosed& t) {
   realinput::Key(c, Qt::Key_A, Qt::ControlModifier, QStringLiteral("a"));
   EXPECT_TRUE(kestova::test::WaitFor(
       [c] {
-        return Truth(c, QStringLiteral("(function () { var r = quill.getSelection(); return !!r && r.length > 1; })();"));
+        return Truth(c, QStringLiteral("(function () { var r = quill.getSelection();"
+                                       " return !!r && r.length > 1; })();"));
       },
       kPageMilliseconds))
       << "the text was never selected";
