@@ -107,9 +107,10 @@ class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithPar
   T* Place(int left, int top, int width, int height) {
     return Add<T>(left, top, width, height);
   }
+  // A handler raised while the window opens may close it meanwhile.
   void OpenWindow() {
     Open();
-    ASSERT_TRUE(kestova::test::WaitFor([this] { return window_->isActiveWindow(); }, 5000));
+    ASSERT_TRUE(kestova::test::WaitFor([this] { return !window_ || window_->isActiveWindow(); }, 5000));
     QCoreApplication::processEvents();
   }
   // The handler under test: the first raise asks the user (or closes the
