@@ -197,6 +197,10 @@ Rig Keyed(RaiseClosed& t, T* control, int key, QString text = {}) {
   return {control, KeyInto(control, key, std::move(text))};
 }
 
+// A handler of an event raised again and again (a move, a hover, a drop's
+// steps): only its first raise asks; any later one counts as what follows.
+inline void FirstAsks(RaiseClosed& t) { t.asked == 0 ? t.Raised() : t.After(); }
+
 // A press and release at p, as ClickAt, begun with the pointer led there.
 inline void PressAt(QWidget* control, QPointF p) { ClickAt(control, p)(); }
 

@@ -40,10 +40,6 @@
 
 namespace raisesclosed::barsmore {
 
-// An event that comes again as the gesture goes on: the first asks, a later
-// one is only counted once the window closed.
-void FirstAsks(RaiseClosed& t) { t.asked == 0 ? t.Raised() : t.After(); }
-
 // The pointer led from `from` to `to` and on a little.
 std::function<void()> Hover(QWidget* c, QPointF from, QPointF to) {
   return [c, from, to] {

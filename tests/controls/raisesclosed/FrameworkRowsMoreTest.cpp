@@ -14,6 +14,7 @@
 
 #include "tests/support/Drops.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/controls/raisesclosed/DropSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -31,10 +32,6 @@
 namespace raisesclosed::frameworkmore {
 
 fw::DesktopWindow* WindowOf(QWidget* control) { return dynamic_cast<fw::DesktopWindow*>(control->window()); }
-
-// An event that comes again as the gesture goes on: the first asks, a later
-// one is only counted once the window closed.
-void FirstAsks(RaiseClosed& t) { t.asked == 0 ? t.Raised() : t.After(); }
 
 // ---- A control's pointer and keys ----------------------------------------------------------------
 
@@ -301,40 +298,9 @@ Rig WindowOpening(RaiseClosed& t) {
 
 // ---- A canvas's own drops ------------------------------------------------------------------------
 
-enum class DropStep { Enter, Over, Drop, Exit };
-
 Rig CanvasDrop(RaiseClosed& t, DropStep which) {
   auto* c = t.Place<fw::DesktopCanvas>(40, 40, 160, 100);
-  c->AcceptTextDrop();
-  const auto step = [&t, which](DropStep s) { s == which ? FirstAsks(t) : t.After(); };
-  c->DragEnter = [step](fw::DragItem&, fw::DragItem::Types) {
-    step(DropStep::Enter);
-    return false;
-  };
-  c->DragOver = [step](double, double, fw::DragItem&, fw::DragItem::Types) {
-    step(DropStep::Over);
-    return false;
-  };
-  c->DragExit = [step](fw::DragItem&, fw::DragItem::Types) { step(DropStep::Exit); };
-  c->DropObject = [step](fw::DragItem&, fw::DragItem::Types) { step(DropStep::Drop); };
-  t.Follow(c);
-  t.OpenWindow();
-  // DragExit's drag leaves instead of dropping, and comes back.
-  return {c, [c, which] {
-            QMimeData data;
-            data.setText(QStringLiteral("dropped"));
-            QPointer<QWidget> held(c);
-            testdrop::Enter(c, data, {20, 20});
-            if (held && held->isVisible()) testdrop::Move(c, data, {40, 30});
-            if (held && held->isVisible()) testdrop::Move(c, data, {60, 40});
-            if (!held || !held->isVisible()) return;
-            if (which == DropStep::Exit) {
-              testdrop::Leave(c);
-              if (held && held->isVisible()) testdrop::Enter(c, data, {20, 20});
-            } else {
-              testdrop::Drop(c, data, {60, 40});
-            }
-          }};
+  return DropSteps(t, c, c, which);
 }
 Rig CanvasDragEnter(RaiseClosed& t) { return CanvasDrop(t, DropStep::Enter); }
 Rig CanvasDragOver(RaiseClosed& t) { return CanvasDrop(t, DropStep::Over); }

@@ -32,6 +32,7 @@
 #include "tests/support/HttpTestServer.h"
 #include "tests/support/MenuBar.h"
 #include "tests/support/Menus.h"
+#include "tests/controls/raisesclosed/DropSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -59,10 +60,6 @@ namespace raisesclosed::framework {
 
 // The window a placed control is on.
 fw::DesktopWindow* WindowOf(QWidget* control) { return dynamic_cast<fw::DesktopWindow*>(control->window()); }
-
-// An event that comes again as the gesture goes on (a move, a drag step, a
-// tick): the first asks, a later one is only counted once the window closed.
-void FirstAsks(RaiseClosed& t) { t.asked == 0 ? t.Raised() : t.After(); }
 
 // ---- Pointer and keys on any control -------------------------------------------------------------
 
@@ -546,41 +543,9 @@ Rig TextControlSelectionChanged(RaiseClosed& t) {
 
 // A text dragged in from another program over a canvas with a drop target:
 // enter, move and drop through the shown window. which picks the event that asks.
-enum class DropStep { Enter, Over, Drop, Exit };
-
 Rig DropRow(RaiseClosed& t, DropStep which) {
   auto* c = t.Place<fw::DesktopCanvas>(40, 40, 160, 100);
-  auto* drop = new fw::DropTarget(c);
-  drop->AcceptTextDrop();
-  const auto step = [&t, which](DropStep s) { s == which ? FirstAsks(t) : t.After(); };
-  drop->DragEnter = [step](fw::DragItem&, fw::DragItem::Types) {
-    step(DropStep::Enter);
-    return false;
-  };
-  drop->DragOver = [step](double, double, fw::DragItem&, fw::DragItem::Types) {
-    step(DropStep::Over);
-    return false;
-  };
-  drop->DragExit = [step](fw::DragItem&, fw::DragItem::Types) { step(DropStep::Exit); };
-  drop->DropObject = [step](fw::DragItem&, fw::DragItem::Types) { step(DropStep::Drop); };
-  t.Follow(c);
-  t.OpenWindow();
-  // The drag that leaves instead of dropping (DragExit's row) leaves the window.
-  return {c, [c, which] {
-            QMimeData data;
-            data.setText(QStringLiteral("dropped"));
-            QPointer<QWidget> held(c);
-            testdrop::Enter(c, data, {20, 20});
-            if (held && held->isVisible()) testdrop::Move(c, data, {40, 30});
-            if (held && held->isVisible()) testdrop::Move(c, data, {60, 40});
-            if (!held || !held->isVisible()) return;
-            if (which == DropStep::Exit) {
-              testdrop::Leave(c);
-              if (held && held->isVisible()) testdrop::Enter(c, data, {20, 20});
-            } else {
-              testdrop::Drop(c, data, {60, 40});
-            }
-          }};
+  return DropSteps(t, c, new fw::DropTarget(c), which);
 }
 Rig DragEnter(RaiseClosed& t) { return DropRow(t, DropStep::Enter); }
 Rig DragOver(RaiseClosed& t) { return DropRow(t, DropStep::Over); }
