@@ -717,9 +717,11 @@ class AfterRepaint : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
     if (windowRepainting) return false;
-    if (!o->isWindowType() && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) return false;
+    // The event's type first: every event of the program passes here, some
+    // to objects still being made or unmade, which nothing may be asked of.
     const QEvent::Type t = e->type();
     if (t != QEvent::UpdateRequest && t != QEvent::Expose && t != QEvent::Paint) return false;
+    if (!o->isWindowType() && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) return false;
     windowRepainting = true;
     QCoreApplication::sendEvent(o, e);
     windowRepainting = false;
