@@ -371,6 +371,24 @@ inline QString NodePart(const KestovaOrgChart::ItemRef& item, const char* part) 
   return QStringLiteral("document.querySelector('[id=\"%1\"] %2')").arg(item->ID, QLatin1String(part));
 }
 
+// The node's part (".title", ".content") pressed until the page edits it;
+// the act then types X and Return, which ends the edit and raises.
+inline Rig NodeEdited(RaiseClosed& t, const Tree& tree, const KestovaOrgChart::ItemRef& item, const char* part) {
+  const QString element = NodePart(item, part);
+  const QPointF at = Shown(t, tree.chart, element);
+  PressedOn(tree.chart, at);
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] { return OnPage(tree.chart, element + QStringLiteral(" === document.activeElement;")) == fw::Variant(true); },
+      kWait))
+      << "the node's " << part << " is not being edited";
+  QWidget* window = tree.chart->window();
+  return Rig{tree.chart, [&t, window] {
+               realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+               realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+               EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+             }};
+}
+
 // The map viewer's outside scripts served, empty, from a local server for
 // the viewer's life: nothing is fetched from the map service, and the
 // hosts come back as the viewer goes.

@@ -251,23 +251,7 @@ const Case kBoardsMoreCases[] = {
        const boards::Tree tree = boards::OrgChart(t);
        tree.second->ContentEditable(true);
        tree.chart->ItemContentChanged = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
-       const QString content = boards::NodePart(tree.second, ".content");
-       const QPointF at = boards::Shown(t, tree.chart, content);
-       boards::PressedOn(tree.chart, at);
-       EXPECT_TRUE(kestova::test::WaitFor(
-           [&] {
-             return boards::OnPage(tree.chart, content + QStringLiteral(" === document.activeElement;")) ==
-                    fw::Variant(true);
-           },
-           boards::kWait))
-           << "the content is not being edited";
-       QWidget* window = tree.chart->window();
-       return Rig{tree.chart, [&t, window] {
-                    realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
-                    realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
-                        << "the page's message raised";
-                  }};
+       return boards::NodeEdited(t, tree, tree.second, ".content");
      }},
 };
 

@@ -194,23 +194,7 @@ const Case kBoardCases[] = {
        const boards::Tree tree = boards::OrgChart(t);
        tree.second->TitleEditable(true);
        tree.chart->ItemTitleChanged = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
-       const QString title = boards::NodePart(tree.second, ".title");
-       const QPointF at = boards::Shown(t, tree.chart, title);
-       boards::PressedOn(tree.chart, at);
-       EXPECT_TRUE(kestova::test::WaitFor(
-           [&] {
-             return boards::OnPage(tree.chart, title + QStringLiteral(" === document.activeElement;")) ==
-                    fw::Variant(true);
-           },
-           boards::kWait))
-           << "the title is not being edited";
-       QWidget* window = tree.chart->window();
-       return Rig{tree.chart, [&t, window] {
-                    realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
-                    realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
-                        << "the page's message raised";
-                  }};
+       return boards::NodeEdited(t, tree, tree.second, ".title");
      }},
     // Raised inside the program's own page call: the second message of one
     // press comes while the first one's handler waits for a page script
