@@ -19,6 +19,8 @@
 #include "controls/selectgroup/KestovaSelectGroup.h"
 #include "controls/selectgroup/KestovaSelectGroupItem.h"
 
+#include "framework/core/Clock.h"
+#include "framework/core/System.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopTextField.h"
@@ -33,6 +35,15 @@
 #include <memory>
 
 namespace raisesclosed::smalla {
+
+// Timers of the controls run on the fixture's fake clock: moved on a step,
+// as time passes for a user.
+void TimePasses() {
+  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
+  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
+  clock->Advance(10);
+  QCoreApplication::processEvents();
+}
 
 // ---- Accordion -----------------------------------------------------------------------------------
 
@@ -298,7 +309,8 @@ Rig SelectGroupHeightChanged(RaiseClosed& t) {
   return {c, [&t, c] {
             for (const char* s : {"Green", "Blue", "Yellow", "Purple", "Orange", "Brown", "Black"})
               c->Add(fw::New<KestovaSelectGroupItem>(QString::fromLatin1(s)));
-            (void)kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000);
+            // The raise follows the fit by a delay, on the fixture's clock.
+            (void)kestova::test::WaitFor([&t] { return TimePasses(), t.asked > 0; }, 5000);
           }};
 }
 
