@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopChoiceControls.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <cmath>
@@ -139,8 +140,14 @@ void KestovaLayout::Update() { loadControls(); }
 
 void KestovaLayout::loadControls() {
   std::vector<fw::DesktopUIControl*> items;
-  if (container_) items = container_->Controls();
-  else if (window_) items = window_->Controls();
+  const QObject* view = nullptr;
+  if (container_) {
+    items = container_->Controls();
+    view = container_.data();
+  } else if (window_) {
+    items = window_->Controls();
+    view = window_.data();
+  }
   for (fw::DesktopUIControl* item : items) {
     if (!item || ObjectFromContents(item)) continue;
     fw::Ref<KestovaLayoutObject> record;
@@ -148,7 +155,11 @@ void KestovaLayout::loadControls() {
       record = fw::New<KestovaLayoutObject>(container);
     else
       record = fw::New<KestovaLayoutObject>(item);
-    if (InitializingObject(record)) continue;
+    // The handler may ask its user, and the view may close meanwhile: the
+    // controls still to come are offered no more.
+    const auto skipped = fw::RaiseOver(view, InitializingObject, record);
+    if (skipped.gone) return;
+    if (skipped.value) continue;
     // The framework's own anchoring would fight the layout's.
     item->LockLeft(true);
     item->LockTop(true);
