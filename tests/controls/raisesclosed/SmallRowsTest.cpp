@@ -195,6 +195,33 @@ Rig DrillMenuItemDoubleClick(RaiseClosed& t) {
           }};
 }
 
+// The same on an item with a child: the double press drills into its level,
+// then raises ItemDoubleClick.
+Rig DrillMenuItemDoubleClickDrillsIn(RaiseClosed& t) {
+  auto* drill = t.Place<KestovaDrillMenu>(10, 10, 300, 400);
+  closewait::AddThreeDrillItems(drill);
+  drill->ExpandOnDoubleClick(true);
+  drill->ItemDoubleClick = [&t](const KestovaDrillMenu::ItemRef&) { t.Raised(); };
+  drill->ItemExpand = [&t](const KestovaDrillMenu::ItemRef&) {
+    t.After();
+    return false;
+  };
+  drill->ItemClick = [&t](const KestovaDrillMenu::ItemRef&) { t.After(); };
+  drill->ViewChange = [&t](const KestovaDrillMenu::ItemRef&) { t.After(); };
+  t.Follow(drill);
+  t.OpenWindow();
+  const QPointF p = DrillRowAt(drill, 1);
+  return {drill, [drill, p] {
+            realinput::Move(drill, p - QPointF(4, 0));
+            realinput::Move(drill, p);
+            QPointer<KestovaDrillMenu> held(drill);
+            realinput::DoubleClick(drill, p);
+            if (held) {
+              EXPECT_TRUE(held->CurrentView()) << "the double press drilled in";
+            }
+          }};
+}
+
 // A press with the right button below the last item.
 Rig DrillMenuContextClick(RaiseClosed& t) {
   auto* drill = t.Place<KestovaDrillMenu>(10, 10, 300, 400);
@@ -327,6 +354,7 @@ const Case kSmallACases[] = {
     {"KestovaDrillMenu_ScrollChange", smalla::DrillMenuScrollChange},
     {"KestovaDrillMenu_ViewChange", smalla::DrillMenuViewChange},
     {"KestovaDrillMenu_ItemDoubleClick", smalla::DrillMenuItemDoubleClick},
+    {"KestovaDrillMenu_ItemDoubleClickDrillsIn", smalla::DrillMenuItemDoubleClickDrillsIn},
     {"KestovaDrillMenu_ContextClick", smalla::DrillMenuContextClick},
     {"KestovaFieldLabelBase_PositionControl", smalla::FieldLabelPositionControl},
     {"KestovaLayout_InitializingObject", smalla::LayoutInitializingObject},
