@@ -29,6 +29,7 @@
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QPointer>
 
@@ -122,6 +123,27 @@ Rig ButtonFocusReceivedByAPress(RaiseClosed& t) {
   EXPECT_TRUE(kestova::test::WaitFor([field] { return field->HasFocus(); }, 5000)) << "the field takes the focus";
   c->FocusReceived = [&t] { FirstAsks(t); };
   return {c, ClickAt(c, {60, 15})};
+}
+
+// The window's activation at its opening gives its one button the focus:
+// its FocusReceived asks while the window opens. (Under the offscreen
+// platform no window manager makes the window active again once the
+// question is answered, so the act does not wait for that, as OpenWindow
+// does.)
+Rig ButtonFocusReceivedAtTheOpening(RaiseClosed& t) {
+  auto* c = t.Place<KestovaButton>(20, 20, 120, 30);
+  c->Text(QStringLiteral("Go"));
+  c->FocusReceived = [&t] { FirstAsks(t); };
+  c->Action = [&t](int64_t, int64_t, int64_t) { t.After(); };
+  c->MouseEnter = [&t] { t.After(); };
+  t.Follow(c);
+  fw::DesktopWindow* window = c->Window();
+  return {c, [window] {
+            QPointer<fw::DesktopWindow> held(window);
+            window->Show();
+            if (held) QApplication::setActiveWindow(held);
+            QCoreApplication::processEvents();
+          }};
 }
 
 // ---- Card ----------------------------------------------------------------------------------------
@@ -350,6 +372,7 @@ const Case kSmallACases[] = {
     {"KestovaActionBar_Resized", smalla::ActionBarResized},
     {"KestovaButton_Opening", smalla::ButtonOpening},
     {"KestovaButton_FocusReceivedByAPress", smalla::ButtonFocusReceivedByAPress},
+    {"KestovaButton_FocusReceivedAtTheOpening", smalla::ButtonFocusReceivedAtTheOpening},
     {"KestovaCard_HeightChanged", smalla::CardHeightChanged},
     {"KestovaDrillMenu_ScrollChange", smalla::DrillMenuScrollChange},
     {"KestovaDrillMenu_ViewChange", smalla::DrillMenuViewChange},
