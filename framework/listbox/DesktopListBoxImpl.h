@@ -216,7 +216,9 @@ struct DesktopListBox::Impl {
   Ref<DesktopListBoxColumn> newColumn(int index);
   Alignments effectiveAlignment(int64_t row, int column) const;
   CellTypes effectiveType(int64_t row, int column) const;
-  int compareRows(int64_t a, int64_t b, int column);
+  // The handler's order of two rows, or their texts' (ask False: the
+  // handler is not asked).
+  int compareRows(int64_t a, int64_t b, int column, bool ask);
 
   // ---- View helpers (DesktopListBox.cpp) ----------------------------------------
   const Layout& ensureLayout() const;

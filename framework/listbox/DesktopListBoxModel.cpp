@@ -817,9 +817,9 @@ void DesktopListBox::SortingColumn(int column) {
   d_->repaint();
 }
 
-int Impl::compareRows(int64_t a, int64_t b, int column) {
+int Impl::compareRows(int64_t a, int64_t b, int column, bool ask) {
   int result = 0;
-  if (q->onRowComparison(a, b, column, result)) return result;
+  if (ask && q->onRowComparison(a, b, column, result)) return result;
   const Cell* ca = cellAt(a, column);
   const Cell* cb = cellAt(b, column);
   const QString ta = ca ? ca->text : QString(), tb = cb ? cb->text : QString();
@@ -847,7 +847,10 @@ void DesktopListBox::Sort() {
   if (column < 0 || column >= ColumnCount() || d_->rows.empty()) return;
   d_->commitEdit();
   const int sign = d_->columns[size_t(column)].direction == SortDirections::Descending ? -1 : 1;
-  auto less = [&](int64_t a, int64_t b) { return sign * d_->compareRows(a, b, column) < 0; };
+  // A comparison's handler may ask its user, and the window may close
+  // meanwhile: the list then asks no more pairs (the rest compare by their
+  // text) and the order is not applied.
+  auto less = [&](int64_t a, int64_t b) { return sign * d_->compareRows(a, b, column, !IsClosed()) < 0; };
 
   // Siblings are sorted among themselves and each keeps its children below
   // it, level by level. A handler's exception leaves the rows as they were,
@@ -871,7 +874,7 @@ void DesktopListBox::Sort() {
     }
   };
   const std::vector<int64_t> before = d_->selectedRows();
-  sortRange(0, RowCount());
+  if (WaitOver(this, [&] { sortRange(0, RowCount()); }).gone) return;
   d_->applyOrder(order);
   d_->rowsChanged();
   if (d_->selectedRows() != before) onSelectionChanged();
