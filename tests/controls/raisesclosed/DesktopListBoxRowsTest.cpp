@@ -120,11 +120,27 @@ Rig FocusLostByReturn(RaiseClosed& t) { return FocusLost(t, EditEnd::Return); }
 Rig FocusLostByEscape(RaiseClosed& t) { return FocusLost(t, EditEnd::Escape); }
 Rig FocusLostByPress(RaiseClosed& t) { return FocusLost(t, EditEnd::Press); }
 
-enum class ProgramEnd { Sort, Removal };
+// The editor's Return gives the focus back to the list: the list's own
+// FocusReceived asks, and the edit's end (CellFocusLost, CellAction)
+// follows only while the list stands.
+Rig FocusBackAtTheEnd(RaiseClosed& t) {
+  auto* c = ListOfThree(t);
+  c->ColumnTypeAt(0, fw::DesktopListBox::CellTypes::TextField);
+  FollowEdit(t, c);
+  t.Follow(c);
+  t.OpenWindow();
+  EditRowOne(c);
+  c->FocusReceived = [&t] { t.Raised(); };
+  return {c, [c] {
+            if (QWidget* w = EditorOf(c)) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          }};
+}
+
+enum class ProgramEnd { Sort, Removal, NewEdit };
 
 // The program's own call ends the edit and goes on: a sort, whose
-// comparisons follow, or the removal of the selected edited row, whose
-// selection change follows.
+// comparisons follow, the removal of the selected edited row, whose
+// selection change follows, or an edit of another cell, whose focus follows.
 Rig FocusLostInCall(RaiseClosed& t, ProgramEnd how) {
   auto* c = ListOfThree(t, true);
   c->ColumnTypeAt(0, fw::DesktopListBox::CellTypes::TextField);
@@ -139,10 +155,16 @@ Rig FocusLostInCall(RaiseClosed& t, ProgramEnd how) {
   t.Follow(c);
   t.OpenWindow();
   EditRowOne(c);
-  return {c, [c, how] { how == ProgramEnd::Sort ? c->Sort() : c->RemoveRowAt(1); }};
+  c->CellFocusReceived = [&t](int64_t, int) { t.After(); };
+  return {c, [c, how] {
+            if (how == ProgramEnd::Sort) c->Sort();
+            else if (how == ProgramEnd::Removal) c->RemoveRowAt(1);
+            else c->EditCellAt(2, 0);
+          }};
 }
 Rig FocusLostInSort(RaiseClosed& t) { return FocusLostInCall(t, ProgramEnd::Sort); }
 Rig FocusLostInRemoval(RaiseClosed& t) { return FocusLostInCall(t, ProgramEnd::Removal); }
+Rig FocusLostInNewEdit(RaiseClosed& t) { return FocusLostInCall(t, ProgramEnd::NewEdit); }
 
 // A letter typed into the editor over its selected text "a". The letter
 // differs from the text: typing "a" over "a" changes nothing, so raises
@@ -321,6 +343,8 @@ const Case kDesktopListBoxRowsCases[] = {
     {"DesktopListBox_CellFocusLostByPress", dlb::FocusLostByPress},
     {"DesktopListBox_CellFocusLostInSort", dlb::FocusLostInSort},
     {"DesktopListBox_CellFocusLostInRemoval", dlb::FocusLostInRemoval},
+    {"DesktopListBox_CellFocusLostInNewEdit", dlb::FocusLostInNewEdit},
+    {"DesktopListBox_FocusReceivedAtTheEditsEnd", dlb::FocusBackAtTheEnd},
     {"DesktopListBox_CellTextChanged", dlb::TextChanged},
     {"DesktopListBox_RowExpanded", dlb::ExpandedByTriangle},
     {"DesktopListBox_RowExpandedByKey", dlb::ExpandedByKey},
