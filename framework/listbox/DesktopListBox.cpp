@@ -31,7 +31,6 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPointer>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -332,7 +331,7 @@ int64_t DesktopListBox::ScrollPosition() const { return d_->scrollY; }
 void DesktopListBox::ScrollPosition(int64_t row) {
   const int64_t v = std::clamp<int64_t>(row, 0, d_->maxScroll());
   if (v == d_->scrollY) return;
-  d_->commitEdit();
+  if (!d_->commitEdit()) return;
   d_->scrollY = v;
   d_->syncingBars = true;
   d_->vbar->setValue(int(std::min<int64_t>(v, INT32_MAX)));
@@ -349,7 +348,7 @@ void DesktopListBox::ScrollPositionX(int x) {
   const Impl::Layout& L = d_->ensureLayout();
   const int v = std::clamp(x, 0, std::max(0, int(L.left.back() - L.rows.Width)));
   if (v == d_->scrollX) return;
-  d_->commitEdit();
+  if (!d_->commitEdit()) return;
   d_->scrollX = v;
   d_->syncingBars = true;
   d_->hbar->setValue(v);
@@ -687,9 +686,9 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     inCell = Point{x - cell.Left, y - cell.Top};
     pressed = HeldItem<RowKey>(RowKey(d_->rowAt(row).key));
   }
-  d_->commitEdit();
+  if (!d_->commitEdit()) return true;
   // A list that does not allow the focus takes none.
-  if (!closed() && AllowFocus()) setFocus(Qt::MouseFocusReason);
+  if (AllowFocus()) setFocus(Qt::MouseFocusReason);
   if (closed()) return true;
   if (onHeader) {
     press.header = column;
@@ -883,7 +882,7 @@ std::optional<Point> DesktopListBox::keyboardMenuPoint() {
 void DesktopListBox::EditCellAt(int64_t row, int column) {
   d_->checkRow(row);
   d_->checkColumn(column);
-  d_->commitEdit();
+  if (!d_->commitEdit()) return;
   d_->scrollIntoView(row);
   auto* editor = new DesktopTextField;
   editor->Text(CellTextAt(row, column));
@@ -900,7 +899,7 @@ void DesktopListBox::EditCellAt(int64_t row, int column) {
   };
   editor->KeyDown = [this](const QString& key) { return d_->editorKey(key); };
   editor->FocusLost = [this] {
-    if (!d_->endingEdit) d_->commitEdit();
+    if (!d_->endingEdit) (void)d_->commitEdit();  // the editor's last act
   };
   editor->SetFocus();
   editor->SelectAll();
@@ -919,12 +918,12 @@ bool Impl::editorKey(const QString& key) {
   // cancel button of the window is pressed by them as well.
   if (key == Chr(13) || key == Chr(3) || key == Chr(9)) {
     Keyboard::TakeHandledKey();
-    commitEdit();
+    (void)commitEdit();  // the key is taken, whether the list stands or not
     return true;
   }
   if (key == Chr(27)) {
     Keyboard::TakeHandledKey();
-    cancelEdit();
+    (void)cancelEdit();
     return true;
   }
   return false;
@@ -936,22 +935,18 @@ void Impl::placeEditor() {
   editor->setGeometry(QRectF(r.Left, r.Top, r.Width, r.Height).toAlignedRect());
 }
 
-void Impl::commitEdit() { endEdit(true); }
+bool Impl::commitEdit() { return endEdit(true); }
 
-void Impl::cancelEdit() { endEdit(false); }
+bool Impl::cancelEdit() { return endEdit(false); }
 
-void Impl::endEdit(bool commit) {
-  if (!editor || endingEdit) return;
+bool Impl::endEdit(bool commit) {
+  if (!editor || endingEdit) return true;
   endingEdit = true;
-  // A handler below may close the list's window: the flag is then gone too.
-  const QPointer<DesktopListBox> self(q);
+  // Nothing is freed under the waits below, the list closed in them or not.
   struct Reset {
-    const QPointer<DesktopListBox>& list;
     bool& flag;
-    ~Reset() {
-      if (list) flag = false;
-    }
-  } reset{self, endingEdit};
+    ~Reset() { flag = false; }
+  } reset{endingEdit};
   DesktopTextField* ed = editor;
   const int64_t row = editRow;
   const int column = editColumn;
@@ -965,18 +960,21 @@ void Impl::endEdit(bool commit) {
   QWidget* focus = QApplication::focusWidget();
   const bool hadFocus = focus && (focus == ed || ed->isAncestorOf(focus));
   ed->Close();
-  if (hadFocus) q->setFocus(Qt::OtherFocusReason);
-  // The focus handlers may close the window too.
-  if (!self || q->IsClosed() || row < 0 || row >= int64_t(rows.size())) return;
+  // The focus's handlers may ask their user, and the window may close
+  // meanwhile: the list then acts no further.
+  if (hadFocus && WaitOver(q, [this] { q->setFocus(Qt::OtherFocusReason); }).gone) return false;
+  if (q->IsClosed()) return false;
+  if (row < 0 || row >= int64_t(rows.size())) return true;
   if (commit) cellFor(row, column).text = text;
   q->RefreshCell(row, column);
   // CellFocusLost's handlers may insert, remove, sort or reload rows: the
   // action names the edited row where they left it, and none once it went.
   const HeldItem<RowKey> edited(q->RowKeyAt(row));
-  q->onCellFocusLost(row, column);
-  if (!commit || !self || q->IsClosed()) return;
+  if (WaitOver(q, [&] { q->onCellFocusLost(row, column); }).gone) return false;
+  if (!commit) return true;
   const int64_t now = indexOf(edited, row);
-  if (now >= 0 && column < q->ColumnCount()) q->onCellAction(now, column);
+  if (now < 0 || column >= q->ColumnCount()) return true;
+  return !WaitOver(q, [&] { q->onCellAction(now, column); }).gone;
 }
 
 // ---------------------------------------------------------------------------
@@ -1154,7 +1152,7 @@ void Impl::moveRows(std::vector<int64_t> moving, int64_t newPosition) {
   order.insert(order.end(), rest.begin(), rest.begin() + insertAt);
   order.insert(order.end(), moving.begin(), moving.end());
   order.insert(order.end(), rest.begin() + insertAt, rest.end());
-  commitEdit();
+  if (!commitEdit()) return;
   applyOrder(order);
   rowsChanged();
   if (selectedRows() != before) q->onSelectionChanged();

@@ -41,7 +41,9 @@
 // SelectionChanged): rows inserted, removed, sorted or reloaded meanwhile
 // leave it on that row where it now stands, and once the row went it does
 // nothing more. So does an edit's end: CellFocusLost, then CellAction for
-// the edited row where CellFocusLost's handlers left it (none once it went);
+// the edited row where CellFocusLost's handlers left it (none once it went),
+// and what ended the edit (a press, a sort, a removal, a scroll, another
+// edit) goes no further once those handlers closed the list's window;
 // and a collapse that takes selected rows away: SelectionChanged, then
 // RowCollapsed for the row where its handlers left it.
 //
@@ -332,6 +334,8 @@ class DesktopListBox : public DesktopUIControl {
   void HeadingIndex(int column) { SortingColumn(column); }
   // Sorts by SortingColumn in its direction (None counts as ascending),
   // asking RowComparison for each pair; children stay under their parents.
+  // Once a handler closed the list's window, no more pairs are asked and
+  // the rows stay as they were.
   void Sort();
   // As a click on the column's heading, without the change of direction.
   void PressHeader(int column);

@@ -193,7 +193,10 @@ struct DesktopListBox::Impl {
   int64_t insertRow(int64_t at, const QStringList& items, int depth, bool expandable);
   // Where AddRow puts its row (end, or the expanding row's next child).
   int64_t appendTarget(int& depth) const;
-  void eraseRows(int64_t first, int64_t count);  // keeps the selection bookkeeping
+  // Keeps the selection bookkeeping; an edit of the rows ends first: true
+  // while the list stands (false: it closed in the edit's handlers, and
+  // nothing was erased).
+  [[nodiscard]] bool eraseRows(int64_t first, int64_t count);
   // Every row index the list keeps on its row (the anchor, the cursor),
   // given to move(index&).
   template <typename Move>
@@ -216,7 +219,9 @@ struct DesktopListBox::Impl {
   Ref<DesktopListBoxColumn> newColumn(int index);
   Alignments effectiveAlignment(int64_t row, int column) const;
   CellTypes effectiveType(int64_t row, int column) const;
-  int compareRows(int64_t a, int64_t b, int column);
+  // The handler's order of two rows, or their texts' (ask False: the
+  // handler is not asked).
+  int compareRows(int64_t a, int64_t b, int column, bool ask);
 
   // ---- View helpers (DesktopListBox.cpp) ----------------------------------------
   const Layout& ensureLayout() const;
@@ -253,9 +258,12 @@ struct DesktopListBox::Impl {
   // After rows went: the first visible row stays within the list.
   void clampScroll() { scrollY = std::min(scrollY, maxScroll()); }
   void scrollIntoView(int64_t row);
-  void commitEdit();
-  void cancelEdit();
-  void endEdit(bool commit);
+  // End the edit under way (if any), raising CellFocusLost and, for a
+  // commit, CellAction: true while the list stands (false: it closed in a
+  // handler, act no further).
+  [[nodiscard]] bool commitEdit();
+  [[nodiscard]] bool cancelEdit();
+  [[nodiscard]] bool endEdit(bool commit);
 };
 
 }  // namespace fw

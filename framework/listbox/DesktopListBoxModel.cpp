@@ -226,10 +226,10 @@ int64_t Impl::appendTarget(int& depth) const {
   return int64_t(rows.size());
 }
 
-void Impl::eraseRows(int64_t first, int64_t count) {
-  if (count <= 0) return;
+bool Impl::eraseRows(int64_t first, int64_t count) {
+  if (count <= 0) return true;
   const int64_t end = first + count;
-  if (editRow >= first && editRow < end) cancelEdit();
+  if (editRow >= first && editRow < end && !cancelEdit()) return false;
   int64_t removedSelected = 0;
   for (int64_t i = first; i < end; ++i)
     if (rows[size_t(i)].selected) ++removedSelected;
@@ -244,6 +244,7 @@ void Impl::eraseRows(int64_t first, int64_t count) {
   if (editRow >= end) editRow -= count;
   for (Expansion& e : expanding)
     if (e.next > first) e.next -= std::min(count, e.next - first);
+  return true;
 }
 
 int64_t Impl::descendantsEnd(int64_t row) const {
@@ -315,14 +316,14 @@ void DesktopListBox::RemoveRowAt(int64_t row) {
   d_->checkRow(row);
   const int64_t end = d_->rowAt(row).expanded ? d_->descendantsEnd(row) : row + 1;
   const int64_t before = d_->selectedCount;
-  d_->eraseRows(row, end - row);
+  if (!d_->eraseRows(row, end - row)) return;
   d_->rowsChanged();
   d_->clampScroll();
   if (d_->selectedCount != before) onSelectionChanged();
 }
 
 void DesktopListBox::RemoveAllRows() {
-  d_->cancelEdit();
+  if (!d_->cancelEdit()) return;
   d_->rows.clear();
   d_->selectedCount = 0;
   d_->firstSelected = -1;
@@ -537,7 +538,7 @@ void DesktopListBox::RowExpandedAt(int64_t row, bool expanded) {
   }
   r.expanded = false;
   const int64_t before = d_->selectedCount;
-  d_->eraseRows(row + 1, d_->descendantsEnd(row) - row - 1);
+  if (!d_->eraseRows(row + 1, d_->descendantsEnd(row) - row - 1)) return;
   d_->rowsChanged();
   d_->clampScroll();
   if (d_->selectedCount != before) {
@@ -684,7 +685,7 @@ void DesktopListBox::ColumnCount(int count) {
     throw OutOfBoundsException(
         QStringLiteral("ColumnCount %1 is out of bounds (1 to %2)").arg(count).arg(kMaxColumns));
   if (count == ColumnCount()) return;
-  if (d_->editColumn >= count) d_->cancelEdit();
+  if (d_->editColumn >= count && !d_->cancelEdit()) return;
   for (int i = count; i < ColumnCount(); ++i) d_->columns[size_t(i)].attributes->owner_ = nullptr;
   const int old = ColumnCount();
   d_->columns.resize(size_t(count));
@@ -817,9 +818,9 @@ void DesktopListBox::SortingColumn(int column) {
   d_->repaint();
 }
 
-int Impl::compareRows(int64_t a, int64_t b, int column) {
+int Impl::compareRows(int64_t a, int64_t b, int column, bool ask) {
   int result = 0;
-  if (q->onRowComparison(a, b, column, result)) return result;
+  if (ask && q->onRowComparison(a, b, column, result)) return result;
   const Cell* ca = cellAt(a, column);
   const Cell* cb = cellAt(b, column);
   const QString ta = ca ? ca->text : QString(), tb = cb ? cb->text : QString();
@@ -845,9 +846,12 @@ void Impl::applyOrder(const std::vector<int64_t>& order) {
 void DesktopListBox::Sort() {
   const int column = d_->sortColumn;
   if (column < 0 || column >= ColumnCount() || d_->rows.empty()) return;
-  d_->commitEdit();
+  if (!d_->commitEdit()) return;
   const int sign = d_->columns[size_t(column)].direction == SortDirections::Descending ? -1 : 1;
-  auto less = [&](int64_t a, int64_t b) { return sign * d_->compareRows(a, b, column) < 0; };
+  // A comparison's handler may ask its user, and the window may close
+  // meanwhile: the list then asks no more pairs (the rest compare by their
+  // text) and the order is not applied.
+  auto less = [&](int64_t a, int64_t b) { return sign * d_->compareRows(a, b, column, !IsClosed()) < 0; };
 
   // Siblings are sorted among themselves and each keeps its children below
   // it, level by level. A handler's exception leaves the rows as they were,
@@ -871,7 +875,7 @@ void DesktopListBox::Sort() {
     }
   };
   const std::vector<int64_t> before = d_->selectedRows();
-  sortRange(0, RowCount());
+  if (WaitOver(this, [&] { sortRange(0, RowCount()); }).gone) return;
   d_->applyOrder(order);
   d_->rowsChanged();
   if (d_->selectedRows() != before) onSelectionChanged();
