@@ -13,6 +13,7 @@
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopScrollbar.h"
 
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
@@ -149,6 +150,19 @@ Rig GridEditCanceledByAPress(RaiseClosed& t) {
   return {grid, ClickAt(grid, {50, 30 + 2 * 24 + 12})};
 }
 
+// The editor loses the focus to a button: the edit ends as a cancellation.
+Rig GridEditCanceledByFocusLoss(RaiseClosed& t) {
+  auto* other = t.Place<fw::DesktopButton>(20, 330, 100, 26);
+  other->Caption(QStringLiteral("Go"));
+  auto* grid = GridEditing(t);
+  grid->EditCanceled = [&t](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.Raised(); };
+  grid->EditCommitted = [&t](const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) { t.After(); };
+  grid->FocusLost = [&t] { t.After(); };
+  EXPECT_TRUE(kestova::test::WaitFor([grid] { return EditorOf(grid) != nullptr; }, 5000))
+      << "the editor takes the focus";
+  return {grid, ClickAt(other, {50, 13})};
+}
+
 // The second column's header held, then dragged onto the first.
 Rig GridColumnReorder(RaiseClosed& t) {
   auto* grid = Grid(t, 2);
@@ -224,6 +238,29 @@ Rig GridScroll(RaiseClosed& t) {
             realinput::Move(grid, p);
             realinput::Wheel(grid, p, QPoint(0, -120));
           }};
+}
+
+// Thirty rows with the grid's bars: a press on the vertical bar's track
+// below its thumb scrolls a page (one row), a repeat of it perhaps more.
+Rig GridScrollByTheBar(RaiseClosed& t) {
+  auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
+  grid->AddColumn(fw::New<KestovaGridColumn>("v", "v", "100"));
+  for (int i = 0; i < 30; ++i) {
+    auto row = fw::New<KestovaGridRow>(nullptr, -1);
+    row->Value("v", fw::Variant(i));
+    grid->AddRow(row);
+  }
+  t.Follow(grid);
+  grid->Scroll = [&t] { FirstAsks(t); };
+  grid->MouseMove = [&t](int64_t, int64_t, const KestovaGrid::RowRef&, const KestovaGrid::ColumnRef&) {
+    t.After();
+    return false;
+  };
+  t.OpenWindow();
+  fw::DesktopScrollbar* bar = grid->ScrollbarVertical();
+  EXPECT_TRUE(bar && bar->isVisible()) << "the grid shows its vertical bar";
+  if (!bar) return {grid, [] {}};
+  return {grid, ClickAt(bar, {bar->width() / 2.0, bar->height() - 30.0})};
 }
 
 // ---- Tree view -----------------------------------------------------------------------------------
@@ -306,6 +343,26 @@ Rig TreeViewNodeEditCanceled(RaiseClosed& t) {
   return {tree, KeyInEditor(tree, Qt::Key_Escape, QStringLiteral("\x1b"))};
 }
 
+// Tab commits the edit, then opens the next row's editor.
+Rig TreeViewNodeEditCompleteByTab(RaiseClosed& t) {
+  auto* tree = TreeEditing(t);
+  tree->NodeEditComplete = [&t](const KestovaTreeView::NodeRef&) { t.Raised(); };
+  tree->NodeEditBegin = [&t](const KestovaTreeView::NodeRef&) { t.After(); };
+  tree->NodeEditCanceled = [&t](const KestovaTreeView::NodeRef&) { t.After(); };
+  return {tree, KeyInEditor(tree, Qt::Key_Tab, QStringLiteral("\t"))};
+}
+
+// Return on the current row opens its editor.
+Rig TreeViewNodeEditBeginByReturn(RaiseClosed& t) {
+  auto* tree = Tree(t, {.canEdit = true});
+  t.OpenWindow();
+  PressAt(tree, At(tree, 2));
+  tree->NodeEditBegin = [&t](const KestovaTreeView::NodeRef&) { t.Raised(); };
+  tree->NodeEditComplete = [&t](const KestovaTreeView::NodeRef&) { t.After(); };
+  SelectionFollowed(t, tree);
+  return {tree, KeyInto(tree, Qt::Key_Return, QStringLiteral("\r"))};
+}
+
 Rig TreeViewNodeValueChange(RaiseClosed& t) {
   auto* tree = Tree(t, {.canCheck = true});
   tree->NodeValueChange = [&t](const KestovaTreeView::NodeRef&) { t.Raised(); };
@@ -333,6 +390,29 @@ Rig TreeViewNodeMultiselectionChange(RaiseClosed& t) {
   tree->MouseUp = [&t](double, double) { t.After(); };
   t.OpenWindow();
   return {tree, ClickAt(tree, At(tree, 2))};
+}
+
+// The first row clicked, then the third with Shift held: the block of rows
+// between is selected.
+Rig TreeViewNodeMultiselectionChangeByShift(RaiseClosed& t) {
+  auto* tree = Tree(t);
+  tree->MultiSelect(true);
+  t.OpenWindow();
+  PressAt(tree, At(tree, 0));
+  tree->NodeMultiselectionChange = [&t](const KestovaTreeView::NodeList& selected) {
+    EXPECT_EQ(selected.size(), 3u) << "the block of the three rows";
+    t.Raised();
+  };
+  SelectionFollowed(t, tree);
+  tree->MouseUp = [&t](double, double) { t.After(); };
+  const QPointF p = At(tree, 2);
+  return {tree, [tree, p] {
+            QPointer<QWidget> held(tree);
+            realinput::KeyPress(tree, Qt::Key_Shift, Qt::ShiftModifier);
+            ClickAt(tree, p)();
+            if (held) realinput::KeyRelease(tree, Qt::Key_Shift, Qt::NoModifier);
+            realinput::detail::HeldKeys() = Qt::NoModifier;
+          }};
 }
 
 // Two columns of 200 points: the first one's right edge dragged on a row.
@@ -415,17 +495,22 @@ const Case kGridTreeCases[] = {
     {"KestovaGrid_EditCommitted", gridtree::GridEditCommitted},
     {"KestovaGrid_EditCanceled", gridtree::GridEditCanceled},
     {"KestovaGrid_EditCanceledByAPress", gridtree::GridEditCanceledByAPress},
+    {"KestovaGrid_EditCanceledByFocusLoss", gridtree::GridEditCanceledByFocusLoss},
     {"KestovaGrid_ColumnReorder", gridtree::GridColumnReorder},
     {"KestovaGrid_FocusLost", gridtree::GridFocusLost},
     {"KestovaGrid_Opening", gridtree::GridOpening},
     {"KestovaGrid_Scroll", gridtree::GridScroll},
+    {"KestovaGrid_ScrollByTheBar", gridtree::GridScrollByTheBar},
     {"KestovaTreeView_NodeDoubleClick", gridtree::TreeViewNodeDoubleClick},
     {"KestovaTreeView_NodeEditBegin", gridtree::TreeViewNodeEditBegin},
     {"KestovaTreeView_NodeEditComplete", gridtree::TreeViewNodeEditComplete},
+    {"KestovaTreeView_NodeEditCompleteByTab", gridtree::TreeViewNodeEditCompleteByTab},
+    {"KestovaTreeView_NodeEditBeginByReturn", gridtree::TreeViewNodeEditBeginByReturn},
     {"KestovaTreeView_NodeEditCanceled", gridtree::TreeViewNodeEditCanceled},
     {"KestovaTreeView_NodeValueChange", gridtree::TreeViewNodeValueChange},
     {"KestovaTreeView_NodeValueChangeBySpace", gridtree::TreeViewNodeValueChangeBySpace},
     {"KestovaTreeView_NodeMultiselectionChange", gridtree::TreeViewNodeMultiselectionChange},
+    {"KestovaTreeView_NodeMultiselectionChangeByShift", gridtree::TreeViewNodeMultiselectionChangeByShift},
     {"KestovaTreeView_ColumnResized", gridtree::TreeViewColumnResized},
     {"KestovaTreeView_MouseDrag", gridtree::TreeViewMouseDrag},
     {"KestovaTreeView_MouseUp", gridtree::TreeViewMouseUp},
