@@ -452,8 +452,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Moves node before, into or after target (Nil target: the start or end
   // of the root list) unless the owner's NodeDrop answers True. A target
   // that is the node or lies below it, Inside without a target and a
-  // position outside the three change nothing and raise nothing.
-  void DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position);
+  // position outside the three change nothing and raise nothing. Answers
+  // whether the tree stands (NodeDrop's handler may close its window).
+  [[nodiscard]] bool DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position);
 
   // ---- Keys (KestovaTreeViewKeys.cpp) ------------------------------------------------
   // Every key is taken at the press; the tree acts at the release. Return

@@ -252,8 +252,7 @@ bool KestovaTreeView::dropDragged() {
   if (!target) {
     // Above the first row: the start of the roots; anywhere else: the end.
     const bool above = !Nodes.empty() && Nodes.front() && Nodes.front()->Bounds && Nodes.front()->Bounds->Top > y;
-    return !fw::WaitOver(this, [&] { DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After); })
-                .gone;
+    return DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After);
   }
   if (target == dragged || IsChildOf(dragged, target) || !target->Bounds) return true;
   const double top = target->Bounds->Top, h = target->Bounds->Height;
@@ -262,7 +261,7 @@ bool KestovaTreeView::dropDragged() {
     position = DropPositions::Before;
   else if (y > top + h - h / 3)
     position = DropPositions::After;
-  return !fw::WaitOver(this, [&] { DoDrop(dragged, target, position); }).gone;
+  return DoDrop(dragged, target, position);
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
@@ -395,10 +394,10 @@ bool KestovaTreeView::onDragOver(double x, double y, fw::DragItem&, fw::DragItem
   return false;
 }
 
-void KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position) {
+bool KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position) {
   if (!node) {
     refreshUnlessLocked();
-    return;
+    return true;
   }
   // A node never goes under itself or its own subtree (every walk of the
   // tree would then be endless), and "inside" needs a node to go into.
@@ -406,13 +405,13 @@ void KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPos
       position == DropPositions::Before || position == DropPositions::Inside || position == DropPositions::After;
   if (!known || (target && (target == node || IsChildOf(node, target))) ||
       (!target && position == DropPositions::Inside))
-    return;
+    return true;
   if (NodeDrop.IsImplemented()) {
     const auto handled = fw::RaiseOver(this, NodeDrop, node, target, position);
-    if (handled.gone) return;
+    if (handled.gone) return false;
     if (handled.value) {
       Refresh();
-      return;
+      return true;
     }
   }
   const auto detach = [&node](NodeList& list) { list.erase(std::remove(list.begin(), list.end(), node), list.end()); };
@@ -460,4 +459,5 @@ void KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPos
       Nodes.push_back(node);
   }
   refreshUnlessLocked();
+  return true;
 }

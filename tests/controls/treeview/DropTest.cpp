@@ -144,16 +144,16 @@ TEST_P(DropTest, TheDropRefusesAPlaceInsideTheDraggedSubtree) {
   bool asked = false;
   tree->NodeDrop = [&](const NodeRef&, const NodeRef&, P) { return asked = true, false; };
   for (P p : {P::Before, P::Inside, P::After}) {
-    tree->DoDrop(r0, child, p);
-    tree->DoDrop(r0, r0, p);
+    EXPECT_TRUE(tree->DoDrop(r0, child, p));
+    EXPECT_TRUE(tree->DoDrop(r0, r0, p));
   }
-  tree->DoDrop(r0, nullptr, P::Inside);
-  tree->DoDrop(r0, tree->Nodes[1], P(7));
+  EXPECT_TRUE(tree->DoDrop(r0, nullptr, P::Inside));
+  EXPECT_TRUE(tree->DoDrop(r0, tree->Nodes[1], P(7)));
   EXPECT_FALSE(asked);
   EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));
   EXPECT_EQ(Texts(r0->Nodes), QStringList{"C"});
   // A child can leave for the roots.
-  tree->DoDrop(child, nullptr, P::Before);
+  EXPECT_TRUE(tree->DoDrop(child, nullptr, P::Before));
   EXPECT_EQ(Roots(), (QStringList{"C", "R0", "R1", "R2", "R3"}));
   EXPECT_EQ(child->Parent(), nullptr);
   EXPECT_TRUE(r0->Nodes.empty());
