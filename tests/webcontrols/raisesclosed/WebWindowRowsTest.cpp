@@ -8,11 +8,13 @@
 #include "demos/webboards/wndKanban.h"
 #include "demos/webcalendar/wndCalendar.h"
 #include "demos/webcharts/wndChart.h"
+#include "demos/webcharts/wndOrgChart.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/editor/KestovaEditor.h"
 #include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
 
@@ -152,6 +154,28 @@ Rig ChartContextClick(RaiseClosedWindow& t) {
           }};
 }
 
+Rig OrgChartSelectionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndOrgChart>(QStringLiteral("OrgChart"));
+  if (!w) return {};
+  KestovaOrgChart* chart = w->KestovaOrgChart1();
+  if (!PageLoaded(chart)) return {};
+  chart->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(chart->ItemDragged);
+  t.Count(chart->ItemTitleChanged);
+  // A node of an item (the root stands for none), on its content, once the
+  // chart's view has come to rest. The window's tree is random and the view
+  // is centred on the root, so a given item may lie outside it: the first
+  // whose content shows whole.
+  const std::optional<QPointF> at = SettledPoint(
+      chart, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.orgchart .node'), function (e) {"
+                            " var t = e.querySelector('.title'); return t && t.textContent !== 'Root' &&"
+                            " e.querySelector('.content'); }).find(function (c) {"
+                            " var r = c && c.getBoundingClientRect(); return r && r.width > 4 && r.height > 4 &&"
+                            " r.left >= 0 && r.top >= 0 && r.right <= window.innerWidth &&"
+                            " r.bottom <= window.innerHeight; })"));
+  return ClickedInPage(t, chart, at);
+}
+
 // ---- The editor windows --------------------------------------------------------------------------
 
 // A click into the page's editable text near its top-left corner (the text
@@ -237,6 +261,7 @@ const WindowCase kWebWindowCases[] = {
     {"KestovaCalendar_DayClick_InCalendar", CalendarDayClick},
     {"KestovaKanban_ItemPressed_InKanban", KanbanItemPressed},
     {"KestovaChart_ContextClick_InChart", ChartContextClick},
+    {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
     {"KestovaEditor_Changed_InEditor", EditorChanged},
     {"KestovaSimpleEditor_TextChanged_InSimpleEditor", SimpleEditorTextChanged},
     {"KestovaSyntaxEditor_Change_InSyntaxEditor", SyntaxEditorChange},
