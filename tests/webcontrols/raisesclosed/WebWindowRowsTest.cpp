@@ -9,6 +9,7 @@
 #include "demos/webcalendar/wndCalendar.h"
 #include "demos/webcharts/wndChart.h"
 #include "demos/webcharts/wndOrgChart.h"
+#include "demos/timeline/wndTimeline.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/chart/KestovaChart.h"
@@ -17,6 +18,8 @@
 #include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+#include "webcontrols/timeline/KestovaTimeline.h"
+#include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
@@ -176,6 +179,27 @@ Rig OrgChartSelectionChanged(RaiseClosedWindow& t) {
   return ClickedInPage(t, chart, at);
 }
 
+Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTimeline>(QStringLiteral("Timeline"));
+  if (!w) return {};
+  KestovaTimeline* timeline = w->kwtDemo();
+  if (!PageLoaded(timeline)) return {};
+  timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.Raised(); };
+  t.Count(timeline->ItemMoved);
+  t.Count(timeline->ViewChanged);
+  t.Count(timeline->ItemAction);
+  // An item the pointer reaches at its middle, once at rest: the page keeps
+  // items scrolled out of its panel (under its axis, or beside it) laid out
+  // within the view, and a time marker may lie over one.
+  return ClickedInPage(
+      t, timeline,
+      SettledPoint(timeline, QStringLiteral("Array.prototype.find.call(document.querySelectorAll("
+                                            "'.vis-item.vis-box, .vis-item.vis-range'), function (e) {"
+                                            " var r = e.getBoundingClientRect(); if (r.width <= 4 || r.height <= 4)"
+                                            " return false; var h = document.elementFromPoint(r.left + r.width / 2,"
+                                            " r.top + r.height / 2); return !!h && e.contains(h); })")));
+}
+
 // ---- The editor windows --------------------------------------------------------------------------
 
 // A click into the page's editable text near its top-left corner (the text
@@ -262,6 +286,7 @@ const WindowCase kWebWindowCases[] = {
     {"KestovaKanban_ItemPressed_InKanban", KanbanItemPressed},
     {"KestovaChart_ContextClick_InChart", ChartContextClick},
     {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
+    {"KestovaTimeline_ItemSelectionChange_InTimeline", TimelineItemSelectionChange},
     {"KestovaEditor_Changed_InEditor", EditorChanged},
     {"KestovaSimpleEditor_TextChanged_InSimpleEditor", SimpleEditorTextChanged},
     {"KestovaSyntaxEditor_Change_InSyntaxEditor", SyntaxEditorChange},
