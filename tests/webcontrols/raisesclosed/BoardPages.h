@@ -335,14 +335,27 @@ inline QPointF LineItem(RaiseClosed& t, const Line& l) {
   OnPage(l.timeline, QStringLiteral("timeline.setWindow(new Date(%1), new Date(%2), {animation: false}); true;")
                          .arg(LineDay(0))
                          .arg(LineDay(7)));
+  // The page lays the new week out at its next frames, which a loaded
+  // machine delays: the item's place is taken once it has stayed put over
+  // two frames the page drew.
+  OnPage(l.timeline, QStringLiteral("window.kestovaFrames = 0; (function count() { ++window.kestovaFrames;"
+                                    " requestAnimationFrame(count); })(); true;"));
+  const auto frames = [&l] { return OnPage(l.timeline, QStringLiteral("window.kestovaFrames;")).IntegerValue(); };
   std::optional<QPointF> at;
+  int64_t since = frames();
   EXPECT_TRUE(kestova::test::WaitFor(
       [&] {
-        at = Middle(l.timeline, QStringLiteral("(timeline.itemSet.items['%1'] || {dom: {}}).dom.box").arg(l.item->ID));
-        return at.has_value();
+        const std::optional<QPointF> now =
+            Middle(l.timeline, QStringLiteral("(timeline.itemSet.items['%1'] || {dom: {}}).dom.box").arg(l.item->ID));
+        if (!now || !at || *now != *at) {
+          at = now;
+          since = frames();
+          return false;
+        }
+        return frames() - since >= 2;
       },
       kWait))
-      << "the item was never drawn";
+      << "the item was never drawn at rest";
   FollowWithItsView(t, l.timeline);
   return at.value_or(QPointF());
 }

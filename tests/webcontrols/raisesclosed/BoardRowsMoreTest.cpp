@@ -143,8 +143,17 @@ const Case kBoardsMoreCases[] = {
        const QPointF at = boards::Shown(t, b.board, boards::CardPart(b, "img.rounded-circle"));
        return Rig{b.board, boards::PressedAt(t, b.board, at)};
      }},
-    // The timeline: right clicks on its group's label, on its time axis;
-    // its view dragged.
+    // The timeline: right clicks on its lane off the item, on its group's
+    // label, on its time axis; its view dragged.
+    {"KestovaTimeline_GroupBackgroundRightClick",
+     [](RaiseClosed& t) {
+       const boards::Line l = boards::Timeline(t);
+       l.timeline->GroupBackgroundRightClick = [&t](const KestovaTimeline::GroupRef&, const fw::Ref<fw::DateTime>&,
+                                                    int64_t, int64_t) { t.Raised(); };
+       l.timeline->RightClick = [&t](const fw::Ref<fw::DateTime>&, int64_t, int64_t) { t.After(); };
+       const QPointF at = boardsmore::LineBackground(t, l);
+       return Rig{l.timeline, boards::PressedAt(t, l.timeline, at, Qt::RightButton)};
+     }},
     {"KestovaTimeline_GroupLabelRightClick",
      [](RaiseClosed& t) {
        const boards::Line l = boards::Timeline(t);

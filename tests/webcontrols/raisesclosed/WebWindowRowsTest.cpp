@@ -8,13 +8,18 @@
 #include "demos/webboards/wndKanban.h"
 #include "demos/webcalendar/wndCalendar.h"
 #include "demos/webcharts/wndChart.h"
+#include "demos/webcharts/wndOrgChart.h"
+#include "demos/timeline/wndTimeline.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 #include "webcontrols/calendar/KestovaCalendar.h"
 #include "webcontrols/chart/KestovaChart.h"
 #include "webcontrols/editor/KestovaEditor.h"
 #include "webcontrols/kanban/KestovaKanban.h"
+#include "webcontrols/orgchart/KestovaOrgChart.h"
 #include "webcontrols/simpleeditor/KestovaSimpleEditor.h"
 #include "webcontrols/syntaxeditor/KestovaSyntaxEditor.h"
+#include "webcontrols/timeline/KestovaTimeline.h"
+#include "webcontrols/timeline/KestovaTimelineObjects.h"
 
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
@@ -152,6 +157,49 @@ Rig ChartContextClick(RaiseClosedWindow& t) {
           }};
 }
 
+Rig OrgChartSelectionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndOrgChart>(QStringLiteral("OrgChart"));
+  if (!w) return {};
+  KestovaOrgChart* chart = w->KestovaOrgChart1();
+  if (!PageLoaded(chart)) return {};
+  chart->SelectionChanged = [&t] { t.Raised(); };
+  t.Count(chart->ItemDragged);
+  t.Count(chart->ItemTitleChanged);
+  // A node of an item (the root stands for none), on its content, once the
+  // chart's view has come to rest. The window's tree is random and the view
+  // is centred on the root, so a given item may lie outside it: the first
+  // whose content shows whole.
+  const std::optional<QPointF> at = SettledPoint(
+      chart, QStringLiteral("Array.prototype.map.call(document.querySelectorAll('.orgchart .node'), function (e) {"
+                            " var t = e.querySelector('.title'); return t && t.textContent !== 'Root' &&"
+                            " e.querySelector('.content'); }).find(function (c) {"
+                            " var r = c && c.getBoundingClientRect(); return r && r.width > 4 && r.height > 4 &&"
+                            " r.left >= 0 && r.top >= 0 && r.right <= window.innerWidth &&"
+                            " r.bottom <= window.innerHeight; })"));
+  return ClickedInPage(t, chart, at);
+}
+
+Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTimeline>(QStringLiteral("Timeline"));
+  if (!w) return {};
+  KestovaTimeline* timeline = w->kwtDemo();
+  if (!PageLoaded(timeline)) return {};
+  timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.Raised(); };
+  t.Count(timeline->ItemMoved);
+  t.Count(timeline->ViewChanged);
+  t.Count(timeline->ItemAction);
+  // An item the pointer reaches at its middle, once at rest: the page keeps
+  // items scrolled out of its panel (under its axis, or beside it) laid out
+  // within the view, and a time marker may lie over one.
+  return ClickedInPage(
+      t, timeline,
+      SettledPoint(timeline, QStringLiteral("Array.prototype.find.call(document.querySelectorAll("
+                                            "'.vis-item.vis-box, .vis-item.vis-range'), function (e) {"
+                                            " var r = e.getBoundingClientRect(); if (r.width <= 4 || r.height <= 4)"
+                                            " return false; var h = document.elementFromPoint(r.left + r.width / 2,"
+                                            " r.top + r.height / 2); return !!h && e.contains(h); })")));
+}
+
 // ---- The editor windows --------------------------------------------------------------------------
 
 // A click into the page's editable text near its top-left corner (the text
@@ -237,6 +285,8 @@ const WindowCase kWebWindowCases[] = {
     {"KestovaCalendar_DayClick_InCalendar", CalendarDayClick},
     {"KestovaKanban_ItemPressed_InKanban", KanbanItemPressed},
     {"KestovaChart_ContextClick_InChart", ChartContextClick},
+    {"KestovaOrgChart_SelectionChanged_InOrgChart", OrgChartSelectionChanged},
+    {"KestovaTimeline_ItemSelectionChange_InTimeline", TimelineItemSelectionChange},
     {"KestovaEditor_Changed_InEditor", EditorChanged},
     {"KestovaSimpleEditor_TextChanged_InSimpleEditor", SimpleEditorTextChanged},
     {"KestovaSyntaxEditor_Change_InSyntaxEditor", SyntaxEditorChange},
