@@ -923,7 +923,9 @@ Rig FrameworkListBoxCellKeyDown(RaiseClosed& t) {
   t.Follow(c);
   t.OpenWindow();
   c->EditCellAt(1, 0);
-  return {c, KeyInEditor(c, Qt::Key_A, QStringLiteral("a"))};
+  // A letter the cell does not hold: the edit opens with its text selected,
+  // and typing the same text over it would change nothing.
+  return {c, KeyInEditor(c, Qt::Key_Z, QStringLiteral("z"))};
 }
 
 KestovaListbox* ListboxOfThree(RaiseClosed& t) {
