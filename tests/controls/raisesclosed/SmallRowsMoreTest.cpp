@@ -1,0 +1,426 @@
+// More rows of the small controls: the events a pointer begins by leaving a
+// part, by the wheel, or by a choice in a menu the control pops up; and the
+// ones the program's own calls begin (the control put on or taken off an
+// open window, a text that makes a card taller, a highlight ended by a
+// press). The fixture and the check are tests/support/RaiseClosed.h.
+
+#include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/propertylist/PropertyListChild.h"
+#include "controls/searchfield/KestovaSearchField.h"
+#include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/stepbar/KestovaStepBar.h"
+#include "controls/stepbar/KestovaStepBarItem.h"
+#include "controls/tagfield/KestovaTagField.h"
+#include "controls/tagfield/KestovaTagFieldItem.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
+#include "controls/textfield/KestovaTextField.h"
+#include "controls/tour/KestovaTour.h"
+#include "controls/tour/KestovaTourCard.h"
+#include "controls/tour/KestovaTourItem.h"
+
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopCanvas.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopWindow.h"
+
+#include "tests/controls/tour/TourTestSupport.h"
+#include "tests/support/CloseDuringWait.h"
+#include "tests/support/Menus.h"
+#include "tests/support/RaiseClosed.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+
+namespace raisesclosed::smallb {
+
+// The fixture's fake clock, moved on by a row's act (the tour's tweens).
+struct SmallBClock : RaiseClosed {
+  using kestova::test::ControlTest::Advance;
+};
+void SmallBAdvance(RaiseClosed& t, double ms) { (t.*(&SmallBClock::Advance))(ms); }
+
+// Counts a widget's paints from now on.
+class SmallBPaints : public QObject {
+ public:
+  explicit SmallBPaints(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count;
+    return false;
+  }
+  int count = 0;
+};
+
+// The window has painted the control again, and the work its paint left
+// for after the repaint has run: what it laid out is what it shows.
+void SmallBRepainted(QWidget* control) {
+  auto* paints = new SmallBPaints(control);
+  control->update();
+  EXPECT_TRUE(kestova::test::WaitFor([paints] { return paints->count > 0; }, 5000)) << "the control is painted";
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  delete paints;
+}
+
+QPointF SmallBMiddle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
+
+// The entry with that text chosen by keys in the next menu that shows.
+void SmallBChoose(RaiseClosed& t, const QString& entry) {
+  testmenu::WhenMenuIsUp(t.timers, [entry](QMenu* menu) { testmenu::ChooseEntry(menu, entry, testmenu::Choose::Keys); });
+}
+
+fw::Ref<fw::DesktopMenuItem> SmallBMenu() {
+  auto root = fw::New<fw::DesktopMenuItem>();
+  root->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Copy")));
+  root->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Paste")));
+  return root;
+}
+
+// A control the program puts on its open window: the control's opening
+// raises the event under test.
+template <typename T>
+Rig SmallBAdded(RaiseClosed& t, T* c, int left, int top, int width, int height) {
+  auto* anchor = t.Place<fw::DesktopButton>(20, 200, 80, 24);
+  t.OpenWindow();
+  c->Left(left);
+  c->Top(top);
+  c->Width(width);
+  c->Height(height);
+  t.Follow(c);
+  QPointer<fw::DesktopWindow> window(anchor->Window());
+  return {c, [window, c] {
+            if (window) window->AddControl(c);
+          }};
+}
+
+// ---- Property list -------------------------------------------------------------------------------
+
+// A press on a colour row's value: the owner's ColorEdit asks, and answers
+// that it edited the colour itself (the list then shows it, ValueChange).
+Rig PropertiesColorEdit(RaiseClosed& t) {
+  auto* c = t.Place<KestovaPropertyList>(20, 20, 400, 300);
+  PropertyListHeader::Create(QStringLiteral("S"), c, true)->Children = {
+      fw::New<PropertyListChild>(QStringLiteral("R"), QStringLiteral("#FF0000FF"), PropertyListChild::Types::Color,
+                                 true)};
+  c->Reload();
+  c->ColorEdit = [&t](const fw::Ref<PropertyListChild>&) {
+    t.Raised();
+    return true;
+  };
+  c->ValueChange = [&t](const fw::Ref<PropertyListChild>&, const QString&) { t.After(); };
+  c->MouseOver = [&t](const fw::Ref<PropertyListHeader>&, const fw::Ref<PropertyListChild>&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const std::optional<fw::Rect> r = c->CellBounds(1, 2);
+  EXPECT_TRUE(r) << "the cell is laid out";
+  const fw::Rect at = r.value_or(fw::Rect());
+  return {c, ClickAt(c->lbBody(), {at.Left + 5, at.Top + at.Height / 2})};
+}
+
+Rig PropertiesOpen(RaiseClosed& t) {
+  auto* c = new KestovaPropertyList;
+  c->Open = [&t] { t.Raised(); };
+  c->MouseOver = [&t](const fw::Ref<PropertyListHeader>&, const fw::Ref<PropertyListChild>&) { t.After(); };
+  return SmallBAdded(t, c, 20, 20, 300, 150);
+}
+
+// ---- Search field --------------------------------------------------------------------------------
+
+struct SmallBSearchAccess : KestovaSearchField {
+  using KestovaSearchField::boundsMagnifier;
+};
+
+// A press on the magnifier pops the history up; its last entry clears it.
+Rig SearchHistoryCleared(RaiseClosed& t) {
+  auto* c = t.Place<KestovaSearchField>(20, 10, 408, 39);
+  c->HasHistory(true);
+  c->AddHistory(QStringList{QStringLiteral("alpha"), QStringLiteral("beta")});
+  c->HistoryCleared = [&t] { t.Raised(); };
+  c->TextChanged = [&t] { t.After(); };
+  c->FocusReceived = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  SmallBRepainted(c);
+  const std::optional<fw::Rect> r = (c->*(&SmallBSearchAccess::boundsMagnifier))();
+  EXPECT_TRUE(r) << "the magnifier is laid out";
+  const QPointF p = SmallBMiddle(r.value_or(fw::Rect()));
+  return {c, [&t, c, p] {
+            SmallBChoose(t, c->HistoryClearText());
+            ClickAt(c, p)();
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the entry is chosen";
+          }};
+}
+
+// The program closes the field on its standing window.
+Rig SearchClosing(RaiseClosed& t) {
+  auto* stays = t.Place<fw::DesktopCanvas>(20, 100, 60, 40);
+  auto* c = t.Place<KestovaSearchField>(20, 10, 408, 39);
+  c->TextChanged = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  t.Follow(stays);
+  t.Follow(c);
+  t.OpenWindow();
+  c->Closing = [&t] { t.Raised(); };
+  return {stays, [c] { c->Close(); }};
+}
+
+// ---- Status bar ----------------------------------------------------------------------------------
+
+Rig StatusOpen(RaiseClosed& t) {
+  auto* c = new KestovaStatusBar;
+  c->Open = [&t] { t.Raised(); };
+  // Close is the window's close reporting itself: no raise after it.
+  return SmallBAdded(t, c, 0, 100, 400, 24);
+}
+
+// The program takes the bar off its standing window (the event hides the
+// control's Close(): the framework's, by its class).
+Rig StatusClose(RaiseClosed& t) {
+  auto* stays = t.Place<fw::DesktopCanvas>(20, 20, 60, 40);
+  auto* c = t.Place<KestovaStatusBar>(0, 100, 400, 24);
+  t.Follow(stays);
+  t.Follow(c);
+  t.OpenWindow();
+  c->Close = [&t] { t.Raised(); };
+  return {stays, [c] { static_cast<fw::DesktopUIControl*>(c)->Close(); }};
+}
+
+// ---- Step bar ------------------------------------------------------------------------------------
+
+// The pointer over the first step, then over the second: the first's exit
+// asks before the second's enter.
+Rig StepsMouseExitItem(RaiseClosed& t) {
+  auto* c = t.Place<KestovaStepBar>(20, 20, 400, 40);
+  for (const char* s : {"One", "Two", "Three", "Four"})
+    c->Add(fw::New<KestovaStepBarItem>(QString::fromLatin1(s), QString()));
+  c->SelectedItem(2);
+  c->AllowNavigation(true);
+  auto entered = std::make_shared<int>(0);
+  c->MouseEnterItem = [&t, entered](KestovaStepBar::ItemRef) {
+    ++*entered;
+    t.After();
+  };
+  c->SelectionChanged = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  SmallBRepainted(c);
+  realinput::Move(c, {50, -6});
+  realinput::Move(c, {50, 20});
+  EXPECT_TRUE(kestova::test::WaitFor([entered] { return *entered > 0; }, 5000)) << "the pointer is over the first step";
+  c->MouseExitItem = [&t](KestovaStepBar::ItemRef) { t.Raised(); };
+  return {c, [c] { realinput::Move(c, {150, 20}); }};
+}
+
+// ---- Tag field -----------------------------------------------------------------------------------
+
+KestovaTagField* SmallBTags(RaiseClosed& t) {
+  auto* c = t.Place<KestovaTagField>(20, 20, 400, 30);
+  c->SearchThreshold(100);  // no suggestions pop up
+  c->Add(fw::New<KestovaTagFieldItem>(QStringLiteral("alpha"), true), true);
+  c->Add(fw::New<KestovaTagFieldItem>(QStringLiteral("beta"), true), true);
+  c->TagMouseEnter = [&t](const KestovaTagField::Item&) { t.After(); };
+  c->TagMouseExit = [&t](const KestovaTagField::Item&) { t.After(); };
+  c->SelectionChanged = [&t] { t.After(); };
+  c->ScrollChange = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  SmallBRepainted(c);
+  return c;
+}
+
+// The pointer onto the first tag, then beside the tags.
+Rig TagsTagMouseExit(RaiseClosed& t) {
+  auto* c = SmallBTags(t);
+  const KestovaTagField::Item first = c->Items.front();
+  EXPECT_TRUE(first->bounds.has_value()) << "the tag is laid out";
+  const fw::Rect r = first->bounds.value_or(fw::Rect());
+  const QPointF on(r.Left + r.Width / 4, r.Top + r.Height / 2);
+  realinput::Move(c, {on.x(), -6});
+  realinput::Move(c, on);
+  EXPECT_TRUE(kestova::test::WaitFor([c, first] { return c->hoverItem == first; }, 5000)) << "the tag is hovered";
+  c->TagMouseExit = [&t](const KestovaTagField::Item&) { t.Raised(); };
+  return {c, [c] { realinput::Move(c, {390, 15}); }};
+}
+
+// The wheel over the field: its ScrollChange asks. Each paint of the tags
+// reports the scroll again after it, so only the first raise asks.
+Rig TagsScrollChange(RaiseClosed& t) {
+  auto* c = SmallBTags(t);
+  c->ScrollChange = [&t] { FirstAsks(t); };
+  return {c, [c] { realinput::Wheel(c, {200, 15}, {0, -120}); }};
+}
+
+// ---- Task list -----------------------------------------------------------------------------------
+
+KestovaTaskList* SmallBCards(RaiseClosed& t) {
+  auto* list = t.Place<KestovaTaskList>(10, 10, 300, 200);
+  list->Title(QStringLiteral("Tasks"));
+  for (int i = 0; i < 6; ++i) {
+    auto card = fw::New<KestovaTaskListItem>(QStringLiteral("T%1").arg(i), QString(), true, true);
+    card->Menu(SmallBMenu());
+    list->AddItem(card);
+  }
+  list->Menu(SmallBMenu());
+  list->ItemClick = [&t](const KestovaTaskList::ItemRef&) { t.After(); };
+  list->ItemValueChange = [&t](const KestovaTaskList::ItemRef&) { t.After(); };
+  list->MenuAction = [&t](const KestovaTaskList::MenuRef&) { t.After(); };
+  list->ItemMenuAction = [&t](const KestovaTaskList::ItemRef&, const KestovaTaskList::MenuRef&) { t.After(); };
+  list->ScrollChange = [&t](int64_t, int64_t) { t.After(); };
+  t.Follow(list);
+  t.OpenWindow();
+  return list;
+}
+
+// The title bar's menu button, brought out by the pointer over the bar;
+// an entry chosen in the menu it pops up.
+Rig TaskListMenuAction(RaiseClosed& t) {
+  auto* list = SmallBCards(t);
+  list->MenuAction = [&t](const KestovaTaskList::MenuRef&) { t.Raised(); };
+  return {list, [&t, list] {
+            const fw::Rect bar = list->TitleRect();
+            realinput::Move(list, {bar.Left + 20, bar.Top + bar.Height / 2});
+            QCoreApplication::processEvents();
+            const auto bounds = list->PartBounds(nullptr, KestovaTaskList::Part::TitleMenu);
+            EXPECT_TRUE(bounds) << "the title bar shows the menu button";
+            SmallBChoose(t, QStringLiteral("Paste"));
+            PressAt(list, closewait::PartCentre(list, bounds.value_or(fw::Rect())));
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the entry is chosen";
+          }};
+}
+
+// A card's menu button, brought out by the pointer over its check; an
+// entry chosen in the card's menu.
+Rig TaskListItemMenuAction(RaiseClosed& t) {
+  auto* list = SmallBCards(t);
+  list->ItemMenuAction = [&t](const KestovaTaskList::ItemRef&, const KestovaTaskList::MenuRef&) { t.Raised(); };
+  const auto card = list->Item(1);
+  const QPointF over = closewait::CheckCentre(list, card);
+  return {list, [&t, list, card, over] {
+            realinput::Move(list, over);
+            QCoreApplication::processEvents();
+            const auto bounds = list->PartBounds(card, KestovaTaskList::Part::Menu);
+            EXPECT_TRUE(bounds) << "the card shows its menu button";
+            SmallBChoose(t, QStringLiteral("Paste"));
+            PressAt(list, closewait::PartCentre(list, bounds.value_or(fw::Rect())));
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the entry is chosen";
+          }};
+}
+
+Rig TaskListScrollChange(RaiseClosed& t) {
+  auto* list = SmallBCards(t);
+  list->ScrollChange = [&t](int64_t, int64_t) { t.Raised(); };
+  return {list, [list] { realinput::Wheel(list, {150, 150}, {0, -120}); }};
+}
+
+// ---- Text field ----------------------------------------------------------------------------------
+
+// A press on the menu strip at the field's right end pops its Menu up; an
+// entry chosen in it.
+Rig TextMenuItemSelected(RaiseClosed& t) {
+  auto* c = t.Place<KestovaTextField>(20, 20, 240, 28);
+  c->Menu(SmallBMenu());
+  c->MenuItemSelected = [&t](const fw::Ref<fw::DesktopMenuItem>&) { t.Raised(); };
+  c->TextChanged = [&t] { t.After(); };
+  c->IconPressed = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  SmallBRepainted(c);
+  const QPointF p(c->Width() - 6, c->Height() / 2.0);
+  return {c, [&t, c, p] {
+            SmallBChoose(t, QStringLiteral("Paste"));
+            ClickAt(c, p)();
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the entry is chosen";
+          }};
+}
+
+// ---- Tour and its card ---------------------------------------------------------------------------
+
+constexpr int64_t kSmallBTourTween = 80;
+
+// The program highlights a button until a press on the stage; the press
+// takes the stage out, and the end of that asks.
+Rig TourUnhighlightCompleted(RaiseClosed& t) {
+  auto* first = t.Place<fw::DesktopButton>(20, 20, 100, 30);
+  t.Follow(first);
+  t.OpenWindow();
+  auto tour = fw::New<KestovaTour>(first->Window());
+  tour->AnimationLength = kSmallBTourTween;
+  tour->OverlayNextOnClick(true);
+  tour->HighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.After(); };
+  tour->Ended = [&t] { t.After(); };
+  tour->Cancelled = [&t] { t.After(); };
+  tour->Highlight(first, -1);
+  SmallBAdvance(t, 3 * kSmallBTourTween);
+  QPointer<fw::DesktopCanvas> stage(KestovaTourProbe::Stage(*tour));
+  EXPECT_TRUE(stage && stage->isVisible()) << "the highlight is up";
+  tour->UnhighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.Raised(); };
+  return {first, [&t, tour, stage] {
+            if (stage) ClickAt(stage, {300, 200})();
+            SmallBAdvance(t, 3 * kSmallBTourTween);
+            if (!t.closed) return;
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            EXPECT_FALSE(KestovaTourProbe::Stage(*tour)) << "no stage on the closed window";
+          }};
+}
+
+struct SmallBCard : KestovaTourCard {
+  SmallBCard() : KestovaTourCard(QStringLiteral("Title"), QStringLiteral("Message")) {}
+};
+
+// The program gives the card a longer message: the card fits its height
+// to it once the window's repaint is through, and reports it.
+Rig CardHeightChanged(RaiseClosed& t) {
+  KestovaTourCard* card = t.Place<SmallBCard>(20, 20, 300, 160);
+  card->ButtonRightCaption(QStringLiteral("Next"));
+  card->ButtonRightVisible(true);
+  card->RightButtonPressed = [&t] { t.After(); };
+  card->Pressed = [&t] { t.After(); };
+  t.Follow(card);
+  t.OpenWindow();
+  SmallBRepainted(card);
+  SmallBRepainted(card);
+  const int settled = card->Height();
+  card->HeightChanged = [&t] { t.Raised(); };
+  return {card, [&t, card, settled] {
+            card->MessageText(QStringLiteral("A message long enough to wrap over several lines of the card, "
+                                             "so that the card must grow to show every word of it at once."));
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the card grows";
+            if (!t.closed) {
+              EXPECT_GT(card->Height(), settled) << "the card fits its message";
+            }
+          }};
+}
+
+}  // namespace raisesclosed::smallb
+
+namespace raisesclosed {
+
+const Case kSmallBCases[] = {
+    {"KestovaPropertyList_ColorEdit", smallb::PropertiesColorEdit},
+    {"KestovaPropertyList_Open", smallb::PropertiesOpen},
+    {"KestovaSearchField_HistoryCleared", smallb::SearchHistoryCleared},
+    {"KestovaSearchField_Closing", smallb::SearchClosing},
+    {"KestovaStatusBar_Open", smallb::StatusOpen},
+    {"KestovaStatusBar_Close", smallb::StatusClose},
+    {"KestovaStepBar_MouseExitItem", smallb::StepsMouseExitItem},
+    {"KestovaTagField_TagMouseExit", smallb::TagsTagMouseExit},
+    {"KestovaTagField_ScrollChange", smallb::TagsScrollChange},
+    {"KestovaTaskList_MenuAction", smallb::TaskListMenuAction},
+    {"KestovaTaskList_ItemMenuAction", smallb::TaskListItemMenuAction},
+    {"KestovaTaskList_ScrollChange", smallb::TaskListScrollChange},
+    {"KestovaTextField_MenuItemSelected", smallb::TextMenuItemSelected},
+    {"KestovaTour_UnhighlightCompleted", smallb::TourUnhighlightCompleted},
+    {"KestovaTourCard_HeightChanged", smallb::CardHeightChanged},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallB, RaiseClosed, ::testing::ValuesIn(Rows(kSmallBCases)), RowName);
+
+}  // namespace raisesclosed
