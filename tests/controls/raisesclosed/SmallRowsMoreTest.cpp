@@ -4,10 +4,13 @@
 // open window, a text that makes a card taller, a highlight ended by a
 // press). The fixture and the check are tests/support/RaiseClosed.h.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
 #include "controls/searchfield/KestovaSearchField.h"
 #include "controls/statusbar/KestovaStatusBar.h"
+#include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/stepbar/KestovaStepBar.h"
 #include "controls/stepbar/KestovaStepBarItem.h"
 #include "controls/tagfield/KestovaTagField.h"
@@ -18,6 +21,8 @@
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourCard.h"
 #include "controls/tour/KestovaTourItem.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
 
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
@@ -399,6 +404,75 @@ Rig CardHeightChanged(RaiseClosed& t) {
           }};
 }
 
+// ---- One part to the next: the exit of the part left ---------------------------------------------
+
+// The controls that report the part the pointer left hold it while they
+// report it; the question's window then takes the pointer, and the Leave
+// it brings must not report the same part again. The pointer comes onto
+// `from` before the row (the exit's handler set after), and the act moves
+// it on to `to`, inside the control.
+std::function<void()> SmallBOnward(QWidget* c, QPointF from, QPointF to) {
+  realinput::Move(c, {from.x(), -6});
+  realinput::Move(c, from);
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  return [c, to] { realinput::Move(c, to); };
+}
+
+Rig StatusItemToItem(RaiseClosed& t) {
+  auto* bar = t.Place<KestovaStatusBar>(10, 10, 600, 24);
+  for (const char* text : {"One", "Two", "Three"}) {
+    auto item = fw::New<KestovaStatusBarItem>();
+    item->Text(QString::fromLatin1(text));
+    bar->AddItem(item);
+  }
+  bar->ItemMouseEnter = [&t](const KestovaStatusBar::ItemRef&) { t.After(); };
+  t.Follow(bar);
+  t.OpenWindow();
+  SmallBRepainted(bar);
+  const auto middle = [bar](int i) {
+    const KestovaStatusBar::ItemRef item = bar->Item(i);
+    return QPointF(double(item->BoundsLeft + item->BoundsRight) / 2 / bar->ScaleFactor(), 12);
+  };
+  const auto act = SmallBOnward(bar, middle(0), middle(1));
+  bar->ItemMouseExit = [&t](const KestovaStatusBar::ItemRef&) { t.Raised(); };
+  return {bar, act};
+}
+
+Rig AccordionItemToItem(RaiseClosed& t) {
+  auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
+  closewait::AddThreeItems(accordion);
+  accordion->ItemMouseEnter = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
+  t.Follow(accordion);
+  t.OpenWindow();
+  const QPointF second = closewait::SecondHeader(accordion);
+  const QPointF first(second.x(), double(accordion->Item(0)->Y) / accordion->ScaleFactor() + 10);
+  const auto act = SmallBOnward(accordion, first, second);
+  accordion->ItemMouseExit = [&t](const KestovaAccordion::ItemRef&) { t.Raised(); };
+  return {accordion, act};
+}
+
+Rig TreeNodeToNode(RaiseClosed& t) {
+  auto* tree = t.Place<KestovaTreeView>(10, 20, 400, 300);
+  tree->ColumnCount(1);
+  for (int i = 0; i < 4; ++i)
+    tree->AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("N%1").arg(i), false, nullptr, fw::Variant(), false,
+                                               false, false, 0, false, false, true));
+  tree->MouseEnterNode = [&t](const KestovaTreeView::NodeRef&) { t.After(); };
+  t.Follow(tree);
+  t.OpenWindow();
+  SmallBRepainted(tree);
+  const auto text = [tree](int i) {
+    const KestovaTreeView::NodeRef node = tree->Nodes[i];
+    const std::optional<fw::Rect> b = tree->PartBounds(node, KestovaTreeView::Part::Text);
+    EXPECT_TRUE(b && node->Bounds) << "the row shows its text";
+    const fw::Rect r = node->Bounds.value_or(fw::Rect()), in = b.value_or(fw::Rect());
+    return QPointF(r.Left + in.Left + in.Width / 2, r.Top + in.Top + in.Height / 2);
+  };
+  const auto act = SmallBOnward(tree, text(1), text(2));
+  tree->MouseExitNode = [&t](const KestovaTreeView::NodeRef&) { t.Raised(); };
+  return {tree, act};
+}
+
 }  // namespace raisesclosed::smallb
 
 namespace raisesclosed {
@@ -419,6 +493,9 @@ const Case kSmallBCases[] = {
     {"KestovaTextField_MenuItemSelected", smallb::TextMenuItemSelected},
     {"KestovaTour_UnhighlightCompleted", smallb::TourUnhighlightCompleted},
     {"KestovaTourCard_HeightChanged", smallb::CardHeightChanged},
+    {"KestovaStatusBar_ItemMouseExitOnToTheNextItem", smallb::StatusItemToItem},
+    {"KestovaAccordion_ItemMouseExitOnToTheNextItem", smallb::AccordionItemToItem},
+    {"KestovaTreeView_MouseExitNodeOnToTheNextNode", smallb::TreeNodeToNode},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallB, RaiseClosed, ::testing::ValuesIn(Rows(kSmallBCases)), RowName);
