@@ -378,13 +378,19 @@ void KestovaAccordion::onMouseMove(double, double y) {
   ItemRef item = GetItemFromY(y);
   if (item.get() == hoverItem_.get()) return;
   Refresh(false);
-  if (const ItemRef old = hoverItem_; old && fw::RaiseOver(this, ItemMouseExit, old).gone) return;
+  // The question takes the pointer: the Leave it brings while the header
+  // left is reported does not report it again; this move ends the hover.
+  if (const ItemRef old = hoverItem_) {
+    exitReporting_ = old;
+    if (fw::RaiseOver(this, ItemMouseExit, old).gone) return;
+    exitReporting_ = nullptr;
+  }
   hoverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
 
 void KestovaAccordion::onMouseExit() {
-  if (!hoverItem_) return;
+  if (!hoverItem_ || hoverItem_ == exitReporting_) return;
   const ItemRef old = hoverItem_;
   hoverItem_ = nullptr;
   Refresh(false);

@@ -247,6 +247,7 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   std::vector<ItemRef> items_;
   ItemRef hoverItem_;
+  ItemRef exitReporting_;  // the header whose exit a move is reporting, while it does
   int64_t iterationIndex_ = -1;
   int64_t scrollPosition_ = 0;
   bool animated_ = true;

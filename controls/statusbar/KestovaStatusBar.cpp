@@ -184,13 +184,19 @@ void KestovaStatusBar::onMouseMove(double x, double) {
   ItemRef item = getItemByCoords(x);
   if (item == mouseOverItem_) return;
   // The handlers may ask their user, and the window may close meanwhile.
-  if (const ItemRef left = mouseOverItem_; left && fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+  // The question takes the pointer: the Leave it brings while the item
+  // left is reported does not report it again; this move ends the hover.
+  if (const ItemRef left = mouseOverItem_) {
+    exitReporting_ = left;
+    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+    exitReporting_ = nullptr;
+  }
   mouseOverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
 
 void KestovaStatusBar::onMouseExit() {
-  if (const ItemRef left = mouseOverItem_) {
+  if (const ItemRef left = mouseOverItem_; left && left != exitReporting_) {
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
     mouseOverItem_ = nullptr;
   }

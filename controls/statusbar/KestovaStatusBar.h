@@ -152,6 +152,7 @@ class KestovaStatusBar : public KestovaSuite::BaseCanvas {
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;
   ItemRef mouseOverItem_;
+  ItemRef exitReporting_;  // the item whose exit a move is reporting, while it does
   mutable KestovaSuite::LayoutCache<StatusBarLook::Layout> layout_;
   mutable KestovaSuite::PictureCache picture_;
 

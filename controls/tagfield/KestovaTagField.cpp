@@ -477,21 +477,28 @@ bool KestovaTagField::onMouseDown(double, double) { return true; }
 void KestovaTagField::onMouseMove(double x, double y) {
   Item item = itemFromPoint(x, y);
   if (!item && hoverItem) {
-    const Item left = hoverItem;
-    if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
+    if (raiseMoveExit(hoverItem)) return;
     hoverItem = nullptr;
   }
   if (item != hoverItem) {
-    if (hoverItem) {
-      const Item left = hoverItem;
-      if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
-    }
+    if (hoverItem && raiseMoveExit(hoverItem)) return;
     hoverItem = item;
     TagMouseEnter(item);
   }
 }
 
+// A handler's question takes the pointer, and the Leave it brings comes
+// while the move still reports the tag left: that tag is not reported
+// again, and the move ends the hover. True when the field went meanwhile.
+bool KestovaTagField::raiseMoveExit(Item left) {
+  exitReporting_ = left;
+  if (fw::RaiseOver(this, TagMouseExit, left).gone) return true;
+  exitReporting_ = nullptr;
+  return false;
+}
+
 void KestovaTagField::onMouseExit() {
+  if (hoverItem && hoverItem == exitReporting_) return;
   if (hoverItem) {
     const Item left = hoverItem;
     if (fw::RaiseOver(this, TagMouseExit, left).gone) return;

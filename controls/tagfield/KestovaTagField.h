@@ -243,6 +243,9 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   KestovaTagContainer* popupContainer() const;
 
  private:
+  // The tag whose exit a move is reporting, while it does.
+  Item exitReporting_;
+  [[nodiscard]] bool raiseMoveExit(Item left);
   friend class KestovaTagPopup;
 
   // Section 2: layout.

@@ -612,6 +612,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // press took (its node is the one a reorder drag moves), until the
   // release.
   Hit hovered_, pressed_;
+  NodeRef exitReporting_;  // the row whose exit a move is reporting, while it does
   bool mouseButtonRight_ = false;
   int64_t dragStartX_ = 0, dragStartY_ = 0;
   int64_t lastDragX_ = 0, lastDragY_ = 0;

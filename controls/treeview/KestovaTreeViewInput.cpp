@@ -36,7 +36,11 @@ void KestovaTreeView::onMouseMove(double x, double y) {
     hovered_ = hit;
   } else {
     if (const NodeRef old = hovered_.node) {
+      // The question takes the pointer: the Leave it brings while the row
+      // left is reported does not report it again; this move ends the hover.
+      exitReporting_ = old;
       if (fw::RaiseOver(this, MouseExitNode, old).gone) return;
+      exitReporting_ = nullptr;
       Invalidate(old, false);
     }
     hovered_ = hit;
@@ -78,7 +82,7 @@ void KestovaTreeView::rowsPlaced(const Layout& L) {
 }
 
 void KestovaTreeView::onMouseExit() {
-  if (!Enabled() || !hovered_.node) return;
+  if (!Enabled() || !hovered_.node || hovered_.node == exitReporting_) return;
   const NodeRef old = hovered_.node;
   hovered_ = {};
   refreshUnlessLocked();
