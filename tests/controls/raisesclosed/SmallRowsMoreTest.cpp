@@ -6,6 +6,10 @@
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/cards/KestovaAvatarGroup.h"
+#include "controls/cards/KestovaAvatarGroupItem.h"
+#include "controls/panelselector/KestovaPanelSelector.h"
+#include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
 #include "controls/searchfield/KestovaSearchField.h"
@@ -473,6 +477,35 @@ Rig TreeNodeToNode(RaiseClosed& t) {
   return {tree, act};
 }
 
+// The row's third avatar lies clear of the others (each 50 wide, three
+// quarters of that after the one before).
+Rig AvatarsItemToItem(RaiseClosed& t) {
+  auto* c = t.Place<KestovaAvatarGroup>(20, 20, 300, 50);
+  for (int i = 1; i <= 3; ++i) c->Add(fw::New<KestovaAvatarGroupItem>(QStringLiteral("User %1").arg(i)));
+  c->MouseEnterItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  c->Pressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  SmallBRepainted(c);
+  const auto act = SmallBOnward(c, {20, 25}, {110, 25});
+  c->MouseExitItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.Raised(); };
+  return {c, act};
+}
+
+Rig TilesItemToItem(RaiseClosed& t) {
+  auto* panels = t.Place<KestovaPanelSelector>(10, 10, 400, 100);
+  closewait::AddThreeTiles(panels);
+  panels->ItemMouseEnter = [&t](const KestovaPanelSelector::ItemRef&) { t.After(); };
+  t.Follow(panels);
+  t.OpenWindow();
+  SmallBRepainted(panels);
+  const auto first = panels->ItemAt(0);
+  EXPECT_TRUE(first->bounds) << "the tiles are laid out";
+  const auto act = SmallBOnward(panels, SmallBMiddle(first->bounds.value_or(fw::Rect())), closewait::SecondTile(panels));
+  panels->ItemMouseExit = [&t](const KestovaPanelSelector::ItemRef&) { t.Raised(); };
+  return {panels, act};
+}
+
 }  // namespace raisesclosed::smallb
 
 namespace raisesclosed {
@@ -496,6 +529,8 @@ const Case kSmallBCases[] = {
     {"KestovaStatusBar_ItemMouseExitOnToTheNextItem", smallb::StatusItemToItem},
     {"KestovaAccordion_ItemMouseExitOnToTheNextItem", smallb::AccordionItemToItem},
     {"KestovaTreeView_MouseExitNodeOnToTheNextNode", smallb::TreeNodeToNode},
+    {"KestovaAvatarGroup_MouseExitItemOnToTheNextItem", smallb::AvatarsItemToItem},
+    {"KestovaPanelSelector_ItemMouseExitOnToTheNextItem", smallb::TilesItemToItem},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallB, RaiseClosed, ::testing::ValuesIn(Rows(kSmallBCases)), RowName);
