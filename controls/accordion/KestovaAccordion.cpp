@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 KestovaAccordion::KestovaAccordion() {
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
@@ -379,18 +380,27 @@ void KestovaAccordion::onMouseMove(double, double y) {
   if (item.get() == hoverItem_.get()) return;
   Refresh(false);
   // The question takes the pointer: the Leave it brings while the header
-  // left is reported does not report it again; this move ends the hover.
+  // left is reported reports it no second time, and the move ends there.
   if (const ItemRef old = hoverItem_) {
-    exitReporting_ = old;
+    reportingExit_ = true;
     if (fw::RaiseOver(this, ItemMouseExit, old).gone) return;
-    exitReporting_ = nullptr;
+    reportingExit_ = false;
+    if (std::exchange(leftWhileReporting_, false)) {
+      hoverItem_ = nullptr;
+      Refresh(false);
+      return;
+    }
   }
   hoverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
 
 void KestovaAccordion::onMouseExit() {
-  if (!hoverItem_ || hoverItem_ == exitReporting_) return;
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+    return;
+  }
+  if (!hoverItem_) return;
   const ItemRef old = hoverItem_;
   hoverItem_ = nullptr;
   Refresh(false);

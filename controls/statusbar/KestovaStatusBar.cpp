@@ -185,18 +185,24 @@ void KestovaStatusBar::onMouseMove(double x, double) {
   if (item == mouseOverItem_) return;
   // The handlers may ask their user, and the window may close meanwhile.
   // The question takes the pointer: the Leave it brings while the item
-  // left is reported does not report it again; this move ends the hover.
+  // left is reported reports it no second time, and the move ends there.
   if (const ItemRef left = mouseOverItem_) {
-    exitReporting_ = left;
+    reportingExit_ = true;
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
-    exitReporting_ = nullptr;
+    reportingExit_ = false;
+    if (std::exchange(leftWhileReporting_, false)) {
+      mouseOverItem_ = nullptr;
+      return;
+    }
   }
   mouseOverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
 
 void KestovaStatusBar::onMouseExit() {
-  if (const ItemRef left = mouseOverItem_; left && left != exitReporting_) {
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+  } else if (const ItemRef left = mouseOverItem_) {
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
     mouseOverItem_ = nullptr;
   }

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 // ---- 1. Hover ---------------------------------------------------------------------
 
@@ -37,11 +38,16 @@ void KestovaTreeView::onMouseMove(double x, double y) {
   } else {
     if (const NodeRef old = hovered_.node) {
       // The question takes the pointer: the Leave it brings while the row
-      // left is reported does not report it again; this move ends the hover.
-      exitReporting_ = old;
+      // left is reported reports it no second time, and the move ends there.
+      reportingExit_ = true;
       if (fw::RaiseOver(this, MouseExitNode, old).gone) return;
-      exitReporting_ = nullptr;
+      reportingExit_ = false;
       Invalidate(old, false);
+      if (std::exchange(leftWhileReporting_, false)) {
+        hovered_ = {};
+        refreshUnlessLocked();
+        return;
+      }
     }
     hovered_ = hit;
     refreshUnlessLocked();
@@ -82,7 +88,11 @@ void KestovaTreeView::rowsPlaced(const Layout& L) {
 }
 
 void KestovaTreeView::onMouseExit() {
-  if (!Enabled() || !hovered_.node || hovered_.node == exitReporting_) return;
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+    return;
+  }
+  if (!Enabled() || !hovered_.node) return;
   const NodeRef old = hovered_.node;
   hovered_ = {};
   refreshUnlessLocked();
