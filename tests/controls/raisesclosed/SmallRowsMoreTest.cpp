@@ -8,6 +8,7 @@
 #include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaAvatarGroupItem.h"
+#include "controls/colorpicker/KestovaColorPickerWindow.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/propertylist/KestovaPropertyList.h"
@@ -131,6 +132,42 @@ Rig PropertiesColorEdit(RaiseClosed& t) {
   EXPECT_TRUE(r) << "the cell is laid out";
   const fw::Rect at = r.value_or(fw::Rect());
   return {c, ClickAt(c->lbBody(), {at.Left + 5, at.Top + at.Height / 2})};
+}
+
+// The default answer: the list's own colour window opens on the row once
+// the question is answered with the list standing, and never over a
+// closed window.
+Rig PropertiesColorEditDefault(RaiseClosed& t) {
+  auto* c = t.Place<KestovaPropertyList>(20, 20, 400, 300);
+  PropertyListHeader::Create(QStringLiteral("S"), c, true)->Children = {
+      fw::New<PropertyListChild>(QStringLiteral("R"), QStringLiteral("#FF0000FF"), PropertyListChild::Types::Color,
+                                 true)};
+  c->Reload();
+  QObject::connect(t.timers, &QObject::destroyed, [] {
+    if (KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance()) w->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  c->ColorEdit = [&t](const fw::Ref<PropertyListChild>&) {
+    t.Raised();
+    return false;
+  };
+  c->ValueChange = [&t](const fw::Ref<PropertyListChild>&, const QString&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  const std::optional<fw::Rect> r = c->CellBounds(1, 2);
+  EXPECT_TRUE(r) << "the cell is laid out";
+  const fw::Rect at = r.value_or(fw::Rect());
+  const auto press = ClickAt(c->lbBody(), {at.Left + 5, at.Top + at.Height / 2});
+  return {c, [&t, press] {
+            press();
+            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance();
+            if (t.closed) {
+              EXPECT_FALSE(w && w->isVisible()) << "no colour window over the closed window";
+            } else {
+              EXPECT_TRUE(w && w->isVisible()) << "the colour window opens";
+            }
+          }};
 }
 
 Rig PropertiesOpen(RaiseClosed& t) {
@@ -265,6 +302,17 @@ Rig TagsScrollChange(RaiseClosed& t) {
   auto* c = SmallBTags(t);
   c->ScrollChange = [&t] { FirstAsks(t); };
   return {c, [c] { realinput::Wheel(c, {200, 15}, {0, -120}); }};
+}
+
+// The program adds a tag: the paint that shows it reports the scroll once
+// the window's repaint is through, and that report asks.
+Rig TagsScrollChangeAfterAPaint(RaiseClosed& t) {
+  auto* c = SmallBTags(t);
+  c->ScrollChange = [&t] { FirstAsks(t); };
+  return {c, [&t, c] {
+            c->Add(fw::New<KestovaTagFieldItem>(QStringLiteral("gamma"), true), true);
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the paint reports the scroll";
+          }};
 }
 
 // ---- Task list -----------------------------------------------------------------------------------
@@ -512,6 +560,7 @@ namespace raisesclosed {
 
 const Case kSmallBCases[] = {
     {"KestovaPropertyList_ColorEdit", smallb::PropertiesColorEdit},
+    {"KestovaPropertyList_ColorEditDefault", smallb::PropertiesColorEditDefault},
     {"KestovaPropertyList_Open", smallb::PropertiesOpen},
     {"KestovaSearchField_HistoryCleared", smallb::SearchHistoryCleared},
     {"KestovaSearchField_Closing", smallb::SearchClosing},
@@ -520,6 +569,7 @@ const Case kSmallBCases[] = {
     {"KestovaStepBar_MouseExitItem", smallb::StepsMouseExitItem},
     {"KestovaTagField_TagMouseExit", smallb::TagsTagMouseExit},
     {"KestovaTagField_ScrollChange", smallb::TagsScrollChange},
+    {"KestovaTagField_ScrollChangeAfterAPaint", smallb::TagsScrollChangeAfterAPaint},
     {"KestovaTaskList_MenuAction", smallb::TaskListMenuAction},
     {"KestovaTaskList_ItemMenuAction", smallb::TaskListItemMenuAction},
     {"KestovaTaskList_ScrollChange", smallb::TaskListScrollChange},
