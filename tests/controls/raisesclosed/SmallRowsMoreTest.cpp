@@ -29,12 +29,18 @@
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
 
+#include "demos/bars/wndStatus.h"
+#include "demos/stepbar/wndTaskList.h"
+#include "demos/textfields/wndTagField.h"
+#include "demos/textfields/wndTextField.h"
+
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopWindow.h"
 
 #include "tests/controls/tour/TourTestSupport.h"
+#include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/Menus.h"
 #include "tests/support/RaiseClosed.h"
@@ -554,6 +560,108 @@ Rig TilesItemToItem(RaiseClosed& t) {
   return {panels, act};
 }
 
+// ---- Inside the demonstration windows ------------------------------------------------------------
+
+// The pointer from one part of a demonstration's control onto the next
+// (SmallBOnward): the exit of the part left asks.
+// The bar's one item ("Click Me", as wide as its text), then the bar
+// beside it.
+Rig StatusItemToBarIn(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndStatus>(QStringLiteral("StatusBar"));
+  if (!w) return {};
+  KestovaStatusBar* bar = w->KestovaStatusBar1();
+  bar->grab();
+  t.Follow(bar);
+  t.Count(bar->ItemMouseEnter);
+  const KestovaStatusBar::ItemRef item = bar->Item(0);
+  const double s = bar->ScaleFactor(), y = bar->Height() / 2.0;
+  const QPointF on(double(item->BoundsLeft + item->BoundsRight) / 2 / s, y);
+  const QPointF beside(double(item->BoundsRight) / s + 30, y);
+  EXPECT_LT(beside.x(), bar->Width()) << "the bar reaches past its item";
+  const auto act = SmallBOnward(bar, on, beside);
+  bar->ItemMouseExit = [&t](const KestovaStatusBar::ItemRef&) { t.Raised(); };
+  return {bar, act};
+}
+
+// From the first tag shown onto the second.
+Rig TagToTagIn(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTagField>(QStringLiteral("TagField"));
+  if (!w) return {};
+  KestovaTagField* c = w->gtfMain();
+  c->grab();
+  t.Follow(c);
+  t.Count(c->TagMouseEnter);
+  t.Count(c->SelectionChanged);
+  t.Count(c->ScrollChange);
+  std::vector<QPointF> tags;
+  for (const KestovaTagField::Item& item : c->Items)
+    if (item->bounds && tags.size() < 2) tags.push_back(SmallBMiddle(*item->bounds));
+  EXPECT_EQ(tags.size(), size_t(2)) << "two tags are shown";
+  if (tags.size() < 2) return {};
+  const auto act = SmallBOnward(c, tags[0], tags[1]);
+  c->TagMouseExit = [&t](const KestovaTagField::Item&) { t.Raised(); };
+  return {c, act};
+}
+
+// The task list's title menu and a card's menu: an entry chosen.
+Rig TaskMenuIn(RaiseClosedWindow& t, bool onACard) {
+  auto* w = t.OpenWindow<wndTaskList>(QStringLiteral("TaskList"));
+  if (!w) return {};
+  KestovaTaskList* list = w->ktlDemo();
+  list->grab();
+  t.Follow(list);
+  t.Count(list->ItemClick);
+  t.Count(list->ItemValueChange);
+  if (onACard) {
+    list->ItemMenuAction = [&t](const KestovaTaskList::ItemRef&, const KestovaTaskList::MenuRef&) { t.Raised(); };
+    t.Count(list->MenuAction);
+  } else {
+    list->MenuAction = [&t](const KestovaTaskList::MenuRef&) { t.Raised(); };
+    t.Count(list->ItemMenuAction);
+  }
+  const KestovaTaskList::ItemRef card = list->Item(1);
+  return {list, [&t, list, card, onACard] {
+            if (onACard) {
+              realinput::Move(list, closewait::CheckCentre(list, card));
+            } else {
+              const fw::Rect bar = list->TitleRect();
+              realinput::Move(list, {bar.Left + 20, bar.Top + bar.Height / 2});
+            }
+            QCoreApplication::processEvents();
+            const auto bounds = onACard ? list->PartBounds(card, KestovaTaskList::Part::Menu)
+                                        : list->PartBounds(nullptr, KestovaTaskList::Part::TitleMenu);
+            EXPECT_TRUE(bounds) << "the menu button shows";
+            testmenu::WhenMenuIsUp(t.timers, [](QMenu* menu) {
+              testmenu::ChooseEntry(menu, QStringLiteral("Item 2"), testmenu::Choose::Keys);
+            });
+            PressAt(list, closewait::PartCentre(list, bounds.value_or(fw::Rect())));
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the entry is chosen";
+          }};
+}
+Rig TaskMenuActionIn(RaiseClosedWindow& t) { return TaskMenuIn(t, false); }
+Rig TaskItemMenuActionIn(RaiseClosedWindow& t) { return TaskMenuIn(t, true); }
+
+// The bordered field with a menu strip (its entries are its autocomplete
+// values).
+Rig TextMenuIn(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTextField>(QStringLiteral("TextField"));
+  if (!w) return {};
+  KestovaTextField* c = w->bordered(4);
+  c->grab();
+  EXPECT_TRUE(c->Menu()) << "the field has its menu";
+  t.Follow(c);
+  t.Count(c->TextChanged);
+  c->MenuItemSelected = [&t](const fw::Ref<fw::DesktopMenuItem>&) { t.Raised(); };
+  const QPointF p(c->Width() - 6, c->Height() / 2.0);
+  return {c, [&t, c, p] {
+            testmenu::WhenMenuIsUp(t.timers, [](QMenu* menu) {
+              testmenu::ChooseEntry(menu, QStringLiteral("Two"), testmenu::Choose::Keys);
+            });
+            ClickAt(c, p)();
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 5000)) << "the entry is chosen";
+          }};
+}
+
 }  // namespace raisesclosed::smallb
 
 namespace raisesclosed {
@@ -584,5 +692,16 @@ const Case kSmallBCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallB, RaiseClosed, ::testing::ValuesIn(Rows(kSmallBCases)), RowName);
+
+const WindowCase kSmallBWindowCases[] = {
+    {"KestovaStatusBar_ItemMouseExitOntoTheBar_InStatusBar", smallb::StatusItemToBarIn},
+    {"KestovaTagField_TagMouseExit_InTagField", smallb::TagToTagIn},
+    {"KestovaTaskList_MenuAction_InTaskList", smallb::TaskMenuActionIn},
+    {"KestovaTaskList_ItemMenuAction_InTaskList", smallb::TaskItemMenuActionIn},
+    {"KestovaTextField_MenuItemSelected_InTextField", smallb::TextMenuIn},
+};
+
+INSTANTIATE_TEST_SUITE_P(SmallBWindows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kSmallBWindowCases)),
+                         WindowRowName);
 
 }  // namespace raisesclosed
