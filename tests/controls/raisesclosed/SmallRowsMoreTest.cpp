@@ -1,8 +1,11 @@
 // More rows of the small controls: the events a pointer begins by leaving a
-// part, by the wheel, or by a choice in a menu the control pops up; and the
-// ones the program's own calls begin (the control put on or taken off an
-// open window, a text that makes a card taller, a highlight ended by a
-// press). The fixture and the check are tests/support/RaiseClosed.h.
+// part (for the next part of the same control too, where the question's
+// window takes the pointer while the exit is reported), by the wheel, or by
+// a choice in a menu the control pops up; and the ones the program's own
+// calls begin (the control put on or taken off an open window, a text that
+// makes a card taller, a tag that a paint then shows, a highlight ended by
+// a press). Some again in their demonstration windows. The fixtures and the
+// check are tests/support/RaiseClosed.h and tests/demos/RaiseClosedWindow.h.
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
