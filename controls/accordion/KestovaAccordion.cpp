@@ -24,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 KestovaAccordion::KestovaAccordion() {
   Withhold(fw::ControlEvents::Keys | fw::ControlEvents::Focus | fw::ControlEvents::Activation |
@@ -378,12 +379,27 @@ void KestovaAccordion::onMouseMove(double, double y) {
   ItemRef item = GetItemFromY(y);
   if (item.get() == hoverItem_.get()) return;
   Refresh(false);
-  if (const ItemRef old = hoverItem_; old && fw::RaiseOver(this, ItemMouseExit, old).gone) return;
+  // The question takes the pointer: the Leave it brings while the header
+  // left is reported reports it no second time, and the move ends there.
+  if (const ItemRef old = hoverItem_) {
+    reportingExit_ = true;
+    if (fw::RaiseOver(this, ItemMouseExit, old).gone) return;
+    reportingExit_ = false;
+    if (std::exchange(leftWhileReporting_, false)) {
+      hoverItem_ = nullptr;
+      Refresh(false);
+      return;
+    }
+  }
   hoverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
 
 void KestovaAccordion::onMouseExit() {
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+    return;
+  }
   if (!hoverItem_) return;
   const ItemRef old = hoverItem_;
   hoverItem_ = nullptr;

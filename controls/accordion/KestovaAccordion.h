@@ -247,6 +247,9 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   std::vector<ItemRef> items_;
   ItemRef hoverItem_;
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  bool reportingExit_ = false, leftWhileReporting_ = false;
   int64_t iterationIndex_ = -1;
   int64_t scrollPosition_ = 0;
   bool animated_ = true;

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 KestovaAvatarGroup::KestovaAvatarGroup() {
   Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseDrag | fw::ControlEvents::Keys |
@@ -227,13 +228,28 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
   MouseCursor(pressable ? fw::System::Cursors::FingerPointer() : fw::System::Cursors::StandardPointer());
 
   if (hoverItem_ != previous) {
+    // The question takes the pointer: the Leave it brings while the avatar
+    // left is reported reports none (the one now under the pointer was not
+    // entered yet), and the move ends there.
+    reportingExit_ = true;
     if (!raiseExit(previous)) return;
+    reportingExit_ = false;
+    if (std::exchange(leftWhileReporting_, false)) {
+      hoverItem_ = nullptr;
+      if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();
+      Refresh();
+      return;
+    }
     Refresh();
     raiseEnter(hoverItem_);
   }
 }
 
 void KestovaAvatarGroup::onMouseExit() {
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+    return;
+  }
   if (const ItemRef left = hoverItem_; !raiseExit(left)) return;
   hoverItem_ = nullptr;
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();

@@ -86,6 +86,9 @@ class KestovaAvatarGroup : public KestovaSuite::BaseCanvas {
   void sizeChanged(QSize oldSize) override;
 
  private:
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  bool reportingExit_ = false, leftWhileReporting_ = false;
   friend struct KestovaAvatarGroupTestAccess;
 
   struct Placed {

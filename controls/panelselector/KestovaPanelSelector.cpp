@@ -28,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -692,7 +693,11 @@ void KestovaPanelSelector::onMouseEnter() {
 void KestovaPanelSelector::onMouseExit() {
   isDragging_ = false;
   isMouseOver_ = false;
-  if (const ItemRef left = mouseOverItem_) {
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+    fw::DesktopApplication::HideTooltip();
+    mouseOverItem(nullptr);
+  } else if (const ItemRef left = mouseOverItem_) {
     if (!left->Tooltip.isEmpty()) fw::DesktopApplication::HideTooltip();
     mouseOverItem(nullptr);
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
@@ -713,7 +718,15 @@ void KestovaPanelSelector::onMouseMove(double x, double y) {
     } else {
       fw::DesktopApplication::HideTooltip();
     }
-    if (left && fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+    // The question takes the pointer: the Leave it brings while the tile
+    // left is reported reports none (the one now under the pointer was not
+    // entered yet), and the move ends there.
+    if (left) {
+      reportingExit_ = true;
+      if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+      reportingExit_ = false;
+      if (std::exchange(leftWhileReporting_, false)) return;
+    }
     // A disabled selector follows the pointer but offers no tile.
     if (hit && Enabled()) {
       MouseCursor(fw::System::Cursors::FingerPointer());

@@ -366,6 +366,9 @@ class KestovaPanelSelector : public KestovaUIControl {
   bool scrollUpdating_ = false;
   fw::Ref<KestovaAnimator> animator_;
   ItemRef mouseOverItem_;
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  bool reportingExit_ = false, leftWhileReporting_ = false;
   bool isMouseOver_ = false;
   bool isDragging_ = false;
   fw::Point downPosition_;

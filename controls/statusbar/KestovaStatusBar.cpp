@@ -184,13 +184,25 @@ void KestovaStatusBar::onMouseMove(double x, double) {
   ItemRef item = getItemByCoords(x);
   if (item == mouseOverItem_) return;
   // The handlers may ask their user, and the window may close meanwhile.
-  if (const ItemRef left = mouseOverItem_; left && fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+  // The question takes the pointer: the Leave it brings while the item
+  // left is reported reports it no second time, and the move ends there.
+  if (const ItemRef left = mouseOverItem_) {
+    reportingExit_ = true;
+    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+    reportingExit_ = false;
+    if (std::exchange(leftWhileReporting_, false)) {
+      mouseOverItem_ = nullptr;
+      return;
+    }
+  }
   mouseOverItem_ = item;
   if (item) ItemMouseEnter(item);
 }
 
 void KestovaStatusBar::onMouseExit() {
-  if (const ItemRef left = mouseOverItem_) {
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+  } else if (const ItemRef left = mouseOverItem_) {
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
     mouseOverItem_ = nullptr;
   }

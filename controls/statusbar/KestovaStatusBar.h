@@ -152,6 +152,9 @@ class KestovaStatusBar : public KestovaSuite::BaseCanvas {
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;
   ItemRef mouseOverItem_;
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  bool reportingExit_ = false, leftWhileReporting_ = false;
   mutable KestovaSuite::LayoutCache<StatusBarLook::Layout> layout_;
   mutable KestovaSuite::PictureCache picture_;
 

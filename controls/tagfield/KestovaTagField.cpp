@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -477,21 +478,35 @@ bool KestovaTagField::onMouseDown(double, double) { return true; }
 void KestovaTagField::onMouseMove(double x, double y) {
   Item item = itemFromPoint(x, y);
   if (!item && hoverItem) {
-    const Item left = hoverItem;
-    if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
+    if (moveExitEnds(hoverItem)) return;
     hoverItem = nullptr;
   }
   if (item != hoverItem) {
-    if (hoverItem) {
-      const Item left = hoverItem;
-      if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
-    }
+    if (hoverItem && moveExitEnds(hoverItem)) return;
     hoverItem = item;
     TagMouseEnter(item);
   }
 }
 
+// A handler's question takes the pointer: the Leave it brings while the
+// tag left is reported reports it no second time, and the move then ends
+// with no tag hovered (the pointer's coming back finds the next). True
+// when the move ends here.
+bool KestovaTagField::moveExitEnds(Item left) {
+  reportingExit_ = true;
+  if (fw::RaiseOver(this, TagMouseExit, left).gone) return true;
+  reportingExit_ = false;
+  if (!std::exchange(leftWhileReporting_, false)) return false;
+  hoverItem = nullptr;
+  Refresh();
+  return true;
+}
+
 void KestovaTagField::onMouseExit() {
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+    return;
+  }
   if (hoverItem) {
     const Item left = hoverItem;
     if (fw::RaiseOver(this, TagMouseExit, left).gone) return;

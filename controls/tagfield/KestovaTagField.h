@@ -243,6 +243,10 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   KestovaTagContainer* popupContainer() const;
 
  private:
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  bool reportingExit_ = false, leftWhileReporting_ = false;
+  [[nodiscard]] bool moveExitEnds(Item left);
   friend class KestovaTagPopup;
 
   // Section 2: layout.

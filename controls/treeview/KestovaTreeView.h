@@ -613,6 +613,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // press took (its node is the one a reorder drag moves), until the
   // release.
   Hit hovered_, pressed_;
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  bool reportingExit_ = false, leftWhileReporting_ = false;
   bool mouseButtonRight_ = false;
   int64_t dragStartX_ = 0, dragStartY_ = 0;
   int64_t lastDragX_ = 0, lastDragY_ = 0;

@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <utility>
 
 // ---- 1. Hover ---------------------------------------------------------------------
 
@@ -36,8 +37,17 @@ void KestovaTreeView::onMouseMove(double x, double y) {
     hovered_ = hit;
   } else {
     if (const NodeRef old = hovered_.node) {
+      // The question takes the pointer: the Leave it brings while the row
+      // left is reported reports it no second time, and the move ends there.
+      reportingExit_ = true;
       if (fw::RaiseOver(this, MouseExitNode, old).gone) return;
+      reportingExit_ = false;
       Invalidate(old, false);
+      if (std::exchange(leftWhileReporting_, false)) {
+        hovered_ = {};
+        refreshUnlessLocked();
+        return;
+      }
     }
     hovered_ = hit;
     refreshUnlessLocked();
@@ -78,6 +88,10 @@ void KestovaTreeView::rowsPlaced(const Layout& L) {
 }
 
 void KestovaTreeView::onMouseExit() {
+  if (reportingExit_) {
+    leftWhileReporting_ = true;
+    return;
+  }
   if (!Enabled() || !hovered_.node) return;
   const NodeRef old = hovered_.node;
   hovered_ = {};
