@@ -5,7 +5,8 @@
 // where no group lies; the calendar's event dragged in from outside and
 // dropped on a day. Each goes through its real page in the shown window;
 // the drags are the page's own pointer gestures (a press, moves, a release),
-// the drop from outside runs Qt's own drag loop.
+// the drop from outside comes as the platform's drag events to the view's
+// window.
 
 #include "tests/webcontrols/raisesclosed/BoardPages.h"
 
@@ -51,8 +52,10 @@ QString ById(const QString& id) { return QStringLiteral("document.getElementById
 
 // A drag with the left button that the page has taken up inside its view
 // (its mirror of the dragged element shows) before the pointer leaves the
-// view for to: the page's first move must lie inside it. Then the wait
-// for the page's message that raises.
+// view for to, then the wait for the page's message that raises. The
+// board's drag library begins a drag at the first move it is given, and
+// it looks for the element under the pointer there: outside the view
+// there is none, and it fails.
 std::function<void()> DraggedOff(RaiseClosed& t, KestovaWebUIControl* control, QPointF from, QPointF to) {
   return [&t, control, from, to] {
     QPointer<QWidget> held(control);
@@ -94,9 +97,9 @@ QPointF Drawn(KestovaWebUIControl* control, const QString& element) {
   return at.value_or(QPointF());
 }
 
-// A timeline of no group at all (an item without a group it would not
-// show): its lane's background belongs to none. Its week is shown, and the
-// middle of its lane given.
+// A timeline with no group at all (and so no item: one without a group is
+// not shown where the page keeps groups): its lane's background belongs to
+// none. Its week is shown, and the middle of its lane given.
 QPointF Ungrouped(RaiseClosed& t, KestovaTimeline* timeline) {
   timeline->ViewChanged = [&t] { t.After(); };
   timeline->AxisRightClick = [&t](const fw::Ref<fw::DateTime>&, int64_t, int64_t) { t.After(); };
@@ -116,9 +119,9 @@ QPointF Ungrouped(RaiseClosed& t, KestovaTimeline* timeline) {
 }  // namespace boardthird
 
 const Case kBoardsThirdCases[] = {
-    // The board: its card dragged into the second column, and off the
-    // columns with drops off them removing; its first column dragged below
-    // the second, and off the board.
+    // The board: its card dragged into the second column, and onto its
+    // column's header, off every card area, where a drop removes it; its
+    // first column dragged after the second, and off the board.
     {"KestovaKanban_ItemMoved",
      [](RaiseClosed& t) {
        const boardthird::TwoColumns c = boardthird::Columns(t);
@@ -194,7 +197,7 @@ const Case kBoardsThirdCases[] = {
        return Rig{standing, [board = c.b.board] { static_cast<fw::DesktopUIControl*>(board)->Close(); }};
      }},
     // The timeline: its bar dragged a day on; its first group's label
-    // dragged onto the second's; a right click on its lane off the item,
+    // dragged onto the second's; a right click on the lane of a timeline
     // with no groups.
     {"KestovaTimeline_BarMoved",
      [](RaiseClosed& t) {
