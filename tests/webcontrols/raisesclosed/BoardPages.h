@@ -402,6 +402,27 @@ inline Rig NodeEdited(RaiseClosed& t, const Tree& tree, const KestovaOrgChart::I
              }};
 }
 
+// The element double pressed until the page edits it (it has the focus),
+// then the act: a letter typed into it and Return, which ends the edit.
+inline std::function<void()> EditedAt(RaiseClosed& t, KestovaWebUIControl* control, const QString& element) {
+  const QPointF at = Shown(t, control, element);
+  realinput::Move(control, at);
+  QCoreApplication::processEvents();
+  realinput::DoubleClick(control, at);
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [&] {
+        return OnPage(control, element + QStringLiteral(" === document.activeElement;")) == fw::Variant(true);
+      },
+      kWait))
+      << "the page never edited " << element.toStdString();
+  QWidget* window = control->window();
+  return [&t, window] {
+    realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
+    realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+  };
+}
+
 // The map viewer's outside scripts served, empty, from a local server for
 // the viewer's life: nothing is fetched from the map service, and the
 // hosts come back as the viewer goes.

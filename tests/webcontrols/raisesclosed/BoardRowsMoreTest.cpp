@@ -52,27 +52,6 @@ QPointF SelectedItem(RaiseClosed& t, const boards::Line& l) {
   return at;
 }
 
-// The element double pressed until the page edits it (it has the focus),
-// then the act: a letter typed into it and Return, which ends the edit.
-std::function<void()> EditedAt(RaiseClosed& t, KestovaWebUIControl* control, const QString& element) {
-  const QPointF at = boards::Shown(t, control, element);
-  realinput::Move(control, at);
-  QCoreApplication::processEvents();
-  realinput::DoubleClick(control, at);
-  EXPECT_TRUE(kestova::test::WaitFor(
-      [&] {
-        return boards::OnPage(control, element + QStringLiteral(" === document.activeElement;")) == fw::Variant(true);
-      },
-      kWait))
-      << "the page never edited " << element.toStdString();
-  QWidget* window = control->window();
-  return [&t, window] {
-    realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
-    realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
-  };
-}
-
 // A tiny image, so the card shows its avatar.
 const QString kAvatar = QStringLiteral(
     "data:image/png;base64,"
@@ -208,21 +187,21 @@ const Case kBoardsMoreCases[] = {
        const boards::Board b = boards::Kanban(t);
        b.card->CanEditTitle(true);
        b.board->ItemTitleChanged = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
-       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::CardPart(b, "h5"))};
+       return Rig{b.board, boards::EditedAt(t, b.board, boards::CardPart(b, "h5"))};
      }},
     {"KestovaKanban_ColumnTitleChanged",
      [](RaiseClosed& t) {
        const boards::Board b = boards::Kanban(t);
        b.column->CanEditTitle(true);
        b.board->ColumnTitleChanged = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
-       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::ColumnPart(b, "h5"))};
+       return Rig{b.board, boards::EditedAt(t, b.board, boards::ColumnPart(b, "h5"))};
      }},
     {"KestovaKanban_ItemContentChanged",
      [](RaiseClosed& t) {
        const boards::Board b = boards::Kanban(t);
        b.card->CanEditContent(true);
        b.board->ItemContentChanged = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
-       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::CardPart(b, "p"))};
+       return Rig{b.board, boards::EditedAt(t, b.board, boards::CardPart(b, "p"))};
      }},
     {"KestovaKanban_ColumnSubtitleChanged",
      [](RaiseClosed& t) {
@@ -230,7 +209,7 @@ const Case kBoardsMoreCases[] = {
        b.column->Subtitle(QStringLiteral("This week"));
        b.column->CanEditSubtitle(true);
        b.board->ColumnSubtitleChanged = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
-       return Rig{b.board, boardsmore::EditedAt(t, b.board, boards::ColumnPart(b, "h6.card-subtitle"))};
+       return Rig{b.board, boards::EditedAt(t, b.board, boards::ColumnPart(b, "h6.card-subtitle"))};
      }},
     {"KestovaKanban_ColumnMenuItemPressed",
      [](RaiseClosed& t) {
