@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QString>
 #include <QTemporaryDir>
+#include <QUrl>
 
 #include <functional>
 #include <memory>
@@ -303,6 +304,26 @@ Rig WebUIControlFileDropped(RaiseClosed& t) {
   return {c, Raising(t, DroppedAt(t, c, QPointF(300, 200), testdrop::Files({path}).release()))};
 }
 
+// A file dragged from the desktop onto the viewer's page: the viewer is
+// asked whether to load the file's address; the handler keeps the page.
+Rig HTMLViewerCancelLoadByADrop(RaiseClosed& t) {
+  auto* c = editors::ViewerWith(t, QStringLiteral("document.title = 'pressed';"), [&t](fw::DesktopHTMLViewer* v) {
+    v->TitleChanged = [&t](const QString&) { t.After(); };
+    v->DocumentBegin = [&t](const QString&) { t.After(); };
+    v->NewWindow = [&t](const QString&) -> fw::DesktopHTMLViewer* {
+      t.After();
+      return nullptr;
+    };
+  });
+  const QString path = RowFile(t, QStringLiteral("dropped.txt"), "dropped text\n");
+  const QString address = QUrl::fromLocalFile(path).toString();
+  c->CancelLoad = [&t, address](const QString& url) {
+    url == address ? t.Raised() : t.After();
+    return true;
+  };
+  return {c, Raising(t, DroppedAt(t, c, QPointF(300, 200), testdrop::Files({path}).release()))};
+}
+
 // ---- DesktopHTMLViewer printing ------------------------------------------------------------------
 
 // The print dialog answered with a file of the row's folder (or none), and
@@ -358,6 +379,7 @@ const Case kEditorsThirdCases[] = {
     {"KestovaSyntaxEditor_FileDropped", editthird::SyntaxEditorFileDropped},
     {"KestovaSyntaxEditor_TextDropped", editthird::SyntaxEditorTextDropped},
     {"KestovaWebUIControl_FileDropped", editthird::WebUIControlFileDropped},
+    {"DesktopHTMLViewer_CancelLoad_ByADrop", editthird::HTMLViewerCancelLoadByADrop},
     {"DesktopHTMLViewer_PrintComplete", editthird::HTMLViewerPrintComplete},
     {"DesktopHTMLViewer_PrintError", editthird::HTMLViewerPrintError},
 };
