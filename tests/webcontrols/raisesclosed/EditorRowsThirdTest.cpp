@@ -40,6 +40,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace raisesclosed::editthird {
 
@@ -214,6 +215,25 @@ Rig SimpleEditorMenuSelectAll(RaiseClosed& t) {
   return SimpleEditorMenu(t, &KestovaSimpleEditor::MenuSelectAll, Qt::Key_A, QStringLiteral("a"));
 }
 
+// The program's opening of the window builds the page's head: the font list
+// is asked of FontsInitialize; with the window closed meanwhile the head is
+// built no further (no FontsImport, no Opening, no page script).
+Rig SimpleEditorFontsInitializeThenNothing(RaiseClosed& t) {
+  auto* c = t.Place<Watched<SimpleHost>>(10, 10, 560, 360);
+  c->scripted = [&t] { t.After(); };
+  c->FontsInitialize = [&t](QStringList&, std::vector<double>&) { t.Raised(); };
+  c->FontsImport = [&t] {
+    t.After();
+    return QString();
+  };
+  c->Opening = [&t] { t.After(); };
+  c->TextChanged = [&t] { t.After(); };
+  c->SelChange = [&t] { t.After(); };
+  c->FocusLost = [&t] { t.After(); };
+  t.Follow(c);
+  return {c, Raising(t, [&t] { t.OpenWindow(); })};
+}
+
 // ---- Drops from outside the view -----------------------------------------------------------------
 
 // A folder of the row's own, gone with the row's timers.
@@ -376,6 +396,7 @@ const Case kEditorsThirdCases[] = {
     {"KestovaSimpleEditor_MenuPaste", editthird::SimpleEditorMenuPaste},
     {"KestovaSimpleEditor_MenuClear", editthird::SimpleEditorMenuClear},
     {"KestovaSimpleEditor_MenuSelectAll", editthird::SimpleEditorMenuSelectAll},
+    {"KestovaSimpleEditor_FontsInitialize_ThenNothing", editthird::SimpleEditorFontsInitializeThenNothing},
     {"KestovaSyntaxEditor_FileDropped", editthird::SyntaxEditorFileDropped},
     {"KestovaSyntaxEditor_TextDropped", editthird::SyntaxEditorTextDropped},
     {"KestovaWebUIControl_FileDropped", editthird::WebUIControlFileDropped},
