@@ -276,6 +276,8 @@ Watched<KestovaSyntaxEditor>* SyntaxLoaded(RaiseClosed& t) {
   auto* c = Loaded<KestovaSyntaxEditor>(t, [&t](KestovaSyntaxEditor* e) {
     e->Change = [&t] { t.After(); };
     e->SelChange = [&t] { t.After(); };
+    // A message the editor could not read is reported here: none after a close.
+    e->DebugMessage = [&t](KestovaWebUIControl::MessageLevels, const QString&) { t.After(); };
   });
   c->Text(QStringLiteral("first\nsecond"));
   // The page takes drops once the program allowed them (the setter sends
