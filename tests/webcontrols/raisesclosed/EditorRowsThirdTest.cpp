@@ -95,7 +95,7 @@ Rig SimpleEditorFocusReceived(RaiseClosed& t) {
   ClickedOnField(r.field);
   const std::optional<QPointF> at = editors::Middle(r.editor, QStringLiteral(".ql-editor"));
   EXPECT_TRUE(at.has_value()) << "the page shows no text";
-  r.editor->FocusReceived = [&t] { FirstAsks(t); };
+  r.editor->FocusReceived = [&t] { t.Raised(); };
   return {r.editor, Raising(t, ClickAt(r.editor, at.value_or(QPointF(-1, -1))))};
 }
 
