@@ -226,7 +226,7 @@ static void BM_SimpleEditorFontSetup(benchmark::State& state) {
     Editor e;
     QElapsedTimer timer;
     timer.start();
-    e.InitFonts();
+    benchmark::DoNotOptimize(e.InitFonts());
     return timer.nsecsElapsed() * 1e-9;
   };
   const auto page = [](int count) {

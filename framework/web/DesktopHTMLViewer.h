@@ -187,7 +187,9 @@ class DesktopHTMLViewer : public DesktopUIControl {
   Event<void(const QString& url)> DocumentComplete;
   Event<void(const QString& title)> TitleChanged;
   // The page asks for a new window for url: answer the viewer that shows it
-  // (this one included), or nullptr to refuse.
+  // (this one included), or nullptr to refuse. A file dropped onto the page
+  // from outside, which the page does not take itself, asks no new window:
+  // it loads in this viewer, through CancelLoad as any load.
   Event<DesktopHTMLViewer*(const QString& url)> NewWindow;
   Event<QString(const QString& method, const QStringList& parameters, const QString& documentURL)>
       JavaScriptRequest;

@@ -234,27 +234,34 @@ QString KestovaSimpleEditor::SanitizeFont(const QString& name) const {
   return key;
 }
 
-QStringList KestovaSimpleEditor::GetSortedFonts() {
-  if (!sortedFonts_.isEmpty()) return sortedFonts_;
+bool KestovaSimpleEditor::GetSortedFonts(QStringList& sorted) {
+  if (!sortedFonts_.isEmpty()) {
+    sorted = sortedFonts_;
+    return true;
+  }
   QStringList fonts;
   for (int i = 0; i < fw::System::FontCount(); ++i) {
     const QString name = fw::System::FontAt(i);
     if (!name.startsWith(QLatin1Char('@'))) fonts << name;
   }
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, FontsInitialize, fonts, allowedLineHeights_).gone) return fonts;
+  if (fw::RaiseOver(this, FontsInitialize, fonts, allowedLineHeights_).gone) {
+    sorted = fonts;
+    return false;
+  }
   std::sort(fonts.begin(), fonts.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   sortedFonts_ = fonts;
-  return sortedFonts_;
+  sorted = sortedFonts_;
+  return true;
 }
 
-void KestovaSimpleEditor::InitFonts() {
+bool KestovaSimpleEditor::InitFonts() {
   fonts_ = fw::New<fw::Dictionary>();
   QString options, toolbarRules, editorRules;
-  const auto sorted = fw::WaitOver(this, [this] { return GetSortedFonts(); });
-  if (sorted.gone) return;
-  for (const QString& name : sorted.value) {
+  QStringList sorted;
+  if (!GetSortedFonts(sorted)) return false;  // the control closed in a handler
+  for (const QString& name : sorted) {
     const QString key = SanitizeFont(name);
     fonts_->Value(key, name);
     // Names come from the system (or the owner): escaped wherever they land.
@@ -273,6 +280,7 @@ void KestovaSimpleEditor::InitFonts() {
       "Quill.register(FontAttributor, true);");
   selFont_ = defaultFontFace_;
   selTextSize_ = defaultFontSize_;
+  return true;
 }
 
 QString KestovaSimpleEditor::LineHeightsToCSS() const {

@@ -353,8 +353,12 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void DoResize();
   void UpdateMargins();
   QString FontsToHTML() const;
-  QStringList GetSortedFonts();
-  void InitFonts();
+  // The system's font names, sorted, into sorted (kept for the next ask);
+  // false when the control closed in the FontsInitialize handler (its list
+  // is then neither sorted nor kept: act no further).
+  [[nodiscard]] bool GetSortedFonts(QStringList& sorted);
+  // The font texts of the page; false when the control closed meanwhile.
+  [[nodiscard]] bool InitFonts();
   QString LineHeightsToCSS() const;
   QString LineHeightsToJS() const;
   QString LineHeightsToHTML() const;

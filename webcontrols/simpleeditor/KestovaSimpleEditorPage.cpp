@@ -52,7 +52,7 @@ QString KestovaSimpleEditor::onSetupHeader() {
   defaultFontSize_ = size;
   defaultNesting_ = nesting;
   defaultLineHeight_ = lineHeight;
-  if (fw::WaitOver(this, [this] { InitFonts(); }).gone) return {};
+  if (!InitFonts()) return {};
 
   QString sheets = PageAsset(QStringLiteral("editor.css"));
   sheets.replace(QLatin1String("#FONTFAM#"), CSSString(defaultFontFace_));

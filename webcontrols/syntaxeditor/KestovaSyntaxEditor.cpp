@@ -1032,9 +1032,7 @@ void KestovaSyntaxEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
   try {
     // The owner's handlers may ask their user, and the window may close
     // meanwhile.
-    const auto dispatched = fw::WaitOver(this, [&] { return dispatch(name, content); });
-    if (dispatched.gone) return;
-    handled = dispatched.value;
+    if (!dispatch(name, content, handled)) return;
   } catch (const fw::RuntimeException& e) {
     // Values of the wrong kind (a range that is no JSON, an object where
     // a number belongs) end the message, not the program.
@@ -1049,7 +1047,8 @@ void KestovaSyntaxEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
   }
 }
 
-bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSONItem>& content) {
+bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSONItem>& content, bool& handled) {
+  handled = false;
   const QString name = rawName.toLower();
   const bool isArray = content && content->IsArray();
   const int count = isArray ? content->Count() : 0;
@@ -1062,36 +1061,36 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   auto integer = [&](int i) { return values.ConvertedInteger(i); };
   auto flag = [&](int i) { return values.ConvertedBoolean(i); };
 
-  if (name == QLatin1String("tohtml")) return true;
+  if (name == QLatin1String("tohtml")) return handled = true;
   if (name == QLatin1String("changefold")) {
-    if (!needs(2)) return false;
+    if (!needs(2)) return true;
     const auto action = text(0), rangeText = text(1);
-    if (!action || !rangeText) return false;
+    if (!action || !rangeText) return true;
     fw::JSONItem range(*rangeText);
-    if (!range.HasKey(QStringLiteral("start")) || !range.HasKey(QStringLiteral("end"))) return false;
+    if (!range.HasKey(QStringLiteral("start")) || !range.HasKey(QStringLiteral("end"))) return true;
     const fw::Ref<fw::JSONItem> start = range.Child(QStringLiteral("start"));
     const fw::Ref<fw::JSONItem> end = range.Child(QStringLiteral("end"));
-    if (!start || !end || !start->HasKey(QStringLiteral("row")) || !end->HasKey(QStringLiteral("row"))) return false;
+    if (!start || !end || !start->HasKey(QStringLiteral("row")) || !end->HasKey(QStringLiteral("row"))) return true;
     const auto startRow = PageValue::ConvertedInteger(start->Value(QStringLiteral("row")));
     const auto endRow = PageValue::ConvertedInteger(end->Value(QStringLiteral("row")));
-    if (!startRow || !endRow) return false;
-    if (action->compare(QLatin1String("add"), Qt::CaseInsensitive) == 0)
-      FoldAdded(*startRow, *endRow);
-    else
-      FoldRemoved(*startRow, *endRow);
-    return true;
+    if (!startRow || !endRow) return true;
+    const bool added = action->compare(QLatin1String("add"), Qt::CaseInsensitive) == 0;
+    if ((added ? fw::RaiseOver(this, FoldAdded, *startRow, *endRow)
+               : fw::RaiseOver(this, FoldRemoved, *startRow, *endRow)).gone)
+      return false;
+    return handled = true;
   }
   if (name == QLatin1String("isdirty")) {
-    if (!isArray || count != 1) return false;
+    if (!isArray || count != 1) return true;
     const auto dirty = flag(0);
-    if (!dirty) return false;
+    if (!dirty) return true;
     if (*dirty) isDirty_ = true;
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("loadingfile")) {
     loadingFile_ = true;
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("dragenter")) {
     if (!dragTimer_) {
@@ -1101,158 +1100,165 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
       dragTimer_->Action.AddHandler([this] { dragTimerAction(); });
     }
     dragTimer_->RunMode(fw::Timer::RunModes::Multiple);
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("filedrop")) {
-    if (!needs(2)) return false;
+    if (!needs(2)) return true;
     const auto fileName = text(0), contents = text(1);
-    if (!fileName || !contents) return false;
+    if (!fileName || !contents) return true;
     // The handler may ask its user, and the window may close meanwhile.
-    if (fw::RaiseOver(this, FileDropped, *fileName, *contents).gone) return true;
+    if (fw::RaiseOver(this, FileDropped, *fileName, *contents).gone) return false;
     loadingFile_ = false;
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("textdrop")) {
     bool ok = isArray;
     QStringList dropped;
     for (int i = 0; i < count; ++i) {
       const auto piece = text(i);
-      if (!piece) return false;
+      if (!piece) return true;
       dropped << *piece;
     }
     if (ok) {
       for (const QString& piece : dropped) {
         if (!IsEventImplemented(TextDropped)) {
-          InsertText(piece);
+          // An override may ask its user too.
+          if (fw::WaitOver(this, [&] { InsertText(piece); }).gone) return false;
           continue;
         }
         const auto inserts = fw::RaiseOver(this, TextDropped, piece);
-        if (inserts.gone) return true;
-        if (inserts.value) InsertText(piece);
+        if (inserts.gone) return false;
+        if (inserts.value && fw::WaitOver(this, [&] { InsertText(piece); }).gone) return false;
       }
     }
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
-    return ok;
-  }
-  if (name == QLatin1String("forcopy")) {
-    if (!needs(1)) return false;
-    const auto copied = text(0);
-    if (!copied) return false;
-    fw::Clipboard clipboard;
-    clipboard.Text(platformLineEnds(*copied));
+    handled = ok;
     return true;
   }
+  if (name == QLatin1String("forcopy")) {
+    if (!needs(1)) return true;
+    const auto copied = text(0);
+    if (!copied) return true;
+    fw::Clipboard clipboard;
+    clipboard.Text(platformLineEnds(*copied));
+    return handled = true;
+  }
   if (name == QLatin1String("change")) {
-    if (!needs(1)) return false;
+    if (!needs(1)) return true;
     const auto encoded = text(0);
-    if (!encoded) return false;
+    if (!encoded) return true;
     const QString decoded = decodeBase64Text(*encoded);
     if (decoded.compare(content_, Qt::CaseSensitive) != 0) {
       storeText(decoded);
       isDirty_ = false;
-      Change();
+      if (fw::RaiseOver(this, Change).gone) return false;
+      return handled = true;
     }
-    return true;
+    return handled = true;
   }
   // A blur in the page changes nothing: the view's own focus-lost
   // notification reports the loss, once.
-  if (name == QLatin1String("blur")) return true;
+  if (name == QLatin1String("blur")) return handled = true;
   if (name == QLatin1String("focus")) {
     hasFocus_ = true;
-    fw::DesktopUIControl::SetFocus();
-    return true;
+    // The focus's own events may reach a handler that asks its user.
+    if (fw::WaitOver(this, [this] { fw::DesktopUIControl::SetFocus(); }).gone) return false;
+    return handled = true;
   }
   if (name == QLatin1String("focusshift")) {
-    if (!needs(1)) return false;
+    if (!needs(1)) return true;
     const auto search = flag(0);
-    if (!search) return false;
+    if (!search) return true;
     focusOnSearch_ = *search;
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("historystate")) {
-    if (!needs(2)) return false;
+    if (!needs(2)) return true;
     const auto undo = flag(0), redo = flag(1);
-    if (!undo || !redo) return false;
+    if (!undo || !redo) return true;
     canUndo_ = *undo;
     canRedo_ = *redo;
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("selectionstate")) {
-    if (isCheckingFold_) return true;
-    if (!needs(2)) return false;
+    if (isCheckingFold_) return handled = true;
+    if (!needs(2)) return true;
     const auto startValue = integer(0), endValue = integer(1);
-    if (!startValue || !endValue) return false;
+    if (!startValue || !endValue) return true;
     const int64_t start = *startValue;
     // The page's numbers may be any integers: the length stops at the 64-bit ends.
     const int64_t length = fw::SubSat(*endValue, start);
     if (start != selStart_ || length != selLength_) {
       selStart_ = start;
       selLength_ = length;
-      SelChange();
+      if (fw::RaiseOver(this, SelChange).gone) return false;
+      return handled = true;
     }
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("seltextchange")) {
-    if (isCheckingFold_) return true;
-    if (!needs(1)) return false;
+    if (isCheckingFold_) return handled = true;
+    if (!needs(1)) return true;
     const auto encoded = text(0);
-    if (!encoded) return false;
+    if (!encoded) return true;
     const QString decoded = decodeBase64Text(*encoded);
     if (decoded.compare(selText_, Qt::CaseSensitive) != 0) {
       selText_ = decoded;
-      SelChange();
+      if (fw::RaiseOver(this, SelChange).gone) return false;
+      return handled = true;
     }
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("addbreakpoint")) {
-    if (!needs(1)) return false;
+    if (!needs(1)) return true;
     const auto rowValue = integer(0);
-    if (!rowValue) return false;
+    if (!rowValue) return true;
     const int64_t row = *rowValue;
     InternalAddBreakpoint(row);
-    BreakpointAdded(row);
-    return true;
+    if (fw::RaiseOver(this, BreakpointAdded, row).gone) return false;
+    return handled = true;
   }
   if (name == QLatin1String("clearbreakpoint")) {
-    if (!needs(1)) return false;
+    if (!needs(1)) return true;
     const auto rowValue = integer(0);
-    if (!rowValue) return false;
+    if (!rowValue) return true;
     const int64_t row = *rowValue;
     InternalRemoveBreakpoint(row);
-    BreakpointRemoved(row);
-    return true;
+    if (fw::RaiseOver(this, BreakpointRemoved, row).gone) return false;
+    return handled = true;
   }
   if (name == QLatin1String("changebreakpoint")) {
-    if (!needs(1)) return false;
+    if (!needs(1)) return true;
     const auto rowValue = integer(0);
-    if (!rowValue) return false;
+    if (!rowValue) return true;
     const int64_t row = *rowValue;
     if (IsBreakpoint(row)) {
       InternalRemoveBreakpoint(row);
-      BreakpointRemoved(row);
+      if (fw::RaiseOver(this, BreakpointRemoved, row).gone) return false;
     } else {
       InternalAddBreakpoint(row);
-      BreakpointAdded(row);
+      if (fw::RaiseOver(this, BreakpointAdded, row).gone) return false;
     }
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("cursorpos")) {
-    if (!needs(2)) return false;
+    if (!needs(2)) return true;
     const auto line = integer(0), column = integer(1);
-    if (!line || !column) return false;
+    if (!line || !column) return true;
     currentLine_ = *line;
     currentColumn_ = *column;
-    return true;
+    return handled = true;
   }
   if (name == QLatin1String("tabpress")) {
-    if (mode_ == Modes::PHP || mode_ == Modes::HTML) Indent();
-    return true;
+    // An override may ask its user too.
+    if ((mode_ == Modes::PHP || mode_ == Modes::HTML) && fw::WaitOver(this, [this] { Indent(); }).gone) return false;
+    return handled = true;
   }
   // Messages of other names are not the editor's: nothing to do.
-  return true;
+  return handled = true;
 }
 
 void KestovaSyntaxEditor::dragTimerAction() {

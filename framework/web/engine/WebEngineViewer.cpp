@@ -16,7 +16,10 @@
 #include "framework/core/Clock.h"
 #include "framework/core/System.h"
 
+#include <QChildEvent>
 #include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <cmath>
 #include <QCoreApplication>
 #include <QFile>
@@ -331,13 +334,48 @@ class ViewerView : public QWebEngineView {
   DesktopHTMLViewer::Private* d_;
 };
 
+// The local files of the last drop into the view from outside. What the page
+// leaves of such a drop the engine opens as a new window; the platform loads
+// a dropped file in the view itself, where the viewer is asked about it as
+// about any load of the view.
+class DropWatch : public QObject {
+ public:
+  explicit DropWatch(QWidget* view) : QObject(view) { watch(view); }
+  // Whether url is a file of the last drop; each is taken once.
+  bool TakeDropped(const QUrl& url) { return dropped_.removeOne(url); }
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::ChildAdded) {
+      if (auto* child = qobject_cast<QWidget*>(static_cast<QChildEvent*>(e)->child())) watch(child);
+    } else if (e->type() == QEvent::Drop) {
+      dropped_.clear();
+      const QMimeData* data = static_cast<QDropEvent*>(e)->mimeData();
+      if (data && data->hasUrls())
+        for (const QUrl& url : data->urls())
+          if (url.isLocalFile()) dropped_ << url;
+    }
+    return false;
+  }
+
+ private:
+  // The view's widget that takes the drops is made with its page, later.
+  void watch(QWidget* w) {
+    w->installEventFilter(this);
+    for (QObject* child : w->children())
+      if (auto* widget = qobject_cast<QWidget*>(child)) watch(widget);
+  }
+  QList<QUrl> dropped_;
+};
+
 // ============================================================================
 // Engine
 // ============================================================================
 
 class EnginePart final : public HTMLViewerEngine {
  public:
-  explicit EnginePart(DesktopHTMLViewer::Private* d) : d_(d), view_(new ViewerView(d, d->q)) {
+  explicit EnginePart(DesktopHTMLViewer::Private* d)
+      : d_(d), view_(new ViewerView(d, d->q)), drops_(new DropWatch(view_)) {
     installPage();
     if (d_->developerTools) ApplyDeveloperTools();
     QObject::connect(view_, &QWebEngineView::printFinished, view_, [this](bool succeeded) {
@@ -455,6 +493,7 @@ class EnginePart final : public HTMLViewerEngine {
 
   DesktopHTMLViewer::Private* const d_;
   ViewerView* view_;
+  DropWatch* drops_;  // the view's child
   QWebEnginePage* page_ = nullptr;
   std::unique_ptr<QPrinter> printer_;  // the print running, kept until it ends
 };
@@ -491,7 +530,11 @@ void EnginePart::installPage() {
   });
   QObject::connect(page_, &QWebEnginePage::titleChanged, page_, [this](const QString& title) { d_->TitleChanged(title); });
   QObject::connect(page_, &QWebEnginePage::newWindowRequested, page_,
-                   [this](QWebEngineNewWindowRequest& request) { d_->NewWindow(request.requestedUrl()); });
+                   [this](QWebEngineNewWindowRequest& request) {
+                     // A dropped file loads in the view, as the platform's drop does.
+                     if (!drops_->TakeDropped(request.requestedUrl())) return d_->NewWindow(request.requestedUrl());
+                     if (!d_->q->IsClosed()) Load(request.requestedUrl());
+                   });
   if (view_->devToolsView) page_->setDevToolsPage(view_->devToolsView->page());
 
   view_->setPage(page_);
