@@ -232,16 +232,21 @@ void KestovaVuvOzodorav::shiftWeeklyRecurrenceDays(const EventRef& series, const
 // 4. Schedule commits and occurrences
 // ============================================================================
 
-EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
-                                                 bool applyToSeries) {
-  if (!event || !newStart || !newEnd) return nullptr;
+bool KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                                             bool applyToSeries, EventRef& committed) {
+  committed = nullptr;
+  if (!event || !newStart || !newEnd) return true;
+  // Each item's setter raises its Changed, which the program may follow
+  // too (and ask its user, the window closing meanwhile).
   if (applyToSeries) {
     if (const EventRef series = recurrenceSeriesFor(event)) {
       const DateRef oldStart = event->StartDateTime();
-      if (newStart->SecondsFrom1970() == oldStart->SecondsFrom1970()) {
-        const int64_t length = fw::TruncToInt64(newEnd->SecondsFrom1970() - newStart->SecondsFrom1970());
-        series->EndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->StartDateTime(), length));
-      } else {
+      const auto moved = fw::WaitOver(this, [&] {
+        if (newStart->SecondsFrom1970() == oldStart->SecondsFrom1970()) {
+          const int64_t length = fw::TruncToInt64(newEnd->SecondsFrom1970() - newStart->SecondsFrom1970());
+          series->EndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->StartDateTime(), length));
+          return;
+        }
         shiftWeeklyRecurrenceDays(series, oldStart, newStart);
         const int64_t shift = fw::TruncToInt64(newStart->SecondsFrom1970() - oldStart->SecondsFrom1970());
         series->StartDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->StartDateTime(), shift));
@@ -258,9 +263,11 @@ EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const Da
           if (const DateRef original = e->OriginalOccurrenceStartDateTime())
             e->OriginalOccurrenceStartDateTime(KestovaVuvOzodoravEvent::AddSeconds(*original, shift));
         }
-      }
+      });
+      if (moved.gone) return false;
       if (event->IsOccurrenceOverride()) removeOccurrenceOverride(event);
-      return series;
+      committed = series;
+      return true;
     }
   }
   EventRef target = event;
@@ -268,16 +275,25 @@ EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const Da
     if (const EventRef series = event->SeriesEvent()) {
       const DateRef slot = event->OriginalOccurrenceStartDateTime();
       target = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(events_, series, slot);
-      if (!target) target = CreateOccurrenceOverride(series, slot);
+      if (!target) {
+        // Overridable: the program's override may ask its user.
+        const auto made = fw::WaitOver(this, [&] { return CreateOccurrenceOverride(series, slot); });
+        if (made.gone) return false;
+        target = made.value;
+      }
     }
   }
-  if (!target) return nullptr;
-  target->AllDay(event->AllDay());
-  target->StartDateTime(newStart);
-  target->EndDateTime(newEnd);
+  if (!target) return true;
+  if (fw::WaitOver(this, [&] {
+        target->AllDay(event->AllDay());
+        target->StartDateTime(newStart);
+        target->EndDateTime(newEnd);
+      }).gone)
+    return false;
   invalidateRenderedEvents();
   repaint();
-  return target;
+  committed = target;
+  return true;
 }
 
 EventRef KestovaVuvOzodorav::CreateOccurrenceOverride(const EventRef& event, const DateRef& occurrenceStart) {
