@@ -198,7 +198,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
   record->animator = fw::New<KestovaAnimatorControl>(note);
   record->timeout = timeout;
   // Idle until the slide-in ends; a note without a time-out keeps it for closing.
-  record->timer = fw::New<fw::Timer>();
+  record->timer = fw::New<fw::Timer>(this);
   record->timer->RunMode(fw::Timer::RunModes::Off);
   record->timer->Period(fw::ClampToInt(std::max<int64_t>(timeout, 0)));
   record->timer->Action = [this, t = record->timer.get()] { onTimer(t); };
@@ -243,7 +243,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
     bar->Width(nw - 2 * kBarInset);
     w->AddControl(bar);
     record->bar = bar;
-    record->progressTimer = fw::New<fw::Timer>();
+    record->progressTimer = fw::New<fw::Timer>(this);
     record->progressTimer->RunMode(fw::Timer::RunModes::Off);
     // About sixty steps over the time-out, at most one every 10 ms.
     record->progressTimer->Period(fw::ClampToInt(std::max<int64_t>(fw::TruncToInt64(double(timeout) / 1000 / 60), 10)));
