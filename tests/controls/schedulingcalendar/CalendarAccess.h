@@ -70,7 +70,7 @@ struct KestovaVuvOzodoravTestAccess {
     return committed;
   }
   static void ShiftWeekdays(C& c, const C::EventRef& series, const C::DateRef& from, const C::DateRef& to) {
-    c.shiftWeeklyRecurrenceDays(series, from, to);
+    (void)c.shiftWeeklyRecurrenceDays(series, from, to);
   }
   static C::EventRef SeriesFor(const C::EventRef& e) { return C::recurrenceSeriesFor(e); }
   static void RemoveOverride(C& c, const C::EventRef& e) { c.removeOccurrenceOverride(e); }
