@@ -80,8 +80,12 @@ void Timer::fire() {
   pendingId_ = 0;
   pendingClock_.reset();
   if (!enabled_ || runMode_ == RunModes::Off) return;
-  // A closed owner acts no further, even while its memory stands.
-  if (ownerGone()) return;
+  // A closed owner acts no further, even while its memory stands: the
+  // timer turns off at the tick it would have fired.
+  if (ownerGone()) {
+    runMode_ = RunModes::Off;
+    return;
+  }
   if (runMode_ == RunModes::Single) runMode_ = RunModes::Off;
   // The handler may drop the last reference to this timer.
   std::shared_ptr<bool> alive = alive_;
