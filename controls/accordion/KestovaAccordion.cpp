@@ -284,7 +284,7 @@ bool KestovaAccordion::IsAnimating() const {
 
 void KestovaAccordion::ensureTimer() {
   if (animTimer_) return;
-  animTimer_ = fw::New<fw::Timer>();
+  animTimer_ = fw::New<fw::Timer>(this);
   animTimer_->RunMode(fw::Timer::RunModes::Off);
   animTimer_->Period(10);
   animTimer_->Action = [this] { animAction(); };

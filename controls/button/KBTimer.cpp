@@ -6,7 +6,8 @@
 
 #include <QApplication>
 
-KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window) : button_(button), window_(window) {
+KBTimer::KBTimer(KestovaButton* button, fw::DesktopWindow* window)
+    : fw::Timer(button), button_(button), window_(window) {
   fw::Keyboard::StartTracking();
   enterSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyEnter);
   returnSeen_ = fw::Keyboard::AsyncKeyPressCount(fw::Keyboard::KeyReturn);

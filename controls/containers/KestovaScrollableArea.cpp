@@ -71,24 +71,24 @@ void KestovaScrollableArea::onOpening() {
     bar->MaximumValue(fw::ClampToInt(std::max<int64_t>(position, 100)));
     bar->Value(fw::ClampToInt(position));
     AddControl(bar);
-    bar->ValueChanged = [this] { reset(); };
+    bar->ValueChanged = [this] { (void)reset(); };  // the change's last act
     return bar;
   };
   vScroll_ = newBar(less(w, s), 0, s, less(h, s), true, positionY_);
   hScroll_ = newBar(0, less(h, s), less(w, s), s, false, positionX_);
 
   if (fw::RaiseOver(this, Opening).gone) return;
-  reset();
+  (void)reset();  // the opening's last act
 }
 
 void KestovaScrollableArea::onResizing() {
   // A reset raises Scrolled, whose handler may close the window.
-  if (fw::WaitOver(this, [this] { reset(); }).gone) return;
+  if (!reset()) return;
   Resizing();
 }
 
 void KestovaScrollableArea::onResized() {
-  if (fw::WaitOver(this, [this] { reset(); }).gone) return;
+  if (!reset()) return;
   Resized();
 }
 
@@ -116,13 +116,13 @@ void KestovaScrollableArea::Container(fw::DesktopContainer* value) {
   if (!value->Parent() && !value->Window()) {
     value->EmbedWithin(insideContainer_, 0, 0, -1, -1);
     if (!value->Resized.IsImplemented()) {
-      value->Resized = [this] { reset(); };
+      value->Resized = [this] { (void)reset(); };  // the resize's last act
       followsContainer_ = true;
     }
   }
   // A container embedded elsewhere stays there; its resizes are not followed.
   originalContainerSize_ = fw::Size(value->Width(), value->Height());
-  reset();
+  (void)reset();  // the setter's last act
 }
 
 void KestovaScrollableArea::detachContainer() {
@@ -137,12 +137,12 @@ void KestovaScrollableArea::ContainerSize(ContainerSizes value) {
     container_->Width(int(originalContainerSize_->Width));
     container_->Height(int(originalContainerSize_->Height));
   }
-  reset();
+  (void)reset();  // the setter's last act
 }
 
 void KestovaScrollableArea::LiveScrolling(bool value) {
   if (!setProperty(liveScrolling_, value, KestovaSuite::Dirty::Layout)) return;
-  reset();
+  (void)reset();  // the setter's last act
 }
 
 int64_t KestovaScrollableArea::MaximumX() const { return hScroll_ ? hScroll_->MaximumValue() : 0; }
@@ -173,12 +173,12 @@ void KestovaScrollableArea::ScrollbarSize(int64_t value) {
     hScroll_->Height(s);
     hScroll_->Top(less(Height(), s));
   }
-  reset();
+  (void)reset();  // the setter's last act
 }
 
 void KestovaScrollableArea::ScrollbarVisibility(ScrollbarVisibilities value) {
   if (!setProperty(scrollbarVisibility_, value, KestovaSuite::Dirty::Layout)) return;
-  reset();
+  (void)reset();  // the setter's last act
 }
 
 // ---------------------------------------------------------------------------
@@ -193,10 +193,10 @@ bool KestovaScrollableArea::fillsHeight(ContainerSizes mode) {
   return mode == ContainerSizes::FillHeight || mode == ContainerSizes::Both;
 }
 
-void KestovaScrollableArea::reset() {
+bool KestovaScrollableArea::reset() {
   // A pass started inside another (by the bars or the content reacting to
   // this pass) is dropped, not queued.
-  if (updatingContainer_ || !container_ || !vScroll_ || !hScroll_ || !insideContainer_) return;
+  if (updatingContainer_ || !container_ || !vScroll_ || !hScroll_ || !insideContainer_) return true;
   const QScopedValueRollback<bool> updating(updatingContainer_, true);
 
   const int w = Width();
@@ -258,7 +258,11 @@ void KestovaScrollableArea::reset() {
   insideContainer_->Height(h);
 
   updatingContainer_ = false;
-  Scrolled();
+  // The content's own Resized handler (the program's, where the area does
+  // not follow it) may have closed the window above; Scrolled's handler may
+  // ask its user, and the window may close meanwhile.
+  if (fw::Closed(this)) return false;
+  return !fw::RaiseOver(this, Scrolled).gone;
 }
 
 // ---------------------------------------------------------------------------
@@ -277,8 +281,7 @@ bool KestovaScrollableArea::onMouseWheel(double, double, int deltaX, int deltaY)
         hScroll_->Value(fw::ClampToInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
       }).gone)
     return true;
-  reset();
-  return false;
+  return !reset();  // closed in Scrolled's handler: taken, as above
 }
 
 bool KestovaScrollableArea::onMouseDown(double x, double y) {
@@ -299,12 +302,12 @@ void KestovaScrollableArea::onMouseDrag(double x, double y) {
   dragStart_ = fw::Point(x, y);
 }
 
-void KestovaScrollableArea::onMouseMove(double, double) { reset(); }
+void KestovaScrollableArea::onMouseMove(double, double) { (void)reset(); }  // the move's last act
 
 // The content and the bars take the moves over them, so the pointer's
 // coming in is where the area learns of it: without this a bar hidden by
 // the pointer's leaving never came back.
-void KestovaScrollableArea::onMouseEnter() { reset(); }
+void KestovaScrollableArea::onMouseEnter() { (void)reset(); }  // the entering's last act
 
 void KestovaScrollableArea::onMouseExit() {
   if (scrollbarVisibility_ == ScrollbarVisibilities::AlwaysVisible) return;

@@ -89,7 +89,9 @@ class KestovaScrollableArea : public KestovaSuite::ControlKit<fw::DesktopContain
   bool onMouseWheel(double x, double y, int deltaX, int deltaY) override;
 
  private:
-  void reset();
+  // One layout pass, ending with Scrolled: whether the area still stands
+  // (false: it closed in the handler; act no further).
+  [[nodiscard]] bool reset();
   void detachContainer();
   static bool fillsWidth(ContainerSizes mode);
   static bool fillsHeight(ContainerSizes mode);

@@ -404,7 +404,7 @@ bool KestovaWall::positionItems() {
     return fw::RaiseOver(this, PositioningComplete).gone;
   }
   if (!animTimer_) {
-    animTimer_ = std::make_unique<fw::Timer>();
+    animTimer_ = std::make_unique<fw::Timer>(this);
     animTimer_->RunMode(fw::Timer::RunModes::Off);
     animTimer_->Action = [this] { animAction(); };
   }

@@ -57,12 +57,12 @@ void KestovaProDiffViewer::onOpening() {
   scrollbarY_ = makeBar(Left() + Width() - kBarThickness, Top(), kBarThickness, Height() - kBarThickness, 18, 180);
   scrollbarX_ = makeBar(Left(), Top() + Height() - kBarThickness, Width() - kBarThickness, kBarThickness, 20, 200);
 
-  autoHideTimer_ = fw::New<fw::Timer>();
+  autoHideTimer_ = fw::New<fw::Timer>(this);
   autoHideTimer_->Period(200);
   autoHideTimer_->Action = [self] {
     if (self) self->autoHideTimerAction();
   };
-  autoScrollTimer_ = fw::New<fw::Timer>();
+  autoScrollTimer_ = fw::New<fw::Timer>(this);
   autoScrollTimer_->Period(30);
   autoScrollTimer_->RunMode(fw::Timer::RunModes::Off);
   autoScrollTimer_->Action = [self] {

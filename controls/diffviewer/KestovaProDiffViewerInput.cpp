@@ -370,7 +370,7 @@ void KestovaProDiffViewer::ScrollTo(int64_t position, bool animated) {
   targetScrollY_ = target;
   scrollAnimationStartTime_ = now();
   if (!smoothScrollTimer_) {
-    smoothScrollTimer_ = fw::New<fw::Timer>();
+    smoothScrollTimer_ = fw::New<fw::Timer>(this);
     smoothScrollTimer_->Period(16);
     QPointer<KestovaProDiffViewer> self(this);
     smoothScrollTimer_->Action = [self] {

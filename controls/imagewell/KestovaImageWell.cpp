@@ -332,7 +332,7 @@ void KestovaImageWell::onMouseExit() {
 void KestovaImageWell::slide(int direction) {
   slideDirection_ = direction;
   if (!slideTimer_) {
-    slideTimer_ = fw::New<fw::Timer>();
+    slideTimer_ = fw::New<fw::Timer>(this);
     slideTimer_->RunMode(fw::Timer::RunModes::Off);
     slideTimer_->Period(kSlideStepMs);
     slideTimer_->Action = [this] { slideStep(); };

@@ -31,10 +31,10 @@ const fw::Color kClear = fw::Color::RGB(0, 0, 0, 255);
 
 }  // namespace
 
-KestovaDrillMenu::KestovaDrillMenu() : animTimer_(fw::New<fw::Timer>()) {
+KestovaDrillMenu::KestovaDrillMenu() : animTimer_(fw::New<fw::Timer>(this)) {
   animTimer_->RunMode(fw::Timer::RunModes::Off);
   animTimer_->Action = [this] { slideTick(); };
-  fadeTimer_ = fw::New<fw::Timer>();
+  fadeTimer_ = fw::New<fw::Timer>(this);
   fadeTimer_->RunMode(fw::Timer::RunModes::Off);
   fadeTimer_->Action = [this] { fadeTick(); };
 }

@@ -581,7 +581,7 @@ void KestovaNote::Rolldown() { startRoll(double(currentHeight_)); }
 
 void KestovaNote::startRoll(double to) {
   if (!rollTimer_) {
-    rollTimer_ = fw::New<fw::Timer>();
+    rollTimer_ = fw::New<fw::Timer>(this);
     rollTimer_->RunMode(fw::Timer::RunModes::Off);
     rollTimer_->Period(10);
     rollTimer_->Action = [this] { rollStep(); };

@@ -87,7 +87,7 @@ void KestovaWindowNotifier::updateNotificationBadge(int64_t) {}
 
 void KestovaWindowNotifier::Position(Positions value) {
   position_ = value;
-  positionNotes();
+  (void)positionNotes();  // the setter's last act
 }
 
 fw::DesktopWindow* KestovaWindowNotifier::window() const {
@@ -190,7 +190,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
   note->Pressed = [this, note](fw::Point) { NotePressed(note); };
   note->ClosePressed = [this, note] { return onClosePressed(note); };
   note->ButtonPressed = [this, note] { NoteButtonPressed(note); };
-  note->HeightChanged = [this] { positionNotes(); };
+  note->HeightChanged = [this] { (void)positionNotes(); };  // the change's last act
   note->LinkPressed = [this, note](int64_t index, const QString& content) { NoteLinkPressed(note, index, content); };
 
   auto record = std::make_shared<Record>();
@@ -198,7 +198,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
   record->animator = fw::New<KestovaAnimatorControl>(note);
   record->timeout = timeout;
   // Idle until the slide-in ends; a note without a time-out keeps it for closing.
-  record->timer = fw::New<fw::Timer>();
+  record->timer = fw::New<fw::Timer>(this);
   record->timer->RunMode(fw::Timer::RunModes::Off);
   record->timer->Period(fw::ClampToInt(std::max<int64_t>(timeout, 0)));
   record->timer->Action = [this, t = record->timer.get()] { onTimer(t); };
@@ -243,7 +243,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
     bar->Width(nw - 2 * kBarInset);
     w->AddControl(bar);
     record->bar = bar;
-    record->progressTimer = fw::New<fw::Timer>();
+    record->progressTimer = fw::New<fw::Timer>(this);
     record->progressTimer->RunMode(fw::Timer::RunModes::Off);
     // About sixty steps over the time-out, at most one every 10 ms.
     record->progressTimer->Period(fw::ClampToInt(std::max<int64_t>(fw::TruncToInt64(double(timeout) / 1000 / 60), 10)));
@@ -269,7 +269,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
       .OnComplete([this](KestovaAnimatorControl& a) { showComplete(a); })
       .Play(true);
   // A note pushed out raises NoteHidden, whose handler may close the window.
-  if (fw::WaitOver(this, [this] { positionNotes(); }).gone) return;
+  if (!positionNotes()) return;
   if (showCountInDock_) {
     record->counted = true;
     NotificationCount(notificationCount_ + 1);
@@ -288,11 +288,11 @@ void KestovaWindowNotifier::placeBar(const Record& record) const {
   bar->Top(note->Top() + note->Height() - bar->Height());
 }
 
-void KestovaWindowNotifier::positionNotes() {
+bool KestovaWindowNotifier::positionNotes() {
   // The newest note nearest the edge; every older one a slot (its height
   // and the margin) farther in. Only the slides move notes gradually.
   fw::DesktopWindow* w = Window();
-  if (!w || !(isTop(position_) || isBottom(position_))) return;
+  if (!w || !(isTop(position_) || isBottom(position_))) return true;
   const int W = w->Width(), H = w->Height(), M = fw::ClampToInt(margin_);
   const bool top = isTop(position_), centre = isCenter(position_);
   int total = 0;
@@ -339,9 +339,10 @@ void KestovaWindowNotifier::positionNotes() {
     }
     // The oldest notes are pushed out of the window.
     if ((!top && note->Top() < 0) || (top && note->Top() + nh > H))
-      if (fw::WaitOver(this, [this, note] { Remove(note); }).gone) return;
+      if (fw::WaitOver(this, [this, note] { Remove(note); }).gone) return false;
     placeBar(*r);
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -360,7 +361,7 @@ void KestovaWindowNotifier::showComplete(KestovaAnimatorControl& animator) {
     r->progressTimer->RunMode(fw::Timer::RunModes::Multiple);
   }
   if (r->timeout > 0 && r->timer) r->timer->RunMode(fw::Timer::RunModes::Single);
-  positionNotes();
+  (void)positionNotes();  // the slide's last act
 }
 
 void KestovaWindowNotifier::onTimer(fw::Timer* timer) {
@@ -369,7 +370,7 @@ void KestovaWindowNotifier::onTimer(fw::Timer* timer) {
   r->isAnimating = true;
   if (!r->note) {
     // Nothing left to slide: hidden at once.
-    finishHide(r);
+    (void)finishHide(r);  // the time-out's last act
     return;
   }
   // Replaces a slide-in still running: the note turns back where it is.
@@ -394,19 +395,20 @@ void KestovaWindowNotifier::onAnimationProgress(KestovaAnimatorControl& animator
 }
 
 void KestovaWindowNotifier::hideComplete(KestovaAnimatorControl& animator) {
-  if (RecordPtr r = findTargetByAnimator(&animator)) finishHide(r);
+  if (RecordPtr r = findTargetByAnimator(&animator)) (void)finishHide(r);  // the slide's last act
 }
 
-void KestovaWindowNotifier::finishHide(const RecordPtr& r) {
+bool KestovaWindowNotifier::finishHide(const RecordPtr& r) {
   r->isAnimating = false;
-  if (KestovaNote* note = r->note; note && fw::RaiseOver(this, NoteHidden, note).gone) return;
+  if (KestovaNote* note = r->note; note && fw::RaiseOver(this, NoteHidden, note).gone) return false;
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
-  destroyNote(r);
+  if (!destroyNote(r)) return false;
   // Counted once when added, uncounted once here.
   if (r->counted) {
     r->counted = false;
     NotificationCount(notificationCount_ - 1);
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -437,17 +439,17 @@ void KestovaWindowNotifier::RemoveAt(int64_t index) {
   if (KestovaNote* note = NoteAt(index)) Remove(note);
 }
 
-void KestovaWindowNotifier::Resize() { positionNotes(); }
+void KestovaWindowNotifier::Resize() { (void)positionNotes(); }  // its last act
 
 void KestovaWindowNotifier::dropClosedNotes() {
   // Gone with no slide-out: a record without its note can only hide.
   const std::vector<RecordPtr> records = notes_;
   for (const RecordPtr& r : records)
-    if (!r->note) finishHide(r);
+    if (!r->note && !finishHide(r)) return;
 }
 
-void KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
-  if (!r) return;
+bool KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
+  if (!r) return true;
   if (KestovaNote* note = r->note) {
     note->Pressed = nullptr;
     note->ClosePressed = nullptr;
@@ -471,5 +473,5 @@ void KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
   }
   if (fw::DesktopProgressBar* bar = r->bar) bar->Close();
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
-  positionNotes();
+  return positionNotes();
 }

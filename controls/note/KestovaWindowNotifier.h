@@ -148,7 +148,9 @@ class KestovaWindowNotifier : public fw::DesktopControl {
  private:
   static void updateNotificationBadge(int64_t count);
   fw::DesktopWindow* window() const;
-  void positionNotes();
+  // Lays the stack out, pushing out what no longer fits (NoteHidden may
+  // follow): whether the notifier still stands (false: it closed meanwhile).
+  [[nodiscard]] bool positionNotes();
   void placeBar(const Record& record) const;
   void showComplete(KestovaAnimatorControl& animator);
   void hideComplete(KestovaAnimatorControl& animator);
@@ -156,11 +158,11 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   void onTimer(fw::Timer* timer);
   void onProgressTimer(fw::Timer* timer);
   bool onClosePressed(KestovaNote* note);
-  void destroyNote(const RecordPtr& record);
+  [[nodiscard]] bool destroyNote(const RecordPtr& record);
   // Hides at once every record whose note has been destroyed.
   void dropClosedNotes();
 
-  void finishHide(const RecordPtr& record);
+  [[nodiscard]] bool finishHide(const RecordPtr& record);
 
   int64_t animationTime_ = 500;
   KestovaAnimator::Easings easing_ = KestovaAnimator::Easings::Linear;

@@ -152,9 +152,9 @@ bool KestovaPropertyList::onCellClick(int64_t row, int column, double, double) {
   if (child->ReadOnly) return false;
   // An editor's wait (a modal window, a dialog, a menu) may close the window
   // and the list with it: then the press ends here, taken.
-  const auto opened = fw::WaitOver(this, [&] { return openEditor(row, column, child, false); });
-  if (opened.gone) return true;
-  if (!opened.value) return false;
+  bool opened = false;
+  if (!openEditor(row, column, child, false, opened)) return true;
+  if (!opened) return false;
   pressActedRow_ = row;
   // A cell now typed into is the list's own: the list box must not open
   // its plain editor over it (a Password cell would show its marks as text).
@@ -166,20 +166,20 @@ void KestovaPropertyList::onDoubleClick() {
   pressActedRow_ = -1;
   if (row >= 0 && row < ListCount() && !isHeaderRow(row)) {
     const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
-    if (child && !child->ReadOnly && fw::WaitOver(this, [&] { return openEditor(row, 1, child, true); }).gone)
-      return;
+    if (bool opened = false; child && !child->ReadOnly && !openEditor(row, 1, child, true, opened)) return;
   }
   if (fw::DesktopListBox* body = lbBody()) body->Refresh(false);
 }
 
 bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<PropertyListChild>& child,
-                                     bool doubleClick) {
+                                     bool doubleClick, bool& opened) {
+  opened = true;
   switch (Types(typeOfRow(row))) {
     case Types::SingleLine:
     case Types::Integer:
-      if (doubleClick) CellType(row, 1, CellTypes::TextField);
-      else Do_EditCell(row);
-      return true;
+      // Opening a cell ends the edit under way, whose handlers may close the window.
+      if (doubleClick) return !fw::WaitOver(this, [&] { CellType(row, 1, CellTypes::TextField); }).gone;
+      return !fw::WaitOver(this, [&] { Do_EditCell(row); }).gone;
     case Types::Password:
       if (doubleClick) {
         // In clear until the selection leaves the row (onChange masks it).
@@ -187,18 +187,18 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         isEditing_ = true;
         lastEdit_ = row;
         lastEditChild_ = child;
-      } else {
-        Do_EditCell(row);
+        return true;
       }
-      return true;
-    case Types::LongText: editLongText(row, child); return true;
+      return !fw::WaitOver(this, [&] { Do_EditCell(row); }).gone;
+    case Types::LongText: return editLongText(row, child);
     case Types::Color:
       if (doubleClick) {
         fw::Color colour = KestovaColors::FromHex(Cell(row, 1));
         const auto chosen = fw::WaitOver(this, [&] {
           return fw::Color::SelectedFromDialog(colour, QStringLiteral("Please select a color"), true);
         });
-        if (chosen.gone || !chosen.value) return true;
+        if (chosen.gone) return false;
+        if (!chosen.value) return true;
         const int64_t at = rowAfterWait(child, row);
         if (at == kChildGone) return true;
         const QString hex = KestovaColors::toHex8(colour);
@@ -207,13 +207,12 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
           CellTag(at, 1, hex);
         }
         child->Value = hex;
-        ValueChange(child, QString());
-        return true;
+        return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
       }
       // The owner's handler may ask its user, and the window may close
       // meanwhile.
       if (const auto edited = fw::RaiseOver(this, ColorEdit, child); edited.gone) {
-        return true;
+        return false;
       } else if (edited.value) {
         // The owner edited the colour; the cell follows the row, found
         // again where it stands now (the handler may have folded or
@@ -225,10 +224,12 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
           Cell(at, 1, hex);
           CellTag(at, 1, hex);
         }
-        ValueChange(child, QString());
+        return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+      }
+      if (!colorPicker_) {
+        opened = false;
         return true;
       }
-      if (!colorPicker_) return false;
       editRow_ = row;
       editChild_ = child;
       editColumn_ = column;
@@ -241,31 +242,39 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
           bool& flag;
           ~Reset() { flag = false; }
         } reset{colorStarting_};
-        colorPicker_->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
-        colorPicker_->ShowColorPicker();
+        // The swatch's own handlers run as it takes the colour and opens.
+        return !fw::WaitOver(this, [&] {
+                  colorPicker_->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
+                  colorPicker_->ShowColorPicker();
+                }).gone;
       }
-      return true;
-    case Types::File: editFile(row, child, false); return true;
+    case Types::File: return editFile(row, child, false);
     case Types::Picture:
       // A double click leaves a picture row alone.
-      if (doubleClick) return false;
-      editFile(row, child, true);
-      return true;
-    case Types::Folder: editFolder(row, child); return true;
-    case Types::Boolean: editBoolean(row, child); return true;
-    case Types::PopupMenu: editPopup(row, child); return true;
-    case Types::List: editList(row, child); return true;
+      if (doubleClick) {
+        opened = false;
+        return true;
+      }
+      return editFile(row, child, true);
+    case Types::Folder: return editFolder(row, child);
+    case Types::Boolean: return editBoolean(row, child);
+    case Types::PopupMenu: return editPopup(row, child);
+    case Types::List: return editList(row, child);
     case Types::Custom: {
-      if (doubleClick) return false;
+      if (doubleClick) {
+        opened = false;
+        return true;
+      }
       const fw::DesktopWindow* w = Window();
       const fw::Point at = CustomClickPlace(row, w ? w->ScaleFactor() : 1.0);
-      CustomCellClick(child, fw::TruncToInt(at.X), fw::TruncToInt(at.Y));
-      return true;
+      return !fw::RaiseOver(this, CustomCellClick, child, fw::TruncToInt(at.X), fw::TruncToInt(at.Y)).gone;
     }
     case Types::Date:
     case Types::Time:
-    case Types::DateTime: editDateTime(row, child); return true;
-    default: return false;
+    case Types::DateTime: return editDateTime(row, child);
+    default:
+      opened = false;
+      return true;
   }
 }
 
@@ -309,26 +318,27 @@ int64_t KestovaPropertyList::rowAfterWait(const fw::Ref<PropertyListChild>& chil
   return at;
 }
 
-void KestovaPropertyList::editLongText(int64_t row, const fw::Ref<PropertyListChild>& child) {
-  if (runModal(new wndPLEditString(child))) return;
+bool KestovaPropertyList::editLongText(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  if (runModal(new wndPLEditString(child))) return false;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return;
+  if (row == kChildGone) return true;
   if (row >= 0) {
     Cell(row, 1, child->Value);
     CellTag(row, 1, child->Value);
   }
   // Also after a cancel: the owner hears that the editor closed.
-  ValueChange(child, QString());
+  return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
 }
 
-void KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture) {
+bool KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture) {
   fw::OpenDialog dialog;
   dialog.PromptText(picture ? QStringLiteral("Select Picture...") : QStringLiteral("Select File..."));
   if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item->Parent());
   const auto waited = fw::WaitOver(this, [&] { return dialog.ShowModal(Window()); });
-  if (waited.gone || !waited.value) return;
+  if (waited.gone) return false;
+  if (!waited.value) return true;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return;
+  if (row == kChildGone) return true;
   const QString path = waited.value->NativePath();
   if (!picture) {
     if (row >= 0) {
@@ -336,48 +346,52 @@ void KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>
       CellTag(row, 1, path);
     }
     child->Value = path;
-    ValueChange(child, QString());
-    return;
+    return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
   }
   // Files from outside are read within the list's picture bounds.
   const fw::Ref<fw::Picture> image = fw::Picture::OpenWithin(path, kMaxPictureBytes, kMaxPicturePixels);
-  if (!image) return;
+  if (!image) return true;
   if (row >= 0) CellTag(row, 1, image);
   child->ValuePicture(image);
   child->Value = path;
-  ValueChange(child, QString());
+  return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
 }
 
-void KestovaPropertyList::editFolder(int64_t row, const fw::Ref<PropertyListChild>& child) {
+bool KestovaPropertyList::editFolder(int64_t row, const fw::Ref<PropertyListChild>& child) {
   fw::SelectFolderDialog dialog;
   dialog.PromptText(QStringLiteral("Select Folder..."));
   if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item);
   const auto waited = fw::WaitOver(this, [&] { return dialog.ShowModal(Window()); });
-  if (waited.gone || !waited.value) return;
+  if (waited.gone) return false;
+  if (!waited.value) return true;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return;
+  if (row == kChildGone) return true;
   const QString path = waited.value->NativePath();
   if (row >= 0) {
     Cell(row, 1, path);
     CellTag(row, 1, path);
   }
   child->Value = path;
-  ValueChange(child, QString());
+  return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
 }
 
-void KestovaPropertyList::editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child) {
+bool KestovaPropertyList::editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child) {
   const QString before = Cell(row, 1);
   child->Value = boolText(!CBool(before));
   Cell(row, 1, child->Value);
-  if (!sameText(child->Value, before)) ValueChange(child, QString());
+  if (!sameText(child->Value, before)) return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+  return true;
 }
 
-void KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild>& child) {
-  // Nil too when the list went with its window while the menu was up.
-  const fw::Ref<fw::DesktopMenuItem> item = ShowMenu(child, row);
-  if (!item) return;
+bool KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  // ShowMenu answers Nil too when the list went with its window while the
+  // menu was up: the wait tells which.
+  const auto shown = fw::WaitOver(this, [&] { return ShowMenu(child, row); });
+  if (shown.gone) return false;
+  const fw::Ref<fw::DesktopMenuItem> item = shown.value;
+  if (!item) return true;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return;
+  if (row == kChildGone) return true;
   const QString text = item->Text();
   if (row >= 0) {
     Cell(row, 1, text);
@@ -385,26 +399,27 @@ void KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild
   }
   child->Value = text;
   // Also when the item shown was chosen again.
-  ValueChange(child, TagText(item->Tag()));
+  return !fw::RaiseOver(this, ValueChange, child, TagText(item->Tag())).gone;
 }
 
-void KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>& child) {
+bool KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>& child) {
   const QString before = Cell(row, 1);
   auto* window = new wndPLEditList(child);
   const fw::Point at = EditorPlace(row);
   window->Left(fw::TruncToInt(at.X));
   window->Top(fw::TruncToInt(at.Y));
-  if (runModal(window)) return;
+  if (runModal(window)) return false;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return;
+  if (row == kChildGone) return true;
   if (row >= 0) {
     Cell(row, 1, child->Value);
     CellTag(row, 1, child->Value);
   }
-  if (!sameText(child->Value, before)) ValueChange(child, child->SelListTag);
+  if (!sameText(child->Value, before)) return !fw::RaiseOver(this, ValueChange, child, child->SelListTag).gone;
+  return true;
 }
 
-void KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child) {
+bool KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child) {
   const fw::Variant tag = CellTag(row, 1);
   const fw::Ref<fw::DateTime> old =
       tag.Type() == fw::Variant::Types::Object ? tag.As<fw::DateTime>() : fw::Ref<fw::DateTime>();
@@ -414,16 +429,17 @@ void KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListCh
   window->Top(fw::TruncToInt(at.Y));
   window->dtpValue()->ViewType(child->Type == Types::Time ? KestovaDateTimePicker::ViewTypes::Time
                                                           : KestovaDateTimePicker::ViewTypes::Days);
-  if (runModal(window)) return;
+  if (runModal(window)) return false;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return;
+  if (row == kChildGone) return true;
   const fw::Ref<fw::DateTime>& now = child->ValueDateTime;
   if (row >= 0) {
     Cell(row, 1, valueText(*child));
     CellTag(row, 1, now);
   }
   const bool changed = bool(old) != bool(now) || (now && old->SecondsFrom1970() != now->SecondsFrom1970());
-  if (changed) ValueChange(child, QString());
+  if (changed) return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -130,7 +130,7 @@ double KestovaRating::ValueFromX(int x) const {
 
 void KestovaRating::animateWidth() {
   if (!animTimer_) {
-    animTimer_ = std::make_unique<fw::Timer>();
+    animTimer_ = std::make_unique<fw::Timer>(this);
     animTimer_->RunMode(fw::Timer::RunModes::Off);
     animTimer_->Action = [this] { animateWidthStep(); };
   }

@@ -34,8 +34,8 @@ constexpr double kMinimumTimeSlotHeight = 24;
 // Week rows drawn above the display month on screen.
 constexpr double kMonthLeadingRows = 6;
 
-fw::Ref<fw::Timer> stoppedTimer(int periodMs) {
-  auto timer = fw::New<fw::Timer>();
+fw::Ref<fw::Timer> stoppedTimer(const QObject* owner, int periodMs) {
+  auto timer = fw::New<fw::Timer>(owner);
   timer->Period(periodMs);
   timer->RunMode(fw::Timer::RunModes::Off);
   return timer;
@@ -54,17 +54,17 @@ KestovaVuvOzodorav::KestovaVuvOzodorav()
       timeMarkerColor_(fw::New<fw::ColorGroup>(Color::RGB(220, 38, 38), Color::RGB(248, 113, 113))) {
   monthScrollOffset_ = monthInitialScrollOffset();
   QPointer<KestovaVuvOzodorav> self(this);
-  timeMarkerTimer_ = stoppedTimer(kTimeMarkerPeriodMs);
+  timeMarkerTimer_ = stoppedTimer(this, kTimeMarkerPeriodMs);
   timeMarkerTimer_->Action = [self] {
     if (self) self->timeMarkerTimerAction();
   };
   updateTimeMarkerTimer();
   // Scrolling starts these two.
-  scrollbarHideTimer_ = stoppedTimer(kScrollbarHidePeriodMs);
+  scrollbarHideTimer_ = stoppedTimer(this, kScrollbarHidePeriodMs);
   scrollbarHideTimer_->Action = [self] {
     if (self) self->verticalScrollbarHideTimerAction();
   };
-  verticalScrollAnimationTimer_ = stoppedTimer(kScrollAnimationPeriodMs);
+  verticalScrollAnimationTimer_ = stoppedTimer(this, kScrollAnimationPeriodMs);
   verticalScrollAnimationTimer_->Action = [self] {
     if (self) self->verticalScrollAnimationTimerAction();
   };

@@ -588,13 +588,15 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void removeOccurrenceOverride(const EventRef& event);
   // Moves the chosen weekdays of a weekly series by the weekday difference
   // of the two starts; all seven are read before any is cleared.
-  void shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart, const DateRef& newStart);
+  // Whether the calendar still stands (each change raises the series' Changed).
+  [[nodiscard]] bool shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart, const DateRef& newStart);
   // Applies a finished move or resize: to the whole series (applyToSeries),
   // else to the event, or to the override of a generated occurrence (found
-  // or made). The event that now carries the schedule; Nil when nothing
-  // changed.
-  EventRef commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
-                               bool applyToSeries);
+  // or made). committed: the event that now carries the schedule; Nil when
+  // nothing changed. Whether the calendar still stands (false: it closed
+  // in a handler of the items' changes or in the override's making).
+  [[nodiscard]] bool commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                                         bool applyToSeries, EventRef& committed);
   // A generated occurrence of the series, stored nowhere; Nil for a Nil
   // argument.
   static EventRef createRenderedOccurrence(const EventRef& series, const DateRef& occurrenceStart);

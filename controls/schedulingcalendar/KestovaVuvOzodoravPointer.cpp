@@ -657,9 +657,9 @@ bool KestovaVuvOzodorav::commitGesture(
     if (cancelled.value) return true;
   }
   // The schedule's change and the selection run the program's handlers.
-  const auto result = fw::WaitOver(this, [&] { return commitEventSchedule(event, newStart, newEnd, applyToSeries); });
-  if (result.gone) return false;
-  return !result.value || !fw::WaitOver(this, [&] { SelectedEvent(result.value); }).gone;
+  EventRef committed;
+  if (!commitEventSchedule(event, newStart, newEnd, applyToSeries, committed)) return false;
+  return !committed || !fw::WaitOver(this, [&] { SelectedEvent(committed); }).gone;
 }
 
 // ============================================================================

@@ -209,58 +209,73 @@ void KestovaVuvOzodorav::removeOccurrenceOverride(const EventRef& given) {
   detachEvent(event);
 }
 
-void KestovaVuvOzodorav::shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart,
+bool KestovaVuvOzodorav::shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart,
                                                    const DateRef& newStart) {
-  if (!series || !oldStart || !newStart || series->RecurrenceFrequency() != Frequency::Weekly) return;
+  if (!series || !oldStart || !newStart || series->RecurrenceFrequency() != Frequency::Weekly) return true;
   const int shift = newStart->DayOfWeek() - oldStart->DayOfWeek();
-  if (shift == 0) return;
+  if (shift == 0) return true;
   // All seven are read first: a series left without a chosen day answers
   // for its start's weekday, which clearing one by one would bring in.
   std::array<bool, 7> recurs{};
   for (int day = 1; day <= 7; ++day) recurs[size_t(day - 1)] = series->RecursOnWeekday(day);
-  for (int day = 1; day <= 7; ++day) series->SetRecurrenceWeekday(day, false);
+  // Each change raises the series' Changed, which the program may follow.
+  const auto stands = [this](const auto& change) { return !fw::WaitOver(this, change).gone; };
+  for (int day = 1; day <= 7; ++day)
+    if (!stands([&] { series->SetRecurrenceWeekday(day, false); })) return false;
   for (int day = 1; day <= 7; ++day) {
     if (!recurs[size_t(day - 1)]) continue;
     int moved = day + shift;
     if (moved < 1) moved += 7;
     if (moved > 7) moved -= 7;
-    series->SetRecurrenceWeekday(moved, true);
+    if (!stands([&] { series->SetRecurrenceWeekday(moved, true); })) return false;
   }
+  return true;
 }
 
 // ============================================================================
 // 4. Schedule commits and occurrences
 // ============================================================================
 
-EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
-                                                 bool applyToSeries) {
-  if (!event || !newStart || !newEnd) return nullptr;
+bool KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                                             bool applyToSeries, EventRef& committed) {
+  committed = nullptr;
+  if (!event || !newStart || !newEnd) return true;
+  // Each item's setter raises its Changed, which the program may follow
+  // too (and ask its user, the window closing meanwhile): nothing more is
+  // written once the calendar closed.
+  const auto stands = [this](const auto& change) { return !fw::WaitOver(this, change).gone; };
+  const auto plus = [](const DateRef& at, int64_t seconds) { return KestovaVuvOzodoravEvent::AddSeconds(*at, seconds); };
   if (applyToSeries) {
     if (const EventRef series = recurrenceSeriesFor(event)) {
       const DateRef oldStart = event->StartDateTime();
       if (newStart->SecondsFrom1970() == oldStart->SecondsFrom1970()) {
         const int64_t length = fw::TruncToInt64(newEnd->SecondsFrom1970() - newStart->SecondsFrom1970());
-        series->EndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->StartDateTime(), length));
+        if (!stands([&] { series->EndDateTime(plus(series->StartDateTime(), length)); }))
+          return false;
       } else {
-        shiftWeeklyRecurrenceDays(series, oldStart, newStart);
+        if (!shiftWeeklyRecurrenceDays(series, oldStart, newStart)) return false;
         const int64_t shift = fw::TruncToInt64(newStart->SecondsFrom1970() - oldStart->SecondsFrom1970());
-        series->StartDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->StartDateTime(), shift));
-        series->EndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*series->EndDateTime(), shift));
-        if (const DateRef until = series->RecurrenceEndDateTime())
-          series->RecurrenceEndDateTime(KestovaVuvOzodoravEvent::AddSeconds(*until, shift));
+        if (!stands([&] { series->StartDateTime(plus(series->StartDateTime(), shift)); }) ||
+            !stands([&] { series->EndDateTime(plus(series->EndDateTime(), shift)); }))
+          return false;
+        if (const DateRef until = series->RecurrenceEndDateTime();
+            until && !stands([&] { series->RecurrenceEndDateTime(plus(until, shift)); }))
+          return false;
         // The slots excluded or overridden move with the series, or the
         // excluded ones would come back and the overrides stand beside new
         // copies of the slots they replace.
-        series->ShiftExcludedOccurrences(shift);
+        if (!stands([&] { series->ShiftExcludedOccurrences(shift); })) return false;
         const std::vector<EventRef> held = events_;
         for (const EventRef& e : held) {
           if (e == event || !e || !e->IsOccurrenceOverride() || e->SeriesEvent() != series) continue;
-          if (const DateRef original = e->OriginalOccurrenceStartDateTime())
-            e->OriginalOccurrenceStartDateTime(KestovaVuvOzodoravEvent::AddSeconds(*original, shift));
+          if (const DateRef original = e->OriginalOccurrenceStartDateTime();
+              original && !stands([&] { e->OriginalOccurrenceStartDateTime(plus(original, shift)); }))
+            return false;
         }
       }
       if (event->IsOccurrenceOverride()) removeOccurrenceOverride(event);
-      return series;
+      committed = series;
+      return true;
     }
   }
   EventRef target = event;
@@ -268,16 +283,22 @@ EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const Da
     if (const EventRef series = event->SeriesEvent()) {
       const DateRef slot = event->OriginalOccurrenceStartDateTime();
       target = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(events_, series, slot);
-      if (!target) target = CreateOccurrenceOverride(series, slot);
+      if (!target) {
+        // Overridable: the program's override may ask its user.
+        const auto made = fw::WaitOver(this, [&] { return CreateOccurrenceOverride(series, slot); });
+        if (made.gone) return false;
+        target = made.value;
+      }
     }
   }
-  if (!target) return nullptr;
-  target->AllDay(event->AllDay());
-  target->StartDateTime(newStart);
-  target->EndDateTime(newEnd);
+  if (!target) return true;
+  if (!stands([&] { target->AllDay(event->AllDay()); }) || !stands([&] { target->StartDateTime(newStart); }) ||
+      !stands([&] { target->EndDateTime(newEnd); }))
+    return false;
   invalidateRenderedEvents();
   repaint();
-  return target;
+  committed = target;
+  return true;
 }
 
 EventRef KestovaVuvOzodorav::CreateOccurrenceOverride(const EventRef& event, const DateRef& occurrenceStart) {

@@ -114,7 +114,7 @@ bool KestovaSignature::onMouseDown(double x, double y) {
   strokeStart_ = points_.size();
   if (captureMethod_ != Methods::Timer) return true;
   if (!tmrDraw_) {
-    tmrDraw_ = fw::New<fw::Timer>();
+    tmrDraw_ = fw::New<fw::Timer>(this);
     tmrDraw_->RunMode(fw::Timer::RunModes::Off);
     tmrDraw_->Action = [this] { sample(); };
   }

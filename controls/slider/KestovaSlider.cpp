@@ -41,7 +41,7 @@ int64_t minus(int64_t v, int64_t d) {
 }
 }  // namespace
 
-KestovaSlider::KestovaSlider() : repeat_(fw::New<fw::Timer>()) {
+KestovaSlider::KestovaSlider() : repeat_(fw::New<fw::Timer>(this)) {
   // Handled here and offered to nobody; a key passes on to the parent.
   Withhold(fw::ControlEvents::Activation | fw::ControlEvents::ContextualMenu |
            fw::ControlEvents::DoublePressed | fw::ControlEvents::Keys);

@@ -51,7 +51,7 @@ KestovaSlideshow::~KestovaSlideshow() {
 }
 
 void KestovaSlideshow::onOpening() {
-  slideTimer_ = fw::New<fw::Timer>();
+  slideTimer_ = fw::New<fw::Timer>(this);
   slideTimer_->RunMode(fw::Timer::RunModes::Off);
   slideTimer_->Period(int(std::min<int64_t>(imageInterval_, std::numeric_limits<int>::max())));
   slideTimer_->Action = [this] { onNextSlide(true); };

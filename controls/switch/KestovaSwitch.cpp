@@ -184,7 +184,7 @@ void KestovaSwitch::Animate() {
   }
   // The timer is made and started before the control counts as sliding, so
   // a failure there leaves it idle.
-  auto timer = fw::New<fw::Timer>();
+  auto timer = fw::New<fw::Timer>(this);
   timer->Action = [this] { animateAction(); };
   timer->Period(int(fw::TruncToInt64(25 / sf)));
   timer->RunMode(fw::Timer::RunModes::Multiple);

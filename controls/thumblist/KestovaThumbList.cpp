@@ -60,7 +60,7 @@ void KestovaThumbList::Type(Types v) {
 void KestovaThumbList::itemChanged() { invalidate(Dirty::Layout); }
 
 void KestovaThumbList::onControlOpening() {
-  hideTimer_ = fw::New<fw::Timer>();
+  hideTimer_ = fw::New<fw::Timer>(this);
   hideTimer_->Period(kHideMilliseconds);
   hideTimer_->RunMode(fw::Timer::RunModes::Off);
   QPointer<KestovaThumbList> self(this);

@@ -182,7 +182,7 @@ void wndSlider::createControls() {
   lblV_ = NewLabel(QStringLiteral("lblV"), QStringLiteral("50%"), 6, 360, 59, Locks::Left | Locks::Bottom);
   AddControl(lblV_);
 
-  tmrValue_ = fw::New<fw::Timer>();
+  tmrValue_ = fw::New<fw::Timer>(this);
   tmrValue_->RunMode(fw::Timer::RunModes::Off);
   tmrValue_->Period(kTimerPeriod);
   tmrValue_->Enabled(true);

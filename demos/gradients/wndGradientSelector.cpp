@@ -105,7 +105,7 @@ void wndGradientSelector::createControls() {
   createColourGroup();
 
   // Off until "Auto" is checked.
-  tmrRotate_ = fw::New<fw::Timer>();
+  tmrRotate_ = fw::New<fw::Timer>(this);
   tmrRotate_->Enabled(true);
   tmrRotate_->Period(kRotatePeriod);
   tmrRotate_->RunMode(fw::Timer::RunModes::Off);

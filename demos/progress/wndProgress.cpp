@@ -208,7 +208,7 @@ void wndProgress::createControls() {
   tabPanel1_->AddControlToPanel(kStyle, btnAll_);
   btnAll_->Pressed = [this] { btnAllPressed(); };
 
-  timer1_ = fw::New<fw::Timer>();
+  timer1_ = fw::New<fw::Timer>(this);
   timer1_->Enabled(true);
   timer1_->Period(100);
   timer1_->RunMode(fw::Timer::RunModes::Off);

@@ -64,7 +64,7 @@ void wndRadialProgress::createControls() {
   AddControl(gauge_);
 
   // Runs from now until the window closes.
-  timer1_ = fw::New<fw::Timer>();
+  timer1_ = fw::New<fw::Timer>(this);
   timer1_->Enabled(true);
   timer1_->Period(kPeriod);
   timer1_->RunMode(fw::Timer::RunModes::Multiple);

@@ -95,7 +95,7 @@ wndTOTP::wndTOTP(const fw::Ref<fw::DatabaseRow>& product) : windowProductDemo(pr
   AddControl(buttonReset_);
   buttonReset_->Pressed = [this] { totpValidate_->Reset(); };
 
-  timerRefresh_ = fw::New<fw::Timer>();
+  timerRefresh_ = fw::New<fw::Timer>(this);
   timerRefresh_->Period(kRefreshPeriod);
   timerRefresh_->RunMode(fw::Timer::RunModes::Multiple);
   timerRefresh_->Action = [this] { doRefresh(); };

@@ -8,7 +8,7 @@ void KestovaSlideOpen::Start(fw::DesktopWindow& window, int target, int period) 
   window_ = &window;
   target_ = target;
   KeepPlace();
-  timer_ = fw::New<fw::Timer>();
+  timer_ = fw::New<fw::Timer>(&window);
   timer_->RunMode(fw::Timer::RunModes::Multiple);
   timer_->Period(period);
   timer_->Action = [this] { tick(); };

@@ -20,6 +20,8 @@ namespace fw {
 
 Timer::Timer() { rearm(); }
 
+Timer::Timer(const QObject* owner) : owned_(owner != nullptr), owner_(owner) { rearm(); }
+
 Timer::~Timer() {
   *alive_ = false;
   disarm();
@@ -64,7 +66,7 @@ void Timer::rearm() {
   // Taken before the pending tick, which may hold the last reference, goes.
   std::shared_ptr<const void> hold = hold_.lock();
   disarm();
-  if (!enabled_ || runMode_ == RunModes::Off) return;
+  if (!enabled_ || runMode_ == RunModes::Off || ownerGone()) return;
   std::shared_ptr<Clock> clock = System::CurrentClock();
   // A repeating timer with no period would never let time move on.
   const int delay = runMode_ == RunModes::Multiple ? std::max(period_, 1) : period_;
@@ -78,6 +80,12 @@ void Timer::fire() {
   pendingId_ = 0;
   pendingClock_.reset();
   if (!enabled_ || runMode_ == RunModes::Off) return;
+  // A closed owner acts no further, even while its memory stands: the
+  // timer turns off at the tick it would have fired.
+  if (ownerGone()) {
+    runMode_ = RunModes::Off;
+    return;
+  }
   if (runMode_ == RunModes::Single) runMode_ = RunModes::Off;
   // The handler may drop the last reference to this timer.
   std::shared_ptr<bool> alive = alive_;
@@ -86,6 +94,8 @@ void Timer::fire() {
   // Repeat unless the handler re-armed or stopped the timer itself.
   if (runMode_ == RunModes::Multiple && enabled_ && !IsArmed()) rearm();
 }
+
+bool Timer::ownerGone() const { return owned_ && (!owner_ || Closed(owner_.data())); }
 
 // ---------------------------------------------------------------------------
 // Delayed calls

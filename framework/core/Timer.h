@@ -10,6 +10,12 @@
 // next tick instead of piling ticks up. A Timer may be destroyed from inside
 // its own Action.
 //
+// A timer kept by a window or a control names it as its owner: once the
+// owner closes (its window closed, the control removed, see
+// FreeAfterWaits.h) or goes, the timer fires no more, though the owner's
+// memory may stand a while longer (until the waits running at its close
+// return). A timer made without an owner fires until it is stopped.
+//
 // CallLater runs a function once after a delay. A call is keyed by its
 // target object and a method key, and CancelCallLater removes the pending
 // calls of that method on that object (doing nothing when none is pending).
@@ -22,6 +28,8 @@
 
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
+
+#include <QPointer>
 
 #include <functional>
 #include <memory>
@@ -38,6 +46,8 @@ class Timer : public Object {
   enum class RunModes { Off = 0, Single = 1, Multiple = 2 };
 
   Timer();
+  // A timer that belongs to owner (a window or a control; Nil: none).
+  explicit Timer(const QObject* owner);
   ~Timer() override;
   Timer(const Timer&) = delete;
   Timer& operator=(const Timer&) = delete;
@@ -65,6 +75,9 @@ class Timer : public Object {
   // that owns the timer stay alive while it plays without holding itself in
   // a cycle no tick would ever break. Takes effect at the next arming.
   void Hold(const std::shared_ptr<const void>& holder) { hold_ = holder; }
+  // The window or control the timer belongs to; Nil when it has none, or
+  // once its owner has gone.
+  const QObject* Owner() const { return owner_.data(); }
 
   Event<void()> Action;
 
@@ -91,6 +104,8 @@ class Timer : public Object {
   void rearm();
   void disarm();
   void fire();
+  // Whether the timer's owner closed or went: it then fires no more.
+  bool ownerGone() const;
 
   RunModes runMode_ = RunModes::Multiple;
   int period_ = 1000;
@@ -99,6 +114,8 @@ class Timer : public Object {
   std::weak_ptr<Clock> pendingClock_;
   std::weak_ptr<const void> hold_;  // held strongly by the pending tick only
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  bool owned_ = false;
+  QPointer<const QObject> owner_;
 };
 
 }  // namespace fw

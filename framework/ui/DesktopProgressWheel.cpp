@@ -12,7 +12,7 @@
 
 namespace fw {
 
-DesktopProgressWheel::DesktopProgressWheel() : timer_(New<Timer>()) {
+DesktopProgressWheel::DesktopProgressWheel() : timer_(New<Timer>(this)) {
   Width(16);
   Height(16);
   AllowFocus(false);

@@ -1094,7 +1094,7 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   }
   if (name == QLatin1String("dragenter")) {
     if (!dragTimer_) {
-      dragTimer_ = fw::New<fw::Timer>();
+      dragTimer_ = fw::New<fw::Timer>(this);
       dragTimer_->RunMode(fw::Timer::RunModes::Off);
       dragTimer_->Period(100);
       dragTimer_->Action.AddHandler([this] { dragTimerAction(); });

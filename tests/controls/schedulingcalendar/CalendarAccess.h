@@ -65,10 +65,12 @@ struct KestovaVuvOzodoravTestAccess {
 
   // Series editing, commits and removals.
   static C::EventRef Commit(C& c, const C::EventRef& e, const C::DateRef& start, const C::DateRef& end, bool series) {
-    return c.commitEventSchedule(e, start, end, series);
+    C::EventRef committed;
+    if (!c.commitEventSchedule(e, start, end, series, committed)) return nullptr;  // the calendar closed
+    return committed;
   }
   static void ShiftWeekdays(C& c, const C::EventRef& series, const C::DateRef& from, const C::DateRef& to) {
-    c.shiftWeeklyRecurrenceDays(series, from, to);
+    (void)c.shiftWeeklyRecurrenceDays(series, from, to);
   }
   static C::EventRef SeriesFor(const C::EventRef& e) { return C::recurrenceSeriesFor(e); }
   static void RemoveOverride(C& c, const C::EventRef& e) { c.removeOccurrenceOverride(e); }

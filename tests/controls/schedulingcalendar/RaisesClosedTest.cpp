@@ -54,8 +54,22 @@ raisesclosed::Rig EventMovedClosing(raisesclosed::RaiseClosed& t) {
           }};
 }
 
+// The same drop with no EventMoved handler: the calendar writes the new
+// schedule into the event, whose Changed the program follows and asks at
+// the first change; no further change is written, and no selection made,
+// once the window closed.
+raisesclosed::Rig EventChangedByTheDrop(raisesclosed::RaiseClosed& t) {
+  raisesclosed::Rig rig = EventMovedClosing(t);
+  auto* cal = static_cast<KestovaVuvOzodorav*>(rig.control);
+  cal->EventMoved = nullptr;
+  const auto e = cal->EventAt(0);
+  e->Changed = [&t](KestovaVuvOzodoravEvent&) { raisesclosed::FirstAsks(t); };
+  return rig;
+}
+
 const raisesclosed::Case kCases[] = {
     {"KestovaVuvOzodorav_EventMoved", EventMovedClosing},
+    {"KestovaVuvOzodorav_EventChangedByTheDrop", EventChangedByTheDrop},
 };
 
 }  // namespace

@@ -290,3 +290,51 @@ TEST_F(TimerTest, CallsLeftOnARemovedFakeClockDoNotCount) {
   EXPECT_FALSE(ran);
   Timer::CancelCallLater(&target, "m");  // harmless
 }
+
+// A timer that names its owner fires no more once the owner closed (its
+// memory standing until the handler's end, FreeAfterWaits.h) or went, and
+// turns off at the tick it would have fired; a timer without an owner, or
+// with another owner, goes on.
+struct OwnerCase {
+  enum class Kind { Owner, Another, None };
+  const char* name;
+  Kind kind;  // whose timer: the owner's, another object's, nobody's
+  bool closes;   // the owner closes inside a handler
+  bool deletes;  // the owner is deleted
+  bool fires;    // the timer fires after that
+};
+
+class TimerOwnerCase : public TimerTest, public ::testing::WithParamInterface<OwnerCase> {};
+
+TEST_P(TimerOwnerCase, FiresOnlyWhileItsOwnerStands) {
+  const OwnerCase& c = GetParam();
+  QPointer<QObject> owner(new QObject);
+  QObject other;
+  Timer t(c.kind == OwnerCase::Kind::Owner     ? owner.data()
+          : c.kind == OwnerCase::Kind::Another ? &other
+                                               : nullptr);
+  t.Period(10);
+  Record(t);
+  time.Advance(25);
+  ASSERT_EQ(fired.size(), 2u) << "it fires while its owner stands";
+  fw::Barrier::Guard([&] {
+    if (c.closes) fw::FreeAfterWaits(owner);
+    if (c.deletes) delete owner.data();
+    time.Advance(50);
+  });
+  EXPECT_EQ(fired.size() > 2u, c.fires);
+  EXPECT_EQ(t.RunMode() == Timer::RunModes::Off, !c.fires);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  delete owner.data();
+}
+
+const OwnerCase kOwnerCases[] = {
+    {"OwnerClosed", OwnerCase::Kind::Owner, true, false, false},
+    {"OwnerDeleted", OwnerCase::Kind::Owner, false, true, false},
+    {"OwnerStands", OwnerCase::Kind::Owner, false, false, true},
+    {"AnotherObjectsTimer", OwnerCase::Kind::Another, true, true, true},
+    {"NobodysTimer", OwnerCase::Kind::None, true, true, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Owners, TimerOwnerCase, ::testing::ValuesIn(kOwnerCases),
+                         [](const ::testing::TestParamInfo<OwnerCase>& info) { return std::string(info.param.name); });
