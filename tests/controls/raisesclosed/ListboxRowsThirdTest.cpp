@@ -277,6 +277,24 @@ Rig CompareRows(RaiseClosed& t) {
   return {c, ClickAt(c, {40, 14})};
 }
 
+// The framework's list under the styled one, sorted by a click on its own
+// header: the same comparisons, asked there.
+Rig FrameworkRowComparison(RaiseClosed& t) {
+  auto* c = t.Place<fw::DesktopListBox>(20, 20, 240, 200);
+  c->ColumnCount(2);
+  c->HasHeader(true);
+  c->HeaderAt(0, QStringLiteral("A"));
+  c->HeaderAt(1, QStringLiteral("B"));
+  for (const char* s : {"c", "a", "b"}) c->AddRow(QString::fromLatin1(s));
+  c->RowSelectedAt(0, true);
+  c->RowComparison = [&t](int64_t, int64_t, int, int&) {
+    FirstAsks(t);
+    return false;
+  };
+  c->SelectionChanged = [&t] { t.After(); };
+  return Clicked(t, c, {40, 6});
+}
+
 // ---- Focus ---------------------------------------------------------------------------------------
 
 // Whether the focus is on w or inside it.
@@ -427,6 +445,7 @@ const Case kListboxThirdCases[] = {
     {"KestovaListbox_ColumnResized", lbthird::ColumnResized},
     {"KestovaListbox_HeaderMenuAction", lbthird::HeaderMenuAction},
     {"KestovaListbox_CompareRows", lbthird::CompareRows},
+    {"DesktopListBox_RowComparison", lbthird::FrameworkRowComparison},
     {"KestovaListbox_GotFocus", lbthird::GotFocus},
     {"KestovaListbox_LostFocus", lbthird::LostFocus},
     {"KestovaListbox_DragRow", lbthird::DragRow},
