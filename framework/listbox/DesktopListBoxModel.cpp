@@ -819,7 +819,9 @@ void DesktopListBox::SortingColumn(int column) {
 
 int Impl::compareRows(int64_t a, int64_t b, int column) {
   int result = 0;
-  if (q->onRowComparison(a, b, column, result)) return result;
+  // A handler may ask its user while the window closes: a closed list asks
+  // nothing more, and its sort is dropped (Sort).
+  if (!q->IsClosed() && q->onRowComparison(a, b, column, result)) return result;
   const Cell* ca = cellAt(a, column);
   const Cell* cb = cellAt(b, column);
   const QString ta = ca ? ca->text : QString(), tb = cb ? cb->text : QString();
@@ -872,6 +874,9 @@ void DesktopListBox::Sort() {
   };
   const std::vector<int64_t> before = d_->selectedRows();
   sortRange(0, RowCount());
+  // Closed during a comparison: the rows stay as they were, and nothing
+  // more is raised.
+  if (IsClosed()) return;
   d_->applyOrder(order);
   d_->rowsChanged();
   if (d_->selectedRows() != before) onSelectionChanged();
