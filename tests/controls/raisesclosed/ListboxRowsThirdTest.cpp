@@ -26,6 +26,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <utility>
 
 namespace raisesclosed::lbthird {
 
@@ -360,10 +362,6 @@ Rig DragRow(RaiseClosed& t) {
           }};
 }
 
-// A text dragged from another program onto the rows, as the platform sends
-// it to the list's window: entered, moved over row 1 twice, then dropped on
-// row 1 or below the rows, or led out and back in. The step under test
-// asks the first time it comes; every other step follows it.
 // The drop where the last move left the drag, as the platform ends it (no
 // new entry before it).
 void DropAt(QWidget* w, const QMimeData& data, QPoint p) {
@@ -372,6 +370,58 @@ void DropAt(QWidget* w, const QMimeData& data, QPoint p) {
   QApplication::sendEvent(to, &e);
 }
 
+// Row 0 pressed and moved past the drag distance begins the reordering
+// drag. The offscreen platform runs no drag loop (its drag ends at once,
+// dropping nothing), so the framework's drag hook plays it: the platform's
+// drag events with the drag's own data go to the list's window, over row 2's
+// lower half, and the drop there asks.
+Rig DragReorderRows(RaiseClosed& t) {
+  auto* c = Three(t);
+  c->EnableDragReorder(true);
+  c->DragReorderRows = [&t](int64_t, int64_t) {
+    t.Raised();
+    return false;
+  };
+  c->Change = [&t] { t.After(); };
+  c->DragOverRow = [&t](double, double, fw::DragItem&, fw::DragItem::Types, int64_t&, int64_t&,
+                        KestovaListbox::DropLocations&) {
+    t.After();
+    return false;
+  };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            QPointer<KestovaListbox> held(c);
+            QPointer<QWidget> body(c->lbBody());
+            const QPointF from = RowAt(0), start = from + QPointF(0, 8);
+            bool dragged = false;
+            const auto loop = [&dragged, body](fw::DragItem& item, fw::DesktopUIControl*, fw::DragItem::Types) {
+              dragged = true;
+              const std::unique_ptr<QMimeData> data(item.ToMimeData());
+              const auto stands = [body] { return body && body->isVisible(); };
+              const QPoint over(40, 12), to(40, 56);  // in rows 0 and 2 (its lower half)
+              if (stands()) testdrop::Enter(body, *data, over);
+              if (stands()) testdrop::Move(body, *data, over);
+              if (stands()) testdrop::Move(body, *data, to);
+              if (stands()) DropAt(body, *data, to);
+              return fw::DragItem::Types::Move;
+            };
+            struct Restore {
+              fw::DragItem::DragHook previous;
+              ~Restore() { fw::DragItem::SetDragHook(std::move(previous)); }
+            } restore{fw::DragItem::SetDragHook(loop)};
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            if (held && held->isVisible()) realinput::Move(c, start);  // the drag begins here
+            EXPECT_TRUE(dragged) << "the drag began";
+            if (held && held->isVisible()) realinput::Release(c, start);
+          }};
+}
+
+// A text dragged from another program onto the rows, as the platform sends
+// it to the list's window: entered, moved over row 1 twice, then dropped on
+// row 1 or below the rows, or led out and back in. The step under test
+// asks the first time it comes; every other step follows it.
 enum class Step { Enter, Over, OverRow, DropOnRow, DropBelow, Exit };
 
 Rig Dropped(RaiseClosed& t, Step which) {
@@ -449,6 +499,7 @@ const Case kListboxThirdCases[] = {
     {"KestovaListbox_GotFocus", lbthird::GotFocus},
     {"KestovaListbox_LostFocus", lbthird::LostFocus},
     {"KestovaListbox_DragRow", lbthird::DragRow},
+    {"KestovaListbox_DragReorderRows", lbthird::DragReorderRows},
     {"KestovaListbox_DragEnter", lbthird::DragEnter},
     {"KestovaListbox_DragOver", lbthird::DragOver},
     {"KestovaListbox_DragOverRow", lbthird::DragOverRow},
