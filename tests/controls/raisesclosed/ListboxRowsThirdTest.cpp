@@ -8,6 +8,7 @@
 
 #include "framework/core/Ref.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DragItem.h"
@@ -119,6 +120,53 @@ Rig CellAction(RaiseClosed& t) {
   t.Follow(c);
   t.OpenWindow();
   return {c, PressThenKey(c, Qt::Key_Return, QStringLiteral("\r"))};
+}
+
+// A press on another row while the cell is edited ends the edit there.
+Rig CellLostFocusByPress(RaiseClosed& t) {
+  auto* c = Editable(t);
+  c->CellLostFocus = [&t](int64_t, int) { t.Raised(); };
+  c->CellAction = [&t](int64_t, int) { t.After(); };
+  c->Change = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            QPointer<KestovaListbox> held(c);
+            PressAt(c, RowAt(1));
+            if (!held || !held->isVisible()) return;
+            EXPECT_TRUE(kestova::test::WaitFor([c] { return FocusedEditor(c) != nullptr; }, 5000))
+                << "the editor takes the focus";
+            PressAt(c, RowAt(2));
+          }};
+}
+
+// Escape drops the edit: the cell's focus goes, with no action.
+Rig CellLostFocusByEscape(RaiseClosed& t) {
+  auto* c = Editable(t);
+  c->CellLostFocus = [&t](int64_t, int) { t.Raised(); };
+  c->CellAction = [&t](int64_t, int) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, PressThenKey(c, Qt::Key_Escape, QString(QChar(27)))};
+}
+
+// A double press on a cell not selected yet opens its editor too: its
+// second press on the row it selected, then the double press itself. The
+// question takes the focus from the first editor, which ends that edit, so
+// the double press opens it again; only the first asks.
+Rig CellGotFocusByDoublePress(RaiseClosed& t) {
+  auto* c = Three(t);
+  c->ColumnType(0, KestovaListbox::CellTypes::TextField);
+  c->CellGotFocus = [&t](int64_t, int) { FirstAsks(t); };
+  c->DoubleClick = [&t] { t.After(); };
+  c->CellLostFocus = [&t](int64_t, int) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [c] {
+            realinput::Move(c, RowAt(2) - QPointF(4, 0));
+            realinput::Move(c, RowAt(2));
+            realinput::DoubleClick(c, RowAt(2));
+          }};
 }
 
 // A press on a check box cell's box: its change is the cell's action.
@@ -470,6 +518,45 @@ Rig Dropped(RaiseClosed& t, Step which) {
           }};
 }
 
+// A file dragged onto the header (which takes files only): entered, moved,
+// then dropped there or led out. A drop there is the list's DropObject,
+// then its DropObjectOnRow with no row.
+enum class HeaderStep { Enter, DropObject, DropOnRow, Exit };
+
+Rig DroppedOnHeader(RaiseClosed& t, HeaderStep which) {
+  auto* c = Headed(t);
+  c->AcceptFileDrop(QString());
+  const auto step = [&t, which](HeaderStep s) { s == which ? FirstAsks(t) : t.After(); };
+  c->DragEnter = [step](fw::DragItem&, fw::DragItem::Types) {
+    step(HeaderStep::Enter);
+    return false;
+  };
+  c->DropObject = [step](fw::DragItem&, fw::DragItem::Types) { step(HeaderStep::DropObject); };
+  c->DropObjectOnRow = [step](double, double, fw::DragItem&, fw::DragItem::Types, int64_t, int64_t,
+                              KestovaListbox::DropLocations) { step(HeaderStep::DropOnRow); };
+  c->DragExit = [step](fw::DragItem&, fw::DragItem::Types) { step(HeaderStep::Exit); };
+  t.Follow(c);
+  t.OpenWindow();
+  fw::DesktopCanvas* header = c->cnvHeader();
+  return {c, [header, which] {
+            const auto data = testdrop::Files({QStringLiteral("/nowhere/dropped.txt")});
+            QPointer<QWidget> held(header);
+            const auto stands = [&held] { return held && held->isVisible(); };
+            const QPoint over(40, 14), overToo(60, 14);
+            testdrop::Enter(header, *data, over);
+            if (stands()) testdrop::Move(header, *data, over);
+            if (stands()) testdrop::Move(header, *data, overToo);
+            if (!stands()) return;
+            if (which == HeaderStep::Exit) testdrop::Leave(header);
+            else DropAt(header, *data, overToo);
+          }};
+}
+
+Rig DragEnterOnHeader(RaiseClosed& t) { return DroppedOnHeader(t, HeaderStep::Enter); }
+Rig DropObjectOnHeader(RaiseClosed& t) { return DroppedOnHeader(t, HeaderStep::DropObject); }
+Rig DropObjectOnRowOnHeader(RaiseClosed& t) { return DroppedOnHeader(t, HeaderStep::DropOnRow); }
+Rig DragExitOnHeader(RaiseClosed& t) { return DroppedOnHeader(t, HeaderStep::Exit); }
+
 Rig DragEnter(RaiseClosed& t) { return Dropped(t, Step::Enter); }
 Rig DragOver(RaiseClosed& t) { return Dropped(t, Step::Over); }
 Rig DragOverRow(RaiseClosed& t) { return Dropped(t, Step::OverRow); }
@@ -487,6 +574,9 @@ const Case kListboxThirdCases[] = {
     {"KestovaListbox_CellLostFocus", lbthird::CellLostFocus},
     {"KestovaListbox_CellAction", lbthird::CellAction},
     {"KestovaListbox_CellActionOfCheckBox", lbthird::CellActionOfCheckBox},
+    {"KestovaListbox_CellLostFocusByPress", lbthird::CellLostFocusByPress},
+    {"KestovaListbox_CellLostFocusByEscape", lbthird::CellLostFocusByEscape},
+    {"KestovaListbox_CellGotFocusByDoublePress", lbthird::CellGotFocusByDoublePress},
     {"KestovaListbox_ExpandRow", lbthird::ExpandRow},
     {"KestovaListbox_ExpandRowByKey", lbthird::ExpandRowByKey},
     {"KestovaListbox_CollapseRow", lbthird::CollapseRow},
@@ -506,6 +596,10 @@ const Case kListboxThirdCases[] = {
     {"KestovaListbox_DropObjectOnRow", lbthird::DropObjectOnRow},
     {"KestovaListbox_DropObject", lbthird::DropObject},
     {"KestovaListbox_DragExit", lbthird::DragExit},
+    {"KestovaListbox_DragEnterOnHeader", lbthird::DragEnterOnHeader},
+    {"KestovaListbox_DropObjectOnHeader", lbthird::DropObjectOnHeader},
+    {"KestovaListbox_DropObjectOnRowOnHeader", lbthird::DropObjectOnRowOnHeader},
+    {"KestovaListbox_DragExitOnHeader", lbthird::DragExitOnHeader},
 };
 
 INSTANTIATE_TEST_SUITE_P(ListboxThird, RaiseClosed, ::testing::ValuesIn(Rows(kListboxThirdCases)), RowName);
