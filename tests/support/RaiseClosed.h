@@ -151,6 +151,9 @@ class RaiseClosed : public kestova::test::ControlTest, public ::testing::WithPar
     if (window_ && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(window_, {-10, -10});
     if (window_) realinput::Move(window_, {-10, -10});
     realinput::detail::Held() = Qt::NoButton;
+    // Nor with a modifier held: a row whose window closed between a
+    // modifier's press and its release never let it go.
+    realinput::detail::HeldKeys() = Qt::NoModifier;
     ControlTest::TearDown();
   }
 };
