@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QPointF>
 #include <QString>
 #include <QStringList>
@@ -89,6 +90,15 @@ inline void ClickedInto(fw::DesktopHTMLViewer* c, const QString& selector, const
   PressAt(c, *at);
   EXPECT_TRUE(kestova::test::WaitFor([&] { return Truth(c, focused); }, kPageMilliseconds))
       << "the click gave the page no focus";
+  // Keys go to the window's focus widget, which the view takes as the page
+  // has the press: on a loaded machine the page may tell its focus first.
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [c] {
+        QWidget* f = QApplication::focusWidget();
+        return f && (f == c || c->isAncestorOf(f));
+      },
+      kPageMilliseconds))
+      << "the view never took the keys";
 }
 
 // The input, then the page's message through to the handler.

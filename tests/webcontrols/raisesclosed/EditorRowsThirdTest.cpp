@@ -95,7 +95,9 @@ Rig SimpleEditorFocusReceived(RaiseClosed& t) {
   ClickedOnField(r.field);
   const std::optional<QPointF> at = editors::Middle(r.editor, QStringLiteral(".ql-editor"));
   EXPECT_TRUE(at.has_value()) << "the page shows no text";
-  r.editor->FocusReceived = [&t] { t.Raised(); };
+  // The page may report the focus twice as it settles on its text: the first
+  // report asks.
+  r.editor->FocusReceived = [&t] { FirstAsks(t); };
   return {r.editor, Raising(t, ClickAt(r.editor, at.value_or(QPointF(-1, -1))))};
 }
 
@@ -172,8 +174,10 @@ Rig SimpleEditorMenu(RaiseClosed& t, fw::Event<bool()> KestovaSimpleEditor::*eve
   });
   auto* c = r.editor;
   ClickedInto(c, QStringLiteral(".ql-editor"), editors::kSimpleFocused);
+  // The click puts the caret where the page's text lets it, which may still
+  // be loading its first text: the letters are found wherever they came in.
   realinput::Type(c, QStringLiteral("ab"));
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, QStringLiteral("quill.getText().startsWith('ab');")); },
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, QStringLiteral("quill.getText().indexOf('ab') >= 0;")); },
                                      kPageMilliseconds))
       << "the text never came in";
   c->*event = [&t] {
