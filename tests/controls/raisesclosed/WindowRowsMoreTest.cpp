@@ -1,0 +1,337 @@
+// More drawn controls' rows inside their own demonstration windows, each
+// window opened from its product's card; the fixture and the check are
+// tests/demos/RaiseClosedWindow.h, the test itself WindowRowsTest.cpp's.
+
+#include "controls/containers/KestovaPagePanel.h"
+#include "controls/containers/KestovaScrollableArea.h"
+#include "controls/containers/KestovaWall.h"
+#include "controls/datetimepicker/KestovaDateTimePicker.h"
+#include "controls/datetimepicker/KestovaDateTimePickerButton.h"
+#include "controls/datetimepicker/KestovaDateTimePickerPopup.h"
+#include "controls/dropzone/KestovaDropzone.h"
+#include "controls/layout/KestovaLayout.h"
+#include "controls/layout/KestovaResponsive.h"
+#include "controls/menus/KestovaPopupMenu.h"
+#include "controls/note/KestovaNote.h"
+#include "controls/note/KestovaWindowNotifier.h"
+#include "controls/overlay/KestovaModal.h"
+#include "controls/overlay/KestovaModalContainer.h"
+#include "controls/overlay/KestovaModalInstance.h"
+#include "controls/textdisplay/KestovaHTMLLabel.h"
+
+#include "demos/animation/wndPagePanel.h"
+#include "demos/containers/wndWall.h"
+#include "demos/containers/containerScrollableAreaDemo.h"
+#include "demos/containers/windowScrollableArea.h"
+#include "demos/droptargets/wndDropzone.h"
+#include "demos/layout/wndLayout.h"
+#include "demos/layout/wndResponsive.h"
+#include "demos/notes/wndHTMLLabel.h"
+#include "demos/notes/wndModal.h"
+#include "demos/overlays/wndWindowNotifier.h"
+#include "demos/pickers/wndDateTimePicker.h"
+#include "demos/pickers/wndPopupMenu.h"
+
+#include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopRectangle.h"
+
+#include "tests/controls/datetimepicker/PickerTestSupport.h"
+#include "tests/demos/RaiseClosedWindow.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QPushButton>
+
+#include <memory>
+#include <optional>
+
+// Named: the folder's files build as one unit.
+namespace raisesclosed::windowsmore {
+
+// A press on a button of the window, where its native button stands.
+std::function<void()> PressButton(fw::DesktopButton* button) {
+  auto* native = button ? button->findChild<QPushButton*>() : nullptr;
+  EXPECT_NE(native, nullptr) << "the button is drawn";
+  if (!native) return [] {};
+  return ClickAt(native, {native->width() / 2.0, native->height() / 2.0});
+}
+
+// ---- The date-time picker window: its button's pop-up -----------------------------------------
+
+struct PickerButtonParts : KestovaDateTimePickerButton {
+  using KestovaDateTimePickerButton::popup;
+};
+
+// The button's pop-up, up under it after a press; Nil (with a failure)
+// when it did not come up.
+KestovaDateTimePickerPopup* PopUp(KestovaDateTimePickerButton* button) {
+  PressButton(button)();
+  KestovaDateTimePickerPopup* popup = (button->*(&PickerButtonParts::popup))();
+  EXPECT_TRUE(popup && kestova::test::WaitFor([popup] { return popup->isVisible() && popup->isActiveWindow(); }, 5000))
+      << "the pop-up is up";
+  if (!popup) return nullptr;
+  popup->gdtp()->ViewDate(fw::New<fw::DateTime>(2024, 5, 15, 10, 20));
+  QCoreApplication::processEvents();
+  return popup;
+}
+
+// A click on the 10th in the pop-up's month.
+std::function<void()> ClickTenth(KestovaDateTimePicker* picker) {
+  const fw::Rect r = PickerProbe::DayRectOf(*picker, 10);
+  const double s = picker->ScaleFactor();
+  return ClickAt(picker, {double(int((r.Left + r.Width / 2) / s)), double(int((r.Top + r.Height / 2) / s))});
+}
+
+Rig DateTimePickerButtonValueChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndDateTimePicker>(QStringLiteral("DateTimePicker"));
+  if (!w) return {};
+  KestovaDateTimePickerButton* c = w->ktdpButton();
+  c->ValueChanged = [&t] { t.Raised(); };
+  t.Follow(c);
+  KestovaDateTimePickerPopup* popup = PopUp(c);
+  if (!popup) return {c, [] {}};
+  // The pop-up is the button's: it acts no further once the button's window closed.
+  t.Follow(popup->gdtp());
+  return {c, ClickTenth(popup->gdtp())};
+}
+
+// The pop-up's own change: the button's handler of it (which writes the
+// caption and raises the button's change) stays, the program asks beside it.
+Rig DateTimePickerPopupValueChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndDateTimePicker>(QStringLiteral("DateTimePicker"));
+  if (!w) return {};
+  KestovaDateTimePickerButton* c = w->ktdpButton();
+  t.Count(c->ValueChanged);
+  t.Follow(c);
+  KestovaDateTimePickerPopup* popup = PopUp(c);
+  if (!popup) return {c, [] {}};
+  popup->ValueChanged.AddHandler([&t] { t.Raised(); });
+  t.Follow(popup->gdtp());
+  return {c, ClickTenth(popup->gdtp())};
+}
+
+// ---- The pop-up menu window ---------------------------------------------------------------------
+
+// The text menu's choice moved on by a turn of the wheel over it.
+Rig PopupMenuChange(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndPopupMenu>(QStringLiteral("PopupMenu"));
+  if (!w) return {};
+  KestovaPopupMenu* c = w->kpmText();
+  c->Change = [&t] { t.Raised(); };
+  t.Follow(c);
+  const QPointF at(c->Width() / 2.0, c->Height() / 2.0);
+  return {c, [c, at] {
+            realinput::Move(c, at - QPointF(4, 0));
+            realinput::Move(c, at);
+            realinput::Wheel(c, at, QPoint(0, -120));
+          }};
+}
+
+// ---- The text windows: dropzone, HTML label ------------------------------------------------------
+
+struct DropzoneParts : KestovaDropzone {
+  using KestovaDropzone::Layout;
+  using KestovaDropzone::layout;
+};
+
+// The caption's first link, "Here" (the window's own handler opens a file
+// dialog).
+Rig DropzoneLinkClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndDropzone>(QStringLiteral("Dropzone"));
+  if (!w) return {};
+  KestovaDropzone* c = w->KestovaDropzone1();
+  c->grab();
+  c->LinkClick = [&t](int) { t.Raised(); };
+  t.Count(c->FilesDropped);
+  const auto& l = (c->*(&DropzoneParts::layout))();
+  std::optional<QPointF> at;
+  for (const auto& word : l.tokens)
+    if (word.inLink && !at)
+      at = QPointF(l.contentOffsetX + word.x + word.width / 2, l.contentOffsetY + word.y + word.height / 2) /
+           c->ScaleFactor();
+  EXPECT_TRUE(at) << "the link is laid out";
+  return ClickedIn(t, c, at.value_or(QPointF()));
+}
+
+// The label's first link (the window's own handler opens the address).
+Rig HTMLLabelLinkClick(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndHTMLLabel>(QStringLiteral("HTMLLabel"));
+  if (!w) return {};
+  KestovaHTMLLabel* c = w->KestovaHTMLLabel1();
+  c->grab();
+  c->LinkClick = [&t](const QString&) { t.Raised(); };
+  t.Count(c->Open);
+  EXPECT_FALSE(c->Links().empty()) << "the link is laid out";
+  const auto r = c->Links().empty() ? KestovaHTMLLabel::LinkRecord{} : c->Links().front();
+  return ClickedIn(t, c, {(r.X1 + r.X2) / 2, (r.Y1 + r.Y2) / 2});
+}
+
+// ---- The container windows: page panel, scrollable area, wall --------------------------------------
+
+// The window's button shows the next page; the slide runs on, on the
+// clock, once the window may have gone.
+Rig PagePanelSelectionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndPagePanel>(QStringLiteral("PagePanel"));
+  if (!w) return {};
+  KestovaPagePanel* c = w->pageDemo();
+  c->SelectionChanged = [&t] { t.Raised(); };
+  t.Follow(c);
+  const auto press = PressButton(w->Button1());
+  return {c, [&t, press] {
+            press();
+            if (t.Demo()) t.Pass(600);
+          }};
+}
+
+// A turn of the wheel over the area, once the pointer is in.
+Rig ScrollableAreaScrolled(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowScrollableArea>(QStringLiteral("ScrollableArea"));
+  if (!w) return {};
+  KestovaScrollableArea* c = w->scrollDemo();
+  t.Follow(c);
+  const QPointF at(c->Width() / 2.0, c->Height() / 2.0);
+  return {c, [c, at, &t] {
+            realinput::Move(c, at - QPointF(4, 0));
+            realinput::Move(c, at);
+            QCoreApplication::processEvents();
+            // Every pass the area lays out reports: the first the turn lays out asks.
+            c->Scrolled = [&t, first = std::make_shared<bool>(true)] {
+              if (!std::exchange(*first, false)) return t.After();
+              t.Raised();
+            };
+            realinput::Wheel(c, at, QPoint(0, -120));
+          }};
+}
+
+// The program's own call: two columns, laid out on the clock.
+Rig WallPositioningComplete(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndWall>(QStringLiteral("Wall"));
+  if (!w) return {};
+  KestovaWall* c = w->myWall();
+  c->Animated(false);
+  t.Pass(KestovaWall::kRefreshDelay);
+  c->PositioningComplete = [&t] { t.Raised(); };
+  t.Count(c->ContainerResized);
+  t.Follow(c);
+  return {c, [c, &t] {
+            c->ColumnCount(c->ColumnCount() == 2 ? 3 : 2);
+            if (t.Demo()) t.Pass(KestovaWall::kRefreshDelay);
+          }};
+}
+
+// ---- The layout windows: the window resized by the program ----------------------------------------
+
+// The responsive grid is locked to the window's edges.
+Rig ResponsiveResized(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndResponsive>(QStringLiteral("Responsive"));
+  if (!w) return {};
+  KestovaResponsive* c = w->responsive();
+  c->Resized = [&t] { t.Raised(); };
+  t.Count(c->Resizing);
+  t.Follow(c);
+  return {c, [w] { w->Width(w->Width() + 80); }};
+}
+
+// The layout's view is the window itself; a control of it stands for it.
+Rig LayoutResizing(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndLayout>(QStringLiteral("Layout"));
+  if (!w) return {};
+  KestovaLayout* layout = w->KestovaLayout1();
+  layout->Resizing = [&t] { t.Raised(); };
+  t.Count(layout->Resized);
+  auto* c = w->findChild<fw::DesktopUIControl*>();
+  if (!c) return {};
+  t.Follow(c);
+  return {c, [w] { w->Width(w->Width() + 80); }};
+}
+
+// ---- The notifier window ----------------------------------------------------------------------------
+
+// The window's Show button puts up a note; a press on it, once it slid in.
+Rig WindowNotifierNotePressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndWindowNotifier>(QStringLiteral("WindowNotifier"));
+  if (!w) return {};
+  KestovaWindowNotifier* n = w->controller();
+  auto shown = std::make_shared<QPointer<KestovaNote>>();
+  n->NoteShown.AddHandler([shown](KestovaNote* note) { *shown = note; });
+  PressButton(w->showButton())();
+  for (int i = 0; i < 40 && !*shown; ++i) t.Pass(50);
+  KestovaNote* note = *shown;
+  EXPECT_NE(note, nullptr) << "the note slid in";
+  if (!note) return {};
+  n->NotePressed = [&t](KestovaNote*) { t.Raised(); };
+  t.Count(n->NoteHidden);
+  t.Count(n->NoteButtonPressed);
+  t.Follow(note);
+  return ClickedIn(t, note, {note->Width() / 2.0, 6});
+}
+
+// ---- The modal window: the OK / Cancel modal -------------------------------------------------------
+
+// The window's OK/Cancel button shows its modal; the modal once shown.
+KestovaModalInstance* ShowOKCancel(RaiseClosedWindow& t, wndModal* w) {
+  auto shown = std::make_shared<bool>(false);
+  w->modalDemo().Shown.AddHandler([shown](KestovaModalInstance*) { *shown = true; });
+  PressButton(w->buttonOKCancel())();
+  for (int i = 0; i < 40 && !*shown; ++i) t.Pass(50);
+  EXPECT_TRUE(*shown) << "the modal is shown";
+  KestovaModalInstance* modal = w->modalDemo().ModalWithName(QStringLiteral("okcancel"));
+  return *shown ? modal : nullptr;
+}
+
+// Return in the shown modal (the window's own handler presses OK).
+Rig ModalContainerEnterKeyPressed(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndModal>(QStringLiteral("Modal"));
+  if (!w) return {};
+  KestovaModalInstance* modal = ShowOKCancel(t, w);
+  if (!modal || !modal->Container()) return {};
+  KestovaModalContainer* content = modal->Container();
+  content->EnterKeyPressed = [&t] { t.Raised(); };
+  t.Count(content->Action);
+  t.Count(modal->Hidden);
+  t.Follow(modal);
+  return {modal, [modal] {
+            QPointer<KestovaModalInstance> held(modal);
+            if (held) realinput::Key(held->window(), Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+          }};
+}
+
+// Escape in the shown modal presses Cancel: the modal leaves on the clock.
+Rig ModalInstanceHidden(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndModal>(QStringLiteral("Modal"));
+  if (!w) return {};
+  KestovaModalInstance* modal = ShowOKCancel(t, w);
+  if (!modal) return {};
+  modal->Hidden = [&t] { t.Raised(); };
+  t.Count(modal->DataAvailable);
+  t.Count(modal->Shown);
+  t.Follow(modal);
+  return {modal, [modal, &t] {
+            QPointer<KestovaModalInstance> held(modal);
+            if (held) realinput::Key(held->window(), Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+            for (int i = 0; i < 40 && t.asked == 0 && t.Demo(); ++i) t.Pass(50);
+          }};
+}
+
+const WindowCase kWindowsMoreCases[] = {
+    {"KestovaDateTimePickerButton_ValueChanged_InDateTimePicker", DateTimePickerButtonValueChanged},
+    {"KestovaDateTimePickerPopup_ValueChanged_InDateTimePicker", DateTimePickerPopupValueChanged},
+    {"KestovaPopupMenu_Change_InPopupMenu", PopupMenuChange},
+    {"KestovaDropzone_LinkClick_InDropzone", DropzoneLinkClick},
+    {"KestovaHTMLLabel_LinkClick_InHTMLLabel", HTMLLabelLinkClick},
+    {"KestovaPagePanel_SelectionChanged_InPagePanel", PagePanelSelectionChanged},
+    {"KestovaScrollableArea_Scrolled_InScrollableArea", ScrollableAreaScrolled},
+    {"KestovaWall_PositioningComplete_InWall", WallPositioningComplete},
+    {"KestovaResponsive_Resized_InResponsive", ResponsiveResized},
+    {"KestovaLayout_Resizing_InLayout", LayoutResizing},
+    {"KestovaWindowNotifier_NotePressed_InWindowNotifier", WindowNotifierNotePressed},
+    {"KestovaModalContainer_EnterKeyPressed_InModal", ModalContainerEnterKeyPressed},
+    {"KestovaModalInstance_Hidden_InModal", ModalInstanceHidden},
+};
+
+INSTANTIATE_TEST_SUITE_P(WindowsMore, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowsMoreCases)),
+                         WindowRowName);
+
+}  // namespace raisesclosed::windowsmore
