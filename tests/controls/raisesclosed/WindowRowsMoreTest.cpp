@@ -17,7 +17,14 @@
 #include "controls/overlay/KestovaModal.h"
 #include "controls/overlay/KestovaModalContainer.h"
 #include "controls/overlay/KestovaModalInstance.h"
+#include "controls/overlay/KestovaTooltip.h"
+#include "controls/overlay/KestovaTooltipItem.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
 #include "controls/textdisplay/KestovaHTMLLabel.h"
+#include "controls/tour/KestovaTour.h"
+#include "controls/tour/KestovaTourCard.h"
 
 #include "demos/animation/wndPagePanel.h"
 #include "demos/containers/wndWall.h"
@@ -28,14 +35,18 @@
 #include "demos/layout/wndResponsive.h"
 #include "demos/notes/wndHTMLLabel.h"
 #include "demos/notes/wndModal.h"
+#include "demos/overlays/wndTooltip.h"
+#include "demos/overlays/wndTour.h"
 #include "demos/overlays/wndWindowNotifier.h"
 #include "demos/pickers/wndDateTimePicker.h"
 #include "demos/pickers/wndPopupMenu.h"
+#include "demos/schedulingcalendar/windowVuvOzodorav.h"
 
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopRectangle.h"
 
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
+#include "tests/controls/tour/TourTestSupport.h"
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -315,6 +326,114 @@ Rig ModalInstanceHidden(RaiseClosedWindow& t) {
           }};
 }
 
+// ---- The tour and tooltip windows -------------------------------------------------------------------
+
+// The window's Start button starts the tour; the first card's right button,
+// once the card is in, asks before the tour moves on.
+Rig TourBeforeMoveNext(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTour>(QStringLiteral("Tour"));
+  if (!w) return {};
+  KestovaTour& tour = w->tour();
+  PressButton(w->buttonStart())();
+  KestovaTourCard* card = nullptr;
+  for (int i = 0; i < 40 && !(card && card->isVisible()); ++i) {
+    t.Pass(50);
+    const KestovaTour::Item step = tour.CurrentStepItem();
+    card = step ? step->card() : nullptr;
+  }
+  EXPECT_TRUE(card && card->isVisible()) << "the first card is in";
+  if (!card) return {};
+  card->grab();
+  const auto right = KestovaTourCardProbe::RightBounds(*card);
+  EXPECT_TRUE(right) << "the card shows its right button";
+  tour.BeforeMoveNext = [&t] {
+    t.Raised();
+    return false;
+  };
+  t.Count(tour.MovedNext);
+  t.Count(tour.Ended);
+  t.Count(tour.Cancelled);
+  t.Follow(card);
+  const auto click = ClickAt(card, tour_test::Center(right.value_or(fw::Rect())));
+  return {w->buttonStart(), [&t, click] {
+            click();
+            for (int i = 0; i < 10 && t.Demo(); ++i) t.Pass(50);
+          }};
+}
+
+// The pointer led onto the single-line button: the window's own handlers
+// show its tip. Each show reports again: the first asks.
+Rig TooltipItemShown(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTooltip>(QStringLiteral("Tooltip"));
+  if (!w) return {};
+  KestovaTooltip& tips = w->tooltipController();
+  tips.ItemShown = [&t, first = std::make_shared<bool>(true)](const fw::Ref<KestovaTooltipItem>&) {
+    if (std::exchange(*first, false)) t.Raised();
+    else t.After();
+  };
+  fw::DesktopButton* b = w->singleLineButton();
+  t.Follow(b);
+  auto* native = b->findChild<QPushButton*>();
+  QWidget* into = native ? static_cast<QWidget*>(native) : b;
+  return {b, [&t, into] {
+            realinput::Move(into, {-20, into->height() / 2.0});
+            realinput::Move(into, {into->width() / 2.0, into->height() / 2.0});
+            realinput::Move(into, {into->width() / 2.0 + 4, into->height() / 2.0});
+            for (int i = 0; i < 20 && t.asked == 0 && t.Demo(); ++i) t.Pass(50);
+          }};
+}
+
+// ---- The scheduling calendar window ------------------------------------------------------------------
+
+// A weekend restriction of the window's schedule, described anew by the
+// program (nothing else raises it). The calendar's own handler stays.
+Rig VuvOzodoravRestrictionChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowVuvOzodorav>(QStringLiteral("VuvOzodorav"));
+  if (!w) return {};
+  KestovaVuvOzodorav* c = w->calendar();
+  const auto r = c->RestrictionAt(0);
+  EXPECT_TRUE(r) << "the schedule has a restriction";
+  if (!r) return {};
+  r->Changed.AddHandler([&t](KestovaVuvOzodoravRestriction&) { t.Raised(); });
+  t.Follow(c);
+  return {c, [r] { r->Description(QStringLiteral("Closed")); }};
+}
+
+// An event of the window's schedule that stands alone (a series' move asks
+// through the window's own prompt), dragged a day on in the month: the
+// calendar's own handler of its change stays, the program asks beside it.
+Rig VuvOzodoravEventChanged(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<windowVuvOzodorav>(QStringLiteral("VuvOzodorav"));
+  if (!w) return {};
+  KestovaVuvOzodorav* c = w->calendar();
+  c->ViewMode(KestovaVuvOzodorav::CalendarViews::Month);
+  c->grab();
+  // The first point, scanning the month's rows, on a single draggable event.
+  std::optional<QPointF> at;
+  KestovaVuvOzodorav::EventRef event;
+  for (int y = 40; y < c->Height() - 10 && !at; y += 4)
+    for (int x = 10; x < c->Width() - 120 && !at; x += 8) {
+      const auto e = c->EventAtPoint(fw::Point(x, y));
+      if (e && !e->IsRecurring() && !e->AllDay() && e->IsDraggable() && c->EventAtPoint(fw::Point(x + 100, y)) != e) {
+        at = QPointF(x + 2, y);
+        event = e;
+      }
+    }
+  EXPECT_TRUE(at) << "a single event is drawn";
+  if (!at) return {};
+  event->Changed.AddHandler([&t, first = std::make_shared<bool>(true)](KestovaVuvOzodoravEvent&) {
+    if (std::exchange(*first, false)) t.Raised();
+  });
+  t.Follow(c);
+  const QPointF from = *at, to = from + QPointF(c->Width() / 7.0, 0);
+  return {c, [c, from, to] {
+            realinput::Move(c, from);
+            realinput::Press(c, from);
+            realinput::MoveInSteps(c, from, to);
+            realinput::Release(c, to);
+          }};
+}
+
 const WindowCase kWindowsMoreCases[] = {
     {"KestovaDateTimePickerButton_ValueChanged_InDateTimePicker", DateTimePickerButtonValueChanged},
     {"KestovaDateTimePickerPopup_ValueChanged_InDateTimePicker", DateTimePickerPopupValueChanged},
@@ -329,6 +448,10 @@ const WindowCase kWindowsMoreCases[] = {
     {"KestovaWindowNotifier_NotePressed_InWindowNotifier", WindowNotifierNotePressed},
     {"KestovaModalContainer_EnterKeyPressed_InModal", ModalContainerEnterKeyPressed},
     {"KestovaModalInstance_Hidden_InModal", ModalInstanceHidden},
+    {"KestovaTour_BeforeMoveNext_InTour", TourBeforeMoveNext},
+    {"KestovaTooltip_ItemShown_InTooltip", TooltipItemShown},
+    {"KestovaVuvOzodoravRestriction_Changed_InVuvOzodorav", VuvOzodoravRestrictionChanged},
+    {"KestovaVuvOzodoravEvent_Changed_InVuvOzodorav", VuvOzodoravEventChanged},
 };
 
 INSTANTIATE_TEST_SUITE_P(WindowsMore, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowsMoreCases)),
