@@ -2,6 +2,12 @@
 // window opened from its product's card; the fixture and the check are
 // tests/demos/RaiseClosedWindow.h, the test itself WindowRowsTest.cpp's.
 
+#include "controls/colorpicker/KestovaColorPicker.h"
+#include "controls/colorpicker/KestovaColorPickerTabBar.h"
+#include "controls/colorpicker/KestovaColorPickerWindow.h"
+#include "controls/colorpicker/KestovaColorSpectrum.h"
+#include "controls/colorpicker/KestovaColorWheel.h"
+#include "controls/colorpicker/KestovaGradientSlider.h"
 #include "controls/containers/KestovaPagePanel.h"
 #include "controls/containers/KestovaScrollableArea.h"
 #include "controls/containers/KestovaWall.h"
@@ -28,6 +34,7 @@
 
 #include "demos/animation/wndPagePanel.h"
 #include "demos/containers/wndWall.h"
+#include "demos/colors/wndColorPicker.h"
 #include "demos/containers/containerScrollableAreaDemo.h"
 #include "demos/containers/windowScrollableArea.h"
 #include "demos/droptargets/wndDropzone.h"
@@ -43,8 +50,10 @@
 #include "demos/schedulingcalendar/windowVuvOzodorav.h"
 
 #include "framework/ui/DesktopButton.h"
+#include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopRectangle.h"
 
+#include "tests/controls/colorpicker/ColorWindowTestSupport.h"
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/controls/tour/TourTestSupport.h"
 #include "tests/demos/RaiseClosedWindow.h"
@@ -55,6 +64,7 @@
 #include <QPointer>
 #include <QPushButton>
 
+#include <cmath>
 #include <memory>
 #include <optional>
 
@@ -434,6 +444,109 @@ Rig VuvOzodoravEventChanged(RaiseClosedWindow& t) {
           }};
 }
 
+// ---- The colour picker window's colour window ------------------------------------------------------
+
+// The shared colour window, opened by a press on the window's inner-border
+// swatch (which takes its colours live); its page showing. The swatch
+// stands for the row: its window is the one that closes, and its change
+// (the window's own handler keeps the demo swatch's border) and its paints
+// count after the close. The colour window serves the whole program: it
+// stays, and the row shuts it once through.
+struct ColorWindowOpen {
+  KestovaColorPicker* swatch = nullptr;
+  KestovaColorPickerWindow* colors = nullptr;
+};
+
+ColorWindowOpen OpenColorWindow(RaiseClosedWindow& t, int page) {
+  auto* w = t.OpenWindow<wndColorPicker>(QStringLiteral("ColorPicker"));
+  if (!w) return {};
+  KestovaColorPicker* swatch = w->kcpInnerBorder();
+  QObject::connect(t.timers, &QObject::destroyed, [] {
+    if (KestovaColorPickerWindow* cw = KestovaColorPickerWindow::OpenInstance()) cw->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  });
+  ClickAt(swatch, {swatch->Width() / 2.0, swatch->Height() / 2.0})();
+  KestovaColorPickerWindow* colors = nullptr;
+  EXPECT_TRUE(kestova::test::WaitFor([&colors] {
+    colors = KestovaColorPickerWindow::OpenInstance();
+    return colors && colors->isVisible() && colors->isActiveWindow();
+  }, 5000)) << "the colour window is up";
+  if (!colors) return {};
+  ColorPickerWindowProbe::Pages(colors)->SelectedPanelIndex(page);
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  t.Count(swatch->ColorChange);
+  t.Follow(swatch);
+  return {swatch, colors};
+}
+
+// The colour window's own handlers of its parts stay; only the part's
+// first raise asks (the colour window stands on after the close, and its
+// parts with it).
+Rig ColorPickerTabBarChanged(RaiseClosedWindow& t) {
+  const ColorWindowOpen o = OpenColorWindow(t, 0);
+  if (!o.colors) return {};
+  KestovaColorPickerTabBar* c = ColorPickerWindowProbe::Tabs(o.colors);
+  c->Changed.AddHandler([&t](int64_t) {
+    if (t.asked == 0) t.Raised();
+  });
+  c->grab();
+  const auto& tabs = c->TabLayout().bounds;
+  EXPECT_EQ(tabs.size(), size_t(KestovaColorPickerTabBar::kTabCount)) << "the tabs are laid out";
+  const fw::Rect r = tabs.size() > 2 ? tabs[2] : fw::Rect();
+  const double s = c->ScaleFactor();
+  return {o.swatch, ClickAt(c, {std::floor((r.Left + r.Width / 2) / s), std::floor((r.Top + r.Height / 2) / s)})};
+}
+
+// A drag over a part of the colour window, from its middle a fifth across.
+std::function<void()> DragAcross(QWidget* c) {
+  const QPointF from(c->width() / 2.0, c->height() / 2.0), to = from + QPointF(c->width() / 5.0, 0);
+  return [c, from, to] {
+    realinput::Move(c, from - QPointF(1, 0));
+    realinput::Move(c, from);
+    realinput::Press(c, from);
+    realinput::MoveInSteps(c, from, to);
+    realinput::Release(c, to);
+  };
+}
+
+Rig ColorWheelChanged(RaiseClosedWindow& t) {
+  const ColorWindowOpen o = OpenColorWindow(t, 3);
+  if (!o.colors) return {};
+  KestovaColorWheel* c = o.colors->gcwWheel();
+  c->Changed.AddHandler([&t](fw::Color) {
+    if (t.asked == 0) t.Raised();
+  });
+  c->grab();
+  return {o.swatch, DragAcross(c)};
+}
+
+// The spectrum picks only from what it has painted.
+Rig ColorSpectrumChanged(RaiseClosedWindow& t) {
+  const ColorWindowOpen o = OpenColorWindow(t, 4);
+  if (!o.colors) return {};
+  KestovaColorSpectrum* c = ColorPickerWindowProbe::Spectrum(o.colors);
+  c->Changed.AddHandler([&t](fw::Color) {
+    if (t.asked == 0) t.Raised();
+  });
+  c->update();
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->isVisible(); }, 5000)) << "the spectrum shows";
+  c->grab();
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  return {o.swatch, DragAcross(c)};
+}
+
+// The red channel's slider.
+Rig GradientSliderValueChange(RaiseClosedWindow& t) {
+  const ColorWindowOpen o = OpenColorWindow(t, 0);
+  if (!o.colors) return {};
+  KestovaGradientSlider* c = o.colors->colorSlider(0);
+  c->ValueChange.AddHandler([&t](int64_t) {
+    if (t.asked == 0) t.Raised();
+  });
+  c->grab();
+  return {o.swatch, DragAcross(c)};
+}
+
 const WindowCase kWindowsMoreCases[] = {
     {"KestovaDateTimePickerButton_ValueChanged_InDateTimePicker", DateTimePickerButtonValueChanged},
     {"KestovaDateTimePickerPopup_ValueChanged_InDateTimePicker", DateTimePickerPopupValueChanged},
@@ -452,6 +565,10 @@ const WindowCase kWindowsMoreCases[] = {
     {"KestovaTooltip_ItemShown_InTooltip", TooltipItemShown},
     {"KestovaVuvOzodoravRestriction_Changed_InVuvOzodorav", VuvOzodoravRestrictionChanged},
     {"KestovaVuvOzodoravEvent_Changed_InVuvOzodorav", VuvOzodoravEventChanged},
+    {"KestovaColorPickerTabBar_Changed_InColorPicker", ColorPickerTabBarChanged},
+    {"KestovaColorWheel_Changed_InColorPicker", ColorWheelChanged},
+    {"KestovaColorSpectrum_Changed_InColorPicker", ColorSpectrumChanged},
+    {"KestovaGradientSlider_ValueChange_InColorPicker", GradientSliderValueChange},
 };
 
 INSTANTIATE_TEST_SUITE_P(WindowsMore, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowsMoreCases)),
