@@ -28,6 +28,7 @@
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravEvent.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravRestriction.h"
+#include "controls/slideshow/KestovaSlideshow.h"
 #include "controls/textdisplay/KestovaHTMLLabel.h"
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourCard.h"
@@ -47,6 +48,7 @@
 #include "demos/overlays/wndWindowNotifier.h"
 #include "demos/pickers/wndDateTimePicker.h"
 #include "demos/pickers/wndPopupMenu.h"
+#include "demos/pictures/windowSlideshow.h"
 #include "demos/schedulingcalendar/windowVuvOzodorav.h"
 
 #include "framework/ui/DesktopButton.h"
@@ -57,6 +59,7 @@
 #include "tests/controls/datetimepicker/PickerTestSupport.h"
 #include "tests/controls/tour/TourTestSupport.h"
 #include "tests/demos/RaiseClosedWindow.h"
+#include "tests/support/HttpTestServer.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
@@ -547,6 +550,28 @@ Rig GradientSliderValueChange(RaiseClosedWindow& t) {
   return {o.swatch, DragAcross(c)};
 }
 
+// ---- The slideshow window ------------------------------------------------------------------------------
+
+// The window's loader asks a picture service that refuses, so its slides are
+// drawn ones and the show page comes up at once; a press on the stage's
+// right half (the window's own handler goes on to the next slide).
+Rig SlideshowPressed(RaiseClosedWindow& t) {
+  QString refused;
+  {
+    kestova::test::HttpTestServer gone;
+    refused = gone.Url(QString());
+  }
+  qputenv("KESTOVA_PICTURE_SERVICE_ADDRESS", refused.toUtf8());
+  QObject::connect(t.timers, &QObject::destroyed, [] { qunsetenv("KESTOVA_PICTURE_SERVICE_ADDRESS"); });
+  auto* w = t.OpenWindow<windowSlideshow>(QStringLiteral("Slideshow"));
+  if (!w) return {};
+  EXPECT_TRUE(kestova::test::WaitFor([w] { return w->pages()->SelectedPanelIndex() == 1; }, 20000))
+      << "the show is up";
+  KestovaSlideshow* c = w->stage();
+  c->Pressed = [&t](fw::Point) { t.Raised(); };
+  return ClickedIn(t, c, {c->Width() * 0.75, c->Height() / 2.0});
+}
+
 const WindowCase kWindowsMoreCases[] = {
     {"KestovaDateTimePickerButton_ValueChanged_InDateTimePicker", DateTimePickerButtonValueChanged},
     {"KestovaDateTimePickerPopup_ValueChanged_InDateTimePicker", DateTimePickerPopupValueChanged},
@@ -569,6 +594,7 @@ const WindowCase kWindowsMoreCases[] = {
     {"KestovaColorWheel_Changed_InColorPicker", ColorWheelChanged},
     {"KestovaColorSpectrum_Changed_InColorPicker", ColorSpectrumChanged},
     {"KestovaGradientSlider_ValueChange_InColorPicker", GradientSliderValueChange},
+    {"KestovaSlideshow_Pressed_InSlideshow", SlideshowPressed},
 };
 
 INSTANTIATE_TEST_SUITE_P(WindowsMore, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowsMoreCases)),
