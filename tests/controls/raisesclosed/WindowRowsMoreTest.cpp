@@ -374,6 +374,23 @@ Rig TourBeforeMoveNext(RaiseClosedWindow& t) {
           }};
 }
 
+// The window's Start button starts the tour: its start asks.
+Rig TourStarted(RaiseClosedWindow& t) {
+  auto* w = t.OpenWindow<wndTour>(QStringLiteral("Tour"));
+  if (!w) return {};
+  KestovaTour& tour = w->tour();
+  tour.Started = [&t] { t.Raised(); };
+  t.Count(tour.MovedNext);
+  t.Count(tour.Ended);
+  t.Count(tour.Cancelled);
+  t.Follow(w->buttonStart());
+  const auto press = PressButton(w->buttonStart());
+  return {w->buttonStart(), [&t, press] {
+            press();
+            for (int i = 0; i < 10 && t.Demo(); ++i) t.Pass(50);
+          }};
+}
+
 // The pointer led onto the single-line button: the window's own handlers
 // show its tip. Each show reports again: the first asks.
 Rig TooltipItemShown(RaiseClosedWindow& t) {
@@ -587,6 +604,7 @@ const WindowCase kWindowsMoreCases[] = {
     {"KestovaModalContainer_EnterKeyPressed_InModal", ModalContainerEnterKeyPressed},
     {"KestovaModalInstance_Hidden_InModal", ModalInstanceHidden},
     {"KestovaTour_BeforeMoveNext_InTour", TourBeforeMoveNext},
+    {"KestovaTour_Started_InTour", TourStarted},
     {"KestovaTooltip_ItemShown_InTooltip", TooltipItemShown},
     {"KestovaVuvOzodoravRestriction_Changed_InVuvOzodorav", VuvOzodoravRestrictionChanged},
     {"KestovaVuvOzodoravEvent_Changed_InVuvOzodorav", VuvOzodoravEventChanged},
