@@ -91,6 +91,9 @@ bool KestovaTour::destroyStage() {
   // The handler may ask its user, and the window may close meanwhile: then
   // the caller does nothing more on it.
   const bool overWindow = window_ != nullptr;
+  // A closed window's tour reports nothing more (its owner may drop it as
+  // the window is freed): no end is raised after the close.
+  if (overWindow && window_->IsClosed()) return false;
   const auto reported = fw::WaitOver(window_.data(), [this] {
     if (wasCancelled_) onCancelled();
     else onEnded();
