@@ -181,9 +181,17 @@ TEST_F(WindowPages, OneTapElsewhereEndsATitlesEdit) {
   };
   // A parent (its title editable) whose title is in reach, and another
   // node's body in reach.
+  // The window's tree is random and its view centred on the root, so every
+  // parent may lie outside it: then the view is moved onto each in turn, as
+  // the program's ScrollTo moves it.
   fw::Ref<KestovaOrgChartItem> edited;
   QPointF title(-1, -1);
   for (int64_t i = 0; i <= chart->LastIndex() && !edited; ++i) {
+    title = reach(chart->Item(i), ".title");
+    if (title.x() >= 0) edited = chart->Item(i);
+  }
+  for (int64_t i = 0; i <= chart->LastIndex() && !edited; ++i) {
+    chart->ScrollTo(chart->Item(i));
     title = reach(chart->Item(i), ".title");
     if (title.x() >= 0) edited = chart->Item(i);
   }
