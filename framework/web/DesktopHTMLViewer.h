@@ -10,7 +10,11 @@
 // which raises JavaScriptRequest(name, parameters, documentURL) on the main
 // thread. Parameters arrive as text (a string as it is, other values as their
 // JSON text, undefined as ""). Calls arrive in the order the page made them,
-// those made while the bridge was still connecting included. The function
+// those made while the bridge was still connecting included, and one at a
+// time: a call that comes while the handler of an earlier one runs (asking
+// its user, waiting for a script) is raised once that handler returned, as
+// a press's second message of a page (a click that reaches a button and
+// then its panel) follows the first's handler. The function
 // returns a Promise of the handler's answer text; callers that do not need it
 // just ignore it. documentURL is the address of the document that made the
 // call, read where page scripts cannot fake it, so a control can ignore pages

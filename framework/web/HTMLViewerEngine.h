@@ -23,6 +23,7 @@
 
 #include <QPointer>
 #include <QUrl>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -107,9 +108,38 @@ struct DesktopHTMLViewer::Private {
     if (!held || held->IsClosed()) return false;
     return !cancelled;
   }
-  QString Request(const QString& method, const QStringList& parameters, const QString& documentURL) {
-    if (q->IsClosed()) return {};
-    return Barrier::GuardValue(QString(), [&] { return q->onJavaScriptRequest(method, parameters, documentURL); });
+  // A page call, and where its handler's answer goes (the document that
+  // made it).
+  using Answer = std::function<void(const QString& answer)>;
+  struct PageCall {
+    QString method;
+    QStringList parameters;
+    QString documentURL;
+    Answer answer;
+  };
+  std::deque<PageCall> waitingCalls;
+  bool handlingCall = false;
+  // Page calls are handled one at a time, as the events of one press of a
+  // drawn control are: what the handler's own loop delivers (its question,
+  // a sync script's wait) holds the channel's later calls, a press's second
+  // message among them, and they follow in order once the handler returned.
+  // A closed viewer's calls raise nothing and get the empty answer.
+  void Request(const QString& method, const QStringList& parameters, const QString& documentURL, Answer answer) {
+    waitingCalls.push_back({method, parameters, documentURL, std::move(answer)});
+    if (handlingCall) return;
+    const QPointer<DesktopHTMLViewer> held(q);
+    handlingCall = true;
+    while (!waitingCalls.empty()) {
+      PageCall call = std::move(waitingCalls.front());
+      waitingCalls.pop_front();
+      const QString text = q->IsClosed() ? QString() : Barrier::GuardValue(QString(), [&] {
+        return q->onJavaScriptRequest(call.method, call.parameters, call.documentURL);
+      });
+      // Deleted by its handler, the viewer's state went with it.
+      if (!held) return;
+      if (call.answer) call.answer(text);
+    }
+    handlingCall = false;
   }
   void NewWindow(const QUrl& url) {
     if (q->IsClosed()) return;

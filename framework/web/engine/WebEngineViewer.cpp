@@ -255,21 +255,24 @@ class BridgeHost : public QObject {
       : QObject(parent), d_(d), page_(page) {}
   // The call is handled from the event loop, not inside the engine's own
   // message dispatch: there a handler that waits for a script result (a
-  // nested event loop) would never get it. Queued calls keep their order.
+  // nested event loop) would never get it. Queued calls keep their order,
+  // and the viewer handles them one at a time (Private::Request), so the
+  // answer may go out after this host's page has gone: it is held weakly.
   Q_INVOKABLE void request(const QString& method, const QVariantList& parameters, const QString& documentURL,
                            const QString& documentKey, int id) {
     QStringList texts;
     for (const QVariant& p : parameters) texts << p.toString();
     QMetaObject::invokeMethod(
         this,
-        [this, method, texts, documentURL, documentKey, id] {
-          const QString answer = d_->Request(method, texts, documentURL);
-          if (!page_) return;
-          const QJsonArray arguments{documentKey, id, answer};
-          const QString list = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
-          page_->runJavaScript(QStringLiteral("window.kestovaBridgeAnswer && window.kestovaBridgeAnswer(%1);")
-                                   .arg(list.mid(1).chopped(1)),
-                               QWebEngineScript::ApplicationWorld);
+        [d = d_, page = page_, method, texts, documentURL, documentKey, id] {
+          d->Request(method, texts, documentURL, [page, documentKey, id](const QString& answer) {
+            if (!page) return;
+            const QJsonArray arguments{documentKey, id, answer};
+            const QString list = QString::fromUtf8(QJsonDocument(arguments).toJson(QJsonDocument::Compact));
+            page->runJavaScript(QStringLiteral("window.kestovaBridgeAnswer && window.kestovaBridgeAnswer(%1);")
+                                    .arg(list.mid(1).chopped(1)),
+                                QWebEngineScript::ApplicationWorld);
+          });
         },
         Qt::QueuedConnection);
   }

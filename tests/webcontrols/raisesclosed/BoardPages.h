@@ -172,9 +172,10 @@ inline std::function<void()> DoublePressedAt(RaiseClosed& t, QWidget* control, Q
 }
 
 // A program's handler that calls the page and waits for its answer, and
-// the handler under test raised meanwhile (by the page's next message). The
-// call returns however the wait ended: with its answer, or unwound where
-// the window closed meanwhile.
+// the handler under test, which the page's next message of the same press
+// raises: once that call's handler returned, never inside its wait (the
+// page's calls are handled one at a time). The call returns however the
+// wait ended: with its answer, or unwound where the window closed meanwhile.
 struct InACall {
   bool inCall = false, raisedInCall = false, returned = false;
   void Run(RaiseClosed& t, const std::function<void()>& call) {
@@ -193,7 +194,7 @@ struct InACall {
     ended();
   }
   void Raised(RaiseClosed& t) {
-    if (!t.closed && inCall) raisedInCall = true;
+    if (inCall) raisedInCall = true;
     t.Raised();
   }
 };
@@ -204,7 +205,7 @@ inline std::function<void()> ThenTheCall(const std::shared_ptr<InACall>& during,
   return [during, act = std::move(act)] {
     act();
     EXPECT_TRUE(kestova::test::WaitFor([&during] { return during->returned; }, kWait)) << "the page call returned";
-    EXPECT_TRUE(during->raisedInCall) << "raised while the page call waited";
+    EXPECT_FALSE(during->raisedInCall) << "raised once the page call's handler returned, not while it waited";
   };
 }
 

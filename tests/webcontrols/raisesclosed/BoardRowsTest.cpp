@@ -196,12 +196,12 @@ const Case kBoardCases[] = {
        tree.chart->ItemTitleChanged = [&t](const KestovaOrgChart::ItemRef&) { t.Raised(); };
        return boards::NodeEdited(t, tree, tree.second, ".title");
      }},
-    // Raised inside the program's own page call: the second message of one
+    // Raised after the program's own page call: the second message of one
     // press comes while the first one's handler waits for a page script
     // (the board's plain call, the organisation chart's Zoom, which reads
-    // the page first). The call returns once the window closed, and the
-    // control goes no further.
-    {"KestovaKanban_ColumnPressedDuringAPageCall",
+    // the page first), and is raised once that handler returned. The call
+    // returns once the window closed, and the control goes no further.
+    {"KestovaKanban_ColumnPressedAfterAPageCall",
      [](RaiseClosed& t) {
        const boards::Board b = boards::Kanban(t);
        auto during = std::make_shared<boards::InACall>();
@@ -214,7 +214,7 @@ const Case kBoardCases[] = {
        const QPointF at = boards::Shown(t, b.board, boards::ColumnPart(b, ".kestovakanban-column-button"));
        return Rig{b.board, boards::ThenTheCall(during, boards::PressedAt(t, b.board, at))};
      }},
-    {"KestovaOrgChart_SelectionChangedDuringAPageCall",
+    {"KestovaOrgChart_SelectionChangedAfterAPageCall",
      [](RaiseClosed& t) {
        const boards::Tree tree = boards::OrgChart(t);
        auto during = std::make_shared<boards::InACall>();
