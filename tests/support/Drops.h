@@ -68,4 +68,12 @@ inline bool Drop(QWidget* w, const QMimeData& data, QPoint p = {1, 1}) {
   return e.isAccepted();
 }
 
+// The drop where the last move left the drag, as the platform ends it (no
+// new entry before it, which would move the drop's place back).
+inline void DropWhereMoved(QWidget* w, const QMimeData& data, QPoint p, Qt::DropAction action = Qt::CopyAction) {
+  QObject* to = Receiver(w, p);
+  QDropEvent e(QPointF(p), action, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(to, &e);
+}
+
 }  // namespace testdrop

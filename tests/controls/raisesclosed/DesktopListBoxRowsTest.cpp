@@ -7,6 +7,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DragItem.h"
 
+#include "tests/controls/raisesclosed/DropSteps.h"
 #include "tests/support/Drops.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
@@ -234,14 +235,7 @@ Rig CollapsedByKey(RaiseClosed& t) { return Collapsed(t, Fold::Key); }
 
 // ---- Drops ----------------------------------------------------------------------------------------
 
-enum class Step { Enter, Over, OverRow, Exit, Drop, DropOnRow };
-
-// A drop ends where the last move left the drag, as the platform sends it.
-void DropAt(QWidget* w, const QMimeData& data, QPoint p, Qt::DropAction action = Qt::CopyAction) {
-  QObject* to = testdrop::Receiver(w, p);
-  QDropEvent e(QPointF(p), action, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(to, &e);
-}
+using Step = ListDropStep;
 
 // A text dragged in from another program: the drag enters over row 0,
 // moves onto row 1 (or below the rows, for a drop there), and drops or
@@ -249,24 +243,7 @@ void DropAt(QWidget* w, const QMimeData& data, QPoint p, Qt::DropAction action =
 Rig Dropped(RaiseClosed& t, Step which) {
   auto* c = ListOfThree(t);
   c->AcceptTextDrop();
-  const auto step = [&t, which](Step s) { s == which ? FirstAsks(t) : t.After(); };
-  c->DragEnter = [step](fw::DragItem&, fw::DragItem::Types) {
-    step(Step::Enter);
-    return false;
-  };
-  c->DragOver = [step](double, double, fw::DragItem&, fw::DragItem::Types) {
-    step(Step::Over);
-    return false;
-  };
-  c->DragOverRow = [step](double, double, fw::DragItem&, fw::DragItem::Types, int64_t&, int64_t&,
-                          fw::DesktopListBox::DropLocations&) {
-    step(Step::OverRow);
-    return false;
-  };
-  c->DragExit = [step](fw::DragItem&, fw::DragItem::Types) { step(Step::Exit); };
-  c->DropObject = [step](fw::DragItem&, fw::DragItem::Types) { step(Step::Drop); };
-  c->DropObjectOnRow = [step](double, double, fw::DragItem&, fw::DragItem::Types, int64_t, int64_t,
-                              fw::DesktopListBox::DropLocations) { step(Step::DropOnRow); };
+  ArmListDrop(t, c, which);
   t.Follow(c);
   t.OpenWindow();
   const QPoint first = RowMiddle(c, 0).toPoint();
@@ -284,7 +261,7 @@ Rig Dropped(RaiseClosed& t, Step which) {
               testdrop::Leave(c);
               if (stands()) testdrop::Enter(c, data, first);
             } else {
-              DropAt(c, data, last);
+              testdrop::DropWhereMoved(c, data, last);
             }
           }};
 }
@@ -320,7 +297,7 @@ Rig ReorderRows(RaiseClosed& t) {
                   const std::unique_ptr<QMimeData> data(item.ToMimeData());
                   testdrop::Enter(c, *data, onto - QPoint(0, 6));
                   if (stands()) testdrop::Move(c, *data, onto);
-                  if (stands()) DropAt(c, *data, onto, Qt::MoveAction);
+                  if (stands()) testdrop::DropWhereMoved(c, *data, onto, Qt::MoveAction);
                   return fw::DragItem::Types::Move;
                 });
             realinput::Move(c, from);

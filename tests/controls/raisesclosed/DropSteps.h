@@ -52,4 +52,32 @@ Rig DropSteps(RaiseClosed& t, fw::DesktopCanvas* c, Target* target, DropStep whi
           }};
 }
 
+// The drop events of a list (the framework's or the drawn one), each
+// telling its step: the step under test asks the first time it comes, the
+// others follow it.
+enum class ListDropStep { Enter, Over, OverRow, Exit, Drop, DropOnRow };
+
+template <typename List>
+void ArmListDrop(RaiseClosed& t, List* c, ListDropStep which) {
+  using Locations = typename List::DropLocations;
+  const auto step = [&t, which](ListDropStep s) { s == which ? FirstAsks(t) : t.After(); };
+  c->DragEnter = [step](fw::DragItem&, fw::DragItem::Types) {
+    step(ListDropStep::Enter);
+    return false;
+  };
+  c->DragOver = [step](double, double, fw::DragItem&, fw::DragItem::Types) {
+    step(ListDropStep::Over);
+    return false;
+  };
+  c->DragOverRow = [step](double, double, fw::DragItem&, fw::DragItem::Types, int64_t&, int64_t&, Locations&) {
+    step(ListDropStep::OverRow);
+    return false;
+  };
+  c->DragExit = [step](fw::DragItem&, fw::DragItem::Types) { step(ListDropStep::Exit); };
+  c->DropObject = [step](fw::DragItem&, fw::DragItem::Types) { step(ListDropStep::Drop); };
+  c->DropObjectOnRow = [step](double, double, fw::DragItem&, fw::DragItem::Types, int64_t, int64_t, Locations) {
+    step(ListDropStep::DropOnRow);
+  };
+}
+
 }  // namespace raisesclosed

@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DragItem.h"
 
+#include "tests/controls/raisesclosed/DropSteps.h"
 #include "tests/support/Drops.h"
 #include "tests/support/Menus.h"
 #include "tests/support/RaiseClosed.h"
@@ -410,14 +411,6 @@ Rig DragRow(RaiseClosed& t) {
           }};
 }
 
-// The drop where the last move left the drag, as the platform ends it (no
-// new entry before it).
-void DropAt(QWidget* w, const QMimeData& data, QPoint p) {
-  QObject* to = testdrop::Receiver(w, p);
-  QDropEvent e(QPointF(p), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-  QApplication::sendEvent(to, &e);
-}
-
 // Row 0 pressed and moved past the drag distance begins the reordering
 // drag. The offscreen platform runs no drag loop (its drag ends at once,
 // dropping nothing), so the framework's drag hook plays it: the platform's
@@ -451,7 +444,7 @@ Rig DragReorderRows(RaiseClosed& t) {
               if (stands()) testdrop::Enter(body, *data, over);
               if (stands()) testdrop::Move(body, *data, over);
               if (stands()) testdrop::Move(body, *data, to);
-              if (stands()) DropAt(body, *data, to);
+              if (stands()) testdrop::DropWhereMoved(body, *data, to);
               return fw::DragItem::Types::Move;
             };
             struct Restore {
@@ -470,34 +463,17 @@ Rig DragReorderRows(RaiseClosed& t) {
 // it to the list's window: entered, moved over row 1 twice, then dropped on
 // row 1 or below the rows, or led out and back in. The step under test
 // asks the first time it comes; every other step follows it.
-enum class Step { Enter, Over, OverRow, DropOnRow, DropBelow, Exit };
+using Step = ListDropStep;
 
 Rig Dropped(RaiseClosed& t, Step which) {
   auto* c = Three(t);
   c->AcceptTextDrop();
-  const auto step = [&t, which](Step s) { s == which ? FirstAsks(t) : t.After(); };
-  c->DragEnter = [step](fw::DragItem&, fw::DragItem::Types) {
-    step(Step::Enter);
-    return false;
-  };
-  c->DragOver = [step](double, double, fw::DragItem&, fw::DragItem::Types) {
-    step(Step::Over);
-    return false;
-  };
-  c->DragOverRow = [step](double, double, fw::DragItem&, fw::DragItem::Types, int64_t&, int64_t&,
-                          KestovaListbox::DropLocations&) {
-    step(Step::OverRow);
-    return false;
-  };
-  c->DropObjectOnRow = [step](double, double, fw::DragItem&, fw::DragItem::Types, int64_t, int64_t,
-                              KestovaListbox::DropLocations) { step(Step::DropOnRow); };
-  c->DropObject = [step](fw::DragItem&, fw::DragItem::Types) { step(Step::DropBelow); };
-  c->DragExit = [step](fw::DragItem&, fw::DragItem::Types) { step(Step::Exit); };
+  ArmListDrop(t, c, which);
   t.Follow(c);
   t.OpenWindow();
   // On the body's own points: row 1 is 20 to 40, the rows end at 60.
   fw::DesktopListBox* body = c->lbBody();
-  const QPoint over(40, 30), overToo(60, 32), to = which == Step::DropBelow ? QPoint(60, 90) : overToo;
+  const QPoint over(40, 30), overToo(60, 32), to = which == Step::Drop ? QPoint(60, 90) : overToo;
   return {c, [body, which, over, overToo, to] {
             QMimeData data;
             data.setText(QStringLiteral("dropped"));
@@ -513,7 +489,7 @@ Rig Dropped(RaiseClosed& t, Step which) {
               if (stands()) testdrop::Enter(body, data, over);
               if (stands()) testdrop::Leave(body);
             } else {
-              DropAt(body, data, to);
+              testdrop::DropWhereMoved(body, data, to);
             }
           }};
 }
@@ -548,7 +524,7 @@ Rig DroppedOnHeader(RaiseClosed& t, HeaderStep which) {
             if (stands()) testdrop::Move(header, *data, overToo);
             if (!stands()) return;
             if (which == HeaderStep::Exit) testdrop::Leave(header);
-            else DropAt(header, *data, overToo);
+            else testdrop::DropWhereMoved(header, *data, overToo);
           }};
 }
 
@@ -561,7 +537,7 @@ Rig DragEnter(RaiseClosed& t) { return Dropped(t, Step::Enter); }
 Rig DragOver(RaiseClosed& t) { return Dropped(t, Step::Over); }
 Rig DragOverRow(RaiseClosed& t) { return Dropped(t, Step::OverRow); }
 Rig DropObjectOnRow(RaiseClosed& t) { return Dropped(t, Step::DropOnRow); }
-Rig DropObject(RaiseClosed& t) { return Dropped(t, Step::DropBelow); }
+Rig DropObject(RaiseClosed& t) { return Dropped(t, Step::Drop); }
 Rig DragExit(RaiseClosed& t) { return Dropped(t, Step::Exit); }
 
 }  // namespace raisesclosed::lbthird
