@@ -95,8 +95,8 @@ Rig SimpleEditorFocusReceived(RaiseClosed& t) {
   ClickedOnField(r.field);
   const std::optional<QPointF> at = editors::Middle(r.editor, QStringLiteral(".ql-editor"));
   EXPECT_TRUE(at.has_value()) << "the page shows no text";
-  // The page may report the focus twice as it settles on its text: the first
-  // report asks.
+  // The question takes the focus and its answer gives it back, which the
+  // page reports as a second focus: the first report asks.
   r.editor->FocusReceived = [&t] { FirstAsks(t); };
   return {r.editor, Raising(t, ClickAt(r.editor, at.value_or(QPointF(-1, -1))))};
 }
