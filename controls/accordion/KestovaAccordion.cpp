@@ -382,10 +382,9 @@ void KestovaAccordion::onMouseMove(double, double y) {
   // The question takes the pointer: the Leave it brings while the header
   // left is reported reports it no second time, and the move ends there.
   if (const ItemRef old = hoverItem_) {
-    reportingExit_ = true;
-    if (fw::RaiseOver(this, ItemMouseExit, old).gone) return;
-    reportingExit_ = false;
-    if (std::exchange(leftWhileReporting_, false)) {
+    const auto reported = hoverExit_.Report(this, ItemMouseExit, old);
+    if (reported.gone) return;
+    if (reported.pointerLeft) {
       hoverItem_ = nullptr;
       Refresh(false);
       return;
@@ -396,11 +395,7 @@ void KestovaAccordion::onMouseMove(double, double y) {
 }
 
 void KestovaAccordion::onMouseExit() {
-  if (reportingExit_) {
-    leftWhileReporting_ = true;
-    return;
-  }
-  if (!hoverItem_) return;
+  if (hoverExit_.Leaving() || !hoverItem_) return;
   const ItemRef old = hoverItem_;
   hoverItem_ = nullptr;
   Refresh(false);

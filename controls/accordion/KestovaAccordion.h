@@ -35,6 +35,7 @@
 // numbers whenever the items, their state or the scroll position change.
 
 #include "controls/accordion/KestovaAccordionItem.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/base/KestovaUpdateInterface.h"
@@ -249,7 +250,7 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   ItemRef hoverItem_;
   // A move reporting the part the pointer left, and whether the pointer
   // left the control meanwhile (a handler's question took it).
-  bool reportingExit_ = false, leftWhileReporting_ = false;
+  KestovaSuite::HoverExit hoverExit_;
   int64_t iterationIndex_ = -1;
   int64_t scrollPosition_ = 0;
   bool animated_ = true;

@@ -20,7 +20,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 KestovaAvatarGroup::KestovaAvatarGroup() {
   Withhold(fw::ControlEvents::MouseEnter | fw::ControlEvents::MouseDrag | fw::ControlEvents::Keys |
@@ -231,10 +230,9 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
     // The question takes the pointer: the Leave it brings while the avatar
     // left is reported reports none (the one now under the pointer was not
     // entered yet), and the move ends there.
-    reportingExit_ = true;
-    if (!raiseExit(previous)) return;
-    reportingExit_ = false;
-    if (std::exchange(leftWhileReporting_, false)) {
+    const auto reported = hoverExit_.Around([&] { return raiseExit(previous); });
+    if (reported.gone) return;
+    if (reported.pointerLeft) {
       hoverItem_ = nullptr;
       if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();
       Refresh();
@@ -246,10 +244,7 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
 }
 
 void KestovaAvatarGroup::onMouseExit() {
-  if (reportingExit_) {
-    leftWhileReporting_ = true;
-    return;
-  }
+  if (hoverExit_.Leaving()) return;
   if (const ItemRef left = hoverItem_; !raiseExit(left)) return;
   hoverItem_ = nullptr;
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();

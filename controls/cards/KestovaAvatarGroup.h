@@ -18,6 +18,7 @@
 // walked with Iterator, MoveNext and Value.
 
 #include "controls/cards/KestovaAvatarGroupItem.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -88,7 +89,7 @@ class KestovaAvatarGroup : public KestovaSuite::BaseCanvas {
  private:
   // A move reporting the part the pointer left, and whether the pointer
   // left the control meanwhile (a handler's question took it).
-  bool reportingExit_ = false, leftWhileReporting_ = false;
+  KestovaSuite::HoverExit hoverExit_;
   friend struct KestovaAvatarGroupTestAccess;
 
   struct Placed {

@@ -28,7 +28,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -693,8 +692,7 @@ void KestovaPanelSelector::onMouseEnter() {
 void KestovaPanelSelector::onMouseExit() {
   isDragging_ = false;
   isMouseOver_ = false;
-  if (reportingExit_) {
-    leftWhileReporting_ = true;
+  if (hoverExit_.Leaving()) {
     fw::DesktopApplication::HideTooltip();
     mouseOverItem(nullptr);
   } else if (const ItemRef left = mouseOverItem_) {
@@ -722,10 +720,8 @@ void KestovaPanelSelector::onMouseMove(double x, double y) {
     // left is reported reports none (the one now under the pointer was not
     // entered yet), and the move ends there.
     if (left) {
-      reportingExit_ = true;
-      if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
-      reportingExit_ = false;
-      if (std::exchange(leftWhileReporting_, false)) return;
+      const auto reported = hoverExit_.Report(this, ItemMouseExit, left);
+      if (reported.gone || reported.pointerLeft) return;
     }
     // A disabled selector follows the pointer but offers no tile.
     if (hit && Enabled()) {

@@ -41,6 +41,7 @@
 // set, Nil for a colour never set.
 
 #include "foundation/base/KestovaAnimator.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
@@ -368,7 +369,7 @@ class KestovaPanelSelector : public KestovaUIControl {
   ItemRef mouseOverItem_;
   // A move reporting the part the pointer left, and whether the pointer
   // left the control meanwhile (a handler's question took it).
-  bool reportingExit_ = false, leftWhileReporting_ = false;
+  KestovaSuite::HoverExit hoverExit_;
   bool isMouseOver_ = false;
   bool isDragging_ = false;
   fw::Point downPosition_;

@@ -187,10 +187,9 @@ void KestovaStatusBar::onMouseMove(double x, double) {
   // The question takes the pointer: the Leave it brings while the item
   // left is reported reports it no second time, and the move ends there.
   if (const ItemRef left = mouseOverItem_) {
-    reportingExit_ = true;
-    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
-    reportingExit_ = false;
-    if (std::exchange(leftWhileReporting_, false)) {
+    const auto reported = hoverExit_.Report(this, ItemMouseExit, left);
+    if (reported.gone) return;
+    if (reported.pointerLeft) {
       mouseOverItem_ = nullptr;
       return;
     }
@@ -200,9 +199,7 @@ void KestovaStatusBar::onMouseMove(double x, double) {
 }
 
 void KestovaStatusBar::onMouseExit() {
-  if (reportingExit_) {
-    leftWhileReporting_ = true;
-  } else if (const ItemRef left = mouseOverItem_) {
+  if (const ItemRef left = mouseOverItem_; !hoverExit_.Leaving() && left) {
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
     mouseOverItem_ = nullptr;
   }

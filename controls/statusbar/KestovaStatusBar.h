@@ -26,6 +26,7 @@
 
 #include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/statusbar/KestovaStatusBarLook.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
@@ -154,7 +155,7 @@ class KestovaStatusBar : public KestovaSuite::BaseCanvas {
   ItemRef mouseOverItem_;
   // A move reporting the part the pointer left, and whether the pointer
   // left the control meanwhile (a handler's question took it).
-  bool reportingExit_ = false, leftWhileReporting_ = false;
+  KestovaSuite::HoverExit hoverExit_;
   mutable KestovaSuite::LayoutCache<StatusBarLook::Layout> layout_;
   mutable KestovaSuite::PictureCache picture_;
 

@@ -29,7 +29,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 namespace {
 
@@ -493,20 +492,16 @@ void KestovaTagField::onMouseMove(double x, double y) {
 // with no tag hovered (the pointer's coming back finds the next). True
 // when the move ends here.
 bool KestovaTagField::moveExitEnds(Item left) {
-  reportingExit_ = true;
-  if (fw::RaiseOver(this, TagMouseExit, left).gone) return true;
-  reportingExit_ = false;
-  if (!std::exchange(leftWhileReporting_, false)) return false;
+  const auto reported = hoverExit_.Report(this, TagMouseExit, left);
+  if (reported.gone) return true;
+  if (!reported.pointerLeft) return false;
   hoverItem = nullptr;
   Refresh();
   return true;
 }
 
 void KestovaTagField::onMouseExit() {
-  if (reportingExit_) {
-    leftWhileReporting_ = true;
-    return;
-  }
+  if (hoverExit_.Leaving()) return;
   if (hoverItem) {
     const Item left = hoverItem;
     if (fw::RaiseOver(this, TagMouseExit, left).gone) return;

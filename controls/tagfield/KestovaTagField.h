@@ -30,6 +30,7 @@
 // after it the tags' places are written on their items for the caller.
 
 #include "controls/tagfield/KestovaTagFieldItem.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "foundation/base/KestovaUpdateInterface.h"
@@ -245,7 +246,7 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
  private:
   // A move reporting the part the pointer left, and whether the pointer
   // left the control meanwhile (a handler's question took it).
-  bool reportingExit_ = false, leftWhileReporting_ = false;
+  KestovaSuite::HoverExit hoverExit_;
   [[nodiscard]] bool moveExitEnds(Item left);
   friend class KestovaTagPopup;
 

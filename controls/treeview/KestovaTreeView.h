@@ -35,6 +35,7 @@
 // every other change asks only while LockUpdate is False.
 
 #include "controls/treeview/KestovaTreeViewModel.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
@@ -615,7 +616,7 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   Hit hovered_, pressed_;
   // A move reporting the part the pointer left, and whether the pointer
   // left the control meanwhile (a handler's question took it).
-  bool reportingExit_ = false, leftWhileReporting_ = false;
+  KestovaSuite::HoverExit hoverExit_;
   bool mouseButtonRight_ = false;
   int64_t dragStartX_ = 0, dragStartY_ = 0;
   int64_t lastDragX_ = 0, lastDragY_ = 0;

@@ -22,7 +22,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <utility>
 
 // ---- 1. Hover ---------------------------------------------------------------------
 
@@ -39,11 +38,10 @@ void KestovaTreeView::onMouseMove(double x, double y) {
     if (const NodeRef old = hovered_.node) {
       // The question takes the pointer: the Leave it brings while the row
       // left is reported reports it no second time, and the move ends there.
-      reportingExit_ = true;
-      if (fw::RaiseOver(this, MouseExitNode, old).gone) return;
-      reportingExit_ = false;
+      const auto reported = hoverExit_.Report(this, MouseExitNode, old);
+      if (reported.gone) return;
       Invalidate(old, false);
-      if (std::exchange(leftWhileReporting_, false)) {
+      if (reported.pointerLeft) {
         hovered_ = {};
         refreshUnlessLocked();
         return;
@@ -88,11 +86,7 @@ void KestovaTreeView::rowsPlaced(const Layout& L) {
 }
 
 void KestovaTreeView::onMouseExit() {
-  if (reportingExit_) {
-    leftWhileReporting_ = true;
-    return;
-  }
-  if (!Enabled() || !hovered_.node) return;
+  if (hoverExit_.Leaving() || !Enabled() || !hovered_.node) return;
   const NodeRef old = hovered_.node;
   hovered_ = {};
   refreshUnlessLocked();
