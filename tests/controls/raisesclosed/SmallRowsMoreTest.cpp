@@ -479,6 +479,17 @@ std::function<void()> SmallBOnward(QWidget* c, QPointF from, QPointF to) {
   return [c, to] { realinput::Move(c, to); };
 }
 
+// The enter handler of such a row: the question took the pointer, so the
+// move that reported the exit ends with nothing hovered and enters no part
+// after it (the first part's entry comes before the row asks).
+template <typename Fixture>
+auto SmallBNoEntryAfterTheExit(Fixture& t) {
+  return [&t](const auto&) {
+    t.After();
+    EXPECT_EQ(t.asked, 0) << "no part is entered once the pointer left during the exit's question";
+  };
+}
+
 Rig StatusItemToItem(RaiseClosed& t) {
   auto* bar = t.Place<KestovaStatusBar>(10, 10, 600, 24);
   for (const char* text : {"One", "Two", "Three"}) {
@@ -486,7 +497,7 @@ Rig StatusItemToItem(RaiseClosed& t) {
     item->Text(QString::fromLatin1(text));
     bar->AddItem(item);
   }
-  bar->ItemMouseEnter = [&t](const KestovaStatusBar::ItemRef&) { t.After(); };
+  bar->ItemMouseEnter = SmallBNoEntryAfterTheExit(t);
   t.Follow(bar);
   t.OpenWindow();
   SmallBRepainted(bar);
@@ -502,7 +513,7 @@ Rig StatusItemToItem(RaiseClosed& t) {
 Rig AccordionItemToItem(RaiseClosed& t) {
   auto* accordion = t.Place<KestovaAccordion>(10, 10, 300, 400);
   closewait::AddThreeItems(accordion);
-  accordion->ItemMouseEnter = [&t](const KestovaAccordion::ItemRef&) { t.After(); };
+  accordion->ItemMouseEnter = SmallBNoEntryAfterTheExit(t);
   t.Follow(accordion);
   t.OpenWindow();
   const QPointF second = closewait::SecondHeader(accordion);
@@ -518,7 +529,7 @@ Rig TreeNodeToNode(RaiseClosed& t) {
   for (int i = 0; i < 4; ++i)
     tree->AddNode(fw::New<KestovaTreeViewNode>(QStringLiteral("N%1").arg(i), false, nullptr, fw::Variant(), false,
                                                false, false, 0, false, false, true));
-  tree->MouseEnterNode = [&t](const KestovaTreeView::NodeRef&) { t.After(); };
+  tree->MouseEnterNode = SmallBNoEntryAfterTheExit(t);
   t.Follow(tree);
   t.OpenWindow();
   SmallBRepainted(tree);
@@ -539,7 +550,7 @@ Rig TreeNodeToNode(RaiseClosed& t) {
 Rig AvatarsItemToItem(RaiseClosed& t) {
   auto* c = t.Place<KestovaAvatarGroup>(20, 20, 300, 50);
   for (int i = 1; i <= 3; ++i) c->Add(fw::New<KestovaAvatarGroupItem>(QStringLiteral("User %1").arg(i)));
-  c->MouseEnterItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
+  c->MouseEnterItem = SmallBNoEntryAfterTheExit(t);
   c->Pressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
   t.Follow(c);
   t.OpenWindow();
@@ -552,7 +563,7 @@ Rig AvatarsItemToItem(RaiseClosed& t) {
 Rig TilesItemToItem(RaiseClosed& t) {
   auto* panels = t.Place<KestovaPanelSelector>(10, 10, 400, 100);
   closewait::AddThreeTiles(panels);
-  panels->ItemMouseEnter = [&t](const KestovaPanelSelector::ItemRef&) { t.After(); };
+  panels->ItemMouseEnter = SmallBNoEntryAfterTheExit(t);
   t.Follow(panels);
   t.OpenWindow();
   SmallBRepainted(panels);
@@ -593,7 +604,7 @@ Rig TagToTagIn(RaiseClosedWindow& t) {
   KestovaTagField* c = w->gtfMain();
   c->grab();
   t.Follow(c);
-  t.Count(c->TagMouseEnter);
+  c->TagMouseEnter.AddHandler(SmallBNoEntryAfterTheExit(t));
   t.Count(c->SelectionChanged);
   t.Count(c->ScrollChange);
   std::vector<QPointF> tags;
