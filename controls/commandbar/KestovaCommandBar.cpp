@@ -405,7 +405,18 @@ bool KestovaCommandBar::hoverItem(const ItemRef& item) {
   // The hovered face is drawn differently.
   invalidate(KestovaSuite::Dirty::Picture);
   // The handlers may ask their user, and the window may close meanwhile.
-  if (ButtonRef b = asButton(old); b && fw::RaiseOver(this, ButtonMouseExit, b).gone) return true;
+  // The question takes the pointer: the Leave it brings while the button
+  // left is reported reports none (the one now under the pointer was not
+  // entered yet), and the move ends there with nothing hovered.
+  if (ButtonRef b = asButton(old)) {
+    const auto reported = hoverExit_.Report(this, ButtonMouseExit, b);
+    if (reported.gone) return true;
+    if (reported.pointerLeft) {
+      hoverItem_ = nullptr;
+      invalidate(KestovaSuite::Dirty::Picture);
+      return true;
+    }
+  }
   if (ButtonRef b = asButton(item); b && fw::RaiseOver(this, ButtonMouseEnter, b).gone) return true;
   return false;
 }
@@ -455,7 +466,7 @@ void KestovaCommandBar::onMouseMove(double x, double y) {
 }
 
 void KestovaCommandBar::onMouseExit() {
-  if (hoverItem(nullptr)) return;
+  if (!hoverExit_.Leaving() && hoverItem(nullptr)) return;
   if (hoverMenu_ || hoverOverflow_) {
     hoverMenu_ = hoverOverflow_ = false;
     invalidate(KestovaSuite::Dirty::Picture);

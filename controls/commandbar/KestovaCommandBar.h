@@ -22,6 +22,7 @@
 // No keys, no focus.
 
 #include "controls/commandbar/KestovaCommandBarItem.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
 #include "framework/core/Color.h"
@@ -184,8 +185,9 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
   fw::Ref<fw::Picture> makeMenuIcon() const;
 
   // Input.
-  // The hovered item set, its exit and enter raised; true when the bar went
-  // with its window in their handlers.
+  // The hovered item set, its exit and enter raised; true when the move
+  // ends there: the bar went with its window in their handlers, or the
+  // pointer left it during the exit's.
   bool hoverItem(const ItemRef& item);
   void showTooltip(const QString& text, double x, double y) const;
   void hideTooltip() const;
@@ -204,6 +206,9 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
   bool isMouseDown_ = false;
   bool isRightClick_ = false;
   ItemRef hoverItem_;
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  KestovaSuite::HoverExit hoverExit_;
   QString lastTooltip_;
 
   ButtonRef menuButton_;

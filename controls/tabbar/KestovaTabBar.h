@@ -41,6 +41,7 @@
 #include "controls/tabbar/KestovaTabBarItem.h"
 #include "controls/tabbar/KestovaTabBarRenderer.h"
 #include "controls/tabbar/KestovaTabBarStyle.h"
+#include "foundation/base/KestovaHoverExit.h"
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaUIControl.h"
 #include "framework/core/Event.h"
@@ -279,6 +280,9 @@ class KestovaTabBar : public KestovaUIControl {
   bool allowDragReordering_ = false;
   QString initialValue_;
   ItemRef hoverItem_;
+  // A move reporting the part the pointer left, and whether the pointer
+  // left the control meanwhile (a handler's question took it).
+  KestovaSuite::HoverExit hoverExit_;
   ItemRef selectedItem_;
   OverflowTypes overflowType_ = OverflowTypes::Overlay;
   fw::Ref<KestovaTabBarRenderer> renderer_;

@@ -88,8 +88,16 @@ bool KestovaTabBar::updateMouseState(const fw::Point& position) {
   if (hoverOverflowLeft_ != wasLeft || hoverOverflowRight_ != wasRight || !(hoverItem_ == previous))
     invalidate(Dirty::Layout);
   if (!(hoverItem_ == previous)) {
-    if (previous && fw::RaiseOver(this, ItemMouseExit, previous).gone) return false;
-    if (hoverItem_) {
+    // The question takes the pointer: the Leave it brings while the tab
+    // left is reported reports none (the one now under the pointer was not
+    // entered yet) and clears the hover, and the move enters nothing.
+    bool pointerLeft = false;
+    if (previous) {
+      const auto reported = hoverExit_.Report(this, ItemMouseExit, previous);
+      if (reported.gone) return false;
+      pointerLeft = reported.pointerLeft;
+    }
+    if (hoverItem_ && !pointerLeft) {
       const ItemRef entered = hoverItem_;
       if (fw::RaiseOver(this, ItemMouseEnter, entered).gone) return false;
       Tooltip(entered->Tooltip);
@@ -149,8 +157,7 @@ void KestovaTabBar::onMouseEnter() {
 }
 
 void KestovaTabBar::onMouseExit() {
-  if (hoverItem_) {
-    const ItemRef left = hoverItem_;
+  if (const ItemRef left = hoverItem_; !hoverExit_.Leaving() && left) {
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
   }
   HoverItem(nullptr);

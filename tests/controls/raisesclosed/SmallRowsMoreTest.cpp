@@ -12,6 +12,8 @@
 #include "controls/cards/KestovaAvatarGroup.h"
 #include "controls/cards/KestovaAvatarGroupItem.h"
 #include "controls/colorpicker/KestovaColorPickerWindow.h"
+#include "controls/commandbar/KestovaCommandBar.h"
+#include "controls/commandbar/KestovaCommandBarItem.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/propertylist/KestovaPropertyList.h"
@@ -21,6 +23,8 @@
 #include "controls/statusbar/KestovaStatusBarItem.h"
 #include "controls/stepbar/KestovaStepBar.h"
 #include "controls/stepbar/KestovaStepBarItem.h"
+#include "controls/tabbar/KestovaTabBar.h"
+#include "controls/tabbar/KestovaTabBarItem.h"
 #include "controls/tagfield/KestovaTagField.h"
 #include "controls/tagfield/KestovaTagFieldItem.h"
 #include "controls/tasklist/KestovaTaskList.h"
@@ -574,6 +578,41 @@ Rig TilesItemToItem(RaiseClosed& t) {
   return {panels, act};
 }
 
+Rig TabsItemToItem(RaiseClosed& t) {
+  auto* c = t.Place<KestovaTabBar>(20, 20, 400, 30);
+  for (const char* s : {"One", "Two", "Three"}) c->Add(fw::New<KestovaTabBarItem>(QString::fromLatin1(s), nullptr));
+  c->ItemMouseEnter = SmallBNoEntryAfterTheExit(t);
+  c->SelectionChanged = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  SmallBRepainted(c);
+  const auto middle = [c](int i) {
+    const auto tab = c->ItemAt(i);
+    EXPECT_TRUE(tab->bounds && c->drawingArea()) << "the tab is laid out";
+    const fw::Rect r = tab->bounds.value_or(fw::Rect());
+    return QPointF(r.Left + r.Width / 2 + (c->drawingArea() ? c->drawingArea()->Left : 0), r.Top + r.Height / 2);
+  };
+  const auto act = SmallBOnward(c, middle(0), middle(1));
+  c->ItemMouseExit = [&t](KestovaTabBar::ItemRef) { t.Raised(); };
+  return {c, act};
+}
+
+Rig CommandsButtonToButton(RaiseClosed& t) {
+  auto* c = t.Place<KestovaCommandBar>(20, 20, 50, 200);
+  for (const char* tip : {"a", "b"}) c->Add(fw::New<KestovaCommandBarButton>(Face(), tip, nullptr));
+  c->ButtonMouseEnter = SmallBNoEntryAfterTheExit(t);
+  c->ButtonPressed = [&t](const KestovaCommandBar::ButtonRef&) { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  SmallBRepainted(c);
+  const auto first = c->ItemBounds(0), second = c->ItemBounds(1);
+  EXPECT_TRUE(first && second) << "the buttons are laid out";
+  const auto act =
+      SmallBOnward(c, SmallBMiddle(first.value_or(fw::Rect())), SmallBMiddle(second.value_or(fw::Rect())));
+  c->ButtonMouseExit = [&t](const KestovaCommandBar::ButtonRef&) { t.Raised(); };
+  return {c, act};
+}
+
 // ---- Inside the demonstration windows ------------------------------------------------------------
 
 // The pointer from one part of a demonstration's control onto the next
@@ -703,6 +742,8 @@ const Case kSmallBCases[] = {
     {"KestovaTreeView_MouseExitNodeOnToTheNextNode", smallb::TreeNodeToNode},
     {"KestovaAvatarGroup_MouseExitItemOnToTheNextItem", smallb::AvatarsItemToItem},
     {"KestovaPanelSelector_ItemMouseExitOnToTheNextItem", smallb::TilesItemToItem},
+    {"KestovaTabBar_ItemMouseExitOnToTheNextItem", smallb::TabsItemToItem},
+    {"KestovaCommandBar_ButtonMouseExitOnToTheNextButton", smallb::CommandsButtonToButton},
 };
 
 INSTANTIATE_TEST_SUITE_P(SmallB, RaiseClosed, ::testing::ValuesIn(Rows(kSmallBCases)), RowName);
