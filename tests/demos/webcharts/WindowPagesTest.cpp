@@ -26,6 +26,9 @@
 #include <QGuiApplication>
 #include <QImage>
 
+#include <functional>
+#include <utility>
+
 using webchartstest::WaitFor;
 using webchartstest::WebChartsWindow;
 
@@ -49,6 +52,22 @@ void picture(fw::DesktopWindow* w, const char* name) {
 QPointF pagePoint(KestovaWebUIControl* view, const QString& script) {
   const QStringList at = eval(view, script).StringValue().split(QLatin1Char(','));
   return at.size() == 2 ? QPointF(at[0].toDouble(), at[1].toDouble()) : QPointF(-1, -1);
+}
+
+// The first of the chart's parents (its top-level items) where point
+// answers a place, and that place. The window's tree is random and its view
+// centred on the root, so every parent may lie outside the view: then the
+// view is moved onto each in turn, as the program's ScrollTo moves it.
+std::pair<fw::Ref<KestovaOrgChartItem>, QPointF> parentReached(
+    KestovaOrgChart* chart, const std::function<QPointF(const fw::Ref<KestovaOrgChartItem>&)>& point) {
+  for (bool moved : {false, true}) {
+    for (int64_t i = 0; i <= chart->LastIndex(); ++i) {
+      if (moved) chart->ScrollTo(chart->Item(i));
+      const QPointF at = point(chart->Item(i));
+      if (at.x() >= 0) return {chart->Item(i), at};
+    }
+  }
+  return {nullptr, QPointF(-1, -1)};
 }
 
 class WindowPages : public WebChartsWindow {
@@ -131,15 +150,12 @@ TEST_F(WindowPages, OneTapOnAPlusAddsOneBox) {
   ASSERT_NO_FATAL_FAILURE(OpenOrgChartAtHalfScale(chart));
   const auto point = [chart](const QString& script) { return pagePoint(chart, script); };
   // A parent whose "+" a finger reaches: in view, and the topmost there.
-  fw::Ref<KestovaOrgChartItem> parent;
-  QPointF plus(-1, -1);
-  for (int64_t i = 0; i <= chart->LastIndex() && !parent; ++i) {
-    plus = point(QStringLiteral("(function () { var e = document.getElementById('%1').querySelector('.button-add'),"
+  const auto [parent, plus] = parentReached(chart, [&point](const fw::Ref<KestovaOrgChartItem>& item) {
+    return point(QStringLiteral("(function () { var e = document.getElementById('%1').querySelector('.button-add'),"
                                 " b = e.getBoundingClientRect(), x = b.left + b.width / 2, y = b.top + b.height / 2;"
                                 " return document.elementFromPoint(x, y) === e ? x + ',' + y : ''; })();")
-                     .arg(chart->Item(i)->ID));
-    if (plus.x() >= 0) parent = chart->Item(i);
-  }
+                     .arg(item->ID));
+  });
   ASSERT_TRUE(parent) << "no parent's \"+\" is in view";
   const int64_t children = parent->LastIndex();
   const int64_t boxes = eval(chart, QStringLiteral("$('.orgchart .node').length;")).IntegerValue();
@@ -181,20 +197,8 @@ TEST_F(WindowPages, OneTapElsewhereEndsATitlesEdit) {
   };
   // A parent (its title editable) whose title is in reach, and another
   // node's body in reach.
-  // The window's tree is random and its view centred on the root, so every
-  // parent may lie outside it: then the view is moved onto each in turn, as
-  // the program's ScrollTo moves it.
-  fw::Ref<KestovaOrgChartItem> edited;
-  QPointF title(-1, -1);
-  for (int64_t i = 0; i <= chart->LastIndex() && !edited; ++i) {
-    title = reach(chart->Item(i), ".title");
-    if (title.x() >= 0) edited = chart->Item(i);
-  }
-  for (int64_t i = 0; i <= chart->LastIndex() && !edited; ++i) {
-    chart->ScrollTo(chart->Item(i));
-    title = reach(chart->Item(i), ".title");
-    if (title.x() >= 0) edited = chart->Item(i);
-  }
+  const auto [edited, title] =
+      parentReached(chart, [&reach](const fw::Ref<KestovaOrgChartItem>& item) { return reach(item, ".title"); });
   ASSERT_TRUE(edited) << "no parent's title is in reach";
   const QPointF body = point(QStringLiteral("(function () { var all = document.querySelectorAll('.orgchart .node');"
                                             " for (var i = 0; i < all.length; i++) { if (all[i].id === '%1') continue;"
