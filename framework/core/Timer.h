@@ -75,9 +75,6 @@ class Timer : public Object {
   // that owns the timer stay alive while it plays without holding itself in
   // a cycle no tick would ever break. Takes effect at the next arming.
   void Hold(const std::shared_ptr<const void>& holder) { hold_ = holder; }
-  // The window or control the timer belongs to; Nil when it has none, or
-  // once its owner has gone.
-  const QObject* Owner() const { return owner_.data(); }
 
   Event<void()> Action;
 
