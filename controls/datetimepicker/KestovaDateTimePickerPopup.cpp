@@ -33,6 +33,8 @@ KestovaDateTimePickerPopup::KestovaDateTimePickerPopup(fw::DesktopUIControl* cal
   MaximumHeight(32000);
   Type(Types::PlainBox);
   Title("DateTimePicker");
+  // Its owner shows it again and alone closes it.
+  KeptByOwner(true);
   HasCloseButton(false);
   HasMaximizeButton(false);
   HasMinimizeButton(false);

@@ -34,6 +34,8 @@ KestovaMenuWindow::KestovaMenuWindow(fw::DesktopUIControl* caller, fw::DesktopCo
   MaximumHeight(32000);
   Type(Types::PlainBox);
   Title("KestovaMenuWindow");
+  // Its owner shows it again and alone closes it.
+  KeptByOwner(true);
   HasCloseButton(false);
   HasMaximizeButton(false);
   HasMinimizeButton(false);

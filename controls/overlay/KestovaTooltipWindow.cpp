@@ -25,6 +25,8 @@ KestovaTooltipWindow::KestovaTooltipWindow(fw::DesktopUIControl* caller,
   Height(400);
   Type(Types::Floating);
   Title(QStringLiteral("KestovaTooltipWindow"));
+  // Its owner shows it again and alone closes it.
+  KeptByOwner(true);
   HasCloseButton(false);
   HasMaximizeButton(false);
   HasMinimizeButton(false);
@@ -114,4 +116,9 @@ void KestovaTooltipWindow::onDeactivated() {
   fw::DesktopWindow::Hide();
   if (parent_ && isVisible_ && parent_->IsStatic) parent_->Hide();
   isVisible_ = false;
+}
+
+void KestovaTooltipWindow::hideKeptWindow() {
+  if (parent_) parent_->Hide();
+  else Hide(isStaticWindow_);
 }

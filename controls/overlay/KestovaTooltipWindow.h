@@ -52,6 +52,9 @@ class KestovaTooltipWindow : public fw::DesktopWindow {
 
  protected:
   void onDeactivated() override;
+  // Hidden by the window system as its item hides it, so the item and its
+  // manager hear of it and the next Show shows it again.
+  void hideKeptWindow() override;
 
   // A window's outer frame edges, screen points, as the platform's window
   // rectangle call would give them. This platform has no such call: 0, and

@@ -35,6 +35,8 @@ KestovaTagPopup::KestovaTagPopup(KestovaTagField* field, fw::DesktopContainer* c
   MaximumHeight(32000);
   Type(Types::PlainBox);
   Title(QStringLiteral("Tag Selector"));
+  // Its owner shows it again and alone closes it.
+  KeptByOwner(true);
   HasCloseButton(false);
   HasMaximizeButton(false);
   HasMinimizeButton(false);
@@ -118,6 +120,11 @@ void KestovaTagPopup::onDeactivated() {
   Hide();
   IsShown = false;
   fw::DesktopWindow::onDeactivated();
+}
+
+void KestovaTagPopup::hideKeptWindow() {
+  Hide();
+  IsShown = false;
 }
 
 // ---------------------------------------------------------------------------

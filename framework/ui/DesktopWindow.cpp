@@ -417,6 +417,13 @@ void DesktopWindow::closeEvent(QCloseEvent* e) {
     e->accept();
     return;
   }
+  // Qt marks the window system's close spontaneous; Close and the quit
+  // send their own.
+  if (keptByOwner_ && e->spontaneous() && !appQuitting_) {
+    e->ignore();
+    if (isVisible()) Barrier::Guard([this] { hideKeptWindow(); });
+    return;
+  }
   const bool quitting = appQuitting_;
   const bool refuse = Barrier::GuardValue(false, [&] { return onCancelClosing(quitting); });
   if (refuse) {

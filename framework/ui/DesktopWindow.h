@@ -144,6 +144,13 @@ class DesktopWindow : public QWidget, public ControlParent {
   // Asks to close: CancelClosing may refuse; otherwise the controls and the
   // window raise Closing and the window is destroyed.
   void Close();
+  // On for a window its owner builds once and keeps (a control's pop-up,
+  // menu or tooltip window): the window system's close (its close button,
+  // Alt+F4, a task bar) only hides it, as its owner hides it, so the owner
+  // can show it again; the owner's Close, and the application's quit,
+  // still close and free it.
+  bool KeptByOwner() const { return keptByOwner_; }
+  void KeptByOwner(bool on) { keptByOwner_ = on; }
   bool IsOpen() const override { return opened_; }
   // True once the window has opened and been shown at its starting size:
   // from then on its size changes raise Resizing and Resized.
@@ -233,6 +240,10 @@ class DesktopWindow : public QWidget, public ControlParent {
   virtual void onMouseEnter() { MouseEnter(); }
   virtual void onMouseExit() { MouseExit(); }
   virtual bool onMouseWheel(double x, double y, int dx, int dy) { return MouseWheel(x, y, dx, dy); }
+  // How a window its owner keeps hides at the window system's close: by
+  // default a plain Hide; a window whose owner hears of its hiding hides
+  // the owner's way.
+  virtual void hideKeptWindow() { Hide(); }
 
   void resizeEvent(QResizeEvent* e) override;
   void moveEvent(QMoveEvent* e) override;
@@ -283,6 +294,7 @@ class DesktopWindow : public QWidget, public ControlParent {
   void settle();
   // True while the application quits (CancelClosing is told so).
   bool appQuitting_ = false;
+  bool keptByOwner_ = false;
   QPointer<QEventLoop> modalLoop_;
 };
 
