@@ -122,11 +122,6 @@ void KestovaTagPopup::onDeactivated() {
   fw::DesktopWindow::onDeactivated();
 }
 
-void KestovaTagPopup::hideKeptWindow() {
-  Hide();
-  IsShown = false;
-}
-
 // ---------------------------------------------------------------------------
 // 3. Suggestions, typing and picking
 // ---------------------------------------------------------------------------

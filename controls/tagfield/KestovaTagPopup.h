@@ -59,9 +59,6 @@ class KestovaTagPopup : public fw::DesktopWindow {
 
  protected:
   void onDeactivated() override;
-  // Hidden by the window system as the field hides it, so its next
-  // typing shows it again.
-  void hideKeptWindow() override;
 
   // A window's outer frame edges, screen points, as the platform's window
   // rectangle call would give them. This platform has no such call: 0, and

@@ -267,19 +267,24 @@ fw::DesktopWindow* TooltipWindowOf(Scene& s) { return s.item ? s.item->Window() 
 
 std::string TooltipState(Scene& s) { return s.item ? Str(s.item->Text()) : "none"; }
 
-// A static tooltip its owner shows at a press of its button.
-Row StaticTooltipAlone() {
+// A tooltip its owner shows at a press of its button: a static one, which
+// takes the activation, and a plain one, which does not, so no
+// deactivation tells it of the close.
+void MakeOwnersTooltip(Scene& s, bool isStatic) {
+  auto* b = Place<fw::DesktopButton>(s, 20, 20, 160, 22);
+  b->Caption(QStringLiteral("Tip"));
+  s.control = b;
+  s.fixture->OpenAlone();
+  s.item = fw::New<KestovaTooltipItem>(b, QStringLiteral("A tip"), 200);
+  s.item->IsStatic = isStatic;
+  b->Pressed = [item = s.item.shared()] { item->Show(); };
+}
+
+Row TooltipShownByItsOwner(bool isStatic) {
   Row r;
-  r.name = "StaticTooltipAlone";
-  r.make = [](Scene& s) {
-    auto* b = Place<fw::DesktopButton>(s, 20, 20, 160, 22);
-    b->Caption(QStringLiteral("Tip"));
-    s.control = b;
-    s.fixture->OpenAlone();
-    s.item = fw::New<KestovaTooltipItem>(b, QStringLiteral("A static tip"), 200);
-    s.item->IsStatic = true;
-    b->Pressed = [item = s.item.shared()] { item->Show(); };
-  };
+  r.name = isStatic ? "StaticTooltipAlone" : "PlainTooltipShownByItsOwnerAlone";
+  r.make = isStatic ? Step([](Scene& s) { MakeOwnersTooltip(s, true); })
+                    : Step([](Scene& s) { MakeOwnersTooltip(s, false); });
   r.open = [](Scene& s) {
     ClickButton(static_cast<fw::DesktopButton*>(s.control));
     Settle();
@@ -329,6 +334,7 @@ Row HoverTooltipInItsWindow() {
     s.item = DemoItem(s, w->singleLineButton());
     ASSERT_TRUE(s.item);
   };
+  // The pointer comes onto the button from the window.
   r.open = [](Scene& s) {
     realinput::Move(s.window, {2, 2});
     Settle();
@@ -470,7 +476,8 @@ const Row kRows[] = {PopupMenuAlone(),
                      PopupMenuInItsWindow(),
                      DateButtonAlone(),
                      DateButtonInItsWindow(),
-                     StaticTooltipAlone(),
+                     TooltipShownByItsOwner(true),
+                     TooltipShownByItsOwner(false),
                      StaticTooltipInItsWindow(),
                      HoverTooltipInItsWindow(),
                      MenuWindowDemo(),
