@@ -92,21 +92,21 @@ struct PastTheTop {
 void PrintTo(const PastTheTop& c, std::ostream* os) { *os << c.name; }
 
 std::vector<std::tuple<PastTheTop, double>> PastTheTopCases() {
-    const PastTheTop rows[] = {
-        {"AtTheMaximumTop", 100, 1, QColor(0, 0, 255)},
-        {"AtTheMaximumBottom", 100, 198, QColor(255, 0, 0)},
-        {"FivePastTop", 105, 1, QColor(15, 0, 240)},
-        {"HalfPastTop", 150, 1, QColor(128, 0, 127)},    // 0.5 of the gradient at the top
-        {"HalfPastMiddle", 150, 110, QColor(255, 0, 0)}, // the whole fill's start lies at y 100
-        {"TwicePastTop", 200, 1, QColor(255, 0, 0)},
-        {"FarPastTop", 250, 1, QColor(255, 0, 0)},
-        {"FarPastMiddle", 250, 100, QColor(255, 0, 0)},
-        {"HugeTop", 1000000000, 1, QColor(255, 0, 0)},
-    };
-    std::vector<std::tuple<PastTheTop, double>> out;
-    for (const PastTheTop& r : rows)
-      for (double scale : {1.0, 2.0}) out.emplace_back(r, scale);
-    return out;
+  const PastTheTop rows[] = {
+      {"AtTheMaximumTop", 100, 1, QColor(0, 0, 255)},
+      {"AtTheMaximumBottom", 100, 198, QColor(255, 0, 0)},
+      {"FivePastTop", 105, 1, QColor(15, 0, 240)},
+      {"HalfPastTop", 150, 1, QColor(128, 0, 127)},     // 0.5 of the gradient at the top
+      {"HalfPastMiddle", 150, 110, QColor(255, 0, 0)},  // the whole fill's start lies at y 100
+      {"TwicePastTop", 200, 1, QColor(255, 0, 0)},
+      {"FarPastTop", 250, 1, QColor(255, 0, 0)},
+      {"FarPastMiddle", 250, 100, QColor(255, 0, 0)},
+      {"HugeTop", 1000000000, 1, QColor(255, 0, 0)},
+  };
+  std::vector<std::tuple<PastTheTop, double>> out;
+  for (const PastTheTop& r : rows)
+    for (double scale : {1.0, 2.0}) out.emplace_back(r, scale);
+  return out;
 }
 
 class GradientPastTheTop : public kestova::test::ControlTest,

@@ -133,9 +133,10 @@ class MenuBarSelectedOrder : public uitest::WindowTest {
       return kestova::test::WaitFor([menu] { return QApplication::activePopupWidget() == menu; }, 5000);
     };
     const auto escapeAll = [this] {
-      for (int i = 0; i < 3 && (QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget()));
-           ++i)
-        realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+      const auto open = [] {
+        return QApplication::activePopupWidget() || qobject_cast<QMenuBar*>(QApplication::focusWidget());
+      };
+      for (int i = 0; i < 3 && open(); ++i) realinput::Key(w, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
     };
     switch (o) {
       case Opening::ClickOnTitle:
