@@ -16,7 +16,13 @@
 
 App::App() = default;
 
-App* App::Current() { return dynamic_cast<App*>(fw::DesktopApplication::Current()); }
+App* App::Current() {
+  fw::DesktopApplication* running = fw::DesktopApplication::Current();
+  if (!running) return nullptr;
+  // Another class running is the program's fault, not the absence of one.
+  if (auto* app = dynamic_cast<App*>(running)) return app;
+  throw fw::TypeMismatchException(QStringLiteral("The running application is not the suite's App"));
+}
 
 fw::Ref<fw::DateTime> App::BuildDateTime() { return fw::New<fw::DateTime>(kBuildInstant); }
 

@@ -33,8 +33,8 @@ class App : public fw::DesktopApplication {
 
   App();
 
-  // The running application object; Nil before it is made (or when the
-  // running one is not an App).
+  // The running application object; Nil before it is made.
+  // TypeMismatchException when the running one is of another class.
   static App* Current();
 
   // The product database; Nil until Opening makes it, then the same object

@@ -592,8 +592,9 @@ void KestovaButton::onMouseUp(double x, double y) {
   if (!Enabled()) return;
   setState(&State::isMouseDown, false);
   const int64_t X = TruncToInt64(x), Y = TruncToInt64(y);
-  // A press released off the button is taken back: nothing is raised.
-  if (!ContainsPoint(x, y)) return;
+  // A plain button's press is a click wherever it is released, with the
+  // release's own coordinates; a drop-down style decides by X alone, and a
+  // release left of it or past its right edge raises nothing.
   if (!IsDropDownStyle(Style())) {
     toggleOnClick();
     Action(state_.mouseButton, X, Y);

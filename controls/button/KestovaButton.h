@@ -6,12 +6,13 @@
 // rightmost 20 points are a drop-down area of their own.
 //
 // Input:
-// - A click (press and release on the button) raises Action(code, x, y),
-//   code 0 for the primary button and 1 for a contextual click; a toggle
-//   button flips CheckValue first, on a primary click only. A release
-//   outside the button raises nothing. On a drop-down style a release in
-//   the drop-down area raises DropDownClick instead, and one at the left
-//   edge (x <= 0) nothing.
+// - A click (a press on the button, released wherever the pointer is then,
+//   on the button or off it) raises Action(code, x, y) with the release's
+//   coordinates, code 0 for the primary button and 1 for a contextual
+//   click; a toggle button flips CheckValue first, on a primary click only.
+//   On a drop-down style the release's x alone decides: in the drop-down
+//   area it raises DropDownClick instead, and at or left of the left edge
+//   (x <= 0), on the area's boundary or past the right edge nothing.
 // - The pointer entering, leaving and moving raises MouseEnter, MouseExit
 //   and MouseMove, enabled or not. A focused button keeps its pointer-over
 //   look after the pointer leaves.

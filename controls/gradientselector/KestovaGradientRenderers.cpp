@@ -331,12 +331,22 @@ fw::Ref<fw::Picture> DrawScaleMarker(int w, int h, double scale, fw::Color backg
   const fw::Color edge = fw::Color::RGB(100, 100, 100), inner = fw::Color::RGB(200, 200, 200);
   auto picture = fw::Picture::BitmapForCaching(w, h, scale);
   fw::Graphics& g = picture->Graphics();
-  auto half = fw::Picture::BitmapForCaching(w, fw::TruncToInt(h / 2.0), scale);
   const fw::Color b = background;
-  DrawGradient(half->Graphics(), Lighten(b, 60), Darken(b, 60), true);
-  g.DrawPicture(half, 0, h / 2.0);
-  DrawGradient(half->Graphics(), Darken(b, 60), Lighten(b, 110), true);
-  g.DrawPicture(half, 0, 0);
+  // The halves meet at the device row across the middle, each a band of
+  // whole device rows drawn at its own size: halves of whole points placed
+  // at h / 2 would leave the row between them unpainted, and halves
+  // stretched to h / 2 would blur the B - 60 that the lower half's first
+  // row gives the middle.
+  const int seam = fw::TruncToInt(h / 2.0 * scale);
+  const auto band = [&](int from, int to, fw::Color first, fw::Color second) {
+    if (to <= from) return;
+    // A hair over the rows, so that truncation keeps them all.
+    auto half = fw::Picture::BitmapForCaching(w, (to - from + 1e-9) / scale, scale);
+    DrawGradient(half->Graphics(), first, second, true);
+    g.DrawPicture(half, 0, from / scale);
+  };
+  band(seam, picture->Height(), Lighten(b, 60), Darken(b, 60));
+  band(0, seam, Darken(b, 60), Lighten(b, 110));
 
   // The outline: black at partial opacity along the top, the sides and the
   // point, fainter one pixel inside the upper half.

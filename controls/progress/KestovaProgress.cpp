@@ -571,7 +571,12 @@ fw::Ref<fw::Picture> KestovaProgress::drawRoundedGradient(const Face& face) cons
   const bool horizontal = direction_ == int64_t(Directions::Horizontal);
   const double along = horizontal ? W : H;
   // Unclamped, but no longer than the bar plus a stripe pitch can show.
-  const double L = std::min(along * Fraction(), std::max(along, 0.0) + 10);
+  const double whole = along * Fraction();
+  const double L = std::min(whole, std::max(along, 0.0) + 10);
+  // A vertical fill so cut loses its top, which lies above the bar: its
+  // gradient keeps the place it has on the whole fill, so past twice the
+  // bar only the start colour shows. Any cut of the bar's length shows that.
+  const double cut = whole > L ? std::min(whole - L, along + 10) : 0;
   fw::Ref<fw::Picture> F;
   if (L > 1) {
     const int w = fw::Picture::LimitSide(fw::TruncToInt(horizontal ? L : W));
@@ -591,8 +596,8 @@ fw::Ref<fw::Picture> KestovaProgress::drawRoundedGradient(const Face& face) cons
       if (gradientReflected_) stops = {{0, c}, {0.25, c25}, {0.75, c25}, {1, c}};
       else stops = {{0, c}, {1, c25}};
     }
-    const fw::Point start = horizontal ? fw::Point(0, 0) : fw::Point(0, H);
-    const fw::Point end = horizontal ? fw::Point(W, 0) : fw::Point(0, 0);
+    const fw::Point start = horizontal ? fw::Point(0, 0) : fw::Point(0, H - cut);
+    const fw::Point end = horizontal ? fw::Point(W, 0) : fw::Point(0, -cut);
     fg.Brush(fw::New<fw::LinearGradientBrush>(start, end, std::move(stops)));
     fg.FillRectangle(0, 0, fg.Width(), fg.Height());
     fg.Brush(nullptr);

@@ -237,7 +237,8 @@ void wndGrid::selectionChanged(KestovaGrid& sender, KestovaGrid& other) {
 void wndGrid::ggDemoEditCommitted(const RowRef& row, const ColumnRef& column) {
   if (!is(column, "password")) return;
   const QString typed = row->Value(column->ID).StringValue();
-  row->Value(column->ID, QString(typed.size(), QChar(0x25CF)));
+  // One mark for each character typed, a pair of UTF-16 units counting once.
+  row->Value(column->ID, QString(fw::Length(typed), QChar(0x25CF)));
 }
 
 bool wndGrid::ggDemoEditKeyDown(const QString& key) {

@@ -19,6 +19,7 @@
 #include "framework/ui/Place.h"
 #include "framework/values/DateTime.h"
 #include "framework/values/Pair.h"
+#include "framework/values/Text.h"
 
 #include <cmath>
 #include <functional>
@@ -345,7 +346,9 @@ void wndPropertyList::log(const QString& text) {
 
 void wndPropertyList::kestovaPropertyList1ValueChange(const fw::Ref<PropertyListChild>& child, const QString& tag) {
   if (!child) return;
-  const QString value = child->Type == Kind::Password ? QString(child->Value.size(), QChar(0x25CF)) : child->Value;
+  // One mark for each character, as the list's own cell shows them.
+  const QString value =
+      child->Type == Kind::Password ? QString(fw::Length(child->Value), QChar(0x25CF)) : child->Value;
   log(QStringLiteral("ValueChange( ") + child->Name + QStringLiteral(" = ") + value + QStringLiteral(" [") + tag +
       QStringLiteral("] )"));
   applyStyleItem(*child);

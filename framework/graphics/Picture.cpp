@@ -329,6 +329,9 @@ void Picture::ApplyMask(const Ref<Picture>& mask) {
       const QRgb* mr = reinterpret_cast<const QRgb*>(m.constScanLine(y));
       QRgb* row = reinterpret_cast<QRgb*>(plane.scanLine(y));
       for (int x = 0; x < w; ++x) {
+        // A pixel nothing was drawn on has no colour to show: the mask
+        // leaves it empty rather than opaque black.
+        if (qAlpha(row[x]) == 0) continue;
         const QRgb c = qUnpremultiply(row[x]);
         row[x] = qPremultiply(qRgba(qRed(c), qGreen(c), qBlue(c), 255 - greyOverWhite(mr[x])));
       }

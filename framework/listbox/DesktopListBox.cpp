@@ -23,6 +23,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Keyboard.h"
+#include "framework/ui/MenuBarOpening.h"
 #include "framework/ui/Waiting.h"
 
 #include <QApplication>
@@ -1205,6 +1206,10 @@ bool DesktopListBox::event(QEvent* e) {
       if (focusNextPrevChild(!back)) key->accept();
       return true;
     }
+  }
+  if (e->type() == MenuBarOpeningEvent()) {
+    if (!IsClosed()) Barrier::Guard([this] { MenuBarSelected(); });
+    return true;
   }
   if (e->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(e);

@@ -432,9 +432,9 @@ class DesktopListBox : public DesktopUIControl {
   Event<void(int64_t row)> RowCollapsed;
   Event<bool(int column)> HeaderPressed;
   Event<bool(int column)> ColumnSorted;
-  // Raised when the menu bar opens while the list has the focus. The
-  // platform layer reports no menu bar opening to controls yet, so this is
-  // not raised.
+  // A menu of the window's bar is about to open while the list or its cell
+  // editor holds the focus: raised before the window's MenuBarSelected
+  // (framework/ui/MenuBarOpening.h).
   Event<void()> MenuBarSelected;
   Event<bool(DragItem& item, DragItem::Types action)> DragEnter;
   Event<void(DragItem& item, DragItem::Types action)> DragExit;

@@ -24,6 +24,7 @@
 #include "framework/ui/FocusReturn.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/MenuLoan.h"
+#include "framework/ui/MenuBarOpening.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -588,6 +589,34 @@ void DesktopWindow::MenuBar(Ref<DesktopMenuBar> bar) {
   rebuildMenuBar();
 }
 
+namespace {
+
+// The focus widget the bar took the keys from (Alt, a menu's letter, Escape
+// out of one of its menus): while the bar has them, Qt's focus is the bar's.
+class BarKeysFrom : public QObject {
+ public:
+  explicit BarKeysFrom(QMenuBar* bar) : QObject(bar) {
+    connect(qApp, &QApplication::focusChanged, this, [this, bar](QWidget* old, QWidget* now) {
+      if (now == bar) from_ = old && bar->window()->isAncestorOf(old) ? old : nullptr;
+    });
+  }
+  static QWidget* Of(QMenuBar* bar) {
+    for (QObject* child : bar->children())
+      if (auto* keys = dynamic_cast<BarKeysFrom*>(child)) return keys->from_;
+    return nullptr;
+  }
+
+ private:
+  QPointer<QWidget> from_;
+};
+
+}  // namespace
+
+QEvent::Type MenuBarOpeningEvent() {
+  static const QEvent::Type type = QEvent::Type(QEvent::registerEventType());
+  return type;
+}
+
 void DesktopWindow::rebuildMenuBar() {
   // The content keeps its height: the window grows or shrinks by the bar.
   const int contentHeight = Height();
@@ -595,7 +624,10 @@ void DesktopWindow::rebuildMenuBar() {
     delete menuBar_;
     menuBar_ = nullptr;
   } else {
-    if (!menuBar_) menuBar_ = new QMenuBar(this);
+    if (!menuBar_) {
+      menuBar_ = new QMenuBar(this);
+      new BarKeysFrom(menuBar_);
+    }
     QPointer<DesktopWindow> self(this);
     MenuBuilder::FillBar(
         menuBar_, *menuBarItems_,
@@ -603,7 +635,21 @@ void DesktopWindow::rebuildMenuBar() {
           if (self && !self->closed_) self->HandleMenuItem(item);
         },
         [self] {
-          if (self && !self->tearingDown_ && !self->closed_) self->onMenuBarSelected();
+          if (!self || self->tearingDown_ || self->closed_) return;
+          // The controls that hold the focus hear it first, innermost first:
+          // a list box hears it while its cell editor has the focus.
+          QWidget* from = self->focusWidget();
+          if (from && from == self->menuBar_) from = BarKeysFrom::Of(self->menuBar_);
+          std::vector<QPointer<QWidget>> holders;
+          for (QWidget* w = from; w && w != self; w = w->parentWidget())
+            if (auto* control = dynamic_cast<DesktopUIControl*>(w); control && control != self->content_)
+              holders.emplace_back(w);
+          for (const QPointer<QWidget>& control : holders) {
+            QEvent opening(MenuBarOpeningEvent());
+            if (control) QCoreApplication::sendEvent(control, &opening);
+            if (!self || Closed(self.data())) return;
+          }
+          self->onMenuBarSelected();
         });
     menuBar_->show();
   }

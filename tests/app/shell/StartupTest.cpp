@@ -11,6 +11,7 @@
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/io/SQLiteDatabase.h"
+#include "framework/ui/DesktopApplication.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/values/DateTime.h"
 
@@ -197,6 +198,21 @@ TEST(Startup, TheBuildDateIsFixedAndNewOnEveryCall) {
 }
 
 TEST(Startup, TheApplicationAccessorIsNilWithoutAnApplication) { EXPECT_EQ(App::Current(), nullptr); }
+
+// The accessor over the application that runs: the suite's own is itself,
+// one of another class is refused as of the wrong type, and once that one
+// is gone there is none again.
+TEST(Startup, TheApplicationAccessorRefusesAnApplicationOfAnotherClass) {
+  {
+    App app;
+    EXPECT_EQ(App::Current(), &app);
+  }
+  {
+    fw::DesktopApplication other;
+    EXPECT_THROW(App::Current(), fw::TypeMismatchException);
+  }
+  EXPECT_EQ(App::Current(), nullptr);
+}
 
 // The web engine reads its sandbox switch once, at its first view; the test
 // process has it set for every test, so each case puts it back.

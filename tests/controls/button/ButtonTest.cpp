@@ -6,6 +6,7 @@
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Picture.h"
@@ -15,6 +16,8 @@
 #include <QImage>
 
 #include <cmath>
+#include <cstdlib>
+#include <tuple>
 #include <functional>
 #include <string>
 #include <vector>
@@ -274,9 +277,15 @@ TEST_F(ButtonTest, ManyMovesBetweenTwoLoopTurnsGiveOnePaint) {
 // Pointer
 // ---------------------------------------------------------------------------
 
-// A press and release at X on each drop-down style and on a plain style.
+// A press at (pressX, 12) and its release at (x, y), through the shown
+// window, on each drop-down style and on a plain style. Where the press
+// began plays no part: a plain style's press is a click wherever it is
+// released, and a drop-down style decides by the release's x alone. A press
+// off the button is none of its own.
 struct ReleaseCase {
+  int pressX;
   int x;
+  int y;
   const char* plain;     // what a plain style raises
   const char* dropDown;  // what a drop-down style raises
 };
@@ -288,35 +297,74 @@ TEST_P(ButtonReleases, RaiseByWhereTheyEnd) {
   const auto [style, c] = GetParam();
   auto* b = AddButton(style);
   Open();
-  testinput::Press(b, {double(c.x), 12});
-  testinput::Release(b, {double(c.x), 12});
+  const QPointF press(c.pressX, 12), release(c.x, c.y);
+  realinput::Move(b, press);
+  realinput::Press(b, press);
+  realinput::Move(b, release);
+  realinput::Release(b, release);
+  QCoreApplication::processEvents();
   const char* expected = style == Styles::Windows16Bit ? c.plain : c.dropDown;
   EXPECT_EQ(log, expected[0] ? std::vector<std::string>{expected} : std::vector<std::string>{});
   EXPECT_FALSE(b->state().isMouseDown);
+  realinput::Move(window_, {-10, -10});
 }
+
+std::string Signed(int v) { return (v < 0 ? "m" : "") + std::to_string(std::abs(v)); }
 
 INSTANTIATE_TEST_SUITE_P(
     Table, ButtonReleases,
     ::testing::Combine(
         ::testing::Values(Styles::Windows16Bit, Styles::Win16DropDown, Styles::Win32DropDown,
                           Styles::WinXPDropDown, Styles::WinXPDropDownDivided, Styles::SoftBevelXPDropDown),
-        ::testing::Values(ReleaseCase{kW - 20, "Action(0,80,12)", ""},  // the boundary is neither part
-                          ReleaseCase{kW - 19, "Action(0,81,12)", "DropDownClick"},
-                          ReleaseCase{kW - 1, "Action(0,99,12)", "DropDownClick"},
-                          ReleaseCase{kW, "", ""},  // off the button
-                          ReleaseCase{0, "Action(0,0,12)", ""},
-                          ReleaseCase{-50, "", ""})));
+        ::testing::Values(
+            // Pressed and released at one x.
+            ReleaseCase{kW - 20, kW - 20, 12, "Action(0,80,12)", ""},  // the boundary is neither part
+            ReleaseCase{kW - 19, kW - 19, 12, "Action(0,81,12)", "DropDownClick"},
+            ReleaseCase{kW - 1, kW - 1, 12, "Action(0,99,12)", "DropDownClick"},
+            ReleaseCase{kW, kW, 12, "", ""},  // pressed off the button
+            ReleaseCase{0, 0, 12, "Action(0,0,12)", ""},
+            ReleaseCase{-50, -50, 12, "", ""},
+            // Pressed on the main part, released on it or off it.
+            ReleaseCase{50, 50, 12, "Action(0,50,12)", "Action(0,50,12)"},
+            ReleaseCase{50, kW, 12, "Action(0,100,12)", ""},  // past the right edge
+            ReleaseCase{50, -50, 12, "Action(0,-50,12)", ""},  // out of the window
+            ReleaseCase{50, 50, 200, "Action(0,50,200)", "Action(0,50,200)"},  // below: y is never looked at
+            ReleaseCase{50, kW - 10, -40, "Action(0,90,-40)", "DropDownClick"})),
+    [](const auto& info) {
+      const ReleaseCase& c = std::get<1>(info.param);
+      return std::to_string(int(std::get<0>(info.param))) + "_from" + Signed(c.pressX) + "_x" + Signed(c.x) + "_y" +
+             Signed(c.y);
+    });
 
-TEST_F(ButtonTest, AReleaseOffTheButtonRaisesAndTogglesNothing) {
+// A toggle button's press released off it flips CheckValue before Action,
+// as a release on it does; a contextual press released off it raises Action
+// and flips nothing.
+TEST_F(ButtonTest, AReleaseOffTheToggleButtonFlipsItAndRaisesAction) {
   auto* b = AddButton();
   b->CheckBoxBehavior(true);
+  std::vector<bool> seen;
+  b->Action = [&](int64_t code, int64_t x, int64_t y) {
+    seen.push_back(b->CheckValue());
+    log.push_back("Action(" + std::to_string(code) + "," + std::to_string(x) + "," + std::to_string(y) + ")");
+  };
   Open();
-  testinput::Press(b, {50, 12});
-  testinput::Release(b, {-50, 12});
-  testinput::Press(b, {50, 12});
-  testinput::Release(b, {50, 200});
-  EXPECT_TRUE(log.empty());
-  EXPECT_FALSE(b->CheckValue());
+  const struct {
+    QPointF release;
+    Qt::MouseButton button;
+  } gestures[] = {{{-50, 12}, Qt::LeftButton}, {{50, 200}, Qt::LeftButton}, {{50, 12}, Qt::LeftButton},
+                  {{-50, 12}, Qt::RightButton}};
+  for (const auto& g : gestures) {
+    realinput::Move(b, {50, 12});
+    realinput::Press(b, {50, 12}, g.button);
+    realinput::Move(b, g.release);
+    realinput::Release(b, g.release, g.button);
+    QCoreApplication::processEvents();
+  }
+  EXPECT_EQ(log, (std::vector<std::string>{"Action(0,-50,12)", "Action(0,50,200)", "Action(0,50,12)",
+                                           "Action(1,-50,12)"}));
+  EXPECT_EQ(seen, (std::vector<bool>{true, false, true, true}));
+  EXPECT_TRUE(b->CheckValue());
+  realinput::Move(window_, {-10, -10});
 }
 
 TEST_F(ButtonTest, AToggleFlipsBeforeActionOnPrimaryClicksOnly) {

@@ -261,12 +261,44 @@ TEST_P(MarkerPictureTest, ScaleMarkerAtScale) {
   EXPECT_EQ(at(6.5, 2).alpha(), 255);   // the upper body
   EXPECT_EQ(at(6.5, 7.5).alpha(), 255); // towards the point
   EXPECT_EQ(at(0.5, 8.5).alpha(), 0);   // beside the point
-  EXPECT_GT(at(6.5, 1.5).red(), at(6.5, 4).red());  // light at the top, darkest across the middle
+  EXPECT_GT(at(6.5, 1.5).red(), at(6.5, 4).red());  // light at the top, darkest across the middle,
+  EXPECT_NEAR(image.pixelColor(int(6.5 * s), int(4.5 * s)).red(), 140, 2);  // there the fill's B - 60, no black
   EXPECT_FALSE(DrawScaleMarker(13, 1, 1, kRed));     // no rows in its half: none, no fault
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, MarkerPictureTest, ::testing::Values(1.0, 2.0),
                          [](const auto& info) { return info.param == 1.0 ? "x1" : "x2"; });
+
+// The scale marker down its middle column at each scale factor, the
+// window's and the ones between: every device row from below the outline
+// to the point is opaque and of the glossy fill (none the black of a row
+// left unpainted), none darker than the fill's B - 60, and the row across
+// the middle is B - 60 itself.
+class ScaleMarkerRowsTest : public ::testing::TestWithParam<double> {};
+
+TEST_P(ScaleMarkerRowsTest, EveryRowIsFilledAndTheMiddleIsBMinus60) {
+  const double s = GetParam();
+  const fw::Color b = fw::Color::RGB(0xC8, 0xC8, 0xC8);
+  const int darkest = Darken(b, 60).Red();  // 140
+  const auto tag = DrawScaleMarker(13, 9, s, b);
+  ASSERT_TRUE(tag);
+  const QImage image = tag->ToQImage().convertToFormat(QImage::Format_ARGB32);
+  const int x = int(6.5 * s);
+  const int middle = int(4.5 * s);
+  // Below the outline's top lines, down to the last row of the point.
+  const int first = int(2 * s), last = int(8 * s) - 1;
+  for (int y = first; y <= last; ++y) {
+    const QColor c = image.pixelColor(x, y);
+    EXPECT_EQ(c.alpha(), 255) << "row " << y;
+    EXPECT_GE(c.red(), darkest - 2) << "row " << y << ": no row darker than B - 60";
+    EXPECT_EQ(c.red(), c.blue()) << "row " << y << ": grey, as the fill";
+  }
+  EXPECT_NEAR(image.pixelColor(x, middle).red(), darkest, 2) << "the middle row";
+  EXPECT_GT(image.pixelColor(x, first).red(), darkest + 40) << "light towards the top";
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, ScaleMarkerRowsTest, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
+                         [](const auto& info) { return "x" + std::to_string(int(info.param * 100)); });
 
 // ---- The diamond of a whole surface ---------------------------------------------------
 

@@ -1,12 +1,21 @@
 // The list's events: what code changes and user actions raise, the
 // selection filter, the hover row, the pointer leaving the container, and
-// which inner control accepts which drops.
+// which inner control accepts which drops, and EnableMenuItems as a menu
+// of the window's bar opens.
 
 #include "ListboxTestHelpers.h"
 
 #include <QMimeData>
 
 #include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopTextField.h"
+#include "tests/support/MenuBar.h"
+#include "tests/support/RealInput.h"
+
+#include <QMenu>
+#include <QMenuBar>
+
+#include <tuple>
 
 using namespace fw;
 using listboxtest::StyledList;
@@ -235,3 +244,81 @@ TEST_F(StyledList, FileDropsReachTheHeaderAndTheBodyTextTheBodyOnly) {
   EXPECT_TRUE(accepts(list->lbBody(), file));
   EXPECT_TRUE(accepts(list->cnvHeader(), file));
 }
+
+// ---------------------------------------------------------------------------
+// The window's menu bar
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// The list beside a text field under a bar with File > Save, as a user
+// reaches it (the pointer or the keys); EnableMenuItems decides whether Save
+// is enabled, and the menu shows what it decided.
+class ListMenuBar : public StyledList, public ::testing::WithParamInterface<std::tuple<menubar::Way, bool>> {
+ protected:
+  void SetUp() override {
+    StyledList::SetUp();
+    auto bar = New<DesktopMenuBar>();
+    auto file = New<DesktopMenuItem>(QStringLiteral("&File"));
+    save = New<DesktopMenuItem>(QStringLiteral("&Save"));
+    save->Name(QStringLiteral("FileSave"));
+    save->Enabled(false);
+    file->AddMenu(save);
+    bar->AddMenu(file);
+    window_->MenuBar(bar);
+    field = new DesktopTextField;
+    window_->AddControl(field);
+    field->Left(20);
+    field->Top(2);
+    field->Width(100);
+    field->Height(16);
+  }
+  Ref<DesktopMenuItem> save;
+  DesktopTextField* field = nullptr;
+};
+
+}  // namespace
+
+TEST_P(ListMenuBar, EnableMenuItemsSetsTheMenuBeforeTheWindowsMenuBarSelected) {
+  const auto [way, listHasTheFocus] = GetParam();
+  KestovaListbox* list = NewList(300, 200);
+  AddRows(list, 3);
+  std::vector<std::string> log;
+  list->EnableMenuItems = [&] {
+    log.push_back("EnableMenuItems");
+    save->Enabled(true);
+  };
+  window_->MenuBarSelected = [&] { log.push_back("MenuBarSelected"); };
+  // The Save entry as the opened menu shows it, once the bar filled it.
+  std::vector<bool> shown;
+  QMenu* menu = window_->findChild<QMenuBar*>()->actions()[0]->menu();
+  QObject::connect(menu, &QMenu::aboutToShow, menu,
+                   [&shown, menu] { shown.push_back(menu->actions()[0]->isEnabled()); });
+  if (listHasTheFocus) realinput::Click(list->lbBody(), RowPoint(list, 1, 20));
+  else realinput::Click(field, {10, 8});
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_TRUE(focus && (listHasTheFocus ? list->isAncestorOf(focus) : focus == field || field->isAncestorOf(focus)));
+  const bool chooses = way == menubar::Way::AltLetterThenEntry;
+  int saved = 0;
+  save->MenuItemSelected = [&saved] { return ++saved, true; };
+  EXPECT_EQ(menubar::Take(list, way, QStringLiteral("File"), QStringLiteral("Save")),
+            chooses && !listHasTheFocus ? "no such enabled entry" : "");
+  if (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+  const std::vector<std::string> expected = listHasTheFocus
+                                                ? std::vector<std::string>{"EnableMenuItems", "MenuBarSelected"}
+                                                : std::vector<std::string>{"MenuBarSelected"};
+  EXPECT_EQ(log, expected);
+  EXPECT_EQ(shown, std::vector<bool>{listHasTheFocus}) << "the menu shows what the list set";
+  EXPECT_EQ(saved, chooses && listHasTheFocus ? 1 : 0);
+  realinput::Move(window_, {-10, -10});
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ListMenuBar,
+                         ::testing::Combine(::testing::Values(menubar::Way::ClickTitleThenEscape,
+                                                              menubar::Way::AltLetterThenEscape,
+                                                              menubar::Way::AltLetterThenEntry),
+                                            ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(menubar::Name(std::get<0>(info.param))) +
+                                  (std::get<1>(info.param) ? "_OnTheList" : "_OnAField");
+                         });

@@ -1,19 +1,24 @@
 // The framework list box's raises that its other rows leave: the sort's
 // comparisons, an edit's focus events and its typing, a folder row's
-// expansion and collapse, drops from another program and a reorder drag of
-// its own rows.
+// expansion and collapse, drops from another program, a reorder drag of
+// its own rows and a menu of the window's bar opened while it has the focus.
 
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopMenuItem.h"
+#include "framework/ui/DesktopWindow.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DragItem.h"
 
 #include "tests/controls/raisesclosed/DropSteps.h"
 #include "tests/support/Drops.h"
+#include "tests/support/Menus.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -308,6 +313,50 @@ Rig ReorderRows(RaiseClosed& t) {
           }};
 }
 
+// ---- The window's menu bar ------------------------------------------------------------------------
+
+// Alt+F opens the File menu of the window's bar while the list has the
+// focus: the list's MenuBarSelected asks, before the window's; no menu opens
+// over the closed window.
+Rig MenuBarSelected(RaiseClosed& t) {
+  auto* c = ListOfThree(t);
+  fw::DesktopWindow* w = c->Window();
+  auto bar = fw::New<fw::DesktopMenuBar>();
+  auto file = fw::New<fw::DesktopMenuItem>(QStringLiteral("&File"));
+  file->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("&Save")));
+  bar->AddMenu(file);
+  w->MenuBar(bar);
+  c->MenuBarSelected = [&t] { FirstAsks(t); };
+  w->MenuBarSelected = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [&t, c, w] {
+            QPointer<fw::DesktopWindow> held(w);
+            const auto shown = std::make_shared<bool>(false), shownAfterClose = std::make_shared<bool>(false);
+            testmenu::WhenMenuIsUp(t.timers, [&t, shown, shownAfterClose](QMenu* menu) {
+              *shown = true;
+              *shownAfterClose = t.closed;
+              testmenu::EscapeMenu(menu);
+            });
+            realinput::Click(c, RowMiddle(c, 0));
+            EXPECT_TRUE(kestova::test::WaitFor(
+                [w, c] {
+                  QWidget* focus = QApplication::focusWidget();
+                  return QGuiApplication::focusWindow() == w->windowHandle() && focus &&
+                         (focus == c || c->isAncestorOf(focus));
+                },
+                5000))
+                << "the list has the focus";
+            realinput::Chord(w, Qt::Key_Alt, Qt::Key_F, QStringLiteral("f"));
+            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            if (!t.closed) {
+              EXPECT_TRUE(kestova::test::WaitFor([shown] { return *shown; }, 5000)) << "the menu opens";
+            }
+            EXPECT_FALSE(*shownAfterClose) << "no menu opens over the closed window";
+            if (held && !t.closed) realinput::Key(held, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+          }};
+}
+
 }  // namespace raisesclosed::dlb
 
 namespace raisesclosed {
@@ -334,6 +383,7 @@ const Case kDesktopListBoxRowsCases[] = {
     {"DesktopListBox_DropObject", dlb::DropObject},
     {"DesktopListBox_DropObjectOnRow", dlb::DropObjectOnRow},
     {"DesktopListBox_DragReorderRows", dlb::ReorderRows},
+    {"DesktopListBox_MenuBarSelected", dlb::MenuBarSelected},
 };
 
 INSTANTIATE_TEST_SUITE_P(DesktopListBoxRows, RaiseClosed, ::testing::ValuesIn(Rows(kDesktopListBoxRowsCases)),

@@ -1,7 +1,8 @@
 // More rows of the styled list box: in-place edits begun by a press on a
 // selected cell, the disclosure triangle and the arrow keys, the header's
 // resize zone and menu zone, the sort's comparisons, the focus, a row's drag
-// and drops from another program onto the rows. The fixture and the check
+// and drops from another program onto the rows, and a menu of the window's
+// bar opened while the list has the focus. The fixture and the check
 // are tests/support/RaiseClosed.h.
 
 #include "controls/listbox/KestovaListbox.h"
@@ -11,6 +12,7 @@
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/DesktopWindow.h"
 #include "framework/ui/DragItem.h"
 
 #include "tests/controls/raisesclosed/DropSteps.h"
@@ -22,6 +24,8 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPointer>
@@ -540,6 +544,49 @@ Rig DropObjectOnRow(RaiseClosed& t) { return Dropped(t, Step::DropOnRow); }
 Rig DropObject(RaiseClosed& t) { return Dropped(t, Step::Drop); }
 Rig DragExit(RaiseClosed& t) { return Dropped(t, Step::Exit); }
 
+// ---- The window's menu bar ------------------------------------------------------------------------
+
+// Alt+F opens the File menu of the window's bar while the list has the
+// focus: EnableMenuItems asks, before the window's MenuBarSelected; no menu
+// opens over the closed window.
+Rig EnableMenuItems(RaiseClosed& t) {
+  auto* c = Three(t);
+  fw::DesktopWindow* w = c->Window();
+  auto bar = fw::New<fw::DesktopMenuBar>();
+  auto file = fw::New<fw::DesktopMenuItem>(QStringLiteral("&File"));
+  file->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("&Save")));
+  bar->AddMenu(file);
+  w->MenuBar(bar);
+  c->EnableMenuItems = [&t] { FirstAsks(t); };
+  w->MenuBarSelected = [&t] { t.After(); };
+  t.Follow(c);
+  t.OpenWindow();
+  return {c, [&t, c, w] {
+            QPointer<fw::DesktopWindow> held(w);
+            const auto shown = std::make_shared<bool>(false), shownAfterClose = std::make_shared<bool>(false);
+            testmenu::WhenMenuIsUp(t.timers, [&t, shown, shownAfterClose](QMenu* menu) {
+              *shown = true;
+              *shownAfterClose = t.closed;
+              testmenu::EscapeMenu(menu);
+            });
+            PressAt(c, RowAt(0));
+            EXPECT_TRUE(kestova::test::WaitFor(
+                [w, c] {
+                  QWidget* focus = QApplication::focusWidget();
+                  return QGuiApplication::focusWindow() == w->windowHandle() && focus && c->isAncestorOf(focus);
+                },
+                5000))
+                << "the list has the focus";
+            realinput::Chord(w, Qt::Key_Alt, Qt::Key_F, QStringLiteral("f"));
+            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+            if (!t.closed) {
+              EXPECT_TRUE(kestova::test::WaitFor([shown] { return *shown; }, 5000)) << "the menu opens";
+            }
+            EXPECT_FALSE(*shownAfterClose) << "no menu opens over the closed window";
+            if (held && !t.closed) realinput::Key(held, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
+          }};
+}
+
 }  // namespace raisesclosed::lbthird
 
 namespace raisesclosed {
@@ -576,6 +623,7 @@ const Case kListboxThirdCases[] = {
     {"KestovaListbox_DropObjectOnHeader", lbthird::DropObjectOnHeader},
     {"KestovaListbox_DropObjectOnRowOnHeader", lbthird::DropObjectOnRowOnHeader},
     {"KestovaListbox_DragExitOnHeader", lbthird::DragExitOnHeader},
+    {"KestovaListbox_EnableMenuItems", lbthird::EnableMenuItems},
 };
 
 INSTANTIATE_TEST_SUITE_P(ListboxThird, RaiseClosed, ::testing::ValuesIn(Rows(kListboxThirdCases)), RowName);

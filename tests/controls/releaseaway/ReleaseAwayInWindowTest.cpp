@@ -335,7 +335,8 @@ const WindowCase kWindowCases[] = {
      .count = [](fw::DesktopUIControl* c, int& acted) {
        static_cast<KestovaButton*>(c)->Action.AddHandler([&acted](int64_t, int64_t, int64_t) { ++acted; });
      },
-     .at = [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 3.0, c->Height() / 2.0); }},
+     .at = [](fw::DesktopUIControl* c) { return QPointF(c->Width() / 3.0, c->Height() / 2.0); },
+     .actsAnywhere = true},
     // The second card's button, centred at its foot; the card below it is
     // where the pointer goes down to.
     {.name = "CardButton", .product = "Card", .classes = CardDemos::WindowClasses, .control = "gcTwo",

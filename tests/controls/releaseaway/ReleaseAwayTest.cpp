@@ -316,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(
                           c->Action = [&acted](int64_t, int64_t, int64_t) { ++acted; };
                           return c;
                         },
-                        120, 30, {60, 15}},
+                        120, 30, {60, 15}, true},
             // The card's button is centred at its top.
             ReleaseCase{"CardButton",
                         [](int& acted) {

@@ -6,7 +6,7 @@
 #include "ButtonDemoTestSupport.h"
 
 #include "tests/support/Input.h"
-
+#include "tests/support/RealInput.h"
 
 using namespace buttondemotest;
 
@@ -43,6 +43,35 @@ TEST_F(ButtonWindowLog, ClicksAreLoggedWithTheirButtonAndReleasePoint) {
   const int64_t before = log->RowCount();
   button->Push(7);
   EXPECT_EQ(log->RowCount(), before);
+}
+
+// A press on the button is a click wherever the user lets go, as it is
+// pressed and released through the window: on the button, left of it over
+// the window, below it, out of the window; with "CheckBox Behavior" ticked
+// each flips the button before its row is logged.
+TEST_F(ButtonWindowLog, APressReleasedOffTheButtonIsLoggedAsItsClick) {
+  realinput::Click(w->chkBehavior(), {8, w->chkBehavior()->Height() / 2.0});
+  ASSERT_TRUE(button->CheckBoxBehavior());
+  ASSERT_FALSE(button->CheckValue());
+  const struct {
+    QPointF release;
+    const char* row;
+    bool checked;
+  } releases[] = {{{30, 15}, "Left-Click(30,15)", true},
+                  {{-40, 15}, "Left-Click(-40,15)", false},
+                  {{30, 120}, "Left-Click(30,120)", true},
+                  {{30, -300}, "Left-Click(30,-300)", false}};
+  for (const auto& r : releases) {
+    realinput::Move(button, {30, 15});
+    realinput::Press(button, {30, 15});
+    realinput::Move(button, r.release);
+    realinput::Release(button, r.release);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Clicks().last(), r.row);
+    EXPECT_EQ(button->CheckValue(), r.checked) << r.row;
+  }
+  EXPECT_EQ(Clicks().size(), 4) << Clicks().join(", ").toStdString();
+  realinput::Move(w, {-10, -10});
 }
 
 TEST_F(ButtonWindowLog, PointerAndFocusEventsAreLogged) {

@@ -19,6 +19,7 @@
 #include "framework/ui/DesktopSlider.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/Text.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -421,5 +422,38 @@ TEST_P(SelectorListPicture, RowsInTheirStopsColoursWithWhiteNumbersAndTheSelecte
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SelectorListPicture, ::testing::Values(1.0, 2.0));
+
+// Each scale marker of the window's selector (ScaleMarkerBGColor C8C8C8)
+// down its middle column as the window paints it, at the window's scale
+// factors and those between: opaque and of the glossy fill from below its
+// outline to its point, none of its rows the black of a row left unpainted,
+// and B - 60 across the middle.
+class GradientSelectorWindowMarkers : public GradientSelectorWindow, public ::testing::WithParamInterface<double> {};
+
+TEST_P(GradientSelectorWindowMarkers, TheScaleMarkersAreDarkestAcrossTheMiddleAndNeverBlack) {
+  const double s = GetParam();
+  w->Show();
+  const auto face = sel->Layout();
+  ASSERT_FALSE(face.scaleMarkers.empty());
+  QImage image;
+  {
+    const kestova::test::EffectiveScale at(s);  // whatever scale factor the run has
+    image = sel->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  }
+  for (double left : face.scaleMarkers) {
+    SCOPED_TRACE(left);
+    const int x = int((left + 6.5) * s);
+    for (int y = int(2 * s); y < int(8 * s); ++y) {
+      const QColor c = image.pixelColor(x, y);
+      EXPECT_EQ(c.alpha(), 255) << "row " << y;
+      EXPECT_GE(c.red(), 136) << "row " << y;
+      EXPECT_NEAR(c.red(), c.blue(), 3) << "row " << y;
+    }
+    EXPECT_NEAR(image.pixelColor(x, int(4.5 * s)).red(), 140, 4) << "the middle";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, GradientSelectorWindowMarkers, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
+                         [](const auto& info) { return "x" + std::to_string(int(info.param * 100)); });
 
 }  // namespace

@@ -34,6 +34,8 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QImage>
 #include <QLineEdit>
 #include <QTextEdit>
@@ -798,6 +800,59 @@ TEST_F(GridWindow, APasswordCommitKeepsOnlyTheMask) {
   demo->EditCommit(QStringLiteral("abc"));
   EXPECT_EQ(row->Value(QStringLiteral("name")).ToString(), "abc");
 }
+
+// A password typed or pasted into the cell's editor through the shown
+// window, then Return: one mark for each character, a character beyond the
+// basic plane (two UTF-16 units) counting once.
+struct PasswordEntry {
+  const char* name;
+  bool pasted;
+  QString text;
+  int marks;
+};
+
+void PrintTo(const PasswordEntry& e, std::ostream* os) { *os << e.name; }
+
+class GridWindowPassword : public GridWindow, public ::testing::WithParamInterface<PasswordEntry> {};
+
+TEST_P(GridWindowPassword, EachCharacterIsOneMark) {
+  const PasswordEntry& e = GetParam();
+  ASSERT_TRUE(demotest::ShowActive(w));
+  uniformRows();
+  const RowRef row = demo->GetRow(2);
+  row->Value(QStringLiteral("password"), QString());  // an empty editor to type into
+  demo->Refresh();
+  settle();
+  realinput::DoubleClick(demo, cell(demo, 2, QStringLiteral("password")));
+  settle();
+  ASSERT_TRUE(demo->EditingColumn() && demo->EditingColumn()->ID == QLatin1String("password"));
+  QWidget* editor = QApplication::focusWidget();
+  ASSERT_TRUE(editor && demo->EditField() && (editor == demo->EditField() || demo->EditField()->isAncestorOf(editor)));
+  if (e.pasted) {
+    QGuiApplication::clipboard()->setText(e.text);
+    realinput::Key(editor, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+  } else {
+    for (qsizetype i = 0; i < e.text.size(); ++i) {
+      const QString c = e.text.at(i).isHighSurrogate() ? e.text.mid(i++, 2) : e.text.mid(i, 1);
+      const QChar first = c.at(0);
+      const int key = first >= u'a' && first <= u'z' ? Qt::Key_A + (first.unicode() - u'a') : Qt::Key_unknown;
+      realinput::Key(editor, key, Qt::NoModifier, c);
+    }
+  }
+  ASSERT_EQ(demo->EditField()->Text(), e.text) << "the editor holds what came in";
+  realinput::Key(editor, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  settle();
+  EXPECT_EQ(demo->EditingColumn(), nullptr) << "Return committed";
+  EXPECT_EQ(row->Value(QStringLiteral("password")).ToString(), QString(e.marks, QChar(0x25CF)));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, GridWindowPassword,
+    ::testing::Values(PasswordEntry{"TypedLetters", false, QStringLiteral("ab"), 2},
+                      PasswordEntry{"TypedALetterAndAnEmoji", false, QStringLiteral("a\U0001F600"), 2},
+                      PasswordEntry{"PastedALetterAndAnEmoji", true, QStringLiteral("a\U0001F600"), 2},
+                      PasswordEntry{"PastedThreeEmoji", true, QStringLiteral("\U0001F600\U0001F601\U0001F602"), 3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct TabCase {
   const char* name;

@@ -1,9 +1,11 @@
 // The list box window opened from its card: its frame and the list's place
 // and locks, captions, rows and cell settings; the header menu answered by
 // a message; file drags written to the debug log through the list's drop
-// entry points; double-click and in-place editing; and its pixels at scale
-// 1 and 2 with the second row selected.
+// entry points; double-click and in-place editing; the list's
+// EnableMenuItems under the program's menu bar; and its pixels at scale 1
+// and 2 with the second row selected.
 
+#include "app/shell/MainMenuBar.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "demos/lists/ListDemos.h"
 #include "demos/lists/wndListbox.h"
@@ -13,6 +15,8 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Drops.h"
 #include "tests/support/Input.h"
+#include "tests/support/MenuBar.h"
+#include "tests/support/RealInput.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -194,6 +198,31 @@ TEST_F(ListboxWindow, TheFirstColumnEditsInPlaceAndAnEndedEditGivesTheListTheFoc
 
 // With the second row selected: the third header cell dark red with a dark
 // green caption, the selection colour in 2.1 and 2.3, black on white in 2.2.
+// Under the program's bar, with the list clicked into: each menu the user
+// opens, by a click on its title or by Alt and its letter, raises the list's
+// EnableMenuItems before the window's MenuBarSelected; Alt alone opens none
+// and raises nothing.
+TEST_F(ListboxWindow, EachMenuOfTheBarOpenedOverTheListRaisesEnableMenuItemsFirst) {
+  w->MenuBar(MainMenuBar::Instance());
+  ASSERT_TRUE(demotest::ShowActive(w));
+  QStringList log;
+  list->EnableMenuItems = [&log] { log << "EnableMenuItems"; };
+  w->MenuBarSelected = [&log] { log << "MenuBarSelected"; };
+  realinput::Click(list->lbBody(), inCell(2, 0));
+  QWidget* focus = QApplication::focusWidget();
+  ASSERT_TRUE(focus && list->isAncestorOf(focus)) << "the list has the focus";
+  for (menubar::Way way : {menubar::Way::ClickTitleThenEscape, menubar::Way::AltLetterThenEscape,
+                           menubar::Way::AltThenEscape}) {
+    log.clear();
+    EXPECT_EQ(menubar::Take(list, way, QStringLiteral("Edit")), "") << menubar::Name(way);
+    const QStringList expected = way == menubar::Way::AltThenEscape
+                                     ? QStringList{}
+                                     : QStringList{"EnableMenuItems", "MenuBarSelected"};
+    EXPECT_EQ(log, expected) << menubar::Name(way);
+    EXPECT_EQ(QApplication::focusWidget(), focus) << "the keys came back";
+  }
+}
+
 TEST_F(ListboxWindow, PaintsItsHeaderCellAndTheOwnColoursOfOneCell) {
   list->ListIndex(1);
   for (double factor : {1.0, 2.0}) {

@@ -31,14 +31,19 @@
 #include "tests/support/Input.h"
 #include "tests/support/LocalZone.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <tuple>
@@ -209,6 +214,69 @@ TEST_F(PropertyListWindow, LogsTagsMasksPasswordsAndResizeColumnsReloadsNothing)
   EXPECT_EQ(log().last(), "ValueChange( Color = #FF0000 [] )");
   EXPECT_EQ(log().size(), before + 2);
 }
+
+// The Password row's value typed or pasted into its editor through the
+// shown window (over what it held, selected), then Return: the log masks it
+// with one mark for each character, as the row's own cell does, a character
+// beyond the basic plane (two UTF-16 units) counting once.
+struct LoggedPassword {
+  const char* name;
+  bool pasted;
+  QString text;
+  int marks;
+};
+
+void PrintTo(const LoggedPassword& e, std::ostream* os) { *os << e.name; }
+
+class PropertyListWindowPassword : public PropertyListWindow, public ::testing::WithParamInterface<LoggedPassword> {};
+
+TEST_P(PropertyListWindowPassword, TheLogShowsOneMarkForEachCharacter) {
+  const LoggedPassword& e = GetParam();
+  ASSERT_TRUE(demotest::ShowActive(w));
+  int64_t row = -1;
+  for (int64_t r = 0; r < rowCount() && row < 0; ++r)
+    if (list->Cell(r, 0) == QLatin1String("Password")) row = r;
+  ASSERT_GE(row, 0);
+  list->ScrollPosition(std::max<int64_t>(0, row - 2));
+  settle();
+  const auto bounds = list->CellBounds(row, 1);
+  ASSERT_TRUE(bounds.has_value());
+  const QPointF at(bounds->Left + 20, bounds->Top + bounds->Height / 2);
+  realinput::Move(list->lbBody(), at);
+  realinput::Click(list->lbBody(), at);
+  settle();
+  fw::DesktopTextField* editor = list->ActiveCell();
+  ASSERT_NE(editor, nullptr) << "the press opened the row's editor";
+  auto* line = editor->findChild<QLineEdit*>();
+  ASSERT_TRUE(line && kestova::test::WaitFor([line] { return QApplication::focusWidget() == line; }, 5000));
+  realinput::Key(line, Qt::Key_A, Qt::ControlModifier, QStringLiteral("\x01"));  // over what it held
+  if (e.pasted) {
+    QGuiApplication::clipboard()->setText(e.text);
+    realinput::Key(line, Qt::Key_V, Qt::ControlModifier, QStringLiteral("\x16"));
+  } else {
+    for (qsizetype i = 0; i < e.text.size(); ++i) {
+      const QString c = e.text.at(i).isHighSurrogate() ? e.text.mid(i++, 2) : e.text.mid(i, 1);
+      const QChar first = c.at(0);
+      const int key = first >= u'a' && first <= u'z' ? Qt::Key_A + (first.unicode() - u'a') : Qt::Key_unknown;
+      realinput::Key(line, key, Qt::NoModifier, c);
+    }
+  }
+  ASSERT_EQ(editor->Text(), e.text) << "the editor holds what came in";
+  realinput::Key(line, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+  settle();
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Password"))->Value, e.text);
+  EXPECT_EQ(log().last(), QStringLiteral("ValueChange( Password = %1 [] )").arg(QString(e.marks, QChar(0x25CF))));
+  EXPECT_EQ(list->Cell(row, 1), QString(e.marks, QChar(0x25CF))) << "as the row's own cell";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Entries, PropertyListWindowPassword,
+    ::testing::Values(LoggedPassword{"TypedLetters", false, QStringLiteral("ab"), 2},
+                      LoggedPassword{"TypedALetterAndAnEmoji", false, QStringLiteral("a\U0001F600"), 2},
+                      LoggedPassword{"PastedALetterAndAnEmoji", true, QStringLiteral("a\U0001F600"), 2},
+                      LoggedPassword{"PastedThreeEmoji", true, QStringLiteral("\U0001F600\U0001F601\U0001F602"),
+                                     3}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropertyListWindow, AClickOnABooleanValueTogglesItAndLogsTheChange) {
   // "Boolean" is the eighth row of "Test": row 8 below the heading.

@@ -248,6 +248,32 @@ TEST(Masks, TransparentMaskPixelsCountAsWhite) {
   EXPECT_EQ(Opacity(p, 1, 0), 0);
 }
 
+// An all-opaque mask over a picture with pixels drawn and one left empty:
+// the drawn ones (opaque, partly transparent, black drawn on purpose) take
+// the mask's opacity in their own colours; the empty one stays empty, not
+// opaque black.
+TEST(Masks, APixelNothingWasDrawnOnStaysEmpty) {
+  auto p = New<Picture>(4, 1);
+  fw::Graphics& g = p->Graphics();
+  g.DrawingColor(kRed);
+  g.FillRectangle(0, 0, 1, 1);
+  g.DrawingColor(Color::RGB(0, 0, 255, 128));  // half transparent
+  g.FillRectangle(1, 0, 1, 1);
+  g.DrawingColor(kBlack);
+  g.FillRectangle(2, 0, 1, 1);
+  auto mask = New<Picture>(4, 1, 32);
+  mask->Graphics().DrawingColor(kBlack);
+  mask->Graphics().FillRectangle(0, 0, 4, 1);
+  p->ApplyMask(mask);
+  EXPECT_EQ(Opacity(p, 0, 0), 255);
+  EXPECT_EQ(PixelAt(p, 0, 0), kRed);
+  EXPECT_EQ(Opacity(p, 1, 0), 255);
+  EXPECT_NEAR(PixelAt(p, 1, 0).Blue(), 255, 2);
+  EXPECT_EQ(Opacity(p, 2, 0), 255);
+  EXPECT_EQ(PixelAt(p, 2, 0), kBlack);
+  EXPECT_EQ(Opacity(p, 3, 0), 0) << "nothing was drawn there";
+}
+
 TEST(Masks, AMaskOfAnotherSizeIsScaled) {
   auto p = New<Picture>(4, 4);
   p->Graphics().DrawingColor(kRed);
