@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QTime>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 // Sections:
 //   Values        the values the model reads days from
@@ -91,12 +93,27 @@ std::vector<ZoneChanges::Change> ZoneChanges::Written(int64_t from, int64_t to) 
 void ZoneChanges::findWritten() {
   if (writtenRead_) return;
   const std::optional<fw::WrittenClockChanges> written = fw::LocalZoneWrittenChanges();
-  const std::optional<fw::ZoneRule> rule = fw::ZoneRule::Parse(fw::LocalZoneRule());
+  const std::string ruleText = fw::LocalZoneRule();
+  const std::optional<fw::ZoneRule> rule = fw::ZoneRule::Parse(ruleText);
+  // A rule the C library reads in part changes the clocks where nothing
+  // here looks for them.
+  if (!rule && !fw::ZoneRule::ReadsAsUtc(ruleText)) throw std::runtime_error("a zone rule read in part");
   constexpr int kFirstCycleYear = 2000;
   constexpr int kLastCycleYear = 5000;
   std::optional<int64_t> cycleStart;
   int64_t writtenFrom = 0, writtenTo = 0;
-  if (!written) {
+  bool readBefore = written.has_value();
+  if (!written && rule && rule->HasDates()) {
+    // A rule alone: the C library follows it from 1970 on, and before
+    // reckons its days from 1970's, so the time changes there only near
+    // 1970, if at all. Those days are read as written ones; the cycle
+    // starts past the first year's start, whose change, if any, is not
+    // one of its copies.
+    readBefore = true;
+    writtenFrom = dayNumber(QDate(1, 1, 1)) - 1;
+    cycleStart = dayNumber(QDate(1970, 1, 3));
+    writtenTo = *cycleStart - 1;
+  } else if (!written) {
     cycleStart = dayNumber(QDate(kFirstCycleYear, 1, 1));
   } else {
     const int64_t earliest = MidnightWall(QDate(1, 1, 1)) - 2 * kMSecsPerDay;
@@ -109,7 +126,7 @@ void ZoneChanges::findWritten() {
     const int year = dateAt(writtenTo).year() + 1;
     if (year <= kLastCycleYear) cycleStart = dayNumber(QDate(std::max(year, kFirstCycleYear), 1, 1));
   }
-  written_ = written.has_value();
+  written_ = readBefore;
   if (written) {
     writtenMs_ = written->Ms;
     shiftsMs_ = written->ShiftsMs;

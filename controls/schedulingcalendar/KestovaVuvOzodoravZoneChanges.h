@@ -45,11 +45,14 @@ int64_t MidnightWall(const QDate& day);
 // (fw::LocalZoneWrittenChanges) are read as the date-time value reads them,
 // for each span asked for, and kept. Past the last of them the C library
 // takes every change from the rule the file ends with, the same each year:
-// from the first day of the next year on (from 2000 for a zone given as a
-// rule alone, whose changes all follow it) they come round every 400 years,
-// 146,097 days, so the changes of one such cycle are read once and stand
-// for all the others. Dropped when the local zone's rules may have changed.
-// One a thread, so reading them takes no lock.
+// from the first day of the next year on (for a zone given as a rule alone,
+// from early in 1970, before which the C library reckons the rule's days
+// from 1970's and the changes are read as written ones; from 2000 for a
+// zone that changes nothing) they come round every 400 years, 146,097
+// days, so the changes of one such cycle are read once and stand for all
+// the others. Dropped when the local zone's rules may have changed. One a
+// thread, so reading them takes no lock. Reading them throws for a zone
+// the C library does not read as this does (a rule it reads in part).
 class ZoneChanges {
  public:
   struct Change {
@@ -60,8 +63,9 @@ class ZoneChanges {
 
   static ZoneChanges& Known();
 
-  // Whether the zone's file writes changes out: before the cycle they are
-  // those; without, every change follows the rule, before the cycle too.
+  // Whether the changes before the cycle are read as written ones: those
+  // the zone's file writes, or a rule alone's before 1970; without, every
+  // change follows the rule, before the cycle too.
   bool Writes() {
     findWritten();
     return written_;
