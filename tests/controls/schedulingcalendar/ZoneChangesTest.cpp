@@ -81,7 +81,7 @@ TEST_P(ZoneChangesModel, AddUpToEachDaysLength) {
   if (writes)
     for (const ZoneChanges::Change& c : model.Written(a, b)) by[c.day] += c.by;
   const int64_t copiesFrom = writes ? std::max(a, *cycle) : a;
-  const int64_t period = ZoneChanges::kCycleDays;
+  const int64_t period = KestovaVuvOzodoravZones::kCycleDays;
   for (int64_t t = fw::DateTime::FloorDiv(copiesFrom - *cycle, period);
        t <= fw::DateTime::FloorDiv(b - *cycle, period); ++t)
     for (const ZoneChanges::Change& c : model.Cycle()) {
