@@ -11,7 +11,9 @@
 // slots of many days whose changes cancel out, a first slot on a changed
 // day; in zones with files (Berlin, Santiago, Tokyo, Casablanca, whose
 // written changes run to 2087, Apia) and one given as a rule, from before
-// the rule's cycle too. The decision is made once per zone's rules: after
+// the rule's cycle too, before 1970 (where the C library reckons a rule's
+// days from 1970's), in every spelling the C library reads, and in a zone
+// file whose closing rule stands past its first MiB. The decision is made once per zone's rules: after
 // the zone changes, the answer is the new zone's.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
@@ -388,7 +390,8 @@ TEST(WholeDaysDecisionZone, IsTimedInAZoneReadInPart) {
 // A birthday's series, a yearly one from a midnight to the next without
 // end, is saved in about the time whatever year it starts in: where the
 // zone writes no change (UTC) or gives its rule alone, the copies of the
-// rule's cycle stand for every year from the series' start on.
+// rule's cycle stand for every year from 1970 on, and a rule alone's years
+// before are read from the C library.
 TEST(WholeDaysSave, OfASeriesFrom1965TakesWhatOneFrom1975Takes) {
   for (const char* zoneName : {"UTC", kRule}) {
     const LocalZoneScope zone(zoneName);
