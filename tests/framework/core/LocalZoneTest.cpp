@@ -5,6 +5,7 @@
 
 #include "framework/core/LocalZone.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/ZoneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -210,7 +211,20 @@ struct ClosingRule {
 
 TEST(LocalZoneRule, IsTheOneTheCLibraryTakesPastTheWrittenChanges) {
   const kestova::test::ZoneFolderScope zoneFolder(nullptr);
+  // Zone files of the test's own: a small one, and one whose closing rule
+  // stands past its first MiB.
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto own = [&](const char* name, int64_t padding) {
+    QFile file(dir.filePath(QLatin1String(name)));
+    const QByteArray bytes = kestova::test::ZoneFileBytes({{0, false}}, "RST-1RDT,J100/0,J101/1", padding);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return file.fileName().toStdString();
+  };
+  const std::string small = own("Small", 0), large = own("Large", int64_t(3) << 19);
   const std::vector<ClosingRule> cases = {
+      {"a small zone file of the test's own", small.c_str(), "RST-1RDT,J100/0,J101/1"},
+      {"a zone file whose closing rule stands past its first MiB", large.c_str(), "RST-1RDT,J100/0,J101/1"},
       {"a zone's file", "Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"},
       {"a rule", "EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0"},
       {"a rule with no dates: New York's", "CET-1CEST", "EST5EDT,M3.2.0,M11.1.0"},
