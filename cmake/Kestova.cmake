@@ -53,7 +53,10 @@ function(kestova_unity target folder)
     return()
   endif()
   set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
-  target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  # GCC's own warning: Clang knows no such option and warns about the name.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
+  endif()
   foreach(f IN LISTS ARGN)
     set_source_files_properties(${PROJECT_SOURCE_DIR}/${folder}/${f} TARGET_DIRECTORY ${target}
       PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

@@ -268,7 +268,8 @@ Ref<Picture> KestovaButton::PaintStyle(Graphics& g, Styles style, const State& s
   auto enabled = [this] { return Enabled(); };
 
   auto colour = [&](Src src) -> Color {
-    using enum Src;
+    // The enumeration by its own name: Clang 14 takes no alias here.
+    using enum T::Src;
     switch (src) {
       case None: break;
       case face: return c.face;

@@ -114,7 +114,16 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   virtual void Reload();
   // Empties the rows and Headers, then reloads.
   virtual void Reset();
+  // The list's own lock, over its rebuilds: the list box's repaint lock,
+  // LockUpdate(bool), stays behind it on purpose.
+#ifdef __clang__
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
   virtual void LockUpdate();
+#ifdef __clang__
+#pragma clang diagnostic pop
+#endif
   // Unlocks and reloads, also when the list was not locked.
   virtual void UnlockUpdate();
   bool IsLocked() const { return isLocked_; }

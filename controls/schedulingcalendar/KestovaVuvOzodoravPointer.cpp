@@ -692,7 +692,10 @@ bool KestovaVuvOzodorav::selectKeyboardSlot() {
   // The whole day, from its first instant to the next day's: a day step
   // from a start that a skipped midnight moved would run into the next day.
   const fw::DateTime& d = *keyboardFocusDate_;
-  const auto [start, end] = KestovaVuvOzodoravSchedule::DayBounds(QDate(d.Year(), d.Month(), d.Day()));
+  // Named, not bound: Clang 14 lets no lambda capture a structured binding.
+  const auto bounds = KestovaVuvOzodoravSchedule::DayBounds(QDate(d.Year(), d.Month(), d.Day()));
+  const DateRef& start = bounds.first;
+  const DateRef& end = bounds.second;
   return !fw::WaitOver(this, [&] { SelectDateRange(start, end); }).gone;
 }
 

@@ -38,6 +38,8 @@ using fw::DateTime;
 using fw::Ref;
 using Event = KestovaVuvOzodoravEvent;
 using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
+using KestovaVuvOzodoravZones::kCycleDays;
+using KestovaVuvOzodoravZones::kCycleMonths;
 using KestovaVuvOzodoravZones::kMSecsPerDay;
 using KestovaVuvOzodoravZones::MidnightSlots;
 using KestovaVuvOzodoravZones::MidnightWall;
@@ -347,12 +349,11 @@ class SeriesWalk {
   int64_t monthlyMatchesBefore(int64_t n) const {
     const int day = start_->Day();
     if (day <= 28) return n;
-    constexpr int64_t kCycle = 4800;
-    const int64_t step = step_ % kCycle;
-    const int64_t period = step == 0 ? 1 : kCycle / std::gcd(step, kCycle);
+    const int64_t step = step_ % kCycleMonths;
+    const int64_t period = step == 0 ? 1 : kCycleMonths / std::gcd(step, kCycleMonths);
     const int year = start_->Year(), month0 = start_->Month() - 1;
     auto valid = [&](int64_t i) {
-      const int64_t m = month0 + (i * step) % kCycle;
+      const int64_t m = month0 + (i * step) % kCycleMonths;
       return QDate(year + int(m / 12), int(m % 12) + 1, 1).daysInMonth() >= day;
     };
     int64_t perPeriod = 0, rest = 0;
@@ -846,7 +847,7 @@ class SlotChanges {
   bool Writes() const { return writes_; }
 
  private:
-  static constexpr int64_t kPeriod = ZoneChanges::kCycleDays;
+  static constexpr int64_t kPeriod = kCycleDays;
   ZoneChanges& zone_;
   const MidnightSlots& taken_;
   const int64_t cycle_;
@@ -891,7 +892,7 @@ bool wholeDaysKeepSlots(const Ref<Event>& series) {
     const int64_t from = taken->FirstDay(), to = taken->LastReached();
     const int64_t copiesFrom = changes.Writes() ? std::max(from, *cycle) : from;
     // A series without end reaches the end of the 64-bit days.
-    if (fw::SubSat(to, copiesFrom) < kCyclesWalked * ZoneChanges::kCycleDays) return changes.NoneHeldBetween(from, to);
+    if (fw::SubSat(to, copiesFrom) < kCyclesWalked * kCycleDays) return changes.NoneHeldBetween(from, to);
     if (changes.Writes() && !changes.NoneHeldBetween(from, *cycle - 1)) return false;
     return changes.NoneHeldInTheCycles();
   } catch (const std::exception&) {

@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QTime>
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 // Sections:
 //   Values        the values the model reads days from
@@ -51,7 +53,7 @@ const std::vector<ZoneChanges::MonthPlace>& ZoneChanges::CycleMonthPlaces(int64_
   // Kept only once made whole.
   std::vector<MonthPlace> places;
   for (const Change& c : Cycle()) {
-    const QDate date = dateAt(c.day);
+    const QDate date = DateAt(c.day);
     const int64_t month = int64_t(date.year()) * 12 + date.month() - 1;
     places.push_back({month - DateTime::FloorDiv(month, m) * m, date.day(), date.daysInMonth(),
                       date.addMonths(-1).daysInMonth()});
@@ -91,13 +93,28 @@ std::vector<ZoneChanges::Change> ZoneChanges::Written(int64_t from, int64_t to) 
 void ZoneChanges::findWritten() {
   if (writtenRead_) return;
   const std::optional<fw::WrittenClockChanges> written = fw::LocalZoneWrittenChanges();
-  const std::optional<fw::ZoneRule> rule = fw::ZoneRule::Parse(fw::LocalZoneRule());
+  const std::string ruleText = fw::LocalZoneRule();
+  const std::optional<fw::ZoneRule> rule = fw::ZoneRule::Parse(ruleText);
+  // A rule the C library reads in part changes the clocks where nothing
+  // here looks for them.
+  if (!rule && !fw::ZoneRule::ReadsAsUtc(ruleText)) throw std::runtime_error("a zone rule read in part");
   constexpr int kFirstCycleYear = 2000;
   constexpr int kLastCycleYear = 5000;
   std::optional<int64_t> cycleStart;
   int64_t writtenFrom = 0, writtenTo = 0;
-  if (!written) {
-    cycleStart = dayNumber(QDate(kFirstCycleYear, 1, 1));
+  bool readBefore = written.has_value();
+  if (!written && rule && rule->HasDates()) {
+    // A rule alone: the C library follows it from 1970 on, and before
+    // reckons its days from 1970's, so the time changes there only near
+    // 1970, if at all. Those days are read as written ones; the cycle
+    // starts past the first year's start, whose change, if any, is not
+    // one of its copies.
+    readBefore = true;
+    writtenFrom = DayNumber(QDate(1, 1, 1)) - 1;
+    cycleStart = DayNumber(QDate(1970, 1, 3));
+    writtenTo = *cycleStart - 1;
+  } else if (!written) {
+    cycleStart = DayNumber(QDate(kFirstCycleYear, 1, 1));
   } else {
     const int64_t earliest = MidnightWall(QDate(1, 1, 1)) - 2 * kMSecsPerDay;
     const int64_t latest = MidnightWall(QDate(9999, 12, 31)) + 2 * kMSecsPerDay;
@@ -106,10 +123,10 @@ void ZoneChanges::findWritten() {
     };
     writtenFrom = wallDay(written->FirstMs) - 1;
     writtenTo = wallDay(written->LastMs) + 1;
-    const int year = dateAt(writtenTo).year() + 1;
-    if (year <= kLastCycleYear) cycleStart = dayNumber(QDate(std::max(year, kFirstCycleYear), 1, 1));
+    const int year = DateAt(writtenTo).year() + 1;
+    if (year <= kLastCycleYear) cycleStart = DayNumber(QDate(std::max(year, kFirstCycleYear), 1, 1));
   }
-  written_ = written.has_value();
+  written_ = readBefore;
   if (written) {
     writtenMs_ = written->Ms;
     shiftsMs_ = written->ShiftsMs;
@@ -133,8 +150,8 @@ std::vector<int64_t> ZoneChanges::likelyChanges(int64_t from, int64_t to) const 
     for (const int64_t shift : shiftsMs_) add(*m + shift);
   }
   if (rule_)
-    for (int64_t year = dateAt(DateTime::FloorDiv(from, kMSecsPerDay)).year() - 1,
-                 last = dateAt(DateTime::FloorDiv(to, kMSecsPerDay)).year() + 1;
+    for (int64_t year = DateAt(DateTime::FloorDiv(from, kMSecsPerDay)).year() - 1,
+                 last = DateAt(DateTime::FloorDiv(to, kMSecsPerDay)).year() + 1;
          year <= last; ++year)
       for (const int64_t ms : rule_->ChangesIn(year)) add(ms);
   std::sort(at.begin(), at.end());
@@ -145,8 +162,8 @@ std::vector<int64_t> ZoneChanges::likelyChanges(int64_t from, int64_t to) const 
 void ZoneChanges::scan(int64_t from, int64_t to, std::vector<Change>& out) const {
   std::vector<Change> found;
   constexpr int64_t kWeekMs = 7 * kMSecsPerDay;
-  const int64_t first = DateTime::DayStartMilliseconds(dateAt(from - 2)) - 1;
-  const int64_t until = DateTime::DayStartMilliseconds(dateAt(to + 2));
+  const int64_t first = DateTime::DayStartMilliseconds(DateAt(from - 2)) - 1;
+  const int64_t until = DateTime::DayStartMilliseconds(DateAt(to + 2));
   const std::vector<int64_t> likely = likelyChanges(first, until);
   auto next = likely.begin();
   for (int64_t at = first;;) {
@@ -178,8 +195,8 @@ std::optional<MidnightSlots> MidnightSlots::Of(const Event& series) {
   MidnightSlots taken;
   const QDate first = start->Date();
   if (first.year() < 1 || first.year() > 9999) return std::nullopt;
-  taken.d0_ = dayNumber(first);
-  taken.n_ = dayNumber(end->Date()) - taken.d0_;
+  taken.d0_ = DayNumber(first);
+  taken.n_ = DayNumber(end->Date()) - taken.d0_;
   if (taken.n_ < 1) return std::nullopt;
   const int64_t interval = std::max<int64_t>(series.RecurrenceInterval(), 1);
   switch (series.RecurrenceFrequency()) {
@@ -236,7 +253,7 @@ bool MidnightSlots::Hits(int64_t c) const {
 
 bool MidnightSlots::HitsSomeCycle(ZoneChanges& zone) const {
   if (!months_) {
-    const int64_t g = std::gcd(kCycle % step_, step_);
+    const int64_t g = std::gcd(kCycleDays % step_, step_);
     const std::vector<int64_t>& days = zone.CycleDaysModulo(g);
     if (!days.empty() && n_ >= step_) return true;
     for (const int64_t w : offsets_)
@@ -265,7 +282,7 @@ bool MidnightSlots::HitsSomeCycle(ZoneChanges& zone) const {
 int64_t MidnightSlots::lastSlotDay(const Event& series) const {
   int64_t last = INT64_MAX;
   if (const Ref<DateTime> until = series.RecurrenceEndDateTime())
-    last = dayNumber(ShownNow(until)->LocalDay());
+    last = DayNumber(ShownNow(until)->LocalDay());
   const int64_t count = series.RecurrenceOccurrenceCount();
   if (count > 0) last = std::min(last, countsLast(count - 1));
   return last;
@@ -288,7 +305,7 @@ int64_t MidnightSlots::countsLast(int64_t m) const {
     const __int128 i = __int128(m / int64_t(valid.size())) * period + valid[size_t(m % int64_t(valid.size()))];
     const __int128 month = __int128(month0_) + i * step_;
     if (month > 9999 * 12 + 11) return INT64_MAX;
-    day = dayNumber(QDate(int(month / 12), int(month % 12) + 1, dayOfMonth_));
+    day = DayNumber(QDate(int(month / 12), int(month % 12) + 1, dayOfMonth_));
   }
   return day > INT64_MAX / 2 ? INT64_MAX : int64_t(day);
 }

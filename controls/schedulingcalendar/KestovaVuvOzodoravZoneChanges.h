@@ -31,6 +31,14 @@ using Frequency = KestovaVuvOzodoravEvent::RecurrenceFrequencies;
 // A day's length, in milliseconds: the calendar's one spelling of it.
 constexpr int64_t kMSecsPerDay = 86400000;
 
+// The calendar's cycle: after 400 years, 146,097 days or 4,800 months,
+// weekdays, months and their lengths come round again.
+constexpr int64_t kCycleDays = 146097, kCycleMonths = 4800;
+
+// Days since 1 January 1970, and the date of such a day.
+inline int64_t DayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
+inline QDate DateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
+
 // A local value made anew, so its fields are the local zone's as its rules
 // are now: one made before a change of the rules keeps the fields it was
 // shown with then, which a walk would mix with the moments it reads now.
@@ -45,23 +53,26 @@ int64_t MidnightWall(const QDate& day);
 // (fw::LocalZoneWrittenChanges) are read as the date-time value reads them,
 // for each span asked for, and kept. Past the last of them the C library
 // takes every change from the rule the file ends with, the same each year:
-// from the first day of the next year on (from 2000 for a zone given as a
-// rule alone, whose changes all follow it) they come round every 400 years,
-// 146,097 days, so the changes of one such cycle are read once and stand
-// for all the others. Dropped when the local zone's rules may have changed.
-// One a thread, so reading them takes no lock.
+// from the first day of the next year on (for a zone given as a rule alone,
+// from early in 1970, before which the C library reckons the rule's days
+// from 1970's and the changes are read as written ones; from 2000 for a
+// zone that changes nothing) they come round every 400 years, 146,097
+// days, so the changes of one such cycle are read once and stand for all
+// the others. Dropped when the local zone's rules may have changed. One a
+// thread, so reading them takes no lock. Reading them throws for a zone
+// the C library does not read as this does (a rule it reads in part).
 class ZoneChanges {
  public:
   struct Change {
     int64_t day = 0;  // days since 1 January 1970
     int64_t by = 0;   // milliseconds the day gains (below 0: loses)
   };
-  static constexpr int64_t kCycleDays = 146097;
 
   static ZoneChanges& Known();
 
-  // Whether the zone's file writes changes out: before the cycle they are
-  // those; without, every change follows the rule, before the cycle too.
+  // Whether the changes before the cycle are read as written ones: those
+  // the zone's file writes, or a rule alone's before 1970; without, every
+  // change follows the rule, before the cycle too.
   bool Writes() {
     findWritten();
     return written_;
@@ -101,8 +112,6 @@ class ZoneChanges {
   ZoneChanges() = default;
   explicit ZoneChanges(fw::LocalZoneRules&& rules) : rules_(std::move(rules)) {}
 
-  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
-  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
 
   // Where the written changes lie and where the rule's cycle starts, kept
   // only once worked out whole (a reading that throws is tried again). A
@@ -191,9 +200,6 @@ class MidnightSlots {
   bool HitsSomeCycle(ZoneChanges& zone) const;
 
  private:
-  static constexpr int64_t kCycle = 146097, kCycleMonths = 4800;
-  static int64_t dayNumber(const QDate& date) { return date.toJulianDay() - QDate(1970, 1, 1).toJulianDay(); }
-  static QDate dateAt(int64_t day) { return QDate::fromJulianDay(day + QDate(1970, 1, 1).toJulianDay()); }
   static int64_t monthIndex(const QDate& date) { return int64_t(date.year()) * 12 + date.month() - 1; }
   static int64_t floorMod(int64_t a, int64_t b) { return a - DateTime::FloorDiv(a, b) * b; }
   static int64_t ceilDiv(int64_t a, int64_t b) { return -DateTime::FloorDiv(-a, b); }
@@ -202,12 +208,12 @@ class MidnightSlots {
   // `taken` (its month index and day).
   template <typename Taken>
   bool monthsHit(int64_t c, Taken&& taken) const {
-    const QDate on = dateAt(c), from = dateAt(c - n_ + 1);
+    const QDate on = DateAt(c), from = DateAt(c - n_ + 1);
     if (!on.isValid() || !from.isValid() || from.year() < 1) return false;
     for (int64_t month = monthIndex(from); month <= monthIndex(on); ++month) {
       const QDate first(int(month / 12), int(month % 12) + 1, 1);
       if (first.daysInMonth() < dayOfMonth_) continue;
-      const int64_t day = dayNumber(QDate(first.year(), first.month(), dayOfMonth_));
+      const int64_t day = DayNumber(QDate(first.year(), first.month(), dayOfMonth_));
       if (day < c - n_ + 1 || day > c) continue;
       if (taken(month, day)) return true;
     }

@@ -432,8 +432,8 @@ void wndButton::CreateControls2() {
     lstEvents_ = list;
   }
 
-  const auto addSideButton = [this](const QString& name, int left, const QString& text,
-                                    KestovaButton::Positions position) {
+  const auto addSideButton = [](const QString& name, int left, const QString& text,
+                                KestovaButton::Positions position) {
     auto* b = new KestovaButton;
     if (name == QLatin1String("btnDefault")) b->PictureDisabled(ProjectPictures::cut());
     fw::Place(b, name, left, 19, 114, 24, Locks::All);

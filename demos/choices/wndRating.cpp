@@ -157,7 +157,9 @@ void wndRating::createControls() {
   // std::invoke, not (grbButton_->*setter)(...): GCC 12 under -fsanitize=undefined
   // loads `this` on the virtual branch only, so a plain setter got a stale one.
   for (const auto& [swatch, setter] : swatches)
-    swatch->ColorChange = [this, swatch, setter] { std::invoke(setter, grbButton_, swatch->ColorValue()); };
+    swatch->ColorChange = [this, swatch = swatch, setter = setter] {
+      std::invoke(setter, grbButton_, swatch->ColorValue());
+    };
 }
 
 fw::DesktopLabel* wndRating::addLabel(int number, int left, int top, const QString& text) {

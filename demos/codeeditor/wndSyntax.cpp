@@ -380,7 +380,8 @@ void wndSyntax::connectCommands() {
       {btnLoaderShow(), &KestovaSyntaxEditor::LoaderShow},
       {btnLoaderHide(), &KestovaSyntaxEditor::LoaderHide},
   };
-  for (const auto& [button, command] : commands) button->Pressed = [this, command] { (kseMain()->*command)(); };
+  for (const auto& [button, command] : commands)
+    button->Pressed = [this, command = command] { (kseMain()->*command)(); };
   btnRep()->Pressed = [this] { btnRepPressed(); };
   btnRepAll()->Pressed = [this] { btnRepAllPressed(); };
   btnSelRandom()->Pressed = [this] { btnSelRandomPressed(); };

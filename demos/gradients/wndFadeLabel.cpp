@@ -52,7 +52,7 @@ void wndFadeLabel::createControls() {
     staticText_[number - 1] = l;
     AddControl(l);
   };
-  auto menu = [this](const QString& name, int top) {
+  auto menu = [](const QString& name, int top) {
     auto* m = fw::Place(new fw::DesktopPopupMenu, name, 172, top, 122, 20, kTopRight);
     return m;
   };

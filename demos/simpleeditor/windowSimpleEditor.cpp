@@ -417,7 +417,7 @@ void windowSimpleEditor::createControls() {
       {"btnInsertHTMLTextArea", &windowSimpleEditor::btnInsertHTMLTextAreaPressed},
   };
   for (const auto& [name, handler] : commands)
-    control<fw::DesktopButton>(QString::fromLatin1(name))->Pressed = [this, handler] { (this->*handler)(); };
+    control<fw::DesktopButton>(QString::fromLatin1(name))->Pressed = [this, handler = handler] { (this->*handler)(); };
   connectEditingPage();
 }
 

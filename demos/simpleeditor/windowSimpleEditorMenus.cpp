@@ -96,7 +96,7 @@ void windowSimpleEditor::connectEditingPage() {
       {&windowSimpleEditor::btnUndo, &windowSimpleEditor::btnUndoPressed},
   };
   for (const auto& [button, handler] : buttons)
-    std::invoke(button, this)->Pressed = [this, handler] { std::invoke(handler, this); };
+    std::invoke(button, this)->Pressed = [this, handler = handler] { std::invoke(handler, this); };
 }
 
 void windowSimpleEditor::btnUndoPressed() { kwhMain()->Undo(); }

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <limits>
 #include <mutex>
+#include <stdexcept>
 #include <vector>
 
 namespace fw {
@@ -147,58 +148,85 @@ struct ZoneFile {
 };
 
 // The zone file at path; none where there is no readable zone file there.
+// It is read as glibc's tzfile reads it, by the counts of its headers: only
+// the parts named are read, so a closing rule stands wherever the file
+// puts it. Throws for a file of more changes, or a longer closing rule,
+// than this holds (a made-up file), which is then not read as the C
+// library reads it.
 std::optional<ZoneFile> readZoneFile(const std::string& path) {
   std::FILE* file = std::fopen(path.c_str(), "rb");
   if (!file) return std::nullopt;
-  // Zone files are a few kilobytes; anything far larger is no zone file.
-  std::vector<unsigned char> data(1 << 20);
-  const size_t size = std::fread(data.data(), 1, data.size(), file);
-  std::fclose(file);
-  data.resize(size);
+  struct Closer {
+    std::FILE* f;
+    ~Closer() { std::fclose(f); }
+  } closer{file};
+  struct stat status {};
+  if (::fstat(fileno(file), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+  const int64_t size = int64_t(status.st_size);
+  const auto readAt = [&](int64_t at, size_t bytes, std::vector<unsigned char>& into) {
+    into.resize(bytes);
+    if (at < 0 || at > size || int64_t(bytes) > size - at || ::fseeko(file, off_t(at), SEEK_SET) != 0) return false;
+    return std::fread(into.data(), 1, bytes, file) == bytes;
+  };
   // A header: "TZif", the version, 15 bytes reserved, six counts; the
   // first data block holds 4-byte times, a second one after a second
   // header (version 2 on) 8-byte ones, and then the closing rule between
   // two line ends.
   constexpr size_t kHeader = 44;
-  const auto counts = [&](size_t at, int64_t (&c)[6]) {
-    if (size < at + kHeader || std::memcmp(data.data() + at, "TZif", 4) != 0) return false;
-    for (int i = 0; i < 6; ++i) c[i] = bigEndian(data.data() + at + 20 + 4 * i, 4);
+  std::vector<unsigned char> header;
+  char version = 0;
+  // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt.
+  int64_t c[6];
+  const auto counts = [&](int64_t at) {
+    if (!readAt(at, kHeader, header) || std::memcmp(header.data(), "TZif", 4) != 0) return false;
+    version = char(header[4]);
+    for (int i = 0; i < 6; ++i) c[i] = bigEndian(header.data() + 20 + 4 * i, 4);
     for (const int64_t n : c)
-      if (n < 0 || n > int64_t(size)) return false;
+      if (n < 0 || n > size) return false;
     return true;
   };
-  // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt; a block's bytes
-  // for times of `width` bytes.
-  int64_t c[6];
+  // A block's bytes for times of `width` bytes.
   const auto block = [&](int width) {
-    return size_t(c[3] * (width + 1) + c[4] * 6 + c[5] + c[2] * (width + 4) + c[1] + c[0]);
+    return c[3] * (width + 1) + c[4] * 6 + c[5] + c[2] * (width + 4) + c[1] + c[0];
   };
-  if (!counts(0, c)) return std::nullopt;
-  size_t at = kHeader;
+  if (!counts(0)) return std::nullopt;
+  int64_t at = kHeader;
   int width = 4;
-  if (data[4] >= '2') {
+  if (version >= '2') {
     at += block(4);
-    if (!counts(at, c)) return std::nullopt;
+    if (!counts(at)) return std::nullopt;
     at += kHeader;
     width = 8;
   }
+  // Far past any zone's: a table of them is then not held in memory.
+  constexpr int64_t kMostTimes = int64_t(1) << 22;
   const int64_t times = c[3];
-  if (size < at + size_t(times) * size_t(width)) return std::nullopt;
+  if (times > kMostTimes) throw std::runtime_error("a zone file of more changes than are held");
+  std::vector<unsigned char> data;
+  if (!readAt(at, size_t(times) * size_t(width), data)) return std::nullopt;
   ZoneFile zone;
   zone.types = c[4];
   constexpr int64_t kBigBang = -(int64_t(1) << 59);
   constexpr int64_t kMostSeconds = std::numeric_limits<int64_t>::max() / 1000;
   for (int64_t i = 0; i < times; ++i) {
-    const int64_t seconds = bigEndian(data.data() + at + size_t(i) * size_t(width), width);
+    const int64_t seconds = bigEndian(data.data() + size_t(i) * size_t(width), width);
     if (seconds <= kBigBang) continue;
     zone.ms.push_back(std::clamp(seconds, -kMostSeconds, kMostSeconds) * 1000);
   }
-  const size_t footer = at + block(width);
-  if (width == 8 && footer < size && data[footer] == '\n') {
-    const unsigned char* first = data.data() + footer + 1;
-    const unsigned char* end = data.data() + size;
-    const unsigned char* last = std::find(first, end, static_cast<unsigned char>('\n'));
-    if (last != end) zone.rule.assign(first, last);
+  // glibc takes for the rule what follows the line end after the block, up
+  // to the file's last byte (its closing line end) left out, as far as a
+  // NUL.
+  const int64_t footer = at + block(width);
+  if (width == 8 && footer < size - 1) {
+    constexpr int64_t kLongestRule = int64_t(1) << 16;
+    std::vector<unsigned char> text;
+    const int64_t length = std::min(size - 1 - footer - 1, kLongestRule + 1);
+    if (readAt(footer, size_t(length) + 1, text) && text[0] == '\n') {
+      const auto first = text.begin() + 1;
+      const auto last = std::find(first, text.end(), static_cast<unsigned char>('\0'));
+      if (last - first > kLongestRule) throw std::runtime_error("a zone file's closing rule longer than any zone's");
+      zone.rule.assign(first, last);
+    }
   }
   return zone;
 }
@@ -235,8 +263,11 @@ LocalReading readLocalZone() {
     return reading;
   }
   const std::optional<ZoneRule> rule = ZoneRule::Parse(tz);
-  if (!rule) return reading;
+  // A rule the C library reads in part is kept, for whoever reads it to
+  // find it is not one followed here.
+  if (!rule && ZoneRule::ReadsAsUtc(tz)) return reading;
   reading.rule = tz;
+  if (!rule) return reading;
   if (!rule->HasDaylight() || rule->HasDates()) return reading;
   std::optional<ZoneFile> rules = readZoneFile(folder + "/posixrules");
   if (!rules || rules->types < 2) {
@@ -274,12 +305,16 @@ std::string LocalZoneRule() { return readLocalZone().rule; }
 
 namespace {
 
-// Reads TZ's parts from the front of text, as glibc's tzset does.
+// Reads TZ's parts from the front of text as glibc's tzset does (its
+// parse_tzname, parse_offset and parse_rule), and tells where its reading
+// is one this does not follow: a number its sscanf would read past a sign
+// or a space, or one past an unsigned short.
 class RuleText {
  public:
   explicit RuleText(const std::string& text) : text_(text) {}
 
   bool AtEnd() const { return at_ == text_.size(); }
+  char Peek(size_t ahead = 0) const { return at_ + ahead < text_.size() ? text_[at_ + ahead] : '\0'; }
   bool Take(char c) {
     if (at_ < text_.size() && text_[at_] == c) {
       ++at_;
@@ -287,51 +322,87 @@ class RuleText {
     }
     return false;
   }
-  bool PeekOffset() const {
-    return at_ < text_.size() && (std::isdigit(uchar(text_[at_])) || text_[at_] == '+' || text_[at_] == '-');
+  bool PeekDigit() const { return isDigit(Peek()); }
+  // Whether a number read here by sscanf's %hu is one this does not follow.
+  bool Odd() const { return odd_; }
+
+  // A name: three letters or more, or three or more of letters, digits,
+  // '+' and '-' between '<' and '>'.
+  bool Name() {
+    const size_t from = at_;
+    while (isLetter(Peek())) ++at_;
+    if (at_ - from >= 3) return true;
+    at_ = from;
+    if (!Take('<')) return false;
+    const size_t inner = at_;
+    while (isLetter(Peek()) || isDigit(Peek()) || Peek() == '+' || Peek() == '-') ++at_;
+    const size_t length = at_ - inner;
+    if (!Take('>') || length < 3) {
+      at_ = from;
+      return false;
+    }
+    return true;
   }
 
-  // A name: three letters or more, or anything but '>' between '<' and '>'.
-  bool Name() {
-    if (Take('<')) {
-      const size_t close = text_.find('>', at_);
-      if (close == std::string::npos || close - at_ < 3) return false;
-      at_ = close + 1;
-      return true;
+  // sscanf's "%hu%n:%hu%n:%hu%n" from here: hours, minutes and seconds as
+  // far as they are there (none read leaves `parts` empty), and the place
+  // moved past the last one read.
+  std::vector<int64_t> Clock() {
+    std::vector<int64_t> parts;
+    size_t at = at_;
+    for (int i = 0; i < 3; ++i) {
+      if (i > 0) {
+        if (at >= text_.size() || text_[at] != ':') break;
+        ++at;
+      }
+      const std::optional<int64_t> n = shortAt(at);
+      if (!n) break;
+      parts.push_back(*n);
+      at_ = at;
     }
-    const size_t from = at_;
-    while (at_ < text_.size() && std::isalpha(uchar(text_[at_]))) ++at_;
-    return at_ - from >= 3;
+    return parts;
   }
-  // [+-]hh[:mm[:ss]] as seconds; hours up to `mostHours`.
-  std::optional<int64_t> Time(int64_t mostHours) {
-    int64_t sign = 1;
-    if (Take('-')) sign = -1;
-    else Take('+');
-    const std::optional<int64_t> hours = Number(3);
-    if (!hours || *hours > mostHours) return std::nullopt;
-    int64_t seconds = *hours * 3600;
-    for (const int64_t unit : {60, 1}) {
-      if (!Take(':')) break;
-      const std::optional<int64_t> part = Number(2);
-      if (!part || *part > 59) return std::nullopt;
-      seconds += *part * unit;
-    }
-    return sign * seconds;
-  }
-  std::optional<int64_t> Number(size_t mostDigits) {
-    const size_t from = at_;
+
+  // strtoul's digits from here (the first one a digit), saturated.
+  int64_t Digits() {
     int64_t value = 0;
-    while (at_ < text_.size() && at_ - from < mostDigits && std::isdigit(uchar(text_[at_])))
-      value = value * 10 + (text_[at_++] - '0');
-    if (at_ == from) return std::nullopt;
+    while (PeekDigit()) {
+      value = std::min<int64_t>(value * 10 + (text_[at_++] - '0'), kSaturated);
+    }
     return value;
   }
 
+  // sscanf's %hu from here; none where it reads nothing.
+  std::optional<int64_t> Short() {
+    size_t at = at_;
+    const std::optional<int64_t> n = shortAt(at);
+    if (n) at_ = at;
+    return n;
+  }
+
  private:
-  using uchar = unsigned char;
+  static constexpr int64_t kSaturated = int64_t(1) << 40;
+  static bool isDigit(char c) { return c >= '0' && c <= '9'; }
+  static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+
+  // %hu at `at`, moving `at` past it. %hu skips white space and takes a
+  // sign, and cuts a number to 16 bits: each is marked odd.
+  std::optional<int64_t> shortAt(size_t& at) {
+    const char c = at < text_.size() ? text_[at] : '\0';
+    if (c == '+' || c == '-' || std::isspace(static_cast<unsigned char>(c))) {
+      odd_ = true;
+      return std::nullopt;
+    }
+    if (!isDigit(c)) return std::nullopt;
+    int64_t value = 0;
+    while (at < text_.size() && isDigit(text_[at])) value = std::min<int64_t>(value * 10 + (text_[at++] - '0'), kSaturated);
+    if (value > 65535) odd_ = true;
+    return value;
+  }
+
   const std::string& text_;
   size_t at_ = 0;
+  bool odd_ = false;
 };
 
 bool isLeap(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
@@ -348,59 +419,94 @@ int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
 }  // namespace
 
 std::optional<ZoneRule> ZoneRule::Parse(const std::string& text) {
-  RuleText t(text);
   ZoneRule rule;
-  if (!t.Name()) return std::nullopt;
-  const std::optional<int64_t> standard = t.Time(24);
-  if (!standard) return std::nullopt;
-  // POSIX counts west of UTC.
-  rule.standard_ = -*standard;
+  if (read(text, rule) != Reading::Whole) return std::nullopt;
+  return rule;
+}
+
+bool ZoneRule::ReadsAsUtc(const std::string& text) {
+  ZoneRule rule;
+  return read(text, rule) == Reading::Utc;
+}
+
+// As glibc's __tzset_parse_tz, which reads as far as it can and keeps what
+// it read: a text that fails in its standard time is UTC; one that fails
+// later leaves rules read in part, which are not followed here.
+ZoneRule::Reading ZoneRule::read(const std::string& whole, ZoneRule& rule) {
+  // The C library sees the text as far as a NUL.
+  const std::string text = whole.substr(0, whole.find('\0'));
+  RuleText t(text);
+  if (!t.Name()) return Reading::Utc;
+  if (!t.PeekDigit() && t.Peek() != '+' && t.Peek() != '-') return Reading::Utc;
+  // An offset: POSIX counts west of UTC; glibc takes at most 24 hours, and
+  // at most 59 minutes and seconds.
+  const auto offset = [&](const std::vector<int64_t>& clock, int64_t east) {
+    int64_t seconds = std::min<int64_t>(clock[0], 24) * 3600;
+    if (clock.size() > 1) seconds += std::min<int64_t>(clock[1], 59) * 60;
+    if (clock.size() > 2) seconds += std::min<int64_t>(clock[2], 59);
+    return east * seconds;
+  };
+  int64_t east = t.Take('-') ? 1 : (t.Take('+'), -1);
+  std::vector<int64_t> clock = t.Clock();
+  if (t.Odd()) return Reading::Other;
+  if (clock.empty()) return Reading::Utc;
+  rule.standard_ = offset(clock, east);
   rule.daylight_ = rule.standard_ + 3600;
-  if (t.AtEnd()) return rule;
-  if (!t.Name()) return std::nullopt;
+  if (t.AtEnd()) return Reading::Whole;
+  if (!t.Name()) return Reading::Other;
   rule.hasDaylight_ = true;
-  if (t.PeekOffset()) {
-    const std::optional<int64_t> daylight = t.Time(24);
-    if (!daylight) return std::nullopt;
-    rule.daylight_ = -*daylight;
-  }
-  if (t.AtEnd()) return rule;
-  if (!t.Take(',')) return std::nullopt;
-  if (t.AtEnd()) return rule;
+  east = t.Take('-') ? 1 : (t.Take('+'), -1);
+  clock = t.Clock();
+  if (t.Odd()) return Reading::Other;
+  if (!clock.empty()) rule.daylight_ = offset(clock, east);
+  if (t.AtEnd() || (t.Peek() == ',' && t.Peek(1) == '\0')) return Reading::Whole;
   for (Date* date : {&rule.start_, &rule.end_}) {
-    if (date == &rule.end_ && !t.Take(',')) return std::nullopt;
-    std::optional<int64_t> a, b, c;
-    if (t.Take('J')) {
-      date->kind = Date::Kind::Julian;
-      a = t.Number(3);
-      if (!a || *a < 1 || *a > 365) return std::nullopt;
-      date->day = *a;
+    // The comma before each date may be left out, as early POSIX printings
+    // wrote it.
+    t.Take(',');
+    if (t.Peek() == 'J' || t.PeekDigit()) {
+      const bool julian = t.Take('J');
+      if (julian && !t.PeekDigit()) return Reading::Other;
+      date->kind = julian ? Date::Kind::Julian : Date::Kind::Zero;
+      date->day = t.Digits();
+      if (date->day > 365 || (julian && date->day == 0)) return Reading::Other;
     } else if (t.Take('M')) {
       date->kind = Date::Kind::Month;
-      a = t.Number(2);
-      if (!a || *a < 1 || *a > 12 || !t.Take('.')) return std::nullopt;
-      b = t.Number(1);
-      if (!b || *b < 1 || *b > 5 || !t.Take('.')) return std::nullopt;
-      c = t.Number(1);
-      if (!c || *c > 6) return std::nullopt;
-      date->month = *a;
-      date->week = *b;
-      date->day = *c;
+      const std::optional<int64_t> month = t.Short();
+      const std::optional<int64_t> week = month && t.Take('.') ? t.Short() : std::nullopt;
+      const std::optional<int64_t> day = week && t.Take('.') ? t.Short() : std::nullopt;
+      if (t.Odd() || !day || *month < 1 || *month > 12 || *week < 1 || *week > 5 || *day > 6) return Reading::Other;
+      date->month = *month;
+      date->week = *week;
+      date->day = *day;
+    } else if (t.AtEnd()) {
+      // glibc's dates for one left out: the United States' since 2007.
+      date->kind = Date::Kind::Month;
+      date->month = date == &rule.start_ ? 3 : 11;
+      date->week = date == &rule.start_ ? 2 : 1;
+      date->day = 0;
     } else {
-      date->kind = Date::Kind::Zero;
-      a = t.Number(3);
-      if (!a || *a > 365) return std::nullopt;
-      date->day = *a;
+      return Reading::Other;
     }
+    if (!t.AtEnd() && t.Peek() != '/' && t.Peek() != ',') return Reading::Other;
+    date->seconds = 7200;
     if (t.Take('/')) {
-      const std::optional<int64_t> seconds = t.Time(167);
-      if (!seconds) return std::nullopt;
-      date->seconds = *seconds;
+      if (t.AtEnd()) return Reading::Other;
+      // Hours, minutes and seconds as they are, none bounded.
+      const int64_t sign = t.Take('-') ? -1 : 1;
+      clock = t.Clock();
+      if (t.Odd()) return Reading::Other;
+      if (!clock.empty()) {
+        date->seconds = clock[0] * 3600;
+        if (clock.size() > 1) date->seconds += clock[1] * 60;
+        if (clock.size() > 2) date->seconds += clock[2];
+      }
+      date->seconds *= sign;
     }
+    // What follows the second date is not read.
   }
-  if (!t.AtEnd()) return std::nullopt;
   rule.hasDates_ = true;
-  return rule;
+  return Reading::Whole;
 }
 
 int64_t ZoneRule::dayOf(const Date& date, int64_t year) {
@@ -419,12 +525,44 @@ int64_t ZoneRule::dayOf(const Date& date, int64_t year) {
   return day;
 }
 
+// As glibc's compute_change: the day's place in its year, from the year's
+// 1 January, but from 1 January 1970 for any year before.
+int64_t ZoneRule::changeAt(const Date& date, int64_t offset, int64_t year) {
+  const int64_t january = daysFromCivil(year, 1, 1);
+  const int64_t from = year > 1970 ? january : 0;
+  return (from + dayOf(date, year) - january) * 86400 + date.seconds - offset;
+}
+
+// As glibc's __tz_compute: the rule's two changes of the moment's year in
+// UTC, the daylight time's end before its start for a southern summer.
+bool ZoneRule::daylightAt(int64_t seconds) const {
+  const int64_t year = utcYear(seconds);
+  const int64_t start = changeAt(start_, standard_, year), end = changeAt(end_, daylight_, year);
+  return start > end ? (seconds < end || seconds >= start) : (seconds >= start && seconds < end);
+}
+
+int64_t ZoneRule::utcYear(int64_t seconds) {
+  const int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
+  int64_t year = 1970 + day / 366;
+  while (daysFromCivil(year, 1, 1) > day) --year;
+  while (daysFromCivil(year + 1, 1, 1) <= day) ++year;
+  return year;
+}
+
 std::vector<int64_t> ZoneRule::ChangesIn(int64_t year) const {
-  // glibc keeps a rule's standard time before 1970.
-  if (!hasDates_ || year < 1970) return {};
-  // Each at its local time in the offset before it.
-  return {(dayOf(start_, year) * 86400 + start_.seconds - standard_) * 1000,
-          (dayOf(end_, year) * 86400 + end_.seconds - daylight_) * 1000};
+  if (!hasDates_ || standard_ == daylight_) return {};
+  // The time changes at the year's start, where the rules of the two years
+  // differ, and at each of the year's two changes that falls in it.
+  const int64_t first = daysFromCivil(year, 1, 1) * 86400, next = daysFromCivil(year + 1, 1, 1) * 86400;
+  std::vector<int64_t> at = {first};
+  for (const int64_t s : {changeAt(start_, standard_, year), changeAt(end_, daylight_, year)})
+    if (s > first && s < next) at.push_back(s);
+  std::sort(at.begin(), at.end());
+  at.erase(std::unique(at.begin(), at.end()), at.end());
+  std::vector<int64_t> changes;
+  for (const int64_t s : at)
+    if (daylightAt(s - 1) != daylightAt(s)) changes.push_back(s * 1000);
+  return changes;
 }
 
 }  // namespace fw

@@ -90,18 +90,27 @@ std::optional<WrittenClockChanges> LocalZoneWrittenChanges();
 // The rule, in TZ's POSIX form, that the C library takes for the local
 // zone past its file's written changes (the file's closing rule), or for
 // every moment where no file is read (TZ itself); empty where there is
-// none. Read at each call, as LocalZoneWrittenChanges.
+// none. Read at each call, as LocalZoneWrittenChanges. Each throws for a
+// zone file of more changes, or a longer closing rule, than it holds.
 std::string LocalZoneRule();
 
 // A rule in TZ's POSIX form ("CET-1CEST,M3.5.0,M10.5.0/3", "<+03>-3",
 // "RST-1RDT,J100/0,J101/1"), as glibc reads it: a standard time, and a
 // daylight time with the days and hours it starts and ends. Its dates by
 // day of the year counting 29 February (n), not counting it (Jn), or by
-// the week and weekday of a month (Mm.w.d); hours from -167 to 167.
+// the week and weekday of a month (Mm.w.d), the comma before each one
+// optional, each at a local time of any number of hours (2:00 unless
+// given), what follows the second not read; offsets of at most 24 hours.
 class ZoneRule {
  public:
-  // None for a text that is no such rule.
+  // None for a text that the C library does not read whole as such a rule:
+  // one it reads as UTC (ReadsAsUtc), and one whose reading stops part way,
+  // where it keeps rules read in part, which this does not follow; nor a
+  // number it would read past a sign or a space, or cut to 16 bits.
   static std::optional<ZoneRule> Parse(const std::string& text);
+  // Whether the C library reads the text as UTC with no change of the
+  // clocks: one that names no standard time and its offset first.
+  static bool ReadsAsUtc(const std::string& text);
 
   // Offsets from UTC east of it, in seconds.
   int64_t StandardOffset() const { return standard_; }
@@ -110,9 +119,12 @@ class ZoneRule {
   // (glibc takes "posixrules" for one that does not).
   bool HasDaylight() const { return hasDaylight_; }
   bool HasDates() const { return hasDates_; }
-  // The moments (milliseconds since 1970) of the year's two changes by the
-  // rule, its daylight time's start then its end; none without dates, and
-  // none before 1970, where glibc keeps the standard time.
+  // The moments (milliseconds since 1970), in order, at which the C
+  // library's time by the rule changes in a year in UTC, as it reckons
+  // them: from each moment's year in UTC, the daylight time from the
+  // year's start to its end (or outside them, for a southern summer),
+  // the days counted from 1 January 1970 for every year before it. So
+  // before 1970 the time changes, if at all, only near its start.
   std::vector<int64_t> ChangesIn(int64_t year) const;
 
  private:
@@ -121,7 +133,14 @@ class ZoneRule {
     int64_t day = 0, week = 0, month = 0;  // Julian and Zero: day; Month: month, week, day (0 Sunday)
     int64_t seconds = 7200;                // the local time of day of the change
   };
+  enum class Reading { Whole, Utc, Other };
+  static Reading read(const std::string& text, ZoneRule& rule);
   static int64_t dayOf(const Date& date, int64_t year);  // days since 1970
+  // The moment (seconds since 1970) of a change in a year, from the local
+  // time in the offset before it.
+  static int64_t changeAt(const Date& date, int64_t offset, int64_t year);
+  static int64_t utcYear(int64_t seconds);
+  bool daylightAt(int64_t seconds) const;
 
   int64_t standard_ = 0, daylight_ = 0;
   bool hasDaylight_ = false, hasDates_ = false;

@@ -253,7 +253,7 @@ void KestovaUpdater::buildControls() {
   AddControl(canvasLogo_);
   canvasLogo_->Paint = [this](fw::Graphics& g, const std::vector<fw::Rect>&) { canvasLogoPaint(g); };
 
-  auto label = [this](const char* name, const char* text, int left, int top, int width, int height, Locks locks) {
+  auto label = [](const char* name, const char* text, int left, int top, int width, int height, Locks locks) {
     auto* l = fw::Place(new fw::DesktopLabel(QString::fromLatin1(text)), QString::fromLatin1(name), left, top, width,
                         height, locks);
     l->TextColor(fw::Color::RGB(0, 0, 0));

@@ -993,19 +993,19 @@ std::optional<bool> KestovaCalendar::moveSeries(KestovaCalendarEvent& event, con
   // only the new start and the grid's move, which say where it was as well.
   const PageTime& start = message.start;
   const PageTime end = message.end.value_or(start);
-  std::optional<PageTime> formerStart, formerEnd;
+  std::optional<PageTime> formerStart;
   if (message.former) {
     // A resize leaves the start where it was: one that says it moved it is
     // none the page makes.
     if (resized && message.former->start.wall != start.wall) return std::nullopt;
     formerStart = message.former->start;
-    formerEnd = message.former->end;
   } else {
     if (!message.by || (resized && !message.end)) return std::nullopt;
     const auto back = [&](const PageTime& t) { return wallTime(difference(t.wall, message.by)); };
     formerStart = resized ? std::optional<PageTime>(start) : back(start);
-    formerEnd = back(end);
-    if (!formerStart || !formerEnd) return std::nullopt;
+    // Only the start's former place is used, but a move whose end has no
+    // former reading is none the page makes either.
+    if (!formerStart || !back(end)) return std::nullopt;
   }
   // The occurrence as the page now has it, each time read in the pass the
   // message means, and compared as moments: where the page drew it (the

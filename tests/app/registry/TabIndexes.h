@@ -67,6 +67,11 @@ inline QStringList Names(std::initializer_list<const char*> list) {
 
 // A control's designed tab index, in its product's window.
 struct Designed {
+  constexpr Designed(const char* product, testsupport::DesignedTab row) : product(product), row(row) {}
+  // A control's row by its name and tab index, written flat in the tables.
+  constexpr Designed(const char* product, const char* control, int tabIndex)
+      : product(product), row{control, tabIndex} {}
+
   const char* product;
   testsupport::DesignedTab row;
 };

@@ -787,7 +787,7 @@ TEST_P(WallReadBack, ItemsRecordedByThePlacementScrollAndMeasureAsTheFullWalkDoe
     int maxV = 0, maxH = 0;
     bool operator==(const Outcome&) const = default;
   };
-  const auto run = [this, withStranger](KestovaWall* w) {
+  const auto run = [withStranger](KestovaWall* w) {
     Outcome out;
     const auto note = [&](const std::vector<fw::DesktopContainer*>& items) {
       for (auto* item : items) {

@@ -350,8 +350,8 @@ TEST_P(DrawDiamondTest, OutlinesTheWholeGraphics) {
   ASSERT_EQ(image.width(), int(c.w * s));
   // A point in points; the darkest red of the pixel there and its
   // neighbours, so an antialiased diagonal is seen where it passes.
-  auto pixel = [&](double x, double y) { return image.pixelColor(int(x * s), int(y * s)); };
-  auto darkestNear = [&](double x, double y) {
+  auto pixel = [&, s = s](double x, double y) { return image.pixelColor(int(x * s), int(y * s)); };
+  auto darkestNear = [&, s = s](double x, double y) {
     int red = 255;
     for (int dy = -1; dy <= 1; ++dy)
       for (int dx = -1; dx <= 1; ++dx) {

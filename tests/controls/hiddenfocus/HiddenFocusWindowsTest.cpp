@@ -551,7 +551,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
       settle();
       ASSERT_EQ(tabs->SelectedPanelIndex(), wndDateTimePicker::kDays);
       s = Scene{w, tabs, w->fldDaysSize(), nullptr, w->Checkbox1(), nullptr, {}, {}};
-      s.state = [w, tabs] {
+      s.state = [w] {
         return w->fldDaysSize()->Text() + w->fldBorderSize()->Text() + w->PopupMenu1()->SelectedRowText() +
                QString::number(w->lstEvents()->RowCount());
       };
@@ -588,7 +588,7 @@ TEST_P(HostHidesFocus, LeavesTheOlderPlaceAlone) {
         return w->TextField1()->Text() + QString::number(grid->RowCount()) +
                (w->chkEmbed()->Value() ? u'x' : u'o') + QString::number(list->SelectedRowIndex());
       };
-      hide = [this, w, grid, hidden = s.hidden, path = c.path] {
+      hide = [w, grid, hidden = s.hidden, path = c.path] {
         switch (path) {
           case HostPath::GridWheel:
           case HostPath::GridListWheel:

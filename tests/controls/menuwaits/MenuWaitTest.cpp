@@ -650,7 +650,7 @@ Rig PropertyListColorEditQuestion(MenuWait& t) {
   Rig rig = PropertyListEditorRow(
       t, fw::New<PropertyListChild>("C", "#FF000000", PropertyListChild::Types::Color, true), "K");
   auto* list = static_cast<KestovaPropertyList*>(rig.control);
-  list->ColorEdit = [&t, list](const fw::Ref<PropertyListChild>& child) {
+  list->ColorEdit = [list](const fw::Ref<PropertyListChild>& child) {
     fw::Color c = child->ValueColor();
     const auto chosen =
         fw::WaitOver(list, [&c] { return fw::Color::SelectedFromDialog(c, QStringLiteral("Which colour?")); });

@@ -247,7 +247,7 @@ TEST_P(BackgroundModeTest, PlacesThePictureAndKeepsTheCornersClear) {
   ASSERT_TRUE(picture);
   const QImage image = picture->ToQImage();
   ASSERT_EQ(image.width(), int(200 * scale));
-  const auto at = [&](double x, double y) { return image.pixel(int(x * scale), int(y * scale)); };
+  const auto at = [&, scale = scale](double x, double y) { return image.pixel(int(x * scale), int(y * scale)); };
   const double xs[] = {25, 75, 125, 175};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(at(xs[i], 100), c.along[i]) << "x " << xs[i];
   EXPECT_EQ(at(60, 25), c.top);

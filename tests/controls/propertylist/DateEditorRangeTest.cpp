@@ -141,7 +141,7 @@ class DateEditorSkippedDay : public DateEditorTest,
 TEST_P(DateEditorSkippedDay, LeavesTheSkippedCellEmpty) {
   const auto& [c, scale] = GetParam();
   const kestova::test::LocalZoneScope zone(c.zone);
-  OpenEditor(c.year, c.month, 15, [&](fw::DesktopWindow& w, KestovaDateTimePicker* picker) {
+  OpenEditor(c.year, c.month, 15, [&, &c = c, scale = scale](fw::DesktopWindow& w, KestovaDateTimePicker* picker) {
     {
       const kestova::test::EffectiveScale at(scale);
       ExpectMonthUnderItsWeekdays(*picker, picker->grab().toImage(), c.year, c.month, c.skipped);

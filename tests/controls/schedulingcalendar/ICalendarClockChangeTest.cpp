@@ -428,9 +428,9 @@ class ForeignTextSaved : public testing::TestWithParam<std::tuple<ForeignText, c
 // York, then saved and read again there: the same slots and moments.
 TEST_P(ForeignTextSaved, ReadsTheSameAfterSaving) {
   const auto& [c, where, file] = GetParam();
-  const auto make = [&c](Calendar& cal) { cal.FromICS(IcsText(c.events)); };
+  const auto make = [&c = c](Calendar& cal) { cal.FromICS(IcsText(c.events)); };
   // The iCalendar text's forms, whichever file the trip saves.
-  const auto linesWritten = [&c](Calendar& cal) {
+  const auto linesWritten = [&c = c](Calendar& cal) {
     const QString ics = cal.ToICS();
     for (const char* line : c.lines)
       EXPECT_TRUE(ics.contains(QStringLiteral("\r\n%1\r\n").arg(QLatin1String(line)))) << line << "\n"

@@ -452,7 +452,7 @@ class IcsZoneDatabaseChanges
 
 TEST_P(IcsZoneDatabaseChanges, AreReadAgainByTheNextReading) {
   const auto& [field, c] = GetParam();
-  const auto expected = [&](const char* reads) {
+  const auto expected = [&, &field = field](const char* reads) {
     return reads ? readIcs(icsFile(filled(field.bad, QLatin1String(reads)), filled(field.override, QLatin1String(reads))))
                  : readIcs(icsFile(QString::fromUtf8(field.badSkipped), QString::fromUtf8(field.overrideSkipped)));
   };

@@ -185,7 +185,7 @@ class SeriesSavedAnywhere : public testing::TestWithParam<std::tuple<Saved, cons
 
 TEST_P(SeriesSavedAnywhere, ShowsTheSameOccurrences) {
   const auto& [c, where, file] = GetParam();
-  const auto make = [&c](Calendar& cal) {
+  const auto make = [&c = c](Calendar& cal) {
     if (c.make)
       c.make(cal);
     else
@@ -297,10 +297,10 @@ class MidnightSeriesSaved : public testing::TestWithParam<std::tuple<MidnightSer
 
 TEST_P(MidnightSeriesSaved, ReadsBackWithTheOccurrencesItHad) {
   const auto& [c, file] = GetParam();
-  const auto make = [&c](Calendar& cal) { cal.FromICS(IcsText(c.text)); };
-  const auto shown = [&c](Calendar& cal) { return Listed(Access::Rebuild(cal, UtcAt(c.from), UtcAt(c.to))); };
+  const auto make = [&c = c](Calendar& cal) { cal.FromICS(IcsText(c.text)); };
+  const auto shown = [&c = c](Calendar& cal) { return Listed(Access::Rebuild(cal, UtcAt(c.from), UtcAt(c.to))); };
   // The iCalendar text's form, whichever file the trip saves.
-  const auto written = [&c](Calendar& cal) {
+  const auto written = [&c = c](Calendar& cal) {
     const QString ics = cal.ToICS();
     const QString start = QString::fromLatin1(c.text[0][1]).mid(8, 8);
     EXPECT_EQ(ics.contains(QStringLiteral("\r\nDTSTART;VALUE=DATE:%1\r\n").arg(start)), c.wholeDays)

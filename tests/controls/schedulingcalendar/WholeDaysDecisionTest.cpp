@@ -11,12 +11,15 @@
 // slots of many days whose changes cancel out, a first slot on a changed
 // day; in zones with files (Berlin, Santiago, Tokyo, Casablanca, whose
 // written changes run to 2087, Apia) and one given as a rule, from before
-// the rule's cycle too. The decision is made once per zone's rules: after
+// the rule's cycle too, before 1970 (where the C library reckons a rule's
+// days from 1970's), in every spelling the C library reads, and in a zone
+// file whose closing rule stands past its first MiB. The decision is made once per zone's rules: after
 // the zone changes, the answer is the new zone's.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/schedulingcalendar/KestovaVuvOzodoravSchedule.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+#include "tests/support/ZoneFile.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -60,38 +63,9 @@ constexpr const char* kOneDaySummer = "RST-1RDT,J100/0,J101/1";
 // Zone files of the tests' own, in a folder of their own (ZoneFiles).
 constexpr const char* kOneDaySummerFile = "Kestova/OneDaySummer";
 constexpr const char* kFarFirstChangeFile = "Kestova/FarFirstChange";
+constexpr const char* kOneDaySummerLargeFile = "Kestova/OneDaySummerLarge";
 
 bool ownZone(const char* zone) { return zone && std::string(zone).rfind("Kestova/", 0) == 0; }
-
-// A zone file (version 2) of its changes, each a moment (seconds since
-// 1970) and whether daylight time (UTC+2) follows it, else standard time
-// (UTC+1), then its closing rule.
-QByteArray zoneFile(const std::vector<std::pair<int64_t, bool>>& changes, const char* rule) {
-  const auto be = [](QByteArray& out, int64_t value, int bytes) {
-    for (int i = bytes - 1; i >= 0; --i) out.append(char((uint64_t(value) >> (8 * i)) & 0xff));
-  };
-  const auto header = [&](QByteArray& out, int64_t times, int64_t types, int64_t chars) {
-    out.append("TZif2");
-    out.append(QByteArray(15, '\0'));
-    for (const int64_t n : {int64_t(0), int64_t(0), int64_t(0), times, types, chars}) be(out, n, 4);
-  };
-  QByteArray out;
-  // The first block, of 4-byte times, left empty: readers of version 2 on
-  // take the second.
-  header(out, 0, 1, 4);
-  be(out, 3600, 4);
-  out.append('\0').append('\0').append("RST", 4);
-  header(out, int64_t(changes.size()), 2, 8);
-  for (const auto& [at, daylight] : changes) be(out, at, 8);
-  for (const auto& [at, daylight] : changes) out.append(char(daylight ? 1 : 0));
-  be(out, 3600, 4);
-  out.append('\0').append('\0');
-  be(out, 7200, 4);
-  out.append('\1').append('\4');
-  out.append("RST\0RDT", 8);
-  out.append('\n').append(rule).append('\n');
-  return out;
-}
 
 // The folder of the tests' own zone files, made once.
 const std::string& zoneFiles() {
@@ -105,8 +79,12 @@ const std::string& zoneFiles() {
       oneDay.push_back({start + 24 * 3600, false});
     }
     const std::vector<std::pair<const char*, QByteArray>> files = {
-        {kOneDaySummerFile, zoneFile(oneDay, kOneDaySummer)},
-        {kFarFirstChangeFile, zoneFile({{-(int64_t(1) << 58), false}}, kRule)},
+        {kOneDaySummerFile, kestova::test::ZoneFileBytes(oneDay, kOneDaySummer)},
+        {kFarFirstChangeFile, kestova::test::ZoneFileBytes({{-(int64_t(1) << 58), false}}, kRule)},
+        // Written to 2021, its rule past the file's first MiB.
+        {kOneDaySummerLargeFile,
+         kestova::test::ZoneFileBytes(std::vector<std::pair<int64_t, bool>>(oneDay.begin(), oneDay.begin() + 4),
+                                      kOneDaySummer, int64_t(3) << 19)},
     };
     QDir().mkpath(dir.filePath(QStringLiteral("Kestova")));
     for (const auto& [name, bytes] : files) {
@@ -240,8 +218,43 @@ const Series kSeries[] = {
     {"OneDaySummerRuleDailyFromApril", kOneDaySummer, Frequency::Daily, 1, {}, "2027-04-01", 1, nullptr, 20, false},
     {"OneDaySummerRuleOn11AprilFrom1965", kOneDaySummer, Frequency::Yearly, 1, {}, "1965-04-11", 1, nullptr, 0,
      false},
+    // The same summer as the C library reads other spellings of it: a time
+    // of day past a week, the comma between the dates left out, text after
+    // the second date, numbers of more than three digits. A weekly series
+    // from 6 March 2027 meets its 10 April, 23 hours long.
+    {"OneDaySummerRuleSaturdaysFrom6March", kOneDaySummer, Frequency::Weekly, 1, {}, "2027-03-06", 1, nullptr, 0,
+     false},
+    {"OneDaySummerPastAWeekSaturdaysFrom6March", "RST-1RDT,J100/0,J93/193", Frequency::Weekly, 1, {}, "2027-03-06", 1,
+     nullptr, 0, false},
+    {"OneDaySummerPastAWeekDailyInMay", "RST-1RDT,J100/0,J93/193", Frequency::Daily, 1, {}, "2027-05-01", 1, nullptr,
+     31, true},
+    {"OneDaySummerNoCommaSaturdaysFrom6March", "RST-1RDT,J100/0J93/193", Frequency::Weekly, 1, {}, "2027-03-06", 1,
+     nullptr, 0, false},
+    {"OneDaySummerTextAfterSaturdaysFrom6March", "RST-1RDT,J100/0,J101/1xyz", Frequency::Weekly, 1, {}, "2027-03-06",
+     1, nullptr, 0, false},
+    {"OneDaySummerLongNumbersSaturdaysFrom6March", "RST-0001RDT,J0100/0,J0101/0001", Frequency::Weekly, 1, {},
+     "2027-03-06", 1, nullptr, 0, false},
+    {"OneDaySummerLongDaysFromZeroSaturdaysFrom6March", "RST-1RDT,0099/0,0100/1", Frequency::Weekly, 1, {},
+     "2027-03-06", 1, nullptr, 0, false},
+    // A rule alone before 1970: the C library reckons its days from 1970's,
+    // so the clocks do not change there, but for a start on the evening
+    // before 1 January, 31 December 1969 (23 hours long).
+    {"RuleSundaysUntil1969", kRule, Frequency::Weekly, 1, {}, "1965-01-03", 1, "1969-12-31", 0, true},
+    {"OneDaySummerRuleOn10AprilUntil1969", kOneDaySummer, Frequency::Yearly, 1, {}, "1965-04-10", 1, "1969-12-31", 0,
+     true},
+    {"SouthernRuleSundaysUntil1969", "AEST-10AEDT,M10.1.0,M4.1.0/3", Frequency::Weekly, 1, {}, "1965-01-03", 1,
+     "1969-12-31", 0, true},
+    {"RuleOn12AprilFromTheYear100", kRule, Frequency::Yearly, 1, {}, "0100-04-12", 1, nullptr, 0, true},
+    {"RuleOn30MarchFromTheYear100Until1969", kRule, Frequency::Yearly, 1, {}, "0100-03-30", 1, "1969-12-31", 0,
+     true},
+    {"EveningStartRuleDailyInDecember1969ThirtyTimes", "RST-1RDT,J1/-24,J200", Frequency::Daily, 1, {}, "1969-12-01",
+     1, nullptr, 30, true},
+    {"EveningStartRuleDailyInDecember1969ThirtyOneTimes", "RST-1RDT,J1/-24,J200", Frequency::Daily, 1, {},
+     "1969-12-01", 1, nullptr, 31, false},
     // The same in a zone file of the tests' own: written out to 2030, the
     // rule after.
+    {"OneDaySummerFileSaturdaysFrom6March", kOneDaySummerFile, Frequency::Weekly, 1, {}, "2027-03-06", 1, nullptr, 0,
+     false},
     {"OneDaySummerFileOnSaturdays", kOneDaySummerFile, Frequency::Weekly, 1, {}, "2027-01-02", 1, nullptr, 0, false},
     {"OneDaySummerFileOnSaturdaysUntil2030", kOneDaySummerFile, Frequency::Weekly, 1, {}, "2027-01-02", 1,
      "2030-01-01", 0, false},
@@ -249,6 +262,11 @@ const Series kSeries[] = {
      false},
     {"OneDaySummerFileOn5June", kOneDaySummerFile, Frequency::Yearly, 1, {}, "2027-06-05", 1, nullptr, 0, true},
     {"OneDaySummerFileDailyInMay", kOneDaySummerFile, Frequency::Daily, 1, {}, "2027-05-01", 1, nullptr, 31, true},
+    // Written to 2021, the rule past the file's first MiB.
+    {"OneDaySummerLargeFileSaturdaysFrom6March", kOneDaySummerLargeFile, Frequency::Weekly, 1, {}, "2027-03-06", 1,
+     nullptr, 0, false},
+    {"OneDaySummerLargeFileDailyInMay", kOneDaySummerLargeFile, Frequency::Daily, 1, {}, "2027-05-01", 1, nullptr,
+     31, true},
     // A zone file whose first change lies before any moment a date-time
     // holds, then Berlin's rule: 28 March 2027 is a last Sunday. The first
     // series asked in the zone comes first.
@@ -359,10 +377,24 @@ TEST(WholeDaysDecisionZone, FollowsTheZonesRules) {
   }
 }
 
+// A rule the C library reads in part (it changes the clocks at every
+// 1 January for "EST5!", keeping rules read in part) is not one the
+// decision follows: the series is timed, which reads back the same.
+TEST(WholeDaysDecisionZone, IsTimedInAZoneReadInPart) {
+  const Series may{"DailyInMay", "", Frequency::Daily, 1, {}, "2027-05-01", 1, nullptr, 31, true};
+  for (const char* zone : {"EST5!", "RST-1RDT,J100/0,J93xyz"}) {
+    const LocalZoneScope scope(zone);
+    EXPECT_FALSE(schedule::IsICalendarAllDayEvent(make(may))) << zone;
+  }
+  const LocalZoneScope whole("RST-1RDT,J100/0,J93/193");
+  EXPECT_TRUE(schedule::IsICalendarAllDayEvent(make(may)));
+}
+
 // A birthday's series, a yearly one from a midnight to the next without
 // end, is saved in about the time whatever year it starts in: where the
 // zone writes no change (UTC) or gives its rule alone, the copies of the
-// rule's cycle stand for every year from the series' start on.
+// rule's cycle stand for every year from 1970 on, and a rule alone's years
+// before are read from the C library.
 TEST(WholeDaysSave, OfASeriesFrom1965TakesWhatOneFrom1975Takes) {
   for (const char* zoneName : {"UTC", kRule}) {
     const LocalZoneScope zone(zoneName);

@@ -6,7 +6,8 @@
 // files (written changes, the cycle after them and its copies 400 years
 // on), changes at midnight (Santiago), a short day before the moment of
 // its change (Nuuk), a day skipped whole (Apia), rules alone, a summer of
-// one day, a rule with no dates (New York's written changes), and zones
+// one day (in the spellings the C library reads), rules before 1970, a
+// rule with no dates (New York's written changes), and zones
 // that change nothing.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodoravZoneChanges.h"
@@ -48,6 +49,13 @@ const Span kSpans[] = {
     {"RuleInItsCycle", "CET-1CEST,M3.5.0,M10.5.0/3", "2027-01-01", "2027-12-31", 2},
     {"OneDaySummerRule", "RST-1RDT,J100/0,J101/1", "2027-01-01", "2028-12-31", 4},
     {"OneDaySummerRuleInTheCyclesCopy", "RST-1RDT,J100/0,J101/1", "2401-01-01", "2401-12-31", 2},
+    {"OneDaySummerRuleSpeltPastAWeek", "RST-1RDT,J100/0,J93/193", "2027-01-01", "2028-12-31", 4},
+    {"OneDaySummerRuleSpeltWithoutTheComma", "RST-1RDT,J100/0J93/193", "2401-01-01", "2401-12-31", 2},
+    // Before 1970 the C library reckons a rule's days from 1970's: no
+    // change, but for a start on the evening before 1 January.
+    {"RuleBefore1970", "CET-1CEST,M3.5.0,M10.5.0/3", "1965-01-01", "1969-12-31", 0},
+    {"SouthernRuleBefore1970", "AEST-10AEDT,M10.1.0,M4.1.0/3", "1965-01-01", "1970-01-31", 0},
+    {"EveningStartRuleInto1970", "RST-1RDT,J1/-24,J200", "1969-12-01", "1971-01-31", 3},
     {"RuleWithNoDatesWritten", "CET-1CEST", "1987-01-01", "1987-12-31", 2},
     {"RuleWithNoDatesPastTheWritten", "CET-1CEST", "2036-01-01", "2040-12-31", 10},
     {"Utc", "UTC", "1965-01-01", "1966-12-31", 0},
@@ -73,7 +81,7 @@ TEST_P(ZoneChangesModel, AddUpToEachDaysLength) {
   if (writes)
     for (const ZoneChanges::Change& c : model.Written(a, b)) by[c.day] += c.by;
   const int64_t copiesFrom = writes ? std::max(a, *cycle) : a;
-  const int64_t period = ZoneChanges::kCycleDays;
+  const int64_t period = KestovaVuvOzodoravZones::kCycleDays;
   for (int64_t t = fw::DateTime::FloorDiv(copiesFrom - *cycle, period);
        t <= fw::DateTime::FloorDiv(b - *cycle, period); ++t)
     for (const ZoneChanges::Change& c : model.Cycle()) {

@@ -73,7 +73,7 @@ class Painters : public kestova::test::ControlTest, public ::testing::WithParamI
 
 TEST_P(Painters, DrawTheFrame) {
   const auto& [frame, s] = GetParam();
-  auto slide = [s](uint32_t word) {
+  auto slide = [s = s](uint32_t word) {
     auto pic = fw::Picture::BitmapForCaching(150, 150, s);
     pic->Graphics().DrawingColor(fw::Color::FromWord(word));
     pic->Graphics().FillRectangle(0, 0, 150, 150);

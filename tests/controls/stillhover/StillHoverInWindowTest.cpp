@@ -204,34 +204,34 @@ void TabWindowClick(InWindow& t, QPointF p) { t.tb.Click(p); }
 
 const WindowCase kCases[] = {
     {"TaskListCloseButton", "TaskList", StepBarDemos::WindowClasses, "ktlDemo", TaskListWindow,
-     [](InWindow& t) { return t.tl.PointOnto(3, KestovaTaskList::Part::Close); }, TaskListWheel, TaskListDrawn,
-     nullptr, [](InWindow& t) { EXPECT_TRUE(t.tl.Card(3)) << "card 3 was removed"; }},
+     {[](InWindow& t) { return t.tl.PointOnto(3, KestovaTaskList::Part::Close); }, TaskListWheel, TaskListDrawn,
+     nullptr, [](InWindow& t) { EXPECT_TRUE(t.tl.Card(3)) << "card 3 was removed"; }}},
     {"TaskListCheckBox", "TaskList", StepBarDemos::WindowClasses, "ktlDemo", TaskListWindow,
-     [](InWindow& t) {
+     {[](InWindow& t) {
        t.before = t.tl.Card(3)->Value();
        return t.tl.PointOnto(3, KestovaTaskList::Part::Check);
      },
      TaskListWheel, TaskListDrawn, nullptr,
-     [](InWindow& t) { EXPECT_EQ(t.tl.Card(3)->Value(), t.before) << "card 3 toggled"; }},
+     [](InWindow& t) { EXPECT_EQ(t.tl.Card(3)->Value(), t.before) << "card 3 toggled"; }}},
     {"TaskListMenuButton", "TaskList", StepBarDemos::WindowClasses, "ktlDemo", TaskListWindow,
-     [](InWindow& t) { return t.tl.PointOnto(3, KestovaTaskList::Part::Menu); }, TaskListWheel, TaskListDrawn},
+     {[](InWindow& t) { return t.tl.PointOnto(3, KestovaTaskList::Part::Menu); }, TaskListWheel, TaskListDrawn}},
     {"TreeViewRow", "TreeView", TreeDemos::WindowClasses, "ktvMain", TreeViewWindow,
-     [](InWindow& t) { return TreeWindowOnto(t, t.tv.RowPoint(Dynamic(t, 6))); },
+     {[](InWindow& t) { return TreeWindowOnto(t, t.tv.RowPoint(Dynamic(t, 6))); },
      [](InWindow& t, QPointF p) {
        Notches(t.tv.tree, p, 2);
        return p;
      },
-     [](InWindow& t, QPointF p) { return TreeWindowDrawn(t, p, "select", 8); }},
+     [](InWindow& t, QPointF p) { return TreeWindowDrawn(t, p, "select", 8); }}},
     {"TreeViewCheckBox", "TreeView", TreeDemos::WindowClasses, "ktvMain", TreeViewWindow,
-     [](InWindow& t) { return TreeWindowOnto(t, t.tv.PartPoint(Dynamic(t, 6), KestovaTreeView::Part::CheckBox)); },
+     {[](InWindow& t) { return TreeWindowOnto(t, t.tv.PartPoint(Dynamic(t, 6), KestovaTreeView::Part::CheckBox)); },
      [](InWindow& t, QPointF p) {
        Notches(t.tv.tree, p, 2);
        return p;
      },
      [](InWindow& t, QPointF p) { return TreeWindowDrawn(t, p, "check", 8); }, nullptr,
-     [](InWindow& t) { EXPECT_FALSE(Dynamic(t, 6)->Checked()); }},
+     [](InWindow& t) { EXPECT_FALSE(Dynamic(t, 6)->Checked()); }}},
     {"TreeViewRemoveButton", "TreeView", TreeDemos::WindowClasses, "ktvMain", TreeViewWindow,
-     [](InWindow& t) {
+     {[](InWindow& t) {
        return TreeWindowOnto(t, t.tv.PartPoint(Dynamic(t, 6), KestovaTreeView::Part::RemoveButton));
      },
      [](InWindow& t, QPointF p) {
@@ -242,10 +242,10 @@ const WindowCase kCases[] = {
      [](InWindow& t) {
        EXPECT_TRUE(Dynamic(t, 6)) << "Dynamic Node 6 was removed";
        EXPECT_FALSE(Dynamic(t, 8)) << "Dynamic Node 8 stayed";
-     }},
+     }}},
     // The node a double click reports is the node its clicks select.
     {"TreeViewDoubleClick", "TreeView", TreeDemos::WindowClasses, "ktvMain", TreeViewWindow,
-     [](InWindow& t) { return TreeWindowOnto(t, t.tv.RowPoint(Dynamic(t, 6))); },
+     {[](InWindow& t) { return TreeWindowOnto(t, t.tv.RowPoint(Dynamic(t, 6))); },
      [](InWindow& t, QPointF p) {
        Notches(t.tv.tree, p, 1);
        return p;
@@ -254,10 +254,10 @@ const WindowCase kCases[] = {
        EXPECT_EQ(t.tv.DrawnAt(p), "Dynamic Node 7") << "the content did not move";
        return Acts{"select Dynamic Node 7", "double Dynamic Node 7", "select Dynamic Node 7"};
      },
-     [](InWindow& t, QPointF p) { realinput::DoubleClick(t.tv.tree, p); }},
+     [](InWindow& t, QPointF p) { realinput::DoubleClick(t.tv.tree, p); }}},
     // Item 1's header, then the wheel down by its height: item 2's header.
     {"AccordionHeader", "Accordion", PanelDemos::WindowClasses, "gaMain", AccordionWindow,
-     [](InWindow& t) {
+     {[](InWindow& t) {
        const QPointF p = t.ac.HeaderPoint(1);
        MoveOnto(t.ac.accordion, p);
        return p;
@@ -271,11 +271,11 @@ const WindowCase kCases[] = {
        EXPECT_EQ(t.ac.DrawnAt(p), 2) << "the content did not move";
        return Acts{"click 2"};
      },
-     nullptr, [](InWindow& t) { EXPECT_FALSE(t.ac.accordion->Item(1)->Expanded()) << "item 1 toggled"; }},
+     nullptr, [](InWindow& t) { EXPECT_FALSE(t.ac.accordion->Item(1)->Expanded()) << "item 1 toggled"; }}},
     // The pointer on the first tab, the right arrow until the strip has
     // scrolled under it.
     {"TabBarArrowKeys", "TabBar", TabBarDemos::WindowClasses, "tabDefaultSystem", TabBarWindow,
-     [](InWindow& t) { return TabWindowOnto(t, 0); },
+     {[](InWindow& t) { return TabWindowOnto(t, 0); },
      [](InWindow& t, QPointF p) {
        realinput::Click(t.tb.bar, p);  // the bar takes the focus
        EXPECT_TRUE(kestova::test::WaitFor([&] { return t.tb.bar->HasFocus(); }, 3000));
@@ -286,12 +286,12 @@ const WindowCase kCases[] = {
        EXPECT_LT(t.tb.bar->scrollOffset(), 0) << "the strip did not scroll";
        return p;
      },
-     TabWindowDrawn, TabWindowClick},
+     TabWindowDrawn, TabWindowClick}},
     // The tab cut off at the strip's right edge, clicked there, comes into
     // view, and the overflow buttons with it; a second click acts on what is
     // then drawn under the pointer.
     {"TabBarClickThatScrolls", "TabBar", TabBarDemos::WindowClasses, "tabDefaultSystem", TabBarWindow,
-     [](InWindow& t) {
+     {[](InWindow& t) {
        const QPointF p(t.tb.bar->drawingArea()->Right() - 3, t.tb.bar->Height() / 2.0);
        MoveOnto(t.tb.bar, p);
        t.tb.acts.push_back(t.tb.DrawnAt(p));
@@ -305,7 +305,7 @@ const WindowCase kCases[] = {
        t.tb.acts.resize(1);
        return p;
      },
-     TabWindowDrawn, TabWindowClick},
+     TabWindowDrawn, TabWindowClick}},
 };
 
 INSTANTIATE_TEST_SUITE_P(DemoWindows, InWindow, ::testing::ValuesIn(kCases),
@@ -449,11 +449,11 @@ const MoreWindowCase kMoreCases[] = {
     {"FontPickerSearchReturned", "FontPicker", PickerDemos::WindowClasses, FontPickerWindow,
      FontSearchSteps<MoreInWindow>(Search::Returned, WindowPicker)},
     {"CodeEditorLogPressedFromTheEditor", "SyntaxEditor", CodeEditorDemos::WindowClasses, CodeEditorWindow,
-     OntoLostRow, [](MoreInWindow&, QPointF p) { return p; },
-     [](MoreInWindow& t, QPointF p) { return LostRowSelected(t, p, "LostFocus"); }},
+     {OntoLostRow, [](MoreInWindow&, QPointF p) { return p; },
+     [](MoreInWindow& t, QPointF p) { return LostRowSelected(t, p, "LostFocus"); }}},
     {"RichTextEditorLogPressedFromTheEditor", "Editor", EditorDemos::WindowClasses, RichTextEditorWindow,
-     OntoLostRow, [](MoreInWindow&, QPointF p) { return p; },
-     [](MoreInWindow& t, QPointF p) { return LostRowSelected(t, p, "FocusLost"); }},
+     {OntoLostRow, [](MoreInWindow&, QPointF p) { return p; },
+     [](MoreInWindow& t, QPointF p) { return LostRowSelected(t, p, "FocusLost"); }}},
 };
 
 INSTANTIATE_TEST_SUITE_P(DemoWindows, MoreInWindow, ::testing::ValuesIn(kMoreCases),

@@ -512,77 +512,77 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // The task list.
         Case{"TaskListCloseButtonWheelDown", MakeTaskList,
-             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Close); },
+             {[](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Close); },
              [](StillHover& t, QPointF p) { return TaskWheel(t, p, 1); },
              // The next card's close button now lies under the pointer, and answers.
              [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "close", 3); }, nullptr,
-             [](StillHover& t) { CardListed(t, 2); }},
+             [](StillHover& t) { CardListed(t, 2); }}},
         Case{"TaskListCheckBoxWheelDown", MakeTaskList,
-             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Check); },
+             {[](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Check); },
              [](StillHover& t, QPointF p) { return TaskWheel(t, p, 1); },
              [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "check", 3); }, nullptr,
-             [](StillHover& t) { CardUnchecked(t, 2); }},
+             [](StillHover& t) { CardUnchecked(t, 2); }}},
         Case{"TaskListMenuButtonWheelDown", MakeTaskList,
-             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Menu); },
+             {[](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Menu); },
              [](StillHover& t, QPointF p) { return TaskWheel(t, p, 1); },
-             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "menu", 3); }},
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "menu", 3); }}},
         Case{"TaskListCloseButtonWheelUp", MakeTaskListScrolled,
-             [](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Close); },
+             {[](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Close); },
              [](StillHover& t, QPointF p) { return TaskWheel(t, p, -1); },
              [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "close", 4); }, nullptr,
-             [](StillHover& t) { CardListed(t, 5); }},
+             [](StillHover& t) { CardListed(t, 5); }}},
         Case{"TaskListCheckBoxWheelUp", MakeTaskListScrolled,
-             [](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Check); },
+             {[](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Check); },
              [](StillHover& t, QPointF p) { return TaskWheel(t, p, -1); },
              [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "check", 4); }, nullptr,
-             [](StillHover& t) { CardUnchecked(t, 5); }},
+             [](StillHover& t) { CardUnchecked(t, 5); }}},
         Case{"TaskListMenuButtonWheelUp", MakeTaskListScrolled,
-             [](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Menu); },
+             {[](StillHover& t) { return t.tl.PointOnto(5, KestovaTaskList::Part::Menu); },
              [](StillHover& t, QPointF p) { return TaskWheel(t, p, -1); },
-             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "menu", 4); }},
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "menu", 4); }}},
         Case{"TaskListScrolledByCode", MakeTaskList,
-             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Check); },
+             {[](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Check); },
              [](StillHover& t, QPointF p) {
                t.tl.list->ScrollPosition(-10 * CardNotches(t));
                Settle();
                return p;
              },
              [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "check", 3); }, nullptr,
-             [](StillHover& t) { CardUnchecked(t, 2); }},
+             [](StillHover& t) { CardUnchecked(t, 2); }}},
         Case{"TaskListCardRemovedUnderThePointer", MakeTaskList,
-             [](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Close); },
+             {[](StillHover& t) { return t.tl.PointOnto(2, KestovaTaskList::Part::Close); },
              [](StillHover& t, QPointF p) {
                realinput::Click(t.tl.list, p);
                Settle();
                EXPECT_EQ(t.tl.acts, (Acts{"close 2"}));
                return p;
              },
-             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "close", 3); }},
+             [](StillHover& t, QPointF p) { return TaskDrawn(t, p, "close", 3); }}},
         // The tree view.
         Case{"TreeViewRowWheelDown", MakeTree,
-             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             {[](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
              [](StillHover& t, QPointF p) {
                Notches(t.tv.tree, p, 1);
                return p;
              },
-             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R6"); }},
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R6"); }}},
         Case{"TreeViewRowWheelUp", MakeTreeScrolled,
-             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             {[](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
              [](StillHover& t, QPointF p) {
                Notches(t.tv.tree, p, -1);
                return p;
              },
-             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R4"); }},
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R4"); }}},
         Case{"TreeViewCheckBoxWheelDown", MakeTree,
-             [](StillHover& t) { return TreeOnto(t, t.tv.PartPoint(Root(t, 5), KestovaTreeView::Part::CheckBox)); },
+             {[](StillHover& t) { return TreeOnto(t, t.tv.PartPoint(Root(t, 5), KestovaTreeView::Part::CheckBox)); },
              [](StillHover& t, QPointF p) {
                Notches(t.tv.tree, p, 1);
                return p;
              },
              [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "check", "R6"); }, nullptr,
-             [](StillHover& t) { EXPECT_FALSE(Root(t, 5)->Checked()); }},
+             [](StillHover& t) { EXPECT_FALSE(Root(t, 5)->Checked()); }}},
         Case{"TreeViewRemoveButtonWheelDown", MakeTree,
-             [](StillHover& t) {
+             {[](StillHover& t) {
                return TreeOnto(t, t.tv.PartPoint(Root(t, 5), KestovaTreeView::Part::RemoveButton));
              },
              [](StillHover& t, QPointF p) {
@@ -590,10 +590,10 @@ INSTANTIATE_TEST_SUITE_P(
                return p;
              },
              [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "remove", "R6"); }, nullptr,
-             [](StillHover& t) { EXPECT_EQ(Str(Root(t, 5)->Text()), "R5") << "R5 was removed"; }},
+             [](StillHover& t) { EXPECT_EQ(Str(Root(t, 5)->Text()), "R5") << "R5 was removed"; }}},
         // The node a double click edits is the node its clicks select.
         Case{"TreeViewDoubleClickWheelDown", MakeTree,
-             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             {[](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
              [](StillHover& t, QPointF p) {
                Notches(t.tv.tree, p, 1);
                return p;
@@ -602,19 +602,19 @@ INSTANTIATE_TEST_SUITE_P(
                EXPECT_EQ(t.tv.DrawnAt(p), "R6") << "the content did not move";
                return Acts{"select R6", "edit R6", "select R6"};
              },
-             [](StillHover& t, QPointF p) { realinput::DoubleClick(t.tv.tree, p); }},
+             [](StillHover& t, QPointF p) { realinput::DoubleClick(t.tv.tree, p); }}},
         Case{"TreeViewScrolledByCode", MakeTree,
-             [](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
+             {[](StillHover& t) { return TreeOnto(t, t.tv.RowPoint(Root(t, 5))); },
              [](StillHover& t, QPointF p) {
                t.tv.tree->ScrollPosition(t.tv.tree->ScrollPosition() + t.tv.tree->RowHeight());
                Settle();
                return p;
              },
-             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R6"); }},
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R6"); }}},
         // R5 dragged by its handle into the upper third of R7's row goes
         // before R7, which the pointer then rests on.
         Case{"TreeViewNodeDropped", MakeTree,
-             [](StillHover& t) {
+             {[](StillHover& t) {
                return TreeOnto(t, t.tv.PartPoint(Root(t, 5), KestovaTreeView::Part::ReorderHandle));
              },
              [](StillHover& t, QPointF p) {
@@ -626,41 +626,41 @@ INSTANTIATE_TEST_SUITE_P(
                EXPECT_EQ(Str(Root(t, 6)->Text()), "R5") << "no drop";
                return to;
              },
-             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R7"); }},
+             [](StillHover& t, QPointF p) { return TreeDrawn(t, p, "select", "R7"); }}},
         // The accordion.
-        Case{"AccordionHeaderWheelDown", MakeAccordion, [](StillHover& t) { return AccordionOnto(t, 2); },
+        Case{"AccordionHeaderWheelDown", MakeAccordion, {[](StillHover& t) { return AccordionOnto(t, 2); },
              [](StillHover& t, QPointF p) {
                Notches(t.ac.accordion, p, ItemNotches(t));
                return p;
              },
              [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 3); }, nullptr,
-             [](StillHover& t) { ItemOpen(t, 2); }},
-        Case{"AccordionHeaderWheelUp", MakeAccordionScrolled, [](StillHover& t) { return AccordionOnto(t, 3); },
+             [](StillHover& t) { ItemOpen(t, 2); }}},
+        Case{"AccordionHeaderWheelUp", MakeAccordionScrolled, {[](StillHover& t) { return AccordionOnto(t, 3); },
              [](StillHover& t, QPointF p) {
                Notches(t.ac.accordion, p, -ItemNotches(t));
                return p;
              },
              [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 2); }, nullptr,
-             [](StillHover& t) { ItemOpen(t, 3); }},
-        Case{"AccordionScrolledByCode", MakeAccordion, [](StillHover& t) { return AccordionOnto(t, 2); },
+             [](StillHover& t) { ItemOpen(t, 3); }}},
+        Case{"AccordionScrolledByCode", MakeAccordion, {[](StillHover& t) { return AccordionOnto(t, 2); },
              [](StillHover& t, QPointF p) {
                t.ac.accordion->ScrollPosition(t.ac.accordion->ScrollPosition() + ItemNotches(t));
                Settle();
                return p;
              },
              [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 3); }, nullptr,
-             [](StillHover& t) { ItemOpen(t, 2); }},
+             [](StillHover& t) { ItemOpen(t, 2); }}},
         // Item 0 closing moves the headers below it up by its 120 points.
-        Case{"AccordionItemAboveCloses", MakeAccordion, [](StillHover& t) { return AccordionOnto(t, 2); },
+        Case{"AccordionItemAboveCloses", MakeAccordion, {[](StillHover& t) { return AccordionOnto(t, 2); },
              [](StillHover& t, QPointF p) {
                t.ac.accordion->Item(0)->Expanded(false);
                Settle();
                return p;
              },
              [](StillHover& t, QPointF p) { return AccordionDrawn(t, p, 3); }, nullptr,
-             [](StillHover& t) { ItemOpen(t, 2); }},
+             [](StillHover& t) { ItemOpen(t, 2); }}},
         // The tab bar.
-        Case{"TabBarArrowKeys", MakeTabBar, [](StillHover& t) { return TabOnto(t, 0); },
+        Case{"TabBarArrowKeys", MakeTabBar, {[](StillHover& t) { return TabOnto(t, 0); },
              [](StillHover& t, QPointF p) {
                t.tb.bar->SetFocus();
                EXPECT_TRUE(kestova::test::WaitFor([&] { return t.tb.bar->HasFocus(); }, 3000));
@@ -669,11 +669,11 @@ INSTANTIATE_TEST_SUITE_P(
                EXPECT_EQ(t.tb.bar->SelectedIndex(), 15);
                return p;
              },
-             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 00"); }},
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 00"); }}},
         // A click on the tab cut off at the strip's right edge brings it into
         // view; a second click acts on the tab then under the pointer.
         Case{"TabBarClickThatScrolls", MakeTabBar,
-             [](StillHover& t) {
+             {[](StillHover& t) {
                const double right = t.tb.bar->drawingArea()->Right();
                int64_t cut = 0;
                while (t.tb.Shown(t.tb.bar->ItemAt(cut))->Right() <= right) ++cut;
@@ -690,41 +690,41 @@ INSTANTIATE_TEST_SUITE_P(
                t.tb.acts = {clicked};
                return p;
              },
-             [](StillHover& t, QPointF p) { return TabDrawn(t, p, t.tb.acts.front().c_str()); }},
-        Case{"TabBarWheel", MakeTabBar, [](StillHover& t) { return TabOnto(t, 3); },
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, t.tb.acts.front().c_str()); }}},
+        Case{"TabBarWheel", MakeTabBar, {[](StillHover& t) { return TabOnto(t, 3); },
              [](StillHover& t, QPointF p) {
                Notches(t.tb.bar, p, 6);
                return p;
              },
-             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 03"); }},
-        Case{"TabBarTabRemovedByCode", MakeTabBar, [](StillHover& t) { return TabOnto(t, 3); },
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 03"); }}},
+        Case{"TabBarTabRemovedByCode", MakeTabBar, {[](StillHover& t) { return TabOnto(t, 3); },
              [](StillHover& t, QPointF p) {
                t.tb.bar->RemoveAt(2);
                Settle();
                return p;
              },
-             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 03"); }},
+             [](StillHover& t, QPointF p) { return TabDrawn(t, p, "Tab 03"); }}},
         // The tag field.
         Case{"TagFieldCloseIconWheelDown", MakeTagField,
-             [](StillHover& t) { return CloseOnto(t, QStringLiteral("Tag 11")); },
+             {[](StillHover& t) { return CloseOnto(t, QStringLiteral("Tag 11")); },
              [](StillHover& t, QPointF p) {
                for (int n = 0; n < 400 && !t.tf.CloseUnder(QStringLiteral("Tag 12"), p); ++n) Notches(t.tf.field, p, 1);
                return p;
              },
              [](StillHover& t, QPointF p) { return TagDrawn(t, p, QStringLiteral("Tag 12")); }, nullptr,
-             [](StillHover& t) { EXPECT_TRUE(t.tf.field->ItemAt(1)->Selected()) << "Tag 11 was removed"; }},
+             [](StillHover& t) { EXPECT_TRUE(t.tf.field->ItemAt(1)->Selected()) << "Tag 11 was removed"; }}},
         Case{"TagFieldTagRemovedUnderThePointer", MakeTagField,
-             [](StillHover& t) { return CloseOnto(t, QStringLiteral("Tag 11")); },
+             {[](StillHover& t) { return CloseOnto(t, QStringLiteral("Tag 11")); },
              [](StillHover& t, QPointF p) {
                realinput::Click(t.tf.field, p);
                Settle();
                EXPECT_EQ(t.tf.acts, (Acts{"remove Tag 11"}));
                return p;
              },
-             [](StillHover& t, QPointF p) { return TagDrawn(t, p, QStringLiteral("Tag 12")); }},
+             [](StillHover& t, QPointF p) { return TagDrawn(t, p, QStringLiteral("Tag 12")); }}},
         // Controls laid out anew by code.
         Case{"PaginationCurrentPageSetByCode", MakePagination,
-             [](StillHover& t) {
+             {[](StillHover& t) {
                const QPointF p = Onto(t.pages, PageCentre(*t.pages, 5));
                EXPECT_EQ(PageAt(*t.pages, p), "page 5");
                return p;
@@ -738,9 +738,9 @@ INSTANTIATE_TEST_SUITE_P(
                const std::string now = PageAt(*t.pages, p);
                EXPECT_NE(now, "page 5") << "the content did not move";
                return Acts{now};
-             }},
+             }}},
         Case{"StatusBarCellRemovedByCode", MakeStatusBar,
-             [](StillHover& t) {
+             {[](StillHover& t) {
                const QPointF p = Onto(t.status, CellCentre(t, 2));
                EXPECT_EQ(CellAt(*t.status, p), "Three");
                return p;
@@ -751,46 +751,46 @@ INSTANTIATE_TEST_SUITE_P(
                return p;
              },
              [](StillHover& t, QPointF p) { return Moved("Three", CellAt(*t.status, p), "double "); },
-             [](StillHover& t, QPointF p) { realinput::DoubleClick(t.status, p); }},
+             [](StillHover& t, QPointF p) { realinput::DoubleClick(t.status, p); }}},
         Case{"AvatarGroupAvatarRemovedByCode", MakeAvatarGroup,
-             [](StillHover& t) { return Onto(t.avatars, t.avatars->Centre(QStringLiteral("C"), 30)); },
+             {[](StillHover& t) { return Onto(t.avatars, t.avatars->Centre(QStringLiteral("C"), 30)); },
              [](StillHover& t, QPointF p) {
                t.avatars->RemoveAt(0);
                Settle();
                return p;
              },
-             [](StillHover& t, QPointF p) { return Moved("C", t.avatars->NameAt(p), "press "); }},
+             [](StillHover& t, QPointF p) { return Moved("C", t.avatars->NameAt(p), "press "); }}},
         Case{"SegmentedButtonSegmentRemovedByCode", MakeSegButton,
-             [](StillHover& t) { return Onto(t.segments, t.segments->Centre(QStringLiteral("Beta"))); },
+             {[](StillHover& t) { return Onto(t.segments, t.segments->Centre(QStringLiteral("Beta"))); },
              [](StillHover& t, QPointF p) {
                t.segments->RemoveItem(0);
                Settle();
                return p;
              },
-             [](StillHover& t, QPointF p) { return Moved("Beta", t.segments->TextAt(p), "click "); }},
+             [](StillHover& t, QPointF p) { return Moved("Beta", t.segments->TextAt(p), "click "); }}},
         Case{"CommandBarButtonHiddenByCode", MakeCommandBar,
-             [](StillHover& t) { return Onto(t.commands, CommandCentre(t, 2)); },
+             {[](StillHover& t) { return Onto(t.commands, CommandCentre(t, 2)); },
              [](StillHover& t, QPointF p) {
                t.commands->Item(0)->Visible(false);
                Settle();
                return p;
              },
-             [](StillHover& t, QPointF p) { return Moved("B2", ButtonAt(*t.commands, p), "press "); }},
+             [](StillHover& t, QPointF p) { return Moved("B2", ButtonAt(*t.commands, p), "press "); }}},
         // The grid: the row hover follows the rows under the pointer.
-        Case{"GridRowWheelDown", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+        Case{"GridRowWheelDown", MakeGrid, {[](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
              [](StillHover& t, QPointF p) {
                Notches(t.grid, p, 1);
                return p;
              },
-             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 6); }},
-        Case{"GridRowWheelUp", MakeGridScrolled, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 6); }}},
+        Case{"GridRowWheelUp", MakeGridScrolled, {[](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
              [](StillHover& t, QPointF p) {
                Notches(t.grid, p, -1);
                return p;
              },
-             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 4); }},
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 4); }}},
         // Down from the row at the bottom edge scrolls the grid two rows.
-        Case{"GridRowKeyDown", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+        Case{"GridRowKeyDown", MakeGrid, {[](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
              [](StillHover& t, QPointF p) {
                t.grid->CursorIndex(10);
                t.grid->SetFocus();
@@ -801,25 +801,25 @@ INSTANTIATE_TEST_SUITE_P(
                t.acted.clear();
                return p;
              },
-             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 7); }},
-        Case{"GridScrolledByCode", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 7); }}},
+        Case{"GridScrolledByCode", MakeGrid, {[](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
              [](StillHover& t, QPointF p) {
                t.grid->ScrollPositionY(4);
                Settle();
                return p;
              },
-             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 9); }},
-        Case{"GridRowRemovedAbove", MakeGrid, [](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 9); }}},
+        Case{"GridRowRemovedAbove", MakeGrid, {[](StillHover& t) { return Onto(t.grid, GridRowPoint(t, 5)); },
              [](StillHover& t, QPointF p) {
                t.grid->RemoveRow(int64_t(0));
                Settle();
                return p;
              },
-             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 6); }},
+             [](StillHover& t, QPointF p) { return GridDrawn(t, p, 6); }}},
         // A year clicked steps down to the months: a second click acts on
         // the month drawn there.
         Case{"DateTimePickerViewStepsDown", MakePicker,
-             [](StillHover& t) { return Onto(t.picker, t.picker->YearCentre(4)); },
+             {[](StillHover& t) { return Onto(t.picker, t.picker->YearCentre(4)); },
              [](StillHover& t, QPointF p) {
                const std::string year = t.picker->At(p);
                realinput::Click(t.picker, p);
@@ -832,7 +832,7 @@ INSTANTIATE_TEST_SUITE_P(
                const std::string now = t.picker->At(p);
                EXPECT_EQ(now.rfind("month ", 0), 0u) << now;
                return Acts{now};
-             }},
+             }}},
         // ---- The font picker's search, the property list's wheel, a list box
         // press that moves its rows by the focus it takes, the task list's
         // wheel under its editor.
@@ -841,21 +841,21 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"FontPickerSearchReturned", MakeFontPicker, FontSearchSteps<StillHover>(Search::Returned, Picker)},
         // The property list's rows under the wheel: a click then raises no
         // MouseOver, the row under the pointer having been named already.
-        Case{"PropertyListWheelDown", MakePropertyList, [](StillHover& t) { return PropertyOnto(t, "P4"); },
+        Case{"PropertyListWheelDown", MakePropertyList, {[](StillHover& t) { return PropertyOnto(t, "P4"); },
              [](StillHover& t, QPointF p) { return PropertiesScrolled(t, p, 1); },
-             [](StillHover&, QPointF) { return Acts{}; }},
+             [](StillHover&, QPointF) { return Acts{}; }}},
         Case{"PropertyListWheelUp", MakePropertyList,
-             [](StillHover& t) {
+             {[](StillHover& t) {
                Properties(t).lbBody()->ScrollPosition(9);
                Settle();
                return PropertyOnto(t, "P12");
              },
              [](StillHover& t, QPointF p) { return PropertiesScrolled(t, p, -1); },
-             [](StillHover&, QPointF) { return Acts{}; }},
+             [](StillHover&, QPointF) { return Acts{}; }}},
         // The press takes the focus, whose loss logs a row at the top: the
         // row drawn under the press when it came is the one selected.
         Case{"ListBoxRowsMovedByTheFocusItsPressTakes", [](StillHover& t) { MakeLogList(t, true); },
-             [](StillHover& t) { return Onto(t.control, RowCentre(Log(t), 3)); },
+             {[](StillHover& t) { return Onto(t.control, RowCentre(Log(t), 3)); },
              [](StillHover&, QPointF p) { return p; },
              [](StillHover& t, QPointF p) {
                EXPECT_EQ(RowDrawnAt(Log(t), p), "r3");
@@ -865,10 +865,10 @@ INSTANTIATE_TEST_SUITE_P(
              [](StillHover& t) {
                EXPECT_EQ(Str(Log(t).CellTextAt(0, 0)), "LostFocus") << "the focus did not move";
                EXPECT_TRUE(Log(t).HasFocus());
-             }},
+             }}},
         // A list that does not allow the focus takes none at a press.
         Case{"ListBoxThatTakesNoFocusPressed", [](StillHover& t) { MakeLogList(t, false); },
-             [](StillHover& t) { return Onto(t.control, RowCentre(Log(t), 3)); },
+             {[](StillHover& t) { return Onto(t.control, RowCentre(Log(t), 3)); },
              [](StillHover&, QPointF p) { return p; },
              [](StillHover& t, QPointF p) {
                EXPECT_EQ(RowDrawnAt(Log(t), p), "r3");
@@ -878,11 +878,11 @@ INSTANTIATE_TEST_SUITE_P(
              [](StillHover& t) {
                EXPECT_EQ(Log(t).RowCount(), 10) << "the field lost the focus";
                EXPECT_FALSE(Log(t).HasFocus());
-             }},
+             }}},
         // The wheel over the list while an editor is open over card 1 moves
         // no card: card 4's check box stays under the pointer.
         Case{"TaskListWheelUnderAnOpenEditor", MakeTaskListEditing,
-             [](StillHover& t) { return t.tl.PointOnto(4, KestovaTaskList::Part::Check); },
+             {[](StillHover& t) { return t.tl.PointOnto(4, KestovaTaskList::Part::Check); },
              [](StillHover& t, QPointF p) {
                TaskWheel(t, p, 1);
                EXPECT_EQ(t.tl.list->ScrollPosition(), 0) << "the cards scrolled under the editor";
@@ -892,7 +892,7 @@ INSTANTIATE_TEST_SUITE_P(
                EXPECT_EQ(t.tl.DrawnAt(p), 4) << "another card lies under the pointer";
                return Acts{t.tl.ActAt(p)};
              },
-             nullptr, [](StillHover& t) { CardUnchecked(t, 5); }}),
+             nullptr, [](StillHover& t) { CardUnchecked(t, 5); }}}),
     [](const ::testing::TestParamInfo<Case>& info) { return std::string(info.param.name); });
 
 // The in-place editor open over a row stays over it: the wheel turns no

@@ -479,7 +479,7 @@ TEST_P(ChildTabTest, SquaresWithAQuarterDiscCutAtTheirCorner) {
   const auto [scale, q] = GetParam();
   kestova::test::EffectiveScale at(scale);
   // Each drawn over a transparent picture: what shows of it.
-  const auto shown = [&](const fw::Ref<fw::Picture>& tab) {
+  const auto shown = [&, q = q](const fw::Ref<fw::Picture>& tab) {
     EXPECT_EQ(tab->Width(), q);
     EXPECT_EQ(tab->Height(), q);
     auto p = fw::New<fw::Picture>(q, q);

@@ -128,7 +128,7 @@ TEST_F(KanbanWindowPage, OneTapLogsOneRow) {
     ASSERT_TRUE(settle());
     const int before = rows(row);
     realtouch::Tap(board, QPointF(at[0].toDouble(), at[1].toDouble()));
-    ASSERT_TRUE(WaitFor([&] { return rows(row) > before; })) << "the tap was never reported";
+    ASSERT_TRUE(WaitFor([&, &row = row] { return rows(row) > before; })) << "the tap was never reported";
     // The click the browser makes of the tap comes after its touch end:
     // once a second tap's click is in, so is the first's.
     eval(QStringLiteral("window.kestovaMarkClicks = 0; var mark = document.createElement('div');"

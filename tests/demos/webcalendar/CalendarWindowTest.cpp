@@ -180,7 +180,7 @@ TEST_F(CalendarWindow, TheHeaderHoldsTheYearAndTodayGroupsAndThreeViewButtons) {
 // ---- Log ------------------------------------------------------------------------------------
 
 TEST_F(CalendarWindow, ASelectedSpanIsLoggedAndOpensTheDialogFilledWithIt) {
-  onModal = [this](wndAddEvent& d) {
+  onModal = [](wndAddEvent& d) {
     EXPECT_EQ(d.fldStartDate()->Text(), QStringLiteral("4/28/2022"));
     EXPECT_EQ(d.fldStartTime()->Text().simplified(), QStringLiteral("9:30 AM"));
     EXPECT_EQ(d.fldEndDate()->Text(), QStringLiteral("4/28/2022"));

@@ -952,7 +952,7 @@ TEST_P(LoadInterrupted, NoSaveWritesOverWhatTheStoreDidNotRead) {
   else
     EXPECT_NO_THROW(s->Load());
   armed = false;
-  ASSERT_TRUE(std::any_of(log_.begin(), log_.end(), [&](const QString& m) { return m.startsWith(c.throwsAt); }))
+  ASSERT_TRUE(std::any_of(log_.begin(), log_.end(), [&c = c](const QString& m) { return m.startsWith(c.throwsAt); }))
       << "Load never said " << c.throwsAt;
   QStringList held;
   for (int i = 0; i < s->Values()->KeyCount(); ++i) held << s->Values()->Key(i).StringValue();

@@ -5,6 +5,7 @@
 
 #include "framework/core/LocalZone.h"
 #include "tests/support/LocalZone.h"
+#include "tests/support/ZoneFile.h"
 
 #include <gtest/gtest.h>
 
@@ -210,13 +211,28 @@ struct ClosingRule {
 
 TEST(LocalZoneRule, IsTheOneTheCLibraryTakesPastTheWrittenChanges) {
   const kestova::test::ZoneFolderScope zoneFolder(nullptr);
+  // Zone files of the test's own: a small one, and one whose closing rule
+  // stands past its first MiB.
+  const QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto own = [&](const char* name, int64_t padding) {
+    QFile file(dir.filePath(QLatin1String(name)));
+    const QByteArray bytes = kestova::test::ZoneFileBytes({{0, false}}, "RST-1RDT,J100/0,J101/1", padding);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    return file.fileName().toStdString();
+  };
+  const std::string small = own("Small", 0), large = own("Large", int64_t(3) << 19);
   const std::vector<ClosingRule> cases = {
+      {"a small zone file of the test's own", small.c_str(), "RST-1RDT,J100/0,J101/1"},
+      {"a zone file whose closing rule stands past its first MiB", large.c_str(), "RST-1RDT,J100/0,J101/1"},
       {"a zone's file", "Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"},
       {"a rule", "EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0"},
       {"a rule with no dates: New York's", "CET-1CEST", "EST5EDT,M3.2.0,M11.1.0"},
       {"a fixed offset", "<+03>-3", "<+03>-3"},
       {"no zone", "", ""},
       {"a name of no file and no rule", "Nowhere/Atall", ""},
+      // Kept, for its reader to find it is not one followed.
+      {"a rule the C library reads in part", "EST5!", "EST5!"},
   };
   for (const ClosingRule& c : cases) {
     const kestova::test::LocalZoneScope zone(c.tz);
@@ -226,11 +242,44 @@ TEST(LocalZoneRule, IsTheOneTheCLibraryTakesPastTheWrittenChanges) {
 
 // A rule's changes where the C library makes them: the offset it gives a
 // second before each differs from the one at it; and in 1969 none, as the
-// C library has none there.
+// C library has none there. Each year's changes are those of the C
+// library's own, found by a walk of its offsets hour by hour, so that
+// every spelling it reads is read as it reads it.
 struct RuleChanges {
   const char* rule;
   bool dates;
+  bool usual = true;  // two changes a year from 1970, none in 1969
 };
+
+int64_t offsetAt(int64_t seconds) {
+  const time_t t = time_t(seconds);
+  std::tm fields{};
+  localtime_r(&t, &fields);
+  return fields.tm_gmtoff;
+}
+
+// The moments (milliseconds) in a UTC year at which the C library's offset
+// changes.
+std::vector<int64_t> cLibraryChangesIn(int year) {
+  const int64_t first = QDateTime(QDate(year, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  const int64_t next = QDateTime(QDate(year + 1, 1, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch();
+  std::vector<int64_t> changes;
+  if (offsetAt(first - 1) != offsetAt(first)) changes.push_back(first * 1000);
+  for (int64_t at = first; at < next; at += 3600) {
+    int64_t low = at, high = std::min(at + 3600, next - 1);
+    if (offsetAt(low) == offsetAt(high)) continue;
+    while (high - low > 1) {
+      const int64_t middle = low + (high - low) / 2;
+      (offsetAt(middle) == offsetAt(low) ? low : high) = middle;
+    }
+    changes.push_back(high * 1000);
+  }
+  return changes;
+}
+
+std::string utcText(int64_t ms) {
+  return QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate).toStdString();
+}
 
 TEST(ZoneRule, ChangesWhereTheCLibraryChanges) {
   const std::vector<RuleChanges> cases = {
@@ -243,32 +292,102 @@ TEST(ZoneRule, ChangesWhereTheCLibraryChanges) {
       {"<+0330>-3:30<+0430>,J79/24,J263/24", true},
       {"CET-1CEST", false},
       {"<+03>-3", false},
+      // The same one-day summer spelt otherwise: a time of day past a week,
+      // the comma between the dates left out, text after the second date,
+      // numbers of more than three digits.
+      {"RST-1RDT,J100/0,J93/193", true},
+      {"RST-1RDT,J100/0J93/193", true},
+      {"RST-1RDT,J100/0,J101/1xyz", true},
+      {"RST-1RDT,J100/0,J101/1,M3.2.0", true},
+      {"RST-0001RDT,J0100/0,J0101/0001", true},
+      {"RST-1RDT,0099/0,0100/1", true},
+      {"RST-1RDT,J100/0,J101/0:0060:0000", true},
+      // An hour left out after the slash is 2:00; a second date left out
+      // is the first Sunday of November.
+      {"RST-1RDT,J100/,J101/1", true},
+      {"RST-1RDT,J100/0", true},
+      {"RST-1RDT,J100/0,", true},
+      // Offsets past 24 hours, and minutes past 59, are cut to them.
+      {"RST-25RDT,J100/0,J101/1", true},
+      {"RST-1:99RDT,J100/0,J101/1", true},
+      // A start on the evening before 1 January: the C library's 1969
+      // reckons 1970's days, so its daylight time starts there.
+      {"RST-1RDT,J1/-24,J200", true, false},
+      {"AEST-10AEDT,J1/-30,J200", true, false},
+      // Days more than a year from the date.
+      {"RST-1RDT,J100/0,J101/9000", true, false},
   };
   for (const RuleChanges& c : cases) {
     const std::optional<fw::ZoneRule> rule = fw::ZoneRule::Parse(c.rule);
     ASSERT_TRUE(rule) << c.rule;
     EXPECT_EQ(rule->HasDates(), c.dates) << c.rule;
+    EXPECT_FALSE(fw::ZoneRule::ReadsAsUtc(c.rule)) << c.rule;
     const kestova::test::LocalZoneScope zone(c.rule);
-    // Before 1970 the C library keeps the standard time.
-    EXPECT_TRUE(rule->ChangesIn(1969).empty()) << c.rule;
-    for (const int year : {1970, 2024, 2027, 2100}) {
-      const std::vector<int64_t> changes = rule->ChangesIn(year);
-      ASSERT_EQ(changes.size(), c.dates ? 2u : 0u) << c.rule;
-      for (const int64_t ms : changes) {
-        const auto offset = [](int64_t seconds) {
-          const time_t t = time_t(seconds);
-          std::tm fields{};
-          localtime_r(&t, &fields);
-          return fields.tm_gmtoff;
-        };
-        EXPECT_NE(offset(ms / 1000 - 1), offset(ms / 1000))
-            << c.rule << " in " << year << " at " << QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODate).toStdString();
+    if (c.usual) {
+      // Before 1970 the C library keeps the standard time.
+      EXPECT_TRUE(rule->ChangesIn(1969).empty()) << c.rule;
+      for (const int year : {1970, 2024, 2027, 2100}) {
+        const std::vector<int64_t> changes = rule->ChangesIn(year);
+        ASSERT_EQ(changes.size(), c.dates ? 2u : 0u) << c.rule;
+        for (const int64_t ms : changes)
+          EXPECT_NE(offsetAt(ms / 1000 - 1), offsetAt(ms / 1000)) << c.rule << " in " << year << " at " << utcText(ms);
       }
     }
+    if (!c.dates) continue;
+    for (const int year : {1965, 1969, 1970, 1971, 2024, 2027, 2028, 2100}) {
+      std::vector<std::string> own, theirs;
+      for (const int64_t ms : rule->ChangesIn(year)) own.push_back(utcText(ms));
+      for (const int64_t ms : cLibraryChangesIn(year)) theirs.push_back(utcText(ms));
+      EXPECT_EQ(own, theirs) << c.rule << " in " << year;
+    }
   }
-  for (const char* text : {"", "Europe/Berlin", "CET", "CET-1CEST,M3.5.0", "CET-1CEST,M13.5.0,M10.5.0",
-                           "CET-1CEST,J0,J100", "CET-1CEST,M3.5.0,M10.5.0/3x"})
-    EXPECT_FALSE(fw::ZoneRule::Parse(text)) << text;
+}
+
+// What is no rule the C library reads whole: one it reads as UTC (no
+// standard time and offset first), and one it stops reading part way,
+// keeping rules read in part, which are not followed.
+struct NoRule {
+  const char* text;
+  bool utc;
+};
+
+TEST(ZoneRule, NoneWhereTheCLibraryReadsNoWholeRule) {
+  const std::vector<NoRule> cases = {
+      {"", true},
+      {"Europe/Berlin", true},
+      {"CET", true},
+      {"CET+x", true},
+      {"<A B>-1", true},
+      {"CE-1", true},
+      {"CET-1CEST,M13.5.0,M10.5.0", false},
+      {"CET-1CEST,J0,J100", false},
+      {"CET-1CEST,J366,J100", false},
+      {"CET-1CEST,M3.6.0,M10.5.0", false},
+      {"CET-1CEST,M3.5.7,M10.5.0", false},
+      {"CET-1CEST,M3.5,M10.5.0", false},
+      {"CET-1CEST,M3.5.0,M10.5.0/", false},
+      {"CET-1CEST,,M3.5.0,M10.5.0", false},
+      {"EST5!", false},                         // the C library changes at every 1 January
+      {"EST5,M3.2.0,M11.1.0", false},           // a daylight time of no name, at UTC
+      {"RST-1RDT,J100/0,J93xyz", false},        // text straight after the second day
+      {"RST-1RDT,J100J93/193", false},          // the comma left out after a day with no time
+      {"EST5EDT 4,M3.2.0,M11.1.0", false},      // a space, which sscanf skips
+      {"EST5EDT,M3.2.0/+2,M11.1.0", false},     // a sign, which sscanf takes
+      {"EST5EDT,M3.2.0,M11.1.0/65536", false},  // cut to 16 bits
+      {"EST5EDT,M65539.2.0,M11.1.0", false},
+  };
+  for (const NoRule& c : cases) {
+    EXPECT_FALSE(fw::ZoneRule::Parse(c.text)) << c.text;
+    EXPECT_EQ(fw::ZoneRule::ReadsAsUtc(c.text), c.utc) << c.text;
+  }
+  // Read as UTC, where it names no zone file, the C library's offset is
+  // none all year.
+  for (const NoRule& c : cases) {
+    if (!c.utc || !*c.text || QFile::exists(QStringLiteral("/usr/share/zoneinfo/") + QLatin1String(c.text))) continue;
+    const kestova::test::LocalZoneScope zone(c.text);
+    EXPECT_TRUE(cLibraryChangesIn(2027).empty()) << c.text;
+    EXPECT_EQ(offsetAt(QDateTime(QDate(2027, 7, 1), QTime(0, 0), Qt::UTC).toSecsSinceEpoch()), 0) << c.text;
+  }
 }
 
 }  // namespace local_zone_written

@@ -46,7 +46,7 @@ class KeyOwnership : public WindowTest {
       auto item = New<DesktopMenuItem>(QString::fromLatin1(name));
       item->Name(QString::fromLatin1(name));
       item->Shortcut(QString::fromLatin1(shortcut));
-      item->MenuItemSelected = [this, name] {
+      item->MenuItemSelected = [this, name = name] {
         log.push_back(std::string("menu ") + name);
         return true;
       };

@@ -157,7 +157,7 @@ class MultilineLabel : public WindowTest,
 TEST_P(MultilineLabel, KeepsItsFirstLineWhenTheTextIsTallerThanTheLabel) {
   const auto [alignment, scale] = GetParam();
   DesktopWindow* window = NewWindow();
-  const auto make = [&](const QString& text) {
+  const auto make = [&, alignment = alignment](const QString& text) {
     auto* label = window->AddNew<DesktopLabel>(text);
     label->Width(150);
     label->Height(40);

@@ -148,7 +148,7 @@ TEST_P(DateTimeLocalOffsets, EveryQuarterHourAroundTheChangesReadsTheCLibrarysOf
   const kestova::test::LocalZoneScope pinned(zone.tz);
   const std::vector<int64_t> moments = quarterHoursAroundTheChanges();
   std::vector<std::string> atTheEnds, wrong;
-  std::thread([&] {
+  std::thread([&, &before = before] {
     atTheEnds = ask(before);
     wrong = disagreements(moments);
   }).join();

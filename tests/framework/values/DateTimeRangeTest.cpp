@@ -253,7 +253,7 @@ TEST_F(DateTimeEndsSweep, FieldsMillisecondsAndSeconds) {
   for (const QTimeZone& zone : zones_) {
     for (const int y : years)
       for (const auto& [m, d] : {std::pair{1, 1}, std::pair{6, 15}, std::pair{12, 31}})
-        Check([&] { return fw::New<DateTime>(y, m, d, 23, 59, 59, 999999999, zone); },
+        Check([&, m = m, d = d] { return fw::New<DateTime>(y, m, d, 23, 59, 59, 999999999, zone); },
               "fields " + std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d));
     for (const int64_t ms : millis)
       for (const int nanos : {0, 999999})

@@ -257,7 +257,7 @@ TEST_P(TapPage, ActsAsOneClick) {
 
   const QPointF at = middle(QString::fromLatin1(c.part));
   ASSERT_GE(at.x(), 0) << "the part has no box";
-  const auto gesture = [how](QWidget* on, QPointF where) {
+  const auto gesture = [how = how](QWidget* on, QPointF where) {
     if (how == Gesture::Tap)
       realtouch::Tap(on, where);
     else
