@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopProgressBar.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Crypto.h"
 #include "tests/support/SpecialFiles.h"
 
@@ -384,6 +385,29 @@ TEST_F(Download, AnUpdateLaunchedWhileTheCancelQuestionIsUpIsLeftAlone) {
   EXPECT_EQ(quits, QList<int>{0}) << "the launch quits the application";
   EXPECT_EQ(KestovaUpdater::Instance(), nullptr);
   EXPECT_FALSE(window && window->canceled());
+}
+
+// A window closed while a wait runs over it stands a while longer: its
+// shrink timer, which belongs to it, moves it no more.
+TEST_F(Download, TheShrinkTimerStopsWithItsWindow) {
+  server.Stall("GET", "/dl/app-2.0.deb");
+  ServeFeed(Feed(Entry(Package("/dl/app-2.0.deb", "00"))));
+  KestovaUpdater* w = CheckAndWait();
+  ASSERT_NE(w, nullptr);
+  w->buttonDownload_Pressed();
+  ASSERT_NE(w->timerAnimation(), nullptr);
+  int height = 0;
+  bool shrankAfterTheClose = false;
+  (void)fw::WaitOver(w, [&] {
+    ASSERT_TRUE(WaitUntil([&] { return w->Height() < 400; })) << "the timer runs while the window is open";
+    w->Close();
+    height = w->Height();
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    shrankAfterTheClose = w->Height() != height;
+  });
+  EXPECT_FALSE(shrankAfterTheClose);
 }
 
 TEST_F(Download, TheWindowShrinksInFourteenTicksAndStaysCentred) {
