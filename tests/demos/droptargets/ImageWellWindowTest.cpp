@@ -19,6 +19,8 @@
 #include "tests/support/SpecialFiles.h"
 
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <ostream>
@@ -304,6 +306,49 @@ TEST_P(ImageWellPhotograph, IsShownWhenDroppedOrChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, ImageWellPhotograph, ::testing::ValuesIn(kestova::test::kPhotographSizes),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Picture data as another program drops it: the bytes of an image format,
+// which Qt itself decodes only under its own allocation limit.
+class ForeignPictureData : public QMimeData {
+ public:
+  explicit ForeignPictureData(QByteArray jpeg) : jpeg_(std::move(jpeg)) {}
+  QStringList formats() const override {
+    return {QStringLiteral("image/jpeg"), QStringLiteral("application/x-qt-image")};
+  }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (format == QLatin1String("image/jpeg")) return jpeg_;
+    if (format == QLatin1String("application/x-qt-image")) return QImage::fromData(jpeg_);  // as Qt's own does
+    return {};
+  }
+
+ private:
+  QByteArray jpeg_;
+};
+
+class ImageWellForeignPicture : public ImageWellWindow,
+                                public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+
+TEST_P(ImageWellForeignPicture, IsShownWithTheCaptionKept) {
+  const auto [width, height] = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = kestova::test::WritePhotograph(dir.path(), width, height);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  w->EditField1()->Text(QStringLiteral("mine"));
+  ForeignPictureData data(file.readAll());
+  EXPECT_TRUE(DropData(data));
+  ASSERT_NE(well->Image(), nullptr);
+  EXPECT_EQ(QSize(well->Image()->Width(), well->Image()->Height()), QSize(width, height));
+  EXPECT_EQ(well->Caption(), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ImageWellForeignPicture, ::testing::ValuesIn(kestova::test::kPhotographSizes),
                          [](const auto& info) {
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
