@@ -110,8 +110,13 @@ void KestovaFontFavourites::Write(const QString& nativePath) const {
   for (const Font& font : fonts) {
     const int order = RecentIndex(font.name);
     if (!font.favorite && order < 0) continue;
-    fw::Ref<fw::XMLNode> e = root->AppendChild(doc.CreateElement(QStringLiteral("font")));
-    e->SetAttribute(QStringLiteral("name"), font.name);
+    fw::Ref<fw::XMLNode> e = doc.CreateElement(QStringLiteral("font"));
+    try {
+      e->SetAttribute(QStringLiteral("name"), font.name);
+    } catch (const fw::XMLException&) {
+      continue;  // a name XML cannot carry stays out, so the rest is saved
+    }
+    root->AppendChild(e);
     e->SetAttribute(QStringLiteral("favorite"), flag(font.favorite));
     e->SetAttribute(QStringLiteral("recent"), flag(order >= 0));
     e->SetAttribute(QStringLiteral("recentOrder"), QString::number(order));

@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Dialogs.h"
+#include "framework/ui/MessageBox.h"
 #include "framework/ui/Place.h"
 #include "framework/values/Text.h"
 
@@ -277,7 +278,12 @@ void windowSimpleEditorAddImage::btnBrowsePressed() {
   // Bounded, as any file from outside: a pipe or a device is no picture.
   const fw::Ref<fw::Picture> picture =
       fw::Picture::OpenWithin(file->NativePath(), fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
-  if (!picture) return;  // not a picture: the fields stay as they are
+  if (!picture) {
+    // Not a picture, or one too large to hold: the fields stay as they
+    // are, and the user is told why nothing came.
+    fw::MessageBox(QStringLiteral("\"%1\" could not be opened as a picture.").arg(file->Name()));
+    return;
+  }
   fldWidth()->Text(QString::number(picture->Width()));
   fldHeight()->Text(QString::number(picture->Height()));
   fldURL()->Text(file->URLPath());

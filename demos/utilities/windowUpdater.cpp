@@ -6,6 +6,7 @@
 #include "framework/core/Dictionary.h"
 #include "framework/ui/Waiting.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 #include "framework/core/Thread.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/io/FolderItem.h"
@@ -229,7 +230,9 @@ void windowUpdater::digestSelectButtonPressed() {
   digestFile_ = chosen.value;
   if (!digestFile_) return digestSelectedLabel_->Text(kNoFile);
   if (!digestFile_->Exists()) return digestSelectedLabel_->Text(kMissingFile);
-  if (!digestFile_->IsReadable()) return digestSelectedLabel_->Text(kUnreadableFile);
+  // A pipe or a device is refused as the digest would refuse it, at once.
+  if (!digestFile_->IsReadable() || !fw::IsRegularFile(digestFile_->NativePath()))
+    return digestSelectedLabel_->Text(kUnreadableFile);
   digestSelectedLabel_->Text(digestFile_->NativePath());
   digestSelectButton_->Enabled(false);
   digestProgress_->Visible(true);

@@ -54,6 +54,33 @@ bool OpenRegularFile(QFile& file, const QString& path, QString& why) {
   return true;
 }
 
+bool ReadKeptFile(QFile& file, const QString& path, QByteArray& bytes, QString& why) {
+  bytes.clear();
+  if (!OpenRegularFile(file, path, why)) return false;
+  const auto tooLong = [&] {
+    bytes.clear();
+    why = QStringLiteral("longer than %1 bytes").arg(kKeptFileMaxBytes);
+    return false;
+  };
+  // Measured before anything is held, so a sparse file of any length costs
+  // nothing; a file that grows while read is cut off at the bound too.
+  const qint64 size = file.size();
+  if (size > kKeptFileMaxBytes) return tooLong();
+  bytes = file.read(size);
+  for (;;) {
+    const QByteArray more = file.read(qint64(1) << 20);
+    if (more.isEmpty()) break;
+    if (bytes.size() + more.size() > kKeptFileMaxBytes) return tooLong();
+    bytes += more;
+  }
+  if (file.error() != QFileDevice::NoError) {
+    bytes.clear();
+    why = file.errorString();
+    return false;
+  }
+  return true;
+}
+
 bool OpenSaveFile(QSaveFile& file, QString& why) {
   struct stat status {};
   // Where a link leads is what the commit replaces.

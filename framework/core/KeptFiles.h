@@ -24,6 +24,17 @@ namespace fw {
 // `why`, when it is missing, no regular file or cannot be opened.
 bool OpenRegularFile(QFile& file, const QString& path, QString& why);
 
+// The longest kept file a reader takes: far past anything the programs
+// write, and short of what would exhaust the memory of one that reads it
+// whole. A longer file is read as an unreadable one.
+inline constexpr qint64 kKeptFileMaxBytes = qint64(512) << 20;
+
+// Reads a kept file whole through OpenRegularFile into `bytes`, file left
+// open. False, with why in `why`, when it is refused, longer than
+// kKeptFileMaxBytes or cannot be read (file.isOpen() then tells a failed
+// read from a failed open).
+bool ReadKeptFile(QFile& file, const QString& path, QByteArray& bytes, QString& why);
+
 // Whether path leads to a regular file; no file is opened.
 bool IsRegularFile(const QString& path);
 

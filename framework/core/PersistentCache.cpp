@@ -149,10 +149,10 @@ void PersistentCache::load() {
   loaded_ = true;
   QFile file;
   QString why;
-  // Missing, unreadable or no regular file (a pipe would hold the start):
-  // nothing is kept, and the next save writes the cache anew.
-  if (!OpenRegularFile(file, FilePath(name_), why)) return;
-  const QByteArray bytes = file.readAll();
+  // Missing, unreadable, too long to hold or no regular file (a pipe would
+  // hold the start): nothing is kept, and the next save writes it anew.
+  QByteArray bytes;
+  if (!ReadKeptFile(file, FilePath(name_), bytes, why)) return;
   QDataStream in(bytes);
   in.setVersion(QDataStream::Qt_6_0);
   char magic[sizeof kMagic] = {};

@@ -207,6 +207,12 @@ QImage DecodeImage(const QByteArray& data, int64_t maxPixels) {
   reader.setAutoDetectImageFormat(!png);
   const QSize size = reader.size();
   if (!size.isValid() || int64_t(size.width()) * size.height() > maxPixels) return {};
+  // Qt's own limit (128 MB; 0 is none) would refuse what the caller's bound
+  // allows: it is raised to the bound, counted at 8 bytes a pixel, the
+  // widest form a reader decodes into (16 bits a channel).
+  const int64_t neededMiB = (std::min<int64_t>(maxPixels, int64_t(1) << 40) * 8 + (int64_t(1) << 20) - 1) >> 20;
+  if (reader.allocationLimit() != 0 && neededMiB > reader.allocationLimit())
+    reader.setAllocationLimit(int(std::min<int64_t>(neededMiB, std::numeric_limits<int>::max())));
   QImage image;
   if (!reader.read(&image)) return {};
   return image;

@@ -81,9 +81,11 @@ class Picture : public Object {
   // it cannot be read.
   static Ref<Picture> OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels);
   // OpenWithin's bounds for a picture a user hands in by a drop or a file
-  // dialog, where no control sets its own.
-  static constexpr int64_t kHandedMaxBytes = int64_t(64) << 20;
-  static constexpr int64_t kHandedMaxPixels = 30'000'000;
+  // dialog, where no control sets its own: a photograph of 128 Mi pixels
+  // (512 MiB held), past any camera's of 100 megapixels, in any format
+  // (uncompressed too); beyond, the picture cannot be held.
+  static constexpr int64_t kHandedMaxPixels = int64_t(128) << 20;
+  static constexpr int64_t kHandedMaxBytes = kHandedMaxPixels * 4 + (int64_t(1) << 20);
   // A picture with an alpha channel holding its own copy of the image's
   // pixels (an image moved in is taken over, not copied); Nil for a null
   // image. OutOfBoundsException for sides above 32767.

@@ -14,13 +14,15 @@ Ref<TextInputStream> TextInputStream::Open(const Ref<FolderItem>& file) {
   if (QFileInfo(path).isDir()) throw IOException(QStringLiteral("Cannot read a folder as text: '%1'").arg(path));
   QFile f;
   QString why;
+  QByteArray bytes;
   // A pipe or a device in the file's place would hold the read for good.
-  if (!OpenRegularFile(f, path, why))
-    throw IOException(QStringLiteral("Cannot open '%1' for reading: %2").arg(path, why),
-                      int(f.error() != QFileDevice::NoError ? f.error() : QFileDevice::OpenError));
-  QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError)
-    throw IOException(QStringLiteral("Cannot read '%1': %2").arg(path, f.errorString()), int(f.error()));
+  if (!ReadKeptFile(f, path, bytes, why)) {
+    if (!f.isOpen())
+      throw IOException(QStringLiteral("Cannot open '%1' for reading: %2").arg(path, why),
+                        int(f.error() != QFileDevice::NoError ? f.error() : QFileDevice::OpenError));
+    throw IOException(QStringLiteral("Cannot read '%1': %2").arg(path, why),
+                      int(f.error() != QFileDevice::NoError ? f.error() : QFileDevice::ReadError));
+  }
   return New<TextInputStream>(std::move(bytes), path);
 }
 

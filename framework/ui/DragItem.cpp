@@ -7,6 +7,7 @@
 
 #include "framework/core/Barrier.h"
 #include "framework/core/FreeAfterWaits.h"
+#include "framework/graphics/ImageDecode.h"
 #include "framework/graphics/Picture.h"
 #include "framework/io/FileType.h"
 #include "framework/io/FolderItem.h"
@@ -30,11 +31,25 @@ namespace fw {
 // 1. DragItem
 // ---------------------------------------------------------------------------
 
+namespace {
+// A picture another program drops comes as the bytes of an image format,
+// which Qt would decode under its own 128 MB limit, refusing a camera's
+// photograph: such bytes are decoded within the handed pictures' bound.
+QImage droppedImage(const QMimeData& data) {
+  for (const QString& format : data.formats()) {
+    if (!format.startsWith(QLatin1String("image/"))) continue;
+    QImage image = DecodeImage(data.data(format), Picture::kHandedMaxPixels);
+    if (!image.isNull()) return image;
+  }
+  return qvariant_cast<QImage>(data.imageData());
+}
+}  // namespace
+
 DragItem::DragItem() = default;
 
 DragItem::DragItem(const QMimeData& data) {
   if (data.hasText()) Text(data.text());
-  if (data.hasImage()) picture_ = Picture::FromQImage(qvariant_cast<QImage>(data.imageData()));
+  if (data.hasImage()) picture_ = Picture::FromQImage(droppedImage(data));
   for (const QUrl& url : data.urls())
     if (url.isLocalFile()) files_.push_back(url.toLocalFile());
   for (const QString& format : data.formats())

@@ -492,10 +492,11 @@ void XMLDocument::LoadXMLFile(const QString& nativePath) {
   QFile file;
   QString why;
   // A pipe or a device in the file's place is refused, never waited on.
-  if (!OpenRegularFile(file, nativePath, why))
+  QByteArray bytes;
+  if (!ReadKeptFile(file, nativePath, bytes, why))
     fail(ErrorCodes::FileNotReadable, QStringLiteral("Cannot read %1: %2").arg(nativePath, why));
   // From the bytes, so the reader honours the file's declared encoding.
-  QXmlStreamReader reader(file.readAll());
+  QXmlStreamReader reader(bytes);
   load(reader);
 }
 

@@ -10,6 +10,7 @@
 
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/KeptFiles.h"
 #include "framework/core/Process.h"
 #include "framework/core/Thread.h"
 #include "framework/core/Timer.h"
@@ -374,7 +375,7 @@ void KestovaUpdater::buttonDownload_Pressed() {
   buttonCancel_->Default(true);
   Title(TextDownloadingTitle);
   if (!timerAnimation_) {
-    timerAnimation_ = fw::New<fw::Timer>();
+    timerAnimation_ = fw::New<fw::Timer>(this);
     timerAnimation_->Action = [this] { onAnimation(); };
     timerAnimation_->Period(kAnimationPeriod);
     timerAnimation_->RunMode(fw::Timer::RunModes::Multiple);
@@ -435,8 +436,11 @@ void KestovaUpdater::downloadFailed() {
 void KestovaUpdater::DigestRun(fw::Thread& thread, const QString& path, bool withSHA256) {
   fw::Crypto::MD5Digest md5;
   fw::Crypto::SHA256Digest sha256;
-  QFile file(path);
-  bool ok = file.open(QIODevice::ReadOnly);
+  QFile file;
+  QString why;
+  // A pipe or a device would hold the open or the reads for good, and the
+  // close of the window with them (it waits for the worker).
+  bool ok = fw::OpenRegularFile(file, path, why);
   const double length = ok ? double(file.size()) : 0;
   while (ok && !file.atEnd()) {
     if (thread.StopRequested()) return;

@@ -60,7 +60,10 @@ class SpecialItem {
   // link replaces only that node and never the machine's /dev/zero; for any
   // other user a link to /dev/zero itself, which such a writer cannot touch.
   // PipeLink is a link to a pipe of the item's own beside it, for writers.
-  enum class Kind { Pipe, Folder, ZeroDevice, PipeLink };
+  // Terabyte is a sparse regular file of kTerabyte bytes: longer than any
+  // program may hold, and no disk space taken.
+  enum class Kind { Pipe, Folder, ZeroDevice, PipeLink, Terabyte };
+  static constexpr off_t kTerabyte = off_t(1) << 40;
   static constexpr int releaseAfterMs = 5000;
 
   SpecialItem(Kind kind, const QString& path) : kind_(kind), path_(path) {
@@ -85,6 +88,12 @@ class SpecialItem {
           zeroNode_ = target;
         }
         made_ = ::symlink(target.constData(), name.constData()) == 0;
+        break;
+      }
+      case Kind::Terabyte: {
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+        made_ = fd >= 0 && ::ftruncate(fd, kTerabyte) == 0;
+        if (fd >= 0) ::close(fd);
         break;
       }
       case Kind::PipeLink: {
@@ -122,6 +131,8 @@ class SpecialItem {
       case Kind::PipeLink:
         return ::lstat(name.constData(), &status) == 0 && S_ISLNK(status.st_mode) &&
                ::stat(name.constData(), &status) == 0 && S_ISFIFO(status.st_mode);
+      case Kind::Terabyte:
+        return ::lstat(name.constData(), &status) == 0 && S_ISREG(status.st_mode) && status.st_size == kTerabyte;
     }
     return false;
   }
@@ -137,6 +148,7 @@ class SpecialItem {
       case Kind::Folder: return "Folder";
       case Kind::ZeroDevice: return "ZeroDevice";
       case Kind::PipeLink: return "PipeLink";
+      case Kind::Terabyte: return "Terabyte";
     }
     return "";
   }

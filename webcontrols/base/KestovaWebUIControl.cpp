@@ -164,10 +164,11 @@ void KestovaWebUIControl::onOpening() {
   if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file")); }).gone)
     return;
   const fw::Ref<fw::FolderItem> file = fw::FolderItem::TemporaryFile(QStringLiteral(".html"));
+  // Held at once, so a close in the next handler still removes the file.
+  fileLocation_ = file;
   if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content.")); }).gone)
     return;
   LoadPage(page, file);
-  fileLocation_ = file;
   if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open.")); }).gone) return;
   onControlOpening();
 }

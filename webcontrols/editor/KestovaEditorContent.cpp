@@ -103,15 +103,23 @@ void KestovaEditor::InsertImage(const QString& address, const QString& alternati
 
 void KestovaEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data) {
   if (!file || !file->Exists()) return;
+  fw::Ref<fw::Picture> picture;
   try {
     // Bounded, as any file from outside: a pipe or a device is no picture.
-    const auto picture =
+    picture =
         fw::Picture::OpenWithin(file->NativePath(), fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
-    if (!picture) return;
+  } catch (const fw::RuntimeException&) {
+  }
+  // An unreadable, too large or non-picture file inserts nothing; the
+  // program hears why where it hears the control's other failures.
+  if (!picture)
+    return onDebugMessage(MessageLevels::Error,
+                          QStringLiteral("\"%1\" could not be opened as a picture.").arg(file->Name()));
+  try {
     const QString address = QStringLiteral("data:image/png;base64,") + fw::EncodeBase64(picture->ToData());
     InsertImage(address, file->Name(), picture->Width(), picture->Height(), data);
   } catch (const fw::RuntimeException&) {
-    // An unreadable or non-picture file inserts nothing.
+    // A picture that cannot be encoded or handed on inserts nothing.
   }
 }
 

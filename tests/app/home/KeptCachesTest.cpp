@@ -63,7 +63,7 @@ TEST_P(MainWindowOverSpecialCaches, OpensAndDrawsAtOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, MainWindowOverSpecialCaches,
                          ::testing::Values(SpecialItem::Kind::Pipe, SpecialItem::Kind::Folder,
-                                           SpecialItem::Kind::ZeroDevice),
+                                           SpecialItem::Kind::ZeroDevice, SpecialItem::Kind::Terabyte),
                          [](const auto& info) { return std::string(SpecialItem::Name(info.param)); });
 
 }  // namespace

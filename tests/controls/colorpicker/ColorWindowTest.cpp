@@ -421,12 +421,16 @@ TEST_P(ColorWindowSpecialItem, IsRefusedAndTheWindowOpensAtOnce) {
   EXPECT_FALSE(item.Released()) << "the window waited on the pipe";
   EXPECT_TRUE(w->Visible());
   EXPECT_TRUE(Probe::Recent(w).isEmpty());
+  // The pages read after the recent colours are whole.
+  EXPECT_EQ(w->lstNamed()->ListCount(), 147);
+  EXPECT_EQ(w->lstSys()->ListCount(), 28);
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, ColorWindowSpecialItem,
                          ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
                                            kestova::test::SpecialItem::Kind::Folder,
-                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Terabyte),
                          [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 // ---- The recent grid -------------------------------------------------------------------------

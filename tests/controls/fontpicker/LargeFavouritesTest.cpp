@@ -204,7 +204,7 @@ TEST_P(FavouritesInPlace, IsRefusedAtOnceAndThePickerOpens) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FavouritesInPlace,
                          ::testing::Values(SpecialItem::Kind::Pipe, SpecialItem::Kind::Folder,
-                                           SpecialItem::Kind::ZeroDevice),
+                                           SpecialItem::Kind::ZeroDevice, SpecialItem::Kind::Terabyte),
                          [](const auto& info) { return std::string(SpecialItem::Name(info.param)); });
 
 }  // namespace

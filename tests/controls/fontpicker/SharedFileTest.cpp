@@ -169,3 +169,33 @@ TEST_F(FontPickerTest, TheFavouritesFileReadsBackWhatWasWritten) {
 }
 
 }  // namespace
+
+// A name XML cannot carry, given as the picker's Value, stays out of the
+// file; the star clicked after it is saved, and so is every later save.
+std::string unwritableKind(const ::testing::TestParamInfo<const char16_t*>& info) {
+  static const char* const kinds[] = {"Control", "NonCharacter", "LoneSurrogate"};
+  return kinds[info.index];
+}
+
+class UnwritableName : public FontPickerTest, public ::testing::WithParamInterface<const char16_t*> {};
+
+TEST_P(UnwritableName, StaysOutAndTheStarAfterItIsSaved) {
+  const QString name = QString::fromUtf16(GetParam());
+  Open();
+  Probe* p = Add<Probe>(10, 20, 281, 360);
+  ASSERT_TRUE(p->IsOpen());
+  p->Value(name);
+  ASSERT_TRUE(fontpickerrows::Star(*p, QStringLiteral("Bariol")));
+  std::optional<KestovaFontFavourites> read = KestovaFontFavourites::Read(FilePath());
+  ASSERT_TRUE(read) << "the file holds the save";
+  EXPECT_TRUE(read->IsFavorite(QStringLiteral("Bariol")));
+  EXPECT_FALSE(read->IsRecent(name));
+  ASSERT_TRUE(fontpickerrows::Star(*p, QStringLiteral("Arial")));
+  read = KestovaFontFavourites::Read(FilePath());
+  ASSERT_TRUE(read);
+  EXPECT_TRUE(read->IsFavorite(QStringLiteral("Arial")) && read->IsFavorite(QStringLiteral("Bariol")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, UnwritableName,
+                         ::testing::Values(u"Bad\u0001Name", u"Bad\uFFFEName", u"Bad\xD800Name"),
+                         unwritableKind);

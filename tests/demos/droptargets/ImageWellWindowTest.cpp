@@ -15,9 +15,12 @@
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/Drops.h"
 #include "tests/support/Input.h"
+#include "tests/support/Photographs.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QElapsedTimer>
+#include <QMimeData>
+#include <QTemporaryDir>
 
 #include <functional>
 #include <ostream>
@@ -272,6 +275,103 @@ TEST_F(ImageWellWindow, DroppedFilesShowTheFirstAndNameIt) {
   EXPECT_FALSE(DropData(*text)) << "a file of another type is refused";
   EXPECT_EQ(well->Image()->Width(), 14);
   EXPECT_EQ(well->Caption(), "a.png");
+}
+
+// A camera's photograph, dropped and chosen in the open dialog, is shown
+// whole and named, with nothing said.
+class ImageWellPhotograph : public ImageWellWindow,
+                            public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+
+TEST_P(ImageWellPhotograph, IsShownWhenDroppedOrChosen) {
+  const auto [width, height] = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = kestova::test::WritePhotograph(dir.path(), width, height);
+  ASSERT_FALSE(path.isEmpty());
+  const QString name = QFileInfo(path).fileName();
+  auto data = testdrop::Files({path});
+  ASSERT_TRUE(DropData(*data));
+  ASSERT_NE(well->Image(), nullptr) << "dropped";
+  EXPECT_EQ(QSize(well->Image()->Width(), well->Image()->Height()), QSize(width, height));
+  EXPECT_EQ(well->Caption(), name);
+
+  well->Image(nullptr);
+  well->Caption(QString());
+  answers = {fw::FolderItem::FromPath(path)};
+  PressOpenAction();
+  ASSERT_NE(well->Image(), nullptr) << "chosen";
+  EXPECT_EQ(QSize(well->Image()->Width(), well->Image()->Height()), QSize(width, height));
+  EXPECT_EQ(well->Caption(), name);
+  EXPECT_TRUE(messages.empty()) << messages.front().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ImageWellPhotograph, ::testing::ValuesIn(kestova::test::kPhotographSizes),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// Picture data as another program drops it: the bytes of an image format,
+// which Qt itself decodes only under its own allocation limit.
+class ForeignPictureData : public QMimeData {
+ public:
+  explicit ForeignPictureData(QByteArray jpeg) : jpeg_(std::move(jpeg)) {}
+  QStringList formats() const override {
+    return {QStringLiteral("image/jpeg"), QStringLiteral("application/x-qt-image")};
+  }
+
+ protected:
+  QVariant retrieveData(const QString& format, QMetaType) const override {
+    if (format == QLatin1String("image/jpeg")) return jpeg_;
+    if (format == QLatin1String("application/x-qt-image")) return QImage::fromData(jpeg_);  // as Qt's own does
+    return {};
+  }
+
+ private:
+  QByteArray jpeg_;
+};
+
+class ImageWellForeignPicture : public ImageWellWindow,
+                                public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+
+TEST_P(ImageWellForeignPicture, IsShownWithTheCaptionKept) {
+  const auto [width, height] = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = kestova::test::WritePhotograph(dir.path(), width, height);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  w->EditField1()->Text(QStringLiteral("mine"));
+  ForeignPictureData data(file.readAll());
+  EXPECT_TRUE(DropData(data));
+  ASSERT_NE(well->Image(), nullptr);
+  EXPECT_EQ(QSize(well->Image()->Width(), well->Image()->Height()), QSize(width, height));
+  EXPECT_EQ(well->Caption(), "mine");
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ImageWellForeignPicture, ::testing::ValuesIn(kestova::test::kPhotographSizes),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+// A picture too large to hold, dropped or chosen: refused with its
+// message, the well as it was.
+TEST_F(ImageWellWindow, APicturePastTheBoundIsRefusedWithItsMessage) {
+  auto good = testdrop::Files({MakePNG(QStringLiteral("good.png"), 10, 10, Qt::blue)->NativePath()});
+  ASSERT_TRUE(DropData(*good));
+  const fw::Ref<fw::Picture> shown = well->Image();
+  messages.clear();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString huge = kestova::test::WriteHeaderOnlyPNG(dir.path(), 16000, 9000);
+  ASSERT_FALSE(huge.isEmpty());
+  auto data = testdrop::Files({huge});
+  DropData(*data);
+  answers = {fw::FolderItem::FromPath(huge)};
+  PressOpenAction();
+  EXPECT_EQ(well->Image(), shown);
+  EXPECT_EQ(well->Caption(), "good.png");
+  const QStringList said(messages.begin(), messages.end());
+  EXPECT_EQ(said, QStringList(2, QStringLiteral("\"huge-16000x9000.png\" could not be opened as a picture.")));
 }
 
 // A pipe or a link to /dev/zero under a picture's name, dropped or chosen

@@ -13,11 +13,13 @@
 #include "framework/ui/Dialogs.h"
 #include "tests/demos/simpleeditor/SimpleEditorWindowSupport.h"
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/Photographs.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPointer>
 #include <QPushButton>
+#include <functional>
 #include <optional>
 #include <QRect>
 #include <string_view>
@@ -495,6 +497,66 @@ TEST_F(Dialogs, ImageDialogSizesAndBrowse) {
   EXPECT_FALSE(d->Prompt(address, alt, width, height));
   EXPECT_EQ(address + alt + QString::number(width) + QString::number(height), QStringLiteral("ab34"));
 }
+
+// Browse on a camera's photograph fills the sizes; on a picture past the
+// bound or a file that is no picture, the fields stay and the user is told.
+struct BrowseCase {
+  const char* name;
+  std::function<QString(const QString& folder)> make;
+  int64_t width, height;  // -1: the fields stay
+  const char* said;       // nullptr: nothing said
+};
+
+class ImageDialogBrowse : public Dialogs, public ::testing::WithParamInterface<BrowseCase> {};
+
+TEST_P(ImageDialogBrowse, FillsTheSizesOrSaysWhyNot) {
+  const BrowseCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString chosen = c.make(dir.path());
+  ASSERT_FALSE(chosen.isEmpty());
+  auto previous = fw::OpenDialog::SetAnswerer([&](const fw::OpenDialog&) { return fw::New<fw::FolderItem>(chosen); });
+  messages.clear();
+  auto* d = new windowSimpleEditorAddImage(w);
+  QString address = QStringLiteral("a"), alt = QStringLiteral("alt");
+  int64_t width = 1, height = 2;
+  answer = [&](fw::DesktopWindow& win) {
+    field<fw::DesktopButton>(win, "btnBrowse")->Press();
+    ok(win);
+  };
+  EXPECT_TRUE(d->Prompt(address, alt, width, height));
+  fw::OpenDialog::SetAnswerer(std::move(previous));
+  if (c.width < 0) {
+    EXPECT_EQ(address + QString::number(width) + QString::number(height), QStringLiteral("a12"));
+  } else {
+    EXPECT_EQ(width, c.width);
+    EXPECT_EQ(height, c.height);
+    EXPECT_EQ(address, fw::New<fw::FolderItem>(chosen)->URLPath());
+  }
+  EXPECT_EQ(messages, c.said ? QStringList{QString::fromUtf8(c.said)} : QStringList());
+}
+
+QString photograph(const QString& folder, kestova::test::PhotographSize size) {
+  return kestova::test::WritePhotograph(folder, size.width, size.height);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ImageDialogBrowse,
+    ::testing::Values(
+        BrowseCase{"Photo4000x3000", [](const QString& f) { return photograph(f, {4000, 3000}); }, 4000, 3000, nullptr},
+        BrowseCase{"Photo6720x4480", [](const QString& f) { return photograph(f, {6720, 4480}); }, 6720, 4480, nullptr},
+        BrowseCase{"Photo8256x5504", [](const QString& f) { return photograph(f, {8256, 5504}); }, 8256, 5504, nullptr},
+        BrowseCase{"PastTheBound",
+                   [](const QString& f) { return kestova::test::WriteHeaderOnlyPNG(f, 16000, 9000); }, -1, -1,
+                   "\"huge-16000x9000.png\" could not be opened as a picture."},
+        BrowseCase{"NoPicture",
+                   [](const QString& f) {
+                     QFile file(f + QStringLiteral("/t.txt"));
+                     return file.open(QIODevice::WriteOnly) && file.write("not a picture") > 0 ? file.fileName()
+                                                                                               : QString();
+                   },
+                   -1, -1, "\"t.txt\" could not be opened as a picture."}),
+    [](const ::testing::TestParamInfo<BrowseCase>& info) { return std::string(info.param.name); });
 
 TEST_F(Dialogs, TableDialogCounts) {
   const struct {

@@ -234,5 +234,6 @@ TEST_P(SettingsWindowOnASpecialItem, OpensAtOnceAndTellsWhatItRefused) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SettingsWindowOnASpecialItem,
                          ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
                                            kestova::test::SpecialItem::Kind::Folder,
-                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Terabyte),
                          [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });

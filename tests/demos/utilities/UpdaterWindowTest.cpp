@@ -15,11 +15,13 @@
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Dialogs.h"
 #include "services/updater/KestovaUpdater.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -134,11 +136,14 @@ TEST_F(UpdaterWindow, SelectCancelledOrMissingChangesOnlyTheLabel) {
 }
 
 TEST_F(UpdaterWindow, AFileThatCannotBeReadShowsSoAndGivesSelectBack) {
-  // A folder exists and is readable, but cannot be read as a file.
-  const std::vector<fw::Ref<fw::Dictionary>> records = digest(fw::FolderItem::FromPath(files_.path()));
+  // A folder exists and is readable, but cannot be read as a file: refused
+  // at once, with no run.
+  chosen = fw::FolderItem::FromPath(files_.path());
+  w->digestSelectButton()->Press();
   EXPECT_EQ(w->digestSelectedLabel()->Text(), "(File not readable)");
   EXPECT_TRUE(w->digestSelectButton()->Enabled());
   EXPECT_FALSE(w->digestResult()->Visible());
+  EXPECT_EQ(w->threadDigest(), nullptr);
   if (geteuid() != 0) {  // the superuser reads any file
     const fw::Ref<fw::FolderItem> locked = file("locked", 10);
     QFile::setPermissions(locked->NativePath(), QFileDevice::WriteOwner);
@@ -175,6 +180,43 @@ TEST_F(UpdaterWindow, TheCheckButtonStaysCentred) {
   w->Width(800);
   EXPECT_EQ(w->buttonUpdate()->Left(), 288);
 }
+
+// What is no regular file (a pipe, a link to one, a device) is refused at
+// once, as the kept files refuse it: no run waits on it, and the window
+// then closes at once. A regular file chosen next is digested.
+class UpdaterWindowSpecialItem : public UpdaterWindow,
+                                 public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(UpdaterWindowSpecialItem, IsRefusedAtOnceAndTheWindowClosesAtOnce) {
+  const QString path = files_.filePath(QStringLiteral("special"));
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  chosen = fw::FolderItem::FromPath(path);
+  w->digestSelectButton()->Press();
+  EXPECT_EQ(w->digestSelectedLabel()->Text(), "(File not readable)");
+  EXPECT_TRUE(w->digestSelectButton()->Enabled());
+  EXPECT_EQ(w->threadDigest(), nullptr);
+
+  const auto records = digest(file("after", 10));
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(w->digestResult()->Text(), QString::fromLatin1(QCryptographicHash::hash(QByteArray(10, 'u'),
+                                                                                     QCryptographicHash::Md5)
+                                                               .toHex()
+                                                               .toUpper()));
+  QPointer<windowUpdater> window(w);
+  w->Close();
+  EXPECT_TRUE(waitUntil([&] { return window.isNull(); }));
+  EXPECT_LT(timer.elapsed(), 3000);
+  EXPECT_FALSE(item.Released()) << "the window waited on the pipe";
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, UpdaterWindowSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::PipeLink,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 TEST_F(UpdaterWindow, ClosingStopsTheWorker) {
   chosen = file("large", 50000000);

@@ -608,7 +608,8 @@ TEST_P(SpecialItemInPlace, IsRefusedAtOnceAndSaid) {
 INSTANTIATE_TEST_SUITE_P(Kinds, SpecialItemInPlace,
                          ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
                                            kestova::test::SpecialItem::Kind::Folder,
-                                           kestova::test::SpecialItem::Kind::ZeroDevice),
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Terabyte),
                          [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 TEST_F(Settings, ValueXMLCannotCarryFailsTheSaveAndLeavesTheFile) {

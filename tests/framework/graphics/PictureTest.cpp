@@ -6,6 +6,7 @@
 #include "framework/graphics/ImageDecode.h"
 #include "framework/graphics/Picture.h"
 #include "tests/framework/graphics/PixelHelpers.h"
+#include "tests/support/Photographs.h"
 #include "tests/support/SpecialFiles.h"
 
 #include <QBuffer>
@@ -13,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QFile>
+#include <QImageReader>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -500,4 +502,58 @@ TEST(PictureFromAFile, OpensAPictureAndALinkToOneWithinItsBounds) {
   EXPECT_TRUE(fw::Picture::OpenWithin(path, QFileInfo(path).size() - 1, 100).IsNil()) << "longer than the bound";
   EXPECT_TRUE(fw::Picture::OpenWithin(path, 1 << 20, 11).IsNil()) << "more pixels than the bound";
   EXPECT_TRUE(fw::Picture::OpenWithin(dir.filePath(QStringLiteral("missing.png")), 1 << 20, 100).IsNil());
+}
+
+// A photograph a user hands in opens within the handed bounds, past Qt's
+// own allocation limit too (45 megapixels as JPEG and as PNG, which decode
+// by different paths, and one of 100); one past the bound is refused by
+// its header, at once.
+struct HandedPicture {
+  const char* name;
+  int width;
+  int height;
+  const char* format;
+};
+
+class HandedPictures : public ::testing::TestWithParam<HandedPicture> {};
+
+TEST_P(HandedPictures, OpenWithinTheHandedBounds) {
+  const HandedPicture& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("photo.") + QString::fromLatin1(c.format).toLower());
+  {
+    QImage image(c.width, c.height, QImage::Format_RGB32);
+    image.fill(QColor(90, 140, 200));
+    ASSERT_TRUE(image.save(path, c.format, 50));
+  }
+  const fw::Ref<fw::Picture> p =
+      fw::Picture::OpenWithin(path, fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
+  ASSERT_FALSE(p.IsNil());
+  EXPECT_EQ(p->Width(), c.width);
+  EXPECT_EQ(p->Height(), c.height);
+  const Color at = PixelAt(p, c.width - 1, c.height - 1);
+  EXPECT_NEAR(at.Blue(), 200, 4) << "decoded whole, to the last pixel";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, HandedPictures,
+                         ::testing::Values(HandedPicture{"Jpeg4000x3000", 4000, 3000, "JPEG"},
+                                           HandedPicture{"Jpeg6720x4480", 6720, 4480, "JPEG"},
+                                           HandedPicture{"Jpeg8256x5504", 8256, 5504, "JPEG"},
+                                           HandedPicture{"Png8256x5504", 8256, 5504, "PNG"},
+                                           HandedPicture{"Jpeg11648x8736", 11648, 8736, "JPEG"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HandedPicturesPastTheBound, AreRefusedByTheirHeaderAtOnce) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  // 144 megapixels, 576 MB held: past the bound.
+  const QString huge = kestova::test::WriteHeaderOnlyPNG(dir.path(), 16000, 9000);
+  ASSERT_FALSE(huge.isEmpty());
+  QElapsedTimer timer;
+  timer.start();
+  EXPECT_TRUE(fw::Picture::OpenWithin(huge, fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels).IsNil());
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_EQ(QImageReader(huge).size(), QSize(16000, 9000)) << "the header says what the test meant";
+  EXPECT_GT(int64_t(16000) * 9000, fw::Picture::kHandedMaxPixels);
 }

@@ -281,11 +281,20 @@ const Reader kReaders[] = {
        return fw::PersistentCache::Named(kCacheName).Find("key").has_value();
      },
      {}},
+    // Opens only: the length is the reader's (a terabyte file opens).
     {"OpenRegularFile", [](const QString& f) { return f + QStringLiteral("/any.bin"); },
      [](const QString& path) {
        QFile file;
        QString why;
-       return fw::OpenRegularFile(file, path, why) && file.readAll() == "bytes";
+       return fw::OpenRegularFile(file, path, why) && file.read(64) == "bytes";
+     },
+     "bytes"},
+    {"ReadKeptFile", [](const QString& f) { return f + QStringLiteral("/any.bin"); },
+     [](const QString& path) {
+       QFile file;
+       QByteArray bytes;
+       QString why;
+       return fw::ReadKeptFile(file, path, bytes, why) && bytes == "bytes";
      },
      "bytes"},
 };
@@ -328,7 +337,7 @@ TEST_P(SpecialItemReader, RefusesItAtOnce) {
 INSTANTIATE_TEST_SUITE_P(Readers, SpecialItemReader,
                          ::testing::Combine(::testing::ValuesIn(kReaders),
                                             ::testing::Values(Kind::Pipe, Kind::Folder, Kind::ZeroDevice,
-                                                              Kind::PipeLink)),
+                                                              Kind::PipeLink, Kind::Terabyte)),
                          specialCaseName<Reader>);
 
 // Guards: a good file is read (a link to one too), a missing or truncated
@@ -360,6 +369,45 @@ TEST_P(KeptFileReader, ReadsAGoodFileAndRefusesAMissingOrTruncatedOne) {
 
 INSTANTIATE_TEST_SUITE_P(Readers, KeptFileReader, ::testing::ValuesIn(kReaders),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// One bound for every reader: a kept file past it is refused by its length
+// alone, before a byte is held; one of 300 MB, past anything the programs
+// write yet within the bound, is read whole.
+TEST(KeptFiles, ReadWholeWithinTheBound) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const auto sparse = [&](const QString& name, qint64 size) {
+    const QString path = dir.filePath(name);
+    QFile f(path);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly) && f.resize(size)) << path.toStdString();
+    return path;
+  };
+  const qint64 large = qint64(300) << 20;
+  {
+    const QString path = sparse(QStringLiteral("large.bin"), large);
+    QFile file;
+    QByteArray bytes;
+    QString why;
+    EXPECT_TRUE(fw::ReadKeptFile(file, path, bytes, why)) << why.toStdString();
+    EXPECT_EQ(bytes.size(), large);
+    bytes = {};
+    EXPECT_NO_THROW(fw::TextInputStream::Open(fw::FolderItem::FromPath(path))->Close()) << "a reader takes it too";
+    QFile::remove(path);
+  }
+  const QString past = sparse(QStringLiteral("past.bin"), fw::kKeptFileMaxBytes + 1);
+  QFile file;
+  QByteArray bytes;
+  QString why;
+  EXPECT_FALSE(fw::ReadKeptFile(file, past, bytes, why));
+  EXPECT_TRUE(bytes.isEmpty());
+  EXPECT_EQ(why, QStringLiteral("longer than %1 bytes").arg(fw::kKeptFileMaxBytes));
+  try {
+    fw::TextInputStream::Open(fw::FolderItem::FromPath(past));
+    ADD_FAILURE() << "the text reader took a file past the bound";
+  } catch (const fw::IOException& e) {
+    EXPECT_TRUE(e.Message().contains(QStringLiteral("longer than"))) << e.Message().toStdString();
+  }
+}
 
 // The helper's own answers: why a read or a commit failed.
 TEST(KeptFiles, SayWhyTheyRefused) {

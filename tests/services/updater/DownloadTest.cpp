@@ -13,9 +13,13 @@
 #include "framework/ui/DesktopLabel.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopProgressBar.h"
+#include "framework/ui/Waiting.h"
 #include "framework/values/Crypto.h"
+#include "tests/support/SpecialFiles.h"
 
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
 #include <QEventLoop>
 #include <QPointer>
 #include <QTimer>
@@ -131,6 +135,41 @@ TEST(DigestRun, AnUnreadableFileEndsWithEmptyDigests) {
   EXPECT_TRUE(records[0]->HasKey(QStringLiteral("complete")));
   EXPECT_EQ(records[0]->Value(QStringLiteral("md5")).StringValue(), "");
 }
+
+// A pipe or a device in the file's place (swapped in after it was chosen)
+// ends the run at once with empty digests: nothing waits on it.
+class DigestRunOverSpecialItem : public ::testing::TestWithParam<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(DigestRunOverSpecialItem, EndsAtOnceWithEmptyDigests) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("package"));
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  QElapsedTimer timer;
+  timer.start();
+  std::vector<fw::Ref<fw::Dictionary>> records;
+  {
+    fw::Thread thread;
+    thread.Run = [path](fw::Thread& t) { KestovaUpdater::DigestRun(t, path, true); };
+    thread.UserInterfaceUpdate = [&](fw::Thread&, const std::vector<fw::Ref<fw::Dictionary>>& batch) {
+      records.insert(records.end(), batch.begin(), batch.end());
+    };
+    thread.Start();
+    ASSERT_TRUE(WaitUntil([&] { return !records.empty(); }));
+  }
+  EXPECT_LT(timer.elapsed(), 2000);
+  EXPECT_FALSE(item.Released()) << "the run waited on the pipe";
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0]->Value(QStringLiteral("md5")).StringValue(), "");
+  EXPECT_EQ(records[0]->Value(QStringLiteral("sha256")).StringValue(), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DigestRunOverSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Folder),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 TEST_F(Download, AnEmptyPackageMatchingTheDigestOfNothingIsOpenedFromTheDownloadsFolderThenTheApplicationQuits) {
   KestovaUpdater* w = Offer(QByteArray(), {{"digest", "D41D8CD98F00B204E9800998ECF8427E"}});
@@ -346,6 +385,29 @@ TEST_F(Download, AnUpdateLaunchedWhileTheCancelQuestionIsUpIsLeftAlone) {
   EXPECT_EQ(quits, QList<int>{0}) << "the launch quits the application";
   EXPECT_EQ(KestovaUpdater::Instance(), nullptr);
   EXPECT_FALSE(window && window->canceled());
+}
+
+// A window closed while a wait runs over it stands a while longer: its
+// shrink timer, which belongs to it, moves it no more.
+TEST_F(Download, TheShrinkTimerStopsWithItsWindow) {
+  server.Stall("GET", "/dl/app-2.0.deb");
+  ServeFeed(Feed(Entry(Package("/dl/app-2.0.deb", "00"))));
+  KestovaUpdater* w = CheckAndWait();
+  ASSERT_NE(w, nullptr);
+  w->buttonDownload_Pressed();
+  ASSERT_NE(w->timerAnimation(), nullptr);
+  int height = 0;
+  bool shrankAfterTheClose = false;
+  (void)fw::WaitOver(w, [&] {
+    ASSERT_TRUE(WaitUntil([&] { return w->Height() < 400; })) << "the timer runs while the window is open";
+    w->Close();
+    height = w->Height();
+    QEventLoop loop;
+    QTimer::singleShot(200, &loop, &QEventLoop::quit);
+    loop.exec();
+    shrankAfterTheClose = w->Height() != height;
+  });
+  EXPECT_FALSE(shrankAfterTheClose);
 }
 
 TEST_F(Download, TheWindowShrinksInFourteenTicksAndStaysCentred) {

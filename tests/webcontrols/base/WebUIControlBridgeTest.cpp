@@ -11,11 +11,18 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QUrl>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
 
 using Levels = KestovaWebUIControl::MessageLevels;
 using kestova::test::HttpTestServer;
@@ -488,6 +495,53 @@ TEST_F(WebUIControlTest, ThePageCannotReadOtherLocalFiles) {
   ASSERT_TRUE(waitUntil([&] { return !events_.empty(); }));
   EXPECT_EQ(events_[0].name, QStringLiteral("blocked"));
 }
+
+// The window closed while the program's handler of an opening diagnostic
+// waits (asking its user, say): the page file, made or not by then, is
+// removed with the control.
+class WebUIControlClosedWhileOpening : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(WebUIControlClosedWhileOpening, LeavesNoPageFileBehind) {
+  QTemporaryDir temp;
+  ASSERT_TRUE(temp.isValid());
+  const QByteArray previousTemp = qgetenv("TMPDIR");
+  qputenv("TMPDIR", QFile::encodeName(temp.path()));
+  auto* window = new fw::DesktopWindow;
+  window->Width(400);
+  window->Height(300);
+  window->Show();
+  QPointer<fw::DesktopWindow> standing(window);
+  auto* control = new Probe;
+  control->Width(400);
+  control->Height(300);
+  const QString when = QString::fromLatin1(GetParam());
+  bool closed = false;
+  control->DebugMessage = [&, window](Levels, const QString& text) {
+    if (text != when || closed) return;
+    closed = true;
+    QEventLoop loop;
+    QTimer::singleShot(0, window, [window] { window->Close(); });
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+  };
+  window->AddControl(control);
+  EXPECT_TRUE(closed);
+  EXPECT_TRUE(waitUntil([&] { return standing.isNull(); })) << "the window is freed";
+  const QStringList left = QDir(temp.path()).entryList({QStringLiteral("kestova-*.html")}, QDir::Files);
+  if (previousTemp.isNull()) qunsetenv("TMPDIR");
+  else qputenv("TMPDIR", previousTemp);
+  EXPECT_EQ(left, QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(Diagnostics, WebUIControlClosedWhileOpening,
+                         ::testing::Values("Setting up temporary file", "Loading content.", "Raising Open."),
+                         [](const auto& info) {
+                           std::string name = info.param;
+                           name.erase(std::remove_if(name.begin(), name.end(),
+                                                     [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }),
+                                      name.end());
+                           return name;
+                         });
 
 }  // namespace
 

@@ -5,6 +5,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/values/Pair.h"
 #include "framework/web/ScriptRecorder.h"
+#include "tests/support/Photographs.h"
 #include "tests/support/SpecialFiles.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 #include "webcontrols/editor/KestovaEditorShortcut.h"
@@ -245,6 +246,55 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EditorPictureFromSpecialItem,
                                            kestova::test::SpecialItem::Kind::ZeroDevice,
                                            kestova::test::SpecialItem::Kind::Folder),
                          [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
+
+// A camera's photograph goes in at its size, with nothing said; one past
+// the bound, or a file that is no picture, inserts nothing and the program
+// hears why, once, where it hears the control's other failures.
+class EditorPhotograph : public EditorCommandTest,
+                         public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+
+TEST_P(EditorPhotograph, GoesInAtItsSize) {
+  const auto [width, height] = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = kestova::test::WritePhotograph(dir.path(), width, height);
+  ASSERT_FALSE(path.isEmpty());
+  QStringList said;
+  host->DebugMessage = [&](KestovaWebUIControl::MessageLevels, const QString& m) { said << m; };
+  host->InsertImage(fw::New<fw::FolderItem>(path));
+  ASSERT_EQ(host->inserted.size(), 1);
+  EXPECT_TRUE(host->inserted[0].contains(QStringLiteral("' width='%1' height='%2' ").arg(width).arg(height)));
+  EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('|')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EditorPhotograph, ::testing::ValuesIn(kestova::test::kPhotographSizes),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
+TEST_F(EditorCommandTest, ARefusedPictureFileIsSaid) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString huge = kestova::test::WriteHeaderOnlyPNG(dir.path(), 16000, 9000);
+  const QString text = dir.filePath(QStringLiteral("notes.png"));
+  {
+    QFile file(text);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+  }
+  std::vector<std::pair<KestovaWebUIControl::MessageLevels, QString>> said;
+  host->DebugMessage = [&](KestovaWebUIControl::MessageLevels level, const QString& m) { said.emplace_back(level, m); };
+  host->InsertImage(fw::New<fw::FolderItem>(huge));
+  host->InsertImage(fw::New<fw::FolderItem>(text));
+  EXPECT_TRUE(host->inserted.isEmpty());
+  ASSERT_EQ(said.size(), 2u);
+  EXPECT_EQ(said[0].first, KestovaWebUIControl::MessageLevels::Error);
+  EXPECT_EQ(said[0].second, QStringLiteral("\"huge-16000x9000.png\" could not be opened as a picture."));
+  EXPECT_EQ(said[1].second, QStringLiteral("\"notes.png\" could not be opened as a picture."));
+  // A missing file stays silent, as before: nothing was handed.
+  host->InsertImage(fw::New<fw::FolderItem>(dir.filePath(QStringLiteral("missing.png"))));
+  EXPECT_EQ(said.size(), 2u);
+}
 
 TEST_F(EditorCommandTest, AppendAndCommandsUseTheirRunners) {
   host->Append(QString());
