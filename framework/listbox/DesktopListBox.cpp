@@ -365,6 +365,7 @@ void Impl::scrollIntoView(int64_t row) {
 bool DesktopListBox::HasVerticalScrollbar() const { return d_->hasVBar; }
 
 void DesktopListBox::HasVerticalScrollbar(bool on) {
+  if (d_->hasVBar == on) return;
   d_->hasVBar = on;
   d_->invalidateLayout();
   d_->repaint();
@@ -373,6 +374,7 @@ void DesktopListBox::HasVerticalScrollbar(bool on) {
 bool DesktopListBox::HasHorizontalScrollbar() const { return d_->hasHBar; }
 
 void DesktopListBox::HasHorizontalScrollbar(bool on) {
+  if (d_->hasHBar == on) return;
   d_->hasHBar = on;
   d_->invalidateLayout();
   d_->repaint();
@@ -381,6 +383,7 @@ void DesktopListBox::HasHorizontalScrollbar(bool on) {
 bool DesktopListBox::AllowAutoHideScrollbars() const { return d_->autoHide; }
 
 void DesktopListBox::AllowAutoHideScrollbars(bool on) {
+  if (d_->autoHide == on) return;
   d_->autoHide = on;
   d_->invalidateLayout();
   d_->repaint();
