@@ -481,7 +481,11 @@ void DesktopListBox::paintSurface(Graphics& g, const std::vector<Rect>& areas) {
     const QColor highlightText = palette().color(QPalette::HighlightedText);
     // A cell's edges lie on device pixels, so that the cells of a row filled
     // one by one meet without a lighter seam at a fractional scale factor.
-    const auto onPixel = [scale](double at) { return scale > 0 ? std::round(at * scale) / scale : at; };
+    const QTransform toDevice = p.deviceTransform();  // with the widget's place in its window
+    const bool snaps = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0;
+    const auto onPixel = [&](double at) {
+      return snaps ? (std::round(toDevice.dx() + at * toDevice.m11()) - toDevice.dx()) / toDevice.m11() : at;
+    };
     // The program's handlers raised here may add or remove rows and columns:
     // the walk reads the row again after each one, and stops at what is gone.
     const auto stands = [&](int64_t row, int c) {
