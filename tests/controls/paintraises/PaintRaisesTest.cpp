@@ -12,8 +12,12 @@
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
+#include "controls/menus/KestovaMenuWindow.h"
+#include "controls/menus/KestovaPopupMenu.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "controls/treeview/KestovaTreeView.h"
+#include "controls/treeview/KestovaTreeViewNode.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
@@ -21,6 +25,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/RealInput.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +78,7 @@ class PaintRaises;
 // What the program may change on the control its handler is raised by.
 struct Subject {
   std::function<void()> addRow, removeEveryRow, addColumn, removeColumn, ownLook;
+  std::function<void()> show;  // once the window is open: what brings the drawing up
 };
 
 struct Site {
@@ -105,6 +111,7 @@ class PaintRaises : public kestova::test::ControlTest, public ::testing::WithPar
     return Add<T>(left, top, width, height);
   }
   fw::DesktopWindow* Window() const { return window_; }
+  void Wait(double milliseconds) { Advance(milliseconds); }
 
   // The handler under test, inside the paint. Acts once, but a look set to
   // itself is set at every raise: that must not keep the control painting.
@@ -353,6 +360,62 @@ std::function<void()> RemoveTile(KestovaPanelSelector* panels, const KestovaPane
   };
 }
 
+// ---- The pop-up menu: two columns, a separator among six rows, opened by a click ----------
+
+Subject PopupSubject(PaintRaises& t, KestovaPopupMenu* menu) {
+  menu->ColumnCount(2);
+  for (int i = 0; i < 6; ++i)
+    menu->AddRow({i == 2 ? QStringLiteral("-") : QStringLiteral("r%1").arg(i), QStringLiteral("b%1").arg(i)});
+  menu->ListIndex(1);
+  Subject s;
+  s.addRow = [menu] { menu->AddRow({QStringLiteral("new"), QStringLiteral("new b")}); };
+  s.removeEveryRow = [menu] { menu->RemoveAllRows(); };
+  s.addColumn = [menu] { menu->ColumnCount(3); };
+  s.removeColumn = [menu] { menu->ColumnCount(1); };
+  s.ownLook = [menu] {
+    if (menu->ListCount() > 0) menu->Cell(0, 0, menu->Cell(0, 0));
+  };
+  s.show = [&t, menu] {
+    realinput::Click(menu, QPointF(60, 12));
+    t.Wait(300);  // the menu's slide
+  };
+  return s;
+}
+
+KestovaPopupMenu* NewPopup(PaintRaises& t) { return t.Place<KestovaPopupMenu>(10, 10, 160, 24); }
+
+std::function<void()> RemovePopupRow(KestovaPopupMenu* menu, int64_t row) {
+  return [menu, row] {
+    if (row >= 0 && row < menu->ListCount()) menu->RemoveRow(row);
+  };
+}
+
+// ---- The tree view: two columns, four roots of two children each, all open --------------
+
+using TreeNode = KestovaTreeView::NodeRef;
+
+TreeNode NewNode(const QString& text) {
+  return fw::New<KestovaTreeViewNode>(text, true, nullptr, fw::Variant(), false, false, true, 0, true, true, false);
+}
+
+Subject TreeSubject(KestovaTreeView* tree) {
+  tree->ColumnCount(2);
+  for (int i = 0; i < 4; ++i) {
+    const TreeNode root = NewNode(QStringLiteral("R%1").arg(i));
+    tree->AddNode(root);
+    for (int k = 0; k < 2; ++k) tree->AddNode(root, NewNode(QStringLiteral("R%1.%2").arg(i).arg(k)));
+  }
+  Subject s;
+  s.addRow = [tree] { tree->AddNode(NewNode(QStringLiteral("new"))); };
+  s.removeEveryRow = [tree] { tree->RemoveAllNodes(nullptr); };
+  s.addColumn = [tree] { tree->ColumnCount(3); };
+  s.removeColumn = [tree] { tree->ColumnCount(1); };
+  s.ownLook = [tree] { tree->RowHeight(tree->RowHeight()); };
+  return s;
+}
+
+KestovaTreeView* NewTree(PaintRaises& t) { return t.Place<KestovaTreeView>(10, 10, 300, 250); }
+
 using GridRow = KestovaGrid::RowRef;
 using GridColumn = KestovaGrid::ColumnRef;
 using DrillItem = KestovaDrillMenu::ItemRef;
@@ -594,6 +657,57 @@ const std::vector<Site>& Sites() {
          };
          return PanelSubject(panels);
        }},
+      {"KestovaPopupMenu_CellBackgroundPaint", true,
+       [](PaintRaises& t) {
+         auto* menu = NewPopup(t);
+         menu->CellBackgroundPaint = [&t, menu](fw::Graphics& g, int64_t row, int) {
+           return t.Raised(g, RemovePopupRow(menu, row));
+         };
+         return PopupSubject(t, menu);
+       }},
+      {"KestovaPopupMenu_CellTextPaint", true,
+       [](PaintRaises& t) {
+         auto* menu = NewPopup(t);
+         menu->CellTextPaint = [&t, menu](fw::Graphics& g, int64_t row, int, double, double) {
+           return t.Raised(g, RemovePopupRow(menu, row));
+         };
+         return PopupSubject(t, menu);
+       }},
+      {"KestovaPopupMenu_SeparatorPaint", true,
+       [](PaintRaises& t) {
+         auto* menu = NewPopup(t);
+         menu->SeparatorPaint = [&t, menu](fw::Graphics& g, int64_t row, int) {
+           return t.Raised(g, RemovePopupRow(menu, row));
+         };
+         return PopupSubject(t, menu);
+       }},
+      {"KestovaPopupMenu_ValuePaint", true,
+       [](PaintRaises& t) {
+         auto* menu = NewPopup(t);
+         menu->ValuePaint = [&t, menu](fw::Graphics& g, fw::Rect&) {
+           return t.Raised(g, RemovePopupRow(menu, menu->ListIndex()));
+         };
+         Subject s = PopupSubject(t, menu);
+         s.show = nullptr;  // the control's own face draws it
+         return s;
+       }},
+      {"KestovaTreeView_DrawNodeBackground", true,
+       [](PaintRaises& t) {
+         auto* tree = NewTree(t);
+         tree->DrawNodeBackground = [&t, tree](const TreeNode& node, fw::Graphics& g) {
+           return t.Raised(g, [tree, node] { tree->RemoveNode(node); });
+         };
+         return TreeSubject(tree);
+       }},
+      {"KestovaTreeView_DrawNodeText", true,
+       [](PaintRaises& t) {
+         auto* tree = NewTree(t);
+         tree->DrawNodeText = [&t, tree](const TreeNode& node, int64_t, fw::Graphics& g, const QString&, int64_t,
+                                         int64_t, int64_t) {
+           return t.Raised(g, [tree, node] { tree->RemoveNode(node); });
+         };
+         return TreeSubject(tree);
+       }},
   };
   return sites;
 }
@@ -612,6 +726,7 @@ TEST_P(PaintRaises, TheControlLivesAndThePaintSettles) {
   subject = site.build(*this);
   QPointer<fw::DesktopWindow> window(window_);
   Open();
+  if (subject.show) subject.show();
   ASSERT_TRUE(Settles()) << "the paint settles: no repaint asked for ever";
   EXPECT_GE(raises, 1) << "the handler ran inside the paint";
   if (act == Act::Throws) {
