@@ -16,6 +16,8 @@
 #include "controls/menus/KestovaPopupMenu.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
+#include "controls/propertylist/KestovaPropertyList.h"
+#include "controls/propertylist/PropertyListChild.h"
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
 #include "framework/core/Color.h"
@@ -416,6 +418,47 @@ Subject TreeSubject(KestovaTreeView* tree) {
 
 KestovaTreeView* NewTree(PaintRaises& t) { return t.Place<KestovaTreeView>(10, 10, 300, 250); }
 
+// ---- The property list: two sections of three properties, one drawn by the program, in a
+// list taller than its rows ------------------------------------------------------------
+
+using PropertyTypes = PropertyListChild::Types;
+
+fw::Ref<PropertyListChild> Property(const QString& name, PropertyTypes type) {
+  return fw::New<PropertyListChild>(name, QStringLiteral("v"), type, true);
+}
+
+Subject PropertySubject(KestovaPropertyList* list) {
+  for (const char* section : {"First", "Second"})
+    PropertyListHeader::Create(QString::fromLatin1(section), list, true)->Children = {
+        Property(QStringLiteral("Plain"), PropertyTypes::Normal),
+        Property(QStringLiteral("Drawn"), PropertyTypes::Custom),
+        Property(QStringLiteral("Typed"), PropertyTypes::SingleLine)};
+  list->Reload();
+  Subject s;
+  s.addRow = [list] {
+    list->Headers.front()->Children.push_back(Property(QStringLiteral("New"), PropertyTypes::Custom));
+    list->Reload();
+  };
+  s.removeEveryRow = [list] { list->Reset(); };
+  s.ownLook = [list] { list->RowHeight(list->RowHeight()); };
+  return s;
+}
+
+KestovaPropertyList* NewPropertyList(PaintRaises& t) { return t.Place<KestovaPropertyList>(10, 10, 300, 400); }
+
+// The row drawn, or the first property when the event names none.
+std::function<void()> RemoveProperty(KestovaPropertyList* list, const fw::Ref<PropertyListChild>& drawn) {
+  return [list, drawn] {
+    for (const auto& header : list->Headers)
+      for (auto it = header->Children.begin(); it != header->Children.end(); ++it)
+        if (!drawn || *it == drawn) {
+          header->Children.erase(it);
+          list->Reload();
+          return;
+        }
+  };
+}
+
 using GridRow = KestovaGrid::RowRef;
 using GridColumn = KestovaGrid::ColumnRef;
 using DrillItem = KestovaDrillMenu::ItemRef;
@@ -707,6 +750,46 @@ const std::vector<Site>& Sites() {
            return t.Raised(g, [tree, node] { tree->RemoveNode(node); });
          };
          return TreeSubject(tree);
+       }},
+      {"KestovaPropertyList_CustomIconPaint", false,
+       [](PaintRaises& t) {
+         auto* list = NewPropertyList(t);
+         list->CustomIconPaint = [&t, list](fw::Graphics& g, const fw::Ref<PropertyListChild>& child) {
+           t.Raised(g, RemoveProperty(list, child));
+         };
+         return PropertySubject(list);
+       }},
+      {"KestovaPropertyList_HeaderBackgroundPaint", false,
+       [](PaintRaises& t) {
+         auto* list = NewPropertyList(t);
+         list->HeaderBackgroundPaint = [&t, list](fw::Graphics& g) {
+           return t.Raised(g, RemoveProperty(list, nullptr));
+         };
+         return PropertySubject(list);
+       }},
+      {"KestovaPropertyList_NameBackgroundPaint", false,
+       [](PaintRaises& t) {
+         auto* list = NewPropertyList(t);
+         list->NameBackgroundPaint = [&t, list](fw::Graphics& g, bool) {
+           return t.Raised(g, RemoveProperty(list, nullptr));
+         };
+         return PropertySubject(list);
+       }},
+      {"KestovaPropertyList_ValueBackgroundPaint", false,
+       [](PaintRaises& t) {
+         auto* list = NewPropertyList(t);
+         list->ValueBackgroundPaint = [&t, list](fw::Graphics& g, bool) {
+           return t.Raised(g, RemoveProperty(list, nullptr));
+         };
+         return PropertySubject(list);
+       }},
+      {"KestovaPropertyList_UnusedBackgroundPaint", false,
+       [](PaintRaises& t) {
+         auto* list = NewPropertyList(t);
+         list->UnusedBackgroundPaint = [&t, list](fw::Graphics& g) {
+           return t.Raised(g, RemoveProperty(list, nullptr));
+         };
+         return PropertySubject(list);
        }},
   };
   return sites;
