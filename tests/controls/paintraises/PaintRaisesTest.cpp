@@ -8,7 +8,9 @@
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/accordion/KestovaAccordionItem.h"
+#include "controls/containers/KestovaSplitView.h"
 #include "controls/grid/KestovaGrid.h"
+#include "controls/layout/KestovaLayoutCanvas.h"
 #include "controls/listbox/KestovaListbox.h"
 #include "controls/menus/KestovaDrillMenu.h"
 #include "controls/menus/KestovaDrillMenuItem.h"
@@ -19,12 +21,16 @@
 #include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/propertylist/PropertyListChild.h"
 #include "controls/treeview/KestovaTreeView.h"
+#include "controls/tour/KestovaTour.h"
+#include "controls/tour/KestovaTourItem.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
 #include "framework/core/Color.h"
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Picture.h"
 #include "framework/listbox/DesktopListBox.h"
+#include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/ui/DesktopWindow.h"
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
@@ -39,6 +45,7 @@
 #include <QThread>
 
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <tuple>
@@ -89,6 +96,7 @@ struct Site {
   // Places the control, fills it and sets the event's handler, which calls
   // PaintRaises::Raised with a way to remove what it is drawing.
   std::function<Subject(PaintRaises&)> build;
+  bool rows = true;  // it draws rows or items a handler may add or remove
 };
 
 using Row = std::tuple<Site, Act>;
@@ -117,12 +125,16 @@ class PaintRaises : public kestova::test::ControlTest, public ::testing::WithPar
 
   // The handler under test, inside the paint. Acts once, but a look set to
   // itself is set at every raise: that must not keep the control painting.
-  bool Raised(fw::Graphics& g, const std::function<void()>& removeDrawn) {
+  bool Raised(fw::Graphics& g, const std::function<void()>& removeDrawn) { return Raised(&g, removeDrawn); }
+  // An event that hands no graphics (the split view's handle).
+  bool Raised(fw::Graphics* g, const std::function<void()>& removeDrawn) {
     ++raises;
     const Act act = std::get<1>(GetParam());
     if (act == Act::OnlyDraws || (acted && act != Act::SetsOwnLook)) {
-      g.DrawingColor(fw::Color::RGB(200, 0, 0));
-      g.FillRectangle(0, 0, 2, 2);
+      if (g) {
+        g->DrawingColor(fw::Color::RGB(200, 0, 0));
+        g->FillRectangle(0, 0, 2, 2);
+      }
       return false;
     }
     acted = true;
@@ -173,6 +185,10 @@ class PaintRaises : public kestova::test::ControlTest, public ::testing::WithPar
   void TearDown() override {
     qApp->removeEventFilter(&paints);
     delete timers;
+    // The next row's press begins with no button held: a row whose window
+    // closed mid-drag never let it go.
+    if (window_ && (realinput::detail::Held() & Qt::LeftButton)) realinput::Release(window_, {-10, -10});
+    realinput::detail::Held() = Qt::NoButton;
     ControlTest::TearDown();
   }
 };
@@ -791,6 +807,84 @@ const std::vector<Site>& Sites() {
          };
          return PropertySubject(list);
        }},
+      {"KestovaTreeView_NodeDrag", true,
+       [](PaintRaises& t) {
+         auto* tree = NewTree(t);
+         tree->NodeDrag = [&t, tree](const TreeNode&, const TreeNode& target, KestovaTreeView::DropPositions) {
+           return t.Raised(nullptr, [tree, target] {
+             if (target) tree->RemoveNode(target);
+           });
+         };
+         Subject s = TreeSubject(tree);
+         for (const TreeNode& root : tree->Nodes) root->CanReorder(true);
+         // The first root dragged by its handle down over the others, held
+         // while the drop mark is drawn, then let go.
+         s.show = [&t, tree] {
+           const TreeNode first = tree->Nodes.front();
+           const std::optional<fw::Rect> handle = tree->PartBounds(first, KestovaTreeView::Part::ReorderHandle);
+           ASSERT_TRUE(handle && first->Bounds) << "the first root shows its handle";
+           const QPointF from(first->Bounds->Left + handle->Left + handle->Width / 2,
+                              first->Bounds->Top + handle->Top + handle->Height / 2);
+           const QPointF to(from.x() + 40, from.y() + 70);
+           realinput::Move(tree, from);
+           realinput::Press(tree, from);
+           realinput::MoveInSteps(tree, from, to);
+           t.Wait(100);
+           if (t.Window()) realinput::Release(tree, to);
+         };
+         return s;
+       }},
+      {"KestovaTour_Paint", false,
+       [](PaintRaises& t) {
+         auto* target = t.Place<fw::DesktopCanvas>(20, 20, 100, 40);
+         auto tour = fw::New<KestovaTour>(t.Window());
+         tour->Add(fw::New<KestovaTourItem>(target, QStringLiteral("Title"), QStringLiteral("Message")));
+         tour->Paint = [&t](fw::Graphics& g, const std::vector<fw::Rect>&) { t.Raised(g, [] {}); };
+         Subject s;
+         s.show = [&t, tour] {
+           tour->Start();
+           t.Wait(700);  // the stage fades in
+         };
+         return s;
+       },
+       false},
+      // The program's own drawing: nothing of the control's is walked.
+      {"DesktopCanvas_Paint", false,
+       [](PaintRaises& t) {
+         auto* canvas = t.Place<fw::DesktopCanvas>(10, 10, 200, 100);
+         canvas->Paint = [&t](fw::Graphics& g, const std::vector<fw::Rect>&) { t.Raised(g, [] {}); };
+         return Subject{};
+       },
+       false},
+      {"DesktopContainer_Paint", false,
+       [](PaintRaises& t) {
+         auto* container = t.Place<fw::DesktopContainer>(10, 10, 200, 100);
+         container->Paint = [&t](fw::Graphics& g, const std::vector<fw::Rect>&) { t.Raised(g, [] {}); };
+         return Subject{};
+       },
+       false},
+      {"DesktopWindow_Paint", false,
+       [](PaintRaises& t) {
+         t.Window()->Paint = [&t](fw::Graphics& g, const std::vector<fw::Rect>&) { t.Raised(g, [] {}); };
+         return Subject{};
+       },
+       false},
+      {"KestovaLayoutCanvas_Paint", false,
+       [](PaintRaises& t) {
+         auto* canvas = t.Place<KestovaLayoutCanvas>(10, 10, 200, 100);
+         canvas->Paint = [&t](fw::Graphics& g, const std::vector<fw::Rect>&, fw::Size, double, double) {
+           t.Raised(g, [] {});
+         };
+         return Subject{};
+       },
+       false},
+      {"KestovaSplitView_DrawSplitter", false,
+       [](PaintRaises& t) {
+         auto* split = t.Place<KestovaSplitView>(10, 10, 300, 200);
+         split->DrawSplitter = [&t](const fw::Rect&) { return t.Raised(nullptr, [] {}); };
+         return Subject{};
+       },
+       false},
   };
   return sites;
 }
@@ -800,7 +894,10 @@ std::vector<Row> Rows() {
   for (const Site& site : Sites())
     for (Act act : {Act::OnlyDraws, Act::AddsRow, Act::RemovesDrawnRow, Act::RemovesEveryRow, Act::AddsColumn,
                     Act::RemovesColumn, Act::SetsOwnLook, Act::ClosesWindow, Act::AsksUser, Act::Throws})
-      if (site.columns || (act != Act::AddsColumn && act != Act::RemovesColumn)) rows.emplace_back(site, act);
+      if ((site.columns || (act != Act::AddsColumn && act != Act::RemovesColumn)) &&
+          (site.rows || act == Act::OnlyDraws || act == Act::ClosesWindow || act == Act::AsksUser ||
+           act == Act::Throws))
+        rows.emplace_back(site, act);
   return rows;
 }
 
