@@ -564,6 +564,16 @@ const std::vector<Site>& Sites() {
          };
          return StyledSubject(list);
        }},
+      {"KestovaListbox_DisclosureWidgetPaint", true,
+       [](PaintRaises& t) {
+         auto* list = NewStyled(t);
+         list->DisclosureWidgetPaint = [&t, list](fw::Graphics& g, int64_t row, int&, int&, int&, int&) {
+           return t.Raised(g, RemoveStyledRow(list, row));
+         };
+         list->Hierarchical(true);
+         for (int i = 0; i < 3; ++i) list->AddFolder(QStringLiteral("folder %1").arg(i));
+         return StyledSubject(list);
+       }},
       {"KestovaListbox_HeaderBackgroundPaint", true,
        [](PaintRaises& t) {
          auto* list = NewStyled(t);
