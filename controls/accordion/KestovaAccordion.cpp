@@ -486,7 +486,10 @@ const fw::Ref<fw::Picture>& KestovaAccordion::expanderPicture(bool large, bool d
 }
 
 void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
-  const Layout& l = layout();
+  // A copy: a drawing handler that adds or removes items lays the list out
+  // again. Each header's item is looked up again, so one removed meanwhile
+  // is passed over, and the change's own repaint shows the list it left.
+  const Layout l = layout();
   const KestovaSuite::PictureArea area = KestovaSuite::PictureAreaOf(*this);
   const fw::Ref<fw::Picture> picture = area.NewPicture();
   if (!picture) return;
@@ -498,7 +501,9 @@ void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
     // Only the headers in view cost a drawing; a header at the 64-bit end
     // must not wrap round into view.
     if (h.y >= int64_t(area.y) + area.height || fw::AddSat(h.y, h.height) <= area.y) continue;
-    drawItem(pg, h, l, h.item == items_.back().get());
+    const ItemRef item = refOf(h.item);
+    if (!item) continue;
+    drawItem(pg, item, h, l, item == items_.back());
   }
   pg.DrawingColor(useCustomColors_ ? borderColor_ : fw::Color::RGB(0, 0, 0, 150));
   pg.FillRectangle(0, 0, double(l.width), 1);
@@ -508,8 +513,8 @@ void KestovaAccordion::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   area.Draw(g, picture);
 }
 
-void KestovaAccordion::drawItem(fw::Graphics& g, const Layout::Header& h, const Layout& l, bool last) {
-  const ItemRef item = refOf(h.item);
+void KestovaAccordion::drawItem(fw::Graphics& g, const ItemRef& item, const Layout::Header& h, const Layout& l,
+                                bool last) {
   const double s = l.scale;
   const HeaderMetrics m = MetricsFor(headerHeight_, s);
   const double w = double(l.width), ph = double(h.height);
@@ -534,7 +539,7 @@ void KestovaAccordion::drawItem(fw::Graphics& g, const Layout::Header& h, const 
   const fw::Color text = textColorOf(*item);
   g.DrawingColor(text);
   double x = m.firstX;
-  const fw::Ref<fw::Picture>& chevron = expanderPicture(s >= 1.5, item->Expanded(), text);
+  const fw::Ref<fw::Picture> chevron = expanderPicture(s >= 1.5, item->Expanded(), text);
   r = m.expander;
   if (!DrawItemExpander(g, item, r)) {
     g.DrawPicture(chevron, r.Left, r.Top, r.Width, r.Height, 0, 0, chevron->Width(), chevron->Height());
@@ -545,7 +550,7 @@ void KestovaAccordion::drawItem(fw::Graphics& g, const Layout::Header& h, const 
                   icon->Height());
     x += m.iconSize + m.gap;
   }
-  const QString& caption = item->Caption();
+  const QString caption = item->Caption();
   if (!caption.isEmpty()) {
     const double tw = double(fw::TruncToInt64(g.TextWidth(caption) + 1));
     const double th = double(fw::TruncToInt64(g.TextHeight(caption, tw)));

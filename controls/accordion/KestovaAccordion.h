@@ -239,7 +239,7 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   void ensureTimer();
   void animQueueAdd(const ItemRef& item);
   void animAction();
-  void drawItem(fw::Graphics& g, const Layout::Header& header, const Layout& l, bool last);
+  void drawItem(fw::Graphics& g, const ItemRef& item, const Layout::Header& header, const Layout& l, bool last);
   // The chevron in colour, made once per colour, size and direction.
   const fw::Ref<fw::Picture>& expanderPicture(bool large, bool down, fw::Color color);
   fw::Color fillColorOf(const KestovaAccordionItem& item) const;

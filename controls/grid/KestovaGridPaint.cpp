@@ -199,12 +199,14 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
   visibleRowBottom_ = lastRow;
   if (!currRows_) currRows_.emplace();
   const double s = ScaleFactor();
-  const std::vector<double>& widths = currentColWidths_;
+  // The program's drawing handlers may add or remove rows and columns: the
+  // walk holds its own references and reads the lists' ends after each one.
+  const std::vector<double> widths = currentColWidths_;
   double top = double(headerHeight_) * s;
   // Indexes without a row are passed over: only those of rows are walked.
-  const int64_t from = std::max<int64_t>(firstRow, 0), to = std::min(lastRow, int64_t(rows_.size()) - 1);
-  for (int64_t i = from; i <= to; ++i) {
-    const RowRef& row = rows_[size_t(i)];
+  const int64_t from = std::max<int64_t>(firstRow, 0);
+  for (int64_t i = from; i <= lastRow && i < int64_t(rows_.size()); ++i) {
+    const RowRef row = rows_[size_t(i)];
     if (!row->IsVisible) continue;
     const int64_t height = TruncToInt64(double(effectiveHeight(*row)) * s);
     const auto state = currRows_->stale.find(i);
@@ -227,7 +229,7 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
     double left = 0;
     const bool selected = IsRowSelected(row);
     for (size_t k = 0; k < columns_.size(); ++k) {
-      const ColumnRef& column = columns_[k];
+      const ColumnRef column = columns_[k];
       const double computed = k < widths.size() ? widths[k] : 0;
       if (computed <= 0 || rowHeight_ < 1) continue;
       row->Value(kIsOdd, i % 2 == 1);
@@ -242,7 +244,9 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
     }
     top += double(height);
     currRows_->pictures[i] = picture;
-    currRows_->stale[i] = false;
+    // A row a handler removed or moved meanwhile leaves no picture kept for
+    // its place: the change's own repaint draws what stands there now.
+    currRows_->stale[i] = !(i < int64_t(rows_.size()) && rows_[size_t(i)] == row);
     if ((hoverRow_ && row == hoverRow_) || (editingRow_ && row == editingRow_)) lookRows_.insert(i);
   }
 }
@@ -421,10 +425,10 @@ fw::Ref<fw::Picture> KestovaGrid::DrawHeader(int64_t width) {
   auto header = fw::New<fw::Picture>(fw::Picture::LimitSide(width, 1), fw::Picture::LimitSide(headerHeight, 1));
   fw::Graphics& hg = header->Graphics();
   const double divisor = s <= 1 ? 3 : 1;
-  const std::vector<double>& widths = currentColWidths_;
+  const std::vector<double> widths = currentColWidths_;
   double x = 0;
   for (size_t k = 0; k < columns_.size(); ++k) {
-    const ColumnRef& column = columns_[k];
+    const ColumnRef column = columns_[k];
     int64_t w = k < widths.size() ? TruncToInt64(widths[k]) : 0;
     if (column->OverrideWidth() >= 0) w = column->OverrideWidth();
     if (w <= 0) continue;

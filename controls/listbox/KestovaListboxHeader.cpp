@@ -346,8 +346,11 @@ KestovaListbox::HeaderLayout KestovaListbox::computeHeaderLayout(const HeaderKey
 
 void KestovaListbox::cnvHeaderPaint(fw::Graphics& g) {
   // At the scale of the surface painted on (the screen's, or a picture's).
-  const HeaderLayout& layout = headerLayout(g.ScaleX());
+  // A copy: a drawing handler may add or remove columns, which lays the
+  // header out again.
+  const HeaderLayout layout = headerLayout(g.ScaleX());
   for (const HeaderCell& cell : layout.cells) {
+    if (cell.column >= body().ColumnCount()) break;
     const KestovaSuite::PictureArea part = headerCellPart(cell, layout.scale);
     if (part.IsEmpty()) continue;
     const Ref<fw::Picture> p = drawHeader(cell, layout.scale, part);
@@ -397,6 +400,7 @@ Ref<fw::Picture> KestovaListbox::drawHeader(const HeaderCell& cell, double SF,
       g.FillRectangle(0, 0, W, H);
     }
   }
+  if (c >= lb.ColumnCount()) return picture;  // a handler removed the column
 
   // The bottom line and the separator.
   g.DrawingColor(Color::DarkBevelColor());

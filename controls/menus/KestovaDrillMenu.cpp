@@ -107,7 +107,10 @@ const std::vector<KestovaDrillMenu::ItemRef>& KestovaDrillMenu::ShownItems() con
 void KestovaDrillMenu::CurrentView(const ItemRef& view) {
   // Before the first paint there is nothing on screen to slide away: the new
   // level simply shows at that paint.
-  const bool slide = animated_ && painted_;
+  // Asked by a drawing handler, the new level shows at the repaint it asks,
+  // without a slide: drawing the outgoing level there would raise the same
+  // handlers again inside their own call.
+  const bool slide = animated_ && painted_ && !painting_;
   // The outgoing level: the one sliding in now, or the level on show drawn
   // as it stands, framed.
   fw::Ref<fw::Picture> outgoing;
@@ -275,14 +278,25 @@ void KestovaDrillMenu::repaint(bool frame) {
   const double s = ScaleFactor();
   const double W = std::trunc(Width() * s), H = std::trunc(Height() * s);
   const int x0 = bufferArea_.x, x1 = bufferArea_.x + bufferArea_.width;
-  fw::Graphics& g = picBuffer_->Graphics();
+  // Held here: a handler raised below may make a new buffer.
+  const fw::Ref<fw::Picture> buffer = picBuffer_;
+  fw::Graphics& g = buffer->Graphics();
+  const bool outer = painting_;
+  painting_ = true;
+  struct Done {
+    bool& painting;
+    bool was;
+    ~Done() { painting = was; }
+  } done{painting_, outer};
   g.ClearRectangle(0, 0, W, H);  // a reused buffer keeps nothing of its last cut
   const fw::Color background = backgroundColor(true);
   g.DrawingColor(background);
   g.FillRectangle(0, 0, W, H);
   const auto [first, last] = layoutRows();
-  const std::vector<ItemRef>& rows = ShownItems();
-  for (size_t i = first; i < last; ++i)
+  // A copy, so that a drawing handler that adds or removes items draws
+  // nothing freed; the change's own repaint shows the list it left.
+  const std::vector<ItemRef> rows = ShownItems();
+  for (size_t i = first; i < last && i < rows.size(); ++i)
     if (const fw::Ref<fw::Picture> row = drawItem(rows[i], x0, x1))
       g.DrawPicture(row, rows[i]->Bounds.Left + x0, rows[i]->Bounds.Top);
   if (currentView_) {
@@ -294,7 +308,7 @@ void KestovaDrillMenu::repaint(bool frame) {
     }
   }
   drawScrollbar(g);
-  if (frame) drawFrame(picBuffer_, customColors_ ? borderColor_ : fw::Color::DarkBevelColor(), s, H - s / 2);
+  if (frame) drawFrame(buffer, customColors_ ? borderColor_ : fw::Color::DarkBevelColor(), s, H - s / 2);
 }
 
 fw::Ref<fw::Picture> KestovaDrillMenu::slidePicture() const {
@@ -452,7 +466,7 @@ fw::Ref<fw::Picture> KestovaDrillMenu::drawItem(const ItemRef& item, int x0, int
   // From here the drawing colour, whatever a handler left, tints the icon,
   // the chevron and the caption.
   double left = p, room = w - 2 * p;
-  if (const fw::Ref<fw::Picture>& icon = item->Icon()) {
+  if (const fw::Ref<fw::Picture> icon = item->Icon()) {
     const fw::Rect r(p, h / 2.0 - 8 * s, box, box);
     if (!DrawItemIcon(g, item, r, hovered)) {
       fw::Ref<fw::Picture> bitmap = icon->BestRepresentation(std::trunc(box), std::trunc(box), s);
@@ -479,7 +493,7 @@ fw::Ref<fw::Picture> KestovaDrillMenu::drawItem(const ItemRef& item, int x0, int
     }
   }
   // The caption's box: Top is the baseline of a line centred in the row.
-  const QString& caption = item->Caption();
+  const QString caption = item->Caption();
   const double tw = std::min(g.TextWidth(caption), room), th = g.TextHeight(caption, 9999);
   fw::Rect r(std::floor(left), std::floor(h / 2.0 - th / 2 + g.FontAscent()), std::ceil(tw), std::ceil(th));
   if (!DrawItemText(g, item, r, hovered) && r.Width > 0) g.DrawText(caption, r.Left, r.Top, r.Width, true);

@@ -434,6 +434,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   KestovaSuite::PictureArea bufferArea_;
   int animOffset_ = 0, animStep_ = 0, animDirection_ = 0;
   bool painted_ = false;
+  bool painting_ = false;  // the buffer is being drawn: its handlers run
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;

@@ -140,6 +140,7 @@ class KestovaDrillMenuItem : public fw::Object {
  private:
   template <typename T>
   void assign(T& field, const T& v) {
+    if (field == v) return;
     field = v;
     updateMenu();
   }

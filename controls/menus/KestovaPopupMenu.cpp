@@ -419,13 +419,16 @@ bool KestovaPopupMenu::listCellBackgroundPaint(fw::Graphics& g, int64_t row, int
   g.DrawingColor(KestovaColors::SystemAware::BackgroundMenu());
   g.FillRectangle(0, 0, g.Width(), g.Height());
   g.DrawingColor(KestovaColors::SystemAware::BevelDark());
+  // Read before the raise: a handler may close the window, and the menu's
+  // list with it.
+  const int columns = menuListbox->ColumnCount();
   if (SeparatorPaint(g, row, column)) return true;
   const double s = ScaleFactor();
   fw::Color light = KestovaColors::SystemAware::BevelLight();
   light = fw::Color::RGB(light.Red(), light.Green(), light.Blue(), 205);
   g.ShadowBrush(fw::New<fw::ShadowBrush>(0, 1, light, 1));
   const double x1 = column == 0 ? 5 * s : 0;
-  const double x2 = column == menuListbox->ColumnCount() - 1 ? g.Width() - 10 * s : g.Width();
+  const double x2 = column == columns - 1 ? g.Width() - 10 * s : g.Width();
   g.DrawLine(x1, g.Height() / 2, x2, g.Height() / 2);
   g.ShadowBrush(nullptr);
   // The list neither fills the cell nor draws its borders.

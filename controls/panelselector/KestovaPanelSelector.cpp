@@ -273,14 +273,24 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
   const double gap = double(panelPadding_);
   const double share = ((horizontal ? width : height) - (n - 1) * gap) / n;
   double offset = 0;
+  // A tile's drawing handlers may add, remove or change items: the walk
+  // holds its own reference and reads the list's end again after each tile;
+  // a tile changed while it was drawn is drawn again at the repaint the
+  // change asked for.
+  std::vector<ItemRef> changedWhileDrawn;
   for (size_t i = 0; i < items_.size(); ++i) {
-    const ItemRef& item = items_[i];
+    const ItemRef item = items_[i];
     if (!horizontal && !vertical) break;
     // A picture of another scale would be placed at the wrong size.
     if (item->display && !madeAt(item->display, scale)) item->display = nullptr;
-    if (!item->display)
+    if (!item->display) {
+      const bool before = contentsChanged;
+      contentsChanged = false;
       item->display = horizontal ? item->draw(share, height, panelPadding_, orientation_)
                                  : item->draw(width, share, panelPadding_, orientation_);
+      if (contentsChanged) changedWhileDrawn.push_back(item);
+      contentsChanged = contentsChanged || before;
+    }
     if (!item->display) continue;  // takes no room and keeps its old bounds
     const fw::Ref<fw::Picture>& d = item->display;
     const fw::Rect r(horizontal ? offset : 0, horizontal ? 0 : offset, d->Width() / scale, d->Height() / scale);
@@ -288,6 +298,7 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
     offset += horizontal ? r.Width : r.Height;
     if (i + 1 < items_.size()) offset += gap;
   }
+  for (const ItemRef& item : changedWhileDrawn) item->display = nullptr;
   stripLength_ = offset;
   stripScale_ = scale;
   // The picture holds the part of the strip in view, from the scroll
@@ -333,10 +344,15 @@ void KestovaPanelSelector::ensureContents(double width, double height) {
   const bool stale = contentsChanged || stripScale_ != ScaleFactor() || (!contents_ && stripScale_ == 0) ||
                      contentsOrigin_ != stripOrigin();
   if (!stale) return;
-  prepareContents(width, height);
-  if (!(width >= 1 && height >= 1)) return;  // nothing laid out: stays stale
-  if (contents_) Repaint(contents_->Graphics());
+  // Cleared first: a change a tile's drawing handler asks stays asked.
+  const bool was = contentsChanged;
   contentsChanged = false;
+  prepareContents(width, height);
+  if (!(width >= 1 && height >= 1)) {  // nothing laid out: stays stale
+    contentsChanged = contentsChanged || was;
+    return;
+  }
+  if (contents_) Repaint(contents_->Graphics());
 }
 
 std::optional<KestovaPanelSelector::Span> KestovaPanelSelector::markerSpan() const {

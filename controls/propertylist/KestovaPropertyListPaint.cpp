@@ -158,6 +158,7 @@ bool KestovaPropertyList::onCellBackgroundPaint(fw::Graphics& g, int64_t row, in
   else if (customStyle_) background = name ? nameBGColor_ : valueBGColor_;
   else background = dark ? Lighten(fw::Color::FillColor(), 50) : kWhite;
   if (!(name ? NameBackgroundPaint(g, selected) : ValueBackgroundPaint(g, selected))) fill(g, background);
+  if (row >= ListCount()) return true;  // a handler removed the row: the repaint it asked draws the rest
 
   const fw::Color line = dark ? fw::Color::DarkBevelColor() : kLine;
   const int64_t code = CellTag(row, 0).IntegerValue();

@@ -366,6 +366,7 @@ void Impl::scrollIntoView(int64_t row) {
 bool DesktopListBox::HasVerticalScrollbar() const { return d_->hasVBar; }
 
 void DesktopListBox::HasVerticalScrollbar(bool on) {
+  if (d_->hasVBar == on) return;
   d_->hasVBar = on;
   d_->invalidateLayout();
   d_->repaint();
@@ -374,6 +375,7 @@ void DesktopListBox::HasVerticalScrollbar(bool on) {
 bool DesktopListBox::HasHorizontalScrollbar() const { return d_->hasHBar; }
 
 void DesktopListBox::HasHorizontalScrollbar(bool on) {
+  if (d_->hasHBar == on) return;
   d_->hasHBar = on;
   d_->invalidateLayout();
   d_->repaint();
@@ -382,6 +384,7 @@ void DesktopListBox::HasHorizontalScrollbar(bool on) {
 bool DesktopListBox::AllowAutoHideScrollbars() const { return d_->autoHide; }
 
 void DesktopListBox::AllowAutoHideScrollbars(bool on) {
+  if (d_->autoHide == on) return;
   d_->autoHide = on;
   d_->invalidateLayout();
   d_->repaint();
@@ -418,7 +421,8 @@ void drawCheckBox(Graphics& g, double x, double y, DesktopListBox::VisualStates 
 
 void DesktopListBox::paintSurface(Graphics& g, const std::vector<Rect>& areas) {
   d_->updatePending = false;
-  const Impl::Layout& L = d_->ensureLayout();
+  // A copy: a handler raised below may lay the list out again.
+  const Impl::Layout L = d_->ensureLayout();
   const double scale = g.ScaleX();
   const int rh = RowHeight();
   QPainter& p = g.QtPainter();
@@ -476,45 +480,61 @@ void DesktopListBox::paintSurface(Graphics& g, const std::vector<Rect>& areas) {
     p.setClipRect(L.rows.ToQRectF(), Qt::IntersectClip);
     const int64_t count = int64_t(std::ceil(L.rows.Height / rh));
     const QColor highlightText = palette().color(QPalette::HighlightedText);
+    // A cell's edges lie on device pixels, so that the cells of a row filled
+    // one by one meet without a lighter seam at a fractional scale factor.
+    const QTransform toDevice = p.deviceTransform();  // with the widget's place in its window
+    const bool snaps = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0;
+    const auto onPixel = [&](double at) {
+      return snaps ? (std::round(toDevice.dx() + at * toDevice.m11()) - toDevice.dx()) / toDevice.m11() : at;
+    };
+    // The program's handlers raised here may add or remove rows and columns:
+    // the walk reads the row again after each one, and stops at what is gone.
+    const auto stands = [&](int64_t row, int c) {
+      return row < RowCount() && c < ColumnCount() && size_t(c) + 1 < L.left.size();
+    };
     for (int64_t i = 0; i < count; ++i) {
       const int64_t row = d_->scrollY + i;
       const double y = L.rows.Top + double(i) * rh;
       if (y + rh <= dirty.Top || y >= dirty.Bottom()) continue;
       const bool real = row < RowCount();
-      for (int c = std::max(0, first); c < ColumnCount(); ++c) {
+      for (int c = std::max(0, first); c < ColumnCount() && size_t(c) + 1 < L.left.size(); ++c) {
         const double x = columnX(c);
         if (x >= L.rows.Right()) break;
-        const double w = L.left[size_t(c) + 1] - L.left[size_t(c)];
-        if (w <= 0 || x + w <= dirty.Left || x >= dirty.Right()) continue;
+        if (L.left[size_t(c) + 1] - L.left[size_t(c)] <= 0) continue;
+        const double x0 = onPixel(x), w = onPixel(columnX(c + 1)) - x0;
+        if (w <= 0 || x0 + w <= dirty.Left || x0 >= dirty.Right()) continue;
         PainterState cell(p);
-        p.translate(x, y);
+        p.translate(x0, y);
         p.setClipRect(QRectF(0, 0, w, rh), Qt::IntersectClip);
         Graphics cg(p, w, rh, scale);
         bool defaultBackground = false;
         if (!onPaintCellBackground(cg, row, c)) {
           defaultBackground = true;
-          if (real && d_->rows[size_t(row)].selected) {
+          if (real && row < RowCount() && d_->rows[size_t(row)].selected) {
             cg.DrawingColor(Color::HighlightColor());
             cg.FillRectangle(0, 0, w, rh);
           }
         }
-        if (!real || row >= RowCount()) continue;  // a handler may have removed rows
-        const Impl::Row& r = d_->rows[size_t(row)];
+        if (!real || !stands(row, c)) continue;
         double cx = 0;
         if (c == 0) {
+          const Impl::Row& r = d_->rows[size_t(row)];
           cx = r.depth * kIndent;
           if (d_->allowExpandable) {
             if (r.expandable) {
+              const bool expanded = r.expanded;
               int bx = int(cx + 3), by = int((rh - 10) / 2), bw = 10, bh = 10;
               if (!onPaintDisclosureWidget(cg, row, bx, by, bw, bh)) {
                 cg.DrawingColor(Color::TextColor());
-                drawTriangle(cg, r.expanded, bx, by, bw, bh);
+                drawTriangle(cg, expanded, bx, by, bw, bh);
               }
+              if (!stands(row, c)) continue;
             }
             cx += kDisclosure;
           }
-          if (r.extra && r.extra->image) {
-            const Ref<Picture>& image = r.extra->image;
+          const Impl::Row& again = d_->rows[size_t(row)];
+          if (again.extra && again.extra->image) {
+            const Ref<Picture> image = again.extra->image;
             cg.DrawPicture(image, cx + 2, (rh - image->PointHeight()) / 2);
             cx += image->PointWidth() + kPad;
           }
@@ -531,7 +551,7 @@ void DesktopListBox::paintSurface(Graphics& g, const std::vector<Rect>& areas) {
         cg.Italic(d_->italic || (e && e->italic));
         cg.Underline(d_->underline || (e && e->underline));
         if (!isEnabled()) cg.DrawingColor(Color::DisabledTextColor());
-        else if (r.selected && defaultBackground) cg.DrawingColor(Color::FromQColor(highlightText));
+        else if (d_->rows[size_t(row)].selected && defaultBackground) cg.DrawingColor(Color::FromQColor(highlightText));
         else cg.DrawingColor(Color::TextColor());
         const Impl::Cell* cellData = d_->cellAt(row, c);
         const QString text = cellData ? cellData->text : QString();
@@ -561,7 +581,7 @@ void DesktopListBox::paintSurface(Graphics& g, const std::vector<Rect>& areas) {
         lines.DrawLine(L.rows.Left, L.rows.Top + double(i) * rh - 1, L.rows.Right(),
                        L.rows.Top + double(i) * rh - 1);
     if (vertical)
-      for (int c = 0; c < ColumnCount(); ++c)
+      for (int c = 0; c < ColumnCount() && size_t(c) + 1 < L.left.size(); ++c)
         lines.DrawLine(columnX(c + 1) - 1, L.rows.Top, columnX(c + 1) - 1, L.rows.Bottom());
     if (d_->drop.active && d_->dropIndicator) {
       lines.DrawingColor(Color::HighlightColor());

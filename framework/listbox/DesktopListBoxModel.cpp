@@ -26,6 +26,15 @@ namespace fw {
 
 using Impl = DesktopListBox::Impl;
 
+namespace {
+// A tag set again to what it holds: the same type and value, texts compared
+// exactly (Variant's == ignores case, and a tag "a" set to "A" is a change).
+bool sameValue(const Variant& held, const Variant& given) {
+  if (held.Type() != given.Type() || !(held == given)) return false;
+  return held.Type() != Variant::Types::String || held.StringValue() == given.StringValue();
+}
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // 1. Column attributes
 // ---------------------------------------------------------------------------
@@ -347,6 +356,7 @@ QString DesktopListBox::CellTextAt(int64_t row, int column) const {
 
 void DesktopListBox::CellTextAt(int64_t row, int column, const QString& text) {
   d_->checkCell(row, column);
+  if (CellTextAt(row, column) == text) return;
   d_->cellFor(row, column).text = text;
   RefreshCell(row, column);
 }
@@ -359,6 +369,7 @@ Variant DesktopListBox::CellTagAt(int64_t row, int column) const {
 
 void DesktopListBox::CellTagAt(int64_t row, int column, const Variant& tag) {
   d_->checkCell(row, column);
+  if (sameValue(CellTagAt(row, column), tag)) return;
   d_->extraFor(row, column).tag = tag;
   // A cell's painters may draw from its tag (a colour, a picture).
   RefreshCell(row, column);
@@ -383,6 +394,7 @@ DesktopListBox::Alignments DesktopListBox::CellAlignmentAt(int64_t row, int colu
 
 void DesktopListBox::CellAlignmentAt(int64_t row, int column, Alignments alignment) {
   d_->checkCell(row, column);
+  if (CellAlignmentAt(row, column) == alignment) return;
   d_->extraFor(row, column).alignment = alignment;
   RefreshCell(row, column);
 }
@@ -395,6 +407,7 @@ int DesktopListBox::CellAlignmentOffsetAt(int64_t row, int column) const {
 
 void DesktopListBox::CellAlignmentOffsetAt(int64_t row, int column, int offset) {
   d_->checkCell(row, column);
+  if (CellAlignmentOffsetAt(row, column) == offset) return;
   d_->extraFor(row, column).offset = offset;
   RefreshCell(row, column);
 }
@@ -407,6 +420,7 @@ bool DesktopListBox::CellBoldAt(int64_t row, int column) const {
 
 void DesktopListBox::CellBoldAt(int64_t row, int column, bool on) {
   d_->checkCell(row, column);
+  if (CellBoldAt(row, column) == on) return;
   d_->extraFor(row, column).bold = on;
   RefreshCell(row, column);
 }
@@ -419,6 +433,7 @@ bool DesktopListBox::CellItalicAt(int64_t row, int column) const {
 
 void DesktopListBox::CellItalicAt(int64_t row, int column, bool on) {
   d_->checkCell(row, column);
+  if (CellItalicAt(row, column) == on) return;
   d_->extraFor(row, column).italic = on;
   RefreshCell(row, column);
 }
@@ -431,6 +446,7 @@ bool DesktopListBox::CellUnderlineAt(int64_t row, int column) const {
 
 void DesktopListBox::CellUnderlineAt(int64_t row, int column, bool on) {
   d_->checkCell(row, column);
+  if (CellUnderlineAt(row, column) == on) return;
   d_->extraFor(row, column).underline = on;
   RefreshCell(row, column);
 }
@@ -466,6 +482,7 @@ DesktopListBox::CellTypes DesktopListBox::CellTypeAt(int64_t row, int column) co
 
 void DesktopListBox::CellTypeAt(int64_t row, int column, CellTypes type) {
   d_->checkCell(row, column);
+  if (CellTypeAt(row, column) == type) return;
   d_->extraFor(row, column).type = type;
   RefreshCell(row, column);
 }
@@ -482,6 +499,7 @@ Variant DesktopListBox::RowTagAt(int64_t row) const {
 
 void DesktopListBox::RowTagAt(int64_t row, const Variant& tag) {
   d_->checkRow(row);
+  if (sameValue(RowTagAt(row), tag)) return;
   d_->rowExtraFor(row).tag = tag;
   // The row's painters may draw from its tag.
   d_->repaint();
@@ -495,6 +513,7 @@ Ref<Picture> DesktopListBox::RowImageAt(int64_t row) const {
 
 void DesktopListBox::RowImageAt(int64_t row, Ref<Picture> image) {
   d_->checkRow(row);
+  if (RowImageAt(row) == image) return;
   d_->rowExtraFor(row).image = std::move(image);
   d_->repaint();
 }
@@ -511,6 +530,7 @@ bool DesktopListBox::RowExpandableAt(int64_t row) const {
 
 void DesktopListBox::RowExpandableAt(int64_t row, bool on) {
   d_->checkRow(row);
+  if (d_->rowAt(row).expandable == on) return;
   d_->rowAt(row).expandable = on;
   d_->repaint();
 }
@@ -704,10 +724,14 @@ QString DesktopListBox::ColumnWidths() const {
 }
 
 void DesktopListBox::ColumnWidths(const QString& widths) {
-  d_->widthExpressions.clear();
-  for (const QString& part : widths.split(QLatin1Char(',')))
-    d_->widthExpressions.push_back(part.trimmed());
-  if (widths.trimmed().isEmpty()) d_->widthExpressions.clear();
+  QStringList parts;
+  for (const QString& part : widths.split(QLatin1Char(','))) parts.push_back(part.trimmed());
+  if (widths.trimmed().isEmpty()) parts.clear();
+  bool same = parts == d_->widthExpressions;
+  for (int i = 0; same && i < ColumnCount(); ++i)
+    same = d_->columns[size_t(i)].attributes->expression_ == (i < parts.size() ? parts[i] : QString());
+  if (same) return;
+  d_->widthExpressions = parts;
   for (int i = 0; i < ColumnCount(); ++i)
     d_->columns[size_t(i)].attributes->expression_ =
         i < d_->widthExpressions.size() ? d_->widthExpressions[i] : QString();
@@ -727,6 +751,7 @@ DesktopListBox::Alignments DesktopListBox::ColumnAlignmentAt(int column) const {
 
 void DesktopListBox::ColumnAlignmentAt(int column, Alignments alignment) {
   d_->checkColumn(column);
+  if (d_->columns[size_t(column)].alignment == alignment) return;
   d_->columns[size_t(column)].alignment = alignment;
   d_->repaint();
 }
@@ -738,6 +763,7 @@ int DesktopListBox::ColumnAlignmentOffsetAt(int column) const {
 
 void DesktopListBox::ColumnAlignmentOffsetAt(int column, int offset) {
   d_->checkColumn(column);
+  if (d_->columns[size_t(column)].offset == offset) return;
   d_->columns[size_t(column)].offset = offset;
   d_->repaint();
 }
@@ -749,6 +775,7 @@ Variant DesktopListBox::ColumnTagAt(int column) const {
 
 void DesktopListBox::ColumnTagAt(int column, const Variant& tag) {
   d_->checkColumn(column);
+  if (sameValue(d_->columns[size_t(column)].tag, tag)) return;
   d_->columns[size_t(column)].tag = tag;
   // The column's painters may draw from its tag.
   d_->repaint();
@@ -761,6 +788,7 @@ DesktopListBox::CellTypes DesktopListBox::ColumnTypeAt(int column) const {
 
 void DesktopListBox::ColumnTypeAt(int column, CellTypes type) {
   d_->checkColumn(column);
+  if (d_->columns[size_t(column)].type == type) return;
   d_->columns[size_t(column)].type = type;
   d_->repaint();
 }
@@ -772,6 +800,7 @@ DesktopListBox::SortDirections DesktopListBox::ColumnSortDirectionAt(int column)
 
 void DesktopListBox::ColumnSortDirectionAt(int column, SortDirections direction) {
   d_->checkColumn(column);
+  if (d_->columns[size_t(column)].direction == direction) return;
   d_->columns[size_t(column)].direction = direction;
   d_->repaint();
 }
@@ -806,6 +835,7 @@ QString DesktopListBox::HeaderAt(int column) const {
 
 void DesktopListBox::HeaderAt(int column, const QString& caption) {
   d_->checkColumn(column);
+  if (d_->columns[size_t(column)].header == caption) return;
   d_->columns[size_t(column)].header = caption;
   d_->repaint();
 }
@@ -814,6 +844,7 @@ int DesktopListBox::SortingColumn() const { return d_->sortColumn; }
 
 void DesktopListBox::SortingColumn(int column) {
   if (column != -1) d_->checkColumn(column);
+  if (d_->sortColumn == column) return;
   d_->sortColumn = column;
   d_->repaint();
 }
@@ -904,6 +935,7 @@ void DesktopListBox::PressHeader(int column) {
 int DesktopListBox::DefaultRowHeight() const { return d_->defaultRowHeight; }
 
 void DesktopListBox::DefaultRowHeight(int height) {
+  if (d_->defaultRowHeight == height) return;
   d_->defaultRowHeight = height;
   d_->invalidateLayout();
   d_->repaint();
@@ -912,6 +944,7 @@ void DesktopListBox::DefaultRowHeight(int height) {
 DesktopListBox::GridLineStyles DesktopListBox::GridLineStyle() const { return d_->grid; }
 
 void DesktopListBox::GridLineStyle(GridLineStyles style) {
+  if (d_->grid == style) return;
   d_->grid = style;
   d_->repaint();
 }
@@ -919,6 +952,7 @@ void DesktopListBox::GridLineStyle(GridLineStyles style) {
 bool DesktopListBox::HasBorder() const { return d_->border; }
 
 void DesktopListBox::HasBorder(bool on) {
+  if (d_->border == on) return;
   d_->border = on;
   d_->invalidateLayout();
   d_->repaint();
@@ -927,6 +961,7 @@ void DesktopListBox::HasBorder(bool on) {
 QString DesktopListBox::FontName() const { return d_->fontName; }
 
 void DesktopListBox::FontName(const QString& name) {
+  if (d_->fontName == name) return;
   d_->fontName = name;
   d_->rowHeight = -1;
   d_->invalidateLayout();
@@ -936,6 +971,7 @@ void DesktopListBox::FontName(const QString& name) {
 double DesktopListBox::FontSize() const { return d_->fontSize; }
 
 void DesktopListBox::FontSize(double size) {
+  if (d_->fontSize == float(size)) return;
   d_->fontSize = float(size);
   d_->rowHeight = -1;
   d_->invalidateLayout();
@@ -945,6 +981,7 @@ void DesktopListBox::FontSize(double size) {
 Graphics::FontUnits DesktopListBox::FontUnit() const { return d_->fontUnit; }
 
 void DesktopListBox::FontUnit(Graphics::FontUnits unit) {
+  if (d_->fontUnit == unit) return;
   d_->fontUnit = unit;
   d_->rowHeight = -1;
   d_->invalidateLayout();
@@ -954,6 +991,7 @@ void DesktopListBox::FontUnit(Graphics::FontUnits unit) {
 bool DesktopListBox::Bold() const { return d_->bold; }
 
 void DesktopListBox::Bold(bool on) {
+  if (d_->bold == on) return;
   d_->bold = on;
   d_->repaint();
 }
@@ -961,6 +999,7 @@ void DesktopListBox::Bold(bool on) {
 bool DesktopListBox::Italic() const { return d_->italic; }
 
 void DesktopListBox::Italic(bool on) {
+  if (d_->italic == on) return;
   d_->italic = on;
   d_->repaint();
 }
@@ -968,6 +1007,7 @@ void DesktopListBox::Italic(bool on) {
 bool DesktopListBox::Underline() const { return d_->underline; }
 
 void DesktopListBox::Underline(bool on) {
+  if (d_->underline == on) return;
   d_->underline = on;
   d_->repaint();
 }
@@ -975,6 +1015,7 @@ void DesktopListBox::Underline(bool on) {
 bool DesktopListBox::AllowExpandableRows() const { return d_->allowExpandable; }
 
 void DesktopListBox::AllowExpandableRows(bool on) {
+  if (d_->allowExpandable == on) return;
   d_->allowExpandable = on;
   d_->repaint();
 }

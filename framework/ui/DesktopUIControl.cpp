@@ -29,6 +29,7 @@
 #include <QPaintEvent>
 #include <QPointer>
 #include <QTextDocument>
+#include <QWindow>
 #include <algorithm>
 #include <optional>
 #include <utility>
@@ -710,18 +711,57 @@ std::vector<PendingAfterPaint> pendingAfterPaint;
 int paintDepth = 0;              // control paint events under way
 bool windowRepainting = false;   // a window's repaint delivery under way
 bool flushQueued = false;
+// The windows whose controls paint now, and the repaints of theirs that a
+// loop run inside such a paint (a handler's question) delivered: Qt would
+// paint the window again into the backing store the outer paint still
+// draws on. They are asked again once that paint returns.
+std::vector<QWidget*> windowsPainting;
+struct HeldRepaint {
+  QPointer<QObject> target;
+  QPointer<QWidget> window;
+  QEvent::Type type;
+};
+std::vector<HeldRepaint> heldRepaints;
+
+QWidget* windowWidgetOf(QObject* o) {
+  if (o->isWidgetType()) return static_cast<QWidget*>(o)->window();
+  for (QWidget* w : windowsPainting)
+    if (w->windowHandle() == o) return w;
+  return nullptr;
+}
+
+void askHeldRepaints(QWidget* window) {
+  for (auto it = heldRepaints.begin(); it != heldRepaints.end();) {
+    if (it->window && it->window != window) {
+      ++it;
+      continue;
+    }
+    if (it->target && it->window) {
+      if (it->type == QEvent::UpdateRequest) QCoreApplication::postEvent(it->target, new QEvent(QEvent::UpdateRequest));
+      it->window->update();
+    }
+    it = heldRepaints.erase(it);
+  }
+}
 
 // Sees each window's repaint (an update request, an exposure) and runs the
 // deferred work as soon as its delivery returns, in the same turn.
 class AfterRepaint : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (windowRepainting) return false;
     // The event's type first: every event of the program passes here, some
     // to objects still being made or unmade, which nothing may be asked of.
     const QEvent::Type t = e->type();
     if (t != QEvent::UpdateRequest && t != QEvent::Expose && t != QEvent::Paint) return false;
     if (!o->isWindowType() && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) return false;
+    if (!windowsPainting.empty()) {
+      QWidget* window = windowWidgetOf(o);
+      if (window && std::find(windowsPainting.begin(), windowsPainting.end(), window) != windowsPainting.end()) {
+        heldRepaints.push_back({o, window, t});
+        return true;
+      }
+    }
+    if (windowRepainting) return false;
     windowRepainting = true;
     QCoreApplication::sendEvent(o, e);
     windowRepainting = false;
@@ -778,11 +818,16 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
   painting_ = true;
   ++paintDepth;
+  QWidget* const top = window();
+  windowsPainting.push_back(top);
   Barrier::Guard([&] {
     QPainter painter(this);
     Graphics g(painter, width(), height(), scale);
     paintSurface(g, areas);
   });
+  if (const auto it = std::find(windowsPainting.begin(), windowsPainting.end(), top); it != windowsPainting.end())
+    windowsPainting.erase(it);
+  if (std::find(windowsPainting.begin(), windowsPainting.end(), top) == windowsPainting.end()) askHeldRepaints(top);
   --paintDepth;
   painting_ = false;
   if (outer) inPaintEvent_ = false;

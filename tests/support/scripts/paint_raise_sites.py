@@ -1,0 +1,48 @@
+#!/usr/bin/env python3
+"""Lists every event a control raises from inside its paint: the drawing
+events (Draw..., Paint..., ...Paint, FormatCellValue) and the tree view's
+NodeDrag, raised as it draws the drop mark, among the raise sites
+raise_sites.py finds. With --table PATH..., lists instead those that no
+row of the table names ("Class_Event") and exits 1 if there is one.
+
+  tests/support/scripts/paint_raise_sites.py [--root DIR] [--table PATH...]
+"""
+
+import argparse
+import pathlib
+import re
+import sys
+
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
+import raise_sites  # noqa: E402
+
+PAINT_EVENT = re.compile(r"^(Draw\w*|Paint\w*|\w+Paint|FormatCellValue|NodeDrag)$")
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--root", default=".")
+    ap.add_argument("--table", nargs="+")
+    args = ap.parse_args()
+    root = pathlib.Path(args.root)
+    found = []
+    for top in raise_sites.ROOTS:
+        for header in sorted((root / top).rglob("*.h")):
+            for cls, event in raise_sites.events_of(header):
+                if PAINT_EVENT.match(event) and raise_sites.raise_sites(header.parent, event):
+                    found.append("%s_%s" % (cls, event))
+    found = sorted(set(found))
+    if not args.table:
+        print("\n".join(found))
+        print("%d events raised inside a paint" % len(found), file=sys.stderr)
+        return 0
+    text = "\n".join(pathlib.Path(p).read_text(encoding="utf-8", errors="replace") for p in args.table)
+    missing = [name for name in found if '"%s"' % name not in text]
+    for name in missing:
+        print("no row: %s" % name)
+    print("%d events raised inside a paint, %d without a row" % (len(found), len(missing)), file=sys.stderr)
+    return 1 if missing else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
