@@ -14,9 +14,13 @@
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/Place.h"
 #include "framework/values/Date.h"
+#include "framework/values/Locale.h"
 #include "framework/values/Random.h"
 
+#include <QLocale>
 #include <QStringList>
+
+#include <limits>
 
 using fw::Color;
 using fw::Locks;
@@ -29,19 +33,28 @@ const char* const kRepeatRows[] = {"Don't Repeat ", "Repeat Every Year", "Repeat
 const QString kRecurrenceNotice = QStringLiteral(
     "For recurring events, your end date should be the date in the future where the event should no longer recur.");
 
-// The leading whole number of text (a sign allowed), 0 when there is none;
-// ok tells whether the whole piece was that number.
+// The leading whole number of text (a sign allowed), 0 when there is none
+// or it is past an int; ok tells whether the whole piece was that number.
+// Each digit is read by its own value, so a locale's digits (Arabic-Indic,
+// Persian, Bengali, full-width) read as ASCII ones do.
 int toInteger(const QString& text, bool* ok = nullptr) {
   const QString t = text.trimmed();
   qsizetype end = 0;
+  const bool negative = end < t.size() && t[end] == QLatin1Char('-');
   if (end < t.size() && (t[end] == QLatin1Char('-') || t[end] == QLatin1Char('+'))) ++end;
   const qsizetype digits = end;
-  while (end < t.size() && t[end].isDigit()) ++end;
+  qint64 value = 0;
+  bool fits = true;
+  for (; end < t.size() && t[end].isDigit(); ++end) {
+    value = value * 10 + t[end].digitValue();
+    if (value > qint64(std::numeric_limits<int>::max()) + (negative ? 1 : 0)) {
+      fits = false;
+      value = 0;
+    }
+  }
   if (ok) *ok = end > digits && end == t.size();
-  if (end == digits) return 0;
-  bool converted = false;
-  const int value = t.left(end).toInt(&converted);
-  return converted ? value : 0;
+  if (end == digits || !fits) return 0;
+  return int(negative ? -value : value);
 }
 
 // The texts of a date and time pair as one, to tell whether either changed.
@@ -256,9 +269,15 @@ bool wndAddEvent::ParseTime(const QString& text, fw::Date& date) {
   if (pieces.size() >= 2) date.Minute(toInteger(pieces[1]));
   if (pieces.size() >= 3) date.Second(toInteger(pieces[2]));
   if (suffix.isEmpty()) return readable;
-  if ((suffix == QLatin1String("am") || suffix == QLatin1String("a.m.")) && date.Hour() == 12) date.Hour(0);
-  if ((suffix == QLatin1String("pm") || suffix == QLatin1String("p.m.")) && date.Hour() < 12)
-    date.Hour(date.Hour() + 12);
+  // The current locale's own marks too ("ص" and "م" in Arabic), as its
+  // short time form writes them.
+  const QLocale locale(fw::Locale::Current()->Identifier());
+  const bool am = suffix == QLatin1String("am") || suffix == QLatin1String("a.m.") ||
+                  suffix == locale.amText().toLower();
+  const bool pm = !am && (suffix == QLatin1String("pm") || suffix == QLatin1String("p.m.") ||
+                          suffix == locale.pmText().toLower());
+  if (am && date.Hour() == 12) date.Hour(0);
+  if (pm && date.Hour() < 12) date.Hour(date.Hour() + 12);
   return readable;
 }
 

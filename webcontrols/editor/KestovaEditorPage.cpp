@@ -205,7 +205,8 @@ QString KestovaEditor::onSetupHTML() {
   body += QStringLiteral("</script>");
   body += QStringLiteral("<script>") + asset("rangy/rangy-core.js") + QStringLiteral("</script>");
   body += QStringLiteral("<script>") + pageFile("handlers.js") + pageFile("kept.js") + pageFile("layout.js") +
-          pageFile("content.js") + pageFile("selection.js") + pageFile("history.js") + QStringLiteral("</script>");
+          pageFile("content.js") + pageFile("selection.js") + pageFile("history.js") + pageFile("images.js") +
+          QStringLiteral("</script>");
   return body;
 }
 

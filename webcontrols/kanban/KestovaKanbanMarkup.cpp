@@ -76,15 +76,16 @@ QString editHandlers(const EditRule& rule) {
 }
 
 // A handler that answers a touch end answers the tap as one click: the
-// browser's press of the tap still moves the focus, and its click after,
-// which would answer the tap again, is taken back. The check box's handler
+// browser's press of the tap still moves the focus, and the handler leaves
+// out its answer to the tap's click after (still stopping it as it stops
+// a click). The check box's handler
 // answers nothing: the click is the box's own. Nor does a button that
 // disables itself as it reports (a card's button, a column's add button):
 // it answers the click alone, a tap's included. Were it to answer the touch
 // end, the tap's press and click would meet a disabled button, which the
 // browser hands nothing, and the tap would end as no click does: the focus
 // where it was, and nothing around the button hearing the click.
-QString tapAnswered() { return kestova::web::PageTap::Function() + QStringLiteral("(e); "); }
+QString tapAnswered() { return QStringLiteral("if (!") + kestova::web::PageTap::Function() + QStringLiteral("(e)) "); }
 
 // A click that starts in an editable text (or its editor) is the text's.
 const char* const kClickInEditable =

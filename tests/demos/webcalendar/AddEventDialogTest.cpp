@@ -9,6 +9,8 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/values/Date.h"
+#include "framework/values/Locale.h"
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
 #include "tests/support/Input.h"
@@ -416,5 +418,52 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignedTab{"fldStartDate", 4}, DesignedTab{"btnOK", 10}, DesignedTab{"fldLocation", 11},
                       DesignedTab{"btnRemove", 12}, DesignedTab{"btnCancel", 13}),
     demotest::DesignedTabName);
+
+// ---- Times in a locale's own digits ------------------------------------------------------------
+
+struct DigitsCase {
+  const char* name;
+  const char* locale;
+  int hour, minute;         // the time the start field is given, in the locale's short time form
+  const char* typed;        // or this text, typed as it is (nullptr: the locale's form)
+};
+void PrintTo(const DigitsCase& c, std::ostream* os) { *os << c.name; }
+
+class AddEventDialogDigits : public AddEventDialog, public ::testing::WithParamInterface<DigitsCase> {};
+
+// The dialog's own time texts, and digits an input method types, are read
+// by their digit values: the event starts at that time, nothing said.
+TEST_P(AddEventDialogDigits, StartAtTheTimeTheirDigitsSay) {
+  const DigitsCase& c = GetParam();
+  fw::Locale::SetCurrent(fw::New<fw::Locale>(QString::fromLatin1(c.locale)));
+  QString shown;
+  addThroughSpan([&](wndAddEvent& d) {
+    d.fldTitle()->Text(QStringLiteral("In digits"));
+    shown = c.typed ? QString::fromUtf8(c.typed) : fw::Date(2022, 4, 28, c.hour, c.minute).ShortTime();
+    d.fldStartTime()->Text(shown);
+    // The end a day later, so that the start alone decides.
+    d.fldEndDate()->Text(fw::Date(2022, 4, 29).ShortDate());
+  });
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  const auto e = Events().back();
+  EXPECT_EQ(e->Title(), QStringLiteral("In digits"));
+  EXPECT_EQ(e->StartDate()->SQLDateTime(),
+            QStringLiteral("2022-04-28 %1:%2:00").arg(c.hour, 2, 10, QLatin1Char('0')).arg(c.minute, 2, 10,
+                                                                                            QLatin1Char('0')))
+      << shown.toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, AddEventDialogDigits,
+    ::testing::Values(DigitsCase{"ArabicMorning", "ar_EG", 10, 30, nullptr},
+                      DigitsCase{"ArabicEvening", "ar_EG", 22, 30, nullptr},
+                      DigitsCase{"Persian", "fa_IR", 22, 45, nullptr},
+                      DigitsCase{"BengaliMorning", "bn_BD", 10, 30, nullptr},
+                      DigitsCase{"BengaliEvening", "bn_BD", 21, 5, nullptr},
+                      DigitsCase{"FullWidth", "en_US", 10, 30, "\xEF\xBC\x91\xEF\xBC\x90:\xEF\xBC\x93\xEF\xBC\x90"},
+                      DigitsCase{"ArabicIndicTyped", "en_US", 14, 5, "\xD9\xA1\xD9\xA4:\xD9\xA0\xD9\xA5"},
+                      DigitsCase{"Ascii", "en_US", 22, 30, nullptr},
+                      DigitsCase{"AsciiTyped", "ar_EG", 9, 15, "9:15"}),
+    [](const ::testing::TestParamInfo<DigitsCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

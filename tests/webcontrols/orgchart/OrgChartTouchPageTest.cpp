@@ -1,7 +1,9 @@
 // The chart's real page under a finger, touch events sent to the view as a
 // touch screen sends them: one tap on a node's "+" adds one box and reports
 // it once; one tap on a node, on the chart around the nodes or on an
-// editable title (being edited or not) selects once. No touch gesture pans,
+// editable title (being edited or not) selects once. The plug-in's own
+// click actions (its focus mark, a bottom edge's collapse) act on a tap as
+// on a click. No touch gesture pans,
 // zooms or drags the chart: one finger dragged leaves it where it was, two
 // spread leave its scale.
 
@@ -15,6 +17,7 @@
 #include <QStringList>
 #include <ostream>
 #include <string>
+#include <tuple>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -162,6 +165,107 @@ TEST_P(OrgChartTap, ReportsOnce) {
 
 INSTANTIATE_TEST_SUITE_P(EachPart, OrgChartTap, ::testing::ValuesIn(kTaps),
                          [](const ::testing::TestParamInfo<TapCase>& info) { return std::string(info.param.name); });
+
+// The plug-in's own click actions, which it binds to clicks alone, under a
+// finger as under the mouse: a node marked focused (no other), the mark
+// cleared around the nodes, the children hidden by the parent's bottom edge
+// with nothing reported; and what the chart reports, once.
+enum class Gesture { Tap, Click };
+
+struct PlugInCase {
+  const char* name;
+  const char* part;      // script: the element whose middle is touched or clicked; nullptr: around the nodes
+  bool markFirst;        // the plain node clicked with the mouse first, so that it is marked
+  const char* focused;   // script: the node that alone is marked after, or "" for none
+  bool hidesChildren;    // the root's children are hidden after
+  const char* expected;  // the messages, by name, in order
+};
+
+void PrintTo(const PlugInCase& c, std::ostream* os) { *os << c.name; }
+
+#define PLAIN_NODE "document.querySelector('[id=\"' + kestovaPlain + '\"]')"
+#define ROOT_NODE "document.querySelector('#Chart1_inner .orgchart .node')"
+
+const PlugInCase kPlugInCases[] = {
+    {"NodeMarked", PLAIN_NODE ".querySelector('.content')", false, PLAIN_NODE, false, "select"},
+    {"AnotherNodeMarked", "document.querySelector('[id=\"' + kestovaEditable + '\"] .content')", true,
+     "document.querySelector('[id=\"' + kestovaEditable + '\"]')", false, "select"},
+    {"AroundTheNodesClearsTheMark", nullptr, true, "", false, "select"},
+    {"BottomEdgeHidesTheChildren", ROOT_NODE ".querySelector('.bottomEdge')", false, "", true, ""},
+};
+
+#undef PLAIN_NODE
+#undef ROOT_NODE
+
+class OrgChartPlugInClick : public OrgChartTouchPage,
+                            public ::testing::WithParamInterface<std::tuple<PlugInCase, Gesture>> {
+ protected:
+  QString marked() {
+    return Eval(QStringLiteral("Array.prototype.map.call(document.querySelectorAll('#Chart1_inner .node.focused'),"
+                               " function (e) { return e.id; }).join(',');"))
+        .ToString();
+  }
+  bool childrenShown() {
+    return Eval(QStringLiteral("$('#Chart1_inner').data('orgChart').getNodeState("
+                               "$('#Chart1_inner .orgchart .node').first(), 'children').visible === true;"))
+        .BooleanValue();
+  }
+};
+
+TEST_P(OrgChartPlugInClick, ActsAsOneClick) {
+  const auto& [c, how] = GetParam();
+  open();
+  if (HasFatalFailure()) return;
+  Eval(QStringLiteral("window.kestovaPlain = '%1'; window.kestovaEditable = '%2'; true;").arg(plain->ID, editable->ID));
+  ASSERT_TRUE(childrenShown()) << "the root's children show";
+  if (c.markFirst) {
+    const QPointF first = point(QStringLiteral("(function () { var b = document.querySelector('[id=\"' + kestovaPlain"
+                                               " + '\"] .content').getBoundingClientRect();"
+                                               " return Math.round(b.left + b.width / 2) + ',' +"
+                                               " Math.round(b.top + b.height / 2); })();"));
+    ASSERT_GE(first.x(), 0);
+    realinput::Click(Control(), first);
+    ASSERT_TRUE(WaitUntil([&] { return marked() == plain->ID; })) << "the node a click marks";
+    messages();
+  }
+  const QPointF at = c.part ? point(QStringLiteral("(function () { var e = %1; if (!e) return '';"
+                                                   " var b = e.getBoundingClientRect();"
+                                                   " return Math.round(b.left + b.width / 2) + ',' +"
+                                                   " Math.round(b.top + b.height / 2); })();")
+                                        .arg(QString::fromLatin1(c.part)))
+                            : clear(true);
+  ASSERT_GE(at.x(), 0) << "the part has no box";
+  if (how == Gesture::Tap) {
+    tap(at);
+  } else {
+    const QPointF away = clear(false);
+    ASSERT_GE(away.x(), 0);
+    const QString awayClick = QStringLiteral("click@%1,%2").arg(away.x()).arg(away.y());
+    const int before = logged(awayClick);
+    realinput::Click(Control(), at);
+    realinput::Click(Control(), away);
+    ASSERT_TRUE(WaitUntil([&] { return logged(awayClick) > before; })) << "the clicks never reached the page";
+  }
+  if (HasFatalFailure()) return;
+  QStringList names;
+  for (const QString& m : messages()) names << m.section(QLatin1Char(' '), 0, 0);
+  EXPECT_EQ(names.join(QLatin1Char(',')), QString::fromLatin1(c.expected));
+  const QString focused = *c.focused ? Eval(QStringLiteral("(%1).id;").arg(QString::fromLatin1(c.focused))).ToString()
+                                     : QString();
+  EXPECT_EQ(marked(), focused);
+  if (c.hidesChildren)
+    EXPECT_TRUE(WaitUntil([&] { return !childrenShown(); })) << "the root's children stay shown";
+  else
+    EXPECT_TRUE(childrenShown());
+}
+
+INSTANTIATE_TEST_SUITE_P(EachPart, OrgChartPlugInClick,
+                         ::testing::Combine(::testing::ValuesIn(kPlugInCases),
+                                            ::testing::Values(Gesture::Tap, Gesture::Click)),
+                         [](const ::testing::TestParamInfo<std::tuple<PlugInCase, Gesture>>& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Gesture::Tap ? "_Tap" : "_Click");
+                         });
 
 // The plug-in's touch handlers read the touch lists from the events the
 // page's jQuery hands them, which carry none.

@@ -65,17 +65,31 @@ std::optional<QPointF> ElementPoint(KestovaWebUIControl* control, const QString&
 }
 
 // The same point, once the page has stopped moving the element (the org
-// chart places its view after its ready handshake): three reads alike.
+// chart places its view after its ready handshake; the timeline lays its
+// groups out again at a later frame, which a loaded machine delays): the
+// point has stayed put over two frames the page drew.
 std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString& element, double fx = 0.5,
                                     double fy = 0.5) {
+  const auto frames = [control] {
+    return control
+        ->ExecuteJavaScriptSyncValue(
+            QStringLiteral("if (window.kestovaFrames === undefined) { window.kestovaFrames = 0;"
+                           " (function count() { ++window.kestovaFrames; requestAnimationFrame(count); })(); }"
+                           " window.kestovaFrames;"),
+            60000)
+        .IntegerValue();
+  };
   std::optional<QPointF> last;
-  int alike = 0;
+  int64_t since = frames();
   const bool settled = kestova::test::WaitFor(
       [&] {
         const std::optional<QPointF> now = ElementPoint(control, element, fx, fy);
-        alike = now && last && *now == *last ? alike + 1 : 0;
-        last = now;
-        return alike >= 2;
+        if (!now || !last || *now != *last) {
+          last = now;
+          since = frames();
+          return false;
+        }
+        return frames() - since >= 2;
       },
       20000);
   EXPECT_TRUE(settled) << "the element comes to rest";
@@ -188,6 +202,20 @@ Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
   t.Count(timeline->ItemMoved);
   t.Count(timeline->ViewChanged);
   t.Count(timeline->ItemAction);
+  // A second after its first draw the page scrolls its view to the top
+  // (till then the window's groups, taller than the view, stand at its
+  // bottom) and draws it there at its next frame; a loaded machine may take
+  // longer than the row to get there, so the item's place is taken after.
+  EXPECT_TRUE(kestova::test::WaitFor(
+      [timeline] {
+        return timeline
+            ->ExecuteJavaScriptSyncValue(
+                QStringLiteral("!!(window.timeline && timeline.initialDrawDone && timeline.props.scrollTop === 0)"),
+                60000)
+            .BooleanValue();
+      },
+      20000))
+      << "the page's view comes to the top after its first draw";
   // An item the pointer reaches at its middle, once at rest: the page keeps
   // items scrolled out of its panel (under its axis, or beside it) laid out
   // within the view, and a time marker may lie over one.

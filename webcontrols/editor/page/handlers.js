@@ -1,9 +1,11 @@
 // The rich-text editor's callbacks: the paste filter, the change report, the
 // upload and drop gates, the keys it reports and the code view's tab keys;
-// the history followed (history.js).
+// the history followed (history.js); images kept in their table cells
+// (images.js).
 // The start-up script calls it once it has made the editor.
 window.kestovaEditorHandlers = function (editor) {
   kestovaEditorFollowHistory(editor);
+  kestovaEditorKeepImagesInCells(editor);
   editor.onPaste = function (e, cleanData, maxCharCount, core) {
     addSpacesAroundTags = function (html) {
       html = html.replace(/(?<! )(<(a|span|strong|strong|i|oblique|u|s)[^>]*>)/g, ' $1');

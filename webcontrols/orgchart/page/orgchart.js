@@ -15,19 +15,21 @@ window.kestovaOrgChart = function(name, rootId, options) {
   element.empty();
   // The buttons, boxes and nodes answer a tap at its touch end, at once, as
   // one click: the browser's press of the tap still moves the focus (a box
-  // being edited elsewhere ends its edit), and its click after, which would
-  // answer the tap again, is taken back (kestovaTap). A tap inside a box
-  // being edited as the tap ends (before any handler of it began an edit)
-  // is left to that click, which also places the caret.
+  // being edited elsewhere ends its edit), and its click after goes on to
+  // the plug-in (its focus mark) while these handlers leave it, having
+  // answered the tap (kestovaTap). A tap inside a box being edited as the
+  // tap ends (before any handler of it began an edit) is left to that
+  // click, which also places the caret; so is a tap on the plug-in's own
+  // edges and toggles, whose click the plug-in takes for itself.
   function tapOrClick(handler) {
     return function(event) {
       if (event.type === 'touchend') {
         var touch = event.originalEvent;
         if (touch.kestovaInEdit === undefined)
           touch.kestovaInEdit = $(event.target).closest('[contenteditable="true"]').length > 0;
-        if (touch.kestovaInEdit) return;
-        kestovaTap(event);
+        if (touch.kestovaInEdit || $(event.target).closest('.edge, .toggleBtn').length) return;
       }
+      if (kestovaTap(event)) return;
       return handler.apply(this, arguments);
     };
   }
