@@ -142,6 +142,17 @@ RunningWait::~RunningWait() {
   if (--state().waits == 0) releaseWhenIdle();
 }
 
+RunningRaise::RunningRaise() noexcept {
+  // Widgets live on the thread of the application object.
+  const QCoreApplication* app = QCoreApplication::instance();
+  counted_ = app && QThread::currentThread() == app->thread();
+  if (counted_) ++state().waits;
+}
+
+RunningRaise::~RunningRaise() {
+  if (counted_ && --state().waits == 0) releaseWhenIdle();
+}
+
 ClosingWatch::ClosingWatch(const QObject* object, QObject* context, std::function<void()> fn) : id_(0) {
   if (!context || !fn) return;
   if (!object || Closed(object)) {
