@@ -552,10 +552,11 @@ void KestovaListbox::cnvHeaderPressLost() {
 
 void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   struct EndPress {
-    // A column's menu may close the window, and the list with it.
+    // A column's menu may close the window, and the list with it: a closed
+    // list is not drawn again.
     QPointer<KestovaListbox> self;
     ~EndPress() {
-      if (!self) return;
+      if (!self || fw::Closed(self)) return;
       self->mouseDown_ = false;
       self->Refresh(false);
     }

@@ -73,7 +73,8 @@ KestovaVuvOzodorav::KestovaVuvOzodorav()
 // No timer calls into a closed control.
 void KestovaVuvOzodorav::onClosing() {
   // The base raises Closing, whose handler may ask its user.
-  if (fw::WaitOver(this, [this] { BaseCanvas::onClosing(); }).gone) return;
+  BaseCanvas::onClosing();
+  if (fw::Closed(this)) return;
   stopTimers();
 }
 
@@ -279,8 +280,10 @@ void KestovaVuvOzodorav::TimeMarkerVisible(bool value) {
 
 void KestovaVuvOzodorav::MultipleEventSelectionEnabled(bool value) {
   multipleEventSelectionEnabled_ = value;
-  if (!value && selectedEvents_.size() >= 2 && fw::WaitOver(this, [this] { SelectEvent(selectedEvent_, false); }).gone)
-    return;
+  if (!value && selectedEvents_.size() >= 2) {
+    SelectEvent(selectedEvent_, false);
+    if (fw::Closed(this)) return;
+  }
   repaint();
 }
 

@@ -588,15 +588,14 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   void removeOccurrenceOverride(const EventRef& event);
   // Moves the chosen weekdays of a weekly series by the weekday difference
   // of the two starts; all seven are read before any is cleared.
-  // Whether the calendar still stands (each change raises the series' Changed).
-  [[nodiscard]] bool shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart, const DateRef& newStart);
+  void shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart, const DateRef& newStart);
   // Applies a finished move or resize: to the whole series (applyToSeries),
   // else to the event, or to the override of a generated occurrence (found
-  // or made). committed: the event that now carries the schedule; Nil when
-  // nothing changed. Whether the calendar still stands (false: it closed
-  // in a handler of the items' changes or in the override's making).
-  [[nodiscard]] bool commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
-                                         bool applyToSeries, EventRef& committed);
+  // or made). Answers the event that now carries the schedule; Nil when
+  // nothing changed. The items' writes are made whole even where a handler
+  // of their changes closes the calendar.
+  EventRef commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                               bool applyToSeries);
   // A generated occurrence of the series, stored nowhere; Nil for a Nil
   // argument.
   static EventRef createRenderedOccurrence(const EventRef& series, const DateRef& occurrenceStart);
@@ -694,8 +693,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   QString getPeriodTitle() const;
   void applyPrintThemeColors();
   // Selection and popover.
-  // Answers whether the calendar stands (the selection's clearing raises).
-  [[nodiscard]] bool beginDateRangeSelection(double x, double y);
+  // The selection's clearing raises: its caller asks whether the calendar
+  // closed meanwhile.
+  void beginDateRangeSelection(double x, double y);
   // The day's events, background ones too when the keyboard reveals an
   // event (a link lists only those a click can pick).
   void openMorePopover(const DateRef& date, double x, double y, bool withBackground = false);
@@ -751,9 +751,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // first.
   DateRef agendaBlockTopAtPoint(const DateRef& day, double y, bool laterBlock) const;
   // Asks raised (the move's or the resize's event), then commits the new
-  // times and selects the result; answers whether the calendar stands.
-  [[nodiscard]] bool commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
-                                   fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
+  // times and selects the result.
+  void commitGesture(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                     fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised);
   void updateMouseCursor(double x, double y);
   // Every gesture's fields back to rest, as after a release.
   void restGesture();
@@ -765,13 +765,11 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   bool gestureHeld() const;
   static QString eventTooltipText(const KestovaVuvOzodoravEvent& event);
   // Focuses the event and selects it; with multiple selection and Shift,
-  // Command or Control held it toggles the event in the selection. Answers
-  // whether the calendar stands.
-  [[nodiscard]] bool selectEventFromPointer(const EventRef& event);
+  // Command or Control held it toggles the event in the selection.
+  void selectEventFromPointer(const EventRef& event);
   static bool sameTooltipPart(const Hit& a, const Hit& b);
-  // The focused slot (agenda views) or day becomes the selected range;
-  // answers whether the calendar stands.
-  [[nodiscard]] bool selectKeyboardSlot();
+  // The focused slot (agenda views) or day becomes the selected range.
+  void selectKeyboardSlot();
   // Opens the popover of the first shown day of an event no segment shows.
   void revealKeyboardEvent(const EventRef& event);
   void navigateBy(int n);

@@ -239,7 +239,8 @@ void KestovaVuvOzodorav::FromICS(const QString& text) {
   if (text.trimmed().isEmpty() || !text.contains(QLatin1String("BEGIN:VCALENDAR"), Qt::CaseInsensitive)) return;
   const QStringList lines = KestovaICalendar::UnfoldLines(text);
   // The selection's change handler may close the window.
-  if (fw::WaitOver(this, [this] { RemoveAllEvents(); }).gone) return;
+  RemoveAllEvents();
+  if (fw::Closed(this)) return;
 
   // The events of the file in its order, each with its end.
   std::vector<EventRecord> records;

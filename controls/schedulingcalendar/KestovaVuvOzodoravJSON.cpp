@@ -427,7 +427,8 @@ void KestovaVuvOzodorav::FromJSON(const Ref<JSONItem>& json, bool includeRestric
   }
 
   // The selection's change handler may close the window.
-  if (fw::WaitOver(this, [this] { RemoveAllEvents(); }).gone) return;
+  RemoveAllEvents();
+  if (fw::Closed(this)) return;
   if (includeRestrictions) RemoveAllRestrictions();
   // Slot p: the event made from entry p, whichever pass made it.
   std::vector<EventRef> made(entries.size());

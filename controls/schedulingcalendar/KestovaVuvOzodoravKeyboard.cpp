@@ -143,7 +143,8 @@ bool KestovaVuvOzodorav::onKeyDown(const QString& key) {
       // a drag: the release then commits nothing.
       if (gestureHeld()) takeGestureBack();
       // The selection's handler may ask its user, and the window may close.
-      if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return true;
+      ClearSelectedEvents();
+      if (fw::Closed(this)) return true;
       ClearSelectedDateRange();
       keyboardFocusEvent_ = nullptr;
       keyboardRangeAnchor_ = nullptr;
@@ -186,7 +187,7 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
     if (extend)
       extendKeyboardSlotSelection();
     else
-      (void)selectKeyboardSlot();  // the key's last act
+      selectKeyboardSlot();  // the key's last act
     return;
   }
   if (keyboardSelectionIsActive_ && !keyboardSelectionIsEvent_) {
@@ -212,7 +213,8 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
       keyboardFocusEvent_ = nullptr;
       keyboardFocusDate_ = slot;
       keyboardRangeAnchor_ = nullptr;
-      if (!selectKeyboardSlot()) return;
+      selectKeyboardSlot();
+      if (fw::Closed(this)) return;
       repaint();
       return;
     }
@@ -226,7 +228,7 @@ void KestovaVuvOzodorav::moveKeyboardTarget(int64_t dayOffset, int64_t minuteOff
   }
   keyboardRangeAnchor_ = nullptr;
   moveKeyboardFocus(dayOffset, minuteOffset);
-  (void)selectKeyboardSlot();  // the key's last act
+  selectKeyboardSlot();  // the key's last act
 }
 
 // The focus date itself is never clamped: past a display bound it moves on
@@ -277,8 +279,10 @@ void KestovaVuvOzodorav::moveKeyboardView(int64_t direction) {
   keyboardFocusEvent_ = nullptr;
   keyboardRangeAnchor_ = nullptr;
   keyboardSelectionIsActive_ = false;
-  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
-  if (!selectKeyboardSlot()) return;
+  ClearSelectedEvents();
+  if (fw::Closed(this)) return;
+  selectKeyboardSlot();
+  if (fw::Closed(this)) return;
   keepKeyboardSlotVisible();
   repaint();
 }
@@ -309,7 +313,8 @@ void KestovaVuvOzodorav::focusKeyboardEvent(const EventRef& event, bool extend) 
     keyboardRangeAnchor_ = nullptr;
     keyboardSelectionIsActive_ = false;
   }
-  if (fw::WaitOver(this, [&] { SelectEvent(event, extend); }).gone) return;
+  SelectEvent(event, extend);
+  if (fw::Closed(this)) return;
   if (isListView())
     keepKeyboardListEventVisible(event);
   else

@@ -221,7 +221,8 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
       return true;
     case Part::PopoverRow:
       // The handlers may ask their user, and the window may close meanwhile.
-      if (!selectEventFromPointer(hit.event)) return true;
+      selectEventFromPointer(hit.event);
+      if (fw::Closed(this)) return true;
       EventSelected(hit.event);
       return true;
     case Part::MoreLink:
@@ -245,12 +246,14 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
         if (hit.date) grabbedBlockDay_ = hit.date->Date();
       }
     }
-    if (!selectEventFromPointer(event)) return true;
+    selectEventFromPointer(event);
+    if (fw::Closed(this)) return true;
     EventSelected(event);
     return true;
   }
   if (hit.date) {
-    if (!beginDateRangeSelection(x, y)) return true;
+    beginDateRangeSelection(x, y);
+    if (fw::Closed(this)) return true;
     DateClicked(hit.date);
   }
   return true;
@@ -259,7 +262,8 @@ bool KestovaVuvOzodorav::onMouseDown(double x, double y) {
 void KestovaVuvOzodorav::onDoublePressed(double x, double y) {
   if (!Enabled() || y <= headerHeight_) return;
   if (const EventRef event = EventAtPoint(fw::Point(x, y))) {
-    if (fw::WaitOver(this, [&] { SelectEvent(event, false); }).gone) return;
+    SelectEvent(event, false);
+    if (fw::Closed(this)) return;
     EventDoubleClicked(event);
     return;
   }
@@ -279,17 +283,21 @@ bool KestovaVuvOzodorav::onConstructContextualMenu(fw::DesktopMenuItem& base, do
   // The handlers may ask their user, and the window may close meanwhile:
   // then no menu.
   if (event) {
-    if ((!fromKeyboard || !IsEventSelected(event)) && fw::WaitOver(this, [&] { SelectEvent(event, false); }).gone)
-      return false;
+    if (!fromKeyboard || !IsEventSelected(event)) {
+      SelectEvent(event, false);
+      if (fw::Closed(this)) return false;
+    }
     contextMenuEvent_ = event;
     contextMenuSlot_ = nullptr;
-    if (fw::RaiseOver(this, EventConstructContextualMenu, base, event).gone) return false;
+    EventConstructContextualMenu(base, event);
+    if (fw::Closed(this)) return false;
     return base.Count() > 0;
   }
   if (!slot) return false;
   contextMenuEvent_ = nullptr;
   contextMenuSlot_ = slot;
-  if (fw::RaiseOver(this, DateTimeConstructContextualMenu, base, slot).gone) return false;
+  DateTimeConstructContextualMenu(base, slot);
+  if (fw::Closed(this)) return false;
   return base.Count() > 0;
 }
 
@@ -546,17 +554,20 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
     isSelectingDateRange_ = false;
     updateDateRangeSelection(x, y);
     // The handlers may ask their user, and the window may close meanwhile.
-    if (selectedRangeStart_ && selectedRangeEnd_ &&
-        fw::RaiseOver(this, DateRangeSelected, selectedRangeStart_, selectedRangeEnd_).gone)
-      return;
+    if (selectedRangeStart_ && selectedRangeEnd_) {
+      DateRangeSelected(selectedRangeStart_, selectedRangeEnd_);
+      if (fw::Closed(this)) return;
+    }
     rangeSelectionAnchor_ = nullptr;
   } else if (isResizing_ && resizingEvent_) {
     const EventRef event = resizingEvent_;
     const DateRef start = event->StartDateTime();
     if (viewMode_ == CalendarViews::Month || viewMode_ == CalendarViews::MonthList) {
       if (resizeProposedEnd_ && start && !(*resizeProposedEnd_ < *start) &&
-          resizeProposedEnd_->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        if (!commitGesture(event, start, resizeProposedEnd_, EventResized)) return;
+          resizeProposedEnd_->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970()) {
+        commitGesture(event, start, resizeProposedEnd_, EventResized);
+        if (fw::Closed(this)) return;
+      }
     } else if (isAgendaView() && start) {
       // Read where the release is, as a move's drop is: the view may have
       // scrolled under the pointer since the last drag step.
@@ -575,8 +586,10 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
           face.MomentAt(top + size / slot)->MillisecondsFrom1970() - face.MomentAt(top)->MillisecondsFrom1970();
       const int minutes = int(std::clamp<int64_t>(elapsed / 60000, 0, INT_MAX));
       const DateRef newEnd = from->AddInterval(fw::DateInterval(0, 0, 0, 0, minutes));
-      if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970())
-        if (!commitGesture(event, start, newEnd, EventResized)) return;
+      if (newEnd->SecondsFrom1970() != event->EndDateTime()->SecondsFrom1970()) {
+        commitGesture(event, start, newEnd, EventResized);
+        if (fw::Closed(this)) return;
+      }
     }
   } else if (isDragging_ && draggedEvent_) {
     const EventRef event = draggedEvent_;
@@ -601,7 +614,8 @@ void KestovaVuvOzodorav::onMouseUp(double x, double y) {
       }
       const DateRef newEnd = fw::New<fw::DateTime>(newStart->SecondsFrom1970() + duration);
       // Raised for an unchanged drop too: the owner may rely on it.
-      if (!commitGesture(event, newStart, newEnd, EventMoved)) return;
+      commitGesture(event, newStart, newEnd, EventMoved);
+      if (fw::Closed(this)) return;
     }
   }
   restGesture();
@@ -646,27 +660,26 @@ bool KestovaVuvOzodorav::gestureHeld() const {
 
 // The owner may cancel (True) or ask for the whole series; without a
 // handler the change applies to the dragged object itself.
-bool KestovaVuvOzodorav::commitGesture(
+void KestovaVuvOzodorav::commitGesture(
     const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
     fw::Event<bool(const EventRef&, const DateRef&, const DateRef&, bool&)>& raised) {
   bool applyToSeries = false;
   if (raised) {
     // The handler may ask its user, and the window may close meanwhile.
-    const auto cancelled = fw::RaiseOver(this, raised, event, newStart, newEnd, applyToSeries);
-    if (cancelled.gone) return false;
-    if (cancelled.value) return true;
+    const bool cancelled = raised(event, newStart, newEnd, applyToSeries);
+    if (fw::Closed(this) || cancelled) return;
   }
   // The schedule's change and the selection run the program's handlers.
-  EventRef committed;
-  if (!commitEventSchedule(event, newStart, newEnd, applyToSeries, committed)) return false;
-  return !committed || !fw::WaitOver(this, [&] { SelectedEvent(committed); }).gone;
+  const EventRef committed = commitEventSchedule(event, newStart, newEnd, applyToSeries);
+  if (fw::Closed(this)) return;
+  if (committed) SelectedEvent(committed);
 }
 
 // ============================================================================
 // 5. Selection helpers and header navigation
 // ============================================================================
 
-bool KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
+void KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
   keyboardFocusEvent_ = event;
   keyboardFocusDate_ = event->StartDateTime();
   keyboardRangeAnchor_ = nullptr;
@@ -674,29 +687,24 @@ bool KestovaVuvOzodorav::selectEventFromPointer(const EventRef& event) {
   const bool add =
       multipleEventSelectionEnabled_ &&
       (fw::Keyboard::AsyncShiftKey() || fw::Keyboard::AsyncCommandKey() || fw::Keyboard::AsyncControlKey());
-  return !fw::WaitOver(this, [&] {
-            if (add && IsEventSelected(event))
-              DeselectEvent(event);
-            else
-              SelectEvent(event, add);
-          }).gone;
+  if (add && IsEventSelected(event))
+    DeselectEvent(event);
+  else
+    SelectEvent(event, add);
 }
 
-bool KestovaVuvOzodorav::selectKeyboardSlot() {
-  if (!keyboardFocusDate_) return true;
+void KestovaVuvOzodorav::selectKeyboardSlot() {
+  if (!keyboardFocusDate_) return;
   if (isAgendaView()) {
     const DateRef& from = keyboardFocusDate_;
-    return !fw::WaitOver(this, [&] { SelectDateRange(from, from->AddInterval(fw::DateInterval(0, 0, 0, 0, 15))); })
-                .gone;
+    SelectDateRange(from, from->AddInterval(fw::DateInterval(0, 0, 0, 0, 15)));
+    return;
   }
   // The whole day, from its first instant to the next day's: a day step
   // from a start that a skipped midnight moved would run into the next day.
   const fw::DateTime& d = *keyboardFocusDate_;
-  // Named, not bound: Clang 14 lets no lambda capture a structured binding.
-  const auto bounds = KestovaVuvOzodoravSchedule::DayBounds(QDate(d.Year(), d.Month(), d.Day()));
-  const DateRef& start = bounds.first;
-  const DateRef& end = bounds.second;
-  return !fw::WaitOver(this, [&] { SelectDateRange(start, end); }).gone;
+  const auto [start, end] = KestovaVuvOzodoravSchedule::DayBounds(QDate(d.Year(), d.Month(), d.Day()));
+  SelectDateRange(start, end);
 }
 
 // An event the last paint drew is visible already; else the popover of the

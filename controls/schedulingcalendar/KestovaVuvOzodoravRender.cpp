@@ -721,19 +721,19 @@ void KestovaVuvOzodorav::updateDateRangeSelection(double x, double y) {
   repaint();
 }
 
-bool KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
+void KestovaVuvOzodorav::beginDateRangeSelection(double x, double y) {
   const DateRef at = selectionDateTimeAtPoint(x, y);
-  if (!at) return true;
+  if (!at) return;
   keyboardFocusDate_ = at;
   keyboardFocusEvent_ = nullptr;
   keyboardRangeAnchor_ = nullptr;
   keyboardSelectionIsActive_ = false;
   // The selection's handler may ask its user, and the window may close.
-  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return false;
+  ClearSelectedEvents();
+  if (fw::Closed(this)) return;
   isSelectingDateRange_ = true;
   rangeSelectionAnchor_ = at;
   updateDateRangeSelection(x, y);
-  return true;
 }
 
 // Centred on the press, kept 10 points inside the control and below the

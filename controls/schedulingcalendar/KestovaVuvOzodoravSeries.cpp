@@ -49,7 +49,8 @@ void KestovaVuvOzodorav::RemoveAllEvents() {
   events_.clear();
   invalidateRenderedEvents();
   // The selection's handler may ask its user, and the window may close.
-  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
+  ClearSelectedEvents();
+  if (fw::Closed(this)) return;
   // A focused generated occurrence goes with its series.
   draggedEvent_ = resizingEvent_ = keyboardFocusEvent_ = nullptr;
   closeMorePopover();
@@ -69,7 +70,8 @@ void KestovaVuvOzodorav::RemoveEventAt(int64_t index, bool wholeSeries) {
   events_.erase(events_.begin() + index);
   detachEvent(event);
   invalidateRenderedEvents();
-  if (fw::WaitOver(this, [&] { DeselectEvent(event); }).gone) return;
+  DeselectEvent(event);
+  if (fw::Closed(this)) return;
   forgetEvent(event);
   closeMorePopover();
   repaint();
@@ -90,7 +92,8 @@ void KestovaVuvOzodorav::RemoveEvent(const EventRef& given, bool wholeSeries) {
       // excluded from the series instead.
       series->ExcludeOccurrence(event->OriginalOccurrenceStartDateTime());
       invalidateRenderedEvents();
-      if (fw::WaitOver(this, [&] { DeselectEvent(event); }).gone) return;
+      DeselectEvent(event);
+      if (fw::Closed(this)) return;
       if (keyboardFocusEvent_ == event) keyboardFocusEvent_ = nullptr;
       closeMorePopover();
       repaint();
@@ -196,7 +199,10 @@ void KestovaVuvOzodorav::removeRecurrenceSeries(const EventRef& given) {
   invalidateRenderedEvents();
   clearHoveredTooltip();
   closeMorePopover();
-  if (selectionChanged && fw::RaiseOver(this, SelectionChanged).gone) return;
+  if (selectionChanged) {
+    SelectionChanged();
+    if (fw::Closed(this)) return;
+  }
   repaint();
 }
 
@@ -209,73 +215,59 @@ void KestovaVuvOzodorav::removeOccurrenceOverride(const EventRef& given) {
   detachEvent(event);
 }
 
-bool KestovaVuvOzodorav::shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart,
+void KestovaVuvOzodorav::shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart,
                                                    const DateRef& newStart) {
-  if (!series || !oldStart || !newStart || series->RecurrenceFrequency() != Frequency::Weekly) return true;
+  if (!series || !oldStart || !newStart || series->RecurrenceFrequency() != Frequency::Weekly) return;
   const int shift = newStart->DayOfWeek() - oldStart->DayOfWeek();
-  if (shift == 0) return true;
+  if (shift == 0) return;
   // All seven are read first: a series left without a chosen day answers
   // for its start's weekday, which clearing one by one would bring in.
   std::array<bool, 7> recurs{};
   for (int day = 1; day <= 7; ++day) recurs[size_t(day - 1)] = series->RecursOnWeekday(day);
-  // Each change raises the series' Changed, which the program may follow.
-  const auto stands = [this](const auto& change) { return !fw::WaitOver(this, change).gone; };
-  for (int day = 1; day <= 7; ++day)
-    if (!stands([&] { series->SetRecurrenceWeekday(day, false); })) return false;
+  for (int day = 1; day <= 7; ++day) series->SetRecurrenceWeekday(day, false);
   for (int day = 1; day <= 7; ++day) {
     if (!recurs[size_t(day - 1)]) continue;
     int moved = day + shift;
     if (moved < 1) moved += 7;
     if (moved > 7) moved -= 7;
-    if (!stands([&] { series->SetRecurrenceWeekday(moved, true); })) return false;
+    series->SetRecurrenceWeekday(moved, true);
   }
-  return true;
 }
 
-// ============================================================================
-// 4. Schedule commits and occurrences
-// ============================================================================
-
-bool KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
-                                             bool applyToSeries, EventRef& committed) {
-  committed = nullptr;
-  if (!event || !newStart || !newEnd) return true;
+EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,
+                                                 bool applyToSeries) {
+  if (!event || !newStart || !newEnd) return nullptr;
   // Each item's setter raises its Changed, which the program may follow
-  // too (and ask its user, the window closing meanwhile): nothing more is
-  // written once the calendar closed.
-  const auto stands = [this](const auto& change) { return !fw::WaitOver(this, change).gone; };
+  // too (and ask its user, the window closing meanwhile): the program's
+  // objects are written whole all the same, and only what the calendar does
+  // itself afterwards stops once it closed.
   const auto plus = [](const DateRef& at, int64_t seconds) { return KestovaVuvOzodoravEvent::AddSeconds(*at, seconds); };
   if (applyToSeries) {
     if (const EventRef series = recurrenceSeriesFor(event)) {
       const DateRef oldStart = event->StartDateTime();
       if (newStart->SecondsFrom1970() == oldStart->SecondsFrom1970()) {
         const int64_t length = fw::TruncToInt64(newEnd->SecondsFrom1970() - newStart->SecondsFrom1970());
-        if (!stands([&] { series->EndDateTime(plus(series->StartDateTime(), length)); }))
-          return false;
+        series->EndDateTime(plus(series->StartDateTime(), length));
       } else {
-        if (!shiftWeeklyRecurrenceDays(series, oldStart, newStart)) return false;
+        shiftWeeklyRecurrenceDays(series, oldStart, newStart);
         const int64_t shift = fw::TruncToInt64(newStart->SecondsFrom1970() - oldStart->SecondsFrom1970());
-        if (!stands([&] { series->StartDateTime(plus(series->StartDateTime(), shift)); }) ||
-            !stands([&] { series->EndDateTime(plus(series->EndDateTime(), shift)); }))
-          return false;
-        if (const DateRef until = series->RecurrenceEndDateTime();
-            until && !stands([&] { series->RecurrenceEndDateTime(plus(until, shift)); }))
-          return false;
+        series->StartDateTime(plus(series->StartDateTime(), shift));
+        series->EndDateTime(plus(series->EndDateTime(), shift));
+        if (const DateRef until = series->RecurrenceEndDateTime()) series->RecurrenceEndDateTime(plus(until, shift));
         // The slots excluded or overridden move with the series, or the
         // excluded ones would come back and the overrides stand beside new
         // copies of the slots they replace.
-        if (!stands([&] { series->ShiftExcludedOccurrences(shift); })) return false;
+        series->ShiftExcludedOccurrences(shift);
         const std::vector<EventRef> held = events_;
         for (const EventRef& e : held) {
           if (e == event || !e || !e->IsOccurrenceOverride() || e->SeriesEvent() != series) continue;
-          if (const DateRef original = e->OriginalOccurrenceStartDateTime();
-              original && !stands([&] { e->OriginalOccurrenceStartDateTime(plus(original, shift)); }))
-            return false;
+          if (const DateRef original = e->OriginalOccurrenceStartDateTime())
+            e->OriginalOccurrenceStartDateTime(plus(original, shift));
         }
       }
+      if (fw::Closed(this)) return series;
       if (event->IsOccurrenceOverride()) removeOccurrenceOverride(event);
-      committed = series;
-      return true;
+      return series;
     }
   }
   EventRef target = event;
@@ -283,22 +275,18 @@ bool KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRe
     if (const EventRef series = event->SeriesEvent()) {
       const DateRef slot = event->OriginalOccurrenceStartDateTime();
       target = KestovaVuvOzodoravSchedule::OccurrenceOverrideFor(events_, series, slot);
-      if (!target) {
-        // Overridable: the program's override may ask its user.
-        const auto made = fw::WaitOver(this, [&] { return CreateOccurrenceOverride(series, slot); });
-        if (made.gone) return false;
-        target = made.value;
-      }
+      // Overridable: the program's override may ask its user.
+      if (!target) target = CreateOccurrenceOverride(series, slot);
     }
   }
-  if (!target) return true;
-  if (!stands([&] { target->AllDay(event->AllDay()); }) || !stands([&] { target->StartDateTime(newStart); }) ||
-      !stands([&] { target->EndDateTime(newEnd); }))
-    return false;
+  if (!target) return nullptr;
+  target->AllDay(event->AllDay());
+  target->StartDateTime(newStart);
+  target->EndDateTime(newEnd);
+  if (fw::Closed(this)) return target;
   invalidateRenderedEvents();
   repaint();
-  committed = target;
-  return true;
+  return target;
 }
 
 EventRef KestovaVuvOzodorav::CreateOccurrenceOverride(const EventRef& event, const DateRef& occurrenceStart) {

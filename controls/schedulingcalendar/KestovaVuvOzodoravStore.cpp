@@ -31,7 +31,7 @@ void KestovaVuvOzodorav::attach(Subscriptions& subscriptions, Item& item, void (
   if (s.count++ > 0) return;
   QPointer<KestovaVuvOzodorav> self(this);
   s.token = item.Changed.AddHandler([self, onChange](Item&) {
-    if (self) (self.data()->*onChange)();
+    if (self && !fw::Closed(self)) (self.data()->*onChange)();
   });
 }
 
@@ -181,7 +181,10 @@ void KestovaVuvOzodorav::SelectEvent(const EventRef& event, bool add) {
   const EventRef previous = selectedEvent_;
   selectedEvent_ = event;
   // The handler may ask its user, and the window may close meanwhile.
-  if ((setChanged || previous != event) && fw::RaiseOver(this, SelectionChanged).gone) return;
+  if (setChanged || previous != event) {
+    SelectionChanged();
+    if (fw::Closed(this)) return;
+  }
   repaint();
 }
 
@@ -191,7 +194,8 @@ void KestovaVuvOzodorav::DeselectEvent(const EventRef& event) {
   if (last == selectedEvents_.rend()) return;
   selectedEvents_.erase(std::next(last).base());
   if (selectedEvent_ == event) selectedEvent_ = selectedEvents_.empty() ? nullptr : selectedEvents_.back();
-  if (fw::RaiseOver(this, SelectionChanged).gone) return;
+  SelectionChanged();
+  if (fw::Closed(this)) return;
   repaint();
 }
 
@@ -199,7 +203,8 @@ void KestovaVuvOzodorav::ClearSelectedEvents() {
   if (selectedEvents_.empty() && !selectedEvent_) return;
   selectedEvents_.clear();
   selectedEvent_ = nullptr;
-  if (fw::RaiseOver(this, SelectionChanged).gone) return;
+  SelectionChanged();
+  if (fw::Closed(this)) return;
   repaint();
 }
 
@@ -208,13 +213,15 @@ void KestovaVuvOzodorav::SelectDateRange(const DateRef& start, const DateRef& en
     ClearSelectedDateRange();
     return;
   }
-  if (fw::WaitOver(this, [this] { ClearSelectedEvents(); }).gone) return;
+  ClearSelectedEvents();
+  if (fw::Closed(this)) return;
   selectedRangeStart_ = start;
   selectedRangeEnd_ = end;
   if (*selectedRangeEnd_ < *selectedRangeStart_) std::swap(selectedRangeStart_, selectedRangeEnd_);
   if (*selectedRangeEnd_ == *selectedRangeStart_)
     selectedRangeEnd_ = selectedRangeStart_->AddInterval(fw::DateInterval(0, 0, 0, 0, 15));
-  if (fw::RaiseOver(this, DateRangeSelected, selectedRangeStart_, selectedRangeEnd_).gone) return;
+  DateRangeSelected(selectedRangeStart_, selectedRangeEnd_);
+  if (fw::Closed(this)) return;
   repaint();
 }
 

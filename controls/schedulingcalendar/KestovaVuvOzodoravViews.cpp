@@ -942,9 +942,8 @@ void KestovaVuvOzodorav::Print(CalendarViews view) {
   if (view == CalendarViews::Month || view == CalendarViews::WeekAgenda || view == CalendarViews::WeekBasic)
     setup->Landscape(true);
   // The window may close while the printer dialog is up, the calendar with it.
-  const auto waited = fw::WaitOver(this, [&setup] { return setup->ShowPrinterDialog(); });
-  if (waited.gone || !waited.value) return;
-  const fw::Ref<fw::PrintJob>& job = waited.value;
+  const fw::Ref<fw::PrintJob> job = setup->ShowPrinterDialog();
+  if (fw::Closed(this) || !job) return;
   fw::PagedGraphics& g = job->Graphics();
   if (!isListViewValue(view)) {
     ToGraphics(g, view);

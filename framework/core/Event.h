@@ -10,6 +10,8 @@
 // removed while the event is being raised is not called afterwards, and one
 // added then is called from the next raise on.
 
+#include "framework/core/FreeAfterWaits.h"
+
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,9 +68,21 @@ class Event<R(Args...)> {
   // Raise the event. The handler is copied first so that it may replace or
   // clear itself while it runs; the subscribers are taken as a snapshot, and
   // one removed meanwhile is skipped.
+  //
+  // A raise that runs anything counts as a wait, so nothing the handler
+  // closes is freed before the raise returns to the code that raised it; a
+  // raise that nobody follows costs one test.
   template <typename... CallArgs>
   R operator()(CallArgs&&... args) const {
-    if (subscribers_.empty()) return callHandler(std::forward<CallArgs>(args)...);
+    if (subscribers_.empty()) {
+      if (!handler_) {
+        if constexpr (std::is_void_v<R>) return;
+        else return R{};
+      }
+      const RunningRaise raising;
+      return callHandler(std::forward<CallArgs>(args)...);
+    }
+    const RunningRaise raising;
     auto snapshot = subscribers_;
     if constexpr (std::is_void_v<R>) {
       callHandler(args...);

@@ -70,6 +70,8 @@ void freeNow() {
   // No loop runs (the start before the first, or a test turning the loop
   // itself): posted from a delivery, as a close delivered to the window
   // posts its deletion, so that the next turn of the loop frees them.
+  // Qt's own loop (QApplication::exec) runs no deletion so stamped: the
+  // application's Run sends them before it starts it.
   DeletionPoster poster(due);
   QEvent posting(QEvent::User);
   QCoreApplication::sendEvent(&poster, &posting);
@@ -140,6 +142,17 @@ RunningWait::RunningWait() noexcept { ++state().waits; }
 
 RunningWait::~RunningWait() {
   if (--state().waits == 0) releaseWhenIdle();
+}
+
+RunningRaise::RunningRaise() noexcept {
+  // Widgets live on the thread of the application object.
+  const QCoreApplication* app = QCoreApplication::instance();
+  counted_ = app && QThread::currentThread() == app->thread();
+  if (counted_) ++state().waits;
+}
+
+RunningRaise::~RunningRaise() {
+  if (counted_ && --state().waits == 0) releaseWhenIdle();
 }
 
 ClosingWatch::ClosingWatch(const QObject* object, QObject* context, std::function<void()> fn) : id_(0) {

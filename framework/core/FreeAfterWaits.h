@@ -41,6 +41,21 @@ class RunningWait {
   RunningWait& operator=(const RunningWait&) = delete;
 };
 
+// Counts the raise of a handler as a wait (its scope): the handler may ask
+// its user wherever the raise runs, outside any handler of ours too (a
+// program calling a method before Run). A raise on a worker thread counts
+// nothing: no window is closed or freed there.
+class RunningRaise {
+ public:
+  RunningRaise() noexcept;
+  ~RunningRaise();
+  RunningRaise(const RunningRaise&) = delete;
+  RunningRaise& operator=(const RunningRaise&) = delete;
+
+ private:
+  bool counted_;
+};
+
 // Runs fn on context's behalf once object, or one of its holders, closes
 // (queued, after the close has been told, and only while context stands),
 // for as long as the watch lives: a menu or a drag over a control ends with

@@ -565,7 +565,8 @@ void DesktopListBox::RowExpandedAt(int64_t row, bool expanded) {
     // The handlers may insert, remove, sort or reload rows: RowCollapsed
     // names the collapsed row where they left it, and none once it went.
     const HeldItem<RowKey> collapsed(RowKeyAt(row));
-    if (WaitOver(this, [this] { onSelectionChanged(); }).gone) return;
+    onSelectionChanged();
+    if (fw::Closed(this)) return;
     row = d_->indexOf(collapsed, row);
     if (row < 0) return;
   }
@@ -906,7 +907,8 @@ void DesktopListBox::Sort() {
     }
   };
   const std::vector<int64_t> before = d_->selectedRows();
-  if (WaitOver(this, [&] { sortRange(0, RowCount()); }).gone) return;
+  sortRange(0, RowCount());
+  if (fw::Closed(this)) return;
   d_->applyOrder(order);
   d_->rowsChanged();
   if (d_->selectedRows() != before) onSelectionChanged();
@@ -916,15 +918,16 @@ void DesktopListBox::PressHeader(int column) {
   d_->checkColumn(column);
   // The owner's handlers may ask their user, and the window may close
   // meanwhile, or take columns away: the press then sorts nothing.
-  if (const auto taken = WaitOver(this, [&] { return onHeaderPressed(column); }); taken.gone || taken.value) return;
+  if (const bool taken = onHeaderPressed(column); fw::Closed(this) || taken) return;
   if (column >= ColumnCount()) return;
   if (d_->columns[size_t(column)].sortType == SortTypes::NotSortable) return;
-  if (const auto taken = WaitOver(this, [&] { return onColumnSorted(column); }); taken.gone || taken.value) return;
+  if (const bool taken = onColumnSorted(column); fw::Closed(this) || taken) return;
   if (column >= ColumnCount()) return;
   if (d_->columns[size_t(column)].direction == SortDirections::None)
     d_->columns[size_t(column)].direction = SortDirections::Ascending;
   d_->sortColumn = column;
-  if (WaitOver(this, [this] { Sort(); }).gone) return;
+  Sort();
+  if (fw::Closed(this)) return;
   d_->repaint();
 }
 

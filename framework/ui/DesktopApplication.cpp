@@ -7,6 +7,7 @@
 #include "framework/ui/Keyboard.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QPointer>
 #include <QTextDocument>
 #include <QToolTip>
@@ -64,6 +65,11 @@ int DesktopApplication::Run(const std::function<void()>& lateStartup) {
   if (lateStartup) Barrier::Guard(lateStartup);
   if (quitRequested_) return exitCode_;
   running_ = true;
+  // A window closed during the start (in Opening, in the late start-up, from
+  // a modal shown there) had its deletion posted with no loop running, and
+  // Qt's loop never runs a deletion so stamped: sent now, when nothing of
+  // the start runs any more.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   const int code = QApplication::exec();
   running_ = false;
   Barrier::Guard([this] { onClosing(); });

@@ -283,7 +283,10 @@ void DesktopComboBox::choose(int row) {
   const bool textChanges = row >= 0 && rows_.At(row)->Text() != text_;
   if (textChanges) text_ = rows_.At(row)->Text();
   syncNative(false);
-  if (textChanges && WaitOver(this, [this] { onTextChanged(); }).gone) return;
+  if (textChanges) {
+    onTextChanged();
+    if (fw::Closed(this)) return;
+  }
   onSelectionChanged(SelectedRow());
 }
 

@@ -79,7 +79,8 @@ void DesktopContainer::sizeChanged(QSize oldSize) {
   // is its starting size, as for the window itself.
   if (DesktopWindow* window = Window(); window && window->TakingStartingSize()) return;
   // Resizing's handlers may close the window: then no Resized follows.
-  if (WaitOver(this, [this] { Barrier::Guard([this] { onResizing(); }); }).gone) return;
+  Barrier::Guard([this] { onResizing(); });
+  if (fw::Closed(this)) return;
   Barrier::Guard([this] { onResized(); });
 }
 

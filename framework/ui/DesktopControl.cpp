@@ -20,7 +20,8 @@ void DesktopControl::Close() {
   closed_ = true;
   // The Closing handler may ask its user, and the window may close
   // meanwhile: this control is then freed with it.
-  if (WaitOver(this, [this] { onClosing(); }).gone) return;
+  onClosing();
+  if (fw::Closed(this)) return;
   FreeAfterWaits(this);
 }
 

@@ -381,15 +381,14 @@ bool DesktopTextControl::contextMenu(QWidget* from, QContextMenuEvent* e) {
   const QPoint local = from->mapTo(this, e->pos());
   // The handler may ask its user while the window closes: no menu then,
   // not even the editor's own.
-  const auto offered = WaitOver(this, [&] {
-    return Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, local.x(), local.y()); });
-  });
-  if (offered.gone) {
+  const bool offered =
+      Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, local.x(), local.y()); });
+  if (fw::Closed(this)) {
     e->accept();
     return true;
   }
   // Not taken: the editor shows its own edit menu.
-  if (!offered.value || base->Count() == 0) return false;
+  if (!offered || base->Count() == 0) return false;
   e->accept();
   Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
   Barrier::Guard([&] { chosen = base->PopUpOver(this, e->globalPos().x(), e->globalPos().y()); });

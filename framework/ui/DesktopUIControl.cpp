@@ -1594,14 +1594,13 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
   }
   const bool wasKeyboard = std::exchange(keyboardMenu, fromKeyboard);
   // The handler may ask its user while the window closes: no menu then.
-  const auto offered = WaitOver(
-      this, [&] { return Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); }); });
+  const bool offered = Barrier::GuardValue(false, [&] { return onConstructContextualMenu(*base, x, y); });
   keyboardMenu = wasKeyboard;
-  if (offered.gone) {
+  if (fw::Closed(this)) {
     e->accept();
     return;
   }
-  if (!offered.value || base->Count() == 0) {
+  if (!offered || base->Count() == 0) {
     e->ignore();
     return;
   }

@@ -1,46 +1,43 @@
 #pragma once
 // A wait that events run inside: a pop-up menu, a modal window or dialog, a
-// synchronous page call, a drag's loop. Whatever its loop delivers meanwhile
-// (a timer, a network reply, a page's message, Quit) may close the window the
-// waiting control is on, or remove the control. A closed window is hidden and
-// its controls end their events at once, but nothing is freed under a wait
-// (framework/core/FreeAfterWaits.h): it is freed once every wait running at
-// its close has returned and the event Qt was delivering has been delivered.
-// WaitOver counts the wait and tells the caller whether its control closed
-// meanwhile ("gone"): a caller told so returns at once and acts no further
-// (no member set, no event raised, no refresh), though its memory still
-// stands. Where the control stands, the wait's own result is handed on
-// unchanged.
+// synchronous page call, a drag's loop, and a raise of a program's handler
+// (the handler may ask its user: a message, a colour dialog, a menu).
+// Whatever its loop delivers meanwhile (a timer, a network reply, a page's
+// message, Quit, the window system) may close the window the waiting control
+// is on, or remove the control. A closed window is hidden and its controls
+// end their events at once, but nothing is freed under a wait or a raise
+// (framework/core/FreeAfterWaits.h; the framework's waits and every raise
+// that runs a handler count themselves), so memory is safe wherever one runs.
 //
-//   const auto chosen = fw::WaitOver(this, [&] { return menu->PopUp(); });
-//   if (chosen.gone) return;  // the control closed with its window meanwhile
-//   if (chosen.value) MenuPressed(chosen.value);
+// What is left decides behaviour only, and it is one rule: a control that
+// goes on after a wait or a raise calls it plainly and then asks one
+// question, in one spelling:
 //
-// An item taken before the wait is acted on after it only while the control
-// still holds it: hold it with HeldItem (framework/core/HeldItem.h) and ask
-// there once the wait said the control is still here.
+//   const auto chosen = menu->PopUp();
+//   if (fw::Closed(this)) return;  // its window closed meanwhile
+//   if (chosen) MenuPressed(chosen);
 //
-// A raise of the control's own event is such a wait: the program's handler
-// may ask its user (a message, a colour dialog, a menu), whose loop may close
-// the window. A control that goes on after a raise (touching a member, raising
-// again, refreshing) raises through RaiseOver and returns at once when told
-// "gone"; a raise that is the last thing the control does needs nothing.
+//   const bool cancelled = CancelSelectionChange(tab);
+//   if (fw::Closed(this)) return;
+//   if (!cancelled) SelectedItem(tab);
 //
-//   const auto cancelled = fw::RaiseOver(this, CancelSelectionChange, tab);
-//   if (cancelled.gone) return;
-//   if (!cancelled.value) SelectedItem(tab);
+// Told closed, it returns at once and does nothing more of its own: no
+// member set, no event raised, no refresh, no page call. A wait or a raise
+// that is the last thing the control does needs no question. What the
+// control writes to the program's objects as one change (a move's start and
+// end, an edit's commit) is written whole before the question: a close
+// stops only what the control does itself after it.
 //
-// A helper of the control that raises answers whether its control stands:
-// it returns [[nodiscard]] bool, true while the control stands (false: it
-// closed, act no further), and raises through RaiseOver or WaitOver itself,
-// so the wait is counted where it runs. Its caller asks that answer and
-// wraps it in no wait of its own, nor holds the control across it:
+// A helper of the control that waits or raises returns what it computes (or
+// nothing), as any method does; its caller asks the same question after it.
+// A property setter, or another public method, the same. An item taken
+// before the wait is acted on after it only while the control still holds
+// it: hold it with HeldItem (framework/core/HeldItem.h) and ask there once
+// the control is known to stand. No pointer held across the wait tells a
+// close (a closed control's memory stands until the wait is through).
 //
-//   if (!chooseTab(tab)) return;  // the control closed in a handler
-//
-// A property setter, or another public method, keeps its form (it answers
-// nothing): a caller that goes on after one that raises runs it in a
-// WaitOver, as it would any raise.
+// WaitOver and RaiseOver below are the old spelling of the same question,
+// kept only while callers not yet moved to the rule above use them.
 //
 // A dialog of the platform made for one wait lives on the heap over its
 // window: the window's deletion deletes it with itself, so it is never held
@@ -72,9 +69,9 @@ struct [[nodiscard]] Waited<void> {
   bool gone = false;
 };
 
-// Runs wait (any callable) on behalf of control and answers its result with
-// whether control closed (or was removed, or deleted) while it ran. A Nil
-// control counts as gone.
+// Old spelling: runs wait (any callable) on behalf of control and answers
+// its result with whether control closed (or was removed, or deleted) while
+// it ran. A Nil control counts as gone.
 template <typename Wait>
 auto WaitOver(const QObject* control, Wait&& wait) -> Waited<std::invoke_result_t<Wait&>> {
   using Value = std::invoke_result_t<Wait&>;
@@ -90,8 +87,9 @@ auto WaitOver(const QObject* control, Wait&& wait) -> Waited<std::invoke_result_
   }
 }
 
-// Raises event (a member of control) with args as one wait on control's
-// behalf: the handler's answer, and whether control went while it ran.
+// Old spelling: raises event (a member of control) with args as one wait on
+// control's behalf: the handler's answer, and whether control went while it
+// ran.
 // An event that nobody follows runs nothing, so nothing can go meanwhile: it
 // answers its default without holding the control (raises sit on paths that
 // run at every pointer move).

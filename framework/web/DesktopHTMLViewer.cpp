@@ -297,11 +297,14 @@ Variant DesktopHTMLViewer::ExecuteJavaScriptSyncValue(const QString& script, int
     QObject::connect(&tick, &QTimer::timeout, &loop, [] { QCoreApplication::sendPostedEvents(); });
     tick.start();
     // The page answers through the event loop; user input waits meanwhile.
-    // What the loop delivers may close the window and delete the viewer
-    // with it: then nothing of it is touched again, and the caller, one of
-    // its members, is unwound (see Waiting.h).
-    const Waited<void> waited = WaitOver(this, [&loop] { loop.exec(QEventLoop::ExcludeUserInputEvents); });
-    if (waited.gone) {
+    // What the loop delivers may close the window, the viewer with it
+    // (freed only once this wait is through): then nothing of it acts
+    // again, and the caller, one of its members, is unwound (see Waiting.h).
+    {
+      const RunningWait running;
+      loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    if (fw::Closed(this)) {
       call->abandoned = true;
       throw Barrier::ControlGone();
     }

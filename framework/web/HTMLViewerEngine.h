@@ -17,6 +17,7 @@
 // calls back through Private's inline helpers and its one virtual function.
 
 #include "framework/core/Barrier.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/web/DesktopHTMLViewer.h"
 
 #include "framework/web/ScriptRecorder.h"
@@ -103,9 +104,9 @@ struct DesktopHTMLViewer::Private {
     const QPointer<DesktopHTMLViewer> held(q);
     // A failing handler must not block the program's own pages.
     const bool cancelled = Barrier::GuardValue(false, [&] { return q->onCancelLoad(url.toString()); });
-    // The handler may have closed the window (asking its user, say): the
-    // closed viewer loads nothing more.
-    if (!held || held->IsClosed()) return false;
+    // The handler may have closed the window (asking its user, say), or
+    // deleted the viewer: the closed viewer loads nothing more.
+    if (!held || Closed(q)) return false;
     return !cancelled;
   }
   // A page call, and where its handler's answer goes (the document that
@@ -123,7 +124,8 @@ struct DesktopHTMLViewer::Private {
   // drawn control are: what the handler's own loop delivers (its question,
   // a sync script's wait) holds the channel's later calls, a press's second
   // message among them, and they follow in order once the handler returned.
-  // A closed viewer's calls raise nothing and get the empty answer.
+  // A closed viewer's calls raise nothing and get no answer: its page hears
+  // nothing more.
   void Request(const QString& method, const QStringList& parameters, const QString& documentURL, Answer answer) {
     waitingCalls.push_back({method, parameters, documentURL, std::move(answer)});
     if (handlingCall) return;
@@ -132,11 +134,13 @@ struct DesktopHTMLViewer::Private {
     while (!waitingCalls.empty()) {
       PageCall call = std::move(waitingCalls.front());
       waitingCalls.pop_front();
-      const QString text = q->IsClosed() ? QString() : Barrier::GuardValue(QString(), [&] {
+      if (q->IsClosed()) continue;
+      const QString text = Barrier::GuardValue(QString(), [&] {
         return q->onJavaScriptRequest(call.method, call.parameters, call.documentURL);
       });
       // Deleted by its handler, the viewer's state went with it.
       if (!held) return;
+      if (Closed(q)) continue;
       if (call.answer) call.answer(text);
     }
     handlingCall = false;
@@ -146,7 +150,7 @@ struct DesktopHTMLViewer::Private {
     const QPointer<DesktopHTMLViewer> held(q);
     Barrier::Guard([&] {
       DesktopHTMLViewer* target = q->onNewWindow(url.toString());
-      if (!held || held->IsClosed()) return;
+      if (!held || Closed(q)) return;
       if (target && !target->IsClosed() && !url.isEmpty()) target->d_->Engine().Load(url);
     });
   }

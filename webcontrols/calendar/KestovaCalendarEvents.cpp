@@ -972,7 +972,8 @@ void KestovaCalendar::eventMoved(const fw::Ref<fw::JSONItem>& content, bool resi
   // too; the page, which drew the drag, is then given the times held.
   const bool unchanged = same(start, event->StartDate()) && same(end, event->EndDate()) && allDay == event->AllDay();
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, EventChanged, event).gone) return;
+  EventChanged(event);
+  if (fw::Closed(this)) return;
   if ((*resend || unchanged) && sendable && std::find(events_.begin(), events_.end(), event) != events_.end())
     UpdateEvent(event);
   else
@@ -1198,11 +1199,12 @@ void KestovaCalendar::BeginExternalDrag(const EventRef& event) {
   auto item = fw::New<fw::DragItem>();
   item->FilePaths({fw::SpecialFolder::Temporary()->Child(event->id_)->NativePath()});
   item->RawData(QStringLiteral("kestovacalendar.eventid"), event->id_.toUtf8());
-  // The drag's loop may close the window under it.
+  // The drag's loop may close the window under it (its page then hears
+  // nothing more), or its program delete the calendar outright.
   const QPointer<KestovaCalendar> self(this);
   DropWatch watch;
   const fw::DragItem::Types done = item->Drag(this);
-  if (!self) return;
+  if (!self || fw::Closed(this)) return;
   // The page's drop sends "externalDrop" later, which takes the event. A
   // drag that ended without a drop onto the page (cancelled, refused, or
   // taken by another control of ours) leaves nothing pending, so a later

@@ -3,6 +3,8 @@
 
 #include "framework/ui/PrinterEngine.h"
 
+#include "framework/core/FreeAfterWaits.h"
+
 #include <QPageLayout>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -24,6 +26,8 @@ class QtPrinter final : public fw::PrinterEngine {
   }
   bool ShowDialog() override {
     QPrintDialog dialog(&printer_);
+    // Its loop may close the window that asked: nothing is freed under it.
+    const fw::RunningWait running;
     return dialog.exec() == QDialog::Accepted;
   }
   QRectF PaintRectPoints() const override { return printer_.pageLayout().paintRect(QPageLayout::Point); }

@@ -594,7 +594,7 @@ Rig TimerAction(RaiseClosed& t) {
 
 // A thread the control holds: its run hands two messages to the main
 // thread, the first of which asks; nothing of the run arrives after the close.
-Rig ThreadRun(RaiseClosed& t) {
+Rig ThreadUserInterfaceUpdate(RaiseClosed& t) {
   auto* c = t.Place<Holder<fw::Thread>>(40, 40, 60, 40);
   fw::Thread& thread = *c->held;
   // The second message comes while the first one's question is up.
@@ -703,7 +703,7 @@ const Case kFrameworkCases[] = {
     {"DropTarget_DropObject", framework::DropObject},
     {"DropTarget_DragExit", framework::DragExit},
     {"Timer_Action", framework::TimerAction},
-    {"Thread_Run", framework::ThreadRun},
+    {"Thread_UserInterfaceUpdate", framework::ThreadUserInterfaceUpdate},
     {"URLConnection_HeadersReceived", framework::HeadersReceived},
     {"URLConnection_ContentReceived", framework::ContentReceived},
     {"URLConnection_Error", framework::ConnectionError},

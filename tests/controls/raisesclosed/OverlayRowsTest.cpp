@@ -1003,6 +1003,34 @@ Rig CalendarEventChangedByResize(RaiseClosed& t) {
           })};
 }
 
+// The event dragged to another day, or its right edge dragged onto a later
+// day (a resize handed to the gesture's commit): the move's or the resize's
+// handler asks, and the commit and the selection come only while the
+// calendar stands.
+Rig CalendarEventMoved(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.cal->EventMoved = [&t](const auto&, const auto&, const auto&, bool&) {
+    t.Raised();
+    return false;
+  };
+  return {p.cal, DragFromTo(p.cal, SegmentOf(p.cal, p.event), EmptyOf(p.cal, "2024-03-14"))};
+}
+
+Rig CalendarEventResized(RaiseClosed& t) {
+  const Planned p = Plan(t);
+  p.cal->EventResized = [&t](const auto&, const auto&, const auto&, bool&) {
+    t.Raised();
+    return false;
+  };
+  const fw::Rect r = SegmentBounds(p.cal, p.event);
+  const QPointF handle(std::ceil(r.Right() - 3), r.Top + r.Height / 2);
+  fw::Ref<KestovaVuvOzodoravEvent> e = p.event;
+  return {p.cal, ThenLook(DragFromTo(p.cal, handle, EmptyOf(p.cal, "2024-03-14")), [&t, e] {
+            if (t.closed) return;
+            EXPECT_EQ(e->EndDateTime()->Day(), 14) << "the resize is committed while the calendar stands";
+          })};
+}
+
 // A menu of one item for the event under a right click, its item chosen
 // with the keys once the menu is up; the choice asks.
 std::function<void()> ChooseFromMenu(Calendar* cal, QPointF at, QObject* timers) {
@@ -1106,6 +1134,8 @@ const Case kOverlayCases[] = {
     {"KestovaVuvOzodorav_DateDoubleClickedByReturn", overlays::CalendarReturnDateDoubleClicked},
     {"KestovaVuvOzodorav_EventConstructContextualMenu", overlays::CalendarEventConstructContextualMenu},
     {"KestovaVuvOzodorav_DateTimeConstructContextualMenu", overlays::CalendarDateTimeConstructContextualMenu},
+    {"KestovaVuvOzodorav_EventMoved", overlays::CalendarEventMoved},
+    {"KestovaVuvOzodorav_EventResized", overlays::CalendarEventResized},
     {"KestovaVuvOzodorav_DateTimeContextualMenuItemSelected", overlays::CalendarDateTimeContextualMenuItemSelected},
     {"KestovaVuvOzodorav_EventContextualMenuItemSelected", overlays::CalendarEventContextualMenuItemSelected},
     {"KestovaVuvOzodoravEvent_Changed", overlays::CalendarEventChanged},

@@ -3,6 +3,7 @@
 // scroll offsets, timers, the view kinds, the shown events and the palette.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/core/Timer.h"
 #include "framework/values/JSONItem.h"
 
@@ -65,12 +66,10 @@ struct KestovaVuvOzodoravTestAccess {
 
   // Series editing, commits and removals.
   static C::EventRef Commit(C& c, const C::EventRef& e, const C::DateRef& start, const C::DateRef& end, bool series) {
-    C::EventRef committed;
-    if (!c.commitEventSchedule(e, start, end, series, committed)) return nullptr;  // the calendar closed
-    return committed;
+    return c.commitEventSchedule(e, start, end, series);
   }
   static void ShiftWeekdays(C& c, const C::EventRef& series, const C::DateRef& from, const C::DateRef& to) {
-    (void)c.shiftWeeklyRecurrenceDays(series, from, to);
+    c.shiftWeeklyRecurrenceDays(series, from, to);
   }
   static C::EventRef SeriesFor(const C::EventRef& e) { return C::recurrenceSeriesFor(e); }
   static void RemoveOverride(C& c, const C::EventRef& e) { c.removeOccurrenceOverride(e); }
@@ -139,7 +138,11 @@ struct KestovaVuvOzodoravTestAccess {
   static C::EventRef PopoverEventAt(C& c, double x, double y) { return c.popoverEventAtPoint(x, y); }
   static C::DateRef MoreDateAt(C& c, double x, double y) { return c.getMoreDateAtPoint(x, y); }
   static const fw::Rect* PrimaryBounds(C& c, const C::EventRef& e) { return c.primaryEventBounds(e); }
-  static bool BeginRange(C& c, double x, double y) { return c.beginDateRangeSelection(x, y); }
+  // Whether the calendar stands after it.
+  static bool BeginRange(C& c, double x, double y) {
+    c.beginDateRangeSelection(x, y);
+    return !fw::Closed(&c);
+  }
   static C::DateRef KeyboardFocusDate(const C& c) { return c.keyboardFocusDate_; }
   static int64_t RowWeekNumber(const C::DateRef& d) { return C::monthRowWeekNumber(d); }
   static double TitleRoom(double left, double width, double number) {
@@ -236,7 +239,10 @@ struct KestovaVuvOzodoravTestAccess {
   static fw::Point DragStart(const C& c) { return {c.dragStartX_, c.dragStartY_}; }
   static bool Dragging(const C& c) { return c.isDragging_; }
   static void Reveal(C& c, const C::EventRef& e) { c.revealKeyboardEvent(e); }
-  static bool SelectKeyboardSlot(C& c) { return c.selectKeyboardSlot(); }
+  static bool SelectKeyboardSlot(C& c) {
+    c.selectKeyboardSlot();
+    return !fw::Closed(&c);
+  }
 
   // Keyboard: the focus, targeting, slots and keeping the focus in view.
   static void FocusOn(C& c, const C::EventRef& e) {

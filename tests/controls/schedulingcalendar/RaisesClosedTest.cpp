@@ -56,14 +56,17 @@ raisesclosed::Rig EventMovedClosing(raisesclosed::RaiseClosed& t) {
 
 // The same drop with no EventMoved handler: the calendar writes the new
 // schedule into the event, whose Changed the program follows and asks at
-// the first change; no further change is written, and no selection made,
-// once the window closed.
+// the first change; the program's event is written whole all the same (its
+// later Changed are the event's own, CommitClosedTest checks the writes),
+// and no selection is made once the window closed.
 raisesclosed::Rig EventChangedByTheDrop(raisesclosed::RaiseClosed& t) {
   raisesclosed::Rig rig = EventMovedClosing(t);
   auto* cal = static_cast<KestovaVuvOzodorav*>(rig.control);
   cal->EventMoved = nullptr;
   const auto e = cal->EventAt(0);
-  e->Changed = [&t](KestovaVuvOzodoravEvent&) { raisesclosed::FirstAsks(t); };
+  e->Changed = [&t](KestovaVuvOzodoravEvent&) {
+    if (t.asked == 0) t.Raised();
+  };
   return rig;
 }
 

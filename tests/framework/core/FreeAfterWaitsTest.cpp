@@ -1,9 +1,11 @@
 // What a handler or a wait closes is freed only once the outermost of them
 // has returned, and is told closed (with what it holds) from the close on;
-// with none running it goes as a plain deleteLater would. A watch on a
+// with none running it goes as a plain deleteLater would. A raise that runs
+// a handler counts as a wait. A watch on a
 // closing object runs once, queued, and not once the watch is gone.
 
 #include "framework/core/Barrier.h"
+#include "framework/core/Event.h"
 #include "framework/core/FreeAfterWaits.h"
 
 #include <QCoreApplication>
@@ -56,6 +58,22 @@ INSTANTIATE_TEST_SUITE_P(
                             [](const std::function<void()>& fn) {
                               const fw::RunningWait wait;
                               fn();
+                            },
+                            true},
+                      // A program's handler raised outside any handler of
+                      // ours (a method called before Run).
+                      Scope{"Raise",
+                            [](const std::function<void()>& fn) {
+                              fw::Event<void()> event;
+                              event = fn;
+                              event();
+                            },
+                            true},
+                      Scope{"RaiseFollowedBySubscribersOnly",
+                            [](const std::function<void()>& fn) {
+                              fw::Event<void()> event;
+                              event.AddHandler(fn);
+                              event();
                             },
                             true},
                       Scope{"WaitInAHandler",

@@ -11,6 +11,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/FakeClock.h"
 
+#include <QCloseEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
@@ -70,6 +71,81 @@ TEST_F(Application, RunOpensThenStartsThenLoopsUntilQuit) {
   EXPECT_EQ(log, (std::vector<std::string>{"opening", "late start-up", "in loop", "window closing",
                                            "closing"}));
 }
+
+// A window closed while the program starts is freed once Run's loop runs,
+// as one closed in the loop is; one nobody closes stands.
+enum class StartClose { Never, BeforeRun, InOpening, InTheLateStartUp, ByTheUserOfAModalThere,
+                        ByTheWindowSystemThere, InTheLoop };
+
+class StartUpClose : public uitest::WindowTest, public ::testing::WithParamInterface<StartClose> {};
+
+TEST_P(StartUpClose, TheWindowIsFreedOnceTheLoopRuns) {
+  const StartClose how = GetParam();
+  DesktopApplication app;
+  QPointer<DesktopWindow> main;
+  const auto open = [&] {
+    main = NewWindow();
+    main->Show();
+  };
+  // A modal shown in the late start-up, in whose loop the main window
+  // closes: its user's answer closes it, or the window system does.
+  const auto closedUnderAModal = [&](bool bySystem) {
+    DesktopWindow* modal = NewWindow(120, 80);
+    QTimer::singleShot(0, modal, [&main, modal, bySystem] {
+      if (bySystem) {
+        QCloseEvent close;
+        QApplication::sendEvent(main->windowHandle(), &close);
+      } else {
+        main->Close();
+      }
+      modal->Close();
+    });
+    modal->ShowModal();
+  };
+  if (how == StartClose::BeforeRun) {
+    open();
+    main->Close();
+  }
+  app.Opening = [&] {
+    if (how != StartClose::InOpening) return;
+    open();
+    main->Close();
+  };
+  bool standsInTheLoop = true;
+  app.Run([&] {
+    // Another window stays open: closing the last one would end the loop.
+    NewWindow(100, 60)->Show();
+    if (how != StartClose::BeforeRun && how != StartClose::InOpening) open();
+    if (how == StartClose::InTheLateStartUp) main->Close();
+    if (how == StartClose::ByTheUserOfAModalThere) closedUnderAModal(false);
+    if (how == StartClose::ByTheWindowSystemThere) closedUnderAModal(true);
+    Timer::CallLater(0, [&] {
+      if (how == StartClose::InTheLoop) main->Close();
+      Timer::CallLater(50, [&] {
+        standsInTheLoop = !main.isNull();
+        app.Quit(0);
+      });
+    });
+  });
+  EXPECT_EQ(standsInTheLoop, how == StartClose::Never);
+}
+
+std::string StartCloseName(const ::testing::TestParamInfo<StartClose>& info) {
+  static const char* const names[] = {"NoClose",
+                                      "ClosedBeforeRun",
+                                      "ClosedInOpening",
+                                      "ClosedInTheLateStartUp",
+                                      "ClosedByTheUserOfAModalShownThere",
+                                      "ClosedByTheWindowSystemThere",
+                                      "ClosedOnceTheRaiseReturned"};
+  return names[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(Application, StartUpClose,
+                         ::testing::Values(StartClose::Never, StartClose::BeforeRun, StartClose::InOpening,
+                                           StartClose::InTheLateStartUp, StartClose::ByTheUserOfAModalThere,
+                                           StartClose::ByTheWindowSystemThere, StartClose::InTheLoop),
+                         StartCloseName);
 
 TEST_F(Application, AWindowThatRefusesToCloseCancelsTheQuit) {
   DesktopApplication app;

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Lists every raise of a program's handler in controls/, framework/ and
 webcontrols/: each class's event members (fw::Event<...> Name;) and, for each,
-the lines of its folder's sources that raise it (a call Name(...) or a
-RaiseOver(..., Name, ...)). With --table PATH..., lists instead the classes
+the lines of its folder's sources that raise it (a call Name(...), one on
+another object of the class, x->Name(...), or the event handed to a helper
+that raises it, helper(..., Name, ...), RaiseOver(..., Name, ...) among
+them; not to one that only asks whether it is followed). With --table PATH..., lists instead the classes
 with a raise site that no row of the tables names (files, or folders of .cpp
 files; a row is named "Class_Event", as in tests/controls/raisesclosed), and
 exits 1 if there is one.
@@ -18,6 +20,8 @@ import sys
 ROOTS = ("controls", "framework", "webcontrols")
 EVENT = re.compile(r"(?:\bfw::|(?<![\w:]))Event<")
 CLASS = re.compile(r"^class\s+(?:\w+\s+)?(\w+)\b[^;]*$")
+# Functions handed an event only to ask whether anything follows it.
+QUERIES = {"bool", "is", "heard", "handled"}
 
 
 def events_of(header):
@@ -52,15 +56,22 @@ def events_of(header):
 
 
 def raise_sites(folder, event):
-    call = re.compile(r"(?<![\w.>:])%s\s*\(" % re.escape(event))
-    over = re.compile(r"RaiseOver\([^,]+,\s*%s\b" % re.escape(event))
+    name = re.escape(event)
+    # Raised by the control itself (Name(...)), on another object of its
+    # class (x->Name(...), x.Name(...)), or handed to a helper that raises
+    # it (helper(..., Name, ...), RaiseOver(control, Name, ...)).
+    call = re.compile(r"(?<![\w.>:])%s\s*\(" % name)
+    member = re.compile(r"->%s\s*\(" % name)
+    handed = re.compile(r"(\w+)\s*\((?:[^()]*,)?\s*&?%s\s*[,)]" % name)
     sites = []
     for src in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")):
         for n, line in enumerate(src.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
             code = line.split("//")[0]
             if EVENT.search(code):
                 continue
-            if call.search(code) or over.search(code):
+            helper = any(h.group(1) not in QUERIES and not h.group(1).endswith("Implemented")
+                         for h in handed.finditer(code))
+            if call.search(code) or member.search(code) or helper:
                 sites.append("%s:%d" % (src.as_posix(), n))
     return sites
 

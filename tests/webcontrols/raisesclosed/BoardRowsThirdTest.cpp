@@ -278,6 +278,41 @@ const Case kBoardsThirdCases[] = {
                         << "the page's drop raised";
                   }};
      }},
+    // The same drag ended with no drop while the program's question, asked
+    // from inside the drag (as the platform's loop delivers it), is up: the
+    // drag's page element is taken away only while the calendar stands.
+    {"KestovaCalendar_ExternalDragEnded",
+     [](RaiseClosed& t) {
+       KestovaCalendar* calendar = boards::Calendar(t);
+       calendar->Width(700);
+       auto* source = t.Place<fw::DesktopCanvas>(710, 20, 80, 80);
+       auto visitor = fw::New<KestovaCalendarEvent>(QStringLiteral("Visitor"), fw::New<fw::DateTime>(2027, 6, 1, 9, 0),
+                                                    fw::New<fw::DateTime>(2027, 6, 1, 10, 0));
+       auto began = std::make_shared<bool>(false);
+       source->MouseDown = [](double, double) { return true; };
+       source->MouseDrag = [&t, calendar, visitor, began](double, double) {
+         if (*began) return;
+         *began = true;
+         const fw::DragItem::DragHook previous =
+             fw::DragItem::SetDragHook([&t](fw::DragItem&, fw::DesktopUIControl*, fw::DragItem::Types) {
+               t.Raised();
+               return fw::DragItem::Types::Default;
+             });
+         calendar->BeginExternalDrag(visitor);
+         fw::DragItem::SetDragHook(previous);
+       };
+       t.Follow(source);
+       (void)boards::Shown(t, calendar, boards::kCalendarDay);
+       return Rig{calendar, [source, began] {
+                    QPointer<QWidget> held(source);
+                    const QPointF grab(40, 40);
+                    realinput::Move(source, grab);
+                    realinput::Press(source, grab);
+                    realinput::MoveInSteps(source, grab, grab - QPointF(8, 0));
+                    if (held) realinput::Release(source, grab - QPointF(8, 0));
+                    EXPECT_TRUE(*began) << "the drag never began";
+                  }};
+     }},
 };
 
 INSTANTIATE_TEST_SUITE_P(BoardsThird, RaiseClosed, ::testing::ValuesIn(Rows(kBoardsThirdCases)), RowName);
