@@ -55,6 +55,7 @@
 #include "framework/core/Color.h"
 #include "framework/core/Event.h"
 #include "framework/core/Ref.h"
+#include "framework/graphics/Picture.h"
 
 #include <QPointer>
 #include <QString>
@@ -72,10 +73,11 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
  public:
   using Types = PropertyListChild::Types;
 
-  // Bounds on a picture read from a file or from Base64 text: larger ones
-  // are not decoded (the row then shows its text).
-  static constexpr int64_t kMaxPictureBytes = int64_t(64) << 20;
-  static constexpr int64_t kMaxPicturePixels = 30'000'000;
+  // Bounds on a picture read from a file or from Base64 text, those of any
+  // handed picture (a camera's photograph fits): larger ones are not
+  // decoded (the row then shows its text).
+  static constexpr int64_t kMaxPictureBytes = fw::Picture::kHandedMaxBytes;
+  static constexpr int64_t kMaxPicturePixels = fw::Picture::kHandedMaxPixels;
 
   KestovaPropertyList();
   ~KestovaPropertyList() override;

@@ -14,6 +14,7 @@
 #include "framework/core/Ref.h"
 #include "framework/core/Variant.h"
 #include "framework/graphics/ColorGroup.h"
+#include "framework/graphics/Picture.h"
 
 #include <QPointer>
 #include <QString>
@@ -33,10 +34,11 @@ class KestovaThumbListItem : public fw::Object {
  public:
   using ColorRef = fw::Ref<fw::ColorGroup>;
 
-  // Bounds on a picture read from a file: longer files and larger pictures
-  // are not decoded (the item then has no picture).
-  static constexpr int64_t kMaxFileBytes = int64_t(64) << 20;
-  static constexpr int64_t kMaxPixels = 30'000'000;
+  // Bounds on a picture read from a file, those of any handed picture (a
+  // camera's photograph fits): longer files and larger pictures are not
+  // decoded (the item then has no picture).
+  static constexpr int64_t kMaxFileBytes = fw::Picture::kHandedMaxBytes;
+  static constexpr int64_t kMaxPixels = fw::Picture::kHandedMaxPixels;
 
   // A picture file and a caption (taken as given, never from the file's
   // name). A Nil, missing or unreadable file raises

@@ -19,6 +19,7 @@
 #include "app/shell/windowProductDemo.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
+#include "framework/graphics/Picture.h"
 
 #include <QPointer>
 #include <QString>
@@ -48,7 +49,7 @@ class windowSlideshow : public windowProductDemo {
   static constexpr int kDesignHeight = 262;
   // Bounds on a downloaded picture.
   static constexpr int64_t kMaxBodyBytes = int64_t(10) << 20;
-  static constexpr int64_t kMaxPixels = 30'000'000;
+  static constexpr int64_t kMaxPixels = fw::Picture::kHandedMaxPixels;
   // The caption of slides 1 and 3: one line of filler text.
   static const QString kPlaceholder;
 

@@ -8,7 +8,9 @@
 
 namespace fw {
 
-// The image the bytes hold; null when they hold none. A PNG goes straight to
+// The image the bytes hold; null when they hold none or one past a handed
+// picture's bound (Picture::kHandedMaxPixels), which Qt's own allocation
+// limit is raised to. A PNG goes straight to
 // Qt's own reader: asked to guess, Qt first offers the bytes to every
 // installed image plugin, loading each one and the libraries it needs (an SVG
 // and a JPEG library among them) before its own readers look, and that

@@ -181,20 +181,36 @@ bool isPng(const QByteArray& data) {
   static const QByteArray kPngSignature("\x89PNG\r\n\x1a\n", 8);
   return data.startsWith(kPngSignature);
 }
+
+// Reads within maxPixels: a size told beforehand past it is refused, and
+// Qt's own limit (128 MB; 0 is none), which would refuse what the bound
+// allows, is raised to the bound, counted at 8 bytes a pixel, the widest
+// form a reader decodes into (16 bits a channel).
+bool readWithin(QImageReader& reader, int64_t maxPixels, bool sizeFirst, QImage* image) {
+  const QSize size = reader.size();
+  if (size.isValid() ? int64_t(size.width()) * size.height() > maxPixels : sizeFirst) return false;
+  const int64_t neededMiB = (std::min<int64_t>(maxPixels, int64_t(1) << 40) * 8 + (int64_t(1) << 20) - 1) >> 20;
+  if (reader.allocationLimit() != 0 && neededMiB > reader.allocationLimit())
+    reader.setAllocationLimit(int(std::min<int64_t>(neededMiB, std::numeric_limits<int>::max())));
+  return reader.read(image);
+}
 }  // namespace
 
 QImage DecodeImage(const QByteArray& data) {
   QImage image;
+  QBuffer buffer;
+  buffer.setData(data);
+  buffer.open(QIODevice::ReadOnly);
   if (isPng(data)) {
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
     QImageReader reader(&buffer, "png");
     reader.setAutoDetectImageFormat(false);
-    if (reader.read(&image)) return image;
+    if (readWithin(reader, Picture::kHandedMaxPixels, false, &image)) return image;
+    buffer.seek(0);
   }
-  // Any other file, and a damaged PNG, the usual way (which finds no more).
-  image.loadFromData(data);
+  // Any other file, and a damaged PNG, the usual way (which finds no more),
+  // within the one bound of a handed picture.
+  QImageReader reader(&buffer);
+  if (!readWithin(reader, Picture::kHandedMaxPixels, false, &image)) return {};
   return image;
 }
 
@@ -205,16 +221,8 @@ QImage DecodeImage(const QByteArray& data, int64_t maxPixels) {
   const bool png = isPng(data);
   QImageReader reader(&buffer, png ? QByteArray("png") : QByteArray());
   reader.setAutoDetectImageFormat(!png);
-  const QSize size = reader.size();
-  if (!size.isValid() || int64_t(size.width()) * size.height() > maxPixels) return {};
-  // Qt's own limit (128 MB; 0 is none) would refuse what the caller's bound
-  // allows: it is raised to the bound, counted at 8 bytes a pixel, the
-  // widest form a reader decodes into (16 bits a channel).
-  const int64_t neededMiB = (std::min<int64_t>(maxPixels, int64_t(1) << 40) * 8 + (int64_t(1) << 20) - 1) >> 20;
-  if (reader.allocationLimit() != 0 && neededMiB > reader.allocationLimit())
-    reader.setAllocationLimit(int(std::min<int64_t>(neededMiB, std::numeric_limits<int>::max())));
   QImage image;
-  if (!reader.read(&image)) return {};
+  if (!readWithin(reader, maxPixels, true, &image)) return {};
   return image;
 }
 

@@ -81,7 +81,7 @@ class Picture : public Object {
   // it cannot be read.
   static Ref<Picture> OpenWithin(const QString& path, int64_t maxBytes, int64_t maxPixels);
   // OpenWithin's bounds for a picture a user hands in by a drop or a file
-  // dialog, where no control sets its own: a photograph of 128 Mi pixels
+  // dialog, and the pixel bound of Open and FromData: a photograph of 128 Mi pixels
   // (512 MiB held), past any camera's of 100 megapixels, in any format
   // (uncompressed too); beyond, the picture cannot be held.
   static constexpr int64_t kHandedMaxPixels = int64_t(128) << 20;

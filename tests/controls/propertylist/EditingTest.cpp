@@ -4,6 +4,7 @@
 
 #include "tests/controls/propertylist/PropertyListTestHelpers.h"
 #include "tests/support/Input.h"
+#include "tests/support/Photographs.h"
 
 #include "controls/colorpicker/KestovaColorPickerWindow.h"
 #include "controls/datetimepicker/KestovaDateTimePicker.h"
@@ -391,6 +392,39 @@ TEST_F(EditingTest, APictureFileThatHoldsNoPictureChangesNothing) {
   EXPECT_EQ(picture->Value, "");
   EXPECT_TRUE(changes.empty());
 }
+
+// A camera's photograph chosen for a picture row is taken; one past the
+// bound of any handed picture changes nothing, as a file without a picture.
+class EditingPhotograph : public EditingTest, public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+
+TEST_P(EditingPhotograph, ChosenForAPictureRow) {
+  const auto [width, height] = GetParam();
+  const bool past = int64_t(width) * height > fw::Picture::kHandedMaxPixels;
+  file_ = past ? kestova::test::WriteHeaderOnlyPNG(dir_.path(), width, height)
+               : kestova::test::WritePhotograph(dir_.path(), width, height);
+  ASSERT_FALSE(file_.isEmpty());
+  auto picture = Row("I", "", Types::Picture);
+  ListOf({picture});
+  PressCell(1, 1);
+  if (past) {
+    EXPECT_EQ(picture->Value, "");
+    EXPECT_TRUE(changes.empty());
+    return;
+  }
+  ASSERT_TRUE(picture->ValuePicture());
+  EXPECT_EQ(picture->ValuePicture()->Width(), width);
+  EXPECT_EQ(picture->ValuePicture()->Height(), height);
+  EXPECT_EQ(picture->Value, QDir::toNativeSeparators(file_));
+  EXPECT_EQ(changes, (std::vector<Change>{{"I", ""}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EditingPhotograph,
+                         ::testing::Values(kestova::test::kPhotographSizes[0], kestova::test::kPhotographSizes[1],
+                                           kestova::test::kPhotographSizes[2],
+                                           kestova::test::PhotographSize{16000, 9000}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(EditingTest, EditorWindowsClosedWithoutAChoice) {
   // Closed at once by the hook: the long text still reports, the list and

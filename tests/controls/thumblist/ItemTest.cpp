@@ -7,6 +7,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/io/FolderItem.h"
+#include "tests/support/Photographs.h"
 
 #include <QDir>
 #include <QFile>
@@ -126,10 +127,8 @@ TEST(ThumbItemTest, FileConstructorRefusesAMissingFileAndKeepsNoPictureOfText) {
 TEST(ThumbItemTest, PictureFromOutsideStaysWithinItsBounds) {
   QTemporaryDir dir;
   // A small file that unpacks to more pixels than the budget.
-  const QString big = dir.filePath(QStringLiteral("big.png"));
-  QImage huge(6000, 6000, QImage::Format_Mono);
-  huge.fill(0);
-  ASSERT_TRUE(huge.save(big, "PNG"));
+  const QString big = kestova::test::WriteHeaderOnlyPNG(dir.path(), 16000, 9000);
+  ASSERT_FALSE(big.isEmpty());
   ASSERT_LT(QFileInfo(big).size(), KestovaThumbListItem::kMaxFileBytes);
   KestovaThumbListItem item(fw::New<fw::FolderItem>(big), QStringLiteral("big"));
   EXPECT_FALSE(item.Value());

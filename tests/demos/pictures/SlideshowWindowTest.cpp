@@ -19,11 +19,14 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/DesktopProgressBar.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/Photographs.h"
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPointer>
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -235,6 +238,49 @@ INSTANTIATE_TEST_SUITE_P(Answers, SlideshowService,
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Over https the certificate is checked and no redirect leads down to http.
+// A camera's photograph served for each slide is shown at its own size; one
+// past the bound of any handed picture is drawn instead, as no picture.
+class SlideshowPhotograph : public SlideshowWindow,
+                            public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+
+TEST_P(SlideshowPhotograph, IsShownOrDrawnWhenPastTheBound) {
+  const auto [width, height] = GetParam();
+  const bool past = int64_t(width) * height > fw::Picture::kHandedMaxPixels;
+  QTemporaryDir dir;
+  const QString path = past ? kestova::test::WriteHeaderOnlyPNG(dir.path(), width, height)
+                            : kestova::test::WritePhotograph(dir.path(), width, height);
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray body = file.readAll();
+  ASSERT_LT(body.size(), windowSlideshow::kMaxBodyBytes);
+  HttpTestServer server;
+  server.Route("GET", "/600/222",
+               HttpTestServer::Response{200, {{"Content-Type", past ? "image/png" : "image/jpeg"}}, body});
+  windowSlideshow* w = open(server.Url(QString()));
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(server.Requests().size(), 3u);
+  KestovaSlideshow* stage = w->stage();
+  ASSERT_EQ(stage->Count(), 3);
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE("slide " + std::to_string(i + 1));
+    if (past) {
+      EXPECT_TRUE(isDrawn(stage->ItemAt(i)->Image()));
+      continue;
+    }
+    ASSERT_TRUE(stage->ItemAt(i)->Image());
+    EXPECT_EQ(stage->ItemAt(i)->Image()->Width(), width);
+    EXPECT_EQ(stage->ItemAt(i)->Image()->Height(), height);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, SlideshowPhotograph,
+                         ::testing::Values(kestova::test::kPhotographSizes[0], kestova::test::kPhotographSizes[1],
+                                           kestova::test::kPhotographSizes[2],
+                                           kestova::test::PhotographSize{16000, 9000}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
+
 TEST_F(SlideshowWindow, HttpsDownloadsOnlyFromATrustedServerWithoutADowngrade) {
   HttpTestServer trusted(HttpTestServer::Modes::Https);
   trusted.Route("GET", "/600/222", png());

@@ -18,10 +18,12 @@
 #include "framework/ui/Dialogs.h"
 #include "tests/support/CaughtExceptions.h"
 #include "tests/support/Drops.h"
+#include "tests/support/Photographs.h"
 #include "tests/support/RealInput.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -478,6 +480,59 @@ TEST_F(ThumbListWindow, DropsAppendFilesFoldersAndPicturesToTheGridInDragOrder) 
   EXPECT_EQ(w->horz()->LastIndex(), 9);
   EXPECT_EQ(newRows(), QStringList{});
 }
+
+// A camera's photograph dropped on the grid, then in a folder added by the
+// button, reaches every list at its own size; one past the bound of any
+// handed picture adds nothing, unreported, as a file without a picture.
+class ThumbListWindowPhotograph : public ThumbListWindow,
+                                  public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+
+TEST_P(ThumbListWindowPhotograph, IsAddedByADropAndByTheFolderButton) {
+  const auto [width, height] = GetParam();
+  const bool past = int64_t(width) * height > fw::Picture::kHandedMaxPixels;
+  QTemporaryDir dir;
+  const QString path = past ? kestova::test::WriteHeaderOnlyPNG(dir.path(), width, height)
+                            : kestova::test::WritePhotograph(dir.path(), width, height);
+  ASSERT_FALSE(path.isEmpty());
+  const QString name = QFileInfo(path).completeBaseName();
+  testsupport::CaughtExceptions caught;
+
+  EXPECT_TRUE(testdrop::Drop(w->grid(), *testdrop::Files({path}), QPoint(200, 150)));
+  if (past) {
+    EXPECT_EQ(w->grid()->LastIndex(), 9);
+  } else {
+    ASSERT_EQ(w->grid()->LastIndex(), 10);
+    EXPECT_EQ(w->grid()->ItemAt(10)->Text(), name);
+    ASSERT_TRUE(w->grid()->ItemAt(10)->Value());
+    EXPECT_EQ(w->grid()->ItemAt(10)->Value()->Width(), width);
+    // Only one photograph held at a time: they are large.
+    w->grid()->Remove(w->grid()->ItemAt(10));
+  }
+
+  fw::SelectFolderDialog::SetAnswerer(
+      [&](const fw::SelectFolderDialog&) { return fw::FolderItem::FromPath(dir.path()); });
+  w->buttonAddDir()->findChild<QPushButton*>()->click();
+  for (KestovaThumbList* list : {w->vert(), w->horz(), w->grid()}) {
+    if (past) {
+      EXPECT_EQ(list->LastIndex(), 9);
+      continue;
+    }
+    ASSERT_EQ(list->LastIndex(), 10);
+    EXPECT_EQ(list->ItemAt(10)->Text(), name.section(QLatin1Char('.'), 0, 0));
+    ASSERT_TRUE(list->ItemAt(10)->Value());
+    EXPECT_EQ(list->ItemAt(10)->Value()->Height(), height);
+  }
+  EXPECT_TRUE(caught.messages.empty());
+  EXPECT_EQ(newRows(), QStringList{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ThumbListWindowPhotograph,
+                         ::testing::Values(kestova::test::kPhotographSizes[0], kestova::test::kPhotographSizes[1],
+                                           kestova::test::kPhotographSizes[2],
+                                           kestova::test::PhotographSize{16000, 9000}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
+                         });
 
 TEST_F(ThumbListWindow, ADragTintsTheGridUntilItDropsOrLeaves) {
   QTemporaryDir dir;

@@ -544,6 +544,34 @@ INSTANTIATE_TEST_SUITE_P(Sizes, HandedPictures,
                                            HandedPicture{"Jpeg11648x8736", 11648, 8736, "JPEG"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Open and FromData take the same bound: a photograph past Qt's own 128 MB
+// limit opens; one past the bound is no picture.
+TEST(HandedPictures, OpenAndFromDataTakeAPhotographAndRefuseOnePastTheBound) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString photo = kestova::test::WritePhotograph(dir.path(), 8256, 5504);
+  ASSERT_FALSE(photo.isEmpty());
+  {
+    const fw::Ref<fw::Picture> opened = fw::Picture::Open(photo);
+    ASSERT_FALSE(opened.IsNil());
+    EXPECT_EQ(opened->Width(), 8256);
+    EXPECT_EQ(opened->Height(), 5504);
+  }
+  QFile file(photo);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  {
+    const fw::Ref<fw::Picture> decoded = fw::Picture::FromData(file.readAll());
+    ASSERT_FALSE(decoded.IsNil());
+    EXPECT_EQ(decoded->Height(), 5504);
+  }
+  const QString huge = kestova::test::WriteHeaderOnlyPNG(dir.path(), 16000, 9000);
+  ASSERT_FALSE(huge.isEmpty());
+  EXPECT_THROW(fw::Picture::Open(huge), fw::UnsupportedFormatException);
+  QFile hugeFile(huge);
+  ASSERT_TRUE(hugeFile.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(fw::Picture::FromData(hugeFile.readAll()).IsNil());
+}
+
 TEST(HandedPicturesPastTheBound, AreRefusedByTheirHeaderAtOnce) {
   QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
