@@ -395,7 +395,7 @@ void KestovaAccordion::onMouseMove(double, double y) {
 }
 
 void KestovaAccordion::onMouseExit() {
-  if (hoverExit_.Leaving() || !hoverItem_) return;
+  if (hoverExit_.NoteLeaveIfReporting() || !hoverItem_) return;
   const ItemRef old = hoverItem_;
   hoverItem_ = nullptr;
   Refresh(false);

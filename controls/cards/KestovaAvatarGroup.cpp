@@ -244,7 +244,7 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
 }
 
 void KestovaAvatarGroup::onMouseExit() {
-  if (hoverExit_.Leaving()) return;
+  if (hoverExit_.NoteLeaveIfReporting()) return;
   if (const ItemRef left = hoverItem_; !raiseExit(left)) return;
   hoverItem_ = nullptr;
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();

@@ -466,7 +466,7 @@ void KestovaCommandBar::onMouseMove(double x, double y) {
 }
 
 void KestovaCommandBar::onMouseExit() {
-  if (!hoverExit_.Leaving() && hoverItem(nullptr)) return;
+  if (!hoverExit_.NoteLeaveIfReporting() && hoverItem(nullptr)) return;
   if (hoverMenu_ || hoverOverflow_) {
     hoverMenu_ = hoverOverflow_ = false;
     invalidate(KestovaSuite::Dirty::Picture);

@@ -708,7 +708,7 @@ void KestovaPanelSelector::onMouseEnter() {
 void KestovaPanelSelector::onMouseExit() {
   isDragging_ = false;
   isMouseOver_ = false;
-  if (hoverExit_.Leaving()) {
+  if (hoverExit_.NoteLeaveIfReporting()) {
     fw::DesktopApplication::HideTooltip();
     mouseOverItem(nullptr);
   } else if (const ItemRef left = mouseOverItem_) {

@@ -199,7 +199,7 @@ void KestovaStatusBar::onMouseMove(double x, double) {
 }
 
 void KestovaStatusBar::onMouseExit() {
-  if (const ItemRef left = mouseOverItem_; !hoverExit_.Leaving() && left) {
+  if (const ItemRef left = mouseOverItem_; !hoverExit_.NoteLeaveIfReporting() && left) {
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
     mouseOverItem_ = nullptr;
   }

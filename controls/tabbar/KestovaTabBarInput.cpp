@@ -157,7 +157,7 @@ void KestovaTabBar::onMouseEnter() {
 }
 
 void KestovaTabBar::onMouseExit() {
-  if (const ItemRef left = hoverItem_; !hoverExit_.Leaving() && left) {
+  if (const ItemRef left = hoverItem_; !hoverExit_.NoteLeaveIfReporting() && left) {
     if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
   }
   HoverItem(nullptr);

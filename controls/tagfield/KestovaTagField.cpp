@@ -501,7 +501,7 @@ bool KestovaTagField::moveExitEnds(Item left) {
 }
 
 void KestovaTagField::onMouseExit() {
-  if (hoverExit_.Leaving()) return;
+  if (hoverExit_.NoteLeaveIfReporting()) return;
   if (hoverItem) {
     const Item left = hoverItem;
     if (fw::RaiseOver(this, TagMouseExit, left).gone) return;

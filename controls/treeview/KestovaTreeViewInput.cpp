@@ -86,7 +86,7 @@ void KestovaTreeView::rowsPlaced(const Layout& L) {
 }
 
 void KestovaTreeView::onMouseExit() {
-  if (hoverExit_.Leaving() || !Enabled() || !hovered_.node) return;
+  if (hoverExit_.NoteLeaveIfReporting() || !Enabled() || !hovered_.node) return;
   const NodeRef old = hovered_.node;
   hovered_ = {};
   refreshUnlessLocked();

@@ -5,7 +5,8 @@
 // reports no exit of its own (the part left is being reported, the part now
 // under the pointer was not entered yet); it is only noted, and the move
 // then ends with nothing hovered. A control holds one HoverExit, reports
-// through Report in its move and asks Leaving first in its Leave.
+// through Report in its move and calls NoteLeaveIfReporting first in its
+// Leave.
 
 #include "framework/ui/Waiting.h"
 
@@ -41,9 +42,10 @@ class HoverExit {
     return Around([&] { return !fw::RaiseOver(control, event, std::forward<Args>(args)...).gone; });
   }
 
-  // Asked first in the Leave: true while a move's report runs, and the
-  // Leave is then noted and reports nothing itself.
-  [[nodiscard]] bool Leaving() {
+  // Called first in the Leave: while a move's report runs, notes the Leave
+  // for that report and answers true (the Leave then reports nothing
+  // itself); otherwise notes nothing and answers false.
+  [[nodiscard]] bool NoteLeaveIfReporting() {
     if (!reporting_) return false;
     leftMeanwhile_ = true;
     return true;

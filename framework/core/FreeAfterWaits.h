@@ -1,5 +1,6 @@
 #pragma once
-// When a closed window, or a removed control, is freed.
+// When a closed window, or a removed control, is freed: the one place this
+// rule is told (the notes elsewhere link here).
 //
 // A wait runs events inside Qt's delivery of another (a menu opened by a
 // press, a modal window, a dialog, a synchronous page call, a drag's loop, a
@@ -9,11 +10,14 @@
 // control, and Qt itself, which goes on delivering the event the wait began
 // in (the press's contextual-menu step), would then run on freed memory.
 //
-// So a window or control closed while a handler of ours (a Barrier::Guard)
-// or a wait of the framework's (RunningWait) runs is hidden and ends its
-// events at once, but is freed only once the outermost of them has
-// returned: its deletion is then posted from the loop level of the event Qt
-// was delivering, and Qt frees it once that event has been delivered.
+// So a window closed (by the program, the window manager or Quit) or a
+// control removed while a handler of ours (a Barrier::Guard) or a wait of
+// the framework's (RunningWait) runs is hidden and ends its events at once
+// (a dialog or a menu over it goes with it, a drag from it is cancelled),
+// but is freed only once the outermost of them has returned: its deletion
+// is then posted from the loop level of the event Qt was delivering, and Qt
+// frees it once that event has been delivered. With neither running, it is
+// freed at once.
 // Closed() tells a wait that its control closed meanwhile ("gone"); the
 // memory is still there, and nothing of the control acts further.
 

@@ -43,15 +43,11 @@
 // MouseExit take turns, Enter first. A pop-up that opens (a menu, a
 // drop-down list) takes the pointer from the controls of its window that
 // it was over (MouseExit); the next move over one after the pop-up is gone
-// raises its MouseEnter. What lies under a still pointer changing (a
-// control moved, resized, shown or hidden there, or its window moved)
-// raises, once the change is done, the crossings a plain move there would
-// (PointerWatch.h). On the control means ContainsPoint. Nor does Qt tell
-// a control what lies under a still pointer when its own content moves
-// there (scrolled, its items laid out anew): a control that keeps what lies
-// under the pointer from moves (an item hover its releases act on) says so
-// with ContentMoved, and its onPointerRests (the MouseMove hook by default)
-// runs where the pointer rests, as a plain move there would.
+// raises its MouseEnter. What lies under a still pointer changing, or the
+// control's own content moving under it (ContentMoved), is taken again
+// where the pointer rests, as a plain move there would (the rule:
+// framework/ui/README.md, what lies under a still pointer). On the control
+// means ContainsPoint.
 // A decoration (a label the user cannot select, a plain canvas or picture)
 // takes no pointer input of its own: a press none of its MouseDown and
 // DoublePressed hears, with that press's drag and release, and a plain
@@ -412,20 +408,10 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // The control's content moved under the pointer: scrolled (by the wheel,
   // the keys or code) or its items laid out anew (a drop, an animation, a
   // removal), so what it kept from moves (the item under the pointer) may no
-  // longer lie there. Once the change is done (once for all the changes of
-  // a pass), onPointerRests runs where the pointer rests, as a plain move
-  // there would, and before a press that comes first. Only while the pointer
-  // rests on the control itself (not on a widget over it), the control
-  // raised MouseEnter and would hear such a move (enabled, or declared by
-  // HandleWhileDisabled); not while a button is held, whose press's hover
-  // stands: then right after the release's MouseUp. While a press the
-  // control took is held (a drag under way), its drag step is taken again
-  // where the pointer rests (onPointerRestsHeld), as the next drag move
-  // there would; a control that does not drag hears nothing then. A press
-  // whose release a pop-up took (the menu the press opened) ends as the
-  // pop-up closes, and the move is taken where the pointer rests once it is
-  // back over the control. A plain move on the control before any of that
-  // takes its place.
+  // longer lie there. Once the change is done, onPointerRests runs where the
+  // pointer rests, or onPointerRestsHeld while a press the control took is
+  // held; when and when not is told in framework/ui/README.md (what lies
+  // under a still pointer).
   void ContentMoved();
   // What ContentMoved runs where the pointer rests: the move's hook by
   // default. No move comes before the next click, so a control whose parts

@@ -18,26 +18,15 @@
 // raises that control's MouseExit before the move, as Qt's Leave would.
 //
 // Nor does Qt tell of a crossing when what lies under a still pointer
-// changes: a control moved, resized, shown or hidden there (a layout pass,
-// a search that hides and moves cards). Once such a change is done (once
-// for all the changes of a pass), the crossings are taken again from where
-// the pointer rests, as a plain move there would find them; a control left
-// so hears MouseEnter at the next plain move over it, whatever Qt makes of
-// that move, which still takes the control for the one under the pointer.
-// The window itself moved under the pointer (by the desktop, or by the
-// program as an animation does) is such a change too. Where the pointer
-// rests in a window is the place of the window's last event that had one (a
-// move, a press, a release, the pointer coming in), from the crossing that
-// made the window watched on, none once it left; it is read from those
-// events, never from the platform's cursor. Nothing is taken again while a
-// button is held (a press's crossings are its own) or a pop-up is up. A
-// tooltip up when the pointer is taken so from a control goes, as it does
-// for a move off the control.
-//
-// Nor does Qt tell a control whose own content moves under a still pointer
-// (scrolled, or its items laid out anew) what now lies under it: such a
-// control takes what it keeps from moves again from where the pointer rests
-// (DesktopUIControl::ContentMoved), read here.
+// changes (a control moved, resized, shown or hidden there, the window
+// moved), nor a control whose own content moves under it
+// (DesktopUIControl::ContentMoved): both are taken again here from where
+// the pointer rests. The rule, when and when not, is told once in
+// framework/ui/README.md (what lies under a still pointer). Where the
+// pointer rests in a window is the place of the window's last event that
+// had one (a move, a press, a release, the pointer coming in), from the
+// crossing that made the window watched on, none once it left; it is read
+// from those events, never from the platform's cursor.
 
 #include <QPoint>
 

@@ -101,9 +101,16 @@ inline void Run(const Surface& s, const Case& c, bool barHasRedo) {
       return Truth(s, QStringLiteral("document.activeElement === editor.core.context.element.wysiwyg;"));
     })) << "the editing area never had the focus";
     ASSERT_TRUE(Typed(s, Qt::Key_End, Qt::NoModifier, QString()));
-    ASSERT_TRUE(Typed(s, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" ")));
-    ASSERT_TRUE(Typed(s, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
-    ASSERT_TRUE(Typed(s, Qt::Key_B, Qt::NoModifier, QStringLiteral("b")));
+    // " ab" typed in one run, as a hand types it: the page editor makes one
+    // history step of keys that come within its delay of each other, and a
+    // round trip to the page between the keys can outlast that delay on a
+    // loaded machine.
+    const int up = int(s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue());
+    realinput::Key(s.window, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+    realinput::Key(s.window, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+    realinput::Key(s.window, Qt::Key_B, Qt::NoModifier, QStringLiteral("b"));
+    ASSERT_TRUE(WaitFor([&] { return s.eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() >= up + 3; }))
+        << "the keys never reached the page";
   } else {
     realinput::DoubleClick(s.editor, word);
     ASSERT_TRUE(WaitFor([&] { return Text(s, QStringLiteral("window.getSelection().toString();")) == "Hello"; }))
@@ -116,6 +123,7 @@ inline void Run(const Surface& s, const Case& c, bool barHasRedo) {
   ASSERT_TRUE(WaitFor([&] { return Position(s) > position; })) << "the edit never reached the history";
   ASSERT_TRUE(Quiet(s));
   ASSERT_EQ(Markup(s), QString::fromLatin1(c.afterEdit));
+  ASSERT_EQ(Position(s), position + 1) << "the edit is not one step of the history";
   if (c.readOnly) {
     s.readOnly(true);
     ASSERT_TRUE(WaitFor([&] { return Truth(s, QStringLiteral("editor.core.isReadOnly;")); }))
