@@ -31,4 +31,16 @@ inline void AnswerTextDrop(QDropEvent& e, const QObject* input, int kept, const 
   e.ignore();
 }
 
+// A line editor answering its drops so, for an input with no cut of its
+// own after the editor's event (the program's TextChanged may still cut).
+template <typename LineEditor>
+class AnswersTextDrops : public LineEditor {
+ protected:
+  void dropEvent(QDropEvent* e) override {
+    const int before = Length(this->text());
+    LineEditor::dropEvent(e);
+    if (const QMimeData* data = e->mimeData()) AnswerTextDrop(*e, this, Length(this->text()) - before, data->text());
+  }
+};
+
 }  // namespace fw

@@ -1,7 +1,7 @@
-// A text dragged out of a text area and dropped on a text input: the input
-// answers a drop it kept whole as moved (its source then deletes the text),
-// one it kept in part as copied and one it kept none of as refused, so that
-// no text is in neither. Each case runs as the platform delivers a drop
+// A text dragged out of a text area and dropped on a text input (a field,
+// an area, a search field): the input answers a drop it kept whole as moved
+// (its source then deletes the text), one it kept in part as copied and one
+// it kept none of as refused, so that no text is in neither. Each case runs as the platform delivers a drop
 // (sent to the shown window, answered to the drag) and, on an X server, as
 // a real drag out of the area (its own drag loop, real moves and release).
 
@@ -9,6 +9,7 @@
 #include "tests/support/Drops.h"
 #include "tests/support/RealInput.h"
 
+#include "framework/ui/DesktopSearchField.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/values/Text.h"
@@ -29,7 +30,7 @@ namespace {
 using namespace fw;
 using uitest::WindowTest;
 
-enum class Target { Field, MaskedField, Area, CuttingArea };
+enum class Target { Field, MaskedField, Area, CuttingArea, CuttingSearchField };
 
 struct DropCase {
   const char* name;
@@ -49,7 +50,7 @@ constexpr int kLimit = 5;
 
 class TextDrops : public WindowTest, public ::testing::WithParamInterface<std::tuple<DropCase, Way>> {
  protected:
-  DesktopTextControl* MakeTarget(DesktopWindow* w, const DropCase& c) {
+  DesktopUIControl* MakeTarget(DesktopWindow* w, const DropCase& c) {
     if (c.target == Target::Field || c.target == Target::MaskedField) {
       auto* field = new DesktopTextField;
       field->Left(10);
@@ -60,6 +61,18 @@ class TextDrops : public WindowTest, public ::testing::WithParamInterface<std::t
       w->AddControl(field);
       field->Text(QString::fromUtf8(c.held));
       return field;
+    }
+    if (c.target == Target::CuttingSearchField) {
+      auto* search = new DesktopSearchField;
+      search->Left(10);
+      search->Top(120);
+      search->Width(200);
+      w->AddControl(search);
+      search->Text(QString::fromUtf8(c.held));
+      search->TextChanged = [search] {
+        if (Length(search->Text()) > kLimit) search->Text(Left(search->Text(), kLimit));
+      };
+      return search;
     }
     auto* area = new DesktopTextArea;
     area->Left(10);
@@ -76,7 +89,7 @@ class TextDrops : public WindowTest, public ::testing::WithParamInterface<std::t
   }
 };
 
-QWidget* EditorOf(DesktopTextControl* c) {
+QWidget* EditorOf(DesktopUIControl* c) {
   if (auto* line = c->findChild<QLineEdit*>()) return line;
   return c->findChild<QTextEdit*>()->viewport();
 }
@@ -93,7 +106,7 @@ TEST_P(TextDrops, TheSourceKeepsWhatTheTargetDidNotTake) {
   source->Height(60);
   w->AddControl(source);
   source->Text(QString::fromUtf8(c.source));
-  DesktopTextControl* target = MakeTarget(w, c);
+  DesktopUIControl* target = MakeTarget(w, c);
   ASSERT_TRUE(ShowActive(w));
   QWidget* to = EditorOf(target);
   // Past the end of what the target holds: the drop goes after its text.
@@ -124,7 +137,9 @@ TEST_P(TextDrops, TheSourceKeepsWhatTheTargetDidNotTake) {
     delete timers;
   }
   EXPECT_EQ(source->Text(), QString::fromUtf8(c.sourceAfter));
-  EXPECT_EQ(target->Text(), QString::fromUtf8(c.targetAfter));
+  const QString held = c.target == Target::CuttingSearchField ? static_cast<DesktopSearchField*>(target)->Text()
+                                                               : static_cast<DesktopTextControl*>(target)->Text();
+  EXPECT_EQ(held, QString::fromUtf8(c.targetAfter));
 }
 
 const DropCase kDrops[] = {
@@ -137,6 +152,8 @@ const DropCase kDrops[] = {
     {"AreaKeptWhole", Target::Area, "ab", "hello world", 5, " world", "abhello"},
     {"AreaCutByItsProgram", Target::CuttingArea, "ab", "hello world", 5, "hello world", "abhel"},
     {"AreaFullForItsProgram", Target::CuttingArea, "abcde", "hello world", 5, "hello world", "abcde"},
+    {"SearchKeptWhole", Target::CuttingSearchField, "", "hello world", 5, " world", "hello"},
+    {"SearchCutByItsProgram", Target::CuttingSearchField, "ab", "hello world", 5, "hello world", "abhel"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Table, TextDrops,
