@@ -1086,6 +1086,18 @@ void Impl::target(double x, double y, int64_t& row, int64_t& parent, DropLocatio
   parent = parentOf(location == DropLocations::OnRow ? r : std::max<int64_t>(row, 0));
 }
 
+void Impl::noteDropRows(DropState& state) const {
+  state.rowCount = int64_t(rows.size());
+  state.rowSeen = state.row >= 0 && state.row < state.rowCount ? HeldItem<RowKey>(q->RowKeyAt(state.row))
+                                                                 : HeldItem<RowKey>();
+}
+
+void Impl::dropPlace(double x, double y, DropState& state) const {
+  const bool changed = state.rowCount != int64_t(rows.size()) ||
+                       (state.rowSeen && indexOf(state.rowSeen, state.row) != state.row);
+  if (changed) target(x, y, state.row, state.parent, state.location);
+}
+
 void DesktopListBox::dragEnterEvent(QDragEnterEvent* e) {
   e->ignore();
   Barrier::Guard([&] {
@@ -1099,6 +1111,7 @@ void DesktopListBox::dragEnterEvent(QDragEnterEvent* e) {
     state.item = New<DragItem>(*mime);
     state.action = DragActionOf(int(e->proposedAction()));
     state.reorder = reorder;
+    d_->noteDropRows(state);
     d_->drop = state;
     // The owner's handlers may ask their user, and the window may close meanwhile.
     const auto refused = WaitOver(this, [&] { return onDragEnter(*state.item, state.action); });
@@ -1134,6 +1147,7 @@ void DesktopListBox::dragMoveEvent(QDragMoveEvent* e) {
     d_->drop.row = row;
     d_->drop.parent = parent;
     d_->drop.location = location;
+    d_->noteDropRows(d_->drop);
     if (d_->dropIndicator) update();
     e->acceptProposedAction();
   });
@@ -1183,11 +1197,12 @@ void DesktopListBox::dropEvent(QDropEvent* e) {
   e->ignore();
   Barrier::Guard([&] {
     if (!d_->drop.active) return;
-    const Impl::DropState state = d_->drop;
+    Impl::DropState state = d_->drop;
+    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
+    d_->dropPlace(x, y, state);
     d_->drop = Impl::DropState();
     update();
     e->acceptProposedAction();
-    const double x = std::floor(e->position().x()), y = std::floor(e->position().y());
     if (state.reorder) {
       const int64_t newPosition = state.location == DropLocations::OnRow    ? state.row
                                   : state.location == DropLocations::AfterRow ? state.row + 1

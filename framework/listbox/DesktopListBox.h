@@ -57,7 +57,9 @@
 //
 // Drops: AcceptTextDrop and friends say what may be dropped. DragEnter, then
 // DragOver and DragOverRow on each move (True refuses), DragExit; a drop on a
-// row raises DropObjectOnRow, a drop below the rows DropObject. With
+// row raises DropObjectOnRow, a drop below the rows DropObject: the place
+// of the last move, or, when the rows changed since (Qt sends no move before
+// the drop), the place under the pointer as the rows now stand. With
 // AllowRowDragging a press and move on a row raises DragRow (True starts the
 // drag, of the row where it then stands; none once its handler removed the
 // row); with AllowRowReordering the rows can be dragged to another place in

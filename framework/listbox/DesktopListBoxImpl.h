@@ -123,6 +123,10 @@ struct DesktopListBox::Impl {
     bool reorder = false;    // rows of this list
     int64_t row = -1, parent = -1;
     DropLocations location = DropLocations::AfterAllRows;
+    // The rows as the last move found them: the row it named and their
+    // count, to tell at the drop whether they changed since.
+    HeldItem<RowKey> rowSeen;
+    int64_t rowCount = 0;
   };
 
   explicit Impl(DesktopListBox* owner) : q(owner) {}
@@ -205,6 +209,12 @@ struct DesktopListBox::Impl {
     move(cursor);
   }
   // The held row's index now, looked for first at near; -1 once it went.
+  // The place of a drop at (x, y) of the list: the last move's, or found
+  // again there when the rows changed since (Qt sends no move before the
+  // drop, and the program may change the rows while the pointer rests).
+  void dropPlace(double x, double y, DropState& state) const;
+  // Notes the rows as the drop's place now finds them.
+  void noteDropRows(DropState& state) const;
   int64_t indexOf(const HeldItem<RowKey>& held, int64_t near) const {
     // Where it stood, at once: the row keeps its place but for a handler's change.
     if (held && near >= 0 && near < int64_t(rows.size()) && rows[size_t(near)].key == held.Get().value_) return near;

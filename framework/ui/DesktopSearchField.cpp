@@ -3,6 +3,7 @@
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/MenuLoan.h"
+#include "framework/ui/TextDrop.h"
 
 #include <QAction>
 #include <QIcon>
@@ -27,7 +28,7 @@ QIcon magnifierIcon(const QColor& color) {
 }
 }  // namespace
 
-DesktopSearchField::DesktopSearchField() : edit_(new KeepsEditThroughMenus<QLineEdit>) {
+DesktopSearchField::DesktopSearchField() : edit_(new AnswersTextDrops<KeepsEditThroughMenus<QLineEdit>>) {
   HostWidget(edit_);
   AllowFocus(true);
   Height(22);

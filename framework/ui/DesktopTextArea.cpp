@@ -1,8 +1,10 @@
 #include "framework/ui/DesktopTextArea.h"
 
+#include "framework/ui/TextDrop.h"
 #include "framework/values/Text.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDropEvent>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -52,6 +54,16 @@ class AreaEditor final : public QTextEdit {
     if (source->hasHtml()) whole.setHtml(WholeCharacters(html));
     if (source->hasText()) whole.setText(WholeCharacters(text));
     QTextEdit::insertFromMimeData(&whole);
+  }
+
+  // Answered by what the area kept of it, in characters of its plain text:
+  // a TextChanged handler may cut it.
+  void dropEvent(QDropEvent* e) override {
+    const int before = Length(toPlainText());
+    const QMimeData* data = e->mimeData();
+    const QString dropped = data ? plainText(data) : QString();
+    QTextEdit::dropEvent(e);
+    if (data) AnswerTextDrop(*e, this, Length(toPlainText()) - before, dropped);
   }
 
  private:

@@ -1,10 +1,12 @@
 #include "framework/ui/DesktopTextField.h"
 
 #include "framework/ui/MenuLoan.h"
+#include "framework/ui/TextDrop.h"
 #include "framework/values/Text.h"
 
 #include <QImage>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -126,6 +128,8 @@ class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
 
  protected:
   bool event(QEvent* e) override {
+    const bool drop = e->type() == QEvent::Drop;
+    const int before = drop ? Length(text()) : 0;
     ++events_;
     const bool taken = KeepsEditThroughMenus<QLineEdit>::event(e);
     --events_;
@@ -134,6 +138,12 @@ class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
       const FieldRule::Cut cut = std::move(*rule->pending);
       rule->pending.reset();
       makeCut(cut);
+    }
+    // Answered once the cut above made what the field keeps of it.
+    if (drop) {
+      auto* dropped = static_cast<QDropEvent*>(e);
+      if (const QMimeData* data = dropped->mimeData())
+        AnswerTextDrop(*dropped, this, Length(text()) - before, data->text());
     }
     return taken;
   }
@@ -200,13 +210,7 @@ class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
       setCursorPosition(UnitIndex(want, cut.edit.caret));
       return;
     }
-    qsizetype prefix = 0;
-    const qsizetype common = std::min(now.size(), want.size());
-    while (prefix < common && now[prefix] == want[prefix]) ++prefix;
-    while (prefix > 0 && now[prefix - 1].isHighSurrogate()) --prefix;
-    qsizetype suffix = 0;
-    while (suffix < common - prefix && now[now.size() - 1 - suffix] == want[want.size() - 1 - suffix]) ++suffix;
-    while (suffix > 0 && now[now.size() - suffix].isLowSurrogate()) --suffix;
+    const auto [prefix, suffix] = SharedEndsOf(now, want);
     const qsizetype replaced = now.size() - prefix - suffix;
     if (replaced > 0) setSelection(int(prefix), int(replaced));
     else setCursorPosition(int(prefix));

@@ -267,6 +267,7 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void DropTarget::leave() {
+  refusedHere_ = false;
   Ref<DragItem> item = current_;
   current_ = nullptr;
   if (item) DragExit(*item, action_);
@@ -296,11 +297,18 @@ bool DropTarget::windowDrag(QEvent* e) {
     return false;
   }
   action_ = DragActionOf(int(drag->proposedAction()));
+  // A drag entering the window is a new one: no refusal of an earlier holds.
+  if (e->type() == QEvent::DragEnter) refusedHere_ = false;
   if (e->type() == QEvent::Drop) {
     current_ = nullptr;
+    refusedHere_ = false;
     auto item = New<DragItem>(*drag->mimeData());
     drag->acceptProposedAction();
     DropObject(*item, action_);
+    return true;
+  }
+  if (refusedHere_) {
+    drag->ignore();
     return true;
   }
   if (!current_) {
@@ -311,6 +319,7 @@ bool DropTarget::windowDrag(QEvent* e) {
     if (refused.gone) return true;
     if (refused.value) {
       current_ = nullptr;
+      refusedHere_ = true;
       drag->ignore();
       return true;
     }

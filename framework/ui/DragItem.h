@@ -169,6 +169,9 @@ class DropTarget : public QObject {
   QPointer<QWindow> window_;
   DropTypes types_;
   Ref<DragItem> current_;  // the drag over the control, for DragExit
+  // A disabled control's DragEnter refused the drag over it: held until the
+  // drag leaves the control, as Qt holds an enabled one's.
+  bool refusedHere_ = false;
   DragItem::Types action_ = DragItem::Types::Default;
   bool reportsPassing_ = false;
   Ref<DragItem> passing_;  // a passing drag over the control

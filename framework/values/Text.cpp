@@ -69,20 +69,25 @@ QString WholeCharacters(const QString& s) {
   return out;
 }
 
-LimitedEdit LimitEdit(const QString& before, const QString& after, int limit) {
-  const int length = Length(after);
-  if (limit <= 0 || length <= limit) return {after, CharacterIndex(after, int(after.size()))};
-  // The shared start and end, in whole characters of both texts.
-  const qsizetype common = std::min(before.size(), after.size());
-  qsizetype prefix = 0;
-  while (prefix < common && before[prefix] == after[prefix]) ++prefix;
+SharedEnds SharedEndsOf(const QString& a, const QString& b) {
+  const qsizetype common = std::min(a.size(), b.size());
   auto inPair = [](const QString& t, qsizetype at) {
     return at > 0 && at < t.size() && t[at - 1].isHighSurrogate() && t[at].isLowSurrogate();
   };
-  while (prefix > 0 && (inPair(before, prefix) || inPair(after, prefix))) --prefix;
-  qsizetype suffix = 0;
-  while (suffix < common - prefix && before[before.size() - 1 - suffix] == after[after.size() - 1 - suffix]) ++suffix;
-  while (suffix > 0 && (inPair(before, before.size() - suffix) || inPair(after, after.size() - suffix))) --suffix;
+  SharedEnds ends;
+  qsizetype& start = ends.start;
+  while (start < common && a[start] == b[start]) ++start;
+  while (start > 0 && (inPair(a, start) || inPair(b, start))) --start;
+  qsizetype& end = ends.end;
+  while (end < common - start && a[a.size() - 1 - end] == b[b.size() - 1 - end]) ++end;
+  while (end > 0 && (inPair(a, a.size() - end) || inPair(b, b.size() - end))) --end;
+  return ends;
+}
+
+LimitedEdit LimitEdit(const QString& before, const QString& after, int limit) {
+  const int length = Length(after);
+  if (limit <= 0 || length <= limit) return {after, CharacterIndex(after, int(after.size()))};
+  const auto [prefix, suffix] = SharedEndsOf(before, after);
   const QStringView run = QStringView(after).mid(prefix, after.size() - prefix - suffix);
   const int rest = length - int(charsBefore(run, run.size()));
   const qsizetype kept = unitOf(run, std::max(0, limit - rest));

@@ -58,6 +58,16 @@ struct LimitedEdit {
 };
 LimitedEdit LimitEdit(const QString& before, const QString& after, int limit);
 
+// The UTF-16 lengths of the start and of the end two texts share, each
+// taken back to a boundary of whole characters in both (never between the
+// halves of a pair) and not overlapping in the shorter: what differs
+// between them lies between the two.
+struct SharedEnds {
+  qsizetype start = 0;
+  qsizetype end = 0;
+};
+SharedEnds SharedEndsOf(const QString& a, const QString& b);
+
 // ---------------------------------------------------------------------------
 // Searching
 // ---------------------------------------------------------------------------

@@ -76,4 +76,22 @@ inline void DropWhereMoved(QWidget* w, const QMimeData& data, QPoint p, Qt::Drop
   QApplication::sendEvent(to, &e);
 }
 
+// A whole drag offering a copy or a move, moving proposed, that enters,
+// moves and drops at p: answers what the drag is told (IgnoreAction for a
+// refused drop), as its source then acts on it.
+inline Qt::DropAction DropMoving(QWidget* w, const QMimeData& data, QPoint p) {
+  QObject* to = Receiver(w, p);
+  const Qt::DropActions possible = Qt::CopyAction | Qt::MoveAction;
+  // With no drag of its own running, Qt proposes a copy but for Shift held,
+  // which proposes the move a text editor's drag proposes.
+  const Qt::KeyboardModifiers moving = Qt::ShiftModifier;
+  QDragEnterEvent enter(p, possible, &data, Qt::LeftButton, moving);
+  QApplication::sendEvent(to, &enter);
+  QDragMoveEvent move(p, possible, &data, Qt::LeftButton, moving);
+  QApplication::sendEvent(to, &move);
+  QDropEvent drop(QPointF(p), possible, &data, Qt::LeftButton, moving);
+  QApplication::sendEvent(to, &drop);
+  return drop.isAccepted() ? drop.dropAction() : Qt::IgnoreAction;
+}
+
 }  // namespace testdrop

@@ -1,11 +1,15 @@
 // The list's events: what code changes and user actions raise, the
 // selection filter, the hover row, the pointer leaving the container, and
-// which inner control accepts which drops, and EnableMenuItems as a menu
-// of the window's bar opens.
+// which inner control accepts which drops, where a drop lands once the rows
+// changed under the resting pointer, and EnableMenuItems as a menu of the
+// window's bar opens.
 
 #include "ListboxTestHelpers.h"
+#include "tests/support/Drops.h"
 
 #include <QMimeData>
+
+#include <string>
 
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopTextField.h"
@@ -244,6 +248,51 @@ TEST_F(StyledList, FileDropsReachTheHeaderAndTheBodyTextTheBodyOnly) {
   EXPECT_TRUE(accepts(list->lbBody(), file));
   EXPECT_TRUE(accepts(list->cnvHeader(), file));
 }
+
+// A drop where the last move left the drag, after the program removed rows
+// while the pointer rested on the fourth: the drop names the row under the
+// pointer as the rows now stand, or the end of the list below them.
+struct RestingDrop {
+  const char* name;
+  int removedFromTop, removedFromEnd;
+  const char* dropped;  // the row's text, "" for the end of the list
+};
+
+class RowsRemovedWhileResting : public StyledList, public ::testing::WithParamInterface<RestingDrop> {};
+
+TEST_P(RowsRemovedWhileResting, TheDropNamesWhatIsUnderThePointerNow) {
+  const RestingDrop& c = GetParam();
+  KestovaListbox* list = NewList();
+  AddRows(list, 5);
+  list->AcceptTextDrop();
+  QString onRow;
+  int atEnd = 0;
+  list->DropObjectOnRow = [&](double, double, DragItem&, DragItem::Types, int64_t row, int64_t,
+                              KestovaListbox::DropLocations) { onRow = list->Cell(row, 0); };
+  list->DropObject = [&](DragItem&, DragItem::Types) { ++atEnd; };
+  QMimeData data;
+  data.setText(QStringLiteral("dropped"));
+  const QPoint onFourth = RowPoint(list, 3, 40).toPoint();
+  testdrop::Enter(list->lbBody(), data, onFourth);
+  ASSERT_TRUE(testdrop::Move(list->lbBody(), data, onFourth));
+  for (int i = 0; i < c.removedFromEnd; ++i) list->RemoveRow(list->ListCount() - 1);
+  for (int i = 0; i < c.removedFromTop; ++i) list->RemoveRow(0);
+  testdrop::DropWhereMoved(list->lbBody(), data, onFourth);
+  if (*c.dropped) {
+    EXPECT_EQ(onRow, QString::fromUtf8(c.dropped));
+    EXPECT_EQ(atEnd, 0);
+  } else {
+    EXPECT_TRUE(onRow.isNull()) << onRow.toStdString();
+    EXPECT_EQ(atEnd, 1);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RowsRemovedWhileResting,
+                         ::testing::Values(RestingDrop{"NoneRemoved", 0, 0, "3"},
+                                           RestingDrop{"FirstRemoved", 1, 0, "4"},
+                                           RestingDrop{"LastTwoRemoved", 0, 2, ""},
+                                           RestingDrop{"AllRemoved", 0, 5, ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---------------------------------------------------------------------------
 // The window's menu bar

@@ -179,4 +179,38 @@ TEST_F(WindowTest, AWithheldDragRaisesNoEvent) {
   EXPECT_EQ(raised, 0);
 }
 
+// A DragEnter that refuses is asked once for each entry, whether the canvas
+// is enabled (Qt's drags) or disabled (the window's, which a disabled
+// control never gets from Qt): the moves that follow ask nothing and are
+// refused, and a new entry asks again.
+class RefusedEntry : public WindowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(RefusedEntry, IsAskedOncePerEntry) {
+  const bool enabled = GetParam();
+  DesktopWindow* w = NewWindow();
+  auto* canvas = w->AddNew<DesktopCanvas>();
+  canvas->Width(120);
+  canvas->Height(100);
+  canvas->AcceptTextDrop();
+  canvas->Enabled(enabled);
+  int entered = 0, over = 0;
+  canvas->DragEnter = [&](DragItem&, DragItem::Types) { return ++entered, true; };
+  canvas->DragOver = [&](double, double, DragItem&, DragItem::Types) { return ++over, false; };
+  ASSERT_TRUE(ShowActive(w));
+  QMimeData data;
+  data.setText(QStringLiteral("words"));
+  EXPECT_FALSE(testdrop::Enter(canvas, data, {10, 10}));
+  for (int i = 1; i <= 5; ++i) EXPECT_FALSE(testdrop::Move(canvas, data, {10 + 5 * i, 10 + 3 * i})) << i;
+  EXPECT_EQ(entered, 1);
+  EXPECT_EQ(over, 0);
+  testdrop::Leave(canvas);
+  EXPECT_FALSE(testdrop::Enter(canvas, data, {10, 10}));
+  EXPECT_FALSE(testdrop::Move(canvas, data, {20, 20}));
+  EXPECT_EQ(entered, 2);
+  EXPECT_EQ(over, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Canvas, RefusedEntry, ::testing::Bool(),
+                         [](const auto& info) { return std::string(info.param ? "Enabled" : "Disabled"); });
+
 }  // namespace

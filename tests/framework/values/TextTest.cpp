@@ -314,6 +314,36 @@ INSTANTIATE_TEST_SUITE_P(
                     LimitEditCase{"TheRestAlreadyOver", "abcd", "abcdx", 3, "abcd", 4}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The start and end two texts share, never between the halves of a pair
+// and never overlapping: what an edit changed lies between them.
+struct EndsCase {
+  const char* name;
+  QString a, b;
+  qsizetype start, end;
+};
+
+class SharedEndsTable : public testing::TestWithParam<EndsCase> {};
+
+TEST_P(SharedEndsTable, StopAtWholeCharacters) {
+  const EndsCase& c = GetParam();
+  const fw::SharedEnds ends = fw::SharedEndsOf(c.a, c.b);
+  EXPECT_EQ(ends.start, c.start);
+  EXPECT_EQ(ends.end, c.end);
+  const fw::SharedEnds back = fw::SharedEndsOf(c.b, c.a);
+  EXPECT_EQ(back.start, c.start);
+  EXPECT_EQ(back.end, c.end);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SharedEndsTable,
+    testing::Values(EndsCase{"Equal", "abc", "abc", 3, 0}, EndsCase{"Inserted", "ab", "axb", 1, 1},
+                    // Two pairs with the same high half, and the same low half.
+                    EndsCase{"PairsSharingTheirHighHalf", "a" + kGrin + "b", "a" + kBeam + "b", 1, 1},
+                    EndsCase{"PairsSharingTheirLowHalf", "x" + QStringLiteral("\U0001F480"),
+                             "x" + QStringLiteral("\U00010480"), 1, 0},
+                    EndsCase{"OneRunRepeated", "aa", "aaa", 2, 0}, EndsCase{"Empty", "", "ab", 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct SearchCase {
   const char* text;
   const char* find;
