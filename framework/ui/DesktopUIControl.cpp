@@ -13,6 +13,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/FreeAfterWaits.h"
 #include "framework/graphics/Graphics.h"
+#include "framework/ui/AfterRepaint.h"
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopWindow.h"
@@ -39,12 +40,6 @@
 namespace fw {
 
 namespace {
-// Runs the work that paints deferred, unless a paint is still under way.
-void runAfterPaintWork();
-// Watches the windows' repaints, from the first control on: the paints of
-// every window must return before their work runs.
-void watchRepaints();
-int immediateRepaints = 0;  // a Refresh's own repaint under way
 bool contextualClick = false;
 bool keyboardMenu = false;
 
@@ -604,10 +599,9 @@ void DesktopUIControl::Refresh(bool immediately) {
   // Asked while this control paints (or runs the work after its paint), an
   // immediate repaint would paint inside the paint: queue one instead.
   if (immediately && !inPaintEvent_) {
-    ++immediateRepaints;
+    immediateRepaintBegins();
     repaint();
-    --immediateRepaints;
-    runAfterPaintWork();
+    immediateRepaintEnds();
   } else {
     update();
   }
@@ -616,10 +610,9 @@ void DesktopUIControl::Refresh(bool immediately) {
 void DesktopUIControl::Refresh(const Rect& area, bool immediately) {
   const QRect r = area.ToQRectF().toAlignedRect();
   if (immediately && !inPaintEvent_) {
-    ++immediateRepaints;
+    immediateRepaintBegins();
     repaint(r);
-    --immediateRepaints;
-    runAfterPaintWork();
+    immediateRepaintEnds();
   } else {
     update(r);
   }
@@ -698,101 +691,6 @@ void DesktopUIControl::Close() {
 
 void DesktopUIControl::paintSurface(Graphics&, const std::vector<Rect>&) {}
 
-namespace {
-// The work that paints deferred, of every control, in the order it was asked
-// for. It runs once the window's repaint is through: a handler it raises may
-// open a question of its own (a message box, a menu), and a loop run inside
-// Qt's repaint would repaint recursively.
-struct PendingAfterPaint {
-  QPointer<DesktopUIControl> control;
-  std::function<void()> work;
-};
-std::vector<PendingAfterPaint> pendingAfterPaint;
-int paintDepth = 0;              // control paint events under way
-bool windowRepainting = false;   // a window's repaint delivery under way
-bool flushQueued = false;
-// The windows whose controls paint now, and the repaints of theirs that a
-// loop run inside such a paint (a handler's question) delivered: Qt would
-// paint the window again into the backing store the outer paint still
-// draws on. They are asked again once that paint returns.
-std::vector<QWidget*> windowsPainting;
-struct HeldRepaint {
-  QPointer<QObject> target;
-  QPointer<QWidget> window;
-  QEvent::Type type;
-};
-std::vector<HeldRepaint> heldRepaints;
-
-QWidget* windowWidgetOf(QObject* o) {
-  if (o->isWidgetType()) return static_cast<QWidget*>(o)->window();
-  for (QWidget* w : windowsPainting)
-    if (w->windowHandle() == o) return w;
-  return nullptr;
-}
-
-void askHeldRepaints(QWidget* window) {
-  for (auto it = heldRepaints.begin(); it != heldRepaints.end();) {
-    if (it->window && it->window != window) {
-      ++it;
-      continue;
-    }
-    if (it->target && it->window) {
-      if (it->type == QEvent::UpdateRequest) QCoreApplication::postEvent(it->target, new QEvent(QEvent::UpdateRequest));
-      it->window->update();
-    }
-    it = heldRepaints.erase(it);
-  }
-}
-
-// Sees each window's repaint (an update request, an exposure) and runs the
-// deferred work as soon as its delivery returns, in the same turn.
-class AfterRepaint : public QObject {
- public:
-  bool eventFilter(QObject* o, QEvent* e) override {
-    // The event's type first: every event of the program passes here, some
-    // to objects still being made or unmade, which nothing may be asked of.
-    const QEvent::Type t = e->type();
-    if (t != QEvent::UpdateRequest && t != QEvent::Expose && t != QEvent::Paint) return false;
-    if (!o->isWindowType() && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) return false;
-    if (!windowsPainting.empty()) {
-      QWidget* window = windowWidgetOf(o);
-      if (window && std::find(windowsPainting.begin(), windowsPainting.end(), window) != windowsPainting.end()) {
-        heldRepaints.push_back({o, window, t});
-        return true;
-      }
-    }
-    if (windowRepainting) return false;
-    windowRepainting = true;
-    QCoreApplication::sendEvent(o, e);
-    windowRepainting = false;
-    runAfterPaintWork();
-    return true;  // delivered once already: Qt must not deliver it again
-  }
-};
-
-void watchRepaints() {
-  static AfterRepaint* watch = nullptr;
-  if (watch || !qApp) return;
-  watch = new AfterRepaint;
-  watch->setParent(qApp);
-  qApp->installEventFilter(watch);
-}
-
-void runAfterPaintWork() {
-  if (paintDepth > 0 || windowRepainting || immediateRepaints > 0) return;
-  while (!pendingAfterPaint.empty()) {
-    // Work queued meanwhile (by a question's own paints, say) runs in the
-    // next batch: this one keeps its order.
-    std::vector<PendingAfterPaint> batch;
-    batch.swap(pendingAfterPaint);
-    for (auto& p : batch) {
-      if (!p.control) continue;  // gone since its paint
-      Barrier::Guard([&] { p.work(); });
-    }
-  }
-}
-}  // namespace
-
 void DesktopUIControl::paintEvent(QPaintEvent* e) {
   if (!paintsSurface()) {
     QWidget::paintEvent(e);
@@ -817,18 +715,14 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   std::vector<Rect> areas;
   for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
   painting_ = true;
-  ++paintDepth;
   QWidget* const top = window();
-  windowsPainting.push_back(top);
+  controlPaintBegins(top);
   Barrier::Guard([&] {
     QPainter painter(this);
     Graphics g(painter, width(), height(), scale);
     paintSurface(g, areas);
   });
-  if (const auto it = std::find(windowsPainting.begin(), windowsPainting.end(), top); it != windowsPainting.end())
-    windowsPainting.erase(it);
-  if (std::find(windowsPainting.begin(), windowsPainting.end(), top) == windowsPainting.end()) askHeldRepaints(top);
-  --paintDepth;
+  controlPaintEnds(top);
   painting_ = false;
   if (outer) inPaintEvent_ = false;
   // The work this paint deferred runs when the window's repaint (or the
@@ -836,17 +730,7 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   // (a grab, a render, a repaint of the program's own) has it right after
   // the outermost paint, and anything left over at the next turn of the
   // loop.
-  runAfterPaintWork();
-  if (!pendingAfterPaint.empty() && !flushQueued) {
-    flushQueued = true;
-    QMetaObject::invokeMethod(
-        qApp,
-        [] {
-          flushQueued = false;
-          runAfterPaintWork();
-        },
-        Qt::QueuedConnection);
-  }
+  afterControlPaint();
 }
 
 void DesktopUIControl::AfterPaint(std::function<void()> f) {
@@ -858,12 +742,12 @@ void DesktopUIControl::AfterPaint(std::function<void()> f) {
   // Still the work after its paint: an immediate refresh there is one
   // queued paint.
   QPointer<DesktopUIControl> self(this);
-  pendingAfterPaint.push_back({self, [this, self, f = std::move(f)] {
-                                 const bool was = inPaintEvent_;
-                                 inPaintEvent_ = true;
-                                 f();
-                                 if (self) inPaintEvent_ = was;
-                               }});
+  queueAfterPaint(self, [this, self, f = std::move(f)] {
+    const bool was = inPaintEvent_;
+    inPaintEvent_ = true;
+    f();
+    if (self) inPaintEvent_ = was;
+  });
 }
 
 void DesktopUIControl::resizeEvent(QResizeEvent* e) {
