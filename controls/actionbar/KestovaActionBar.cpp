@@ -336,12 +336,14 @@ void KestovaActionBar::onMouseUp(double x, double y) {
     setProperty(buttonDown_, index, KestovaSuite::Dirty::Picture);
     if (index >= 0) {
       // The handler may ask its user, and the window may close meanwhile.
-      if (fw::RaiseOver(this, ButtonClick, index, GetButton(index)).gone) return;
+      ButtonClick(index, GetButton(index));
+      if (fw::Closed(this)) return;
       setProperty(buttonDown_, int64_t(-1), KestovaSuite::Dirty::Picture);
     }
   }
   if (isSplit_) {
-    if (fw::RaiseOver(this, Resized).gone) return;
+    Resized();
+    if (fw::Closed(this)) return;
     isSplit_ = false;
   }
 }

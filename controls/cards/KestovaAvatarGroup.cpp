@@ -199,8 +199,12 @@ KestovaAvatarGroup::ItemRef KestovaAvatarGroup::itemFromPoint(double x, double y
 
 bool KestovaAvatarGroup::raiseExit(const ItemRef& item) {
   if (!item) return true;
-  if (item == moreItem_) return !fw::RaiseOver(this, MouseExitMore, layout().hidden).gone;
-  return !fw::RaiseOver(this, MouseExitItem, item).gone;
+  if (item == moreItem_) {
+    MouseExitMore(layout().hidden);
+    return !fw::Closed(this);
+  }
+  MouseExitItem(item);
+  return !fw::Closed(this);
 }
 
 void KestovaAvatarGroup::raiseEnter(const ItemRef& item) {

@@ -403,6 +403,9 @@ void KestovaCard::onMouseUp(double x, double y) {
   // Only the release point counts: a press begun off the button still acts.
   const Layout& l = layout();
   // The handler may ask its user, and the window may close meanwhile.
-  if (l.button && l.button->Contains({x, y}) && fw::WaitOver(this, [this] { onAction(); }).gone) return;
+  if (l.button && l.button->Contains({x, y})) {
+    onAction();
+    if (fw::Closed(this)) return;
+  }
   buttonState(buttonOver_, false);
 }

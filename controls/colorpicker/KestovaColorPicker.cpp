@@ -125,8 +125,8 @@ bool KestovaColorPicker::onMouseDown(double, double) { return true; }
 void KestovaColorPicker::onMouseUp(double, double) {
   // Straight to the window, not through ShowColorPicker: a subclass that
   // overrides that does not change what a click does.
-  const auto taken = fw::RaiseOver(this, Click);
-  if (!taken.gone && !taken.value) KestovaColorPickerWindow::Instance()->ShowColorPicker(this);
+  const auto taken = Click();
+  if (!fw::Closed(this) && !taken) KestovaColorPickerWindow::Instance()->ShowColorPicker(this);
 }
 
 void KestovaColorPicker::ShowColorPicker() { KestovaColorPickerWindow::Instance()->ShowColorPicker(this); }

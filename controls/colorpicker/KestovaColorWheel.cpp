@@ -206,7 +206,8 @@ void KestovaColorWheel::onMouseDrag(double x, double y) {
   }
   currentColor_ = pixelAt(bx, by);
   MouseCursor(KestovaColorPickerDrawing::SamplerCursor(currentColor_));
-  if (fw::RaiseOver(this, Changed, currentColor_).gone) return;
+  Changed(currentColor_);
+  if (fw::Closed(this)) return;
   wheelPosition_ = fw::Point{x, y};
   invalidate(KestovaSuite::Dirty::Repaint);  // hides the marker while picking
 }

@@ -104,7 +104,8 @@ bool KestovaGradientSlider::onMouseDown(double x, double y) {
   lastY_ = y;
   value_ = ValueFromX(lastX_, Width());
   invalidate(KestovaSuite::Dirty::Picture);
-  if (fw::RaiseOver(this, ValueChange, value_).gone) return true;
+  ValueChange(value_);
+  if (fw::Closed(this)) return true;
   mouseDownTicks_ = fw::System::Ticks();
   return true;
 }

@@ -417,7 +417,10 @@ bool KestovaCommandBar::hoverItem(const ItemRef& item) {
       return true;
     }
   }
-  if (ButtonRef b = asButton(item); b && fw::RaiseOver(this, ButtonMouseEnter, b).gone) return true;
+  if (ButtonRef b = asButton(item); b) {
+    ButtonMouseEnter(b);
+    if (fw::Closed(this)) return true;
+  }
   return false;
 }
 

@@ -73,7 +73,8 @@ void KestovaPagePanel::onOpening() {
   animator_->AnimationComplete = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op) {
     onAnimationComplete(op);
   };
-  if (fw::RaiseOver(this, Opening).gone) return;  // owners add their pages here
+  Opening();  // owners add their pages here
+  if (fw::Closed(this)) return;
   // Pages added before the panel opened: their views can host only now.
   for (const Page& page : items_)
     if (page->view_ && page->container_ && page->view_->Container() != page->container_)
@@ -88,7 +89,8 @@ void KestovaPagePanel::onClosing() {
   // has none to close, and refusing it here would leave the pages after it
   // open and the close unannounced.
   for (const Page& page : items_) page->withoutContent_ = false;
-  if (fw::WaitOver(this, [this] { RemoveAll(); }).gone) return;
+  RemoveAll();
+  if (fw::Closed(this)) return;
   Closing();
 }
 

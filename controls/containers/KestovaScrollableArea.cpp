@@ -71,24 +71,27 @@ void KestovaScrollableArea::onOpening() {
     bar->MaximumValue(fw::ClampToInt(std::max<int64_t>(position, 100)));
     bar->Value(fw::ClampToInt(position));
     AddControl(bar);
-    bar->ValueChanged = [this] { (void)reset(); };  // the change's last act
+    bar->ValueChanged = [this] { reset(); };  // the change's last act
     return bar;
   };
   vScroll_ = newBar(less(w, s), 0, s, less(h, s), true, positionY_);
   hScroll_ = newBar(0, less(h, s), less(w, s), s, false, positionX_);
 
-  if (fw::RaiseOver(this, Opening).gone) return;
-  (void)reset();  // the opening's last act
+  Opening();
+  if (fw::Closed(this)) return;
+  reset();  // the opening's last act
 }
 
 void KestovaScrollableArea::onResizing() {
   // A reset raises Scrolled, whose handler may close the window.
-  if (!reset()) return;
+  reset();
+  if (fw::Closed(this)) return;
   Resizing();
 }
 
 void KestovaScrollableArea::onResized() {
-  if (!reset()) return;
+  reset();
+  if (fw::Closed(this)) return;
   Resized();
 }
 
@@ -116,13 +119,13 @@ void KestovaScrollableArea::Container(fw::DesktopContainer* value) {
   if (!value->Parent() && !value->Window()) {
     value->EmbedWithin(insideContainer_, 0, 0, -1, -1);
     if (!value->Resized.IsImplemented()) {
-      value->Resized = [this] { (void)reset(); };  // the resize's last act
+      value->Resized = [this] { reset(); };  // the resize's last act
       followsContainer_ = true;
     }
   }
   // A container embedded elsewhere stays there; its resizes are not followed.
   originalContainerSize_ = fw::Size(value->Width(), value->Height());
-  (void)reset();  // the setter's last act
+  reset();  // the setter's last act
 }
 
 void KestovaScrollableArea::detachContainer() {
@@ -137,12 +140,12 @@ void KestovaScrollableArea::ContainerSize(ContainerSizes value) {
     container_->Width(int(originalContainerSize_->Width));
     container_->Height(int(originalContainerSize_->Height));
   }
-  (void)reset();  // the setter's last act
+  reset();  // the setter's last act
 }
 
 void KestovaScrollableArea::LiveScrolling(bool value) {
   if (!setProperty(liveScrolling_, value, KestovaSuite::Dirty::Layout)) return;
-  (void)reset();  // the setter's last act
+  reset();  // the setter's last act
 }
 
 int64_t KestovaScrollableArea::MaximumX() const { return hScroll_ ? hScroll_->MaximumValue() : 0; }
@@ -173,12 +176,12 @@ void KestovaScrollableArea::ScrollbarSize(int64_t value) {
     hScroll_->Height(s);
     hScroll_->Top(less(Height(), s));
   }
-  (void)reset();  // the setter's last act
+  reset();  // the setter's last act
 }
 
 void KestovaScrollableArea::ScrollbarVisibility(ScrollbarVisibilities value) {
   if (!setProperty(scrollbarVisibility_, value, KestovaSuite::Dirty::Layout)) return;
-  (void)reset();  // the setter's last act
+  reset();  // the setter's last act
 }
 
 // ---------------------------------------------------------------------------
@@ -193,10 +196,10 @@ bool KestovaScrollableArea::fillsHeight(ContainerSizes mode) {
   return mode == ContainerSizes::FillHeight || mode == ContainerSizes::Both;
 }
 
-bool KestovaScrollableArea::reset() {
+void KestovaScrollableArea::reset() {
   // A pass started inside another (by the bars or the content reacting to
   // this pass) is dropped, not queued.
-  if (updatingContainer_ || !container_ || !vScroll_ || !hScroll_ || !insideContainer_) return true;
+  if (updatingContainer_ || !container_ || !vScroll_ || !hScroll_ || !insideContainer_) return;
   const QScopedValueRollback<bool> updating(updatingContainer_, true);
 
   const int w = Width();
@@ -261,8 +264,8 @@ bool KestovaScrollableArea::reset() {
   // The content's own Resized handler (the program's, where the area does
   // not follow it) may have closed the window above; Scrolled's handler may
   // ask its user, and the window may close meanwhile.
-  if (fw::Closed(this)) return false;
-  return !fw::RaiseOver(this, Scrolled).gone;
+  if (fw::Closed(this)) return;
+  Scrolled();
 }
 
 // ---------------------------------------------------------------------------
@@ -273,15 +276,16 @@ bool KestovaScrollableArea::onMouseWheel(double, double, int deltaX, int deltaY)
   if (!container_ || !vScroll_ || !hScroll_) return false;
   // Each bar's change lays out and raises Scrolled, whose handler may close
   // the window: the turn ends there, taken.
-  if (Height() <= container_->Height() && fw::WaitOver(this, [&] {
-        vScroll_->Value(fw::ClampToInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
-      }).gone)
-    return true;
-  if (Width() <= container_->Width() && fw::WaitOver(this, [&] {
-        hScroll_->Value(fw::ClampToInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
-      }).gone)
-    return true;
-  return !reset();  // closed in Scrolled's handler: taken, as above
+  if (Height() <= container_->Height()) {
+    vScroll_->Value(fw::ClampToInt(int64_t(vScroll_->Value()) + 8 * int64_t(deltaY)));
+    if (fw::Closed(this)) return true;
+  }
+  if (Width() <= container_->Width()) {
+    hScroll_->Value(fw::ClampToInt(int64_t(hScroll_->Value()) + 8 * int64_t(deltaX)));
+    if (fw::Closed(this)) return true;
+  }
+  reset();
+  return fw::Closed(this);  // closed in Scrolled's handler: taken, as above
 }
 
 bool KestovaScrollableArea::onMouseDown(double x, double y) {
@@ -302,12 +306,12 @@ void KestovaScrollableArea::onMouseDrag(double x, double y) {
   dragStart_ = fw::Point(x, y);
 }
 
-void KestovaScrollableArea::onMouseMove(double, double) { (void)reset(); }  // the move's last act
+void KestovaScrollableArea::onMouseMove(double, double) { reset(); }  // the move's last act
 
 // The content and the bars take the moves over them, so the pointer's
 // coming in is where the area learns of it: without this a bar hidden by
 // the pointer's leaving never came back.
-void KestovaScrollableArea::onMouseEnter() { (void)reset(); }  // the entering's last act
+void KestovaScrollableArea::onMouseEnter() { reset(); }  // the entering's last act
 
 void KestovaScrollableArea::onMouseExit() {
   if (scrollbarVisibility_ == ScrollbarVisibilities::AlwaysVisible) return;

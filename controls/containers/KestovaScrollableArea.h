@@ -91,7 +91,7 @@ class KestovaScrollableArea : public KestovaSuite::ControlKit<fw::DesktopContain
  private:
   // One layout pass, ending with Scrolled: whether the area still stands
   // (false: it closed in the handler; act no further).
-  [[nodiscard]] bool reset();
+  void reset();
   void detachContainer();
   static bool fillsWidth(ContainerSizes mode);
   static bool fillsHeight(ContainerSizes mode);

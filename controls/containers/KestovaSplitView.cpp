@@ -99,7 +99,8 @@ void KestovaSplitView::onOpening() {
   areaBefore_ = fw::New<KestovaSplitViewArea>();
   areaAfter_ = fw::New<KestovaSplitViewArea>();
   // Owners give the panes content, sizing and minimums here.
-  if (fw::RaiseOver(this, Opening).gone) return;
+  Opening();
+  if (fw::Closed(this)) return;
   // Applies the minimums, lays out, repaints and raises PositionChanged.
   Position(position_);
 }

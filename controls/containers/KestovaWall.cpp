@@ -264,7 +264,8 @@ void KestovaWall::MinColumns(int64_t value) {
 // ---------------------------------------------------------------------------
 
 void KestovaWall::onOpening() {
-  if (fw::RaiseOver(this, Opening).gone) return;
+  Opening();
+  if (fw::Closed(this)) return;
   positionItems();
 }
 
@@ -401,7 +402,8 @@ bool KestovaWall::positionItems() {
   if (!animated_) {
     bringToFront();
     // Its handler may close the window.
-    return fw::RaiseOver(this, PositioningComplete).gone;
+    PositioningComplete();
+    return fw::Closed(this);
   }
   if (!animTimer_) {
     animTimer_ = std::make_unique<fw::Timer>(this);

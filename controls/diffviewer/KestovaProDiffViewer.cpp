@@ -74,7 +74,8 @@ void KestovaProDiffViewer::onOpening() {
 
 void KestovaProDiffViewer::onClosing() {
   // The base raises Closing, whose handler may ask its user.
-  if (fw::WaitOver(this, [this] { BaseCanvas::onClosing(); }).gone) return;
+  BaseCanvas::onClosing();
+  if (fw::Closed(this)) return;
   // Nothing of a running comparison is installed after this, and no timer
   // fires into a closed control.
   if (loadingThread_) {

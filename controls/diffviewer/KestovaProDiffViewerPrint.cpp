@@ -92,8 +92,8 @@ void KestovaProDiffViewer::Print(const fw::Ref<fw::PrinterSetup>& setup) {
   if (diffs_.empty()) return;
   const fw::Ref<fw::PrinterSetup> s = setup ? setup : fw::New<fw::PrinterSetup>();
   // The window may close while the printer dialog is up, the viewer with it.
-  const auto job = fw::WaitOver(this, [&s] { return s->ShowPrinterDialog(); });
-  if (!job.gone && job.value) drawSimple(job.value->Graphics());
+  const fw::Ref<fw::PrintJob> job = s->ShowPrinterDialog();
+  if (!fw::Closed(this) && job) drawSimple(job->Graphics());
 }
 
 void KestovaProDiffViewer::PrintToPDF(const fw::Ref<fw::FolderItem>& file) {

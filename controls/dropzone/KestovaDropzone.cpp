@@ -75,7 +75,8 @@ void KestovaDropzone::dropped(fw::DragItem& item) {
   if (!item.FolderItemAvailable()) return;
   do selectedFiles_.push_back(item.FolderItem());
   while (item.NextItem());
-  if (fw::RaiseOver(this, FilesDropped).gone) return;
+  FilesDropped();
+  if (fw::Closed(this)) return;
   setProperty(isDragOver_, false);
 }
 

@@ -160,7 +160,8 @@ fw::DesktopUIControl* KestovaFieldLabelBase::placeField() {
   const double H = Height();
   fw::Rect bounds(l.fieldLeft, H / 2 - (H - 4) / 2, l.fieldWidth, H - 4);
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, PositionControl, bounds).gone) return nullptr;
+  PositionControl(bounds);
+  if (fw::Closed(this)) return nullptr;
   // The handler may also have closed or replaced the field.
   field = field_.data();
   if (!field) return nullptr;

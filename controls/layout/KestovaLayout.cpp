@@ -157,9 +157,9 @@ void KestovaLayout::loadControls() {
       record = fw::New<KestovaLayoutObject>(item);
     // The handler may ask its user, and the view may close meanwhile: the
     // controls still to come are offered no more.
-    const auto skipped = fw::RaiseOver(view, InitializingObject, record);
-    if (skipped.gone) return;
-    if (skipped.value) continue;
+    const auto skipped = InitializingObject(record);
+    if (fw::Closed(view)) return;
+    if (skipped) continue;
     // The framework's own anchoring would fight the layout's.
     item->LockLeft(true);
     item->LockTop(true);

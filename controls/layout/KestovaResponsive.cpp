@@ -56,7 +56,8 @@ void KestovaResponsive::areaOpened() {
   ContainerSize(ContainerSizes::FillWidth);
   // Rows added before the grid opened had nowhere to go yet.
   for (const auto& row : rows_) initializeRow(*row);
-  if (fw::RaiseOver(this, Opening).gone) return;
+  Opening();
+  if (fw::Closed(this)) return;
   positionItems();
 }
 

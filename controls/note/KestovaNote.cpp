@@ -483,7 +483,8 @@ fw::Ref<fw::Picture> KestovaNote::compose(const Layout& l) const {
 // ---------------------------------------------------------------------------
 
 void KestovaNote::onControlOpening() {
-  if (fw::RaiseOver(this, Open).gone) return;
+  Open();
+  if (fw::Closed(this)) return;
   currentHeight_ = Height();  // a height set by Open counts
 }
 
@@ -556,8 +557,8 @@ void KestovaNote::onPointerPress(fw::Point& position, MouseButtons) {
   track(position);
   if (hoverClose_) {
     // The handler may ask its user, and the window may close meanwhile.
-    const auto kept = fw::RaiseOver(this, ClosePressed);
-    if (!kept.gone && !kept.value) Rollup();
+    const auto kept = ClosePressed();
+    if (!fw::Closed(this) && !kept) Rollup();
   } else if (buttonHover_) {
     ButtonPressed();
   } else if (hoverLink_ >= 0) {

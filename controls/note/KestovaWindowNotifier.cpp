@@ -87,7 +87,7 @@ void KestovaWindowNotifier::updateNotificationBadge(int64_t) {}
 
 void KestovaWindowNotifier::Position(Positions value) {
   position_ = value;
-  (void)positionNotes();  // the setter's last act
+  positionNotes();  // the setter's last act
 }
 
 fw::DesktopWindow* KestovaWindowNotifier::window() const {
@@ -190,7 +190,7 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
   note->Pressed = [this, note](fw::Point) { NotePressed(note); };
   note->ClosePressed = [this, note] { return onClosePressed(note); };
   note->ButtonPressed = [this, note] { NoteButtonPressed(note); };
-  note->HeightChanged = [this] { (void)positionNotes(); };  // the change's last act
+  note->HeightChanged = [this] { positionNotes(); };  // the change's last act
   note->LinkPressed = [this, note](int64_t index, const QString& content) { NoteLinkPressed(note, index, content); };
 
   auto record = std::make_shared<Record>();
@@ -269,7 +269,8 @@ void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
       .OnComplete([this](KestovaAnimatorControl& a) { showComplete(a); })
       .Play(true);
   // A note pushed out raises NoteHidden, whose handler may close the window.
-  if (!positionNotes()) return;
+  positionNotes();
+  if (fw::Closed(this)) return;
   if (showCountInDock_) {
     record->counted = true;
     NotificationCount(notificationCount_ + 1);
@@ -288,11 +289,11 @@ void KestovaWindowNotifier::placeBar(const Record& record) const {
   bar->Top(note->Top() + note->Height() - bar->Height());
 }
 
-bool KestovaWindowNotifier::positionNotes() {
+void KestovaWindowNotifier::positionNotes() {
   // The newest note nearest the edge; every older one a slot (its height
   // and the margin) farther in. Only the slides move notes gradually.
   fw::DesktopWindow* w = Window();
-  if (!w || !(isTop(position_) || isBottom(position_))) return true;
+  if (!w || !(isTop(position_) || isBottom(position_))) return;
   const int W = w->Width(), H = w->Height(), M = fw::ClampToInt(margin_);
   const bool top = isTop(position_), centre = isCenter(position_);
   int total = 0;
@@ -338,11 +339,12 @@ bool KestovaWindowNotifier::positionNotes() {
       }
     }
     // The oldest notes are pushed out of the window.
-    if ((!top && note->Top() < 0) || (top && note->Top() + nh > H))
-      if (fw::WaitOver(this, [this, note] { Remove(note); }).gone) return false;
+    if ((!top && note->Top() < 0) || (top && note->Top() + nh > H)) {
+      Remove(note);
+      if (fw::Closed(this)) return;
+    }
     placeBar(*r);
   }
-  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -354,14 +356,17 @@ void KestovaWindowNotifier::showComplete(KestovaAnimatorControl& animator) {
   if (!r) return;
   r->isAnimating = false;
   // The handlers may ask their user, and the window may close meanwhile.
-  if (KestovaNote* note = r->note; note && fw::RaiseOver(this, NoteShown, note).gone) return;
+  if (KestovaNote* note = r->note; note) {
+    NoteShown(note);
+    if (fw::Closed(this)) return;
+  }
   // The time-out counts from the moment the note is fully shown.
   if (r->progressTimer) {
     r->progressStart = fw::System::Microseconds();
     r->progressTimer->RunMode(fw::Timer::RunModes::Multiple);
   }
   if (r->timeout > 0 && r->timer) r->timer->RunMode(fw::Timer::RunModes::Single);
-  (void)positionNotes();  // the slide's last act
+  positionNotes();  // the slide's last act
 }
 
 void KestovaWindowNotifier::onTimer(fw::Timer* timer) {
@@ -370,7 +375,7 @@ void KestovaWindowNotifier::onTimer(fw::Timer* timer) {
   r->isAnimating = true;
   if (!r->note) {
     // Nothing left to slide: hidden at once.
-    (void)finishHide(r);  // the time-out's last act
+    finishHide(r);  // the time-out's last act
     return;
   }
   // Replaces a slide-in still running: the note turns back where it is.
@@ -395,20 +400,23 @@ void KestovaWindowNotifier::onAnimationProgress(KestovaAnimatorControl& animator
 }
 
 void KestovaWindowNotifier::hideComplete(KestovaAnimatorControl& animator) {
-  if (RecordPtr r = findTargetByAnimator(&animator)) (void)finishHide(r);  // the slide's last act
+  if (RecordPtr r = findTargetByAnimator(&animator)) finishHide(r);  // the slide's last act
 }
 
-bool KestovaWindowNotifier::finishHide(const RecordPtr& r) {
+void KestovaWindowNotifier::finishHide(const RecordPtr& r) {
   r->isAnimating = false;
-  if (KestovaNote* note = r->note; note && fw::RaiseOver(this, NoteHidden, note).gone) return false;
+  if (KestovaNote* note = r->note; note) {
+    NoteHidden(note);
+    if (fw::Closed(this)) return;
+  }
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
-  if (!destroyNote(r)) return false;
+  destroyNote(r);
+  if (fw::Closed(this)) return;
   // Counted once when added, uncounted once here.
   if (r->counted) {
     r->counted = false;
     NotificationCount(notificationCount_ - 1);
   }
-  return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -430,8 +438,12 @@ void KestovaWindowNotifier::Remove(KestovaNote* note) {
 
 void KestovaWindowNotifier::RemoveAll() {
   const std::vector<RecordPtr> records = notes_;
-  for (const RecordPtr& r : records)
-    if (KestovaNote* note = r->note; note && fw::WaitOver(this, [this, note] { onClosePressed(note); }).gone) return;
+  for (const RecordPtr& r : records) {
+    if (KestovaNote* note = r->note) {
+      onClosePressed(note);
+      if (fw::Closed(this)) return;
+    }
+  }
 }
 
 void KestovaWindowNotifier::RemoveAt(int64_t index) {
@@ -439,17 +451,20 @@ void KestovaWindowNotifier::RemoveAt(int64_t index) {
   if (KestovaNote* note = NoteAt(index)) Remove(note);
 }
 
-void KestovaWindowNotifier::Resize() { (void)positionNotes(); }  // its last act
+void KestovaWindowNotifier::Resize() { positionNotes(); }  // its last act
 
 void KestovaWindowNotifier::dropClosedNotes() {
   // Gone with no slide-out: a record without its note can only hide.
   const std::vector<RecordPtr> records = notes_;
-  for (const RecordPtr& r : records)
-    if (!r->note && !finishHide(r)) return;
+  for (const RecordPtr& r : records) {
+    if (r->note) continue;
+    finishHide(r);
+    if (fw::Closed(this)) return;
+  }
 }
 
-bool KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
-  if (!r) return true;
+void KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
+  if (!r) return;
   if (KestovaNote* note = r->note) {
     note->Pressed = nullptr;
     note->ClosePressed = nullptr;
@@ -473,5 +488,5 @@ bool KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
   }
   if (fw::DesktopProgressBar* bar = r->bar) bar->Close();
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
-  return positionNotes();
+  positionNotes();
 }

@@ -149,8 +149,8 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   static void updateNotificationBadge(int64_t count);
   fw::DesktopWindow* window() const;
   // Lays the stack out, pushing out what no longer fits (NoteHidden may
-  // follow): whether the notifier still stands (false: it closed meanwhile).
-  [[nodiscard]] bool positionNotes();
+  // follow, and its handler may close the window).
+  void positionNotes();
   void placeBar(const Record& record) const;
   void showComplete(KestovaAnimatorControl& animator);
   void hideComplete(KestovaAnimatorControl& animator);
@@ -158,11 +158,11 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   void onTimer(fw::Timer* timer);
   void onProgressTimer(fw::Timer* timer);
   bool onClosePressed(KestovaNote* note);
-  [[nodiscard]] bool destroyNote(const RecordPtr& record);
+  void destroyNote(const RecordPtr& record);
   // Hides at once every record whose note has been destroyed.
   void dropClosedNotes();
 
-  [[nodiscard]] bool finishHide(const RecordPtr& record);
+  void finishHide(const RecordPtr& record);
 
   int64_t animationTime_ = 500;
   KestovaAnimator::Easings easing_ = KestovaAnimator::Easings::Linear;

@@ -480,7 +480,8 @@ void KestovaOptionBox::onMouseUp(double, double) {
   if (changed) {
     invalidate(KestovaSuite::Dirty::Picture);
     // The handler may ask its user, and the window may close meanwhile.
-    if (fw::RaiseOver(this, ValueChanged).gone) return;
+    ValueChanged();
+    if (fw::Closed(this)) return;
   }
   Clicked();
 }

@@ -67,12 +67,12 @@ KestovaPagination::~KestovaPagination() = default;
 
 void KestovaPagination::CurrentPage(int64_t page) {
   if (!setProperty(currentPage_, page, KestovaSuite::Dirty::Layout)) return;
-  (void)validatePage();  // the setter's last act
+  validatePage();  // the setter's last act
 }
 
 void KestovaPagination::NumberOfPages(int64_t count) {
   if (!setProperty(numberOfPages_, count == 0 ? 1 : count, KestovaSuite::Dirty::Layout)) return;
-  (void)validatePage();  // the setter's last act
+  validatePage();  // the setter's last act
 }
 
 void KestovaPagination::VisiblePages(int64_t count) {
@@ -85,15 +85,17 @@ void KestovaPagination::VisiblePages(int64_t count) {
   if (v == visiblePages_) return;
   visiblePages_ = v;
   // A page corrected raises Change, whose handler may close the window.
-  if (!validatePage()) return;
+  validatePage();
+  if (fw::Closed(this)) return;
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
-bool KestovaPagination::validatePage() {
+void KestovaPagination::validatePage() {
   const int64_t v = std::max<int64_t>(1, std::min(currentPage_, numberOfPages_));
-  if (v == currentPage_) return true;
-  if (fw::WaitOver(this, [this, v] { CurrentPage(v); }).gone) return false;
-  return !fw::RaiseOver(this, Change).gone;
+  if (v == currentPage_) return;
+  CurrentPage(v);
+  if (fw::Closed(this)) return;
+  Change();
 }
 
 // ---------------------------------------------------------------------------
@@ -456,14 +458,16 @@ void KestovaPagination::onMouseUp(double x, double) {
   }
   if (moved) {
     invalidate(KestovaSuite::Dirty::Layout);
-    if (!validatePage()) return;
+    validatePage();
+    if (fw::Closed(this)) return;
     Change();
     return;
   }
   if (part == Part::Page) {
     currentPage_ = hovered_.page;
     invalidate(KestovaSuite::Dirty::Layout);
-    if (!validatePage()) return;
+    validatePage();
+    if (fw::Closed(this)) return;
     // The bar is laid out around the new page: the hover follows the page
     // now under the release.
     const int64_t page = stepFromX(fw::TruncToInt(x * ScaleFactor()));

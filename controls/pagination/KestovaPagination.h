@@ -194,7 +194,7 @@ class KestovaPagination : public KestovaSuite::BaseCanvas {
  private:
   // The current page brought within the pages (Change raised for a page
   // corrected); answers whether the bar stands.
-  [[nodiscard]] bool validatePage();
+  void validatePage();
   void clearHover();
   // Whether a navigation part (First, Previous, Next, Last) can act.
   bool enabledNav(Part n) const;

@@ -63,7 +63,8 @@ void KestovaPropertyList::onOpening() {
 }
 
 void KestovaPropertyList::onMouseExit() {
-  if (fw::WaitOver(this, [this] { KestovaListbox::onMouseExit(); }).gone) return;
+  KestovaListbox::onMouseExit();
+  if (fw::Closed(this)) return;
   Tooltip(QString());
 }
 
@@ -267,7 +268,8 @@ void KestovaPropertyList::onListMouseMove(double x, double y) {
   const fw::Ref<PropertyListChild> own = childOfRowOrNil(row);
   if (row == lastRow_ && own == lastRowChild_) return;
   const fw::Ref<PropertyListChild> child = FindChild(Cell(row, 0), Cell(row, 1));
-  if (fw::RaiseOver(this, MouseOver, FindHeaderByChild(child), child).gone) return;
+  MouseOver(FindHeaderByChild(child), child);
+  if (fw::Closed(this)) return;
   lastRow_ = row;
   lastRowChild_ = own;
 }

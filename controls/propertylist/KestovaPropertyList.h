@@ -432,22 +432,20 @@ class KestovaPropertyList : public KestovaListbox, public KestovaUpdateInterface
   static QString valueText(const PropertyListChild& child);
   // ---- Editors ----------------------------------------------------------------
   // Opens the editor a press or a double click gives the row's type, and
-  // tells in opened whether one opened. Whether the list still stands
-  // (false: it closed with its window in an editor's wait or a handler).
-  [[nodiscard]] bool openEditor(int64_t row, int column, const fw::Ref<PropertyListChild>& child, bool doubleClick,
-                                bool& opened);
-  // The editors both paths share; each answers whether the list stands.
-  [[nodiscard]] bool editLongText(int64_t row, const fw::Ref<PropertyListChild>& child);
-  [[nodiscard]] bool editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture);
-  [[nodiscard]] bool editFolder(int64_t row, const fw::Ref<PropertyListChild>& child);
-  [[nodiscard]] bool editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child);
-  [[nodiscard]] bool editPopup(int64_t row, const fw::Ref<PropertyListChild>& child);
-  [[nodiscard]] bool editList(int64_t row, const fw::Ref<PropertyListChild>& child);
-  [[nodiscard]] bool editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child);
+  // tells in opened whether one opened. An editor's wait or a handler may
+  // close the window and the list with it: the caller asks.
+  void openEditor(int64_t row, int column, const fw::Ref<PropertyListChild>& child, bool doubleClick, bool& opened);
+  // The editors both paths share.
+  void editLongText(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture);
+  void editFolder(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editPopup(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editList(int64_t row, const fw::Ref<PropertyListChild>& child);
+  void editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child);
   // Runs an editor window modally over the list's window; closes it if it
-  // is still open afterwards. True when the list went with its window
-  // meanwhile: the caller then returns at once.
-  bool runModal(fw::DesktopWindow* editor);
+  // is still open afterwards.
+  void runModal(fw::DesktopWindow* editor);
   // After an editor's wait: the row that shows child now (-1 while its
   // section is folded), or kChildGone when the list holds it no more, as
   // the rows move or reload meanwhile; nothing is then written.

@@ -153,7 +153,8 @@ bool KestovaPropertyList::onCellClick(int64_t row, int column, double, double) {
   // An editor's wait (a modal window, a dialog, a menu) may close the window
   // and the list with it: then the press ends here, taken.
   bool opened = false;
-  if (!openEditor(row, column, child, false, opened)) return true;
+  openEditor(row, column, child, false, opened);
+  if (fw::Closed(this)) return true;
   if (!opened) return false;
   pressActedRow_ = row;
   // A cell now typed into is the list's own: the list box must not open
@@ -166,20 +167,28 @@ void KestovaPropertyList::onDoubleClick() {
   pressActedRow_ = -1;
   if (row >= 0 && row < ListCount() && !isHeaderRow(row)) {
     const fw::Ref<PropertyListChild> child = childOfRowOrNil(row);
-    if (bool opened = false; child && !child->ReadOnly && !openEditor(row, 1, child, true, opened)) return;
+    if (child && !child->ReadOnly) {
+      bool opened = false;
+      openEditor(row, 1, child, true, opened);
+      if (fw::Closed(this)) return;
+    }
   }
   if (fw::DesktopListBox* body = lbBody()) body->Refresh(false);
 }
 
-bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<PropertyListChild>& child,
+void KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<PropertyListChild>& child,
                                      bool doubleClick, bool& opened) {
   opened = true;
   switch (Types(typeOfRow(row))) {
     case Types::SingleLine:
     case Types::Integer:
       // Opening a cell ends the edit under way, whose handlers may close the window.
-      if (doubleClick) return !fw::WaitOver(this, [&] { CellType(row, 1, CellTypes::TextField); }).gone;
-      return !fw::WaitOver(this, [&] { Do_EditCell(row); }).gone;
+      if (doubleClick) {
+        CellType(row, 1, CellTypes::TextField);
+        return;
+      }
+      Do_EditCell(row);
+      return;
     case Types::Password:
       if (doubleClick) {
         // In clear until the selection leaves the row (onChange masks it).
@@ -187,48 +196,49 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
         isEditing_ = true;
         lastEdit_ = row;
         lastEditChild_ = child;
-        return true;
+        return;
       }
-      return !fw::WaitOver(this, [&] { Do_EditCell(row); }).gone;
+      Do_EditCell(row);
+      return;
     case Types::LongText: return editLongText(row, child);
     case Types::Color:
       if (doubleClick) {
         fw::Color colour = KestovaColors::FromHex(Cell(row, 1));
-        const auto chosen = fw::WaitOver(this, [&] {
-          return fw::Color::SelectedFromDialog(colour, QStringLiteral("Please select a color"), true);
-        });
-        if (chosen.gone) return false;
-        if (!chosen.value) return true;
+        const bool chosen = fw::Color::SelectedFromDialog(colour, QStringLiteral("Please select a color"), true);
+        if (fw::Closed(this)) return;
+        if (!chosen) return;
         const int64_t at = rowAfterWait(child, row);
-        if (at == kChildGone) return true;
+        if (at == kChildGone) return;
         const QString hex = KestovaColors::toHex8(colour);
         if (at >= 0) {
           Cell(at, 1, hex);
           CellTag(at, 1, hex);
         }
         child->Value = hex;
-        return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+        ValueChange(child, QString());
+        return;
       }
       // The owner's handler may ask its user, and the window may close
       // meanwhile.
-      if (const auto edited = fw::RaiseOver(this, ColorEdit, child); edited.gone) {
-        return false;
-      } else if (edited.value) {
+      if (const bool edited = ColorEdit(child); fw::Closed(this)) {
+        return;
+      } else if (edited) {
         // The owner edited the colour; the cell follows the row, found
         // again where it stands now (the handler may have folded or
         // unfolded a section above it, or taken the row out).
         const int64_t at = rowAfterWait(child, row);
-        if (at == kChildGone) return true;
+        if (at == kChildGone) return;
         const QString hex = KestovaColors::toHex8(child->ValueColor());
         if (at >= 0) {
           Cell(at, 1, hex);
           CellTag(at, 1, hex);
         }
-        return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+        ValueChange(child, QString());
+        return;
       }
       if (!colorPicker_) {
         opened = false;
-        return true;
+        return;
       }
       editRow_ = row;
       editChild_ = child;
@@ -243,17 +253,16 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
           ~Reset() { flag = false; }
         } reset{colorStarting_};
         // The swatch's own handlers run as it takes the colour and opens.
-        return !fw::WaitOver(this, [&] {
-                  colorPicker_->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
-                  colorPicker_->ShowColorPicker();
-                }).gone;
+        colorPicker_->ColorValue(KestovaColors::FromHex(Cell(row, 1)));
+        colorPicker_->ShowColorPicker();
+        return;
       }
     case Types::File: return editFile(row, child, false);
     case Types::Picture:
       // A double click leaves a picture row alone.
       if (doubleClick) {
         opened = false;
-        return true;
+        return;
       }
       return editFile(row, child, true);
     case Types::Folder: return editFolder(row, child);
@@ -263,18 +272,19 @@ bool KestovaPropertyList::openEditor(int64_t row, int column, const fw::Ref<Prop
     case Types::Custom: {
       if (doubleClick) {
         opened = false;
-        return true;
+        return;
       }
       const fw::DesktopWindow* w = Window();
       const fw::Point at = CustomClickPlace(row, w ? w->ScaleFactor() : 1.0);
-      return !fw::RaiseOver(this, CustomCellClick, child, fw::TruncToInt(at.X), fw::TruncToInt(at.Y)).gone;
+      CustomCellClick(child, fw::TruncToInt(at.X), fw::TruncToInt(at.Y));
+      return;
     }
     case Types::Date:
     case Types::Time:
     case Types::DateTime: return editDateTime(row, child);
     default:
       opened = false;
-      return true;
+      return;
   }
 }
 
@@ -299,7 +309,7 @@ fw::Point KestovaPropertyList::CustomClickPlace(int64_t row, double s) const {
 // 3. The editors
 // ---------------------------------------------------------------------------
 
-bool KestovaPropertyList::runModal(fw::DesktopWindow* editor) {
+void KestovaPropertyList::runModal(fw::DesktopWindow* editor) {
   QPointer<fw::DesktopWindow> window(editor);
   struct Closer {
     QPointer<fw::DesktopWindow>& w;
@@ -307,7 +317,7 @@ bool KestovaPropertyList::runModal(fw::DesktopWindow* editor) {
       if (w && !w->IsClosed()) w->Close();
     }
   } closer{window};
-  return fw::WaitOver(this, [&] { window->ShowModal(Window()); }).gone;
+  window->ShowModal(Window());
 }
 
 int64_t KestovaPropertyList::rowAfterWait(const fw::Ref<PropertyListChild>& child, int64_t row) {
@@ -318,80 +328,83 @@ int64_t KestovaPropertyList::rowAfterWait(const fw::Ref<PropertyListChild>& chil
   return at;
 }
 
-bool KestovaPropertyList::editLongText(int64_t row, const fw::Ref<PropertyListChild>& child) {
-  if (runModal(new wndPLEditString(child))) return false;
+void KestovaPropertyList::editLongText(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  runModal(new wndPLEditString(child));
+  if (fw::Closed(this)) return;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return true;
+  if (row == kChildGone) return;
   if (row >= 0) {
     Cell(row, 1, child->Value);
     CellTag(row, 1, child->Value);
   }
   // Also after a cancel: the owner hears that the editor closed.
-  return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+  ValueChange(child, QString());
 }
 
-bool KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture) {
+void KestovaPropertyList::editFile(int64_t row, const fw::Ref<PropertyListChild>& child, bool picture) {
   fw::OpenDialog dialog;
   dialog.PromptText(picture ? QStringLiteral("Select Picture...") : QStringLiteral("Select File..."));
   if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item->Parent());
-  const auto waited = fw::WaitOver(this, [&] { return dialog.ShowModal(Window()); });
-  if (waited.gone) return false;
-  if (!waited.value) return true;
+  const auto chosen = dialog.ShowModal(Window());
+  if (fw::Closed(this)) return;
+  if (!chosen) return;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return true;
-  const QString path = waited.value->NativePath();
+  if (row == kChildGone) return;
+  const QString path = chosen->NativePath();
   if (!picture) {
     if (row >= 0) {
       Cell(row, 1, path);
       CellTag(row, 1, path);
     }
     child->Value = path;
-    return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+    ValueChange(child, QString());
+    return;
   }
   // Files from outside are read within the list's picture bounds.
   const fw::Ref<fw::Picture> image = fw::Picture::OpenWithin(path, kMaxPictureBytes, kMaxPicturePixels);
-  if (!image) return true;
+  if (!image) return;
   if (row >= 0) CellTag(row, 1, image);
   child->ValuePicture(image);
   child->Value = path;
-  return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+  ValueChange(child, QString());
 }
 
-bool KestovaPropertyList::editFolder(int64_t row, const fw::Ref<PropertyListChild>& child) {
+void KestovaPropertyList::editFolder(int64_t row, const fw::Ref<PropertyListChild>& child) {
   fw::SelectFolderDialog dialog;
   dialog.PromptText(QStringLiteral("Select Folder..."));
   if (const fw::Ref<fw::FolderItem> item = itemOfPath(Cell(row, 1))) dialog.InitialDirectory(item);
-  const auto waited = fw::WaitOver(this, [&] { return dialog.ShowModal(Window()); });
-  if (waited.gone) return false;
-  if (!waited.value) return true;
+  const auto chosen = dialog.ShowModal(Window());
+  if (fw::Closed(this)) return;
+  if (!chosen) return;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return true;
-  const QString path = waited.value->NativePath();
+  if (row == kChildGone) return;
+  const QString path = chosen->NativePath();
   if (row >= 0) {
     Cell(row, 1, path);
     CellTag(row, 1, path);
   }
   child->Value = path;
-  return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
+  ValueChange(child, QString());
 }
 
-bool KestovaPropertyList::editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child) {
+void KestovaPropertyList::editBoolean(int64_t row, const fw::Ref<PropertyListChild>& child) {
   const QString before = Cell(row, 1);
   child->Value = boolText(!CBool(before));
   Cell(row, 1, child->Value);
-  if (!sameText(child->Value, before)) return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
-  return true;
+  if (!sameText(child->Value, before)) {
+    ValueChange(child, QString());
+    return;
+  }
 }
 
-bool KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild>& child) {
-  // ShowMenu answers Nil too when the list went with its window while the
-  // menu was up: the wait tells which.
-  const auto shown = fw::WaitOver(this, [&] { return ShowMenu(child, row); });
-  if (shown.gone) return false;
-  const fw::Ref<fw::DesktopMenuItem> item = shown.value;
-  if (!item) return true;
+void KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild>& child) {
+  // ShowMenu answers Nil too when the list closed with its window while
+  // the menu was up: the question tells which.
+  const fw::Ref<fw::DesktopMenuItem> item = ShowMenu(child, row);
+  if (fw::Closed(this)) return;
+  if (!item) return;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return true;
+  if (row == kChildGone) return;
   const QString text = item->Text();
   if (row >= 0) {
     Cell(row, 1, text);
@@ -399,27 +412,30 @@ bool KestovaPropertyList::editPopup(int64_t row, const fw::Ref<PropertyListChild
   }
   child->Value = text;
   // Also when the item shown was chosen again.
-  return !fw::RaiseOver(this, ValueChange, child, TagText(item->Tag())).gone;
+  ValueChange(child, TagText(item->Tag()));
 }
 
-bool KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>& child) {
+void KestovaPropertyList::editList(int64_t row, const fw::Ref<PropertyListChild>& child) {
   const QString before = Cell(row, 1);
   auto* window = new wndPLEditList(child);
   const fw::Point at = EditorPlace(row);
   window->Left(fw::TruncToInt(at.X));
   window->Top(fw::TruncToInt(at.Y));
-  if (runModal(window)) return false;
+  runModal(window);
+  if (fw::Closed(this)) return;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return true;
+  if (row == kChildGone) return;
   if (row >= 0) {
     Cell(row, 1, child->Value);
     CellTag(row, 1, child->Value);
   }
-  if (!sameText(child->Value, before)) return !fw::RaiseOver(this, ValueChange, child, child->SelListTag).gone;
-  return true;
+  if (!sameText(child->Value, before)) {
+    ValueChange(child, child->SelListTag);
+    return;
+  }
 }
 
-bool KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child) {
+void KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListChild>& child) {
   const fw::Variant tag = CellTag(row, 1);
   const fw::Ref<fw::DateTime> old =
       tag.Type() == fw::Variant::Types::Object ? tag.As<fw::DateTime>() : fw::Ref<fw::DateTime>();
@@ -429,17 +445,20 @@ bool KestovaPropertyList::editDateTime(int64_t row, const fw::Ref<PropertyListCh
   window->Top(fw::TruncToInt(at.Y));
   window->dtpValue()->ViewType(child->Type == Types::Time ? KestovaDateTimePicker::ViewTypes::Time
                                                           : KestovaDateTimePicker::ViewTypes::Days);
-  if (runModal(window)) return false;
+  runModal(window);
+  if (fw::Closed(this)) return;
   row = rowAfterWait(child, row);
-  if (row == kChildGone) return true;
+  if (row == kChildGone) return;
   const fw::Ref<fw::DateTime>& now = child->ValueDateTime;
   if (row >= 0) {
     Cell(row, 1, valueText(*child));
     CellTag(row, 1, now);
   }
   const bool changed = bool(old) != bool(now) || (now && old->SecondsFrom1970() != now->SecondsFrom1970());
-  if (changed) return !fw::RaiseOver(this, ValueChange, child, QString()).gone;
-  return true;
+  if (changed) {
+    ValueChange(child, QString());
+    return;
+  }
 }
 
 // ---------------------------------------------------------------------------

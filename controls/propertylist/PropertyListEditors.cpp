@@ -166,7 +166,8 @@ bool wndPLEditList::onKeyDown(const QString& key) {
 
 void wndPLEditList::onDeactivated() {
   // The base raises Deactivated, whose handler may ask its user.
-  if (fw::WaitOver(this, [this] { fw::DesktopWindow::onDeactivated(); }).gone) return;
+  fw::DesktopWindow::onDeactivated();
+  if (fw::Closed(this)) return;
   Close();
 }
 
@@ -235,12 +236,14 @@ bool wndPLEditDateTime::onKeyDown(const QString& key) {
 }
 
 void wndPLEditDateTime::onDeactivated() {
-  if (fw::WaitOver(this, [this] { fw::DesktopWindow::onDeactivated(); }).gone) return;
+  fw::DesktopWindow::onDeactivated();
+  if (fw::Closed(this)) return;
   Close();
 }
 
 void wndPLEditDateTime::onResized() {
-  if (fw::WaitOver(this, [this] { fw::DesktopWindow::onResized(); }).gone) return;
+  fw::DesktopWindow::onResized();
+  if (fw::Closed(this)) return;
   dtpValue_->Width(Width());
   dtpValue_->Height(Height());
 }

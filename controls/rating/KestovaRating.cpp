@@ -347,7 +347,10 @@ bool KestovaRating::onMouseDown(double, double) {
 void KestovaRating::onMouseUp(double, double) {
   // The value previewed at the last move, wherever the release happens.
   // The value's change handler may ask its user, and the window may close.
-  if (Enabled() && fw::WaitOver(this, [this] { Value(valueMouse_); }).gone) return;
+  if (Enabled()) {
+    Value(valueMouse_);
+    if (fw::Closed(this)) return;
+  }
   invalidate(KestovaSuite::Dirty::Repaint);
 }
 

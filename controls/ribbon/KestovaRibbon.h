@@ -378,7 +378,7 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   bool holdsButton(const ItemRef& button) const;
   // Selects a tab chosen by the pointer: hides the placed controls, raises
   // TabChange; answers whether the ribbon stands.
-  [[nodiscard]] bool chooseTab(const TabRef& tab);
+  void chooseTab(const TabRef& tab);
 
   // ---- Class tests: exact class, never a subclass --------------------------------------
   static bool IsContainer(const KestovaRibbonItem& item);

@@ -165,17 +165,22 @@ void KestovaRibbon::onMouseUp(double x, double y) {
   if (const auto button = fw::As<KestovaRibbonButton>(objectHover_)) {
     if (!button->Enabled()) return;
     if (!button->Menu()) {
-      if (fw::RaiseOver(this, ButtonClick, button).gone) return;
+      ButtonClick(button);
+      if (fw::Closed(this)) return;
     } else {
       const auto chosen = button->Menu()->PopUpOver(this);
       // Gone with its window while the menu was up: nothing more of it.
       if (chosen.gone) return;
       // A button the program removed while its menu was up is not named.
-      if (chosen.value && holdsButton(button) && fw::RaiseOver(this, ButtonMenu, button, chosen.value).gone) return;
+      if (chosen.value && holdsButton(button)) {
+        ButtonMenu(button, chosen.value);
+        if (fw::Closed(this)) return;
+      }
     }
   } else if (const auto tab = fw::As<KestovaRibbonTab>(objectHover_)) {
     if (!tab->Enabled()) return;
-    if (!chooseTab(tab)) return;
+    chooseTab(tab);
+    if (fw::Closed(this)) return;
   } else if ((fw::As<KestovaRibbonGroup>(objectHover_) && y >= Height() - kCaptionBand) ||
              fw::As<KestovaRibbonColumn>(objectHover_)) {
     if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover_)) {
@@ -184,11 +189,16 @@ void KestovaRibbon::onMouseUp(double x, double y) {
       if (const fw::Ref<fw::DesktopMenuItem>& chosen = waited.value) {
         // The same for a button the program removed meanwhile.
         if (const auto clicked = tagAs<KestovaRibbonButton>(chosen->Tag())) {
-          if (holdsButton(clicked) && fw::RaiseOver(this, ButtonClick, clicked).gone) return;
+          if (holdsButton(clicked)) {
+            ButtonClick(clicked);
+            if (fw::Closed(this)) return;
+          }
         } else if (const auto pair = tagAs<fw::Pair>(chosen->Tag())) {
           // Only a button on the right is the ribbon's own entry.
-          if (const auto owner = tagAs<KestovaRibbonButton>(pair->Right()))
-            if (holdsButton(owner) && fw::RaiseOver(this, ButtonMenu, owner, chosen).gone) return;
+          if (const auto owner = tagAs<KestovaRibbonButton>(pair->Right()); owner && holdsButton(owner)) {
+            ButtonMenu(owner, chosen);
+            if (fw::Closed(this)) return;
+          }
         }
       }
     }
@@ -204,16 +214,18 @@ void KestovaRibbon::onMouseUp(double x, double y) {
     if (chosen.gone) return;
     if (chosen.value)
       // A tab the program removed while the menu was up is not chosen.
-      if (const auto picked = tagAs<KestovaRibbonTab>(chosen.value->Tag()); fw::HeldItem<TabRef>(picked).In(tabs_))
-        if (!chooseTab(picked)) return;
+      if (const auto picked = tagAs<KestovaRibbonTab>(chosen.value->Tag()); fw::HeldItem<TabRef>(picked).In(tabs_)) {
+        chooseTab(picked);
+        if (fw::Closed(this)) return;
+      }
   }
   Refresh(true);
 }
 
-bool KestovaRibbon::chooseTab(const TabRef& tab) {
+void KestovaRibbon::chooseTab(const TabRef& tab) {
   selectedTab_ = tab;
   rectsHide();
-  return !fw::RaiseOver(this, TabChange).gone;
+  TabChange();
 }
 
 // ---- Menus --------------------------------------------------------------------------

@@ -169,8 +169,8 @@ void KestovaSearchCanvas::onMouseUp(double x, double y) {
   if (!clearBounds_->Contains(fw::Point(x * s, y * s))) return;
   if (field_) {
     // The handler may ask its user, and the window may close meanwhile.
-    const auto kept = fw::RaiseOver(this, ClearClicked);
-    if (!kept.gone && !kept.value) field_->Text(QString());
+    const auto kept = ClearClicked();
+    if (!fw::Closed(this) && !kept) field_->Text(QString());
   } else {
     ClearClicked();
   }

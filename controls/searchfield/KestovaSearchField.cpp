@@ -258,7 +258,8 @@ void KestovaSearchField::onFieldKeyUp(const QString& key) {
       AddHistory(QStringList{text});
     }
     // The handler may ask its user, and the window may close meanwhile.
-    if (fw::RaiseOver(this, EnterPressed).gone) return;
+    EnterPressed();
+    if (fw::Closed(this)) return;
   } else if (code == kFieldTab) {
     if (autocompleteActive_ && autocomplete_ && field_->SelectionLength() >= 1) {
       field_->SelectionStart(field_->SelectionStart() + field_->SelectionLength());
@@ -512,7 +513,8 @@ void KestovaSearchField::onFocusReceived() {
     return;
   }
   if (!Enabled() || !field_) return;
-  if (fw::WaitOver(this, [this] { onFieldFocusReceived(); }).gone) return;
+  onFieldFocusReceived();
+  if (fw::Closed(this)) return;
   field_->SetFocus();
 }
 

@@ -392,9 +392,9 @@ void KestovaSegButton::onMouseMove(double x, double y) {
   auto segment = getItemFromXY(fw::TruncToInt(x * s), fw::TruncToInt(y * s));
   auto* app = fw::App();
   if (segment && segment != mouseOverItem_) {
-    const auto taken = fw::RaiseOver(this, MouseOverItem, segment);
-    if (taken.gone) return;
-    if (!taken.value) {
+    const auto taken = MouseOverItem(segment);
+    if (fw::Closed(this)) return;
+    if (!taken) {
       hideTooltip();
       if (!segment->HelpTag.isEmpty() && app)
         app->ShowTooltip(segment->HelpTag, getTooltipLeft(segment), getTooltipTop(segment), true);

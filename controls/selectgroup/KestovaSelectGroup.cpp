@@ -61,7 +61,8 @@ void KestovaSelectGroup::AutoHeight(bool v) {
 
 void KestovaSelectGroup::raiseHeightChanged() {
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, HeightChanged).gone) return;
+  HeightChanged();
+  if (fw::Closed(this)) return;
   Refresh(true);
 }
 
@@ -150,7 +151,10 @@ void KestovaSelectGroup::SelectItem(const Item& item) {
     item->Value(true);
     changed = true;
   }
-  if (changed && fw::RaiseOver(this, ValueChanged).gone) return;
+  if (changed) {
+    ValueChanged();
+    if (fw::Closed(this)) return;
+  }
   item->face = nullptr;
   invalidate(KestovaSuite::Dirty::Picture);
 }
@@ -158,7 +162,8 @@ void KestovaSelectGroup::SelectItem(const Item& item) {
 void KestovaSelectGroup::DeselectItem(const Item& item) {
   requireItem(item);
   item->Value(false);
-  if (fw::RaiseOver(this, ValueChanged).gone) return;
+  ValueChanged();
+  if (fw::Closed(this)) return;
   item->face = nullptr;
   invalidate(KestovaSuite::Dirty::Picture);
 }
@@ -766,17 +771,23 @@ void KestovaSelectGroup::onPointerPress(fw::Point& position, MouseButtons) {
   // The handlers may ask their user, and the window may close meanwhile.
   if (chip != focusedItem_) {
     focusedItem_ = chip;
-    if (fw::RaiseOver(this, FocusChanged).gone) return;
+    FocusChanged();
+    if (fw::Closed(this)) return;
   }
   if (SelectionMode == SelectionModes::Single) {
-    if (!chip->Value() && fw::WaitOver(this, [this] { DeselectAll(); }).gone) return;
+    if (!chip->Value()) {
+      DeselectAll();
+      if (fw::Closed(this)) return;
+    }
     if (!chip->Value() || allowDeselectOnSingle_) {
       chip->Value(!chip->Value());
-      if (fw::RaiseOver(this, ValueChanged).gone) return;
+      ValueChanged();
+      if (fw::Closed(this)) return;
     }
   } else if (SelectionMode == SelectionModes::Multiple) {
     chip->Value(!chip->Value());
-    if (fw::RaiseOver(this, ValueChanged).gone) return;
+    ValueChanged();
+    if (fw::Closed(this)) return;
   }
   dropFace(chip);
   Refresh(false);

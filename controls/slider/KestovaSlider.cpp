@@ -276,12 +276,10 @@ void KestovaSlider::onMouseDrag(double x, double y) {
                             ? fw::TruncToInt64(x / Width() * span + lo)
                             : fw::TruncToInt64((double(maximum_) + lo) - (y / Height() * span + lo));
       // The value's change handler may ask its user, and the window may close.
-      const auto set = fw::WaitOver(this, [this, v] {
-        if (type_ == Types::Single) Value(v);
-        else if (mouseOnKnobHigh_) ValueHigh(v);
-        else ValueLow(v);
-      });
-      if (set.gone) return;
+      if (type_ == Types::Single) Value(v);
+      else if (mouseOnKnobHigh_) ValueHigh(v);
+      else ValueLow(v);
+      if (fw::Closed(this)) return;
       lastDragX_ = x;
       lastDragY_ = y;
     }
@@ -294,7 +292,8 @@ void KestovaSlider::onMouseDrag(double x, double y) {
 
 void KestovaSlider::repeatStep() {
   if (!isMouseOver_ || !repeatAt_ || fw::System::Ticks() - mouseDownTicks_ <= 10) return;
-  if (!trackStep(smallChange_, repeatAt_->X, repeatAt_->Y)) return;
+  trackStep(smallChange_, repeatAt_->X, repeatAt_->Y);
+  if (fw::Closed(this)) return;
   Refresh();
   didSmallChange_ = true;
   updateTooltip();
@@ -302,7 +301,8 @@ void KestovaSlider::repeatStep() {
 
 void KestovaSlider::onMouseUp(double x, double y) {
   if (!mouseOnKnob_ && !mouseOnKnobHigh_ && !didSmallChange_) {
-    if (!trackStep(largeChange_, x, y)) return;
+    trackStep(largeChange_, x, y);
+    if (fw::Closed(this)) return;
     Refresh();
   }
   endPress();
@@ -322,32 +322,31 @@ void KestovaSlider::endPress() {
 }
 
 // Moves the value on the pointer's side one step toward the pointer.
-bool KestovaSlider::trackStep(int64_t d, double x, double y) {
-  // The setters raise ValueChange, whose handler may ask its user.
-  return !fw::WaitOver(this, [&] {
-    const Thumbs& t = layout().points;
-    const double sx = double(t.SliderX), sy = double(t.SliderY), sw = double(t.SliderW),
-                 sh = double(t.SliderH), hx = double(t.SliderXHigh), hy = double(t.SliderYHigh);
-    if (type_ == Types::Single) {
-      if (horizontal()) Value(x > sx + sw ? plus(value_, d) : minus(value_, d));
-      else Value(y > sy + sh ? minus(value_, d) : plus(value_, d));
-      return;
-    }
-    if (type_ != Types::Range) return;
-    if (horizontal()) {
-      const double M = sx + (hx - sx) / 2;
-      if (x > hx + sw) ValueHigh(plus(valueHigh_, d));
-      else if (x > M) ValueHigh(minus(valueHigh_, d));
-      else if (x < sx) ValueLow(minus(valueLow_, d));
-      else if (x < M) ValueLow(plus(valueLow_, d));
-    } else {
-      const double N = hy - (hy - sy) / 2;
-      if (y < hy) ValueHigh(plus(valueHigh_, d));
-      else if (y < N) ValueHigh(minus(valueHigh_, d));
-      else if (y < sy) ValueLow(plus(valueLow_, d));
-      else if (y > sy + sh) ValueLow(minus(valueLow_, d));
-    }
-  }).gone;
+void KestovaSlider::trackStep(int64_t d, double x, double y) {
+  // The setters raise ValueChange, whose handler may ask its user: the
+  // caller asks whether the slider closed meanwhile.
+  const Thumbs& t = layout().points;
+  const double sx = double(t.SliderX), sy = double(t.SliderY), sw = double(t.SliderW),
+               sh = double(t.SliderH), hx = double(t.SliderXHigh), hy = double(t.SliderYHigh);
+  if (type_ == Types::Single) {
+    if (horizontal()) Value(x > sx + sw ? plus(value_, d) : minus(value_, d));
+    else Value(y > sy + sh ? minus(value_, d) : plus(value_, d));
+    return;
+  }
+  if (type_ != Types::Range) return;
+  if (horizontal()) {
+    const double M = sx + (hx - sx) / 2;
+    if (x > hx + sw) ValueHigh(plus(valueHigh_, d));
+    else if (x > M) ValueHigh(minus(valueHigh_, d));
+    else if (x < sx) ValueLow(minus(valueLow_, d));
+    else if (x < M) ValueLow(plus(valueLow_, d));
+  } else {
+    const double N = hy - (hy - sy) / 2;
+    if (y < hy) ValueHigh(plus(valueHigh_, d));
+    else if (y < N) ValueHigh(minus(valueHigh_, d));
+    else if (y < sy) ValueLow(plus(valueLow_, d));
+    else if (y > sy + sh) ValueLow(minus(valueLow_, d));
+  }
 }
 
 void KestovaSlider::onMouseEnter() { isMouseOver_ = true; }

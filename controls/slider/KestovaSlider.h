@@ -149,9 +149,8 @@ class KestovaSlider : public KestovaSuite::BaseCanvas {
   KestovaSliderStyles::SliderLook look() const;
   fw::Ref<fw::Picture> compose() const;
   bool horizontal() const { return Height() < Width(); }
-  // A step of delta toward (x, y) on the track; answers whether the slider
-  // stands.
-  [[nodiscard]] bool trackStep(int64_t delta, double x, double y);
+  // A step of delta toward (x, y) on the track (its setters raise).
+  void trackStep(int64_t delta, double x, double y);
   // One tick of a press held on the track: a SmallChange step toward the
   // pointer, once the press has been held more than 10 ticks.
   void repeatStep();

@@ -72,7 +72,8 @@ void KestovaSplitter::onMouseDrag(double x, double y) {
   if (dx == 0 && dy == 0) return;
   if (vertical()) SplitV(dx);
   else SplitH(dy);
-  if (fw::RaiseOver(this, Moving).gone) return;
+  Moving();
+  if (fw::Closed(this)) return;
   hasMoved_ = true;
 }
 

@@ -200,7 +200,8 @@ void KestovaStatusBar::onMouseMove(double x, double) {
 
 void KestovaStatusBar::onMouseExit() {
   if (const ItemRef left = mouseOverItem_; !hoverExit_.NoteLeaveIfReporting() && left) {
-    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+    ItemMouseExit(left);
+    if (fw::Closed(this)) return;
     mouseOverItem_ = nullptr;
   }
   MouseExit();

@@ -500,7 +500,10 @@ void KestovaStepBar::onMouseMove(double x, double y) {
   if (index < 0) return;  // over no step: the hovered step stays
   ItemRef item = items_[size_t(index)];
   if (item == mouseOverItem_) return;
-  if (const ItemRef left = mouseOverItem_; left && fw::RaiseOver(this, MouseExitItem, left).gone) return;
+  if (const ItemRef left = mouseOverItem_; left) {
+    MouseExitItem(left);
+    if (fw::Closed(this)) return;
+  }
   mouseOverItem_ = item;
   MouseEnterItem(item);
 }
@@ -510,8 +513,8 @@ void KestovaStepBar::onMouseUp(double x, double y) {
   if (index == selectedItem_ || index < 0) return;
   // The handler may ask its user, and the window may close meanwhile.
   const ItemRef step = items_[size_t(index)];
-  const auto taken = fw::RaiseOver(this, StepClicked, step, index);
-  if (!taken.gone && !taken.value) SelectedItem(index);
+  const auto taken = StepClicked(step, index);
+  if (!fw::Closed(this) && !taken) SelectedItem(index);
 }
 
 void KestovaStepBar::onScaleFactorChanged(double) { Refresh(); }

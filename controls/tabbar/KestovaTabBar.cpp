@@ -44,7 +44,8 @@ void KestovaTabBar::onControlOpening() {
     for (const QString& line : text.split(QLatin1Char('\n')))
       Add(fw::New<KestovaTabBarItem>(line.trimmed(), nullptr));
   }
-  if (fw::RaiseOver(this, Opening).gone) return;
+  Opening();
+  if (fw::Closed(this)) return;
   SelectedIndex(initialSelectedIndex_);
 }
 
@@ -126,7 +127,10 @@ void KestovaTabBar::Remove(const ItemRef& item) {
   keep->parent_ = nullptr;
   items_.erase(items_.begin() + index);
   if (keep == hoverItem_) hoverItem_ = nullptr;
-  if (keep == selectedItem_ && fw::WaitOver(this, [this] { SelectedItem(nullptr); }).gone) return;
+  if (keep == selectedItem_) {
+    SelectedItem(nullptr);
+    if (fw::Closed(this)) return;
+  }
   invalidate(Dirty::Layout);
 }
 

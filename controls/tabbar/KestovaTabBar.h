@@ -203,13 +203,12 @@ class KestovaTabBar : public KestovaUIControl {
   bool hoverCloseButton(const ItemRef& item, const fw::Point& position) const;
   // Strip x of a control x.
   double stripX(double x) const;
-  // The hover under position, with its exit and entry raised; answers
-  // whether the bar stands.
-  [[nodiscard]] bool updateMouseState(const fw::Point& position);
+  // The hover under position, with its exit and entry raised.
+  void updateMouseState(const fw::Point& position);
   void resetDrag();
-  // Asks CancelSelectionChange; True when the change may go on (gone: the
-  // bar went with its window while the handler ran).
-  fw::Waited<bool> verifyChange(const ItemRef& item);
+  // Asks CancelSelectionChange; True when the change may go on (its caller
+  // asks whether the bar closed while the handler ran).
+  bool verifyChange(const ItemRef& item);
   bool stillHeld(const ItemRef& item) const;
   // Clamps the offset again against the latest layout and paints at once.
   void delayedRefresh();
@@ -269,9 +268,10 @@ class KestovaTabBar : public KestovaUIControl {
   // After a paint: the deferred re-clamp when the drawing area's centre
   // moved, else a pending ScrollTo.
   void settleScrolling(std::optional<fw::Rect> painted);
-  // A tab's close box and a tab's drop; each answers whether the bar stands.
-  [[nodiscard]] bool closeItem(const ItemRef& item, const fw::Point& position);
-  [[nodiscard]] bool dropItem(const ItemRef& dragged, const fw::Point& position);
+  // A tab's close box and a tab's drop; both raise, so their caller asks
+  // whether the bar closed meanwhile.
+  void closeItem(const ItemRef& item, const fw::Point& position);
+  void dropItem(const ItemRef& dragged, const fw::Point& position);
 
   std::vector<ItemRef> items_;
   int64_t iterationIndex_ = -1;

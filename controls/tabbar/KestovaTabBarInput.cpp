@@ -54,10 +54,7 @@ bool KestovaTabBar::hoverCloseButton(const ItemRef& item, const fw::Point& posit
   return item->closeBounds && item->closeBounds->Contains(fw::Point(stripX(position.X), position.Y));
 }
 
-fw::Waited<bool> KestovaTabBar::verifyChange(const ItemRef& item) {
-  const auto cancelled = fw::RaiseOver(this, CancelSelectionChange, item);
-  return {!cancelled.value, cancelled.gone};
-}
+bool KestovaTabBar::verifyChange(const ItemRef& item) { return !CancelSelectionChange(item); }
 
 // Whether the bar still holds the tab: a handler it was handed to may have
 // taken it out or rebuilt the tabs.
@@ -67,8 +64,8 @@ bool KestovaTabBar::stillHeld(const ItemRef& item) const { return fw::HeldItem<I
 // Hover
 // ============================================================================
 
-bool KestovaTabBar::updateMouseState(const fw::Point& position) {
-  if (!Enabled()) return true;
+void KestovaTabBar::updateMouseState(const fw::Point& position) {
+  if (!Enabled()) return;
   const ItemRef previous = hoverItem_;
   // Read before the hover changes: the change drops the layout, and the
   // buttons' places do not depend on it.
@@ -94,17 +91,17 @@ bool KestovaTabBar::updateMouseState(const fw::Point& position) {
     bool pointerLeft = false;
     if (previous) {
       const auto reported = hoverExit_.Report(this, ItemMouseExit, previous);
-      if (reported.gone) return false;
+      if (reported.gone) return;
       pointerLeft = reported.pointerLeft;
     }
     if (hoverItem_ && !pointerLeft) {
       const ItemRef entered = hoverItem_;
-      if (fw::RaiseOver(this, ItemMouseEnter, entered).gone) return false;
+      ItemMouseEnter(entered);
+      if (fw::Closed(this)) return;
       Tooltip(entered->Tooltip);
     }
   }
   if (!hoverItem_) Tooltip(QString());
-  return true;
 }
 
 void KestovaTabBar::onPointerLost() {
@@ -143,9 +140,12 @@ void KestovaTabBar::onKeyUp(const QString& key) {
   // No wrapping.
   if (!fw::InList(items_, index)) return;
   const ItemRef target = items_[size_t(index)];
-  const auto verified = verifyChange(target);
-  if (verified.gone) return;
-  if (verified.value && stillHeld(target) && fw::WaitOver(this, [&] { SelectedItem(target); }).gone) return;
+  const bool verified = verifyChange(target);
+  if (fw::Closed(this)) return;
+  if (verified && stillHeld(target)) {
+    SelectedItem(target);
+    if (fw::Closed(this)) return;
+  }
   // A refused change still brings the selection into view.
   const ItemRef selected = selectedItem_;
   ScrollTo(selected);
@@ -158,7 +158,8 @@ void KestovaTabBar::onMouseEnter() {
 
 void KestovaTabBar::onMouseExit() {
   if (const ItemRef left = hoverItem_; !hoverExit_.NoteLeaveIfReporting() && left) {
-    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+    ItemMouseExit(left);
+    if (fw::Closed(this)) return;
   }
   HoverItem(nullptr);
   if (hoverOverflowLeft_ || hoverOverflowRight_) invalidate(Dirty::Layout);
@@ -170,13 +171,14 @@ void KestovaTabBar::onMouseExit() {
 }
 
 void KestovaTabBar::onMouseMove(double x, double y) {
-  if (Enabled() && isActivated_) (void)updateMouseState(fw::Point(x, y));  // the move's last act
+  if (Enabled() && isActivated_) updateMouseState(fw::Point(x, y));  // the move's last act
 }
 
 bool KestovaTabBar::onMouseWheel(double x, double y, int, int deltaY) {
   if (!allowMouseWheelScrolling_) return true;
   scrollOffset(fw::TruncToInt64(double(scrollOffset_) - 10.0 * deltaY));
-  if (!updateMouseState(fw::Point(x, y))) return true;
+  updateMouseState(fw::Point(x, y));
+  if (fw::Closed(this)) return true;
   Refresh();
   return false;
 }
@@ -219,9 +221,9 @@ bool KestovaTabBar::onPointerDrag(fw::Point& position) {
     // Asked once per drop target, outside the paint that shows the answer.
     if (!(dragOverItem_ == lastDragOverItem_)) {
       const ItemRef before = dragOverItem_;
-      const auto disallowed = fw::RaiseOver(this, DisallowReorder, dragged, before);
-      if (disallowed.gone) return false;
-      lastDragDisallowResult_ = disallowed.value;
+      const auto disallowed = DisallowReorder(dragged, before);
+      if (fw::Closed(this)) return false;
+      lastDragDisallowResult_ = disallowed;
     }
     lastDragOverItem_ = dragOverItem_;
   }
@@ -248,44 +250,51 @@ bool KestovaTabBar::onPointerUp(fw::Point& position, MouseButtons) {
     scrollOffset(fw::TruncToInt64(double(scrollOffset_) - Width() / 10.0));
   } else if (dragStart_ && pressedTab_) {
     // Not when the program took the dragged tab out meanwhile.
-    if (const ItemRef dragged = draggedTab())
-      if (!dropItem(dragged, at)) return true;
+    if (const ItemRef dragged = draggedTab()) {
+      dropItem(dragged, at);
+      if (fw::Closed(this)) return true;
+    }
   } else if (hoverItem_ && hoverItem_->HasCloseButton() && hoverItem_->closeBounds &&
              hoverCloseButton(hoverItem_, at)) {
     // The renderer keeps the last closeBounds after the button is switched
     // off; only a tab that shows one closes.
     const ItemRef item = hoverItem_;
-    if (!closeItem(item, at)) return true;
+    closeItem(item, at);
+    if (fw::Closed(this)) return true;
   } else if (hoverItem_) {
     const ItemRef hovered = hoverItem_;
     if (selectedItem_ && !(hovered == selectedItem_)) {
-      const auto verified = verifyChange(hovered);
-      if (!verified.gone && verified.value && stillHeld(hovered)) SelectedItem(hovered);
+      const bool verified = verifyChange(hovered);
+      if (!fw::Closed(this) && verified && stillHeld(hovered)) SelectedItem(hovered);
       return true;
     }
-    if (fw::WaitOver(this, [&] { SelectedItem(hovered); }).gone) return true;
+    SelectedItem(hovered);
+    if (fw::Closed(this)) return true;
   }
   resetDrag();
   // Released off the bar, the pointer is over none of its tabs, whatever
   // column it is in: the exit as it left has ended the hover.
-  if (ContainsPoint(at.X, at.Y) && !updateMouseState(at)) return true;
+  if (ContainsPoint(at.X, at.Y)) {
+    updateMouseState(at);
+    if (fw::Closed(this)) return true;
+  }
   Refresh();
   return false;
 }
 
-bool KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) {
+void KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) {
   const ItemRef target = itemFromDragPoint(position);
-  if (target == dragged) return true;
-  const auto disallowed = fw::RaiseOver(this, DisallowReorder, dragged, target);
-  if (disallowed.gone) return false;
-  if (disallowed.value) return true;
+  if (target == dragged) return;
+  const auto disallowed = DisallowReorder(dragged, target);
+  if (fw::Closed(this)) return;
+  if (disallowed) return;
   // The handler may take tabs out: a target it took leaves no place it
   // allowed, and the tab goes nowhere it was not asked about.
-  if (target && !stillHeld(target)) return true;
+  if (target && !stillHeld(target)) return;
   // The searches may be overridden: a place outside the list moves nothing
   // there (the tab goes to the end, as a drop past the last tab).
   const int64_t from = IndexOf(dragged);
-  if (!fw::InList(items_, from)) return true;
+  if (!fw::InList(items_, from)) return;
   items_.erase(items_.begin() + from);
   int64_t to = target ? IndexOf(target) : -1;
   if (to >= 0 && to <= int64_t(items_.size())) {
@@ -295,16 +304,16 @@ bool KestovaTabBar::dropItem(const ItemRef& dragged, const fw::Point& position) 
     to = int64_t(items_.size()) - 1;
   }
   invalidate(Dirty::Layout);
-  return !fw::RaiseOver(this, ItemReordered, dragged, to).gone;
+  ItemReordered(dragged, to);
 }
 
-bool KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
+void KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
   // The handlers may close the tab themselves or rebuild the bar: the bar
   // goes on only with the tab while it still holds it, found where it now
   // stands, and never removes it twice.
-  const auto cancelled = fw::RaiseOver(this, ItemCancelClose, item);
-  if (cancelled.gone) return false;
-  if (cancelled.value) return true;
+  const auto cancelled = ItemCancelClose(item);
+  if (fw::Closed(this)) return;
+  if (cancelled) return;
   if (stillHeld(item) && item == selectedItem_) {
     const int64_t index = IndexOf(item);
     ItemRef next;
@@ -312,8 +321,14 @@ bool KestovaTabBar::closeItem(const ItemRef& item, const fw::Point& position) {
       next = items_[size_t(index + 1)];
     else if (index > 0 && index < int64_t(items_.size()))
       next = items_[size_t(index - 1)];
-    if (next && fw::WaitOver(this, [&] { SelectedItem(next); }).gone) return false;
+    if (next) {
+      SelectedItem(next);
+      if (fw::Closed(this)) return;
+    }
   }
-  if (stillHeld(item) && fw::WaitOver(this, [&] { Remove(item); }).gone) return false;
-  return updateMouseState(position);
+  if (stillHeld(item)) {
+    Remove(item);
+    if (fw::Closed(this)) return;
+  }
+  updateMouseState(position);
 }

@@ -123,7 +123,8 @@ void KestovaTagField::Add(const Item& item, bool refresh) {
 
 void KestovaTagField::CallTagAdded(const Item& item) {
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, TagAdded, item).gone) return;
+  TagAdded(item);
+  if (fw::Closed(this)) return;
   SelectionChanged();
 }
 
@@ -504,7 +505,8 @@ void KestovaTagField::onMouseExit() {
   if (hoverExit_.NoteLeaveIfReporting()) return;
   if (hoverItem) {
     const Item left = hoverItem;
-    if (fw::RaiseOver(this, TagMouseExit, left).gone) return;
+    TagMouseExit(left);
+    if (fw::Closed(this)) return;
   }
   hoverItem = nullptr;
   Refresh();
@@ -520,7 +522,8 @@ void KestovaTagField::onMouseUp(double x, double y) {
     if (tag && it != l.tags.end() && closeBounds(*it).Contains({x, y})) {
       // Un-choosing raises SelectionChanged, whose handler may ask its user
       // and the window may close meanwhile: then no TagRemoved follows.
-      if (fw::WaitOver(this, [&] { tag->Selected(false); }).gone) return;
+      tag->Selected(false);
+      if (fw::Closed(this)) return;
       TagRemoved(tag);
     }
     return;
@@ -673,7 +676,10 @@ void KestovaTagField::returnPressed(fw::DesktopTextControl* field) {
       return;
     }
     // Selecting raises SelectionChanged, whose handler may close the window.
-    if (added && fw::WaitOver(this, [&] { added->Selected(true); }).gone) return;
+    if (added) {
+      added->Selected(true);
+      if (fw::Closed(this)) return;
+    }
   } else {
     if (text.trimmed().isEmpty()) return;
     added = fw::New<KestovaTagFieldItem>(text, true);
@@ -681,7 +687,10 @@ void KestovaTagField::returnPressed(fw::DesktopTextControl* field) {
   }
   if (popupContainer_) popupContainer_->txtSearch()->Text(QString());
   if (searchField_) searchField_->Text(QString());
-  if (added && fw::RaiseOver(this, TagAdded, added).gone) return;
+  if (added) {
+    TagAdded(added);
+    if (fw::Closed(this)) return;
+  }
   Refresh();
   if (popup_) popup_->UpdatePosition();
 }

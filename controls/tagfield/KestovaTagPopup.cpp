@@ -173,7 +173,8 @@ void KestovaTagPopup::ListChange(KestovaListbox& list) {
   if (!item) throw fw::TypeMismatchException(QStringLiteral("The chosen row's tag is not a tag item."));
   // Choosing raises SelectionChanged, whose handler may ask its user and
   // the field's window may close meanwhile: then the pick ends there.
-  if (fw::WaitOver(field, [&] { item->Selected(true); }).gone) return;
+  item->Selected(true);
+  if (fw::Closed(field)) return;
   field->Refresh();
   field->ScrollPosition(field->ScrollMax());
   list.RemoveRow(row);

@@ -442,14 +442,14 @@ void KestovaTaskList::onMouseUp(double, double) {
       break;
     case Part::Close:
       // The handlers may ask their user, and the window may close meanwhile.
-      if (const auto kept = fw::RaiseOver(this, ItemClickClose, card); !kept.gone && !kept.value) {
+      if (const auto kept = ItemClickClose(card); !fw::Closed(this) && !kept) {
         const int64_t index = ItemIndex(card);
         if (index >= 0) RemoveItem(index);
       }
       break;
     case Part::Edit:
       if (!card->Editable()) return;
-      if (const auto taken = fw::RaiseOver(this, ItemClickEdit, card); taken.gone || taken.value) return;
+      if (const bool taken = ItemClickEdit(card); fw::Closed(this) || taken) return;
       // The handler may have taken the card out: no editor over nothing.
       if (ItemIndex(card) < 0) return;
       editItem = card;

@@ -110,7 +110,10 @@ void KestovaThumbList::AddAt(int64_t index, const ItemRef& item) {
   item->Parent(this);
   if (item->Selected() && !multiselect_) deselectAllInternal();
   items_.insert(items_.begin() + index, item);
-  if (item->Selected() && fw::RaiseOver(this, SelectionChanged).gone) return;
+  if (item->Selected()) {
+    SelectionChanged();
+    if (fw::Closed(this)) return;
+  }
   invalidate(Dirty::Layout, Repaint::Now);
 }
 

@@ -109,11 +109,13 @@ bool KestovaThumbList::onPointerDown(fw::Point& position, MouseButtons button) {
           if (!(item == hit)) item->Selected(false);
         hit->Selected(true);
         // The handler may ask its user, and the window may close meanwhile.
-        if (fw::RaiseOver(this, SelectionChanged).gone) return true;
+        SelectionChanged();
+        if (fw::Closed(this)) return true;
       }
     } else {
       hit->Selected(!hit->Selected());
-      if (fw::RaiseOver(this, SelectionChanged).gone) return true;
+      SelectionChanged();
+      if (fw::Closed(this)) return true;
     }
   }
   Refresh(false);
@@ -134,9 +136,9 @@ bool KestovaThumbList::onPointerDrag(fw::Point& position) {
     const double dx = std::abs(position.X - dragStartPoint_.X), dy = std::abs(position.Y - dragStartPoint_.Y);
     if ((dx > 5 || dy > 5) && hit) {
       // The handler may ask its user, and the window may close meanwhile.
-      const auto refused = fw::RaiseOver(this, ItemDragStart, hit);
-      if (refused.gone) return true;
-      if (!refused.value) isDragging_ = true;
+      const auto refused = ItemDragStart(hit);
+      if (fw::Closed(this)) return true;
+      if (!refused) isDragging_ = true;
     }
   }
   if (!isDragging_) return false;
@@ -165,7 +167,8 @@ bool KestovaThumbList::onPointerUp(fw::Point&, MouseButtons) {
     const int64_t newIndex = std::min(from < place ? place - 1 : place, int64_t(items_.size()));
     items_.insert(items_.begin() + newIndex, moved);
     invalidate(KestovaSuite::Dirty::Layout);
-    if (fw::RaiseOver(this, ItemReordered, moved, from, newIndex).gone) return true;
+    ItemReordered(moved, from, newIndex);
+    if (fw::Closed(this)) return true;
     reordered = true;
   }
   const bool wasDragging = isDragging_;
@@ -191,13 +194,16 @@ void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) 
   const ItemRef hit = pressedItem_.IfIn(items_);
   pressedItem_.Clear();
   // The handler may ask its user while the window closes.
-  if (hit && hit->Enabled() && fw::RaiseOver(this, ItemPressed, hit, button).gone) return;
+  if (hit && hit->Enabled()) {
+    ItemPressed(hit, button);
+    if (fw::Closed(this)) return;
+  }
   if (button != MouseButtons::Right || (hit && !hit->Enabled())) return;
   // A fresh menu for every contextual press.
   const MenuRef base = fw::New<fw::DesktopMenuItem>();
   const int64_t x = fw::TruncToInt64(position.X), y = fw::TruncToInt64(position.Y);
-  if (const auto offered = fw::RaiseOver(this, ConstructContextualMenu, base, hit, x, y);
-      offered.gone || !offered.value)
+  if (const auto offered = ConstructContextualMenu(base, hit, x, y);
+      fw::Closed(this) || !offered)
     return;
   // The list may go with its window while the menu is up, or the item
   // pressed from the list: then nothing is raised for it.
@@ -236,7 +242,8 @@ void KestovaThumbList::onKeyUp(const QString& key) {
 }
 
 void KestovaThumbList::selectTarget(const ItemRef& target) {
-  if (fw::WaitOver(this, [&] { SelectedItem(target); }).gone) return;
+  SelectedItem(target);
+  if (fw::Closed(this)) return;
   const ItemRef now = SelectedItem();
   if (now && scrollbarH_ && scrollbarV_) ScrollTo(now);
 }
@@ -250,9 +257,11 @@ void KestovaThumbList::onMouseMove(double x, double y) {
       // Either handler may ask its user, and the window may close meanwhile.
       if (lastHoverItem_) {
         const ItemRef left = lastHoverItem_;
-        if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+        ItemMouseExit(left);
+        if (fw::Closed(this)) return;
       }
-      if (fw::RaiseOver(this, ItemMouseEnter, hit).gone) return;
+      ItemMouseEnter(hit);
+      if (fw::Closed(this)) return;
       lastHoverItem_ = hit;
     }
     if (Tooltip().compare(hit->Tooltip, Qt::CaseInsensitive) != 0) Tooltip(hit->Tooltip);
@@ -261,7 +270,8 @@ void KestovaThumbList::onMouseMove(double x, double y) {
   if (lastHoverItem_) {
     const ItemRef left = lastHoverItem_;
     lastHoverItem_ = nullptr;
-    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+    ItemMouseExit(left);
+    if (fw::Closed(this)) return;
   }
   if (Tooltip() != controlTooltip_) Tooltip(controlTooltip_);
 }

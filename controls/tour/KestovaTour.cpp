@@ -249,10 +249,9 @@ void KestovaTour::MoveNext() {
   }
   // The handler may ask its user, and the window may close meanwhile: then
   // the tour went with it and moves no further.
-  const bool overWindow = window_ != nullptr;
-  const auto stop = fw::WaitOver(window_.data(), [this] { return onBeforeMoveNext(); });
-  if (overWindow && stop.gone) return;
-  if (stop.value) {
+  const auto stop = onBeforeMoveNext();
+  if (fw::Closed(window_.data())) return;
+  if (stop) {
     Stop();
     return;
   }

@@ -76,7 +76,8 @@ bool KestovaTour::createStage() {
   stage_ = s;
   // The handler may ask its user, and the window may close meanwhile: then
   // nothing more is put on it.
-  return !fw::WaitOver(window_.data(), [this] { onStarted(); }).gone;
+  onStarted();
+  return !fw::Closed(window_.data());
 }
 
 bool KestovaTour::destroyStage() {
@@ -94,11 +95,9 @@ bool KestovaTour::destroyStage() {
   // A closed window's tour reports nothing more (its owner may drop it as
   // the window is freed): no end is raised after the close.
   if (overWindow && window_->IsClosed()) return false;
-  const auto reported = fw::WaitOver(window_.data(), [this] {
-    if (wasCancelled_) onCancelled();
-    else onEnded();
-  });
-  return !(overWindow && reported.gone);
+  if (wasCancelled_) onCancelled();
+  else onEnded();
+  return !fw::Closed(window_.data());
 }
 
 void KestovaTour::onStageResized() {

@@ -50,7 +50,8 @@ KestovaTreeView::~KestovaTreeView() {
 
 void KestovaTreeView::onOpening() {
   // The base raises Opening, whose handler may close the window.
-  if (fw::WaitOver(this, [this] { BaseCanvas::onOpening(); }).gone) return;
+  BaseCanvas::onOpening();
+  if (fw::Closed(this)) return;
   refreshPics_ = true;
   // The bars are children of the tree, laid over its edges; the setters
   // place and wire them.
@@ -136,13 +137,15 @@ void KestovaTreeView::ListIndex(int64_t i) {
   // The handlers may ask their user, and the window may close meanwhile; one
   // that sets the index itself has the last word.
   if (const NodeRef old = rowNode(ListIndex())) {
-    if (fw::RaiseOver(this, NodeSelectionChange, old).gone || set != listIndexSets_) return;
+    NodeSelectionChange(old);
+    if (fw::Closed(this) || set != listIndexSets_) return;
   }
   listIndex_ = i;
   currentNode_ = rowNode(i);
   SelectByIndex(i);
   if (const NodeRef now = rowNode(i)) {
-    if (fw::RaiseOver(this, NodeSelectionChange, now).gone || set != listIndexSets_) return;
+    NodeSelectionChange(now);
+    if (fw::Closed(this) || set != listIndexSets_) return;
   }
   refreshUnlessLocked();
   SelectionChanged();
@@ -305,7 +308,8 @@ void KestovaTreeView::UpdatePropertyMultiple(const QString&, const fw::Variant&,
 
 void KestovaTreeView::onScaleFactorChanged(double newScaleFactor) {
   refreshPics_ = true;
-  if (fw::WaitOver(this, [&] { BaseCanvas::onScaleFactorChanged(newScaleFactor); }).gone) return;
+  BaseCanvas::onScaleFactorChanged(newScaleFactor);
+  if (fw::Closed(this)) return;
   Refresh();
 }
 

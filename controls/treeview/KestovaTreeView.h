@@ -585,9 +585,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Selects rows first to last (keep: beside the selection) and tells the
   // owner; answers whether the tree stands.
   [[nodiscard]] bool SelectRange(int64_t first, int64_t last, bool keep);
-  // Tells NodeMultiselectionChange's handler the selection; answers whether
-  // the tree stands.
-  [[nodiscard]] bool MultiselectNotify();
+  // Tells NodeMultiselectionChange's handler the selection.
+  void MultiselectNotify();
   // First and last selected display index (X, Y); -1 for none.
   fw::Point GetSelBounds() const;
 
@@ -691,22 +690,22 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // Takes the tree's handlers off the field (it stays as it is).
   void releaseEditor();
   // ---- Input helpers ----
-  // What a click on node's row does, by the zone under (x, y); each of these
-  // three answers whether the tree stands.
-  [[nodiscard]] bool clickNode(const NodeRef& node, int64_t x, int64_t y);
+  // What a click on node's row does, by the zone under (x, y); these three
+  // raise, so their caller asks whether the tree closed meanwhile.
+  void clickNode(const NodeRef& node, int64_t x, int64_t y);
   // The selection a click on the row itself makes, by the modifier keys.
-  [[nodiscard]] bool selectClicked(const NodeRef& node);
+  void selectClicked(const NodeRef& node);
   // The drop of a reorder drag at lastDragY_.
-  [[nodiscard]] bool dropDragged();
+  void dropDragged();
   // Ends every release: the gesture's fields back to rest, then MouseUp.
   void endGesture(double x, double y);
   // The gesture's fields back to rest, the drop mark dropped.
   void restGesture();
   // Shift with an arrow: row i becomes current and selected, the rest kept.
   void extendTo(int64_t i);
-  // Writes the field's text to the edited node and ends the edit; answers
-  // whether the tree stands (after NodeEditComplete).
-  [[nodiscard]] bool commitEdit();
+  // Writes the field's text to the edited node and ends the edit, then
+  // raises NodeEditComplete.
+  void commitEdit();
   // Hides the field and gives the focus back to the tree.
   void closeEditor();
   bool isRow(int64_t i) const { return i >= 0 && i < int64_t(flattenedNodeList_.size()); }

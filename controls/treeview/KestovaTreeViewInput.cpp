@@ -51,7 +51,8 @@ void KestovaTreeView::onMouseMove(double x, double y) {
     refreshUnlessLocked();
     if (const NodeRef now = hovered_.node) {
       Invalidate(now, false);
-      if (fw::RaiseOver(this, MouseEnterNode, now).gone) return;
+      MouseEnterNode(now);
+      if (fw::Closed(this)) return;
     }
   }
   // The resize shape shows over rows only; a press on a column edge
@@ -107,7 +108,7 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
     mouseButtonRight_ = true;
     return true;
   }
-  if (const auto taken = fw::RaiseOver(this, MouseDown, x, y); taken.gone || taken.value) return true;
+  if (const auto taken = MouseDown(x, y); fw::Closed(this) || taken) return true;
   SetFocus();
   dragStartX_ = lastDragX_ = fw::TruncToInt64(x);
   dragStartY_ = lastDragY_ = fw::TruncToInt64(y);
@@ -123,7 +124,8 @@ bool KestovaTreeView::onMouseDown(double x, double y) {
   // A press with Control or Shift keeps the selection for the release.
   if (fw::Keyboard::ControlKey() || fw::Keyboard::ShiftKey()) return true;
   DoDeselectAll();
-  if (fw::RaiseOver(this, NodeSelectionChange, nullptr).gone) return true;
+  NodeSelectionChange(nullptr);
+  if (fw::Closed(this)) return true;
   SelectionChanged();
   return true;
 }
@@ -176,7 +178,10 @@ void KestovaTreeView::onMouseDrag(double x, double y) {
 
   // A plain drag goes to the owner; its anchor stays at the press point.
   if (!dragItem_) dragItem_ = GetNodeFromXY(ix, iy);
-  if (canDrag_ && fw::RaiseOver(this, MouseDrag, dragItem_, x, y).gone) return;
+  if (canDrag_) {
+    MouseDrag(dragItem_, x, y);
+    if (fw::Closed(this)) return;
+  }
   ForcePaint();
 }
 
@@ -196,7 +201,8 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     return;
   }
   if (allowColumnResize_ && isDraggingResize_) {
-    if (fw::RaiseOver(this, ColumnResized, dragColumnIndex_).gone) return;
+    ColumnResized(dragColumnIndex_);
+    if (fw::Closed(this)) return;
     endGesture(x, y);
     return;
   }
@@ -206,43 +212,50 @@ void KestovaTreeView::onMouseUp(double x, double y) {
     // The program may have taken the row out while the press was held:
     // the release then acts on nothing.
     if (const NodeRef node = heldNode(hovered_.node))
-      if (!clickNode(node, ix, iy)) return;
+      clickNode(node, ix, iy);
+    if (fw::Closed(this)) return;
   } else if (reorderPressed()) {
-    if (!dropDragged()) return;
+    dropDragged();
+    if (fw::Closed(this)) return;
   }
   endGesture(x, y);
 }
 
-bool KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
+void KestovaTreeView::clickNode(const NodeRef& node, int64_t x, int64_t y) {
   switch (partAt(node, double(x), double(y)).part) {
     case Part::CheckBox:
       node->Checked(!node->Checked());
       refreshUnlessLocked();
-      if (fw::RaiseOver(this, NodeValueChange, node).gone) return false;
+      NodeValueChange(node);
+      if (fw::Closed(this)) return;
       Invalidate(node, true);
-      return true;
+      return;
     case Part::RemoveButton:
       // The handler may ask its user, and the window may close meanwhile.
-      if (const auto removes = fw::RaiseOver(this, NodeRemove, node); removes.gone) return false;
-      else if (!removes.value) return true;
-      return !fw::WaitOver(this, [&] { RemoveNode(node); }).gone;
+      if (const auto removes = NodeRemove(node); fw::Closed(this)) return;
+      else if (!removes) return;
+      RemoveNode(node);
+      return;
     case Part::Expander: {
       const bool collapse = node->Expanded();
-      const auto agreed = collapse ? fw::RaiseOver(this, NodeCollapse, node) : fw::RaiseOver(this, NodeExpand, node);
-      if (agreed.gone) return false;
-      if (agreed.value && fw::WaitOver(this, [&] { node->Expanded(!collapse); }).gone) return false;
+      const auto agreed = collapse ? NodeCollapse(node) : NodeExpand(node);
+      if (fw::Closed(this)) return;
+      if (agreed) {
+        node->Expanded(!collapse);
+        if (fw::Closed(this)) return;
+      }
       Invalidate(node, true);
-      return true;
+      return;
     }
     case Part::ReorderHandle:
       // The handle only starts drags.
-      return true;
+      return;
     case Part::None:
     case Part::Row:
     case Part::Text:
       return selectClicked(node);
   }
-  return true;
+  return;
 }
 
 KestovaTreeView::NodeRef KestovaTreeView::heldNode(const NodeRef& node) const {
@@ -250,26 +263,27 @@ KestovaTreeView::NodeRef KestovaTreeView::heldNode(const NodeRef& node) const {
   return held.HeldBy([this](const NodeRef& n) { return IsChildOf(nullptr, n); }) ? node : nullptr;
 }
 
-bool KestovaTreeView::dropDragged() {
+void KestovaTreeView::dropDragged() {
   // A node the program removed during the drag, or one of a tree it has
   // since reloaded, is not put back: the tree stays as the program left it.
   const NodeRef dragged = heldNode(dragItem_);
-  if (!dragged || !dragged->CanReorder()) return true;
+  if (!dragged || !dragged->CanReorder()) return;
   const NodeRef target = GetNodeFromY(lastDragY_);
   const double y = double(lastDragY_);
   if (!target) {
     // Above the first row: the start of the roots; anywhere else: the end.
     const bool above = !Nodes.empty() && Nodes.front() && Nodes.front()->Bounds && Nodes.front()->Bounds->Top > y;
-    return DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After);
+    (void)DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After);  // asked by the caller
+    return;
   }
-  if (target == dragged || IsChildOf(dragged, target) || !target->Bounds) return true;
+  if (target == dragged || IsChildOf(dragged, target) || !target->Bounds) return;
   const double top = target->Bounds->Top, h = target->Bounds->Height;
   DropPositions position = DropPositions::Inside;
   if (y < top + h / 3)
     position = DropPositions::Before;
   else if (y > top + h - h / 3)
     position = DropPositions::After;
-  return DoDrop(dragged, target, position);
+  (void)DoDrop(dragged, target, position);  // asked by the caller
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
@@ -303,7 +317,7 @@ int64_t KestovaTreeView::anchorRow() const {
   return rowOf(lastSelNode_);
 }
 
-bool KestovaTreeView::selectClicked(const NodeRef& node) {
+void KestovaTreeView::selectClicked(const NodeRef& node) {
   const int64_t vi = node->VisibleIndex;
   const auto at = std::find(flattenedNodeList_.begin(), flattenedNodeList_.end(), node);
   const int64_t i = at == flattenedNodeList_.end() ? -1 : int64_t(at - flattenedNodeList_.begin());
@@ -317,34 +331,43 @@ bool KestovaTreeView::selectClicked(const NodeRef& node) {
     setCurrent(node);
     refreshUnlessLocked();
     if (!was) {
-      if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return false;
-      if (fw::RaiseOver(this, SelectionChanged).gone) return false;
+      NodeSelectionChange(node);
+      if (fw::Closed(this)) return;
+      SelectionChanged();
+      if (fw::Closed(this)) return;
     }
     lastSel_ = -1;
-    return true;
+    return;
   }
   if (control && !shift) {  // toggle
     node->Selected(!node->Selected());
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    return MultiselectNotify() && !fw::RaiseOver(this, SelectionChanged).gone;
+    MultiselectNotify();
+    if (fw::Closed(this)) return;
+    SelectionChanged();
+    return;
   }
   if (shift && !control) {  // extend: one block of rows
     node->Selected(!node->Selected());
     Invalidate(node, false);
     const fw::Point bounds = GetSelBounds();
     const int64_t first = fw::TruncToInt64(bounds.X), last = fw::TruncToInt64(bounds.Y);
-    if (first > vi) return SelectRange(first, last, false);
-    if (last < vi) return SelectRange(first, vi, false);
-    if (vi > (first + last) / 2) return SelectRange(first, vi, false);
-    return SelectRange(vi, last, false);
+    // Asked by the caller.
+    if (first > vi)
+      (void)SelectRange(first, last, false);
+    else if (last < vi || vi > (first + last) / 2)
+      (void)SelectRange(first, vi, false);
+    else
+      (void)SelectRange(vi, last, false);
+    return;
   }
   if (control && shift) {
     if (const int64_t anchor = anchorRow(); anchor >= 0) {  // from the anchor
-      if (!SelectRange(std::min(i, anchor), std::max(i, anchor), true)) return false;
+      if (!SelectRange(std::min(i, anchor), std::max(i, anchor), true)) return;
       lastSel_ = -1;
-      return true;
+      return;
     }
     lastSel_ = i;  // the anchor
     lastSelNode_ = node;
@@ -352,16 +375,21 @@ bool KestovaTreeView::selectClicked(const NodeRef& node) {
     Invalidate(node, false);
     setCurrent(node);
     refreshUnlessLocked();
-    return MultiselectNotify() && !fw::RaiseOver(this, SelectionChanged).gone;
+    MultiselectNotify();
+    if (fw::Closed(this)) return;
+    SelectionChanged();
+    return;
   }
   DoDeselectAll();  // only this node
   node->Selected(true);
   Invalidate(node, false);
   setCurrent(node);
   refreshUnlessLocked();
-  if (!MultiselectNotify() || fw::RaiseOver(this, SelectionChanged).gone) return false;
+  MultiselectNotify();
+  if (fw::Closed(this)) return;
+  SelectionChanged();
+  if (fw::Closed(this)) return;
   lastSel_ = -1;
-  return true;
 }
 
 // ---- 6. Double click ------------------------------------------------------------------
@@ -380,8 +408,8 @@ void KestovaTreeView::onDoublePressed(double x, double y) {
     EditNode(node);
   } else if (node->CanExpand()) {
     const bool collapse = node->Expanded();
-    const auto agreed = collapse ? fw::RaiseOver(this, NodeCollapse, node) : fw::RaiseOver(this, NodeExpand, node);
-    if (!agreed.gone && agreed.value) {
+    const auto agreed = collapse ? NodeCollapse(node) : NodeExpand(node);
+    if (!fw::Closed(this) && agreed) {
       node->Expanded(!collapse);
       Refresh();
     }
@@ -415,9 +443,9 @@ bool KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPos
       (!target && position == DropPositions::Inside))
     return true;
   if (NodeDrop.IsImplemented()) {
-    const auto handled = fw::RaiseOver(this, NodeDrop, node, target, position);
-    if (handled.gone) return false;
-    if (handled.value) {
+    const auto handled = NodeDrop(node, target, position);
+    if (fw::Closed(this)) return false;
+    if (handled) {
       Refresh();
       return true;
     }

@@ -47,7 +47,8 @@ void KestovaTreeView::extendTo(int64_t i) {
   listIndex_ = i;
   currentNode_ = node;
   if (node) node->Selected(true);
-  if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return;
+  NodeSelectionChange(node);
+  if (fw::Closed(this)) return;
   refreshUnlessLocked();
   SelectionChanged();
 }
@@ -116,7 +117,8 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       const NodeRef node = FindNodeWithIndex(Nodes, current);
       if (!node || !node->CanCheck()) break;
       node->Checked(!node->Checked());
-      if (fw::RaiseOver(this, NodeValueChange, node).gone) return;
+      NodeValueChange(node);
+      if (fw::Closed(this)) return;
       refreshUnlessLocked();
       break;
     }
@@ -126,9 +128,10 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       const NodeRef node = FindNodeWithIndex(Nodes, current);
       if (!node || !node->CanRemove()) break;
       // The handler may ask its user, and the window may close meanwhile.
-      const auto removes = fw::RaiseOver(this, NodeRemove, node);
-      if (removes.gone || !removes.value) break;
-      if (fw::WaitOver(this, [this] { ListIndex(AllowDeselect() ? -1 : 0); }).gone) break;
+      const auto removes = NodeRemove(node);
+      if (fw::Closed(this) || !removes) break;
+      ListIndex(AllowDeselect() ? -1 : 0);
+      if (fw::Closed(this)) break;
       RemoveNode(node);
       break;
     }
@@ -141,7 +144,8 @@ void KestovaTreeView::onKeyUp(const QString& key) {
       int64_t target = shift ? current - 1 : current + 1;
       if (target > last) target = last;
       if (target < 0) target = 0;
-      if (fw::WaitOver(this, [&] { ListIndex(target); }).gone) break;
+      ListIndex(target);
+      if (fw::Closed(this)) break;
       // The owner's selection handlers may have changed the rows meanwhile,
       // or kept the user where he was: only a row the move reached is edited.
       if (ListIndex() == target && isRow(target) && flattenedNodeList_[size_t(target)]->CanEdit())
@@ -202,20 +206,20 @@ void KestovaTreeView::closeEditor() {
   SetFocus();
 }
 
-bool KestovaTreeView::commitEdit() {
+void KestovaTreeView::commitEdit() {
   const NodeRef node = lastEditNode_;
   // As typed: not trimmed, and an emptied field empties the text.
   if (editor_) node->Text(editor_->Text());
   closeEditor();
   refreshUnlessLocked();
-  return !fw::RaiseOver(this, NodeEditComplete, node).gone;
+  NodeEditComplete(node);
 }
 
 void KestovaTreeView::EditorKeyUp(const QString& key) {
   if (!lastEditNode_) return;
   switch (codeOf(key)) {
     case kReturn:
-      (void)commitEdit();  // the key's last act
+      commitEdit();  // the key's last act
       break;
     case kEscape: {
       const NodeRef node = lastEditNode_;
@@ -225,10 +229,14 @@ void KestovaTreeView::EditorKeyUp(const QString& key) {
     }
     case kTab: {
       const bool back = fw::Keyboard::ShiftKey();
-      if (!commitEdit()) break;
+      commitEdit();
+      if (fw::Closed(this)) break;
       // From the current row, which need not be the edited node's.
       const int64_t next = back ? ListIndex() - 1 : ListIndex() + 1;
-      if (isRow(next) && fw::WaitOver(this, [&] { ListIndex(next); }).gone) break;
+      if (isRow(next)) {
+        ListIndex(next);
+        if (fw::Closed(this)) break;
+      }
       if (isRow(ListIndex()) && flattenedNodeList_[size_t(ListIndex())]->CanEdit())
         EditNode(flattenedNodeList_[size_t(ListIndex())]);
       else

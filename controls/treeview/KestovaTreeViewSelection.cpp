@@ -73,9 +73,11 @@ bool KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
     const NodeRef node = flattenedNodeList_[size_t(first)];
     node->Selected(true);
     Invalidate(node, false);
-    if (fw::RaiseOver(this, NodeSelectionChange, node).gone) return false;
+    NodeSelectionChange(node);
+    if (fw::Closed(this)) return false;
     refreshUnlessLocked();
-    return !fw::RaiseOver(this, SelectionChanged).gone;
+    SelectionChanged();
+    return !fw::Closed(this);
   }
   if (!isRow(first) || !isRow(last)) return true;
   if (!keep) DoDeselectAll();
@@ -87,13 +89,16 @@ bool KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
     Invalidate(node, false);
   }
   refreshUnlessLocked();
-  return MultiselectNotify() && !fw::RaiseOver(this, SelectionChanged).gone;
+  MultiselectNotify();
+  if (fw::Closed(this)) return false;
+  SelectionChanged();
+  return !fw::Closed(this);
 }
 
-bool KestovaTreeView::MultiselectNotify() {
+void KestovaTreeView::MultiselectNotify() {
   // The list is built only for an owner who listens.
-  if (!NodeMultiselectionChange.IsImplemented()) return true;
-  return !fw::RaiseOver(this, NodeMultiselectionChange, SelectedNodes()).gone;
+  if (!NodeMultiselectionChange.IsImplemented()) return;
+  NodeMultiselectionChange(SelectedNodes());
 }
 
 fw::Point KestovaTreeView::GetSelBounds() const {

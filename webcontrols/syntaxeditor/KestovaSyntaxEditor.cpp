@@ -1032,7 +1032,8 @@ void KestovaSyntaxEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
   try {
     // The owner's handlers may ask their user, and the window may close
     // meanwhile.
-    if (!dispatch(name, content, handled)) return;
+    handled = dispatch(name, content);
+    if (fw::Closed(this)) return;
   } catch (const fw::RuntimeException& e) {
     // Values of the wrong kind (a range that is no JSON, an object where
     // a number belongs) end the message, not the program.
@@ -1047,8 +1048,7 @@ void KestovaSyntaxEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
   }
 }
 
-bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSONItem>& content, bool& handled) {
-  handled = false;
+bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSONItem>& content) {
   const QString name = rawName.toLower();
   const bool isArray = content && content->IsArray();
   const int count = isArray ? content->Count() : 0;
@@ -1061,36 +1061,38 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
   auto integer = [&](int i) { return values.ConvertedInteger(i); };
   auto flag = [&](int i) { return values.ConvertedBoolean(i); };
 
-  if (name == QLatin1String("tohtml")) return handled = true;
+  if (name == QLatin1String("tohtml")) return true;
   if (name == QLatin1String("changefold")) {
-    if (!needs(2)) return true;
+    if (!needs(2)) return false;
     const auto action = text(0), rangeText = text(1);
-    if (!action || !rangeText) return true;
+    if (!action || !rangeText) return false;
     fw::JSONItem range(*rangeText);
-    if (!range.HasKey(QStringLiteral("start")) || !range.HasKey(QStringLiteral("end"))) return true;
+    if (!range.HasKey(QStringLiteral("start")) || !range.HasKey(QStringLiteral("end"))) return false;
     const fw::Ref<fw::JSONItem> start = range.Child(QStringLiteral("start"));
     const fw::Ref<fw::JSONItem> end = range.Child(QStringLiteral("end"));
-    if (!start || !end || !start->HasKey(QStringLiteral("row")) || !end->HasKey(QStringLiteral("row"))) return true;
+    if (!start || !end || !start->HasKey(QStringLiteral("row")) || !end->HasKey(QStringLiteral("row"))) return false;
     const auto startRow = PageValue::ConvertedInteger(start->Value(QStringLiteral("row")));
     const auto endRow = PageValue::ConvertedInteger(end->Value(QStringLiteral("row")));
-    if (!startRow || !endRow) return true;
+    if (!startRow || !endRow) return false;
     const bool added = action->compare(QLatin1String("add"), Qt::CaseInsensitive) == 0;
-    if ((added ? fw::RaiseOver(this, FoldAdded, *startRow, *endRow)
-               : fw::RaiseOver(this, FoldRemoved, *startRow, *endRow)).gone)
-      return false;
-    return handled = true;
+    if (added)
+      FoldAdded(*startRow, *endRow);
+    else
+      FoldRemoved(*startRow, *endRow);
+    if (fw::Closed(this)) return true;
+    return true;
   }
   if (name == QLatin1String("isdirty")) {
-    if (!isArray || count != 1) return true;
+    if (!isArray || count != 1) return false;
     const auto dirty = flag(0);
-    if (!dirty) return true;
+    if (!dirty) return false;
     if (*dirty) isDirty_ = true;
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("loadingfile")) {
     loadingFile_ = true;
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("dragenter")) {
     if (!dragTimer_) {
@@ -1100,165 +1102,180 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
       dragTimer_->Action.AddHandler([this] { dragTimerAction(); });
     }
     dragTimer_->RunMode(fw::Timer::RunModes::Multiple);
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("filedrop")) {
-    if (!needs(2)) return true;
+    if (!needs(2)) return false;
     const auto fileName = text(0), contents = text(1);
-    if (!fileName || !contents) return true;
+    if (!fileName || !contents) return false;
     // The handler may ask its user, and the window may close meanwhile.
-    if (fw::RaiseOver(this, FileDropped, *fileName, *contents).gone) return false;
+    FileDropped(*fileName, *contents);
+    if (fw::Closed(this)) return true;
     loadingFile_ = false;
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("textdrop")) {
     bool ok = isArray;
     QStringList dropped;
     for (int i = 0; i < count; ++i) {
       const auto piece = text(i);
-      if (!piece) return true;
+      if (!piece) return false;
       dropped << *piece;
     }
     if (ok) {
       for (const QString& piece : dropped) {
         if (!IsEventImplemented(TextDropped)) {
           // An override may ask its user too.
-          if (fw::WaitOver(this, [&] { InsertText(piece); }).gone) return false;
+          InsertText(piece);
+          if (fw::Closed(this)) return true;
           continue;
         }
-        const auto inserts = fw::RaiseOver(this, TextDropped, piece);
-        if (inserts.gone) return false;
-        if (inserts.value && fw::WaitOver(this, [&] { InsertText(piece); }).gone) return false;
+        const auto inserts = TextDropped(piece);
+        if (fw::Closed(this)) return true;
+        if (inserts) {
+          InsertText(piece);
+          if (fw::Closed(this)) return true;
+        }
       }
     }
     if (dragTimer_) dragTimer_->RunMode(fw::Timer::RunModes::Off);
     ExecuteJS(QStringLiteral("hideDropZone();"), false);
-    handled = ok;
-    return true;
+    return ok;
   }
   if (name == QLatin1String("forcopy")) {
-    if (!needs(1)) return true;
+    if (!needs(1)) return false;
     const auto copied = text(0);
-    if (!copied) return true;
+    if (!copied) return false;
     fw::Clipboard clipboard;
     clipboard.Text(platformLineEnds(*copied));
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("change")) {
-    if (!needs(1)) return true;
+    if (!needs(1)) return false;
     const auto encoded = text(0);
-    if (!encoded) return true;
+    if (!encoded) return false;
     const QString decoded = decodeBase64Text(*encoded);
     if (decoded.compare(content_, Qt::CaseSensitive) != 0) {
       storeText(decoded);
       isDirty_ = false;
-      if (fw::RaiseOver(this, Change).gone) return false;
-      return handled = true;
+      Change();
+      if (fw::Closed(this)) return true;
+      return true;
     }
-    return handled = true;
+    return true;
   }
   // A blur in the page changes nothing: the view's own focus-lost
   // notification reports the loss, once.
-  if (name == QLatin1String("blur")) return handled = true;
+  if (name == QLatin1String("blur")) return true;
   if (name == QLatin1String("focus")) {
     hasFocus_ = true;
     // The focus's own events may reach a handler that asks its user.
-    if (fw::WaitOver(this, [this] { fw::DesktopUIControl::SetFocus(); }).gone) return false;
-    return handled = true;
+    fw::DesktopUIControl::SetFocus();
+    if (fw::Closed(this)) return true;
+    return true;
   }
   if (name == QLatin1String("focusshift")) {
-    if (!needs(1)) return true;
+    if (!needs(1)) return false;
     const auto search = flag(0);
-    if (!search) return true;
+    if (!search) return false;
     focusOnSearch_ = *search;
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("historystate")) {
-    if (!needs(2)) return true;
+    if (!needs(2)) return false;
     const auto undo = flag(0), redo = flag(1);
-    if (!undo || !redo) return true;
+    if (!undo || !redo) return false;
     canUndo_ = *undo;
     canRedo_ = *redo;
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("selectionstate")) {
-    if (isCheckingFold_) return handled = true;
-    if (!needs(2)) return true;
+    if (isCheckingFold_) return true;
+    if (!needs(2)) return false;
     const auto startValue = integer(0), endValue = integer(1);
-    if (!startValue || !endValue) return true;
+    if (!startValue || !endValue) return false;
     const int64_t start = *startValue;
     // The page's numbers may be any integers: the length stops at the 64-bit ends.
     const int64_t length = fw::SubSat(*endValue, start);
     if (start != selStart_ || length != selLength_) {
       selStart_ = start;
       selLength_ = length;
-      if (fw::RaiseOver(this, SelChange).gone) return false;
-      return handled = true;
+      SelChange();
+      if (fw::Closed(this)) return true;
+      return true;
     }
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("seltextchange")) {
-    if (isCheckingFold_) return handled = true;
-    if (!needs(1)) return true;
+    if (isCheckingFold_) return true;
+    if (!needs(1)) return false;
     const auto encoded = text(0);
-    if (!encoded) return true;
+    if (!encoded) return false;
     const QString decoded = decodeBase64Text(*encoded);
     if (decoded.compare(selText_, Qt::CaseSensitive) != 0) {
       selText_ = decoded;
-      if (fw::RaiseOver(this, SelChange).gone) return false;
-      return handled = true;
+      SelChange();
+      if (fw::Closed(this)) return true;
+      return true;
     }
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("addbreakpoint")) {
-    if (!needs(1)) return true;
+    if (!needs(1)) return false;
     const auto rowValue = integer(0);
-    if (!rowValue) return true;
+    if (!rowValue) return false;
     const int64_t row = *rowValue;
     InternalAddBreakpoint(row);
-    if (fw::RaiseOver(this, BreakpointAdded, row).gone) return false;
-    return handled = true;
+    BreakpointAdded(row);
+    if (fw::Closed(this)) return true;
+    return true;
   }
   if (name == QLatin1String("clearbreakpoint")) {
-    if (!needs(1)) return true;
+    if (!needs(1)) return false;
     const auto rowValue = integer(0);
-    if (!rowValue) return true;
+    if (!rowValue) return false;
     const int64_t row = *rowValue;
     InternalRemoveBreakpoint(row);
-    if (fw::RaiseOver(this, BreakpointRemoved, row).gone) return false;
-    return handled = true;
+    BreakpointRemoved(row);
+    if (fw::Closed(this)) return true;
+    return true;
   }
   if (name == QLatin1String("changebreakpoint")) {
-    if (!needs(1)) return true;
+    if (!needs(1)) return false;
     const auto rowValue = integer(0);
-    if (!rowValue) return true;
+    if (!rowValue) return false;
     const int64_t row = *rowValue;
     if (IsBreakpoint(row)) {
       InternalRemoveBreakpoint(row);
-      if (fw::RaiseOver(this, BreakpointRemoved, row).gone) return false;
+      BreakpointRemoved(row);
+      if (fw::Closed(this)) return true;
     } else {
       InternalAddBreakpoint(row);
-      if (fw::RaiseOver(this, BreakpointAdded, row).gone) return false;
+      BreakpointAdded(row);
+      if (fw::Closed(this)) return true;
     }
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("cursorpos")) {
-    if (!needs(2)) return true;
+    if (!needs(2)) return false;
     const auto line = integer(0), column = integer(1);
-    if (!line || !column) return true;
+    if (!line || !column) return false;
     currentLine_ = *line;
     currentColumn_ = *column;
-    return handled = true;
+    return true;
   }
   if (name == QLatin1String("tabpress")) {
     // An override may ask its user too.
-    if ((mode_ == Modes::PHP || mode_ == Modes::HTML) && fw::WaitOver(this, [this] { Indent(); }).gone) return false;
-    return handled = true;
+    if (mode_ == Modes::PHP || mode_ == Modes::HTML) {
+      Indent();
+      if (fw::Closed(this)) return true;
+    }
+    return true;
   }
   // Messages of other names are not the editor's: nothing to do.
-  return handled = true;
+  return true;
 }
 
 void KestovaSyntaxEditor::dragTimerAction() {

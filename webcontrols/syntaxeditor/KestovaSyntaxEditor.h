@@ -388,10 +388,10 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
   bool wordWrap_ = false;
 
  private:
-  // The page message handling: handled false when the content is not what
-  // the message needs (the caller reports it). Answers false when the
-  // control closed in a handler it raised (act no further).
-  [[nodiscard]] bool dispatch(const QString& name, const fw::Ref<fw::JSONItem>& content, bool& handled);
+  // The page message handling: false when the content is not what the
+  // message needs (the caller reports it). A handler it raises may close
+  // the control: the caller asks.
+  bool dispatch(const QString& name, const fw::Ref<fw::JSONItem>& content);
   void addMenuHandlers();
   // Stores the text and, from it, the lines GetLine answers from: every
   // path that brings a new text (the page's change report, a read of
