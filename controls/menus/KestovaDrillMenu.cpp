@@ -174,13 +174,16 @@ std::pair<double, double> KestovaDrillMenu::SlidePositions() const {
 }
 
 void KestovaDrillMenu::LockUpdate(bool v) {
+  if (lockUpdate_ == v) return;
   lockUpdate_ = v;
   if (!v) requestRefresh();
 }
 
 void KestovaDrillMenu::RowHeight(int64_t v) {
   const double scale = ScaleFactor();
-  rowHeight_ = scale > double(v) ? int64_t(std::trunc(scale)) : v;
+  const int64_t stored = scale > double(v) ? int64_t(std::trunc(scale)) : v;
+  if (stored == rowHeight_) return;
+  rowHeight_ = stored;
   requestRefresh();
 }
 

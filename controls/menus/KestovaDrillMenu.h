@@ -99,12 +99,14 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // children are on show. Repaints only while a view is open.
   const QString& BackItemText() const { return backItemText_; }
   void BackItemText(const QString& v) {
+    if (backItemText_ == v) return;
     backItemText_ = v;
     if (currentView_) requestRefresh();
   }
 
-  // Styles and colours. Setters store without comparing, so an assignment
-  // repaints by its rule even when unchanged. Colours are read only while
+  // Styles and colours. A setter returns at once on an unchanged value (a
+  // drawing handler setting a look to itself must not repaint for ever);
+  // otherwise it repaints by its rule. Colours are read only while
   // CustomColors is True; fonts, sizes and styles whatever it holds; a size
   // of 0 draws at 14 points. Store-only setters show at the next paint that
   // something else causes; the Back-row ones repaint only while a view is
@@ -206,6 +208,7 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   void LockUpdate(bool v);
   const ItemRef& SelectedItem() const { return selectedItem_; }
   void SelectedItem(const ItemRef& v) {
+    if (selectedItem_ == v) return;
     selectedItem_ = v;
     requestRefresh();
   }
@@ -354,21 +357,29 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   // The refresh rules the style setters follow.
   template <class T> void assignStore(T& f, const T& v) { f = v; }
-  template <class T> void assignAlways(T& f, const T& v) { f = v; requestRefresh(); }
+  template <class T> void assignAlways(T& f, const T& v) {
+    if (f == v) return;
+    f = v;
+    requestRefresh();
+  }
   template <class T> void assignView(T& f, const T& v) {
+    if (f == v) return;
     f = v;
     if (currentView_) requestRefresh();
   }
   template <class T> void assignUnlessLocked(T& f, const T& v) {
+    if (f == v) return;
     f = v;
     if (!lockUpdate_) requestRefresh();
   }
   template <class T> void assignCustomUnlessLocked(T& f, const T& v) {
+    if (f == v) return;
     f = v;
     if (customColors_ && !lockUpdate_) requestRefresh();
   }
   // Held by no lock.
   template <class T> void assignCustom(T& f, const T& v) {
+    if (f == v) return;
     f = v;
     if (customColors_) requestRefresh();
   }

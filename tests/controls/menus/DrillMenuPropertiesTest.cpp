@@ -165,8 +165,10 @@ TEST_F(DrillBackText, RepaintsOnlyWithAViewOpen) {
   menu->AddItem(v);
   menu->CurrentView(v);
   menu->refreshes = 0;
-  menu->BackItemText(QStringLiteral("Up"));
+  menu->BackItemText(QStringLiteral("Over"));
   EXPECT_EQ(menu->refreshes, 1);
+  menu->BackItemText(QStringLiteral("Over"));
+  EXPECT_EQ(menu->refreshes, 1) << "an unchanged value asks no repaint";
 }
 
 }  // namespace
@@ -204,14 +206,15 @@ class DrillStyleRules : public kestova::test::ControlTest,
                         public ::testing::WithParamInterface<StyleCase> {};
 
 TEST_P(DrillStyleRules, RepaintFollowsTheSettersRule) {
-  auto* menu = Add<CountingMenu>(0, 0, 300, 300);
-  menu->Animated(false);
-  const ItemRef v = Make();
-  v->AddItem(Make());
-  menu->AddItem(v);
   for (bool custom : {false, true})
     for (bool locked : {false, true})
       for (bool view : {false, true}) {
+        // A new menu each time, so that the value set is a change.
+        auto* menu = Add<CountingMenu>(0, 0, 300, 300);
+        menu->Animated(false);
+        const ItemRef v = Make();
+        v->AddItem(Make());
+        menu->AddItem(v);
         menu->CurrentView(view ? v : nullptr);
         menu->CustomColors(custom);
         menu->LockUpdate(locked);
@@ -219,6 +222,9 @@ TEST_P(DrillStyleRules, RepaintFollowsTheSettersRule) {
         GetParam().set(*menu);
         EXPECT_EQ(menu->refreshes, Expects(GetParam().rule, custom, locked, view) ? 1 : 0)
             << "custom " << custom << " locked " << locked << " view " << view;
+        menu->refreshes = 0;
+        GetParam().set(*menu);
+        EXPECT_EQ(menu->refreshes, 0) << "unchanged: custom " << custom << " locked " << locked << " view " << view;
       }
 }
 

@@ -49,6 +49,7 @@
 #include <ostream>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,6 +89,8 @@ class PaintRaises;
 struct Subject {
   std::function<void()> addRow, removeEveryRow, addColumn, removeColumn, ownLook;
   std::function<void()> show;  // once the window is open: what brings the drawing up
+  // Further looks set to themselves, one row each, by the names LooksOf gives.
+  std::vector<std::pair<std::string, std::function<void()>>> looks;
 };
 
 struct Site {
@@ -99,7 +102,8 @@ struct Site {
   bool rows = true;  // it draws rows or items a handler may add or remove
 };
 
-using Row = std::tuple<Site, Act>;
+// The look a SetsOwnLook row sets: the subject's ownLook when empty.
+using Row = std::tuple<Site, Act, std::string>;
 
 void PrintTo(const Site& site, std::ostream* os) { *os << site.name; }
 void PrintTo(Act act, std::ostream* os) { *os << Name(act); }
@@ -144,7 +148,16 @@ class PaintRaises : public kestova::test::ControlTest, public ::testing::WithPar
       case Act::RemovesEveryRow: subject.removeEveryRow(); break;
       case Act::AddsColumn: subject.addColumn(); break;
       case Act::RemovesColumn: subject.removeColumn(); break;
-      case Act::SetsOwnLook: subject.ownLook(); break;
+      case Act::SetsOwnLook: {
+        const std::string& look = std::get<2>(GetParam());
+        if (look.empty()) {
+          subject.ownLook();
+          break;
+        }
+        for (const auto& [name, set] : subject.looks)
+          if (name == look) set();
+        break;
+      }
       case Act::ClosesWindow: window_->Close(); break;
       case Act::AsksUser:
         closewait::AnswerQuestion(timers, [] {});
@@ -303,6 +316,28 @@ Subject DrillSubject(KestovaDrillMenu* drill, bool inChild) {
   s.removeEveryRow = [drill] { drill->RemoveAll(); };
   s.ownLook = [drill] {
     if (drill->ItemCount() > 0) drill->Item(0)->Caption(drill->Item(0)->Caption());
+  };
+  s.looks = {
+      {"RowHeight", [drill] { drill->RowHeight(drill->RowHeight()); }},
+      {"LockUpdate", [drill] { drill->LockUpdate(drill->LockUpdate()); }},
+      {"SelectedItem", [drill] { drill->SelectedItem(drill->SelectedItem()); }},
+      {"BackItemText", [drill] { drill->BackItemText(drill->BackItemText()); }},
+      {"BackItemTextBold", [drill] { drill->BackItemTextBold(drill->BackItemTextBold()); }},
+      {"BorderColor", [drill] { drill->BorderColor(drill->BorderColor()); }},
+      {"BorderRadius", [drill] { drill->BorderRadius(drill->BorderRadius()); }},
+      {"TextColor", [drill] { drill->TextColor(drill->TextColor()); }},
+      {"TextSize", [drill] { drill->TextSize(drill->TextSize()); }},
+      // Custom colours on (a store only), where these repaint.
+      {"ItemBGColorSelected",
+       [drill] {
+         drill->CustomColors(true);
+         drill->ItemBGColorSelected(drill->ItemBGColorSelected());
+       }},
+      {"NotificationBGColor",
+       [drill] {
+         drill->CustomColors(true);
+         drill->NotificationBGColor(drill->NotificationBGColor());
+       }},
   };
   return s;
 }
@@ -899,6 +934,15 @@ const std::vector<Site>& Sites() {
   return sites;
 }
 
+// The further looks of a site's Subject::looks, by name (the subject is
+// built only inside its row).
+std::vector<std::string> LooksOf(const Site& site) {
+  if (std::string(site.name).rfind("KestovaDrillMenu_", 0) == 0)
+    return {"RowHeight", "LockUpdate", "SelectedItem", "BackItemText", "BackItemTextBold", "BorderColor",
+            "BorderRadius", "TextColor", "TextSize", "ItemBGColorSelected", "NotificationBGColor"};
+  return {};
+}
+
 std::vector<Row> Rows() {
   std::vector<Row> rows;
   for (const Site& site : Sites())
@@ -906,14 +950,22 @@ std::vector<Row> Rows() {
                     Act::RemovesColumn, Act::SetsOwnLook, Act::ClosesWindow, Act::AsksUser, Act::Throws})
       if ((site.columns || (act != Act::AddsColumn && act != Act::RemovesColumn)) &&
           (site.rows || act == Act::OnlyDraws || act == Act::ClosesWindow || act == Act::AsksUser ||
-           act == Act::Throws))
-        rows.emplace_back(site, act);
+           act == Act::Throws)) {
+        rows.emplace_back(site, act, std::string());
+        if (act == Act::SetsOwnLook)
+          for (const std::string& look : LooksOf(site)) rows.emplace_back(site, act, look);
+      }
   return rows;
 }
 
 TEST_P(PaintRaises, TheControlLivesAndThePaintSettles) {
-  const auto& [site, act] = GetParam();
+  const auto& [site, act, look] = GetParam();
   subject = site.build(*this);
+  if (!look.empty()) {
+    bool known = false;
+    for (const auto& l : subject.looks) known = known || l.first == look;
+    ASSERT_TRUE(known) << "the subject sets " << look;
+  }
   QPointer<fw::DesktopWindow> window(window_);
   Open();
   if (subject.show) subject.show();
@@ -934,7 +986,9 @@ TEST_P(PaintRaises, TheControlLivesAndThePaintSettles) {
 
 INSTANTIATE_TEST_SUITE_P(EveryPaintEvent, PaintRaises, ::testing::ValuesIn(Rows()),
                          [](const ::testing::TestParamInfo<Row>& info) {
-                           return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param));
+                           const std::string& look = std::get<2>(info.param);
+                           return std::string(std::get<0>(info.param).name) + "_" + Name(std::get<1>(info.param)) +
+                                  (look.empty() ? "" : "_" + look);
                          });
 
 }  // namespace
