@@ -29,11 +29,13 @@ QString KestovaTimeline::PageCode(const QString& name) {
 // ---------------------------------------------------------------------------
 
 // moment first: the vis bundle uses the page's window.moment (with all its
-// locales) over the copy it carries; the batched item changes after it.
+// locales) over the copy it carries; the batched item changes and the
+// user's place kept (place.js) after it.
 const QString& KestovaTimeline::HeaderText() {
   static const QString header = QStringLiteral("<script>\n") + pageAsset("moment-2.18.1/moment-with-locales.min.js") +
                                 QStringLiteral("\n") + pageAsset("vis-timeline/vis-timeline-graph2d.min.js") +
                                 QStringLiteral("\n") + PageCode(QStringLiteral("batched-items.js")) +
+                                QStringLiteral("\n") + PageCode(QStringLiteral("place.js")) +
                                 QStringLiteral("</script>") + QStringLiteral("<style>\n") +
                                 pageAsset("vis-timeline/vis-timeline-graph2d.min.css") + QStringLiteral("\n") +
                                 pageAsset("fontawesome-5.15.1/fontawesome-base64.css") + QStringLiteral("\n</style>") +
