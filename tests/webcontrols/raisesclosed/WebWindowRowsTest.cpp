@@ -31,7 +31,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
+#include <utility>
 #include <vector>
 
 // Named: the folder's files build as one unit.
@@ -233,9 +235,12 @@ Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
 // A click into the page's editable text near its top-left corner (the text
 // may reach past the view), then a key typed there once the view holds the
 // focus and the page's element under `holder` has its focus: the page's
-// change message raises.
+// change message raises. The handler under test gets its body (arm) only
+// then: the page's own first report of its text may come late on a loaded
+// machine, and a question or a close it raised inside one of the page
+// calls here would take the control from under that call.
 Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QString& editable,
-                const QString& holder) {
+                const QString& holder, std::function<void()> arm) {
   const QString xy = control
                          ->ExecuteJavaScriptSyncValue(
                              QStringLiteral("(function() { var e = document.querySelector('%1'); if (!e) return '';"
@@ -251,7 +256,7 @@ Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QStrin
   EXPECT_TRUE(at) << "the page draws its editable text";
   if (!at) return {};
   t.Follow(control);
-  return {control, [&t, control, p = *at, holder] {
+  return {control, [&t, control, p = *at, holder, arm = std::move(arm)] {
             ClickAt(control, p)();
             const auto focus = [control]() -> QWidget* {
               QWidget* w = QApplication::focusWidget();
@@ -270,6 +275,7 @@ Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QStrin
                 },
                 10000))
                 << "the page's editable text takes the focus";
+            arm();
             if (QWidget* w = focus()) realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
             EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
           }};
@@ -280,9 +286,9 @@ Rig EditorChanged(RaiseClosedWindow& t) {
   if (!w) return {};
   KestovaEditor* editor = w->editorDemo();
   if (!PageLoaded(editor)) return {};
-  editor->Changed = [&t] { t.Raised(); };
   t.Count(editor->SelectionChanged);
-  return TypedInPage(t, editor, QStringLiteral(".sun-editor-editable"), QStringLiteral(".sun-editor-editable"));
+  return TypedInPage(t, editor, QStringLiteral(".sun-editor-editable"), QStringLiteral(".sun-editor-editable"),
+                     [&t, editor] { editor->Changed = [&t] { t.Raised(); }; });
 }
 
 Rig SimpleEditorTextChanged(RaiseClosedWindow& t) {
@@ -290,9 +296,9 @@ Rig SimpleEditorTextChanged(RaiseClosedWindow& t) {
   if (!w) return {};
   KestovaSimpleEditor* editor = w->kwhMain();
   if (!PageLoaded(editor)) return {};
-  editor->TextChanged = [&t] { t.Raised(); };
   t.Count(editor->SelChange);
-  return TypedInPage(t, editor, QStringLiteral(".ql-editor"), QStringLiteral(".ql-editor"));
+  return TypedInPage(t, editor, QStringLiteral(".ql-editor"), QStringLiteral(".ql-editor"),
+                     [&t, editor] { editor->TextChanged = [&t] { t.Raised(); }; });
 }
 
 Rig SyntaxEditorChange(RaiseClosedWindow& t) {
@@ -300,9 +306,9 @@ Rig SyntaxEditorChange(RaiseClosedWindow& t) {
   if (!w) return {};
   KestovaSyntaxEditor* editor = w->kseMain();
   if (!PageLoaded(editor)) return {};
-  editor->Change = [&t] { t.Raised(); };
   t.Count(editor->SelChange);
-  return TypedInPage(t, editor, QStringLiteral(".ace_content"), QStringLiteral(".ace_editor"));
+  return TypedInPage(t, editor, QStringLiteral(".ace_content"), QStringLiteral(".ace_editor"),
+                     [&t, editor] { editor->Change = [&t] { t.Raised(); }; });
 }
 
 // ---- The test ------------------------------------------------------------------------------------
