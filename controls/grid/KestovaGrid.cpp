@@ -74,7 +74,7 @@ void KestovaGrid::onOpening() {
   const QPointer<KestovaGrid> grid(this);
   field->KeyDown = [grid](const QString& key) { return grid && grid->editKeyDown(key); };
   field->FocusLost = [grid] {
-    if (grid) (void)grid->editLostFocus();  // nothing follows, closed or not
+    if (grid) grid->editLostFocus();  // nothing follows, closed or not
   };
   AddControl(field);
   editField_ = field;
@@ -118,7 +118,8 @@ void KestovaGrid::onOpening() {
     scrollbarVertical_ = vertical;
   }
   UpdateScrollbars();
-  if (fw::RaiseOver(this, Opening).gone) return;
+  Opening();
+  if (fw::Closed(this)) return;
   requestRepaint();
 }
 
@@ -206,7 +207,8 @@ void KestovaGrid::ScrollIntoView(int64_t index) {
   // handler may close the window.
   if (index < top || index > bottom - 1) {
     const int64_t to = index < top ? index : fw::AddSat(index, top - bottom + 2);
-    if (fw::WaitOver(this, [&] { ScrollPositionY(to); }).gone) return;
+    ScrollPositionY(to);
+    if (fw::Closed(this)) return;
   }
   if (lockUpdate_) return;
   UpdateRowVisibility();

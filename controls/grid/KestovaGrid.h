@@ -605,9 +605,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // The editor's keys: Return or Enter commits, Control with them is a line
   // break, Escape cancels; True keeps the key from the editor.
   bool editKeyDown(const QString& key);
-  // Leaving the editor cancels the edit; answers whether the grid stands
-  // (after EditCanceled).
-  [[nodiscard]] bool editLostFocus();
+  // Leaving the editor cancels the edit (EditCanceled is its last act).
+  void editLostFocus();
 
   // ---- Input (x, y in points of the control) -----------------------------------------
   bool onMouseDown(double x, double y) override;
@@ -679,12 +678,12 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   bool IsOverBorder(int64_t xPixels, const ColumnRef& column) const;
   int64_t GetRowIndexFromXY(int64_t x, int64_t y) const;
   RowRef GetRowFromXY(int64_t x, int64_t y) const;
-  // One step of a border drag of resizeCol_ by deltaPoints; answers whether
-  // the grid stands (ColumnResize's handler may close its window).
-  [[nodiscard]] bool ResizeColumn(int64_t deltaPoints);
-  // One step of a header drag of hoverCol_ to xPixels; answers whether the
-  // grid stands (after ColumnReorder).
-  [[nodiscard]] bool MoveHeader(int64_t xPixels);
+  // One step of a border drag of resizeCol_ by deltaPoints; ColumnResize's
+  // handler may close its window, so the caller asks after it.
+  void ResizeColumn(int64_t deltaPoints);
+  // One step of a header drag of hoverCol_ to xPixels; the caller asks
+  // after it whether the grid closed in ColumnReorder.
+  void MoveHeader(int64_t xPixels);
 
   // Where every repaint request goes (a later paint, or at once).
   virtual void requestRepaint(bool immediately = false) { Refresh(immediately); }
@@ -772,8 +771,8 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   // A drag step: the drop place for y, none once the dragged row is gone.
   void dragRowTo(int64_t y);
   // The next sort direction of a header click, the sort and its events;
-  // answers whether the grid stands.
-  [[nodiscard]] bool headerClick(const ColumnRef& column);
+  // the caller asks after it whether the grid closed meanwhile.
+  void headerClick(const ColumnRef& column);
   // Selects every row unless this keystroke of Control+A did already.
   void selectAllOnce();
   // The A key's press count when the last Select All came from a keystroke.

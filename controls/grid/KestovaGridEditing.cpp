@@ -90,8 +90,8 @@ bool KestovaGrid::PositionEditField() {
   if (overhang > 0) h = std::min(h, bounds.Height - overhang);
   fw::Rect area(double(Left()) + double(GetColumnLeft(column)) / s + double(scrollPositionX_) / s, double(Top()) + top,
                 double(GetColumnWidth(column)) / s, std::max(h, 22.0));
-  const auto refused = fw::RaiseOver(this, BeforeEdit, column, row, area);
-  if (refused.gone || refused.value) return false;
+  const bool refused = BeforeEdit(column, row, area);
+  if (fw::Closed(this) || refused) return false;
   editField_->Left(int(fw::TruncToInt64(area.Left)));
   editField_->Top(int(fw::TruncToInt64(area.Top)));
   editField_->Width(int(fw::TruncToInt64(area.Width)));
@@ -110,8 +110,8 @@ void KestovaGrid::updateEditorTheme() {
 // ---------------------------------------------------------------- The editor's keys, commit and cancel
 
 bool KestovaGrid::editKeyDown(const QString& key) {
-  const auto taken = fw::RaiseOver(this, EditKeyDown, key);
-  if (taken.gone || taken.value) return true;
+  const bool taken = EditKeyDown(key);
+  if (fw::Closed(this) || taken) return true;
   const char16_t code = key.isEmpty() ? 0 : key.at(0).unicode();
   // The keys that end the edit (and Control with Return, a line break) are
   // the editor's: no styled default or cancel button is pressed by them too.
@@ -166,8 +166,8 @@ void KestovaGrid::EditCancel() {
   EditCanceled(row, column);
 }
 
-bool KestovaGrid::editLostFocus() {
-  if (!editingRow_ || !editingColumn_) return true;
+void KestovaGrid::editLostFocus() {
+  if (!editingRow_ || !editingColumn_) return;
   const RowRef row = editingRow_;
   const ColumnRef column = editingColumn_;
   editingRow_ = nullptr;
@@ -177,7 +177,7 @@ bool KestovaGrid::editLostFocus() {
     editField_->Text(QString());
   }
   requestRepaint();
-  return !fw::RaiseOver(this, EditCanceled, row, column).gone;
+  EditCanceled(row, column);
 }
 
 // ---------------------------------------------------------------- Controls in cells

@@ -224,28 +224,28 @@ KestovaGrid::Hit KestovaGrid::partAt(double x, double y) const {
 
 // ---------------------------------------------------------------- Header gestures: resize and reorder
 
-bool KestovaGrid::ResizeColumn(int64_t deltaPoints) {
+void KestovaGrid::ResizeColumn(int64_t deltaPoints) {
   const int64_t i = GetColumnIndex(resizeCol_);
-  if (i < 0) return true;
+  if (i < 0) return;
   const int64_t base = resizeCol_->OverrideWidth() >= 0 ? resizeCol_->OverrideWidth() : GetColumnWidth(i);
   // No lower bound: below 0 the column has no override and its width rule
   // applies again.
   resizeCol_->OverrideWidth(fw::TruncToInt64(double(base) + double(deltaPoints) * ScaleFactor()));
   UpdateScrollbars();
   UpdateRects();
-  if (fw::RaiseOver(this, ColumnResize, resizeCol_, resizeCol_->OverrideWidth()).gone) return false;
+  ColumnResize(resizeCol_, resizeCol_->OverrideWidth());
+  if (fw::Closed(this)) return;
   requestRepaint();
-  return true;
 }
 
-bool KestovaGrid::MoveHeader(int64_t xPixels) {
+void KestovaGrid::MoveHeader(int64_t xPixels) {
   const ColumnRef target = GetCellFromX(fw::TruncToInt64(double(xPixels) / ScaleFactor()));
-  if (target == hoverCol_) return true;
+  if (target == hoverCol_) return;
   const int64_t to = GetColumnIndex(target);
   const int64_t from = GetColumnIndex(hoverCol_);
   // The search may be overridden: a place outside the columns moves nothing.
   const int64_t count = int64_t(columns_.size());
-  if (to < 0 || from < 0 || to >= count || from >= count || to == from + 1) return true;
+  if (to < 0 || from < 0 || to >= count || from >= count || to == from + 1) return;
   // The dragged column ends just before the target.
   const ColumnRef dragged = hoverCol_;
   if (to < from) {
@@ -256,12 +256,11 @@ bool KestovaGrid::MoveHeader(int64_t xPixels) {
     columns_.erase(columns_.begin() + from);
   }
   dropLayout();
-  if (fw::RaiseOver(this, ColumnReorder, dragged, from, to).gone) return false;
-  if (lockUpdate_) return true;
+  ColumnReorder(dragged, from, to);
+  if (fw::Closed(this) || lockUpdate_) return;
   GetColumnWidths(Width());
   // The row pictures show the columns in their old order, whatever the
   // widths.
   InvalidateAllRows();
   requestRepaint();
-  return true;
 }

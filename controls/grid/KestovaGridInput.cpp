@@ -36,10 +36,15 @@ bool KestovaGrid::onMouseDown(double px, double py) {
   // A press ends an edit as a cancellation: hiding the editor takes its
   // focus, whose loss cancels. Where the platform reports no focus loss (an
   // inactive window), the edit is cancelled here all the same.
-  if (editField_ && editField_->Visible() && fw::WaitOver(this, [this] { editField_->Visible(false); }).gone)
-    return true;
+  if (editField_ && editField_->Visible()) {
+    editField_->Visible(false);
+    if (fw::Closed(this)) return true;
+  }
   SetFocus();
-  if ((editingRow_ || editingColumn_) && !editLostFocus()) return true;
+  if (editingRow_ || editingColumn_) {
+    editLostFocus();
+    if (fw::Closed(this)) return true;
+  }
 
   wasContextClick_ = fw::IsContextualClick();
   mouseDownTime_ = fw::System::Ticks();
@@ -58,11 +63,12 @@ bool KestovaGrid::onMouseDown(double px, double py) {
     const auto held = [&] { return (fw::InList(rows_, at) && rows_[size_t(at)] == row) || GetRowIndex(row) >= 0; };
     // The handlers may wait on a menu (ShowMenu) or a modal window, whose
     // loop may close the window and the grid with it.
-    if (fw::WaitOver(this, [&] { RowClick(row); }).gone) return true;
+    RowClick(row);
+    if (fw::Closed(this)) return true;
     if (!held()) return pressGone();
-    const auto clicked = fw::WaitOver(this, [&] { return CellClick(row, column); });
-    if (clicked.gone) return true;
-    if (clicked.value) {
+    const bool clicked = CellClick(row, column);
+    if (fw::Closed(this)) return true;
+    if (clicked) {
       requestRepaint();
       return true;
     }
@@ -75,7 +81,8 @@ bool KestovaGrid::onMouseDown(double px, double py) {
         if (IsRowSelected(row)) return true;
         selRows_.assign(1, row);
         requestRepaint();
-        if (fw::RaiseOver(this, SelectionChanged).gone) return true;
+        SelectionChanged();
+        if (fw::Closed(this)) return true;
         break;
       case SelectionModes::Multiple:
         if (!selRows_.empty() && control && !shift) {
@@ -101,7 +108,8 @@ bool KestovaGrid::onMouseDown(double px, double py) {
         } else {
           selRows_.assign(1, row);
         }
-        if (fw::RaiseOver(this, SelectionChanged).gone) return true;
+        SelectionChanged();
+        if (fw::Closed(this)) return true;
         break;
       default:
         break;
@@ -111,7 +119,8 @@ bool KestovaGrid::onMouseDown(double px, double py) {
       dragRow_ = pressed;
       lastDragY_ = y;
     }
-    if (fw::RaiseOver(this, RowClick, row).gone) return true;
+    RowClick(row);
+    if (fw::Closed(this)) return true;
     requestRepaint();
     return true;
   }
@@ -166,14 +175,16 @@ void KestovaGrid::onMouseDrag(double px, double py) {
   if (dragRow_ && held > kHoldTicks) {
     dragRowTo(y);
   } else if (resizeCol_) {
-    if (!ResizeColumn(x - lastDragX_)) return;
+    ResizeColumn(x - lastDragX_);
+    if (fw::Closed(this)) return;
   } else if ((pressed_.part == Part::Header || pressed_.part == Part::HeaderMove) && held > kHoldTicks) {
     MouseCursor(Cursors::ArrowEastWest());
     pressed_.part = Part::HeaderMove;
     // Until the pointer travelled far enough, the distance keeps counting
     // from the last move.
     if (std::llabs(lastDragX_ - x) < kMoveDistance) return;
-    if (!MoveHeader(fw::TruncToInt64(px * ScaleFactor()))) return;
+    MoveHeader(fw::TruncToInt64(px * ScaleFactor()));
+    if (fw::Closed(this)) return;
   }
   lastDragX_ = x;
   lastDragY_ = y;
@@ -208,10 +219,9 @@ void KestovaGrid::clearPressState() {
   rowDragPosition_ = -1;
 }
 
-bool KestovaGrid::headerClick(const ColumnRef& column) {
-  const auto taken = fw::RaiseOver(this, HeaderClick, column);
-  if (taken.gone) return false;
-  if (taken.value || !column->CanSort()) return true;
+void KestovaGrid::headerClick(const ColumnRef& column) {
+  const bool taken = HeaderClick(column);
+  if (fw::Closed(this) || taken || !column->CanSort()) return;
   SortDirections next = SortDirections::Unsorted;
   switch (column->SortDirection()) {
     case SortDirections::Unsorted:
@@ -230,14 +240,14 @@ bool KestovaGrid::headerClick(const ColumnRef& column) {
   before.reserve(columns_.size());
   for (const ColumnRef& c : columns_) before.emplace_back(c, c->SortDirection());
   column->SortDirection(next);
-  if (next == SortDirections::Unsorted) return true;
+  if (next == SortDirections::Unsorted) return;
   InvalidateAllRows();
   if (!SortData(column)) {
     for (const auto& [c, direction] : before)
       if (c->SortDirection() != direction) c->SortDirection(direction);
-    return true;
+    return;
   }
-  return !fw::RaiseOver(this, Sorted, column).gone;
+  Sorted(column);
 }
 
 void KestovaGrid::onMouseUp(double px, double py) {
@@ -248,9 +258,8 @@ void KestovaGrid::onMouseUp(double px, double py) {
     if (onGrid) {
       const ColumnRef column = GetCellFromX(x);
       // The handler may wait on a menu (ShowMenu), as CellClick's may.
-      if (fw::WaitOver(this, [&] { ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y); })
-              .gone)
-        return;
+      ContextClick(column, y > headerHeight_ ? GetRowFromXY(x, y) : nullptr, x, y);
+      if (fw::Closed(this)) return;
     }
     clearPressState();
     return;
@@ -260,8 +269,10 @@ void KestovaGrid::onMouseUp(double px, double py) {
   if (pressed_.part == Part::Header && focused) {
     // A header press released off the grid is let go, though a column
     // lies under the pointer's x.
-    if (const ColumnRef column = onGrid ? GetCellFromX(x) : nullptr)
-      if (!headerClick(column)) return;
+    if (const ColumnRef column = onGrid ? GetCellFromX(x) : nullptr) {
+      headerClick(column);
+      if (fw::Closed(this)) return;
+    }
     clearPressState();
     return;
   }
@@ -294,7 +305,8 @@ void KestovaGrid::onDoublePressed(double px, double py) {
   if (!column || y <= headerHeight_) return;
   if (const RowRef row = GetRowFromXY(x, y)) {
     // The handler may ask its user, and the window may close meanwhile.
-    if (fw::RaiseOver(this, CellDoubleClick, row, column).gone) return;
+    CellDoubleClick(row, column);
+    if (fw::Closed(this)) return;
     requestRepaint();
   }
 }
@@ -309,8 +321,8 @@ void KestovaGrid::trackHover(double px, double py, bool contentMoved) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   const RowRef row = GetRowFromXY(x, y);
   const ColumnRef column = GetCellFromX(x);
-  const auto taken = fw::RaiseOver(this, MouseMove, x, y, row, column);
-  if (taken.gone || taken.value) return;
+  const bool taken = MouseMove(x, y, row, column);
+  if (fw::Closed(this) || taken) return;
   // Hover tracking at most every two ticks, and not while a column moves or
   // resizes or a row is dragged (the held pointer's coming back is a move):
   // the pressed row stays lit and the pointer keeps its shape.
@@ -350,9 +362,9 @@ bool KestovaGrid::onMouseWheel(double px, double py, int deltaX, int deltaY) {
   const int64_t x = fw::TruncToInt64(px), y = fw::TruncToInt64(py);
   // One row per wheel event, whatever its size.
   const int64_t stepY = deltaY > 0 ? 1 : deltaY < 0 ? -1 : 0;
-  const auto taken = fw::RaiseOver(this, MouseWheel, x, y, deltaX, stepY);
-  if (taken.gone) return true;
-  if (taken.value) {
+  const bool taken = MouseWheel(x, y, deltaX, stepY);
+  if (fw::Closed(this)) return true;
+  if (taken) {
     requestRepaint();
     UpdateScrollbars();
     return false;
@@ -360,11 +372,9 @@ bool KestovaGrid::onMouseWheel(double px, double py, int deltaX, int deltaY) {
   // Saturated: after a ScrollTo to a 64-bit end the step must not wrap to
   // the other end before the setter clamps it.
   const bool across = fw::Keyboard::ShiftKey();
-  if (fw::WaitOver(this, [&] {
-        if (across) ScrollPositionX(fw::SubSat(scrollPositionX_, int64_t(deltaX) * 10));
-        else ScrollPositionY(fw::AddSat(scrollPositionY_, stepY));
-      }).gone)
-    return true;
+  if (across) ScrollPositionX(fw::SubSat(scrollPositionX_, int64_t(deltaX) * 10));
+  else ScrollPositionY(fw::AddSat(scrollPositionY_, stepY));
+  if (fw::Closed(this)) return true;
   UpdateScrollbars();
   // The wheel is never reported as used: it goes on to the parent too.
   return false;
@@ -398,7 +408,8 @@ bool KestovaGrid::onKeyDown(const QString& key) {
       Do_DeselectAllRows();
       Do_SelectRow(current);
     }
-    if (fw::WaitOver(this, [&] { ScrollIntoView(cursor); }).gone) return true;
+    ScrollIntoView(cursor);
+    if (fw::Closed(this)) return true;
     SelectionChanged();
     return true;
   }

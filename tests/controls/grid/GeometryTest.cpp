@@ -198,7 +198,7 @@ TEST_P(GridMoveHeader, TheDraggedColumnEndsJustBeforeItsTarget) {
   };
   g->hoverCol_ = g->columns_[size_t(GetParam().from)];
   const double s = g->ScaleFactor();
-  EXPECT_TRUE(g->MoveHeader(int64_t((GetParam().over * 100 + 50) * s)));
+  g->MoveHeader(int64_t((GetParam().over * 100 + 50) * s));
   std::vector<QString> order;
   for (const ColumnRef& c : g->columns_) order.push_back(c->ID);
   EXPECT_EQ(order, GetParam().order);
@@ -218,10 +218,10 @@ TEST_F(GridGeometry, AResizeHasNoLowerBoundAndFallsBackToTheWidthRule) {
   std::vector<int64_t> widths;
   g->ColumnResize = [&](const ColumnRef&, int64_t w) { widths.push_back(w); };
   g->resizeCol_ = g->columns_[0];
-  EXPECT_TRUE(g->ResizeColumn(10));
-  EXPECT_TRUE(g->ResizeColumn(5));  // from the override
+  g->ResizeColumn(10);
+  g->ResizeColumn(5);  // from the override
   EXPECT_EQ(g->columns_[0]->OverrideWidth(), int64_t(115 * s));
-  EXPECT_TRUE(g->ResizeColumn(-1000));
+  g->ResizeColumn(-1000);
   EXPECT_EQ(g->columns_[0]->OverrideWidth(), int64_t(-885 * s));
   EXPECT_EQ(widths, (std::vector<int64_t>{int64_t(110 * s), int64_t(115 * s), int64_t(-885 * s)}));
   g->GetColumnWidths(g->Width());
