@@ -593,7 +593,8 @@ void KestovaListbox::onMouseExit() {
   listIndexHover_ = -1;
   if (hoverColumn_ >= 0) {
     // The handler may ask its user, and the window may close meanwhile.
-    if (const int left = hoverColumn_; fw::WaitOver(this, [&] { onHeaderMouseExit(left); }).gone) return;
+    onHeaderMouseExit(hoverColumn_);
+    if (fw::Closed(this)) return;
     hoverColumn_ = -1;
   }
   Refresh(false);
@@ -613,8 +614,8 @@ bool KestovaListbox::markDragEnter(fw::DragItem& item, fw::DragItem::Types actio
   if (dragOver_) return false;
   dragOver(true);
   Refresh(false);
-  const auto accepted = fw::WaitOver(this, [&] { return onDragEnter(item, action); });
-  if (accepted.gone || !accepted.value) return false;
+  const bool accepted = onDragEnter(item, action);
+  if (fw::Closed(this) || !accepted) return false;
   // A refused entry gets no exit: the mark goes with it, so the next drag
   // is asked again.
   dragOver(false);

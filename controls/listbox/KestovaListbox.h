@@ -617,9 +617,9 @@ class KestovaListbox : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   virtual void cnvHeaderMouseEnter();
   virtual void cnvHeaderMouseExit();
   // The column under x becomes the hovered one (HeaderMouseExit for the one
-  // left, HeaderMouseEnter for the one under it); answers whether the list
-  // stands, and tells in hoverMoved whether the hover changed.
-  [[nodiscard]] bool trackHeaderColumn(double x, bool& hoverMoved);
+  // left, HeaderMouseEnter for the one under it); answers whether the hover
+  // changed (the caller asks whether the list closed in the handlers).
+  bool trackHeaderColumn(double x);
   virtual void cnvHeaderMouseMove(double x, double y);
   virtual bool cnvHeaderMouseDown(double x, double y);
   virtual void cnvHeaderMouseDrag(double x, double y);

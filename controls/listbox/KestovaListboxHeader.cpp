@@ -29,8 +29,6 @@
 #include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/Waiting.h"
 
-#include <QPointer>
-
 #include <cmath>
 
 using fw::Color;
@@ -466,16 +464,19 @@ void KestovaListbox::cnvHeaderMouseEnter() {
   repaintHeader();
 }
 
-bool KestovaListbox::trackHeaderColumn(double x, bool& hoverMoved) {
+bool KestovaListbox::trackHeaderColumn(double x) {
   const int column = body().ColumnFromXY(x, 1);
-  hoverMoved = column != hoverColumn_;
+  const bool hoverMoved = column != hoverColumn_;
   // The handlers may ask their user, and the window may close meanwhile.
   if (hoverMoved) {
-    if (const int left = hoverColumn_; left >= 0 && fw::WaitOver(this, [&] { onHeaderMouseExit(left); }).gone)
-      return false;
+    if (hoverColumn_ >= 0) {
+      onHeaderMouseExit(hoverColumn_);
+      if (fw::Closed(this)) return hoverMoved;
+    }
     hoverColumn_ = column;
   }
-  return hoverColumn_ < 0 || !fw::WaitOver(this, [this] { onHeaderMouseEnter(hoverColumn_); }).gone;
+  if (hoverColumn_ >= 0) onHeaderMouseEnter(hoverColumn_);
+  return hoverMoved;
 }
 
 void KestovaListbox::cnvHeaderMouseMove(double x, double) {
@@ -485,12 +486,14 @@ void KestovaListbox::cnvHeaderMouseMove(double x, double) {
     // which the leaving cleared, so the release there acts as a click
     // there (its menu zone opens its menu); whether the press resizes
     // stays as the press began.
-    if (bool moved = false; trackHeaderColumn(x, moved) && moved) header().Refresh(false);
+    const bool moved = trackHeaderColumn(x);
+    if (fw::Closed(this)) return;
+    if (moved) header().Refresh(false);
     return;
   }
   overHeaderResize_ = false;
-  bool hoverMoved = false;
-  if (!trackHeaderColumn(x, hoverMoved)) return;
+  const bool hoverMoved = trackHeaderColumn(x);
+  if (fw::Closed(this)) return;
   if (hoverColumn_ >= 0) {
     const fw::Rect* bounds = headerBoundsOf(hoverColumn_);
     const Ref<fw::DesktopListBoxColumn> col = body().ColumnAttributesAt(hoverColumn_);
@@ -517,7 +520,8 @@ void KestovaListbox::cnvHeaderMouseExit() {
   overHeader_ = false;
   Refresh(false);
   if (hoverColumn_ >= 0) {
-    if (const int left = hoverColumn_; fw::WaitOver(this, [&] { onHeaderMouseExit(left); }).gone) return;
+    onHeaderMouseExit(hoverColumn_);
+    if (fw::Closed(this)) return;
     hoverColumn_ = -1;
   }
   if (!lockUpdate_) repaintHeader();
@@ -540,7 +544,8 @@ void KestovaListbox::cnvHeaderMouseDrag(double x, double y) {
   if (!overHeaderResize_ || !resizeColumn_) return;
   const double startX = mouseDownPoint_ ? mouseDownPoint_->X : x;
   resizeColumn_->WidthActual(int(resizeColumn_->WidthActual() - (startX - x)));
-  if (fw::WaitOver(this, [this] { onColumnResizing(resizeColumnIndex_); }).gone) return;
+  onColumnResizing(resizeColumnIndex_);
+  if (fw::Closed(this)) return;
   mouseDownPoint_ = fw::Point(x, y);
   repaintHeader();
 }
@@ -554,9 +559,9 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   struct EndPress {
     // A column's menu may close the window, and the list with it: a closed
     // list is not drawn again.
-    QPointer<KestovaListbox> self;
+    KestovaListbox* self;
     ~EndPress() {
-      if (!self || fw::Closed(self)) return;
+      if (fw::Closed(self)) return;
       self->mouseDown_ = false;
       self->Refresh(false);
     }
@@ -574,8 +579,8 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
   const int c = lb.ColumnFromXY(x, y);
   if (c == -1) return;
   const fw::Rect* bounds = headerBoundsOf(c);  // none when the column was not drawn
-  const auto taken = fw::WaitOver(this, [&] { return onHeaderPressed(c, mouseDownRight_); });
-  if (taken.gone || taken.value) return;
+  const bool taken = onHeaderPressed(c, mouseDownRight_);
+  if (fw::Closed(this) || taken) return;
 
   // The menu of the column the last move tracked, from the menu zone of c.
   // Taken now: the header's Leave, as the menu opens, clears the hover.
@@ -603,14 +608,15 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
     // Set while the press sorts, also when a handler throws; not written
     // again once the list went with its window in a handler.
     struct Pressing {
-      QPointer<KestovaListbox> list;
+      KestovaListbox* list;
       bool was;
       ~Pressing() {
-        if (list) list->HeaderChange = was;
+        if (!fw::Closed(list)) list->HeaderChange = was;
       }
     } pressing{this, HeaderChange};
     HeaderChange = true;
-    if (fw::WaitOver(this, [&lb, c] { lb.PressHeader(c); }).gone) return;
+    lb.PressHeader(c);
+    if (fw::Closed(this)) return;
   }
   Refresh(true);
 }
@@ -633,7 +639,8 @@ void KestovaListbox::cnvHeaderDragExit(fw::DragItem& item, fw::DragItem::Types a
 void KestovaListbox::cnvHeaderDropObject(fw::DragItem& item, fw::DragItem::Types action) {
   dragOver(false);
   Refresh(false);
-  if (fw::WaitOver(this, [&] { onDropObject(item, action); }).gone) return;
+  onDropObject(item, action);
+  if (fw::Closed(this)) return;
   onDropObjectOnRow(0, 0, item, action, -1, -1, DropLocations::AfterAllRows);
 }
 
