@@ -325,14 +325,16 @@ void KestovaAccordion::animAction() {
         if (c) c->Height(fw::ClampToInt(a.item->ExpandedHeight));
         PositionPanels();
         // The handlers may ask their user, and the window may close meanwhile.
-        if (fw::RaiseOver(this, ItemExpanded, a.item).gone) return;
+        ItemExpanded(a.item);
+        if (fw::Closed(this)) return;
       } else {
         if (c) {
           c->Height(0);
           c->Visible(false);
         }
         PositionPanels();
-        if (fw::RaiseOver(this, ItemCollapsed, a.item).gone) return;
+        ItemCollapsed(a.item);
+        if (fw::Closed(this)) return;
       }
     } else if (c) {
       c->Height(fw::ClampToInt(fw::TruncToInt64(h)));
@@ -344,7 +346,8 @@ void KestovaAccordion::animAction() {
     animTimer_->RunMode(fw::Timer::RunModes::Off);
     // The containers are placed, so ScrollMax counts their final heights.
     try {
-      if (fw::RaiseOver(this, ScrollUpdate).gone) return;
+      ScrollUpdate();
+      if (fw::Closed(this)) return;
     } catch (...) {
       // Dropped: the animation has ended either way.
     }
@@ -365,7 +368,8 @@ void KestovaAccordion::Refresh(bool immediately) {
 void KestovaAccordion::onOpening() {
   ensureTimer();
   // The base raises Opening, whose handler may close the window.
-  if (fw::WaitOver(this, [this] { BaseCanvas::onOpening(); }).gone) return;
+  BaseCanvas::onOpening();
+  if (fw::Closed(this)) return;
   PositionPanels();
 }
 
@@ -412,16 +416,16 @@ void KestovaAccordion::onMouseUp(double x, double y) {
   const int64_t below = fw::TruncToInt64(y - double(item->Y) / ScaleFactor());
   const fw::HeldItem<ItemRef> clicked(item);
   // The handler may ask its user, and the window may close meanwhile.
-  const auto taken = fw::RaiseOver(this, ItemClick, item, fw::TruncToInt64(x), below);
-  if (taken.gone) return;
-  if (!taken.value) {
+  const bool taken = ItemClick(item, fw::TruncToInt64(x), below);
+  if (fw::Closed(this)) return;
+  if (!taken) {
     // The handler may have taken the item out: nothing left to toggle.
     if (!clicked.In(items_)) return;
     item->Expanded(!item->Expanded());
     if (!animated_) {
-      const auto told =
-          item->Expanded() ? fw::RaiseOver(this, ItemExpanded, item) : fw::RaiseOver(this, ItemCollapsed, item);
-      if (told.gone) return;
+      if (item->Expanded()) ItemExpanded(item);
+      else ItemCollapsed(item);
+      if (fw::Closed(this)) return;
     }
   }
   if (!animated_) Refresh(false);
