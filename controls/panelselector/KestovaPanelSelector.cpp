@@ -180,7 +180,8 @@ void KestovaPanelSelector::SelectedItem(const ItemRef& item) {
   selectedItem_ = item;
   invalidate();
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, SelectionChanged).gone) return;
+  SelectionChanged();
+  if (fw::Closed(this)) return;
   // Made after the event: a paint the owner forces in it finds none.
   if (!animator_) makeAnimator();
   if (!laidOut || !(selectedItem_ == item)) return;
@@ -714,7 +715,8 @@ void KestovaPanelSelector::onMouseExit() {
   } else if (const ItemRef left = mouseOverItem_) {
     if (!left->Tooltip.isEmpty()) fw::DesktopApplication::HideTooltip();
     mouseOverItem(nullptr);
-    if (fw::RaiseOver(this, ItemMouseExit, left).gone) return;
+    ItemMouseExit(left);
+    if (fw::Closed(this)) return;
   }
   MouseCursor(fw::System::Cursors::StandardPointer());
   if (autoHides()) hideBarLater();
@@ -742,7 +744,8 @@ void KestovaPanelSelector::onMouseMove(double x, double y) {
     // A disabled selector follows the pointer but offers no tile.
     if (hit && Enabled()) {
       MouseCursor(fw::System::Cursors::FingerPointer());
-      if (fw::RaiseOver(this, ItemMouseEnter, hit).gone) return;
+      ItemMouseEnter(hit);
+      if (fw::Closed(this)) return;
     } else {
       MouseCursor(fw::System::Cursors::StandardPointer());
     }
@@ -811,15 +814,16 @@ bool KestovaPanelSelector::onPointerUp(fw::Point& position, MouseButtons) {
   fw::Point at(inStrip.X - b.Left, inStrip.Y - b.Top);
   const fw::HeldItem<ItemRef> pressed(hit);
   // The handler may ask its user, and the window may close meanwhile.
-  const auto taken = fw::RaiseOver(this, ItemPressed, hit, at);
-  if (taken.gone) return true;
-  if (taken.value) return false;
+  const bool taken = ItemPressed(hit, at);
+  if (fw::Closed(this)) return true;
+  if (taken) return false;
   // The handler may have removed the tile or reloaded the selector: only a
   // tile it still holds is selected.
   if (!pressed.In(items_)) return false;
   const bool changes = !(hit == selectedItem_);
   // SelectedItem raises SelectionChanged itself on a change.
-  if (fw::WaitOver(this, [&] { SelectedItem(hit); }).gone) return true;
+  SelectedItem(hit);
+  if (fw::Closed(this)) return true;
   invalidate();
   if (!changes) SelectionChanged();
   return false;
