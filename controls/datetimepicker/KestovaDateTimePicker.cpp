@@ -293,19 +293,17 @@ void KestovaDateTimePicker::onMouseMove(double x, double y) {
   if (hovered_ == previous) return;
   invalidate(KestovaSuite::Dirty::Picture);
   // The handlers may ask their user, and the window may close meanwhile.
-  const auto told = fw::WaitOver(this, [this] {
-    switch (hovered_.part) {
-      case Part::Day: {
-        const QDate& day = hovered_.day;
-        MouseOverDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day()));
-        break;
-      }
-      case Part::Month: MouseOverMonth(hovered_.value); break;
-      case Part::Year: MouseOverYear(hovered_.value); break;
-      default: break;
+  switch (hovered_.part) {
+    case Part::Day: {
+      const QDate& day = hovered_.day;
+      MouseOverDate(fw::New<fw::DateTime>(day.year(), day.month(), day.day()));
+      break;
     }
-  });
-  if (told.gone) return;
+    case Part::Month: MouseOverMonth(hovered_.value); break;
+    case Part::Year: MouseOverYear(hovered_.value); break;
+    default: break;
+  }
+  if (fw::Closed(this)) return;
   Refresh(true);
 }
 
@@ -352,7 +350,10 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
         }
         invalidate(KestovaSuite::Dirty::Picture);
         // The handlers may ask their user, and the window may close meanwhile.
-        if (fw::RaiseOver(this, DateClick, sel).gone || fw::RaiseOver(this, SelectionChanged).gone) return;
+        DateClick(sel);
+        if (fw::Closed(this)) return;
+        SelectionChanged();
+        if (fw::Closed(this)) return;
       } else if (hovered_.part == Part::NextArrow) {
         ViewDate(shownDate()->AddInterval(fw::DateInterval(0, 1)));
       } else if (hovered_.part == Part::PreviousArrow) {
@@ -370,7 +371,10 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
         ViewDate(fw::New<fw::DateTime>(v->Year(), int(month), std::min(v->Day(), last), v->Hour(), v->Minute(),
                                        v->Second()));
         if (!lockView_) ViewType(ViewTypes::Days);
-        if (fw::RaiseOver(this, MonthClick, month).gone || fw::RaiseOver(this, SelectionChanged).gone) return;
+        MonthClick(month);
+        if (fw::Closed(this)) return;
+        SelectionChanged();
+        if (fw::Closed(this)) return;
       } else if (hovered_.part == Part::NextArrow) {
         ViewDate(shownDate()->AddInterval(fw::DateInterval(1)));
       } else if (hovered_.part == Part::PreviousArrow) {
@@ -387,7 +391,10 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
         ViewDate(fw::New<fw::DateTime>(int(year), v->Month(), std::min(v->Day(), last), v->Hour(), v->Minute(),
                                        v->Second()));
         if (!lockView_) ViewType(ViewTypes::Months);
-        if (fw::RaiseOver(this, YearClick, year).gone || fw::RaiseOver(this, SelectionChanged).gone) return;
+        YearClick(year);
+        if (fw::Closed(this)) return;
+        SelectionChanged();
+        if (fw::Closed(this)) return;
       } else if (hovered_.part == Part::NextArrow || hovered_.part == Part::PreviousArrow) {
         const fw::Ref<fw::DateTime> v = shownDate();
         ViewDate(fw::New<fw::DateTime>(v->Year() + (hovered_.part == Part::NextArrow ? 10 : -10), v->Month(), 1,
@@ -414,7 +421,8 @@ void KestovaDateTimePicker::onMouseUp(double x, double y) {
       ViewDate(moved);
       UpdateTime(moved->Hour(), moved->Minute());
       const fw::Ref<fw::DateTime> now = shownDate();
-      if (fw::RaiseOver(this, TimeChange, now->Hour(), now->Minute()).gone) return;
+      TimeChange(now->Hour(), now->Minute());
+      if (fw::Closed(this)) return;
       break;
     }
   }
