@@ -454,8 +454,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   // of the root list) unless the owner's NodeDrop answers True. A target
   // that is the node or lies below it, Inside without a target and a
   // position outside the three change nothing and raise nothing. Answers
-  // whether the tree stands (NodeDrop's handler may close its window).
-  [[nodiscard]] bool DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position);
+  // whether the tree moved the node (not when NodeDrop took the drop);
+  // NodeDrop's handler may close its window, so the caller asks after it.
+  bool DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position);
 
   // ---- Keys (KestovaTreeViewKeys.cpp) ------------------------------------------------
   // Every key is taken at the press; the tree acts at the release. Return
@@ -583,8 +584,9 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
   void selectChildren(const NodeRef& node);
   void SelectByIndex(int64_t index);
   // Selects rows first to last (keep: beside the selection) and tells the
-  // owner; answers whether the tree stands.
-  [[nodiscard]] bool SelectRange(int64_t first, int64_t last, bool keep);
+  // owner; answers whether it selected (not for a range outside the rows).
+  // The owner's handlers may close the window: the caller asks after it.
+  bool SelectRange(int64_t first, int64_t last, bool keep);
   // Tells NodeMultiselectionChange's handler the selection.
   void MultiselectNotify();
   // First and last selected display index (X, Y); -1 for none.

@@ -273,7 +273,7 @@ void KestovaTreeView::dropDragged() {
   if (!target) {
     // Above the first row: the start of the roots; anywhere else: the end.
     const bool above = !Nodes.empty() && Nodes.front() && Nodes.front()->Bounds && Nodes.front()->Bounds->Top > y;
-    (void)DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After);  // asked by the caller
+    DoDrop(dragged, nullptr, above ? DropPositions::Before : DropPositions::After);  // asked by the caller
     return;
   }
   if (target == dragged || IsChildOf(dragged, target) || !target->Bounds) return;
@@ -283,7 +283,7 @@ void KestovaTreeView::dropDragged() {
     position = DropPositions::Before;
   else if (y > top + h - h / 3)
     position = DropPositions::After;
-  (void)DoDrop(dragged, target, position);  // asked by the caller
+  DoDrop(dragged, target, position);  // asked by the caller
 }
 
 void KestovaTreeView::endGesture(double x, double y) {
@@ -356,16 +356,17 @@ void KestovaTreeView::selectClicked(const NodeRef& node) {
     const int64_t first = fw::TruncToInt64(bounds.X), last = fw::TruncToInt64(bounds.Y);
     // Asked by the caller.
     if (first > vi)
-      (void)SelectRange(first, last, false);
+      SelectRange(first, last, false);
     else if (last < vi || vi > (first + last) / 2)
-      (void)SelectRange(first, vi, false);
+      SelectRange(first, vi, false);
     else
-      (void)SelectRange(vi, last, false);
+      SelectRange(vi, last, false);
     return;
   }
   if (control && shift) {
     if (const int64_t anchor = anchorRow(); anchor >= 0) {  // from the anchor
-      if (!SelectRange(std::min(i, anchor), std::max(i, anchor), true)) return;
+      SelectRange(std::min(i, anchor), std::max(i, anchor), true);
+      if (fw::Closed(this)) return;
       lastSel_ = -1;
       return;
     }
@@ -433,7 +434,7 @@ bool KestovaTreeView::onDragOver(double x, double y, fw::DragItem&, fw::DragItem
 bool KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPositions position) {
   if (!node) {
     refreshUnlessLocked();
-    return true;
+    return false;
   }
   // A node never goes under itself or its own subtree (every walk of the
   // tree would then be endless), and "inside" needs a node to go into.
@@ -441,13 +442,13 @@ bool KestovaTreeView::DoDrop(const NodeRef& node, const NodeRef& target, DropPos
       position == DropPositions::Before || position == DropPositions::Inside || position == DropPositions::After;
   if (!known || (target && (target == node || IsChildOf(node, target))) ||
       (!target && position == DropPositions::Inside))
-    return true;
+    return false;
   if (NodeDrop.IsImplemented()) {
     const auto handled = NodeDrop(node, target, position);
     if (fw::Closed(this)) return false;
     if (handled) {
       Refresh();
-      return true;
+      return false;
     }
   }
   const auto detach = [&node](NodeList& list) { list.erase(std::remove(list.begin(), list.end(), node), list.end()); };

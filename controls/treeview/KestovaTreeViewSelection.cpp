@@ -68,18 +68,18 @@ bool KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
   const int64_t rows = int64_t(flattenedNodeList_.size());
   auto isRow = [rows](int64_t i) { return i >= 0 && i < rows; };
   if (!multiSelect_) {
-    if (!isRow(first)) return true;
+    if (!isRow(first)) return false;
     DoDeselectAll();
     const NodeRef node = flattenedNodeList_[size_t(first)];
     node->Selected(true);
     Invalidate(node, false);
     NodeSelectionChange(node);
-    if (fw::Closed(this)) return false;
+    if (fw::Closed(this)) return true;
     refreshUnlessLocked();
     SelectionChanged();
-    return !fw::Closed(this);
+    return true;
   }
-  if (!isRow(first) || !isRow(last)) return true;
+  if (!isRow(first) || !isRow(last)) return false;
   if (!keep) DoDeselectAll();
   // The range is read from the list as it is at each step: a node's report
   // changes nothing in the display order.
@@ -90,9 +90,9 @@ bool KestovaTreeView::SelectRange(int64_t first, int64_t last, bool keep) {
   }
   refreshUnlessLocked();
   MultiselectNotify();
-  if (fw::Closed(this)) return false;
+  if (fw::Closed(this)) return true;
   SelectionChanged();
-  return !fw::Closed(this);
+  return true;
 }
 
 void KestovaTreeView::MultiselectNotify() {

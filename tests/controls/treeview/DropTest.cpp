@@ -105,6 +105,9 @@ TEST_P(DropTest, AnOwnerAnsweringTrueKeepsTheTree) {
   DragTo(tree->Nodes[0], RowY(2, 26));
   EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));
   EXPECT_EQ(drops, QStringList{"R0 R2 2"});
+  // The drop the owner took is none the tree made.
+  EXPECT_FALSE(tree->DoDrop(tree->Nodes[0], tree->Nodes[2], P::After));
+  EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));
 }
 
 // Only a drag by the handle moves a node, and it moves the node pressed.
@@ -144,11 +147,12 @@ TEST_P(DropTest, TheDropRefusesAPlaceInsideTheDraggedSubtree) {
   bool asked = false;
   tree->NodeDrop = [&](const NodeRef&, const NodeRef&, P) { return asked = true, false; };
   for (P p : {P::Before, P::Inside, P::After}) {
-    EXPECT_TRUE(tree->DoDrop(r0, child, p));
-    EXPECT_TRUE(tree->DoDrop(r0, r0, p));
+    EXPECT_FALSE(tree->DoDrop(r0, child, p));
+    EXPECT_FALSE(tree->DoDrop(r0, r0, p));
   }
-  EXPECT_TRUE(tree->DoDrop(r0, nullptr, P::Inside));
-  EXPECT_TRUE(tree->DoDrop(r0, tree->Nodes[1], P(7)));
+  EXPECT_FALSE(tree->DoDrop(r0, nullptr, P::Inside));
+  EXPECT_FALSE(tree->DoDrop(r0, tree->Nodes[1], P(7)));
+  EXPECT_FALSE(tree->DoDrop(nullptr, r0, P::Before));
   EXPECT_FALSE(asked);
   EXPECT_EQ(Roots(), (QStringList{"R0", "R1", "R2", "R3"}));
   EXPECT_EQ(Texts(r0->Nodes), QStringList{"C"});

@@ -48,7 +48,7 @@ TEST_F(SelectionTest, ARangeOutsideTheRowsChangesAndRaisesNothing) {
   tree->MultiSelect(true);
   tree->Node(1)->Selected(true);
   for (auto [first, last] : {std::pair{-1, 3}, std::pair{2, 10}, std::pair{10, 2}}) {
-    EXPECT_TRUE(tree->SelectRange(first, last, false));
+    EXPECT_FALSE(tree->SelectRange(first, last, false));
     EXPECT_EQ(Selected(), QStringList{"R1"});
   }
   EXPECT_TRUE(events.isEmpty());
@@ -75,6 +75,11 @@ TEST_F(SelectionTest, ARangeWithoutMultiSelectSelectsTheFirstRowOnly) {
   EXPECT_TRUE(tree->SelectRange(4, 6, true));
   EXPECT_EQ(Selected(), QStringList{"R4"});
   EXPECT_EQ(events, (QStringList{"NodeSelectionChange R4", "SelectionChanged"}));
+  // A first row outside the rows selects nothing and tells nothing.
+  events.clear();
+  EXPECT_FALSE(tree->SelectRange(-1, 6, true));
+  EXPECT_EQ(Selected(), QStringList{"R4"});
+  EXPECT_TRUE(events.isEmpty());
 }
 
 TEST_F(SelectionTest, DeselectAllClearsNodesUnderACollapsedParentAndWithNothingSelectedDoesNothing) {
