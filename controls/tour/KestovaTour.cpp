@@ -46,7 +46,7 @@ KestovaTour::~KestovaTour() {
   if (controlItem_) destroyCard(controlItem_->card());
   controlItem_ = nullptr;
   isHighlighting_ = false;
-  if (stage_) (void)destroyStage();
+  if (stage_) destroyStage();
 }
 
 void KestovaTour::Window(fw::ControlParent* value) {
@@ -173,7 +173,6 @@ void KestovaTour::CurrentStep(int64_t value) {
 // ---------------------------------------------------------------------------
 
 bool KestovaTour::endHighlightForStart() {
-  if (!isHighlighting_) return true;
   cancelHighlightEnd();
   restoreControlStates();
   highlightedObject_.reset();
@@ -184,7 +183,10 @@ bool KestovaTour::endHighlightForStart() {
 
 void KestovaTour::Start() {
   if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
-  if (!endHighlightForStart()) return;
+  if (isHighlighting_) {
+    const bool reported = endHighlightForStart();
+    if (!reported || fw::Closed(window_.data())) return;
+  }
   if (Active()) {
     // A tour already up goes back to its first step on the same stage.
     CurrentStep(0);
@@ -192,29 +194,38 @@ void KestovaTour::Start() {
   }
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();
-  if (!createStage()) return;
+  createStage();
+  if (fw::Closed(window_.data())) return;
   CurrentStep(0);
 }
 
 void KestovaTour::StartAt(int64_t index) {
   fw::CheckInList(items_, index, kOutOfRange);
-  if (!endHighlightForStart()) return;
+  if (isHighlighting_) {
+    const bool reported = endHighlightForStart();
+    if (!reported || fw::Closed(window_.data())) return;
+  }
   if (Active()) {
     CurrentStep(index);
     return;
   }
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
-  if (!createStage()) return;
+  createStage();
+  if (fw::Closed(window_.data())) return;
   CurrentStep(index);
 }
 
 void KestovaTour::Resume() {
   if (items_.empty()) throw fw::OutOfBoundsException(kOutOfRange);
-  if (!endHighlightForStart()) return;
+  if (isHighlighting_) {
+    const bool reported = endHighlightForStart();
+    if (!reported || fw::Closed(window_.data())) return;
+  }
   if (Active()) return;  // already running
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   focusedControl_ = window_->Focus();
-  if (!createStage()) return;
+  createStage();
+  if (fw::Closed(window_.data())) return;
   // A stored step that no longer exists (steps were removed) starts over.
   CurrentStep(currentStep_ < int64_t(items_.size()) ? currentStep_ : 0);
 }
@@ -289,7 +300,8 @@ void KestovaTour::highlight(HighlightTarget target, int64_t timeout) {
   highlightedObject_ = target;
   highlightedTimeout_ = timeout;
   focusedControl_ = window_->Focus();
-  if (!createStage()) return;
+  createStage();
+  if (fw::Closed(window_.data())) return;
   CurrentStep(-1);
 }
 

@@ -203,16 +203,21 @@ class KestovaTour : public fw::Object {
 
   // ---- Run control (KestovaTour.cpp) ----
   void endTour();
-  // False when the window closed while the highlight's end was reported.
-  [[nodiscard]] bool endHighlightForStart();
+  // Ends the highlight up (isHighlighting_) before a run starts; answers
+  // whether its end was reported (destroyStage). The caller asks whether the
+  // window closed meanwhile.
+  bool endHighlightForStart();
   void highlight(HighlightTarget target, int64_t timeout);
   int64_t indexOf(const KestovaTourItem* step) const;
 
   // ---- Stage, backdrop and control locking (KestovaTourStage.cpp) ----
-  // False when the window closed while Started was raised.
-  [[nodiscard]] bool createStage();
-  // False when the window closed while the end was reported.
-  [[nodiscard]] bool destroyStage();
+  // Puts the stage on the window and raises Started (its caller asks whether
+  // the window closed meanwhile).
+  void createStage();
+  // Takes the stage down and reports the end; answers whether it reported
+  // it (not over a window already closed). The caller asks whether the
+  // window closed meanwhile.
+  bool destroyStage();
   void createWindowImage();
   void createBackdrop();
   void getControls(fw::ControlParent* parent, std::vector<fw::DesktopUIControl*>& controls) const;

@@ -237,7 +237,8 @@ void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& o
     highlightedControl_ = nullptr;
     highlightedTimeout_ = 0;
     isHighlighting_ = false;
-    if (!destroyStage()) return;
+    const bool reported = destroyStage();
+    if (!reported || fw::Closed(window_.data())) return;
     if (focusedControl_) focusedControl_->SetFocus();
     onUnhighlightCompleted(target);
     return;
@@ -255,7 +256,8 @@ void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& o
   if (!fw::InList(items_, animateToStep_)) {
     // No further step (or it was removed meanwhile): the run ends.
     if (isEnding_) currentStep_ = 0;
-    if (!destroyStage()) return;
+    const bool reported = destroyStage();
+    if (!reported || fw::Closed(window_.data())) return;
     if (focusedControl_) focusedControl_->SetFocus();
     return;
   }

@@ -52,7 +52,7 @@ class TourStage : public KestovaSuite::BaseCanvas {
 // 1. Stage
 // ---------------------------------------------------------------------------
 
-bool KestovaTour::createStage() {
+void KestovaTour::createStage() {
   if (!window_) throw fw::NilObjectException(QStringLiteral("The tour has no window"));
   wasCancelled_ = false;
   ++stageGeneration_;
@@ -75,9 +75,8 @@ bool KestovaTour::createStage() {
   window_->AddControl(s);
   stage_ = s;
   // The handler may ask its user, and the window may close meanwhile: then
-  // nothing more is put on it.
+  // the caller puts nothing more on it.
   onStarted();
-  return !fw::Closed(window_.data());
 }
 
 bool KestovaTour::destroyStage() {
@@ -97,7 +96,7 @@ bool KestovaTour::destroyStage() {
   if (overWindow && window_->IsClosed()) return false;
   if (wasCancelled_) onCancelled();
   else onEnded();
-  return !fw::Closed(window_.data());
+  return true;
 }
 
 void KestovaTour::onStageResized() {
