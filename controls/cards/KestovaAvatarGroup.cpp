@@ -197,14 +197,10 @@ KestovaAvatarGroup::ItemRef KestovaAvatarGroup::itemFromPoint(double x, double y
   return nullptr;
 }
 
-bool KestovaAvatarGroup::raiseExit(const ItemRef& item) {
-  if (!item) return true;
-  if (item == moreItem_) {
-    MouseExitMore(layout().hidden);
-    return !fw::Closed(this);
-  }
-  MouseExitItem(item);
-  return !fw::Closed(this);
+void KestovaAvatarGroup::raiseExit(const ItemRef& item) {
+  if (!item) return;
+  if (item == moreItem_) MouseExitMore(layout().hidden);
+  else MouseExitItem(item);
 }
 
 void KestovaAvatarGroup::raiseEnter(const ItemRef& item) {
@@ -234,7 +230,10 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
     // The question takes the pointer: the Leave it brings while the avatar
     // left is reported reports none (the one now under the pointer was not
     // entered yet), and the move ends there.
-    const auto reported = hoverExit_.Around([&] { return raiseExit(previous); });
+    const auto reported = hoverExit_.Around([&] {
+      raiseExit(previous);
+      return !fw::Closed(this);  // what the report asks
+    });
     if (reported.gone) return;
     if (reported.pointerLeft) {
       hoverItem_ = nullptr;
@@ -249,7 +248,9 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
 
 void KestovaAvatarGroup::onMouseExit() {
   if (hoverExit_.NoteLeaveIfReporting()) return;
-  if (const ItemRef left = hoverItem_; !raiseExit(left)) return;
+  const ItemRef left = hoverItem_;  // a copy: the handler may change the hover
+  raiseExit(left);
+  if (fw::Closed(this)) return;
   hoverItem_ = nullptr;
   if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();
   Refresh();

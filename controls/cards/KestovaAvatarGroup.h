@@ -110,8 +110,8 @@ class KestovaAvatarGroup : public KestovaSuite::BaseCanvas {
   // Lays the row out now and names the more item after what it stands for.
   void applyLayout();
 
-  // The hover's exit from item; answers whether the group stands.
-  [[nodiscard]] bool raiseExit(const ItemRef& item);
+  // The hover's exit from item (its caller asks whether the group closed).
+  void raiseExit(const ItemRef& item);
   void raiseEnter(const ItemRef& item);
   ItemRef heldHover() const;
 
