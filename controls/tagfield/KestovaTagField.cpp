@@ -478,11 +478,15 @@ bool KestovaTagField::onMouseDown(double, double) { return true; }
 void KestovaTagField::onMouseMove(double x, double y) {
   Item item = itemFromPoint(x, y);
   if (!item && hoverItem) {
-    if (moveExitEnds(hoverItem)) return;
+    const bool leftField = exitLeftField(hoverItem);
+    if (fw::Closed(this) || leftField) return;
     hoverItem = nullptr;
   }
   if (item != hoverItem) {
-    if (hoverItem && moveExitEnds(hoverItem)) return;
+    if (hoverItem) {
+      const bool leftField = exitLeftField(hoverItem);
+      if (fw::Closed(this) || leftField) return;
+    }
     hoverItem = item;
     TagMouseEnter(item);
   }
@@ -490,12 +494,10 @@ void KestovaTagField::onMouseMove(double x, double y) {
 
 // A handler's question takes the pointer: the Leave it brings while the
 // tag left is reported reports it no second time, and the move then ends
-// with no tag hovered (the pointer's coming back finds the next). True
-// when the move ends here.
-bool KestovaTagField::moveExitEnds(Item left) {
+// with no tag hovered (the pointer's coming back finds the next).
+bool KestovaTagField::exitLeftField(Item left) {
   const auto reported = hoverExit_.Report(this, TagMouseExit, left);
-  if (reported.gone) return true;
-  if (!reported.pointerLeft) return false;
+  if (fw::Closed(this) || !reported.pointerLeft) return reported.pointerLeft;
   hoverItem = nullptr;
   Refresh();
   return true;

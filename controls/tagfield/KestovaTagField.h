@@ -247,7 +247,10 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // A move reporting the part the pointer left, and whether the pointer
   // left the control meanwhile (a handler's question took it).
   KestovaSuite::HoverExit hoverExit_;
-  [[nodiscard]] bool moveExitEnds(Item left);
+  // Reports TagMouseExit for left; answers whether the pointer left the
+  // field meanwhile (the hover then ends). The caller asks whether the field
+  // closed in the handler.
+  bool exitLeftField(Item left);
   friend class KestovaTagPopup;
 
   // Section 2: layout.
