@@ -211,18 +211,19 @@ class Rig {
     return false;
   }
 
-  // Whether no paint comes for a while (a dozen turns of the loop in a row,
-  // past Qt's own update timer): a repaint asked inside every paint keeps
-  // one coming at each turn.
+  // Whether no paint comes for a while (sixteen turns of the loop in a row,
+  // a millisecond apart: past Qt's own 5 ms update timer and a 60 Hz
+  // frame): a repaint asked inside every paint keeps one coming at each
+  // turn.
   bool Settles() {
     int quiet = 0;
     for (int turn = 0; turn < 3000; ++turn) {
       const int before = paints.count;
       QCoreApplication::processEvents();
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-      QThread::msleep(2);
+      QThread::msleep(1);
       quiet = paints.count == before ? quiet + 1 : 0;
-      if (quiet == 12) return true;
+      if (quiet == 16) return true;
     }
     return false;
   }
