@@ -681,10 +681,10 @@ void KestovaTextField::onMouseUp(double x, double y) {
   } else if (overMenuStrip(x)) {
     const QPoint corner = mapToGlobal(QPoint(0, Height()));
     fw::Ref<fw::DesktopMenuItem> menu = menu_;  // a handler may replace Menu
-    const auto waited = menu->PopUpOver(this, corner.x(), corner.y());
-    if (waited.gone) return;  // the field went with its window meanwhile
+    const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this, corner.x(), corner.y());
+    if (fw::Closed(this)) return;  // the field went with its window meanwhile
     // The handler may ask its user, and the window may close meanwhile.
-    if (waited.value && fw::RaiseOver(this, MenuItemSelected, waited.value).gone) return;
+    if (chosen && fw::RaiseOver(this, MenuItemSelected, chosen).gone) return;
     if (hasFocus_ && InputControl()) {
       InputControl()->SelectionStart(0);
       InputControl()->SelectionLength(fw::Length(InputControl()->Text()));
