@@ -274,10 +274,15 @@ fw::Ref<fw::DesktopMenuItem> HomeSearch::FilterMenu() const {
 void HomeSearch::showFilterPopup() {
   const fw::Ref<fw::DesktopMenuItem> root = FilterMenu();
   // The window may close while the menu is up, this panel with it.
-  const auto chosen = popupRunner() ? fw::WaitOver(this, [&root] { return popupRunner()(*root); })
-                                    : root->PopUpOver(this);
-  if (chosen.gone || !chosen.value) return;
-  ChooseFilter(chosen.value->Tag().IntegerValue());
+  fw::Ref<fw::DesktopMenuItem> chosen;
+  if (popupRunner()) {
+    const fw::RunningWait running;  // as the menu it stands for
+    chosen = popupRunner()(*root);
+  } else {
+    chosen = root->PopUpOver(this);
+  }
+  if (fw::Closed(this) || !chosen) return;
+  ChooseFilter(chosen->Tag().IntegerValue());
 }
 
 void HomeSearch::ChooseFilter(int64_t index) {

@@ -602,7 +602,8 @@ void KestovaButton::onMouseUp(double x, double y) {
   }
   if (InDropDownArea(x)) {
     // The handler may ask its user, and the window may close meanwhile.
-    if (fw::RaiseOver(this, DropDownClick).gone) return;
+    DropDownClick();
+    if (fw::Closed(this)) return;
     setState(&State::isMouseDownDD, false);
     setState(&State::isMouseOverDD, false);
     return;

@@ -504,8 +504,9 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
     if (b->Menu) {
       // The bar may go with its window while the menu is up, or the
       // button from the bar.
-      const auto row = b->Menu->PopUpOver(this);
-      if (!row.gone && row.value && fw::HeldItem<ButtonRef>(b).In(items_)) ButtonMenuPressed(b, row.value);
+      const fw::Ref<fw::DesktopMenuItem> row = b->Menu->PopUpOver(this);
+      if (fw::Closed(this)) return;
+      if (row && fw::HeldItem<ButtonRef>(b).In(items_)) ButtonMenuPressed(b, row);
     } else {
       press(b);
     }
@@ -514,8 +515,9 @@ void KestovaCommandBar::onMouseUp(double x, double y) {
   if (L.overflowBounds && L.overflowBounds->Contains({x, y})) return overflowRelease();
   if (L.menuBounds && L.menuBounds->Contains({x, y})) {
     if (fw::Ref<fw::DesktopMenuItem> menu = Menu()) {
-      const auto row = menu->PopUpOver(this);
-      if (!row.gone && row.value) MenuPressed(row.value);
+      const fw::Ref<fw::DesktopMenuItem> row = menu->PopUpOver(this);
+      if (fw::Closed(this)) return;
+      if (row) MenuPressed(row);
     }
   }
 }
@@ -551,9 +553,9 @@ void KestovaCommandBar::contextMenu() {
       menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(fw::DesktopMenuItem::kSeparator)));
     }
   }
-  const auto waited = menu->PopUpOver(this);
-  if (waited.gone || !waited.value) return;
-  if (ButtonRef b = waited.value->Tag().As<KestovaCommandBarButton>()) {
+  const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this);
+  if (fw::Closed(this) || !chosen) return;
+  if (ButtonRef b = chosen->Tag().As<KestovaCommandBarButton>()) {
     // A button the program removed while the menu was up stays as it is.
     if (!fw::HeldItem<ButtonRef>(b).In(items_)) return;
     b->Visible(!b->Visible());
@@ -562,9 +564,8 @@ void KestovaCommandBar::contextMenu() {
 }
 
 void KestovaCommandBar::overflowRelease() {
-  const auto waited = OverflowMenu()->PopUpOver(this);
-  if (waited.gone || !waited.value) return;
-  const fw::Ref<fw::DesktopMenuItem>& row = waited.value;
+  const fw::Ref<fw::DesktopMenuItem> row = OverflowMenu()->PopUpOver(this);
+  if (fw::Closed(this) || !row) return;
   if (row->Tag().Type() != fw::Variant::Types::Object) return;
   // Only a button the bar still holds is pressed.
   const auto held = [this](const ButtonRef& b) { return b && fw::HeldItem<ButtonRef>(b).In(items_); };

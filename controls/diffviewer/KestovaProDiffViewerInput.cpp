@@ -284,10 +284,10 @@ void KestovaProDiffViewer::showContextMenu() {
   all->Enabled(!diffs_.empty());
   menu->AddMenu(copy);
   menu->AddMenu(all);
-  const auto chosen = menu->PopUpOver(this);
-  if (chosen.gone || !chosen.value) return;
-  if (chosen.value.shared() == copy.shared()) Copy();
-  if (chosen.value.shared() == all.shared()) SelectAll();
+  const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this);
+  if (fw::Closed(this) || !chosen) return;
+  if (chosen.shared() == copy.shared()) Copy();
+  if (chosen.shared() == all.shared()) SelectAll();
 }
 
 // ============================================================================

@@ -687,6 +687,7 @@ fw::Ref<fw::DesktopMenuItem> KestovaGrid::ShowMenu(const fw::Ref<fw::DesktopMenu
   // Nil, as for a dismissed menu, when the grid went with its window while
   // the menu was up: the caller's handler then acts on nothing, and the
   // grid's raise that ran it returns at once.
-  const auto chosen = menu->PopUpOver(this, fw::ClampToInt(x), fw::ClampToInt(y));
-  return chosen.gone ? nullptr : chosen.value;
+  const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this, fw::ClampToInt(x), fw::ClampToInt(y));
+  if (fw::Closed(this)) return nullptr;
+  return chosen;
 }

@@ -593,8 +593,9 @@ void KestovaListbox::cnvHeaderMouseUp(double x, double y) {
                        headerHeight_);
     const QPoint screen = header().mapToGlobal(local);
     // The list may go with its window while the menu is up.
-    const auto chosen = menu->PopUpOver(this, screen.x(), screen.y());
-    if (!chosen.gone && chosen.value) onHeaderMenuAction(menuColumn, *menu, *chosen.value);
+    const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this, screen.x(), screen.y());
+    if (fw::Closed(this)) return;
+    if (chosen) onHeaderMenuAction(menuColumn, *menu, *chosen);
     return;
   }
   if (!ColumnSortable(c)) return;

@@ -144,7 +144,8 @@ void KestovaDrillMenu::finishViewChange() {
   if (setScroll_ < 1) {
     const int64_t target = setScroll_;
     setScroll_ = 1;
-    if (fw::WaitOver(this, [&] { scrollPosition(target); }).gone) return;
+    scrollPosition(target);
+    if (fw::Closed(this)) return;
   }
   requestRefresh();
   ViewChange(currentView_);
@@ -197,7 +198,8 @@ void KestovaDrillMenu::scrollPosition(int64_t v) {
   if (v < low) v = low;
   if (v > 0) v = 0;
   scrollPosition_ = v;
-  if (fw::RaiseOver(this, ScrollChange).gone) return;
+  ScrollChange();
+  if (fw::Closed(this)) return;
   requestRefresh();
 }
 
@@ -624,9 +626,9 @@ bool KestovaDrillMenu::holdsItem(const ItemRef& item) const {
   });
 }
 
-bool KestovaDrillMenu::drillInto(const ItemRef& item) {
+void KestovaDrillMenu::drillInto(const ItemRef& item) {
   animDirection_ = 1;
-  return !fw::WaitOver(this, [&] { CurrentView(item); }).gone;
+  CurrentView(item);
 }
 
 // The scroll by drag ends where it is; no row is clicked.
@@ -654,15 +656,17 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
   const ItemRef hover = itemFromXY(px, py);
   // The handlers may ask their user, and the window may close meanwhile.
   if (fw::IsContextualClick()) {
-    const auto told = hover ? fw::RaiseOver(this, ItemContextClick, hover) : fw::RaiseOver(this, ContextClick);
-    if (told.gone) return;
+    if (hover) ItemContextClick(hover);
+    else ContextClick();
+    if (fw::Closed(this)) return;
     requestRefresh();
     return;
   }
   if (!hover) {
     if (const fw::Rect back = BackBounds(); back.Width > 0 && back.Contains(fw::Point(px, py))) {
       animDirection_ = -1;
-      if (fw::WaitOver(this, [this] { CurrentView(currentView_->Parent()); }).gone) return;
+      CurrentView(currentView_->Parent());
+      if (fw::Closed(this)) return;
     } else {
       selectedItem_ = nullptr;
     }
@@ -670,19 +674,22 @@ void KestovaDrillMenu::onMouseUp(double x, double y) {
     return;
   }
   if (hover->ItemCount() > 0) {
-    const auto kept = fw::RaiseOver(this, ItemExpand, hover);
-    if (kept.gone || kept.value) return;
+    if (const bool kept = ItemExpand(hover); fw::Closed(this) || kept) return;
     // The handler may have taken the item out: nothing to drill into.
     if (!holdsItem(hover)) {
       requestRefresh();
       return;
     }
     selectedItem_ = hover;
-    if (!expandOnDoubleClick_ && !drillInto(hover)) return;
+    if (!expandOnDoubleClick_) {
+      drillInto(hover);
+      if (fw::Closed(this)) return;
+    }
   } else {
     selectedItem_ = hover;
   }
-  if (fw::RaiseOver(this, ItemClick, hover).gone) return;
+  ItemClick(hover);
+  if (fw::Closed(this)) return;
   requestRefresh();
 }
 
@@ -698,21 +705,25 @@ void KestovaDrillMenu::onDoublePressed(double x, double y) {
   lastMouse_ = fw::Point(x * s, y * s);
   const ItemRef hover = itemFromXY(x * s, y * s);
   if (fw::IsContextualClick()) {
-    const auto told = hover ? fw::RaiseOver(this, ItemContextClick, hover) : fw::RaiseOver(this, ContextClick);
-    if (told.gone) return;
+    if (hover) ItemContextClick(hover);
+    else ContextClick();
+    if (fw::Closed(this)) return;
   } else if (!hover) {
     selectedItem_ = nullptr;
   } else if (hover->ItemCount() > 0) {
-    const auto kept = fw::RaiseOver(this, ItemExpand, hover);
-    if (kept.gone) return;
-    if (!kept.value && holdsItem(hover)) {
+    const bool kept = ItemExpand(hover);
+    if (fw::Closed(this)) return;
+    if (!kept && holdsItem(hover)) {
       selectedItem_ = hover;
-      if (!drillInto(hover)) return;
-      if (fw::RaiseOver(this, ItemDoubleClick, hover).gone) return;
+      drillInto(hover);
+      if (fw::Closed(this)) return;
+      ItemDoubleClick(hover);
+      if (fw::Closed(this)) return;
     }
   } else {
     selectedItem_ = hover;
-    if (fw::RaiseOver(this, ItemDoubleClick, hover).gone) return;
+    ItemDoubleClick(hover);
+    if (fw::Closed(this)) return;
   }
   requestRefresh();
 }
@@ -747,9 +758,12 @@ bool KestovaDrillMenu::onKeyDown(const QString& key) {
       previousState_ = nullptr;
     }
     const ItemRef item = selectedItem_;
-    const auto kept = fw::RaiseOver(this, ItemExpand, item);
-    if (kept.gone) return true;
-    if (!kept.value && holdsItem(item) && !drillInto(item)) return true;
+    const bool kept = ItemExpand(item);
+    if (fw::Closed(this)) return true;
+    if (!kept && holdsItem(item)) {
+      drillInto(item);
+      if (fw::Closed(this)) return true;
+    }
     requestRefresh();
   } else if (code == 8 && currentView_) {
     animDirection_ = -1;

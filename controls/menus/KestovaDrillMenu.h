@@ -335,9 +335,9 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
 
   // Moves the stored offset by a drag, clamped, without ScrollChange.
   void dragBy(double delta);
-  // The item's submenu becomes the current view, sliding in; answers
-  // whether the menu stands.
-  [[nodiscard]] bool drillInto(const ItemRef& item);
+  // The item's submenu becomes the current view, sliding in (its caller
+  // asks whether the menu closed in the handlers).
+  void drillInto(const ItemRef& item);
   // Whether the item is still one of the menu's, at any level (a handler
   // may have taken it out).
   bool holdsItem(const ItemRef& item) const;

@@ -121,9 +121,7 @@ void KestovaMenuWindow::onDeactivated() {
 
 bool KestovaMenuWindow::onKeyDown(const QString& key) {
   // The base raises KeyDown, whose handler may close this window.
-  if (const auto taken = fw::WaitOver(this, [&] { return fw::DesktopWindow::onKeyDown(key); });
-      taken.gone || taken.value)
-    return true;
+  if (const bool taken = fw::DesktopWindow::onKeyDown(key); fw::Closed(this) || taken) return true;
   if (key != QString(QChar(27)) || !Visible()) return false;
   Hide();
   if (caller_ && caller_->Window()) {

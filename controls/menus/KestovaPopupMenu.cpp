@@ -151,7 +151,8 @@ void KestovaPopupMenu::ListIndex(int64_t row) {
   // The list's Change repaints the face and tells the owner, whose handler
   // may set the index itself (refusing the row): what it left is kept.
   const uint64_t set = ++listIndexSets_;
-  if (fw::WaitOver(this, [&] { list().ListIndex(row); }).gone) return;
+  list().ListIndex(row);
+  if (fw::Closed(this)) return;
   if (set == listIndexSets_) mListIndex = row;
 }
 

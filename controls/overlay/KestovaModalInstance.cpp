@@ -285,7 +285,8 @@ void KestovaModalInstance::onAnimationComplete(const fw::Ref<KestovaAnimatorOper
       if (!resumeContentFocus()) SetFocus();
     } else {
       // The handler may ask its user, and the window may close meanwhile.
-      if (fw::RaiseOver(this, Shown).gone) return;
+      Shown();
+      if (fw::Closed(this)) return;
       if (container_) container_->RaiseShown();
     }
   } else if (name.compare(kOut, Qt::CaseInsensitive) == 0) {

@@ -94,7 +94,8 @@ void KestovaTooltip::onMouseEnter(fw::DesktopUIControl* control) {
   if (const auto item = Item(control)) {
     // The item's show reports to the handler, which may ask its user; the
     // control may close with its window meanwhile.
-    if (fw::WaitOver(control, [&item] { item->Show(); }).gone) return;
+    item->Show();
+    if (fw::Closed(control)) return;
     ItemShown(item);
   }
 }

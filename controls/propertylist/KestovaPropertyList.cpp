@@ -451,8 +451,9 @@ fw::Ref<fw::DesktopMenuItem> KestovaPropertyList::ShowMenu(const fw::Ref<Propert
   for (const auto& item : child->ListItems)
     root->AddMenu(fw::New<fw::DesktopMenuItem>(TagText(item->Left()), item->Right()));
   // Nil, as when dismissed, when the list went with its window meanwhile.
-  const auto chosen = root->PopUpOver(this);
-  return chosen.gone ? nullptr : chosen.value;
+  const fw::Ref<fw::DesktopMenuItem> chosen = root->PopUpOver(this);
+  if (fw::Closed(this)) return nullptr;
+  return chosen;
 }
 
 void KestovaPropertyList::Do_EditCell(int64_t row) {

@@ -168,12 +168,12 @@ void KestovaRibbon::onMouseUp(double x, double y) {
       ButtonClick(button);
       if (fw::Closed(this)) return;
     } else {
-      const auto chosen = button->Menu()->PopUpOver(this);
+      const fw::Ref<fw::DesktopMenuItem> chosen = button->Menu()->PopUpOver(this);
       // Gone with its window while the menu was up: nothing more of it.
-      if (chosen.gone) return;
+      if (fw::Closed(this)) return;
       // A button the program removed while its menu was up is not named.
-      if (chosen.value && holdsButton(button)) {
-        ButtonMenu(button, chosen.value);
+      if (chosen && holdsButton(button)) {
+        ButtonMenu(button, chosen);
         if (fw::Closed(this)) return;
       }
     }
@@ -184,9 +184,9 @@ void KestovaRibbon::onMouseUp(double x, double y) {
   } else if ((fw::As<KestovaRibbonGroup>(objectHover_) && y >= Height() - kCaptionBand) ||
              fw::As<KestovaRibbonColumn>(objectHover_)) {
     if (const fw::Ref<fw::DesktopMenuItem> menu = buildOverflowMenu(objectHover_)) {
-      const auto waited = menu->PopUpOver(this);
-      if (waited.gone) return;
-      if (const fw::Ref<fw::DesktopMenuItem>& chosen = waited.value) {
+      const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this);
+      if (fw::Closed(this)) return;
+      if (chosen) {
         // The same for a button the program removed meanwhile.
         if (const auto clicked = tagAs<KestovaRibbonButton>(chosen->Tag())) {
           if (holdsButton(clicked)) {
@@ -210,11 +210,11 @@ void KestovaRibbon::onMouseUp(double x, double y) {
       entry->Enabled(hidden->Enabled());
       menu->AddMenu(entry);
     }
-    const auto chosen = menu->PopUpOver(this);
-    if (chosen.gone) return;
-    if (chosen.value)
+    const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this);
+    if (fw::Closed(this)) return;
+    if (chosen)
       // A tab the program removed while the menu was up is not chosen.
-      if (const auto picked = tagAs<KestovaRibbonTab>(chosen.value->Tag()); fw::HeldItem<TabRef>(picked).In(tabs_)) {
+      if (const auto picked = tagAs<KestovaRibbonTab>(chosen->Tag()); fw::HeldItem<TabRef>(picked).In(tabs_)) {
         chooseTab(picked);
         if (fw::Closed(this)) return;
       }

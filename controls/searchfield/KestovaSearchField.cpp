@@ -471,10 +471,9 @@ void KestovaSearchField::showHistoryMenu() {
   for (const QString& entry : historyArray_) root->AddMenu(fw::New<fw::DesktopMenuItem>(entry));
   root->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromLatin1(fw::DesktopMenuItem::kSeparator)));
   root->AddMenu(fw::New<fw::DesktopMenuItem>(historyClearText_, fw::Variant(true)));
-  const auto waited = root->PopUpOver(this);
+  const fw::Ref<fw::DesktopMenuItem> chosen = root->PopUpOver(this);
   // The field may go with its window while the menu is up.
-  if (waited.gone || !waited.value) return;
-  const fw::Ref<fw::DesktopMenuItem>& chosen = waited.value;
+  if (fw::Closed(this) || !chosen) return;
   const fw::Variant& tag = chosen->Tag();
   if (tag.Type() == fw::Variant::Types::Boolean && tag.BooleanValue()) {
     ClearHistory();

@@ -358,11 +358,11 @@ void KestovaSegButton::handleChange(SegmentRef segment, const MenuRef& entry) {
     ItemClicked(segment);
   } else if (!entry) {
     const fw::HeldItem<SegmentRef> held(segment);
-    const auto chosen = segment->Menu->PopUpOver(this);
+    const fw::Ref<fw::DesktopMenuItem> chosen = segment->Menu->PopUpOver(this);
     // The button may have gone with its window meanwhile, or the segment
     // from the button.
-    if (chosen.gone || !chosen.value || !held.In(items_)) return;
-    ItemMenuClicked(segment, chosen.value);
+    if (fw::Closed(this) || !chosen || !held.In(items_)) return;
+    ItemMenuClicked(segment, chosen);
   } else if (entry->Tag().As<KestovaSegButtonItem>() != segment) {
     ItemMenuClicked(segment, entry);
   }
@@ -438,9 +438,8 @@ void KestovaSegButton::onMouseUp(double x, double y) {
   const double s = ScaleFactor();
   const auto& disclosure = layout().disclosure;
   if (!disclosure || !disclosure->Contains(fw::Point(x * s, y * s))) return;
-  const auto waited = overflowMenu()->PopUpOver(this);
-  if (waited.gone || !waited.value) return;
-  const MenuRef& chosen = waited.value;
+  const MenuRef chosen = overflowMenu()->PopUpOver(this);
+  if (fw::Closed(this) || !chosen) return;
   const fw::Variant& tag = chosen->Tag();
   // The entry names the segment it was built for, which the program may
   // have removed while the menu was up.

@@ -432,8 +432,9 @@ void KestovaTaskList::onMouseUp(double, double) {
     case Part::TitleMenu:
       if (const MenuRef menu = menu_) {  // the handler may change Menu
         // The list may go with its window while the menu is up.
-        const auto chosen = menu->PopUpOver(this);
-        if (!chosen.gone && chosen.value) MenuAction(chosen.value);
+        const MenuRef chosen = menu->PopUpOver(this);
+        if (fw::Closed(this)) return;
+        if (chosen) MenuAction(chosen);
       }
       break;
     case Part::Check:
@@ -463,8 +464,9 @@ void KestovaTaskList::onMouseUp(double, double) {
         // The list may go with its window while the menu is up, or the
         // card from the list: a card it no longer holds is not named.
         const fw::HeldItem<ItemRef> held(card);
-        const auto chosen = menu->PopUpOver(this);
-        if (!chosen.gone && chosen.value && held.In(items_)) ItemMenuAction(card, chosen.value);
+        const MenuRef chosen = menu->PopUpOver(this);
+        if (fw::Closed(this)) return;
+        if (chosen && held.In(items_)) ItemMenuAction(card, chosen);
       }
       break;
     case Part::Card: ItemClick(card); break;

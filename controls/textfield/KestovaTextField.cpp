@@ -130,7 +130,8 @@ void KestovaTextField::attach(fw::DesktopTextControl* in) {
 }
 
 void KestovaTextField::onClosing() {
-  if (fw::RaiseOver(this, Closing).gone) return;
+  Closing();
+  if (fw::Closed(this)) return;
   if (inputSingleline_) inputSingleline_->Close();
   inputSingleline_ = nullptr;
   if (inputMultiline_) inputMultiline_->Close();
@@ -312,9 +313,9 @@ void KestovaTextField::onInputFocusLost(fw::DesktopTextControl* in) {
 }
 
 bool KestovaTextField::onInputKeyDown(fw::DesktopTextControl* in, const QString& key) {
-  const auto taken = fw::RaiseOver(this, KeyDown, key);
-  if (taken.gone) return true;
-  keyDownResult_ = taken.value;
+  const bool taken = KeyDown(key);
+  if (fw::Closed(this)) return true;
+  keyDownResult_ = taken;
   if (keyDownResult_) return true;
   lastKey_ = key.isEmpty() ? 0 : key.at(0).unicode();
   if (lastKey_ == 9 && fw::Keyboard::ShiftKey()) {
@@ -674,17 +675,23 @@ void KestovaTextField::onMouseUp(double x, double y) {
     IconPressed();
   } else if (l.clearVisible && l.clearBounds.Contains(p)) {
     // A read-only field keeps its text: the owner still hears the press.
-    const auto kept = fw::RaiseOver(this, ClearPressed);
-    if (kept.gone) return;
-    if (!kept.value && !readOnly_ && fw::WaitOver(this, [this] { Text(QString()); }).gone) return;
+    const bool kept = ClearPressed();
+    if (fw::Closed(this)) return;
+    if (!kept && !readOnly_) {
+      Text(QString());
+      if (fw::Closed(this)) return;
+    }
     Refresh();
   } else if (overMenuStrip(x)) {
     const QPoint corner = mapToGlobal(QPoint(0, Height()));
     fw::Ref<fw::DesktopMenuItem> menu = menu_;  // a handler may replace Menu
-    const auto waited = menu->PopUpOver(this, corner.x(), corner.y());
-    if (waited.gone) return;  // the field went with its window meanwhile
-    // The handler may ask its user, and the window may close meanwhile.
-    if (waited.value && fw::RaiseOver(this, MenuItemSelected, waited.value).gone) return;
+    const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this, corner.x(), corner.y());
+    if (fw::Closed(this)) return;  // the field went with its window meanwhile
+    if (chosen) {
+      // The handler may ask its user, and the window may close meanwhile.
+      MenuItemSelected(chosen);
+      if (fw::Closed(this)) return;
+    }
     if (hasFocus_ && InputControl()) {
       InputControl()->SelectionStart(0);
       InputControl()->SelectionLength(fw::Length(InputControl()->Text()));

@@ -208,9 +208,9 @@ void KestovaThumbList::onPointerPress(fw::Point& position, MouseButtons button) 
   // The list may go with its window while the menu is up, or the item
   // pressed from the list: then nothing is raised for it.
   const fw::HeldItem<ItemRef> held(hit);
-  const auto chosen = base->PopUpOver(this);
-  if (chosen.gone || !chosen.value || (hit && !held.In(items_))) return;
-  ContextualMenuItemSelected(chosen.value, hit);
+  const fw::Ref<fw::DesktopMenuItem> chosen = base->PopUpOver(this);
+  if (fw::Closed(this) || !chosen || (hit && !held.In(items_))) return;
+  ContextualMenuItemSelected(chosen, hit);
 }
 
 void KestovaThumbList::onPointerDoublePress(fw::Point& position, MouseButtons button) {

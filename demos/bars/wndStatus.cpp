@@ -197,7 +197,7 @@ void wndStatus::KestovaStatusBar1_ItemPressed(const KestovaStatusBar::ItemRef& i
     auto menu = fw::New<fw::DesktopMenuItem>();
     menu->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Hi")));
     menu->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Users.")));
-    (void)menu->PopUpOver(this);  // the choice is only shown, never acted on
+    menu->PopUpOver(this);  // the choice is only shown, never acted on
   }
 }
 

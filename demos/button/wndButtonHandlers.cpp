@@ -56,11 +56,11 @@ void wndButton::kestovaButton1DropDownClick(KestovaButton*) {
   auto menu = fw::New<fw::DesktopMenuItem>();
   for (const char* text : {"This is a", fw::DesktopMenuItem::kSeparator, "simple test", "menu."})
     menu->AddMenu(fw::New<fw::DesktopMenuItem>(QString::fromUtf8(text)));
-  const auto chosen = menu->PopUpOver(this);
+  const fw::Ref<fw::DesktopMenuItem> chosen = menu->PopUpOver(this);
   // A dismissed menu adds nothing more, nor one whose window closed
   // meanwhile; a separator is no choice.
-  if (chosen.gone || !chosen.value || chosen.value->IsSeparator()) return;
-  LogEvent(QStringLiteral("Select Menu Item: ") + chosen.value->Text());
+  if (fw::Closed(this) || !chosen || chosen->IsSeparator()) return;
+  LogEvent(QStringLiteral("Select Menu Item: ") + chosen->Text());
 }
 
 // ---------------------------------------------------------------------------

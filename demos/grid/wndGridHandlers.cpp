@@ -278,6 +278,7 @@ void wndGrid::ggDemoContextClick(const ColumnRef& column, const RowRef& row, int
   add(QStringLiteral("Context"), true);
   add(QStringLiteral("Click"), true);
   // Closed with the window, should it close meanwhile.
-  const auto chosen = root->PopUpOver(this);
-  if (!chosen.gone && chosen.value) fw::MessageBox(QStringLiteral("Result: ") + chosen.value->Text());
+  const fw::Ref<fw::DesktopMenuItem> chosen = root->PopUpOver(this);
+  if (fw::Closed(this)) return;
+  if (chosen) fw::MessageBox(QStringLiteral("Result: ") + chosen->Text());
 }

@@ -107,7 +107,7 @@ void windowSimpleEditor::kwhMainContextClick(int64_t x, int64_t y) {
   // At the click on the screen, below the window's menu bar, closed with
   // the window. The choice is not used.
   const fw::Point at = fw::ScreenPlaceOf(*editor, int(x), int(y));
-  (void)menu->PopUpOver(this, int(at.X), int(at.Y));
+  menu->PopUpOver(this, int(at.X), int(at.Y));
 }
 
 void windowSimpleEditor::kwhMainDebugMessage(KestovaWebUIControl::MessageLevels, const QString&) {

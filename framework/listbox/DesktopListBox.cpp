@@ -332,7 +332,8 @@ int64_t DesktopListBox::ScrollPosition() const { return d_->scrollY; }
 void DesktopListBox::ScrollPosition(int64_t row) {
   const int64_t v = std::clamp<int64_t>(row, 0, d_->maxScroll());
   if (v == d_->scrollY) return;
-  if (!d_->commitEdit()) return;
+  d_->commitEdit();
+  if (fw::Closed(this)) return;
   d_->scrollY = v;
   d_->syncingBars = true;
   d_->vbar->setValue(int(std::min<int64_t>(v, INT32_MAX)));
@@ -349,7 +350,8 @@ void DesktopListBox::ScrollPositionX(int x) {
   const Impl::Layout& L = d_->ensureLayout();
   const int v = std::clamp(x, 0, std::max(0, int(L.left.back() - L.rows.Width)));
   if (v == d_->scrollX) return;
-  if (!d_->commitEdit()) return;
+  d_->commitEdit();
+  if (fw::Closed(this)) return;
   d_->scrollX = v;
   d_->syncingBars = true;
   d_->hbar->setValue(v);
@@ -680,9 +682,8 @@ bool DesktopListBox::onMouseDown(double x, double y) {
   // The owner's handlers may ask their user, and the window may close
   // meanwhile: the list is then freed only once the press is through, and
   // a raise that saw it close ends the press.
-  const auto closed = [this] { return IsClosed(); };
   const bool owned = DesktopUIControl::onMouseDown(x, y);
-  if (closed()) return true;
+  if (fw::Closed(this)) return true;
   if (owned) {
     press.owner = true;
     return true;
@@ -707,10 +708,11 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     inCell = Point{x - cell.Left, y - cell.Top};
     pressed = HeldItem<RowKey>(RowKey(d_->rowAt(row).key));
   }
-  if (!d_->commitEdit()) return true;
+  d_->commitEdit();
+  if (fw::Closed(this)) return true;
   // A list that does not allow the focus takes none.
   if (AllowFocus()) setFocus(Qt::MouseFocusReason);
-  if (closed()) return true;
+  if (fw::Closed(this)) return true;
   if (onHeader) {
     press.header = column;
     return true;
@@ -725,7 +727,7 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     };
     if (!refind()) return true;
     const bool taken = onCellPressed(row, column, inCell.X, inCell.Y);
-    if (closed() || taken || !refind()) return true;
+    if (fw::Closed(this) || taken || !refind()) return true;
     // The disclosure triangle expands or collapses and selects nothing.
     const Impl::Row& r = d_->rowAt(row);
     if (column == 0 && d_->allowExpandable && r.expandable) {
@@ -739,7 +741,7 @@ bool DesktopListBox::onMouseDown(double x, double y) {
     if (d_->clickSelect(row)) {
       d_->repaint();
       onSelectionChanged();
-      if (closed() || !refind()) return true;
+      if (fw::Closed(this) || !refind()) return true;
     }
     press.row = pressed;
     press.rowSeen = row;
@@ -795,10 +797,10 @@ void Impl::headerClick(int column) {
   // The handlers may ask their user, and the window may close meanwhile
   // (the list then acts no further); or take columns away: the click then
   // sorts nothing.
-  if (const auto taken = WaitOver(q, [&] { return q->onHeaderPressed(column); }); taken.gone || taken.value) return;
+  if (const bool taken = q->onHeaderPressed(column); fw::Closed(q) || taken) return;
   if (column >= int(columns.size())) return;
   if (columns[size_t(column)].sortType == SortTypes::NotSortable) return;
-  if (const auto taken = WaitOver(q, [&] { return q->onColumnSorted(column); }); taken.gone || taken.value) return;
+  if (const bool taken = q->onColumnSorted(column); fw::Closed(q) || taken) return;
   if (column >= int(columns.size())) return;
   Column& c = columns[size_t(column)];
   if (sortColumn == column)
@@ -807,12 +809,14 @@ void Impl::headerClick(int column) {
   else if (c.direction == SortDirections::None)
     c.direction = SortDirections::Ascending;
   sortColumn = column;
-  if (WaitOver(q, [this] { q->Sort(); }).gone) return;
+  q->Sort();
+  if (fw::Closed(q)) return;
   repaint();
 }
 
 void DesktopListBox::onDoublePressed(double x, double y) {
-  if (WaitOver(this, [&] { DesktopUIControl::onDoublePressed(x, y); }).gone) return;
+  DesktopUIControl::onDoublePressed(x, y);
+  if (fw::Closed(this)) return;
   const int64_t row = RowFromXY(x, y);
   const int column = ColumnFromXY(x, y);
   if (row < 0 || column < 0 || d_->editor) return;
@@ -821,9 +825,7 @@ void DesktopListBox::onDoublePressed(double x, double y) {
 }
 
 bool DesktopListBox::onMouseWheel(double x, double y, int dx, int dy) {
-  if (const auto taken = WaitOver(this, [&] { return DesktopUIControl::onMouseWheel(x, y, dx, dy); });
-      taken.gone || taken.value)
-    return true;
+  if (const bool taken = DesktopUIControl::onMouseWheel(x, y, dx, dy); fw::Closed(this) || taken) return true;
   const int64_t oldY = d_->scrollY;
   const int oldX = d_->scrollX;
   if (dy != 0) ScrollPosition(d_->scrollY + int64_t(dy) * 3);
@@ -837,8 +839,7 @@ bool DesktopListBox::onMouseWheel(double x, double y, int dx, int dy) {
 // ---------------------------------------------------------------------------
 
 bool DesktopListBox::onKeyDown(const QString& key) {
-  if (const auto taken = WaitOver(this, [&] { return DesktopUIControl::onKeyDown(key); }); taken.gone || taken.value)
-    return true;
+  if (const bool taken = DesktopUIControl::onKeyDown(key); fw::Closed(this) || taken) return true;
   if (RowCount() == 0 || key.size() != 1) return false;
   const int code = key[0].unicode();
   int64_t from = d_->cursor >= 0 && d_->cursor < RowCount() ? d_->cursor : SelectedRowIndex();
@@ -903,7 +904,8 @@ std::optional<Point> DesktopListBox::keyboardMenuPoint() {
 void DesktopListBox::EditCellAt(int64_t row, int column) {
   d_->checkRow(row);
   d_->checkColumn(column);
-  if (!d_->commitEdit()) return;
+  d_->commitEdit();
+  if (fw::Closed(this)) return;
   d_->scrollIntoView(row);
   auto* editor = new DesktopTextField;
   editor->Text(CellTextAt(row, column));
@@ -920,7 +922,7 @@ void DesktopListBox::EditCellAt(int64_t row, int column) {
   };
   editor->KeyDown = [this](const QString& key) { return d_->editorKey(key); };
   editor->FocusLost = [this] {
-    if (!d_->endingEdit) (void)d_->commitEdit();  // the editor's last act
+    if (!d_->endingEdit) d_->commitEdit();  // the editor's last act
   };
   editor->SetFocus();
   editor->SelectAll();
@@ -933,18 +935,18 @@ bool Impl::editorKey(const QString& key) {
   if (editRow < 0) return false;
   // The handler may ask its user while the window closes: the key is then
   // the handler's, and the edit ends with the list.
-  const auto taken = WaitOver(q, [&] { return q->onCellKeyDown(editRow, editColumn, key); });
-  if (taken.gone || taken.value) return true;
+  const bool taken = q->onCellKeyDown(editRow, editColumn, key);
+  if (fw::Closed(q) || taken) return true;
   // The keys that end the edit are the editor's: no styled default or
   // cancel button of the window is pressed by them as well.
   if (key == Chr(13) || key == Chr(3) || key == Chr(9)) {
     Keyboard::TakeHandledKey();
-    (void)commitEdit();  // the key is taken, whether the list stands or not
+    commitEdit();  // the key is taken, whether the list stands or not
     return true;
   }
   if (key == Chr(27)) {
     Keyboard::TakeHandledKey();
-    (void)cancelEdit();
+    cancelEdit();
     return true;
   }
   return false;
@@ -956,12 +958,12 @@ void Impl::placeEditor() {
   editor->setGeometry(QRectF(r.Left, r.Top, r.Width, r.Height).toAlignedRect());
 }
 
-bool Impl::commitEdit() { return endEdit(true); }
+void Impl::commitEdit() { endEdit(true); }
 
-bool Impl::cancelEdit() { return endEdit(false); }
+void Impl::cancelEdit() { endEdit(false); }
 
-bool Impl::endEdit(bool commit) {
-  if (!editor || endingEdit) return true;
+void Impl::endEdit(bool commit) {
+  if (!editor || endingEdit) return;
   endingEdit = true;
   // Nothing is freed under the waits below, the list closed in them or not.
   struct Reset {
@@ -983,19 +985,19 @@ bool Impl::endEdit(bool commit) {
   ed->Close();
   // The focus's handlers may ask their user, and the window may close
   // meanwhile: the list then acts no further.
-  if (hadFocus && WaitOver(q, [this] { q->setFocus(Qt::OtherFocusReason); }).gone) return false;
-  if (q->IsClosed()) return false;
-  if (row < 0 || row >= int64_t(rows.size())) return true;
+  if (hadFocus) q->setFocus(Qt::OtherFocusReason);
+  if (fw::Closed(q)) return;
+  if (row < 0 || row >= int64_t(rows.size())) return;
   if (commit) cellFor(row, column).text = text;
   q->RefreshCell(row, column);
   // CellFocusLost's handlers may insert, remove, sort or reload rows: the
   // action names the edited row where they left it, and none once it went.
   const HeldItem<RowKey> edited(q->RowKeyAt(row));
-  if (WaitOver(q, [&] { q->onCellFocusLost(row, column); }).gone) return false;
-  if (!commit) return true;
+  q->onCellFocusLost(row, column);
+  if (fw::Closed(q) || !commit) return;
   const int64_t now = indexOf(edited, row);
-  if (now < 0 || column >= q->ColumnCount()) return true;
-  return !WaitOver(q, [&] { q->onCellAction(now, column); }).gone;
+  if (now < 0 || column >= q->ColumnCount()) return;
+  q->onCellAction(now, column);
 }
 
 // ---------------------------------------------------------------------------
@@ -1019,9 +1021,8 @@ void Impl::startRowDrag(const HeldItem<RowKey>& held, int64_t row) {
     // The owner's handler may ask its user, and the window may close
     // meanwhile; it may also remove, insert or reorder rows: the row is
     // found again by its key, and once it went nothing is dragged.
-    const auto asked = WaitOver(q, [&] { return q->onDragRow(*item, row); });
-    if (asked.gone) return;
-    start = asked.value;
+    start = q->onDragRow(*item, row);
+    if (fw::Closed(q)) return;
     row = indexOf(held, row);
     if (row < 0) return;
   }
@@ -1043,7 +1044,8 @@ void Impl::startRowDrag(const HeldItem<RowKey>& held, int64_t row) {
   if (!start) return;
   // The loop may end with the list closed (its window closed meanwhile).
   item->Drag(q, allowDragging ? DragItem::Types::Default : DragItem::Types::Move);
-  if (!q->IsClosed()) reorderDrag.clear();
+  if (fw::Closed(q)) return;
+  reorderDrag.clear();
 }
 
 std::vector<int64_t> Impl::reorderedRows(const QMimeData& payload) const {
@@ -1114,9 +1116,9 @@ void DesktopListBox::dragEnterEvent(QDragEnterEvent* e) {
     d_->noteDropRows(state);
     d_->drop = state;
     // The owner's handlers may ask their user, and the window may close meanwhile.
-    const auto refused = WaitOver(this, [&] { return onDragEnter(*state.item, state.action); });
-    if (refused.gone) return;
-    if (refused.value) {
+    const bool refused = onDragEnter(*state.item, state.action);
+    if (fw::Closed(this)) return;
+    if (refused) {
       d_->drop = Impl::DropState();
       return;
     }
@@ -1134,15 +1136,11 @@ void DesktopListBox::dragMoveEvent(QDragMoveEvent* e) {
     d_->drop.action = DragActionOf(int(e->proposedAction()));
     const DragItem::Types action = d_->drop.action;
     // Each handler may ask its user, and the window may close meanwhile.
-    if (const auto refused = WaitOver(this, [&] { return onDragOver(x, y, *item, action); });
-        refused.gone || refused.value)
-      return;
+    if (const bool refused = onDragOver(x, y, *item, action); fw::Closed(this) || refused) return;
     int64_t row, parent;
     DropLocations location;
     d_->target(x, y, row, parent, location);
-    if (const auto refused =
-            WaitOver(this, [&] { return onDragOverRow(x, y, *item, action, row, parent, location); });
-        refused.gone || refused.value)
+    if (const bool refused = onDragOverRow(x, y, *item, action, row, parent, location); fw::Closed(this) || refused)
       return;
     d_->drop.row = row;
     d_->drop.parent = parent;
@@ -1187,7 +1185,8 @@ void Impl::moveRows(std::vector<int64_t> moving, int64_t newPosition) {
   order.insert(order.end(), rest.begin(), rest.begin() + insertAt);
   order.insert(order.end(), moving.begin(), moving.end());
   order.insert(order.end(), rest.begin() + insertAt, rest.end());
-  if (!commitEdit()) return;
+  commitEdit();
+  if (fw::Closed(q)) return;
   applyOrder(order);
   rowsChanged();
   if (selectedRows() != before) q->onSelectionChanged();
@@ -1210,9 +1209,7 @@ void DesktopListBox::dropEvent(QDropEvent* e) {
       // Rows the program took out during the drag move nowhere; with none
       // left there is nothing to reorder.
       if (d_->reorderedRows(*e->mimeData()).empty()) return;
-      if (const auto taken = WaitOver(this, [&] { return onDragReorderRows(newPosition, state.parent); });
-          taken.gone || taken.value)
-        return;
+      if (const bool taken = onDragReorderRows(newPosition, state.parent); fw::Closed(this) || taken) return;
       // The handler may have changed the rows too: taken where they stand.
       d_->moveRows(d_->reorderedRows(*e->mimeData()), newPosition);
       return;

@@ -197,10 +197,10 @@ struct DesktopListBox::Impl {
   int64_t insertRow(int64_t at, const QStringList& items, int depth, bool expandable);
   // Where AddRow puts its row (end, or the expanding row's next child).
   int64_t appendTarget(int& depth) const;
-  // Keeps the selection bookkeeping; an edit of the rows ends first: true
-  // while the list stands (false: it closed in the edit's handlers, and
-  // nothing was erased).
-  [[nodiscard]] bool eraseRows(int64_t first, int64_t count);
+  // Keeps the selection bookkeeping; an edit of the rows ends first, and
+  // once the list closed in the edit's handlers nothing is erased (its
+  // caller asks whether it closed).
+  void eraseRows(int64_t first, int64_t count);
   // Every row index the list keeps on its row (the anchor, the cursor),
   // given to move(index&).
   template <typename Move>
@@ -269,11 +269,11 @@ struct DesktopListBox::Impl {
   void clampScroll() { scrollY = std::min(scrollY, maxScroll()); }
   void scrollIntoView(int64_t row);
   // End the edit under way (if any), raising CellFocusLost and, for a
-  // commit, CellAction: true while the list stands (false: it closed in a
-  // handler, act no further).
-  [[nodiscard]] bool commitEdit();
-  [[nodiscard]] bool cancelEdit();
-  [[nodiscard]] bool endEdit(bool commit);
+  // commit, CellAction; the caller asks whether the list closed in a
+  // handler.
+  void commitEdit();
+  void cancelEdit();
+  void endEdit(bool commit);
 };
 
 }  // namespace fw

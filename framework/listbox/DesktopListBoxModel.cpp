@@ -235,10 +235,13 @@ int64_t Impl::appendTarget(int& depth) const {
   return int64_t(rows.size());
 }
 
-bool Impl::eraseRows(int64_t first, int64_t count) {
-  if (count <= 0) return true;
+void Impl::eraseRows(int64_t first, int64_t count) {
+  if (count <= 0) return;
   const int64_t end = first + count;
-  if (editRow >= first && editRow < end && !cancelEdit()) return false;
+  if (editRow >= first && editRow < end) {
+    cancelEdit();
+    if (fw::Closed(q)) return;
+  }
   int64_t removedSelected = 0;
   for (int64_t i = first; i < end; ++i)
     if (rows[size_t(i)].selected) ++removedSelected;
@@ -253,7 +256,6 @@ bool Impl::eraseRows(int64_t first, int64_t count) {
   if (editRow >= end) editRow -= count;
   for (Expansion& e : expanding)
     if (e.next > first) e.next -= std::min(count, e.next - first);
-  return true;
 }
 
 int64_t Impl::descendantsEnd(int64_t row) const {
@@ -325,14 +327,16 @@ void DesktopListBox::RemoveRowAt(int64_t row) {
   d_->checkRow(row);
   const int64_t end = d_->rowAt(row).expanded ? d_->descendantsEnd(row) : row + 1;
   const int64_t before = d_->selectedCount;
-  if (!d_->eraseRows(row, end - row)) return;
+  d_->eraseRows(row, end - row);
+  if (fw::Closed(this)) return;
   d_->rowsChanged();
   d_->clampScroll();
   if (d_->selectedCount != before) onSelectionChanged();
 }
 
 void DesktopListBox::RemoveAllRows() {
-  if (!d_->cancelEdit()) return;
+  d_->cancelEdit();
+  if (fw::Closed(this)) return;
   d_->rows.clear();
   d_->selectedCount = 0;
   d_->firstSelected = -1;
@@ -558,7 +562,8 @@ void DesktopListBox::RowExpandedAt(int64_t row, bool expanded) {
   }
   r.expanded = false;
   const int64_t before = d_->selectedCount;
-  if (!d_->eraseRows(row + 1, d_->descendantsEnd(row) - row - 1)) return;
+  d_->eraseRows(row + 1, d_->descendantsEnd(row) - row - 1);
+  if (fw::Closed(this)) return;
   d_->rowsChanged();
   d_->clampScroll();
   if (d_->selectedCount != before) {
@@ -706,7 +711,10 @@ void DesktopListBox::ColumnCount(int count) {
     throw OutOfBoundsException(
         QStringLiteral("ColumnCount %1 is out of bounds (1 to %2)").arg(count).arg(kMaxColumns));
   if (count == ColumnCount()) return;
-  if (d_->editColumn >= count && !d_->cancelEdit()) return;
+  if (d_->editColumn >= count) {
+    d_->cancelEdit();
+    if (fw::Closed(this)) return;
+  }
   for (int i = count; i < ColumnCount(); ++i) d_->columns[size_t(i)].attributes->owner_ = nullptr;
   const int old = ColumnCount();
   d_->columns.resize(size_t(count));
@@ -878,7 +886,8 @@ void Impl::applyOrder(const std::vector<int64_t>& order) {
 void DesktopListBox::Sort() {
   const int column = d_->sortColumn;
   if (column < 0 || column >= ColumnCount() || d_->rows.empty()) return;
-  if (!d_->commitEdit()) return;
+  d_->commitEdit();
+  if (fw::Closed(this)) return;
   const int sign = d_->columns[size_t(column)].direction == SortDirections::Descending ? -1 : 1;
   // A comparison's handler may ask its user, and the window may close
   // meanwhile: the list then asks no more pairs (the rest compare by their

@@ -97,13 +97,13 @@ Ref<DesktopMenuItem> DesktopMenuItem::PopUp() {
   return PopUp(p.x(), p.y());
 }
 
-Waited<Ref<DesktopMenuItem>> DesktopMenuItem::PopUpOver(const QObject* control) {
+Ref<DesktopMenuItem> DesktopMenuItem::PopUpOver(const QObject* control) {
   const QPoint p = QCursor::pos();
   return PopUpOver(control, p.x(), p.y());
 }
 
-Waited<Ref<DesktopMenuItem>> DesktopMenuItem::PopUpOver(const QObject* control, int x, int y) {
-  return WaitOver(control, [this, control, x, y] { return popUp(x, y, control); });
+Ref<DesktopMenuItem> DesktopMenuItem::PopUpOver(const QObject* control, int x, int y) {
+  return popUp(x, y, control);
 }
 
 namespace {

@@ -88,13 +88,13 @@ class DesktopMenuItem : public Object {
   Ref<DesktopMenuItem> PopUp();
   Ref<DesktopMenuItem> PopUp(int x, int y);
   // The same menu shown for control (the control whose press or key opened
-  // it), with whether control closed meanwhile (see Waiting.h): a caller
-  // told "gone" returns at once; otherwise value is what PopUp answers. The
-  // menu closes as control closes (its window closed under it), so the wait
-  // ends then, with no choice, and no menu is left alone on the desktop. A
-  // plain PopUp closes so with the window active as it opens.
-  Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control);
-  Waited<Ref<DesktopMenuItem>> PopUpOver(const QObject* control, int x, int y);
+  // it): the chosen item, or Nil. The menu closes as control closes (its
+  // window closed under it), so the wait ends then, with no choice, and no
+  // menu is left alone on the desktop; a caller that goes on asks
+  // fw::Closed(control) first (see Waiting.h). A plain PopUp closes so with
+  // the window active as it opens.
+  Ref<DesktopMenuItem> PopUpOver(const QObject* control);
+  Ref<DesktopMenuItem> PopUpOver(const QObject* control, int x, int y);
 
   // The seam for tests: while set, PopUp asks the hook for the choice
   // (Nil for none) with the menu and the screen point instead of showing a

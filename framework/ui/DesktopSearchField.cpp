@@ -105,8 +105,9 @@ void DesktopSearchField::showRecentMenu() {
   if (!allowRecent_) return;
   Ref<DesktopMenuItem> menu = RecentItemsMenu();
   const QPoint below = edit_->mapToGlobal(QPoint(0, edit_->height()));
-  const Waited<Ref<DesktopMenuItem>> chosen = menu->PopUpOver(this, below.x(), below.y());
-  if (!chosen.gone && chosen.value) chosen.value->Select();
+  const Ref<DesktopMenuItem> chosen = menu->PopUpOver(this, below.x(), below.y());
+  if (fw::Closed(this)) return;
+  if (chosen) chosen->Select();
 }
 
 }  // namespace fw

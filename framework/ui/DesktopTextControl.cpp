@@ -390,9 +390,10 @@ bool DesktopTextControl::contextMenu(QWidget* from, QContextMenuEvent* e) {
   // Not taken: the editor shows its own edit menu.
   if (!offered || base->Count() == 0) return false;
   e->accept();
-  Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
+  Ref<DesktopMenuItem> chosen;
   Barrier::Guard([&] { chosen = base->PopUpOver(this, e->globalPos().x(), e->globalPos().y()); });
-  if (!chosen.gone && chosen.value) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen.value); });
+  if (fw::Closed(this)) return true;
+  if (chosen) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen); });
   return true;
 }
 

@@ -1489,9 +1489,10 @@ void DesktopUIControl::contextMenuEvent(QContextMenuEvent* e) {
     return;
   }
   e->accept();
-  Waited<Ref<DesktopMenuItem>> chosen{nullptr, false};
+  Ref<DesktopMenuItem> chosen;
   Barrier::Guard([&] { chosen = base->PopUpOver(this, global.x(), global.y()); });
-  if (!chosen.gone && chosen.value) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen.value); });
+  if (fw::Closed(this)) return;
+  if (chosen) Barrier::Guard([&] { onContextualMenuItemSelected(*chosen); });
 }
 
 }  // namespace fw

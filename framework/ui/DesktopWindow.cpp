@@ -66,7 +66,8 @@ class WindowSurface final : public DesktopUIControl {
     DesktopUIControl::sizeChanged(oldSize);
     if (!window_->settled_ || !oldSize.isValid()) return;
     // Resizing's handlers may close the window: then no Resized follows.
-    if (WaitOver(window_, [this] { Barrier::Guard([this] { window_->onResizing(); }); }).gone) return;
+    Barrier::Guard([this] { window_->onResizing(); });
+    if (fw::Closed(window_)) return;
     Barrier::Guard([this] { window_->onResized(); });
   }
   // The window raises its own Opening after the controls'.
@@ -462,12 +463,13 @@ void DesktopWindow::broadcastActivation(bool active) {
   const QList<QWidget*> widgets = content_->findChildren<QWidget*>();
   for (QWidget* w : widgets) {
     auto* control = dynamic_cast<DesktopUIControl*>(w);
-    if (!control || control->IsClosed() || control->Window() != this) continue;
-    QPointer<DesktopUIControl> alive(control);
+    // A control an earlier handler removed hears nothing more.
+    if (!control || fw::Closed(control) || control->Window() != this) continue;
     Barrier::Guard([&] {
       if (active) control->onActivated();
       else control->onDeactivated();
     });
+    if (fw::Closed(this)) return;
   }
 }
 

@@ -68,10 +68,9 @@ Ref<FolderItem> runFileDialog(QWidget* parent, const std::function<void(QFileDia
   auto* dialog = new QFileDialog(parent);
   setUp(*dialog);
   return RunHeldDialog(dialog, [](QFileDialog& ran, int result) -> Ref<FolderItem> {
-           if (result != QDialog::Accepted || ran.selectedFiles().isEmpty()) return nullptr;
-           return FolderItem::FromPath(ran.selectedFiles().constFirst());
-         })
-      .value;
+    if (result != QDialog::Accepted || ran.selectedFiles().isEmpty()) return nullptr;
+    return FolderItem::FromPath(ran.selectedFiles().constFirst());
+  });
 }
 
 // ---- Open dialog ------------------------------------------------------------------
@@ -166,10 +165,9 @@ bool Color::SelectedFromDialog(Color& colour, const QString& prompt, bool allowA
     dialog->setWindowTitle(prompt);
     dialog->setOptions(allowAlpha ? QColorDialog::ShowAlphaChannel : QColorDialog::ColorDialogOptions());
     chosen = RunHeldDialog(dialog, [](QColorDialog& ran, int result) -> std::optional<Color> {
-               if (result != QDialog::Accepted || !ran.selectedColor().isValid()) return std::nullopt;
-               return Color::FromQColor(ran.selectedColor());
-             })
-                 .value;
+      if (result != QDialog::Accepted || !ran.selectedColor().isValid()) return std::nullopt;
+      return Color::FromQColor(ran.selectedColor());
+    });
   }
   if (!chosen) return false;
   colour = *chosen;

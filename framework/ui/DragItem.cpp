@@ -238,9 +238,12 @@ bool DropTarget::eventFilter(QObject* watched, QEvent* e) {
     bool taken = false;
     Barrier::Guard([&] {
       // The exit's handler may ask its user, and the window may close meanwhile.
-      if (reportsPassing_ && !passingDrag(e)) {
-        taken = true;
-        return;
+      if (reportsPassing_) {
+        passingDrag(e);
+        if (fw::Closed(this)) {
+          taken = true;
+          return;
+        }
       }
       taken = windowDrag(e);
     });
@@ -315,9 +318,9 @@ bool DropTarget::windowDrag(QEvent* e) {
     current_ = New<DragItem>(*drag->mimeData());
     Ref<DragItem> item = current_;
     // The handlers may ask their user, and the window may close meanwhile.
-    const auto refused = RaiseOver(this, DragEnter, *item, action_);
-    if (refused.gone) return true;
-    if (refused.value) {
+    const bool refused = DragEnter(*item, action_);
+    if (fw::Closed(this)) return true;
+    if (refused) {
       current_ = nullptr;
       refusedHere_ = true;
       drag->ignore();
@@ -326,9 +329,9 @@ bool DropTarget::windowDrag(QEvent* e) {
   } else {
     Ref<DragItem> item = current_;
     const QPoint local = widget_->mapFrom(top, inTop);
-    const auto refused = RaiseOver(this, DragOver, local.x(), local.y(), *item, action_);
-    if (refused.gone) return true;
-    if (refused.value) {
+    const bool refused = DragOver(local.x(), local.y(), *item, action_);
+    if (fw::Closed(this)) return true;
+    if (refused) {
       drag->ignore();
       return true;
     }
@@ -349,22 +352,23 @@ void DropTarget::ReportPassingDrags() {
 
 // Seen on the window, before Qt hands the event to the widget under the
 // pointer: the control is no drop target for these drags, so Qt never
-// tells it of them. Answers whether the control stands (closed, by the
-// exit's handler or before, the window's event is taken and goes no further).
-bool DropTarget::passingDrag(QEvent* e) {
+// tells it of them. Its caller asks whether the control closed (by the
+// exit's handler or before): the window's event is then taken and goes no
+// further.
+void DropTarget::passingDrag(QEvent* e) {
   switch (e->type()) {
     case QEvent::DragEnter:
     case QEvent::DragMove: {
       auto* drag = static_cast<QDropEvent*>(e);
       const QMimeData* data = drag->mimeData();
       // A kind the control takes has its own DragEnter to DragExit.
-      if (data && types_.Accepts(*data)) return !Closed(this);
+      if (data && types_.Accepts(*data)) return;
       if (shownAt(drag->position().toPoint())) {
         if (!passing_) {
           passing_ = data ? New<DragItem>(*data) : New<DragItem>();
           passingAction_ = DragActionOf(int(drag->proposedAction()));
         }
-        return !Closed(this);
+        return;
       }
       break;
     }
@@ -372,20 +376,18 @@ bool DropTarget::passingDrag(QEvent* e) {
     case QEvent::Drop:
       break;
     default:
-      return !Closed(this);
+      return;
   }
   Ref<DragItem> item = passing_;
   passing_ = nullptr;
-  if (item && RaiseOver(this, DragExit, *item, passingAction_).gone) return false;
-  return !Closed(this);
+  if (item) DragExit(*item, passingAction_);
 }
 
 DragItem::Types DropTarget::Receive(const DragItem& item, DragItem::Types action) {
   const std::unique_ptr<QMimeData> data(item.ToMimeData());
   if (!types_.Accepts(*data)) return DragItem::Types::Default;
   auto entering = New<DragItem>(*data);
-  if (const auto refused = RaiseOver(this, DragEnter, *entering, action); refused.gone || refused.value)
-    return DragItem::Types::Default;
+  if (const bool refused = DragEnter(*entering, action); fw::Closed(this) || refused) return DragItem::Types::Default;
   auto dropped = New<DragItem>(*data);
   DropObject(*dropped, action);
   return action;
@@ -399,9 +401,9 @@ void DropTarget::dispatch(QEvent* e) {
       current_ = New<DragItem>(*drag->mimeData());
       action_ = DragActionOf(int(drag->proposedAction()));
       Ref<DragItem> item = current_;
-      const auto refused = RaiseOver(this, DragEnter, *item, action_);
-      if (refused.gone) return;
-      if (refused.value) {
+      const bool refused = DragEnter(*item, action_);
+      if (fw::Closed(this)) return;
+      if (refused) {
         current_ = nullptr;
         return;
       }
@@ -414,8 +416,9 @@ void DropTarget::dispatch(QEvent* e) {
       Ref<DragItem> item = current_;
       action_ = DragActionOf(int(drag->proposedAction()));
       const QPointF p = drag->position();
-      const auto refused = RaiseOver(this, DragOver, std::floor(p.x()), std::floor(p.y()), *item, action_);
-      if (!refused.gone && !refused.value) drag->acceptProposedAction();
+      const bool refused = DragOver(std::floor(p.x()), std::floor(p.y()), *item, action_);
+      if (fw::Closed(this)) return;
+      if (!refused) drag->acceptProposedAction();
       return;
     }
     case QEvent::DragLeave: {

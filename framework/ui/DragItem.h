@@ -161,7 +161,7 @@ class DropTarget : public QObject {
   void watchWindow();
   bool windowDrag(QEvent* e);
   // Follows a passing drag (see ReportPassingDrags) through the window's events.
-  [[nodiscard]] bool passingDrag(QEvent* e);
+  void passingDrag(QEvent* e);
   // Whether the control shows at that point of its window.
   bool shownAt(const QPoint& inWindow) const;
   void leave();

@@ -28,7 +28,7 @@ void MessageBox(const QString& message) {
   box->setText(message);
   box->setStandardButtons(QMessageBox::Ok);
   // The last thing done here: the caller asks its own control after it.
-  (void)RunHeldDialog(box, [](QMessageBox&, int) {});
+  RunHeldDialog(box, [](QMessageBox&, int) {});
 }
 
 MessageBoxHandler SetMessageBoxHandler(MessageBoxHandler handler) {

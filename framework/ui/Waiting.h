@@ -42,8 +42,9 @@
 // A dialog of the platform made for one wait lives on the heap over its
 // window: the window's deletion deletes it with itself, so it is never held
 // by value (that would free it twice). RunHeldDialog runs it, reads what it
-// answers while it stands and deletes it; gone, its window closed meanwhile
-// (which hides the dialog, and frees it later with itself).
+// answers while it stands and deletes it; its window closed meanwhile
+// (which hides the dialog, and frees it later with itself), it answers the
+// empty answer, and its caller asks the one question as after any wait.
 
 #include "framework/core/FreeAfterWaits.h"
 
@@ -112,24 +113,24 @@ auto RaiseOver(const QObject* control, const Event& event, Args&&... args)
 
 // Runs dialog, made with new (its parent may delete it during its loop),
 // modally; then, while it still stands, read(dialog, the loop's result)
-// gives the answer, and the dialog is deleted. Gone: the dialog went with
-// its parent during the loop (then value is the empty answer).
+// gives the answer, and the dialog is deleted. The dialog went with its
+// parent during the loop: the empty answer. The hold guards the dialog's
+// own deletion (a parent deleted outright deletes it), not a close.
 template <typename Dialog, typename Read>
-auto RunHeldDialog(Dialog* dialog, Read&& read) -> Waited<std::invoke_result_t<Read&, Dialog&, int>> {
+auto RunHeldDialog(Dialog* dialog, Read&& read) -> std::invoke_result_t<Read&, Dialog&, int> {
   using Value = std::invoke_result_t<Read&, Dialog&, int>;
   const QPointer<Dialog> held(dialog);
-  const auto ran = WaitOver(dialog, [&held] { return held->exec(); });
-  if (ran.gone) return Waited<Value>{.gone = true};
+  int result = 0;
+  {
+    const RunningWait running;
+    result = dialog->exec();
+  }
+  if (!held || Closed(held)) return Value();
   struct Deletes {
     Dialog* dialog;
     ~Deletes() { delete dialog; }
   } deletes{held.data()};
-  if constexpr (std::is_void_v<Value>) {
-    read(*deletes.dialog, ran.value);
-    return Waited<void>{};
-  } else {
-    return Waited<Value>{read(*deletes.dialog, ran.value), false};
-  }
+  return read(*deletes.dialog, result);
 }
 
 }  // namespace fw

@@ -436,10 +436,10 @@ class EnginePart final : public HTMLViewerEngine {
       // On the heap, held across its loop: the window may close while the
       // dialog is up, which deletes the viewer, its view and the dialog.
       QPointer<QWidget> view(view_);
-      const auto answer =
+      const int answer =
           RunHeldDialog(new QPrintDialog(printer_.get(), view_), [](QPrintDialog&, int result) { return result; });
-      if (answer.gone || !view) return;
-      if (answer.value != QDialog::Accepted) {
+      if (!view || Closed(view)) return;  // the dialog went with its window
+      if (answer != QDialog::Accepted) {
         printer_.reset();
         return d_->PrintEnded(QStringLiteral("Printing was cancelled"));
       }
