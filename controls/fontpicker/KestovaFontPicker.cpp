@@ -1034,7 +1034,8 @@ bool KestovaFontPicker::searchBoxKeyDown(const QString& key) {
     if (ItemRef item = findFont(text)) {
       SelectItem(item);
       // The handler may ask its user, and the window may close meanwhile.
-      if (fw::RaiseOver(this, Change).gone) return true;
+      Change();
+      if (fw::Closed(this)) return true;
       field->Text(item->Name());
     }
     return true;
@@ -1158,7 +1159,8 @@ void KestovaFontPicker::onMouseUp(double x, double y) {
     item->Image = nullptr;
     InvalidateItems(allRecents_);
     SelectItem(item);
-    if (fw::RaiseOver(this, Change).gone) return;
+    Change();
+    if (fw::Closed(this)) return;
   }
   hoverItem_ = nullptr;
   // Found again in the new layout; its row is rendered with the highlight.

@@ -18,7 +18,6 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/Waiting.h"
 
-#include <QPointer>
 #include <QString>
 
 #include <algorithm>
@@ -444,7 +443,8 @@ void KestovaGradientSelector::onMouseDrag(double x, double y) {
       const double p = s == 0 ? 0.0 : (x - xOffset_ - kMarkerWidth / 2.0) / s * 100;
       markerDown_->Position = std::clamp<int64_t>(fw::TruncToInt64(p), 0, 100);
       // The handlers may ask their user, and the window may close meanwhile.
-      if (fw::RaiseOver(this, MarkerDrag, markerDown_, prevMarkerPosition_).gone) return;
+      MarkerDrag(markerDown_, prevMarkerPosition_);
+      if (fw::Closed(this)) return;
       lastX_ = x;
       lastY_ = y;
       ExcludeMarker = nullptr;
@@ -457,7 +457,8 @@ void KestovaGradientSelector::onMouseDrag(double x, double y) {
     const int64_t x2 = fw::TruncToInt64(s / 100 * double(values_[size_t(v) + 1]->Position));
     const double q = x2 == x1 ? 0.0 : (x - double(x1) - xOffset_) / double(x2 - x1) * 100;
     scaleMarkerDown_->Scale = std::clamp<int64_t>(fw::TruncToInt64(q), 0, 100);
-    if (fw::RaiseOver(this, MarkerScaleChanged, scaleMarkerDown_, prevMarkerPosition_).gone) return;
+    MarkerScaleChanged(scaleMarkerDown_, prevMarkerPosition_);
+    if (fw::Closed(this)) return;
     lastX_ = x;
     lastY_ = y;
   }
@@ -483,11 +484,11 @@ void KestovaGradientSelector::onMouseUp(double x, double y) {
     return;
   }
   // Handlers run before the reset; whatever they raise, the gesture ends,
-  // unless the selector went with its window while one asked its user.
+  // unless the selector closed with its window while one asked its user.
   struct Reset {
-    QPointer<KestovaGradientSelector> self;
+    KestovaGradientSelector* self;
     ~Reset() {
-      if (self) self->endGesture();
+      if (!fw::Closed(self)) self->endGesture();
     }
   } reset{this};
   if (!held) {
@@ -495,8 +496,8 @@ void KestovaGradientSelector::onMouseUp(double x, double y) {
       const double w = Width();
       const int64_t position = w == 0 ? 0 : fw::TruncToInt64(x / w * 100);
       fw::Color value;
-      const auto added = fw::RaiseOver(this, AddMarker, position, value);
-      if (!added.gone && added.value) AddValue(fw::New<KSColor>(value, position, 50));
+      const bool added = AddMarker(position, value);
+      if (!fw::Closed(this) && added) AddValue(fw::New<KSColor>(value, position, 50));
     }
     return;
   }

@@ -241,9 +241,11 @@ void KestovaImageWell::onMouseUp(double x, double y) {
       else if (W - 18 < x && x < W - 2) clickZoomOut();
     } else if (inStrip(y) && 5 <= x && x <= 19 && showOpenInCaption_) {
       // The handlers may ask their user, and the window may close meanwhile.
-      if (fw::RaiseOver(this, ClickOpen).gone) return;
+      ClickOpen();
+      if (fw::Closed(this)) return;
     } else {
-      if (fw::RaiseOver(this, Click).gone) return;
+      Click();
+      if (fw::Closed(this)) return;
     }
   }
   if (image_) lastX_ = lastY_ = 0;

@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopPopupMenu.h"
 #include "framework/ui/MessageBox.h"
 #include "framework/ui/Place.h"
+#include "framework/ui/Waiting.h"
 
 using BarDemoDesign::NewLabel;
 using BarDemoDesign::NewSwatch;
@@ -161,11 +162,11 @@ void wndStatus::cpBorder_ColorChange(KestovaColorPicker* sender) {
 }
 
 void wndStatus::PushButton1_Pressed() {
-  // The dialog adds to the bar and the list itself; it closes (and so
-  // frees itself) before ShowModal returns, unless something only hid it.
-  QPointer<wndStatusAdd> dialog = new wndStatusAdd(this);
+  // The dialog adds to the bar and the list itself; it closes before
+  // ShowModal returns, unless something only hid it.
+  auto* dialog = new wndStatusAdd(this);
   dialog->ShowModal(this);
-  if (dialog) dialog->Close();
+  if (!fw::Closed(dialog)) dialog->Close();
 }
 
 void wndStatus::PushButton3_Pressed() {

@@ -83,9 +83,8 @@ void wndDropzone::kestovaDropzone1Opening(KestovaDropzone& zone) { zone.AcceptFi
 void wndDropzone::kestovaDropzone1LinkClick(KestovaDropzone& zone, int /*index*/) {
   if (zone.LastFileIndex() == -1) {
     fw::OpenDialog dialog;
-    const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-    if (waited.gone || !waited.value) return;  // the window closed meanwhile, or cancelled
-    const fw::Ref<fw::FolderItem>& file = waited.value;
+    const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
+    if (fw::Closed(this) || !file) return;  // the window closed meanwhile, or cancelled
     zone.AddFile(file, -1);
     lstFiles_->AddRow(file->Name());
     zone.Caption(selectedCaption(QStringLiteral("Selected: ") + SafeCaptionName(file->Name())));

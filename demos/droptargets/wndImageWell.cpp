@@ -218,9 +218,9 @@ void wndImageWell::kestovaImageWell1Opening() {
 void wndImageWell::kestovaImageWell1ClickOpen() {
   fw::OpenDialog dialog;
   if (const fw::Ref<fw::FileType> supported = ImageWellDropTypes::Supported()) dialog.Filter(supported->ToString());
-  const auto file = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  if (file.gone || !file.value) return;  // the window closed meanwhile, or cancelled
-  loadPicture(file.value);
+  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
+  if (fw::Closed(this) || !file) return;  // the window closed meanwhile, or cancelled
+  loadPicture(file);
 }
 
 // Only the item the drop delivers counts: of several files, the first. A

@@ -256,7 +256,8 @@ void wndEditor::editorDemoCustomButtonPressed(KestovaEditor&, const fw::Ref<Kest
   } else if (tag.compare(QLatin1String("print"), Qt::CaseInsensitive) == 0) {
     // The printer dialog may be up while the window closes: nothing is
     // logged then.
-    if (fw::WaitOver(this, [this] { editorDemo()->Print(true); }).gone) return;
+    editorDemo()->Print(true);
+    if (fw::Closed(this)) return;
   }
   logMessage(eventName("wndEditor.editorDemo.CustomButtonPressed"), button->Title());
 }

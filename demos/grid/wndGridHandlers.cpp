@@ -170,8 +170,8 @@ void wndGrid::removeRow(const RowRef& row) {
   dialog.Message(QStringLiteral("Are you sure you wish to remove this row?"));
   dialog.Title(QStringLiteral("Remove Row"));
   // The window may close while the question is up, its grids with it.
-  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  if (answer.gone || answer.value != &dialog.ActionButton()) return;
+  const auto answer = dialog.ShowModal();
+  if (fw::Closed(this) || answer != &dialog.ActionButton()) return;
   // The same row object leaves both grids; the frozen grid ignores a row
   // it does not hold (one added to the main grid alone).
   ggFrozen_->RemoveRow(row);

@@ -284,9 +284,8 @@ void windowThumbList::gridDropObject(fw::DragItem& item) {
 void windowThumbList::buttonAddDirPressed() {
   fw::SelectFolderDialog dialog;
   dialog.PromptText(QStringLiteral("Select a Folder"));
-  const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  if (waited.gone || !waited.value) return;
-  const fw::Ref<fw::FolderItem>& folder = waited.value;
+  const fw::Ref<fw::FolderItem> folder = dialog.ShowModal();
+  if (fw::Closed(this) || !folder) return;
   horz_->AddDirectory(folder, false);
   vert_->AddDirectory(folder, false);
   grid_->AddDirectory(folder, false);

@@ -115,9 +115,9 @@ void windowVuvOzodorav::calendarEventContextualMenuItemSelected(KestovaVuvOzodor
     prompt.CancelButton().Caption(QStringLiteral("No"));
     prompt.CancelButton().Visible(true);
     // The window may close while the question is up, the calendar with it.
-    const auto answer = fw::WaitOver(cal, [&prompt] { return prompt.ShowModal(); });
-    if (answer.gone) return;
-    cal->RemoveEvent(event, answer.value == &prompt.ActionButton());
+    const auto answer = prompt.ShowModal();
+    if (fw::Closed(cal)) return;
+    cal->RemoveEvent(event, answer == &prompt.ActionButton());
   }
 }
 
@@ -143,10 +143,9 @@ bool windowVuvOzodorav::calendarEventMoved(KestovaVuvOzodorav*, const EventRef& 
   prompt.AlternateActionButton().Caption(QStringLiteral("No"));
   prompt.AlternateActionButton().Visible(true);
   prompt.CancelButton().Visible(true);
-  const auto waited = fw::WaitOver(this, [&prompt] { return prompt.ShowModal(); });
-  const fw::MessageDialogButton* answer = waited.value;
+  const fw::MessageDialogButton* answer = prompt.ShowModal();
   // The event stays where it was, also when the window closed meanwhile.
-  if (waited.gone || answer == &prompt.CancelButton()) return true;
+  if (fw::Closed(this) || answer == &prompt.CancelButton()) return true;
   if (answer == &prompt.ActionButton()) applyToSeries = true;
   return false;
 }

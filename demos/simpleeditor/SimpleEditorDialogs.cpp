@@ -128,17 +128,16 @@ fw::DesktopLabel* SimpleEditorPromptDialog::addLabel(const QString& name, const 
   return label;
 }
 
-fw::Waited<bool> SimpleEditorPromptDialog::runModal() {
+bool SimpleEditorPromptDialog::runModal() {
   // The dialog goes with its opener when that window closes meanwhile.
-  const auto shown = fw::WaitOver(this, [this] { ShowModal(opener_); });
-  if (shown.gone) return {false, true};
-  return {returnReady, false};
+  ShowModal(opener_);
+  return returnReady;
 }
 
 void SimpleEditorPromptDialog::finish() {
-  // A dialog that Escape or its close button has closed is already on its
-  // way out; closing it again does nothing.
-  if (!IsClosed()) Close();
+  // The caller has asked whether the dialog closed meanwhile (Escape, its
+  // close button, its opener's close): this one still stands.
+  Close();
 }
 
 // ---- Insert Link ------------------------------------------------------------------------
@@ -178,14 +177,14 @@ bool windowSimpleEditorAddLink::Prompt(QString& text, QString& address, bool med
   Height(mediaFlag ? 92 : 128);
   demos::NamedControl<fw::DesktopLabel>(*this, QStringLiteral("lblText"))->Visible(!mediaFlag);
   fldText()->Visible(!mediaFlag);
-  const auto confirmed = runModal();
-  if (confirmed.gone) return false;
-  if (confirmed.value) {
+  const bool confirmed = runModal();
+  if (fw::Closed(this)) return false;
+  if (confirmed) {
     text = mediaFlag ? QString() : fldText()->Text();
     address = fldURL()->Text();
   }
   finish();
-  return confirmed.value;
+  return confirmed;
 }
 
 // ---- Insert Video -----------------------------------------------------------------------
@@ -205,11 +204,11 @@ fw::DesktopTextField* windowSimpleEditorAddVideo::fldURL() const {
 
 bool windowSimpleEditorAddVideo::Prompt(QString& address) {
   fldURL()->Text(address);
-  const auto confirmed = runModal();
-  if (confirmed.gone) return false;
-  if (confirmed.value) address = fldURL()->Text();
+  const bool confirmed = runModal();
+  if (fw::Closed(this)) return false;
+  if (confirmed) address = fldURL()->Text();
   finish();
-  return confirmed.value;
+  return confirmed;
 }
 
 // ---- Insert Image -----------------------------------------------------------------------
@@ -256,9 +255,9 @@ bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t&
   fldAlt()->Text(alt);
   if (width >= 0) fldWidth()->Text(QString::number(width));
   if (height >= 0) fldHeight()->Text(QString::number(height));
-  const auto confirmed = runModal();
-  if (confirmed.gone) return false;
-  if (confirmed.value) {
+  const bool confirmed = runModal();
+  if (fw::Closed(this)) return false;
+  if (confirmed) {
     address = fldURL()->Text();
     alt = fldAlt()->Text();
     const QString w = fldWidth()->Text();
@@ -267,14 +266,13 @@ bool windowSimpleEditorAddImage::Prompt(QString& address, QString& alt, int64_t&
     height = h.isEmpty() ? -1 : dialogWholeNumber(h);
   }
   finish();
-  return confirmed.value;
+  return confirmed;
 }
 
 void windowSimpleEditorAddImage::btnBrowsePressed() {
   fw::OpenDialog dialog;
-  const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  if (waited.gone || !waited.value) return;  // the dialog closed meanwhile, or cancelled
-  const fw::Ref<fw::FolderItem>& file = waited.value;
+  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
+  if (fw::Closed(this) || !file) return;  // the dialog closed meanwhile, or cancelled
   // Bounded, as any file from outside: a pipe or a device is no picture.
   const fw::Ref<fw::Picture> picture =
       fw::Picture::OpenWithin(file->NativePath(), fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);

@@ -4,7 +4,8 @@
 // the user confirmed; Escape and the title bar's close button end it with
 // False and the caller's values untouched. Windows delete themselves once
 // closed (the dialog with its opener too), so Prompt reads the fields, and
-// the outcome, only once the modal's wait said the dialog still stands.
+// the outcome, only once it has asked that the dialog did not close during
+// the modal's wait.
 
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/Place.h"
@@ -32,10 +33,10 @@ class SimpleEditorPromptDialog : public fw::DesktopWindow {
 
  protected:
   SimpleEditorPromptDialog(const QString& title, int width, int height, fw::DesktopWindow* opener);
-  // Shows the dialog modally over its opener and returns the outcome, or
-  // gone when the dialog went meanwhile; the window stays readable until
-  // finish() closes it.
-  fw::Waited<bool> runModal();
+  // Shows the dialog modally over its opener and returns the outcome (the
+  // caller asks whether the dialog closed meanwhile); the window stays
+  // readable until finish() closes it.
+  bool runModal();
   void finish();
   fw::DesktopButton* addOK(int left, int top, fw::Locks locks, int tab);
   void addCancel(int tab);

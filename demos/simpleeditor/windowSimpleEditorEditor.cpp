@@ -125,8 +125,8 @@ bool windowSimpleEditor::kwhMainLinkPreview(const QString& url) {
   dialog.IconType(fw::MessageDialog::IconTypes::Question);
   // False lets the editor open the address; nothing opens for a window
   // that closed while the question was up.
-  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  return answer.gone || answer.value != &dialog.ActionButton();
+  const auto answer = dialog.ShowModal();
+  return fw::Closed(this) || answer != &dialog.ActionButton();
 }
 
 void windowSimpleEditor::kwhMainKeyPress(const QString& key, bool alt, bool ctrl, bool meta, bool shift) {

@@ -115,10 +115,9 @@ void windowSimpleEditor::kwhMainToolbarColorClick(KestovaSimpleEditor* sender) {
   fw::Color colour = sender->SelTextColor();
   sender->Enabled(false);
   // The window may close while the dialog is up, the editor with it.
-  const auto chosen = fw::WaitOver(
-      this, [&colour] { return fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Text Color")); });
-  if (chosen.gone) return;
-  if (chosen.value) sender->SelTextColor(colour);
+  const bool chosen = fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Text Color"));
+  if (fw::Closed(this)) return;
+  if (chosen) sender->SelTextColor(colour);
   sender->Enabled(true);
 }
 
@@ -126,10 +125,9 @@ void windowSimpleEditor::kwhMainToolbarBackgroundClick(KestovaSimpleEditor* send
   LogMessage(QStringLiteral("Toolbar_BackgroundClick"), QString());
   fw::Color colour = sender->SelTextBackgroundColor();
   sender->Enabled(false);
-  const auto chosen = fw::WaitOver(
-      this, [&colour] { return fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Background Color")); });
-  if (chosen.gone) return;
-  if (chosen.value) sender->SelTextBackgroundColor(colour);
+  const bool chosen = fw::Color::SelectedFromDialog(colour, QStringLiteral("Select Background Color"));
+  if (fw::Closed(this)) return;
+  if (chosen) sender->SelTextBackgroundColor(colour);
   sender->Enabled(true);
 }
 

@@ -302,8 +302,8 @@ bool wndTreeView::ktvMainNodeRemove(const NodeRef& node) {
                      "NOTE: This will also remove all children of the row."));
   dialog.Title(QStringLiteral("Confirmation"));
   // The window may close while the question is up: then nothing is removed.
-  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  if (answer.gone || answer.value != &dialog.ActionButton()) return false;
+  const auto answer = dialog.ShowModal();
+  if (fw::Closed(this) || answer != &dialog.ActionButton()) return false;
   logNode("NodeRemove", node);
   return true;
 }

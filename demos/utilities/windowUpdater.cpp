@@ -225,9 +225,9 @@ void windowUpdater::buttonUpdatePressed() {
 }
 
 void windowUpdater::digestSelectButtonPressed() {
-  const auto chosen = fw::WaitOver(this, [] { return fw::OpenDialog().ShowModal(); });
-  if (chosen.gone) return;  // the window closed while the dialog was up
-  digestFile_ = chosen.value;
+  const fw::Ref<fw::FolderItem> chosen = fw::OpenDialog().ShowModal();
+  if (fw::Closed(this)) return;  // the window closed while the dialog was up
+  digestFile_ = chosen;
   if (!digestFile_) return digestSelectedLabel_->Text(kNoFile);
   if (!digestFile_->Exists()) return digestSelectedLabel_->Text(kMissingFile);
   // A pipe or a device is refused as the digest would refuse it, at once.

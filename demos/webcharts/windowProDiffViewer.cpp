@@ -196,9 +196,8 @@ void windowProDiffVIewer::saveComparisonAsPDF() {
   const fw::Ref<fw::FileType> pdf = PDFFileTypeGroup::PDFdocument();
   dialog.Filter(pdf ? pdf->Name() : QStringLiteral("pdf"));
   dialog.Title(QStringLiteral("Save As PDF"));
-  const auto waited = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  if (waited.gone || !waited.value) return;  // the window closed meanwhile, or cancelled
-  const fw::Ref<fw::FolderItem>& file = waited.value;
+  const fw::Ref<fw::FolderItem> file = dialog.ShowModal();
+  if (fw::Closed(this) || !file) return;  // the window closed meanwhile, or cancelled
   // Without a finished comparison the viewer writes nothing: say so rather
   // than leave the user looking for a file.
   if (diff()->diffs().empty()) {

@@ -26,8 +26,8 @@ class HoverExit {
     bool pointerLeft = false;
   };
 
-  // Runs raise (a callable answering whether the control stands, raising
-  // through fw::RaiseOver or fw::WaitOver itself) as the move's report.
+  // Runs raise (a callable that raises the exit and answers whether the
+  // control still stands: !fw::Closed after the raise) as the move's report.
   template <typename Raise>
   Reported Around(Raise&& raise) {
     reporting_ = true;
@@ -39,7 +39,10 @@ class HoverExit {
   // Raises event (the control's exit event) with args over control.
   template <typename Event, typename... Args>
   Reported Report(const QObject* control, const Event& event, Args&&... args) {
-    return Around([&] { return !fw::RaiseOver(control, event, std::forward<Args>(args)...).gone; });
+    return Around([&] {
+      event(std::forward<Args>(args)...);
+      return !fw::Closed(control);
+    });
   }
 
   // Called first in the Leave: while a move's report runs, notes the Leave

@@ -37,7 +37,8 @@ KestovaUIControl::~KestovaUIControl() { cancelLongPress(); }
 
 void KestovaUIControl::onOpening() {
   // The control's opening raises Opening, whose handler may close the window.
-  if (fw::WaitOver(this, [this] { onControlOpening(); }).gone) return;
+  onControlOpening();
+  if (fw::Closed(this)) return;
   lastSize_ = fw::Size(Width(), Height());
 }
 
@@ -65,9 +66,9 @@ bool KestovaUIControl::onMouseDown(double x, double y) {
   // A declined press leaves the records alone, so the next press measures
   // its double-press window against the last tracked one. A menu or a modal
   // window the press opens may close the window, and the control with it.
-  const auto declined = fw::WaitOver(this, [&] { return onPointerDown(*position, button()); });
-  if (declined.gone) return true;
-  if (declined.value) return false;
+  const bool declined = onPointerDown(*position, button());
+  if (fw::Closed(this)) return true;
+  if (declined) return false;
 
   pointerLastData_ = pointerData_;
   pointerData_ = PressRecord{fw::System::Microseconds(), position, false, nullptr};
@@ -83,8 +84,9 @@ void KestovaUIControl::onMouseDrag(double x, double y) {
   if (pointerData_->downPos->DistanceTo(position) <= kDragDistance) return;
   cancelLongPress();
   pointerData_->isDrag = true;
-  const auto isDrag = fw::WaitOver(this, [&] { return onPointerDrag(position); });
-  if (!isDrag.gone && !isDrag.value && pointerData_) pointerData_->isDrag = false;
+  const bool isDrag = onPointerDrag(position);
+  if (fw::Closed(this)) return;
+  if (!isDrag && pointerData_) pointerData_->isDrag = false;
 }
 
 void KestovaUIControl::onMouseUp(double x, double y) {
@@ -93,8 +95,8 @@ void KestovaUIControl::onMouseUp(double x, double y) {
   const MouseButtons b = button();
   // Where the pointer was let go, whatever a handler makes of the point.
   const bool releasedOver = ContainsPoint(x, y);
-  const auto taken = fw::WaitOver(this, [&] { return onPointerUp(*position, b); });
-  if (taken.gone || taken.value) return;
+  const bool taken = onPointerUp(*position, b);
+  if (fw::Closed(this) || taken) return;
   // Released off the control: the press is taken back.
   if (!releasedOver) return;
 

@@ -153,7 +153,8 @@ void KestovaTOTPField::focusAndSelect(int index) {
 
 void KestovaTOTPField::fieldsTextChanged(Box* box) {
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, ValueChanged).gone) return;
+  ValueChanged();
+  if (fw::Closed(this)) return;
   if (box->Text().isEmpty()) {
     State(States::Unvalidated);
     return;

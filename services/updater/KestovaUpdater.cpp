@@ -541,8 +541,8 @@ void KestovaUpdater::buttonCancel_Pressed() {
   // The download and the digest go on while the question is up: an update
   // that ended meanwhile (launched, failed, its window closed) has nothing
   // left to cancel, and its package must stay.
-  const auto answer = fw::WaitOver(this, [&dialog] { return dialog.ShowModal(); });
-  if (answer.gone || answer.value != &dialog.ActionButton() || ending_) return;
+  const auto answer = dialog.ShowModal();
+  if (fw::Closed(this) || answer != &dialog.ActionButton() || ending_) return;
   canceled_ = true;
   buttonCancel_->Enabled(false);
   buttonDownload_->Enabled(false);

@@ -155,21 +155,22 @@ void KestovaWebUIControl::onOpening() {
   AllowLocalFileAccess(false);
 
   // The page's parts and the diagnostics raise the owner's events, whose
-  // handlers may close the window: each is waited on by itself.
-  const auto header = fw::WaitOver(this, [this] { return onSetupHeader(); });
-  if (header.gone) return;
-  const auto html = fw::WaitOver(this, [this] { return onSetupHTML(); });
-  if (html.gone) return;
-  const QString page = BuildPage(header.value, html.value, PageName());
-  if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file")); }).gone)
-    return;
+  // handlers may close the window: the control asks after each.
+  const QString header = onSetupHeader();
+  if (fw::Closed(this)) return;
+  const QString html = onSetupHTML();
+  if (fw::Closed(this)) return;
+  const QString page = BuildPage(header, html, PageName());
+  onDebugMessage(MessageLevels::Log, QStringLiteral("Setting up temporary file"));
+  if (fw::Closed(this)) return;
   const fw::Ref<fw::FolderItem> file = fw::FolderItem::TemporaryFile(QStringLiteral(".html"));
   // Held at once, so a close in the next handler still removes the file.
   fileLocation_ = file;
-  if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content.")); }).gone)
-    return;
+  onDebugMessage(MessageLevels::Log, QStringLiteral("Loading content."));
+  if (fw::Closed(this)) return;
   LoadPage(page, file);
-  if (fw::WaitOver(this, [this] { onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open.")); }).gone) return;
+  onDebugMessage(MessageLevels::Log, QStringLiteral("Raising Open."));
+  if (fw::Closed(this)) return;
   onControlOpening();
 }
 
@@ -178,9 +179,8 @@ void KestovaWebUIControl::onOpening() {
 // ---------------------------------------------------------------------------
 
 bool KestovaWebUIControl::onCancelLoad(const QString& url) {
-  if (fw::WaitOver(this, [&] { onDebugMessage(MessageLevels::Log, QStringLiteral("CancelLoad on '") + url + "'"); })
-          .gone)
-    return true;
+  onDebugMessage(MessageLevels::Log, QStringLiteral("CancelLoad on '") + url + "'");
+  if (fw::Closed(this)) return true;
   // A new-window address is used once, by its own load.
   const bool newWindow = !newWindow_.isEmpty() && url == newWindow_;
   if (newWindow) newWindow_.clear();
@@ -234,7 +234,8 @@ void KestovaWebUIControl::isReady(bool value) {
 
 void KestovaWebUIControl::onDocumentComplete(const QString&) {
   // A resize raises Resized, whose handler may close the window.
-  if (fw::WaitOver(this, [this] { onResized(); }).gone) return;
+  onResized();
+  if (fw::Closed(this)) return;
   ExecuteJavaScript(kit().ready);
 }
 
@@ -275,17 +276,19 @@ QString KestovaWebUIControl::onJavaScriptRequest(const QString& method, const QS
 void KestovaWebUIControl::readyHandshake() {
   // The owner's part of the framework may come from a handler, which may
   // close the window.
-  const auto framework = fw::WaitOver(this, [this] { return onSetupJavascriptFramework(); });
-  if (framework.gone) return;
-  ExecuteJavaScript(WrapScript(kit().focus) + WrapScript(framework.value));
+  const QString framework = onSetupJavascriptFramework();
+  if (fw::Closed(this)) return;
+  ExecuteJavaScript(WrapScript(kit().focus) + WrapScript(framework));
   RunBuffer();
   if (!isReady_) markReady();
 }
 
 void KestovaWebUIControl::markReady() {
   // The ready events' handlers may close the window.
-  if (fw::WaitOver(this, [this] { isReady(true); }).gone) return;
-  if (fw::WaitOver(this, [this] { onControlReady(); }).gone) return;
+  isReady(true);
+  if (fw::Closed(this)) return;
+  onControlReady();
+  if (fw::Closed(this)) return;
   ExecuteJavaScript(kit().loaderHide);
 }
 

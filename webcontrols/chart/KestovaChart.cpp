@@ -65,7 +65,8 @@ QString KestovaChart::onSetupHTML() {
 QString KestovaChart::onSetupJavascriptFramework() { return PageCode(QStringLiteral("setup.js")); }
 
 void KestovaChart::onControlOpening() {
-  if (fw::RaiseOver(this, Opening).gone) return;
+  Opening();
+  if (fw::Closed(this)) return;
   LibrariesLoaded(true);
 }
 

@@ -158,7 +158,8 @@ const QString KestovaSimpleEditor::kNestingTabScript = QStringLiteral(
 void KestovaSimpleEditor::onControlReady() {
   if (!defaultNesting_) ExecuteJS(QStringList{IndentAttributorScript(), kNestingTabScript});
   DoResize();
-  if (fw::RaiseOver(this, Opening).gone) return;
+  Opening();
+  if (fw::Closed(this)) return;
   HTML(html_);
   // The kit's ready signal, for owners and tests that wait on it.
   KestovaWebUIControl::onControlReady();
@@ -193,31 +194,31 @@ void KestovaSimpleEditor::onFileDropped(const QString& address) {
 // Each menu command goes to the editor unless the owner's handler took it;
 // the handler may ask its user, and the window may close meanwhile.
 bool KestovaSimpleEditor::EditClear() {
-  if (const auto taken = fw::RaiseOver(this, MenuClear); !taken.gone && !taken.value) Delete();
+  if (const bool taken = MenuClear(); !fw::Closed(this) && !taken) Delete();
   return true;
 }
 bool KestovaSimpleEditor::EditCopy() {
-  if (const auto taken = fw::RaiseOver(this, MenuCopy); !taken.gone && !taken.value) Copy();
+  if (const bool taken = MenuCopy(); !fw::Closed(this) && !taken) Copy();
   return true;
 }
 bool KestovaSimpleEditor::EditCut() {
-  if (const auto taken = fw::RaiseOver(this, MenuCut); !taken.gone && !taken.value) Cut();
+  if (const bool taken = MenuCut(); !fw::Closed(this) && !taken) Cut();
   return true;
 }
 bool KestovaSimpleEditor::EditPaste() {
-  if (const auto taken = fw::RaiseOver(this, MenuPaste); !taken.gone && !taken.value) Paste();
+  if (const bool taken = MenuPaste(); !fw::Closed(this) && !taken) Paste();
   return true;
 }
 bool KestovaSimpleEditor::EditRedo() {
-  if (const auto taken = fw::RaiseOver(this, MenuRedo); !taken.gone && !taken.value) Redo();
+  if (const bool taken = MenuRedo(); !fw::Closed(this) && !taken) Redo();
   return true;
 }
 bool KestovaSimpleEditor::EditSelectAll() {
-  if (const auto taken = fw::RaiseOver(this, MenuSelectAll); !taken.gone && !taken.value) SelectAll();
+  if (const bool taken = MenuSelectAll(); !fw::Closed(this) && !taken) SelectAll();
   return true;
 }
 bool KestovaSimpleEditor::EditUndo() {
-  if (const auto taken = fw::RaiseOver(this, MenuUndo); !taken.gone && !taken.value) Undo();
+  if (const bool taken = MenuUndo(); !fw::Closed(this) && !taken) Undo();
   return true;
 }
 
@@ -234,33 +235,27 @@ QString KestovaSimpleEditor::SanitizeFont(const QString& name) const {
   return key;
 }
 
-bool KestovaSimpleEditor::GetSortedFonts(QStringList& sorted) {
-  if (!sortedFonts_.isEmpty()) {
-    sorted = sortedFonts_;
-    return true;
-  }
+QStringList KestovaSimpleEditor::GetSortedFonts() {
+  if (!sortedFonts_.isEmpty()) return sortedFonts_;
   QStringList fonts;
   for (int i = 0; i < fw::System::FontCount(); ++i) {
     const QString name = fw::System::FontAt(i);
     if (!name.startsWith(QLatin1Char('@'))) fonts << name;
   }
   // The handler may ask its user, and the window may close meanwhile.
-  if (fw::RaiseOver(this, FontsInitialize, fonts, allowedLineHeights_).gone) {
-    sorted = fonts;
-    return false;
-  }
+  FontsInitialize(fonts, allowedLineHeights_);
+  if (fw::Closed(this)) return fonts;
   std::sort(fonts.begin(), fonts.end(),
             [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
   sortedFonts_ = fonts;
-  sorted = sortedFonts_;
-  return true;
+  return sortedFonts_;
 }
 
-bool KestovaSimpleEditor::InitFonts() {
+void KestovaSimpleEditor::InitFonts() {
   fonts_ = fw::New<fw::Dictionary>();
   QString options, toolbarRules, editorRules;
-  QStringList sorted;
-  if (!GetSortedFonts(sorted)) return false;  // the control closed in a handler
+  const QStringList sorted = GetSortedFonts();
+  if (fw::Closed(this)) return;
   for (const QString& name : sorted) {
     const QString key = SanitizeFont(name);
     fonts_->Value(key, name);
@@ -280,7 +275,6 @@ bool KestovaSimpleEditor::InitFonts() {
       "Quill.register(FontAttributor, true);");
   selFont_ = defaultFontFace_;
   selTextSize_ = defaultFontSize_;
-  return true;
 }
 
 QString KestovaSimpleEditor::LineHeightsToCSS() const {

@@ -353,12 +353,13 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void DoResize();
   void UpdateMargins();
   QString FontsToHTML() const;
-  // The system's font names, sorted, into sorted (kept for the next ask);
-  // false when the control closed in the FontsInitialize handler (its list
-  // is then neither sorted nor kept: act no further).
-  [[nodiscard]] bool GetSortedFonts(QStringList& sorted);
-  // The font texts of the page; false when the control closed meanwhile.
-  [[nodiscard]] bool InitFonts();
+  // The system's font names, sorted (kept for the next ask). Raises
+  // FontsInitialize: a control closed there gets them neither sorted nor
+  // kept, and its caller asks.
+  QStringList GetSortedFonts();
+  // The font texts of the page; raises FontsInitialize (the caller asks
+  // whether the control closed meanwhile).
+  void InitFonts();
   QString LineHeightsToCSS() const;
   QString LineHeightsToJS() const;
   QString LineHeightsToHTML() const;

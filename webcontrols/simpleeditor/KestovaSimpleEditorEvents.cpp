@@ -13,7 +13,6 @@
 #include "framework/ui/Waiting.h"
 #include "webcontrols/base/PageMessageValues.h"
 
-#include <QPointer>
 #include <QRegularExpression>
 #include <exception>
 #include <optional>
@@ -105,7 +104,8 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
         if (const fw::Ref<fw::JSONItem> delta = PageMessageValues(content).Object(0)) media = hasMedia(delta);
       }
       // The handler may ask its user, and the window may close meanwhile.
-      if (fw::RaiseOver(this, Toolbar_LinkClick, media).gone) return;
+      Toolbar_LinkClick(media);
+      if (fw::Closed(this)) return;
       lastLinkClick_ = fw::System::Ticks();
     } else if (same(name, QLatin1String("imageClick"))) {
       if (debounce(lastImageClick_)) Toolbar_ImageClick();
@@ -221,12 +221,12 @@ void KestovaSimpleEditor::selectionReport(const fw::Ref<fw::JSONItem>& content) 
 void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
   if (!content || !content->IsArray() || updatingFormat_) return;
   updatingFormat_ = true;
-  // Cleared at every end, unless the editor went with its window while the
-  // handler below asked its user.
+  // Cleared at every end, unless the editor closed with its window while
+  // the handler below asked its user.
   struct Reset {
-    QPointer<KestovaSimpleEditor> editor;
+    KestovaSimpleEditor* editor;
     ~Reset() {
-      if (editor) editor->updatingFormat_ = false;
+      if (!fw::Closed(editor)) editor->updatingFormat_ = false;
     }
   } reset{this};
   ResetFormat();
@@ -247,7 +247,8 @@ void KestovaSimpleEditor::formatReport(const fw::Ref<fw::JSONItem>& content) {
   }
   const QString rendered = content->ToString();
   if (!same(rendered, lastFormat)) {
-    if (fw::RaiseOver(this, FormatChange).gone) return;
+    FormatChange();
+    if (fw::Closed(this)) return;
     lastFormat = rendered;
   }
 }

@@ -46,13 +46,16 @@ QString KestovaSimpleEditor::onSetupHeader() {
   bool nesting = true;
   double lineHeight = 1.5;
   // The owner's handlers may ask their user, and the window may close meanwhile.
-  if (IsEventImplemented(EditorDefaults) && fw::RaiseOver(this, EditorDefaults, face, size, nesting, lineHeight).gone)
-    return {};
+  if (IsEventImplemented(EditorDefaults)) {
+    EditorDefaults(face, size, nesting, lineHeight);
+    if (fw::Closed(this)) return {};
+  }
   defaultFontFace_ = face;
   defaultFontSize_ = size;
   defaultNesting_ = nesting;
   defaultLineHeight_ = lineHeight;
-  if (!InitFonts()) return {};
+  InitFonts();
+  if (fw::Closed(this)) return {};
 
   QString sheets = PageAsset(QStringLiteral("editor.css"));
   sheets.replace(QLatin1String("#FONTFAM#"), CSSString(defaultFontFace_));
@@ -61,9 +64,9 @@ QString KestovaSimpleEditor::onSetupHeader() {
   const QString style =
       QStringLiteral("<style>") + fontsToolbarCSS_ + fontsCSS_ + LineHeightsToCSS() + sheets + QStringLiteral("</style>");
   if (IsEventImplemented(FontsImport)) {
-    const auto imported = fw::RaiseOver(this, FontsImport);
-    if (imported.gone) return {};
-    importedFonts_ = imported.value;
+    const QString imported = FontsImport();
+    if (fw::Closed(this)) return {};
+    importedFonts_ = imported;
   } else {
     importedFonts_.clear();
   }
