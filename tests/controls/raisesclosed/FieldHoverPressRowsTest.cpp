@@ -254,17 +254,6 @@ Rig TagsTagMouseEnter(RaiseClosed& t) {
   return {c, HoverTo(c, {p.x(), -6}, p)};
 }
 
-// The widget inside the control that takes the keys, once it has the focus.
-QWidget* FieldKeysGoTo(QWidget* control, const char* what) {
-  QWidget* into = nullptr;
-  EXPECT_TRUE(kestova::test::WaitFor([&] {
-    QWidget* w = QApplication::focusWidget();
-    into = w && control->isAncestorOf(w) ? w : nullptr;
-    return into != nullptr;
-  }, 5000)) << what;
-  return into;
-}
-
 // Only known tags may be chosen: a text none has, and Return.
 Rig TagsSearchFailed(RaiseClosed& t) {
   auto* c = PlaceTagItems(t);
@@ -274,7 +263,7 @@ Rig TagsSearchFailed(RaiseClosed& t) {
   return {c, [c] {
             QPointer<QWidget> held(c);
             PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
-            if (QWidget* w = FieldKeysGoTo(c, "the field takes the keys")) {
+            if (QWidget* w = KeysGoTo(c, "the field takes the keys")) {
               realinput::Type(w, QStringLiteral("zz"));
               if (held) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             }

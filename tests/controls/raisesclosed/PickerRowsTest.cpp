@@ -68,18 +68,6 @@ std::function<void()> DragFrom(QWidget* control, QPointF from, QPointF to) {
   };
 }
 
-// The widget inside the control that takes the keys, once it has the focus
-// (the hosted field a press opened or focused); none if it never comes.
-QWidget* KeysGoTo(QWidget* control, const char* what) {
-  QWidget* into = nullptr;
-  EXPECT_TRUE(kestova::test::WaitFor([&] {
-    QWidget* w = QApplication::focusWidget();
-    into = w && control->isAncestorOf(w) ? w : nullptr;
-    return into != nullptr;
-  }, 5000)) << what;
-  return into;
-}
-
 // ---- Date-time picker ----------------------------------------------------------------------------
 
 struct PickerAccess : KestovaDateTimePicker {

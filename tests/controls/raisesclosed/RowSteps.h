@@ -1,7 +1,8 @@
 #pragma once
-// The steps the table's rows share: where a part lies, a paint waited for,
-// the fixture's clock, a ribbon whose button the drawing placed, and a menu
-// of the window's bar opened by its key while a control has the focus.
+// The steps the table's rows share: the fake clock's passing, where a part
+// lies, a paint waited for, the widget that takes the keys, the fixture's
+// clock, a ribbon whose button the drawing placed, and a menu of the
+// window's bar opened by its key while a control has the focus.
 
 #include "controls/ribbon/KestovaRibbon.h"
 #include "controls/ribbon/KestovaRibbonTree.h"
@@ -87,6 +88,18 @@ inline void Repainted(QWidget* control) {
   EXPECT_TRUE(kestova::test::WaitFor([paints] { return paints->count > 0; }, 5000)) << "the control is painted";
   for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
   delete paints;
+}
+
+// The widget inside the control that takes the keys, once it has the focus
+// (the hosted field a press opened or focused); none if it never comes.
+inline QWidget* KeysGoTo(QWidget* control, const char* what) {
+  QWidget* into = nullptr;
+  EXPECT_TRUE(kestova::test::WaitFor([&] {
+    QWidget* w = QApplication::focusWidget();
+    into = w && control->isAncestorOf(w) ? w : nullptr;
+    return into != nullptr;
+  }, 5000)) << what;
+  return into;
 }
 
 // The fixture's own clock moved on by ms, as its Advance does.
