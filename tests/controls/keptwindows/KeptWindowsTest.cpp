@@ -51,6 +51,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <utility>
 
 namespace keptwindows {
 namespace {
@@ -143,6 +144,33 @@ W* OpenDemo(Scene& s, const char* product) {
   return w;
 }
 
+// A row's make in a demonstration window: W opened from its product's card
+// becomes the scene's window, and take sets the control from it.
+template <typename W>
+Step InItsWindow(const char* product, std::function<void(Scene&, W*)> take) {
+  return [product, take](Scene& s) {
+    auto* w = OpenDemo<W>(s, product);
+    ASSERT_NE(w, nullptr);
+    s.window = w;
+    take(s, w);
+  };
+}
+
+using Kept = std::function<fw::DesktopWindow*(Scene&)>;
+using State = std::function<std::string(Scene&)>;
+
+// A row whose kept window the control's window owns, and frees at its close.
+Row OwnedBy(const char* name, Step make, Step open, Kept kept, State state) {
+  Row r;
+  r.name = name;
+  r.make = std::move(make);
+  r.open = std::move(open);
+  r.kept = std::move(kept);
+  r.state = std::move(state);
+  r.closeOwner = CloseWindow;
+  return r;
+}
+
 // ---- The pop-up menu's menu window -----------------------------------------------------------
 
 Step OpenPopupMenu() {
@@ -164,42 +192,30 @@ std::string PopupMenuState(Scene& s) {
 fw::DesktopWindow* PopupMenuWindow(Scene& s) { return static_cast<KestovaPopupMenu*>(s.control)->menuWindow; }
 
 Row PopupMenuAlone() {
-  Row r;
-  r.name = "PopupMenuAlone";
-  r.make = [](Scene& s) {
-    auto* m = Place<KestovaPopupMenu>(s, 20, 20, 160, 24);
-    s.control = m;
-    s.fixture->OpenAlone();
-    for (const char* t : {"One", "Two", "Three"}) m->AddRow(QStringList{QString::fromLatin1(t)});
-    m->ListIndex(2);
-  };
-  r.open = OpenPopupMenu();
-  r.kept = PopupMenuWindow;
-  r.state = PopupMenuState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy(
+      "PopupMenuAlone",
+      [](Scene& s) {
+        auto* m = Place<KestovaPopupMenu>(s, 20, 20, 160, 24);
+        s.control = m;
+        s.fixture->OpenAlone();
+        for (const char* t : {"One", "Two", "Three"}) m->AddRow(QStringList{QString::fromLatin1(t)});
+        m->ListIndex(2);
+      },
+      OpenPopupMenu(), PopupMenuWindow, PopupMenuState);
 }
 
 Row PopupMenuInItsWindow() {
-  Row r;
-  r.name = "PopupMenuInItsWindow";
-  r.make = [](Scene& s) {
-    auto* w = OpenDemo<wndPopupMenu>(s, "PopupMenu");
-    ASSERT_NE(w, nullptr);
-    s.window = w;
-    s.control = w->kpmText();
-    w->kpmText()->ListIndex(1);
-  };
-  r.open = OpenPopupMenu();
-  r.kept = PopupMenuWindow;
-  r.state = PopupMenuState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy("PopupMenuInItsWindow", InItsWindow<wndPopupMenu>("PopupMenu", [](Scene& s, wndPopupMenu* w) {
+                   s.control = w->kpmText();
+                   w->kpmText()->ListIndex(1);
+                 }),
+                 OpenPopupMenu(), PopupMenuWindow, PopupMenuState);
 }
 
 // ---- The date-time picker button's pop-up --------------------------------------------------
 
 KestovaDateTimePickerPopup* DatePopup(Scene&) { return TopLevel<KestovaDateTimePickerPopup>(); }
+fw::DesktopWindow* DatePopupWindow(Scene& s) { return DatePopup(s); }
 
 void OpenDateButton(Scene& s) {
   fw::DesktopUIControl* b = s.control;
@@ -230,35 +246,24 @@ void PickADay(Scene& s) {
 }
 
 Row DateButtonAlone() {
-  Row r;
-  r.name = "DateTimePickerButtonAlone";
-  r.make = [](Scene& s) {
-    s.control = Place<KestovaDateTimePickerButton>(s, 20, 20, 200, 22);
-    s.fixture->OpenAlone();
-    PickADay(s);
-  };
-  r.open = OpenDateButton;
-  r.kept = [](Scene& s) -> fw::DesktopWindow* { return DatePopup(s); };
-  r.state = DateState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy(
+      "DateTimePickerButtonAlone",
+      [](Scene& s) {
+        s.control = Place<KestovaDateTimePickerButton>(s, 20, 20, 200, 22);
+        s.fixture->OpenAlone();
+        PickADay(s);
+      },
+      OpenDateButton, DatePopupWindow, DateState);
 }
 
 Row DateButtonInItsWindow() {
-  Row r;
-  r.name = "DateTimePickerButtonInItsWindow";
-  r.make = [](Scene& s) {
-    auto* w = OpenDemo<wndDateTimePicker>(s, "DateTimePicker");
-    ASSERT_NE(w, nullptr);
-    s.window = w;
-    s.control = w->ktdpButton();
-    PickADay(s);
-  };
-  r.open = OpenDateButton;
-  r.kept = [](Scene& s) -> fw::DesktopWindow* { return DatePopup(s); };
-  r.state = DateState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy("DateTimePickerButtonInItsWindow",
+                 InItsWindow<wndDateTimePicker>("DateTimePicker",
+                                                [](Scene& s, wndDateTimePicker* w) {
+                                                  s.control = w->ktdpButton();
+                                                  PickADay(s);
+                                                }),
+                 OpenDateButton, DatePopupWindow, DateState);
 }
 
 // ---- Tooltips ----------------------------------------------------------------------------------
@@ -266,6 +271,12 @@ Row DateButtonInItsWindow() {
 fw::DesktopWindow* TooltipWindowOf(Scene& s) { return s.item ? s.item->Window() : nullptr; }
 
 std::string TooltipState(Scene& s) { return s.item ? Str(s.item->Text()) : "none"; }
+
+// A press of the control, the tooltip's button, which shows it.
+void PressTheTipsButton(Scene& s) {
+  ClickButton(static_cast<fw::DesktopButton*>(s.control));
+  Settle();
+}
 
 // A tooltip its owner shows at a press of its button: a static one, which
 // takes the activation, and a plain one, which does not, so no
@@ -281,70 +292,42 @@ void MakeOwnersTooltip(Scene& s, bool isStatic) {
 }
 
 Row TooltipShownByItsOwner(bool isStatic) {
-  Row r;
-  r.name = isStatic ? "StaticTooltipAlone" : "PlainTooltipShownByItsOwnerAlone";
-  r.make = isStatic ? Step([](Scene& s) { MakeOwnersTooltip(s, true); })
-                    : Step([](Scene& s) { MakeOwnersTooltip(s, false); });
-  r.open = [](Scene& s) {
-    ClickButton(static_cast<fw::DesktopButton*>(s.control));
-    Settle();
-  };
-  r.kept = TooltipWindowOf;
-  r.state = TooltipState;
+  Row r = OwnedBy(isStatic ? "StaticTooltipAlone" : "PlainTooltipShownByItsOwnerAlone",
+                  isStatic ? Step([](Scene& s) { MakeOwnersTooltip(s, true); })
+                           : Step([](Scene& s) { MakeOwnersTooltip(s, false); }),
+                  PressTheTipsButton, TooltipWindowOf, TooltipState);
   r.closeOwner = [](Scene& s) { s.item->Close(); };
   r.ownerIsTheWindow = false;
   return r;
 }
 
-fw::Ref<KestovaTooltipItem> DemoItem(Scene& s, fw::DesktopButton* b) {
-  return static_cast<wndTooltip*>(s.window.data())->tooltipController().Item(b);
+// The demonstration window's tooltip over its button b, the scene's control.
+void TakeDemoTip(Scene& s, fw::DesktopButton* b) {
+  s.control = b;
+  s.item = static_cast<wndTooltip*>(s.window.data())->tooltipController().Item(b);
+  ASSERT_TRUE(s.item);
 }
 
 Row StaticTooltipInItsWindow() {
-  Row r;
-  r.name = "StaticTooltipInItsWindow";
-  r.make = [](Scene& s) {
-    auto* w = OpenDemo<wndTooltip>(s, "Tooltip");
-    ASSERT_NE(w, nullptr);
-    s.window = w;
-    s.control = w->staticButton();
-    s.item = DemoItem(s, w->staticButton());
-    ASSERT_TRUE(s.item);
-  };
-  r.open = [](Scene& s) {
-    ClickButton(static_cast<fw::DesktopButton*>(s.control));
-    Settle();
-  };
-  r.kept = TooltipWindowOf;
-  r.state = TooltipState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy("StaticTooltipInItsWindow",
+                 InItsWindow<wndTooltip>("Tooltip", [](Scene& s, wndTooltip* w) { TakeDemoTip(s, w->staticButton()); }),
+                 PressTheTipsButton, TooltipWindowOf, TooltipState);
 }
 
 // A tooltip the pointer shows over its button, which never takes the
 // activation: no deactivation tells it of the close.
 Row HoverTooltipInItsWindow() {
-  Row r;
-  r.name = "HoverTooltipInItsWindow";
-  r.make = [](Scene& s) {
-    auto* w = OpenDemo<wndTooltip>(s, "Tooltip");
-    ASSERT_NE(w, nullptr);
-    s.window = w;
-    s.control = w->singleLineButton();
-    s.item = DemoItem(s, w->singleLineButton());
-    ASSERT_TRUE(s.item);
-  };
-  // The pointer comes onto the button from the window.
-  r.open = [](Scene& s) {
-    realinput::Move(s.window, {2, 2});
-    Settle();
-    realinput::Move(s.control, {s.control->Width() / 2.0, 10});
-    Settle();
-  };
-  r.kept = TooltipWindowOf;
-  r.state = TooltipState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy(
+      "HoverTooltipInItsWindow",
+      InItsWindow<wndTooltip>("Tooltip", [](Scene& s, wndTooltip* w) { TakeDemoTip(s, w->singleLineButton()); }),
+      // The pointer comes onto the button from the window.
+      [](Scene& s) {
+        realinput::Move(s.window, {2, 2});
+        Settle();
+        realinput::Move(s.control, {s.control->Width() / 2.0, 10});
+        Settle();
+      },
+      TooltipWindowOf, TooltipState);
 }
 
 // ---- Guards: the menu window a program keeps, the tag field's suggestions ----------------------
@@ -358,31 +341,24 @@ kwmTestContainer* MenuContent(Scene& s) {
 }
 
 Row MenuWindowDemo() {
-  Row r;
-  r.name = "MenuWindowInItsWindow";
-  r.make = [](Scene& s) {
-    auto* w = OpenDemo<wndKestovaMenu>(s, "MenuWindow");
-    ASSERT_NE(w, nullptr);
-    s.window = w;
-    s.control = w->PushButton1();
-  };
-  r.open = [](Scene& s) {
-    ClickButton(static_cast<fw::DesktopButton*>(s.control));
-    s.wait(300);
-    // What the user types into it the first time.
-    if (kwmTestContainer* content = MenuContent(s))
-      if (content->TextField1()->Text().isEmpty()) content->TextField1()->Text(QStringLiteral("typed"));
-  };
-  r.kept = [](Scene& s) -> fw::DesktopWindow* { return static_cast<wndKestovaMenu*>(s.window.data())->KWndMnu(); };
-  r.state = [](Scene& s) {
-    kwmTestContainer* content = MenuContent(s);
-    return content ? Str(content->TextField1()->Text()) : std::string("no content");
-  };
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy(
+      "MenuWindowInItsWindow",
+      InItsWindow<wndKestovaMenu>("MenuWindow", [](Scene& s, wndKestovaMenu* w) { s.control = w->PushButton1(); }),
+      [](Scene& s) {
+        ClickButton(static_cast<fw::DesktopButton*>(s.control));
+        s.wait(300);
+        // What the user types into it the first time.
+        if (kwmTestContainer* content = MenuContent(s))
+          if (content->TextField1()->Text().isEmpty()) content->TextField1()->Text(QStringLiteral("typed"));
+      },
+      [](Scene& s) -> fw::DesktopWindow* { return static_cast<wndKestovaMenu*>(s.window.data())->KWndMnu(); },
+      [](Scene& s) {
+        kwmTestContainer* content = MenuContent(s);
+        return content ? Str(content->TextField1()->Text()) : std::string("no content");
+      });
 }
 
-KestovaTagPopup* TagPopupOf(Scene& s) {
+fw::DesktopWindow* TagPopupOf(Scene& s) {
   return TopLevel<KestovaTagPopup>([&s](KestovaTagPopup* p) { return p->MyCaller() == s.control; });
 }
 
@@ -407,35 +383,21 @@ std::string TagState(Scene& s) {
 }
 
 Row TagFieldAlone() {
-  Row r;
-  r.name = "TagFieldAlone";
-  r.make = [](Scene& s) {
-    auto* f = Place<KestovaTagField>(s, 20, 20, 400, 35);
-    for (const char* t : {"apple", "apricot", "banana"}) f->Add(fw::New<KestovaTagFieldItem>(t, false), false);
-    s.control = f;
-    s.fixture->OpenAlone();
-  };
-  r.open = OpenTagField;
-  r.kept = [](Scene& s) -> fw::DesktopWindow* { return TagPopupOf(s); };
-  r.state = TagState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy(
+      "TagFieldAlone",
+      [](Scene& s) {
+        auto* f = Place<KestovaTagField>(s, 20, 20, 400, 35);
+        for (const char* t : {"apple", "apricot", "banana"}) f->Add(fw::New<KestovaTagFieldItem>(t, false), false);
+        s.control = f;
+        s.fixture->OpenAlone();
+      },
+      OpenTagField, TagPopupOf, TagState);
 }
 
 Row TagFieldInItsWindow() {
-  Row r;
-  r.name = "TagFieldInItsWindow";
-  r.make = [](Scene& s) {
-    auto* w = OpenDemo<wndTagField>(s, "TagField");
-    ASSERT_NE(w, nullptr);
-    s.window = w;
-    s.control = w->gtfMain();
-  };
-  r.open = OpenTagField;
-  r.kept = [](Scene& s) -> fw::DesktopWindow* { return TagPopupOf(s); };
-  r.state = TagState;
-  r.closeOwner = CloseWindow;
-  return r;
+  return OwnedBy("TagFieldInItsWindow",
+                 InItsWindow<wndTagField>("TagField", [](Scene& s, wndTagField* w) { s.control = w->gtfMain(); }),
+                 OpenTagField, TagPopupOf, TagState);
 }
 
 // ---- Guard: the colour window, a window of its own ------------------------------------------
@@ -449,21 +411,16 @@ void OpenColourWindow(Scene& s) {
 }
 
 Row ColourWindow(const char* name, bool inItsWindow) {
-  Row r;
-  r.name = name;
-  r.make = inItsWindow ? Step([](Scene& s) {
-    auto* w = OpenDemo<wndColorPicker>(s, "ColorPicker");
-    ASSERT_NE(w, nullptr);
-    s.window = w;
-    s.control = w->KestovaColorPicker1();
-  })
-                       : Step([](Scene& s) {
-                           s.control = Place<KestovaColorPicker>(s, 20, 20, 40, 24);
-                           s.fixture->OpenAlone();
-                         });
-  r.open = OpenColourWindow;
-  r.kept = [](Scene&) -> fw::DesktopWindow* { return KestovaColorPickerWindow::OpenInstance(); };
-  r.state = [](Scene& s) { return Str(static_cast<KestovaColorPicker*>(s.control)->HexValue()); };
+  Row r = OwnedBy(
+      name,
+      inItsWindow ? InItsWindow<wndColorPicker>(
+                        "ColorPicker", [](Scene& s, wndColorPicker* w) { s.control = w->KestovaColorPicker1(); })
+                  : Step([](Scene& s) {
+                      s.control = Place<KestovaColorPicker>(s, 20, 20, 40, 24);
+                      s.fixture->OpenAlone();
+                    }),
+      OpenColourWindow, [](Scene&) -> fw::DesktopWindow* { return KestovaColorPickerWindow::OpenInstance(); },
+      [](Scene& s) { return Str(static_cast<KestovaColorPicker*>(s.control)->HexValue()); });
   r.closeOwner = [](Scene&) {
     if (KestovaColorPickerWindow* w = KestovaColorPickerWindow::OpenInstance()) w->Close();
   };

@@ -6,6 +6,7 @@
 #include "controls/listbox/KestovaListbox.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/FilledRows.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
 
@@ -14,9 +15,6 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
-
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -38,23 +36,12 @@ TEST_P(FilledRow, RunsUnbrokenAcrossItsColumns) {
   const QImage shown = screenpixels::Stored(body);
   const double s = body->devicePixelRatioF();
   ASSERT_NEAR(s, GetParam(), 1e-9);
-  const fw::Rect row = body->CellBoundsAt(0, 0);
-  const fw::Rect last = body->CellBoundsAt(0, 3);
-  const int y = int((row.Top + row.Height / 2) * s);
+  const filledrows::Across line = filledrows::FirstRow(body, 3);
+  ASSERT_LT(line.from, line.to);
   const QColor fill(0x87, 0xCE, 0xFA);  // the first row of alternating colours
-  // A pixel in from each end: the outer edges may blend with the frame.
-  const int from = int(std::ceil(row.Left * s)) + 1, to = int((last.Left + last.Width) * s) - 2;
-  ASSERT_LT(from, to);
-  std::string off;
-  for (int x = from; x <= to; ++x)
-    if (shown.pixelColor(x, y) != fill && off.size() < 200)
-      off += " " + std::to_string(x) + ":" + shown.pixelColor(x, y).name().toStdString();
-  EXPECT_EQ(off, "") << "pixels off the row's colour at " << GetParam();
+  EXPECT_EQ(filledrows::OffTheFill(shown, line, fill), "") << "pixels off the row's colour at " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, FilledRow, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                           return "At" + std::to_string(int(std::lround(info.param * 100)));
-                         });
+INSTANTIATE_TEST_SUITE_P(Scales, FilledRow, filledrows::Scales(), filledrows::ScaleName);
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "controls/menus/KestovaPopupMenu.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/FilledRows.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/ScreenPixels.h"
 #include "tests/support/Wait.h"
@@ -15,9 +16,6 @@
 
 #include <QColor>
 #include <QImage>
-
-#include <cmath>
-#include <string>
 
 namespace {
 
@@ -38,22 +36,13 @@ TEST_P(PopupFilledRow, RunsUnbrokenAcrossItsColumns) {
   ASSERT_FALSE(shown.isNull());
   const double s = body->devicePixelRatioF();
   ASSERT_NEAR(s, GetParam(), 1e-9);
-  const fw::Rect first = body->CellBoundsAt(0, 0), second = body->CellBoundsAt(0, 1);
-  const int y = int((first.Top + first.Height / 2) * s);
-  const QColor fill = shown.pixelColor(int(first.Left * s) + 3, y);
+  const filledrows::Across line = filledrows::FirstRow(body, 1);
+  ASSERT_LT(line.from, line.to);
+  const QColor fill = shown.pixelColor(int(body->CellBoundsAt(0, 0).Left * s) + 3, line.y);
   EXPECT_EQ(fill, QColor(0x87, 0xCE, 0xFA)) << "the first row of alternating colours";
-  std::string off;
-  const int from = int(std::ceil(first.Left * s)) + 1, to = int((second.Left + second.Width) * s) - 2;
-  ASSERT_LT(from, to);
-  for (int x = from; x <= to; ++x)
-    if (shown.pixelColor(x, y) != fill && off.size() < 200)
-      off += " " + std::to_string(x) + ":" + shown.pixelColor(x, y).name().toStdString();
-  EXPECT_EQ(off, "") << "pixels off the row's colour at " << GetParam();
+  EXPECT_EQ(filledrows::OffTheFill(shown, line, fill), "") << "pixels off the row's colour at " << GetParam();
 }
 
-INSTANTIATE_TEST_SUITE_P(Scales, PopupFilledRow, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
-                         [](const ::testing::TestParamInfo<double>& info) {
-                           return "At" + std::to_string(int(std::lround(info.param * 100)));
-                         });
+INSTANTIATE_TEST_SUITE_P(Scales, PopupFilledRow, filledrows::Scales(), filledrows::ScaleName);
 
 }  // namespace

@@ -53,6 +53,7 @@
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/Drops.h"
 #include "tests/support/Menus.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -69,19 +70,6 @@
 
 namespace raisesclosed {
 namespace containers {
-
-// Timers of the controls run on the test's fake clock: moved on here, as
-// time passes for a user between two gestures.
-void Pass(double milliseconds) {
-  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
-  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
-  for (double done = 0; done < milliseconds; done += 10) {
-    clock->Advance(10);
-    QCoreApplication::processEvents();
-  }
-}
-
-QPointF Middle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 
 // A plain container of the size.
 fw::DesktopContainer* Box(int width, int height) {

@@ -12,6 +12,7 @@
 #include "tests/controls/raisesclosed/DropSteps.h"
 #include "tests/support/Drops.h"
 #include "tests/support/Menus.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -321,40 +322,12 @@ Rig ReorderRows(RaiseClosed& t) {
 Rig MenuBarSelected(RaiseClosed& t) {
   auto* c = ListOfThree(t);
   fw::DesktopWindow* w = c->Window();
-  auto bar = fw::New<fw::DesktopMenuBar>();
-  auto file = fw::New<fw::DesktopMenuItem>(QStringLiteral("&File"));
-  file->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("&Save")));
-  bar->AddMenu(file);
-  w->MenuBar(bar);
+  FileMenuOnTheBar(w);
   c->MenuBarSelected = [&t] { FirstAsks(t); };
   w->MenuBarSelected = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  return {c, [&t, c, w] {
-            QPointer<fw::DesktopWindow> held(w);
-            const auto shown = std::make_shared<bool>(false), shownAfterClose = std::make_shared<bool>(false);
-            testmenu::WhenMenuIsUp(t.timers, [&t, shown, shownAfterClose](QMenu* menu) {
-              *shown = true;
-              *shownAfterClose = t.closed;
-              testmenu::EscapeMenu(menu);
-            });
-            realinput::Click(c, RowMiddle(c, 0));
-            EXPECT_TRUE(kestova::test::WaitFor(
-                [w, c] {
-                  QWidget* focus = QApplication::focusWidget();
-                  return QGuiApplication::focusWindow() == w->windowHandle() && focus &&
-                         (focus == c || c->isAncestorOf(focus));
-                },
-                5000))
-                << "the list has the focus";
-            realinput::Chord(w, Qt::Key_Alt, Qt::Key_F, QStringLiteral("f"));
-            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-            if (!t.closed) {
-              EXPECT_TRUE(kestova::test::WaitFor([shown] { return *shown; }, 5000)) << "the menu opens";
-            }
-            EXPECT_FALSE(*shownAfterClose) << "no menu opens over the closed window";
-            if (held && !t.closed) realinput::Key(held, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-          }};
+  return {c, MenuBarKey(t, c, w, [c] { realinput::Click(c, RowMiddle(c, 0)); })};
 }
 
 }  // namespace raisesclosed::dlb

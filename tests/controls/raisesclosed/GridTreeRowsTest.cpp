@@ -15,6 +15,7 @@
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopScrollbar.h"
 
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -28,17 +29,6 @@
 #include <optional>
 
 namespace raisesclosed::gridtree {
-
-// The controls' press timers run on the test's fake clock: moved on here, as
-// time passes for a user holding the button.
-void Hold(double milliseconds) {
-  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
-  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
-  for (double done = 0; done < milliseconds; done += 10) {
-    clock->Advance(10);
-    QCoreApplication::processEvents();
-  }
-}
 
 // The widget holding the keyboard on the control's window, other than the
 // control itself: the editor it opened.
@@ -177,7 +167,7 @@ Rig GridColumnReorder(RaiseClosed& t) {
             const QPointF from(150, 15), to(40, 15);
             realinput::Move(grid, from);
             realinput::Press(grid, from);
-            Hold(1000);
+            Pass(1000);
             if (held) realinput::MoveInSteps(grid, from, to);
             if (held) realinput::Release(grid, to);
           }};

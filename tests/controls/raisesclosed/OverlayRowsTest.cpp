@@ -32,6 +32,7 @@
 
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/tour/TourTestSupport.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -51,17 +52,6 @@
 namespace raisesclosed::overlays {
 
 // ---- Shared pieces -------------------------------------------------------------------------------
-
-// Moves the test's fake clock on in 10 ms steps, the posted events run
-// between them: the tweens, slides and time-outs a row waits for.
-void Tick(double milliseconds) {
-  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
-  ASSERT_TRUE(clock) << "the fixture's clock is the fake one";
-  for (double done = 0; done < milliseconds; done += 10) {
-    clock->Advance(10);
-    QCoreApplication::processEvents();
-  }
-}
 
 // Runs once the row is through (its rig dropped), the close then made: what
 // a row looks at of its overlays once the window has gone.
@@ -88,13 +78,11 @@ std::function<void()> ThenLook(std::function<void()> act, std::function<void()> 
 // copy of it).
 std::shared_ptr<bool> FirstOnly() { return std::make_shared<bool>(true); }
 
-QPointF Middle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
-
 // A click, then the time the tweens it starts take.
 std::function<void()> ClickAndSettle(QWidget* control, QPointF p, double ms) {
   return [control, p, ms] {
     ClickAt(control, p)();
-    Tick(ms);
+    Pass(ms);
   };
 }
 
@@ -234,7 +222,7 @@ Notified Notify(RaiseClosed& t, bool slideIn = true) {
   notifier->NoteHidden = [&t](KestovaNote*) { t.After(); };
   if (slideIn) {
     notifier->Add(note, 0);
-    Tick(200);
+    Pass(200);
     t.Follow(note);
   }
   return {notifier, note, under};
@@ -281,7 +269,7 @@ Rig NotifierNoteShown(RaiseClosed& t) {
   QPointer<KestovaWindowNotifier> notifier(n.notifier);
   return {n.under, [notifier, note] {
             if (notifier && note) notifier->Add(note, 0);
-            Tick(200);
+            Pass(200);
           }};
 }
 
@@ -415,7 +403,7 @@ Shown Modal(RaiseClosed& t, bool managed, bool show = true) {
   content->KeyPressed = [&t](const QString&) { t.After(); };
   modal->installEventFilter(new PaintsAfter(t.closed, t.paintsAfterClose, modal));
   if (show) {
-    Tick(kTween + 50);
+    Pass(kTween + 50);
     EXPECT_TRUE(kestova::test::WaitFor([modal] { return modal->hasFocus(); }, 5000)) << "the shown modal has the keys";
   }
   return s;
@@ -431,7 +419,7 @@ std::function<void()> Typed(KestovaModalInstance* modal, int key, QString text, 
   return [modal, key, text, settle] {
     QPointer<KestovaModalInstance> held(modal);
     if (held) realinput::Key(held->window(), key, Qt::NoModifier, text);
-    if (settle > 0) Tick(settle);
+    if (settle > 0) Pass(settle);
   };
 }
 
@@ -470,7 +458,7 @@ Rig ContainerShown(RaiseClosed& t) {
   return {modal, [modal] {
             modal->Visible(true);
             modal->Show();
-            Tick(kTween + 50);
+            Pass(kTween + 50);
           }};
 }
 
@@ -482,7 +470,7 @@ Rig InstanceShown(RaiseClosed& t) {
   return {modal, [modal] {
             modal->Visible(true);
             modal->Show();
-            Tick(kTween + 50);
+            Pass(kTween + 50);
           }};
 }
 
@@ -529,7 +517,7 @@ Rig ModalShown(RaiseClosed& t) {
   return {modal, KeptTill(
                      [manager, modal] {
                        manager->Show(modal);
-                       Tick(kTween + 50);
+                       Pass(kTween + 50);
                      },
                      s.manager)};
 }
@@ -566,7 +554,7 @@ Touring Tour(RaiseClosed& t, int steps = 2, const QString& message = QStringLite
   tour->Cancelled = [&t] { t.After(); };
   tour->Ended = [&t] { t.After(); };
   tour->Start();
-  Tick(kCardTween);
+  Pass(kCardTween);
   const KestovaTour::Item step = tour->CurrentStepItem();
   r.card = step ? step->card() : nullptr;
   EXPECT_TRUE(r.card && r.card->isVisible()) << "the first card is in";
@@ -660,7 +648,7 @@ Rig TourStarted(RaiseClosed& t) {
   return {first, ThenLook(
                      [tour] {
                        tour->Start();
-                       Tick(kCardTween);
+                       Pass(kCardTween);
                      },
                      [&t, tour] {
                        if (!t.closed) return;
@@ -687,7 +675,7 @@ Rig TourHighlightCompleted(RaiseClosed& t) {
   return {first, ThenLook(
                      [tour, first] {
                        tour->Highlight(first, 300);
-                       Tick(kCardTween + 300 + kCardTween);
+                       Pass(kCardTween + 300 + kCardTween);
                      },
                      [&t, tour] {
                        if (!t.closed) return;
@@ -710,7 +698,7 @@ Rig TourEndedAfterAHighlight(RaiseClosed& t) {
   return {first, ThenLook(
                      [tour, first] {
                        tour->Highlight(first, 100);
-                       Tick(kCardTween + 100 + kCardTween);
+                       Pass(kCardTween + 100 + kCardTween);
                      },
                      [&t, tour] {
                        if (!t.closed) return;
@@ -729,7 +717,7 @@ Rig TourEndedWhenAStartEndsAHighlight(RaiseClosed& t) {
   tour->AnimationLength = kTourTween;
   tour->Add(fw::New<KestovaTourItem>(first, QStringLiteral("Title"), QStringLiteral("Message")));
   tour->Highlight(first, -1);
-  Tick(kCardTween);
+  Pass(kCardTween);
   EXPECT_TRUE(tour->Active()) << "the highlight is up";
   tour->Ended = [&t] { t.Raised(); };
   tour->Started = [&t] { t.After(); };
@@ -738,7 +726,7 @@ Rig TourEndedWhenAStartEndsAHighlight(RaiseClosed& t) {
   return {first, ThenLook(
                      [tour] {
                        tour->Start();
-                       Tick(kCardTween);
+                       Pass(kCardTween);
                      },
                      [&t, tour] {
                        if (!t.closed) return;

@@ -32,6 +32,7 @@
 #include "framework/values/DateTime.h"
 
 #include "tests/controls/fontpicker/FontPickerRows.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -51,25 +52,6 @@
 namespace raisesclosed {
 namespace pickers {
 
-// Counts every paint of a widget, from its window's first.
-class Paints : public QObject {
- public:
-  explicit Paints(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-  int count = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
-
-// The window's own paint of the control has happened: what a control finds
-// under the pointer is read from what it painted.
-void WaitPainted(QWidget* control) {
-  auto* paints = new Paints(control);
-  control->update();
-  EXPECT_TRUE(kestova::test::WaitFor([paints] { return paints->count > 0; }, 5000)) << "the control is painted";
-}
-
 // A press at from, the pointer led to `to` a point at a time with the
 // button held, and the release there; each step only while the control
 // stands.
@@ -84,24 +66,6 @@ std::function<void()> DragFrom(QWidget* control, QPointF from, QPointF to) {
     for (int i = 1; i <= steps && held; ++i) realinput::Move(control, from + d * (double(i) / steps));
     if (held) realinput::Release(control, to);
   };
-}
-
-// The widget inside the control that takes the keys, once it has the focus
-// (the hosted field a press opened or focused); none if it never comes.
-QWidget* KeysGoTo(QWidget* control, const char* what) {
-  QWidget* into = nullptr;
-  EXPECT_TRUE(kestova::test::WaitFor([&] {
-    QWidget* w = QApplication::focusWidget();
-    into = w && control->isAncestorOf(w) ? w : nullptr;
-    return into != nullptr;
-  }, 5000)) << what;
-  return into;
-}
-
-// The middle of a rectangle given in pixels of a control, in its points.
-QPointF MiddleOfPixels(const fw::DesktopUIControl* c, const fw::Rect& r) {
-  const double s = c->ScaleFactor();
-  return {std::floor((r.Left + r.Width / 2) / s), std::floor((r.Top + r.Height / 2) / s)};
 }
 
 // ---- Date-time picker ----------------------------------------------------------------------------
@@ -496,9 +460,6 @@ struct TagAccess : KestovaTagField {
   using KestovaTagField::popup;
   using KestovaTagField::popupContainer;
 };
-struct ClockAccess : RaiseClosed {
-  using kestova::test::ControlTest::Advance;
-};
 
 Rig TagFieldSuggestionSelectionChanged(RaiseClosed& t) {
   auto* c = t.Place<KestovaTagField>(20, 20, 400, 30);
@@ -516,7 +477,7 @@ Rig TagFieldSuggestionSelectionChanged(RaiseClosed& t) {
   WaitPainted(c);
   PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
   if (QWidget* editor = KeysGoTo(c, "the field takes the keys")) realinput::Type(editor, QStringLiteral("g"));
-  (t.*(&ClockAccess::Advance))(200);  // the pop-up slides open
+  Advance(t, 200);  // the pop-up slides open
   KestovaTagPopup* popup = (c->*(&TagAccess::popup))();
   EXPECT_TRUE(popup && kestova::test::WaitFor([popup] { return popup->isVisible(); }, 5000)) << "the pop-up is up";
   KestovaTagContainer* container = (c->*(&TagAccess::popupContainer))();

@@ -59,6 +59,7 @@
 #include "framework/ui/DesktopWindow.h"
 
 #include "tests/support/CloseDuringWait.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 
@@ -597,30 +598,12 @@ Rig SignatureChanged(RaiseClosed& t) {
 }
 
 Rig RibbonButtonClick(RaiseClosed& t) {
-  auto* ribbon = t.Place<KestovaRibbon>(20, 10, 400, 100);
-  auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
-  auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
-  auto button = fw::New<KestovaRibbonButtonSmall>(QStringLiteral("Small"), Face());
-  group->AddItem(button);
-  tab->AddGroup(group);
-  ribbon->AddTab(tab);
-  ribbon->SelectedTab(tab);
-  t.Follow(ribbon);
-  t.OpenWindow();
-  // Where the drawing put the button: the first point whose move hovers it.
-  KestovaRibbon::ItemRef hovered;
-  ribbon->ItemHover = [&hovered](const KestovaRibbon::ItemRef& i) { hovered = i; };
-  std::optional<QPointF> at;
-  for (int y = 26; y < 100 && !at; y += 3)
-    for (int x = 2; x < 400 && !at; x += 3) {
-      realinput::Move(ribbon, QPointF(x, y));
-      if (hovered == button) at = QPointF(x + 3, y + 3);
-    }
-  EXPECT_TRUE(at) << "the button is drawn";
+  const PlacedRibbon placed = RibbonWithAButton(t);
+  KestovaRibbon* ribbon = placed.ribbon;
   ribbon->ItemHover = [&t](const KestovaRibbon::ItemRef&) { t.After(); };
   ribbon->ButtonClick = [&t](const KestovaRibbon::ButtonRef&) { t.Raised(); };
   ribbon->TabChange = [&t] { t.After(); };
-  return {ribbon, ClickAt(ribbon, at.value_or(QPointF(0, 0)))};
+  return {ribbon, ClickAt(ribbon, placed.button)};
 }
 
 Rig SplitterMoved(RaiseClosed& t) {

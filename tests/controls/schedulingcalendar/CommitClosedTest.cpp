@@ -7,9 +7,11 @@
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "framework/core/FreeAfterWaits.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
@@ -93,18 +95,8 @@ std::string StateOf(const fw::Ref<Item>& e) {
 
 std::string StateOf(const Items& items) { return StateOf(items.main) + " | " + StateOf(items.override_); }
 
-class CommitClosed : public kestova::test::ControlTest, public ::testing::WithParamInterface<Row> {
+class CommitClosed : public calendartest::InUSEnglish, public ::testing::WithParamInterface<Row> {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
-  }
-  void TearDown() override {
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
-  }
   Calendar* place(int top) {
     auto* cal = Add<Calendar>(0, top, 800, 560);
     cal->FirstDayOfWeek(1);
@@ -113,21 +105,6 @@ class CommitClosed : public kestova::test::ControlTest, public ::testing::WithPa
     cal->TimeMarkerVisible(false);
     return cal;
   }
-  QLocale previous_;
-};
-
-// Counts the paints of the calendar once its window closed.
-class PaintsAfterClose : public QObject {
- public:
-  PaintsAfterClose(const bool& closed, int& count, QObject* parent) : QObject(parent), closed_(closed), count_(count) {}
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint && closed_) ++count_;
-    return false;
-  }
-
- private:
-  const bool& closed_;
-  int& count_;
 };
 
 TEST_P(CommitClosed, WritesTheWholeChangeThenStops) {
@@ -189,7 +166,7 @@ TEST_P(CommitClosed, WritesTheWholeChangeThenStops) {
   };
   items.main->Changed = onChanged;
   if (items.override_) items.override_->Changed = onChanged;
-  cal->installEventFilter(new PaintsAfterClose(closed, paintsAfterClose, cal));
+  cal->installEventFilter(new raisesclosed::PaintsAfter(closed, paintsAfterClose, cal));
 
   Open();
   ASSERT_TRUE(kestova::test::WaitFor([this] { return window_->isActiveWindow(); }, 5000));

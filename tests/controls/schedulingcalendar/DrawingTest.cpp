@@ -4,6 +4,7 @@
 // read from the layout the paint draws from; colours from the pixels.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
@@ -60,18 +61,8 @@ int inkOf(const QImage& image, const fw::Rect& r, const QColor& ink) {
 
 const QColor kWhite(255, 255, 255);
 
-class CalendarDrawing : public kestova::test::ControlTest, public testing::WithParamInterface<double> {
+class CalendarDrawing : public calendartest::InUSEnglish, public testing::WithParamInterface<double> {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
-  }
-  void TearDown() override {
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
-  }
   Calendar* place(int width, int height) {
     cal_ = Add<Calendar>(0, 0, width, height);
     cal_->FirstDayOfWeek(1);
@@ -92,7 +83,6 @@ class CalendarDrawing : public kestova::test::ControlTest, public testing::WithP
   }
   static Calendar::ThemeColors light() { return Calendar::ThemeColorsFor(false, false); }
 
-  QLocale previous_;
   Calendar* cal_ = nullptr;
 };
 

@@ -5,6 +5,7 @@
 // rectangle.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
@@ -35,21 +36,16 @@ fw::Ref<Event> lasting(const char* start, const char* end, const QString& title)
 
 std::string show(const Calendar::DateRef& d) { return d ? Show(*d) : "Nil"; }
 
-class Keys : public kestova::test::ControlTest, public testing::WithParamInterface<double> {
+class Keys : public calendartest::InUSEnglish, public testing::WithParamInterface<double> {
  protected:
   void SetUp() override {
-    ControlTest::SetUp();
-    previous_ = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
+    InUSEnglish::SetUp();
     scale_ = std::make_unique<EffectiveScale>(GetParam());
     fw::Keyboard::StartTracking();
   }
   void TearDown() override {
     scale_.reset();
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
+    InUSEnglish::TearDown();
   }
   // Friday 15 March 2024 10:30, weeks from Sunday; the events it raises logged.
   Calendar* place(int width, int height, Views view = Views::Month) {
@@ -90,7 +86,6 @@ class Keys : public kestova::test::ControlTest, public testing::WithParamInterfa
   std::vector<std::string> log_;
   bool opened_ = false;
   std::unique_ptr<EffectiveScale> scale_;
-  QLocale previous_;
 };
 
 // ---- Keys ----

@@ -7,6 +7,7 @@
 // comes as a user's, through the shown window.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
@@ -199,14 +200,11 @@ QPointF centre(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Heig
 class Shown;
 using Route = kestova::test::OverrideRoute<Shown>;
 
-class Shown : public kestova::test::ControlTest {
+class Shown : public calendartest::InUSEnglish {
  public:
   // Friday 15 March 2024, weeks from Sunday, in the month view, shown.
   void SetUp() override {
-    ControlTest::SetUp();
-    previous_ = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
+    InUSEnglish::SetUp();
     fw::Keyboard::StartTracking();
     cal = Add<Overriding>(0, 0, 800, 600);
     cal->FirstDayOfWeek(1);
@@ -214,11 +212,6 @@ class Shown : public kestova::test::ControlTest {
     cal->TimeMarkerVisible(false);
     cal->EventSelected = [this](const auto& e) { selected.push_back(e->Title().toStdString()); };
     Open();
-  }
-  void TearDown() override {
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
   }
 
   // Paints, so that the pointer hits what is on the screen.
@@ -277,7 +270,6 @@ class Shown : public kestova::test::ControlTest {
   fw::Ref<Event> event;
 
  private:
-  QLocale previous_;
 };
 
 const Color kOrange = Color::RGB(255, 140, 0);

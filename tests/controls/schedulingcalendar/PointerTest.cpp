@@ -4,6 +4,7 @@
 // resizing and range selection; the reveal popover and the cursor.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
@@ -46,22 +47,18 @@ fw::Ref<Restriction> restriction(const char* day, const QString& description, bo
 fw::Point centre(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 QPointF q(const fw::Point& p) { return {p.X, p.Y}; }
 
-class PointerBase : public kestova::test::ControlTest {
+class PointerBase : public calendartest::InUSEnglish {
  protected:
   virtual double scale() const = 0;
   void SetUp() override {
-    ControlTest::SetUp();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
+    InUSEnglish::SetUp();
     scale_ = std::make_unique<EffectiveScale>(scale());
     fw::Keyboard::StartTracking();
   }
   void TearDown() override {
     fw::DesktopMenuItem::SetPopUpHook({});
     scale_.reset();
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
+    InUSEnglish::TearDown();
   }
   // Friday 15 March 2024, weeks from Sunday; every event logged.
   template <class C = Calendar>
@@ -152,7 +149,6 @@ class PointerBase : public kestova::test::ControlTest {
   std::vector<std::string> take() { return std::exchange(log_, {}); }
 
   std::unique_ptr<EffectiveScale> scale_;
-  QLocale previous_;
   Calendar* cal_ = nullptr;
   bool opened_ = false;
   std::vector<std::string> log_;

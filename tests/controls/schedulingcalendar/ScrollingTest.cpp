@@ -6,6 +6,7 @@
 // titles.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
@@ -34,21 +35,16 @@ namespace scrolling {
 
 std::string show(const Calendar::DateRef& d) { return d ? Show(*d) : "Nil"; }
 
-class ScrollBase : public kestova::test::ControlTest {
+class ScrollBase : public calendartest::InUSEnglish {
  protected:
   virtual double scale() const = 0;
   void SetUp() override {
-    ControlTest::SetUp();
-    previous_ = QLocale();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
+    InUSEnglish::SetUp();
     scale_ = std::make_unique<EffectiveScale>(scale());
   }
   void TearDown() override {
     scale_.reset();
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
+    InUSEnglish::TearDown();
   }
   // Friday 15 March 2024 10:30, weeks from Sunday.
   Calendar* place(int width, int height, Views view, int left = 0, int top = 0) {
@@ -78,7 +74,6 @@ class ScrollBase : public kestova::test::ControlTest {
   Calendar* cal_ = nullptr;
   bool opened_ = false;
   std::unique_ptr<EffectiveScale> scale_;
-  QLocale previous_;
 };
 
 class Scrolling : public ScrollBase, public testing::WithParamInterface<double> {
@@ -560,6 +555,5 @@ TEST_P(Scrolling, TheAgendasEaseGoesOnIntoTheNextWeek) {
   tick(40);
   EXPECT_EQ(Access::AgendaScroll(*cal_), target);
 }
-
 
 }  // namespace scrolling

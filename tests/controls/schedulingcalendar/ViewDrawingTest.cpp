@@ -4,6 +4,7 @@
 // drawing into a given graphics context.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarFixture.h"
 #include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
 #include "tests/support/ControlTest.h"
@@ -88,18 +89,8 @@ class DarkAppearance {
   QPalette previous_;
 };
 
-class ViewDrawing : public kestova::test::ControlTest, public testing::WithParamInterface<double> {
+class ViewDrawing : public calendartest::InUSEnglish, public testing::WithParamInterface<double> {
  protected:
-  void SetUp() override {
-    ControlTest::SetUp();
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
-    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
-  }
-  void TearDown() override {
-    fw::Locale::SetCurrent(nullptr);
-    QLocale::setDefault(previous_);
-    ControlTest::TearDown();
-  }
   // Friday 15 March 2024; the week from Sunday 10 March.
   Calendar* place(int width, int height, Views view) {
     cal_ = Add<Calendar>(0, 0, width, height);
@@ -119,7 +110,6 @@ class ViewDrawing : public kestova::test::ControlTest, public testing::WithParam
   }
   static Calendar::ThemeColors light() { return Calendar::ThemeColorsFor(false, false); }
 
-  QLocale previous_;
   Calendar* cal_ = nullptr;
 };
 

@@ -1,4 +1,4 @@
-// More rows of the styled list box: in-place edits begun by a press on a
+// Rows of the styled list box: in-place edits begun by a press on a
 // selected cell, the disclosure triangle and the arrow keys, the header's
 // resize zone and menu zone, the sort's comparisons, the focus, a row's drag
 // and drops from another program onto the rows, and a menu of the window's
@@ -18,6 +18,7 @@
 #include "tests/controls/raisesclosed/DropSteps.h"
 #include "tests/support/Drops.h"
 #include "tests/support/Menus.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -35,7 +36,7 @@
 #include <memory>
 #include <utility>
 
-namespace raisesclosed::lbthird {
+namespace raisesclosed::styledlistbox {
 
 // Three rows of 20 points and no heading: row r's first cell is centred at
 // (40, 1 + 20 * (r + 0.5)) on the list (its frame is a point wide).
@@ -552,80 +553,53 @@ Rig DragExit(RaiseClosed& t) { return Dropped(t, Step::Exit); }
 Rig EnableMenuItems(RaiseClosed& t) {
   auto* c = Three(t);
   fw::DesktopWindow* w = c->Window();
-  auto bar = fw::New<fw::DesktopMenuBar>();
-  auto file = fw::New<fw::DesktopMenuItem>(QStringLiteral("&File"));
-  file->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("&Save")));
-  bar->AddMenu(file);
-  w->MenuBar(bar);
+  FileMenuOnTheBar(w);
   c->EnableMenuItems = [&t] { FirstAsks(t); };
   w->MenuBarSelected = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  return {c, [&t, c, w] {
-            QPointer<fw::DesktopWindow> held(w);
-            const auto shown = std::make_shared<bool>(false), shownAfterClose = std::make_shared<bool>(false);
-            testmenu::WhenMenuIsUp(t.timers, [&t, shown, shownAfterClose](QMenu* menu) {
-              *shown = true;
-              *shownAfterClose = t.closed;
-              testmenu::EscapeMenu(menu);
-            });
-            PressAt(c, RowAt(0));
-            EXPECT_TRUE(kestova::test::WaitFor(
-                [w, c] {
-                  QWidget* focus = QApplication::focusWidget();
-                  return QGuiApplication::focusWindow() == w->windowHandle() && focus && c->isAncestorOf(focus);
-                },
-                5000))
-                << "the list has the focus";
-            realinput::Chord(w, Qt::Key_Alt, Qt::Key_F, QStringLiteral("f"));
-            for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-            if (!t.closed) {
-              EXPECT_TRUE(kestova::test::WaitFor([shown] { return *shown; }, 5000)) << "the menu opens";
-            }
-            EXPECT_FALSE(*shownAfterClose) << "no menu opens over the closed window";
-            if (held && !t.closed) realinput::Key(held, Qt::Key_Escape, Qt::NoModifier, QStringLiteral("\x1b"));
-          }};
+  return {c, MenuBarKey(t, c, w, [c] { PressAt(c, RowAt(0)); })};
 }
 
-}  // namespace raisesclosed::lbthird
+}  // namespace raisesclosed::styledlistbox
 
 namespace raisesclosed {
 
-const Case kListboxThirdCases[] = {
-    {"KestovaListbox_CellGotFocus", lbthird::CellGotFocus},
-    {"KestovaListbox_CellTextChange", lbthird::CellTextChange},
-    {"KestovaListbox_CellLostFocus", lbthird::CellLostFocus},
-    {"KestovaListbox_CellAction", lbthird::CellAction},
-    {"KestovaListbox_CellActionOfCheckBox", lbthird::CellActionOfCheckBox},
-    {"KestovaListbox_CellLostFocusByPress", lbthird::CellLostFocusByPress},
-    {"KestovaListbox_CellLostFocusByEscape", lbthird::CellLostFocusByEscape},
-    {"KestovaListbox_CellGotFocusByDoublePress", lbthird::CellGotFocusByDoublePress},
-    {"KestovaListbox_ExpandRow", lbthird::ExpandRow},
-    {"KestovaListbox_ExpandRowByKey", lbthird::ExpandRowByKey},
-    {"KestovaListbox_CollapseRow", lbthird::CollapseRow},
-    {"KestovaListbox_CollapseRowByKey", lbthird::CollapseRowByKey},
-    {"KestovaListbox_ColumnResizing", lbthird::ColumnResizing},
-    {"KestovaListbox_ColumnResized", lbthird::ColumnResized},
-    {"KestovaListbox_HeaderMenuAction", lbthird::HeaderMenuAction},
-    {"KestovaListbox_CompareRows", lbthird::CompareRows},
-    {"DesktopListBox_RowComparison", lbthird::FrameworkRowComparison},
-    {"KestovaListbox_GotFocus", lbthird::GotFocus},
-    {"KestovaListbox_LostFocus", lbthird::LostFocus},
-    {"KestovaListbox_DragRow", lbthird::DragRow},
-    {"KestovaListbox_DragReorderRows", lbthird::DragReorderRows},
-    {"KestovaListbox_DragEnter", lbthird::DragEnter},
-    {"KestovaListbox_DragOver", lbthird::DragOver},
-    {"KestovaListbox_DragOverRow", lbthird::DragOverRow},
-    {"KestovaListbox_DropObjectOnRow", lbthird::DropObjectOnRow},
-    {"KestovaListbox_DropObject", lbthird::DropObject},
-    {"KestovaListbox_DragExit", lbthird::DragExit},
-    {"KestovaListbox_DragEnterOnHeader", lbthird::DragEnterOnHeader},
-    {"KestovaListbox_DropObjectOnHeader", lbthird::DropObjectOnHeader},
-    {"KestovaListbox_DropObjectOnRowOnHeader", lbthird::DropObjectOnRowOnHeader},
-    {"KestovaListbox_DragExitOnHeader", lbthird::DragExitOnHeader},
-    {"KestovaListbox_EnableMenuItems", lbthird::EnableMenuItems},
+const Case kStyledListBoxCases[] = {
+    {"KestovaListbox_CellGotFocus", styledlistbox::CellGotFocus},
+    {"KestovaListbox_CellTextChange", styledlistbox::CellTextChange},
+    {"KestovaListbox_CellLostFocus", styledlistbox::CellLostFocus},
+    {"KestovaListbox_CellAction", styledlistbox::CellAction},
+    {"KestovaListbox_CellActionOfCheckBox", styledlistbox::CellActionOfCheckBox},
+    {"KestovaListbox_CellLostFocusByPress", styledlistbox::CellLostFocusByPress},
+    {"KestovaListbox_CellLostFocusByEscape", styledlistbox::CellLostFocusByEscape},
+    {"KestovaListbox_CellGotFocusByDoublePress", styledlistbox::CellGotFocusByDoublePress},
+    {"KestovaListbox_ExpandRow", styledlistbox::ExpandRow},
+    {"KestovaListbox_ExpandRowByKey", styledlistbox::ExpandRowByKey},
+    {"KestovaListbox_CollapseRow", styledlistbox::CollapseRow},
+    {"KestovaListbox_CollapseRowByKey", styledlistbox::CollapseRowByKey},
+    {"KestovaListbox_ColumnResizing", styledlistbox::ColumnResizing},
+    {"KestovaListbox_ColumnResized", styledlistbox::ColumnResized},
+    {"KestovaListbox_HeaderMenuAction", styledlistbox::HeaderMenuAction},
+    {"KestovaListbox_CompareRows", styledlistbox::CompareRows},
+    {"DesktopListBox_RowComparison", styledlistbox::FrameworkRowComparison},
+    {"KestovaListbox_GotFocus", styledlistbox::GotFocus},
+    {"KestovaListbox_LostFocus", styledlistbox::LostFocus},
+    {"KestovaListbox_DragRow", styledlistbox::DragRow},
+    {"KestovaListbox_DragReorderRows", styledlistbox::DragReorderRows},
+    {"KestovaListbox_DragEnter", styledlistbox::DragEnter},
+    {"KestovaListbox_DragOver", styledlistbox::DragOver},
+    {"KestovaListbox_DragOverRow", styledlistbox::DragOverRow},
+    {"KestovaListbox_DropObjectOnRow", styledlistbox::DropObjectOnRow},
+    {"KestovaListbox_DropObject", styledlistbox::DropObject},
+    {"KestovaListbox_DragExit", styledlistbox::DragExit},
+    {"KestovaListbox_DragEnterOnHeader", styledlistbox::DragEnterOnHeader},
+    {"KestovaListbox_DropObjectOnHeader", styledlistbox::DropObjectOnHeader},
+    {"KestovaListbox_DropObjectOnRowOnHeader", styledlistbox::DropObjectOnRowOnHeader},
+    {"KestovaListbox_DragExitOnHeader", styledlistbox::DragExitOnHeader},
+    {"KestovaListbox_EnableMenuItems", styledlistbox::EnableMenuItems},
 };
 
-INSTANTIATE_TEST_SUITE_P(ListboxThird, RaiseClosed, ::testing::ValuesIn(Rows(kListboxThirdCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(StyledListBox, RaiseClosed, ::testing::ValuesIn(Rows(kStyledListBoxCases)), RowName);
 
 }  // namespace raisesclosed

@@ -1,4 +1,4 @@
-// Further rows of the simple editor, the code editor, the page-hosting base
+// Rows of the simple editor, the code editor, the page-hosting base
 // and the HTML viewer: the focus coming and going, a format applied, the Edit
 // menu's commands chosen from the window's menu bar, drops from outside the
 // view, and the program's print. Each page loads once in the shown window
@@ -42,7 +42,7 @@
 #include <optional>
 #include <vector>
 
-namespace raisesclosed::editthird {
+namespace raisesclosed::editorfocus {
 
 using editors::ClickedInto;
 using editors::FocusedPage;
@@ -386,31 +386,32 @@ Rig HTMLViewerPrinted(RaiseClosed& t, bool error) {
 Rig HTMLViewerPrintComplete(RaiseClosed& t) { return HTMLViewerPrinted(t, false); }
 Rig HTMLViewerPrintError(RaiseClosed& t) { return HTMLViewerPrinted(t, true); }
 
-}  // namespace raisesclosed::editthird
+}  // namespace raisesclosed::editorfocus
 
 namespace raisesclosed {
 
-const Case kEditorsThirdCases[] = {
-    {"KestovaSimpleEditor_FocusReceived", editthird::SimpleEditorFocusReceived},
-    {"KestovaSimpleEditor_FocusLost", editthird::SimpleEditorFocusLost},
-    {"KestovaSimpleEditor_FormatChange", editthird::SimpleEditorFormatChange},
-    {"KestovaSimpleEditor_LinkPreview", editthird::SimpleEditorLinkPreview},
-    {"KestovaSimpleEditor_MenuUndo", editthird::SimpleEditorMenuUndo},
-    {"KestovaSimpleEditor_MenuRedo", editthird::SimpleEditorMenuRedo},
-    {"KestovaSimpleEditor_MenuCut", editthird::SimpleEditorMenuCut},
-    {"KestovaSimpleEditor_MenuCopy", editthird::SimpleEditorMenuCopy},
-    {"KestovaSimpleEditor_MenuPaste", editthird::SimpleEditorMenuPaste},
-    {"KestovaSimpleEditor_MenuClear", editthird::SimpleEditorMenuClear},
-    {"KestovaSimpleEditor_MenuSelectAll", editthird::SimpleEditorMenuSelectAll},
-    {"KestovaSimpleEditor_FontsInitialize_ThenNothing", editthird::SimpleEditorFontsInitializeThenNothing},
-    {"KestovaSyntaxEditor_FileDropped", editthird::SyntaxEditorFileDropped},
-    {"KestovaSyntaxEditor_TextDropped", editthird::SyntaxEditorTextDropped},
-    {"KestovaWebUIControl_FileDropped", editthird::WebUIControlFileDropped},
-    {"DesktopHTMLViewer_CancelLoad_ByADrop", editthird::HTMLViewerCancelLoadByADrop},
-    {"DesktopHTMLViewer_PrintComplete", editthird::HTMLViewerPrintComplete},
-    {"DesktopHTMLViewer_PrintError", editthird::HTMLViewerPrintError},
+const Case kEditorFocusMenuDropCases[] = {
+    {"KestovaSimpleEditor_FocusReceived", editorfocus::SimpleEditorFocusReceived},
+    {"KestovaSimpleEditor_FocusLost", editorfocus::SimpleEditorFocusLost},
+    {"KestovaSimpleEditor_FormatChange", editorfocus::SimpleEditorFormatChange},
+    {"KestovaSimpleEditor_LinkPreview", editorfocus::SimpleEditorLinkPreview},
+    {"KestovaSimpleEditor_MenuUndo", editorfocus::SimpleEditorMenuUndo},
+    {"KestovaSimpleEditor_MenuRedo", editorfocus::SimpleEditorMenuRedo},
+    {"KestovaSimpleEditor_MenuCut", editorfocus::SimpleEditorMenuCut},
+    {"KestovaSimpleEditor_MenuCopy", editorfocus::SimpleEditorMenuCopy},
+    {"KestovaSimpleEditor_MenuPaste", editorfocus::SimpleEditorMenuPaste},
+    {"KestovaSimpleEditor_MenuClear", editorfocus::SimpleEditorMenuClear},
+    {"KestovaSimpleEditor_MenuSelectAll", editorfocus::SimpleEditorMenuSelectAll},
+    {"KestovaSimpleEditor_FontsInitialize_ThenNothing", editorfocus::SimpleEditorFontsInitializeThenNothing},
+    {"KestovaSyntaxEditor_FileDropped", editorfocus::SyntaxEditorFileDropped},
+    {"KestovaSyntaxEditor_TextDropped", editorfocus::SyntaxEditorTextDropped},
+    {"KestovaWebUIControl_FileDropped", editorfocus::WebUIControlFileDropped},
+    {"DesktopHTMLViewer_CancelLoad_ByADrop", editorfocus::HTMLViewerCancelLoadByADrop},
+    {"DesktopHTMLViewer_PrintComplete", editorfocus::HTMLViewerPrintComplete},
+    {"DesktopHTMLViewer_PrintError", editorfocus::HTMLViewerPrintError},
 };
 
-INSTANTIATE_TEST_SUITE_P(EditorsThird, RaiseClosed, ::testing::ValuesIn(Rows(kEditorsThirdCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(EditorFocusMenuDrop, RaiseClosed, ::testing::ValuesIn(Rows(kEditorFocusMenuDropCases)),
+                         RowName);
 
 }  // namespace raisesclosed

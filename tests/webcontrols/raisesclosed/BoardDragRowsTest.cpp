@@ -1,4 +1,4 @@
-// Still more rows of the web boards: the board's cards and columns dragged
+// Rows of the web boards: the board's cards and columns dragged
 // to another place and off the board, its card's list entry pressed and
 // edited, the board closed by the program; the timeline's bar dragged, its
 // groups reordered by a drag of a label, a right click on its background
@@ -20,7 +20,7 @@
 
 namespace raisesclosed {
 
-namespace boardthird {
+namespace boarddrags {
 
 using boards::kWait;
 
@@ -116,82 +116,82 @@ QPointF Ungrouped(RaiseClosed& t, KestovaTimeline* timeline) {
   return at;
 }
 
-}  // namespace boardthird
+}  // namespace boarddrags
 
-const Case kBoardsThirdCases[] = {
+const Case kBoardDragCases[] = {
     // The board: its card dragged into the second column, and onto its
     // column's header, off every card area, where a drop removes it; its
     // first column dragged after the second, and off the board.
     {"KestovaKanban_ItemMoved",
      [](RaiseClosed& t) {
-       const boardthird::TwoColumns c = boardthird::Columns(t);
+       const boarddrags::TwoColumns c = boarddrags::Columns(t);
        c.b.board->ItemMoved = [&t](const KestovaKanban::ItemRef&, const KestovaKanban::ColumnRef&, int64_t,
                                    const KestovaKanban::ColumnRef&, int64_t) { t.Raised(); };
-       const QPointF from = boards::Shown(t, c.b.board, boardthird::ById(c.b.card->ID()));
-       const QPointF to = boardthird::Drawn(c.b.board, boardthird::ById(c.second->ID() + QStringLiteral("_body")));
+       const QPointF from = boards::Shown(t, c.b.board, boarddrags::ById(c.b.card->ID()));
+       const QPointF to = boarddrags::Drawn(c.b.board, boarddrags::ById(c.second->ID() + QStringLiteral("_body")));
        return Rig{c.b.board, boards::DraggedTo(t, c.b.board, from, to)};
      }},
     {"KestovaKanban_ItemRemoved",
      [](RaiseClosed& t) {
-       const boardthird::TwoColumns c = boardthird::Columns(t);
+       const boarddrags::TwoColumns c = boarddrags::Columns(t);
        c.b.board->DropBehavior(KestovaKanban::DropBehaviors::Remove);
        c.b.board->ItemRemoved = [&t](const KestovaKanban::ItemRef&, const KestovaKanban::ColumnRef&) { t.Raised(); };
-       const QPointF from = boards::Shown(t, c.b.board, boardthird::ById(c.b.card->ID()));
-       const QPointF to = boardthird::Drawn(c.b.board, boards::ColumnPart(c.b, ".card-header"));
+       const QPointF from = boards::Shown(t, c.b.board, boarddrags::ById(c.b.card->ID()));
+       const QPointF to = boarddrags::Drawn(c.b.board, boards::ColumnPart(c.b, ".card-header"));
        return Rig{c.b.board, boards::DraggedTo(t, c.b.board, from, to)};
      }},
     {"KestovaKanban_ColumnMoved",
      [](RaiseClosed& t) {
-       const boardthird::TwoColumns c = boardthird::Columns(t);
+       const boarddrags::TwoColumns c = boarddrags::Columns(t);
        c.b.column->CanDrag(true);
        c.b.board->ColumnMoved = [&t](const KestovaKanban::ColumnRef&, int64_t) { t.Raised(); };
        const QPointF from = boards::Shown(t, c.b.board, boards::ColumnPart(c.b, ".card-header"));
        // The second column, in its lower half (the page orders its columns
        // by the pointer's height): the first column goes after it.
-       const QPointF to = boardthird::Drawn(c.b.board, boardthird::ById(c.second->ID())) + QPointF(0, 120);
+       const QPointF to = boarddrags::Drawn(c.b.board, boarddrags::ById(c.second->ID())) + QPointF(0, 120);
        return Rig{c.b.board, boards::DraggedTo(t, c.b.board, from, to)};
      }},
     {"KestovaKanban_ColumnRemoved",
      [](RaiseClosed& t) {
-       const boardthird::TwoColumns c = boardthird::Columns(t);
+       const boarddrags::TwoColumns c = boarddrags::Columns(t);
        c.b.column->CanDrag(true);
        c.b.board->ColumnDropBehavior(KestovaKanban::DropBehaviors::Remove);
        c.b.board->ColumnRemoved = [&t](const KestovaKanban::ColumnRef&) { t.Raised(); };
        const QPointF from = boards::Shown(t, c.b.board, boards::ColumnPart(c.b, ".card-header"));
        // The board's page is its columns' drop area all over: off the
        // board, to the window's foot below it.
-       return Rig{c.b.board, boardthird::DraggedOff(t, c.b.board, from, QPointF(from.x(), c.b.board->Height() + 50))};
+       return Rig{c.b.board, boarddrags::DraggedOff(t, c.b.board, from, QPointF(from.x(), c.b.board->Height() + 50))};
      }},
     // Its card's list entry pressed; edited, typed into and ended with
     // Return (the double press that begins the edit presses it too).
     {"KestovaKanban_ListItemPressed",
      [](RaiseClosed& t) {
-       const boardthird::TwoColumns c = boardthird::Columns(t);
-       const KestovaKanban::ListItemRef entry = boardthird::Entry(c.b);
+       const boarddrags::TwoColumns c = boarddrags::Columns(t);
+       const KestovaKanban::ListItemRef entry = boarddrags::Entry(c.b);
        c.b.board->ListItemPressed = [&t](const KestovaKanban::ItemRef&, const KestovaKanban::ListItemRef&) {
          t.Raised();
        };
-       const QPointF at = boards::Shown(t, c.b.board, boardthird::ById(entry->ID()));
+       const QPointF at = boards::Shown(t, c.b.board, boarddrags::ById(entry->ID()));
        return Rig{c.b.board, boards::PressedAt(t, c.b.board, at)};
      }},
     {"KestovaKanban_ListItemChanged",
      [](RaiseClosed& t) {
-       const boardthird::TwoColumns c = boardthird::Columns(t);
-       const KestovaKanban::ListItemRef entry = boardthird::Entry(c.b);
+       const boarddrags::TwoColumns c = boarddrags::Columns(t);
+       const KestovaKanban::ListItemRef entry = boarddrags::Entry(c.b);
        entry->CanEdit(true);
        c.b.board->ListItemChanged = [&t](const KestovaKanban::ItemRef&, const KestovaKanban::ListItemRef&) {
          t.Raised();
        };
-       return Rig{c.b.board, boards::EditedAt(t, c.b.board, boardthird::ById(entry->ID()))};
+       return Rig{c.b.board, boards::EditedAt(t, c.b.board, boarddrags::ById(entry->ID()))};
      }},
     // The program closes the board, its page shown, while a canvas of the
     // window stands: the board's Close asks.
     {"KestovaKanban_Close",
      [](RaiseClosed& t) {
-       const boardthird::TwoColumns c = boardthird::Columns(t);
+       const boarddrags::TwoColumns c = boarddrags::Columns(t);
        auto* standing = t.Place<fw::DesktopCanvas>(20, 520, 120, 60);
        c.b.board->Close = [&t] { t.Raised(); };
-       (void)boards::Shown(t, c.b.board, boardthird::ById(c.b.card->ID()));
+       (void)boards::Shown(t, c.b.board, boarddrags::ById(c.b.card->ID()));
        t.Follow(standing);
        // The event hides the control's Close(): the framework's, by its class.
        return Rig{standing, [board = c.b.board] { static_cast<fw::DesktopUIControl*>(board)->Close(); }};
@@ -206,7 +206,7 @@ const Case kBoardsThirdCases[] = {
        l.timeline->AddBar(bar);
        l.timeline->BarMoved = [&t](const KestovaTimeline::BarRef&) { t.Raised(); };
        (void)boards::LineItem(t, l);
-       const QPointF at = boardthird::Drawn(
+       const QPointF at = boarddrags::Drawn(
            l.timeline,
            QStringLiteral("(timeline.customTimes.filter(function (c) { return c.options.id === '%1'; })[0] || {}).bar")
                .arg(bar->ID));
@@ -220,16 +220,16 @@ const Case kBoardsThirdCases[] = {
        l.timeline->GroupsOrderChange = [&t] { t.Raised(); };
        (void)boards::LineItem(t, l);
        const QPointF from =
-           boardthird::Drawn(l.timeline, QStringLiteral("document.querySelectorAll('.vis-labelset .vis-label')[0]"));
+           boarddrags::Drawn(l.timeline, QStringLiteral("document.querySelectorAll('.vis-labelset .vis-label')[0]"));
        const QPointF to =
-           boardthird::Drawn(l.timeline, QStringLiteral("document.querySelectorAll('.vis-labelset .vis-label')[1]"));
+           boarddrags::Drawn(l.timeline, QStringLiteral("document.querySelectorAll('.vis-labelset .vis-label')[1]"));
        return Rig{l.timeline, boards::DraggedTo(t, l.timeline, from, to + QPointF(0, 5))};
      }},
     {"KestovaTimeline_RightClick",
      [](RaiseClosed& t) {
        auto* timeline = boards::PlaceWatched<KestovaTimeline>(t, 800, 400);
        timeline->RightClick = [&t](const fw::Ref<fw::DateTime>&, int64_t, int64_t) { t.Raised(); };
-       const QPointF at = boardthird::Ungrouped(t, timeline);
+       const QPointF at = boarddrags::Ungrouped(t, timeline);
        return Rig{timeline, boards::PressedAt(t, timeline, at, Qt::RightButton)};
      }},
     // The calendar: the program drags an event in from outside as the
@@ -315,6 +315,6 @@ const Case kBoardsThirdCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(BoardsThird, RaiseClosed, ::testing::ValuesIn(Rows(kBoardsThirdCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(BoardDrag, RaiseClosed, ::testing::ValuesIn(Rows(kBoardDragCases)), RowName);
 
 }  // namespace raisesclosed

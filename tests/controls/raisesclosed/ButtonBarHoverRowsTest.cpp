@@ -1,4 +1,4 @@
-// More rows of the buttons, badges, avatars, links, bars, card, image well,
+// Rows of the buttons, badges, avatars, links, bars, card, image well,
 // rating, ribbon, segmented button, splitter, status bar, tab bar and the
 // up-down arrows: the pointer entering, leaving and moving over them, their
 // keys, focus and double presses. The fixture and the check are
@@ -29,6 +29,7 @@
 #include "framework/ui/DesktopUpDownArrows.h"
 
 #include "tests/support/Menus.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 
@@ -38,7 +39,7 @@
 #include <memory>
 #include <optional>
 
-namespace raisesclosed::barsmore {
+namespace raisesclosed::buttonbarhover {
 
 // The pointer led from `from` to `to` and on a little.
 std::function<void()> Hover(QWidget* c, QPointF from, QPointF to) {
@@ -288,16 +289,6 @@ Rig CommandBarButtonVisibilityChanged(RaiseClosed& t) {
 
 // ---- Rating --------------------------------------------------------------------------------------
 
-// Timers of the controls run on the test's fake clock: moved on here.
-void Pass(double milliseconds) {
-  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
-  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
-  for (double done = 0; done < milliseconds; done += 10) {
-    clock->Advance(10);
-    QCoreApplication::processEvents();
-  }
-}
-
 // An icon rating the pointer comes into widens in steps: each step's
 // Resizing, then Resized at its end (and again as it narrows once the
 // question has taken the pointer).
@@ -324,32 +315,14 @@ Rig RatingResized(RaiseClosed& t) { return RatingWidens(t, false); }
 
 // The pointer comes onto a ribbon button: its ItemHover asks.
 Rig RibbonItemHover(RaiseClosed& t) {
-  auto* ribbon = t.Place<KestovaRibbon>(20, 10, 400, 100);
-  auto tab = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
-  auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Group"));
-  auto button = fw::New<KestovaRibbonButtonSmall>(QStringLiteral("Small"), Face());
-  group->AddItem(button);
-  tab->AddGroup(group);
-  ribbon->AddTab(tab);
-  ribbon->SelectedTab(tab);
-  t.Follow(ribbon);
-  t.OpenWindow();
-  // Where the drawing put the button: the first point whose move hovers it.
-  KestovaRibbon::ItemRef hovered;
-  ribbon->ItemHover = [&hovered](const KestovaRibbon::ItemRef& i) { hovered = i; };
-  std::optional<QPointF> at;
-  for (int y = 26; y < 100 && !at; y += 3)
-    for (int x = 2; x < 400 && !at; x += 3) {
-      realinput::Move(ribbon, QPointF(x, y));
-      if (hovered == button) at = QPointF(x + 3, y + 3);
-    }
-  EXPECT_TRUE(at) << "the button is drawn";
+  const PlacedRibbon placed = RibbonWithAButton(t);
+  KestovaRibbon* ribbon = placed.ribbon;
+  const QPointF in = placed.button;
   realinput::Move(ribbon, {-10, -10});
   QCoreApplication::processEvents();
   ribbon->ItemHover = [&t](const KestovaRibbon::ItemRef&) { FirstAsks(t); };
   ribbon->ButtonClick = [&t](const KestovaRibbon::ButtonRef&) { t.After(); };
   ribbon->TabChange = [&t] { t.After(); };
-  const QPointF in = at.value_or(QPointF(0, 0));
   return {ribbon, Hover(ribbon, {-10, in.y()}, in)};
 }
 
@@ -479,48 +452,48 @@ Rig UpDownArrowsDownPressed(RaiseClosed& t) {
   return Clicked(t, c, {6, 18});
 }
 
-}  // namespace raisesclosed::barsmore
+}  // namespace raisesclosed::buttonbarhover
 
 namespace raisesclosed {
 
-const Case kBarsMoreCases[] = {
-    {"KestovaButton_MouseEnter", barsmore::ButtonMouseEnter},
-    {"KestovaButton_MouseExit", barsmore::ButtonMouseExit},
-    {"KestovaButton_MouseMove", barsmore::ButtonMouseMove},
-    {"KestovaButton_KeyPress", barsmore::ButtonKeyPress},
-    {"KestovaButton_DropDownClick", barsmore::ButtonDropDownClick},
-    {"KestovaButton_FocusReceived", barsmore::ButtonFocusReceived},
-    {"KestovaButton_FocusLost", barsmore::ButtonFocusLost},
-    {"KestovaBadge_DoublePressed", barsmore::BadgeDoublePressed},
-    {"KestovaBadge_MouseEnter", barsmore::BadgeMouseEnter},
-    {"KestovaBadge_MouseExit", barsmore::BadgeMouseExit},
-    {"KestovaAvatar_MouseEnter", barsmore::AvatarMouseEnter},
-    {"KestovaAvatar_MouseExit", barsmore::AvatarMouseExit},
-    {"KestovaLink_MouseEnter", barsmore::LinkMouseEnter},
-    {"KestovaLink_MouseExit", barsmore::LinkMouseExit},
-    {"KestovaAvatarGroup_DoublePressedMore", barsmore::AvatarGroupDoublePressedMore},
-    {"KestovaAvatarGroup_MouseEnterMore", barsmore::AvatarGroupMouseEnterMore},
-    {"KestovaAvatarGroup_MouseExitMore", barsmore::AvatarGroupMouseExitMore},
-    {"KestovaAvatarGroup_MouseExitItem", barsmore::AvatarGroupMouseExitItem},
-    {"KestovaActionBar_ButtonHover", barsmore::ActionBarButtonHover},
-    {"KestovaCommandBar_ButtonMouseEnter", barsmore::CommandBarButtonMouseEnter},
-    {"KestovaCommandBar_ButtonMouseExit", barsmore::CommandBarButtonMouseExit},
-    {"KestovaCommandBar_SelectionChanged", barsmore::CommandBarSelectionChanged},
-    {"KestovaCommandBar_ButtonVisibilityChanged", barsmore::CommandBarButtonVisibilityChanged},
-    {"KestovaRating_Resizing", barsmore::RatingResizing},
-    {"KestovaRating_Resized", barsmore::RatingResized},
-    {"KestovaRibbon_ItemHover", barsmore::RibbonItemHover},
-    {"KestovaImageWell_ClickOpen", barsmore::ImageWellClickOpen},
-    {"KestovaSegButton_MouseOverItem", barsmore::SegButtonMouseOverItem},
-    {"KestovaSplitter_MouseExit", barsmore::SplitterMouseExit},
-    {"KestovaSplitter_Moving", barsmore::SplitterMoving},
-    {"KestovaStatusBar_ItemMouseEnter", barsmore::StatusBarItemMouseEnter},
-    {"KestovaStatusBar_ItemMouseExit", barsmore::StatusBarItemMouseExit},
-    {"KestovaTabBar_ItemMouseEnter", barsmore::TabBarItemMouseEnter},
-    {"KestovaTabBar_ItemMouseExit", barsmore::TabBarItemMouseExit},
-    {"DesktopUpDownArrows_DownPressed", barsmore::UpDownArrowsDownPressed},
+const Case kButtonBarHoverCases[] = {
+    {"KestovaButton_MouseEnter", buttonbarhover::ButtonMouseEnter},
+    {"KestovaButton_MouseExit", buttonbarhover::ButtonMouseExit},
+    {"KestovaButton_MouseMove", buttonbarhover::ButtonMouseMove},
+    {"KestovaButton_KeyPress", buttonbarhover::ButtonKeyPress},
+    {"KestovaButton_DropDownClick", buttonbarhover::ButtonDropDownClick},
+    {"KestovaButton_FocusReceived", buttonbarhover::ButtonFocusReceived},
+    {"KestovaButton_FocusLost", buttonbarhover::ButtonFocusLost},
+    {"KestovaBadge_DoublePressed", buttonbarhover::BadgeDoublePressed},
+    {"KestovaBadge_MouseEnter", buttonbarhover::BadgeMouseEnter},
+    {"KestovaBadge_MouseExit", buttonbarhover::BadgeMouseExit},
+    {"KestovaAvatar_MouseEnter", buttonbarhover::AvatarMouseEnter},
+    {"KestovaAvatar_MouseExit", buttonbarhover::AvatarMouseExit},
+    {"KestovaLink_MouseEnter", buttonbarhover::LinkMouseEnter},
+    {"KestovaLink_MouseExit", buttonbarhover::LinkMouseExit},
+    {"KestovaAvatarGroup_DoublePressedMore", buttonbarhover::AvatarGroupDoublePressedMore},
+    {"KestovaAvatarGroup_MouseEnterMore", buttonbarhover::AvatarGroupMouseEnterMore},
+    {"KestovaAvatarGroup_MouseExitMore", buttonbarhover::AvatarGroupMouseExitMore},
+    {"KestovaAvatarGroup_MouseExitItem", buttonbarhover::AvatarGroupMouseExitItem},
+    {"KestovaActionBar_ButtonHover", buttonbarhover::ActionBarButtonHover},
+    {"KestovaCommandBar_ButtonMouseEnter", buttonbarhover::CommandBarButtonMouseEnter},
+    {"KestovaCommandBar_ButtonMouseExit", buttonbarhover::CommandBarButtonMouseExit},
+    {"KestovaCommandBar_SelectionChanged", buttonbarhover::CommandBarSelectionChanged},
+    {"KestovaCommandBar_ButtonVisibilityChanged", buttonbarhover::CommandBarButtonVisibilityChanged},
+    {"KestovaRating_Resizing", buttonbarhover::RatingResizing},
+    {"KestovaRating_Resized", buttonbarhover::RatingResized},
+    {"KestovaRibbon_ItemHover", buttonbarhover::RibbonItemHover},
+    {"KestovaImageWell_ClickOpen", buttonbarhover::ImageWellClickOpen},
+    {"KestovaSegButton_MouseOverItem", buttonbarhover::SegButtonMouseOverItem},
+    {"KestovaSplitter_MouseExit", buttonbarhover::SplitterMouseExit},
+    {"KestovaSplitter_Moving", buttonbarhover::SplitterMoving},
+    {"KestovaStatusBar_ItemMouseEnter", buttonbarhover::StatusBarItemMouseEnter},
+    {"KestovaStatusBar_ItemMouseExit", buttonbarhover::StatusBarItemMouseExit},
+    {"KestovaTabBar_ItemMouseEnter", buttonbarhover::TabBarItemMouseEnter},
+    {"KestovaTabBar_ItemMouseExit", buttonbarhover::TabBarItemMouseExit},
+    {"DesktopUpDownArrows_DownPressed", buttonbarhover::UpDownArrowsDownPressed},
 };
 
-INSTANTIATE_TEST_SUITE_P(BarsMore, RaiseClosed, ::testing::ValuesIn(Rows(kBarsMoreCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(ButtonBarHover, RaiseClosed, ::testing::ValuesIn(Rows(kButtonBarHoverCases)), RowName);
 
 }  // namespace raisesclosed

@@ -25,6 +25,7 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopTextField.h"
 
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -35,16 +36,11 @@
 
 #include <memory>
 
-namespace raisesclosed::smalla {
+namespace raisesclosed::smallfit {
 
 // Timers of the controls run on the fixture's fake clock: moved on a step,
 // as time passes for a user.
-void TimePasses() {
-  auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
-  ASSERT_TRUE(clock) << "the fixture runs on a fake clock";
-  clock->Advance(10);
-  QCoreApplication::processEvents();
-}
+void TimePasses() { Pass(10); }
 
 // ---- Accordion -----------------------------------------------------------------------------------
 
@@ -363,29 +359,29 @@ Rig SelectGroupHeightChanged(RaiseClosed& t) {
           }};
 }
 
-}  // namespace raisesclosed::smalla
+}  // namespace raisesclosed::smallfit
 
 namespace raisesclosed {
 
-const Case kSmallACases[] = {
-    {"KestovaAccordion_ScrollUpdate", smalla::AccordionScrollUpdate},
-    {"KestovaActionBar_Resized", smalla::ActionBarResized},
-    {"KestovaButton_Opening", smalla::ButtonOpening},
-    {"KestovaButton_FocusReceivedByAPress", smalla::ButtonFocusReceivedByAPress},
-    {"KestovaButton_FocusReceivedAtTheOpening", smalla::ButtonFocusReceivedAtTheOpening},
-    {"KestovaCard_HeightChanged", smalla::CardHeightChanged},
-    {"KestovaDrillMenu_ScrollChange", smalla::DrillMenuScrollChange},
-    {"KestovaDrillMenu_ViewChange", smalla::DrillMenuViewChange},
-    {"KestovaDrillMenu_ItemDoubleClick", smalla::DrillMenuItemDoubleClick},
-    {"KestovaDrillMenu_ItemDoubleClickDrillsIn", smalla::DrillMenuItemDoubleClickDrillsIn},
-    {"KestovaDrillMenu_ContextClick", smalla::DrillMenuContextClick},
-    {"KestovaFieldLabelBase_PositionControl", smalla::FieldLabelPositionControl},
-    {"KestovaLayout_InitializingObject", smalla::LayoutInitializingObject},
-    {"KestovaLayout_Resized", smalla::LayoutResized},
-    {"KestovaSegButton_WidthChanged", smalla::SegButtonWidthChanged},
-    {"KestovaSelectGroup_HeightChanged", smalla::SelectGroupHeightChanged},
+const Case kSmallFitScrollCases[] = {
+    {"KestovaAccordion_ScrollUpdate", smallfit::AccordionScrollUpdate},
+    {"KestovaActionBar_Resized", smallfit::ActionBarResized},
+    {"KestovaButton_Opening", smallfit::ButtonOpening},
+    {"KestovaButton_FocusReceivedByAPress", smallfit::ButtonFocusReceivedByAPress},
+    {"KestovaButton_FocusReceivedAtTheOpening", smallfit::ButtonFocusReceivedAtTheOpening},
+    {"KestovaCard_HeightChanged", smallfit::CardHeightChanged},
+    {"KestovaDrillMenu_ScrollChange", smallfit::DrillMenuScrollChange},
+    {"KestovaDrillMenu_ViewChange", smallfit::DrillMenuViewChange},
+    {"KestovaDrillMenu_ItemDoubleClick", smallfit::DrillMenuItemDoubleClick},
+    {"KestovaDrillMenu_ItemDoubleClickDrillsIn", smallfit::DrillMenuItemDoubleClickDrillsIn},
+    {"KestovaDrillMenu_ContextClick", smallfit::DrillMenuContextClick},
+    {"KestovaFieldLabelBase_PositionControl", smallfit::FieldLabelPositionControl},
+    {"KestovaLayout_InitializingObject", smallfit::LayoutInitializingObject},
+    {"KestovaLayout_Resized", smallfit::LayoutResized},
+    {"KestovaSegButton_WidthChanged", smallfit::SegButtonWidthChanged},
+    {"KestovaSelectGroup_HeightChanged", smallfit::SelectGroupHeightChanged},
 };
 
-INSTANTIATE_TEST_SUITE_P(SmallA, RaiseClosed, ::testing::ValuesIn(Rows(kSmallACases)), RowName);
+INSTANTIATE_TEST_SUITE_P(SmallFitScroll, RaiseClosed, ::testing::ValuesIn(Rows(kSmallFitScrollCases)), RowName);
 
 }  // namespace raisesclosed

@@ -1,4 +1,4 @@
-// More rows of the fields, pickers and their parts: the events the pointer
+// Rows of the fields, pickers and their parts: the events the pointer
 // begins by coming onto a part (hover), by a drag held a while, or by a press
 // on a field's icon or cross; the fixture and the check are
 // tests/support/RaiseClosed.h.
@@ -22,6 +22,7 @@
 #include "framework/values/DateTime.h"
 
 #include "tests/controls/tour/TourTestSupport.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -36,26 +37,7 @@
 #include <cmath>
 #include <optional>
 
-namespace raisesclosed::fieldsmore {
-
-// Counts every paint of a widget.
-class FieldPaints : public QObject {
- public:
-  explicit FieldPaints(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-  int count = 0;
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-};
-
-// The window's own paint of the control has happened: what the control
-// finds under the pointer is read from what it painted.
-void FieldWaitPainted(QWidget* control) {
-  auto* paints = new FieldPaints(control);
-  control->update();
-  EXPECT_TRUE(kestova::test::WaitFor([paints] { return paints->count > 0; }, 5000)) << "the control is painted";
-}
+namespace raisesclosed::fieldhoverpress {
 
 // The pointer put at `from`, then onto p in one move, no button held: a
 // hover crosses nothing on its way.
@@ -66,18 +48,6 @@ std::function<void()> HoverTo(QWidget* control, QPointF from, QPointF p) {
     if (held) realinput::Move(control, p);
   };
 }
-
-QPointF MiddleOf(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
-
-// The middle of a rectangle given in pixels of a control, in its points.
-QPointF PixelsMiddle(const fw::DesktopUIControl* c, const fw::Rect& r) {
-  const double s = c->ScaleFactor();
-  return {std::floor((r.Left + r.Width / 2) / s), std::floor((r.Top + r.Height / 2) / s)};
-}
-
-struct FieldsClock : RaiseClosed {
-  using kestova::test::ControlTest::Advance;
-};
 
 // ---- Date-time picker ----------------------------------------------------------------------------
 
@@ -114,7 +84,7 @@ QPointF CellMiddle(KestovaDateTimePicker* c, bool years, int64_t key) {
   for (const auto& cell : years ? DateLayout(*c).years : DateLayout(*c).months)
     if (cell.key == key) at = cell.rect;
   EXPECT_TRUE(at) << "the cell is laid out";
-  return PixelsMiddle(c, at.value_or(fw::Rect()));
+  return MiddleOfPixels(c, at.value_or(fw::Rect()));
 }
 
 QPointF DayMiddle(KestovaDateTimePicker* c, int day) {
@@ -122,7 +92,7 @@ QPointF DayMiddle(KestovaDateTimePicker* c, int day) {
   for (const auto& d : DateLayout(*c).days)
     if (d.day == day && d.month == 5) at = d.rect;
   EXPECT_TRUE(at) << "the day is laid out";
-  return PixelsMiddle(c, at.value_or(fw::Rect()));
+  return MiddleOfPixels(c, at.value_or(fw::Rect()));
 }
 
 // The pointer comes from outside the picker onto a cell.
@@ -187,7 +157,7 @@ std::function<void()> HeldDrag(RaiseClosed& t, QWidget* control, QPointF from, Q
     realinput::Move(control, from - QPointF(1, 0));
     realinput::Move(control, from);
     realinput::Press(control, from);
-    (t.*(&FieldsClock::Advance))(400);
+    Advance(t, 400);
     const QPointF d = to - from;
     const int steps = std::max(1, int(std::ceil(std::max(std::abs(d.x()), std::abs(d.y())) / 2)));
     for (int i = 1; i <= steps && held; ++i) realinput::Move(control, from + d * (double(i) / steps));
@@ -243,7 +213,7 @@ KestovaStepBar* PlaceSteps(RaiseClosed& t) {
   c->SelectionChanged = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  FieldWaitPainted(c);
+  WaitPainted(c);
   return c;
 }
 
@@ -265,7 +235,7 @@ KestovaTagField* PlaceTagItems(RaiseClosed& t) {
   c->SelectionChanged = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  FieldWaitPainted(c);
+  WaitPainted(c);
   return c;
 }
 
@@ -284,18 +254,6 @@ Rig TagsTagMouseEnter(RaiseClosed& t) {
   return {c, HoverTo(c, {p.x(), -6}, p)};
 }
 
-
-// The widget inside the control that takes the keys, once it has the focus.
-QWidget* FieldKeysGoTo(QWidget* control, const char* what) {
-  QWidget* into = nullptr;
-  EXPECT_TRUE(kestova::test::WaitFor([&] {
-    QWidget* w = QApplication::focusWidget();
-    into = w && control->isAncestorOf(w) ? w : nullptr;
-    return into != nullptr;
-  }, 5000)) << what;
-  return into;
-}
-
 // Only known tags may be chosen: a text none has, and Return.
 Rig TagsSearchFailed(RaiseClosed& t) {
   auto* c = PlaceTagItems(t);
@@ -305,7 +263,7 @@ Rig TagsSearchFailed(RaiseClosed& t) {
   return {c, [c] {
             QPointer<QWidget> held(c);
             PressAt(c, {390, 15});  // beside the tags: the search field takes the keys
-            if (QWidget* w = FieldKeysGoTo(c, "the field takes the keys")) {
+            if (QWidget* w = KeysGoTo(c, "the field takes the keys")) {
               realinput::Type(w, QStringLiteral("zz"));
               if (held) realinput::Key(w, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
             }
@@ -345,7 +303,7 @@ Rig PropertiesMouseOver(RaiseClosed& t) {
   t.OpenWindow();
   const std::optional<fw::Rect> r = c->CellBounds(1, 1);
   EXPECT_TRUE(r) << "the cell is laid out";
-  const QPointF p = MiddleOf(r.value_or(fw::Rect()));
+  const QPointF p = Middle(r.value_or(fw::Rect()));
   return {c, HoverTo(c->lbBody(), {p.x(), -6}, p)};
 }
 
@@ -375,7 +333,7 @@ Rig TextIconPressed(RaiseClosed& t) {
   t.Follow(c);
   t.OpenWindow();
   EXPECT_TRUE(TextLayout(*c).hasIcon) << "the icon is laid out";
-  return {c, ClickAt(c, MiddleOf(TextLayout(*c).iconBounds))};
+  return {c, ClickAt(c, Middle(TextLayout(*c).iconBounds))};
 }
 
 // The cross empties the field once the handler let it (the default).
@@ -390,7 +348,7 @@ Rig TextClearPressed(RaiseClosed& t) {
   t.Follow(c);
   t.OpenWindow();
   EXPECT_TRUE(TextLayout(*c).clearVisible) << "the cross is laid out";
-  return {c, ClickAt(c, MiddleOf(TextLayout(*c).clearBounds))};
+  return {c, ClickAt(c, Middle(TextLayout(*c).clearBounds))};
 }
 
 // ---- Search fields -------------------------------------------------------------------------------
@@ -446,10 +404,10 @@ Rig SearchTextCleared(RaiseClosed& t) {
   c->TextCleared = [&t] { t.Raised(); };
   t.Follow(c);
   t.OpenWindow();
-  FieldWaitPainted(c);
+  WaitPainted(c);
   const std::optional<fw::Rect> r = (c->*(&SearchAccess::boundsClear))();
   EXPECT_TRUE(r) << "the cross is laid out";
-  return {c, ClickAt(c, MiddleOf(r.value_or(fw::Rect())))};
+  return {c, ClickAt(c, Middle(r.value_or(fw::Rect())))};
 }
 
 // Opening comes when the program adds the field to its open window.
@@ -510,35 +468,35 @@ Rig CardLinkPressed(RaiseClosed& t) {
   return {card, ClickAt(card, link.value_or(QPointF()))};
 }
 
-}  // namespace raisesclosed::fieldsmore
+}  // namespace raisesclosed::fieldhoverpress
 
 namespace raisesclosed {
 
-const Case kFieldsMoreCases[] = {
-    {"KestovaDateTimePicker_MouseOverDate", fieldsmore::DatesMouseOverDate},
-    {"KestovaDateTimePicker_MouseOverMonth", fieldsmore::DatesMouseOverMonth},
-    {"KestovaDateTimePicker_MouseOverYear", fieldsmore::DatesMouseOverYear},
-    {"KestovaDateTimePicker_MonthClick", fieldsmore::DatesMonthClick},
-    {"KestovaDateTimePicker_YearClick", fieldsmore::DatesYearClick},
-    {"KestovaGradientSelector_MarkerDrag", fieldsmore::StopsMarkerDrag},
-    {"KestovaGradientSelector_MarkerMoved", fieldsmore::StopsMarkerMoved},
-    {"KestovaGradientSelector_MarkerScaleChanged", fieldsmore::StopsMarkerScaleChanged},
-    {"KestovaStepBar_MouseEnterItem", fieldsmore::StepsMouseEnterItem},
-    {"KestovaTagField_TagMouseEnter", fieldsmore::TagsTagMouseEnter},
-    {"KestovaTagField_SearchFailed", fieldsmore::TagsSearchFailed},
-    {"KestovaTagField_Opening", fieldsmore::TagsOpening},
-    {"KestovaPropertyList_MouseOver", fieldsmore::PropertiesMouseOver},
-    {"KestovaTextField_IconPressed", fieldsmore::TextIconPressed},
-    {"KestovaTextField_ClearPressed", fieldsmore::TextClearPressed},
-    {"KestovaSearchField_FocusReceived", fieldsmore::SearchFocusReceived},
-    {"KestovaSearchField_FocusLost", fieldsmore::SearchFocusLost},
-    {"KestovaSearchField_TextCleared", fieldsmore::SearchTextCleared},
-    {"KestovaSearchField_Opening", fieldsmore::SearchOpening},
-    {"KestovaTourCard_LinkPressed", fieldsmore::CardLinkPressed},
-    {"DesktopSearchField_TextChanged", fieldsmore::PlainSearchTextChanged},
-    {"DesktopSearchField_Pressed", fieldsmore::PlainSearchPressed},
+const Case kFieldHoverPressCases[] = {
+    {"KestovaDateTimePicker_MouseOverDate", fieldhoverpress::DatesMouseOverDate},
+    {"KestovaDateTimePicker_MouseOverMonth", fieldhoverpress::DatesMouseOverMonth},
+    {"KestovaDateTimePicker_MouseOverYear", fieldhoverpress::DatesMouseOverYear},
+    {"KestovaDateTimePicker_MonthClick", fieldhoverpress::DatesMonthClick},
+    {"KestovaDateTimePicker_YearClick", fieldhoverpress::DatesYearClick},
+    {"KestovaGradientSelector_MarkerDrag", fieldhoverpress::StopsMarkerDrag},
+    {"KestovaGradientSelector_MarkerMoved", fieldhoverpress::StopsMarkerMoved},
+    {"KestovaGradientSelector_MarkerScaleChanged", fieldhoverpress::StopsMarkerScaleChanged},
+    {"KestovaStepBar_MouseEnterItem", fieldhoverpress::StepsMouseEnterItem},
+    {"KestovaTagField_TagMouseEnter", fieldhoverpress::TagsTagMouseEnter},
+    {"KestovaTagField_SearchFailed", fieldhoverpress::TagsSearchFailed},
+    {"KestovaTagField_Opening", fieldhoverpress::TagsOpening},
+    {"KestovaPropertyList_MouseOver", fieldhoverpress::PropertiesMouseOver},
+    {"KestovaTextField_IconPressed", fieldhoverpress::TextIconPressed},
+    {"KestovaTextField_ClearPressed", fieldhoverpress::TextClearPressed},
+    {"KestovaSearchField_FocusReceived", fieldhoverpress::SearchFocusReceived},
+    {"KestovaSearchField_FocusLost", fieldhoverpress::SearchFocusLost},
+    {"KestovaSearchField_TextCleared", fieldhoverpress::SearchTextCleared},
+    {"KestovaSearchField_Opening", fieldhoverpress::SearchOpening},
+    {"KestovaTourCard_LinkPressed", fieldhoverpress::CardLinkPressed},
+    {"DesktopSearchField_TextChanged", fieldhoverpress::PlainSearchTextChanged},
+    {"DesktopSearchField_Pressed", fieldhoverpress::PlainSearchPressed},
 };
 
-INSTANTIATE_TEST_SUITE_P(FieldsMore, RaiseClosed, ::testing::ValuesIn(Rows(kFieldsMoreCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(FieldHoverPress, RaiseClosed, ::testing::ValuesIn(Rows(kFieldHoverPressCases)), RowName);
 
 }  // namespace raisesclosed

@@ -1,4 +1,4 @@
-// More rows of the editors, the page-hosting base and the HTML viewer: the
+// Rows of the editors, the page-hosting base and the HTML viewer: the
 // toolbar's buttons, the selection, the view, the gutter, the page's console
 // and the loads. Each page loads once in the shown window (EditorPages.h),
 // then a click or a key goes through the window into the page, or the
@@ -35,7 +35,7 @@
 #include <utility>
 #include <vector>
 
-namespace raisesclosed::editorsmore {
+namespace raisesclosed::editortoolbar {
 
 using editors::Armed;
 using editors::ClickedIn;
@@ -503,46 +503,47 @@ Rig HTMLViewerDocumentComplete(RaiseClosed& t) {
   return {c, Raising(t, [c] { c->LoadPage(QStringLiteral("<html><body><p>second</p></body></html>")); })};
 }
 
-}  // namespace raisesclosed::editorsmore
+}  // namespace raisesclosed::editortoolbar
 
 namespace raisesclosed {
 
-const Case kEditorsMoreCases[] = {
-    {"KestovaEditor_SelectionChanged", editorsmore::EditorSelectionChanged},
-    {"KestovaEditor_ViewChanged", editorsmore::EditorViewChanged},
-    {"KestovaEditor_Ready", editorsmore::EditorReady},
-    {"KestovaEditor_CustomButtonPressed", editorsmore::EditorCustomButtonPressed},
-    {"KestovaEditor_CustomMenuSelected", editorsmore::EditorCustomMenuSelected},
-    {"KestovaSimpleEditor_Toolbar_ImageClick", editorsmore::SimpleEditorImageClick},
-    {"KestovaSimpleEditor_Toolbar_VideoClick", editorsmore::SimpleEditorVideoClick},
-    {"KestovaSimpleEditor_Toolbar_InsertTableClick", editorsmore::SimpleEditorInsertTableClick},
-    {"KestovaSimpleEditor_SelChange", editorsmore::SimpleEditorSelChange},
-    {"KestovaSimpleEditor_ContextClick", editorsmore::SimpleEditorContextClick},
-    {"KestovaSimpleEditor_Toolbar_LinkClick", editorsmore::SimpleEditorLinkClick},
-    {"KestovaSimpleEditor_Opening", editorsmore::SimpleEditorOpening},
-    {"KestovaSimpleEditor_EditorDefaults", editorsmore::SimpleEditorEditorDefaults},
-    {"KestovaSimpleEditor_FontsImport", editorsmore::SimpleEditorFontsImport},
-    {"KestovaSimpleEditor_FontsInitialize", editorsmore::SimpleEditorFontsInitialize},
-    {"KestovaSimpleEditor_Toolbar_ColorClick", editorsmore::SimpleEditorColorClick},
-    {"KestovaSimpleEditor_Toolbar_BackgroundClick", editorsmore::SimpleEditorBackgroundClick},
-    {"KestovaSimpleEditor_MouseWheel", editorsmore::SimpleEditorMouseWheel},
-    {"KestovaSimpleEditor_MentionAdded", editorsmore::SimpleEditorMentionAdded},
-    {"KestovaSimpleEditor_HashtagAdded", editorsmore::SimpleEditorHashtagAdded},
-    {"KestovaSyntaxEditor_BreakpointRemoved", editorsmore::SyntaxEditorBreakpointRemoved},
-    {"KestovaSyntaxEditor_FoldAdded", editorsmore::SyntaxEditorFoldAdded},
-    {"KestovaSyntaxEditor_FoldRemoved", editorsmore::SyntaxEditorFoldRemoved},
-    {"KestovaWebUIControl_DebugMessage", editorsmore::WebUIControlDebugMessage},
-    {"KestovaWebUIControl_UIReady", editorsmore::WebUIControlUIReady},
-    {"KestovaWebUIControl_AppearanceChanged", editorsmore::WebUIControlAppearanceChanged},
-    {"KestovaWebUIControl_SetupHeader", editorsmore::WebUIControlSetupHeader},
-    {"KestovaWebUIControl_SetupHTML", editorsmore::WebUIControlSetupHTML},
-    {"KestovaWebUIControl_SetupJavascriptFramework", editorsmore::WebUIControlSetupJavascriptFramework},
-    {"DesktopHTMLViewer_ConsoleMessage", editorsmore::HTMLViewerConsoleMessage},
-    {"DesktopHTMLViewer_JavaScriptRequest", editorsmore::HTMLViewerJavaScriptRequest},
-    {"DesktopHTMLViewer_DocumentBegin", editorsmore::HTMLViewerDocumentBegin},
-    {"DesktopHTMLViewer_DocumentComplete", editorsmore::HTMLViewerDocumentComplete},
+const Case kEditorToolbarViewLoadCases[] = {
+    {"KestovaEditor_SelectionChanged", editortoolbar::EditorSelectionChanged},
+    {"KestovaEditor_ViewChanged", editortoolbar::EditorViewChanged},
+    {"KestovaEditor_Ready", editortoolbar::EditorReady},
+    {"KestovaEditor_CustomButtonPressed", editortoolbar::EditorCustomButtonPressed},
+    {"KestovaEditor_CustomMenuSelected", editortoolbar::EditorCustomMenuSelected},
+    {"KestovaSimpleEditor_Toolbar_ImageClick", editortoolbar::SimpleEditorImageClick},
+    {"KestovaSimpleEditor_Toolbar_VideoClick", editortoolbar::SimpleEditorVideoClick},
+    {"KestovaSimpleEditor_Toolbar_InsertTableClick", editortoolbar::SimpleEditorInsertTableClick},
+    {"KestovaSimpleEditor_SelChange", editortoolbar::SimpleEditorSelChange},
+    {"KestovaSimpleEditor_ContextClick", editortoolbar::SimpleEditorContextClick},
+    {"KestovaSimpleEditor_Toolbar_LinkClick", editortoolbar::SimpleEditorLinkClick},
+    {"KestovaSimpleEditor_Opening", editortoolbar::SimpleEditorOpening},
+    {"KestovaSimpleEditor_EditorDefaults", editortoolbar::SimpleEditorEditorDefaults},
+    {"KestovaSimpleEditor_FontsImport", editortoolbar::SimpleEditorFontsImport},
+    {"KestovaSimpleEditor_FontsInitialize", editortoolbar::SimpleEditorFontsInitialize},
+    {"KestovaSimpleEditor_Toolbar_ColorClick", editortoolbar::SimpleEditorColorClick},
+    {"KestovaSimpleEditor_Toolbar_BackgroundClick", editortoolbar::SimpleEditorBackgroundClick},
+    {"KestovaSimpleEditor_MouseWheel", editortoolbar::SimpleEditorMouseWheel},
+    {"KestovaSimpleEditor_MentionAdded", editortoolbar::SimpleEditorMentionAdded},
+    {"KestovaSimpleEditor_HashtagAdded", editortoolbar::SimpleEditorHashtagAdded},
+    {"KestovaSyntaxEditor_BreakpointRemoved", editortoolbar::SyntaxEditorBreakpointRemoved},
+    {"KestovaSyntaxEditor_FoldAdded", editortoolbar::SyntaxEditorFoldAdded},
+    {"KestovaSyntaxEditor_FoldRemoved", editortoolbar::SyntaxEditorFoldRemoved},
+    {"KestovaWebUIControl_DebugMessage", editortoolbar::WebUIControlDebugMessage},
+    {"KestovaWebUIControl_UIReady", editortoolbar::WebUIControlUIReady},
+    {"KestovaWebUIControl_AppearanceChanged", editortoolbar::WebUIControlAppearanceChanged},
+    {"KestovaWebUIControl_SetupHeader", editortoolbar::WebUIControlSetupHeader},
+    {"KestovaWebUIControl_SetupHTML", editortoolbar::WebUIControlSetupHTML},
+    {"KestovaWebUIControl_SetupJavascriptFramework", editortoolbar::WebUIControlSetupJavascriptFramework},
+    {"DesktopHTMLViewer_ConsoleMessage", editortoolbar::HTMLViewerConsoleMessage},
+    {"DesktopHTMLViewer_JavaScriptRequest", editortoolbar::HTMLViewerJavaScriptRequest},
+    {"DesktopHTMLViewer_DocumentBegin", editortoolbar::HTMLViewerDocumentBegin},
+    {"DesktopHTMLViewer_DocumentComplete", editortoolbar::HTMLViewerDocumentComplete},
 };
 
-INSTANTIATE_TEST_SUITE_P(EditorsMore, RaiseClosed, ::testing::ValuesIn(Rows(kEditorsMoreCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(EditorToolbarViewLoad, RaiseClosed, ::testing::ValuesIn(Rows(kEditorToolbarViewLoadCases)),
+                         RowName);
 
 }  // namespace raisesclosed

@@ -11,7 +11,7 @@
 
 #include <optional>
 
-namespace {
+namespace raisesclosed::propertyeditor {
 
 using raisesclosed::RaiseClosed;
 using raisesclosed::Rig;
@@ -48,9 +48,10 @@ const raisesclosed::Case kEditorCases[] = {
     {"KestovaPropertyList_ValueChangeOfADoubleClick", BooleanDoubleClicked},
 };
 
-}  // namespace
+}  // namespace raisesclosed::propertyeditor
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+namespace raisesclosed {
 
-INSTANTIATE_TEST_SUITE_P(PropertyList, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kEditorCases)),
-                         raisesclosed::RowName);
+INSTANTIATE_TEST_SUITE_P(PropertyList, RaiseClosed, ::testing::ValuesIn(Rows(propertyeditor::kEditorCases)), RowName);
+
+}  // namespace raisesclosed

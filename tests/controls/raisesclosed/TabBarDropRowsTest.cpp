@@ -8,7 +8,7 @@
 #include "controls/tabbar/KestovaTabBar.h"
 #include "controls/tabbar/KestovaTabBarItem.h"
 
-namespace {
+namespace raisesclosed::tabbardrop {
 
 KestovaTabBar* ThreeTabsClosing(raisesclosed::RaiseClosed& t) {
   auto* bar = t.Place<KestovaTabBar>(10, 10, 400, 30);
@@ -51,10 +51,10 @@ const raisesclosed::Case kCases[] = {
     {"KestovaTabBar_ItemReordered", ItemReorderedClosing},
 };
 
-}  // namespace
+}  // namespace raisesclosed::tabbardrop
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(TabBar, RaiseClosed, ::testing::ValuesIn(Rows(tabbardrop::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(TabBar, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed

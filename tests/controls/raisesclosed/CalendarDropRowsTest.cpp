@@ -11,7 +11,7 @@
 
 #include <stdexcept>
 
-namespace {
+namespace raisesclosed::calendardrop {
 
 // An event of 12 March 2024 dragged to the 14th: EventMoved asks; the
 // selection of the moved event comes only while the calendar stands.
@@ -75,10 +75,10 @@ const raisesclosed::Case kCases[] = {
     {"KestovaVuvOzodorav_EventChangedByTheDrop", EventChangedByTheDrop},
 };
 
-}  // namespace
+}  // namespace raisesclosed::calendardrop
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Calendar, RaiseClosed, ::testing::ValuesIn(Rows(calendardrop::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(Calendar, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed

@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace {
+namespace raisesclosed::ribbontab {
 
 // A click on the second tab: TabChange asks; the hover's events after it
 // come only while the ribbon stands.
@@ -46,10 +46,10 @@ const raisesclosed::Case kCases[] = {
     {"KestovaRibbon_TabChange", TabChangeClosing},
 };
 
-}  // namespace
+}  // namespace raisesclosed::ribbontab
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Ribbon, RaiseClosed, ::testing::ValuesIn(Rows(ribbontab::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(Ribbon, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed

@@ -1,4 +1,4 @@
-// More rows of the small controls: the events a pointer begins by leaving a
+// Rows of the small controls: the events a pointer begins by leaving a
 // part (for the next part of the same control too, where the question's
 // window takes the pointer while the exit is reported), by the wheel, or by
 // a choice in a menu the control pops up; and the ones the program's own
@@ -50,6 +50,7 @@
 #include "tests/demos/RaiseClosedWindow.h"
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/Menus.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -63,36 +64,7 @@
 #include <memory>
 #include <optional>
 
-namespace raisesclosed::smallb {
-
-// The fixture's fake clock, moved on by a row's act (the tour's tweens).
-struct SmallBClock : RaiseClosed {
-  using kestova::test::ControlTest::Advance;
-};
-void SmallBAdvance(RaiseClosed& t, double ms) { (t.*(&SmallBClock::Advance))(ms); }
-
-// Counts a widget's paints from now on.
-class SmallBPaints : public QObject {
- public:
-  explicit SmallBPaints(QWidget* w) : QObject(w) { w->installEventFilter(this); }
-  bool eventFilter(QObject*, QEvent* e) override {
-    if (e->type() == QEvent::Paint) ++count;
-    return false;
-  }
-  int count = 0;
-};
-
-// The window has painted the control again, and the work its paint left
-// for after the repaint has run: what it laid out is what it shows.
-void SmallBRepainted(QWidget* control) {
-  auto* paints = new SmallBPaints(control);
-  control->update();
-  EXPECT_TRUE(kestova::test::WaitFor([paints] { return paints->count > 0; }, 5000)) << "the control is painted";
-  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
-  delete paints;
-}
-
-QPointF SmallBMiddle(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
+namespace raisesclosed::smallexit {
 
 // The entry with that text chosen by keys in the next menu that shows.
 void SmallBChoose(RaiseClosed& t, const QString& entry) {
@@ -207,10 +179,10 @@ Rig SearchHistoryCleared(RaiseClosed& t) {
   c->FocusLost = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  SmallBRepainted(c);
+  Repainted(c);
   const std::optional<fw::Rect> r = (c->*(&SmallBSearchAccess::boundsMagnifier))();
   EXPECT_TRUE(r) << "the magnifier is laid out";
-  const QPointF p = SmallBMiddle(r.value_or(fw::Rect()));
+  const QPointF p = Middle(r.value_or(fw::Rect()));
   return {c, [&t, c, p] {
             SmallBChoose(t, c->HistoryClearText());
             ClickAt(c, p)();
@@ -270,7 +242,7 @@ Rig StepsMouseExitItem(RaiseClosed& t) {
   c->SelectionChanged = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  SmallBRepainted(c);
+  Repainted(c);
   realinput::Move(c, {50, -6});
   realinput::Move(c, {50, 20});
   EXPECT_TRUE(kestova::test::WaitFor([entered] { return *entered > 0; }, 5000)) << "the pointer is over the first step";
@@ -291,7 +263,7 @@ KestovaTagField* SmallBTags(RaiseClosed& t) {
   c->ScrollChange = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  SmallBRepainted(c);
+  Repainted(c);
   return c;
 }
 
@@ -402,7 +374,7 @@ Rig TextMenuItemSelected(RaiseClosed& t) {
   c->IconPressed = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  SmallBRepainted(c);
+  Repainted(c);
   const QPointF p(c->Width() - 6, c->Height() / 2.0);
   return {c, [&t, c, p] {
             SmallBChoose(t, QStringLiteral("Paste"));
@@ -428,13 +400,13 @@ Rig TourUnhighlightCompleted(RaiseClosed& t) {
   tour->Ended = [&t] { t.After(); };
   tour->Cancelled = [&t] { t.After(); };
   tour->Highlight(first, -1);
-  SmallBAdvance(t, 3 * kSmallBTourTween);
+  Advance(t, 3 * kSmallBTourTween);
   QPointer<fw::DesktopCanvas> stage(KestovaTourProbe::Stage(*tour));
   EXPECT_TRUE(stage && stage->isVisible()) << "the highlight is up";
   tour->UnhighlightCompleted = [&t](const KestovaTour::HighlightTarget&) { t.Raised(); };
   return {first, [&t, tour, stage] {
             if (stage) ClickAt(stage, {300, 200})();
-            SmallBAdvance(t, 3 * kSmallBTourTween);
+            Advance(t, 3 * kSmallBTourTween);
             if (!t.closed) return;
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             EXPECT_FALSE(KestovaTourProbe::Stage(*tour)) << "no stage on the closed window";
@@ -455,8 +427,8 @@ Rig CardHeightChanged(RaiseClosed& t) {
   card->Pressed = [&t] { t.After(); };
   t.Follow(card);
   t.OpenWindow();
-  SmallBRepainted(card);
-  SmallBRepainted(card);
+  Repainted(card);
+  Repainted(card);
   const int settled = card->Height();
   card->HeightChanged = [&t] { t.Raised(); };
   return {card, [&t, card, settled] {
@@ -504,7 +476,7 @@ Rig StatusItemToItem(RaiseClosed& t) {
   bar->ItemMouseEnter = SmallBNoEntryAfterTheExit(t);
   t.Follow(bar);
   t.OpenWindow();
-  SmallBRepainted(bar);
+  Repainted(bar);
   const auto middle = [bar](int i) {
     const KestovaStatusBar::ItemRef item = bar->Item(i);
     return QPointF(double(item->BoundsLeft + item->BoundsRight) / 2 / bar->ScaleFactor(), 12);
@@ -536,7 +508,7 @@ Rig TreeNodeToNode(RaiseClosed& t) {
   tree->MouseEnterNode = SmallBNoEntryAfterTheExit(t);
   t.Follow(tree);
   t.OpenWindow();
-  SmallBRepainted(tree);
+  Repainted(tree);
   const auto text = [tree](int i) {
     const KestovaTreeView::NodeRef node = tree->Nodes[i];
     const std::optional<fw::Rect> b = tree->PartBounds(node, KestovaTreeView::Part::Text);
@@ -558,7 +530,7 @@ Rig AvatarsItemToItem(RaiseClosed& t) {
   c->Pressed = [&t](const KestovaAvatarGroup::ItemRef&) { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  SmallBRepainted(c);
+  Repainted(c);
   const auto act = SmallBOnward(c, {20, 25}, {110, 25});
   c->MouseExitItem = [&t](const KestovaAvatarGroup::ItemRef&) { t.Raised(); };
   return {c, act};
@@ -570,10 +542,10 @@ Rig TilesItemToItem(RaiseClosed& t) {
   panels->ItemMouseEnter = SmallBNoEntryAfterTheExit(t);
   t.Follow(panels);
   t.OpenWindow();
-  SmallBRepainted(panels);
+  Repainted(panels);
   const auto first = panels->ItemAt(0);
   EXPECT_TRUE(first->bounds) << "the tiles are laid out";
-  const auto act = SmallBOnward(panels, SmallBMiddle(first->bounds.value_or(fw::Rect())), closewait::SecondTile(panels));
+  const auto act = SmallBOnward(panels, Middle(first->bounds.value_or(fw::Rect())), closewait::SecondTile(panels));
   panels->ItemMouseExit = [&t](const KestovaPanelSelector::ItemRef&) { t.Raised(); };
   return {panels, act};
 }
@@ -585,7 +557,7 @@ Rig TabsItemToItem(RaiseClosed& t) {
   c->SelectionChanged = [&t] { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  SmallBRepainted(c);
+  Repainted(c);
   const auto middle = [c](int i) {
     const auto tab = c->ItemAt(i);
     EXPECT_TRUE(tab->bounds && c->drawingArea()) << "the tab is laid out";
@@ -604,11 +576,11 @@ Rig CommandsButtonToButton(RaiseClosed& t) {
   c->ButtonPressed = [&t](const KestovaCommandBar::ButtonRef&) { t.After(); };
   t.Follow(c);
   t.OpenWindow();
-  SmallBRepainted(c);
+  Repainted(c);
   const auto first = c->ItemBounds(0), second = c->ItemBounds(1);
   EXPECT_TRUE(first && second) << "the buttons are laid out";
   const auto act =
-      SmallBOnward(c, SmallBMiddle(first.value_or(fw::Rect())), SmallBMiddle(second.value_or(fw::Rect())));
+      SmallBOnward(c, Middle(first.value_or(fw::Rect())), Middle(second.value_or(fw::Rect())));
   c->ButtonMouseExit = [&t](const KestovaCommandBar::ButtonRef&) { t.Raised(); };
   return {c, act};
 }
@@ -648,7 +620,7 @@ Rig TagToTagIn(RaiseClosedWindow& t) {
   t.Count(c->ScrollChange);
   std::vector<QPointF> tags;
   for (const KestovaTagField::Item& item : c->Items)
-    if (item->bounds && tags.size() < 2) tags.push_back(SmallBMiddle(*item->bounds));
+    if (item->bounds && tags.size() < 2) tags.push_back(Middle(*item->bounds));
   EXPECT_EQ(tags.size(), size_t(2)) << "two tags are shown";
   if (tags.size() < 2) return {};
   const auto act = SmallBOnward(c, tags[0], tags[1]);
@@ -715,48 +687,49 @@ Rig TextMenuIn(RaiseClosedWindow& t) {
           }};
 }
 
-}  // namespace raisesclosed::smallb
+}  // namespace raisesclosed::smallexit
 
 namespace raisesclosed {
 
-const Case kSmallBCases[] = {
-    {"KestovaPropertyList_ColorEdit", smallb::PropertiesColorEdit},
-    {"KestovaPropertyList_ColorEditDefault", smallb::PropertiesColorEditDefault},
-    {"KestovaPropertyList_Open", smallb::PropertiesOpen},
-    {"KestovaSearchField_HistoryCleared", smallb::SearchHistoryCleared},
-    {"KestovaSearchField_Closing", smallb::SearchClosing},
-    {"KestovaStatusBar_Open", smallb::StatusOpen},
-    {"KestovaStatusBar_Close", smallb::StatusClose},
-    {"KestovaStepBar_MouseExitItem", smallb::StepsMouseExitItem},
-    {"KestovaTagField_TagMouseExit", smallb::TagsTagMouseExit},
-    {"KestovaTagField_ScrollChange", smallb::TagsScrollChange},
-    {"KestovaTagField_ScrollChangeAfterAPaint", smallb::TagsScrollChangeAfterAPaint},
-    {"KestovaTaskList_MenuAction", smallb::TaskListMenuAction},
-    {"KestovaTaskList_ItemMenuAction", smallb::TaskListItemMenuAction},
-    {"KestovaTaskList_ScrollChange", smallb::TaskListScrollChange},
-    {"KestovaTextField_MenuItemSelected", smallb::TextMenuItemSelected},
-    {"KestovaTour_UnhighlightCompleted", smallb::TourUnhighlightCompleted},
-    {"KestovaTourCard_HeightChanged", smallb::CardHeightChanged},
-    {"KestovaStatusBar_ItemMouseExitOnToTheNextItem", smallb::StatusItemToItem},
-    {"KestovaAccordion_ItemMouseExitOnToTheNextItem", smallb::AccordionItemToItem},
-    {"KestovaTreeView_MouseExitNodeOnToTheNextNode", smallb::TreeNodeToNode},
-    {"KestovaAvatarGroup_MouseExitItemOnToTheNextItem", smallb::AvatarsItemToItem},
-    {"KestovaPanelSelector_ItemMouseExitOnToTheNextItem", smallb::TilesItemToItem},
-    {"KestovaTabBar_ItemMouseExitOnToTheNextItem", smallb::TabsItemToItem},
-    {"KestovaCommandBar_ButtonMouseExitOnToTheNextButton", smallb::CommandsButtonToButton},
+const Case kSmallExitWheelMenuCases[] = {
+    {"KestovaPropertyList_ColorEdit", smallexit::PropertiesColorEdit},
+    {"KestovaPropertyList_ColorEditDefault", smallexit::PropertiesColorEditDefault},
+    {"KestovaPropertyList_Open", smallexit::PropertiesOpen},
+    {"KestovaSearchField_HistoryCleared", smallexit::SearchHistoryCleared},
+    {"KestovaSearchField_Closing", smallexit::SearchClosing},
+    {"KestovaStatusBar_Open", smallexit::StatusOpen},
+    {"KestovaStatusBar_Close", smallexit::StatusClose},
+    {"KestovaStepBar_MouseExitItem", smallexit::StepsMouseExitItem},
+    {"KestovaTagField_TagMouseExit", smallexit::TagsTagMouseExit},
+    {"KestovaTagField_ScrollChange", smallexit::TagsScrollChange},
+    {"KestovaTagField_ScrollChangeAfterAPaint", smallexit::TagsScrollChangeAfterAPaint},
+    {"KestovaTaskList_MenuAction", smallexit::TaskListMenuAction},
+    {"KestovaTaskList_ItemMenuAction", smallexit::TaskListItemMenuAction},
+    {"KestovaTaskList_ScrollChange", smallexit::TaskListScrollChange},
+    {"KestovaTextField_MenuItemSelected", smallexit::TextMenuItemSelected},
+    {"KestovaTour_UnhighlightCompleted", smallexit::TourUnhighlightCompleted},
+    {"KestovaTourCard_HeightChanged", smallexit::CardHeightChanged},
+    {"KestovaStatusBar_ItemMouseExitOnToTheNextItem", smallexit::StatusItemToItem},
+    {"KestovaAccordion_ItemMouseExitOnToTheNextItem", smallexit::AccordionItemToItem},
+    {"KestovaTreeView_MouseExitNodeOnToTheNextNode", smallexit::TreeNodeToNode},
+    {"KestovaAvatarGroup_MouseExitItemOnToTheNextItem", smallexit::AvatarsItemToItem},
+    {"KestovaPanelSelector_ItemMouseExitOnToTheNextItem", smallexit::TilesItemToItem},
+    {"KestovaTabBar_ItemMouseExitOnToTheNextItem", smallexit::TabsItemToItem},
+    {"KestovaCommandBar_ButtonMouseExitOnToTheNextButton", smallexit::CommandsButtonToButton},
 };
 
-INSTANTIATE_TEST_SUITE_P(SmallB, RaiseClosed, ::testing::ValuesIn(Rows(kSmallBCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(SmallExitWheelMenu, RaiseClosed, ::testing::ValuesIn(Rows(kSmallExitWheelMenuCases)), RowName);
 
-const WindowCase kSmallBWindowCases[] = {
-    {"KestovaStatusBar_ItemMouseExitOntoTheBar_InStatusBar", smallb::StatusItemToBarIn},
-    {"KestovaTagField_TagMouseExit_InTagField", smallb::TagToTagIn},
-    {"KestovaTaskList_MenuAction_InTaskList", smallb::TaskMenuActionIn},
-    {"KestovaTaskList_ItemMenuAction_InTaskList", smallb::TaskItemMenuActionIn},
-    {"KestovaTextField_MenuItemSelected_InTextField", smallb::TextMenuIn},
+const WindowCase kSmallExitWheelMenuWindowCases[] = {
+    {"KestovaStatusBar_ItemMouseExitOntoTheBar_InStatusBar", smallexit::StatusItemToBarIn},
+    {"KestovaTagField_TagMouseExit_InTagField", smallexit::TagToTagIn},
+    {"KestovaTaskList_MenuAction_InTaskList", smallexit::TaskMenuActionIn},
+    {"KestovaTaskList_ItemMenuAction_InTaskList", smallexit::TaskItemMenuActionIn},
+    {"KestovaTextField_MenuItemSelected_InTextField", smallexit::TextMenuIn},
 };
 
-INSTANTIATE_TEST_SUITE_P(SmallBWindows, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kSmallBWindowCases)),
+INSTANTIATE_TEST_SUITE_P(SmallExitWheelMenuWindows, RaiseClosedWindow,
+                         ::testing::ValuesIn(WindowRows(kSmallExitWheelMenuWindowCases)),
                          WindowRowName);
 
 }  // namespace raisesclosed

@@ -13,7 +13,7 @@
 #include <utility>
 #include <vector>
 
-namespace {
+namespace raisesclosed::avatarexit {
 
 // The pointer goes from the first avatar to the second: the exit from the
 // first asks; the entry on the second comes only while the group stands.
@@ -57,10 +57,10 @@ const raisesclosed::Case kCases[] = {
     {"KestovaAvatarGroup_MouseExitItem", MouseExitItemClosing},
 };
 
-}  // namespace
+}  // namespace raisesclosed::avatarexit
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Cards, RaiseClosed, ::testing::ValuesIn(Rows(avatarexit::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(Cards, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed

@@ -7,7 +7,7 @@
 
 #include "controls/listbox/KestovaListbox.h"
 
-namespace {
+namespace raisesclosed::listboxheader {
 
 // The pointer comes onto the first column's heading, whose entry asks, then
 // goes on to the second: the exit from the first and the entry on the
@@ -36,10 +36,10 @@ const raisesclosed::Case kCases[] = {
     {"KestovaListbox_HeaderMouseEnter", HeaderMouseEnterClosing},
 };
 
-}  // namespace
+}  // namespace raisesclosed::listboxheader
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Listbox, RaiseClosed, ::testing::ValuesIn(Rows(listboxheader::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(Listbox, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed

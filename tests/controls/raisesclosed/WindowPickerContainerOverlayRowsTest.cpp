@@ -1,4 +1,4 @@
-// More drawn controls' rows inside their own demonstration windows, each
+// Drawn controls' rows inside their own demonstration windows, each
 // window opened from its product's card; the fixture and the check are
 // tests/demos/RaiseClosedWindow.h, the test itself WindowRowsTest.cpp's.
 
@@ -72,7 +72,7 @@
 #include <optional>
 
 // Named: the folder's files build as one unit.
-namespace raisesclosed::windowsmore {
+namespace raisesclosed::windowpickers {
 
 // A press on a button of the window, where its native button stands.
 std::function<void()> PressButton(fw::DesktopButton* button) {
@@ -589,7 +589,7 @@ Rig SlideshowPressed(RaiseClosedWindow& t) {
   return ClickedIn(t, c, {c->Width() * 0.75, c->Height() / 2.0});
 }
 
-const WindowCase kWindowsMoreCases[] = {
+const WindowCase kWindowsPickersContainersOverlaysCases[] = {
     {"KestovaDateTimePickerButton_ValueChanged_InDateTimePicker", DateTimePickerButtonValueChanged},
     {"KestovaDateTimePickerPopup_ValueChanged_InDateTimePicker", DateTimePickerPopupValueChanged},
     {"KestovaPopupMenu_Change_InPopupMenu", PopupMenuChange},
@@ -615,7 +615,8 @@ const WindowCase kWindowsMoreCases[] = {
     {"KestovaSlideshow_Pressed_InSlideshow", SlideshowPressed},
 };
 
-INSTANTIATE_TEST_SUITE_P(WindowsMore, RaiseClosedWindow, ::testing::ValuesIn(WindowRows(kWindowsMoreCases)),
+INSTANTIATE_TEST_SUITE_P(WindowsPickersContainersOverlays, RaiseClosedWindow,
+                         ::testing::ValuesIn(WindowRows(kWindowsPickersContainersOverlaysCases)),
                          WindowRowName);
 
-}  // namespace raisesclosed::windowsmore
+}  // namespace raisesclosed::windowpickers

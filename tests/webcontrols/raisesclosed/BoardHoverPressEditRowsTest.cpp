@@ -1,4 +1,4 @@
-// More rows of the web boards: the calendar's hover, its selection undone
+// Rows of the web boards: the calendar's hover, its selection undone
 // and its languages; the board's column, avatar and menu presses, its
 // titles, subtitle and content edited; the timeline's right clicks off its
 // items, its double press on the lane, its item and its view dragged; the
@@ -9,7 +9,7 @@
 
 namespace raisesclosed {
 
-namespace boardsmore {
+namespace boardpresses {
 
 using boards::kWait;
 
@@ -57,23 +57,23 @@ const QString kAvatar = QStringLiteral(
     "data:image/png;base64,"
     "iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==");
 
-}  // namespace boardsmore
+}  // namespace boardpresses
 
-const Case kBoardsMoreCases[] = {
+const Case kBoardHoverPressEditCases[] = {
     // The calendar: the pointer onto its event, and off it again.
     {"KestovaCalendar_EventMouseOver",
      [](RaiseClosed& t) {
        KestovaCalendar* calendar = boards::Calendar(t);
        calendar->EventMouseOver = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
        const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
-       return Rig{calendar, boardsmore::MovedTo(t, calendar, at)};
+       return Rig{calendar, boardpresses::MovedTo(t, calendar, at)};
      }},
     {"KestovaCalendar_EventMouseOut",
      [](RaiseClosed& t) {
        KestovaCalendar* calendar = boards::Calendar(t);
-       const QPointF at = boardsmore::Hovered(t, calendar);
+       const QPointF at = boardpresses::Hovered(t, calendar);
        calendar->EventMouseOut = [&t](const KestovaCalendar::EventRef&) { t.Raised(); };
-       return Rig{calendar, boardsmore::MovedTo(t, calendar, at + QPointF(0, 80))};
+       return Rig{calendar, boardpresses::MovedTo(t, calendar, at + QPointF(0, 80))};
      }},
     // A day selected by a press, then a press elsewhere undoes the selection
     // (the new day's selection follows).
@@ -117,7 +117,7 @@ const Case kBoardsMoreCases[] = {
     {"KestovaKanban_ItemAvatarPressed",
      [](RaiseClosed& t) {
        const boards::Board b = boards::Kanban(t);
-       b.card->AvatarURL(boardsmore::kAvatar);
+       b.card->AvatarURL(boardpresses::kAvatar);
        b.board->ItemAvatarPressed = [&t](const KestovaKanban::ItemRef&) { t.Raised(); };
        const QPointF at = boards::Shown(t, b.board, boards::CardPart(b, "img.rounded-circle"));
        return Rig{b.board, boards::PressedAt(t, b.board, at)};
@@ -130,7 +130,7 @@ const Case kBoardsMoreCases[] = {
        l.timeline->GroupBackgroundRightClick = [&t](const KestovaTimeline::GroupRef&, const fw::Ref<fw::DateTime>&,
                                                     int64_t, int64_t) { t.Raised(); };
        l.timeline->RightClick = [&t](const fw::Ref<fw::DateTime>&, int64_t, int64_t) { t.After(); };
-       const QPointF at = boardsmore::LineBackground(t, l);
+       const QPointF at = boardpresses::LineBackground(t, l);
        return Rig{l.timeline, boards::PressedAt(t, l.timeline, at, Qt::RightButton)};
      }},
     {"KestovaTimeline_GroupLabelRightClick",
@@ -159,7 +159,7 @@ const Case kBoardsMoreCases[] = {
        // The week set before the act reports its view first.
        auto views = std::make_shared<int>(0);
        l.timeline->ViewChanged = [views] { ++*views; };
-       const QPointF at = boardsmore::LineBackground(t, l);
+       const QPointF at = boardpresses::LineBackground(t, l);
        EXPECT_TRUE(kestova::test::WaitFor([views] { return *views > 0; }, boards::kWait)) << "no first view";
        l.timeline->ViewChanged = [&t] { t.Raised(); };
        return Rig{l.timeline, boards::DraggedTo(t, l.timeline, at, at - QPointF(200, 0))};
@@ -169,7 +169,7 @@ const Case kBoardsMoreCases[] = {
      [](RaiseClosed& t) {
        const boards::Line l = boards::Timeline(t);
        l.timeline->TimeAction = [&t](const fw::Ref<fw::DateTime>&, const KestovaTimeline::GroupRef&) { t.Raised(); };
-       const QPointF at = boardsmore::LineBackground(t, l);
+       const QPointF at = boardpresses::LineBackground(t, l);
        return Rig{l.timeline, boards::DoublePressedAt(t, l.timeline, at)};
      }},
     // The selected item dragged a day on.
@@ -177,7 +177,7 @@ const Case kBoardsMoreCases[] = {
      [](RaiseClosed& t) {
        const boards::Line l = boards::Timeline(t);
        l.timeline->ItemMoved = [&t](const KestovaTimeline::ItemRef&) { t.Raised(); };
-       const QPointF at = boardsmore::SelectedItem(t, l);
+       const QPointF at = boardpresses::SelectedItem(t, l);
        return Rig{l.timeline, boards::DraggedTo(t, l.timeline, at, at + QPointF(115, 0))};
      }},
     // The board: its card's title and its column's title edited, an entry
@@ -243,6 +243,7 @@ const Case kBoardsMoreCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(BoardsMore, RaiseClosed, ::testing::ValuesIn(Rows(kBoardsMoreCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(BoardHoverPressEdit, RaiseClosed, ::testing::ValuesIn(Rows(kBoardHoverPressEditCases)),
+                         RowName);
 
 }  // namespace raisesclosed

@@ -8,7 +8,7 @@
 #include "controls/treeview/KestovaTreeView.h"
 #include "controls/treeview/KestovaTreeViewNode.h"
 
-namespace {
+namespace raisesclosed::treeselect {
 
 // A click on a row: NodeMultiselectionChange asks; SelectionChanged comes
 // only while the tree stands.
@@ -34,10 +34,10 @@ const raisesclosed::Case kCases[] = {
     {"KestovaTreeView_NodeMultiselectionChange", NodeMultiselectionChangeClosing},
 };
 
-}  // namespace
+}  // namespace raisesclosed::treeselect
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(TreeView, RaiseClosed, ::testing::ValuesIn(Rows(treeselect::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(TreeView, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed

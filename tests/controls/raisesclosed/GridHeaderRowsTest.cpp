@@ -9,7 +9,7 @@
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
 
-namespace {
+namespace raisesclosed::gridheader {
 
 KestovaGrid* SortableGridClosing(raisesclosed::RaiseClosed& t) {
   auto* grid = t.Place<KestovaGrid>(10, 10, 400, 300);
@@ -49,10 +49,10 @@ const raisesclosed::Case kCases[] = {
     {"KestovaGrid_Sorted", SortedClosing},
 };
 
-}  // namespace
+}  // namespace raisesclosed::gridheader
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(Grid, RaiseClosed, ::testing::ValuesIn(Rows(gridheader::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(Grid, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed

@@ -1,4 +1,4 @@
-// More rows of the framework's own classes: the base pointer and key events
+// Rows of the framework's own classes: the base pointer and key events
 // of a control and of a window where no control lies, a window's moves and
 // activation, a control opened or closed on a standing window, a canvas's
 // own drops, and a connection's progress and file. The fixture and the
@@ -29,7 +29,7 @@
 #include <cstdint>
 #include <memory>
 
-namespace raisesclosed::frameworkmore {
+namespace raisesclosed::frameworkinput {
 
 fw::DesktopWindow* WindowOf(QWidget* control) { return dynamic_cast<fw::DesktopWindow*>(control->window()); }
 
@@ -377,39 +377,40 @@ Rig ApplicationOpening(RaiseClosed& t) {
           }};
 }
 
-}  // namespace raisesclosed::frameworkmore
+}  // namespace raisesclosed::frameworkinput
 
 namespace raisesclosed {
 
-const Case kFrameworkMoreCases[] = {
-    {"DesktopUIControl_MouseDown", frameworkmore::MouseDown},
-    {"DesktopUIControl_MouseMove", frameworkmore::MouseMove},
-    {"DesktopUIControl_MouseWheel", frameworkmore::MouseWheel},
-    {"DesktopUIControl_DoublePressed", frameworkmore::DoublePressed},
-    {"DesktopUIControl_KeyDown", frameworkmore::KeyDown},
-    {"DesktopUIControl_KeyUp", frameworkmore::KeyUp},
-    {"DesktopUIControl_Deactivated", frameworkmore::ControlDeactivated},
-    {"DesktopUIControl_Opening", frameworkmore::ControlOpening},
-    {"DesktopUIControl_Closing", frameworkmore::ControlClosing},
-    {"DesktopWindow_KeyUp", frameworkmore::WindowKeyUp},
-    {"DesktopWindow_MouseDrag", frameworkmore::WindowMouseDrag},
-    {"DesktopWindow_MouseUp", frameworkmore::WindowMouseUp},
-    {"DesktopWindow_MouseEnter", frameworkmore::WindowMouseEnter},
-    {"DesktopWindow_MouseMove", frameworkmore::WindowMouseMove},
-    {"DesktopWindow_MouseExit", frameworkmore::WindowMouseExit},
-    {"DesktopWindow_MouseWheel", frameworkmore::WindowMouseWheel},
-    {"DesktopWindow_Deactivated", frameworkmore::WindowDeactivated},
-    {"DesktopWindow_Moved", frameworkmore::WindowMoved},
-    {"DesktopWindow_Opening", frameworkmore::WindowOpening},
-    {"DesktopCanvas_DragEnter", frameworkmore::CanvasDragEnter},
-    {"DesktopCanvas_DragOver", frameworkmore::CanvasDragOver},
-    {"DesktopCanvas_DropObject", frameworkmore::CanvasDropObject},
-    {"DesktopCanvas_DragExit", frameworkmore::CanvasDragExit},
-    {"URLConnection_ReceivingProgressed", frameworkmore::ReceivingProgressed},
-    {"URLConnection_FileReceived", frameworkmore::FileReceived},
-    {"DesktopApplication_Opening", frameworkmore::ApplicationOpening},
+const Case kFrameworkInputWindowCases[] = {
+    {"DesktopUIControl_MouseDown", frameworkinput::MouseDown},
+    {"DesktopUIControl_MouseMove", frameworkinput::MouseMove},
+    {"DesktopUIControl_MouseWheel", frameworkinput::MouseWheel},
+    {"DesktopUIControl_DoublePressed", frameworkinput::DoublePressed},
+    {"DesktopUIControl_KeyDown", frameworkinput::KeyDown},
+    {"DesktopUIControl_KeyUp", frameworkinput::KeyUp},
+    {"DesktopUIControl_Deactivated", frameworkinput::ControlDeactivated},
+    {"DesktopUIControl_Opening", frameworkinput::ControlOpening},
+    {"DesktopUIControl_Closing", frameworkinput::ControlClosing},
+    {"DesktopWindow_KeyUp", frameworkinput::WindowKeyUp},
+    {"DesktopWindow_MouseDrag", frameworkinput::WindowMouseDrag},
+    {"DesktopWindow_MouseUp", frameworkinput::WindowMouseUp},
+    {"DesktopWindow_MouseEnter", frameworkinput::WindowMouseEnter},
+    {"DesktopWindow_MouseMove", frameworkinput::WindowMouseMove},
+    {"DesktopWindow_MouseExit", frameworkinput::WindowMouseExit},
+    {"DesktopWindow_MouseWheel", frameworkinput::WindowMouseWheel},
+    {"DesktopWindow_Deactivated", frameworkinput::WindowDeactivated},
+    {"DesktopWindow_Moved", frameworkinput::WindowMoved},
+    {"DesktopWindow_Opening", frameworkinput::WindowOpening},
+    {"DesktopCanvas_DragEnter", frameworkinput::CanvasDragEnter},
+    {"DesktopCanvas_DragOver", frameworkinput::CanvasDragOver},
+    {"DesktopCanvas_DropObject", frameworkinput::CanvasDropObject},
+    {"DesktopCanvas_DragExit", frameworkinput::CanvasDragExit},
+    {"URLConnection_ReceivingProgressed", frameworkinput::ReceivingProgressed},
+    {"URLConnection_FileReceived", frameworkinput::FileReceived},
+    {"DesktopApplication_Opening", frameworkinput::ApplicationOpening},
 };
 
-INSTANTIATE_TEST_SUITE_P(FrameworkMore, RaiseClosed, ::testing::ValuesIn(Rows(kFrameworkMoreCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(FrameworkInputWindow, RaiseClosed, ::testing::ValuesIn(Rows(kFrameworkInputWindowCases)),
+                         RowName);
 
 }  // namespace raisesclosed

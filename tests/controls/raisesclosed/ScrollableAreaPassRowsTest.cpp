@@ -10,7 +10,7 @@
 
 #include <memory>
 
-namespace {
+namespace raisesclosed::areapass {
 
 using ScrolledArea = KestovaScrollableArea;
 
@@ -65,11 +65,10 @@ const raisesclosed::Case kAreaCases[] = {
     {"KestovaScrollableArea_ContentResizedByThePass", AreaContentResizedByThePass},
 };
 
-}  // namespace
+}  // namespace raisesclosed::areapass
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(ScrollableArea, RaiseClosed, ::testing::ValuesIn(Rows(areapass::kAreaCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(ScrollableArea, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kAreaCases)),
-                         raisesclosed::RowName);
+}  // namespace raisesclosed

@@ -1,4 +1,4 @@
-// More rows of the list-like controls (lists, grid, tree, menus of items,
+// Rows of the list-like controls (lists, grid, tree, menus of items,
 // tiles, thumbnails, task cards): hover, double and contextual presses, the
 // wheel, the header, edits. The fixture and the check are
 // tests/support/RaiseClosed.h.
@@ -21,6 +21,7 @@
 #include "controls/treeview/KestovaTreeViewNode.h"
 
 #include "tests/support/CloseDuringWait.h"
+#include "tests/controls/raisesclosed/RowSteps.h"
 #include "tests/support/RaiseClosed.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
@@ -33,7 +34,7 @@
 #include <functional>
 #include <optional>
 
-namespace raisesclosed::listsmore {
+namespace raisesclosed::listhover {
 
 // The event under test: the first raise asks (Raised); a hover or a move
 // raising it again while the window stands asks nothing more, and any raise
@@ -42,8 +43,6 @@ void Ask(RaiseClosed& t) {
   if (t.asked) t.After();
   else t.Raised();
 }
-
-QPointF Centre(const fw::Rect& r) { return {r.Left + r.Width / 2, r.Top + r.Height / 2}; }
 
 // The pointer moved a point at a time, while the control stands (held is
 // taken before the gesture's first event).
@@ -321,7 +320,7 @@ KestovaPanelSelector* TilesOfThree(RaiseClosed& t) {
 std::function<void()> AcrossTiles(KestovaPanelSelector* panels) {
   const auto first = panels->ItemAt(0);
   EXPECT_TRUE(first->bounds) << "the tiles are laid out";
-  return MoveFromTo(panels, Centre(first->bounds.value_or(fw::Rect())), closewait::SecondTile(panels));
+  return MoveFromTo(panels, Middle(first->bounds.value_or(fw::Rect())), closewait::SecondTile(panels));
 }
 
 Rig PanelSelectorItemMouseEnter(RaiseClosed& t) {
@@ -351,7 +350,7 @@ KestovaThumbList* ThumbsOfThree(RaiseClosed& t) {
   return list;
 }
 
-QPointF Thumb(KestovaThumbList* list, int index) { return Centre(list->ItemAt(index)->bounds.value_or(fw::Rect())); }
+QPointF Thumb(KestovaThumbList* list, int index) { return Middle(list->ItemAt(index)->bounds.value_or(fw::Rect())); }
 
 Rig ThumbListItemMouseEnter(RaiseClosed& t) {
   auto* list = ThumbsOfThree(t);
@@ -425,35 +424,35 @@ Rig TaskListClickEdit(RaiseClosed& t) {
   return {list, PressTitlePart(list, KestovaTaskList::Part::TitleEdit)};
 }
 
-}  // namespace raisesclosed::listsmore
+}  // namespace raisesclosed::listhover
 
 namespace raisesclosed {
 
-const Case kListsMoreCases[] = {
-    {"KestovaTreeView_MouseDown", listsmore::TreeViewMouseDown},
-    {"KestovaTreeView_RightClick", listsmore::TreeViewRightClick},
-    {"KestovaTreeView_MouseEnterNode", listsmore::TreeViewMouseEnterNode},
-    {"KestovaTreeView_MouseExitNode", listsmore::TreeViewMouseExitNode},
-    {"KestovaTreeView_SelectionChanged", listsmore::TreeViewSelectionChanged},
-    {"KestovaGrid_RowClick", listsmore::GridRowClick},
-    {"KestovaGrid_MouseMove", listsmore::GridMouseMove},
-    {"KestovaGrid_MouseWheel", listsmore::GridMouseWheel},
-    {"KestovaGrid_Sorted", listsmore::GridSorted},
-    {"KestovaListbox_HeaderMouseEnter", listsmore::ListboxHeaderMouseEnter},
-    {"KestovaListbox_HeaderMouseExit", listsmore::ListboxHeaderMouseExit},
-    {"KestovaListbox_SortColumn", listsmore::ListboxSortColumn},
-    {"KestovaDrillMenu_ItemContextClick", listsmore::DrillMenuItemContextClick},
-    {"KestovaAccordion_ItemMouseEnter", listsmore::AccordionItemMouseEnter},
-    {"KestovaAccordion_ItemMouseExit", listsmore::AccordionItemMouseExit},
-    {"KestovaPanelSelector_ItemMouseEnter", listsmore::PanelSelectorItemMouseEnter},
-    {"KestovaPanelSelector_ItemMouseExit", listsmore::PanelSelectorItemMouseExit},
-    {"KestovaThumbList_ItemMouseEnter", listsmore::ThumbListItemMouseEnter},
-    {"KestovaThumbList_ItemMouseExit", listsmore::ThumbListItemMouseExit},
-    {"KestovaThumbList_ItemDragStart", listsmore::ThumbListItemDragStart},
-    {"KestovaTaskList_ClickClose", listsmore::TaskListClickClose},
-    {"KestovaTaskList_ClickEdit", listsmore::TaskListClickEdit},
+const Case kListHoverHeaderCases[] = {
+    {"KestovaTreeView_MouseDown", listhover::TreeViewMouseDown},
+    {"KestovaTreeView_RightClick", listhover::TreeViewRightClick},
+    {"KestovaTreeView_MouseEnterNode", listhover::TreeViewMouseEnterNode},
+    {"KestovaTreeView_MouseExitNode", listhover::TreeViewMouseExitNode},
+    {"KestovaTreeView_SelectionChanged", listhover::TreeViewSelectionChanged},
+    {"KestovaGrid_RowClick", listhover::GridRowClick},
+    {"KestovaGrid_MouseMove", listhover::GridMouseMove},
+    {"KestovaGrid_MouseWheel", listhover::GridMouseWheel},
+    {"KestovaGrid_Sorted", listhover::GridSorted},
+    {"KestovaListbox_HeaderMouseEnter", listhover::ListboxHeaderMouseEnter},
+    {"KestovaListbox_HeaderMouseExit", listhover::ListboxHeaderMouseExit},
+    {"KestovaListbox_SortColumn", listhover::ListboxSortColumn},
+    {"KestovaDrillMenu_ItemContextClick", listhover::DrillMenuItemContextClick},
+    {"KestovaAccordion_ItemMouseEnter", listhover::AccordionItemMouseEnter},
+    {"KestovaAccordion_ItemMouseExit", listhover::AccordionItemMouseExit},
+    {"KestovaPanelSelector_ItemMouseEnter", listhover::PanelSelectorItemMouseEnter},
+    {"KestovaPanelSelector_ItemMouseExit", listhover::PanelSelectorItemMouseExit},
+    {"KestovaThumbList_ItemMouseEnter", listhover::ThumbListItemMouseEnter},
+    {"KestovaThumbList_ItemMouseExit", listhover::ThumbListItemMouseExit},
+    {"KestovaThumbList_ItemDragStart", listhover::ThumbListItemDragStart},
+    {"KestovaTaskList_ClickClose", listhover::TaskListClickClose},
+    {"KestovaTaskList_ClickEdit", listhover::TaskListClickEdit},
 };
 
-INSTANTIATE_TEST_SUITE_P(ListsMore, RaiseClosed, ::testing::ValuesIn(Rows(kListsMoreCases)), RowName);
+INSTANTIATE_TEST_SUITE_P(ListHoverHeader, RaiseClosed, ::testing::ValuesIn(Rows(kListHoverHeaderCases)), RowName);
 
 }  // namespace raisesclosed

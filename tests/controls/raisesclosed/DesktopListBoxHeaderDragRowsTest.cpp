@@ -13,7 +13,7 @@
 
 #include <memory>
 
-namespace {
+namespace raisesclosed::dlbheaderdrag {
 
 // A click on the first column's heading: HeaderPressed asks, ColumnSorted
 // (and the sort) come only while the list stands.
@@ -73,10 +73,10 @@ const raisesclosed::Case kCases[] = {
     {"DesktopListBox_DragOver", DragOverClosing},
 };
 
-}  // namespace
+}  // namespace raisesclosed::dlbheaderdrag
 
-using raisesclosed::RaiseClosed;
+namespace raisesclosed {
 
-TEST_P(RaiseClosed, Acts) { Check(); }
+INSTANTIATE_TEST_SUITE_P(ListBox, RaiseClosed, ::testing::ValuesIn(Rows(dlbheaderdrag::kCases)), RowName);
 
-INSTANTIATE_TEST_SUITE_P(ListBox, RaiseClosed, ::testing::ValuesIn(raisesclosed::Rows(kCases)), raisesclosed::RowName);
+}  // namespace raisesclosed
