@@ -36,9 +36,6 @@
 // the control is known to stand. No pointer held across the wait tells a
 // close (a closed control's memory stands until the wait is through).
 //
-// WaitOver and RaiseOver below are the old spelling of the same question,
-// kept only while callers not yet moved to the rule above use them.
-//
 // A dialog of the platform made for one wait lives on the heap over its
 // window: the window's deletion deletes it with itself, so it is never held
 // by value (that would free it twice). RunHeldDialog runs it, reads what it
@@ -48,68 +45,11 @@
 
 #include "framework/core/FreeAfterWaits.h"
 
-#include <QObject>
 #include <QPointer>
 
 #include <type_traits>
-#include <utility>
 
 namespace fw {
-
-// What a wait came back with, and whether the control it waited for closed
-// meanwhile (then value is the wait's result, which nothing may act on).
-template <typename Value>
-struct [[nodiscard]] Waited {
-  Value value{};
-  bool gone = false;
-};
-
-// What a wait without a result tells: only whether the control went.
-template <>
-struct [[nodiscard]] Waited<void> {
-  bool gone = false;
-};
-
-// Old spelling: runs wait (any callable) on behalf of control and answers
-// its result with whether control closed (or was removed, or deleted) while
-// it ran. A Nil control counts as gone.
-template <typename Wait>
-auto WaitOver(const QObject* control, Wait&& wait) -> Waited<std::invoke_result_t<Wait&>> {
-  using Value = std::invoke_result_t<Wait&>;
-  const QPointer<const QObject> held(control);
-  const RunningWait running;
-  if constexpr (std::is_void_v<Value>) {
-    wait();
-    return Waited<void>{!held || Closed(held)};
-  } else {
-    Waited<Value> waited{wait(), false};
-    waited.gone = !held || Closed(held);
-    return waited;
-  }
-}
-
-// Old spelling: raises event (a member of control) with args as one wait on
-// control's behalf: the handler's answer, and whether control went while it
-// ran.
-// An event that nobody follows runs nothing, so nothing can go meanwhile: it
-// answers its default without holding the control (raises sit on paths that
-// run at every pointer move).
-template <typename Event, typename... Args>
-auto RaiseOver(const QObject* control, const Event& event, Args&&... args)
-    -> Waited<decltype(event(std::forward<Args>(args)...))> {
-  using Value = decltype(event(std::forward<Args>(args)...));
-  if constexpr (requires { event.IsImplemented(); event.HasSubscribers(); }) {
-    if (control && !event.IsImplemented() && !event.HasSubscribers()) {
-      if constexpr (std::is_void_v<Value>) {
-        event(std::forward<Args>(args)...);
-        return Waited<void>{};
-      } else {
-        return Waited<Value>{event(std::forward<Args>(args)...), false};
-      }
-    }
-  }
-  return WaitOver(control, [&]() -> decltype(auto) { return event(std::forward<Args>(args)...); });
-}
 
 // Runs dialog, made with new (its parent may delete it during its loop),
 // modally; then, while it still stands, read(dialog, the loop's result)

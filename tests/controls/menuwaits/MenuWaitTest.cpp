@@ -202,8 +202,9 @@ class MenuWait : public closewait::Table<Row> {
     dialog.ActionButton().Caption(QStringLiteral("Yes"));
     dialog.CancelButton().Caption(QStringLiteral("No"));
     dialog.CancelButton().Visible(true);
-    const auto answer = fw::WaitOver(control, [&dialog] { return dialog.ShowModal(); });
-    if (!answer.gone && answer.value == &dialog.ActionButton()) Raised();
+    const fw::MessageDialogButton* answer = dialog.ShowModal();
+    if (fw::Closed(control)) return;
+    if (answer == &dialog.ActionButton()) Raised();
   }
   // A scratch folder for what a case prints.
   QTemporaryDir scratch;
@@ -652,9 +653,8 @@ Rig PropertyListColorEditQuestion(MenuWait& t) {
   auto* list = static_cast<KestovaPropertyList*>(rig.control);
   list->ColorEdit = [list](const fw::Ref<PropertyListChild>& child) {
     fw::Color c = child->ValueColor();
-    const auto chosen =
-        fw::WaitOver(list, [&c] { return fw::Color::SelectedFromDialog(c, QStringLiteral("Which colour?")); });
-    if (chosen.gone || !chosen.value) return false;
+    const bool chosen = fw::Color::SelectedFromDialog(c, QStringLiteral("Which colour?"));
+    if (fw::Closed(list) || !chosen) return false;
     child->ValueColor(c);
     return true;
   };

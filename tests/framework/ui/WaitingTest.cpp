@@ -1,12 +1,16 @@
-// A raise through RaiseOver answers whether its control went while the
-// event ran: an event nobody follows answers its default at once, and one
-// followed by the handler or only by a subscriber that deletes the control
-// answers gone.
+// The one question after a raise: the event's call answers the handler's
+// answer plainly, and fw::Closed then tells whether what ran (the owner's
+// handler, or only a subscriber) closed the control; the control's memory
+// stands until the raise is through. An event nobody follows answers its
+// default and closes nothing.
 
 #include "framework/core/Event.h"
+#include "framework/core/FreeAfterWaits.h"
 #include "framework/ui/Waiting.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 
 #include <gtest/gtest.h>
 
@@ -18,72 +22,64 @@ struct Case {
   std::string name;
   bool handler = false;     // the owner's handler is set
   bool subscriber = false;  // a subscriber follows the event
-  bool deletes = false;     // what runs deletes the control
+  bool closes = false;      // what runs closes the control
   bool answer = false;      // the handler's answer
-  bool gone = false;
-  bool value = false;
+  bool value = false;       // what the raise answers
 };
 
-class RaiseOver : public ::testing::TestWithParam<Case> {};
+class RaiseThenAsk : public ::testing::TestWithParam<Case> {};
 
-TEST_P(RaiseOver, AnswersTheEventAndWhetherTheControlWent) {
+TEST_P(RaiseThenAsk, AnswersTheEventAndTellsAClose) {
   const Case& c = GetParam();
   auto* control = new QObject;
+  const QPointer<QObject> held(control);
   fw::Event<bool(int)> asked;
   fw::Event<void(int)> told;
   int ran = 0;
+  bool freedInside = false;
+  auto run = [&](int n) {
+    ran += n;
+    if (c.closes) fw::FreeAfterWaits(control);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    freedInside = freedInside || !held;
+  };
   if (c.handler) {
     asked = [&](int n) {
-      ran += n;
-      if (c.deletes) delete control;
+      run(n);
       return c.answer;
     };
-    told = [&](int n) {
-      ran += n;
-      if (c.deletes) delete control;
-    };
+    told = [&](int n) { run(n); };
   }
   if (c.subscriber) {
-    asked.AddHandler([&](int n) {
-      ran += n;
-      if (c.deletes) delete control;
-    });
+    asked.AddHandler([&](int n) { run(n); });
+    if (!c.handler) told.AddHandler([&](int n) { run(n); });
   }
-  const fw::Waited<bool> answered = fw::RaiseOver(control, asked, 2);
-  EXPECT_EQ(answered.gone, c.gone);
-  if (!answered.gone) {
-    EXPECT_EQ(answered.value, c.value);
-  }
+  EXPECT_EQ(asked(2), c.value);
+  EXPECT_FALSE(freedInside) << "freed under the raise";
+  ASSERT_TRUE(held);
+  EXPECT_EQ(fw::Closed(control), c.closes);
   EXPECT_EQ(ran, c.handler || c.subscriber ? 2 : 0);
-  if (answered.gone) return;
 
-  // The same for an event with no answer.
-  if (c.subscriber && !c.handler) {
-    told.AddHandler([&](int n) {
-      ran += n;
-      if (c.deletes) delete control;
-    });
+  // The same for an event with no answer, on a control still standing.
+  if (!c.closes) {
+    told(3);
+    EXPECT_FALSE(fw::Closed(control));
+    EXPECT_EQ(ran, c.handler || c.subscriber ? 5 : 0);
+    delete control;
+    return;
   }
-  const fw::Waited<void> toldOver = fw::RaiseOver(control, told, 3);
-  EXPECT_FALSE(toldOver.gone);
-  EXPECT_EQ(ran, c.handler || c.subscriber ? 5 : 0);
-  delete control;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(held) << "a closed control is freed once the raise is through";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Events, RaiseOver,
-    ::testing::Values(Case{"NobodyFollowsIt", false, false, false, false, false, false},
-                      Case{"TheHandlerAnswers", true, false, false, true, false, true},
-                      Case{"TheHandlerDeletesTheControl", true, false, true, true, true, false},
-                      Case{"OnlyASubscriberDeletesTheControl", false, true, true, false, true, false},
-                      Case{"OnlyASubscriberFollowsIt", false, true, false, false, false, false}),
-    [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Events, RaiseThenAsk,
+                         ::testing::Values(Case{"NobodyFollowsIt", false, false, false, false, false},
+                                           Case{"TheHandlerAnswers", true, false, false, true, true},
+                                           Case{"TheHandlerClosesTheControl", true, false, true, true, true},
+                                           Case{"OnlyASubscriberClosesTheControl", false, true, true, false, false},
+                                           Case{"OnlyASubscriberFollowsIt", false, true, false, false, false}),
+                         [](const ::testing::TestParamInfo<Case>& info) { return info.param.name; });
 
-TEST(RaiseOverNil, ANilControlIsGoneWhateverFollowsTheEvent) {
-  fw::Event<bool()> asked;
-  EXPECT_TRUE(fw::RaiseOver(nullptr, asked).gone);
-  asked = [] { return true; };
-  EXPECT_TRUE(fw::RaiseOver(nullptr, asked).gone);
-}
+TEST(RaiseThenAskNil, ANilControlIsNotClosed) { EXPECT_FALSE(fw::Closed(nullptr)); }
 
 }  // namespace

@@ -398,7 +398,8 @@ TEST_F(Download, TheShrinkTimerStopsWithItsWindow) {
   ASSERT_NE(w->timerAnimation(), nullptr);
   int height = 0;
   bool shrankAfterTheClose = false;
-  (void)fw::WaitOver(w, [&] {
+  [&] {
+    const fw::RunningWait waiting;
     ASSERT_TRUE(WaitUntil([&] { return w->Height() < 400; })) << "the timer runs while the window is open";
     w->Close();
     height = w->Height();
@@ -406,7 +407,7 @@ TEST_F(Download, TheShrinkTimerStopsWithItsWindow) {
     QTimer::singleShot(200, &loop, &QEventLoop::quit);
     loop.exec();
     shrankAfterTheClose = w->Height() != height;
-  });
+  }();
   EXPECT_FALSE(shrankAfterTheClose);
 }
 
