@@ -74,22 +74,20 @@ class Event<R(Args...)> {
   // raise that nobody follows costs one test.
   template <typename... CallArgs>
   R operator()(CallArgs&&... args) const {
-    if (subscribers_.empty()) {
-      if (!handler_) {
-        if constexpr (std::is_void_v<R>) return;
-        else return R{};
-      }
-      const RunningRaise raising;
-      return callHandler(std::forward<CallArgs>(args)...);
+    const bool alone = subscribers_.empty();
+    if (alone && !handler_) {
+      if constexpr (std::is_void_v<R>) return;
+      else return R{};
     }
     const RunningRaise raising;
+    if (alone) return runHandler(std::forward<CallArgs>(args)...);
     auto snapshot = subscribers_;
     if constexpr (std::is_void_v<R>) {
-      callHandler(args...);
+      if (handler_) runHandler(args...);
       for (const auto& s : snapshot)
         if (!s->removed) s->call(args...);
     } else {
-      R result = callHandler(args...);
+      R result = handler_ ? runHandler(args...) : R{};
       for (const auto& s : snapshot)
         if (!s->removed) s->call(args...);
       return result;
@@ -103,12 +101,9 @@ class Event<R(Args...)> {
     bool removed = false;
   };
 
+  // The handler, known to be there, run from a copy.
   template <typename... CallArgs>
-  R callHandler(CallArgs&&... args) const {
-    if (!handler_) {
-      if constexpr (std::is_void_v<R>) return;
-      else return R{};
-    }
+  R runHandler(CallArgs&&... args) const {
     Handler h = handler_;
     return h(std::forward<CallArgs>(args)...);
   }

@@ -67,13 +67,14 @@ void askHeldRepaints(QWidget* window) {
   }
 }
 
-// Sees each window's repaint (an update request, an exposure) and runs the
-// deferred work as soon as its delivery returns, in the same turn.
+// Sees each watched window's repaint (an update request, an exposure) and
+// runs the deferred work as soon as its delivery returns, in the same turn.
 class AfterRepaint : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
-    // The event's type first: every event of the program passes here, some
-    // to objects still being made or unmade, which nothing may be asked of.
+    // The event's type first: every event of a watched window passes here,
+    // some while it is still being made or unmade, when nothing may be asked
+    // of it.
     const QEvent::Type t = e->type();
     if (t != QEvent::UpdateRequest && t != QEvent::Expose && t != QEvent::Paint) return false;
     if (!o->isWindowType() && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) return false;
@@ -95,12 +96,31 @@ class AfterRepaint : public QObject {
 
 }  // namespace
 
+namespace {
+QPointer<AfterRepaint> watch;
+// The windows and window handles the watch filters.
+std::vector<QPointer<QObject>> watched;
+
+void watchObject(QObject* o) {
+  if (std::find(watched.begin(), watched.end(), o) != watched.end()) return;
+  std::erase_if(watched, [](const QPointer<QObject>& w) { return !w; });
+  watched.emplace_back(o);
+  o->installEventFilter(watch);
+}
+}  // namespace
+
 void watchRepaints() {
-  static AfterRepaint* watch = nullptr;
   if (watch || !qApp) return;
   watch = new AfterRepaint;
   watch->setParent(qApp);
-  qApp->installEventFilter(watch);
+}
+
+void watchRepaintsOf(QWidget* window) {
+  if (!watch || !window) return;
+  watchObject(window);
+  // The handle is made at the window's first showing, before its controls
+  // are told they show, and made anew only with another showing.
+  if (QWindow* handle = window->windowHandle()) watchObject(handle);
 }
 
 namespace {

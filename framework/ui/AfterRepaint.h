@@ -13,9 +13,15 @@ namespace fw {
 
 class DesktopUIControl;
 
-// Watches the windows' repaints, from the first control on: the paints of
-// every window must return before their work runs.
+// Makes the watch of the windows' repaints, from the first control on: the
+// paints of every window must return before their work runs.
 void watchRepaints();
+
+// Watches the repaints of window (a control's top-level widget, and its
+// window handle once it has one), from a control's showing on. Only the
+// windows controls paint in are watched: a watch of the whole application
+// would see every event of every object.
+void watchRepaintsOf(QWidget* window);
 
 // Queues work of control for after the paints under way, in the order asked
 // for; work of a control gone meanwhile does not run.

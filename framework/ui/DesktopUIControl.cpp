@@ -1183,9 +1183,13 @@ bool DesktopUIControl::event(QEvent* e) {
   // Distances kept for another parent mean nothing here.
   if (e->type() == QEvent::ParentChange) lockGaps_ = {};
   switch (e->type()) {
+    case QEvent::Show:
+      // The window it paints in, from now on, whichever window that is.
+      watchRepaintsOf(window());
+      PointerWatch::LaidOut(this);
+      break;
     case QEvent::Move:
     case QEvent::Resize:
-    case QEvent::Show:
       PointerWatch::LaidOut(this);
       break;
     case QEvent::Hide:

@@ -8,6 +8,7 @@
 
 TEST(Event, SubscribersFollowTheHandlerWhoseAnswerCounts) {
   fw::Event<int(int)> event;
+  EXPECT_EQ(event(0), 0);  // nothing follows it: the default answer
   std::vector<int> seen;
   const auto token = event.AddHandler([&](int v) { seen.push_back(v * 10); });
   EXPECT_EQ(event(1), 0);  // no handler: the default answer

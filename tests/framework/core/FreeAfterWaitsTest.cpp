@@ -69,6 +69,18 @@ INSTANTIATE_TEST_SUITE_P(
                               event();
                             },
                             true},
+                      // The handler's answer kept while subscribers follow it.
+                      Scope{"RaiseOfAHandlerWithSubscribers",
+                            [](const std::function<void()>& fn) {
+                              fw::Event<int()> event;
+                              event = [&fn] {
+                                fn();
+                                return 1;
+                              };
+                              event.AddHandler([] {});
+                              EXPECT_EQ(event(), 1);
+                            },
+                            true},
                       Scope{"RaiseFollowedBySubscribersOnly",
                             [](const std::function<void()>& fn) {
                               fw::Event<void()> event;

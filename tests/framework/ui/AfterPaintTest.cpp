@@ -45,15 +45,30 @@ class AfterPaintWork : public uitest::WindowTest, public ::testing::WithParamInt
     uitest::WindowTest::TearDown();
     scale_.reset();
   }
+  // The question asked from the work after a paint of a canvas on a new
+  // window, the canvas added before or after the window shows.
+  void askFromTheWorkAfterAPaint(bool addedToTheShownWindow);
   std::optional<kestova::test::EffectiveScale> scale_;
 };
 
 // A handler raised from the work after a paint opens a real message box;
 // the user answers it. It runs outside every paint, the window repaints
-// under the question, and Qt reports no recursive repaint.
+// under the question, and Qt reports no recursive repaint: with the control
+// on the window before it shows, and on a window shown with no control
+// before it (its repaints watched from the control's showing on).
 TEST_P(AfterPaintWork, AHandlerItRaisesMayAskTheUser) {
+  for (const bool addedToTheShownWindow : {false, true}) {
+    SCOPED_TRACE(addedToTheShownWindow ? "added to the shown window" : "added before showing");
+    askFromTheWorkAfterAPaint(addedToTheShownWindow);
+  }
+}
+
+void AfterPaintWork::askFromTheWorkAfterAPaint(bool addedToTheShownWindow) {
   PaintWarnings warnings;
   DesktopWindow* w = NewWindow(240, 160);
+  if (addedToTheShownWindow) {
+    ASSERT_TRUE(ShowActive(w));
+  }
   auto* canvas = new DesktopCanvas;
   canvas->setGeometry(10, 10, 100, 60);
   w->AddControl(canvas);
@@ -84,7 +99,9 @@ TEST_P(AfterPaintWork, AHandlerItRaisesMayAskTheUser) {
       canvas->AfterPaint([&] { handler(); });
     }
   };
-  ASSERT_TRUE(ShowActive(w));
+  if (!addedToTheShownWindow) {
+    ASSERT_TRUE(ShowActive(w));
+  }
   ASSERT_TRUE(uitest::WaitUntil([&] { return paints > 0; }));
   deferNext = true;
   canvas->Refresh();
