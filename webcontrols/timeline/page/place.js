@@ -15,8 +15,9 @@
 // groups, and the next move restacked around those. From the pan's first
 // move to the first frame after the release, each finished redraw puts the
 // group that was first in view at the press back in view, first, where it
-// stood (moved by the pan's vertical part, as the library moves the view),
-// and the press's offset follows, so the library's next move keeps it too.
+// stood (see heldTop; moved by the pan's vertical part, as the library moves
+// the view), and the press's offset follows, so the library's next move
+// keeps it too.
 (function() {
   var core = vis.timeline.Core.prototype, create = core._create;
 
@@ -65,8 +66,8 @@
     });
 
     // The place is noted at the press, as the library notes its offset, and
-    // held once the press moves the view: a drag of an item, a time bar or a
-    // group's label takes its moves for itself and moves no view.
+    // held once the press moves the view: a drag that moves an item, a time
+    // bar or a group in the order takes its moves for itself.
     var pressed = null, hold = null, holding = false;
     this.on('touch', function() {
       hold = null;
