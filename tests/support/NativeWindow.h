@@ -5,8 +5,8 @@
 // TextureWidgets lists such widgets, and WindowIdChanges counts the native
 // window changes Qt tells a widget of (install it as an event filter).
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include "tests/support/Wait.h"
+
 #include <QEvent>
 #include <QObject>
 #include <QStringList>
@@ -32,13 +32,6 @@ inline QStringList TextureWidgets(const QWidget* w) {
     for (const char* kind : {"QWebEngineView", "QQuickWidget", "QOpenGLWidget"})
       if (child->inherits(kind)) found << QString::fromLatin1(child->metaObject()->className());
   return found;
-}
-
-// Runs the event loop for a while, so that whatever would start late has started.
-inline void RunEventsFor(int milliseconds) {
-  QElapsedTimer since;
-  since.start();
-  while (since.elapsed() < milliseconds) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
 
 }  // namespace kestova::test

@@ -1,6 +1,7 @@
 #include "tests/support/WebPageTest.h"
 
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -20,12 +21,7 @@ QString scriptString(const QString& text) {
 }
 
 bool waitUntil(const std::function<bool()>& cond, int milliseconds) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return WaitFor(cond, milliseconds);
 }
 
 }  // namespace

@@ -18,59 +18,60 @@
 #include "controls/datetimepicker/KestovaDateTimePickerButton.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridCellControl.h"
+#include "controls/listbox/KestovaListbox.h"
 #include "controls/menus/KestovaPopupMenu.h"
 #include "controls/note/KestovaNote.h"
 #include "controls/note/KestovaWindowNotifier.h"
 #include "controls/overlay/KestovaModalInstance.h"
+#include "controls/propertylist/KestovaPropertyList.h"
 #include "controls/ribbon/KestovaRibbon.h"
 #include "controls/stepbar/KestovaStepBar.h"
+#include "controls/tasklist/KestovaTaskList.h"
+#include "controls/tasklist/KestovaTaskListItem.h"
+#include "controls/treeview/KestovaTreeView.h"
 #include "demos/bars/BarDemos.h"
 #include "demos/bars/wndRibbon.h"
 #include "demos/grid/GridDemos.h"
 #include "demos/grid/wndGrid.h"
-#include "demos/shared/gridRowRect.h"
-#include "demos/stepbar/StepBarDemos.h"
-#include "demos/stepbar/wndStepBar.h"
-#include "demos/stepbar/wndTaskList.h"
-#include "demos/utilities/UtilityDemos.h"
-#include "demos/utilities/windowUpdater.h"
+#include "demos/lists/ListDemos.h"
+#include "demos/lists/wndListbox.h"
 #include "demos/notes/NoteDemos.h"
 #include "demos/notes/modalContainers.h"
 #include "demos/notes/wndModal.h"
 #include "demos/overlays/OverlayDemos.h"
+#include "demos/overlays/wndWindowNotifier.h"
 #include "demos/panels/PanelDemos.h"
 #include "demos/panels/scAccordionText.h"
 #include "demos/panels/wndAccordion.h"
-#include "demos/overlays/wndWindowNotifier.h"
 #include "demos/pickers/PickerDemos.h"
 #include "demos/pickers/wndDateTimePicker.h"
-#include "demos/lists/ListDemos.h"
-#include "demos/lists/wndListbox.h"
+#include "demos/shared/gridRowRect.h"
+#include "demos/stepbar/StepBarDemos.h"
+#include "demos/stepbar/wndStepBar.h"
+#include "demos/stepbar/wndTaskList.h"
 #include "demos/trees/TreeDemos.h"
 #include "demos/trees/wndPropertyList.h"
 #include "demos/trees/wndTreeView.h"
-#include "controls/listbox/KestovaListbox.h"
-#include "controls/propertylist/KestovaPropertyList.h"
-#include "controls/tasklist/KestovaTaskList.h"
-#include "controls/tasklist/KestovaTaskListItem.h"
-#include "controls/treeview/KestovaTreeView.h"
+#include "demos/utilities/UtilityDemos.h"
+#include "demos/utilities/windowUpdater.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCheckBox.h"
-#include "framework/ui/Dialogs.h"
-#include "framework/ui/MessageBox.h"
-#include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTabPanel.h"
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/DesktopUpDownArrows.h"
+#include "framework/ui/Dialogs.h"
 #include "framework/ui/Line.h"
+#include "framework/ui/MessageBox.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/support/Children.h"
 #include "tests/support/Input.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -1010,12 +1011,7 @@ class NoControlThroughActivation : public HiddenFocusWindow, public ::testing::W
     HiddenFocusWindow::TearDown();
   }
   static bool waitUntil(const std::function<bool()>& done) {
-    QDeadlineTimer deadline(15000);
-    while (!done()) {
-      if (deadline.hasExpired()) return false;
-      QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-    }
-    return true;
+    return kestova::test::WaitFor(done, 15000);
   }
   template <typename W>
   W* openAs(const char* product, fw::DesktopWindow*& window) {

@@ -914,7 +914,7 @@ TEST_P(MenuWait, NothingIsRaisedFromAControlOrForAnItemThatWentDuringTheWait) {
   QElapsedTimer since;
   since.start();
   while (closeOnRaise && control && since.elapsed() < testmenu::kBoundMilliseconds)
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    kestova::test::RunEventsOnce(5);
 
   switch (way) {
     case Way::Chosen:

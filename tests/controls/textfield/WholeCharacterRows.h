@@ -5,6 +5,7 @@
 // window. Shared by the field's own tests and those of its window.
 
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 #include "tests/support/WholeText.h"
 
 #include "controls/textfield/KestovaTextField.h"
@@ -81,12 +82,7 @@ inline QWidget* EditorOf(fw::DesktopTextControl* input) {
 }
 
 inline bool WaitFor(const std::function<bool()>& done) {
-  QDeadlineTimer deadline(3000);
-  while (!done()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(done, 3000);
 }
 
 // Each character as one key, as a keyboard or an input method hands it over.

@@ -13,6 +13,7 @@
 #include "framework/ui/DesktopTextArea.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/demos/editor/EditorWindowSupport.h"
+#include "tests/support/Wait.h"
 #include "webcontrols/editor/KestovaEditorState.h"
 
 #include <QElapsedTimer>
@@ -22,13 +23,7 @@ using editorwindowtest::EditorWindow;
 namespace {
 
 bool pageSettles(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(done, milliseconds);
 }
 
 class EditorSidebarPage : public EditorWindow {

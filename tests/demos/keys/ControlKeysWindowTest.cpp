@@ -12,6 +12,7 @@
 #include "framework/ui/MessageBox.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -23,13 +24,7 @@
 namespace {
 
 bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > ms) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(done, ms);
 }
 
 struct Opened {

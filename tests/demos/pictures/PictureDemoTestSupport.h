@@ -7,6 +7,7 @@
 #include "app/shell/Startup.h"
 #include "demos/pictures/PictureDemos.h"
 #include "tests/demos/DemoFromMainWindow.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,12 +26,7 @@ inline void PrintTo(const QStringList& texts, std::ostream* out) {
 namespace picturedemotest {
 
 inline bool WaitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 class PictureDemoTest : public demotest::DemoFromMainWindow {

@@ -5,6 +5,7 @@
 // hangs.
 
 #include "PictureDemoTestSupport.h"
+#include "tests/support/Wait.h"
 
 #include "controls/slideshow/KestovaSlideshow.h"
 #include "demos/pictures/windowSlideshow.h"
@@ -425,7 +426,7 @@ TEST_F(SlideshowWindow, ClosingWhileARequestHangsEndsItAndNothingReachesTheClose
   const size_t seen = messages.size();
   QElapsedTimer settle;
   settle.start();
-  while (settle.elapsed() < 200) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+  while (settle.elapsed() < 200) kestova::test::RunEventsOnce(10);
   EXPECT_EQ(messages.size(), seen);
   EXPECT_EQ(server.Requests().size(), 1u);
 }

@@ -3,6 +3,7 @@
 // the centred button, and a close while the worker runs.
 
 #include "UtilityDemoTestSupport.h"
+#include "tests/support/Wait.h"
 
 #include "demos/utilities/windowUpdater.h"
 #include "framework/core/Dictionary.h"
@@ -31,12 +32,7 @@
 namespace {
 
 bool waitUntil(const std::function<bool()>& cond, int milliseconds = 15000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 class UpdaterWindow : public utilitydemotest::UtilityDemoTest {

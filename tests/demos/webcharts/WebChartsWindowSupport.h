@@ -6,6 +6,7 @@
 #include "demos/webcharts/WebChartDemos.h"
 #include "framework/ui/MessageBox.h"
 #include "tests/demos/DemoFromMainWindow.h"
+#include "tests/support/Wait.h"
 #include "webcontrols/chart/KestovaChart.h"
 
 #include <QApplication>
@@ -23,13 +24,7 @@ struct Peek : KestovaChart {
 };
 
 inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
-  QElapsedTimer timer;
-  timer.start();
-  while (!done()) {
-    if (timer.elapsed() > milliseconds) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(done, milliseconds);
 }
 
 class WebChartsWindow : public demotest::DemoFromMainWindow {

@@ -6,6 +6,7 @@
 #include "framework/io/TextInputStream.h"
 #include "framework/io/URLConnection.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -23,12 +24,7 @@ namespace {
 
 // Runs the event loop until cond holds or the time is up.
 bool waitUntil(const std::function<bool()>& cond, int milliseconds = 10000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 struct Received {

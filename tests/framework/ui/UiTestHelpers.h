@@ -3,10 +3,11 @@
 // wheel and key events sent straight to a widget, bounded waits on the event
 // loop, and a fixture that deletes the windows a test made.
 
-#include "tests/support/CaughtExceptions.h"
-#include "tests/support/Input.h"
 #include "framework/core/Barrier.h"
 #include "framework/ui/DesktopWindow.h"
+#include "tests/support/CaughtExceptions.h"
+#include "tests/support/Input.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -35,12 +36,7 @@ using testinput::Wheel;
 
 // Runs the event loop until pred holds or the bound passes.
 inline bool WaitUntil(const std::function<bool()>& pred, int ms = 3000) {
-  QDeadlineTimer deadline(ms);
-  while (!pred()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(pred, ms);
 }
 
 using testsupport::CaughtExceptions;

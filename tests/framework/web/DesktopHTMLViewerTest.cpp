@@ -4,10 +4,11 @@
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
 #include "framework/io/TextOutputStream.h"
-#include "framework/web/DesktopHTMLViewer.h"
 #include "framework/values/DateTime.h"
+#include "framework/web/DesktopHTMLViewer.h"
 #include "tests/support/FakeClock.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -28,12 +29,7 @@ namespace {
 
 // Runs the event loop until cond holds or the time is up.
 bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 struct Call {

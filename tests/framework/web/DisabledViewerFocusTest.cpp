@@ -7,6 +7,7 @@
 #include "framework/ui/DesktopWindow.h"
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -22,12 +23,7 @@ using namespace fw;
 namespace {
 
 bool waitFor(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 class DisabledViewer : public ::testing::TestWithParam<bool> {

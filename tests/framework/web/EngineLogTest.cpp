@@ -5,6 +5,7 @@
 
 #include "framework/web/DesktopHTMLViewer.h"
 #include "tests/support/ProgramRun.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -40,7 +41,7 @@ TEST(EngineLogChild, FirstPage) {
   viewer.DocumentComplete = [&](const QString&) { complete = true; };
   viewer.LoadPage(QStringLiteral("<p>quiet</p>"));
   QDeadlineTimer deadline(60000);
-  while (!complete && !deadline.hasExpired()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+  while (!complete && !deadline.hasExpired()) kestova::test::RunEventsOnce(10);
   EXPECT_TRUE(complete);
 }
 

@@ -10,6 +10,7 @@
 #include "services/maps/KestovaMapPopup.h"
 #include "services/maps/KestovaMapRoute.h"
 #include "services/maps/KestovaMapShapes.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -101,12 +102,7 @@ std::vector<Carrier> carriers(const QString& text) {
 }
 
 bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 class MapPageScript : public ::testing::TestWithParam<HostileText> {};

@@ -5,6 +5,7 @@
 #include "framework/core/Exceptions.h"
 #include "services/maps/KestovaW3W.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/Wait.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,12 +26,7 @@ const QByteArray kJson = "application/json";
 
 // Runs the event loop until cond holds or the time is up.
 bool waitUntil(const std::function<bool()>& cond, int milliseconds = 10000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 struct ErrorReport {

@@ -7,6 +7,7 @@
 #include "framework/io/TextOutputStream.h"
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/HttpTestServer.h"
+#include "tests/support/Wait.h"
 #include "webcontrols/base/KestovaWebUIControl.h"
 
 #include <QCoreApplication>
@@ -30,12 +31,7 @@ using kestova::test::HttpTestServer;
 namespace {
 
 bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
-  QDeadlineTimer deadline(milliseconds);
-  while (!cond()) {
-    if (deadline.hasExpired()) return false;
-    QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
-  }
-  return true;
+  return kestova::test::WaitFor(cond, milliseconds);
 }
 
 // Takes the addresses the program hands to the system browser.
