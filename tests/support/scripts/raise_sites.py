@@ -13,6 +13,7 @@ exits 1 if there is one.
 """
 
 import argparse
+import functools
 import pathlib
 import re
 import sys
@@ -55,6 +56,13 @@ def events_of(header):
     return found
 
 
+@functools.lru_cache(maxsize=None)
+def sources_of(folder):
+    """A folder's sources and their lines, read once for all its events."""
+    return tuple((src, src.read_text(encoding="utf-8", errors="replace").splitlines())
+                 for src in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")))
+
+
 def raise_sites(folder, event):
     name = re.escape(event)
     # Raised by the control itself (Name(...)), on another object of its
@@ -64,8 +72,11 @@ def raise_sites(folder, event):
     member = re.compile(r"->%s\s*\(" % name)
     handed = re.compile(r"(\w+)\s*\((?:[^()]*,)?\s*&?%s\s*[,)]" % name)
     sites = []
-    for src in sorted(folder.glob("*.cpp")) + sorted(folder.glob("*.h")):
-        for n, line in enumerate(src.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
+    for src, lines in sources_of(folder):
+        for n, line in enumerate(lines, 1):
+            # Every pattern names the event: a line without it raises nothing.
+            if event not in line:
+                continue
             code = line.split("//")[0]
             if EVENT.search(code):
                 continue
