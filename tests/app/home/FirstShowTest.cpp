@@ -53,7 +53,7 @@ TEST_F(FirstShowOnX, KeepsItsNativeWindowAndEveryKeyTypedAtOnce) {
   QElapsedTimer since;
   since.start();
   while (since.elapsed() < 1500) {
-    kestova::test::RunEventsOnce(10);
+    kestova::test::RunEventsFor(1);
     ids.insert(w->winId());
     const QString now = !w->isActiveWindow()                     ? QStringLiteral("no control of the window")
                         : QApplication::focusWidget() != field ? QStringLiteral("another control")

@@ -914,7 +914,7 @@ TEST_P(MenuWait, NothingIsRaisedFromAControlOrForAnItemThatWentDuringTheWait) {
   QElapsedTimer since;
   since.start();
   while (closeOnRaise && control && since.elapsed() < testmenu::kBoundMilliseconds)
-    kestova::test::RunEventsOnce(5);
+    kestova::test::RunEventsFor(5);
 
   switch (way) {
     case Way::Chosen:

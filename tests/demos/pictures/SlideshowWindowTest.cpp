@@ -426,7 +426,7 @@ TEST_F(SlideshowWindow, ClosingWhileARequestHangsEndsItAndNothingReachesTheClose
   const size_t seen = messages.size();
   QElapsedTimer settle;
   settle.start();
-  while (settle.elapsed() < 200) kestova::test::RunEventsOnce(10);
+  while (settle.elapsed() < 200) kestova::test::RunEventsFor(10);
   EXPECT_EQ(messages.size(), seen);
   EXPECT_EQ(server.Requests().size(), 1u);
 }

@@ -207,7 +207,7 @@ TEST(RealClock, NeverGoesBackAndDeliversThroughTheEventLoop) {
   // at once if an earlier test asked the application to exit.)
   QDeadlineTimer deadline(5000);
   while (!done && !deadline.hasExpired())
-    kestova::test::RunEventsOnce(10);
+    kestova::test::RunEventsFor(10);
   // Both due ones ran and the cancelled one did not; their order is the
   // event loop's when a busy machine makes both due at once.
   std::sort(ran.begin(), ran.end());

@@ -41,7 +41,7 @@ TEST(EngineLogChild, FirstPage) {
   viewer.DocumentComplete = [&](const QString&) { complete = true; };
   viewer.LoadPage(QStringLiteral("<p>quiet</p>"));
   QDeadlineTimer deadline(60000);
-  while (!complete && !deadline.hasExpired()) kestova::test::RunEventsOnce(10);
+  while (!complete && !deadline.hasExpired()) kestova::test::RunEventsFor(10);
   EXPECT_TRUE(complete);
 }
 
