@@ -137,7 +137,10 @@ class EditorImageInCell : public EditorWindow,
 };
 
 TEST_P(EditorImageInCell, StaysInTheCellAndEveryRowKeepsItsCells) {
-  const auto& [p, l] = GetParam();
+  // Named references, not a structured binding: clang 14 refuses a binding
+  // captured by the lambda below.
+  const PutCase& p = std::get<0>(GetParam());
+  const LineCase& l = std::get<1>(GetParam());
   const QString counts = cellCounts();
   ASSERT_FALSE(counts.isEmpty()) << "the sample shows its tables";
   const QString line = QString::fromLatin1(l.text);
