@@ -226,7 +226,8 @@ static void BM_SimpleEditorFontSetup(benchmark::State& state) {
     Editor e;
     QElapsedTimer timer;
     timer.start();
-    benchmark::DoNotOptimize(e.InitFonts());
+    e.InitFonts();
+    benchmark::ClobberMemory();
     return timer.nsecsElapsed() * 1e-9;
   };
   const auto page = [](int count) {
