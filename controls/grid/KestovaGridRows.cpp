@@ -10,7 +10,9 @@
 #include "controls/grid/KestovaGrid.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <span>
@@ -171,11 +173,24 @@ void KestovaGrid::RemoveRow(int64_t index) {
 }
 
 void KestovaGrid::RemoveAllRows() {
-  // Every control shown in a cell hides: those placed since the last paint
-  // and any other recorded one.
+  // The rows that stand now go. Every control shown in a cell hides first:
+  // those placed since the last paint and any other recorded one. Hiding a
+  // focused control runs its FocusLost, whose handler may ask its user (the
+  // grid repaints meanwhile) or change the rows: the walks hold their own
+  // copies, and a row the handler added is its own and stays.
+  const std::vector<RowRef> rows = rows_;
   rectsHide();
-  for (const CellRecord& record : rectChildren_)
+  for (const CellRecord& record : fw::HeldCopy(rectChildren_))
     if (record.child) record.child->Visible(false);
+  if (fw::Closed(this)) return;
+  if (rows_ != rows) {
+    // Each where it then stands, with its bookkeeping.
+    for (const RowRef& row : rows) {
+      RemoveRow(row);
+      if (fw::Closed(this)) return;
+    }
+    return;
+  }
   rectChildren_.clear();
   rows_.clear();
   rowsReordered();
