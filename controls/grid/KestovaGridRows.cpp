@@ -131,8 +131,14 @@ void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
   fw::CheckInsertPlace(rows_, index, [&] {
     return QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(int64_t(rows_.size()));
   });
+  // Hiding the row's controls runs a focused one's FocusLost, whose handler
+  // may change the rows: the row goes before the one that stood at the
+  // index, where that then stands (at the index, or the end, once it went).
+  const fw::HeldItem<RowRef> before(fw::ElementOrNil(rows_, index), index);
   hideCellControls(*row);
-  rows_.insert(rows_.begin() + index, row);
+  if (fw::Closed(this)) return;
+  const int64_t at = before ? before.IndexIn(rows_) : -1;
+  rows_.insert(rows_.begin() + (at >= 0 ? at : std::min<int64_t>(index, int64_t(rows_.size()))), row);
   rowsChanged();
 }
 

@@ -258,6 +258,14 @@ class Walks : public kestova::test::ControlTest, public ::testing::WithParamInte
     if (rig.check) rig.check();
   }
 
+  // Controls a rig made that may never have been placed (a page or a row a
+  // handler took away before it was shown): those left without a parent
+  // are deleted once the window has gone.
+  static std::vector<QPointer<QWidget>>& Loose() {
+    static std::vector<QPointer<QWidget>> loose;
+    return loose;
+  }
+
   Subject subject;
   QStringList handlerLeft;
   int raises = 0;
@@ -271,6 +279,9 @@ class Walks : public kestova::test::ControlTest, public ::testing::WithParamInte
     realinput::detail::Held() = Qt::NoButton;
     realinput::detail::HeldKeys() = Qt::NoModifier;
     ControlTest::TearDown();
+    for (const QPointer<QWidget>& w : std::exchange(Loose(), {}))
+      if (w && !w->parentWidget()) delete w.data();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 };
 

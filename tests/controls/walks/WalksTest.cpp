@@ -57,6 +57,7 @@ T* Anchored(Walks& t, int left, int top, int width, int height) {
 // A container of the given size, named.
 fw::DesktopContainer* Box(const QString& name, int width, int height) {
   auto* box = new fw::DesktopContainer;
+  Walks::Loose().emplace_back(box);
   box->setObjectName(name);
   box->Width(width);
   box->Height(height);
