@@ -8,6 +8,9 @@
 #include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/containers/KestovaPagePanel.h"
 #include "controls/containers/KestovaScrollableArea.h"
+#include "controls/containers/KestovaWall.h"
+#include "controls/overlay/KestovaTooltip.h"
+#include "controls/overlay/KestovaTooltipItem.h"
 #include "controls/layout/KestovaLayout.h"
 #include "controls/layout/KestovaResponsive.h"
 #include "controls/layout/KestovaResponsiveRow.h"
@@ -62,6 +65,14 @@ fw::DesktopContainer* Box(const QString& name, int width, int height) {
   box->Width(width);
   box->Height(height);
   return box;
+}
+
+// A click at p as a user's: the pointer led there first.
+void ClickAt(QWidget* w, QPointF p) {
+  realinput::Move(w, p - QPointF(4, 0));
+  realinput::Move(w, p);
+  QCoreApplication::processEvents();
+  realinput::Click(w, p);
 }
 
 // Whether a control was closed (or is gone).
@@ -125,6 +136,8 @@ std::function<void()> FoldsPlaced(const std::shared_ptr<AccordionRig>& r) {
         EXPECT_FALSE(box->isVisible()) << name.toStdString() << " was removed: its container is hidden";
         continue;
       }
+      const auto item = a->Item(standing.indexOf(name));
+      if (!item->Expanded()) continue;
       EXPECT_TRUE(box->isVisible()) << name.toStdString() << " stands open: its container shows";
       EXPECT_EQ(box->Width(), a->Width() - 2) << name.toStdString() << " is as wide as the accordion";
     }
@@ -179,6 +192,22 @@ Rig AccordionInsertItem(Walks& t) {
   Rig rig{AccordionSubject(r, QStringLiteral("B")), Op::Insert(QStringLiteral("N"), QStringLiteral("B"), 1),
           {}, FoldsPlaced(r)};
   rig.act = [r, inserted] { r->accordion->InsertItem(1, inserted); };
+  return rig;
+}
+
+// Items A to D closed, animated: a press on B's header opens it, and the
+// animation's last step raises ItemExpanded.
+Rig AccordionAnimAction(Walks& t) {
+  auto r = ThreeFolds(t, false);
+  for (int64_t i = 0; i < r->accordion->ItemCount(); ++i) r->accordion->Item(i)->Expanded(false);
+  r->accordion->Animated(true);
+  t.OpenWindow();
+  r->accordion->ItemExpanded = [&t](const KestovaAccordion::ItemRef&) { t.Raised(); };
+  Rig rig{AccordionSubject(r, QStringLiteral("B")), Op::Keep(), {}, FoldsPlaced(r)};
+  rig.act = [&t, r] {
+    ClickAt(r->accordion, closewait::SecondHeader(r->accordion));
+    t.Wait(1000);
+  };
   return rig;
 }
 
@@ -817,7 +846,7 @@ Rig ListBoxSort(Walks& t) {
     return names;
   };
   rig.op = Op::Sort();
-  rig.act = [list] { realinput::Click(list, QPointF(40, 8)); };
+  rig.act = [list] { ClickAt(list, QPointF(40, 8)); };
   return rig;
 }
 
@@ -846,7 +875,102 @@ Rig StyledListBoxSort(Walks& t) {
     return names;
   };
   rig.op = Op::Sort();
-  rig.act = [list] { realinput::Click(list, QPointF(40, 10)); };
+  rig.act = [list] { ClickAt(list, QPointF(40, 10)); };
+  return rig;
+}
+
+// ---- The tooltip ----------------------------------------------------------------------------
+
+// Items for canvases A to C, each with a content container; an item's close
+// hides it (ItemHidden) and closes its content.
+struct TooltipRig {
+  std::unique_ptr<KestovaTooltip> tooltip = std::make_unique<KestovaTooltip>();
+  std::vector<std::pair<fw::Ref<KestovaTooltipItem>, QString>> names;
+};
+
+fw::Ref<KestovaTooltipItem> TipFor(Walks& t, TooltipRig& r, const QString& name, int at) {
+  auto* canvas = t.Place<fw::DesktopCanvas>(20 + 90 * at, 20, 80, 30);
+  canvas->setObjectName(name);
+  auto item = fw::New<KestovaTooltipItem>(canvas, Box(name, 120, 40));
+  r.names.emplace_back(item, name);
+  return item;
+}
+
+std::shared_ptr<TooltipRig> ThreeTips(Walks& t) {
+  auto r = std::make_shared<TooltipRig>();
+  for (int i = 0; i < 3; ++i) r->tooltip->Add(TipFor(t, *r, QString(QChar('A' + i)), i));
+  t.OpenWindow();
+  return r;
+}
+
+Subject TooltipSubject(Walks& t, const std::shared_ptr<TooltipRig>& r, const QString& walked) {
+  KestovaTooltip* tip = r->tooltip.get();
+  const auto nameOf = [r](const fw::Ref<KestovaTooltipItem>& item) {
+    for (const auto& [i, name] : r->names)
+      if (i == item) return name;
+    return QStringLiteral("?");
+  };
+  Subject s;
+  s.addItem = [&t, r, tip] { tip->Add(TipFor(t, *r, Added(), 5)); };
+  s.removeWalked = [tip, nameOf, walked] {
+    for (int64_t i = 0; i <= tip->LastIndex(); ++i)
+      if (nameOf(tip->Item(i)) == walked) return tip->RemoveAt(i);
+  };
+  s.removeEvery = [tip] { tip->RemoveAll(); };
+  s.items = [tip, nameOf] {
+    QStringList names;
+    for (int64_t i = 0; i <= tip->LastIndex(); ++i) names << nameOf(tip->Item(i));
+    return names;
+  };
+  return s;
+}
+
+Rig TooltipRemoveAt(Walks& t) {
+  auto r = ThreeTips(t);
+  r->tooltip->ItemHidden = [&t](const fw::Ref<KestovaTooltipItem>&) { t.Raised(); };
+  Rig rig{TooltipSubject(t, r, QStringLiteral("B")), Op::RemoveOne(QStringLiteral("B")), {}, {}};
+  rig.act = [r] { r->tooltip->RemoveAt(1); };
+  rig.check = [r] {};  // holds the tooltip until the row is through
+  return rig;
+}
+
+Rig TooltipRemoveAll(Walks& t) {
+  auto r = ThreeTips(t);
+  r->tooltip->ItemHidden = [&t](const fw::Ref<KestovaTooltipItem>&) { t.Raised(); };
+  Rig rig{TooltipSubject(t, r, QStringLiteral("A")), Op::RemoveAll(), {}, {}};
+  rig.act = [r] { r->tooltip->RemoveAll(); };
+  rig.check = [r] {};
+  return rig;
+}
+
+// ---- The wall --------------------------------------------------------------------------------
+
+// Items A to D; emptied, each item closes (its Closing runs) and every item
+// goes, those a handler added too.
+Rig WallRemoveAll(Walks& t) {
+  auto* wall = t.Place<KestovaWall>(10, 10, 400, 300);
+  wall->Animated(false);
+  std::vector<fw::DesktopContainer*> boxes;
+  for (int i = 0; i < 4; ++i) {
+    boxes.push_back(Box(QString(QChar('A' + i)), 80, 40));
+    wall->AddItem(boxes.back(), true);
+  }
+  t.OpenWindow();
+  boxes.back()->Closing = [&t] { t.Raised(); };
+  Rig rig;
+  rig.subject.addItem = [wall] { wall->AddItem(Box(Added(), 80, 40), true); };
+  rig.subject.removeWalked = [wall] {
+    for (int64_t i = 0; i < wall->ItemCount(); ++i)
+      if (wall->Item(i) && wall->Item(i)->objectName() == QStringLiteral("D")) return wall->RemoveItem(i);
+  };
+  rig.subject.removeEvery = [wall] { wall->RemoveAll(); };
+  rig.subject.items = [wall] {
+    QStringList names;
+    for (int64_t i = 0; i < wall->ItemCount(); ++i) names << (wall->Item(i) ? wall->Item(i)->objectName() : QString());
+    return names;
+  };
+  rig.op = Op::Empty();
+  rig.act = [wall] { wall->RemoveAll(); };
   return rig;
 }
 
@@ -854,6 +978,7 @@ const Case kCases[] = {
     {"KestovaAccordion_PositionPanels", AccordionPositionPanels},
     {"KestovaAccordion_RemoveAll", AccordionRemoveAll},
     {"KestovaAccordion_InsertItem", AccordionInsertItem},
+    {"KestovaAccordion_animAction", AccordionAnimAction},
     {"KestovaResponsive_positionItems", ResponsivePositionItems},
     {"KestovaResponsive_RemoveAll", ResponsiveRemoveAll},
     {"KestovaResponsiveRow_Close", ResponsiveRowClose},
@@ -873,6 +998,9 @@ const Case kCases[] = {
     {"KestovaTour_restoreControlStates", TourRestoreControlStates, {"KestovaTour_setControlsEnabled"}},
     {"DesktopListBox_Sort", ListBoxSort},
     {"KestovaListbox_Sort", StyledListBoxSort},
+    {"KestovaTooltip_RemoveAt", TooltipRemoveAt},
+    {"KestovaTooltip_RemoveAll", TooltipRemoveAll},
+    {"KestovaWall_RemoveAll", WallRemoveAll},
 };
 
 TEST_P(Walks, TheWalkTakesItsOwnItemsAndKeepsTheRest) { Check(); }

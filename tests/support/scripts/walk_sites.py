@@ -81,10 +81,7 @@ NO_ROW_YET = {
     "KestovaEditor_onExecuteEvent": "a web control: its page's shortcuts raise ExecuteEvent per shortcut",
     "KestovaGrid_UpdateRects": "a scroll places the cell controls (their Resized)",
     "KestovaMapViewer_RemoveAllPopups": "a web control: a popup's Hide raises its events",
-    "KestovaTooltip_RemoveAll": "an item's Close hides it (ItemHidden) and closes its content",
-    "KestovaTooltip_RemoveAt": "an item's Close hides it (ItemHidden) and closes its content",
     "KestovaVuvOzodorav_commitEventSchedule": "a drag's commit raises per event",
-    "KestovaWall_RemoveAll": "an item's Close (Closing)",
     "KestovaWindowNotifier_RemoveAll": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_dropClosedNotes": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_positionNotes": "a note's move and size (its Resized)",
@@ -440,6 +437,10 @@ def sites_of(folder):
         for kind, header, (bs, be) in loop_spans(body):
             m = re.search(r":\s*(\w+)\s*(?:\(\s*\))?\s*\)$", header.strip())
             way = "held" if m and (m.group(1) in held or m.group(1) in folder.copying) else None
+            # for (it = copy.rbegin(); ...) over a held copy
+            if not way and any(re.search(r"\b%s\s*\.\s*(?:begin|rbegin|size)\s*\(" % re.escape(h), header)
+                               for h in held):
+                way = "held"
             # while (!list.empty()) { item = list.back(); list.pop_back(); ...
             # call }: each item is taken out before the call.
             if not way and kind == "while":
