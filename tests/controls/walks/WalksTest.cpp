@@ -714,13 +714,14 @@ fw::Ref<KestovaGridRow> GridRowOf(const QString& name) {
   return row;
 }
 
-// Rows r0 to r3; r1 shows a field in its "c" cell, which holds the focus.
-std::shared_ptr<GridRig> GridWithAField(Walks& t) {
+// Rows r0 to r3 (or more); r1 shows a field in its "c" cell, which holds
+// the focus.
+std::shared_ptr<GridRig> GridWithAField(Walks& t, int rows = 4) {
   auto r = std::make_shared<GridRig>();
   r->grid = t.Place<KestovaGrid>(10, 10, 300, 300);
   r->grid->AddColumn(fw::New<KestovaGridColumn>(QStringLiteral("v"), QStringLiteral("V"), QStringLiteral("150")));
   r->grid->AddColumn(fw::New<KestovaGridColumn>(QStringLiteral("c"), QStringLiteral("C"), QStringLiteral("100")));
-  for (int i = 0; i < 4; ++i) r->grid->AddRow(GridRowOf(QStringLiteral("r%1").arg(i)));
+  for (int i = 0; i < rows; ++i) r->grid->AddRow(GridRowOf(QStringLiteral("r%1").arg(i)));
   r->field = t.Place<fw::DesktopContainer>(600, 500, 60, 20);
   r->field->setFocusPolicy(Qt::StrongFocus);
   r->grid->GetRow(1)->Value(QStringLiteral("c"), KestovaGridCellControl::Of(r->field));
@@ -764,6 +765,20 @@ Rig GridRemoveRow(Walks& t) {
   Rig rig{GridSubject(r->grid), Op::RemoveOne(QStringLiteral("r1")), {}, {}};
   rig.act = [r] { r->grid->RemoveRow(int64_t(1)); };
   rig.check = [r] { EXPECT_FALSE(r->field->isVisible()) << "the removed row's field is hidden"; };
+  return rig;
+}
+
+// Thirty rows scrolled by the wheel: r1 leaves the view, and its field
+// hides as the controls are placed again (FocusLost).
+Rig GridUpdateRects(Walks& t) {
+  auto r = GridWithAField(t, 30);
+  r->field->FocusLost = [&t] { t.Raised(); };
+  Rig rig{GridSubject(r->grid), Op::Keep(), {}, {}};
+  rig.act = [&t, r] {
+    realinput::Move(r->grid, QPointF(60, 120));
+    for (int i = 0; i < 3; ++i) realinput::Wheel(r->grid, QPointF(60, 120), QPoint(0, -120));
+    t.Settle();
+  };
   return rig;
 }
 
@@ -994,6 +1009,7 @@ const Case kCases[] = {
     {"KestovaRibbon_removeAt", RibbonRemoveAt, {"KestovaRibbon_rectsHide"}},
     {"KestovaRibbon_rectsUpdate", RibbonRectsUpdate},
     {"KestovaGrid_RemoveAllRows", GridRemoveAllRows, {"KestovaGrid_rectsHide"}},
+    {"KestovaGrid_UpdateRects", GridUpdateRects},
     {"KestovaGrid_RemoveRow", GridRemoveRow, {"KestovaGrid_hideCellControls", "KestovaGrid_dropRecords"}},
     {"KestovaTour_restoreControlStates", TourRestoreControlStates, {"KestovaTour_setControlsEnabled"}},
     {"DesktopListBox_Sort", ListBoxSort},

@@ -79,7 +79,6 @@ NOT_ACROSS = {
 # fails once one has a row (strike it here) or is no longer found.
 NO_ROW_YET = {
     "KestovaEditor_onExecuteEvent": "a web control: its page's shortcuts raise ExecuteEvent per shortcut",
-    "KestovaGrid_UpdateRects": "a scroll places the cell controls (their Resized)",
     "KestovaMapViewer_RemoveAllPopups": "a web control: a popup's Hide raises its events",
     "KestovaVuvOzodorav_commitEventSchedule": "a drag's commit raises per event",
     "KestovaWindowNotifier_RemoveAll": "a note's close raises NoteHidden",
