@@ -12,6 +12,7 @@
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/HeldItem.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Truncate.h"
@@ -47,11 +48,19 @@ void KestovaAccordion::InsertItem(int64_t index, const ItemRef& item) {
   if (!item || !item->ChildContainer()) return;
   // The list's own size: an overridden ItemCount must not send the index past it.
   index = std::clamp<int64_t>(index, 0, int64_t(items_.size()));
+  // The container's embedding (its Opening) and hiding (a field's
+  // FocusLost) may run the program's handlers, which may change the list:
+  // the item goes before the one that stood at the index, where that stands
+  // then.
+  const fw::HeldItem<ItemRef> before(fw::ElementOrNil(items_, index), index);
   item->observe(this, this);
   fw::DesktopContainer* container = item->ChildContainer();
   container->EmbedWithin(this, 0, 0, -1, -1);
   container->Visible(false);
-  items_.insert(items_.begin() + index, item);
+  if (fw::Closed(this)) return;
+  const int64_t at = before ? before.IndexIn(items_) : -1;
+  const int64_t place = at >= 0 ? at : std::min<int64_t>(index, int64_t(items_.size()));
+  items_.insert(items_.begin() + place, item);
   if (item->Expanded()) container->Height(fw::ClampToInt(item->ExpandedHeight));
   itemsChanged();
   // Reports "expand": with Animated on the item animates to its state and
@@ -75,10 +84,17 @@ void KestovaAccordion::RemoveItem(int64_t index) {
 }
 
 void KestovaAccordion::RemoveAll() {
-  while (!items_.empty()) {
-    if (auto* c = items_.back()->ChildContainer()) c->Visible(false);
-    items_.pop_back();
-  }
+  // From the last item to the first, each taken out of the list before its
+  // container hides: hiding runs a focused field's FocusLost, whose handler
+  // may change the list (and place it again, which must not show an item
+  // on its way out). One the handler took out is passed over, and one it
+  // added is its own and stays.
+  fw::ForEachHeldBackward(items_, [this](const ItemRef& item) {
+    fw::EraseHeld(items_, item, int64_t(items_.size()) - 1);
+    if (auto* c = item->ChildContainer()) c->Visible(false);
+    return !fw::Closed(this);
+  });
+  if (fw::Closed(this)) return;
   itemsChanged();
   PositionPanels();
   Refresh(false);
@@ -240,33 +256,46 @@ void KestovaAccordion::PositionPanels() {
   // closing, a step of its animation): the one under a still pointer is
   // found again.
   ContentMoved();
+  // Each container's geometry and Visible may run the program's handlers
+  // (its Resized, a field's FocusLost), which may add, remove or move items:
+  // the pass walks its own copy, and once a pass has run inside it (every
+  // change of the list places it again) it leaves the list to that one.
+  const uint64_t pass = ++placingPasses_;
+  const auto overtaken = [this, pass] { return placingPasses_ != pass || fw::Closed(this); };
   // Points, in the coordinates of the accordion's own Left and Top; a real
   // number, so that no header height overflows the sum.
   double top = double(fw::TruncToInt64(double(Top()) - double(scrollPosition_) / ScaleFactor()));
-  for (const ItemRef& item : items_) {
+  fw::ForEachHeld(items_, [&](const ItemRef& item) {
     fw::DesktopContainer* c = item->ChildContainer();
-    if (!c) continue;
+    if (!c) return true;
     top += double(headerHeight_);
     if (!item->Expanded()) {
       if (!animated_) {
         c->Visible(false);
+        if (overtaken()) return false;
         c->Height(0);
       } else {
         // The animation shrinks and hides it; it keeps its place meanwhile.
         top += c->Height();
       }
-      continue;
+      return !overtaken();
     }
     if (c->Left() != Left() + 1) c->Left(Left() + 1);
+    if (overtaken()) return false;
     const int wantedTop = fw::ClampToInt(fw::TruncToInt64(top));
     if (c->Top() != wantedTop) c->Top(wantedTop);
+    if (overtaken()) return false;
     if (c->Width() != Width() - 2) c->Width(std::max(0, Width() - 2));
+    if (overtaken()) return false;
     if (!animated_ && c->Height() != item->ExpandedHeight && !IsAnimating())
       c->Height(fw::ClampToInt(item->ExpandedHeight));
+    if (overtaken()) return false;
     if (!c->Visible()) c->Visible(true);
+    if (overtaken()) return false;
     c->Refresh(false);
     top += c->Height();
-  }
+    return true;
+  });
 }
 
 void KestovaAccordion::sizeChanged(QSize oldSize) {
@@ -307,10 +336,16 @@ void KestovaAccordion::animQueueAdd(const ItemRef& item) {
 void KestovaAccordion::animAction() {
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
   // From the last entry to the first, so that entries finishing in one step
-  // raise their events latest first.
-  for (size_t n = animQueue_.size(); n-- > 0;) {
-    if (n >= animQueue_.size()) continue;  // a handler emptied the queue meanwhile
-    const Anim a = animQueue_[n];
+  // raise their events latest first. Each entry is looked up by its item as
+  // its turn comes: the events and the containers' heights run handlers,
+  // which may queue, restart or drop entries meanwhile.
+  std::vector<ItemRef> queued;
+  queued.reserve(animQueue_.size());
+  for (const Anim& a : animQueue_) queued.push_back(a.item);
+  for (auto it = queued.rbegin(); it != queued.rend(); ++it) {
+    const auto entry = std::find_if(animQueue_.begin(), animQueue_.end(), [&](const Anim& a) { return a.item == *it; });
+    if (entry == animQueue_.end()) continue;  // a handler dropped it meanwhile
+    const Anim a = *entry;
     const double progress =
         a.length <= 0 ? 1.0 : (fw::System::Microseconds() - a.start) / 1000.0 / double(a.length);
     double h = double(a.from) * (1 - progress) + double(a.to) * progress;
@@ -320,7 +355,7 @@ void KestovaAccordion::animAction() {
       // The entry leaves the queue before its event, so a failing handler
       // does not see it again at every step, and an item queued again from
       // its handler animates to its new state.
-      animQueue_.erase(animQueue_.begin() + std::ptrdiff_t(n));
+      animQueue_.erase(entry);
       if (a.item->Expanded()) {
         if (c) c->Height(fw::ClampToInt(a.item->ExpandedHeight));
         PositionPanels();
@@ -338,6 +373,7 @@ void KestovaAccordion::animAction() {
       }
     } else if (c) {
       c->Height(fw::ClampToInt(fw::TruncToInt64(h)));
+      if (fw::Closed(this)) return;
       c->Refresh(false);
     }
   }

@@ -264,6 +264,9 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   std::vector<Anim> animQueue_;
   fw::Ref<fw::Timer> animTimer_;
+  // Counts the placing passes: one that finds a pass ran inside its own
+  // (a handler's change placed the list as it then stood) stops.
+  uint64_t placingPasses_ = 0;
 
   mutable KestovaSuite::CacheKey layoutKey_;
   mutable std::vector<LayoutInput> layoutInputs_;

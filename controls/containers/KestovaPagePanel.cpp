@@ -12,6 +12,7 @@
 #include "foundation/base/KestovaAnimator.h"
 #include "framework/core/Dictionary.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -76,9 +77,14 @@ void KestovaPagePanel::onOpening() {
   Opening();  // owners add their pages here
   if (fw::Closed(this)) return;
   // Pages added before the panel opened: their views can host only now.
-  for (const Page& page : items_)
+  // Hosting runs the content's Opening, whose handler may add or remove
+  // pages: one added meanwhile was hosted by its own Add.
+  fw::ForEachHeld(items_, [this](const Page& page) {
     if (page->view_ && page->container_ && page->view_->Container() != page->container_)
       initializeContainer(page);
+    return !fw::Closed(this);
+  });
+  if (fw::Closed(this)) return;
   if (selectedIndex_ == -1 && !items_.empty()) selectedIndex_ = 0;
   // With no page on screen yet the page is placed without a slide.
   SelectedIndex(selectedIndex_);
@@ -138,7 +144,12 @@ void KestovaPagePanel::Remove(const Page& page) {
 }
 
 void KestovaPagePanel::RemoveAll() {
-  for (int64_t i = int64_t(items_.size()) - 1; i >= 0; --i) RemoveAt(i);
+  // From the last page to the first, each where it then stands: a page's
+  // close may run the program's handlers, which may add or remove pages.
+  fw::ForEachHeldBackward(items_, [this](const Page& page) {
+    RemoveAt(IndexOf(page));
+    return !fw::Closed(this);
+  });
 }
 
 void KestovaPagePanel::RemoveAt(int64_t index) {
@@ -148,12 +159,17 @@ void KestovaPagePanel::RemoveAt(int64_t index) {
   // anything is closed, so the caller learns of the page it put there.
   if (page->withoutContent_)
     throw fw::NilObjectException(QStringLiteral("KestovaPagePanel.RemoveAt: the page at %1 has no content").arg(index));
+  // The content's and the view's Closing may run the program's handlers,
+  // which may add or remove pages: the page is taken out where it then
+  // stands, and not at all once a handler took it out itself.
   if (page->container_) page->container_->Close();
   if (page->view_) page->view_->Close();
   page->view_ = nullptr;
-  items_.erase(items_.begin() + index);
+  const int64_t at = fw::EraseHeld(items_, page, index);
+  if (at < 0) return;
   // The selection keeps naming the page on screen; without it, nothing is.
-  auto follow = [index](int64_t& selected) {
+  auto follow = [at](int64_t& selected) {
+    const int64_t index = at;
     if (index < selected) --selected;
     else if (index == selected) selected = -1;
   };
@@ -246,16 +262,24 @@ void KestovaPagePanel::onScaleFactorChanged(double) {
 void KestovaPagePanel::repositionContainers() {
   // Pages before the selected one wait off the left edge, those after it off
   // the right edge; a running slide goes on with its own distances.
-  const int64_t selected = selectedIndex_;
-  const int w = Width();
-  const int h = Height();
-  for (int64_t i = 0; i < int64_t(items_.size()); ++i) {
-    KestovaScrollableArea* view = items_[size_t(i)]->view_;
-    if (!view) continue;
-    view->Width(w);
-    view->Height(h);
-    view->Left(i < selected ? -w : (i > selected ? w : 0));
-  }
+  // A view's size may run the program's handlers (its content's Resized),
+  // which may add, remove or select pages: the walk holds its own copy, and
+  // places each page by where it then stands against the selection then.
+  fw::ForEachHeld(items_, [this](const Page& page) {
+    const int w = Width();
+    const int h = Height();
+    if (!page->view_) return true;
+    page->view_->Width(w);
+    if (fw::Closed(this)) return false;
+    if (!page->view_) return true;
+    page->view_->Height(h);
+    if (fw::Closed(this)) return false;
+    const int64_t i = fw::HeldItem<Page>(page).IndexIn(items_);
+    if (i < 0 || !page->view_) return true;
+    const int64_t selected = selectedIndex_;
+    page->view_->Left(i < selected ? -w : (i > selected ? w : 0));
+    return !fw::Closed(this);
+  });
 }
 
 void KestovaPagePanel::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {

@@ -8,6 +8,7 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/HeldItem.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopTextArea.h"
@@ -244,20 +245,31 @@ void KestovaGrid::UpdateRect(const CellRecord& record) {
 }
 
 void KestovaGrid::rectsHide() {
-  for (const QPointer<fw::DesktopUIControl>& child : allChildren_)
+  // Hiding a focused control runs its FocusLost, whose handler may ask its
+  // user (the grid repaints meanwhile and lists its controls anew) or change
+  // the rows: every control listed now hides, from the walk's own copy.
+  for (const QPointer<fw::DesktopUIControl>& child : fw::HeldCopy(allChildren_))
     if (child) child->Visible(false);
 }
 
 void KestovaGrid::hideCellControls(const KestovaGridRow& row) {
-  const fw::Ref<fw::Dictionary>& values = row.Values();
+  const fw::Ref<fw::Dictionary> values = row.Values();
   if (!values) return;
+  // The row's controls first, then hidden: a control's FocusLost may change
+  // the row's values meanwhile.
+  std::vector<QPointer<fw::DesktopUIControl>> controls;
   for (int i = 0; i < values->KeyCount(); ++i)
-    if (fw::DesktopUIControl* control = KestovaGridCellControl::In(values->ValueAt(i))) control->Visible(false);
+    if (fw::DesktopUIControl* control = KestovaGridCellControl::In(values->ValueAt(i))) controls.emplace_back(control);
+  for (const QPointer<fw::DesktopUIControl>& control : controls)
+    if (control) control->Visible(false);
 }
 
 void KestovaGrid::dropRecords(const RowRef& row, const ColumnRef& column) {
   auto gone = [&](const CellRecord& record) { return (row && record.r == row) || (column && record.c == column); };
-  for (const CellRecord& record : rectChildren_)
+  // The records' controls hide from the walk's own copy (a control's
+  // FocusLost may change the records); the records go from the list as it
+  // then stands.
+  for (const CellRecord& record : fw::HeldCopy(rectChildren_))
     if (gone(record) && record.child) record.child->Visible(false);
   rectChildren_.erase(std::remove_if(rectChildren_.begin(), rectChildren_.end(), gone), rectChildren_.end());
 }

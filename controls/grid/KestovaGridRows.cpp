@@ -10,7 +10,9 @@
 #include "controls/grid/KestovaGrid.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <span>
@@ -129,8 +131,14 @@ void KestovaGrid::InsertRow(int64_t index, const RowRef& row) {
   fw::CheckInsertPlace(rows_, index, [&] {
     return QStringLiteral("InsertRow: index %1 outside 0-%2").arg(index).arg(int64_t(rows_.size()));
   });
+  // Hiding the row's controls runs a focused one's FocusLost, whose handler
+  // may change the rows: the row goes before the one that stood at the
+  // index, where that then stands (at the index, or the end, once it went).
+  const fw::HeldItem<RowRef> before(fw::ElementOrNil(rows_, index), index);
   hideCellControls(*row);
-  rows_.insert(rows_.begin() + index, row);
+  if (fw::Closed(this)) return;
+  const int64_t at = before ? before.IndexIn(rows_) : -1;
+  rows_.insert(rows_.begin() + (at >= 0 ? at : std::min<int64_t>(index, int64_t(rows_.size()))), row);
   rowsChanged();
 }
 
@@ -171,11 +179,24 @@ void KestovaGrid::RemoveRow(int64_t index) {
 }
 
 void KestovaGrid::RemoveAllRows() {
-  // Every control shown in a cell hides: those placed since the last paint
-  // and any other recorded one.
+  // The rows that stand now go. Every control shown in a cell hides first:
+  // those placed since the last paint and any other recorded one. Hiding a
+  // focused control runs its FocusLost, whose handler may ask its user (the
+  // grid repaints meanwhile) or change the rows: the walks hold their own
+  // copies, and a row the handler added is its own and stays.
+  const std::vector<RowRef> rows = rows_;
   rectsHide();
-  for (const CellRecord& record : rectChildren_)
+  for (const CellRecord& record : fw::HeldCopy(rectChildren_))
     if (record.child) record.child->Visible(false);
+  if (fw::Closed(this)) return;
+  if (rows_ != rows) {
+    // Each where it then stands, with its bookkeeping.
+    for (const RowRef& row : rows) {
+      RemoveRow(row);
+      if (fw::Closed(this)) return;
+    }
+    return;
+  }
   rectChildren_.clear();
   rows_.clear();
   rowsReordered();

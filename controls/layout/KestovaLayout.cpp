@@ -242,7 +242,7 @@ void KestovaLayout::onResizeContainer(bool closing) {
 // 4. The scaling pass
 // ---------------------------------------------------------------------------
 
-const std::vector<KestovaLayoutObject*>& KestovaLayout::passOrder() {
+std::vector<fw::Ref<KestovaLayoutObject>> KestovaLayout::passOrder() {
   if (orderedCount_ == controls_.size()) return order_;
   // How many controls hold the item; a holder is applied before what it
   // holds, so its children anchor to its new bounds.
@@ -258,9 +258,9 @@ const std::vector<KestovaLayoutObject*>& KestovaLayout::passOrder() {
     }
     return d;
   };
-  std::vector<std::pair<int, KestovaLayoutObject*>> keyed;
+  std::vector<std::pair<int, fw::Ref<KestovaLayoutObject>>> keyed;
   keyed.reserve(controls_.size());
-  for (const auto& record : controls_) keyed.emplace_back(depth(record.get()), record.get());
+  for (const auto& record : controls_) keyed.emplace_back(depth(record.get()), record);
   std::stable_sort(keyed.begin(), keyed.end(),
                    [](const auto& a, const auto& b) { return a.first < b.first; });
   order_.clear();
@@ -278,44 +278,58 @@ void KestovaLayout::resizeControls(double widthRatio, double heightRatio) {
     case FontSizings::Fixed: fontRatio = 1.0; break;
     default: break;
   }
-  for (KestovaLayoutObject* record : passOrder()) {
-    applyRecord(*record, widthRatio, heightRatio, fontRatio);
+  // Each control's geometry, font and backdrop may run the program's
+  // handlers (its Resized), which may record more controls (Update) and
+  // apply the layout again (Resize), rebuilding the pass order: the pass
+  // walks its own copy of the order, and once a pass has run inside it, it
+  // leaves the controls to that one.
+  const uint64_t pass = ++passes_;
+  for (const fw::Ref<KestovaLayoutObject>& record : passOrder()) {
+    if (!applyRecord(*record, widthRatio, heightRatio, fontRatio, pass)) return;
     record->Refresh();
   }
 }
 
-void KestovaLayout::applyRecord(KestovaLayoutObject& record, double w, double h, double fontRatio) {
+bool KestovaLayout::applyRecord(KestovaLayoutObject& record, double w, double h, double fontRatio, uint64_t pass) {
   fw::DesktopUIControl* item = record.Control();
   const bool isControl = item != nullptr;
   if (!item) item = record.Container();
-  if (!item) return;
-  const fw::Rect& o = record.OriginalBounds();
+  if (!item) return true;
+  const fw::Rect o = record.OriginalBounds();
+  // After each write: the write ran a handler that applied the layout again.
+  const auto overtaken = [this, pass] { return passes_ != pass; };
 
   // Edges and sizes, from the recorded bounds. With a held edge the size
   // takes the shift, so the far edge still lands where it scales to; with
   // both edges held, the near edge moves back by that shift from where this
   // pass puts it (not from where the last pass left it, which would walk).
   if (!record.LockLeft()) item->Left(fw::TruncToInt(o.Left * w));
+  if (overtaken()) return false;
   if (!record.LockTop()) item->Top(fw::TruncToInt(o.Top * h));
+  if (overtaken()) return false;
   if (record.CanResizeWidth() && !record.LockWidth()) {
     const double shift = record.LockLeft() ? o.Left * w - o.Left : 0;
     item->Width(fw::TruncToInt(o.Width * w + shift));
+    if (overtaken()) return false;
     if (record.LockRight()) {
       const double base = record.LockLeft() ? o.Left : double(fw::TruncToInt(o.Left * w));
       item->Left(fw::TruncToInt(base - shift));
+      if (overtaken()) return false;
     }
   }
   if (record.CanResizeHeight() && !record.LockHeight()) {
     const double shift = record.LockTop() ? o.Top * h - o.Top : 0;
     item->Height(fw::TruncToInt(o.Height * h + shift));
+    if (overtaken()) return false;
     if (record.LockBottom()) {
       const double base = record.LockTop() ? o.Top : double(fw::TruncToInt(o.Top * h));
       item->Top(fw::TruncToInt(base - shift));
+      if (overtaken()) return false;
     }
   }
 
   // Anchors: the recorded gap to the parent's far edge holds again.
-  if (const auto& gaps = record.OriginalRelativeBounds(); gaps && (record.LockRight() || record.LockBottom())) {
+  if (const auto gaps = record.OriginalRelativeBounds(); gaps && (record.LockRight() || record.LockBottom())) {
     fw::ControlParent* parent = item->Parent();
     auto* window = dynamic_cast<fw::DesktopWindow*>(parent);
     auto* box = dynamic_cast<fw::DesktopContainer*>(parent);
@@ -331,29 +345,34 @@ void KestovaLayout::applyRecord(KestovaLayoutObject& record, double w, double h,
       if (record.LockRight()) {
         if (record.LockLeft()) item->Width(fw::TruncToInt(pw - gaps->Width - (item->Left() - pl)));
         else item->Left(fw::TruncToInt(pl + pw - item->Width() - gaps->Width));
+        if (overtaken()) return false;
       }
       if (record.LockBottom()) {
         if (record.LockTop()) item->Height(fw::TruncToInt(ph - gaps->Height - (item->Top() - pt)));
         else item->Top(fw::TruncToInt(pt + ph - item->Height() - gaps->Height));
+        if (overtaken()) return false;
       }
     }
   }
-  if (!isControl) return;
+  if (!isControl) return true;
 
   // Font.
   if (fontSizing_ != FontSizings::Fixed && record.CanResizeFont() &&
       record.OriginalFontSize() != -1 && !record.LockFontSize()) {
     if (record.OriginalFontSize() == 0) record.OriginalFontSize(baseFontSize_);
     record.FontSize(fw::TruncToInt64(record.OriginalFontSize() * fontRatio));
+    if (overtaken()) return false;
   }
 
-  // Segments, each from the width it had when first seen.
+  // Segments, each from the width it had when first seen; the count read
+  // anew at each, and the segment taken from the button as it then stands.
   if (auto* segmented = dynamic_cast<fw::DesktopSegmentedButton*>(item)) {
-    const fw::Ref<fw::Dictionary>& widths = record.SegmentWidths();
+    const fw::Ref<fw::Dictionary> widths = record.SegmentWidths();
     for (int i = 0; i < segmented->SegmentCount(); ++i) {
-      fw::Ref<fw::Segment> segment = segmented->SegmentAt(i);
+      const fw::Ref<fw::Segment> segment = segmented->SegmentAt(i);
       if (!widths->HasKey(segment)) widths->Value(segment, segment->Width());
       segment->Width(fw::TruncToInt(widths->Value(segment).IntegerValue() * w));
+      if (overtaken()) return false;
     }
   }
 
@@ -361,7 +380,9 @@ void KestovaLayout::applyRecord(KestovaLayoutObject& record, double w, double h,
   if (auto* canvas = dynamic_cast<fw::DesktopCanvas*>(item);
       canvas && !dynamic_cast<KestovaLayoutCanvas*>(item) && record.OriginalBackdrop()) {
     canvas->Backdrop(stretched(record.OriginalBackdrop(), w, h));
+    if (overtaken()) return false;
   }
+  return true;
 }
 
 // ---------------------------------------------------------------------------

@@ -131,8 +131,10 @@ class KestovaLayout {
   void computeRatios(double width, double height);
   fw::Ref<fw::Picture> scaledBackdrop() const;
   void resizeControls(double widthRatio, double heightRatio);
-  void applyRecord(KestovaLayoutObject& record, double w, double h, double fontRatio);
-  const std::vector<KestovaLayoutObject*>& passOrder();
+  // False once a pass ran inside this one (pass), which then placed the
+  // controls as they stood: this one stops.
+  bool applyRecord(KestovaLayoutObject& record, double w, double h, double fontRatio, uint64_t pass);
+  std::vector<fw::Ref<KestovaLayoutObject>> passOrder();
 
   int baseFontSize_ = 12;
   bool constrainProportions_ = false;
@@ -155,8 +157,11 @@ class KestovaLayout {
   uint64_t resizingToken_ = 0;
   uint64_t resizedToken_ = 0;
   // Records in the order a pass applies them: holders before what they hold.
-  std::vector<KestovaLayoutObject*> order_;
+  std::vector<fw::Ref<KestovaLayoutObject>> order_;
   size_t orderedCount_ = 0;
+  // Counts the scaling passes: one that finds a pass ran inside its own
+  // (a handler's Update and Resize) stops.
+  uint64_t passes_ = 0;
   // Tracked object -> the position of its record, for lookups during
   // discovery. A stale entry (its object gone, the address reused) is
   // recognised because the record no longer tracks that object.

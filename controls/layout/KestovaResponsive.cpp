@@ -8,6 +8,7 @@
 #include "controls/layout/KestovaResponsive.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/ui/Waiting.h"
@@ -54,8 +55,14 @@ void KestovaResponsive::areaOpened() {
   innerContainer_ = inner;
   Container(inner);
   ContainerSize(ContainerSizes::FillWidth);
-  // Rows added before the grid opened had nowhere to go yet.
-  for (const auto& row : rows_) initializeRow(*row);
+  // Rows added before the grid opened had nowhere to go yet. Embedding runs
+  // the containers' Opening, whose handlers may add or remove rows: one
+  // added meanwhile was embedded by its own Add.
+  fw::ForEachHeld(rows_, [this](const fw::Ref<KestovaResponsiveRow>& row) {
+    initializeRow(*row);
+    return !fw::Closed(this);
+  });
+  if (fw::Closed(this)) return;
   Opening();
   if (fw::Closed(this)) return;
   positionItems();
@@ -118,8 +125,12 @@ void KestovaResponsive::embedCell(const KestovaResponsiveCell& cell) {
 }
 
 void KestovaResponsive::initializeRow(const KestovaResponsiveRow& row) {
-  for (const auto& cell : row.cells_)
+  // A container's Opening may change the row's cells: one added meanwhile
+  // is the handler's, one it took out is passed over.
+  fw::ForEachHeld(row.cells_, [this](const fw::Ref<KestovaResponsiveCell>& cell) {
     if (cell) embedCell(*cell);
+    return !fw::Closed(this);
+  });
 }
 
 void KestovaResponsive::Add(const fw::Ref<KestovaResponsiveRow>& row) {
@@ -167,8 +178,14 @@ void KestovaResponsive::Remove(const fw::Ref<KestovaResponsiveRow>& given) {
 }
 
 void KestovaResponsive::RemoveAll() {
-  for (const auto& row : rows_) row->Close();
-  rows_.clear();
+  // Closing a row closes its cells' containers, whose Closing handlers may
+  // change the rows: each row that stood is closed once, then taken out
+  // where it then stands; one a handler took out is passed over, and one it
+  // added is its own and stays.
+  const auto rows = fw::HeldCopy(rows_);
+  fw::ForEachHeld(rows_, [](const fw::Ref<KestovaResponsiveRow>& row) { row->Close(); });
+  for (const auto& row : rows) fw::EraseHeld(rows_, row, 0);
+  if (fw::Closed(this)) return;
   positionItems();
 }
 
@@ -234,10 +251,18 @@ void KestovaResponsive::positionItems() {
     if (fw::DesktopUIControl* content = contentOf(cell)) content->Width(fw::TruncToInt(double(cell.actualWidth_)));
   };
 
-  for (size_t r = 0; r < rows_.size(); ++r) {
-    KestovaResponsiveRow& row = *rows_[r];
+  // Each content's geometry and Visible may run the program's handlers (a
+  // cell container's Resized), which may add, remove or change rows and
+  // cells, and so place the grid again: the pass walks copies of the rows
+  // and of each row's cells, and once a placement has run inside it, it
+  // leaves the grid to that one.
+  const uint64_t pass = ++placingPasses_;
+  const auto overtaken = [this, pass] { return placingPasses_ != pass || fw::Closed(this); };
+  const auto rows = fw::HeldCopy(rows_);
+  for (size_t r = 0; r < rows.size(); ++r) {
+    KestovaResponsiveRow& row = *rows[r];
     row.actualTop_ = -1;
-    const auto& cells = row.cells_;
+    const auto cells = fw::HeldCopy(row.cells_);
     if (cells.empty()) continue;  // no space, no padding
 
     double remaining = W - double(cells.size()) * padding;
@@ -272,10 +297,12 @@ void KestovaResponsive::positionItems() {
       }
       if (cell.actualWidth_ < 0) {
         if (content) content->Visible(false);
+        if (overtaken()) return;
         continue;
       }
       if (cell.actualWidth_ > 0) {
         if (content && !content->Visible()) content->Visible(true);
+        if (overtaken()) return;
       } else {
         cell.actualWidth_ = fw::TruncToInt64(W);
       }
@@ -287,6 +314,7 @@ void KestovaResponsive::positionItems() {
         if (before.span_ == 0 || before.span_ == 12) {
           before.actualWidth_ = fw::TruncToInt64(double(before.actualWidth_) + (W - cursor) + padding);
           setWidth(before);
+          if (overtaken()) return;
         }
         y += double(row.actualHeight_) + padding;
         cursor = 0;
@@ -295,9 +323,13 @@ void KestovaResponsive::positionItems() {
 
       if (content) {
         if (content->Left() != cursor) content->Left(fw::TruncToInt(cursor));
+        if (overtaken()) return;
         if (content->Top() != y) content->Top(fw::TruncToInt(y));
+        if (overtaken()) return;
         content->Width(fw::TruncToInt(double(cell.actualWidth_)));
+        if (overtaken()) return;
         content->Height(fw::TruncToInt(double(row.actualHeight_)));
+        if (overtaken()) return;
       }
       cursor += double(cell.actualWidth_);
       if (i + 1 < cells.size()) cursor += padding;
@@ -308,9 +340,10 @@ void KestovaResponsive::positionItems() {
       KestovaResponsiveCell& last = *cells.back();
       last.actualWidth_ = fw::TruncToInt64(double(last.actualWidth_) + (W - cursor));
       setWidth(last);
+      if (overtaken()) return;
     }
     y += double(row.actualHeight_);
-    if (r + 1 < rows_.size()) y += double(rowPadding_);
+    if (r + 1 < rows.size()) y += double(rowPadding_);
   }
   inner->Height(fw::TruncToInt(y));
 }

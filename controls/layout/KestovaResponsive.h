@@ -112,4 +112,7 @@ class KestovaResponsive : public KestovaScrollableArea {
   int64_t cellPadding_ = 3;
   int64_t rowPadding_ = 10;
   bool lockUpdate_ = false;
+  // Counts the placements: one that finds a placement ran inside its own
+  // (a handler's change placed the grid as it then stood) stops.
+  uint64_t placingPasses_ = 0;
 };

@@ -7,6 +7,7 @@
 
 #include "controls/layout/KestovaResponsive.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
 
 #include <algorithm>
@@ -122,9 +123,20 @@ void KestovaResponsiveRow::Update() {
 }
 
 void KestovaResponsiveRow::Close() {
-  for (const auto& cell : cells_)
-    if (cell) cell->Close();
-  cells_.clear();
+  // A cell's close closes its container, whose Closing handler may change
+  // the row's cells: each cell that stood is closed once, one a handler
+  // took out is passed over, and one it added closes with the row too (the
+  // row leaves its grid).
+  for (auto closing = fw::HeldCopy(cells_); !closing.empty(); closing = fw::HeldCopy(cells_)) {
+    fw::ForEachHeld(cells_, [](const fw::Ref<KestovaResponsiveCell>& cell) {
+      if (cell) cell->Close();
+    });
+    cells_.erase(std::remove_if(cells_.begin(), cells_.end(),
+                                [&closing](const fw::Ref<KestovaResponsiveCell>& cell) {
+                                  return std::find(closing.begin(), closing.end(), cell) != closing.end();
+                                }),
+                 cells_.end());
+  }
   parent_ = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "controls/overlay/KestovaTooltip.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/Waiting.h"
@@ -85,9 +86,12 @@ void KestovaTooltip::RemoveAt(int64_t index) {
 }
 
 void KestovaTooltip::RemoveAll() {
+  // Closing reports to handlers, which may change the list meanwhile: the
+  // items that stood are closed and taken out where they then stand; one a
+  // handler added is its own and stays.
   const auto closing = items_;
-  for (const auto& item : closing) item->Close();
-  items_.clear();
+  fw::ForEachHeld(items_, [](const fw::Ref<KestovaTooltipItem>& item) { item->Close(); });
+  for (const auto& item : closing) fw::EraseHeld(items_, item, 0);
 }
 
 void KestovaTooltip::onMouseEnter(fw::DesktopUIControl* control) {

@@ -2,6 +2,7 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/HeldItem.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
@@ -161,10 +162,16 @@ void KestovaRibbon::Remove(int64_t index) {
 }
 
 void KestovaRibbon::removeAt(int64_t i) {
-  if (tabs_[size_t(i)] == selectedTab_) rectsHide();
-  tabs_.erase(tabs_.begin() + i);
+  const TabRef tab = tabs_[size_t(i)];
+  // Hiding the tab's hosted controls runs a focused field's FocusLost,
+  // whose handler may change the tabs: the tab is taken out where it then
+  // stands, and not at all once the handler took it out itself.
+  if (tab == selectedTab_) rectsHide();
+  if (fw::Closed(this)) return;
+  const int64_t at = fw::EraseHeld(tabs_, tab, i);
+  if (at < 0) return;
   // The selection moves to the tab before (or the first) whichever tab went.
-  SelectedTab(Tab(i > 0 ? i - 1 : 0));
+  SelectedTab(Tab(at > 0 ? at - 1 : 0));
 }
 
 void KestovaRibbon::RemoveAll() {
@@ -317,31 +324,48 @@ fw::DesktopUIControl* KestovaRibbon::hostedChild(const KestovaRibbonItem* item) 
 }
 
 void KestovaRibbon::rectsUpdate() {
-  ++placingPasses_;
-  for (const ItemRef& item : rectChildren_) {
+  // A child's geometry and Visible may run the program's handlers (its
+  // Resized, a field's FocusLost), which may change the tabs and their
+  // items, and so lay them out and place them again: the pass walks its own
+  // copy, and once a pass has run inside it, it leaves the children to that
+  // one.
+  const int64_t pass = ++placingPasses_;
+  const auto overtaken = [this, pass] { return placingPasses_ != pass || fw::Closed(this); };
+  fw::ForEachHeld(rectChildren_, [&](const ItemRef& item) {
     fw::DesktopUIControl* child = hostedChild(item.get());
     // A hosted item without a control (or whose control is gone) has
     // nothing to place; one never laid out has no frame yet.
-    if (!child || !item->bounds) continue;
+    if (!child || !item->bounds) return true;
     if (child->Parent() != static_cast<fw::ControlParent*>(this)) child->Parent(this);
+    if (overtaken()) return false;
     // Whole points, written only where they differ, so a placed child is
     // never touched again (no re-layout, no flicker).
-    const fw::Rect& r = *item->bounds;
+    const fw::Rect r = *item->bounds;
     const int left = fw::TruncToInt(r.Left), top = fw::TruncToInt(r.Top);
     const int height = fw::TruncToInt(r.Height), width = fw::TruncToInt(r.Width);
     if (child->Left() != left) child->Left(left);
+    if (overtaken()) return false;
     if (child->Top() != top) child->Top(top);
+    if (overtaken()) return false;
     if (child->Height() != height) child->Height(height);
+    if (overtaken()) return false;
     if (child->Width() != width) child->Width(width);
+    if (overtaken()) return false;
     // A child the layout put out of view is not shown: shown there, Tab
     // and the keys would reach a control nobody sees.
     const bool shown = r.Top > kOutOfView;
     if (child->Visible() != shown) child->Visible(shown);
-  }
+    return !overtaken();
+  });
 }
 
 void KestovaRibbon::rectsHide() {
-  for (const ItemRef& item : rectChildren_)
+  // Hiding a focused field runs its FocusLost, whose handler may change the
+  // tabs (the next paint lays them out anew): the walk holds its own copy.
+  fw::ForEachHeld(rectChildren_, [this](const ItemRef& item) {
     if (fw::DesktopUIControl* child = hostedChild(item.get())) child->Visible(false);
+    return !fw::Closed(this);
+  });
+  if (fw::Closed(this)) return;
   Refresh(true);
 }

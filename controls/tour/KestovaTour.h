@@ -268,6 +268,9 @@ class KestovaTour : public fw::Object {
   // Each control's own Enabled, kept while the tour disables them; empty
   // optional when nothing is kept.
   std::optional<std::vector<std::pair<QPointer<fw::DesktopUIControl>, bool>>> controlsEnabledState_;
+  // Moves whenever the record is taken, dropped or the controls disabled:
+  // a restore whose handlers did either meanwhile leaves the rest to them.
+  uint64_t controlStatesChanges_ = 0;
   fw::Ref<KestovaAnimator> animator_;
   double animationValue_ = 0;
   // Set while the backdrop is rebuilt after the window changed size.

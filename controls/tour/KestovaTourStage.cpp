@@ -158,6 +158,7 @@ void KestovaTour::cacheControlStates(fw::ControlParent* parent) {
   std::vector<fw::DesktopUIControl*> controls;
   getControls(parent, controls);
   controlsEnabledState_.emplace();
+  ++controlStatesChanges_;
   for (fw::DesktopUIControl* control : controls)
     if (!skipsControl(control)) controlsEnabledState_->emplace_back(control, control->Enabled());
 }
@@ -166,15 +167,31 @@ void KestovaTour::setControlsEnabled(fw::ControlParent* parent, bool enabled) {
   std::vector<fw::DesktopUIControl*> controls;
   getControls(parent, controls);
   if (!controlsEnabledState_) controlsEnabledState_.emplace();
+  ++controlStatesChanges_;
+  // Held as pointers that learn of a control's end: a control's
+  // EnableChanged may close another meanwhile.
+  std::vector<QPointer<fw::DesktopUIControl>> held;
   for (fw::DesktopUIControl* control : controls)
-    if (!skipsControl(control)) control->Enabled(enabled);
+    if (!skipsControl(control)) held.emplace_back(control);
+  for (const QPointer<fw::DesktopUIControl>& control : held)
+    if (control) control->Enabled(enabled);
 }
 
 void KestovaTour::restoreControlStates() {
   if (!controlsEnabledState_) return;
-  for (const auto& [control, enabled] : *controlsEnabledState_)
+  // Enabling a control, and the focus coming back, may run the program's
+  // handlers, which may end the tour (its own restore then runs) or start
+  // it again (which disables the controls anew and keeps the record for its
+  // own end): the walk holds its own copy of the record, and once the
+  // record changed under it, it leaves the rest to what changed it.
+  const auto record = *controlsEnabledState_;
+  const uint64_t taken = controlStatesChanges_;
+  for (const auto& [control, enabled] : record) {
     if (control) control->Enabled(enabled);
+    if (controlStatesChanges_ != taken || !controlsEnabledState_) return;
+  }
   controlsEnabledState_.reset();
+  ++controlStatesChanges_;
 }
 
 // ---------------------------------------------------------------------------

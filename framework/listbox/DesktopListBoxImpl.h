@@ -73,12 +73,16 @@ struct DesktopListBox::Impl {
     void reserve(size_t count);
     // The rows are those of rows, in their order.
     void assign(std::vector<Row>&& rows);
+    // Moves at every insertion, removal and new order: a walk across a
+    // handler tells from it that the rows changed under it.
+    uint64_t changes() const { return changes_; }
 
    private:
     void moveGap(size_t to);
     std::vector<Row> slots_;  // the rows before the gap, the gap, the rows after it
     size_t at_ = 0;           // where the gap begins
     size_t gap_ = 0;          // its length: slots holding no row
+    uint64_t changes_ = 0;
   };
   struct Column {
     Ref<DesktopListBoxColumn> attributes;

@@ -33,6 +33,25 @@ bool sameValue(const Variant& held, const Variant& given) {
   if (held.Type() != given.Type() || !(held == given)) return false;
   return held.Type() != Variant::Types::String || held.StringValue() == given.StringValue();
 }
+
+// A stable merge sort that stays within its items whatever less answers:
+// the comparison asks the program's handler, whose answers need be no
+// consistent order (it may change the cells meanwhile, or stop asking).
+template <typename T, typename Less>
+void SortAsked(std::vector<T>& items, Less&& less) {
+  const size_t n = items.size();
+  std::vector<T> merged(n);
+  for (size_t width = 1; width < n; width *= 2) {
+    for (size_t lo = 0; lo < n; lo += 2 * width) {
+      const size_t mid = std::min(lo + width, n), hi = std::min(lo + 2 * width, n);
+      size_t a = lo, b = mid, out = lo;
+      while (a < mid && b < hi) merged[out++] = less(items[b], items[a]) ? items[b++] : items[a++];
+      while (a < mid) merged[out++] = items[a++];
+      while (b < hi) merged[out++] = items[b++];
+    }
+    items.swap(merged);
+  }
+}
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -178,6 +197,7 @@ void Impl::RowStore::insert(size_t i, Row&& row) {
   moveGap(i);
   slots_[at_++] = std::move(row);
   --gap_;
+  ++changes_;
 }
 
 void Impl::RowStore::erase(size_t first, size_t last) {
@@ -186,17 +206,20 @@ void Impl::RowStore::erase(size_t first, size_t last) {
   // The removed rows become gap, their cells let go of now.
   for (size_t i = at_ + gap_; i < at_ + gap_ + (last - first); ++i) slots_[i] = Row();
   gap_ += last - first;
+  ++changes_;
 }
 
 void Impl::RowStore::clear() {
   std::vector<Row>().swap(slots_);
   at_ = gap_ = 0;
+  ++changes_;
 }
 
 void Impl::RowStore::assign(std::vector<Row>&& rows) {
   slots_ = std::move(rows);
   at_ = slots_.size();
   gap_ = 0;
+  ++changes_;
 }
 
 int64_t Impl::insertRow(int64_t at, const QStringList& items, int depth, bool expandable) {
@@ -884,43 +907,64 @@ void Impl::applyOrder(const std::vector<int64_t>& order) {
 }
 
 void DesktopListBox::Sort() {
-  const int column = d_->sortColumn;
-  if (column < 0 || column >= ColumnCount() || d_->rows.empty()) return;
-  d_->commitEdit();
-  if (fw::Closed(this)) return;
-  const int sign = d_->columns[size_t(column)].direction == SortDirections::Descending ? -1 : 1;
   // A comparison's handler may ask its user, and the window may close
-  // meanwhile: the list then asks no more pairs (the rest compare by their
-  // text) and the order is not applied.
-  auto less = [&](int64_t a, int64_t b) { return sign * d_->compareRows(a, b, column, !IsClosed()) < 0; };
+  // meanwhile: the list then asks no more pairs and the order is not
+  // applied. The handler may also add, remove or move rows (a timer while it
+  // asks): a pass sorts the rows as they stood when it began, asks nothing
+  // more once they changed under it, and is then run again on the rows that
+  // stand, so that the sort keeps every row. Rows that keep changing under
+  // every pass stay as they stand.
+  constexpr int kPasses = 8;
+  for (int pass = 0; pass < kPasses; ++pass) {
+    const int column = d_->sortColumn;
+    if (column < 0 || column >= ColumnCount() || d_->rows.empty()) return;
+    d_->commitEdit();
+    if (fw::Closed(this)) return;
+    const uint64_t changes = d_->rows.changes();
+    const int sign = d_->columns[size_t(column)].direction == SortDirections::Descending ? -1 : 1;
+    // The rows' depths as the pass found them: the blocks are cut from
+    // these, not from rows a handler moved.
+    std::vector<int> depths(d_->rows.size());
+    for (size_t i = 0; i < depths.size(); ++i) depths[i] = d_->rows[i].depth;
+    auto standing = [&] { return d_->rows.changes() == changes && !IsClosed(); };
+    // The handler's order of two rows, else their texts', while the rows
+    // stand as the pass found them.
+    auto less = [&](int64_t a, int64_t b) {
+      if (!standing()) return false;
+      int result = 0;
+      const bool taken = onRowComparison(a, b, column, result);
+      if (!standing()) return false;
+      return sign * (taken ? result : d_->compareRows(a, b, column, false)) < 0;
+    };
 
-  // Siblings are sorted among themselves and each keeps its children below
-  // it, level by level. A handler's exception leaves the rows as they were,
-  // since only the order array is sorted until the end.
-  std::vector<int64_t> order;
-  order.reserve(d_->rows.size());
-  std::function<void(int64_t, int64_t)> sortRange = [&](int64_t begin, int64_t end) {
-    std::vector<std::pair<int64_t, int64_t>> blocks;  // head, end of its children
-    for (int64_t i = begin; i < end;) {
-      int64_t j = i + 1;
-      const int depth = d_->rows[size_t(i)].depth;
-      while (j < end && d_->rows[size_t(j)].depth > depth) ++j;
-      blocks.emplace_back(i, j);
-      i = j;
-    }
-    std::stable_sort(blocks.begin(), blocks.end(),
-                     [&](const auto& x, const auto& y) { return less(x.first, y.first); });
-    for (const auto& [head, blockEnd] : blocks) {
-      order.push_back(head);
-      if (blockEnd > head + 1) sortRange(head + 1, blockEnd);
-    }
-  };
-  const std::vector<int64_t> before = d_->selectedRows();
-  sortRange(0, RowCount());
-  if (fw::Closed(this)) return;
-  d_->applyOrder(order);
-  d_->rowsChanged();
-  if (d_->selectedRows() != before) onSelectionChanged();
+    // Siblings are sorted among themselves and each keeps its children
+    // below it, level by level. A handler's exception leaves the rows as
+    // they were, since only the order array is sorted until the end.
+    std::vector<int64_t> order;
+    order.reserve(depths.size());
+    std::function<void(int64_t, int64_t)> sortRange = [&](int64_t begin, int64_t end) {
+      std::vector<std::pair<int64_t, int64_t>> blocks;  // head, end of its children
+      for (int64_t i = begin; i < end;) {
+        int64_t j = i + 1;
+        while (j < end && depths[size_t(j)] > depths[size_t(i)]) ++j;
+        blocks.emplace_back(i, j);
+        i = j;
+      }
+      SortAsked(blocks, [&](const auto& x, const auto& y) { return less(x.first, y.first); });
+      for (const auto& [head, blockEnd] : blocks) {
+        order.push_back(head);
+        if (blockEnd > head + 1) sortRange(head + 1, blockEnd);
+      }
+    };
+    const std::vector<int64_t> before = d_->selectedRows();
+    sortRange(0, int64_t(depths.size()));
+    if (fw::Closed(this)) return;
+    if (!standing()) continue;  // sorted again, as the rows now stand
+    d_->applyOrder(order);
+    d_->rowsChanged();
+    if (d_->selectedRows() != before) onSelectionChanged();
+    return;
+  }
 }
 
 void DesktopListBox::PressHeader(int column) {

@@ -2,6 +2,11 @@
 
 #include "framework/core/Exceptions.h"
 #include "framework/core/FreeAfterWaits.h"
+#include "framework/core/HeldWalk.h"
+
+#include <QPointer>
+
+#include <vector>
 
 namespace fw {
 
@@ -20,38 +25,51 @@ void DesktopPagePanel::InsertPanelAt(int index) {
   if (index < 0 || index > PanelCount())
     throw OutOfBoundsException(QStringLiteral("Page %1 cannot be inserted").arg(index));
   auto* page = new QWidget(this);
-  page->setGeometry(pageArea());
+  // In the list before anything is asked of the widget.
   pages_.insert(pages_.begin() + index, page);
-  if (selected_ < 0) {
-    selected_ = index;
-    page->show();
-  } else {
-    page->hide();
-    if (index <= selected_) ++selected_;
-  }
+  const bool shown = selected_ < 0;
+  if (shown) selected_ = index;
+  else if (index <= selected_) ++selected_;
+  page->setGeometry(pageArea());
+  page->setVisible(shown);
   pageInserted(index);
   selectionShown();
 }
 
 void DesktopPagePanel::RemovePanelAt(int index) {
   checkPage(index);
-  QWidget* page = pages_[size_t(index)];
+  QWidget* const page = pages_[size_t(index)];
+  // Each control's Closing may run the program's handlers, which may add or
+  // remove pages and controls: the walk holds its own list of the page's
+  // controls, and the page is taken out where it then stands, not at all
+  // once a handler took it out itself (its close then closed them).
+  std::vector<QPointer<DesktopUIControl>> controls;
   for (QObject* child : page->children())
-    if (auto* control = dynamic_cast<DesktopUIControl*>(child)) control->Close();
+    if (auto* control = dynamic_cast<DesktopUIControl*>(child)) controls.emplace_back(control);
+  for (const QPointer<DesktopUIControl>& control : controls)
+    if (control && control->parentWidget() == page) control->Close();
+  const int at = pageOf(page);
+  if (at < 0) return;
+  index = at;
   pages_.erase(pages_.begin() + index);
-  page->hide();
-  // Its controls closed above are freed once no wait runs over them: the
-  // page that holds them waits as long.
-  FreeAfterWaits(page);
+  // The bookkeeping before the page hides: hiding the page that holds the
+  // focus moves it to another control, whose handler may change the pages.
+  int shown = -1;
   if (pages_.empty()) {
     selected_ = -1;
   } else if (index < selected_ || selected_ >= PanelCount()) {
     selected_ = std::max(0, selected_ - 1);
-    pages_[size_t(selected_)]->show();
+    shown = selected_;
   } else if (index == selected_) {
-    pages_[size_t(selected_)]->show();
+    shown = selected_;
   }
+  const QPointer<QWidget> next = shown >= 0 ? pages_[size_t(shown)] : nullptr;
   pageRemoved(index);
+  page->hide();
+  // Its controls closed above are freed once no wait runs over them: the
+  // page that holds them waits as long.
+  FreeAfterWaits(page);
+  if (next && pageOf(next) >= 0) next->show();
   selectionShown();
 }
 
@@ -94,7 +112,9 @@ void DesktopPagePanel::sizeChanged(QSize oldSize) {
 
 void DesktopPagePanel::layoutPages() {
   const QRect area = pageArea();
-  for (QWidget* page : pages_) page->setGeometry(area);
+  // A page's size moves its anchored controls, whose Resized handlers may
+  // add or remove pages: the walk holds its own list.
+  ForEachHeld(pages_, [&area](QWidget* page) { page->setGeometry(area); });
 }
 
 }  // namespace fw

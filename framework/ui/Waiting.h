@@ -36,6 +36,14 @@
 // the control is known to stand. No pointer held across the wait tells a
 // close (a closed control's memory stands until the wait is through).
 //
+// A walk of the control's own list across a wait or a raise (a layout pass
+// across a child's Resized, a removal across a content's Closing, a sort
+// across its comparison) asks that question of every item: it walks its own
+// copy (fw::ForEachHeld, framework/core/HeldWalk.h), acts on an item only
+// while the list still holds it, and removes or inserts by identity after
+// the call, never at an index or through an iterator taken before it
+// (docs/ARCHITECTURE.md, "Walks across a handler").
+//
 // A dialog of the platform made for one wait lives on the heap over its
 // window: the window's deletion deletes it with itself, so it is never held
 // by value (that would free it twice). RunHeldDialog runs it, reads what it

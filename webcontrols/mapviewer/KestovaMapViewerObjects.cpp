@@ -410,10 +410,13 @@ void KestovaMapViewer::RemoveAllPopups() {
   if (popups_.empty()) return;
   while (!popups_.empty()) {
     const PopupRef popup = popups_.back();
-    // Still owned here, so hiding sends the popup's own "hide" update.
+    // Still owned here, so hiding sends the popup's own "hide" update; its
+    // handlers may change the popups meanwhile: this one is taken out where
+    // it then stands.
     if (popup->Visible()) popup->Hide();
     popup->Parent(nullptr);
-    popups_.pop_back();
+    const auto at = std::find(popups_.begin(), popups_.end(), popup);
+    if (at != popups_.end()) popups_.erase(at);
   }
   unqueueAll(isKind<KestovaMap::Popup>);
   ExecuteJS(mapScript(keyedRemoval(QStringLiteral("popups"), QStringLiteral("popups"),
