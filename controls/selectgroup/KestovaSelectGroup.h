@@ -91,7 +91,7 @@ class KestovaSelectGroup : public KestovaUIControl {
   // ---- Pictures -------------------------------------------------------------------
   // Drops the item's face and bounds; nothing for Nil.
   virtual void Invalidate(const Item& item);
-  // Drops every face and the scroll measures.
+  // Drops every face and the scroll measures, and scrolls back to the top.
   virtual void InvalidateAll();
 
   // ---- Properties -----------------------------------------------------------------
