@@ -1,7 +1,7 @@
 #include "framework/ui/DesktopCanvas.h"
 
-#include "framework/graphics/Graphics.h"
 #include "framework/core/Barrier.h"
+#include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 
 #include <QFocusEvent>
