@@ -18,6 +18,7 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/ui/FocusInView.h"
 #include "framework/ui/Waiting.h"
 #include "glyphs/KestovaGlyphData.h"
 
@@ -32,6 +33,9 @@ KestovaAccordion::KestovaAccordion() {
            fw::ControlEvents::ContextualMenu | fw::ControlEvents::DoublePressed | fw::ControlEvents::MouseDrag |
            fw::ControlEvents::MouseEnter);
   HandleWhileDisabled(fw::ControlEvents::MouseMove | fw::ControlEvents::MouseWheel);
+  // The keys reach the controls of every open section, also those scrolled
+  // out of view: the one they reach is scrolled in.
+  fw::WatchFocusInside(this, [this](QWidget*, const fw::Rect& where) { revealFocus(where); });
 }
 
 KestovaAccordion::~KestovaAccordion() {
@@ -472,6 +476,18 @@ bool KestovaAccordion::onMouseWheel(double, double, int, int deltaY) {
   ScrollPosition(fw::AddSat(position, deltaY));
   if (scrollPosition_ != position || ScrollMax() != max) ScrollUpdate();
   return false;
+}
+
+void KestovaAccordion::revealFocus(const fw::Rect& where) {
+  const double points = fw::RevealScroll(where.Top, where.Height, double(Height()));
+  if (points == 0) return;
+  // Pixels, rounded away from the current place: the containers stand on
+  // whole points, so a part of a point more keeps the control's edge in.
+  const double pixels = points * ScaleFactor();
+  const int64_t position = scrollPosition_, max = ScrollMax();
+  ScrollPosition(fw::AddSat(position, fw::TruncToInt64(points > 0 ? std::ceil(pixels) : std::floor(pixels))));
+  // A scroll of the user's, as a wheel turn is: an owner's bar follows.
+  if (scrollPosition_ != position || ScrollMax() != max) ScrollUpdate();
 }
 
 void KestovaAccordion::onScaleFactorChanged(double) {

@@ -13,7 +13,9 @@
 // drawn there is then found as a move would. The wheel scrolls (and is passed on:
 // it answers False), also while the accordion is disabled; a disabled
 // accordion toggles nothing and its moves only clear the hovered header.
-// No keys: the accordion takes no focus.
+// No keys: the accordion takes no focus. The keys reach the controls of its
+// open sections, and the one the focus reaches by them (or by code) is
+// scrolled into view as a wheel turn would, raising ScrollUpdate.
 //
 // Animation. With Animated on, opening and closing play over AnimationTime
 // milliseconds on one 10 ms timer; ItemExpanded or ItemCollapsed follows
@@ -78,8 +80,9 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   fw::Event<void(const ItemRef& item)> ItemExpanded;
   fw::Event<void(const ItemRef& item)> ItemMouseEnter;
   fw::Event<void(const ItemRef& item)> ItemMouseExit;
-  // After a wheel turn that changed ScrollPosition or ScrollMax, and when the
-  // last running animation ended (ScrollMax then counts the final heights).
+  // After a wheel turn that changed ScrollPosition or ScrollMax, or a scroll
+  // that brought the focused control into view, and when the last running
+  // animation ended (ScrollMax then counts the final heights).
   fw::Event<void()> ScrollUpdate;
 
   // ---- Properties ---------------------------------------------------------
@@ -236,6 +239,9 @@ class KestovaAccordion : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
   void itemsChanged();
   // Places every open container under its header and hides closed ones.
   void PositionPanels();
+  // Scrolls so the control the keyboard focus reached, at where (points),
+  // shows; raises ScrollUpdate when that scrolled.
+  void revealFocus(const fw::Rect& where);
   void ensureTimer();
   void animQueueAdd(const ItemRef& item);
   void animAction();

@@ -156,6 +156,8 @@ class KestovaPopupMenu : public KestovaSuite::BaseCanvas {
   void onOpening() override;
   void onClosing() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  // Focused, its face fills with the accent colour and its text turns white.
+  bool drawsOwnFocusRing() const override { return true; }
   bool onMouseDown(double x, double y) override;
   void onMouseUp(double x, double y) override;
   // The press ended without its release (see fw::DesktopUIControl::onPressLost).

@@ -158,6 +158,8 @@ class KestovaOptionBox : public KestovaSuite::BaseCanvas {
   bool onKeyDown(const QString& key) override;
   void onFocusReceived() override;
   void onFocusLost() override;
+  // Its paint draws its own ring over the picture.
+  bool drawsOwnFocusRing() const override { return true; }
 
  private:
   int pixelWidth() const;

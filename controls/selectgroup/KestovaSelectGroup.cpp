@@ -228,6 +228,8 @@ void KestovaSelectGroup::InvalidateAll() {
   for (const auto& item : items_) item->Invalidate();
   scrollAreaTop_ = scrollAreaHeight_ = scrollAreaSize_ = -1;
   invalidate(KestovaSuite::Dirty::Layout);
+  // Back to the top; moving the bar repaints.
+  if (scrollbar_) scrollbar_->Value(0);
 }
 
 // ---------------------------------------------------------------------------
@@ -569,8 +571,11 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
 
   double target = *bottom;
   if (maximumHeight_ >= 0) target = std::min(double(maximumHeight_), target);
+  // Compared as set: a fractional target (chips of a fractional point
+  // height at 1.25, 1.5 or 1.75) would never equal the whole height, and
+  // each paint would set it and raise HeightChanged again.
   const int64_t height = fw::TruncToInt64(target);
-  if (autoHeight_ && double(Height()) != target) {
+  if (autoHeight_ && int64_t(Height()) != height) {
     // The new height is applied after this paint; its paint follows.
     QPointer<KestovaSelectGroup> self(this);
     AfterPaint([self, height] {

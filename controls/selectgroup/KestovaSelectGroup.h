@@ -91,7 +91,7 @@ class KestovaSelectGroup : public KestovaUIControl {
   // ---- Pictures -------------------------------------------------------------------
   // Drops the item's face and bounds; nothing for Nil.
   virtual void Invalidate(const Item& item);
-  // Drops every face and the scroll measures.
+  // Drops every face and the scroll measures, and scrolls back to the top.
   virtual void InvalidateAll();
 
   // ---- Properties -----------------------------------------------------------------
@@ -179,6 +179,8 @@ class KestovaSelectGroup : public KestovaUIControl {
   void ValueType(ValueTypes v) { setItemLook(valueType_, v); }
 
  protected:
+  // The focused chip shows the focus, in the accent colour.
+  bool drawsOwnFocusRing() const override { return true; }
   const std::vector<Item>& items() const { return items_; }
   const Item& FocusedItem() const { return focusedItem_; }
   const Item& MouseOverItem() const { return mouseOverItem_; }

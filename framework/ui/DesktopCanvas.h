@@ -9,6 +9,15 @@
 // canvas is a decoration there, passing on the pointer input its events do
 // not hear.
 //
+// Focus: a canvas that has the keyboard focus while its AllowFocus and
+// AllowFocusRing are True shows the platform style's focus frame around its
+// edge (as Qt's own widgets show it: the Fusion style draws it once the
+// focus has moved by the keyboard), over what Paint drew and over the
+// controls the canvas holds (its scroll bars along its edges): a child of
+// the canvas above the others, which the pointer passes through, shown
+// while the canvas has the focus. A control whose own drawing shows its
+// focus says so (drawsOwnFocusRing), and gets no frame beside its own.
+//
 // Drops: a canvas takes none until an Accept...Drop registers a kind (see
 // DropTypes in DragItem.h); then drags of those kinds raise DragEnter,
 // DragOver, DragExit and DropObject, and every other kind is refused. A
@@ -64,17 +73,30 @@ class DesktopCanvas : public DesktopUIControl {
   // pass on to what lies below it.
   void ReportPassingDrags();
 
+  // True for a control whose own drawing shows the focus, reading
+  // AllowFocusRing itself: the frame is then not drawn.
+  virtual bool drawsOwnFocusRing() const { return false; }
+
   bool paintsSurface() const override { return true; }
   // A plain canvas hears the pointer only through its events; a subclass
   // may take it in its own hooks.
   bool isDecoration() const override { return typeid(*this) == typeid(DesktopCanvas); }
   void paintSurface(Graphics& g, const std::vector<Rect>& areas) override;
+  void focusInEvent(QFocusEvent* e) override;
+  void focusOutEvent(QFocusEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
 
  private:
+  friend class FocusFrame;
+  // Whether the frame shows now.
+  bool showsFocusFrame() const;
+
   Ref<Picture> backdrop_;
   // Made at the first registration: a canvas that takes no drops has none.
   DropTarget* drops();
   DropTarget* drops_ = nullptr;
+  // Made at the first focus: a canvas that never has it has none.
+  QWidget* focusFrame_ = nullptr;
 };
 
 }  // namespace fw

@@ -5,8 +5,10 @@
 #include "framework/values/Text.h"
 
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegularExpressionValidator>
@@ -127,6 +129,25 @@ class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
   }
 
  protected:
+  // Qt's password echo is one mark per UTF-16 unit, and its cursor steps by
+  // them: a character beyond the basic plane shows as two marks, and the
+  // arrows or a click could stop between its halves, where typing went in
+  // between and the arrows then stepped a character short. The cursor is
+  // kept off a pair's middle.
+  void keyPressEvent(QKeyEvent* e) override {
+    const int before = cursorPosition();
+    KeepsEditThroughMenus<QLineEdit>::keyPressEvent(e);
+    offPairMiddle(cursorPosition() >= before);
+  }
+  void mousePressEvent(QMouseEvent* e) override {
+    KeepsEditThroughMenus<QLineEdit>::mousePressEvent(e);
+    offPairMiddle(true);
+  }
+  void mouseMoveEvent(QMouseEvent* e) override {
+    KeepsEditThroughMenus<QLineEdit>::mouseMoveEvent(e);
+    offPairMiddle(true);
+  }
+
   bool event(QEvent* e) override {
     const bool drop = e->type() == QEvent::Drop;
     const int before = drop ? Length(text()) : 0;
@@ -169,6 +190,18 @@ class FieldEditor final : public KeepsEditThroughMenus<QLineEdit> {
   }
 
  private:
+  bool pairStartsAt(int at) const {
+    const QString t = text();
+    return at >= 0 && at + 1 < t.size() && t[at].isHighSurrogate() && t[at + 1].isLowSurrogate();
+  }
+  // Steps the cursor (and the end of a selection with it) past the pair's
+  // other half, on the side it was moving to.
+  void offPairMiddle(bool forward) {
+    if (echoMode() != QLineEdit::Password || !pairStartsAt(cursorPosition() - 1)) return;
+    if (forward) cursorForward(hasSelectedText(), 1);
+    else cursorBackward(hasSelectedText(), 1);
+  }
+
   // A null text while the editor shows its own: with no pattern, while
   // edited, and for a text that is not wholly a number (DesktopTextField.h).
   QString formattedText() const {

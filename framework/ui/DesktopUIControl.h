@@ -295,9 +295,15 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // leaving it, and an owner ending an edit on FocusLost keeps the edit.
   bool KeepsFocusThroughPopUps() const { return keepsFocusThroughPopUps_; }
   void KeepsFocusThroughPopUps(bool on) { keepsFocusThroughPopUps_ = on; }
-  // Kept for completeness; the platform draws no separate focus ring.
+  // Whether a drawn control shows that it has the focus: a canvas draws
+  // the platform style's focus frame around itself (DesktopCanvas.h); a
+  // native control shows its own focus whatever this says.
   bool AllowFocusRing() const { return allowFocusRing_; }
-  void AllowFocusRing(bool on) { allowFocusRing_ = on; }
+  void AllowFocusRing(bool on) {
+    if (allowFocusRing_ == on) return;
+    allowFocusRing_ = on;
+    update();
+  }
   // Whether the parent shows through where the control draws nothing.
   bool Transparent() const { return transparent_; }
   void Transparent(bool on);

@@ -7,6 +7,7 @@
 
 #include "tests/support/ControlTest.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include "framework/core/Exceptions.h"
 #include "framework/graphics/Graphics.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QImage>
+#include <QPaintEvent>
 
 #include <cmath>
 #include <functional>
@@ -235,6 +237,33 @@ TEST_F(SelectGroupTest, InvalidateAllResetsTheMeasures) {
   EXPECT_FALSE(items[0]->face);
   EXPECT_EQ(g->ScrollAreaTop(), -1);
   EXPECT_EQ(g->ScrollAreaSize(), -1);
+  EXPECT_EQ(g->Scrollbar(), nullptr) << "a group growing to fit makes no bar for it";
+}
+
+// Scrolled by the wheel on the shown window, the group starts again at its
+// top: the bar at 0, and a click where the first chip was laid out picks it.
+TEST_F(SelectGroupTest, InvalidateAllPutsTheScrollBarBackAtTheTop) {
+  auto* g = Group(200, 80);
+  g->AutoHeight(false);
+  auto items = Fill(g, 40);
+  Open();
+  g->Paint();
+  Advance(10);
+  g->Paint();
+  auto* bar = g->Scrollbar();
+  ASSERT_TRUE(bar && bar->Visible());
+  realinput::Wheel(g, {60, 40}, {0, -120});
+  realinput::Wheel(g, {60, 40}, {0, -120});
+  ASSERT_GT(bar->Value(), 0);
+
+  g->InvalidateAll();
+  EXPECT_EQ(bar->Value(), 0);
+  g->Paint();
+  ASSERT_TRUE(items[0]->bounds);
+  Item pressed;
+  g->ValueChanged = [&] { pressed = g->SelectedItem(); };
+  realinput::Click(g, QPointF(items[0]->bounds->Center().X, items[0]->bounds->Center().Y));
+  EXPECT_EQ(pressed, items[0]);
 }
 
 // ---------------------------------------------------------------------------
@@ -651,6 +680,46 @@ TEST_F(SelectGroupTest, AutoHeightThenHeightChangedTenMsLater) {
   Advance(20);
   EXPECT_EQ(heightChanges, 1);  // the height fits now
 }
+
+// A group fitting its height on a shown window, left idle at a scale factor
+// whose chips are a fractional number of points high: one height change
+// and one HeightChanged, then no more paints.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+class SelectGroupIdleTest : public SelectGroupTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SelectGroupIdleTest, FitsOnceAndSettles) {
+  kestova::test::EffectiveScale at(GetParam());
+  auto* g = Group(200, 30);
+  Fill(g, 7);
+  g->Title(QStringLiteral("Plan"));
+  int heightChanges = 0;
+  g->HeightChanged = [&] { ++heightChanges; };
+  auto* paints = new PaintCount(g);
+  Open();
+  Advance(250);
+  const int fitted = g->Height();
+  const int settledAt = paints->count;
+  Advance(250);
+  EXPECT_EQ(heightChanges, 1);
+  EXPECT_EQ(g->Height(), fitted);
+  EXPECT_GT(settledAt, 0);
+  EXPECT_EQ(paints->count, settledAt) << "a group at rest paints no more";
+  EXPECT_NE(fitted, 30);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SelectGroupIdleTest, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
+                         [](const auto& info) { return "At" + std::to_string(int(info.param * 100)); });
 
 TEST_F(SelectGroupTest, HoverRendersAtMostTwoFaces) {
   auto* g = Group(400, 200);

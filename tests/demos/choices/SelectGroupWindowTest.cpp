@@ -18,6 +18,10 @@
 
 #include <QContextMenuEvent>
 #include <QImage>
+#include <QPaintEvent>
+
+#include <string>
+#include <vector>
 
 using namespace choicedemotest;
 
@@ -189,5 +193,47 @@ TEST_P(SelectGroupPicture, TheDarkGroupIsDrawnOnItsOwnBackground) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, SelectGroupPicture, ::testing::Values(1.0, 2.0));
+
+// The window shown and left idle at each scale factor, its chips a
+// fractional number of points high at 1.25, 1.5 and 1.75: each group fits
+// its height once, logs one HeightChanged, and then paints no more.
+class PaintCount : public QObject {
+ public:
+  explicit PaintCount(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == QEvent::Paint) ++count;
+    return false;
+  }
+};
+
+class SelectGroupWindowIdle : public ChoiceDemoTest, public ::testing::WithParamInterface<double> {};
+
+TEST_P(SelectGroupWindowIdle, EachGroupFitsOnceAndSettles) {
+  kestova::test::EffectiveScale at(GetParam());
+  auto* w = OpenFromCard<windowSelectGroup>(QStringLiteral("SelectGroup"));
+  ASSERT_NE(w, nullptr);
+  std::vector<PaintCount*> paints;
+  for (KestovaSelectGroup* group : w->Groups()) paints.push_back(new PaintCount(group));
+  w->Show();
+  Advance(250);
+  std::vector<int> settled;
+  for (const PaintCount* p : paints) settled.push_back(p->count);
+  Advance(250);
+  const QStringList rows = demotest::RowsAsText(*w->lstEvents());
+  for (size_t i = 0; i < paints.size(); ++i) {
+    KestovaSelectGroup* group = w->Groups()[i];
+    const QString heights = group->Name() + QStringLiteral(" HeightChanged");
+    EXPECT_EQ(rows.filter(heights).size(), 1) << rows.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(rows.contains(QStringLiteral("%1: Height %2").arg(heights).arg(group->Height())));
+    EXPECT_GT(settled[i], 0) << group->Name().toStdString();
+    EXPECT_EQ(paints[i]->count, settled[i]) << group->Name().toStdString() << " paints at rest";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Scales, SelectGroupWindowIdle, ::testing::Values(1.0, 1.25, 1.5, 1.75, 2.0),
+                         [](const auto& info) { return "At" + std::to_string(int(info.param * 100)); });
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "framework/ui/Dialogs.h"
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,86 @@ TEST_F(AccordionWindow, ExpandAllLogsOneScrollUpdateWhenTheAnimationsEnd) {
   // The bar drives the accordion back.
   w->scroller()->Value(50);
   EXPECT_EQ(acc().ScrollPosition(), 50);
+}
+
+// By the keys alone, on the shown window: every Tab stop the focus reaches
+// inside the accordion shows whole, scrolled in where it lay out of view,
+// and the window's bar follows the scroll; a stop in view leaves the scroll
+// as it was; a closed section's controls take no focus.
+class AccordionWindowKeys : public AccordionWindow {
+ protected:
+  // Where the widget stands in the accordion, in points.
+  fw::Rect placeOf(QWidget* widget) const {
+    const QPoint p = widget->mapTo(w->gaMain(), QPoint(0, 0));
+    return fw::Rect(p.x(), p.y(), widget->width(), widget->height());
+  }
+  bool inView(const fw::Rect& r) const { return r.Top >= 0 && r.Bottom() <= acc().Height(); }
+  // Tab or Shift+Tab once, checked; the control the focus reached.
+  fw::DesktopUIControl* step(bool back) {
+    const int64_t position = acc().ScrollPosition();
+    realinput::Key(w, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    fw::DesktopUIControl* now = w->Focus();
+    if (!now || !w->gaMain()->isAncestorOf(now)) {
+      EXPECT_EQ(acc().ScrollPosition(), position);
+      return now;
+    }
+    for (int i = 0; i < acc().ItemCount(); ++i) {
+      if (!item(i)->Expanded()) {
+        EXPECT_FALSE(item(i)->ChildContainer()->isAncestorOf(now)) << now->Name().toStdString();
+      }
+    }
+    const fw::Rect r = placeOf(now);
+    EXPECT_TRUE(inView(r)) << now->Name().toStdString() << " at " << r.Top << " to " << r.Bottom();
+    const int64_t moved = acc().ScrollPosition() - position;
+    if (moved != 0) {
+      const fw::Rect was(r.Left, r.Top + double(moved) / acc().ScaleFactor(), r.Width, r.Height);
+      EXPECT_FALSE(inView(was)) << now->Name().toStdString() << " was in view";
+    }
+    EXPECT_EQ(w->scroller()->Value(), acc().ScrollPosition()) << "the bar follows";
+    return now;
+  }
+  // Tab around the whole window once, from the focused control; the names
+  // reached inside the accordion.
+  QStringList round() {
+    QStringList inside;
+    fw::DesktopUIControl* first = nullptr;
+    for (int i = 0; i < 200; ++i) {
+      fw::DesktopUIControl* now = step(false);
+      if (!now || now == first) break;
+      if (!first) first = now;
+      if (w->gaMain()->isAncestorOf(now)) inside << now->Name();
+    }
+    return inside;
+  }
+};
+
+TEST_F(AccordionWindowKeys, EachStopShowsAndTheBarFollows) {
+  ASSERT_NE(open(), nullptr);
+  ASSERT_TRUE(ShowUnderTheBar(w));
+  // Only the first section is open, and all of it shows.
+  EXPECT_FALSE(round().isEmpty());
+  EXPECT_EQ(acc().ScrollPosition(), 0);
+
+  // To ExpandAll, and Space.
+  for (int i = 0; i < 100 && !w->btnExpand()->hasFocus(); ++i) step(false);
+  ASSERT_TRUE(w->btnExpand()->hasFocus());
+  realinput::Key(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  Advance(400);
+  for (int i = 0; i < 4; ++i) ASSERT_TRUE(item(i)->Expanded());
+  // Back from ExpandAll into the last section, far below the view: it comes
+  // into view, and Space checks what shows.
+  fw::DesktopUIControl* reached = nullptr;
+  for (int i = 0; i < 3; ++i) reached = step(true);
+  ASSERT_TRUE(reached && w->gaMain()->isAncestorOf(reached));
+  EXPECT_TRUE(item(3)->ChildContainer()->isAncestorOf(reached)) << reached->Name().toStdString();
+  EXPECT_GT(acc().ScrollPosition(), 0);
+  EXPECT_EQ(reached->Name(), QStringLiteral("chkCustomColors"));
+  realinput::Key(w, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+  EXPECT_TRUE(acc().UseCustomColors()) << "checked where it shows";
+  EXPECT_TRUE(inView(placeOf(reached)));
+  // The whole window: every section's stops.
+  const QStringList inside = round();
+  EXPECT_TRUE(inside.contains(QStringLiteral("chkCustomColors")));
 }
 
 // Every section open and the window's bar at its end: the last section's

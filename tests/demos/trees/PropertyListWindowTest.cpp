@@ -224,6 +224,11 @@ struct LoggedPassword {
   bool pasted;
   QString text;
   int marks;
+  // Keys pressed in the editor after the entry, then letters typed there,
+  // and the value they leave (the entry when empty).
+  std::vector<int> editKeys = {};
+  QString typedAfter = {};
+  QString stored = {};
 };
 
 void PrintTo(const LoggedPassword& e, std::ostream* os) { *os << e.name; }
@@ -262,9 +267,12 @@ TEST_P(PropertyListWindowPassword, TheLogShowsOneMarkForEachCharacter) {
     }
   }
   ASSERT_EQ(editor->Text(), e.text) << "the editor holds what came in";
+  for (int key : e.editKeys) realinput::Key(line, key);
+  for (QChar c : e.typedAfter) realinput::Key(line, Qt::Key_A + (c.unicode() - u'a'), Qt::NoModifier, QString(c));
   realinput::Key(line, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
   settle();
-  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Password"))->Value, e.text);
+  const QString stored = e.stored.isEmpty() ? e.text : e.stored;
+  EXPECT_EQ(child(QStringLiteral("Test"), QStringLiteral("Password"))->Value, stored);
   EXPECT_EQ(log().last(), QStringLiteral("ValueChange( Password = %1 [] )").arg(QString(e.marks, QChar(0x25CF))));
   EXPECT_EQ(list->Cell(row, 1), QString(e.marks, QChar(0x25CF))) << "as the row's own cell";
 }
@@ -275,7 +283,22 @@ INSTANTIATE_TEST_SUITE_P(
                       LoggedPassword{"TypedALetterAndAnEmoji", false, QStringLiteral("a\U0001F600"), 2},
                       LoggedPassword{"PastedALetterAndAnEmoji", true, QStringLiteral("a\U0001F600"), 2},
                       LoggedPassword{"PastedThreeEmoji", true, QStringLiteral("\U0001F600\U0001F601\U0001F602"),
-                                     3}),
+                                     3},
+                      // The caret steps over the emoji's two marks whole.
+                      LoggedPassword{"TheEmojiDeletedByTheKeys",
+                                     false,
+                                     QStringLiteral("a\U0001F600b"),
+                                     2,
+                                     {Qt::Key_Home, Qt::Key_Right, Qt::Key_Delete},
+                                     {},
+                                     QStringLiteral("ab")},
+                      LoggedPassword{"TypedAfterTheEmojiReachedByTheArrows",
+                                     false,
+                                     QStringLiteral("a\U0001F600b"),
+                                     4,
+                                     {Qt::Key_Home, Qt::Key_Right, Qt::Key_Right},
+                                     QStringLiteral("z"),
+                                     QStringLiteral("a\U0001F600zb")}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PropertyListWindow, AClickOnABooleanValueTogglesItAndLogsTheChange) {

@@ -22,6 +22,8 @@
 #include <QTextEdit>
 
 #include <ostream>
+#include <utility>
+#include <vector>
 #include <string>
 
 using namespace fw;
@@ -261,6 +263,76 @@ TEST_P(Selection, CountsAPairAsOneCharacter) {
 
 INSTANTIATE_TEST_SUITE_P(Inputs, Selection, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "Area" : "Field"); });
+
+// ---------------------------------------------------------------------------
+// A password field, whose echo is one mark per UTF-16 unit: the caret never
+// stops between a pair's halves, and Delete takes the whole character
+// ---------------------------------------------------------------------------
+
+struct PasswordKeysRow {
+  const char* name;
+  // Keys typed after Home.
+  std::vector<std::pair<int, Qt::KeyboardModifiers>> keys;
+  QString typed;  // then typed, if any
+  QString expected;
+  int caret;  // characters
+  QString selected;
+};
+
+void PrintTo(const PasswordKeysRow& r, std::ostream* os) { *os << r.name; }
+
+class PasswordKeys : public WholeCharacters, public ::testing::WithParamInterface<PasswordKeysRow> {};
+
+TEST_P(PasswordKeys, StepOverWholeCharacters) {
+  const PasswordKeysRow& r = GetParam();
+  auto* field = Shown(new DesktopTextField);
+  field->Password(true);
+  field->Text("a" + kGrin + kAcute + "b");
+  QWidget* editor = EditorOf(field);
+  realinput::Key(editor, Qt::Key_Home);
+  for (const auto& [key, mods] : r.keys) realinput::Key(editor, key, mods);
+  if (!r.typed.isEmpty()) TypeKeys(editor, r.typed);
+  EXPECT_EQ(field->Text(), r.expected);
+  EXPECT_EQ(field->SelectionStart() + field->SelectionLength(), r.caret);
+  EXPECT_EQ(field->SelectedText(), r.selected);
+  EXPECT_TRUE(SavesWhole(field->Text()));
+}
+
+const auto kRight = std::make_pair(int(Qt::Key_Right), Qt::KeyboardModifiers(Qt::NoModifier));
+const auto kLeft = std::make_pair(int(Qt::Key_Left), Qt::KeyboardModifiers(Qt::NoModifier));
+const auto kShiftRight = std::make_pair(int(Qt::Key_Right), Qt::KeyboardModifiers(Qt::ShiftModifier));
+const auto kDelete = std::make_pair(int(Qt::Key_Delete), Qt::KeyboardModifiers(Qt::NoModifier));
+const auto kBackspace = std::make_pair(int(Qt::Key_Backspace), Qt::KeyboardModifiers(Qt::NoModifier));
+
+INSTANTIATE_TEST_SUITE_P(
+    Keys, PasswordKeys,
+    ::testing::Values(
+        PasswordKeysRow{"RightStepsOverThePair", {kRight, kRight}, {}, "a" + kGrin + kAcute + "b", 2, {}},
+        PasswordKeysRow{"LeftStepsBackOverIt", {kRight, kRight, kLeft}, {}, "a" + kGrin + kAcute + "b", 1, {}},
+        PasswordKeysRow{"TypedAfterThePair", {kRight, kRight}, "z", "a" + kGrin + "z" + kAcute + "b", 3, {}},
+        PasswordKeysRow{"DeleteTakesThePairWhole", {kRight, kDelete}, {}, "a" + kAcute + "b", 1, {}},
+        PasswordKeysRow{"ShiftRightSelectsThePair", {kRight, kShiftRight}, {}, "a" + kGrin + kAcute + "b", 2, kGrin},
+        // Qt's own: Backspace takes a pair whole, a combining mark alone.
+        PasswordKeysRow{"BackspaceTakesThePairWhole", {kRight, kRight, kBackspace}, {}, "a" + kAcute + "b", 1, {}},
+        PasswordKeysRow{"DeleteTakesAMarkAlone", {kRight, kRight, kRight, kDelete}, {}, "a" + kGrin + "eb", 3, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A click where Qt's echo puts the caret between the pair's two marks: the
+// caret goes after the character.
+TEST_F(WholeCharacters, APasswordClickBetweenAPairsMarksGoesAfterIt) {
+  auto* field = Shown(new DesktopTextField);
+  field->Password(true);
+  field->Text("a" + kGrin + "b");
+  auto* line = field->findChild<QLineEdit*>();
+  ASSERT_NE(line, nullptr);
+  line->setCursorPosition(2);  // between the halves, as Qt's echo lays them
+  const QPoint between = line->inputMethodQuery(Qt::ImCursorRectangle).toRect().center();
+  line->setCursorPosition(0);
+  realinput::Click(line, between);
+  EXPECT_EQ(line->cursorPosition(), 3);
+  TypeKeys(line, "z");
+  EXPECT_EQ(field->Text(), "a" + kGrin + "zb");
+}
 
 // ---------------------------------------------------------------------------
 // The area's paste loses halves of pairs that stand alone
