@@ -31,16 +31,15 @@ QString withoutDirectionMarks(QString text) {
   return text;
 }
 
-// Every digit of any script as its ASCII one: Qt reads ASCII digits in
-// every locale, but not its own digits beyond the first plane (Chakma's,
-// Adlam's) back.
+// Every decimal digit of any script as its ASCII one: Qt reads ASCII
+// digits in every locale, but not its own digits beyond the first plane
+// (Chakma's, Adlam's) back.
 QString asciiDigits(const QString& text) {
   QString out;
   out.reserve(text.size());
   for (const char32_t c : text.toUcs4()) {
-    const int value = QChar::digitValue(c);
-    if (value >= 0) {
-      out += QChar(u'0' + value);
+    if (QChar::category(c) == QChar::Number_DecimalDigit) {
+      out += QChar(u'0' + QChar::digitValue(c));
     } else if (QChar::requiresSurrogates(c)) {
       out += QChar(QChar::highSurrogate(c));
       out += QChar(QChar::lowSurrogate(c));
@@ -85,7 +84,8 @@ QTime timeByMark(const QLocale& locale, const QString& text, const QString& patt
     if (c == QLatin1Char('\'')) quoted = !quoted;
     if (quoted || (c != QLatin1Char('a') && c != QLatin1Char('A'))) continue;
     at = i;
-    length = i + 1 < pattern.size() && (pattern[i + 1] == QLatin1Char('p') || pattern[i + 1] == QLatin1Char('P')) ? 2 : 1;
+    const QChar next = i + 1 < pattern.size() ? pattern[i + 1] : QChar();
+    length = next == QLatin1Char('p') || next == QLatin1Char('P') ? 2 : 1;
   }
   if (at < 0) return {};
   // The spacing stays as it was: a blank more or less is no such time.

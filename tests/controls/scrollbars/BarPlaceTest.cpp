@@ -514,7 +514,8 @@ void WideColumns(fw::DesktopListBox* list) {
   list->ColumnCount(3);
   list->ColumnWidths(QStringLiteral("300,300,300"));
   list->HasHorizontalScrollbar(true);
-  for (int i = 0; i < 3; ++i) list->AddRow(QStringList{QStringLiteral("r%1").arg(i), QStringLiteral("b"), QStringLiteral("c")});
+  for (int i = 0; i < 3; ++i)
+    list->AddRow(QStringList{QStringLiteral("r%1").arg(i), QStringLiteral("b"), QStringLiteral("c")});
 }
 
 QScrollBar* HorizontalOf(QWidget* list) {
@@ -542,7 +543,8 @@ fw::DesktopUIControl* KitList() {
     list->ColumnCount(3);
     list->ColumnWidths(QStringLiteral("300,300,300"));
     list->ScrollbarHorizontal(true);
-    for (int i = 0; i < 3; ++i) list->AddRow(QStringList{QStringLiteral("r%1").arg(i), QStringLiteral("b"), QStringLiteral("c")});
+    for (int i = 0; i < 3; ++i)
+      list->AddRow(QStringList{QStringLiteral("r%1").arg(i), QStringLiteral("b"), QStringLiteral("c")});
   };
   return list;
 }

@@ -127,9 +127,11 @@ TEST_F(DateFields, EveryLocalesShortDateAndTimeReadBack) {
     const QString id = parts.join(QLatin1Char('_'));
     fw::Locale::SetCurrent(fw::New<fw::Locale>(id));
     ++locales;
-    for (const fw::Date& d : {fw::Date(2027, 1, 21, 0, 5), fw::Date(2027, 12, 3, 12, 30), fw::Date(1999, 3, 9, 21, 30)}) {
+    for (const fw::Date& d :
+         {fw::Date(2027, 1, 21, 0, 5), fw::Date(2027, 12, 3, 12, 30), fw::Date(1999, 3, 9, 21, 30)}) {
       fw::Ref<fw::Date> day;
-      if (!fw::ParseDate(d.ShortDate(), day) || day->SQLDate() != d.SQLDate()) wrong << id + QStringLiteral(": ") + d.ShortDate();
+      if (!fw::ParseDate(d.ShortDate(), day) || day->SQLDate() != d.SQLDate())
+        wrong << id + QStringLiteral(": ") + d.ShortDate();
       fw::Date time(2022, 4, 27, 8, 10, 20);
       if (!wndAddEvent::ParseTime(d.ShortTime(), time) || time.Hour() != d.Hour() || time.Minute() != d.Minute())
         wrong << id + QStringLiteral(": ") + d.ShortTime();
