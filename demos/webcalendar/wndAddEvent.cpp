@@ -19,6 +19,7 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <QTime>
 
 #include <limits>
 
@@ -256,6 +257,16 @@ void wndAddEvent::chkAllDayValueChanged() { applyAllDayLayout(); }
 void wndAddEvent::pmRepeatSelectionChanged() { fw::MessageBox(kRecurrenceNotice); }
 
 bool wndAddEvent::ParseTime(const QString& text, fw::Date& date) {
+  // The locale's own short time first, the form the fields show, as the
+  // date is read: its mark may come first ("오전 9:00") and its
+  // separator be a dot ("9.00").
+  QTime own;
+  if (fw::ParseShortTime(text, own)) {
+    date.Hour(own.hour());
+    date.Minute(own.minute());
+    if (fw::Date::ShortTimeFormat().contains(QLatin1Char('s'))) date.Second(own.second());
+    return true;
+  }
   QString clock = text;
   QString suffix;
   const QStringList fields = text.split(QLatin1Char(' '));

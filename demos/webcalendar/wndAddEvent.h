@@ -6,7 +6,8 @@
 // and its maker shows it. It changes the calendar of its window directly.
 //
 // Dates are written and read in the locale's short date with a four-digit
-// year, times in its short time (ParseTime also takes "9:30 pm", "21:30:15").
+// year, times in its short time (ParseTime also takes "9:30 pm", "21:30:15");
+// each is read in the form the field shows it, as a user types that.
 // OK reads every field before it touches the calendar: a date or time it
 // cannot read, or a moment outside the years 1 to 9999 that the calendar's
 // iCalendar form writes (a time carried past them), keeps the dialog open
@@ -73,7 +74,9 @@ class wndAddEvent : public fw::DesktopWindow {
 
   const fw::Ref<KestovaCalendarEvent>& editEvent() const { return editEvent_; }
 
-  // Applies a time text to date in place: "H", "H:M" or "H:M:S" (further
+  // Applies a time text to date in place: the locale's short time (the
+  // form the fields show: "9.00" in Finnish, "오전 9:00" in Korean), which
+  // sets the hour and minute; else "H", "H:M" or "H:M:S" (further
   // pieces ignored), with an optional suffix after one blank, "am"/"a.m."
   // (12 becomes 0) or "pm"/"p.m." (below 12 gains 12), in any case. Year,
   // month and day are not touched except by a carry. False when the hour

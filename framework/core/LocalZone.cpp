@@ -1,5 +1,7 @@
 #include "framework/core/LocalZone.h"
 
+#include "framework/core/CivilDays.h"
+
 #include <time.h>
 #include <unistd.h>
 
@@ -140,7 +142,7 @@ int64_t bigEndian(const unsigned char* p, int bytes) {
 
 // What a zone file holds for the changes: every transition's moment (the
 // big bang left out), how many kinds of local time it names, and its
-// closing rule (version 2 on).
+// closing rule (any version but NUL).
 struct ZoneFile {
   std::vector<int64_t> ms;
   int64_t types = 0;
@@ -170,17 +172,24 @@ std::optional<ZoneFile> readZoneFile(const std::string& path) {
   };
   // A header: "TZif", the version, 15 bytes reserved, six counts; the
   // first data block holds 4-byte times, a second one after a second
-  // header (version 2 on) 8-byte ones, and then the closing rule between
-  // two line ends.
+  // header (any version but NUL) 8-byte ones, and then the closing rule
+  // between two line ends.
   constexpr size_t kHeader = 44;
   std::vector<unsigned char> header;
-  char version = 0;
-  // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt.
+  unsigned char version = 0;
+  // isutcnt, isstdcnt, leapcnt, timecnt, typecnt, charcnt, each as a
+  // signed 32-bit number, as glibc decodes them.
   int64_t c[6];
   const auto counts = [&](int64_t at) {
     if (!readAt(at, kHeader, header) || std::memcmp(header.data(), "TZif", 4) != 0) return false;
-    version = char(header[4]);
+    version = header[4];
     for (int i = 0; i < 6; ++i) c[i] = bigEndian(header.data() + 20 + 4 * i, 4);
+    // glibc compares the flag counts with the kinds of time as sizes: a
+    // negative count is past every other.
+    return uint64_t(c[1]) <= uint64_t(c[4]) && uint64_t(c[0]) <= uint64_t(c[4]);
+  };
+  // The counts of the block that is read.
+  const auto readable = [&] {
     for (const int64_t n : c)
       if (n < 0 || n > size) return false;
     return true;
@@ -192,12 +201,17 @@ std::optional<ZoneFile> readZoneFile(const std::string& path) {
   if (!counts(0)) return std::nullopt;
   int64_t at = kHeader;
   int width = 4;
-  if (version >= '2') {
+  if (version != 0) {
+    // glibc skips the first block by its counts summed as sizes, never
+    // reading it: counts past 2^31 wrap around and may put the second
+    // header anywhere, right after the first too; one before the file's
+    // start is a failed seek.
     at += block(4);
-    if (!counts(at)) return std::nullopt;
+    if (at < 0 || !counts(at)) return std::nullopt;
     at += kHeader;
     width = 8;
   }
+  if (!readable()) return std::nullopt;
   // Far past any zone's: a table of them is then not held in memory.
   constexpr int64_t kMostTimes = int64_t(1) << 22;
   const int64_t times = c[3];
@@ -271,6 +285,9 @@ LocalReading readLocalZone() {
   if (!rule->HasDaylight() || rule->HasDates()) return reading;
   std::optional<ZoneFile> rules = readZoneFile(folder + "/posixrules");
   if (!rules || rules->types < 2) {
+    // A lone comma after the daylight time is no dates to glibc, which
+    // then takes its own.
+    if (reading.rule.back() == ',') reading.rule.pop_back();
     reading.rule += kDefaultDates;
     return reading;
   }
@@ -384,13 +401,18 @@ class RuleText {
   static constexpr int64_t kSaturated = int64_t(1) << 40;
   static bool isDigit(char c) { return c >= '0' && c <= '9'; }
   static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+  static bool isSpace(char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; }
 
   // %hu at `at`, moving `at` past it. %hu skips white space and takes a
-  // sign, and cuts a number to 16 bits: each is marked odd.
+  // sign, and cuts a number to 16 bits: a number read so is marked odd.
+  // White space or a sign before no number reads none, as for sscanf.
   std::optional<int64_t> shortAt(size_t& at) {
     const char c = at < text_.size() ? text_[at] : '\0';
-    if (c == '+' || c == '-' || std::isspace(static_cast<unsigned char>(c))) {
-      odd_ = true;
+    if (c == '+' || c == '-' || isSpace(c)) {
+      size_t ahead = at;
+      while (ahead < text_.size() && isSpace(text_[ahead])) ++ahead;
+      if (ahead < text_.size() && (text_[ahead] == '+' || text_[ahead] == '-')) ++ahead;
+      if (ahead < text_.size() && isDigit(text_[ahead])) odd_ = true;
       return std::nullopt;
     }
     if (!isDigit(c)) return std::nullopt;
@@ -406,15 +428,6 @@ class RuleText {
 };
 
 bool isLeap(int64_t year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
-
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
-int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
-  year -= month <= 2;
-  const int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const int64_t yearOfEra = year - era * 400;
-  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
-}
 
 }  // namespace
 
@@ -510,13 +523,13 @@ ZoneRule::Reading ZoneRule::read(const std::string& whole, ZoneRule& rule) {
 }
 
 int64_t ZoneRule::dayOf(const Date& date, int64_t year) {
-  const int64_t january = daysFromCivil(year, 1, 1);
+  const int64_t january = DaysFromCivil(year, 1, 1);
   switch (date.kind) {
     case Date::Kind::Julian: return january + date.day - 1 + (isLeap(year) && date.day >= 60 ? 1 : 0);
     case Date::Kind::Zero: return january + date.day;
     case Date::Kind::Month: break;
   }
-  const int64_t first = daysFromCivil(year, date.month, 1);
+  const int64_t first = DaysFromCivil(year, date.month, 1);
   const int64_t weekday = ((first + 4) % 7 + 7) % 7;  // 1 January 1970 was a Thursday
   int64_t day = first + (date.day - weekday + 7) % 7 + 7 * (date.week - 1);
   static constexpr int kLengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -528,7 +541,7 @@ int64_t ZoneRule::dayOf(const Date& date, int64_t year) {
 // As glibc's compute_change: the day's place in its year, from the year's
 // 1 January, but from 1 January 1970 for any year before.
 int64_t ZoneRule::changeAt(const Date& date, int64_t offset, int64_t year) {
-  const int64_t january = daysFromCivil(year, 1, 1);
+  const int64_t january = DaysFromCivil(year, 1, 1);
   const int64_t from = year > 1970 ? january : 0;
   return (from + dayOf(date, year) - january) * 86400 + date.seconds - offset;
 }
@@ -544,8 +557,8 @@ bool ZoneRule::daylightAt(int64_t seconds) const {
 int64_t ZoneRule::utcYear(int64_t seconds) {
   const int64_t day = seconds >= 0 ? seconds / 86400 : -((-seconds + 86399) / 86400);
   int64_t year = 1970 + day / 366;
-  while (daysFromCivil(year, 1, 1) > day) --year;
-  while (daysFromCivil(year + 1, 1, 1) <= day) ++year;
+  while (DaysFromCivil(year, 1, 1) > day) --year;
+  while (DaysFromCivil(year + 1, 1, 1) <= day) ++year;
   return year;
 }
 
@@ -553,7 +566,7 @@ std::vector<int64_t> ZoneRule::ChangesIn(int64_t year) const {
   if (!hasDates_ || standard_ == daylight_) return {};
   // The time changes at the year's start, where the rules of the two years
   // differ, and at each of the year's two changes that falls in it.
-  const int64_t first = daysFromCivil(year, 1, 1) * 86400, next = daysFromCivil(year + 1, 1, 1) * 86400;
+  const int64_t first = DaysFromCivil(year, 1, 1) * 86400, next = DaysFromCivil(year + 1, 1, 1) * 86400;
   std::vector<int64_t> at = {first};
   for (const int64_t s : {changeAt(start_, standard_, year), changeAt(end_, daylight_, year)})
     if (s > first && s < next) at.push_back(s);

@@ -73,6 +73,7 @@ DesktopListBox::DesktopListBox() : d_(std::make_unique<Impl>(this)) {
   setAcceptDrops(true);  // refused per drag unless accepted or reordering
   d_->vbar = new QScrollBar(Qt::Vertical, this);
   d_->hbar = new QScrollBar(Qt::Horizontal, this);
+  d_->keepColumnsBarLeftToRight();
   d_->vbar->hide();
   d_->hbar->hide();
   d_->vbar->setFocusPolicy(Qt::NoFocus);
@@ -95,6 +96,12 @@ DesktopListBox::~DesktopListBox() {
   }
   for (Impl::Column& c : d_->columns) c.attributes->owner_ = nullptr;
 }
+
+// The columns are drawn from the left whatever the layout direction, so
+// their bar runs left to right too: under a right-to-left layout Qt would
+// put its minimum on the right and move the columns against the dragged
+// thumb.
+void Impl::keepColumnsBarLeftToRight() { hbar->setLayoutDirection(Qt::LeftToRight); }
 
 // ---------------------------------------------------------------------------
 // 2. Geometry

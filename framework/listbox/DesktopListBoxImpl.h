@@ -157,6 +157,7 @@ struct DesktopListBox::Impl {
   QScrollBar* vbar = nullptr;
   QScrollBar* hbar = nullptr;
   mutable bool syncingBars = false;
+  void keepColumnsBarLeftToRight();
 
   int defaultRowHeight = -1;
   GridLineStyles grid = GridLineStyles::Default;

@@ -26,9 +26,19 @@ class NativeScrollBar : public QScrollBar {
   }
 };
 
+// The bar runs as the content it scrolls, which every host places from the
+// left whatever the layout direction: its minimum stays on the left, where
+// Qt would put it on the right under a right-to-left layout and a drag of
+// the thumb would move the content against the pointer.
+QScrollBar* runningAsTheContent(QScrollBar* bar) {
+  bar->setLayoutDirection(Qt::LeftToRight);
+  return bar;
+}
+
 }  // namespace
 
-DesktopScrollbar::DesktopScrollbar() : DesktopRangeControl(new NativeScrollBar(Qt::Vertical)) {
+DesktopScrollbar::DesktopScrollbar()
+    : DesktopRangeControl(runningAsTheContent(new NativeScrollBar(Qt::Vertical))) {
   Width(15);
   Height(100);
 }

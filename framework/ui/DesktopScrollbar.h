@@ -9,6 +9,10 @@
 // carries it along). A bar over a control's right edge therefore stands at
 // Left = control.Left + control.Width - thickness, never at the control's
 // own x.
+//
+// Horizontal, its minimum stands on the left under a right-to-left layout
+// too (a program's setLayoutDirection, -reverse), as the content it
+// scrolls does: dragging the thumb right shows what lies further right.
 
 #include "framework/ui/DesktopRangeControl.h"
 

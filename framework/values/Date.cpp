@@ -5,7 +5,10 @@
 #include <QDate>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QTime>
+
+#include <algorithm>
 
 namespace fw {
 
@@ -15,6 +18,92 @@ namespace {
 int64_t carryDiv(int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0)) ? 1 : 0); }
 
 QLocale localeInForce() { return QLocale(Locale::Current()->Identifier()); }
+
+// The marks that set the direction of the text around them (U+200E, U+200F,
+// U+061C), which a locale's date may hold (Arabic's after each "/") and a
+// user never types; and whether one of them is a right-to-left one.
+bool isDirectionMark(QChar c) { return c == QChar(0x200E) || c == QChar(0x200F) || c == QChar(0x061C); }
+bool holdsRightToLeftMark(const QString& text) {
+  return text.contains(QChar(0x200F)) || text.contains(QChar(0x061C));
+}
+QString withoutDirectionMarks(QString text) {
+  text.removeIf(isDirectionMark);
+  return text;
+}
+
+// Every decimal digit of any script as its ASCII one: Qt reads ASCII
+// digits in every locale, but not its own digits beyond the first plane
+// (Chakma's, Adlam's) back.
+QString asciiDigits(const QString& text) {
+  QString out;
+  out.reserve(text.size());
+  for (const char32_t c : text.toUcs4()) {
+    if (QChar::category(c) == QChar::Number_DecimalDigit) {
+      out += QChar(u'0' + QChar::digitValue(c));
+    } else if (QChar::requiresSurrogates(c)) {
+      out += QChar(QChar::highSurrogate(c));
+      out += QChar(QChar::lowSurrogate(c));
+    } else {
+      out += QChar(char16_t(c));
+    }
+  }
+  return out;
+}
+
+// A date pattern's fields and the texts between them in the reverse order
+// ("d/M/yyyy" to "yyyy/M/d"): a right-to-left date as a reader taking it
+// from the left sees it, and types it.
+QString reversedFields(const QString& pattern) {
+  QStringList parts;
+  for (qsizetype i = 0; i < pattern.size();) {
+    qsizetype end = i + 1;
+    if (pattern[i] == QLatin1Char('\'')) {
+      // A quoted text is one part, up to its closing quote.
+      while (end < pattern.size() && pattern[end] != QLatin1Char('\'')) ++end;
+      end = std::min(end + 1, pattern.size());
+    } else if (pattern[i].isLetter()) {
+      while (end < pattern.size() && pattern[end] == pattern[i]) ++end;
+    } else {
+      while (end < pattern.size() && !pattern[end].isLetter() && pattern[end] != QLatin1Char('\'')) ++end;
+    }
+    parts.prepend(pattern.mid(i, end - i));
+    i = end;
+  }
+  return parts.join(QString());
+}
+
+// A time in a pattern with a morning or evening mark, read by the mark
+// found where it stands, in any case, and the rest by the pattern without
+// it: Qt misses some locales' own ("অপৰাহ্ন ৯.৩০" in Assamese, Ewe's "ŊDI
+// ga 12:05"). An hour past 12 is no such time.
+QTime timeByMark(const QLocale& locale, const QString& text, const QString& pattern) {
+  qsizetype at = -1, length = 0;
+  bool quoted = false;
+  for (qsizetype i = 0; i < pattern.size() && at < 0; ++i) {
+    const QChar c = pattern[i];
+    if (c == QLatin1Char('\'')) quoted = !quoted;
+    if (quoted || (c != QLatin1Char('a') && c != QLatin1Char('A'))) continue;
+    at = i;
+    const QChar next = i + 1 < pattern.size() ? pattern[i + 1] : QChar();
+    length = next == QLatin1Char('p') || next == QLatin1Char('P') ? 2 : 1;
+  }
+  if (at < 0) return {};
+  // The spacing stays as it was: a blank more or less is no such time.
+  const QString clock = pattern.left(at) + pattern.mid(at + length);
+  // The longer mark first, where one holds the other.
+  const QString am = locale.amText(), pm = locale.pmText();
+  const bool pmFirst = pm.size() > am.size();
+  for (const bool afternoon : {pmFirst, !pmFirst}) {
+    const QString& mark = afternoon ? pm : am;
+    const qsizetype found = mark.isEmpty() ? -1 : text.indexOf(mark, 0, Qt::CaseInsensitive);
+    if (found < 0) continue;
+    const QString rest = text.left(found) + text.mid(found + mark.size());
+    const QTime read = locale.toTime(rest, clock);
+    if (!read.isValid() || read.hour() > 12) return {};
+    return QTime(read.hour() % 12 + (afternoon ? 12 : 0), read.minute(), read.second());
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -73,7 +162,22 @@ Ref<DateTime> Date::ToDateTime() const { return New<DateTime>(year_, month_, day
 bool ParseDate(const QString& text, Ref<Date>& date) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return false;
-  QDate day = localeInForce().toDate(trimmed, Date::ShortDateFormat());
+  const QLocale locale = localeInForce();
+  const QString pattern = Date::ShortDateFormat();
+  // The pattern as written; then, where it holds direction marks, as a
+  // user types what the field shows: without them, and for marks that run
+  // the date right to left, also in the order it shows its fields.
+  QStringList patterns{pattern};
+  const QString bare = withoutDirectionMarks(pattern);
+  if (bare != pattern) {
+    patterns << bare;
+    if (holdsRightToLeftMark(pattern)) patterns << reversedFields(bare);
+  }
+  QDate day;
+  for (const QString& digits : {trimmed, asciiDigits(trimmed)})
+    for (const QString& p : patterns) {
+      if (!day.isValid()) day = locale.toDate(p == pattern ? digits : withoutDirectionMarks(digits), p);
+    }
   if (!day.isValid()) {
     static const QRegularExpression sql(QStringLiteral("^\\d{4}-\\d{2}-\\d{2}$"));
     if (sql.match(trimmed).hasMatch()) day = QDate::fromString(trimmed, QStringLiteral("yyyy-MM-dd"));
@@ -81,6 +185,22 @@ bool ParseDate(const QString& text, Ref<Date>& date) {
   if (!day.isValid()) return false;
   date = New<Date>(day.year(), day.month(), day.day());
   return true;
+}
+
+bool ParseShortTime(const QString& text, QTime& time) {
+  const QString trimmed = text.trimmed();
+  if (trimmed.isEmpty()) return false;
+  const QLocale locale = localeInForce();
+  const QString pattern = Date::ShortTimeFormat();
+  for (const QString& digits : {trimmed, asciiDigits(trimmed)}) {
+    QTime read = locale.toTime(digits, pattern);
+    if (!read.isValid()) read = timeByMark(locale, digits, pattern);
+    if (read.isValid()) {
+      time = read;
+      return true;
+    }
+  }
+  return false;
 }
 
 }  // namespace fw

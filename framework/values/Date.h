@@ -9,12 +9,17 @@
 //
 // The text forms follow Locale::Current: ShortDate always writes the year
 // with four digits (a two-digit year reads back a century off), ShortTime is
-// the locale's short time. ParseDate reads ShortDate's form back.
+// the locale's short time. ParseDate reads ShortDate's form back, also as a
+// user types what a field shows (without the direction marks an Arabic
+// date holds, or in the order a right-to-left date shows its fields), and
+// ParseShortTime ShortTime's.
 
 #include "framework/core/Ref.h"
 #include "framework/values/DateTime.h"
 
 #include <QString>
+
+class QTime;
 
 namespace fw {
 
@@ -64,9 +69,19 @@ class Date : public Object {
 };
 
 // Reads a date from text into date: the locale's short date with a four-digit
-// year (ShortDate's form) or "YYYY-MM-DD". On success date is a new Date at
-// that day, 00:00:00, and the answer is True; otherwise date is left as it
-// was and the answer is False (a two-digit year is refused: it is ambiguous).
+// year (ShortDate's form; where that holds direction marks, also the same
+// without them, in its order or in the reverse one a right-to-left field
+// shows: Arabic's "21<RLM>/1<RLM>/2027" is read from "21/1/2027" and
+// "2027/1/21" too; in the locale's digits or ASCII ones) or "YYYY-MM-DD". On success
+// date is a new Date at that day, 00:00:00, and the answer is True;
+// otherwise date is left as it was and the answer is False (a two-digit
+// year is refused: it is ambiguous).
 bool ParseDate(const QString& text, Ref<Date>& date);
+
+// Reads a time of day from text in the locale's short time (ShortTime's
+// form: "9.00" in Finnish, "오전 9:00" in Korean, "٩:٣٠ م" in Arabic),
+// its digits or ASCII ones. On success time holds it and the answer is
+// True; otherwise time is left as it was and the answer is False.
+bool ParseShortTime(const QString& text, QTime& time);
 
 }  // namespace fw

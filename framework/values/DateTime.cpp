@@ -1,5 +1,6 @@
 #include "framework/values/DateTime.h"
 
+#include "framework/core/CivilDays.h"
 #include "framework/core/Clock.h"
 #include "framework/core/Exceptions.h"
 #include "framework/core/LocalZone.h"
@@ -182,16 +183,6 @@ class LocalOffsets {
   LocalZoneRules rules_;
 };
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar whose
-// year counts 1 BC as 0, as the C library's fields do.
-constexpr int64_t daysFromCivil(int64_t year, int64_t month, int64_t day) {
-  year -= month <= 2;
-  const int64_t era = DateTime::FloorDiv(year, 400);
-  const int64_t yearOfEra = year - era * 400;
-  const int64_t dayOfYear = (153 * (month > 2 ? month - 3 : month + 9) + 2) / 5 + day - 1;
-  return era * 146097 + yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear - 719468;
-}
-
 // The local wall clock at moment ms as Qt's local time gives it: the C
 // library's fields for its second, the milliseconds kept. Read without
 // tzset, which the offsets kept call once for each change of the rules
@@ -204,7 +195,7 @@ int64_t localWall(int64_t ms) {
     const QDateTime q = QDateTime::fromMSecsSinceEpoch(ms, Qt::LocalTime);
     return (q.date().toJulianDay() - kJulian1970) * kMSecsPerDay + q.time().msecsSinceStartOfDay();
   }
-  const int64_t days = daysFromCivil(int64_t(fields.tm_year) + 1900, fields.tm_mon + 1, fields.tm_mday);
+  const int64_t days = DaysFromCivil(int64_t(fields.tm_year) + 1900, fields.tm_mon + 1, fields.tm_mday);
   return ((days * 24 + fields.tm_hour) * 60 + fields.tm_min) * 60000 + int64_t(fields.tm_sec) * 1000 +
          (ms - seconds * 1000);
 }

@@ -12,8 +12,9 @@
 // day; in zones with files (Berlin, Santiago, Tokyo, Casablanca, whose
 // written changes run to 2087, Apia) and one given as a rule, from before
 // the rule's cycle too, before 1970 (where the C library reckons a rule's
-// days from 1970's), in every spelling the C library reads, and in a zone
-// file whose closing rule stands past its first MiB. The decision is made once per zone's rules: after
+// days from 1970's), in every spelling the C library reads (where no
+// "posixrules" is too), in a zone file whose closing rule stands past its
+// first MiB, and in files of other version bytes and wrapping counts. The decision is made once per zone's rules: after
 // the zone changes, the answer is the new zone's.
 
 #include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
@@ -64,8 +65,19 @@ constexpr const char* kOneDaySummer = "RST-1RDT,J100/0,J101/1";
 constexpr const char* kOneDaySummerFile = "Kestova/OneDaySummer";
 constexpr const char* kFarFirstChangeFile = "Kestova/FarFirstChange";
 constexpr const char* kOneDaySummerLargeFile = "Kestova/OneDaySummerLarge";
+// The same summer, its headers written otherwise (ZoneFileForm).
+constexpr const char* kOneDaySummerVersion1File = "Kestova/OneDaySummerVersion1";
+constexpr const char* kOneDaySummerVersion80File = "Kestova/OneDaySummerVersion80";
+constexpr const char* kOneDaySummerVersionNulFile = "Kestova/OneDaySummerVersionNul";
+constexpr const char* kOneDaySummerWrappedFile = "Kestova/OneDaySummerWrapped";
+constexpr const char* kOneDaySummerMoreFlagsFile = "Kestova/OneDaySummerMoreFlags";
 
-bool ownZone(const char* zone) { return zone && std::string(zone).rfind("Kestova/", 0) == 0; }
+// Rows whose zone the C library looks for in the tests' own folder, which
+// holds no "posixrules": their own zone files, and the rules of the rows
+// named "NoPosixrules...".
+bool ownFolder(const char* name, const char* zone) {
+  return (zone && std::string(zone).rfind("Kestova/", 0) == 0) || std::string(name).rfind("NoPosixrules", 0) == 0;
+}
 
 // The folder of the tests' own zone files, made once.
 const std::string& zoneFiles() {
@@ -85,6 +97,11 @@ const std::string& zoneFiles() {
         {kOneDaySummerLargeFile,
          kestova::test::ZoneFileBytes(std::vector<std::pair<int64_t, bool>>(oneDay.begin(), oneDay.begin() + 4),
                                       kOneDaySummer, int64_t(3) << 19)},
+        {kOneDaySummerVersion1File, kestova::test::ZoneFileBytes(oneDay, kOneDaySummer, 0, {'1', false, false})},
+        {kOneDaySummerVersion80File, kestova::test::ZoneFileBytes(oneDay, kOneDaySummer, 0, {'\x80', false, false})},
+        {kOneDaySummerVersionNulFile, kestova::test::ZoneFileBytes(oneDay, kOneDaySummer, 0, {'\0', false, false})},
+        {kOneDaySummerWrappedFile, kestova::test::ZoneFileBytes(oneDay, kOneDaySummer, 0, {'2', true, false})},
+        {kOneDaySummerMoreFlagsFile, kestova::test::ZoneFileBytes(oneDay, kOneDaySummer, 0, {'2', false, true})},
     };
     QDir().mkpath(dir.filePath(QStringLiteral("Kestova")));
     for (const auto& [name, bytes] : files) {
@@ -210,6 +227,33 @@ const Series kSeries[] = {
      9000, false},
     {"DatelessRuleOn12AprilFrom1965WithItsOwnHours", "EST5EDT4", Frequency::Yearly, 1, {}, "1965-04-12", 1, nullptr,
      0, true},
+    // Where no "posixrules" is, the C library's own dates (the United
+    // States': the second Sunday of March, the first of November), also
+    // for a lone comma after the daylight time.
+    {"NoPosixrulesDatelessRuleWednesdaysForEver", "CET-1CEST", Frequency::Weekly, 1, {}, "2027-01-06", 1, nullptr, 0,
+     true},
+    {"NoPosixrulesDatelessRuleSundaysForEver", "CET-1CEST", Frequency::Weekly, 1, {}, "2027-01-03", 1, nullptr, 0,
+     false},
+    {"NoPosixrulesDatelessRuleAndCommaWednesdaysForEver", "CET-1CEST,", Frequency::Weekly, 1, {}, "2027-01-06", 1,
+     nullptr, 0, true},
+    {"NoPosixrulesDatelessRuleAndCommaSundaysForEver", "CET-1CEST,", Frequency::Weekly, 1, {}, "2027-01-03", 1,
+     nullptr, 0, false},
+    {"NoPosixrulesDatelessRuleAndCommaOn14March", "CET-1CEST,", Frequency::Yearly, 1, {}, "2026-03-14", 1, nullptr,
+     0, false},
+    // A time of day after the second date's slash that is white space or a
+    // sign before no number: the C library reads none there and keeps 2:00.
+    {"EndTimeTwoWednesdaysForEver", "CET-1CEST,M3.5.0,M10.5.0/2", Frequency::Weekly, 1, {}, "2027-01-06", 1, nullptr,
+     0, true},
+    {"EndTimeSpaceWednesdaysForEver", "CET-1CEST,M3.5.0,M10.5.0/ ", Frequency::Weekly, 1, {}, "2027-01-06", 1,
+     nullptr, 0, true},
+    {"EndTimeSignWednesdaysForEver", "CET-1CEST,M3.5.0,M10.5.0/+x", Frequency::Weekly, 1, {}, "2027-01-06", 1,
+     nullptr, 0, true},
+    {"EndTimeLineEndWednesdaysForEver", "CET-1CEST,M3.5.0,M10.5.0/\n", Frequency::Weekly, 1, {}, "2027-01-06", 1,
+     nullptr, 0, true},
+    {"EndTimeSpaceOneDaySummerSaturdaysFrom6March", "RST-1RDT,J100/0,J101/ ", Frequency::Weekly, 1, {},
+     "2027-03-06", 1, nullptr, 0, false},
+    {"EndTimeSpaceOneDaySummerDailyInMay", "RST-1RDT,J100/0,J101/ ", Frequency::Daily, 1, {}, "2027-05-01", 1,
+     nullptr, 31, true},
     // A summer of one day, 10 April (day 100 of the year, 29 February not
     // counted): 23 hours long, and 11 April 25.
     {"OneDaySummerRuleOnSaturdays", kOneDaySummer, Frequency::Weekly, 1, {}, "2027-01-02", 1, nullptr, 0, false},
@@ -262,6 +306,26 @@ const Series kSeries[] = {
      false},
     {"OneDaySummerFileOn5June", kOneDaySummerFile, Frequency::Yearly, 1, {}, "2027-06-05", 1, nullptr, 0, true},
     {"OneDaySummerFileDailyInMay", kOneDaySummerFile, Frequency::Daily, 1, {}, "2027-05-01", 1, nullptr, 31, true},
+    // Its headers of another version than 2 (the C library reads the second
+    // block for any but NUL), or counts that wrap to the second header
+    // right after the first; and of version NUL, whose first block alone,
+    // standard time all year, the C library reads.
+    {"OneDaySummerVersion1FileSaturdaysFrom6March", kOneDaySummerVersion1File, Frequency::Weekly, 1, {}, "2027-03-06",
+     1, nullptr, 0, false},
+    {"OneDaySummerVersion1FileDailyInMay", kOneDaySummerVersion1File, Frequency::Daily, 1, {}, "2027-05-01", 1,
+     nullptr, 31, true},
+    {"OneDaySummerVersion80FileSaturdaysFrom6March", kOneDaySummerVersion80File, Frequency::Weekly, 1, {},
+     "2027-03-06", 1, nullptr, 0, false},
+    {"OneDaySummerWrappedCountsFileSaturdaysFrom6March", kOneDaySummerWrappedFile, Frequency::Weekly, 1, {},
+     "2027-03-06", 1, nullptr, 0, false},
+    {"OneDaySummerWrappedCountsFileDailyInMay", kOneDaySummerWrappedFile, Frequency::Daily, 1, {}, "2027-05-01", 1,
+     nullptr, 31, true},
+    {"OneDaySummerVersionNulFileSaturdaysFrom6March", kOneDaySummerVersionNulFile, Frequency::Weekly, 1, {},
+     "2027-03-06", 1, nullptr, 0, true},
+    // A second header of more standard-time flags than kinds of time: the
+    // C library refuses the file and keeps UTC.
+    {"OneDaySummerMoreFlagsThanKindsFileSaturdaysFrom6March", kOneDaySummerMoreFlagsFile, Frequency::Weekly, 1, {},
+     "2027-03-06", 1, nullptr, 0, true},
     // Written to 2021, the rule past the file's first MiB.
     {"OneDaySummerLargeFileSaturdaysFrom6March", kOneDaySummerLargeFile, Frequency::Weekly, 1, {}, "2027-03-06", 1,
      nullptr, 0, false},
@@ -338,7 +402,7 @@ class WholeDaysDecision : public ::testing::TestWithParam<Series> {};
 TEST_P(WholeDaysDecision, IsTheWalksOfTheSlots) {
   const Series& s = GetParam();
   std::optional<kestova::test::ZoneFolderScope> folder;
-  if (ownZone(s.zone)) {
+  if (ownFolder(s.name, s.zone)) {
     ASSERT_FALSE(zoneFiles().empty());
     folder.emplace(zoneFiles().c_str());
   }

@@ -4,18 +4,26 @@
 // pixels there, and a real drag on the thumb scrolls the control. A bar
 // that hides a while after the scrolling (or after the pointer left it)
 // stays under a thumb held still past that delay, and the drag goes on;
-// after the release it hides as before. The program runs at scale 1 and
+// after the release it hides as before. Under a right-to-left layout (the
+// program's, or its window's) every control's horizontal bar runs as its
+// content does, from the left: a drag of the thumb to the right scrolls
+// the content to the right, and back. The program runs at scale 1 and
 // again at 2.
 
 #include "controls/containers/KestovaScrollableArea.h"
+#include "controls/containers/KestovaWall.h"
 #include "controls/diffviewer/KestovaProDiffViewer.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridColumn.h"
 #include "controls/grid/KestovaGridRow.h"
+#include "controls/listbox/KestovaListbox.h"
 #include "controls/panelselector/KestovaPanelSelector.h"
 #include "controls/panelselector/KestovaPanelSelectorItem.h"
 #include "controls/selectgroup/KestovaSelectGroup.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
 #include "controls/selectgroup/KestovaSelectGroupItem.h"
+#include "controls/tagfield/KestovaTagField.h"
+#include "controls/tagfield/KestovaTagFieldItem.h"
 #include "controls/thumblist/KestovaThumbList.h"
 #include "controls/thumblist/KestovaThumbListItem.h"
 #include "controls/treeview/KestovaTreeView.h"
@@ -24,13 +32,17 @@
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopContainer.h"
+#include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopScrollbar.h"
 
+#include "tests/controls/schedulingcalendar/CalendarAccess.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/ScrollbarThumb.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QScrollBar>
 #include <QStringList>
 
 #include <functional>
@@ -417,6 +429,265 @@ TEST_P(HeldThumbTest, TheBarStaysUnderAThumbHeldStillAndHidesAfterTheRelease) {
 
 INSTANTIATE_TEST_SUITE_P(Controls, HeldThumbTest, ::testing::ValuesIn(kHeldCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Under a right-to-left layout ------------------------------------------------
+
+// A control's horizontal bar (Qt's own, inside the framework's or the list
+// box's) and how far the control's content is scrolled from its left.
+struct SidewaysBar {
+  QScrollBar* bar;
+  std::function<int64_t()> offset;
+};
+
+struct SidewaysCase {
+  const char* name;
+  std::function<fw::DesktopUIControl*()> make;
+  std::function<SidewaysBar(fw::DesktopUIControl*)> show;
+  // The bar rests at its middle, each move a step of the period shown (the
+  // scheduling calendar's); else its start is the content's left edge.
+  bool restsAtTheMiddle = false;
+};
+
+void PrintTo(const SidewaysCase& c, std::ostream* os) { *os << c.name; }
+
+QScrollBar* NativeOf(fw::DesktopScrollbar* bar) { return bar ? bar->findChild<QScrollBar*>() : nullptr; }
+
+fw::DesktopUIControl* WideGrid() {
+  auto* grid = new KestovaGrid;
+  for (const char* name : {"a", "b", "c"})
+    grid->AddColumn(fw::New<KestovaGridColumn>(QLatin1String(name), QLatin1String(name), QStringLiteral("300")));
+  for (int i = 0; i < 3; ++i) {
+    auto row = fw::New<KestovaGridRow>(nullptr, -1);
+    row->Value(QStringLiteral("a"), fw::Variant(int64_t(i)));
+    grid->AddRow(row);
+  }
+  return grid;
+}
+
+fw::DesktopUIControl* WideTree() {
+  auto* tree = static_cast<KestovaTreeView*>(TreeView());
+  tree->ColumnWidths(QStringLiteral("800"));
+  return tree;
+}
+
+// A tall item and one wider than the wall.
+fw::DesktopUIControl* WideWall() {
+  auto* wall = new KestovaWall;
+  wall->Animated(false);
+  auto* wide = new fw::DesktopContainer;
+  wide->Width(700);
+  wide->Height(50);
+  wall->Opening = [wall, wide] {
+    wall->AddItem(wide, true);
+    wall->Update();
+  };
+  return wall;
+}
+
+SidewaysBar WallBar(fw::DesktopUIControl* c) {
+  auto* wall = static_cast<KestovaWall*>(c);
+  QCoreApplication::processEvents();
+  QPointer<fw::DesktopContainer> item = wall->Item(0);
+  return {NativeOf(wall->Horz()), [item] { return item ? -int64_t(item->Left()) : int64_t(0); }};
+}
+
+fw::DesktopUIControl* TagField() {
+  auto* field = new KestovaTagField;
+  for (int i = 0; i < 30; ++i) field->Add(fw::New<KestovaTagFieldItem>(QStringLiteral("Tag %1").arg(i), true), true);
+  return field;
+}
+
+// The program's bar, below the field, which the field then owns.
+SidewaysBar TagFieldBar(fw::DesktopUIControl* c) {
+  auto* field = static_cast<KestovaTagField*>(c);
+  auto* bar = new fw::DesktopScrollbar;
+  bar->Height(16);
+  bar->AllowLiveScrolling(true);
+  field->Window()->AddControl(bar);
+  field->Scroller(bar);
+  field->grab();
+  QCoreApplication::processEvents();
+  return {NativeOf(bar), [field] { return int64_t(field->ScrollPosition()); }};
+}
+
+void WideColumns(fw::DesktopListBox* list) {
+  list->ColumnCount(3);
+  list->ColumnWidths(QStringLiteral("300,300,300"));
+  list->HasHorizontalScrollbar(true);
+  for (int i = 0; i < 3; ++i)
+    list->AddRow(QStringList{QStringLiteral("r%1").arg(i), QStringLiteral("b"), QStringLiteral("c")});
+}
+
+QScrollBar* HorizontalOf(QWidget* list) {
+  for (QScrollBar* bar : list->findChildren<QScrollBar*>())
+    if (bar->orientation() == Qt::Horizontal) return bar;
+  return nullptr;
+}
+
+fw::DesktopUIControl* FrameworkList() {
+  auto* list = new fw::DesktopListBox;
+  WideColumns(list);
+  return list;
+}
+
+SidewaysBar FrameworkListBar(fw::DesktopUIControl* c) {
+  auto* list = static_cast<fw::DesktopListBox*>(c);
+  list->grab();
+  QCoreApplication::processEvents();
+  return {HorizontalOf(list), [list] { return int64_t(list->ScrollPositionX()); }};
+}
+
+fw::DesktopUIControl* KitList() {
+  auto* list = new KestovaListbox;
+  list->Opening = [list] {
+    list->ColumnCount(3);
+    list->ColumnWidths(QStringLiteral("300,300,300"));
+    list->ScrollbarHorizontal(true);
+    for (int i = 0; i < 3; ++i)
+      list->AddRow(QStringList{QStringLiteral("r%1").arg(i), QStringLiteral("b"), QStringLiteral("c")});
+  };
+  return list;
+}
+
+SidewaysBar KitListBar(fw::DesktopUIControl* c) {
+  auto* list = static_cast<KestovaListbox*>(c);
+  list->grab();
+  QCoreApplication::processEvents();
+  return {HorizontalOf(list->lbBody()), [list] { return int64_t(list->ScrollPositionX()); }};
+}
+
+fw::DesktopUIControl* Calendar() {
+  auto* cal = new KestovaVuvOzodorav;
+  cal->ViewMode(KestovaVuvOzodorav::CalendarViews::WeekList);
+  cal->DisplayDate(fw::New<fw::DateTime>(2024, 3, 15, 10, 30));
+  cal->TimeMarkerVisible(false);
+  return cal;
+}
+
+// The calendar shows its bar as the user scrolls sideways.
+SidewaysBar CalendarBar(fw::DesktopUIControl* c) {
+  auto* cal = static_cast<KestovaVuvOzodorav*>(c);
+  cal->grab();
+  realinput::Wheel(cal, {100, 100}, {-120, 0});
+  QCoreApplication::processEvents();
+  return {NativeOf(KestovaVuvOzodoravTestAccess::HorizontalBar(*cal)),
+          [cal] { return int64_t(cal->DisplayDate()->Date().toJulianDay()); }};
+}
+
+// The hosts of a horizontal framework bar or a list box's: every maker of
+// one in controls/ and framework/ (a search for "new fw::DesktopScrollbar"
+// and "new QScrollBar(Qt::Horizontal"), but the font picker's and the
+// select group's bars, which stand upright.
+const SidewaysCase kSidewaysCases[] = {
+    {"DiffViewer", [] { return DiffViewer(3, 200); },
+     [](fw::DesktopUIControl* c) {
+       const ShownBar shown = DiffBar(c, false);
+       return SidewaysBar{NativeOf(shown.bar), shown.offset};
+     }},
+    {"ThumbList", [] { return ThumbList(KestovaThumbList::Types::Horizontal); },
+     [](fw::DesktopUIControl* c) {
+       const ShownBar shown = ThumbBar(c);
+       return SidewaysBar{NativeOf(shown.bar), shown.offset};
+     }},
+    {"ScrollableArea", [] { return ScrollableArea(800, 150); },
+     [](fw::DesktopUIControl* c) {
+       const ShownBar shown = AreaBar(c);
+       return SidewaysBar{NativeOf(shown.bar), shown.offset};
+     }},
+    {"PanelSelector", [] { return PanelSelector(); },
+     [](fw::DesktopUIControl* c) {
+       const ShownBar shown = PanelSelectorBar(c);
+       return SidewaysBar{NativeOf(shown.bar), shown.offset};
+     }},
+    {"Grid", WideGrid,
+     [](fw::DesktopUIControl* c) {
+       auto* grid = static_cast<KestovaGrid*>(c);
+       QCoreApplication::processEvents();
+       return SidewaysBar{NativeOf(grid->ScrollbarHorizontal()), [grid] { return -grid->ScrollPositionX(); }};
+     }},
+    {"TreeView", WideTree,
+     [](fw::DesktopUIControl* c) {
+       auto* tree = static_cast<KestovaTreeView*>(c);
+       QCoreApplication::processEvents();
+       tree->grab();
+       tree->grab();
+       fw::DesktopScrollbar* bar = tree->HorizontalScroll();
+       return SidewaysBar{NativeOf(bar), [bar] { return int64_t(bar->Value()); }};
+     }},
+    {"Wall", WideWall, WallBar},
+    {"TagField", TagField, TagFieldBar},
+    {"FrameworkListBox", FrameworkList, FrameworkListBar},
+    {"Listbox", KitList, KitListBar},
+    {"SchedulingCalendar", Calendar, CalendarBar, true},
+};
+
+enum class Direction { OfTheProgram, OfTheWindow };
+void PrintTo(Direction d, std::ostream* os) { *os << (d == Direction::OfTheProgram ? "program" : "window"); }
+
+class RightToLeftBarTest : public kestova::test::ControlTest,
+                           public ::testing::WithParamInterface<std::tuple<SidewaysCase, Direction>> {
+ protected:
+  void SetUp() override {
+    // The program's direction is set before its windows are made, as -reverse does.
+    if (std::get<1>(GetParam()) == Direction::OfTheProgram) QApplication::setLayoutDirection(Qt::RightToLeft);
+    ControlTest::SetUp();
+    if (std::get<1>(GetParam()) == Direction::OfTheWindow) window_->setLayoutDirection(Qt::RightToLeft);
+  }
+  void TearDown() override {
+    ControlTest::TearDown();
+    QApplication::setLayoutDirection(Qt::LeftToRight);
+  }
+};
+
+TEST_P(RightToLeftBarTest, TheThumbDraggedRightScrollsTheContentRightAndBack) {
+  const SidewaysCase& c = std::get<0>(GetParam());
+  fw::DesktopUIControl* control = c.make();
+  control->Left(kLeft);
+  control->Top(kTop);
+  control->Width(kWidth);
+  control->Height(kHeight);
+  if (auto* box = dynamic_cast<fw::DesktopContainer*>(control)) box->EmbedWithin(window_, kLeft, kTop);
+  else window_->AddControl(control);
+  Open();
+  Advance(30);
+  ASSERT_TRUE(control->isRightToLeft()) << "the control lies in a right-to-left layout";
+  const SidewaysBar shown = c.show(control);
+  QScrollBar* bar = shown.bar;
+  ASSERT_NE(bar, nullptr);
+  ASSERT_TRUE(bar->isVisible()) << "the bar shows while the user scrolls";
+  ASSERT_GT(bar->maximum(), bar->minimum());
+
+  if (!c.restsAtTheMiddle) {
+    // The content's left edge shown: the thumb at the bar's left end.
+    bar->setValue(bar->minimum());
+    QCoreApplication::processEvents();
+    EXPECT_LT(ThumbCentre(bar).x(), bar->width() / 2) << "the thumb stands where the content's start does";
+  }
+  const int64_t start = shown.offset();
+  const QPoint from = ThumbCentre(bar);
+  const QPoint step(10, 0);
+  realinput::DragThrough(bar, from, {from + step, from + 2 * step, from + 3 * step});
+  QCoreApplication::processEvents();
+  const int64_t dragged = shown.offset();
+  EXPECT_GT(dragged, start) << "dragged right, the thumb shows what lies further right";
+  if (!c.restsAtTheMiddle) {
+    EXPECT_GT(ThumbCentre(bar).x(), from.x()) << "the thumb followed the pointer";
+  }
+
+  const QPoint back = ThumbCentre(bar);
+  realinput::DragThrough(bar, back, {back - step, back - 2 * step, back - 3 * step});
+  QCoreApplication::processEvents();
+  EXPECT_LT(shown.offset(), dragged) << "dragged left, it shows what lies further left";
+}
+
+INSTANTIATE_TEST_SUITE_P(Controls, RightToLeftBarTest,
+                         ::testing::Combine(::testing::ValuesIn(kSidewaysCases),
+                                            ::testing::Values(Direction::OfTheProgram, Direction::OfTheWindow)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Direction::OfTheProgram ? "_ProgramRightToLeft"
+                                                                                      : "_WindowRightToLeft");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(Controls, BarPlaceTest,
                          ::testing::Combine(::testing::ValuesIn(kCases),

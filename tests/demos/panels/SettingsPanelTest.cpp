@@ -1,7 +1,8 @@
 // The accordion window's two settings panels on a test window: scrolling
 // by moving their controls (ranges, bars, the wheel, a resize while
-// scrolled), the size field's conversion, and each control setting its one
-// property of the accordion.
+// scrolled), their horizontal bar under a right-to-left layout (real drags
+// of its thumb), the size field's conversion, and each control setting its
+// one property of the accordion.
 
 #include "controls/accordion/KestovaAccordion.h"
 #include "controls/colorpicker/KestovaColorPicker.h"
@@ -13,6 +14,10 @@
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/ScrollbarThumb.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 
@@ -94,6 +99,40 @@ TEST_F(SettingsPanel, ColourPanelRangesAtTwoSizes) {
   EXPECT_TRUE(p->Vert()->Visible());
   EXPECT_FALSE(p->Horz()->Visible());
   EXPECT_EQ(p->Vert()->Height(), 200);
+}
+
+// The panels move their controls as their bars say, from the left; in a
+// right-to-left window their horizontal bar runs the same way: its thumb
+// dragged right shows what lies further right, dragged left what lies
+// further left.
+TEST_F(SettingsPanel, InARightToLeftWindowTheThumbDraggedRightScrollsRightAndBack) {
+  window_->setLayoutDirection(Qt::RightToLeft);
+  auto* text = new scAccordionText(acc);
+  text->EmbedWithin(window_, 0, 200, 150, 120);
+  auto* colours = new scAccordionColors(acc);
+  colours->EmbedWithin(window_, 200, 200, 150, 120);
+  for (ScrollingPanel* p : std::initializer_list<ScrollingPanel*>{text, colours}) {
+    fw::DesktopScrollbar* bar = p->Horz();
+    ASSERT_TRUE(bar->isVisible());
+    ASSERT_TRUE(bar->isRightToLeft());
+    fw::DesktopUIControl* first = nullptr;
+    p->ForEachControl([&](fw::DesktopUIControl* c) {
+      if (!first && c != p->Horz() && c != p->Vert()) first = c;
+    });
+    ASSERT_NE(first, nullptr);
+    const int left = first->Left();
+    const QPoint from = kestova::test::ThumbCentre(bar);
+    EXPECT_LT(from.x(), bar->Width() / 2) << "the thumb stands where the controls' start does";
+    const QPoint step(10, 0);
+    realinput::DragThrough(bar, from, {from + step, from + 2 * step, from + 3 * step});
+    QCoreApplication::processEvents();
+    EXPECT_LT(first->Left(), left) << "dragged right, the controls move left";
+    const int dragged = first->Left();
+    const QPoint back = kestova::test::ThumbCentre(bar);
+    realinput::DragThrough(bar, back, {back - step, back - 2 * step, back - 3 * step});
+    QCoreApplication::processEvents();
+    EXPECT_GT(first->Left(), dragged) << "dragged left, they move back";
+  }
 }
 
 TEST_F(SettingsPanel, SizeTextIsTruncatedAndCappedAbove) {

@@ -1,7 +1,8 @@
 // The add-event dialog over the calendar window: its two layouts, the
 // recurrence notice, its buttons, and what OK, Remove and Cancel do to the
 // calendar (new events, edits, repetition rows, unreadable dates, events
-// removed while a dialog was open).
+// removed while a dialog was open), and the dates and times of every
+// locale's own forms, as the fields show them and as a user types them.
 
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -14,6 +15,8 @@
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/demos/webcalendar/CalendarWindowSupport.h"
 #include "tests/support/Input.h"
+#include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <QApplication>
 
@@ -465,5 +468,192 @@ INSTANTIATE_TEST_SUITE_P(
                       DigitsCase{"Ascii", "en_US", 22, 30, nullptr},
                       DigitsCase{"AsciiTyped", "ar_EG", 9, 15, "9:15"}),
     [](const ::testing::TestParamInfo<DigitsCase>& info) { return std::string(info.param.name); });
+
+// ---- Each locale's own forms -----------------------------------------------------------------
+
+// Locales whose short time is no "H:mm" with a mark after it (a dot, the
+// mark first, a letter before the hour), right-to-left ones, and usual ones.
+const char* const kLocales[] = {"fi_FI", "da_DK", "id_ID", "ko_KR", "ta_IN", "zh_TW", "ar_EG", "fa_IR", "en_US",
+                                "de_DE", "ja_JP", "bn_BD", "zh_HK", "he_IL", "my_MM", "sq_AL", "es_MX", "ne_NP"};
+
+// The key that types a character, as a keyboard sends it.
+int KeyOf(QChar c) {
+  if (c >= u'0' && c <= u'9') return Qt::Key_0 + (c.unicode() - u'0');
+  if (c >= u'a' && c <= u'z') return Qt::Key_A + (c.unicode() - u'a');
+  switch (c.unicode()) {
+    case u' ': return Qt::Key_Space;
+    case u'.': return Qt::Key_Period;
+    case u'/': return Qt::Key_Slash;
+    case u':': return Qt::Key_Colon;
+    case u'-': return Qt::Key_Minus;
+    default: return int(c.toUpper().unicode());
+  }
+}
+
+bool Focused(fw::DesktopTextField* field) {
+  QWidget* focus = QApplication::focusWidget();
+  return focus && (focus == field || field->isAncestorOf(focus));
+}
+
+// A field's text replaced as a user does it: a click on the field, Ctrl+A,
+// Backspace, then one key for each character.
+void TypeInto(fw::DesktopTextField* field, const QString& text) {
+  realinput::Click(field, {6, field->Height() / 2.0});
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return Focused(field); })) << field->Name().toStdString();
+  realinput::Chord(field, Qt::Key_Control, Qt::Key_A);
+  realinput::Key(field, Qt::Key_Backspace);
+  for (const QChar c : text) realinput::Key(field, KeyOf(c), Qt::NoModifier, QString(c));
+}
+
+// What a message asks the user to enter: the text between "Enter it as " and
+// the closing full stop.
+QString AskedForm(const QString& message) {
+  const QString lead = QStringLiteral("Enter it as ");
+  const qsizetype at = message.lastIndexOf(lead);
+  if (at < 0 || !message.endsWith(QLatin1Char('.'))) return {};
+  return message.mid(at + lead.size(), message.size() - at - lead.size() - 1);
+}
+
+QString Minutes(const fw::Ref<fw::DateTime>& t) { return t->SQLDateTime().left(16); }
+
+class AddEventDialogLocale : public AddEventDialog, public ::testing::WithParamInterface<const char*> {
+ protected:
+  void UseRowLocale() { fw::Locale::SetCurrent(fw::New<fw::Locale>(QString::fromLatin1(GetParam()))); }
+};
+
+// OK on a span's dialog left as it opened adds the event over that very
+// span, by Return on the shown dialog, nothing said: the fields' own texts
+// read back (midnight's and noon's hours among them, a day and a month
+// that could swap).
+TEST_P(AddEventDialogLocale, OKReadsTheDialogsOwnTextsBack) {
+  UseRowLocale();
+  const std::pair<fw::Ref<fw::DateTime>, fw::Ref<fw::DateTime>> spans[] = {
+      {fw::New<fw::DateTime>(2027, 1, 21, 0, 5), fw::New<fw::DateTime>(2027, 12, 3, 12, 30)},
+      {fw::New<fw::DateTime>(2027, 3, 9, 9, 0), fw::New<fw::DateTime>(2027, 3, 9, 21, 30)}};
+  for (const auto& [start, end] : spans) {
+    QStringList shown;
+    onModal = [&shown](wndAddEvent& d) {
+      shown << d.fldStartDate()->Text() << d.fldStartTime()->Text() << d.fldEndDate()->Text()
+            << d.fldEndTime()->Text();
+      EXPECT_TRUE(demotest::ShowActive(&d));
+      realinput::Key(&d, Qt::Key_Return);
+      if (!d.IsClosed()) d.Close();
+    };
+    const size_t before = Events().size();
+    cal->Selected(start, end);
+    onModal = nullptr;
+    EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_EQ(Events().size(), before + 1) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Minutes(Events().back()->StartDate()), Minutes(start)) << shown.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(Minutes(Events().back()->EndDate()), Minutes(end)) << shown.join(QStringLiteral(" | ")).toStdString();
+    messages.clear();
+  }
+}
+
+// A date and a time it cannot read: the message names the form to enter,
+// and that form typed as the message shows it is read, to today's date
+// and time.
+TEST_P(AddEventDialogLocale, TheFormsTheMessagesNameAreRead) {
+  UseRowLocale();
+  QStringList asked;
+  onModal = [&](wndAddEvent& d) {
+    // What is left open here is closed, so that a refusal fails the test.
+    const auto steps = [&] {
+      ASSERT_TRUE(demotest::ShowActive(&d));
+      d.fldTitle()->Text(QStringLiteral("As asked"));
+      TypeInto(d.fldStartDate(), QStringLiteral("x"));
+      realinput::Key(&d, Qt::Key_Return);
+      ASSERT_EQ(messages.size(), 1);
+      asked << AskedForm(messages.back());
+      TypeInto(d.fldStartDate(), asked.back());
+      TypeInto(d.fldStartTime(), QStringLiteral("x"));
+      realinput::Key(&d, Qt::Key_Return);
+      ASSERT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+      asked << AskedForm(messages.back());
+      TypeInto(d.fldStartTime(), asked.back());
+      TypeInto(d.fldEndDate(), QString());
+      realinput::Key(&d, Qt::Key_Return);
+      EXPECT_EQ(messages.size(), 2) << messages.join(QLatin1Char('\n')).toStdString();
+      EXPECT_TRUE(d.IsClosed());
+    };
+    steps();
+    if (!d.IsClosed()) d.Close();
+  };
+  const size_t before = Events().size();
+  cal->Selected(fw::New<fw::DateTime>(2027, 1, 21, 9, 0), fw::New<fw::DateTime>(2027, 1, 21, 10, 0));
+  onModal = nullptr;
+  ASSERT_EQ(asked.size(), 2);
+  EXPECT_FALSE(asked[0].isEmpty() || asked[1].isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(Events().size(), before + 1) << asked.join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Events().back()->Title(), QStringLiteral("As asked"));
+  // Today on the test's clock: 27 April 2022, 10:17 in Berlin.
+  EXPECT_EQ(Minutes(Events().back()->StartDate()), QStringLiteral("2022-04-27 10:17"))
+      << asked.join(QStringLiteral(" | ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, AddEventDialogLocale, ::testing::ValuesIn(kLocales),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+
+struct TypedCase {
+  const char* name;
+  const char* locale;
+  const char* date;
+  const char* time;
+  const char* expected;  // the start, to the minute
+};
+void PrintTo(const TypedCase& c, std::ostream* os) { *os << c.name; }
+
+class AddEventDialogTyped : public AddEventDialog, public ::testing::WithParamInterface<TypedCase> {};
+
+// A date and a time typed in a locale's own forms, and in the forms the
+// dialog read before, as a user types them: the event starts then.
+TEST_P(AddEventDialogTyped, StartsAtTheTypedDateAndTime) {
+  const TypedCase& c = GetParam();
+  fw::Locale::SetCurrent(fw::New<fw::Locale>(QString::fromLatin1(c.locale)));
+  onModal = [&c](wndAddEvent& d) {
+    EXPECT_TRUE(demotest::ShowActive(&d));
+    TypeInto(d.fldStartDate(), QString::fromUtf8(c.date));
+    TypeInto(d.fldStartTime(), QString::fromUtf8(c.time));
+    TypeInto(d.fldEndDate(), QString());
+    realinput::Key(&d, Qt::Key_Return);
+    if (!d.IsClosed()) d.Close();
+  };
+  const size_t before = Events().size();
+  cal->Selected(fw::New<fw::DateTime>(2022, 4, 28, 9, 30), fw::New<fw::DateTime>(2022, 4, 28, 11, 0));
+  onModal = nullptr;
+  EXPECT_TRUE(messages.isEmpty()) << messages.join(QLatin1Char('\n')).toStdString();
+  ASSERT_EQ(Events().size(), before + 1);
+  EXPECT_EQ(Minutes(Events().back()->StartDate()), QString::fromLatin1(c.expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Forms, AddEventDialogTyped,
+    ::testing::Values(
+        TypedCase{"FinnishDot", "fi_FI", "21.1.2027", "9.00", "2027-01-21 09:00"},
+        TypedCase{"FinnishAfternoonDot", "fi_FI", "21.1.2027", "14.30", "2027-01-21 14:30"},
+        TypedCase{"FinnishColon", "fi_FI", "21.1.2027", "14:30", "2027-01-21 14:30"},
+        TypedCase{"DanishDot", "da_DK", "21.01.2027", "09.00", "2027-01-21 09:00"},
+        TypedCase{"IndonesianDot", "id_ID", "21/01/2027", "21.30", "2027-01-21 21:30"},
+        TypedCase{"KoreanMarkFirstAtMidnight", "ko_KR", "2027. 1. 21.", "\uC624\uC804 12:00", "2027-01-21 00:00"},
+        TypedCase{"KoreanMarkFirstInTheEvening", "ko_KR", "2027. 1. 21.", "\uC624\uD6C4 9:30", "2027-01-21 21:30"},
+        TypedCase{"KoreanNoMark", "ko_KR", "2027. 1. 21.", "21:30", "2027-01-21 21:30"},
+        TypedCase{"TamilMarkFirst", "ta_IN", "21/1/2027",
+                  "\u0BAA\u0BBF\u0BB1\u0BCD\u0BAA\u0B95\u0BB2\u0BCD 9:30", "2027-01-21 21:30"},
+        TypedCase{"TaiwanOwn", "zh_TW", "2027/1/21", "B21:30", "2027-01-21 21:30"},
+        TypedCase{"TaiwanPlain", "zh_TW", "2027/1/21", "21:30", "2027-01-21 21:30"},
+        // Arabic's date as its field shows it, read from the left, and as read
+        // from the right, without the marks it holds.
+        TypedCase{"ArabicYearFirst", "ar_EG", "\u0662\u0660\u0662\u0667/\u0661/\u0662\u0661",
+                  "\u0669:\u0663\u0660 \u0645", "2027-01-21 21:30"},
+        TypedCase{"ArabicDayFirst", "ar_EG", "\u0662\u0661/\u0661/\u0662\u0660\u0662\u0667",
+                  "\u0669:\u0663\u0660 \u0635", "2027-01-21 09:30"},
+        TypedCase{"ArabicLatinDigitsDayFirst", "ar_EG", "21/1/2027", "9:30", "2027-01-21 09:30"},
+        TypedCase{"PersianYearFirst", "fa_IR", "\u06F2\u06F0\u06F2\u06F7/\u06F1/\u06F2\u06F1",
+                  "\u06F2\u06F1:\u06F3\u06F0", "2027-01-21 21:30"},
+        TypedCase{"English", "en_US", "1/21/2027", "9:30 pm", "2027-01-21 21:30"},
+        TypedCase{"EnglishTwentyFourHours", "en_US", "1/21/2027", "21:30", "2027-01-21 21:30"},
+        TypedCase{"German", "de_DE", "21.01.2027", "21:30", "2027-01-21 21:30"},
+        TypedCase{"Japanese", "ja_JP", "2027/01/21", "21:30", "2027-01-21 21:30"}),
+    [](const ::testing::TestParamInfo<TypedCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -113,6 +113,34 @@ INSTANTIATE_TEST_SUITE_P(
                       TimeCase{"9:30 p", "2022-04-27 09:30:20"}, TimeCase{"9:30 pm.", "2022-04-27 09:30:20"},
                       TimeCase{"9:30  pm", "2022-04-27 09:30:20"}, TimeCase{"25:00", "2022-04-28 01:00:20"}));
 
+// Every locale Qt holds: the short date and time the dialog's fields show
+// read back as the same day, and the same hour and minute (midnight's and
+// noon's hours, a day and a month that could swap).
+TEST_F(DateFields, EveryLocalesShortDateAndTimeReadBack) {
+  QStringList wrong;
+  int locales = 0;
+  for (const QLocale& l : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    if (l.language() == QLocale::C) continue;
+    QStringList parts{QLocale::languageToCode(l.language())};
+    if (l.script() != QLocale::AnyScript) parts << QLocale::scriptToCode(l.script());
+    if (l.territory() != QLocale::AnyTerritory) parts << QLocale::territoryToCode(l.territory());
+    const QString id = parts.join(QLatin1Char('_'));
+    fw::Locale::SetCurrent(fw::New<fw::Locale>(id));
+    ++locales;
+    for (const fw::Date& d :
+         {fw::Date(2027, 1, 21, 0, 5), fw::Date(2027, 12, 3, 12, 30), fw::Date(1999, 3, 9, 21, 30)}) {
+      fw::Ref<fw::Date> day;
+      if (!fw::ParseDate(d.ShortDate(), day) || day->SQLDate() != d.SQLDate())
+        wrong << id + QStringLiteral(": ") + d.ShortDate();
+      fw::Date time(2022, 4, 27, 8, 10, 20);
+      if (!wndAddEvent::ParseTime(d.ShortTime(), time) || time.Hour() != d.Hour() || time.Minute() != d.Minute())
+        wrong << id + QStringLiteral(": ") + d.ShortTime();
+    }
+  }
+  EXPECT_GT(locales, 300);
+  EXPECT_TRUE(wrong.isEmpty()) << wrong.size() << " unread: " << wrong.join(QStringLiteral(" | ")).toStdString();
+}
+
 TEST_F(DateFields, ParseTimeReportsWhetherTheHourWasAWholeNumber) {
   fw::Date d(2022, 4, 27, 8, 10, 20);
   EXPECT_TRUE(wndAddEvent::ParseTime(QStringLiteral("7 pm"), d));

@@ -207,24 +207,44 @@ struct ClosingRule {
   const char* what;
   const char* tz;
   const char* rule;
+  const char* tzdir = nullptr;
 };
 
 TEST(LocalZoneRule, IsTheOneTheCLibraryTakesPastTheWrittenChanges) {
-  const kestova::test::ZoneFolderScope zoneFolder(nullptr);
-  // Zone files of the test's own: a small one, and one whose closing rule
-  // stands past its first MiB.
+  // Zone files of the test's own: a small one, one whose closing rule
+  // stands past its first MiB, and small ones whose headers the C library
+  // reads otherwise (ZoneFileForm). The folder holds no "posixrules".
   const QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
-  const auto own = [&](const char* name, int64_t padding) {
+  const std::string folder = dir.path().toStdString();
+  const auto own = [&](const char* name, int64_t padding, kestova::test::ZoneFileForm form = {}) {
     QFile file(dir.filePath(QLatin1String(name)));
-    const QByteArray bytes = kestova::test::ZoneFileBytes({{0, false}}, "RST-1RDT,J100/0,J101/1", padding);
+    const QByteArray bytes = kestova::test::ZoneFileBytes({{0, false}}, "RST-1RDT,J100/0,J101/1", padding, form);
     EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
     return file.fileName().toStdString();
   };
   const std::string small = own("Small", 0), large = own("Large", int64_t(3) << 19);
+  const std::string version1 = own("Version1", 0, {'1', false, false});
+  const std::string version80 = own("Version80", 0, {'\x80', false, false});
+  const std::string versionNul = own("VersionNul", 0, {'\0', false, false});
+  const std::string wrapped = own("Wrapped", 0, {'2', true, false});
+  const std::string moreFlags = own("MoreFlags", 0, {'2', false, true});
   const std::vector<ClosingRule> cases = {
       {"a small zone file of the test's own", small.c_str(), "RST-1RDT,J100/0,J101/1"},
       {"a zone file whose closing rule stands past its first MiB", large.c_str(), "RST-1RDT,J100/0,J101/1"},
+      // The C library reads the second header for any version byte but NUL.
+      {"a zone file of version 1", version1.c_str(), "RST-1RDT,J100/0,J101/1"},
+      {"a zone file whose version byte is 0x80", version80.c_str(), "RST-1RDT,J100/0,J101/1"},
+      {"a zone file of version NUL: its first block alone", versionNul.c_str(), ""},
+      {"a zone file whose first counts wrap to a second header right after the first", wrapped.c_str(),
+       "RST-1RDT,J100/0,J101/1"},
+      {"a zone file of more standard-time flags than kinds of time, which the C library refuses", moreFlags.c_str(),
+       ""},
+      // Where no "posixrules" is, the C library's own dates, also after a
+      // lone comma.
+      {"a rule with no dates where no posixrules file is", "CET-1CEST", "CET-1CEST,M3.2.0,M11.1.0", folder.c_str()},
+      {"a rule with no dates and a lone comma where no posixrules file is", "CET-1CEST,", "CET-1CEST,M3.2.0,M11.1.0",
+       folder.c_str()},
       {"a zone's file", "Europe/Berlin", "CET-1CEST,M3.5.0,M10.5.0/3"},
       {"a rule", "EST5EDT,M3.2.0,M11.1.0", "EST5EDT,M3.2.0,M11.1.0"},
       {"a rule with no dates: New York's", "CET-1CEST", "EST5EDT,M3.2.0,M11.1.0"},
@@ -235,6 +255,7 @@ TEST(LocalZoneRule, IsTheOneTheCLibraryTakesPastTheWrittenChanges) {
       {"a rule the C library reads in part", "EST5!", "EST5!"},
   };
   for (const ClosingRule& c : cases) {
+    const kestova::test::ZoneFolderScope zoneFolder(c.tzdir);
     const kestova::test::LocalZoneScope zone(c.tz);
     EXPECT_EQ(fw::LocalZoneRule(), c.rule) << c.what;
   }
@@ -307,6 +328,12 @@ TEST(ZoneRule, ChangesWhereTheCLibraryChanges) {
       {"RST-1RDT,J100/,J101/1", true},
       {"RST-1RDT,J100/0", true},
       {"RST-1RDT,J100/0,", true},
+      // White space or a sign after the second date's slash before no
+      // number: sscanf reads none, and the time stays 2:00.
+      {"CET-1CEST,M3.5.0,M10.5.0/ ", true},
+      {"CET-1CEST,M3.5.0,M10.5.0/+x", true},
+      {"CET-1CEST,M3.5.0,M10.5.0/\n", true},
+      {"RST-1RDT,J100/0,J101/ \t", true},
       // Offsets past 24 hours, and minutes past 59, are cut to them.
       {"RST-25RDT,J100/0,J101/1", true},
       {"RST-1:99RDT,J100/0,J101/1", true},
@@ -373,6 +400,8 @@ TEST(ZoneRule, NoneWhereTheCLibraryReadsNoWholeRule) {
       {"RST-1RDT,J100J93/193", false},          // the comma left out after a day with no time
       {"EST5EDT 4,M3.2.0,M11.1.0", false},      // a space, which sscanf skips
       {"EST5EDT,M3.2.0/+2,M11.1.0", false},     // a sign, which sscanf takes
+      {"EST5EDT,M3.2.0,M11.1.0/ 3", false},     // a space before a number, which sscanf skips
+      {"EST5EDT,M3.2.0/ ,M11.1.0", false},      // no number, and the space left before the second date
       {"EST5EDT,M3.2.0,M11.1.0/65536", false},  // cut to 16 bits
       {"EST5EDT,M65539.2.0,M11.1.0", false},
   };

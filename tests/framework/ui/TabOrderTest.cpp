@@ -4,7 +4,8 @@
 // index on, an open window. A radio group is one stop, its selected item
 // (the first while none is); a tab panel's tabs are its stop, before the
 // controls on its pages; and a horizontal scroll bar's arrow keys step the
-// way they point. Real keys on the shown window.
+// way they point, in a right-to-left window too, where its start stays on
+// the left. Real keys on the shown window.
 
 #include "UiTestHelpers.h"
 
@@ -228,6 +229,7 @@ struct ArrowCase {
   bool horizontal;
   Qt::Key key;
   int step;  // how the value moves
+  bool rightToLeft = false;  // the window's layout, where a bar's start stays on the left
 };
 
 class ScrollbarArrows : public WindowTest, public ::testing::WithParamInterface<ArrowCase> {};
@@ -235,6 +237,7 @@ class ScrollbarArrows : public WindowTest, public ::testing::WithParamInterface<
 TEST_P(ScrollbarArrows, StepTheWayTheyPoint) {
   const ArrowCase& c = GetParam();
   DesktopWindow* w = NewWindow(400, 300);
+  if (c.rightToLeft) w->setLayoutDirection(Qt::RightToLeft);
   auto* bar = new DesktopScrollbar;
   bar->Width(c.horizontal ? 200 : 15);
   bar->Height(c.horizontal ? 15 : 200);
@@ -255,6 +258,8 @@ const ArrowCase kArrows[] = {
     {"LeftOnAHorizontalBar", true, Qt::Key_Left, -5},
     {"DownOnAVerticalBar", false, Qt::Key_Down, 5},
     {"UpOnAVerticalBar", false, Qt::Key_Up, -5},
+    {"RightOnAHorizontalBarRightToLeft", true, Qt::Key_Right, 5, true},
+    {"LeftOnAHorizontalBarRightToLeft", true, Qt::Key_Left, -5, true},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, ScrollbarArrows, ::testing::ValuesIn(kArrows),
