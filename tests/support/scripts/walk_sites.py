@@ -80,7 +80,6 @@ NOT_ACROSS = {
 NO_ROW_YET = {
     "KestovaEditor_onExecuteEvent": "a web control: its page's shortcuts raise ExecuteEvent per shortcut",
     "KestovaMapViewer_RemoveAllPopups": "a web control: a popup's Hide raises its events",
-    "KestovaVuvOzodorav_commitEventSchedule": "a drag's commit raises per event",
     "KestovaWindowNotifier_RemoveAll": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_dropClosedNotes": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_positionNotes": "a note's move and size (its Resized)",
