@@ -78,8 +78,6 @@ NOT_ACROSS = {
 # Walks whose rows are still to be written: the check names them, and
 # fails once one has a row (strike it here) or is no longer found.
 NO_ROW_YET = {
-    "KestovaEditor_onExecuteEvent": "a web control: its page's shortcuts raise ExecuteEvent per shortcut",
-    "KestovaMapViewer_RemoveAllPopups": "a web control: a popup's Hide raises its events",
     "KestovaWindowNotifier_RemoveAll": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_dropClosedNotes": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_positionNotes": "a note's move and size (its Resized)",
