@@ -1092,7 +1092,9 @@ Rig CalendarCommitEventSchedule(Walks& t) {
 }
 
 const Case kCases[] = {
-    {"KestovaAccordion_PositionPanels", AccordionPositionPanels},
+    // The window's resize places each anchored control (the framework's
+    // locks) before the control's own pass runs.
+    {"KestovaAccordion_PositionPanels", AccordionPositionPanels, {"ControlTree_applyLocks"}},
     {"KestovaAccordion_RemoveAll", AccordionRemoveAll},
     {"KestovaAccordion_InsertItem", AccordionInsertItem},
     {"KestovaAccordion_animAction", AccordionAnimAction},
@@ -1102,9 +1104,11 @@ const Case kCases[] = {
     {"KestovaResponsive_areaOpened", ResponsiveAreaOpened},
     {"KestovaResponsive_initializeRow", ResponsiveInitializeRow},
     {"KestovaLayout_resizeControls", LayoutResizeControls, {"KestovaLayout_applyRecord"}},
-    {"KestovaPagePanel_RemoveAt", PagePanelRemoveAt},
+    // The page's view closes each control it holds in turn.
+    {"KestovaPagePanel_RemoveAt", PagePanelRemoveAt, {"DesktopUIControl_closeTree"}},
     {"KestovaPagePanel_RemoveAll", PagePanelRemoveAll},
-    {"KestovaPagePanel_onOpening", PagePanelOnOpening},
+    // The window's opening opens each control it holds in turn.
+    {"KestovaPagePanel_onOpening", PagePanelOnOpening, {"DesktopUIControl_openTree"}},
     {"KestovaPagePanel_repositionContainers", PagePanelRepositionContainers},
     {"DesktopPagePanel_RemovePanelAt", TabPanelRemovePanelAt},
     {"DesktopPagePanel_layoutPages", TabPanelLayoutPages},
