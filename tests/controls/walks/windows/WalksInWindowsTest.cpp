@@ -2,7 +2,8 @@
 // windows: each window made from a product row as the program makes it and
 // shown, the row's handler attached to a control the window holds as a
 // program attaches it, and the walk run as the window's user runs it (the
-// window resized by its frame). The window's own handlers stay.
+// window resized by its frame, the grid scrolled by its wheel). The
+// window's own handlers stay.
 
 #include "tests/controls/walks/Walks.h"
 
@@ -13,11 +14,15 @@
 #include "controls/layout/KestovaLayoutObject.h"
 #include "controls/layout/KestovaResponsive.h"
 #include "controls/layout/KestovaResponsiveRow.h"
+#include "controls/grid/KestovaGrid.h"
+#include "controls/grid/KestovaGridRow.h"
 #include "demos/animation/wndPagePanel.h"
+#include "demos/grid/wndGrid.h"
 #include "demos/layout/wndLayout.h"
 #include "demos/layout/wndResponsive.h"
 #include "demos/panels/wndAccordion.h"
 #include "demos/shared/containerLayoutTest.h"
+#include "demos/shared/gridRowRect.h"
 #include "framework/io/DatabaseRow.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -258,11 +263,51 @@ Rig LayoutWindow(Walks& t) {
   return rig;
 }
 
+
+// ---- The Grid window -------------------------------------------------------------------------
+
+// The grid's last row holds the window's cell controls: the grid scrolled
+// down by its user's wheel until that row comes into view places them, and
+// the row's container's Resized runs inside that walk.
+Rig GridWindow(Walks& t) {
+  auto* w = static_cast<WalksInWindow&>(t).Demo<wndGrid>(QStringLiteral("Grid"));
+  t.OpenWindow();
+  KestovaGrid* grid = w->ggDemo();
+  EXPECT_GT(grid->RowCount(), 1) << "the window fills its grid";
+  w->rowContainer()->Resized = [&t] { t.Raised(); };
+  Rig rig;
+  rig.subject.addItem = [grid] {
+    auto row = fw::New<KestovaGridRow>(nullptr, -1);
+    row->Tag = fw::Variant(Added());
+    grid->AddRow(row);
+  };
+  rig.subject.removeWalked = [grid] {
+    for (int64_t i = 0; i < grid->RowCount(); ++i)
+      if (grid->GetRow(i)->Tag.StringValue() == QStringLiteral("0")) return grid->RemoveRow(i);
+  };
+  rig.subject.removeEvery = [grid] { grid->RemoveAllRows(); };
+  rig.subject.items = [grid] {
+    QStringList names;
+    for (int64_t i = 0; i < grid->RowCount(); ++i) names << grid->GetRow(i)->Tag.StringValue();
+    return names;
+  };
+  rig.act = [&t, grid] {
+    const QPointF at(grid->Width() / 2.0, grid->Height() / 2.0);
+    realinput::Move(grid, at);
+    for (int i = 0; i < 80 && t.raises == 0 && t.Window(); ++i) {
+      realinput::Wheel(grid, at, QPoint(0, -120));
+      t.Settle();
+    }
+  };
+  return rig;
+}
+
 const Case kCases[] = {
     {"KestovaAccordion_PositionPanels_InTheAccordionWindow", AccordionWindow},
     {"KestovaResponsive_positionItems_InTheResponsiveWindow", ResponsiveWindow},
     {"KestovaPagePanel_repositionContainers_InThePagePanelWindow", PagePanelWindow},
     {"KestovaLayout_resizeControls_InTheLayoutWindow", LayoutWindow},
+    {"KestovaGrid_UpdateRects_InTheGridWindow", GridWindow},
 };
 
 TEST_P(WalksInWindow, TheWalkTakesItsOwnItemsAndKeepsTheRest) { Check(); }
