@@ -422,7 +422,11 @@ void KestovaActionBar::SplitLeft(int64_t offset) {
   const auto panes = selectedSiblings();
   for (auto* c : panes) d = keepWidth(d, c->Left() >= left, c->Width());
   if (d == 0) return;
+  // Each pane's Resized may close others, or the window: a pane closed
+  // meanwhile is left as it is.
   for (auto* c : panes) {
+    if (fw::Closed(this)) return;
+    if (fw::Closed(c)) continue;
     if (c->Left() < left) {
       c->Width(int(c->Width() + d));
     } else {
@@ -430,6 +434,7 @@ void KestovaActionBar::SplitLeft(int64_t offset) {
       c->Left(int(c->Left() + d));
     }
   }
+  if (fw::Closed(this)) return;
   Width(int(Width() - d));
   Left(int(left + d));
 }
@@ -446,6 +451,8 @@ void KestovaActionBar::SplitRight(int64_t delta) {
   for (auto* c : panes) d = keepWidth(d, c->Left() >= right, c->Width());
   if (d == 0) return;
   for (auto* c : panes) {
+    if (fw::Closed(this)) return;
+    if (fw::Closed(c)) continue;
     if (c->Left() >= right) {
       c->Width(int(c->Width() - d));
       c->Left(int(c->Left() + d));
@@ -453,5 +460,6 @@ void KestovaActionBar::SplitRight(int64_t delta) {
       c->Width(int(c->Width() + d));
     }
   }
+  if (fw::Closed(this)) return;
   Width(int(Width() + d));
 }

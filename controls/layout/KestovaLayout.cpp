@@ -149,7 +149,8 @@ void KestovaLayout::loadControls() {
     view = window_.data();
   }
   for (fw::DesktopUIControl* item : items) {
-    if (!item || ObjectFromContents(item)) continue;
+    // One an earlier handler closed is no longer the view's.
+    if (!item || fw::Closed(item) || ObjectFromContents(item)) continue;
     fw::Ref<KestovaLayoutObject> record;
     if (auto* container = dynamic_cast<fw::DesktopContainer*>(item))
       record = fw::New<KestovaLayoutObject>(container);
@@ -159,7 +160,7 @@ void KestovaLayout::loadControls() {
     // controls still to come are offered no more.
     const auto skipped = InitializingObject(record);
     if (fw::Closed(view)) return;
-    if (skipped) continue;
+    if (skipped || fw::Closed(item)) continue;
     // The framework's own anchoring would fight the layout's.
     item->LockLeft(true);
     item->LockTop(true);

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 #include <array>
+#include <exception>
 
 using DateRef = KestovaVuvOzodorav::DateRef;
 using EventRef = KestovaVuvOzodorav::EventRef;
@@ -240,34 +241,50 @@ EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const Da
   // Each item's setter raises its Changed, which the program may follow
   // too (and ask its user, the window closing meanwhile): the program's
   // objects are written whole all the same, and only what the calendar does
-  // itself afterwards stops once it closed.
+  // itself afterwards stops once it closed. A handler that throws ends no
+  // write either: the first exception goes on once the change is whole.
+  std::exception_ptr thrown;
+  const auto write = [&thrown](const auto& step) {
+    try {
+      step();
+    } catch (...) {
+      if (!thrown) thrown = std::current_exception();
+    }
+  };
+  const auto done = [&thrown](const EventRef& result) {
+    if (thrown) std::rethrow_exception(thrown);
+    return result;
+  };
   const auto plus = [](const DateRef& at, int64_t seconds) { return KestovaVuvOzodoravEvent::AddSeconds(*at, seconds); };
   if (applyToSeries) {
     if (const EventRef series = recurrenceSeriesFor(event)) {
       const DateRef oldStart = event->StartDateTime();
       if (newStart->SecondsFrom1970() == oldStart->SecondsFrom1970()) {
         const int64_t length = fw::TruncToInt64(newEnd->SecondsFrom1970() - newStart->SecondsFrom1970());
-        series->EndDateTime(plus(series->StartDateTime(), length));
+        write([&] { series->EndDateTime(plus(series->StartDateTime(), length)); });
       } else {
-        shiftWeeklyRecurrenceDays(series, oldStart, newStart);
+        write([&] { shiftWeeklyRecurrenceDays(series, oldStart, newStart); });
         const int64_t shift = fw::TruncToInt64(newStart->SecondsFrom1970() - oldStart->SecondsFrom1970());
-        series->StartDateTime(plus(series->StartDateTime(), shift));
-        series->EndDateTime(plus(series->EndDateTime(), shift));
-        if (const DateRef until = series->RecurrenceEndDateTime()) series->RecurrenceEndDateTime(plus(until, shift));
+        write([&] { series->StartDateTime(plus(series->StartDateTime(), shift)); });
+        write([&] { series->EndDateTime(plus(series->EndDateTime(), shift)); });
+        if (const DateRef until = series->RecurrenceEndDateTime())
+          write([&] { series->RecurrenceEndDateTime(plus(until, shift)); });
         // The slots excluded or overridden move with the series, or the
         // excluded ones would come back and the overrides stand beside new
-        // copies of the slots they replace.
-        series->ShiftExcludedOccurrences(shift);
+        // copies of the slots they replace. Each override as it stood when
+        // the change began, unless a handler took it out of the calendar.
+        write([&] { series->ShiftExcludedOccurrences(shift); });
         const std::vector<EventRef> held = events_;
         for (const EventRef& e : held) {
           if (e == event || !e || !e->IsOccurrenceOverride() || e->SeriesEvent() != series) continue;
+          if (std::find(events_.begin(), events_.end(), e) == events_.end()) continue;
           if (const DateRef original = e->OriginalOccurrenceStartDateTime())
-            e->OriginalOccurrenceStartDateTime(plus(original, shift));
+            write([&] { e->OriginalOccurrenceStartDateTime(plus(original, shift)); });
         }
       }
-      if (fw::Closed(this)) return series;
+      if (fw::Closed(this)) return done(series);
       if (event->IsOccurrenceOverride()) removeOccurrenceOverride(event);
-      return series;
+      return done(series);
     }
   }
   EventRef target = event;
@@ -280,13 +297,13 @@ EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const Da
     }
   }
   if (!target) return nullptr;
-  target->AllDay(event->AllDay());
-  target->StartDateTime(newStart);
-  target->EndDateTime(newEnd);
-  if (fw::Closed(this)) return target;
+  write([&] { target->AllDay(event->AllDay()); });
+  write([&] { target->StartDateTime(newStart); });
+  write([&] { target->EndDateTime(newEnd); });
+  if (fw::Closed(this)) return done(target);
   invalidateRenderedEvents();
   repaint();
-  return target;
+  return done(target);
 }
 
 EventRef KestovaVuvOzodorav::CreateOccurrenceOverride(const EventRef& event, const DateRef& occurrenceStart) {

@@ -163,8 +163,12 @@ void KestovaSplitter::split(int64_t delta, bool vertical) {
     if (n.nearSide) delta = std::max(delta, -extent);
     else delta = std::min(delta, extent);
   }
+  // Each neighbour's Resized may close others, or the window: one closed
+  // meanwhile is left as it is.
   for (const Neighbour& n : neighbours) {
+    if (fw::Closed(this)) return;
     fw::DesktopUIControl* c = n.control;
+    if (fw::Closed(c)) continue;
     if (vertical) {
       if (n.nearSide) {
         c->Width(fw::TruncToInt(double(c->Width() + delta)));
@@ -182,6 +186,7 @@ void KestovaSplitter::split(int64_t delta, bool vertical) {
     }
     c->Refresh(false);
   }
+  if (fw::Closed(this)) return;
   if (vertical) Left(fw::TruncToInt(double(Left() + delta)));
   else Top(fw::TruncToInt(double(Top() + delta)));
 }

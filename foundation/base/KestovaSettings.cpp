@@ -155,12 +155,21 @@ bool KestovaSettings::Save() {
     reportFailure(failureText(QStringLiteral("Could Not Save XML File: "), nativePath, QString::number(code)), false);
     return false;
   };
+  // Each setting is logged first, as it stands at its turn; a Log handler
+  // may change the settings meanwhile, and one it removed is not logged.
+  // The file then holds what the store holds once every setting was
+  // logged, so that none is lost or kept that the handler removed.
+  QStringList names;
+  for (int i = 0; i < values_->KeyCount(); ++i) names << values_->Key(i).ToString();
+  for (const QString& name : names) {
+    if (!values_->HasKey(name)) continue;
+    onLog(foundSetting(name, values_->Value(name).ToString()));
+  }
   try {
     const fw::Ref<fw::XMLNode> root = doc->AppendChild(doc->CreateElement(QStringLiteral("settings")));
     for (int i = 0; i < values_->KeyCount(); ++i) {
       const QString name = values_->Key(i).ToString();
       const QString value = values_->ValueAt(i).ToString();
-      onLog(foundSetting(name, value));
       const fw::Ref<fw::XMLNode> element = root->AppendChild(doc->CreateElement(QStringLiteral("setting")));
       const fw::Ref<fw::XMLNode> nameAttribute = doc->CreateAttribute(QStringLiteral("namestring"));
       nameAttribute->Value(name);  // raises for characters XML cannot carry

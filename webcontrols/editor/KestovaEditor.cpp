@@ -2,8 +2,10 @@
 
 #include "foundation/colors/KestovaColors.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/System.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 #include "webcontrols/base/PageMessageValues.h"
 #include "webcontrols/editor/KestovaEditorKept.h"
 
@@ -174,10 +176,12 @@ void KestovaEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONIt
     if (!values.HasAtLeast(1)) return;
     const auto id = values.ConvertedText(0);
     if (!id) return;
-    // A copy: a handler may register more shortcuts.
-    const auto list = shortcuts_;
-    for (const auto& shortcut : list)
+    // A handler may register more shortcuts, or take the editor out of its
+    // window: the shortcuts that stood are raised until it goes.
+    fw::ForEachHeld(shortcuts_, [&](const fw::Ref<KestovaEditorShortcut>& shortcut) {
       if (shortcut && shortcut->id().compare(*id, Qt::CaseInsensitive) == 0) ShortcutPressed(shortcut);
+      return !fw::Closed(this);
+    });
   } else if (is(name, "customButtonAction")) {
     if (!values.HasAtLeast(1)) return;
     const auto id = values.ConvertedText(0);

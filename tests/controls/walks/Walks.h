@@ -82,9 +82,9 @@ inline QString Added() { return QStringLiteral("added"); }
 // item; a removal of every item takes those that stood when it began; an
 // insertion puts its item before the one that stood at its place; a sort
 // orders it; a close empties it; a restore gives every item its own state
-// back.
+// back; a disabling takes it from every item that stood when it began.
 struct Op {
-  enum Kind { Keeps, RemovesOne, RemovesAll, Inserts, Sorts, Empties, Enables } kind = Keeps;
+  enum Kind { Keeps, RemovesOne, RemovesAll, Inserts, Sorts, Empties, Enables, Disables } kind = Keeps;
   QString item{};    // RemovesOne, Inserts
   QString before{};  // Inserts: the item that stood at the place, if any
   int at = 0;        // Inserts: the place, when that item went
@@ -97,6 +97,8 @@ struct Op {
   static Op Empty() { return {Empties, QString(), QString(), 0}; }
   // Gives every item its own state back: none is left " (off)".
   static Op Enable() { return {Enables, QString(), QString(), 0}; }
+  // Takes the state of every item that stood: each left is " (off)".
+  static Op Disable() { return {Disables, QString(), QString(), 0}; }
 };
 
 // What the handler may change on the control whose walk raised it.
@@ -162,6 +164,10 @@ inline QStringList Expected(const QStringList& before, const QStringList& handle
     case Op::Sorts: list.sort(); break;
     case Op::Empties: list.clear(); break;
     case Op::Enables: list.replaceInStrings(QStringLiteral(" (off)"), QString()); break;
+    case Op::Disables:
+      for (QString& name : list)
+        if (before.contains(name)) name += QStringLiteral(" (off)");
+      break;
   }
   return list;
 }

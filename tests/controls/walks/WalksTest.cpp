@@ -23,6 +23,10 @@
 #include "controls/ribbon/KestovaRibbonTree.h"
 #include "controls/tour/KestovaTour.h"
 #include "controls/tour/KestovaTourItem.h"
+#include "controls/schedulingcalendar/KestovaVuvOzodorav.h"
+#include "tests/controls/schedulingcalendar/CalendarAccess.h"
+#include "tests/controls/schedulingcalendar/CalendarTestSupport.h"
+#include "framework/values/Locale.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopContainer.h"
@@ -33,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QLocale>
 #include <QPointer>
 
 #include <memory>
@@ -989,8 +994,107 @@ Rig WallRemoveAll(Walks& t) {
   return rig;
 }
 
+
+// ---- The scheduling calendar -----------------------------------------------------------------
+
+// US English for the row's life, as the calendar's own tests run.
+struct InUSEnglish {
+  InUSEnglish() {
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    fw::Locale::SetCurrent(fw::New<fw::Locale>(QStringLiteral("en_US")));
+  }
+  ~InUSEnglish() {
+    fw::Locale::SetCurrent(nullptr);
+    QLocale::setDefault(previous);
+  }
+  QLocale previous;
+};
+
+// A weekly series "s" on Tuesdays from 5 March 2024 with its slots of the
+// 19th and the 26th overridden ("o19", "o26"); the 12th's occurrence is
+// dragged to Thursday the 14th with the whole series: the series moves two
+// days, and each override's slot moves with it, which raises its Changed.
+Rig CalendarCommitEventSchedule(Walks& t) {
+  auto english = std::make_shared<InUSEnglish>();
+  using calendartest::At;
+  using Item = KestovaVuvOzodoravEvent;
+  auto* cal = t.Place<KestovaVuvOzodorav>(0, 0, 800, 560);
+  cal->FirstDayOfWeek(1);
+  cal->ViewMode(KestovaVuvOzodorav::CalendarViews::Month);
+  cal->DisplayDate(At("2024-03-15 10:30"));
+  cal->TimeMarkerVisible(false);
+  const auto series = calendartest::HourAt("2024-03-05 09:00", QStringLiteral("s"));
+  series->RecurrenceFrequency(Item::RecurrenceFrequencies::Weekly);
+  series->SetRecurrenceWeekday(3, true);
+  series->RecurrenceEndDateTime(At("2024-04-02 23:00"));
+  series->IsDraggable(true);
+  cal->AddEvent(series);
+  std::vector<fw::Ref<Item>> overrides;
+  for (const char* slot : {"2024-03-19 09:00", "2024-03-26 09:00"}) {
+    const auto o = cal->CreateOccurrenceOverride(series, At(slot));
+    o->Title(QStringLiteral("o") + QString::fromLatin1(slot).mid(8, 2));
+    o->StartDateTime(o->StartDateTime()->AddInterval(fw::DateInterval(0, 0, 0, 2)));
+    o->EndDateTime(o->EndDateTime()->AddInterval(fw::DateInterval(0, 0, 0, 2)));
+    overrides.push_back(o);
+  }
+  cal->EventMoved = [](const KestovaVuvOzodorav::EventRef&, const KestovaVuvOzodorav::DateRef&,
+                       const KestovaVuvOzodorav::DateRef&, bool& applyToSeries) {
+    applyToSeries = true;
+    return false;
+  };
+  t.OpenWindow();
+  overrides[0]->Changed = [&t](Item&) { t.Raised(); };
+  Rig rig;
+  rig.subject.addItem = [cal] { cal->AddEvent(calendartest::HourAt("2024-03-20 09:00", Added())); };
+  rig.subject.removeWalked = [cal, o = overrides[0]] { cal->RemoveEvent(o, false); };
+  rig.subject.removeEvery = [cal] { cal->RemoveAllEvents(); };
+  rig.subject.items = [cal] {
+    QStringList names;
+    for (int64_t i = 0; i <= cal->LastEventIndex(); ++i) names << cal->EventAt(i)->Title();
+    return names;
+  };
+  rig.act = [cal, english] {
+    using Access = KestovaVuvOzodoravTestAccess;
+    const auto& layout = Access::LayoutOf(*cal);
+    std::optional<fw::Rect> segment, target;
+    for (size_t i = 0; i < layout.eventSegmentEvents.size(); ++i)
+      if (layout.eventSegmentEvents[i]->StartDateTime()->SQLDateTime() == At("2024-03-12 09:00")->SQLDateTime())
+        segment = layout.eventSegmentBounds[i];
+    for (const auto& c : layout.cells)
+      if (*c.date == *At("2024-03-14")) target = c.bounds;
+    ASSERT_TRUE(segment && target) << "the 12th's occurrence and the 14th are laid out";
+    const QPointF from(segment->Left + segment->Width / 2, segment->Top + segment->Height / 2);
+    const QPointF to(target->Left + target->Width / 2, target->Top + target->Height - 5);
+    realinput::Move(cal, from);
+    realinput::Press(cal, from);
+    realinput::MoveInSteps(cal, from, to);
+    realinput::Release(cal, to);
+  };
+  // The series moved two days; a standing override's slot with it, once.
+  rig.check = [cal, series, overrides] {
+    EXPECT_EQ(series->StartDateTime()->SQLDate(), QStringLiteral("2024-03-07")) << "the series moved";
+    for (const auto& o : overrides) {
+      bool standing = false;
+      for (int64_t i = 0; i <= cal->LastEventIndex(); ++i) standing = standing || cal->EventAt(i) == o;
+      // One a handler took out before its turn is left as it was.
+      const int day = o->Title().mid(1).toInt();
+      if (!standing && o != overrides[0]) {
+        EXPECT_EQ(o->OriginalOccurrenceStartDateTime()->SQLDate(), QStringLiteral("2024-03-%1").arg(day))
+            << o->Title().toStdString() << " was removed before its turn: left as it was";
+      }
+      if (!standing) continue;
+      const QString slot = QStringLiteral("2024-03-%1").arg(day + 2);
+      EXPECT_EQ(o->OriginalOccurrenceStartDateTime()->SQLDate(), slot)
+          << o->Title().toStdString() << "'s slot moved with its series";
+    }
+  };
+  return rig;
+}
+
 const Case kCases[] = {
-    {"KestovaAccordion_PositionPanels", AccordionPositionPanels},
+    // The window's resize places each anchored control (the framework's
+    // locks) before the control's own pass runs.
+    {"KestovaAccordion_PositionPanels", AccordionPositionPanels, {"ControlTree_applyLocks"}},
     {"KestovaAccordion_RemoveAll", AccordionRemoveAll},
     {"KestovaAccordion_InsertItem", AccordionInsertItem},
     {"KestovaAccordion_animAction", AccordionAnimAction},
@@ -1000,9 +1104,11 @@ const Case kCases[] = {
     {"KestovaResponsive_areaOpened", ResponsiveAreaOpened},
     {"KestovaResponsive_initializeRow", ResponsiveInitializeRow},
     {"KestovaLayout_resizeControls", LayoutResizeControls, {"KestovaLayout_applyRecord"}},
-    {"KestovaPagePanel_RemoveAt", PagePanelRemoveAt},
+    // The page's view closes each control it holds in turn.
+    {"KestovaPagePanel_RemoveAt", PagePanelRemoveAt, {"DesktopUIControl_closeTree"}},
     {"KestovaPagePanel_RemoveAll", PagePanelRemoveAll},
-    {"KestovaPagePanel_onOpening", PagePanelOnOpening},
+    // The window's opening opens each control it holds in turn.
+    {"KestovaPagePanel_onOpening", PagePanelOnOpening, {"DesktopUIControl_openTree"}},
     {"KestovaPagePanel_repositionContainers", PagePanelRepositionContainers},
     {"DesktopPagePanel_RemovePanelAt", TabPanelRemovePanelAt},
     {"DesktopPagePanel_layoutPages", TabPanelLayoutPages},
@@ -1017,6 +1123,7 @@ const Case kCases[] = {
     {"KestovaTooltip_RemoveAt", TooltipRemoveAt},
     {"KestovaTooltip_RemoveAll", TooltipRemoveAll},
     {"KestovaWall_RemoveAll", WallRemoveAll},
+    {"KestovaVuvOzodorav_commitEventSchedule", CalendarCommitEventSchedule},
 };
 
 TEST_P(Walks, TheWalkTakesItsOwnItemsAndKeepsTheRest) { Check(); }

@@ -1,9 +1,13 @@
 #!/usr/bin/env python3
 """Lists every walk of a control's own list across something that can reach a
-program's handler, in controls/, framework/ and webcontrols/: a loop over a
-member container (or over a reference bound to one, or Qt's children() of a
-widget), whose body reaches a handler, and a removal or insertion at an
-index, or an iterator, taken before such a call in the same function.
+program's handler, in controls/, framework/, webcontrols/, foundation/ and
+services/: a loop over a member container (or over a reference bound to
+one, an index into one, Qt's children() of a widget or a parent's
+Controls()), or over a list the function took from one (moved out, copied,
+gathered by the folder's own function or filled from a walk of one), whose
+body reaches a handler, and a removal or insertion at an index, or an
+iterator, taken before such a call in the same function. A move reaches
+none (a control's Moved is not raised; only a window's is).
 
 What reaches a handler: a raise of an event of the folder (the raise sites
 raise_sites.py finds), a call that can run one on a child (its geometry,
@@ -30,7 +34,9 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import raise_sites  # noqa: E402
 
-ROOTS = raise_sites.ROOTS
+# The controls' own code lives in foundation/ (the animation engine, the
+# settings) and services/ (the updater, the field of codes) too.
+ROOTS = raise_sites.ROOTS + ("foundation", "services")
 
 # Calls that can run a program's handler on the control called: its size,
 # visibility, enabled state and focus (Resized, FocusLost, the focus coming
@@ -58,6 +64,8 @@ KEYED = re.compile(r"map|set|Map|Hash")
 NOT_ACROSS = {
     "DesktopSegmentedButton_Press": "a segment's Selected stores; the buttons are Qt's own, Pressed follows the walk",
     "DesktopSegmentedButton_showSegments": "places the control's own Qt buttons, which run no handler",
+    "DesktopSegmentedButton_SizeToFit": "sizes the control's own segments, whose Qt buttons run no handler",
+    "KestovaTOTPField_KestovaTOTPField": "places its own boxes in its constructor, before a handler can be set",
     "Group2D_renderShape": "draws shapes with a painter",
     "JSONWriter_writeItem": "writes text",
     "KestovaFontPicker_RemoveAllRecents": "a row's Recent stores, the list is saved to a file",
@@ -78,9 +86,6 @@ NOT_ACROSS = {
 # Walks whose rows are still to be written: the check names them, and
 # fails once one has a row (strike it here) or is no longer found.
 NO_ROW_YET = {
-    "KestovaEditor_onExecuteEvent": "a web control: its page's shortcuts raise ExecuteEvent per shortcut",
-    "KestovaMapViewer_RemoveAllPopups": "a web control: a popup's Hide raises its events",
-    "KestovaVuvOzodorav_commitEventSchedule": "a drag's commit raises per event",
     "KestovaWindowNotifier_RemoveAll": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_dropClosedNotes": "a note's close raises NoteHidden",
     "KestovaWindowNotifier_positionNotes": "a note's move and size (its Resized)",
@@ -371,27 +376,36 @@ def calls_in(text):
     return found
 
 
-def walked(folder, header, aliases, copies=frozenset()):
+def walked(folder, header, aliases, copies=frozenset(), body=""):
     """The member container a loop's header walks, or None: not one of a
     local copy (const Layout l = layout(); for (h : l.headers))."""
     names = folder.members | aliases
     if any(re.search(r"(?<![\w.>])%s\s*(?:\.|->)" % re.escape(c), header) for c in copies):
         return None
-    # for (x : [*][obj. | obj->]name) / for (x : widget->children())
+    # for (x : [*][obj. | obj->]name) / for (x : widget->children()), or a
+    # parent's controls (for (c : parent->Controls()))
     m = re.search(r":\s*\*?\s*(?:\w+\s*(?:\.|->)\s*)*(\w+)\s*(?:\(\s*\))?\s*\)$", header.strip())
     if m and ("?" not in header):
         name = m.group(1)
-        if name in names or name == "children":
+        if name in names or name in ("children", "Controls"):
             return name
     # for (i = 0; i < name.size(); ...), iterators over name, while (!name.empty())
     for m in re.finditer(r"\b(\w+)\s*(?:\.|->)\s*(?:size|begin|end|rbegin|rend|empty|back|front)\s*\(", header):
         if m.group(1) in names:
             return m.group(1)
     # for (i = 0; i < ItemCount(); ++i): the list behind the control's own
-    # count (or a member's: tab->Count())
+    # count (or a member's: tab->Count(), values_->KeyCount())
     m = re.search(r"[<>]=?\s*(?:(?:this|(\w+))\s*(?:\.|->)\s*)?(\w*Count|LastIndex|\w*Size)\s*\(\s*\)", header)
-    if m and ";" in header and (not m.group(1) or m.group(1) in names):
+    if m and ";" in header and (not m.group(1) or m.group(1) in names or m.group(1).endswith("_")):
         return m.group(2)
+    # for (i = top; i >= 0; --i) { ... list_[i] ... }: an index into a member
+    # whose bound the function took before the loop.
+    im = re.match(r"\(\s*(?:[\w:]+\s+)?(\w+)\s*=[^;]*;", header.strip())
+    if im and body:
+        var = re.escape(im.group(1))
+        for sm in re.finditer(r"\b(\w+)\s*\[[^\]]*\b%s\b[^\]]*\]" % var, body):
+            if sm.group(1) in folder.members:
+                return sm.group(1)
     return None
 
 
@@ -417,6 +431,35 @@ def sites_of(folder):
                              body):
             if re.split(r"\.|->", m.group(2))[-1].strip() in folder.members | aliases:
                 held.add(m.group(1))
+        # A member's list moved or taken out (saved = std::move(list_),
+        # std::exchange(list_, {})), or gathered from the control's own
+        # state (items = container_->Controls(), panes = selectedSiblings(),
+        # a local filled by the folder's getControls(window, list)).
+        names = {f.name for f in folder.functions}
+        # The folder's functions that hand out a list of controls or items
+        # they gathered (std::vector<DesktopRadioButton*> store(bool)).
+        gathering = {f.name for f in folder.functions
+                     if re.search(r"(?:vector|QList)\s*<\s*(?:[\w:]+\s*\*|(?:fw::)?(?:Ref|QPointer)\s*<)",
+                                  getattr(f, "head", "").split(f.name)[0])}
+        for m in re.finditer(r"\b(\w+)\s*=\s*std::(?:move|exchange)\s*\(\s*(\w+)", body):
+            if m.group(2) in folder.members:
+                held.add(m.group(1))
+        for m in re.finditer(r"(?:^|[;{}])\s*(?:const\s+)?(?:auto|[\w:]+<[^;=]*>)?\s*(\w+)\s*=\s*([^;]*\([^;]*\))\s*;", body):
+            rhs = m.group(2)
+            call = re.match(r"\s*(?:(?:this|\w+_|\w+\(\s*\))\s*(?:\.|->)\s*)?(\w+)\s*\(", rhs)
+            if call and (call.group(1) in gathering or call.group(1) in ("Controls", "children")):
+                held.add(m.group(1))
+        for m in re.finditer(r"\b(\w+)\s*\(((?:[^;()]|\([^;()]*\))*)\)\s*;", body):
+            if m.group(1) in names:
+                for arg in re.split(r"\s*,\s*", m.group(2)):
+                    if re.fullmatch(r"\w+", arg) and re.search(r"std::vector<[^;]*>\s+%s\s*;" % re.escape(arg), body):
+                        held.add(arg)
+        # A local filled inside a held walk of the control's children
+        # (container->ForEachControl([&](c) { ... list.push_back(c); })).
+        for m in re.finditer(r"\b(?:ForEachControl|ForEachHeld(?:Backward)?)\s*\(", body):
+            args = body[m.end():match_close(body, m.end() - 1, "(", ")")]
+            for fill in re.finditer(r"\b(\w+)\s*\.\s*(?:push_back|emplace_back)\s*\(", args):
+                held.add(fill.group(1))
         seen = set()
 
         def add(kind, how, at, way):
@@ -431,11 +474,15 @@ def sites_of(folder):
         for kind, header, (bs, be) in loop_spans(body):
             if walked(folder, header, aliases, copies - held) or re.search(r":\s*(\w+)\s*\)$", header.strip()) and \
                     re.search(r":\s*(\w+)\s*\)$", header.strip()).group(1) in held:
-                for fill in re.finditer(r"\b(\w+)\s*\.\s*(?:push_back|emplace_back)\s*\(", body[bs:be]):
+                for fill in re.finditer(r"\b(\w+)\s*(?:\.\s*(?:push_back|emplace_back)\s*\(|<<)", body[bs:be]):
                     held.add(fill.group(1))
         for kind, header, (bs, be) in loop_spans(body):
             m = re.search(r":\s*(\w+)\s*(?:\(\s*\))?\s*\)$", header.strip())
             way = "held" if m and (m.group(1) in held or m.group(1) in folder.copying) else None
+            # for (x : gathered(args)): a list the folder's function made.
+            fm = re.search(r":\s*(\w+)\s*\([^()]+\)\s*\)$", header.strip())
+            if not way and fm and fm.group(1) in gathering:
+                way = "held"
             # for (it = copy.rbegin(); ...) over a held copy
             if not way and any(re.search(r"\b%s\s*\.\s*(?:begin|rbegin|size)\s*\(" % re.escape(h), header)
                                for h in held):
@@ -448,7 +495,7 @@ def sites_of(folder):
                 if pop and not reaches(folder, fn, loop[:pop.start()], bs):
                     way = "held"
             if not way:
-                way = "bare" if walked(folder, header, aliases, copies - held) else None
+                way = "bare" if walked(folder, header, aliases, copies - held, body[bs:be]) else None
             if not way:
                 continue
             how = reaches(folder, fn, body[bs:be], bs)
