@@ -57,7 +57,8 @@ bool KestovaEditor::historyCommand(const QString& command) {
   return true;
 }
 
-KestovaEditor::~KestovaEditor() = default;
+// A picture still being made finishes off the main thread.
+KestovaEditor::~KestovaEditor() { letPicturesGo(); }
 
 // ---------------------------------------------------------------------------
 // Lifecycle
@@ -88,6 +89,8 @@ void KestovaEditor::onControlOpening() {
 }
 
 void KestovaEditor::onClosing() {
+  // Nothing of a picture still being made reaches the page.
+  letPicturesGo();
   endPrint();
   if (printViewer_) {
     printViewer_->DocumentComplete = nullptr;
@@ -125,6 +128,9 @@ void KestovaEditor::onUIReady() {
   });
   readyStep("Ready", [this] { Ready(); });
   KestovaWebUIControl::onUIReady();
+  // A large picture made before the page was ready goes now.
+  if (fw::Closed(this) || queued_.empty()) return;
+  sendQueued();
 }
 
 void KestovaEditor::onControlFocusReceived() {
