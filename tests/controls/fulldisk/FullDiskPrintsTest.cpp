@@ -3,6 +3,8 @@
 // failure is raised or reported and the old file is whole, with room the
 // new file takes its place, and a cancelled dialog leaves it as it was. The
 // controls alone and in their demonstration windows, through real presses.
+// And the same routes into a pipe or a link to a device: refused at once,
+// the item left standing.
 //
 // The routes (found by a search of the sources for the writers of files:
 // QFile and QSaveFile opened to write, the printer's output file, the web
@@ -42,11 +44,13 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/SmallDisk.h"
+#include "tests/support/SpecialFiles.h"
 #include "tests/support/Wait.h"
 #include "webcontrols/editor/KestovaEditor.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include <functional>
@@ -68,7 +72,7 @@ struct Ending {
 
 enum class Room { Full, Enough, Cancelled };
 
-class FullDiskPrints;
+class PrintsAndExports;
 
 struct Route {
   const char* name;
@@ -79,7 +83,7 @@ struct Route {
   QByteArray signature;   // how the new file begins
   // Prints or exports into path (the dialog answered with it, or
   // cancelled) and answers how it ended.
-  std::function<Ending(FullDiskPrints& t, const QString& path)> run;
+  std::function<Ending(PrintsAndExports& t, const QString& path)> run;
 };
 
 struct Case {
@@ -94,7 +98,7 @@ struct EditorPeek : KestovaEditor {
   static bool Printing(const KestovaEditor& e) { return (e.*(&EditorPeek::IsPrinting))(); }
 };
 
-class FullDiskPrints : public demotest::DemoFromMainWindow, public testing::WithParamInterface<Case> {
+class PrintsAndExports : public demotest::DemoFromMainWindow {
  public:
   void SetUp() override {
     demotest::WindowClassList classes;
@@ -134,9 +138,7 @@ class FullDiskPrints : public demotest::DemoFromMainWindow, public testing::With
   void Show() { Open(); }
 
   // The dialogs' answer: the file, or Nil for a cancel.
-  fw::Ref<fw::FolderItem> answer() const {
-    return GetParam().room == Room::Cancelled ? nullptr : fw::New<fw::FolderItem>(target);
-  }
+  fw::Ref<fw::FolderItem> answer() const { return cancel ? nullptr : fw::New<fw::FolderItem>(target); }
 
   // A calendar alone on the test's window, holding a day of rows.
   KestovaVuvOzodorav* calendarAlone() {
@@ -214,6 +216,7 @@ class FullDiskPrints : public demotest::DemoFromMainWindow, public testing::With
   }
 
   QString target;
+  bool cancel = false;  // the dialogs are cancelled
   int dialogs = 0;
   QStringList messages;
 
@@ -231,7 +234,7 @@ const QByteArray kPNG("\x89PNG", 4);
 QPointF middle(QWidget* w) { return {w->width() / 2.0, w->height() / 2.0}; }
 
 std::vector<Route> routes() {
-  using T = FullDiskPrints;
+  using T = PrintsAndExports;
   return {
       {"CalendarListView", {"KestovaVuvOzodorav::Print"}, true, kPDF,
        [](T& t, const QString&) {
@@ -374,8 +377,11 @@ QByteArray bytesOf(const QString& path) {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+class FullDiskPrints : public PrintsAndExports, public testing::WithParamInterface<Case> {};
+
 TEST_P(FullDiskPrints, TheOldFileStaysWholeUnlessTheNewOneFits) {
   const Case& c = GetParam();
+  cancel = c.room == Room::Cancelled;
   SmallDisk disk(1024);
   if (!disk.Made()) GTEST_SKIP() << disk.Reason().toStdString();
   target = disk.Path(QStringLiteral("printed.out"));
@@ -421,5 +427,47 @@ std::string caseName(const testing::TestParamInfo<Case>& i) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, FullDiskPrints, testing::ValuesIn(cases()), caseName);
+
+// A pipe, or a link to a device, in the file's place: the print or the
+// export is refused at once (an open for writing would wait on the pipe
+// for good) and the item stands as it was.
+struct SpecialCase {
+  Route route;
+  kestova::test::SpecialItem::Kind kind;
+};
+
+void PrintTo(const SpecialCase& c, std::ostream* os) { *os << c.route.name << " " << int(c.kind); }
+
+class PrintOverSpecialItem : public PrintsAndExports, public testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(PrintOverSpecialItem, IsRefusedAndTheItemStands) {
+  const SpecialCase& c = GetParam();
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  target = dir.filePath(QStringLiteral("printed.out"));
+  const kestova::test::SpecialItem item(c.kind, target);
+  ASSERT_TRUE(item.Made());
+  const Ending ending = c.route.run(*this, target);
+  ASSERT_TRUE(ending.ended) << "the print did not end";
+  EXPECT_TRUE(ending.failed) << "a print into a " << kestova::test::SpecialItem::Name(c.kind) << " looked done";
+  EXPECT_FALSE(item.Released()) << "the print waited on the pipe";
+  EXPECT_TRUE(item.StandsAsMade());
+}
+
+std::vector<SpecialCase> specialCases() {
+  std::vector<SpecialCase> all;
+  for (const Route& route : routes()) {
+    for (const auto kind : {kestova::test::SpecialItem::Kind::Pipe, kestova::test::SpecialItem::Kind::ZeroDevice}) {
+      all.push_back({route, kind});
+    }
+  }
+  return all;
+}
+
+std::string specialCaseName(const testing::TestParamInfo<SpecialCase>& i) {
+  return std::string(i.param.route.name) + "_" + kestova::test::SpecialItem::Name(i.param.kind);
+}
+
+INSTANTIATE_TEST_SUITE_P(Routes, PrintOverSpecialItem, testing::ValuesIn(specialCases()), specialCaseName);
 
 }  // namespace
