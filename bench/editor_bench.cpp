@@ -24,6 +24,16 @@
 //   about 10).
 // BM_EditorFormattedHTMLRatio: FormattedHTML of about 1 MB of content
 //   against 100 KB (one pass over the text, so about 10).
+// BM_EditorPhotographInsert: InsertImage of a 45-megapixel camera's
+//   photograph (8256 x 5504, as noisy as one: a JPEG of about 17 MB, a PNG
+//   of about 70 MB) into a ready editor page, until the picture stands in
+//   the page: the longest the event loop stood still meanwhile ("still_ms",
+//   the gaps between the ticks of a 5 ms timer; within 100: the file is
+//   read, decoded, encoded and turned into the insert's script on a worker),
+//   and this process's peak resident memory over the insert ("peak_MB",
+//   within 1,000: the pixels held once, the script made once at its length;
+//   the page's own process is not counted), with the time the picture took
+//   to arrive ("arrived_ms").
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchRatio.h"
@@ -33,9 +43,18 @@
 #include "framework/ui/DesktopWindow.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 
+#include "framework/core/Exceptions.h"
+#include "framework/io/FolderItem.h"
+#include "webcontrols/editor/KestovaEditor.h"
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTimer>
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -258,6 +277,104 @@ void BM_EditorReadyAgainstBareViewer(benchmark::State& state) {
   state.counters["bare_MB"] = Median(bareMB);
 }
 BENCHMARK(BM_EditorReadyAgainstBareViewer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A photograph of the size, as a camera's: light that changes across the
+// frame, and noise in every pixel.
+QString writeNoisyPhotograph(const QString& folder, int width, int height) {
+  QImage image(width, height, QImage::Format_RGB32);
+  QRandomGenerator random(45);
+  for (int y = 0; y < height; ++y) {
+    auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width; ++x) {
+      const int n = int(random.bounded(24));
+      line[x] = qRgb((x * 255 / width + n) & 255, (y * 255 / height + n) & 255, ((x + y) * 128 / (width + height) + n) & 255);
+    }
+  }
+  const QString path = QDir(folder).filePath(QStringLiteral("photograph.jpg"));
+  return image.save(path, "JPEG", 90) ? path : QString();
+}
+
+// The peak of this process's resident memory since the last reset, in MB.
+double peakResidentMegabytes() {
+  QFile status(QStringLiteral("/proc/self/status"));
+  if (!status.open(QIODevice::ReadOnly)) return 0;
+  for (const QByteArray& line : status.readAll().split('\n'))
+    if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toDouble() / 1024.0;
+  return 0;
+}
+void resetPeakResident() {
+  QFile refs(QStringLiteral("/proc/self/clear_refs"));
+  if (refs.open(QIODevice::WriteOnly)) refs.write("5");
+}
+
+void BM_EditorPhotographInsert(benchmark::State& state) {
+  QTemporaryDir dir;
+  const QString path = writeNoisyPhotograph(dir.path(), 8256, 5504);
+  if (path.isEmpty()) {
+    state.SkipWithError("no photograph could be written");
+    return;
+  }
+  std::vector<double> still, peak, arrived;
+  for (auto _ : state) {
+    auto window = std::make_unique<fw::DesktopWindow>();
+    window->Width(800);
+    window->Height(600);
+    auto* editor = new KestovaEditor;
+    editor->Width(800);
+    editor->Height(600);
+    bool ready = false;
+    editor->ControlReady.AddHandler([&ready] { ready = true; });
+    window->AddControl(editor);
+    window->Show();
+    if (!WaitUntil([&] { return ready; })) {
+      state.SkipWithError("the editor page was not ready");
+      return;
+    }
+    // A page busy taking the picture in answers late: asked again.
+    const auto inPage = [&] {
+      try {
+        return fw::DesktopHTMLViewer::PageBoolean(editor->ExecuteJavaScriptSyncValue(
+            QStringLiteral("(function () { var i = document.querySelector('.sun-editor-editable img');"
+                           " return !!i && (i.getAttribute('src') || '').length > 1000000; })();")));
+      } catch (const fw::RuntimeException&) {
+        return false;
+      }
+    };
+    QElapsedTimer sinceTick, sinceCall;
+    qint64 longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+      longest = std::max(longest, sinceTick.elapsed());
+      sinceTick.restart();
+    });
+    resetPeakResident();
+    sinceCall.start();
+    sinceTick.start();
+    tick.start(5);
+    editor->InsertImage(fw::New<fw::FolderItem>(path));
+    // The page is asked now and then: each question is a wait of its own.
+    bool there = false;
+    QDeadlineTimer deadline(300000);
+    while (!there && !deadline.hasExpired()) {
+      WaitUntil([] { return false; }, 250);
+      there = inPage();
+    }
+    tick.stop();
+    longest = std::max(longest, sinceTick.elapsed());
+    if (!there) {
+      state.SkipWithError("the photograph never reached the page");
+      return;
+    }
+    arrived.push_back(double(sinceCall.elapsed()));
+    still.push_back(double(longest));
+    peak.push_back(peakResidentMegabytes());
+  }
+  state.counters["still_ms"] = *std::max_element(still.begin(), still.end());
+  state.counters["peak_MB"] = *std::max_element(peak.begin(), peak.end());
+  state.counters["arrived_ms"] = Median(arrived);
+}
+BENCHMARK(BM_EditorPhotographInsert)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // An editor page on a shown window; Nil when it never became ready.
 struct EditorPage {

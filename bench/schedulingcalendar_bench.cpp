@@ -69,6 +69,13 @@
 // past the exchange sort's limit a stable sort orders the rows: the larger
 // paint ("many_ms") well under a second.
 //
+// BM_CalendarListPrintRatio: a Print of the YearList of 100,000 one-day
+// all-day events (about 5,000 pages) into a PDF file through the print
+// dialog's seam, over the same with 10,000. The pages share the rows made
+// once for the print, and each page draws its own rows alone: about 10
+// (laying the whole list out again for every page made it grow with the
+// square of the rows: 100,000 did not finish in minutes).
+//
 // BM_CalendarHostileMonthPaintRatio: a paint of the Month of March 2024,
 // events rendered and indexed anew, of the hostile document's four daily
 // all-day series whose occurrences last thousands of years (38,038
@@ -166,6 +173,8 @@
 #include "framework/core/LocalZone.h"
 #include "framework/graphics/Graphics.h"
 #include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/Printing.h"
 #include "framework/values/JSONItem.h"
 
 #include <benchmark/benchmark.h>
@@ -176,7 +185,10 @@
 #include <unistd.h>
 
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cmath>
 #include <cstdlib>
@@ -654,6 +666,44 @@ static void BM_CalendarHostileMonthListPaintRatio(benchmark::State& state) {
   listPaintRatio(state, many, few, 10000);
 }
 BENCHMARK(BM_CalendarHostileMonthListPaintRatio)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+namespace {
+
+// One Print of the calendar's view into the file; its seconds, or a
+// negative number when no PDF was written.
+double timePrint(KestovaVuvOzodorav& calendar, const QString& path) {
+  QFile::remove(path);
+  const double start = ThreadSeconds();
+  calendar.Print(calendar.ViewMode());
+  const double seconds = ThreadSeconds() - start;
+  return QFileInfo(path).size() > 0 ? seconds : -1;
+}
+
+}  // namespace
+
+static void BM_CalendarListPrintRatio(benchmark::State& state) {
+  keepFreedMemory();
+  KestovaVuvOzodorav many, few;
+  fillYearOfDays(many, 100000);
+  fillYearOfDays(few, 10000);
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("printed.pdf"));
+  auto previous = fw::PrinterSetup::DialogAnswerer().Replace([&] { return fw::New<fw::FolderItem>(path); });
+  std::vector<double> ratios, times;
+  for (auto _ : state) {
+    const double t = timePrint(many, path), f = timePrint(few, path);
+    if (t < 0 || f < 0) {
+      state.SkipWithError("nothing was printed");
+      break;
+    }
+    times.push_back(t * 1000);
+    ratios.push_back(t / f);
+  }
+  fw::PrinterSetup::DialogAnswerer().Replace(std::move(previous));
+  state.counters["ratio"] = Median(ratios);
+  state.counters["many_ms"] = Median(times);
+}
+BENCHMARK(BM_CalendarListPrintRatio)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 namespace {
 

@@ -128,9 +128,11 @@ class KestovaProDiffViewer : public KestovaSuite::BaseCanvas {
   // its marker; nothing selected leaves the clipboard alone.
   virtual void Copy();
   // Prints the listing through the print dialog (Nil: default settings);
-  // nothing without a result.
+  // nothing without a result. IOException when the printer or the file
+  // printed to does not take it (the old file is then as it was).
   virtual void Print(const fw::Ref<fw::PrinterSetup>& setup);
-  // Writes the listing as a PDF file; nothing for Nil or without a result.
+  // Writes the listing as a PDF file, whole; nothing for Nil or without a
+  // result. IOException when it cannot be written.
   virtual void PrintToPDF(const fw::Ref<fw::FolderItem>& file);
   // Scrolls the display line at the position fully into view; animated
   // over 0.25 s when it moves three lines or more.

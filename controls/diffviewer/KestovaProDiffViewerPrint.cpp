@@ -93,7 +93,10 @@ void KestovaProDiffViewer::Print(const fw::Ref<fw::PrinterSetup>& setup) {
   const fw::Ref<fw::PrinterSetup> s = setup ? setup : fw::New<fw::PrinterSetup>();
   // The window may close while the printer dialog is up, the viewer with it.
   const fw::Ref<fw::PrintJob> job = s->ShowPrinterDialog();
-  if (!fw::Closed(this) && job) drawSimple(job->Graphics());
+  if (fw::Closed(this) || !job) return;
+  drawSimple(job->Graphics());
+  // The printer's or the file's failure reaches the caller.
+  job->Finish();
 }
 
 void KestovaProDiffViewer::PrintToPDF(const fw::Ref<fw::FolderItem>& file) {

@@ -201,6 +201,8 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // WeekAgenda and WeekBasic; a list view over as many pages as its rows
   // need, the day's heading repeated on each; any other view on one page.
   // A cancelled dialog prints nothing. Calls ToGraphics for each page.
+  // IOException when the printer or the file printed to does not take the
+  // job (the old file is then as it was).
   virtual void Print(CalendarViews view);
   // Draws the view into g at g's size, from its top, in the print palette,
   // under a band with the period title: no selection, range, popover,
@@ -1036,8 +1038,12 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // The local zone's rules the rendered events were made in: after a change
   // they are made again, as a program started in the new zone makes them.
   fw::LocalZoneRules renderedZone_;
-  // What the layout derives from the rendered events, made as it asks.
+  // What the layout derives from the rendered events, made as it asks: the
+  // list rows are current for the list range they were made for.
   mutable bool listEventsAreCurrent_ = false;
+  // (The first instant of the range and the next day's, as moments.)
+  using MomentRange = std::pair<std::pair<int64_t, int>, std::pair<int64_t, int>>;
+  mutable MomentRange listEventsRange_;
   // The list rows: each row's event and the day it is listed under.
   mutable std::vector<EventRef> listEvents_;
   mutable std::vector<DateRef> listEventSectionDates_;
@@ -1050,6 +1056,34 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // the rendered range's days, with each event's RenderedEventKinds.
   mutable KestovaVuvOzodoravDayIndex::Index dayIndex_;
   mutable int64_t eventsForRangeCalls_ = 0;
+  // Counts the markings of the rendered events as stale.
+  uint64_t renderedGeneration_ = 0;
+
+  // The rendered events and what derives from them, for the views printed:
+  // the screen's stand aside meanwhile, and the pages of one print share
+  // them, so a page costs its own rows only.
+  struct PrintModel {
+    std::vector<EventRef> renderedEvents;
+    bool renderedEventsAreCurrent = false;
+    DateRef renderedRangeStart, renderedRangeEnd;
+    fw::LocalZoneRules renderedZone;
+    bool listEventsAreCurrent = false;
+    std::vector<EventRef> listEvents;
+    std::vector<DateRef> listEventSectionDates;
+    double listContentHeight = 0;
+    MomentRange listEventsRange;
+    std::vector<EventRef> agendaLaneEvents;
+    std::vector<int64_t> agendaLaneValues, agendaLaneCounts;
+    KestovaVuvOzodoravDayIndex::Index dayIndex;
+    uint64_t generation = 0;
+  };
+  class PrintModelScope;
+  void swapModel(PrintModel& m);
+  PrintModel printModel_;
+  // While set the fields above hold the print model.
+  bool printModelIn_ = false;
+  // While Print runs: the print model is kept between its pages.
+  bool keepsPrintModel_ = false;
 
   // ---- Interaction state the removals clear ----
   EventRef draggedEvent_;

@@ -166,7 +166,7 @@ void KestovaVuvOzodorav::prepareRenderedEvents() {
   reconcileSelectedEvents();
   // A layout made from the old events is stale; the printed view's own
   // events are put back when printing ends, so the screen's layout stays.
-  if (!isRenderingForPrint_) layout_.Drop();
+  if (!isRenderingForPrint_ && !printModelIn_) layout_.Drop();
 }
 
 // Each event's kind, and the days of the rendered range it covers.

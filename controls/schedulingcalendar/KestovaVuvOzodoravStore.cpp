@@ -113,6 +113,7 @@ void KestovaVuvOzodorav::restrictionChanged() { repaint(); }
 // The layout goes too; the caller asks for the repaint.
 void KestovaVuvOzodorav::invalidateRenderedEvents() {
   invalidate(KestovaSuite::Dirty::Layout, KestovaSuite::Repaint::None);
+  ++renderedGeneration_;  // the print model's too
   renderedEventsAreCurrent_ = false;
   listEventsAreCurrent_ = false;
   dayIndex_.MarkStale();

@@ -293,13 +293,16 @@ void KestovaVuvOzodorav::prepareListEvents() {
 // shared by its rows (an all-day event walks the days already made), and
 // the rows are sorted by keys computed before.
 void KestovaVuvOzodorav::buildListEvents() const {
-  if (listEventsAreCurrent_) return;
-  listEvents_.clear();
-  listEventSectionDates_.clear();
   // The range ends at the next day's first instant, which is not part of it.
   const DateRef rangeStartDate = listRangeStart();
   const Moment rangeStart = momentOf(rangeStartDate);
   const Moment rangeEnd = momentOf(listRangeEnd());
+  // Rows made for another view's range (the rendered events of a day
+  // agenda serve its day list too) are made again.
+  const MomentRange range{rangeStart.at, rangeEnd.at};
+  if (listEventsAreCurrent_ && listEventsRange_ == range) return;
+  listEvents_.clear();
+  listEventSectionDates_.clear();
   ListDays days;
   const size_t firstDay = days.indexOf(rangeStartDate->LocalDay());
   std::vector<EventRef> rowEvents;
@@ -351,6 +354,7 @@ void KestovaVuvOzodorav::buildListEvents() const {
     if (k == 0 || keys[row].first != keys[order[k - 1]].first) ++sections;
   }
   listContentHeight_ = double(sections) * kListHeadingHeight + double(n) * kListRowHeight;
+  listEventsRange_ = range;
   listEventsAreCurrent_ = true;
 }
 
@@ -360,27 +364,87 @@ double KestovaVuvOzodorav::maxListScrollOffset() {
   return std::max(0.0, listContentHeight_ - (double(Height()) - headerHeight_));
 }
 
+// The print model in the fields of the rendered events while it lives,
+// with the view to print and no selection; the screen's model, view and
+// selection are put back as they were, moved, never copied. A stale mark
+// made meanwhile marks both models stale. Outside Print the print model is
+// let go at the end, so nothing of a print holds the events afterwards.
+class KestovaVuvOzodorav::PrintModelScope {
+ public:
+  PrintModelScope(KestovaVuvOzodorav& c, CalendarViews view)
+      : c_(c), nested_(c.printModelIn_), view_(c.viewMode_), generation_(c.renderedGeneration_) {
+    c_.viewMode_ = view;
+    if (nested_) return;
+    selected_ = std::move(c_.selectedEvent_);
+    selection_ = std::move(c_.selectedEvents_);
+    rangeStart_ = std::move(c_.selectedRangeStart_);
+    rangeEnd_ = std::move(c_.selectedRangeEnd_);
+    c_.selectedEvent_ = nullptr;
+    c_.selectedEvents_.clear();
+    c_.selectedRangeStart_ = c_.selectedRangeEnd_ = nullptr;
+    if (c_.printModel_.generation != generation_) {
+      c_.printModel_.renderedEventsAreCurrent = false;
+      c_.printModel_.listEventsAreCurrent = false;
+      c_.printModel_.dayIndex.MarkStale();
+      c_.printModel_.generation = generation_;
+    }
+    c_.swapModel(c_.printModel_);
+    c_.printModelIn_ = true;
+  }
+  ~PrintModelScope() {
+    c_.viewMode_ = view_;
+    if (nested_) return;
+    c_.printModelIn_ = false;
+    c_.swapModel(c_.printModel_);
+    if (c_.renderedGeneration_ != generation_) {
+      c_.renderedEventsAreCurrent_ = false;
+      c_.listEventsAreCurrent_ = false;
+      c_.dayIndex_.MarkStale();
+    }
+    if (!c_.keepsPrintModel_) c_.printModel_ = PrintModel();
+    c_.selectedEvent_ = std::move(selected_);
+    c_.selectedEvents_ = std::move(selection_);
+    c_.selectedRangeStart_ = std::move(rangeStart_);
+    c_.selectedRangeEnd_ = std::move(rangeEnd_);
+  }
+  PrintModelScope(const PrintModelScope&) = delete;
+  PrintModelScope& operator=(const PrintModelScope&) = delete;
+
+ private:
+  KestovaVuvOzodorav& c_;
+  const bool nested_;
+  const CalendarViews view_;
+  const uint64_t generation_;
+  EventRef selected_;
+  std::vector<EventRef> selection_;
+  DateRef rangeStart_, rangeEnd_;
+};
+
+void KestovaVuvOzodorav::swapModel(PrintModel& m) {
+  std::swap(renderedEvents_, m.renderedEvents);
+  std::swap(renderedEventsAreCurrent_, m.renderedEventsAreCurrent);
+  std::swap(renderedRangeStart_, m.renderedRangeStart);
+  std::swap(renderedRangeEnd_, m.renderedRangeEnd);
+  std::swap(renderedZone_, m.renderedZone);
+  std::swap(listEventsAreCurrent_, m.listEventsAreCurrent);
+  std::swap(listEvents_, m.listEvents);
+  std::swap(listEventSectionDates_, m.listEventSectionDates);
+  std::swap(listContentHeight_, m.listContentHeight);
+  std::swap(listEventsRange_, m.listEventsRange);
+  std::swap(agendaLaneEvents_, m.agendaLaneEvents);
+  std::swap(agendaLaneValues_, m.agendaLaneValues);
+  std::swap(agendaLaneCounts_, m.agendaLaneCounts);
+  std::swap(dayIndex_, m.dayIndex);
+}
+
 // Each page takes at least one row; the first row of a page counts its
-// day heading, which the page repeats.
+// day heading, which the page repeats. The rows are the print model's,
+// which the pages then draw from.
 void KestovaVuvOzodorav::listPrintPageRanges(CalendarViews view, double pageHeight, std::vector<int64_t>& starts,
                                              std::vector<int64_t>& ends) {
   starts.clear();
   ends.clear();
-  const CalendarViews saved = viewMode_;
-  struct Restore {
-    KestovaVuvOzodorav& c;
-    CalendarViews view;
-    ~Restore() {
-      if (c.viewMode_ != view) {
-        c.viewMode_ = view;
-        c.listEventsAreCurrent_ = false;
-      }
-    }
-  } restore{*this, saved};
-  if (viewMode_ != view) {
-    viewMode_ = view;
-    listEventsAreCurrent_ = false;
-  }
+  const PrintModelScope printModel(*this, view);
   prepareListEvents();
   const double available = pageHeight - headerHeight_;
   const auto last = int64_t(listEvents_.size()) - 1;
@@ -806,13 +870,16 @@ void KestovaVuvOzodorav::drawListSectionHeader(fw::Graphics& g, const DateRef& d
   g.DrawingColor(overridden(theme.header, headerBackgroundColor_));
   g.FillRectangle(0, y, w, kListHeadingHeight);
   using Behaviors = BackgroundEventCollisionBehaviors;
-  int64_t count = 0;
-  for (const EventRef& e : renderedEvents_)
-    if (e->IsBackground() && isEventOnDate(e, day)) ++count;
+  // The day's background events through the day index, in their rendered
+  // order: a heading costs its own day, not a walk of every event (a
+  // printed list draws one on every page).
+  std::vector<EventRef> background;
+  for (const uint32_t place : renderedEventPlacesOnDate(day))
+    if (renderedEventKind(place) & kBackgroundEvent) background.push_back(renderedEvents_[place]);
+  const auto count = int64_t(background.size());
   const int64_t skip = backgroundEventCollisionBehavior_ == Behaviors::LastOnly ? count - 1 : 0;
   int64_t k = 0;
-  for (const EventRef& e : renderedEvents_) {
-    if (!e->IsBackground() || !isEventOnDate(e, day)) continue;
+  for (const EventRef& e : background) {
     if (k++ < skip) continue;
     const Color base = overridden(overridden(theme.eventFill, eventBackgroundColor_), e->BackgroundColor());
     g.DrawingColor(withAlpha(base, std::min(base.Alpha(), 72)));
@@ -945,8 +1012,18 @@ void KestovaVuvOzodorav::Print(CalendarViews view) {
   const fw::Ref<fw::PrintJob> job = setup->ShowPrinterDialog();
   if (fw::Closed(this) || !job) return;
   fw::PagedGraphics& g = job->Graphics();
+  // The pages share the rows of the print model; it goes when the print ends.
+  struct KeepPrintModel {
+    KestovaVuvOzodorav& c;
+    bool kept = std::exchange(c.keepsPrintModel_, true);
+    ~KeepPrintModel() {
+      c.keepsPrintModel_ = kept;
+      if (!kept) c.printModel_ = PrintModel();
+    }
+  } keep{*this};
   if (!isListViewValue(view)) {
     ToGraphics(g, view);
+    job->Finish();
     return;
   }
   std::vector<int64_t> starts, ends;
@@ -962,31 +1039,21 @@ void KestovaVuvOzodorav::Print(CalendarViews view) {
     if (g.PrintingCancelled()) break;
     if (page + 1 < starts.size()) g.NextPage();
   }
+  // The printer's or the file's failure reaches the caller.
+  job->Finish();
 }
 
 // The print state is set aside whole and put back on every way out, a
 // failing painter included, so the screen never keeps print mode, the print
-// palette or the printed view's events.
+// palette or the printed view's events. The view's events and rows are the
+// print model's (PrintModelScope): between the pages of one print, when
+// nothing changed, they stand as the last page left them.
 void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
   struct Saved {
     KestovaVuvOzodorav& c;
     fw::Graphics& g;
-    CalendarViews view = c.viewMode_;
     double agenda = c.agendaScrollOffset_, basic = c.basicScrollOffset_, list = c.listScrollOffset_,
            month = c.monthScrollOffset_;
-    EventRef selected = c.selectedEvent_;
-    std::vector<EventRef> selection = c.selectedEvents_;
-    DateRef rangeStart = c.selectedRangeStart_, rangeEnd = c.selectedRangeEnd_;
-    std::vector<EventRef> rendered = c.renderedEvents_;
-    bool renderedCurrent = c.renderedEventsAreCurrent_;
-    DateRef renderedStart = c.renderedRangeStart_, renderedEnd = c.renderedRangeEnd_;
-    std::vector<EventRef> laneEvents = c.agendaLaneEvents_;
-    std::vector<int64_t> laneValues = c.agendaLaneValues_, laneCounts = c.agendaLaneCounts_;
-    // The screen's laid-out list rows point into these.
-    std::vector<EventRef> listEvents = c.listEvents_;
-    std::vector<DateRef> listDays = c.listEventSectionDates_;
-    double listHeight = c.listContentHeight_;
-    bool listCurrent = c.listEventsAreCurrent_;
     bool graphicsSaved = false;
     ~Saved() {
       if (graphicsSaved) g.RestoreState();
@@ -994,54 +1061,35 @@ void KestovaVuvOzodorav::ToGraphics(fw::Graphics& g, CalendarViews view) {
       c.isRenderingForPrint_ = false;
       c.printRenderHeight_ = 0;
       c.printRenderWidth_ = 0;
-      c.viewMode_ = view;
       c.agendaScrollOffset_ = agenda;
       c.basicScrollOffset_ = basic;
       c.listScrollOffset_ = list;
       c.monthScrollOffset_ = month;
-      c.selectedEvent_ = selected;
-      c.selectedEvents_ = selection;
-      c.selectedRangeStart_ = rangeStart;
-      c.selectedRangeEnd_ = rangeEnd;
-      c.renderedEvents_ = rendered;
-      c.renderedEventsAreCurrent_ = renderedCurrent;
-      c.renderedRangeStart_ = renderedStart;
-      c.renderedRangeEnd_ = renderedEnd;
-      c.dayIndex_.MarkStale();
-      c.listEvents_ = listEvents;
-      c.listEventSectionDates_ = listDays;
-      c.listContentHeight_ = listHeight;
-      c.listEventsAreCurrent_ = listCurrent;
-      c.agendaLaneEvents_ = laneEvents;
-      c.agendaLaneValues_ = laneValues;
-      c.agendaLaneCounts_ = laneCounts;
       c.themeColorsInitialized_ = false;
     }
   } saved{*this, g};
-  viewMode_ = view;
+  const PrintModelScope printModel(*this, view);
   isRenderingForPrint_ = true;
   printRenderHeight_ = g.Height();
   printRenderWidth_ = g.Width();
   agendaScrollOffset_ = basicScrollOffset_ = listScrollOffset_ = monthScrollOffset_ = 0;
-  selectedEvent_ = nullptr;
-  selectedEvents_.clear();
-  selectedRangeStart_ = selectedRangeEnd_ = nullptr;
-  listEventsAreCurrent_ = false;
   themeColors();
   applyPrintThemeColors();
   const bool content =
       view != CalendarViews::Month && view != CalendarViews::WeekBasic && view != CalendarViews::DayBasic;
   g.DrawingColor(content ? theme_.contentBackground : theme_.background);
   g.FillRectangle(0, 0, g.Width(), g.Height());
-  // The layout of the printed view is made for this drawing only: the
-  // screen's hit rectangles stay those of the last paint.
   prepareRenderedEvents();
-  const Layout printed = computeLayout();
+  // A page of a list draws its rows alone; any other view is laid out for
+  // this drawing only: the screen's hit rectangles stay those of the last
+  // paint.
+  const bool listPage = isListViewValue(view) && printListPageEndIndex_ >= 0;
+  const Layout printed = listPage ? Layout() : computeLayout();
   drawPrintHeader(g);
   g.SaveState();
   saved.graphicsSaved = true;
   g.ClipToRectangle(0, headerHeight_, g.Width(), g.Height() - headerHeight_);
-  if (isListViewValue(view) && printListPageEndIndex_ >= 0)
+  if (listPage)
     drawPrintListPage(g, printListPageStartIndex_, printListPageEndIndex_);
   else
     drawView(g, printed);

@@ -2,9 +2,12 @@
 // the calendar and reads nothing back from it but what it needs.
 
 #include "demos/schedulingcalendar/windowVuvOzodorav.h"
+#include "framework/core/Exceptions.h"
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopPopupMenu.h"
+#include "framework/ui/MessageBox.h"
+#include "framework/ui/Waiting.h"
 
 using Views = KestovaVuvOzodorav::CalendarViews;
 
@@ -43,7 +46,13 @@ void windowVuvOzodorav::menuFirstDayOfWeekSelectionChanged(fw::DesktopPopupMenu*
 // changed behind menuView's back.
 void windowVuvOzodorav::buttonPrintPressed(fw::DesktopButton*) {
   KestovaVuvOzodorav* cal = calendar();
-  cal->Print(cal->ViewMode());
+  // A printer or a file that does not take the print is said, not dropped.
+  try {
+    cal->Print(cal->ViewMode());
+  } catch (const fw::RuntimeException& e) {
+    if (fw::Closed(this)) return;
+    fw::MessageBox(QStringLiteral("The calendar could not be printed: ") + e.Message());
+  }
 }
 
 void windowVuvOzodorav::updateBackgroundEvents() {

@@ -452,11 +452,13 @@ QByteArray Picture::ToData(Formats format, int quality) {
   return bytes;
 }
 
+// Written whole: a full disk leaves the old file as it was, and a pipe or a
+// device in the file's place is refused (an open would wait on it for good).
 void Picture::Save(const QString& path, Formats format, int quality) {
   const QByteArray bytes = ToData(format, quality);
-  QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.flush())
-    throw IOException(QStringLiteral("Cannot write the picture file %1: %2").arg(path, f.errorString()));
+  QString why;
+  if (!WriteWhole(path, bytes, why))
+    throw IOException(QStringLiteral("Cannot write the picture file %1: %2").arg(path, why));
 }
 
 // ---------------------------------------------------------------------------

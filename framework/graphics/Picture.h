@@ -137,7 +137,8 @@ class Picture : public Object {
   // Encoded bytes (quality 0-100 for JPEG, -1 the default). An image set
   // encodes its largest bitmap.
   QByteArray ToData(Formats format = Formats::PNG, int quality = -1);
-  // IOException when the file cannot be written.
+  // Replaces the file whole (the old one stays as it was on any failure).
+  // IOException when it cannot be written or is no regular file.
   void Save(const QString& path, Formats format = Formats::PNG, int quality = -1);
 
   // The pixels as they are drawn (mask applied), ARGB32 premultiplied. An

@@ -22,8 +22,10 @@
 #include <QMimeData>
 #include <QUrl>
 #include <QWindow>
+#include <atomic>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace fw {
 
@@ -31,31 +33,74 @@ namespace fw {
 // 1. DragItem
 // ---------------------------------------------------------------------------
 
-namespace {
-// A picture another program drops comes as the bytes of an image format,
+// What a drag carries as its picture until it is decoded: the bytes of
+// each image format, in the drag's order, or the image a drag of this
+// program carries. A picture another program drops comes as such bytes,
 // which Qt would decode under its own 128 MB limit, refusing a camera's
-// photograph: such bytes are decoded within the handed pictures' bound.
-QImage droppedImage(const QMimeData& data) {
-  for (const QString& format : data.formats()) {
-    if (!format.startsWith(QLatin1String("image/"))) continue;
-    QImage image = DecodeImage(data.data(format), Picture::kHandedMaxPixels);
-    if (!image.isNull()) return image;
+// photograph: they are decoded within the handed pictures' bound.
+// The bytes and the image stay (they are shared with the item's raw data
+// and the drag's own): they tell the same drag's drop.
+struct DragItem::DraggedPicture {
+  std::vector<QByteArray> encoded;
+  QImage image;
+  bool decoded = false;
+  Ref<fw::Picture> picture;
+
+  bool operator==(const DraggedPicture& other) const {
+    return encoded == other.encoded && image.cacheKey() == other.image.cacheKey();
   }
-  return qvariant_cast<QImage>(data.imageData());
-}
+};
+
+namespace {
+std::atomic<int64_t> picturesDecoded{0};
 }  // namespace
 
 DragItem::DragItem() = default;
 
-DragItem::DragItem(const QMimeData& data) {
+DragItem::DragItem(const QMimeData& data, const DragItem* sameDrag) {
   if (data.hasText()) Text(data.text());
-  if (data.hasImage()) picture_ = Picture::FromQImage(droppedImage(data));
+  if (data.hasImage()) {
+    auto dragged = std::make_shared<DraggedPicture>();
+    for (const QString& format : data.formats())
+      if (format.startsWith(QLatin1String("image/"))) dragged->encoded.push_back(data.data(format));
+    // Asked of a drag of another program, the image would be decoded here.
+    if (dragged->encoded.empty()) dragged->image = qvariant_cast<QImage>(data.imageData());
+    // The entry's picture serves the drop of the same drag.
+    const bool same = sameDrag && sameDrag->dragged_ && *sameDrag->dragged_ == *dragged;
+    dragged_ = same ? sameDrag->dragged_ : std::move(dragged);
+  }
   for (const QUrl& url : data.urls())
     if (url.isLocalFile()) files_.push_back(url.toLocalFile());
   for (const QString& format : data.formats())
     if (format != QLatin1String("text/plain") && format != QLatin1String("text/uri-list"))
       raw_[format] = data.data(format);
 }
+
+const Ref<fw::Picture>& DragItem::Picture() const {
+  if (dragged_) {
+    DraggedPicture& d = *dragged_;
+    if (!d.decoded) {
+      d.decoded = true;
+      ++picturesDecoded;
+      QImage image;
+      for (const QByteArray& bytes : d.encoded) {
+        image = DecodeImage(bytes, fw::Picture::kHandedMaxPixels);
+        if (!image.isNull()) break;
+      }
+      if (image.isNull()) image = d.image;
+      d.picture = fw::Picture::FromQImage(std::move(image));
+    }
+    picture_ = d.picture;
+  }
+  return picture_;
+}
+
+void DragItem::Picture(Ref<fw::Picture> picture) {
+  dragged_ = nullptr;
+  picture_ = std::move(picture);
+}
+
+int64_t DragItem::PicturesDecoded() { return picturesDecoded.load(); }
 
 DragItem::~DragItem() = default;
 
@@ -86,7 +131,7 @@ QMimeData* DragItem::ToMimeData() const {
   auto* data = new QMimeData;
   for (const auto& [type, bytes] : raw_) data->setData(type, bytes);
   if (hasText_) data->setText(text_);
-  if (picture_) data->setImageData(picture_->ToQImage());
+  if (const Ref<fw::Picture>& picture = Picture()) data->setImageData(picture->ToQImage());
   if (!files_.isEmpty()) {
     QList<QUrl> urls;
     for (const QString& path : files_) urls.push_back(QUrl::fromLocalFile(path));
@@ -303,9 +348,9 @@ bool DropTarget::windowDrag(QEvent* e) {
   // A drag entering the window is a new one: no refusal of an earlier holds.
   if (e->type() == QEvent::DragEnter) refusedHere_ = false;
   if (e->type() == QEvent::Drop) {
-    current_ = nullptr;
+    const Ref<DragItem> entered = std::exchange(current_, nullptr);
     refusedHere_ = false;
-    auto item = New<DragItem>(*drag->mimeData());
+    auto item = New<DragItem>(*drag->mimeData(), entered.get());
     drag->acceptProposedAction();
     DropObject(*item, action_);
     return true;
@@ -388,7 +433,7 @@ DragItem::Types DropTarget::Receive(const DragItem& item, DragItem::Types action
   if (!types_.Accepts(*data)) return DragItem::Types::Default;
   auto entering = New<DragItem>(*data);
   if (const bool refused = DragEnter(*entering, action); fw::Closed(this) || refused) return DragItem::Types::Default;
-  auto dropped = New<DragItem>(*data);
+  auto dropped = New<DragItem>(*data, entering.get());
   DropObject(*dropped, action);
   return action;
 }
@@ -429,9 +474,9 @@ void DropTarget::dispatch(QEvent* e) {
     }
     case QEvent::Drop: {
       auto* drop = static_cast<QDropEvent*>(e);
-      current_ = nullptr;
+      const Ref<DragItem> entered = std::exchange(current_, nullptr);
       if (!drop->mimeData() || !types_.Accepts(*drop->mimeData())) return;
-      auto item = New<DragItem>(*drop->mimeData());
+      auto item = New<DragItem>(*drop->mimeData(), entered.get());
       const DragItem::Types action = DragActionOf(int(drop->proposedAction()));
       drop->acceptProposedAction();
       DropObject(*item, action);

@@ -50,16 +50,19 @@ class DragItem : public Object {
   enum class Types { Default = 0, Copy = 1, Move = 2, Link = 3 };
 
   DragItem();
-  // A snapshot of a drag's data (copied: it outlives the drag).
-  explicit DragItem(const QMimeData& data);
+  // A snapshot of a drag's data (copied: it outlives the drag). The
+  // picture it carries is decoded when it is first asked for, once for
+  // every item made of the same drag after sameDrag (the one its entry
+  // made, for the drop): they share the decoded picture.
+  explicit DragItem(const QMimeData& data, const DragItem* sameDrag = nullptr);
   ~DragItem() override;
 
   bool TextAvailable() const { return hasText_; }
   QString Text() const { return text_; }
   void Text(const QString& text);
-  bool PictureAvailable() const { return bool(picture_); }
-  const Ref<fw::Picture>& Picture() const { return picture_; }
-  void Picture(Ref<fw::Picture> picture) { picture_ = std::move(picture); }
+  bool PictureAvailable() const { return bool(Picture()); }
+  const Ref<fw::Picture>& Picture() const;
+  void Picture(Ref<fw::Picture> picture);
   // Local files, as absolute native paths.
   const QStringList& FilePaths() const { return files_; }
   void FilePaths(const QStringList& paths) {
@@ -90,10 +93,16 @@ class DragItem : public Object {
   using DragHook = std::function<Types(DragItem& item, DesktopUIControl* source, Types allowed)>;
   static DragHook SetDragHook(DragHook hook);
 
+  // For tests: the pictures decoded from drags' data so far.
+  static int64_t PicturesDecoded();
+
  private:
+  struct DraggedPicture;
   bool hasText_ = false;
   QString text_;
-  Ref<fw::Picture> picture_;
+  // The drag's picture, decoded at the first ask; none once one was set.
+  std::shared_ptr<DraggedPicture> dragged_;
+  mutable Ref<fw::Picture> picture_;
   QStringList files_;
   qsizetype fileIndex_ = 0;
   std::map<QString, QByteArray> raw_;

@@ -5,6 +5,7 @@
 // every start of every program that draws, though only a print uses it.
 // The module implements the virtual functions and calls nothing of ours.
 
+#include <QPageLayout>
 #include <QRectF>
 #include <QString>
 
@@ -23,6 +24,13 @@ class PrinterEngine {
   virtual void Landscape(bool landscape) = 0;
   // Prints as PDF into the file instead of to a printer.
   virtual void PrintToPDF(const QString& path) = 0;
+  // The PDF file the job prints into (PrintToPDF's, or the one the dialog's
+  // "print to file" chose); empty when it prints to a printer. The printer
+  // itself never writes it: the job writes the document whole.
+  virtual QString OutputFile() const = 0;
+  // The page and the resolution chosen for the job.
+  virtual QPageLayout PageLayout() const = 0;
+  virtual int Resolution() const = 0;
   // The print dialog on this printer; whether it was accepted.
   virtual bool ShowDialog() = 0;
   // The page's printable area, in points.

@@ -95,28 +95,67 @@ void PDFDocument::Save(const Ref<FolderItem>& file) {
 
 struct PrintJob::Impl {
   std::unique_ptr<PrinterEngine> printer{printerFactory()()};
+  // A print to a file: the document, drawn in memory.
+  QString file;
+  QByteArray bytes;
+  QBuffer buffer{&bytes};
+  std::optional<QPdfWriter> writer;
   QPainter painter;
   std::unique_ptr<PagedGraphics> graphics;
+  bool finished = false;
+
+  // Ends the drawing; whether the device took it.
+  bool end() {
+    graphics.reset();
+    return !painter.isActive() || painter.end();
+  }
 };
 
 PrintJob::PrintJob() : d_(std::make_unique<Impl>()) {}
 
 PrintJob::~PrintJob() {
-  d_->graphics.reset();
-  if (d_->painter.isActive()) d_->painter.end();
+  if (d_->finished) return;
+  d_->end();
 }
 
 PagedGraphics& PrintJob::Graphics() {
+  if (d_->finished) throw UnsupportedOperationException(QStringLiteral("The print job has finished"));
   if (!d_->graphics) {
-    QPagedPaintDevice& device = d_->printer->Device();
-    if (!d_->painter.begin(&device)) throw IOException(QStringLiteral("Cannot start printing"));
-    const double s = pointScaleOf(device);
+    d_->file = d_->printer->OutputFile();
+    QPagedPaintDevice* device = &d_->printer->Device();
+    QRectF page = d_->printer->PaintRectPoints();
+    if (!d_->file.isEmpty()) {
+      // The printer's page and resolution, into memory.
+      d_->buffer.open(QIODevice::WriteOnly);
+      d_->writer.emplace(&d_->buffer);
+      d_->writer->setResolution(d_->printer->Resolution());
+      d_->writer->setPageLayout(d_->printer->PageLayout());
+      device = &*d_->writer;
+      page = d_->writer->pageLayout().paintRect(QPageLayout::Point);
+    }
+    if (!d_->painter.begin(device)) throw IOException(QStringLiteral("Cannot start printing"));
+    const double s = pointScaleOf(*device);
     d_->painter.scale(s, s);
-    const QRectF page = d_->printer->PaintRectPoints();
     d_->graphics =
-        std::make_unique<PagedGraphics>(d_->painter, device, page.width(), page.height(), s, d_->printer.get());
+        std::make_unique<PagedGraphics>(d_->painter, *device, page.width(), page.height(), s, d_->printer.get());
   }
   return *d_->graphics;
+}
+
+void PrintJob::Finish() {
+  if (d_->finished) return;
+  d_->finished = true;
+  const bool drawn = d_->painter.isActive();
+  const bool ended = d_->end();
+  if (d_->file.isEmpty()) {
+    if (!ended) throw IOException(QStringLiteral("The printer did not take the print job"));
+    return;
+  }
+  if (!drawn) return;
+  d_->buffer.close();
+  QString why = QStringLiteral("the document could not be finished");
+  if (!ended || !WriteWhole(d_->file, d_->bytes, why))
+    throw IOException(QStringLiteral("Cannot write the PDF file %1: %2").arg(d_->file, why));
 }
 
 Answerer<PrinterSetup::DialogAnswer>& PrinterSetup::DialogAnswerer() {

@@ -5,7 +5,13 @@
 // PDFDocument draws into memory and writes the file at Save (A4 portrait,
 // no margins, one point per unit). PrinterSetup::ShowPrinterDialog shows the
 // print dialog and answers a PrintJob whose Graphics draws the first page;
-// the job prints when it is released. Pages follow with NextPage.
+// the job prints at Finish. Pages follow with NextPage.
+//
+// A job that prints to a file (the dialog's "print to file") draws into
+// memory too, and Finish writes the document whole: the old file stays as
+// it was until the new one is on the disk, and a failure reaches the caller
+// of Finish. Qt's printer would cut the file at its start and check none of
+// its writes, so a full disk left a broken file that looked printed.
 //
 // Test seam: PrinterSetup::SetDialogAnswerer answers the dialog instead of
 // showing it: a file prints as PDF into that file, Nil cancels.
@@ -62,8 +68,16 @@ class PDFDocument : public Object {
 
 class PrintJob : public Object {
  public:
+  // Released unfinished, a job still sends its pages to a printer, but
+  // writes no file: a drawing that failed half-way replaces nothing.
   ~PrintJob() override;
   PagedGraphics& Graphics();
+  // Ends the job: the pages go to the printer, or the file is written whole
+  // (replacing it atomically). Raises IOException when the printer refuses
+  // the job or the file cannot be written; the old file is then as it was.
+  // Drawing ends here; a second call does nothing. A job nothing was drawn
+  // into prints nothing.
+  void Finish();
 
  private:
   friend class PrinterSetup;

@@ -144,9 +144,13 @@ class DesktopHTMLViewer : public DesktopUIControl {
   // Prints the page: through the print dialog when showDialog is True, to
   // the default printer otherwise. PrinterSetup::DialogAnswerer, when set,
   // answers in place of both (a file prints as PDF into it; Nil cancels).
-  // Ends in PrintComplete or PrintError (a cancelled dialog included).
+  // Ends in PrintComplete or PrintError (a cancelled dialog included). A
+  // print to a file writes it whole, as PrintToPDF does.
   virtual void Print(bool showDialog);
-  // Writes the page as a PDF file; ends in PrintComplete or PrintError.
+  // Writes the page as a PDF file, whole: the old file stays as it was
+  // until the new one is on the disk, and a file that cannot be written (a
+  // full disk, a pipe in its place) ends in PrintError. Ends in
+  // PrintComplete or PrintError.
   void PrintToPDF(const Ref<FolderItem>& file);
 
   // ---- Settings

@@ -59,7 +59,8 @@ bool KestovaEditor::historyCommand(const QString& command) {
   return true;
 }
 
-KestovaEditor::~KestovaEditor() = default;
+// A picture still being made finishes off the main thread.
+KestovaEditor::~KestovaEditor() { letPicturesGo(); }
 
 // ---------------------------------------------------------------------------
 // Lifecycle
@@ -90,6 +91,8 @@ void KestovaEditor::onControlOpening() {
 }
 
 void KestovaEditor::onClosing() {
+  // Nothing of a picture still being made reaches the page.
+  letPicturesGo();
   endPrint();
   if (printViewer_) {
     printViewer_->DocumentComplete = nullptr;
@@ -127,6 +130,9 @@ void KestovaEditor::onUIReady() {
   });
   readyStep("Ready", [this] { Ready(); });
   KestovaWebUIControl::onUIReady();
+  // A large picture made before the page was ready goes now.
+  if (fw::Closed(this) || queued_.empty()) return;
+  sendQueued();
 }
 
 void KestovaEditor::onControlFocusReceived() {

@@ -25,13 +25,17 @@
 #include "webcontrols/editor/KestovaEditorToolbar.h"
 #include "webcontrols/editor/KestovaEditorToolbarButton.h"
 
+#include "framework/core/Thread.h"
+
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 class QTemporaryDir;
@@ -162,7 +166,13 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void InsertImage(const QString& address, const QString& alternativeText, int64_t width, int64_t height,
                    const fw::Ref<fw::Pair>& data = nullptr);
   // The picture as an inline PNG, its file name as the alternative text;
-  // nothing for a missing or unreadable file.
+  // nothing for a missing or unreadable file. The file is read and encoded
+  // on a worker (a camera's photograph takes seconds), its fragment made
+  // there as the address form and Insert make it; it goes to the page once
+  // made, and every queued script the editor sends meanwhile waits behind
+  // it, so the page takes them in the order sent. A file that holds no
+  // picture is told through DebugMessage in its turn; nothing of a picture
+  // still being made reaches the page once the editor closed.
   void InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data = nullptr);
   // The link text is shown as text, never read as mark-up.
   void InsertLink(const QString& address, const QString& text, bool newWindow, const QString& relation);
@@ -231,6 +241,10 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   fw::DesktopHTMLViewer* PrintViewer() const { return printViewer_; }
 
  protected:
+  // Behind a picture still being made, a queued script waits its turn.
+  void ExecuteJS(const QString& script, bool force) override;
+  using KestovaWebUIControl::ExecuteJS;
+
   // ---- The base's hooks -------------------------------------------------------------------
   QString onSetupHeader() override;
   QString onSetupHTML() override;
@@ -272,6 +286,12 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   // For a quoted attribute value or element text: it can end neither the
   // attribute nor the tag, and reads back as given.
   static QString attributeValue(const QString& value);
+  // InsertImage's fragment (data: the attribute's name, already checked,
+  // and its value), and Insert's script for a fragment: pure, for any
+  // thread.
+  static QString imageFragment(const QString& address, const QString& alternativeText, int64_t width,
+                               int64_t height, const std::optional<std::pair<QString, QString>>& data);
+  static QString insertScript(const QString& html, bool selectInserted);
   // A list for the page editor's menus with its shown texts made safe: the
   // library joins them into mark-up of its own (entries, titles, the values
   // it reads back from attributes), so each goes attribute-escaped, which
@@ -291,6 +311,14 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   // Ends the print under way: removes its page and folder, clears isPrinting_.
   void endPrint();
   int printLoadMilliseconds_ = kPrintLoadMilliseconds;
+
+  // ---- Pictures from files (seams for the tests) ---------------------------------------------
+  // The longest Base64 text of a picture that goes to the page in one
+  // script; a longer one goes in slices of this length.
+  static constexpr qsizetype kPictureSlice = qsizetype(1) << 20;
+  qsizetype pictureSlice_ = kPictureSlice;
+  // The pictures whose worker still runs, of every editor (gone ones too).
+  static int PicturesBeingMade();
 
  private:
   void appearanceChanged();
@@ -336,6 +364,24 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   bool isPrinting_ = false;
   bool showPrintDialog_ = true;
   std::unique_ptr<QTemporaryDir> printDir_;
+
+  // The pictures being made and the queued scripts sent after the first of
+  // them, in the order sent; the first picture's worker runs, the next
+  // starts when it is done.
+  struct PictureJob;
+  struct Queued {
+    QString script;                   // what goes to the page (empty: nothing)
+    std::shared_ptr<PictureJob> job;  // a picture's, until it is made
+    fw::Ref<fw::Thread> worker;
+    bool started = false;
+    qsizetype sent = 0;  // of a large picture's Base64 text
+  };
+  std::deque<Queued> queued_;
+  void startPicture();
+  void pictureMade(const std::shared_ptr<PictureJob>& job);
+  void sendQueued();
+  // Stops the workers; those still running finish off the main thread.
+  void letPicturesGo();
 
  public:
   // The view the page last reported.

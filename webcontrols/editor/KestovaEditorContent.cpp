@@ -13,10 +13,21 @@
 
 #include "webcontrols/base/PageSanitizer.h"
 
+#include "framework/core/Barrier.h"
+#include "framework/core/Dictionary.h"
+#include "framework/ui/Waiting.h"
+
+#include <QBuffer>
 #include <QDir>
+#include <QImage>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -39,7 +50,7 @@ void KestovaEditor::Append(const QString& html) {
   ExecuteJS(QStringLiteral("editor.appendContents('") + EscapeString(html) + QStringLiteral("');"), false);
 }
 
-void KestovaEditor::Insert(const QString& html, bool selectInserted) {
+QString KestovaEditor::insertScript(const QString& html, bool selectInserted) {
   // An empty paragraph goes in with a line feed before its end tag, in the
   // escaped text's own form (EscapeString writes "<" as an escape).
   static const QString emptyParagraph = EscapeString(QStringLiteral("<p><br></p>"));
@@ -47,9 +58,12 @@ void KestovaEditor::Insert(const QString& html, bool selectInserted) {
       EscapeString(QStringLiteral("<p><br>")) + QStringLiteral("\\n") + EscapeString(QStringLiteral("</p>"));
   QString text = EscapeString(html);
   text.replace(emptyParagraph, withLineFeed);
-  ExecuteJS(QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") + text +
-                QStringLiteral("', true, false, ") + insertFlag(selectInserted) + QStringLiteral(");"),
-            false);
+  return QStringLiteral("editor.core.nativeFocus();editor.insertHTML('") + text + QStringLiteral("', true, false, ") +
+         insertFlag(selectInserted) + QStringLiteral(");");
+}
+
+void KestovaEditor::Insert(const QString& html, bool selectInserted) {
+  ExecuteJS(insertScript(html, selectInserted), false);
 }
 
 void KestovaEditor::InsertCleaned(const QString& html, bool selectInserted) {
@@ -81,45 +95,281 @@ void KestovaEditor::InsertHorizontalRule(HorizontalRuleStyles style) {
   Insert(QStringLiteral("<hr class='__se__") + suffix + QStringLiteral("'>"), false);
 }
 
-void KestovaEditor::InsertImage(const QString& address, const QString& alternativeText, int64_t width, int64_t height,
-                                const fw::Ref<fw::Pair>& data) {
-  if (address.isEmpty()) return;
+QString KestovaEditor::imageFragment(const QString& address, const QString& alternativeText, int64_t width,
+                                    int64_t height, const std::optional<std::pair<QString, QString>>& data) {
   QStringList pieces{QStringLiteral("<img "), QStringLiteral("src='") + attributeValue(address) + QStringLiteral("'")};
   if (width > 0) pieces << QStringLiteral("width='") + QString::number(width) + QStringLiteral("'");
   if (height > 0) pieces << QStringLiteral("height='") + QString::number(height) + QStringLiteral("'");
   if (!alternativeText.isEmpty())
     pieces << QStringLiteral("alt='") + attributeValue(alternativeText) + QStringLiteral("'");
-  if (data) {
-    // A name outside this set could end the attribute's name and add others.
-    static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
-    const QString name = data->Left().StringValue();
-    if (!validName.match(name).hasMatch()) return;
-    pieces << QStringLiteral("data-") + name + QStringLiteral("='") + attributeValue(data->Right().StringValue()) +
+  if (data)
+    pieces << QStringLiteral("data-") + data->first + QStringLiteral("='") + attributeValue(data->second) +
                   QStringLiteral("'");
-  }
   pieces << QStringLiteral("></img>");
-  Insert(pieces.join(QLatin1Char(' ')), false);
+  return pieces.join(QLatin1Char(' '));
 }
+
+namespace {
+
+// The data attribute's name and value; nothing when there is none, and
+// refused set when its name could end the attribute's name and add others
+// (nothing is inserted then).
+std::optional<std::pair<QString, QString>> dataAttribute(const fw::Ref<fw::Pair>& data, bool& refused) {
+  refused = false;
+  if (!data) return std::nullopt;
+  static const QRegularExpression validName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
+  const QString name = data->Left().StringValue();
+  if (!validName.match(name).hasMatch()) {
+    refused = true;
+    return std::nullopt;
+  }
+  return std::make_pair(name, data->Right().StringValue());
+}
+
+}  // namespace
+
+void KestovaEditor::InsertImage(const QString& address, const QString& alternativeText, int64_t width, int64_t height,
+                                const fw::Ref<fw::Pair>& data) {
+  if (address.isEmpty()) return;
+  bool refused = false;
+  const auto attribute = dataAttribute(data, refused);
+  if (refused) return;
+  Insert(imageFragment(address, alternativeText, width, height, attribute), false);
+}
+
+// ---- A picture file, made on a worker
+
+namespace {
+
+std::atomic<int> picturesBeingMade{0};
+
+// The address's place in the fragment while the picture is made: letters
+// alone, which neither escape changes, and the fragment's first (the
+// address comes before the alternative text and the data).
+const QString kAddressMark = QStringLiteral("KESTOVAPICTUREADDRESS");
+
+// Workers whose editor went, let finish and joined off the main thread: a
+// window that closes never waits for a photograph's encoding, whose steps
+// cannot all be cut short. Those left at the program's end are joined then.
+class FinishingWorkers {
+ public:
+  static void Hand(fw::Ref<fw::Thread> worker) {
+    FinishingWorkers& f = instance();
+    const std::lock_guard lock(f.mutex_);
+    std::erase_if(f.helpers_, [](Helper& h) {
+      if (!h.done->load()) return false;
+      h.thread.join();
+      return true;
+    });
+    auto done = std::make_shared<std::atomic<bool>>(false);
+    f.helpers_.push_back({std::thread([w = std::move(worker), done]() mutable {
+                            w = nullptr;  // its destructor waits for the run
+                            done->store(true);
+                          }),
+                          done});
+  }
+  FinishingWorkers(const FinishingWorkers&) = delete;
+  FinishingWorkers& operator=(const FinishingWorkers&) = delete;
+  ~FinishingWorkers() {
+    for (Helper& h : helpers_) h.thread.join();
+  }
+
+ private:
+  FinishingWorkers() = default;
+  struct Helper {
+    std::thread thread;
+    std::shared_ptr<std::atomic<bool>> done;
+  };
+  static FinishingWorkers& instance() {
+    static FinishingWorkers f;
+    return f;
+  }
+  std::mutex mutex_;
+  std::vector<Helper> helpers_;
+};
+
+}  // namespace
+
+// What a picture's worker reads and makes. The worker writes its results
+// before its message goes, and the main thread reads them once it came.
+struct KestovaEditor::PictureJob {
+  QString path;
+  QString name;
+  std::optional<std::pair<QString, QString>> data;
+  // The insert's script in three: up to the address's Base64 text, the
+  // text, and what follows it. Nothing when nothing goes in.
+  QString head;
+  QByteArray base64;
+  QString tail;
+  QString failure;  // what the program hears when the file holds no picture
+  bool made = false;
+
+  // The picture opened as a handed file is opened, encoded as
+  // Picture::ToData encodes it (the same conversion and writer, on the
+  // picture's own pixels, converted in place), and the insert's script as
+  // Insert makes it for the address form's fragment, the address's text
+  // made once. A stop ends the work between its steps.
+  void Make(const std::function<bool()>& stopped) {
+    fw::Ref<fw::Picture> picture;
+    try {
+      // Bounded, as any file from outside: a pipe or a device is no picture.
+      picture = fw::Picture::OpenWithin(path, fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
+    } catch (const fw::RuntimeException&) {
+    }
+    // An unreadable, too large or non-picture file inserts nothing; the
+    // program hears why where it hears the control's other failures.
+    if (!picture) {
+      failure = QStringLiteral("\"%1\" could not be opened as a picture.").arg(name);
+      return;
+    }
+    if (stopped()) return;
+    const int64_t width = picture->Width(), height = picture->Height();
+    QImage image = picture->ToQImage();
+    picture = nullptr;
+    image.convertTo(QImage::Format_ARGB32);
+    QByteArray png;
+    {
+      QBuffer buffer(&png);
+      buffer.open(QIODevice::WriteOnly);
+      // A picture that cannot be encoded inserts nothing.
+      if (!image.save(&buffer, "png")) return;
+    }
+    image = QImage();
+    if (stopped()) return;
+    QByteArray text = png.toBase64();
+    png = QByteArray();
+    const QString around = insertScript(imageFragment(kAddressMark, name, width, height, data), false);
+    const qsizetype at = around.indexOf(kAddressMark);
+    head = around.left(at) + QLatin1String("data:image/png;base64,");
+    tail = around.mid(at + kAddressMark.size());
+    base64 = std::move(text);
+  }
+};
 
 void KestovaEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data) {
   if (!file || !file->Exists()) return;
-  fw::Ref<fw::Picture> picture;
-  try {
-    // Bounded, as any file from outside: a pipe or a device is no picture.
-    picture =
-        fw::Picture::OpenWithin(file->NativePath(), fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
-  } catch (const fw::RuntimeException&) {
+  bool refused = false;
+  auto job = std::make_shared<PictureJob>();
+  job->data = dataAttribute(data, refused);
+  if (refused) return;
+  job->path = file->NativePath();
+  job->name = file->Name();
+  Queued queued;
+  queued.job = job;
+  queued.worker = fw::New<fw::Thread>();
+  queued.worker->Run = [job](fw::Thread& worker) {
+    job->Make([&worker] { return worker.StopRequested(); });
+    worker.AddUserInterfaceUpdate(fw::New<fw::Dictionary>());
+    --picturesBeingMade;
+  };
+  // Handed back only while the editor stands: a closed one stopped the
+  // worker, which drops its message.
+  QPointer<KestovaEditor> self(this);
+  queued.worker->UserInterfaceUpdate = [self, job](fw::Thread&, const std::vector<fw::Ref<fw::Dictionary>>&) {
+    if (self && !fw::Closed(self)) self->pictureMade(job);
+  };
+  queued_.push_back(std::move(queued));
+  startPicture();
+}
+
+void KestovaEditor::ExecuteJS(const QString& script, bool force) {
+  if (force || queued_.empty()) return KestovaWebUIControl::ExecuteJS(script, force);
+  Queued queued;
+  queued.script = script;
+  queued_.push_back(std::move(queued));
+}
+
+// One picture at a time, the first not yet made: a photograph's pixels are
+// held once.
+void KestovaEditor::startPicture() {
+  for (Queued& q : queued_) {
+    if (!q.job || q.job->made) continue;
+    if (!q.started) {
+      q.started = true;
+      ++picturesBeingMade;
+      q.worker->Start();
+    }
+    return;
   }
-  // An unreadable, too large or non-picture file inserts nothing; the
-  // program hears why where it hears the control's other failures.
-  if (!picture)
-    return onDebugMessage(MessageLevels::Error,
-                          QStringLiteral("\"%1\" could not be opened as a picture.").arg(file->Name()));
-  try {
-    const QString address = QStringLiteral("data:image/png;base64,") + fw::EncodeBase64(picture->ToData());
-    InsertImage(address, file->Name(), picture->Width(), picture->Height(), data);
-  } catch (const fw::RuntimeException&) {
-    // A picture that cannot be encoded or handed on inserts nothing.
+}
+
+// The made picture, and everything behind it up to the next picture still
+// being made, goes to the page in order. Each leaves the queue before it is
+// sent or told: a handler of the failure's DebugMessage may insert again or
+// close the window.
+void KestovaEditor::pictureMade(const std::shared_ptr<PictureJob>& job) {
+  job->made = true;
+  sendQueued();
+}
+
+// A large picture's text goes in slices, one for each turn of the event
+// loop, once the page is ready (before, every slice would wait in the base's
+// buffer and go in one turn): a script of a hundred million characters
+// costs the engine a third of a second to take. The page joins them for the
+// insert, which is then the very one a single script would make.
+void KestovaEditor::sendQueued() {
+  while (!queued_.empty()) {
+    Queued& front = queued_.front();
+    if (front.job && !front.job->made) break;
+    if (!front.job) {
+      const QString script = std::move(front.script);
+      queued_.pop_front();
+      KestovaWebUIControl::ExecuteJS(script, false);
+      continue;
+    }
+    front.worker = nullptr;  // its run has returned
+    PictureJob& job = *front.job;
+    if (!job.failure.isEmpty()) {
+      const QString failure = job.failure;
+      queued_.pop_front();
+      onDebugMessage(MessageLevels::Error, failure);
+      if (fw::Closed(this)) return;
+      continue;
+    }
+    if (job.head.isEmpty()) {
+      queued_.pop_front();
+      continue;
+    }
+    if (job.base64.size() <= pictureSlice_) {
+      const QString script = job.head + QLatin1StringView(job.base64) + job.tail;
+      queued_.pop_front();
+      KestovaWebUIControl::ExecuteJS(script, false);
+      continue;
+    }
+    if (!isReady()) return;  // resumed as the page becomes ready
+    if (front.sent < job.base64.size()) {
+      const qsizetype n = std::min(pictureSlice_, job.base64.size() - front.sent);
+      const QString slice = (front.sent == 0 ? QLatin1String("window.kestovaPictureParts = ['")
+                                             : QLatin1String("window.kestovaPictureParts.push('")) +
+                            QLatin1StringView(job.base64.constData() + front.sent, n) +
+                            (front.sent == 0 ? QLatin1String("'];") : QLatin1String("');"));
+      front.sent += n;
+      KestovaWebUIControl::ExecuteJS(slice, false);
+      QPointer<KestovaEditor> self(this);
+      QMetaObject::invokeMethod(
+          this,
+          [self] {
+            if (self && !fw::Closed(self)) fw::Barrier::Guard([&] { self->sendQueued(); });
+          },
+          Qt::QueuedConnection);
+      return;
+    }
+    const QString script = job.head + QLatin1String("' + window.kestovaPictureParts.join('') + '") + job.tail +
+                           QLatin1String("delete window.kestovaPictureParts;");
+    queued_.pop_front();
+    KestovaWebUIControl::ExecuteJS(script, false);
+  }
+  startPicture();
+}
+
+int KestovaEditor::PicturesBeingMade() { return picturesBeingMade.load(); }
+
+void KestovaEditor::letPicturesGo() {
+  std::deque<Queued> queued = std::exchange(queued_, {});
+  for (Queued& q : queued) {
+    if (!q.worker) continue;
+    q.worker->Stop();
+    if (q.started) FinishingWorkers::Hand(std::move(q.worker));
   }
 }
 

@@ -24,6 +24,11 @@ class QtPrinter final : public fw::PrinterEngine {
     printer_.setOutputFormat(QPrinter::PdfFormat);
     printer_.setOutputFileName(path);
   }
+  QString OutputFile() const override {
+    return printer_.outputFormat() == QPrinter::PdfFormat ? printer_.outputFileName() : QString();
+  }
+  QPageLayout PageLayout() const override { return printer_.pageLayout(); }
+  int Resolution() const override { return printer_.resolution(); }
   bool ShowDialog() override {
     QPrintDialog dialog(&printer_);
     // Its loop may close the window that asked: nothing is freed under it.

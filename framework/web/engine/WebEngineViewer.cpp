@@ -14,6 +14,7 @@
 #include "framework/ui/Waiting.h"
 
 #include "framework/core/Clock.h"
+#include "framework/core/KeptFiles.h"
 #include "framework/core/System.h"
 
 #include <QChildEvent>
@@ -28,6 +29,9 @@
 #include <QJsonDocument>
 #include <QLoggingCategory>
 #include <QMenu>
+#include <QPageLayout>
+#include <QPageRanges>
+#include <QPageSize>
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -377,6 +381,7 @@ class DropWatch : public QObject {
 
 class EnginePart final : public HTMLViewerEngine {
  public:
+  ~EnginePart() override { *alive_ = false; }
   explicit EnginePart(DesktopHTMLViewer::Private* d)
       : d_(d), view_(new ViewerView(d, d->q)), drops_(new DropWatch(view_)) {
     installPage();
@@ -427,7 +432,7 @@ class EnginePart final : public HTMLViewerEngine {
   }
 
   void PrintPage(const QString& pdfFile, bool showDialog) override {
-    if (printer_) return d_->PrintEnded(QStringLiteral("A print of this page is already running"));
+    if (printer_ || writingPDF_) return d_->PrintEnded(QStringLiteral("A print of this page is already running"));
     printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!pdfFile.isEmpty()) {
       printer_->setOutputFormat(QPrinter::PdfFormat);
@@ -444,10 +449,19 @@ class EnginePart final : public HTMLViewerEngine {
         return d_->PrintEnded(QStringLiteral("Printing was cancelled"));
       }
     }
+    // A print to a file (the seam's, or the dialog's "print to file") is
+    // the page's PDF on the printer's page, written whole: the printer would
+    // cut the file at its start and check none of its writes.
+    if (printer_->outputFormat() == QPrinter::PdfFormat && !printer_->outputFileName().isEmpty()) {
+      const std::unique_ptr<QPrinter> printer = std::move(printer_);
+      return writePDF(printer->outputFileName(), printer->pageLayout(), printer->pageRanges());
+    }
     view_->print(printer_.get());
   }
 
-  void WritePDF(const QString& file) override { page_->printToPdf(file); }
+  void WritePDF(const QString& file) override {
+    writePDF(file, QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()), {});
+  }
 
   void EditAction(DesktopHTMLViewer::EditActions action) override {
     switch (action) {
@@ -476,6 +490,9 @@ class EnginePart final : public HTMLViewerEngine {
   }
 
   void Close() override {
+    // A PDF still being made reports nothing once the viewer goes (the
+    // page's deletion answers it, empty).
+    *alive_ = false;
     // The page goes before its profile and before the viewer's state it calls.
     if (page_) {
       page_->disconnect();
@@ -494,11 +511,30 @@ class EnginePart final : public HTMLViewerEngine {
   void installPage();
   void followWallClock();
 
+  // The page as PDF, made in memory and written whole (the old file stays
+  // as it was on any failure, a special file is refused); ends in
+  // PrintEnded with what failed.
+  void writePDF(const QString& file, const QPageLayout& layout, const QPageRanges& ranges) {
+    ++writingPDF_;
+    page_->printToPdf(
+        [this, alive = alive_, file](const QByteArray& pdf) {
+          if (!*alive) return;
+          --writingPDF_;
+          QString why = QStringLiteral("the page could not be made into a PDF document");
+          if (pdf.isEmpty() || !WriteWhole(file, pdf, why))
+            return d_->PrintEnded(QStringLiteral("Cannot write the PDF file '%1': %2").arg(file, why));
+          d_->PrintEnded({});
+        },
+        layout, ranges);
+  }
+
   DesktopHTMLViewer::Private* const d_;
   ViewerView* view_;
   DropWatch* drops_;  // the view's child
   QWebEnginePage* page_ = nullptr;
   std::unique_ptr<QPrinter> printer_;  // the print running, kept until it ends
+  int writingPDF_ = 0;                  // PDF files being made
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 void EnginePart::installPage() {
@@ -527,9 +563,6 @@ void EnginePart::installPage() {
       case QWebEngineLoadingInfo::LoadSucceededStatus: d_->LoadEnded(info.url(), true); break;
       default: d_->LoadEnded(info.url(), false); break;
     }
-  });
-  QObject::connect(page_, &QWebEnginePage::pdfPrintingFinished, page_, [this](const QString& file, bool succeeded) {
-    d_->PrintEnded(succeeded ? QString() : QStringLiteral("Cannot write the PDF file '%1'").arg(file));
   });
   QObject::connect(page_, &QWebEnginePage::titleChanged, page_, [this](const QString& title) { d_->TitleChanged(title); });
   QObject::connect(page_, &QWebEnginePage::newWindowRequested, page_,

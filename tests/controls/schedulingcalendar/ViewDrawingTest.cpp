@@ -289,6 +289,42 @@ TEST_P(ViewDrawing, ListHeadingsRowsAndTimeColumn) {
   EXPECT_EQ(layout().timeColumnWidth, 105);
 }
 
+// A day's heading shows the background events on that day, in their
+// order: stacked as strips, or the last one alone over the heading; one on
+// another day leaves the heading plain.
+TEST_P(ViewDrawing, ListHeadingsShowTheBackgroundEventsOfTheirDay) {
+  place(800, 600, Views::WeekList);
+  const Color blue = Color::RGB(0, 0, 255);
+  const auto background = [&](const char* start, const char* end, Color c, bool allDay) {
+    const auto e = lasting(start, end);
+    e->IsBackground(true);
+    e->AllDay(allDay);
+    e->BackgroundColor(group(c));
+    cal_->AddEvent(e);
+  };
+  background("2024-03-11 00:00", "2024-03-13 00:00", kRed, true);  // Monday and Tuesday
+  background("2024-03-12 09:00", "2024-03-12 10:00", blue, false);
+  for (const char* day : {"2024-03-11 08:00", "2024-03-12 08:00", "2024-03-13 08:00"}) cal_->AddEvent(HourAt(day));
+  cal_->BackgroundEventCollisionBehavior(Behaviors::Stack);
+  Open();
+  QImage image = paint();
+  const Calendar::ThemeColors t = light();
+  const double monday = 40, tuesday = monday + 38 + 37, wednesday = tuesday + 38 + 37;
+  const auto reddish = [](const QColor& c) { return c.red() > c.blue() + 40 && c.red() > c.green() + 40; };
+  const auto bluish = [](const QColor& c) { return c.blue() > c.red() + 40 && c.blue() > c.green() + 40; };
+  EXPECT_TRUE(reddish(pixel(image, 400, monday + 2)));
+  EXPECT_EQ(pixel(image, 400, monday + 6), rgb(t.header));
+  EXPECT_TRUE(reddish(pixel(image, 400, tuesday + 2)));
+  EXPECT_TRUE(bluish(pixel(image, 400, tuesday + 6)));
+  EXPECT_EQ(pixel(image, 400, tuesday + 10), rgb(t.header));
+  EXPECT_EQ(pixel(image, 400, wednesday + 2), rgb(t.header));
+  cal_->BackgroundEventCollisionBehavior(Behaviors::LastOnly);
+  image = paint();
+  EXPECT_TRUE(reddish(pixel(image, 400, monday + 30)));
+  EXPECT_TRUE(bluish(pixel(image, 400, tuesday + 30)));
+  EXPECT_EQ(pixel(image, 400, wednesday + 30), rgb(t.header));
+}
+
 TEST_P(ViewDrawing, TheHeadingScrolledPastIsPinnedAndPushedByTheNext) {
   // Low enough for the two days to scroll by 60.
   place(800, 120, Views::WeekList);
@@ -502,6 +538,45 @@ TEST_F(Printing, AListPrintsOverPagesWithItsDayHeadingOnEach) {
   EXPECT_EQ(Access::PrintPageEnd(*cal_), -1);
   EXPECT_EQ(cal_->ViewMode(), Views::Month);
   EXPECT_EQ(cal_->SelectedEvent(), e);
+}
+
+// The pages of one print draw from the rows made once for it: every row
+// prints once, in the list's order. A change before the next print shows
+// in it, and the screen's own rows stay as they were.
+TEST_F(Printing, EveryRowPrintsOnceInOrderAndTheNextPrintShowsAChange) {
+  place(800, 600, Views::WeekList);
+  std::vector<QString> titles;
+  for (int day = 11; day <= 13; ++day)
+    for (int i = 0; i < 25; ++i) {
+      const QString title = QStringLiteral("Row %1-%2").arg(day).arg(i, 2, 10, QLatin1Char('0'));
+      const QByteArray start = QStringLiteral("2024-03-%1 %2:%3")
+                                   .arg(day)
+                                   .arg(8 + i / 4, 2, 10, QLatin1Char('0'))
+                                   .arg(i % 4 * 15, 2, 10, QLatin1Char('0'))
+                                   .toLatin1();
+      cal_->AddEvent(HourAt(start.constData(), title));
+      titles.push_back(title);
+    }
+  const auto screenRows = Access::ListRows(*cal_).first;
+  ASSERT_EQ(screenRows.size(), titles.size());
+  const auto file = printTo(Views::WeekList);
+  EXPECT_GE(pages(info(file)), 3);
+  const QString text = run(QStringLiteral("pdftotext"), file);
+  qsizetype at = -1;
+  for (const QString& title : titles) {
+    EXPECT_EQ(text.count(title), 1) << title.toStdString();
+    const qsizetype found = text.indexOf(title);
+    EXPECT_GT(found, at) << title.toStdString();
+    at = found;
+  }
+  EXPECT_EQ(Access::HeldListRows(*cal_), screenRows);
+
+  cal_->AddEvent(HourAt("2024-03-12 23:00", QStringLiteral("Added later")));
+  const QString again = run(QStringLiteral("pdftotext"), printTo(Views::WeekList));
+  EXPECT_EQ(again.count(QStringLiteral("Added later")), 1) << again.toStdString();
+  EXPECT_LT(again.indexOf(QStringLiteral("Row 12-24")), again.indexOf(QStringLiteral("Added later")));
+  EXPECT_LT(again.indexOf(QStringLiteral("Added later")), again.indexOf(QStringLiteral("Row 13-00")));
+  EXPECT_EQ(cal_->ViewMode(), Views::WeekList);
 }
 
 TEST_F(Printing, WeekViewsPrintLandscapeOnOnePage) {

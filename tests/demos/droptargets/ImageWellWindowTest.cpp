@@ -18,11 +18,13 @@
 #include "tests/support/Photographs.h"
 #include "tests/support/SpecialFiles.h"
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QMimeData>
 #include <QTemporaryDir>
 
 #include <functional>
+#include <memory>
 #include <ostream>
 
 using namespace droptargettest;
@@ -411,3 +413,122 @@ INSTANTIATE_TEST_SUITE_P(Kinds, ImageWellSpecialItem,
                          [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 }  // namespace
+
+// ---- A dropped picture is decoded once
+
+namespace decodes {
+
+using droptargettest::DropTargetDemoTest;
+
+enum class Carried { PNGBytes, JPEGBytes, ProgramImage };
+
+struct DecodeCase {
+  const char* name;
+  bool inWindow;
+  Carried carried;
+  bool askedAtTheEntry;  // a DragEnter handler looks at the picture (the well alone)
+  bool anotherAtTheDrop;  // the drop carries another picture than the entry
+};
+
+void PrintTo(const DecodeCase& c, std::ostream* os) { *os << c.name; }
+
+// A drag of another program as the platform hands it over: it says it
+// carries an image when it holds an image format's bytes, and gives the
+// image decoded from them when asked for it.
+class OtherProgramsData : public QMimeData {
+ public:
+  bool hasFormat(const QString& type) const override {
+    return type == QLatin1String("application/x-qt-image") ? !imageFormats().isEmpty() : QMimeData::hasFormat(type);
+  }
+  QStringList formats() const override { return QMimeData::formats() << QStringLiteral("application/x-qt-image"); }
+
+ protected:
+  QVariant retrieveData(const QString& type, QMetaType meta) const override {
+    if (type != QLatin1String("application/x-qt-image")) return QMimeData::retrieveData(type, meta);
+    for (const QString& format : imageFormats()) {
+      const QImage image = QImage::fromData(data(format));
+      if (!image.isNull()) return image;
+    }
+    return {};
+  }
+
+ private:
+  QStringList imageFormats() const {
+    QStringList found;
+    for (const QString& format : QMimeData::formats())
+      if (format.startsWith(QLatin1String("image/"))) found << format;
+    return found;
+  }
+};
+
+// Drag data carrying a picture of the size, the way the case says.
+std::unique_ptr<QMimeData> carrying(Carried carried, int width, int height, QColor colour) {
+  QImage image(width, height, QImage::Format_RGB32);
+  image.fill(colour);
+  if (carried == Carried::ProgramImage) {
+    auto data = std::make_unique<QMimeData>();
+    data->setImageData(image);
+    return data;
+  }
+  std::unique_ptr<QMimeData> data = std::make_unique<OtherProgramsData>();
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  const bool png = carried == Carried::PNGBytes;
+  EXPECT_TRUE(image.save(&buffer, png ? "PNG" : "JPEG"));
+  data->setData(png ? QStringLiteral("image/png") : QStringLiteral("image/jpeg"), bytes);
+  return data;
+}
+
+class DroppedPictureDecodes : public DropTargetDemoTest, public ::testing::WithParamInterface<DecodeCase> {};
+
+TEST_P(DroppedPictureDecodes, Once) {
+  const DecodeCase& c = GetParam();
+  KestovaImageWell* well = nullptr;
+  if (c.inWindow) {
+    auto* w = OpenFromCard<wndImageWell>(QStringLiteral("ImageWell"));
+    ASSERT_NE(w, nullptr);
+    w->Show();
+    settle();
+    well = w->KestovaImageWell1();
+  } else {
+    well = Add<KestovaImageWell>(20, 20, 400, 300);
+    well->AcceptPictureDrop();
+    well->DragEnter = [&c](fw::DragItem& item, fw::DragItem::Types) {
+      if (c.askedAtTheEntry) {
+        EXPECT_TRUE(item.PictureAvailable());
+      }
+      return false;
+    };
+    well->DropObject = [well](fw::DragItem& item, fw::DragItem::Types) {
+      if (item.PictureAvailable()) well->Image(item.Picture());
+    };
+    Open();
+  }
+  const auto entering = carrying(c.carried, 640, 480, Qt::red);
+  const auto dropped = c.anotherAtTheDrop ? carrying(c.carried, 320, 200, Qt::blue) : nullptr;
+  const int64_t before = fw::DragItem::PicturesDecoded();
+  const QPoint at(200, 60);
+  ASSERT_TRUE(testdrop::Enter(well, *entering, at));
+  ASSERT_TRUE(testdrop::Move(well, *entering, at + QPoint(5, 5)));
+  testdrop::DropWhereMoved(well, dropped ? *dropped : *entering, at + QPoint(5, 5));
+  settle();
+  ASSERT_NE(well->Image(), nullptr);
+  // The picture the drop carried, decoded once; another drag's at the drop
+  // is its own.
+  EXPECT_EQ(QSize(well->Image()->Width(), well->Image()->Height()), dropped ? QSize(320, 200) : QSize(640, 480));
+  EXPECT_EQ(fw::DragItem::PicturesDecoded() - before, c.askedAtTheEntry && c.anotherAtTheDrop ? 2 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Drops, DroppedPictureDecodes,
+    ::testing::Values(DecodeCase{"PNGBytesInItsWindow", true, Carried::PNGBytes, false, false},
+                      DecodeCase{"JPEGBytesInItsWindow", true, Carried::JPEGBytes, false, false},
+                      DecodeCase{"ProgramImageInItsWindow", true, Carried::ProgramImage, false, false},
+                      DecodeCase{"PNGBytesAlone", false, Carried::PNGBytes, false, false},
+                      DecodeCase{"JPEGBytesAskedAtTheEntryAlone", false, Carried::JPEGBytes, true, false},
+                      DecodeCase{"ProgramImageAskedAtTheEntryAlone", false, Carried::ProgramImage, true, false},
+                      DecodeCase{"AnotherPictureAtTheDropAlone", false, Carried::PNGBytes, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace decodes

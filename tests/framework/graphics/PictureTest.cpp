@@ -448,6 +448,29 @@ TEST(Encoding, SaveAndOpenAFile) {
   EXPECT_THROW(solid(1, 1, kRed)->Save(dir.filePath(QStringLiteral("no/such/dir/x.png"))), IOException);
 }
 
+// A pipe, a device behind a link or a folder in the file's place is
+// refused at once and left standing: an open for writing would wait on the
+// pipe for good, and a replacement would put a file where the link leads.
+class SaveOverSpecialItem : public ::testing::TestWithParam<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(SaveOverSpecialItem, IsRefusedAndLeftStanding) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  const QString path = dir.filePath(QStringLiteral("saved.png"));
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  EXPECT_THROW(solid(4, 4, kRed)->Save(path), IOException);
+  EXPECT_FALSE(item.Released()) << "the save waited on the pipe";
+  EXPECT_TRUE(item.StandsAsMade());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, SaveOverSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::PipeLink,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Folder),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
+
 TEST(Encoding, JpegHasNoAlphaSoShowsOverWhite) {
   auto p = New<Picture>(8, 8);  // clear
   auto back = Picture::FromData(p->ToData(Picture::Formats::JPEG, 95));

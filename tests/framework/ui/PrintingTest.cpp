@@ -65,13 +65,24 @@ TEST(PrintingTest, APDFSavedOnAFullDiskRaisesAndKeepsTheOldFile) {
   EXPECT_TRUE(Bytes(file).startsWith("%PDF-"));
 }
 
+// The job writes its file at Finish; one released unfinished (its drawing
+// failed half-way) leaves the file as it was.
 TEST(PrintingTest, TheDialogSeamPrintsIntoItsFileOrCancels) {
   const auto file = fw::FolderItem::TemporaryFile(QStringLiteral(".pdf"));
   auto previous = fw::PrinterSetup::DialogAnswerer().Replace([&] { return file; });
   {
     const auto job = fw::New<fw::PrinterSetup>()->ShowPrinterDialog();
     ASSERT_TRUE(job);
+    job->Graphics().DrawText(QStringLiteral("unfinished"), 36, 45);
+  }
+  EXPECT_TRUE(Bytes(file).isEmpty());
+  {
+    const auto job = fw::New<fw::PrinterSetup>()->ShowPrinterDialog();
+    ASSERT_TRUE(job);
     job->Graphics().DrawText(QStringLiteral("printed"), 36, 45);
+    job->Finish();
+    job->Finish();
+    EXPECT_THROW(job->Graphics(), fw::UnsupportedOperationException);
   }
   EXPECT_TRUE(Bytes(file).startsWith("%PDF-"));
   fw::PrinterSetup::DialogAnswerer().Replace([] { return fw::Ref<fw::FolderItem>(); });

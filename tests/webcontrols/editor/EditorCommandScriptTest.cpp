@@ -3,16 +3,24 @@
 // the viewer's script recorder) and what the control keeps.
 
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
+#include "framework/ui/DesktopWindow.h"
+#include "framework/values/Encodings.h"
 #include "framework/values/Pair.h"
 #include "framework/web/ScriptRecorder.h"
 #include "tests/support/Photographs.h"
 #include "tests/support/SpecialFiles.h"
+#include "tests/support/Wait.h"
 #include "tests/webcontrols/editor/EditorTestHost.h"
 #include "webcontrols/editor/KestovaEditorShortcut.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
+#include <QPointer>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -199,71 +207,187 @@ TEST_F(EditorCommandTest, ATableTooLargeToBuildIsRefused) {
   EXPECT_EQ(host->inserted.size(), 3);
 }
 
-TEST_F(EditorCommandTest, APictureFileGoesInAsAnInlinePNG) {
-  QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("it's.png"));
-  QImage image(3, 2, QImage::Format_ARGB32);
-  image.fill(Qt::red);
-  ASSERT_TRUE(image.save(path));
-  host->InsertImage(fw::New<fw::FolderItem>(path),
-                    fw::New<fw::Pair>(Variant(QStringLiteral("id")), Variant(QStringLiteral("p1"))));
-  ASSERT_EQ(host->inserted.size(), 1);
-  const QString& html = host->inserted.first();
-  EXPECT_TRUE(html.startsWith(QStringLiteral("<img  src='data:image/png;base64,iVBOR"))) << html.toStdString();
-  EXPECT_TRUE(html.endsWith(QStringLiteral("' width='3' height='2' alt='it&#39;s.png' data-id='p1' ></img>")))
-      << html.toStdString();
-  // A file that is no picture inserts nothing and raises nothing.
-  const QString text = dir.filePath(QStringLiteral("notes.png"));
-  QFile file(text);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-  file.write("not a picture");
-  file.close();
-  host->InsertImage(fw::New<fw::FolderItem>(text));
-  EXPECT_EQ(host->inserted.size(), 1);
+// ---- Picture files, made on a worker
+
+// A picture of the kind, in a file named `name` in the folder.
+QString writePicture(const QString& folder, const QString& name, QImage::Format format, const char* type) {
+  QImage image(23, 17, format);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixelColor(x, y, QColor(x * 11, y * 15, (x + y) * 6, 40 + x * 9));
+  const QString path = QDir(folder).filePath(name);
+  return image.save(path, type) ? path : QString();
 }
 
-// A pipe, a link to /dev/zero or a folder under a picture's name inserts
-// nothing, at once.
-class EditorPictureFromSpecialItem : public EditorCommandTest,
-                                     public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
-
-TEST_P(EditorPictureFromSpecialItem, InsertsNothingAtOnce) {
+class PictureFileTest : public EditorCommandTest {
+ protected:
+  // Until every picture's worker has ended and what it made was handed
+  // over (or dropped).
+  static bool settled() {
+    for (;;) {
+      if (!kestova::test::WaitFor([] { return EditorTestHost::PicturesBeingMade() == 0; })) return false;
+      kestova::test::RunEventsFor(20);
+      if (EditorTestHost::PicturesBeingMade() == 0) return true;
+    }
+  }
+  // The script the address form sends for the picture as the file holds it
+  // (Picture::OpenWithin, ToData): what the file form sent before it was
+  // made on a worker.
+  QString addressFormScript(const QString& path, const QString& alternativeText,
+                            const fw::Ref<fw::Pair>& data = nullptr) {
+    const auto picture =
+        fw::Picture::OpenWithin(path, fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
+    if (!picture) return {};
+    recorder.Clear();
+    host->InsertImage(QStringLiteral("data:image/png;base64,") + fw::EncodeBase64(picture->ToData()),
+                      alternativeText, picture->Width(), picture->Height(), data);
+    const QStringList sent = takeScripts();
+    return sent.size() == 1 ? sent.first() : QString();
+  }
   QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
-  const QString path = dir.filePath(QStringLiteral("special.png"));
-  const kestova::test::SpecialItem item(GetParam(), path);
-  ASSERT_TRUE(item.Made());
-  QElapsedTimer timer;
-  timer.start();
+};
+
+struct PictureKind {
+  const char* name;
+  QImage::Format format;
+  const char* type;
+  const char* file;
+};
+
+class PictureFileKinds : public PictureFileTest, public ::testing::WithParamInterface<PictureKind> {};
+
+// The script made on the worker is the one the address form makes for the
+// same picture: the same PNG, the same escapes (a file name holding quotes,
+// or the text the worker marks the address with), the data attribute.
+TEST_P(PictureFileKinds, GoInAsTheAddressFormWouldPutThem) {
+  const PictureKind& kind = GetParam();
+  ready();
+  const QString path = writePicture(dir.path(), QString::fromLatin1(kind.file), kind.format, kind.type);
+  ASSERT_FALSE(path.isEmpty());
+  const auto data = fw::New<fw::Pair>(Variant(QStringLiteral("id")), Variant(QStringLiteral("p'1")));
+  for (const bool withData : {false, true}) {
+    host->InsertImage(fw::New<fw::FolderItem>(path), withData ? data : nullptr);
+    ASSERT_TRUE(settled());
+    const QStringList sent = takeScripts();
+    ASSERT_EQ(sent.size(), 1);
+    EXPECT_TRUE(sent.first().contains(QStringLiteral("src=\\'data:image/png;base64,iVBOR"))) << sent.first().left(200).toStdString();
+    EXPECT_EQ(sent.first(), addressFormScript(path, QString::fromLatin1(kind.file), withData ? data : nullptr));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, PictureFileKinds,
+    ::testing::Values(PictureKind{"OpaqueJPEG", QImage::Format_RGB32, "JPEG", "it's.jpg"},
+                      PictureKind{"TranslucentPNG", QImage::Format_ARGB32, "PNG", "KESTOVAPICTUREADDRESS.png"},
+                      PictureKind{"DeepPNG", QImage::Format_RGBA64, "PNG", "deep \"16\".png"},
+                      PictureKind{"GreyPNG", QImage::Format_Grayscale8, "PNG", "grey<b>.png"},
+                      PictureKind{"PaletteBMP", QImage::Format_Indexed8, "BMP", "palette.bmp"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// What the editor sends while pictures are made waits behind them, each in
+// its turn: a file that holds no picture is told in its own, and a direct
+// script is not held back.
+TEST_F(PictureFileTest, ScriptsSentMeanwhileKeepTheirPlace) {
+  ready();
+  const QString first = writePicture(dir.path(), QStringLiteral("first.png"), QImage::Format_ARGB32, "PNG");
+  const QString second = writePicture(dir.path(), QStringLiteral("second.jpg"), QImage::Format_RGB32, "JPEG");
+  const QString notes = dir.filePath(QStringLiteral("notes.png"));
+  {
+    QFile file(notes);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("not a picture");
+  }
+  const QString firstScript = addressFormScript(first, QStringLiteral("first.png"));
+  const QString secondScript = addressFormScript(second, QStringLiteral("second.jpg"));
+  host->Insert(QStringLiteral("<p>between</p>"), false);
+  const QString between = takeScripts().value(0);
+  host->Focus();
+  const QString focus = takeScripts().value(0);
+  std::vector<qsizetype> sentWhenSaid;
+  host->DebugMessage = [&](KestovaWebUIControl::MessageLevels, const QString&) {
+    sentWhenSaid.push_back(recorder.Texts().size());
+  };
+
+  host->InsertImage(fw::New<fw::FolderItem>(first));
+  host->Insert(QStringLiteral("<p>between</p>"), false);
+  host->InsertImage(fw::New<fw::FolderItem>(notes));
+  host->Focus();
+  host->InsertImage(fw::New<fw::FolderItem>(second));
+  host->HideHelpers();
+  ASSERT_TRUE(settled());
+  const QString helpers = QStringLiteral("editor.core.submenuOff();editor.core.controllersOff();");
+  EXPECT_EQ(takeScripts(), (QStringList{helpers, firstScript, between, focus, secondScript}));
+  EXPECT_EQ(sentWhenSaid, std::vector<qsizetype>{3});
+}
+
+// A picture's text longer than one script takes goes in slices, one a
+// turn of the loop once the page is ready; the page joins them into the
+// very insert one script would make, and what was sent after the picture
+// follows it.
+TEST_F(PictureFileTest, ALargePictureGoesInSlicesThePageJoins) {
+  const QString path = writePicture(dir.path(), QStringLiteral("large.png"), QImage::Format_ARGB32, "PNG");
+  ready();
+  const QString whole = addressFormScript(path, QStringLiteral("large.png"));
+  host->PictureSlice(100);
+  host->isReady(false);
   host->InsertImage(fw::New<fw::FolderItem>(path));
-  EXPECT_LT(timer.elapsed(), 2000);
-  EXPECT_FALSE(item.Released()) << "the editor waited on the pipe";
-  EXPECT_TRUE(host->inserted.isEmpty());
+  host->Focus();
+  ASSERT_TRUE(settled());
+  // Not before the page is ready: nothing waits in the base's buffer.
+  EXPECT_TRUE(takeScripts().isEmpty());
+  host->isReady(true);
+  const auto focusSent = [&] {
+    for (const QString& script : recorder.Texts())
+      if (script == QLatin1String("editor.core.focus();")) return true;
+    return false;
+  };
+  ASSERT_TRUE(kestova::test::WaitFor(focusSent));
+  // The page's readiness sends its direct scripts first, which no picture
+  // holds back.
+  QStringList sent = takeScripts();
+  while (!sent.isEmpty() && !sent.first().startsWith(QLatin1String("window.kestovaPictureParts"))) sent.removeFirst();
+  qsizetype slices = 0;
+  while (slices < sent.size() && sent[slices].startsWith(QLatin1String("window.kestovaPictureParts"))) ++slices;
+  ASSERT_GT(slices, 1);
+  ASSERT_GT(sent.size(), slices + 1);
+  QString text;
+  for (qsizetype i = 0; i < slices; ++i) {
+    const QString& slice = sent[i];
+    const QString open = i == 0 ? QStringLiteral("window.kestovaPictureParts = ['")
+                                : QStringLiteral("window.kestovaPictureParts.push('");
+    const QString close = i == 0 ? QStringLiteral("'];") : QStringLiteral("');");
+    ASSERT_TRUE(slice.startsWith(open) && slice.endsWith(close)) << slice.toStdString();
+    const QString part = slice.mid(open.size(), slice.size() - open.size() - close.size());
+    EXPECT_LE(part.size(), 100);
+    text += part;
+  }
+  const QString join = QStringLiteral("' + window.kestovaPictureParts.join('') + '");
+  QString last = sent[slices];
+  ASSERT_TRUE(last.endsWith(QLatin1String("delete window.kestovaPictureParts;"))) << last.toStdString();
+  last.chop(QStringLiteral("delete window.kestovaPictureParts;").size());
+  last.replace(join, text);
+  EXPECT_EQ(last, whole);
+  // The scripts the page's readiness sends come after the focus, which
+  // was sent after the picture.
+  EXPECT_EQ(sent[slices + 1], QStringLiteral("editor.core.focus();"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Kinds, EditorPictureFromSpecialItem,
-                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
-                                           kestova::test::SpecialItem::Kind::ZeroDevice,
-                                           kestova::test::SpecialItem::Kind::Folder),
-                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
 
 // A camera's photograph goes in at its size, with nothing said; one past
 // the bound, or a file that is no picture, inserts nothing and the program
 // hears why, once, where it hears the control's other failures.
-class EditorPhotograph : public EditorCommandTest,
-                         public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
+class EditorPhotograph : public PictureFileTest, public ::testing::WithParamInterface<kestova::test::PhotographSize> {};
 
 TEST_P(EditorPhotograph, GoesInAtItsSize) {
   const auto [width, height] = GetParam();
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+  ready();
   const QString path = kestova::test::WritePhotograph(dir.path(), width, height);
   ASSERT_FALSE(path.isEmpty());
   QStringList said;
   host->DebugMessage = [&](KestovaWebUIControl::MessageLevels, const QString& m) { said << m; };
   host->InsertImage(fw::New<fw::FolderItem>(path));
-  ASSERT_EQ(host->inserted.size(), 1);
-  EXPECT_TRUE(host->inserted[0].contains(QStringLiteral("' width='%1' height='%2' ").arg(width).arg(height)));
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return !recorder.Texts().isEmpty(); }));
+  const QString sent = recorder.Texts().join(QString());
+  EXPECT_TRUE(sent.contains(QStringLiteral("\\' width=\\'%1\\' height=\\'%2\\' ").arg(width).arg(height)));
   EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('|')).toStdString();
 }
 
@@ -272,9 +396,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, EditorPhotograph, ::testing::ValuesIn(kestova::t
                            return std::to_string(info.param.width) + "x" + std::to_string(info.param.height);
                          });
 
-TEST_F(EditorCommandTest, ARefusedPictureFileIsSaid) {
-  QTemporaryDir dir;
-  ASSERT_TRUE(dir.isValid());
+TEST_F(PictureFileTest, ARefusedPictureFileIsSaid) {
+  ready();
   const QString huge = kestova::test::WriteHeaderOnlyPNG(dir.path(), 16000, 9000);
   const QString text = dir.filePath(QStringLiteral("notes.png"));
   {
@@ -286,15 +409,88 @@ TEST_F(EditorCommandTest, ARefusedPictureFileIsSaid) {
   host->DebugMessage = [&](KestovaWebUIControl::MessageLevels level, const QString& m) { said.emplace_back(level, m); };
   host->InsertImage(fw::New<fw::FolderItem>(huge));
   host->InsertImage(fw::New<fw::FolderItem>(text));
-  EXPECT_TRUE(host->inserted.isEmpty());
+  ASSERT_TRUE(settled());
+  EXPECT_TRUE(takeScripts().isEmpty());
   ASSERT_EQ(said.size(), 2u);
   EXPECT_EQ(said[0].first, KestovaWebUIControl::MessageLevels::Error);
   EXPECT_EQ(said[0].second, QStringLiteral("\"huge-16000x9000.png\" could not be opened as a picture."));
   EXPECT_EQ(said[1].second, QStringLiteral("\"notes.png\" could not be opened as a picture."));
   // A missing file stays silent, as before: nothing was handed.
   host->InsertImage(fw::New<fw::FolderItem>(dir.filePath(QStringLiteral("missing.png"))));
+  ASSERT_TRUE(settled());
   EXPECT_EQ(said.size(), 2u);
 }
+
+// A pipe, a link to /dev/zero or a folder under a picture's name inserts
+// nothing, and nothing waits on it.
+class EditorPictureFromSpecialItem : public PictureFileTest,
+                                     public ::testing::WithParamInterface<kestova::test::SpecialItem::Kind> {};
+
+TEST_P(EditorPictureFromSpecialItem, InsertsNothingAtOnce) {
+  ready();
+  const QString path = dir.filePath(QStringLiteral("special.png"));
+  const kestova::test::SpecialItem item(GetParam(), path);
+  ASSERT_TRUE(item.Made());
+  host->InsertImage(fw::New<fw::FolderItem>(path));
+  ASSERT_TRUE(settled());
+  EXPECT_FALSE(item.Released()) << "the editor waited on the pipe";
+  EXPECT_TRUE(takeScripts().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, EditorPictureFromSpecialItem,
+                         ::testing::Values(kestova::test::SpecialItem::Kind::Pipe,
+                                           kestova::test::SpecialItem::Kind::ZeroDevice,
+                                           kestova::test::SpecialItem::Kind::Folder),
+                         [](const auto& info) { return std::string(kestova::test::SpecialItem::Name(info.param)); });
+
+// The window closes while a photograph is made, or while its slices go:
+// nothing more of it reaches the page, nothing is told, and the worker
+// ends on its own.
+struct ClosingCase {
+  const char* name;
+  bool whileSending;
+};
+
+class PictureWindowCloses : public ::testing::TestWithParam<ClosingCase> {};
+
+TEST_P(PictureWindowCloses, NothingAfter) {
+  QTemporaryDir dir;
+  // A photograph's noise, so that making it takes a while.
+  QImage image(1600, 1200, QImage::Format_RGB32);
+  QRandomGenerator random(3);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) image.setPixel(x, y, random.generate());
+  const QString path = dir.filePath(QStringLiteral("noise.png"));
+  ASSERT_TRUE(image.save(path));
+  fw::ScriptRecorder recorder;
+  auto* window = new fw::DesktopWindow;
+  QPointer<fw::DesktopWindow> held(window);
+  auto* host = new EditorTestHost;
+  window->AddControl(host);
+  host->Recorder(&recorder);
+  host->isReady(true);
+  host->PictureSlice(1000);
+  QStringList said;
+  host->DebugMessage = [&](KestovaWebUIControl::MessageLevels, const QString& m) { said << m; };
+  recorder.Clear();
+  host->InsertImage(fw::New<fw::FolderItem>(path));
+  host->Focus();
+  if (GetParam().whileSending) {
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return recorder.Texts().size() >= 2; }));
+  }
+  const qsizetype sent = recorder.Texts().size();
+  window->Close();
+  ASSERT_TRUE(kestova::test::WaitFor([] { return EditorTestHost::PicturesBeingMade() == 0; }));
+  kestova::test::RunEventsFor(100);
+  EXPECT_EQ(recorder.Texts().size(), sent);
+  for (const QString& script : recorder.Texts()) EXPECT_FALSE(script.startsWith(QLatin1String("editor.core.focus")));
+  EXPECT_TRUE(said.isEmpty()) << said.join(QLatin1Char('|')).toStdString();
+  if (held) delete held.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(When, PictureWindowCloses,
+                         ::testing::Values(ClosingCase{"WhileMade", false}, ClosingCase{"WhileSent", true}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorCommandTest, AppendAndCommandsUseTheirRunners) {
   host->Append(QString());

@@ -3,6 +3,8 @@
 // one area through its cases.
 
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
+#include "framework/io/FolderItem.h"
 #include "framework/ui/Printing.h"
 #include "framework/values/Pair.h"
 #include "tests/support/WebPageTest.h"
@@ -10,6 +12,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QRandomGenerator>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -278,6 +282,58 @@ TEST_F(EditorContentPageTest, InsertsReachTheDocumentAsGiven) {
 }
 
 // ---- Output
+
+// Pictures from files reach the page as the files hold them, in the order
+// they and what was inserted between them were sent: a small one in one
+// script, a large one in slices the page joins.
+TEST_F(EditorContentPageTest, PictureFilesReachThePageAndReadBackTheSame) {
+  open();
+  QTemporaryDir dir;
+  const auto picture = [&](const QString& name, int width, int height, bool noise) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    QRandomGenerator random(11);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x)
+        image.setPixel(x, y, noise ? random.generate() | 0xFF000000u : qRgba(x * 7, y * 9, 120, 60 + x % 190));
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(image.save(path));
+    return path;
+  };
+  const QString small = picture(QStringLiteral("small.png"), 40, 30, false);
+  const QString large = picture(QStringLiteral("large.png"), 200, 150, true);
+  host->PictureSlice(5000);
+  setContent(QStringLiteral("<p><br></p>"));
+  host->InsertImage(fw::New<fw::FolderItem>(small));
+  host->Insert(QStringLiteral("<p>between</p>"), false);
+  host->InsertImage(fw::New<fw::FolderItem>(large), fw::New<fw::Pair>(Variant(QStringLiteral("n")), Variant(2)));
+  ASSERT_TRUE(WaitUntil([&] { return text(QStringLiteral("document.querySelectorAll('.sun-editor-editable img').length + '';")) == QLatin1String("2"); }, 60000));
+  // In the order sent.
+  EXPECT_TRUE(truth(QStringLiteral("var area = document.querySelector('.sun-editor-editable');"
+                                   "var imgs = area.querySelectorAll('img'), p = Array.from(area.querySelectorAll('p'))"
+                                   ".find(function (e) { return e.textContent === 'between'; });"
+                                   "!!p && !!(imgs[0].compareDocumentPosition(p) & Node.DOCUMENT_POSITION_FOLLOWING) &&"
+                                   " !!(p.compareDocumentPosition(imgs[1]) & Node.DOCUMENT_POSITION_FOLLOWING);")))
+      << content().replace(QRegularExpression(QStringLiteral("base64,[^\"']*")), QStringLiteral("base64,...")).toStdString();
+  // (The page editor keeps its own size attributes.)
+  EXPECT_EQ(text(QStringLiteral("var i = document.querySelectorAll('.sun-editor-editable img');"
+                                "[i[0].getAttribute('alt'), i[1].getAttribute('alt'), i[1].getAttribute('data-n')].join('|');")),
+            QStringLiteral("small.png|large.png|2"));
+  EXPECT_TRUE(truth(QStringLiteral("typeof window.kestovaPictureParts === 'undefined';")));
+  // Each reads back as the file's picture.
+  const QStringList files{small, large};
+  for (int i = 0; i < 2; ++i) {
+    const QString src = text(QStringLiteral("document.querySelectorAll('.sun-editor-editable img')[%1].getAttribute('src');").arg(i));
+    const QString scheme = QStringLiteral("data:image/png;base64,");
+    ASSERT_TRUE(src.startsWith(scheme)) << src.left(60).toStdString();
+    const QImage shown = QImage::fromData(QByteArray::fromBase64(src.mid(scheme.size()).toLatin1()), "PNG")
+                             .convertToFormat(QImage::Format_ARGB32);
+    const QImage held = fw::Picture::OpenWithin(files[i], fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels)
+                            ->ToQImage()
+                            .convertToFormat(QImage::Format_ARGB32);
+    EXPECT_FALSE(shown.isNull());
+    EXPECT_TRUE(shown == held) << files[i].toStdString();
+  }
+}
 
 TEST_F(EditorContentPageTest, FormattedAndInlinedHTML) {
   open();

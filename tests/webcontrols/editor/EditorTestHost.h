@@ -103,6 +103,9 @@ class EditorTestHost : public KestovaEditor {
 
   using KestovaEditor::onSetupJavascriptFramework;
   using KestovaWebUIControl::ExecuteJS;
+  // The longest Base64 text of a picture file sent in one script.
+  void PictureSlice(qsizetype characters) { pictureSlice_ = characters; }
+  using KestovaEditor::PicturesBeingMade;
   // A page message as the bridge hands it over.
   void PageEvent(const QString& name, const QString& contentJSON) {
     onExecuteEvent(name, fw::New<fw::JSONItem>(contentJSON));
