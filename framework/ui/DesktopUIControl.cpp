@@ -1058,15 +1058,20 @@ void DesktopUIControl::endPartPress(QWidget* part, Qt::MouseButton button) {
   QCoreApplication::sendEvent(part, &release);
   if (!held || !range) return;
   RangeRepeat::end(*range);
-  // Qt may arm the repeat again once the event it is delivering returns (a
-  // slider pages once, then sets its repeat): ended again on the next turn,
+  // Qt may arm the repeat again as the press it is delivering goes on (a
+  // slider pages once, from inside the press, and then sets its repeat):
+  // ended again on the turn after the handlers running now have returned,
   // unless a new press holds the part by then.
-  QMetaObject::invokeMethod(
-      range,
-      [range] {
-        if (!range->isSliderDown() && !(QGuiApplication::mouseButtons() & Qt::LeftButton)) RangeRepeat::end(*range);
-      },
-      Qt::QueuedConnection);
+  const QPointer<QAbstractSlider> again(range);
+  const QPointer<DesktopUIControl> self(this);
+  Barrier::AfterHandlers([again, self] {
+    QMetaObject::invokeMethod(
+        again,
+        [again, self] {
+          if (again && !(self && self->pressedPart_ == again)) RangeRepeat::end(*again);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 bool DesktopUIControl::pressPointerGone() const {

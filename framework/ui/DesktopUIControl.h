@@ -663,7 +663,7 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // A press a watched part took, or its release (watchPartPresses).
   void partPressEvent(QWidget* part, QEvent* e);
   // Ends the gesture of the part that held the press, as its release does.
-  static void endPartPress(QWidget* part, Qt::MouseButton button);
+  void endPartPress(QWidget* part, Qt::MouseButton button);
   // Notes such a change for the check that follows it (onPressLost,
   // onOutOfReach); only a control holding a press, or one that puts
   // something away, is noted.
