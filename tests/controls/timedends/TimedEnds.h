@@ -82,14 +82,19 @@ struct Rig {
   double runs = 0;                          // fake-clock ms until its end, and what follows it, are through
   std::function<std::string()> state;       // what the end left (not for a held press)
   std::string expected;                     // that state after a plain return
+  // That state once a question took the pointer, where the question itself
+  // changes it (a control that follows the pointer); empty: the same.
+  std::string expectedAfterAQuestion;
   // A held press: start leaves the button held (Qt repeats it while
   // held), release lets it go where it was pressed, and steps counts the
   // steps the repeat took so far.
   std::function<void()> release;
   std::function<int()> steps;
   // Whether the end raises the row's event at all (a note its owner closed
-  // leaves nothing to report).
+  // leaves nothing to report), and whether a held press steps again and
+  // again (a long press raises once).
   bool raises = true;
+  bool repeats = true;
   bool held() const { return static_cast<bool>(release); }
 };
 
@@ -165,6 +170,17 @@ inline void Ask(QObject* context, std::function<void()> whenUp) {
   (void)dialog.ShowModal();
 }
 
+// A click at p as a user's hand makes it: the pointer led there (Qt hands
+// on no move to where the pointer already is), then pressed and let go.
+inline void ClickAt(QWidget* w, QPointF p) {
+  QPointer<QWidget> held(w);
+  realinput::Move(w, p - QPointF(4, 0));
+  realinput::Move(w, p);
+  QCoreApplication::processEvents();
+  realinput::Press(w, p);
+  if (held) realinput::Release(w, p);
+}
+
 // The fake clock moved on in 10 ms steps, the posted events run between.
 inline void Pass(double milliseconds) {
   auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::CurrentClock());
@@ -190,6 +206,7 @@ inline void Raised(Tally& t, QObject* timers, const Rig* rig) {
     // The question is up with the button still held: Qt's repeat would
     // step now. Then the user lets go, inside the question.
     const int atAsk = rig->steps();
+    Pass(rig->runs);
     kestova::test::RunEventsFor(kRepeatMs);
     t.stepsWhileAsked = rig->steps() - atAsk;
     if (QWidget* box = QApplication::activeModalWidget()) {
@@ -229,18 +246,21 @@ void CheckWay(Fixture& f, const Rig& rig, fw::DesktopWindow* shown) {
   }
   rig.start();
   if (rig.held()) {
-    // Held: Qt repeats the press until its release.
+    // Held: the press repeats until its release (Qt's repeat on the real
+    // clock, a drawn control's on the fixture's).
+    Pass(rig.runs);
     kestova::test::RunEventsFor(kRepeatMs);
     if (!t.released) {
       t.stepsAtRelease = rig.steps();
       rig.release();
       t.released = true;
     }
+    Pass(rig.runs);
     kestova::test::RunEventsFor(kRepeatMs);
     EXPECT_GE(t.raised, 1) << "the press raised";
     EXPECT_EQ(rig.steps() - t.stepsAtRelease, 0) << "no step after the release";
     if (t.way == Way::Plain) {
-      EXPECT_GE(t.stepsAtRelease, 2) << "the held press repeats";
+      EXPECT_GE(t.stepsAtRelease, rig.repeats ? 2 : 1) << "the held press steps while held";
     }
     if (t.way == Way::ModalFromTheHandler) {
       EXPECT_TRUE(t.released) << "let go inside the question";
@@ -251,7 +271,8 @@ void CheckWay(Fixture& f, const Rig& rig, fw::DesktopWindow* shown) {
     if (rig.raises) {
       EXPECT_GE(t.raised, 1) << "the end raised";
     }
-    EXPECT_EQ(rig.state(), rig.expected) << "the state a plain return leaves";
+    const bool asked = t.way == Way::ModalFromTheHandler && !rig.expectedAfterAQuestion.empty();
+    EXPECT_EQ(rig.state(), asked ? rig.expectedAfterAQuestion : rig.expected) << "the state a plain return leaves";
   }
   EXPECT_EQ(f.TakeCaught().size(), t.way == Way::HandlerThrows && rig.raises ? 1u : 0u)
       << "one report at the barrier";

@@ -32,7 +32,7 @@
 #include <string>
 
 namespace timedends {
-namespace {
+namespace ownends {
 
 // Counts shared between a case's handlers and its state.
 struct Counts {
@@ -126,8 +126,7 @@ Rig NotifierHideComplete(TimedEnds& t) {
   const QPointF at(r.Left + r.Width / 2, r.Top + r.Height / 2);
   return Timed(n.note, [note, at] {
             if (!note) return;
-            realinput::Move(note, at);
-            realinput::Click(note, at);
+            ClickAt(note, at);
           },
           kSlide / 2, kSlide + 100, NotifierState(n), "shown=1 hidden=1 notes=0 first note gone");
 }
@@ -240,8 +239,7 @@ std::function<void()> PressNext(const fw::Ref<KestovaTour>& tour) {
     EXPECT_TRUE(where) << "the card shows its button";
     if (!where) return;
     const QPointF p(where->Left + where->Width / 2, where->Top + where->Height / 2);
-    realinput::Move(card, p);
-    realinput::Click(card, p);
+    ClickAt(card, p);
   };
 }
 
@@ -436,10 +434,10 @@ const Case<TimedEnds> kCases[] = {
     {"DesktopListBox_valueChanged", ListBoxArrow},
 };
 
-}  // namespace
+}  // namespace ownends
 
 TEST_P(TimedEnds, EndsAsTheWindowAndTheHandlerLeaveIt) { Check(); }
 
-INSTANTIATE_TEST_SUITE_P(Ends, TimedEnds, ::testing::ValuesIn(Rows(kCases)), RowName<TimedEnds>);
+INSTANTIATE_TEST_SUITE_P(Ends, TimedEnds, ::testing::ValuesIn(Rows(ownends::kCases)), RowName<TimedEnds>);
 
 }  // namespace timedends
