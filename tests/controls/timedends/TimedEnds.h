@@ -228,10 +228,13 @@ void CheckWay(Fixture& f, const Rig& rig, fw::DesktopWindow* shown) {
     Pass(rig.lead);
     // The program asks its user while the end is still to come; meanwhile
     // the window closes, the time passes, and a held press is let go.
-    Ask(f.timers, [&t, &rig, window] {
+    int widgets = -1, widgetsAfter = -1;
+    Ask(f.timers, [&t, &rig, window, &widgets, &widgetsAfter] {
       t.closed = true;
+      if (window) widgets = int(window->findChildren<QWidget*>().size());
       if (window) window->Close();
       Pass(rig.runs);
+      if (window) widgetsAfter = int(window->findChildren<QWidget*>().size());
       if (rig.held()) {
         kestova::test::RunEventsFor(kRepeatMs);
         if (QWidget* box = QApplication::activeModalWidget()) realinput::Release(box, QPointF(box->width() / 2.0, 4));
@@ -241,6 +244,7 @@ void CheckWay(Fixture& f, const Rig& rig, fw::DesktopWindow* shown) {
     for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
     EXPECT_EQ(t.afterClose, 0) << "nothing is raised after the close";
     EXPECT_EQ(t.paintsAfterClose, 0) << "nothing is drawn, moved or added on the closed window";
+    EXPECT_LE(widgetsAfter, widgets) << "no control is put on the closed window";
     closewait::ExpectFreed(window, control);
     return;
   }
