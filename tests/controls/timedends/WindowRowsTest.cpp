@@ -4,20 +4,36 @@
 // the grid's windows. A row's handler replaces the window's own handler of
 // the event under test; the window's other handlers stay.
 
+#include "controls/accordion/KestovaAccordion.h"
+#include "controls/accordion/KestovaAccordionItem.h"
 #include "controls/containers/KestovaScrollableArea.h"
+#include "controls/fieldlabel/KestovaFieldLabel.h"
 #include "controls/grid/KestovaGrid.h"
+#include "controls/menus/KestovaDrillMenu.h"
+#include "controls/menus/KestovaDrillMenuItem.h"
 #include "controls/note/KestovaNote.h"
 #include "controls/note/KestovaWindowNotifier.h"
+#include "controls/overlay/KestovaModal.h"
+#include "controls/overlay/KestovaModalInstance.h"
+#include "controls/slider/KestovaSlider.h"
 #include "controls/tour/KestovaTour.h"
 
+#include "demos/choices/ChoiceDemos.h"
+#include "demos/choices/wndSlider.h"
 #include "demos/containers/ContainerDemos.h"
 #include "demos/containers/containerScrollableAreaDemo.h"
 #include "demos/containers/windowScrollableArea.h"
 #include "demos/grid/GridDemos.h"
 #include "demos/grid/wndGrid.h"
+#include "demos/menus/MenuDemos.h"
+#include "demos/menus/wndDrillMenu.h"
+#include "demos/notes/NoteDemos.h"
+#include "demos/notes/wndModal.h"
 #include "demos/overlays/OverlayDemos.h"
 #include "demos/overlays/wndTour.h"
 #include "demos/overlays/wndWindowNotifier.h"
+#include "demos/panels/PanelDemos.h"
+#include "demos/panels/wndAccordion.h"
 
 #include "framework/ui/DesktopButton.h"
 #include "framework/ui/DesktopCheckBox.h"
@@ -38,7 +54,9 @@ namespace timedends {
 
 void TimedEndsInWindow::SetUp() {
   demotest::WindowClassList classes;
-  for (const auto& list : {OverlayDemos::WindowClasses(), ContainerDemos::WindowClasses(), GridDemos::WindowClasses()})
+  for (const auto& list : {OverlayDemos::WindowClasses(), ContainerDemos::WindowClasses(), GridDemos::WindowClasses(),
+                           PanelDemos::WindowClasses(), ChoiceDemos::WindowClasses(), MenuDemos::WindowClasses(),
+                           NoteDemos::WindowClasses()})
     classes.insert(classes.end(), list.begin(), list.end());
   SetUpWith(classes);
 }
@@ -206,7 +224,110 @@ Rig WindowGridArrow(TimedEndsInWindow& t) {
   return rig;
 }
 
+// ---- The accordion's, the drill-down menu's, the modal's and the slider's windows ---------------------
+
+// A press on the second header opens it over the window's slide; its end
+// raises ItemExpanded (the row's).
+Rig WindowAccordionSlide(TimedEndsInWindow& t) {
+  auto* w = t.OpenWindow<wndAccordion>(QStringLiteral("Accordion"));
+  if (!w) return NotBuilt(nullptr);
+  KestovaAccordion* accordion = w->gaMain();
+  const KestovaAccordion::ItemRef item = accordion->Item(1);
+  const bool wasOpen = item->Expanded();
+  auto changes = std::make_shared<int>(0);
+  // The second item's own change (the window's accordion may close another
+  // as it opens one).
+  const auto row = [&t, changes, item](const KestovaAccordion::ItemRef& changed) {
+    if (changed != item) return;
+    ++*changes;
+    t.Raised();
+  };
+  // The header opens or closes it, whichever it is not.
+  if (wasOpen) accordion->ItemCollapsed = row;
+  else accordion->ItemExpanded = row;
+  QPointer<KestovaAccordion> held(accordion);
+  const QPointF at(60, double(item->Y) / accordion->ScaleFactor() + 10);
+  return Timed(accordion, [held, at] { if (held) ClickAt(held, at); }, 100, double(accordion->AnimationTime()) + 100,
+               [held, changes, wasOpen] {
+                 return Text("changes", *changes) + Text("flipped", held && held->Item(1)->Expanded() != wasOpen) +
+                        Text("sliding", held && held->IsAnimating());
+               },
+               "changes=1 flipped=1 sliding=0 ");
+}
+
+// The window's menu: a press on "First Item", which has children, slides to
+// their level; the slide's end raises ViewChange (the row's).
+Rig WindowDrillSlide(TimedEndsInWindow& t) {
+  auto* w = t.OpenWindow<wndDrillMenu>(QStringLiteral("DrillMenu"));
+  if (!w) return NotBuilt(nullptr);
+  KestovaDrillMenu* drill = w->menuDemo();
+  auto changes = std::make_shared<int>(0);
+  drill->ViewChange = [&t, changes](const KestovaDrillMenu::ItemRef&) {
+    ++*changes;
+    t.Raised();
+  };
+  const fw::Rect r = drill->RowBounds(0);
+  const double sc = drill->ScaleFactor();
+  const QPointF at((r.Left + r.Width / 2) / sc, (r.Top + r.Height / 2) / sc);
+  QPointer<KestovaDrillMenu> held(drill);
+  return Timed(drill, [held, at] { if (held) ClickAt(held, at); }, 30, 600,
+               [held, changes] { return Text("changes", *changes) + Text("sliding", held && held->IsSliding()); },
+               "changes=1 sliding=0 ");
+}
+
+// The window's OK/Cancel button shows its modal; the show tween's end
+// raises Shown (the row's).
+Rig WindowModalShow(TimedEndsInWindow& t) {
+  auto* w = t.OpenWindow<wndModal>(QStringLiteral("Modal"));
+  if (!w) return NotBuilt(nullptr);
+  KestovaModal& modal = w->modalDemo();
+  auto shown = std::make_shared<int>(0);
+  modal.Shown = [&t, shown](KestovaModalInstance*) {
+    ++*shown;
+    t.Raised();
+  };
+  QPointer<fw::DesktopButton> button(w->buttonOKCancel());
+  return Timed(w->buttonOKCancel(), [button] { Press(button); }, 50, 1500, [shown] { return Text("shown", *shown); },
+               "shown=1 ");
+}
+
+// The window's first slider: a press held on its track steps toward the
+// pointer on the slider's timer (ValueChange, the row's).
+Rig WindowSliderRepeat(TimedEndsInWindow& t) {
+  auto* w = t.OpenWindow<wndSlider>(QStringLiteral("Slider"));
+  if (!w) return NotBuilt(nullptr);
+  KestovaSlider* slider = w->gslideDemo(0);
+  slider->grab();
+  const auto& thumb = slider->ThumbRects();
+  const bool across = slider->Width() >= slider->Height();
+  // Beside the thumb, on the far side of the track.
+  const QPointF p = across ? QPointF(slider->Width() - 8.0, double(thumb.SliderY) + thumb.SliderH / 2.0)
+                           : QPointF(double(thumb.SliderX) + thumb.SliderW / 2.0, 8.0);
+  realinput::Move(slider, p - QPointF(2, 0));
+  realinput::Move(slider, p);
+  for (int i = 0; i < 4; ++i) QCoreApplication::processEvents();
+  slider->ValueChange = [&t] { t.Raised(); };
+  QPointer<KestovaSlider> held(slider);
+  const int64_t from = slider->Value();
+  const int64_t unit = std::max<int64_t>(1, slider->SmallChange());
+  Rig rig;
+  rig.control = slider;
+  rig.runs = 500;
+  rig.start = [held, p] {
+    if (held) realinput::Press(held, p);
+  };
+  rig.release = [held, p] {
+    if (held) realinput::Release(held, p);
+  };
+  rig.steps = [held, from, unit] { return held ? int(std::abs(held->Value() - from) / unit) : -1; };
+  return rig;
+}
+
 const Case<TimedEndsInWindow> kCases[] = {
+    {"KestovaAccordion_animTimer_InAccordion", WindowAccordionSlide},
+    {"KestovaDrillMenu_animTimer_InDrillMenu", WindowDrillSlide},
+    {"KestovaModalInstance_imageAnimator_AnimationComplete_InModal", WindowModalShow},
+    {"KestovaSlider_repeat_InSlider", WindowSliderRepeat},
     {"KestovaWindowNotifier_OnComplete_showComplete_InWindowNotifier", WindowNoteShown},
     {"KestovaWindowNotifier_OnComplete_hideComplete_InWindowNotifier", WindowNoteHidden},
     {"KestovaTour_animator_AnimationComplete_ByAHighlight_InTour", WindowHighlight},
