@@ -1040,6 +1040,11 @@ void DesktopUIControl::partPressEvent(QWidget* part, QEvent* e) {
       pressButton_ = Qt::NoButton;
       pressedPart_ = nullptr;
       return;
+    case QEvent::MouseMove:
+      // A plain move on the part after its press's release went elsewhere
+      // (a pop-up took it): the press has ended.
+      if (pressedPart_ == part && !(m->buttons() & pressButton_)) losePress();
+      return;
     default:
       return;
   }
@@ -1529,7 +1534,8 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
     return false;
   }
   if (!pressParts_.empty() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
-                               e->type() == QEvent::MouseButtonRelease)) {
+                               e->type() == QEvent::MouseButtonRelease ||
+                               (e->type() == QEvent::MouseMove && pressedPart_))) {
     for (const QPointer<QWidget>& part : pressParts_)
       if (part == watched) {
         partPressEvent(part, e);

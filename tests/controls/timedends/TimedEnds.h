@@ -13,6 +13,8 @@
 //   ModalFromTheHandler  the handler asks its user: the same state once
 //                        answered; a press held is let go inside the
 //                        question, and nothing steps after (nor while asked)
+//   PopUpFromTheHandler  the handler pops a menu up, which the user leaves
+//                        unchosen: the same, the press let go in the menu
 //   HandlerThrows        the handler throws: one report at the barrier, and
 //                        the state of a plain return
 //
@@ -25,6 +27,7 @@
 #include "framework/core/Exceptions.h"
 #include "framework/core/FreeAfterWaits.h"
 #include "framework/core/System.h"
+#include "framework/ui/DesktopMenuItem.h"
 #include "framework/ui/DesktopUIControl.h"
 #include "framework/ui/DesktopWindow.h"
 #include "framework/ui/MessageDialog.h"
@@ -32,6 +35,7 @@
 #include "tests/demos/DemoFromMainWindow.h"
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
+#include "tests/support/Menus.h"
 #include "tests/support/RealInput.h"
 #include "tests/support/Wait.h"
 
@@ -42,6 +46,7 @@
 #include <QChildEvent>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointF>
@@ -58,13 +63,14 @@
 
 namespace timedends {
 
-enum class Way { Plain, ClosedWhileItRuns, ModalFromTheHandler, HandlerThrows };
+enum class Way { Plain, ClosedWhileItRuns, ModalFromTheHandler, PopUpFromTheHandler, HandlerThrows };
 
 inline const char* Name(Way w) {
   switch (w) {
     case Way::Plain: return "Plain";
     case Way::ClosedWhileItRuns: return "ClosedWhileItRuns";
     case Way::ModalFromTheHandler: return "ModalFromTheHandler";
+    case Way::PopUpFromTheHandler: return "PopUpFromTheHandler";
     case Way::HandlerThrows: break;
   }
   return "HandlerThrows";
@@ -200,6 +206,26 @@ inline void Raised(Tally& t, QObject* timers, const Rig* rig) {
   }
   if (t.handled++) return;
   if (t.way == Way::HandlerThrows) throw fw::RuntimeException(QStringLiteral("thrown by the handler"));
+  if (t.way == Way::PopUpFromTheHandler) {
+    // The menu takes the pointer; a press held is let go over it, and
+    // Escape closes it unchosen.
+    testmenu::WhenMenuIsUp(timers, [&t, rig](QMenu* menu) {
+      if (rig && rig->held()) {
+        const int atAsk = rig->steps();
+        Pass(rig->runs);
+        kestova::test::RunEventsFor(kRepeatMs);
+        t.stepsWhileAsked = rig->steps() - atAsk;
+        realinput::Release(menu, QPointF(menu->width() / 2.0, menu->height() / 2.0));
+        t.released = true;
+        t.stepsAtRelease = rig->steps();
+      }
+      if (menu) testmenu::EscapeMenu(menu);
+    });
+    auto base = fw::New<fw::DesktopMenuItem>();
+    base->AddMenu(fw::New<fw::DesktopMenuItem>(QStringLiteral("Entry")));
+    (void)base->PopUp();
+    return;
+  }
   if (t.way != Way::ModalFromTheHandler) return;
   Ask(timers, [&t, rig] {
     if (!rig || !rig->held()) return;
@@ -266,16 +292,17 @@ void CheckWay(Fixture& f, const Rig& rig, fw::DesktopWindow* shown) {
     if (t.way == Way::Plain) {
       EXPECT_GE(t.stepsAtRelease, rig.repeats ? 2 : 1) << "the held press steps while held";
     }
-    if (t.way == Way::ModalFromTheHandler) {
-      EXPECT_TRUE(t.released) << "let go inside the question";
-      EXPECT_EQ(t.stepsWhileAsked, 0) << "no step while the question is up";
+    if (t.way == Way::ModalFromTheHandler || t.way == Way::PopUpFromTheHandler) {
+      EXPECT_TRUE(t.released) << "let go inside the question or the menu";
+      EXPECT_EQ(t.stepsWhileAsked, 0) << "no step while the question or the menu is up";
     }
   } else {
     Pass(rig.lead + rig.runs);
     if (rig.raises) {
       EXPECT_GE(t.raised, 1) << "the end raised";
     }
-    const bool asked = t.way == Way::ModalFromTheHandler && !rig.expectedAfterAQuestion.empty();
+    const bool asked = (t.way == Way::ModalFromTheHandler || t.way == Way::PopUpFromTheHandler) &&
+                       !rig.expectedAfterAQuestion.empty();
     EXPECT_EQ(rig.state(), asked ? rig.expectedAfterAQuestion : rig.expected) << "the state a plain return leaves";
   }
   EXPECT_EQ(f.TakeCaught().size(), t.way == Way::HandlerThrows && rig.raises ? 1u : 0u)
@@ -301,7 +328,8 @@ template <typename Fixture, std::size_t N>
 std::vector<Row<Fixture>> Rows(const Case<Fixture> (&cases)[N]) {
   std::vector<Row<Fixture>> rows;
   for (const Case<Fixture>& c : cases)
-    for (Way w : {Way::Plain, Way::ClosedWhileItRuns, Way::ModalFromTheHandler, Way::HandlerThrows})
+    for (Way w : {Way::Plain, Way::ClosedWhileItRuns, Way::ModalFromTheHandler, Way::PopUpFromTheHandler,
+                  Way::HandlerThrows})
       rows.push_back({c, w});
   return rows;
 }
