@@ -3,7 +3,7 @@
 // delayed call or Qt's own repeat of a held press, whose end raises a
 // program's handler (tests/support/scripts/timed_sites.py finds each one; a
 // case is named after its site, "Class_site", and what it ends in). Each
-// case runs four ways:
+// case runs five ways:
 //
 //   Plain                the end's handler returns: the state the case names
 //   ClosedWhileItRuns    the program asks its user while it runs, and the
