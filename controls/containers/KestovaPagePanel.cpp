@@ -68,7 +68,7 @@ KestovaPagePanel::~KestovaPagePanel() {
 }
 
 void KestovaPagePanel::onOpening() {
-  animator_ = fw::New<KestovaAnimator>();
+  animator_ = fw::New<KestovaAnimator>(this);
   animator_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op,
                                         double, double value) { onAnimationProgress(op, value); };
   animator_->AnimationComplete = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op) {

@@ -51,7 +51,7 @@ void KestovaLink::IsPulsing(bool on) {
     return;
   }
   if (!animator_) {
-    animator_ = fw::New<KestovaAnimator>();
+    animator_ = fw::New<KestovaAnimator>(this);
     animator_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>&, double,
                                           double value) {
       pulseAmount_ = int(value);

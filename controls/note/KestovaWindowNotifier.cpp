@@ -183,8 +183,9 @@ KestovaNote* KestovaWindowNotifier::Create(KestovaNote::NoteTypes type, const QS
 }
 
 void KestovaWindowNotifier::Add(KestovaNote* note, int64_t timeout) {
-  // A note shown already keeps its one record (a second would double every event).
-  if (!note || findTarget(note)) return;
+  // A note shown already keeps its one record (a second would double every
+  // event); a note gone (hidden, or closed by its owner) is not laid back.
+  if (!note || findTarget(note) || fw::Closed(note)) return;
   fw::DesktopWindow* w = window();
 
   note->Pressed = [this, note](fw::Point) { NotePressed(note); };
@@ -352,24 +353,27 @@ void KestovaWindowNotifier::positionNotes() {
 // ---------------------------------------------------------------------------
 
 void KestovaWindowNotifier::showComplete(KestovaAnimatorControl& animator) {
+  // A window closed while a wait runs still stands: its notes end unreported.
+  if (fw::Closed(this)) return;
   RecordPtr r = findTarget(dynamic_cast<KestovaNote*>(animator.Target()));
   if (!r) return;
   r->isAnimating = false;
-  // The handlers may ask their user, and the window may close meanwhile.
-  if (KestovaNote* note = r->note; note) {
-    NoteShown(note);
-    if (fw::Closed(this)) return;
-  }
+  // The note's own steps come before NoteShown, whose handler may throw, ask
+  // its user or close the window: its time-out runs whatever the handler does.
   // The time-out counts from the moment the note is fully shown.
   if (r->progressTimer) {
     r->progressStart = fw::System::Microseconds();
     r->progressTimer->RunMode(fw::Timer::RunModes::Multiple);
   }
   if (r->timeout > 0 && r->timer) r->timer->RunMode(fw::Timer::RunModes::Single);
-  positionNotes();  // the slide's last act
+  // A note pushed out by the layout starts its slide-out there.
+  positionNotes();
+  if (fw::Closed(this)) return;
+  if (KestovaNote* note = r->note; note && findTarget(note) == r) NoteShown(note);  // the slide's last act
 }
 
 void KestovaWindowNotifier::onTimer(fw::Timer* timer) {
+  if (fw::Closed(this)) return;
   RecordPtr r = findTargetByTimer(timer);
   if (!r) return;
   r->isAnimating = true;
@@ -385,6 +389,7 @@ void KestovaWindowNotifier::onTimer(fw::Timer* timer) {
 }
 
 void KestovaWindowNotifier::onProgressTimer(fw::Timer* timer) {
+  if (fw::Closed(this)) return;
   RecordPtr r = findTargetByProgressTimer(timer);
   if (!r || r->timeout <= 0 || !r->bar) return;
   const double now = fw::System::Microseconds();
@@ -395,6 +400,7 @@ void KestovaWindowNotifier::onProgressTimer(fw::Timer* timer) {
 }
 
 void KestovaWindowNotifier::onAnimationProgress(KestovaAnimatorControl& animator) {
+  if (fw::Closed(this)) return;  // nothing drawn on a closed window
   if (RecordPtr r = findTargetByAnimator(&animator)) placeBar(*r);
   if (fw::DesktopWindow* w = Window()) w->update();
 }
@@ -404,11 +410,12 @@ void KestovaWindowNotifier::hideComplete(KestovaAnimatorControl& animator) {
 }
 
 void KestovaWindowNotifier::finishHide(const RecordPtr& r) {
+  if (fw::Closed(this)) return;
   r->isAnimating = false;
-  if (KestovaNote* note = r->note; note) {
-    NoteHidden(note);
-    if (fw::Closed(this)) return;
-  }
+  // The record leaves, the note goes and the count falls before NoteHidden,
+  // whose handler may throw, ask its user or close the window: a gone note
+  // never comes back with the next layout.
+  const QPointer<KestovaNote> note = r->note;
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
   destroyNote(r);
   if (fw::Closed(this)) return;
@@ -417,6 +424,7 @@ void KestovaWindowNotifier::finishHide(const RecordPtr& r) {
     r->counted = false;
     NotificationCount(notificationCount_ - 1);
   }
+  if (note) NoteHidden(note);  // the slide's last act
 }
 
 // ---------------------------------------------------------------------------

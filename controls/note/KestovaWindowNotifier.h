@@ -105,9 +105,11 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   // Shows the note: places it just outside the window, slides it in, and
   // with a time-out above 0 slides it out that long after it is shown. A
   // note with no width takes the window's less the margins, one with no
-  // height 35. Nil, or a note already shown, does nothing. A note its
-  // owner closes leaves the notifier, and the count, at the next turn.
-  // NilObjectException when the notifier is on no window.
+  // height 35. Nil, a note already shown, or one gone (hidden, or closed by
+  // its owner), does nothing. A note its owner closes leaves the notifier,
+  // and the count, at the next turn. NilObjectException when the notifier
+  // is on no window. The slides' and time-outs' ends (NoteShown, NoteHidden)
+  // come after the notifier's own steps, and none once its window closed.
   virtual void Add(KestovaNote* note, int64_t timeout);
   // A note showing the container (its size), not yet shown.
   virtual KestovaNote* Create(KestovaNote::NoteTypes type, fw::DesktopContainer* container);

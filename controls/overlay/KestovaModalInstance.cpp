@@ -217,7 +217,7 @@ void KestovaModalInstance::Show() {
   container_->Parent(this);
 
   if (!imageAnimator_) {
-    imageAnimator_ = fw::New<KestovaAnimator>();
+    imageAnimator_ = fw::New<KestovaAnimator>(this);
     imageAnimator_->AnimationProgress = [this](KestovaAnimator&,
                                               const fw::Ref<KestovaAnimatorOperation>& operation,
                                               double, double value) {

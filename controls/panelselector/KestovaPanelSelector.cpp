@@ -614,7 +614,7 @@ void KestovaPanelSelector::onControlPaint(fw::Graphics& g) {
 // ---------------------------------------------------------------------------
 
 void KestovaPanelSelector::makeAnimator() {
-  animator_ = fw::New<KestovaAnimator>();
+  animator_ = fw::New<KestovaAnimator>(this);
   QPointer<KestovaPanelSelector> self(this);
   animator_->AnimationProgress = [self](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& operation, double,
                                         double value) {

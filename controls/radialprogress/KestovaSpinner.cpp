@@ -116,7 +116,7 @@ fw::Ref<KestovaAnimatorOperation> KestovaSpinner::RunningOperation() const {
 void KestovaSpinner::Start() {
   if (!icon_) return;
   if (!animator_) {
-    animator_ = fw::New<KestovaAnimator>();
+    animator_ = fw::New<KestovaAnimator>(this);
     animator_->PreserveTimes(false);
     animator_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op,
                                           double percent, double value) { onAnimProgress(op, percent, value); };

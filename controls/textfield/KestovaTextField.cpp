@@ -418,7 +418,7 @@ void KestovaTextField::IsPulsing(bool on) {
   lastPulse_ = on;
   if (on) {
     if (!animator_) {
-      animator_ = fw::New<KestovaAnimator>();
+      animator_ = fw::New<KestovaAnimator>(this);
       animator_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>&,
                                            double, double value) { pulseProgress(value); };
       animator_->AnimationComplete = [this](KestovaAnimator&,

@@ -14,6 +14,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopCanvas.h"
 #include "framework/ui/DesktopWindow.h"
+#include "framework/ui/Waiting.h"
 
 #include <algorithm>
 #include <climits>
@@ -115,7 +116,8 @@ void KestovaTour::clearCardImages() {
 
 void KestovaTour::ensureAnimator() {
   if (animator_) return;
-  animator_ = fw::New<KestovaAnimator>();
+  // The tweens play for the window: once it closes they end unreported.
+  animator_ = fw::New<KestovaAnimator>(window_.data());
   animator_->AnimationProgress = [this](KestovaAnimator&,
                                        const fw::Ref<KestovaAnimatorOperation>& op, double,
                                        double value) { onAnimationProgress(op, value); };
@@ -188,12 +190,17 @@ void KestovaTour::animateOut() {
 
 void KestovaTour::onAnimationProgress(const fw::Ref<KestovaAnimatorOperation>& op, double value) {
   if (op->Tag().IntegerValue() != stageGeneration_) return;  // a stage that has gone
+  // A window closed while a wait runs still stands: nothing is drawn on it.
+  if (fw::Closed(window_.data())) return;
   if (named(op, kIn) || named(op, kOut)) animationValue_ = value;
   if (stage_) stage_->Refresh(false);
 }
 
 void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& op) {
   if (op->Tag().IntegerValue() != stageGeneration_ || !stage_) return;
+  // The stage of a window closed while a wait runs stands until the wait is
+  // through: the tween's end reports nothing and builds no next card there.
+  if (fw::Closed(window_.data())) return;
 
   if (named(op, kIn)) {
     if (!isHighlighting_) {
@@ -209,16 +216,18 @@ void KestovaTour::onAnimationComplete(const fw::Ref<KestovaAnimatorOperation>& o
       }
     } else {
       stage_->Refresh(true);
-      if (highlightedObject_) {
-        HighlightTarget target = *highlightedObject_;
-        target.Control = highlightedControl_;
-        onHighlightCompleted(target);
-      }
-      if (isHighlighting_ && highlightedTimeout_ >= 0) scheduleHighlightEnd();
+      // Its end is set before the raise: a handler that throws leaves the
+      // highlight to end on time, as after a plain return.
+      if (highlightedTimeout_ >= 0) scheduleHighlightEnd();
     }
     if (doResize_) {
       doResize_ = false;
       if (stage_ && !stage_->Visible()) stage_->Visible(true);
+    }
+    if (isHighlighting_ && highlightedObject_) {
+      HighlightTarget target = *highlightedObject_;
+      target.Control = highlightedControl_;
+      onHighlightCompleted(target);  // the tween's last act
     }
     return;
   }
@@ -289,12 +298,14 @@ void KestovaTour::onItemHeightChanged(KestovaTourCard* card) {
 void KestovaTour::scheduleHighlightEnd() {
   const int delay = int(std::min<int64_t>(highlightedTimeout_, INT_MAX));
   std::weak_ptr<bool> alive = alive_;
-  fw::Timer::CallLater(delay, static_cast<const void*>(this), kHighlightEndKey, [this, alive] {
+  // On the stage: a stage gone, or closed with its window while a wait
+  // runs, drops the call.
+  fw::Timer::CallLater(delay, static_cast<const QObject*>(stage_.data()), kHighlightEndKey, [this, alive] {
     if (alive.expired() || !*alive.lock()) return;
     if (isHighlighting_ && Active()) animateOut();
   });
 }
 
 void KestovaTour::cancelHighlightEnd() {
-  fw::Timer::CancelCallLater(static_cast<const void*>(this), kHighlightEndKey);
+  if (stage_) fw::Timer::CancelCallLater(static_cast<const QObject*>(stage_.data()), kHighlightEndKey);
 }

@@ -26,7 +26,7 @@ bool sameKey(const QString& a, const QString& b) {
 // 1. Construction and tear-down
 // ---------------------------------------------------------------------------
 
-KestovaAnimator::KestovaAnimator() : timer_(std::make_unique<fw::Timer>()) {
+KestovaAnimator::KestovaAnimator(const QObject* owner) : timer_(std::make_unique<fw::Timer>(owner)) {
   // A new framework timer runs at once; the engine's waits for Play.
   timer_->RunMode(fw::Timer::RunModes::Off);
   timer_->Period(kTickPeriod);
@@ -150,6 +150,10 @@ KestovaAnimator::States KestovaAnimator::State() const {
   const bool armed = timer_ && timer_->RunMode() != fw::Timer::RunModes::Off;
   return armed || inTick_ ? States::Playing : States::Stopped;
 }
+
+const QObject* KestovaAnimator::Owner() const { return timer_->Owner(); }
+
+void KestovaAnimator::Owner(const QObject* owner) { timer_->Owner(owner); }
 
 void KestovaAnimator::arm() { timer_->RunMode(fw::Timer::RunModes::Single); }
 

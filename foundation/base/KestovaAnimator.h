@@ -22,8 +22,13 @@
 // An exception thrown by a handler ends that tick's work and goes to the
 // application's unhandled-exception handler; the next tick goes on.
 //
-// Make engines with fw::New<KestovaAnimator>(): a tick keeps its engine alive
-// until it returns, so a handler may drop the last reference to it.
+// Make engines with fw::New<KestovaAnimator>(owner): a tick keeps its engine
+// alive until it returns, so a handler may drop the last reference to it.
+// An engine a control or a window plays names it as its owner: once the
+// owner closes (its window closed, the control removed) the engine ticks no
+// more and raises nothing, though its memory may stand a while longer (the
+// framework's timers' rule, framework/core/Timer.h). An engine without an
+// owner plays until its queue runs empty.
 
 #include "foundation/base/KestovaAnimatorObject.h"
 #include "framework/core/Event.h"
@@ -33,6 +38,8 @@
 #include <cstdint>
 #include <memory>
 #include <vector>
+
+class QObject;
 
 namespace fw {
 class Timer;
@@ -64,7 +71,8 @@ class KestovaAnimator : public fw::Object {
   // passed keyframe, or the queue was empty when Play was called.
   fw::Event<void(KestovaAnimator& sender)> QueueEmptied;
 
-  KestovaAnimator();
+  // owner: the window or control the engine plays for (Nil: none).
+  explicit KestovaAnimator(const QObject* owner = nullptr);
   ~KestovaAnimator() override;
   KestovaAnimator(const KestovaAnimator&) = delete;
   KestovaAnimator& operator=(const KestovaAnimator&) = delete;
@@ -107,6 +115,10 @@ class KestovaAnimator : public fw::Object {
   void PreserveTimes(bool value) { preserveTimes_ = value; }
   // Playing while the timer is armed.
   States State() const;
+  // The window or control the engine plays for; a new owner counts from the
+  // next tick on.
+  const QObject* Owner() const;
+  void Owner(const QObject* owner);
 
   // Milliseconds between ticks.
   static constexpr int kTickPeriod = 10;

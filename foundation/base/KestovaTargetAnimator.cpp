@@ -17,7 +17,8 @@
 // 1. Construction and tear-down
 // ---------------------------------------------------------------------------
 
-KestovaTargetAnimator::KestovaTargetAnimator() : myAnimator_(fw::New<KestovaAnimator>()) {
+KestovaTargetAnimator::KestovaTargetAnimator(const QObject* target)
+    : myAnimator_(fw::New<KestovaAnimator>(target)) {
   // The bindings do not own the animator: the destructor removes them.
   myAnimator_->AnimationProgress = [this](KestovaAnimator&, const fw::Ref<KestovaAnimatorOperation>& op,
                                          double, double value) { animationProgress(op, value); };
@@ -34,6 +35,10 @@ KestovaTargetAnimator::KestovaTargetAnimator() : myAnimator_(fw::New<KestovaAnim
 }
 
 KestovaTargetAnimator::~KestovaTargetAnimator() { releaseEngine(); }
+
+void KestovaTargetAnimator::targetChanged(const QObject* target) {
+  if (myAnimator_) myAnimator_->Owner(target);
+}
 
 void KestovaTargetAnimator::releaseEngine() {
   if (!myAnimator_) return;

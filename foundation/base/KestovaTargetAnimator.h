@@ -17,7 +17,9 @@
 // ends), so a caller may start an animation and drop every reference to it.
 // A tick that never comes (its clock gone) lets go with it. Without release
 // the animator keeps itself alive to be played again, until Destructor
-// lets it go.
+// lets it go. The target owns the engine's ticks: once the target closes
+// (its window closed, the control removed) the animator moves it no more
+// and calls none of its delegates.
 
 #include "foundation/base/KestovaAnimator.h"
 #include "foundation/base/KestovaAnimatorObject.h"
@@ -26,6 +28,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+
+class QObject;
 
 class KestovaTargetAnimator : public KestovaAnimatorObject {
  public:
@@ -48,7 +52,10 @@ class KestovaTargetAnimator : public KestovaAnimatorObject {
  protected:
   enum class Property { None, Left, Top, Width, Height };
 
-  KestovaTargetAnimator();
+  // target: the control or window animated, whose close ends the ticks.
+  explicit KestovaTargetAnimator(const QObject* target);
+  // The target changed: its close ends the ticks from now on.
+  void targetChanged(const QObject* target);
 
   // The target, as the subclass holds it.
   virtual bool hasTarget() const = 0;

@@ -25,11 +25,14 @@ class KestovaTargetAnimatorFor : public KestovaTargetAnimator {
       Self& sender, const fw::Ref<KestovaAnimatorOperation>& operation, double value)>;
 
   // A null target is accepted: moves and resizes then queue nothing.
-  explicit KestovaTargetAnimatorFor(TargetT* target) : target_(target) {}
+  explicit KestovaTargetAnimatorFor(TargetT* target) : KestovaTargetAnimator(target), target_(target) {}
 
   // The target being animated; every handler acts on the current target.
   TargetT* Target() const { return target_; }
-  void Target(TargetT* target) { target_ = target; }
+  void Target(TargetT* target) {
+    target_ = target;
+    targetChanged(target);
+  }
 
   // The configuring calls are virtual: a subclass may replace any of them,
   // and Shake queues its swings through Move and AddKeyframe.

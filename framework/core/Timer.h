@@ -14,7 +14,8 @@
 // owner closes (its window closed, the control removed, see
 // FreeAfterWaits.h) or goes, the timer fires no more, though the owner's
 // memory may stand a while longer (until the waits running at its close
-// return). A timer made without an owner fires until it is stopped.
+// return). A timer made without an owner fires until it is stopped. An
+// owner named later (Owner) counts from the next tick on.
 //
 // CallLater runs a function once after a delay. A call is keyed by its
 // target object and a method key, and CancelCallLater removes the pending
@@ -64,6 +65,12 @@ class Timer : public Object {
   // A disabled timer does not fire, whatever its run mode.
   bool Enabled() const { return enabled_; }
   void Enabled(bool value);
+  // The window or control the timer belongs to (Nil: none).
+  const QObject* Owner() const { return owner_.data(); }
+  void Owner(const QObject* owner) {
+    owned_ = owner != nullptr;
+    owner_ = owner;
+  }
   // Restarts the countdown of a running timer; nothing when it is not running.
   void Reset();
   // True while a tick is scheduled.

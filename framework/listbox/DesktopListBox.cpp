@@ -78,6 +78,10 @@ DesktopListBox::DesktopListBox() : d_(std::make_unique<Impl>(this)) {
   d_->hbar->hide();
   d_->vbar->setFocusPolicy(Qt::NoFocus);
   d_->hbar->setFocusPolicy(Qt::NoFocus);
+  // Held arrows repeat until the release: a press whose release cannot come
+  // ends as the list's own presses do.
+  watchPartPresses(d_->vbar);
+  watchPartPresses(d_->hbar);
   QObject::connect(d_->vbar, &QScrollBar::valueChanged, this, [this](int v) {
     if (!d_->syncingBars) Barrier::Guard([&] { ScrollPosition(v); });
   });

@@ -11,6 +11,9 @@ namespace fw {
 
 DesktopRangeControl::DesktopRangeControl(QAbstractSlider* range) : range_(range) {
   HostWidget(range_);
+  // Qt repeats a held arrow or page click until the release: a press whose
+  // release cannot come (a modal opened from ValueChanged) ends as any other.
+  watchPartPresses(range_);
   range_->setRange(0, 100);
   // Qt reports a change once, for code and user alike; with tracking off a
   // drag reports at the release.

@@ -6,7 +6,13 @@
 // ValueChanged follows every change of the value once, by the user or by
 // code; setting the value it has raises nothing. Without AllowLiveScrolling
 // a dragged thumb reports only when released. The control turns vertical or
-// horizontal with its shape as each subclass says.
+// horizontal with its shape as each subclass says. A press on an arrow or
+// beside the thumb steps again and again while the button is held; a press
+// whose release cannot come (a modal window or a pop-up opened from
+// ValueChanged, the control disabled or hidden, its window deactivated)
+// ends there, as a press on any control does (DesktopUIControl.h, "A press
+// lost"), and no step follows; a thumb held is let go at the value it
+// last reported (ThumbReleased follows, as when Qt lets go of a disabled bar).
 //
 // ThumbHeld tells whether the user holds the thumb; ThumbReleased follows
 // the release. A control that hides its bar a while after the last

@@ -21,6 +21,7 @@
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/PointerWatch.h"
 
+#include <QAbstractSlider>
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QEnterEvent>
@@ -989,9 +990,103 @@ bool DesktopUIControl::endPressReleasedElsewhere() {
 
 void DesktopUIControl::losePress() {
   const bool taken = pressTaken_;
+  const Qt::MouseButton button = pressButton_;
   pressButton_ = Qt::NoButton;
   pressTaken_ = false;
+  if (QWidget* part = std::exchange(pressedPart_, nullptr)) {
+    Barrier::Guard([&] { endPartPress(part, button); });
+    if (closed_) return;
+  }
   if (taken && !eventsEnded()) Barrier::Guard([this] { onPressLost(); });
+}
+
+// ---- Presses a native part takes itself ----------------------------------------
+
+namespace {
+// Qt ends a range's repeat only from inside the range: a member pointer
+// named through a class of its own reaches it on any range.
+struct RangeRepeat : QAbstractSlider {
+  static void end(QAbstractSlider& range) { (range.*(&RangeRepeat::setRepeatAction))(SliderNoAction, 500, 50); }
+};
+}  // namespace
+
+void DesktopUIControl::watchPartPresses(QWidget* part) {
+  if (!part) return;
+  pressParts_.emplace_back(part);
+  part->installEventFilter(this);
+}
+
+void DesktopUIControl::partPressEvent(QWidget* part, QEvent* e) {
+  auto* m = static_cast<QMouseEvent*>(e);
+  switch (e->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+      if (eventsEnded()) return;
+      // A press of the button held before, or with that button up, comes
+      // after that press's release went elsewhere: it has ended.
+      if (pressButton_ != Qt::NoButton && (pressButton_ == m->button() || !(m->buttons() & pressButton_))) {
+        losePress();
+        if (closed_) return;
+      }
+      // A second button while one is held belongs to the press held.
+      if (pressButton_ != Qt::NoButton) return;
+      pressButton_ = m->button();
+      pressTaken_ = false;  // the part's gesture, not the control's own
+      pressTold_ = m->spontaneous();
+      pressedPart_ = part;
+      return;
+    case QEvent::MouseButtonRelease:
+      if (pressedPart_ != part || m->button() != pressButton_) return;
+      pressButton_ = Qt::NoButton;
+      pressedPart_ = nullptr;
+      return;
+    case QEvent::MouseMove:
+      // A plain move on the part after its press's release went elsewhere
+      // (a pop-up took it): the press has ended.
+      if (pressedPart_ == part && !(m->buttons() & pressButton_)) losePress();
+      return;
+    default:
+      return;
+  }
+}
+
+void DesktopUIControl::endPartPress(QWidget* part, Qt::MouseButton button) {
+  QPointer<QWidget> held(part);
+  auto* range = qobject_cast<QAbstractSlider*>(part);
+  // A thumb dragged without live scrolling commits its place at the
+  // release: the drag is taken back first, so the release changes nothing.
+  if (range && range->isSliderDown() && !range->hasTracking()) range->setSliderPosition(range->value());
+  // The release the part waits for, off the part and with no button held:
+  // it ends its repeat and its pressed look as a user's release does.
+  const QPointF off(-1, -1);
+  QMouseEvent release(QEvent::MouseButtonRelease, off, part->mapToGlobal(off), button, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(part, &release);
+  if (!held || !range) return;
+  RangeRepeat::end(*range);
+  // Qt may arm the repeat again as the press it is delivering goes on (a
+  // slider pages once, from inside the press, and then sets its repeat):
+  // ended again on the turn after the handlers running now have returned,
+  // unless a new press holds the part by then.
+  const QPointer<QAbstractSlider> again(range);
+  const QPointer<DesktopUIControl> self(this);
+  Barrier::AfterHandlers([again, self] {
+    QMetaObject::invokeMethod(
+        again,
+        [again, self] {
+          if (again && !(self && self->pressedPart_ == again)) RangeRepeat::end(*again);
+        },
+        Qt::QueuedConnection);
+  });
+}
+
+bool DesktopUIControl::pressPointerGone() const {
+  const QWidget* top = window();
+  // An application-modal window that is not this control's, nor one it holds.
+  const QWidget* modal = QApplication::activeModalWidget();
+  if (modal && modal != top && !modal->isAncestorOf(this)) return true;
+  const QWidget* popup = QApplication::activePopupWidget();
+  if (popup && popup != top && !popup->isAncestorOf(this)) return true;
+  return pressTold_ && !(QGuiApplication::mouseButtons() & pressButton_);
 }
 
 void DesktopUIControl::pressMayHaveEnded() {
@@ -1013,7 +1108,7 @@ bool reachCheckQueued = false;
 void DesktopUIControl::reachMayBeLost(ReachLoss loss) {
   if (eventsEnded()) return;
   const bool held = pressButton_ != Qt::NoButton;
-  const bool putsAway = putsAwayOutOfReach_ && loss != kDeactivated;
+  const bool putsAway = putsAwayOutOfReach_ && (loss == kDisabled || loss == kHidden);
   if (!held && !putsAway) return;
   reachLost_ |= loss;
   if (!std::exchange(reachListed_, true)) reachList().emplace_back(this);
@@ -1056,10 +1151,14 @@ void DesktopUIControl::checkReach() {
   const bool disabled = (lost & kDisabled) && !isEnabled();
   const bool hidden = (lost & kHidden) && !isVisible();
   const bool inactive = (lost & kDeactivated) && !isActiveWindow();
-  if (!disabled && !hidden && !inactive) return;
+  const bool pointerGone = (lost & kPointerLost) && pressButton_ != Qt::NoButton && pressPointerGone();
+  if (!disabled && !hidden && !inactive && !pointerGone) return;
   if (pressButton_ != Qt::NoButton) {
     // The press ends here: its release, wherever it comes, is no longer its.
     returnMove_.reset();
+    // What took the pointer took it from the control too: a move due waits
+    // until the pointer is back over it.
+    if (pointerGone) awaitsPointer_ = !hovered();
     losePress();
     if (closed_) return;
   }
@@ -1203,6 +1302,12 @@ bool DesktopUIControl::event(QEvent* e) {
       break;
     case QEvent::WindowDeactivate:
       reachMayBeLost(kDeactivated);
+      break;
+    case QEvent::Leave:
+      // Qt holds a pressed control's leave back until the release: one that
+      // comes while the button is held is the window losing the pointer (a
+      // modal window shown over it, a pop-up taking it).
+      if (pressButton_ != Qt::NoButton) reachMayBeLost(kPointerLost);
       break;
     default:
       break;
@@ -1427,6 +1532,17 @@ bool DesktopUIControl::eventFilter(QObject* watched, QEvent* e) {
   if (loanBar_ && watched == loanBar_) {
     if (e->type() == QEvent::FocusOut) loanGoesOn(QApplication::focusWidget());
     return false;
+  }
+  if (!pressParts_.empty() && (e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonDblClick ||
+                               e->type() == QEvent::MouseButtonRelease ||
+                               (e->type() == QEvent::MouseMove && pressedPart_))) {
+    for (const QPointer<QWidget>& part : pressParts_)
+      if (part == watched) {
+        partPressEvent(part, e);
+        break;
+      }
+    // Closed by what the press's loss raised: the part acts on it no more.
+    if (closed_) return true;
   }
   if (watched != hosted_) return QWidget::eventFilter(watched, e);
   if (eventsEnded()) return false;

@@ -76,7 +76,9 @@
 // comes. A press the control took ends without its MouseUp when the control,
 // or a control, container or page holding it, is disabled (an in-window
 // modal disables every control of its window) or hidden while the press is
-// held, or when its window stops being the active window: the control hears
+// held, or when its window stops being the active window or loses the
+// pointer (a modal window shown over it, a pop-up that took the pointer, the
+// button let go elsewhere): the control hears
 // onPressLost and takes its gesture back there (timers stopped, a drag, its
 // marker and a pressed look dropped, a cursor it set given back) without
 // raising the gesture's events, and no MouseDrag or MouseUp of that press
@@ -85,7 +87,10 @@
 // and enabled again) loses nothing: the loss is looked at once the handler
 // that made it has ended (outside any handler, as in a plain Qt timer's slot
 // or a queued call, on the next turn of the loop), and where the control's
-// own press handler made it, once that handler has returned.
+// own press handler made it, once that handler has returned. A press that a
+// native part of the control takes itself (a scroll bar's arrow or page,
+// which Qt repeats while the button is held; see watchPartPresses) ends the
+// same way: the part's own gesture ends there as its release would end it.
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -411,6 +416,13 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // Declares that the control keeps something outside itself that must go
   // when the control goes out of reach: onOutOfReach is called then.
   void PutsAwayOutOfReach() { putsAwayOutOfReach_ = true; }
+  // Declares a native part of the control that takes its own presses (Qt's
+  // scroll bar or slider, whose repeat runs while the button is held): a
+  // press it takes is the control's press while held, and ends as any press
+  // whose release cannot come ends ("A press lost" above), the part's
+  // gesture (its repeat, its pressed look, a drag of its thumb not yet
+  // committed) ending as at its release. The part's release ends it too.
+  void watchPartPresses(QWidget* part);
   // The control's content moved under the pointer: scrolled (by the wheel,
   // the keys or code) or its items laid out anew (a drop, an animation, a
   // removal), so what it kept from moves (the item under the pointer) may no
@@ -649,7 +661,15 @@ class DesktopUIControl : public QWidget, public ControlParent {
   bool offerKey(const QString& key);
   // What may take the control out of reach of a press or of the user: the
   // control or a holder disabled or hidden, its window deactivated.
-  enum ReachLoss : uint8_t { kDisabled = 1, kHidden = 2, kDeactivated = 4 };
+  enum ReachLoss : uint8_t { kDisabled = 1, kHidden = 2, kDeactivated = 4, kPointerLost = 8 };
+  // Whether the pointer a held press had is gone from the control's window:
+  // a modal window over it, a pop-up up elsewhere, or the press's button let
+  // go where the control did not hear it.
+  bool pressPointerGone() const;
+  // A press a watched part took, or its release (watchPartPresses).
+  void partPressEvent(QWidget* part, QEvent* e);
+  // Ends the gesture of the part that held the press, as its release does.
+  void endPartPress(QWidget* part, Qt::MouseButton button);
   // Notes such a change for the check that follows it (onPressLost,
   // onOutOfReach); only a control holding a press, or one that puts
   // something away, is noted.
@@ -694,6 +714,9 @@ class DesktopUIControl : public QWidget, public ControlParent {
   // code): only then does its word on the buttons held tell the press's
   // end.
   bool pressTold_ = false;
+  // The watched parts, and the one whose press is held (watchPartPresses).
+  std::vector<QPointer<QWidget>> pressParts_;
+  QPointer<QWidget> pressedPart_;
   // The changes noted since the last check (ReachLoss), whether the control
   // is on the list of those to check, and whether its own pointer hook (the
   // press's, a drag's) runs now: a loss made there is looked at once it has

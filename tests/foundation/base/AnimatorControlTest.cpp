@@ -191,7 +191,8 @@ TEST_F(AnimatorControlTest, WithoutATargetMovesQueueNothing) {
 }
 
 // As when the control's window closes mid-animation and nothing else holds
-// the animator: the animation runs out unseen and the animator lets go.
+// the animator: the animation ends there, its completion unreported, and
+// the animator lets go.
 TEST_F(AnimatorControlTest, AControlDestroyedWhileMovingIsLeftAlone) {
   int completions = 0;
   std::weak_ptr<fw::Object> watch;
@@ -205,7 +206,7 @@ TEST_F(AnimatorControlTest, AControlDestroyedWhileMovingIsLeftAlone) {
   ms(20);
   box.reset();
   ms(60);
-  EXPECT_EQ(completions, 1);
+  EXPECT_EQ(completions, 0);
   EXPECT_TRUE(reported.empty());
   EXPECT_TRUE(watch.expired());
   EXPECT_EQ(time.Clock().PendingCount(), 0);
