@@ -14,6 +14,7 @@
 #include <QThread>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace panelselectortest {
@@ -24,6 +25,8 @@ struct HandlerCase {
   // Called inside each tile's title drawing, with the tile drawn.
   std::function<void(KestovaPanelSelector&, const ItemRef&)> act;
 };
+
+void PrintTo(const HandlerCase& c, std::ostream* os) { *os << c.name; }
 
 class HandlerStrip : public PanelSelectorTest {
  protected:

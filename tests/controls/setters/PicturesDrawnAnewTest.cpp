@@ -28,6 +28,7 @@
 
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace pictures {
 namespace {
@@ -51,8 +52,9 @@ fw::Ref<fw::Picture> NewLook(int side, bool second) {
   return p;
 }
 
-class PicturesDrawnAnew : public kestova::test::ControlTest,
-                          public ::testing::WithParamInterface<std::tuple<PictureRow, double>> {
+using Param = std::tuple<PictureRow, double>;
+
+class PicturesDrawnAnew : public kestova::test::ControlTest, public ::testing::WithParamInterface<Param> {
  protected:
   // What the screen holds over the control once the repaints asked for ran.
   QImage Shown(QWidget* w) {
@@ -68,10 +70,12 @@ class PicturesDrawnAnew : public kestova::test::ControlTest,
   const PictureRow& GetRow() const { return std::get<0>(GetParam()); }
 };
 
-TEST_P(PicturesDrawnAnew, AssignedAgainShowsTheNewPixels) {
+class AssignedAgain : public PicturesDrawnAnew {};
+class Refreshed : public PicturesDrawnAnew {};
+class Untouched : public PicturesDrawnAnew {};
+
+TEST_P(AssignedAgain, ShowsTheNewPixels) {
   const auto& [row, scale] = GetParam();
-  if (!row.assignAgain) GTEST_SKIP() << "no setter gives this picture again: " << row.name;
-  if (scale < row.fromScale) GTEST_SKIP() << "drawn only from scale " << row.fromScale;
   const EffectiveScale at(scale);
   const fw::Ref<fw::Picture> p = NewLook(row.side, false);
   const Held held = row.make(*window_, p);
@@ -89,10 +93,8 @@ TEST_P(PicturesDrawnAnew, AssignedAgainShowsTheNewPixels) {
   EXPECT_EQ(screenpixels::Apart(again, fresh), 0) << "the picture drawn anew and given again shows as a new one";
 }
 
-TEST_P(PicturesDrawnAnew, RefreshedShowsTheNewPixels) {
+TEST_P(Refreshed, ShowsTheNewPixels) {
   const auto& [row, scale] = GetParam();
-  if (!row.refreshes) GTEST_SKIP() << "its design keeps its own drawing until a setter drops it: " << row.name;
-  if (scale < row.fromScale) GTEST_SKIP() << "drawn only from scale " << row.fromScale;
   const EffectiveScale at(scale);
   const fw::Ref<fw::Picture> p = NewLook(row.side, false);
   const Held held = row.make(*window_, p);
@@ -112,9 +114,8 @@ TEST_P(PicturesDrawnAnew, RefreshedShowsTheNewPixels) {
 
 // The guard: a picture left alone keeps the face as it is, and a control
 // that draws the same picture again draws nothing anew (its cache hits).
-TEST_P(PicturesDrawnAnew, UntouchedShowsTheSamePixels) {
+TEST_P(Untouched, ShowsTheSamePixels) {
   const auto& [row, scale] = GetParam();
-  if (scale < row.fromScale) GTEST_SKIP() << "drawn only from scale " << row.fromScale;
   const EffectiveScale at(scale);
   const fw::Ref<fw::Picture> p = NewLook(row.side, false);
   const Held held = row.make(*window_, p);
@@ -125,12 +126,30 @@ TEST_P(PicturesDrawnAnew, UntouchedShowsTheSamePixels) {
   EXPECT_EQ(screenpixels::Apart(first, Shown(held.shown)), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Holders, PicturesDrawnAnew,
-                         ::testing::Combine(::testing::ValuesIn(Rows()), ::testing::Values(1.0, 2.0)),
-                         [](const auto& info) {
-                           return std::get<0>(info.param).name + "_at_" +
-                                  std::to_string(int(std::get<1>(info.param)));
-                         });
+// The rows and scale factors a path applies to: a picture drawn only from
+// a scale factor on (a 2X picture) is tested there.
+std::vector<Param> Params(bool (*applies)(const PictureRow&)) {
+  std::vector<Param> params;
+  for (const PictureRow& row : Rows())
+    if (applies(row))
+      for (double scale : {1.0, 2.0})
+        if (scale >= row.fromScale) params.emplace_back(row, scale);
+  return params;
+}
+
+std::string Name(const ::testing::TestParamInfo<Param>& info) {
+  return std::get<0>(info.param).name + "_at_" + std::to_string(int(std::get<1>(info.param)));
+}
+
+// An adder has no setter that gives the same picture again.
+INSTANTIATE_TEST_SUITE_P(Holders, AssignedAgain,
+                         ::testing::ValuesIn(Params([](const PictureRow& r) { return r.assignAgain; })), Name);
+// The designs that keep an item's drawing until its setter drops it have
+// no refresh path.
+INSTANTIATE_TEST_SUITE_P(Holders, Refreshed,
+                         ::testing::ValuesIn(Params([](const PictureRow& r) { return r.refreshes; })), Name);
+INSTANTIATE_TEST_SUITE_P(Holders, Untouched, ::testing::ValuesIn(Params([](const PictureRow&) { return true; })),
+                         Name);
 
 }  // namespace
 }  // namespace pictures
