@@ -138,20 +138,30 @@ class Sources:
 
 
 def compares_in(b, helpers, params):
-    """How the body returns early on a value held, or None."""
+    """How the body returns early on a value held, or None. A store through
+    the kit that the rest of the body does not depend on skips only its
+    repaint: that setter does its work on its own value, and is not listed."""
     names = [re.search(r"(\w+)\s*$", p.strip()).group(1) for p in params.split(",") if re.search(r"\w\s*$", p.strip())]
     value = names[-1] if names else None
     if value and re.search(r"\bif\s*\(\s*(?:%s\s*==\s*%s|%s\s*==\s*%s)\s*\)\s*return\b" % (FIELD_TEST, value, value, FIELD_TEST), b):
         return "explicit"
     if value and len(names) > 1 and re.search(r"\bif\s*\(\s*(?:%s\s*==\s*%s|%s\s*==\s*%s)\s*\)\s*return\b" % (names[0], value, value, names[0]), b):
         return "explicit"
-    for s in statements(b):
-        for call in re.finditer(r"\b(setProperty|\w+)\s*\(", s):
+    inner = b.strip()[1:-1] if b.strip().startswith("{") else b
+    parts = [x.strip() for x in re.split(r";", inner)]
+    for i, stmt in enumerate(parts):
+        for call in re.finditer(r"\b(setProperty|\w+)\s*\(", stmt):
             name = call.group(1)
-            if name == "setProperty" and not uses_always(s):
-                return "setProperty"
-            if name in helpers and helpers[name] and not uses_always(s):
-                return "helper " + name
+            kit = name == "setProperty"
+            if not (kit or helpers.get(name)) or uses_always(stmt):
+                continue
+            how = "setProperty" if kit else "helper " + name
+            # The store's answer guards the rest: the work is skipped too.
+            if re.search(r"\bif\s*\(\s*!?\s*%s\s*\(" % name, stmt):
+                return how + " guarding"
+            # Nothing after the store: the setter is the store and its repaint.
+            if not any(parts[i + 1:]):
+                return how
     return None
 
 
@@ -257,7 +267,9 @@ def main():
     if args.summary:
         by = {}
         for *_, how in found:
-            by[how.split()[0]] = by.get(how.split()[0], 0) + 1
+            kind = ("helper" if how.startswith("helper") else how.split()[0]) + (
+                " guarding its work" if how.endswith("guarding") else "")
+            by[kind] = by.get(kind, 0) + 1
         print(f"{len(found)} setters return on the value they hold: " +
               ", ".join(f"{n} {k}" for k, n in sorted(by.items())))
         print(f"{sum(1 for _ in picture_holders(src))} setters or adders take a program's picture")
