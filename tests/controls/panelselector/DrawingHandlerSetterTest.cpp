@@ -16,6 +16,7 @@
 #include <functional>
 #include <ostream>
 #include <string>
+#include <tuple>
 
 namespace panelselectortest {
 namespace {
@@ -63,13 +64,19 @@ class HandlerStrip : public PanelSelectorTest {
   }
 };
 
-class DrawingHandlerSetter : public HandlerStrip, public ::testing::WithParamInterface<HandlerCase> {};
+class DrawingHandlerSetter : public HandlerStrip,
+                             public ::testing::WithParamInterface<std::tuple<HandlerCase, double>> {};
+
+// The throw and the guard at each scale factor.
+class HandlerStripAt : public HandlerStrip, public ::testing::WithParamInterface<double> {};
 
 TEST_P(DrawingHandlerSetter, EveryTileIsDrawnAndThePaintsSettle) {
+  const auto& [handler, scale] = GetParam();
+  const kestova::test::EffectiveScale at(scale);
   Probe* handled = Strip(10, 10);
   Probe* plain = Strip(10, 200);
-  handled->DrawItemTitle = [handled](fw::Graphics&, const ItemRef& item, fw::Rect&) {
-    GetParam().act(*handled, item);
+  handled->DrawItemTitle = [handled, act = handler.act](fw::Graphics&, const ItemRef& item, fw::Rect&) {
+    act(*handled, item);
     return false;
   };
   Open();
@@ -86,18 +93,23 @@ TEST_P(DrawingHandlerSetter, EveryTileIsDrawnAndThePaintsSettle) {
 
 INSTANTIATE_TEST_SUITE_P(
     LookSetters, DrawingHandlerSetter,
-    ::testing::Values(
-        HandlerCase{"TitleColorDefault",
-                    [](KestovaPanelSelector& s, const ItemRef&) { s.TitleColorDefault(s.TitleColorDefault()); }},
-        HandlerCase{"TitleFontBold",
-                    [](KestovaPanelSelector& s, const ItemRef& item) { s.TitleFontBold(item == s.SelectedItem()); }},
-        HandlerCase{"UseCustomColors",
-                    [](KestovaPanelSelector& s, const ItemRef&) { s.UseCustomColors(s.UseCustomColors()); }},
-        HandlerCase{"PanelBorderRadius",
-                    [](KestovaPanelSelector& s, const ItemRef&) { s.PanelBorderRadius(s.PanelBorderRadius()); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ::testing::Combine(
+        ::testing::Values(
+            HandlerCase{"TitleColorDefault",
+                        [](KestovaPanelSelector& s, const ItemRef&) { s.TitleColorDefault(s.TitleColorDefault()); }},
+            HandlerCase{"TitleFontBold",
+                        [](KestovaPanelSelector& s, const ItemRef& item) { s.TitleFontBold(item == s.SelectedItem()); }},
+            HandlerCase{"UseCustomColors",
+                        [](KestovaPanelSelector& s, const ItemRef&) { s.UseCustomColors(s.UseCustomColors()); }},
+            HandlerCase{"PanelBorderRadius",
+                        [](KestovaPanelSelector& s, const ItemRef&) { s.PanelBorderRadius(s.PanelBorderRadius()); }}),
+        ::testing::Values(1.0, 2.0)),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_at_" + std::to_string(int(std::get<1>(info.param)));
+    });
 
-TEST_F(HandlerStrip, AHandlerThatThrowsOnceLeavesTheTileForTheNextPaint) {
+TEST_P(HandlerStripAt, AHandlerThatThrowsOnceLeavesTheTileForTheNextPaint) {
+  const kestova::test::EffectiveScale at(GetParam());
   Probe* handled = Strip(10, 10);
   Probe* plain = Strip(10, 200);
   bool armed = false;
@@ -127,7 +139,8 @@ TEST_F(HandlerStrip, AHandlerThatThrowsOnceLeavesTheTileForTheNextPaint) {
   EXPECT_TRUE(TakeCaught().empty()) << "and nothing throws again";
 }
 
-TEST_F(HandlerStrip, ATileTheHandlerChangesIsDrawnAnew) {
+TEST_P(HandlerStripAt, ATileTheHandlerChangesIsDrawnAnew) {
+  const kestova::test::EffectiveScale at(GetParam());
   Probe* handled = Strip(10, 10);
   Probe* plain = Strip(10, 200);
   plain->ItemAt(1)->Description(QStringLiteral("Changed"));
@@ -146,6 +159,9 @@ TEST_F(HandlerStrip, ATileTheHandlerChangesIsDrawnAnew) {
   ASSERT_TRUE(Settles(plain));
   EXPECT_EQ(screenpixels::Apart(screenpixels::Stored(handled), screenpixels::Stored(plain)), 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, HandlerStripAt, ::testing::Values(1.0, 2.0),
+                         [](const auto& info) { return "at_" + std::to_string(int(info.param)); });
 
 }  // namespace
 }  // namespace panelselectortest
