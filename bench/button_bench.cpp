@@ -20,6 +20,12 @@
 //   median one (slowest_over_median, at scale 2). p50_us_at1/2 and
 //   p99_us_at1/2 are the percentiles of one Repaint over all styles and
 //   states, in microseconds.
+// - A paint that finds its face cached, of a button holding its twelve
+//   pictures against one holding none: the held pictures are asked whether
+//   they were drawn into, and nothing else, so the paint should cost about
+//   the same (counter held_over_none, at most 1.1); stamps_moved counts
+//   the moves of the face's key over the run, which stays 0 (every paint a
+//   cache hit).
 
 #include "bench/support/BenchMain.h"
 #include "bench/support/BenchScale.h"
@@ -30,6 +36,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QScreen>
 #include <benchmark/benchmark.h>
 
@@ -332,5 +340,47 @@ namespace {
 
 // The button pictures are measured at scale factor 2.
 const kestova::bench::EnvironmentDefault scale("QT_SCALE_FACTOR", "2");
+
+// A face found cached: the same paint with twelve held pictures and none.
+static void BM_CachedFaceWithPictures(benchmark::State& state) {
+  RepaintProbe none, held;
+  auto icon = fw::New<fw::Picture>(32, 32);
+  icon->Graphics().FillOval(0, 0, 32, 32);
+  for (RepaintProbe* b : {&none, &held}) {
+    b->Width(160);
+    b->Height(40);
+    b->UseSystemColors(true);
+    b->Text("Open");
+  }
+  using Setter = void (KestovaButton::*)(fw::Ref<fw::Picture>);
+  const Setter setters[] = {&KestovaButton::PictureNormal,     &KestovaButton::PictureOver,
+                            &KestovaButton::PictureDown,       &KestovaButton::PictureDisabled,
+                            &KestovaButton::PictureNormal2X,   &KestovaButton::PictureOver2X,
+                            &KestovaButton::PictureDown2X,     &KestovaButton::PictureDisabled2X,
+                            &KestovaButton::BGPictureNormal,   &KestovaButton::BGPictureOver,
+                            &KestovaButton::BGPictureDown,     &KestovaButton::BGPictureDisabled};
+  for (Setter set : setters) (held.*set)(icon);
+  QImage image(160, 40, QImage::Format_ARGB32_Premultiplied);
+  auto paint = [&image](RepaintProbe& b) {
+    QPainter p(&image);
+    b.render(&p);
+  };
+  paint(none);
+  paint(held);
+  const uint64_t stampNone = none.PictureStamp(), stampHeld = held.PictureStamp();
+  double plain = 0, holding = 0;
+  for (auto _ : state) {
+    const auto t0 = Clock::now();
+    for (int i = 0; i < 50; ++i) paint(none);
+    const auto t1 = Clock::now();
+    for (int i = 0; i < 50; ++i) paint(held);
+    const auto t2 = Clock::now();
+    plain += Seconds(t0, t1);
+    holding += Seconds(t1, t2);
+  }
+  state.counters["held_over_none"] = holding / plain;
+  state.counters["stamps_moved"] = double((none.PictureStamp() - stampNone) + (held.PictureStamp() - stampHeld));
+}
+BENCHMARK(BM_CachedFaceWithPictures)->Unit(benchmark::kMillisecond);
 
 }  // namespace

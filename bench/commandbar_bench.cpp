@@ -4,6 +4,11 @@
 //    pass walks every item, but only the items that fit are drawn and the
 //    overflow menu is made only when it opens, so the ratio stays far
 //    below the tenfold item count.
+//  - BM_CommandBarCachedPaint/1000 over /10: a paint with nothing changed,
+//    the face drawn from its cache; the buttons' icons are asked whether a
+//    program drew into them (one generation read each), which costs little
+//    beside the paint, so the ratio stays far below the hundredfold item
+//    count.
 //  - BM_CommandBarHoverMove/100 over /10: one pointer move from one button
 //    to the next (hit test, enter and exit, tooltip), without the paint;
 //    each round checks that the move entered the button under the pointer.
@@ -67,6 +72,15 @@ void BM_CommandBarPaint(benchmark::State& state) {
   bar->Window()->Close();
 }
 BENCHMARK(BM_CommandBarPaint)->Arg(200)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+void BM_CommandBarCachedPaint(benchmark::State& state) {
+  KestovaCommandBar* bar = makeBar(int(state.range(0)));
+  QImage image(bar->size(), QImage::Format_ARGB32_Premultiplied);
+  paintOnce(*bar, image);
+  for (auto _ : state) paintOnce(*bar, image);
+  bar->Window()->Close();
+}
+BENCHMARK(BM_CommandBarCachedPaint)->Arg(10)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 void BM_CommandBarHoverMove(benchmark::State& state) {
   KestovaCommandBar* bar = makeBar(int(state.range(0)));

@@ -124,6 +124,10 @@ class KestovaActionBar : public KestovaSuite::BaseCanvas {
 
  protected:
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  // The buttons' pictures: one drawn anew shows at the next paint.
+  void heldPictures(std::vector<const fw::Picture*>& pictures) const override {
+    for (const fw::Ref<fw::Picture>& p : buttons_) pictures.push_back(p.get());
+  }
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;
   void onMouseUp(double x, double y) override;

@@ -103,10 +103,12 @@ void KestovaButton::Style(Styles v) {
 }
 
 void KestovaButton::CheckBoxBehavior(bool v) {
-  if (checkBoxBehavior_ == v) return;
+  // Off, of a button already off too, clears the value: turned on later,
+  // the button starts up, not pressed in.
+  const bool changed = checkBoxBehavior_ != v;
   checkBoxBehavior_ = v;
   if (!v) CheckValue(false);
-  invalidate(KestovaSuite::Dirty::Picture);
+  if (changed) invalidate(KestovaSuite::Dirty::Picture);
 }
 
 void KestovaButton::CheckValue(bool v) {
@@ -116,15 +118,15 @@ void KestovaButton::CheckValue(bool v) {
   if (checkBoxBehavior_) invalidate(KestovaSuite::Dirty::Picture);
 }
 
+// True makes a new key timer on every call, on the button's window as it
+// is now; False drops it once neither key is wanted.
 void KestovaButton::Default(bool v) {
-  if (default_ == v) return;
   default_ = v;
   if (v) makeKeyTimer();
   else if (!cancel_) timer_ = nullptr;
 }
 
 void KestovaButton::Cancel(bool v) {
-  if (cancel_ == v) return;
   cancel_ = v;
   if (v) makeKeyTimer();
   else if (!default_) timer_ = nullptr;

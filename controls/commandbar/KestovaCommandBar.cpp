@@ -156,6 +156,13 @@ void KestovaCommandBar::UseCustomColors(bool on) {
   setProperty(useCustomColors_, on);
 }
 
+void KestovaCommandBar::heldPictures(std::vector<const fw::Picture*>& pictures) const {
+  for (const ItemRef& item : items_)
+    if (const auto* button = dynamic_cast<const KestovaCommandBarButton*>(item.get()))
+      pictures.push_back(button->Icon().get());
+  if (menuButton_) pictures.push_back(menuButton_->Icon().get());
+}
+
 fw::Ref<fw::Picture> KestovaCommandBar::makeMenuIcon() const {
   // Three bars across a square as wide as the bar; the fourth line falls
   // below the picture.

@@ -157,6 +157,8 @@ class KestovaCommandBar : public KestovaSuite::BaseCanvas {
   void onPressLost() override;
   void onMouseExit() override;
   void onScaleFactorChanged(double factor) override;
+  // The buttons' icons: one drawn anew shows at the next paint.
+  void heldPictures(std::vector<const fw::Picture*>& pictures) const override;
 
  private:
   friend class KestovaCommandBarItem;

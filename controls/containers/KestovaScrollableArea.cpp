@@ -133,9 +133,13 @@ void KestovaScrollableArea::detachContainer() {
   followsContainer_ = false;
 }
 
+// The four setters of the area's look run a layout pass on every call, the
+// value held included, so a program's set brings the bars and the content
+// back in line with them.
 void KestovaScrollableArea::ContainerSize(ContainerSizes value) {
-  if (!setProperty(containerSize_, value, KestovaSuite::Dirty::Layout)) return;
-  // Leaving a filled mode gives the content its assigned size back.
+  setProperty(containerSize_, value, KestovaSuite::Dirty::Layout);
+  // Every set gives the content its assigned size back (leaving a filled
+  // mode so returns it to the width it was given, not one it reached later).
   if (originalContainerSize_ && container_) {
     container_->Width(int(originalContainerSize_->Width));
     container_->Height(int(originalContainerSize_->Height));
@@ -144,7 +148,7 @@ void KestovaScrollableArea::ContainerSize(ContainerSizes value) {
 }
 
 void KestovaScrollableArea::LiveScrolling(bool value) {
-  if (!setProperty(liveScrolling_, value, KestovaSuite::Dirty::Layout)) return;
+  setProperty(liveScrolling_, value, KestovaSuite::Dirty::Layout);
   reset();  // the setter's last act
 }
 
@@ -167,7 +171,7 @@ void KestovaScrollableArea::PositionY(int64_t value) {
 }
 
 void KestovaScrollableArea::ScrollbarSize(int64_t value) {
-  if (!setProperty(scrollbarSize_, value, KestovaSuite::Dirty::Layout)) return;
+  setProperty(scrollbarSize_, value, KestovaSuite::Dirty::Layout);
   if (vScroll_ && hScroll_) {
     const int s = fw::ClampToInt(value);
     // Kept flush with the right and bottom edges.
@@ -180,7 +184,7 @@ void KestovaScrollableArea::ScrollbarSize(int64_t value) {
 }
 
 void KestovaScrollableArea::ScrollbarVisibility(ScrollbarVisibilities value) {
-  if (!setProperty(scrollbarVisibility_, value, KestovaSuite::Dirty::Layout)) return;
+  setProperty(scrollbarVisibility_, value, KestovaSuite::Dirty::Layout);
   reset();  // the setter's last act
 }
 

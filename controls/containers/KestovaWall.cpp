@@ -241,22 +241,28 @@ fw::DesktopContainer* KestovaWall::Value() const {
 // 4. Settings
 // ---------------------------------------------------------------------------
 
+// The four setters of the columns place the items on every call, the value
+// held too: a program's set puts every item back in its place (and the pass
+// reports PositioningComplete).
 void KestovaWall::ColumnCount(int64_t value) {
-  if (setProperty(columns_, value, KestovaSuite::Dirty::Layout)) Update();
+  setProperty(columns_, value, KestovaSuite::Dirty::Layout);
+  Update();
 }
 
 void KestovaWall::GutterHeight(int64_t value) {
-  if (setProperty(gutterHeight_, value, KestovaSuite::Dirty::Layout)) Update();
+  setProperty(gutterHeight_, value, KestovaSuite::Dirty::Layout);
+  Update();
 }
 
 void KestovaWall::GutterWidth(int64_t value) {
-  if (!setProperty(gutterWidth_, value, KestovaSuite::Dirty::Layout)) return;
+  setProperty(gutterWidth_, value, KestovaSuite::Dirty::Layout);
   columnWidth_.reset();
   Update();
 }
 
 void KestovaWall::MinColumns(int64_t value) {
-  if (setProperty(minColumns_, value, KestovaSuite::Dirty::Layout)) Update();
+  setProperty(minColumns_, value, KestovaSuite::Dirty::Layout);
+  Update();
 }
 
 // ---------------------------------------------------------------------------

@@ -61,8 +61,9 @@ void KestovaFieldLabel::enabledChanged() {
   if (auto* text = textField()) text->ReadOnly(!enabled_);
 }
 
+// The control given again is framed again: its handlers move (to itself),
+// and it is placed and styled at the next paint.
 void KestovaFieldLabel::Field(fw::DesktopUIControl* control) {
-  if (framed() == control) return;
   detachHandlers();
   frame(control);
   attachHandlers();

@@ -41,8 +41,9 @@ void KestovaFieldLabelBase::LabelTextColor(Color v) {
   setProperty(labelTextColor_, v, KestovaSuite::Dirty::Picture, KestovaSuite::Repaint::None);
 }
 
+// Both go to the framed control on every call, the value held too (a
+// program may have changed it there since).
 void KestovaFieldLabelBase::Enabled(bool v) {
-  if (enabled_ == v) return;
   enabled_ = v;
   enabledChanged();
   doSync_ = true;
@@ -50,7 +51,6 @@ void KestovaFieldLabelBase::Enabled(bool v) {
 }
 
 void KestovaFieldLabelBase::FieldTextColor(Color v) {
-  if (fieldTextColor_ == v) return;
   fieldTextColor_ = v;
   fieldTextColorChanged();
 }

@@ -170,12 +170,13 @@ class KestovaFieldLabelBase : public KestovaSuite::BaseCanvas {
   virtual void enabledChanged() {}
   virtual void fieldTextColorChanged() {}
 
-  // A setter that also asks for the framed control to be placed again.
+  // A setter that also asks for the framed control to be placed and styled
+  // again: on every call, the value held included, so setting one puts the
+  // control back where the frame places it.
   template <typename T, typename V>
-  bool setSynced(T& field, V&& value, KestovaSuite::Dirty what) {
-    if (!setProperty(field, std::forward<V>(value), what)) return false;
+  void setSynced(T& field, V&& value, KestovaSuite::Dirty what) {
+    setProperty(field, std::forward<V>(value), what, KestovaSuite::Always);
     doSync_ = true;
-    return true;
   }
 
   // ---- Framework events -----------------------------------------------------

@@ -27,8 +27,8 @@ KestovaFieldLabelContainer::KestovaFieldLabelContainer()
 
 KestovaFieldLabelContainer::~KestovaFieldLabelContainer() = default;
 
+// The container given again is placed again at the next paint.
 void KestovaFieldLabelContainer::Field(fw::DesktopContainer* container) {
-  if (Field() == container) return;
   frame(container);
   doSync_ = true;
   invalidate(KestovaSuite::Dirty::Repaint);

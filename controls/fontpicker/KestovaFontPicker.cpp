@@ -97,18 +97,20 @@ void KestovaFontPicker::onScaleFactorChanged(double) {
   invalidate(Dirty::Layout);
 }
 
+// Sets both bars on every call, the value held too: a pointer's move may
+// have shown or hidden them since.
 void KestovaFontPicker::AlwaysShowScrollbars(bool value) {
-  if (alwaysShowScrollbars_ == value) return;
   alwaysShowScrollbars_ = value;
   if (allScrollbar_) allScrollbar_->Visible(value);
   if (favScrollbar_) favScrollbar_->Visible(value);
 }
 
+// Given to the search field on every call; a colour held repaints nothing.
 void KestovaFontPicker::SearchBackgroundColor(fw::Color value) {
-  if (searchBackgroundColor_ == value) return;
+  const bool changed = searchBackgroundColor_ != value;
   searchBackgroundColor_ = value;
   applySearchBackground();
-  invalidate(Dirty::Picture);
+  if (changed) invalidate(Dirty::Picture);
 }
 
 void KestovaFontPicker::applySearchBackground() {
@@ -239,8 +241,9 @@ void KestovaFontPicker::SelectItem(const ItemRef& item) {
   invalidate(Dirty::Layout);
 }
 
+// A name selects its font on every call, the font chosen already too: it
+// moves to the front of the recents and the file is written.
 void KestovaFontPicker::Value(const QString& name) {
-  if (name == textFont_ && !valuePending_) return;
   if (!loaded_) {
     textFont_ = name;
     valuePending_ = !name.isEmpty();

@@ -245,8 +245,8 @@ void KestovaGrid::HeaderHeight(int64_t v) {
   if (!lockUpdate_) UpdateRowVisibility();
 }
 
+// Brings the bars up to date on every call, the value held too.
 void KestovaGrid::HasScrollbars(bool v) {
-  if (v == hasScrollbars_) return;
   hasScrollbars_ = v;
   UpdateScrollbars();
 }

@@ -555,7 +555,11 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   struct RowPictures {
     std::unordered_map<int64_t, fw::Ref<fw::Picture>> pictures;
     std::unordered_map<int64_t, bool> stale;
+    // The latest generation of the program's pictures in the row's cells
+    // when its picture was made: one drawn into since draws the row anew.
+    std::unordered_map<int64_t, uint64_t> generations;
   };
+  uint64_t cellPicturesGeneration(const RowRef& row) const;
   std::optional<RowPictures> currRows_;
 
   // ---- Operations the grid's parts share -------------------------------------------

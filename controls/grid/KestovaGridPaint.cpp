@@ -194,6 +194,16 @@ void KestovaGrid::markLookChanges(int64_t first, int64_t last) {
   paintedEditing_ = editingRow_;
 }
 
+uint64_t KestovaGrid::cellPicturesGeneration(const RowRef& row) const {
+  uint64_t g = 0;
+  for (const ColumnRef& column : columns_) {
+    const fw::Variant value = row->Value(column->ID);
+    if (value.Kind() == fw::Variant::Kinds::Picture)
+      g = std::max(g, KestovaSuite::LatestGeneration(value.As<fw::Picture>()));
+  }
+  return g;
+}
+
 void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) {
   visibleRowTop_ = firstRow;
   visibleRowBottom_ = lastRow;
@@ -210,7 +220,10 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
     if (!row->IsVisible) continue;
     const int64_t height = TruncToInt64(double(effectiveHeight(*row)) * s);
     const auto state = currRows_->stale.find(i);
-    const bool current = state != currRows_->stale.end() && !state->second;
+    const uint64_t pictures = cellPicturesGeneration(row);
+    const auto made = currRows_->generations.find(i);
+    const bool current = state != currRows_->stale.end() && !state->second &&
+                         made != currRows_->generations.end() && made->second == pictures;
     // No picture can be made of no width or no height: such a row shows
     // nothing and takes no space.
     if (current || rowWidth < 1 || height < 1) {
@@ -244,6 +257,7 @@ void KestovaGrid::DrawRows(int64_t rowWidth, int64_t firstRow, int64_t lastRow) 
     }
     top += double(height);
     currRows_->pictures[i] = picture;
+    currRows_->generations[i] = pictures;
     // A row a handler removed or moved meanwhile leaves no picture kept for
     // its place: the change's own repaint draws what stands there now.
     currRows_->stale[i] = !(i < int64_t(rows_.size()) && rows_[size_t(i)] == row);

@@ -205,6 +205,7 @@ void KestovaGrid::RemoveAllRows() {
   // show the old row's picture.
   if (currRows_) {
     currRows_->pictures.clear();
+    currRows_->generations.clear();
     currRows_->stale.clear();
   }
   scrollPositionY_ = 0;
@@ -319,6 +320,7 @@ bool KestovaGrid::IsEditingCell(const RowRef& row, const ColumnRef& column) cons
 void KestovaGrid::InvalidateAllRows() {
   if (!currRows_) return;
   currRows_->pictures.clear();
+  currRows_->generations.clear();
   currRows_->stale.clear();
 }
 
@@ -332,6 +334,7 @@ void KestovaGrid::ClearRows(int64_t first, int64_t last) {
   first = std::max<int64_t>(0, first);
   for (int64_t i = std::min(first, last); i <= std::max(first, last); ++i) {
     currRows_->pictures.erase(i);
+    currRows_->generations.erase(i);
     currRows_->stale.erase(i);
   }
 }

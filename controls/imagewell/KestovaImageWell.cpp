@@ -72,8 +72,10 @@ KestovaImageWell::~KestovaImageWell() = default;
 // ---------------------------------------------------------------------------
 
 void KestovaImageWell::Image(fw::Ref<fw::Picture> picture) {
-  if (picture == image_) return;
+  // Every set, of the picture held too, goes back to level 1 and the
+  // centre: a program shows its picture anew so.
   image_ = std::move(picture);
+  notePicture(image_, KestovaSuite::Dirty::Layout);
   zoomTo(1);
   if (image_) {
     imageX_ = int(Width() / 2.0 - image_->Width() / 2.0);
@@ -121,15 +123,15 @@ void KestovaImageWell::clickZoomOut() {
   ZoomLevel(m == 0 ? -1 : m);
 }
 
+// Both switches put the strip where their value places it on every set,
+// also where a hover's slide left it.
 void KestovaImageWell::ShowCaption(bool on) {
-  if (on == showCaption_) return;
   showCaption_ = on;
   captionPosition_ = showCaptionOnHover_ ? 0 : int(kStripHeight * ScaleFactor());
   invalidate(KestovaSuite::Dirty::Layout);
 }
 
 void KestovaImageWell::ShowCaptionOnHover(bool on) {
-  if (on == showCaptionOnHover_) return;
   showCaptionOnHover_ = on;
   captionPosition_ = on ? 0 : int(kStripHeight * ScaleFactor());
   invalidate(KestovaSuite::Dirty::Layout);

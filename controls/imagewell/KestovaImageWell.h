@@ -72,8 +72,8 @@ class KestovaImageWell : public KestovaSuite::BaseCanvas {
   // Points between grid lines and snap points; 0 or less is stored as 1.
   int GridSize() const { return gridSize_; }
   void GridSize(int size) { setProperty(gridSize_, size <= 0 ? 1 : size); }
-  // Shared with the caller. Setting one goes back to level 1 and centres it;
-  // Nil keeps the last position and size.
+  // Shared with the caller. Every set, of the picture held too, goes back
+  // to level 1 and centres it; Nil keeps the last position and size.
   const fw::Ref<fw::Picture>& Image() const { return image_; }
   void Image(fw::Ref<fw::Picture> picture);
   // The picture's top-left corner in points; no bounds, no snapping.

@@ -323,18 +323,20 @@ void KestovaListbox::updatePositions() {
   }
 }
 
+// Border, HeaderHeight and HasHeading lay the header and the body out on
+// every call, the value held too (a value held repaints nothing).
 void KestovaListbox::Border(bool on) {
-  if (on == border_) return;
+  const bool changed = on != border_;
   border_ = on;
   if (lockUpdate_) return;  // stored; the frame follows at the next layout
-  invalidate(KestovaSuite::Dirty::Layout);
+  if (changed) invalidate(KestovaSuite::Dirty::Layout);
   updatePositions();
-  repaintHeader();
+  if (changed) repaintHeader();
 }
 
 void KestovaListbox::HeaderHeight(int height) {
-  if (setProperty(headerHeight_, height <= 0 ? 28 : height, KestovaSuite::Dirty::Layout))
-    updatePositions();
+  setProperty(headerHeight_, height <= 0 ? 28 : height, KestovaSuite::Dirty::Layout);
+  updatePositions();
 }
 
 void KestovaListbox::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {

@@ -222,8 +222,7 @@ void KestovaListbox::InitialValue(const QString& text) {
 }
 
 void KestovaListbox::HasHeading(bool on) {
-  if (on == hasHeading_) return;
-  if (on) {
+  if (on && !hasHeading_) {
     // The body's first line becomes the captions and leaves the body.
     QStringList lines = linesOf(body().InitialValue());
     if (!lines.isEmpty()) {

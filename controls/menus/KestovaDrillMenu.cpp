@@ -174,8 +174,9 @@ std::pair<double, double> KestovaDrillMenu::SlidePositions() const {
   return {W, W};  // neither level shows
 }
 
+// Releasing the lock asks for a repaint on every call, while unlocked
+// too: a program calls it to have the menu drawn again from its state.
 void KestovaDrillMenu::LockUpdate(bool v) {
-  if (lockUpdate_ == v) return;
   lockUpdate_ = v;
   if (!v) requestRefresh();
 }

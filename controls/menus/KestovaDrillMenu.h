@@ -206,9 +206,10 @@ class KestovaDrillMenu : public KestovaSuite::BaseCanvas {
   // True suspends drawing; releasing the lock repaints once.
   bool LockUpdate() const { return lockUpdate_; }
   void LockUpdate(bool v);
+  // Asks for a repaint on every call, of the item selected too: a program
+  // sets it so to have the menu drawn again from its items' state.
   const ItemRef& SelectedItem() const { return selectedItem_; }
   void SelectedItem(const ItemRef& v) {
-    if (selectedItem_ == v) return;
     selectedItem_ = v;
     requestRefresh();
   }

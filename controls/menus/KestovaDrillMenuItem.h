@@ -6,6 +6,7 @@
 // direct children; the position lives in the item, so a loop stopped early
 // is continued by the next one.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "framework/core/Color.h"
 #include "framework/core/Geometry.h"
 #include "framework/core/Ref.h"
@@ -69,11 +70,19 @@ class KestovaDrillMenuItem : public fw::Object {
   ItemRef ValueItem() const;
 
   // ---- Properties -----------------------------------------------------------------
-  // Setters store without comparing: an assignment always asks for a repaint.
+  // A setter given the value it holds asks no repaint: the row would be
+  // drawn the same (a drawing handler setting a look to itself lets the
+  // paint settle). The icon given again once drawn into is a new value: the
+  // row shows its new pixels.
   const QString& Caption() const { return caption_; }
   void Caption(const QString& v) { assign(caption_, v); }
   const fw::Ref<fw::Picture>& Icon() const { return icon_; }
-  void Icon(const fw::Ref<fw::Picture>& v) { assign(icon_, v); }
+  void Icon(const fw::Ref<fw::Picture>& v) {
+    if (icon_ == v && heldIcon_.IsCurrent(icon_)) return;
+    icon_ = v;
+    heldIcon_.Note(icon_);
+    updateMenu();
+  }
   const int64_t& NotificationCount() const { return notificationCount_; }
   void NotificationCount(const int64_t& v) { assign(notificationCount_, v); }
   const bool& ShiftIcon() const { return shiftIcon_; }
@@ -187,4 +196,6 @@ class KestovaDrillMenuItem : public fw::Object {
 
   std::weak_ptr<KestovaDrillMenuItem> parent_;
   int64_t iterationIndex_ = -1;
+  // The icon as the item last took it in.
+  KestovaSuite::HeldPictures heldIcon_;
 };

@@ -65,13 +65,17 @@ KestovaPagination::~KestovaPagination() = default;
 // 1. Properties and page rules
 // ---------------------------------------------------------------------------
 
+// The three setters run the page rule on every call, the value held
+// included: a new bar's page 0 moves into range (raising Change) when a
+// program sets any of them, as it would for a new value. Only the repaint
+// is skipped for a value held.
 void KestovaPagination::CurrentPage(int64_t page) {
-  if (!setProperty(currentPage_, page, KestovaSuite::Dirty::Layout)) return;
+  setProperty(currentPage_, page, KestovaSuite::Dirty::Layout);
   validatePage();  // the setter's last act
 }
 
 void KestovaPagination::NumberOfPages(int64_t count) {
-  if (!setProperty(numberOfPages_, count == 0 ? 1 : count, KestovaSuite::Dirty::Layout)) return;
+  setProperty(numberOfPages_, count == 0 ? 1 : count, KestovaSuite::Dirty::Layout);
   validatePage();  // the setter's last act
 }
 
@@ -82,12 +86,12 @@ void KestovaPagination::VisiblePages(int64_t count) {
   // buttons leave; a control too narrow for one still shows one.
   if (W > 0 && (W - kNavTotal) / double(v) < kMinPage)
     v = std::max<int64_t>(1, fw::TruncToInt64((W - kNavTotal) / kMinPage));
-  if (v == visiblePages_) return;
+  const bool changed = v != visiblePages_;
   visiblePages_ = v;
   // A page corrected raises Change, whose handler may close the window.
   validatePage();
   if (fw::Closed(this)) return;
-  invalidate(KestovaSuite::Dirty::Layout);
+  if (changed) invalidate(KestovaSuite::Dirty::Layout);
 }
 
 void KestovaPagination::validatePage() {

@@ -106,7 +106,7 @@ void KestovaPanelSelector::RemoveAll() {
 }
 
 void KestovaPanelSelector::InvalidateAll() {
-  for (const ItemRef& item : items_) item->display = nullptr;
+  for (const ItemRef& item : items_) item->dropDisplay();
   contentsChanged = true;
 }
 
@@ -143,7 +143,7 @@ bool KestovaPanelSelector::raiseDrawItemDescription(fw::Graphics& g, const ItemR
 }
 
 void KestovaPanelSelector::dropDisplay(const ItemRef& item) {
-  if (item) item->display = nullptr;
+  if (item) item->dropDisplay();
 }
 
 void KestovaPanelSelector::mouseOverItem(const ItemRef& item) {
@@ -220,8 +220,11 @@ void KestovaPanelSelector::Orientation(Orientations v) {
   invalidate();
 }
 
+// Shows or hides the bar of the orientation on every call, the policy held
+// too: Automatic again hides a bar a pointer's move showed.
 void KestovaPanelSelector::ScrollbarVisibility(ScrollbarVisibilities v) {
-  if (!setProperty(scrollbarVisibility_, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None)) return;
+  setProperty(scrollbarVisibility_, v, KestovaSuite::Dirty::Repaint, KestovaSuite::Repaint::None,
+              KestovaSuite::Always);
   fw::DesktopScrollbar* bar = orientation_ == Orientations::Horizontal ? scrollbarHorz_.data() : scrollbarVert_.data();
   if (bar) bar->Visible(v == ScrollbarVisibilities::Always);
   // The view area changes with an Always bar.
@@ -275,22 +278,29 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
   const double share = ((horizontal ? width : height) - (n - 1) * gap) / n;
   double offset = 0;
   // A tile's drawing handlers may add, remove or change items: the walk
-  // holds its own reference and reads the list's end again after each tile;
-  // a tile changed while it was drawn is drawn again at the repaint the
-  // change asked for.
-  std::vector<ItemRef> changedWhileDrawn;
+  // holds its own reference and reads the list's end again after each tile.
+  // A tile whose own picture was dropped while it was drawn (one of its
+  // properties changed) is drawn again at the repaint the change asked for,
+  // also when a later tile's drawing throws; a change of the selector's
+  // look keeps the picture just drawn, as it keeps every cached one (the
+  // next paint lays the strip out again from them, which draws no tile and
+  // so settles).
+  struct DropAfterWalk {
+    std::vector<ItemRef> items;
+    ~DropAfterWalk() {
+      for (const ItemRef& item : items) item->display = nullptr;
+    }
+  } changedWhileDrawn;
   for (size_t i = 0; i < items_.size(); ++i) {
     const ItemRef item = items_[i];
     if (!horizontal && !vertical) break;
     // A picture of another scale would be placed at the wrong size.
-    if (item->display && !madeAt(item->display, scale)) item->display = nullptr;
+    if (item->display && !madeAt(item->display, scale)) item->dropDisplay();
     if (!item->display) {
-      const bool before = contentsChanged;
-      contentsChanged = false;
+      const uint64_t drops = item->drops_;
       item->display = horizontal ? item->draw(share, height, panelPadding_, orientation_)
                                  : item->draw(width, share, panelPadding_, orientation_);
-      if (contentsChanged) changedWhileDrawn.push_back(item);
-      contentsChanged = contentsChanged || before;
+      if (item->drops_ != drops) changedWhileDrawn.items.push_back(item);
     }
     if (!item->display) continue;  // takes no room and keeps its old bounds
     const fw::Ref<fw::Picture>& d = item->display;
@@ -299,7 +309,6 @@ void KestovaPanelSelector::prepareContents(double width, double height) {
     offset += horizontal ? r.Width : r.Height;
     if (i + 1 < items_.size()) offset += gap;
   }
-  for (const ItemRef& item : changedWhileDrawn) item->display = nullptr;
   stripLength_ = offset;
   stripScale_ = scale;
   // The picture holds the part of the strip in view, from the scroll
@@ -345,15 +354,22 @@ void KestovaPanelSelector::ensureContents(double width, double height) {
   const bool stale = contentsChanged || stripScale_ != ScaleFactor() || (!contents_ && stripScale_ == 0) ||
                      contentsOrigin_ != stripOrigin();
   if (!stale) return;
-  // Cleared first: a change a tile's drawing handler asks stays asked.
+  // Cleared first: a change a tile's drawing handler asks stays asked. A
+  // layout that did not end (a drawing handler threw) leaves the strip
+  // stale, so the next paint lays it out again with the tile it lacks.
   const bool was = contentsChanged;
   contentsChanged = false;
-  prepareContents(width, height);
-  if (!(width >= 1 && height >= 1)) {  // nothing laid out: stays stale
-    contentsChanged = contentsChanged || was;
-    return;
+  try {
+    prepareContents(width, height);
+    if (!(width >= 1 && height >= 1)) {  // nothing laid out: stays stale
+      contentsChanged = contentsChanged || was;
+      return;
+    }
+    if (contents_) Repaint(contents_->Graphics());
+  } catch (...) {
+    contentsChanged = true;
+    throw;
   }
-  if (contents_) Repaint(contents_->Graphics());
 }
 
 std::optional<KestovaPanelSelector::Span> KestovaPanelSelector::markerSpan() const {

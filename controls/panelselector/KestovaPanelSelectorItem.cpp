@@ -46,15 +46,17 @@ KestovaPanelSelectorItem::KestovaPanelSelectorItem(const QString& title, const Q
 KestovaPanelSelectorItem::~KestovaPanelSelectorItem() = default;
 
 void KestovaPanelSelectorItem::BackgroundImage(PictureRef v) {
-  if (backgroundImage_ == v) return;
+  // The picture given again once drawn into is a new value.
+  if (samePicture(backgroundImage_, v)) return;
   // The size first: a repaint the change causes scales from it.
   if (v) backgroundOriginalSize_ = fw::Size(v->Width(), v->Height());
   backgroundImage_ = std::move(v);
+  notePicture(backgroundImage_);
   Invalidate();
 }
 
 void KestovaPanelSelectorItem::Invalidate() {
-  display = nullptr;
+  dropDisplay();
   updateParent();
 }
 

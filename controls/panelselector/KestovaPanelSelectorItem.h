@@ -118,6 +118,13 @@ class KestovaPanelSelectorItem : public KestovaSuite::ItemKit {
   PictureRef display;
   // The tile's rectangle in the strip, in points; none until laid out.
   std::optional<fw::Rect> bounds;
+  // Drops the picture and counts the drop: the strip's layout tells by the
+  // count that a tile's picture was dropped while it was drawn.
+  void dropDisplay() {
+    display = nullptr;
+    ++drops_;
+  }
+  uint64_t drops_ = 0;
 
   // Drops the cached picture; the selector, while there is one, rebuilds its
   // strip and repaints at once.

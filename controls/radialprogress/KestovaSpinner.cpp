@@ -387,16 +387,18 @@ fw::Ref<fw::Picture> transposed(const fw::Ref<fw::Picture>& p) {
 
 // The translucent black shape of a source, kept for the source it was made
 // for: the same picture (held weakly, so a new picture at a freed address
-// never matches) at the same size. Kept transposed for the horizontal flip.
+// never matches) at the same size, not drawn into since. Kept transposed for
+// the horizontal flip.
 struct Silhouette {
   std::weak_ptr<fw::Picture> source;
   int width = 0;
   int height = 0;
+  uint64_t generation = 0;
   fw::Ref<fw::Picture> dark;
 
   const fw::Ref<fw::Picture>& For(const fw::Ref<fw::Picture>& s, bool transpose) {
     const bool same = !source.owner_before(s.shared()) && !s.shared().owner_before(source) && !source.expired();
-    if (!dark || !same || width != s->Width() || height != s->Height()) {
+    if (!dark || !same || width != s->Width() || height != s->Height() || generation != s->Generation()) {
       dark = fw::New<fw::Picture>(s->Width(), s->Height());
       fillWhole(dark->Graphics(), fw::Color::RGB(0, 0, 0, 160));
       dark->ApplyMask(s->CopyMask());
@@ -404,6 +406,7 @@ struct Silhouette {
       source = s.shared();
       width = s->Width();
       height = s->Height();
+      generation = s->Generation();
     }
     return dark;
   }

@@ -14,7 +14,8 @@
 //
 // Every paint draws the frame of the current type at the current value,
 // whether or not an animation runs; nothing is cached between frames but
-// the flips' shading silhouette (per source picture).
+// the flips' shading silhouette (per source picture, made again once the
+// picture is drawn into).
 
 #include "foundation/base/KestovaAnimator.h"
 #include "foundation/base/KestovaUIControl.h"

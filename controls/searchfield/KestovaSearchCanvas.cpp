@@ -49,8 +49,9 @@ KestovaSearchCanvas::~KestovaSearchCanvas() {
   if (field_) detach(field_);
 }
 
+// The field given again is attached again (its handlers move to itself)
+// and placed.
 void KestovaSearchCanvas::Field(fw::DesktopTextField* field) {
-  if (field == field_) return;
   if (field_ && HandleEvents) detach(field_);
   field_ = field;
   if (field_ && HandleEvents) attach(field_);

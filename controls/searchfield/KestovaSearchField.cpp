@@ -87,8 +87,10 @@ void KestovaSearchField::RemoveHistory(const QString& value) {
 // 2. Properties and custom colours
 // ---------------------------------------------------------------------------
 
+// The colour and completion setters hand their value to the hosted field on
+// every call, the value held too (a colour is mapped anew for the
+// appearance in force).
 void KestovaSearchField::Autocomplete(bool on) {
-  if (autocomplete_ == on) return;
   autocomplete_ = on;
   // Tab reaches the field's KeyDown exactly while completion is on.
   if (field_) field_->AllowTabs(on);
@@ -104,7 +106,6 @@ fw::Ref<fw::ColorGroup> KestovaSearchField::mapped(const fw::Ref<fw::ColorGroup>
 }
 
 void KestovaSearchField::BackgroundColor(const fw::Ref<fw::ColorGroup>& color) {
-  if (color && color == backgroundColor_) return;
   backgroundColor_ = mapped(color);
   if (useCustomColors_ && field_) {
     field_->BackgroundColor(backgroundColor_);
@@ -113,7 +114,6 @@ void KestovaSearchField::BackgroundColor(const fw::Ref<fw::ColorGroup>& color) {
 }
 
 void KestovaSearchField::TextColor(const fw::Ref<fw::ColorGroup>& color) {
-  if (color && color == textColor_) return;
   textColor_ = mapped(color);
   if (useCustomColors_ && field_) {
     field_->TextColor(textColor_);
@@ -122,7 +122,6 @@ void KestovaSearchField::TextColor(const fw::Ref<fw::ColorGroup>& color) {
 }
 
 void KestovaSearchField::UseCustomColors(bool on) {
-  if (useCustomColors_ == on) return;
   useCustomColors_ = on;
   if (on) applyCustomColors();
   Refresh();

@@ -597,6 +597,10 @@ Ref<Picture> KestovaSegButton::linuxDrawDisclosureIcon() const {
   return p;
 }
 
+void KestovaSegButton::heldPictures(std::vector<const fw::Picture*>& pictures) const {
+  for (const auto& segment : items_) pictures.push_back(segment->Icon().get());
+}
+
 Ref<Picture> KestovaSegButton::iconGet(const Ref<Picture>& icon, Color colour) const {
   if (!icon) return nullptr;
   const double s = ScaleFactor();

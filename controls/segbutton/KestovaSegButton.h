@@ -184,6 +184,8 @@ class KestovaSegButton : public KestovaSuite::BaseCanvas, public KestovaUpdateIn
 
   // ---- Framework events -------------------------------------------------------------
   void onOpening() override;
+  // The segments' icons: one drawn anew shows at the next paint.
+  void heldPictures(std::vector<const fw::Picture*>& pictures) const override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
   bool onMouseDown(double x, double y) override;
   void onMouseDrag(double x, double y) override;

@@ -54,8 +54,9 @@ KestovaSelectGroup::KestovaSelectGroup() {
 
 KestovaSelectGroup::~KestovaSelectGroup() { fw::Timer::CancelCallLater(this, "positionScrollbar"); }
 
+// Places the scroll bar on every call, the value held too.
 void KestovaSelectGroup::AutoHeight(bool v) {
-  if (!setProperty(autoHeight_, v, KestovaSuite::Dirty::Layout)) return;
+  setProperty(autoHeight_, v, KestovaSuite::Dirty::Layout);
   positionScrollbar();
 }
 

@@ -38,8 +38,11 @@ void KestovaSlideshowItem::Content(const QString& value) {
 }
 
 void KestovaSlideshowItem::Image(fw::Ref<fw::Picture> value) {
-  if (image_ == value) return;
+  // The picture given again once drawn into is a new value: the slide is
+  // drawn again from it.
+  if (image_ == value && heldImage_.IsCurrent(image_)) return;
   image_ = std::move(value);
+  heldImage_.Note(image_);
   Invalidate();
 }
 

@@ -11,6 +11,7 @@
 // for the selection indicator come from the show, which the slide reaches
 // through a weak reference; a slide without a show never renders.
 
+#include "foundation/base/KestovaItemKit.h"
 #include "framework/core/Ref.h"
 
 #include <QPointer>
@@ -56,6 +57,8 @@ class KestovaSlideshowItem : public fw::Object {
   fw::Ref<fw::Picture> buffer_;
   QString content_;
   fw::Ref<fw::Picture> image_;
+  // The picture as the slide last took it in.
+  KestovaSuite::HeldPictures heldImage_;
   QString title_;
   QPointer<KestovaSlideshow> parentRef_;
 };

@@ -145,6 +145,10 @@ fw::Ref<fw::Picture> KestovaStatusBar::Repaint() const {
   return p;
 }
 
+void KestovaStatusBar::heldPictures(std::vector<const fw::Picture*>& pictures) const {
+  for (const ItemRef& item : items_) pictures.push_back(item->Icon().get());
+}
+
 void KestovaStatusBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   picture_.Make(*this, [&] { return Repaint(); });
   picture_.Draw(g);

@@ -142,6 +142,8 @@ class KestovaStatusBar : public KestovaSuite::BaseCanvas {
   void onOpening() override;
   void onClosing() override;
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  // The items' icons: one drawn anew shows at the next paint.
+  void heldPictures(std::vector<const fw::Picture*>& pictures) const override;
   bool onMouseDown(double x, double y) override;
   void onMouseMove(double x, double y) override;
   void onMouseExit() override;

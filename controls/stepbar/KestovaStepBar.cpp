@@ -457,6 +457,13 @@ fw::Ref<fw::Picture> KestovaStepBar::repaint() const {
   return bar;
 }
 
+void KestovaStepBar::heldPictures(std::vector<const fw::Picture*>& pictures) const {
+  for (const ItemRef& item : items_) {
+    pictures.push_back(item->IconActive().get());
+    pictures.push_back(item->IconInactive().get());
+  }
+}
+
 void KestovaStepBar::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   const double w = g.Width();
   const double h = g.Height();

@@ -203,6 +203,8 @@ class KestovaStepBar : public KestovaSuite::BaseCanvas {
   int64_t stepFromXY(double x, double y) const;
 
   void onPaint(fw::Graphics& g, const std::vector<fw::Rect>& areas) override;
+  // The steps' icons: one drawn anew shows at the next paint.
+  void heldPictures(std::vector<const fw::Picture*>& pictures) const override;
   bool onMouseDown(double x, double y) override;
   void onMouseMove(double x, double y) override;
   void onMouseUp(double x, double y) override;

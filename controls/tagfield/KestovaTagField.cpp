@@ -433,8 +433,9 @@ bool KestovaTagField::onMouseWheel(double, double, int, int dy) {
   return true;
 }
 
+// The bar given again is attached again (its handler moves to itself) and
+// placed under the field again.
 void KestovaTagField::Scroller(fw::DesktopScrollbar* bar) {
-  if (bar == scroller_) return;
   if (scroller_ && scrollerToken_) scroller_->ValueChanged.RemoveHandler(scrollerToken_);
   scrollerToken_ = 0;
   scroller_ = bar;
@@ -543,8 +544,8 @@ void KestovaTagField::onFocusReceived() {
 // 7. Search field and keys
 // ---------------------------------------------------------------------------
 
+// The field given again is styled, placed and connected again.
 void KestovaTagField::SearchField(fw::DesktopTextField* field) {
-  if (field == searchField_) return;
   if (searchField_) {
     searchField_->TextChanged.RemoveHandler(textToken_);
     searchField_->KeyDown.RemoveHandler(keyDownToken_);

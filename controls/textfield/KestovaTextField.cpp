@@ -191,13 +191,16 @@ void KestovaTextField::AutocompleteValues(const QString& values) {
   autocompleteValues_ = values.split(QLatin1Char(','));
 }
 
+// Both go to the hosted input in use on every call, the value held too:
+// after Multiline switched inputs, setting the face again reaches the new
+// one.
 void KestovaTextField::FontFace(const QString& face) {
-  if (!setProperty(fontFace_, face, Dirty::Layout)) return;
+  setProperty(fontFace_, face, Dirty::Layout);
   input()->FontName(face);
 }
 
 void KestovaTextField::FontSize(int size) {
-  if (!setProperty(fontSize_, size, Dirty::Layout)) return;
+  setProperty(fontSize_, size, Dirty::Layout);
   input()->FontSize(size);
 }
 

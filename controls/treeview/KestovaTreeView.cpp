@@ -118,9 +118,22 @@ void KestovaTreeView::CustomPictures(bool v) {
 }
 
 void KestovaTreeView::setIcon(PictureRef& field, PictureRef value) {
-  if (field == value) return;
+  // The picture given again once drawn into is a new value.
+  if (samePicture(field, value)) return;
   refreshPics_ = true;
-  setRowProperty(field, std::move(value));
+  field = std::move(value);
+  notePicture(field);
+  InvalidateAll(false);
+  invalidate(KestovaSuite::Dirty::Picture, unlessLocked());
+}
+
+uint64_t KestovaTreeView::marksGeneration() const {
+  return KestovaSuite::LatestGeneration(
+      {iconChecked_.get(), iconCheckedHover_.get(), iconCheckedSelected_.get(), iconUnchecked_.get(),
+       iconUncheckedHover_.get(), iconUncheckedSelected_.get(), iconFolderCollapsed_.get(),
+       iconFolderCollapsedHover_.get(), iconFolderCollapsedSelected_.get(), iconFolderExpanded_.get(),
+       iconFolderExpandedHover_.get(), iconFolderExpandedSelected_.get(), iconRemove_.get(), iconRemoveHover_.get(),
+       iconRemoveSelected_.get(), iconReorder_.get(), iconReorderHover_.get(), iconReorderSelected_.get()});
 }
 
 int64_t KestovaTreeView::ListIndex() const { return currentNode_ ? rowOf(currentNode_) : listIndex_; }

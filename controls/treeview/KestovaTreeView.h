@@ -649,6 +649,8 @@ class KestovaTreeView : public KestovaSuite::BaseCanvas, public KestovaTreeViewM
     invalidate(KestovaSuite::Dirty::Picture, unlessLocked());
   }
   void setIcon(PictureRef& field, PictureRef value);
+  // The latest generation of the eighteen mark pictures.
+  uint64_t marksGeneration() const;
   // ---- Drawing helpers (KestovaTreeViewDrawing.cpp) ----
   // The row picture of node at display index, drawn again when stale.
   const fw::Ref<fw::Picture>& rowPicture(const NodeRef& node, int64_t index, int partX, int partWidth, int height);

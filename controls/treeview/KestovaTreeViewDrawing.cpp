@@ -147,6 +147,7 @@ const fw::Ref<fw::Picture>& KestovaTreeView::rowPicture(const NodeRef& node, int
   key.scale = s;
   key.stamp = drawStamp_;
   key.appearance = AppearanceStamp();
+  key.pictures = std::max(KestovaSuite::LatestGeneration(node->Icon()), marksGeneration());
   if (node->image && node->imageKey == key) return node->image;
 
   ++rowsRendered_;

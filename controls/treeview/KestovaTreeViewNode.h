@@ -178,6 +178,9 @@ class KestovaTreeViewNode : public KestovaSuite::ItemKit {
     double scale = 0;
     uint64_t stamp = 0;
     uint64_t appearance = 0;
+    // The latest generation of the pictures the row draws (the node's icon,
+    // the tree's marks): one drawn anew draws the row anew.
+    uint64_t pictures = 0;
     bool operator==(const RowKey&) const = default;
   };
   RowKey imageKey;

@@ -11,6 +11,12 @@
 //   raises its event or does its work again), Repaint::Now (repainted before
 //   the setter returns) and Repaint::None (shows at the next paint something
 //   else asks for): setProperty(field, value, Dirty::..., Always).
+// - A program's picture the control holds is a changed value once drawn
+//   into (its Generation moved), though the object is the same: its setter
+//   acts when given it again, and the stamps move at the next read, so a
+//   cache keyed on them draws it anew after a Refresh too. A setter of a
+//   picture through setProperty is known to the kit by that; the pictures
+//   of a control's items come from its heldPictures.
 // - The appearance is part of every cache key: a change of the system's
 //   colours, fonts or style, or of the enabled state, drops the layout and
 //   the picture (changeEvent); the scale factor is in the key itself. A
@@ -73,10 +79,18 @@ class ControlKit : public Base {
  public:
   using Base::Base;
 
-  // Stamps that change whenever a setter drops the layout or the picture;
-  // the caches compare them together with the size and the scale factor.
-  uint64_t LayoutStamp() const { return layoutStamp_; }
-  uint64_t PictureStamp() const { return pictureStamp_; }
+  // Stamps that change whenever a setter drops the layout or the picture,
+  // or a program's picture the control holds was drawn into since the last
+  // read; the caches compare them together with the size and the scale
+  // factor.
+  uint64_t LayoutStamp() const {
+    takeInPictures();
+    return layoutStamp_;
+  }
+  uint64_t PictureStamp() const {
+    takeInPictures();
+    return pictureStamp_;
+  }
   // Moves with the layout stamp at each change of the system's colours,
   // fonts or style, or of the enabled state, and at no other.
   uint64_t AppearanceStamp() const { return appearanceStamp_; }
@@ -96,6 +110,35 @@ class ControlKit : public Base {
     invalidate(what, repaint);
     return true;
   }
+  // A program's picture: unchanged only while it is the same object and
+  // was not drawn into since the control took it in. From its first set on
+  // the kit follows the field: drawn into, it drops what `what` says at
+  // the next read of the stamps.
+  template <typename V, typename... Options>
+  bool setProperty(fw::Ref<fw::Picture>& field, V&& value, Dirty what = Dirty::Picture, Options... options) {
+    Acts acts = Acts::OnChange;
+    Repaint repaint = Repaint::Later;
+    (take(options, acts, repaint), ...);
+    if (acts == Acts::OnChange && samePicture(field, value)) return false;
+    field = std::forward<V>(value);
+    notePicture(field, what);
+    invalidate(what, repaint);
+    return true;
+  }
+  // For a setter of a picture written by hand: whether value is what field
+  // holds, not drawn into since; and, once stored, the note that makes the
+  // kit follow the field as setProperty does.
+  bool samePicture(const fw::Ref<fw::Picture>& field, const fw::Ref<fw::Picture>& value) const {
+    return field == value && held_.IsCurrent(field);
+  }
+  void notePicture(const fw::Ref<fw::Picture>& field, Dirty what = Dirty::Picture) {
+    held_.Note(field, uint8_t(what));
+  }
+  // The program's pictures the control draws besides those its setters
+  // hold (its items' icons), in the order it draws them: drawn into, or
+  // another list, they drop the cached picture at the next read of the
+  // stamps. Called at every read: it only lists.
+  virtual void heldPictures(std::vector<const fw::Picture*>& pictures) const { (void)pictures; }
   // Drops the layout and/or the picture and asks for the repaint.
   void invalidate(Dirty what, Repaint repaint = Repaint::Later) {
     if (uint8_t(what) & 4) {
@@ -137,9 +180,23 @@ class ControlKit : public Base {
  private:
   static void take(Acts a, Acts& acts, Repaint&) { acts = a; }
   static void take(Repaint r, Acts&, Repaint& repaint) { repaint = r; }
+  // Moves the stamps for the held pictures drawn into since the last read.
+  // Neither repaints nor moves the hover: the pictures keep their sizes,
+  // and whoever drew into them asks for the repaint (or a later paint
+  // shows them).
+  void takeInPictures() const {
+    const uint8_t changed = held_.TakeIn();
+    listed_.clear();
+    heldPictures(listed_);
+    const bool listChanged = held_.TakeIn(listed_);
+    if (changed & 4) ++layoutStamp_;
+    if ((changed & 2) || listChanged) ++pictureStamp_;
+  }
 
-  uint64_t layoutStamp_ = 1;
-  uint64_t pictureStamp_ = 1;
+  mutable HeldPictures held_;
+  mutable std::vector<const fw::Picture*> listed_;
+  mutable uint64_t layoutStamp_ = 1;
+  mutable uint64_t pictureStamp_ = 1;
   uint64_t appearanceStamp_ = 1;
   bool hoverFollowsLayout_ = false;
 };

@@ -53,15 +53,14 @@ void KestovaIconButton::IconName(const QString& name) {
   if (setProperty(iconName_, name)) refreshIcon();
 }
 
+// Both keys set up the backing button on every call, the value held too.
 void KestovaIconButton::Default(bool on) {
-  if (on == default_) return;
   default_ = on;
   if (family_ == Family::FontAwesome) setupBackingButton();
   else if (backingButton_) backingButton_->Default(on);
 }
 
 void KestovaIconButton::Cancel(bool on) {
-  if (on == cancel_) return;
   cancel_ = on;
   if (family_ == Family::FontAwesome) setupBackingButton();
   else if (backingButton_) backingButton_->Cancel(on);

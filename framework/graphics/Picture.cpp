@@ -22,10 +22,18 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 
 namespace fw {
+
+namespace {
+// One count for every picture: a generation is never given twice, so a
+// picture freed and another made at its address never pass for each other.
+std::atomic<uint64_t> generations{0};
+uint64_t nextGeneration() { return generations.fetch_add(1, std::memory_order_relaxed) + 1; }
+}  // namespace
 
 struct Picture::Data {
   QImage image;  // colour plane; null for an image set
@@ -37,7 +45,9 @@ struct Picture::Data {
   int hres = 72;
   int vres = 72;
   std::unique_ptr<fw::Graphics> graphics;
-  uint64_t version = 0;
+  // The generation: moved at every change of the pixels of this picture's
+  // own plane.
+  uint64_t version = nextGeneration();
   // The picture with its mask applied, for drawing.
   QImage composite;
   uint64_t compositeVersion = std::numeric_limits<uint64_t>::max();
@@ -291,6 +301,15 @@ void Picture::VerticalResolution(int dpi) {
 bool Picture::HasAlphaChannel() const { return !IsImageSet() && d_->alpha; }
 bool Picture::IsImageSet() const { return !d_->bitmaps.empty(); }
 
+uint64_t Picture::Generation() const {
+  // Every generation given later is larger: the largest of the parts moves
+  // whenever any part is drawn into.
+  uint64_t g = d_->version;
+  if (d_->mask) g = std::max(g, d_->mask->Generation());
+  for (const Ref<Picture>& b : d_->bitmaps) g = std::max(g, b->Generation());
+  return g;
+}
+
 fw::Graphics& Picture::Graphics() {
   if (IsImageSet())
     throw NilObjectException(QStringLiteral("A picture made of several bitmaps has no Graphics"));
@@ -466,13 +485,13 @@ void Picture::Save(const QString& path, Formats format, int quality) {
 // ---------------------------------------------------------------------------
 
 QImage& PictureInternals::PaintTarget(Picture& p) {
-  ++p.d_->version;
+  p.d_->version = nextGeneration();
   return p.d_->image;
 }
 
 const QPaintDevice* PictureInternals::FontDevice(Picture& p) { return &p.d_->image; }
 
-void PictureInternals::Touch(Picture& p) { ++p.d_->version; }
+void PictureInternals::Touch(Picture& p) { p.d_->version = nextGeneration(); }
 
 const QImage& PictureInternals::Plane(Picture& p) {
   if (p.d_->graphics) p.d_->graphics->suspend();
@@ -481,7 +500,7 @@ const QImage& PictureInternals::Plane(Picture& p) {
 
 QImage& PictureInternals::WritablePlane(Picture& p) {
   if (p.d_->graphics) p.d_->graphics->suspend();
-  ++p.d_->version;
+  p.d_->version = nextGeneration();
   return p.d_->image;
 }
 

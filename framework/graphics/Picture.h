@@ -106,6 +106,14 @@ class Picture : public Object {
   bool HasAlphaChannel() const;
   bool IsImageSet() const;
 
+  // Moves each time the picture is drawn into (through its Graphics, its
+  // RGBSurface or its mask; an image set's through any of its bitmaps) and
+  // at no other time. A value is never given twice, to this picture or any
+  // other, so a drawing made from a picture and kept (a control's face) is
+  // current while the picture's Generation is the one it was made at: the
+  // same object drawn anew is a changed picture.
+  uint64_t Generation() const;
+
   // The picture's one Graphics. An image set has none: NilObjectException.
   fw::Graphics& Graphics();
 

@@ -31,6 +31,8 @@ struct DesktopListBox::Impl {
   // plain cell costs one string.
   struct CellExtra {
     Variant tag;
+    // A picture tag's Generation when it was set (0 for any other tag).
+    uint64_t tagGeneration = 0;
     QString tooltip;
     Alignments alignment = Alignments::Default;
     int offset = 0;
@@ -44,7 +46,11 @@ struct DesktopListBox::Impl {
   };
   struct RowExtra {
     Variant tag;
+    uint64_t tagGeneration = 0;
     Ref<Picture> image;
+    // The image's Generation when it was set: given again once drawn into,
+    // it is a new value and repaints.
+    uint64_t imageGeneration = 0;
   };
   struct Row {
     std::vector<Cell> cells;  // grows to the last written column
@@ -89,6 +95,7 @@ struct DesktopListBox::Impl {
     Alignments alignment = Alignments::Default;
     int offset = 0;
     Variant tag;
+    uint64_t tagGeneration = 0;
     CellTypes type = CellTypes::Default;
     SortDirections direction = SortDirections::None;
     SortTypes sortType = SortTypes::Sortable;

@@ -16,6 +16,7 @@
 #include "framework/listbox/DesktopListBoxImpl.h"
 
 #include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopTextField.h"
 #include "framework/ui/Waiting.h"
 
@@ -51,6 +52,15 @@ void SortAsked(std::vector<T>& items, Less&& less) {
     }
     items.swap(merged);
   }
+}
+
+// The Generation of the picture a tag holds, 0 for any other value: a
+// painter may draw the tag's picture, so the same picture given again once
+// drawn into is a new tag.
+uint64_t tagGeneration(const Variant& v) {
+  if (v.Kind() != Variant::Kinds::Picture) return 0;
+  const Ref<Picture> p = v.As<Picture>();
+  return p ? p->Generation() : 0;
 }
 }  // namespace
 
@@ -396,8 +406,12 @@ Variant DesktopListBox::CellTagAt(int64_t row, int column) const {
 
 void DesktopListBox::CellTagAt(int64_t row, int column, const Variant& tag) {
   d_->checkCell(row, column);
-  if (sameValue(CellTagAt(row, column), tag)) return;
-  d_->extraFor(row, column).tag = tag;
+  const Impl::CellExtra* held = d_->extraAt(row, column);
+  const uint64_t generation = tagGeneration(tag);
+  if (sameValue(CellTagAt(row, column), tag) && (held ? held->tagGeneration : 0) == generation) return;
+  Impl::CellExtra& extra = d_->extraFor(row, column);
+  extra.tag = tag;
+  extra.tagGeneration = generation;
   // A cell's painters may draw from its tag (a colour, a picture).
   RefreshCell(row, column);
 }
@@ -526,8 +540,12 @@ Variant DesktopListBox::RowTagAt(int64_t row) const {
 
 void DesktopListBox::RowTagAt(int64_t row, const Variant& tag) {
   d_->checkRow(row);
-  if (sameValue(RowTagAt(row), tag)) return;
-  d_->rowExtraFor(row).tag = tag;
+  const auto& held = d_->rowAt(row).extra;
+  const uint64_t generation = tagGeneration(tag);
+  if (sameValue(RowTagAt(row), tag) && (held ? held->tagGeneration : 0) == generation) return;
+  auto& extra = d_->rowExtraFor(row);
+  extra.tag = tag;
+  extra.tagGeneration = generation;
   // The row's painters may draw from its tag.
   d_->repaint();
 }
@@ -540,8 +558,12 @@ Ref<Picture> DesktopListBox::RowImageAt(int64_t row) const {
 
 void DesktopListBox::RowImageAt(int64_t row, Ref<Picture> image) {
   d_->checkRow(row);
-  if (RowImageAt(row) == image) return;
-  d_->rowExtraFor(row).image = std::move(image);
+  const uint64_t generation = image ? image->Generation() : 0;
+  const auto& held = d_->rowAt(row).extra;
+  if (RowImageAt(row) == image && (!held || held->imageGeneration == generation)) return;
+  auto& extra = d_->rowExtraFor(row);
+  extra.image = std::move(image);
+  extra.imageGeneration = generation;
   d_->repaint();
 }
 
@@ -807,8 +829,11 @@ Variant DesktopListBox::ColumnTagAt(int column) const {
 
 void DesktopListBox::ColumnTagAt(int column, const Variant& tag) {
   d_->checkColumn(column);
-  if (sameValue(d_->columns[size_t(column)].tag, tag)) return;
-  d_->columns[size_t(column)].tag = tag;
+  auto& held = d_->columns[size_t(column)];
+  const uint64_t generation = tagGeneration(tag);
+  if (sameValue(held.tag, tag) && held.tagGeneration == generation) return;
+  held.tag = tag;
+  held.tagGeneration = generation;
   // The column's painters may draw from its tag.
   d_->repaint();
 }

@@ -81,7 +81,7 @@ TEST_F(StyledList, LockUpdateKeepsTheLayoutUntilTheNextOne) {
   list->LockUpdate(false);
   EXPECT_EQ(Place(list->lbBody()), Rect(1, 29, 298, 270)) << "unlocking lays nothing out";
   list->HeaderHeight(28);
-  EXPECT_EQ(Place(list->lbBody()), Rect(1, 29, 298, 270)) << "an unchanged setting lays nothing out";
+  EXPECT_EQ(Place(list->lbBody()), Rect(0, 28, 300, 272)) << "every assignment lays out, the height held too";
   list->HeaderHeight(30);
   EXPECT_EQ(Place(list->lbBody()), Rect(0, 30, 300, 270));
 }

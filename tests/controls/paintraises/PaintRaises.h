@@ -360,8 +360,6 @@ inline Subject DrillSubject(KestovaDrillMenu* drill, bool inChild) {
   };
   s.looks = {
       {"RowHeight", [drill] { drill->RowHeight(drill->RowHeight()); }},
-      {"LockUpdate", [drill] { drill->LockUpdate(drill->LockUpdate()); }},
-      {"SelectedItem", [drill] { drill->SelectedItem(drill->SelectedItem()); }},
       {"BackItemText", [drill] { drill->BackItemText(drill->BackItemText()); }},
       {"BackItemTextBold", [drill] { drill->BackItemTextBold(drill->BackItemTextBold()); }},
       {"BorderColor", [drill] { drill->BorderColor(drill->BorderColor()); }},
@@ -952,10 +950,13 @@ inline const std::vector<Site>& Sites() {
 }
 
 // The further looks of a site's Subject::looks, by name (the subject is
-// built only inside its row).
+// built only inside its row). The drill menu's SelectedItem and
+// LockUpdate(False) ask for a repaint on every call, the value held too, as
+// a Refresh does: a handler calling them inside every paint repaints for
+// ever, and they have no row here.
 inline std::vector<std::string> LooksOf(const Site& site) {
   if (std::string(site.name).rfind("KestovaDrillMenu_", 0) == 0)
-    return {"RowHeight", "LockUpdate", "SelectedItem", "BackItemText", "BackItemTextBold", "BorderColor",
+    return {"RowHeight", "BackItemText", "BackItemTextBold", "BorderColor",
             "BorderRadius", "TextColor", "TextSize", "ItemBGColorSelected", "NotificationBGColor"};
   return {};
 }
