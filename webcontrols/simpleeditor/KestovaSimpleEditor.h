@@ -154,8 +154,7 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void EditorMarginLeft(int64_t value);
   // False makes the editor read-only (the page's editor, not the view):
   // Cut, Delete, Paste, Undo and Redo then change nothing, by whatever
-  // route they come, and the toolbar's insert and colour buttons raise
-  // nothing.
+  // route they come, nor do the toolbar's table commands.
   bool Enabled() const { return enabled_; }
   void Enabled(bool value);
   // Media addresses become https addresses while True.
