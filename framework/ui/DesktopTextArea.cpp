@@ -1,17 +1,22 @@
 #include "framework/ui/DesktopTextArea.h"
 
+#include "framework/core/Exceptions.h"
+#include "framework/graphics/Picture.h"
 #include "framework/ui/TextDrop.h"
 #include "framework/values/Text.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDropEvent>
+#include <QImage>
 #include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QTextLayout>
+#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +26,10 @@ namespace fw {
 namespace {
 
 const QString kMarkdown = QStringLiteral("text/markdown");
+// Qt's own form of styled text, which its editors copy.
+const QString kRichText = QStringLiteral("application/x-qrichtext");
+const QString kHtml = QStringLiteral("text/html");
+const QString kPlain = QStringLiteral("text/plain");
 
 // Qt's editor, taking styled text only while it accepts rich text. Without,
 // Qt's own would still take a clipboard whose first form is Markdown as
@@ -36,43 +45,104 @@ class AreaEditor final : public QTextEdit {
     return source->hasText() ? !source->text().isEmpty() : source->hasHtml() || source->hasFormat(kMarkdown);
   }
   // What comes in loses the halves of pairs that stand alone (a clipboard
-  // may hold them; no file can).
+  // may hold them; no file can). It is read once into a data object of the
+  // area's own, which Qt's editor then asks: the clipboard's own object
+  // asks the program that holds the clipboard at each question (on X, one
+  // that never answers costs seconds a question). Qt's editor is handed
+  // nothing when nothing came: a styled one fails on a data object of no
+  // form (it reads the first of none).
   void insertFromMimeData(const QMimeData* source) override {
+    const QStringList formats = source->formats();
+    QMimeData own;
     if (!acceptRichText()) {
-      QMimeData plain;
-      plain.setText(WholeCharacters(plainText(source)));
-      QTextEdit::insertFromMimeData(&plain);
+      if (formats.isEmpty()) return;
+      own.setText(WholeCharacters(plainText(*source, formats)));
+      QTextEdit::insertFromMimeData(&own);
       return;
     }
-    const QString text = source->text(), html = source->html();
-    if (WholeCharacters(text) == text && WholeCharacters(html) == html) {
-      QTextEdit::insertFromMimeData(source);
-      return;
-    }
-    QMimeData whole;
-    for (const QString& format : source->formats()) whole.setData(format, source->data(format));
-    if (source->hasHtml()) whole.setHtml(WholeCharacters(html));
-    if (source->hasText()) whole.setText(WholeCharacters(text));
-    QTextEdit::insertFromMimeData(&whole);
+    // The forms Qt's editor takes, in its order of preference; Markdown
+    // only where it is offered first, as Qt takes it.
+    if (!formats.isEmpty() && formats.first() == kMarkdown) own.setData(kMarkdown, source->data(kMarkdown));
+    if (formats.contains(kRichText)) own.setData(kRichText, source->data(kRichText));
+    if (formats.contains(kHtml)) own.setHtml(WholeCharacters(source->html()));
+    if (hasText(formats)) own.setText(WholeCharacters(source->text()));
+    if (own.formats().isEmpty()) return;
+    QTextEdit::insertFromMimeData(&own);
   }
 
+ public:
+  // Pictures that styled text names by file: only a regular file is read,
+  // and only within the bounds of a picture handed in (a named pipe would
+  // hold the program for good, /dev/zero fill its memory). Another item
+  // shows as Qt shows a missing file; no empty picture is answered, as Qt
+  // then opens the file itself. Other addresses go to Qt's own reader
+  // (data: addresses, Qt's resources; it reads no others).
+  QVariant loadResource(int type, const QUrl& name) override {
+    if (type != QTextDocument::ImageResource) return QTextEdit::loadResource(type, name);
+    QString path;
+    if (name.isLocalFile()) path = name.toLocalFile();
+    else if (name.scheme().isEmpty()) path = name.path(QUrl::FullyDecoded);
+    if (path.isEmpty() || path.startsWith(QLatin1Char(':'))) return QTextEdit::loadResource(type, name);
+    try {
+      if (const Ref<Picture> picture = Picture::OpenWithin(path, Picture::kHandedMaxBytes, Picture::kHandedMaxPixels))
+        return picture->ToQImage();
+    } catch (const RuntimeException&) {
+      // Unreadable: missing, as the rest.
+    }
+    return missingPicture();
+  }
+
+ protected:
   // Answered by what the area kept of it, in characters of its plain text:
   // a TextChanged handler may cut it.
   void dropEvent(QDropEvent* e) override {
     const int before = Length(toPlainText());
     const QMimeData* data = e->mimeData();
-    const QString dropped = data ? plainText(data) : QString();
+    const QString dropped = data ? plainText(*data, data->formats()) : QString();
     QTextEdit::dropEvent(e);
     if (data) AnswerTextDrop(*e, this, Length(toPlainText()) - before, dropped);
   }
 
  private:
-  static QString plainText(const QMimeData* source) {
-    if (source->hasText()) return source->text();
-    if (source->hasHtml()) return QTextDocumentFragment::fromHtml(source->html()).toPlainText();
-    if (source->hasFormat(kMarkdown))
-      return QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source->data(kMarkdown))).toPlainText();
+  static QImage missingPicture() {
+    static const QImage missing = [] {
+      QImage image(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+      if (image.isNull()) {
+        image = QImage(1, 1, QImage::Format_ARGB32);
+        image.fill(Qt::transparent);
+      }
+      return image;
+    }();
+    return missing;
+  }
+  // As QMimeData::hasText() answers, from the forms asked for once.
+  static bool hasText(const QStringList& formats) {
+    return formats.contains(kPlain) || formats.contains(QStringLiteral("text/uri-list"));
+  }
+  static QString plainText(const QMimeData& source, const QStringList& formats) {
+    if (hasText(formats)) return source.text();
+    if (formats.contains(kHtml)) return withoutObjects(QTextDocumentFragment::fromHtml(source.html()));
+    if (formats.contains(kMarkdown))
+      return withoutObjects(QTextDocumentFragment::fromMarkdown(QString::fromUtf8(source.data(kMarkdown))));
     return {};
+  }
+  // The fragment's plain text without the mark that stands for each of its
+  // pictures (and any other object) in a document: plain text shows none.
+  static QString withoutObjects(const QTextDocumentFragment& fragment) {
+    QTextDocument document;
+    QTextCursor(&document).insertFragment(fragment);
+    const QString text = document.toPlainText();
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+      if (text[i] == QChar::ObjectReplacementCharacter) {
+        QTextCursor at(&document);
+        at.setPosition(int(i) + 1);  // the format of the character before
+        if (at.charFormat().isImageFormat() || at.charFormat().objectType() != QTextFormat::NoObject) continue;
+      }
+      kept += text[i];
+    }
+    return kept;
   }
 };
 

@@ -666,11 +666,17 @@ void DesktopWindow::AddMenuHandler(const QString& itemName, std::function<bool()
 namespace {
 // The standard edit commands, on the focused text widget: a line editor,
 // or the one a combo box or a date-time entry types into. Delete removes
-// the selection, and nothing without one, as in a text area.
+// the selection, and nothing without one, as in a text area. A read-only
+// editor takes none of the commands that change its text, as its own keys
+// and menu take none: Qt's line editor leaves Ctrl+X, Ctrl+V and Ctrl+Z to
+// the window's shortcuts while it is read-only, and its cut, paste, del and
+// undo do not ask, nor does a text area's undo or its cursor.
 bool standardEditCommand(const QString& name) {
   QWidget* focus = QApplication::focusWidget();
   const QString n = name.toLower();
+  const bool edits = n == "editundo" || n == "editredo" || n == "editcut" || n == "editpaste" || n == "editclear";
   if (QLineEdit* line = LineEditorOf(focus)) {
+    if (edits && line->isReadOnly()) return true;
     if (n == "editundo") line->undo();
     else if (n == "editredo") line->redo();
     else if (n == "editcut") line->cut();
@@ -683,6 +689,7 @@ bool standardEditCommand(const QString& name) {
     return true;
   }
   auto run = [&](auto* edit) {
+    if (edits && edit->isReadOnly()) return true;
     if (n == "editundo") edit->undo();
     else if (n == "editredo") edit->redo();
     else if (n == "editcut") edit->cut();

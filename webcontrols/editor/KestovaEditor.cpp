@@ -48,14 +48,17 @@ KestovaEditor::KestovaEditor() {
   tagsAllowed_ << QStringLiteral("*");
   // The Edit menu's Undo and Redo go through the editor's own history, as
   // its keys and toolbar buttons do (and are refused with them while
-  // read-only): the page's own undo knows nothing of that history. Handled
-  // also when there is no page yet to act on.
+  // read-only or disabled): the page's own undo knows nothing of that
+  // history. Handled also when there is no page yet to act on.
   AddMenuHandler(QStringLiteral("EditRedo"), [this] { return historyCommand(QStringLiteral("'redo'")); });
   AddMenuHandler(QStringLiteral("EditUndo"), [this] { return historyCommand(QStringLiteral("'undo'")); });
 }
 
 bool KestovaEditor::historyCommand(const QString& command) {
-  if (isReady()) RunScript(QStringLiteral("kestovaEditorHistoryCommand(") + command + QStringLiteral(");"));
+  // The page's editor refuses the steps while read-only, not while
+  // disabled: its keys and toolbar are out of reach then, this is not.
+  if (isReady() && takesEdits())
+    RunScript(QStringLiteral("kestovaEditorHistoryCommand(") + command + QStringLiteral(");"));
   return true;
 }
 

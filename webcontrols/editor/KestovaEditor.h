@@ -235,6 +235,7 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void updateToolbar() override;
   void Insert(const QString& html, bool selectInserted) override;
   void SetFocus() override;
+  bool takesEdits() const override { return enabled_ && !readOnly_; }
 
   // The second viewer that prints, placed unseen off the window's corner and
   // taking no focus (no Tab stop); Nil until opening and after closing.

@@ -10,13 +10,20 @@ bool KestovaEditorHistory::CanUndo() {
   return ask(QStringLiteral("    result = (stackLength > 0 && stackPosition > 0);"));
 }
 
-void KestovaEditorHistory::Redo() { run(QStringLiteral("editor.core.history.redo();")); }
+// A read-only or disabled editor steps its history for nobody.
+void KestovaEditorHistory::Redo() {
+  if (KestovaEditorHost* host = mParent(); host && host->takesEdits())
+    run(QStringLiteral("editor.core.history.redo();"));
+}
 
 // With the argument the page editor keeps the changed flag it has just
 // cleared: without it, the reset reports a change, which sets the flag again.
 void KestovaEditorHistory::Reset() { run(QStringLiteral("editor.core.history.reset(true);")); }
 
-void KestovaEditorHistory::Undo() { run(QStringLiteral("editor.core.history.undo();")); }
+void KestovaEditorHistory::Undo() {
+  if (KestovaEditorHost* host = mParent(); host && host->takesEdits())
+    run(QStringLiteral("editor.core.history.undo();"));
+}
 
 bool KestovaEditorHistory::ask(const QString& test) {
   KestovaEditorHost* host = mParent();

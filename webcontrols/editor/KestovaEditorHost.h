@@ -54,6 +54,10 @@ class KestovaEditorHost {
   virtual void SetFocus() = 0;
   // The editor's fonts: its default face, size and line height.
   virtual KestovaEditorFonts* Fonts() = 0;
+  // Whether the editor takes edits now: neither read-only nor disabled.
+  // The models' edit commands ask it: the page's editor refuses its own
+  // keys and buttons then, not a script that edits its document.
+  virtual bool takesEdits() const { return true; }
 
  protected:
   KestovaEditorHost() = default;

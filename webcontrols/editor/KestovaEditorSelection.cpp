@@ -135,8 +135,11 @@ void KestovaEditorSelection::DeselectAll() {
                        "}"));
 }
 
+// A read-only or disabled editor gives nothing up and takes nothing in, as
+// its own keys do then.
 void KestovaEditorSelection::Delete() {
-  if (KestovaEditorHost* host = mParent()) host->RunScript(QStringLiteral("editor.core.removeNode();"));
+  if (KestovaEditorHost* host = mParent(); host && host->takesEdits())
+    host->RunScript(QStringLiteral("editor.core.removeNode();"));
 }
 
 // ==== 3. Clipboard ===========================================================================
@@ -186,13 +189,14 @@ void KestovaEditorSelection::Copy() {
 }
 
 void KestovaEditorSelection::Cut() {
+  if (KestovaEditorHost* host = mParent(); host && !host->takesEdits()) return;
   Copy();
   Delete();
 }
 
 void KestovaEditorSelection::Paste() {
   KestovaEditorHost* host = mParent();
-  if (!host) return;
+  if (!host || !host->takesEdits()) return;
   fw::Clipboard clipboard;
   QString content;
   if (clipboard.RawDataAvailable(kHTMLType)) {

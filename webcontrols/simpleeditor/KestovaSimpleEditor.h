@@ -152,7 +152,9 @@ class KestovaSimpleEditor : public KestovaWebUIControl {
   void EditorMarginBottom(int64_t value);
   int64_t EditorMarginLeft() const { return editorMarginLeft_; }
   void EditorMarginLeft(int64_t value);
-  // False makes the editor read-only (the page's editor, not the view).
+  // False makes the editor read-only (the page's editor, not the view):
+  // Cut, Delete, Paste, Undo and Redo then change nothing, by whatever
+  // route they come, nor do the toolbar's table commands.
   bool Enabled() const { return enabled_; }
   void Enabled(bool value);
   // Media addresses become https addresses while True.

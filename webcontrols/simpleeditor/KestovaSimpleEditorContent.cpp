@@ -101,13 +101,17 @@ int64_t KestovaSimpleEditor::Length() {
   return length_;
 }
 
+// While disabled the history stays as it is: Quill refuses the step's
+// change but moves the step to the other stack all the same.
 void KestovaSimpleEditor::Undo() {
+  if (!enabled_) return;
   ExecuteJS(QStringLiteral("quill.history.undo();"), false);
   canRedo_ = true;
   ExecuteJS(kRefresh, false);
 }
 
 void KestovaSimpleEditor::Redo() {
+  if (!enabled_) return;
   ExecuteJS(QStringLiteral("quill.history.redo();"), false);
   canUndo_ = true;
   ExecuteJS(kRefresh, false);
@@ -258,15 +262,18 @@ void KestovaSimpleEditor::Copy() {
   if (selLength_ > 0) ExecuteJS(QStringLiteral("doCopy();"), false);
 }
 
+// A disabled editor gives nothing up and takes nothing in, by any route
+// (the Edit menu, its page's keys, a program's button): Quill's own
+// disabling stops only the changes its user makes in the page.
 void KestovaSimpleEditor::Cut() {
-  if (selLength_ <= 0) return;
+  if (selLength_ <= 0 || !enabled_) return;
   Copy();
   ExecuteJS(kRefresh, false);
   Delete();
 }
 
 void KestovaSimpleEditor::Delete() {
-  if (selText_.isEmpty() || !isReady()) return;
+  if (selText_.isEmpty() || !isReady() || !enabled_) return;
   ExecuteJS(QStringList{QStringLiteral("var range = quill.getSelection(true);"),
                         QStringLiteral("quill.deleteText(range.index, range.length, 'user');"), kRefresh});
 }
@@ -285,6 +292,7 @@ void KestovaSimpleEditor::clipboardSet(const QString& html) {
 }
 
 void KestovaSimpleEditor::Paste() {
+  if (!enabled_) return;
   fw::Clipboard clipboard;
   QString html;
   if (clipboard.RawDataAvailable(QStringLiteral("public.KestovaHTML"))) {

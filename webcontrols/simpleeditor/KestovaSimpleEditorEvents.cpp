@@ -41,6 +41,12 @@ std::optional<bool> boolean(const fw::Ref<fw::JSONItem>& content, int index) {
 
 bool same(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
+// The toolbar's buttons that run the control's own table commands (its
+// other insert and colour buttons raise the program's events).
+bool editsFromTheToolbar(const QString& name) {
+  return same(name, QLatin1String("insertTableColumn")) || same(name, QLatin1String("insertTableRow"));
+}
+
 }  // namespace
 
 void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::JSONItem>& content) {
@@ -79,7 +85,7 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
     } else if (same(name, QLatin1String("paste"))) {
       Paste();
     } else if (same(name, QLatin1String("pasted"))) {
-      pastedReport(content);
+      if (enabled_) pastedReport(content);
     } else if (same(name, QLatin1String("toolbarClick"))) {
       if (const auto button = text(content, 0)) HandleToolbarClick(*button);
     } else if (same(name, QLatin1String("contextClick"))) {
@@ -89,6 +95,9 @@ void KestovaSimpleEditor::onExecuteEvent(const QString& name, const fw::Ref<fw::
     } else if (same(name, QLatin1String("custom_button"))) {
       if (!isArrayOfAtLeast(content, 1) || !IsEventImplemented(Toolbar_ButtonClick)) return;
       if (const auto button = text(content, 0)) Toolbar_ButtonClick(*button);
+    } else if (!enabled_ && editsFromTheToolbar(name)) {
+      // A disabled editor's table commands change nothing, as its format
+      // buttons change nothing then.
     } else if (same(name, QLatin1String("insertTable"))) {
       if (debounce(lastTableClick_)) Toolbar_InsertTableClick();
     } else if (same(name, QLatin1String("insertTableColumn"))) {

@@ -615,9 +615,11 @@ QStringList searchFieldHistory(const QString& step) {
 
 }  // namespace
 
+// The editor's history steps as its own keys do: not while it is read-only
+// (Ace's read-only stops its keys, not its history's own steps).
 void KestovaSyntaxEditor::Undo() {
   if (!isReady()) return;
-  if (!focusOnSearch_ && canUndo_) {
+  if (!focusOnSearch_ && canUndo_ && enabled_) {
     // An edit not yet filed in the history is the step to undo.
     ExecuteJS(kCloseHistoryStep + QStringLiteral("window.editor.getSession().getUndoManager().undo(true);"), false);
     // The step just undone can be redone; the page's report follows.
@@ -629,7 +631,7 @@ void KestovaSyntaxEditor::Undo() {
 
 void KestovaSyntaxEditor::Redo() {
   if (!isReady()) return;
-  if (!focusOnSearch_ && canRedo_) {
+  if (!focusOnSearch_ && canRedo_ && enabled_) {
     ExecuteJS(QStringLiteral("window.editor.getSession().getUndoManager().redo(true);"), false);
     canUndo_ = true;
   } else if (focusOnSearch_) {
@@ -905,6 +907,9 @@ void KestovaSyntaxEditor::Cut() {
     ExecuteJS(QStringLiteral("cutFocusedElement();"), false);
     return;
   }
+  // A read-only editor gives nothing up. Ace's read-only stops its own
+  // keys, not a change made to its document: the commands ask here.
+  if (!enabled_) return;
   const QString text = SelText();
   {
     fw::Clipboard clipboard;
@@ -913,21 +918,26 @@ void KestovaSyntaxEditor::Cut() {
   SelText(QString());
 }
 
-void KestovaSyntaxEditor::Delete() { SelText(QString()); }
+void KestovaSyntaxEditor::Delete() {
+  if (enabled_) SelText(QString());
+}
 
 void KestovaSyntaxEditor::Paste() {
   if (!isReady()) return;
-  ExecuteJS(
-      QStringList{QStringLiteral("var focusedEl = document.activeElement;"),
-                  QStringLiteral("if(focusedEl.className == 'ace_search_field') {"),
-                  QStringLiteral("var textInsert = '") + EscapeString(fw::Clipboard().Text()) + QStringLiteral("';"),
-                  QStringLiteral("var jqEl = $(focusedEl);"),
-                  QStringLiteral("jqEl.val(jqEl.val().substring(0, focusedEl.selectionStart) + textInsert + "
-                                 "jqEl.val().substring(focusedEl.selectionEnd));"),
-                  QStringLiteral("} else {"),
-                  QStringLiteral("window.editor.getSession().replace(window.editor.getSelection().getRange(), '") +
-                      EscapeString(fw::Clipboard().Text()) + QStringLiteral("');"),
-                  QStringLiteral("}")});
+  const QString pasted = EscapeString(fw::Clipboard().Text());
+  QStringList pieces{QStringLiteral("var focusedEl = document.activeElement;"),
+                     QStringLiteral("if(focusedEl.className == 'ace_search_field') {"),
+                     QStringLiteral("var textInsert = '") + pasted + QStringLiteral("';"),
+                     QStringLiteral("var jqEl = $(focusedEl);"),
+                     QStringLiteral("jqEl.val(jqEl.val().substring(0, focusedEl.selectionStart) + textInsert + "
+                                    "jqEl.val().substring(focusedEl.selectionEnd));")};
+  // A read-only editor takes it in the search box's field only.
+  if (enabled_)
+    pieces << QStringLiteral("} else {")
+           << QStringLiteral("window.editor.getSession().replace(window.editor.getSelection().getRange(), '") + pasted +
+                  QStringLiteral("');");
+  pieces << QStringLiteral("}");
+  ExecuteJS(pieces);
 }
 
 // ---------------------------------------------------------------------------
@@ -1126,7 +1136,10 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
     }
     if (ok) {
       for (const QString& piece : dropped) {
+        // A read-only editor takes no drop: asked again after each handler,
+        // which may change it.
         if (!IsEventImplemented(TextDropped)) {
+          if (!enabled_) continue;
           // An override may ask its user too.
           InsertText(piece);
           if (fw::Closed(this)) return true;
@@ -1134,7 +1147,7 @@ bool KestovaSyntaxEditor::dispatch(const QString& rawName, const fw::Ref<fw::JSO
         }
         const auto inserts = TextDropped(piece);
         if (fw::Closed(this)) return true;
-        if (inserts) {
+        if (inserts && enabled_) {
           InsertText(piece);
           if (fw::Closed(this)) return true;
         }

@@ -231,6 +231,8 @@ class KestovaSyntaxEditor : public KestovaWebUIControl {
 
   // Clipboard: Copy and Cut act on the search box's field while it has the
   // focus, on the editor's selection otherwise; Delete always on the editor.
+  // While Enabled is False the editor's text takes none of Cut, Delete,
+  // Paste, Undo and Redo (the search box's field still does), nor a drop.
   virtual void Copy();
   virtual void Cut();
   virtual void Delete();

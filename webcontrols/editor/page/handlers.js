@@ -48,6 +48,17 @@ window.kestovaEditorHandlers = function (editor) {
   document.addEventListener('beforeinput', function (event) {
     if (editor.core.isReadOnly && inArea(event.target)) event.preventDefault();
   }, true);
+  // A disabled editor takes no paste or drop either: the library's own
+  // handlers of both insert what came (their guards ask read-only only),
+  // and the area, no longer editable, announces no edit.
+  ['paste', 'drop'].forEach(function (type) {
+    document.addEventListener(type, function (event) {
+      if (editor.core.isDisabled && inArea(event.target)) {
+        event.preventDefault();
+        event.stopPropagation();
+      }
+    }, true);
+  });
   // A composition is the one edit the browser does not let the page
   // refuse: it shows each step of it in the area before it tells. While
   // read-only the area as it stood when the composition began is put back
