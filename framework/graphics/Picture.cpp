@@ -46,8 +46,18 @@ struct Picture::Data {
   int vres = 72;
   std::unique_ptr<fw::Graphics> graphics;
   // The generation: moved at every change of the pixels of this picture's
-  // own plane.
+  // own plane. A drawing operation only marks the plane drawn (a plain
+  // store: the mark is set once per operation); the next read of the
+  // generation takes a new one from the shared count.
   uint64_t version = nextGeneration();
+  bool drawn = false;
+  uint64_t current() {
+    if (drawn) {
+      version = nextGeneration();
+      drawn = false;
+    }
+    return version;
+  }
   // The picture with its mask applied, for drawing.
   QImage composite;
   uint64_t compositeVersion = std::numeric_limits<uint64_t>::max();
@@ -304,7 +314,7 @@ bool Picture::IsImageSet() const { return !d_->bitmaps.empty(); }
 uint64_t Picture::Generation() const {
   // Every generation given later is larger: the largest of the parts moves
   // whenever any part is drawn into.
-  uint64_t g = d_->version;
+  uint64_t g = d_->current();
   if (d_->mask) g = std::max(g, d_->mask->Generation());
   for (const Ref<Picture>& b : d_->bitmaps) g = std::max(g, b->Generation());
   return g;
@@ -485,13 +495,13 @@ void Picture::Save(const QString& path, Formats format, int quality) {
 // ---------------------------------------------------------------------------
 
 QImage& PictureInternals::PaintTarget(Picture& p) {
-  p.d_->version = nextGeneration();
+  p.d_->drawn = true;
   return p.d_->image;
 }
 
 const QPaintDevice* PictureInternals::FontDevice(Picture& p) { return &p.d_->image; }
 
-void PictureInternals::Touch(Picture& p) { p.d_->version = nextGeneration(); }
+void PictureInternals::Touch(Picture& p) { p.d_->drawn = true; }
 
 const QImage& PictureInternals::Plane(Picture& p) {
   if (p.d_->graphics) p.d_->graphics->suspend();
@@ -500,7 +510,7 @@ const QImage& PictureInternals::Plane(Picture& p) {
 
 QImage& PictureInternals::WritablePlane(Picture& p) {
   if (p.d_->graphics) p.d_->graphics->suspend();
-  p.d_->version = nextGeneration();
+  p.d_->drawn = true;
   return p.d_->image;
 }
 
@@ -510,8 +520,8 @@ const QImage& PictureInternals::Drawable(Picture& p) {
   Picture& mask = *d.mask;
   const QImage& plane = Plane(p);
   const QImage& grey = Drawable(mask);
-  if (d.compositeVersion == d.version && d.compositeMaskVersion == mask.d_->version)
-    return d.composite;
+  const uint64_t version = d.current(), maskVersion = mask.d_->current();
+  if (d.compositeVersion == version && d.compositeMaskVersion == maskVersion) return d.composite;
   QImage out(plane.size(), QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < plane.height(); ++y) {
     const QRgb* c = reinterpret_cast<const QRgb*>(plane.constScanLine(y));
@@ -526,8 +536,8 @@ const QImage& PictureInternals::Drawable(Picture& p) {
     }
   }
   d.composite = out;
-  d.compositeVersion = d.version;
-  d.compositeMaskVersion = mask.d_->version;
+  d.compositeVersion = version;
+  d.compositeMaskVersion = maskVersion;
   return d.composite;
 }
 
