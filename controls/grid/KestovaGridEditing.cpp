@@ -12,11 +12,13 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/FocusInView.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------- Beginning an edit and placing the editor
 
@@ -242,6 +244,50 @@ void KestovaGrid::UpdateRect(const CellRecord& record) {
   }
   child->Visible(visible);
   allChildren_.emplace_back(child);
+}
+
+void KestovaGrid::revealFocus(QWidget* focused) {
+  // The positions are ignored while a cell is edited.
+  if (!focused || (editingRow_ && editingColumn_)) return;
+  // The cell whose control holds the focus; the cell's whole place counts
+  // (a control cut by the bottom edge stands shortened there).
+  RowRef row;
+  ColumnRef column;
+  for (const CellRecord& record : rectChildren_) {
+    if (record.child && (record.child == focused || record.child->isAncestorOf(focused))) {
+      row = record.r;
+      column = record.c;
+      break;
+    }
+  }
+  if (!row || !column || !row->Bounds) return;
+  const int64_t index = GetRowIndex(row);
+  if (index < 0) return;
+  // Down or up in whole rows, the grid's own step: the fewest that move the
+  // content as far as the rule asks, never past the row itself.
+  const int64_t first = firstShown();
+  const double header = double(headerHeight_);
+  const double top = row->Bounds->Top - heightAbove(first) - header;
+  const double points =
+      fw::RevealScroll(top, double(effectiveHeight(*row)), std::max(0.0, double(Height()) - header));
+  int64_t to = first;
+  if (points > 0) {
+    while (to < index && heightAbove(to) - heightAbove(first) < points) ++to;
+  } else if (points < 0) {
+    while (to > 0 && heightAbove(first) - heightAbove(to) < -points) --to;
+  }
+  // Each position's Scroll may run a handler that closes the window.
+  if (to != first) {
+    ScrollPositionY(to);
+    if (fw::Closed(this)) return;
+  }
+  // Sideways in pixels, rounded away from where the content stands.
+  const double s = ScaleFactor();
+  const double left = double(GetColumnLeft(column)) / s + double(scrollPositionX_) / s;
+  const double across = fw::RevealScroll(left, double(GetColumnWidth(column)) / s, double(Width()));
+  if (across == 0) return;
+  const int64_t pixels = fw::TruncToInt64(across > 0 ? std::ceil(across * s) : std::floor(across * s));
+  ScrollPositionX(fw::SubSat(scrollPositionX_, pixels));
 }
 
 void KestovaGrid::rectsHide() {
