@@ -30,7 +30,7 @@ KestovaGrid::KestovaGrid() {
   AddMenuHandler(QStringLiteral("EditSelectAll"), [this] { return EditSelectAllAction(); });
   // Tab reaches the controls of cells cut by the grid's edges: the one it
   // reaches is scrolled in.
-  fw::WatchFocusInside(this, [this](QWidget* focused, const fw::Rect&) { revealFocus(focused); });
+  fw::WatchFocusInside(this, [this](QWidget* focused, const fw::Rect& where) { revealFocus(focused, where); });
 }
 KestovaGrid::~KestovaGrid() = default;
 

@@ -600,7 +600,7 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void rectsHide();
   // Scrolls the cell whose control the keys (or the program) gave the
   // focus into view, as ScrollPositionY and ScrollPositionX do.
-  void revealFocus(QWidget* focused);
+  void revealFocus(QWidget* focused, const fw::Rect& where);
 
   // ---- In-place editing -------------------------------------------------------------
   // Offers the editor's place over the edited cell to BeforeEdit and, unless

@@ -246,30 +246,39 @@ void KestovaGrid::UpdateRect(const CellRecord& record) {
   allChildren_.emplace_back(child);
 }
 
-void KestovaGrid::revealFocus(QWidget* focused) {
+void KestovaGrid::revealFocus(QWidget* focused, const fw::Rect& where) {
   // The positions are ignored while a cell is edited.
   if (!focused || (editingRow_ && editingColumn_)) return;
-  // The cell whose control holds the focus; the cell's whole place counts
-  // (a control cut by the bottom edge stands shortened there).
+  // The cell whose control holds the focus.
   RowRef row;
   ColumnRef column;
+  QPointer<fw::DesktopUIControl> child;
   for (const CellRecord& record : rectChildren_) {
     if (record.child && (record.child == focused || record.child->isAncestorOf(focused))) {
       row = record.r;
       column = record.c;
+      child = record.child;
       break;
     }
   }
-  if (!row || !column || !row->Bounds) return;
+  if (!row || !column || !child || !row->Bounds) return;
   const int64_t index = GetRowIndex(row);
   if (index < 0) return;
-  // Down or up in whole rows, the grid's own step: the fewest that move the
-  // content as far as the rule asks, never past the row itself.
+  const double s = ScaleFactor();
   const int64_t first = firstShown();
   const double header = double(headerHeight_);
-  const double top = row->Bounds->Top - heightAbove(first) - header;
+  // A control that fills its cell stands shortened, what it holds with it,
+  // where the bottom edge cuts the cell: then the whole cell counts.
+  fw::Rect span = where;
+  const double rowHeight = double(effectiveHeight(*row));
+  if (int64_t(column->ControlSizing) == 0 && double(child->Height()) < rowHeight) {
+    span = fw::Rect(double(GetColumnLeft(column)) / s + double(scrollPositionX_) / s,
+                    row->Bounds->Top - heightAbove(first), double(GetColumnWidth(column)) / s, rowHeight);
+  }
+  // Down or up in whole rows, the grid's own step: the fewest that move the
+  // content as far as the rule asks, never past the row itself.
   const double points =
-      fw::RevealScroll(top, double(effectiveHeight(*row)), std::max(0.0, double(Height()) - header));
+      fw::RevealScroll(span.Top - header, span.Height, std::max(0.0, double(Height()) - header));
   int64_t to = first;
   if (points > 0) {
     while (to < index && heightAbove(to) - heightAbove(first) < points) ++to;
@@ -282,9 +291,7 @@ void KestovaGrid::revealFocus(QWidget* focused) {
     if (fw::Closed(this)) return;
   }
   // Sideways in pixels, rounded away from where the content stands.
-  const double s = ScaleFactor();
-  const double left = double(GetColumnLeft(column)) / s + double(scrollPositionX_) / s;
-  const double across = fw::RevealScroll(left, double(GetColumnWidth(column)) / s, double(Width()));
+  const double across = fw::RevealScroll(span.Left, span.Width, double(Width()));
   if (across == 0) return;
   const int64_t pixels = fw::TruncToInt64(across > 0 ? std::ceil(across * s) : std::floor(across * s));
   ScrollPositionX(fw::SubSat(scrollPositionX_, pixels));
