@@ -48,10 +48,9 @@
 #include <QTemporaryDir>
 
 #include <functional>
-#include <typeinfo>
 #include <map>
-#include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
@@ -149,11 +148,8 @@ class FocusInView : public demotest::DemoFromMainWindow, public ::testing::WithP
   // The test's own window, shown and active, with a field before the host
   // (where the focus starts) and one after it.
   fw::DesktopWindow* alone() {
-    auto* first = Field(600, 10, 0);
-    auto* last = Field(600, 40, 99);
-    (void)last;
-    window_->AddControl(first);
-    window_->AddControl(last);
+    window_->AddControl(Field(600, 10, 0));
+    window_->AddControl(Field(600, 40, 99));
     return window_;
   }
   void show(fw::DesktopWindow* w) {
@@ -239,16 +235,26 @@ class FocusInView : public demotest::DemoFromMainWindow, public ::testing::WithP
     for (const Host& h : scene.hosts) s << (h.widget ? h.scroll() : QStringLiteral("gone"));
     return s.join(QLatin1Char('|'));
   }
-  int raised() const {
-    int n = 0;
+  // Each host's scroll and its events raised so far.
+  struct Reading {
+    QString scroll;
+    int raised = 0;
+  };
+  std::vector<Reading> read() const {
+    std::vector<Reading> r;
     for (const Host& h : scene.hosts)
-      if (h.raised) n += h.raised();
-    return n;
+      r.push_back({h.widget ? h.scroll() : QString(), h.widget && h.raised ? h.raised() : 0});
+    return r;
   }
-  bool hostRaises() const {
-    for (const Host& h : scene.hosts)
-      if (h.raised) return true;
-    return false;
+  // Every host that scrolled since the reading raised its event (where its
+  // scrolling raises one).
+  void expectEvents(const std::vector<Reading>& before, const std::string& where) const {
+    const std::vector<Reading> now = read();
+    for (size_t i = 0; i < now.size(); ++i) {
+      if (scene.hosts[i].raised && now[i].scroll != before[i].scroll) {
+        EXPECT_GT(now[i].raised, before[i].raised) << where << ": scrolled without its event";
+      }
+    }
   }
   // The Tab stops inside the hosts.
   std::vector<QPointer<fw::DesktopUIControl>> stops() const {
@@ -270,7 +276,7 @@ class FocusInView : public demotest::DemoFromMainWindow, public ::testing::WithP
   bool step(bool back, int& scrolled, const std::string& where) {
     const std::map<QWidget*, bool> before = shownNow();
     const QString position = scrolls();
-    const int events = raised();
+    const std::vector<Reading> readings = read();
     realinput::Key(scene.window, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
     fw::DesktopUIControl* now = focused();
     if (!inside(now)) {
@@ -280,8 +286,10 @@ class FocusInView : public demotest::DemoFromMainWindow, public ::testing::WithP
     const std::string name = where + " at " + now->Name().toStdString() + " (" + typeid(*now).name() + " " +
                              (now->isVisible() ? "shown" : "hidden") + ")";
     const QPointer<fw::DesktopUIControl> held(now);
-    EXPECT_TRUE(kestova::test::WaitFor([&] { return held && shows(held); }, 5000))
-        << name << " does not show: " << describe(held).toStdString();
+    // The paint that a grid's or a tag field's scroll asks for places its
+    // controls.
+    Advance(100);
+    EXPECT_TRUE(held && shows(held)) << name << " does not show: " << describe(held).toStdString();
     if (!held) return false;
     const auto was = before.find(held.data());
     if (was != before.end() && was->second) {
@@ -289,9 +297,7 @@ class FocusInView : public demotest::DemoFromMainWindow, public ::testing::WithP
       EXPECT_EQ(scrolls(), position) << name << ": scrolled for a stop in view";
     } else if (scrolls() != position) {
       ++scrolled;
-      if (hostRaises()) {
-        EXPECT_GT(raised(), events) << name << ": scrolled without its event";
-      }
+      expectEvents(readings, name);
     }
     return true;
   }
@@ -636,13 +642,15 @@ Scene WallInItsWindow(FocusInView& t) {
   return Scene{{WallHost(w->myWall())}, w, {}, {}};
 }
 
-// Every section open: the sections below the view, and the settings
-// panels wider than the accordion.
+// Every section open: the sections below the view; the window made
+// narrower, as a user does, so the settings panels in them are wider than
+// the accordion.
 Scene AccordionInItsWindow(FocusInView& t) {
   auto* w = t.demo<wndAccordion>("Accordion");
   if (!w) return {};
   t.show(w);
   w->btnExpand()->Press();
+  w->Width(w->Width() - 200);
   t.wait(600);
   KestovaAccordion* acc = w->gaMain();
   fw::DesktopListBox* log = w->lstEvents();
@@ -725,13 +733,13 @@ TEST_P(FocusInView, AProgramsFocusOutOfViewIsScrolledIn) {
   for (const QPointer<fw::DesktopUIControl>& c : stops()) {
     if (!c || shows(c)) continue;
     const QString position = scrolls();
-    const int events = raised();
+    const std::vector<Reading> readings = read();
     c->SetFocus();
-    ASSERT_TRUE(kestova::test::WaitFor([&] { return c && shows(c); }, 5000)) << c->Name().toStdString();
+    Advance(100);
+    ASSERT_TRUE(c && c->isAncestorOf(QApplication::focusWidget()));
+    EXPECT_TRUE(shows(c)) << c->Name().toStdString() << ": " << describe(c).toStdString();
     EXPECT_NE(scrolls(), position);
-    if (hostRaises()) {
-      EXPECT_GT(raised(), events);
-    }
+    expectEvents(readings, c->Name().toStdString());
     return;
   }
   FAIL() << "no stop lay out of view";
