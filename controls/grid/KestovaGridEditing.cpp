@@ -246,6 +246,36 @@ void KestovaGrid::UpdateRect(const CellRecord& record) {
   allChildren_.emplace_back(child);
 }
 
+void KestovaGrid::rectsHide() {
+  // Hiding a focused control runs its FocusLost, whose handler may ask its
+  // user (the grid repaints meanwhile and lists its controls anew) or change
+  // the rows: every control listed now hides, from the walk's own copy.
+  for (const QPointer<fw::DesktopUIControl>& child : fw::HeldCopy(allChildren_))
+    if (child) child->Visible(false);
+}
+
+void KestovaGrid::hideCellControls(const KestovaGridRow& row) {
+  const fw::Ref<fw::Dictionary> values = row.Values();
+  if (!values) return;
+  // The row's controls first, then hidden: a control's FocusLost may change
+  // the row's values meanwhile.
+  std::vector<QPointer<fw::DesktopUIControl>> controls;
+  for (int i = 0; i < values->KeyCount(); ++i)
+    if (fw::DesktopUIControl* control = KestovaGridCellControl::In(values->ValueAt(i))) controls.emplace_back(control);
+  for (const QPointer<fw::DesktopUIControl>& control : controls)
+    if (control) control->Visible(false);
+}
+
+void KestovaGrid::dropRecords(const RowRef& row, const ColumnRef& column) {
+  auto gone = [&](const CellRecord& record) { return (row && record.r == row) || (column && record.c == column); };
+  // The records' controls hide from the walk's own copy (a control's
+  // FocusLost may change the records); the records go from the list as it
+  // then stands.
+  for (const CellRecord& record : fw::HeldCopy(rectChildren_))
+    if (gone(record) && record.child) record.child->Visible(false);
+  rectChildren_.erase(std::remove_if(rectChildren_.begin(), rectChildren_.end(), gone), rectChildren_.end());
+}
+
 void KestovaGrid::revealFocus(QWidget* focused, const fw::Rect& where) {
   // The positions are ignored while a cell is edited.
   if (!focused || (editingRow_ && editingColumn_)) return;
@@ -295,34 +325,4 @@ void KestovaGrid::revealFocus(QWidget* focused, const fw::Rect& where) {
   if (across == 0) return;
   const int64_t pixels = fw::TruncToInt64(across > 0 ? std::ceil(across * s) : std::floor(across * s));
   ScrollPositionX(fw::SubSat(scrollPositionX_, pixels));
-}
-
-void KestovaGrid::rectsHide() {
-  // Hiding a focused control runs its FocusLost, whose handler may ask its
-  // user (the grid repaints meanwhile and lists its controls anew) or change
-  // the rows: every control listed now hides, from the walk's own copy.
-  for (const QPointer<fw::DesktopUIControl>& child : fw::HeldCopy(allChildren_))
-    if (child) child->Visible(false);
-}
-
-void KestovaGrid::hideCellControls(const KestovaGridRow& row) {
-  const fw::Ref<fw::Dictionary> values = row.Values();
-  if (!values) return;
-  // The row's controls first, then hidden: a control's FocusLost may change
-  // the row's values meanwhile.
-  std::vector<QPointer<fw::DesktopUIControl>> controls;
-  for (int i = 0; i < values->KeyCount(); ++i)
-    if (fw::DesktopUIControl* control = KestovaGridCellControl::In(values->ValueAt(i))) controls.emplace_back(control);
-  for (const QPointer<fw::DesktopUIControl>& control : controls)
-    if (control) control->Visible(false);
-}
-
-void KestovaGrid::dropRecords(const RowRef& row, const ColumnRef& column) {
-  auto gone = [&](const CellRecord& record) { return (row && record.r == row) || (column && record.c == column); };
-  // The records' controls hide from the walk's own copy (a control's
-  // FocusLost may change the records); the records go from the list as it
-  // then stands.
-  for (const CellRecord& record : fw::HeldCopy(rectChildren_))
-    if (gone(record) && record.child) record.child->Visible(false);
-  rectChildren_.erase(std::remove_if(rectChildren_.begin(), rectChildren_.end(), gone), rectChildren_.end());
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Lists every control that scrolls the controls it holds, in controls/,
-framework/, foundation/, webcontrols/, services/ and demos/: a class that
+framework/, foundation/, webcontrols/, services/, demos/ and app/: a class that
 moves a child control (its Top, Left, move, setGeometry, or a move helper
 of its own) by a place that its scroll state decides (a scroll position or
 offset, or a scroll bar's Value), read in the same function, in a function
@@ -26,7 +26,7 @@ import sys
 sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
 import walk_sites  # noqa: E402
 
-ROOTS = ("controls", "framework", "foundation", "webcontrols", "services", "demos")
+ROOTS = ("controls", "framework", "foundation", "webcontrols", "services", "demos", "app")
 
 # Scroll state: a position or offset of the class's own, or a bar's value.
 SCROLL = re.compile(
@@ -42,8 +42,9 @@ BAR = re.compile(r"bar|vert|horz|horizontal|vertical|scroll|^this$", re.I)
 # each with why. A name here that the search no longer finds, or that has
 # rows in the table, fails the check.
 NOT_A_HOST = {
-    "DesktopListBox": "its only child the scroll moves is its own cell editor, made on the cell EditCellAt "
-                      "has scrolled into view and given the focus there; the edit ends when the focus leaves it",
+    "DesktopListBox": "its only child the scroll moves is its own cell editor, which EditCellAt makes on the "
+                      "cell it edits, after scrolling that row into view, and focuses there; Tab, Return and the "
+                      "focus leaving end the edit, so no Tab reaches it",
     "KestovaPropertyList": "places its editing windows (windows of their own, not children) at the row edited",
     "wndPLEditList": "places its list at (0, 0) and scrolls the list's rows to the value, not a control",
     "windowVuvOzodorav": "centres its event editor, a window of its own, over itself",
