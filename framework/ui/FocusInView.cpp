@@ -45,8 +45,9 @@ class FocusWatch : public QObject {
  protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     // The reason comes only with the widget's own focus event, which Qt
-    // sends just before it tells the change.
-    if (event->type() == QEvent::FocusIn) {
+    // sends just before it tells the change (a window's own focus event,
+    // which comes too, is not the widget's).
+    if (event->type() == QEvent::FocusIn && object->isWidgetType()) {
       lastIn_ = object;
       lastReason_ = static_cast<QFocusEvent*>(event)->reason();
     }

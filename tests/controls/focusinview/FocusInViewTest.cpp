@@ -790,6 +790,36 @@ TEST_P(ContentThatFits, NeverScrolls) {
   EXPECT_EQ(scrolls(), position);
 }
 
+// The focus coming back to a control the user scrolled away from (its
+// window made active again) leaves the view where the user left it.
+class FocusComingBack : public FocusInView {};
+
+TEST_P(FocusComingBack, LeavesTheViewWhereTheUserLeftIt) {
+  make();
+  auto* area = dynamic_cast<KestovaScrollableArea*>(scene.hosts.front().widget.data());
+  ASSERT_NE(area, nullptr);
+  fw::DesktopUIControl* away = nullptr;
+  for (const QPointer<fw::DesktopUIControl>& c : stops())
+    if (c && !shows(c)) away = c;
+  ASSERT_NE(away, nullptr);
+  away->SetFocus();
+  Advance(100);
+  ASSERT_TRUE(shows(away));
+  // Scrolled back, as by the wheel: the focused field out of view again.
+  area->PositionX(0);
+  area->PositionY(0);
+  ASSERT_FALSE(shows(away));
+  auto* other = keep(new fw::DesktopWindow);
+  other->Show();
+  QApplication::setActiveWindow(other);
+  ASSERT_TRUE(kestova::test::WaitFor([other] { return other->isActiveWindow(); }, 3000));
+  QApplication::setActiveWindow(scene.window);
+  ASSERT_TRUE(kestova::test::WaitFor([this] { return scene.window->isActiveWindow(); }, 3000));
+  ASSERT_TRUE(kestova::test::WaitFor([away] { return away->isAncestorOf(QApplication::focusWidget()); }, 3000));
+  Advance(100);
+  EXPECT_EQ(scrolls(), QStringLiteral("0,0"));
+}
+
 const auto kName = [](const ::testing::TestParamInfo<Row>& info) { return NameOf(info.param); };
 
 std::vector<Row> AloneRows() {
@@ -801,5 +831,6 @@ std::vector<Row> AloneRows() {
 
 INSTANTIATE_TEST_SUITE_P(Hosts, FocusInView, ::testing::ValuesIn(Rows()), kName);
 INSTANTIATE_TEST_SUITE_P(Hosts, ContentThatFits, ::testing::ValuesIn(AloneRows()), kName);
+INSTANTIATE_TEST_SUITE_P(Hosts, FocusComingBack, ::testing::Values(Rows().front()), kName);
 
 }  // namespace
