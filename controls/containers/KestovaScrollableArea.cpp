@@ -8,6 +8,7 @@
 
 #include "framework/core/Truncate.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/FocusInView.h"
 #include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
@@ -30,6 +31,7 @@ KestovaScrollableArea::KestovaScrollableArea() {
   Withhold(fw::ControlEvents::MouseUp | fw::ControlEvents::MouseEnter | fw::ControlEvents::Keys |
            fw::ControlEvents::Focus | fw::ControlEvents::ContextualMenu |
            fw::ControlEvents::ScaleFactorChanged);
+  fw::WatchFocusInside(this, [this](QWidget* focused, const fw::Rect& where) { revealFocus(focused, where); });
 }
 
 KestovaScrollableArea::~KestovaScrollableArea() {
@@ -316,6 +318,30 @@ void KestovaScrollableArea::onMouseMove(double, double) { reset(); }  // the mov
 // coming in is where the area learns of it: without this a bar hidden by
 // the pointer's leaving never came back.
 void KestovaScrollableArea::onMouseEnter() { reset(); }  // the entering's last act
+
+void KestovaScrollableArea::revealFocus(QWidget* focused, const fw::Rect& where) {
+  // The content's controls only: the bars are the area's own.
+  if (!container_ || !vScroll_ || !hScroll_ || !insideContainer_ || !insideContainer_->isAncestorOf(focused)) return;
+  const int w = Width();
+  const int h = Height();
+  // A bar that shows covers the strip of the view under it.
+  const int viewWidth = vScroll_->Visible() ? less(w, vScroll_->Width()) : w;
+  const int viewHeight = hScroll_->Visible() ? less(h, hScroll_->Height()) : h;
+  // A direction scrolls only while the content overflows it, as for the
+  // wheel; each bar's change lays out and raises Scrolled, whose handler
+  // may close the window.
+  if (!fillsHeight(containerSize_) && container_->Height() > h) {
+    const int64_t steps = fw::RevealSteps(where.Top, where.Height, viewHeight);
+    if (steps != 0) {
+      PositionY(std::clamp<int64_t>(PositionY() + steps, 0, MaximumY()));
+      if (fw::Closed(this) || !container_ || !hScroll_) return;
+    }
+  }
+  if (!fillsWidth(containerSize_) && container_->Width() > w) {
+    const int64_t steps = fw::RevealSteps(where.Left, where.Width, viewWidth);
+    if (steps != 0) PositionX(std::clamp<int64_t>(PositionX() + steps, 0, MaximumX()));
+  }
+}
 
 void KestovaScrollableArea::onMouseExit() {
   if (scrollbarVisibility_ == ScrollbarVisibilities::AlwaysVisible) return;

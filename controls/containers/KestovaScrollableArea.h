@@ -17,7 +17,9 @@
 // mouse itself (wheel, drag scrolling, hover) and withholds the key, focus
 // and contextual-menu events from its owner. Under Auto the bars show while
 // the pointer is over the area (from its entering, over the content too)
-// and hide when it leaves.
+// and hide when it leaves. A control of the content that Tab or the program
+// gives the focus is scrolled into view, through the bars (so Scrolled
+// follows); one a press gives it, or one in view, leaves the scroll alone.
 
 #include "framework/core/Event.h"
 #include "framework/core/Geometry.h"
@@ -93,6 +95,9 @@ class KestovaScrollableArea : public KestovaSuite::ControlKit<fw::DesktopContain
   // (false: it closed in the handler; act no further).
   void reset();
   void detachContainer();
+  // Scrolls a control of the content that the keys (or the program) gave
+  // the focus into view, through the bars.
+  void revealFocus(QWidget* focused, const fw::Rect& where);
   static bool fillsWidth(ContainerSizes mode);
   static bool fillsHeight(ContainerSizes mode);
 

@@ -20,6 +20,7 @@
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopScrollbar.h"
+#include "framework/ui/FocusInView.h"
 #include "framework/ui/Waiting.h"
 
 #include <algorithm>
@@ -132,6 +133,9 @@ KestovaWall::KestovaWall() {
   horz_->LockLeft(true);
   horz_->LockRight(true);
   horz_->LockBottom(true);
+  // The keys reach the controls of items scrolled out of view too: the one
+  // they reach is scrolled in.
+  fw::WatchFocusInside(this, [this](QWidget* focused, const fw::Rect& where) { revealFocus(focused, where); });
 }
 
 KestovaWall::~KestovaWall() {
@@ -715,6 +719,25 @@ void KestovaWall::scroll() {
     const Place at = records_[slot].place;
     moveChild(control, at.left - offset.left, at.top - offset.top);
   }
+}
+
+void KestovaWall::revealFocus(QWidget* focused, const fw::Rect& where) {
+  // The bars are the wall's own and never scroll; while a pass of the
+  // wall's own runs, the bars' changes are not scrolls, and the pass puts
+  // the items where the bars stand as it ends.
+  if (!hasRecords_ || isScrolling_ || !vert_ || !horz_ || focused == vert_ || focused == horz_) return;
+  const int viewHeight = Height() - (horz_->Visible() ? horz_->Height() : 0);
+  const int viewWidth = Width() - (vert_->Visible() ? vert_->Width() : 0);
+  // A direction scrolls only while the items overflow it (the bar has a
+  // range); the bar's ValueChanged scrolls, as a wheel turn's does.
+  const auto reveal = [](fw::DesktopScrollbar& bar, double start, double length, int view) {
+    const int64_t steps = fw::RevealSteps(start, length, view);
+    if (steps == 0 || bar.MaximumValue() <= 0) return;
+    bar.Value(int(std::clamp<int64_t>(int64_t(std::max(0, bar.Value())) + steps, 0, bar.MaximumValue())));
+  };
+  reveal(*vert_, where.Top, where.Height, viewHeight);
+  if (!vert_ || !horz_) return;
+  reveal(*horz_, where.Left, where.Width, viewWidth);
 }
 
 // ---------------------------------------------------------------------------

@@ -26,7 +26,9 @@
 //
 // The wall handles its container events Opening (raising Opening and then
 // placing the items), MouseWheel, Resized and Resizing itself; the last
-// three are not raised to its owner. It takes no keyboard focus.
+// three are not raised to its owner. It takes no keyboard focus; a control
+// on it that Tab or the program gives the focus is scrolled into view,
+// through the bars, and one a press gives it, or one in view, is not.
 
 #include "foundation/base/KestovaSelfIterator.h"
 #include "foundation/base/KestovaSuiteBaseCanvas.h"
@@ -174,6 +176,9 @@ class KestovaWall : public KestovaSuite::ControlKit<fw::DesktopContainer> {
   void doRefresh();
   void itemResized(fw::DesktopContainer* item);
   void scrollbarChanged();
+  // Scrolls a control on the wall that the keys (or the program) gave the
+  // focus into view, through the bars.
+  void revealFocus(QWidget* focused, const fw::Rect& where);
   void attachItem(fw::DesktopContainer* item);
   void detachItem(fw::DesktopContainer* item);
   void forgetItem(fw::DesktopContainer* item);

@@ -15,6 +15,7 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/FocusInView.h"
 #include "framework/ui/Waiting.h"
 
 #include <QScopedValueRollback>
@@ -27,6 +28,9 @@ KestovaGrid::KestovaGrid() {
   // The grid takes the focus on a press and answers keys.
   AllowFocus(true);
   AddMenuHandler(QStringLiteral("EditSelectAll"), [this] { return EditSelectAllAction(); });
+  // Tab reaches the controls of cells cut by the grid's edges: the one it
+  // reaches is scrolled in.
+  fw::WatchFocusInside(this, [this](QWidget* focused, const fw::Rect& where) { revealFocus(focused, where); });
 }
 KestovaGrid::~KestovaGrid() = default;
 

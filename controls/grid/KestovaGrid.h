@@ -46,7 +46,9 @@
 //
 // Controls in cells. A cell whose value is a KestovaGridCellControl shows
 // that control: the painter records the cell's place, and after each paint,
-// scroll, resize or removal the grid moves, sizes, shows or hides it.
+// scroll, resize or removal the grid moves, sizes, shows or hides it. One
+// that Tab or the program gives the focus while its cell is cut by the
+// grid's edges is scrolled into view (ScrollPositionY, ScrollPositionX).
 //
 // Events with a Boolean result count False when no handler is attached; a
 // handler's True makes the grid skip its own handling.
@@ -600,6 +602,9 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   void UpdateRect(const CellRecord& record);
   // Hides every control placed since the last repaint.
   void rectsHide();
+  // Scrolls the cell whose control the keys (or the program) gave the
+  // focus into view, as ScrollPositionY and ScrollPositionX do.
+  void revealFocus(QWidget* focused, const fw::Rect& where);
 
   // ---- In-place editing -------------------------------------------------------------
   // Offers the editor's place over the edited cell to BeforeEdit and, unless

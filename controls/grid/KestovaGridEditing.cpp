@@ -12,11 +12,13 @@
 #include "framework/core/Truncate.h"
 #include "framework/graphics/ColorGroup.h"
 #include "framework/ui/DesktopTextArea.h"
+#include "framework/ui/FocusInView.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
 
 #include <algorithm>
+#include <cmath>
 
 // ---------------------------------------------------------------- Beginning an edit and placing the editor
 
@@ -272,4 +274,55 @@ void KestovaGrid::dropRecords(const RowRef& row, const ColumnRef& column) {
   for (const CellRecord& record : fw::HeldCopy(rectChildren_))
     if (gone(record) && record.child) record.child->Visible(false);
   rectChildren_.erase(std::remove_if(rectChildren_.begin(), rectChildren_.end(), gone), rectChildren_.end());
+}
+
+void KestovaGrid::revealFocus(QWidget* focused, const fw::Rect& where) {
+  // The positions are ignored while a cell is edited.
+  if (!focused || (editingRow_ && editingColumn_)) return;
+  // The cell whose control holds the focus.
+  RowRef row;
+  ColumnRef column;
+  QPointer<fw::DesktopUIControl> child;
+  for (const CellRecord& record : rectChildren_) {
+    if (record.child && (record.child == focused || record.child->isAncestorOf(focused))) {
+      row = record.r;
+      column = record.c;
+      child = record.child;
+      break;
+    }
+  }
+  if (!row || !column || !child || !row->Bounds) return;
+  const int64_t index = GetRowIndex(row);
+  if (index < 0) return;
+  const double s = ScaleFactor();
+  const int64_t first = firstShown();
+  const double header = double(headerHeight_);
+  // A control that fills its cell stands shortened, what it holds with it,
+  // where the bottom edge cuts the cell: then the whole cell counts.
+  fw::Rect span = where;
+  const double rowHeight = double(effectiveHeight(*row));
+  if (int64_t(column->ControlSizing) == 0 && double(child->Height()) < rowHeight) {
+    span = fw::Rect(double(GetColumnLeft(column)) / s + double(scrollPositionX_) / s,
+                    row->Bounds->Top - heightAbove(first), double(GetColumnWidth(column)) / s, rowHeight);
+  }
+  // Down or up in whole rows, the grid's own step: the fewest that move the
+  // content as far as the rule asks, never past the row itself.
+  const double points =
+      fw::RevealScroll(span.Top - header, span.Height, std::max(0.0, double(Height()) - header));
+  int64_t to = first;
+  if (points > 0) {
+    while (to < index && heightAbove(to) - heightAbove(first) < points) ++to;
+  } else if (points < 0) {
+    while (to > 0 && heightAbove(first) - heightAbove(to) < -points) --to;
+  }
+  // Each position's Scroll may run a handler that closes the window.
+  if (to != first) {
+    ScrollPositionY(to);
+    if (fw::Closed(this)) return;
+  }
+  // Sideways in pixels, rounded away from where the content stands.
+  const double across = fw::RevealScroll(span.Left, span.Width, double(Width()));
+  if (across == 0) return;
+  const int64_t pixels = fw::TruncToInt64(across > 0 ? std::ceil(across * s) : std::floor(across * s));
+  ScrollPositionX(fw::SubSat(scrollPositionX_, pixels));
 }

@@ -22,9 +22,12 @@
 #include "framework/graphics/Picture.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTextField.h"
+#include "framework/ui/FocusInView.h"
 #include "framework/ui/Keyboard.h"
 #include "framework/ui/Waiting.h"
 #include "framework/values/Text.h"
+
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -63,6 +66,8 @@ KestovaTagField::KestovaTagField() {
   // The suggestion pop-up is a window of its own: it hides when the field,
   // or a container holding it, is disabled or hidden.
   PutsAwayOutOfReach();
+  // Tab brings the search field past the right edge into view.
+  fw::WatchFocusInside(this, [this](QWidget* focused, const fw::Rect& where) { revealFocus(focused, where); });
 }
 
 KestovaTagField::~KestovaTagField() {
@@ -532,12 +537,24 @@ void KestovaTagField::onMouseUp(double x, double y) {
     return;
   }
   if (!searchField_) return;
-  searchField_->SetFocus();
+  {
+    // A click's focus: the click's own rule scrolls, just below.
+    const QScopedValueRollback<bool> clicked(focusByClick_, true);
+    searchField_->SetFocus();
+  }
   if (searchField_->Left() - Left() > Width()) ScrollPosition(ScrollMax());
 }
 
 void KestovaTagField::onFocusReceived() {
   if (searchField_) searchField_->SetFocus();
+}
+
+void KestovaTagField::revealFocus(QWidget* focused, const fw::Rect& where) {
+  if (focusByClick_ || !searchField_ || focused != searchField_) return;
+  // The tags slide sideways; the field follows them after the next paint.
+  const int64_t steps = fw::RevealSteps(where.Left, where.Width, Width());
+  if (steps == 0) return;
+  ScrollPosition(int(std::clamp<int64_t>(int64_t(ScrollPosition()) + steps, 0, ScrollMax())));
 }
 
 // ---------------------------------------------------------------------------

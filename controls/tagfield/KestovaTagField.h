@@ -15,7 +15,8 @@
 //   (scrolled, a tag chosen, un-chosen or renamed) find the hovered tag
 //   again where the pointer rests, as a move would.
 // - Keys go to the hosted search field (a DesktopTextField made at opening,
-//   placed after the last tag), or to the pop-up's field while the pop-up is
+//   placed after the last tag; Tab, or the program, giving it the focus
+//   scrolls it into view), or to the pop-up's field while the pop-up is
 //   open. Return or Enter adds the typed text as a chosen tag (TagAdded);
 //   with ExactMatchesOnly the text must equal a known item's, ignoring case,
 //   and that item is chosen, else SearchFailed. Backspace pressed with the
@@ -251,6 +252,9 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   // field meanwhile (the hover then ends). The caller asks whether the field
   // closed in the handler.
   bool exitLeftField(Item left);
+  // Scrolls the search field into view when the keys (or the program) give
+  // it the focus.
+  void revealFocus(QWidget* focused, const fw::Rect& where);
   friend class KestovaTagPopup;
 
   // Section 2: layout.
@@ -304,6 +308,8 @@ class KestovaTagField : public KestovaSuite::BaseCanvas, public KestovaUpdateInt
   QPointer<KestovaTagContainer> popupContainer_;
   // True while a wheel turn raises ScrollChange.
   bool scrollUpdate_ = false;
+  // Set while a click beside the tags gives the search field the focus.
+  bool focusByClick_ = false;
   // The iteration cursor; -1 before the first item.
   int iterationIndex_ = -1;
 

@@ -3,6 +3,7 @@
 #include "framework/ui/DesktopPagePanel.h"
 #include "framework/ui/DesktopScrollbar.h"
 #include "framework/ui/DesktopTabPanel.h"
+#include "framework/ui/FocusInView.h"
 
 #include <algorithm>
 
@@ -32,6 +33,9 @@ ScrollingPanel::ScrollingPanel(int width, int height) {
     wheel(deltaX, deltaY);
     return false;
   };
+  // Tab reaches the controls scrolled out of view too: the one it reaches
+  // is scrolled in.
+  fw::WatchFocusInside(this, [this](QWidget* focused, const fw::Rect& where) { revealFocus(focused, where); });
 }
 
 ScrollingPanel::~ScrollingPanel() = default;
@@ -127,6 +131,23 @@ void ScrollingPanel::Scroll() {
     c->Top(at->y() - dy);
     c->Left(at->x() - dx);
   });
+}
+
+void ScrollingPanel::revealFocus(QWidget* focused, const fw::Rect& where) {
+  if (!controlDefault_ || !vert_ || !horz_ || focused == vert_ || focused == horz_) return;
+  // The view is the panel less the bars that show; a direction scrolls only
+  // while its content overflows, as the bars' own range says.
+  const int viewHeight = Height() - (horz_->Visible() ? horz_->Height() : 0);
+  const int viewWidth = Width() - (vert_->Visible() ? vert_->Width() : 0);
+  const auto reveal = [](fw::DesktopScrollbar& bar, double start, double length, int view) {
+    const int64_t steps = fw::RevealSteps(start, length, view);
+    if (steps == 0 || bar.MaximumValue() <= 0) return;
+    // The bar's ValueChanged scrolls, as a wheel turn's does.
+    bar.Value(int(std::clamp<int64_t>(int64_t(std::max(0, bar.Value())) + steps, 0, bar.MaximumValue())));
+  };
+  reveal(*vert_, where.Top, where.Height, viewHeight);
+  if (!horz_ || !vert_) return;
+  reveal(*horz_, where.Left, where.Width, viewWidth);
 }
 
 void ScrollingPanel::wheel(int deltaX, int deltaY) {

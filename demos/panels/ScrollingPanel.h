@@ -12,11 +12,15 @@
 // needs, shows or hides it and fits its length (GetHeightWidth). The wheel
 // adds its deltas to the bars' values, unscaled, and is passed on.
 //
+// The focus moved by Tab or by the program onto a control out of view
+// scrolls it into view through the bars (fw::WatchFocusInside).
+//
 // The content is measured at the recorded positions once the panel is open,
 // so a resize while it is scrolled keeps the bars' range (measuring the
 // shifted controls would find the content smaller by the offsets and reset
 // the bar).
 
+#include "framework/core/Geometry.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/Place.h"
 
@@ -75,6 +79,8 @@ class ScrollingPanel : public fw::DesktopContainer {
   bool isBar(const fw::DesktopUIControl* control) const { return control == vert_ || control == horz_; }
   bool measured(const fw::DesktopUIControl* control) const;
   void wheel(int deltaX, int deltaY);
+  // Scrolls the control the keys (or the program) gave the focus into view.
+  void revealFocus(QWidget* focused, const fw::Rect& where);
 
   QPointer<fw::DesktopScrollbar> vert_;
   QPointer<fw::DesktopScrollbar> horz_;
