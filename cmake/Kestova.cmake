@@ -320,8 +320,10 @@ endfunction()
 # kestova_bench(<target> SOURCES <sources...> DEPS ...)
 # The sources hold benchmarks only: the shared main comes with the target.
 # Benchmarks declare no Q_OBJECT classes, so moc does not run over them.
-# They are not part of the default build (the tests' build, which CI runs):
-# the target kestova_benchmarks builds them all (`./kestova bench`).
+# They are not part of the default build: the target kestova_benchmarks
+# builds them all (`./kestova bench`), and the test command (which CI runs)
+# builds it after the default build, so a benchmark that no longer compiles
+# fails the run.
 function(kestova_bench target)
   cmake_parse_arguments(KB "" "" "DEPS;SOURCES" ${ARGN})
   foreach(src IN LISTS KB_SOURCES)
