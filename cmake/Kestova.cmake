@@ -212,8 +212,13 @@ endfunction()
 # sanitizers (KESTOVA_SANITIZE) also their options: a stack with each report,
 # and the leak checker quiet about what the system's libraries keep for the
 # life of the process (tests/sanitize/lsan.supp).
+# Each test program's own bound, which its waits read (KESTOVA_TEST_SECONDS,
+# tests/support/Wait.h): a wait ends by its condition, or shortly before
+# this.
+set(KESTOVA_TEST_TIMEOUT 900)
 set(KESTOVA_TEST_ENVIRONMENT
-  "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
+  "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf"
+  "KESTOVA_TEST_SECONDS=${KESTOVA_TEST_TIMEOUT}")
 # Qt's scale as the fonts are: a desktop's own (QT_SCALE_FACTOR=1.5 on a
 # HiDPI screen, a factor per screen, a font DPI) would multiply the factor
 # each entry runs at, so an entry at 1 runs at 1 and one at 2 at 2 wherever
@@ -268,7 +273,7 @@ function(kestova_tests target folder)
     endif()
     add_test(NAME ${target}_${CMAKE_MATCH_1} COMMAND ${target} --gtest_color=no --gtest_filter=${CMAKE_MATCH_2})
     set_tests_properties(${target}_${CMAKE_MATCH_1} PROPERTIES
-      TIMEOUT 900
+      TIMEOUT ${KESTOVA_TEST_TIMEOUT}
       ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
     kestova_test_scale(${target}_${CMAKE_MATCH_1} 1)
     list(APPEND split_tests ${target}_${CMAKE_MATCH_1})
@@ -284,13 +289,13 @@ function(kestova_tests target folder)
     add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
   endif()
   set_tests_properties(${target} PROPERTIES
-    TIMEOUT 900
+    TIMEOUT ${KESTOVA_TEST_TIMEOUT}
     ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
   kestova_test_scale(${target} 1)
   foreach(scale IN LISTS KT_SCALES)
     add_test(NAME ${target}_at_${scale} COMMAND ${target} --gtest_color=no)
     set_tests_properties(${target}_at_${scale} PROPERTIES
-      TIMEOUT 900
+      TIMEOUT ${KESTOVA_TEST_TIMEOUT}
       ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
     kestova_test_scale(${target}_at_${scale} ${scale})
     list(APPEND runs ${target}_at_${scale})
@@ -313,7 +318,7 @@ function(kestova_tests target folder)
         COMMAND ${PROJECT_SOURCE_DIR}/tests/support/on-x 1600x1200x24 $<TARGET_FILE:${target}> --gtest_color=no
                 --gtest_filter=${KT_ON_X})
       set_tests_properties(${name} PROPERTIES
-        TIMEOUT 900
+        TIMEOUT ${KESTOVA_TEST_TIMEOUT}
         ENVIRONMENT "${on_x_environment}")
       kestova_test_scale(${name} ${scale})
       list(APPEND runs ${name})

@@ -453,7 +453,7 @@ class EditorPrintTest : public EditorContentPageTest {
   }
   // The engine prints pages as pictures, which takes a while on a busy machine.
   bool waitPrinted(PrintingEditor* editor) {
-    return WaitUntil([&] { return !editor->IsPrinting(); }, 90000);
+    return WaitUntil([&] { return !editor->IsPrinting(); });
   }
 
   QTemporaryDir dir;
@@ -531,7 +531,7 @@ TEST_F(EditorPrintTest, ThePrintPageRunsNoScriptAndAPageThatNeverLoadsEndsThePri
   editor->dropCompletions = 1;
   editor->loadWait(300);
   editor->Print(false);
-  ASSERT_TRUE(WaitUntil([&] { return !editor->IsPrinting(); }, 20000));
+  ASSERT_TRUE(WaitUntil([&] { return !editor->IsPrinting(); }));
   EXPECT_EQ(editor->dialogFlags.size(), 1);
   EXPECT_EQ(answers, 1);
   bool reported = false;

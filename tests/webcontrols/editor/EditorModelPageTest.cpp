@@ -144,7 +144,7 @@ TEST_F(EditorModelPageTest, ACopyWaitsForThePagesFocus) {
 
   // No focus event: the write goes ahead after its wait.
   copyWithoutTheFocus();
-  ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); }, 6000)) << "no alert";
+  ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); })) << "no alert";
   EXPECT_EQ(alerts, QStringList{QStringLiteral("success")});
   EXPECT_TRUE(WaitUntil([] { return fw::Clipboard().Text() == QLatin1String("Hello"); }))
       << fw::Clipboard().Text().toStdString();

@@ -104,8 +104,7 @@ inline QPointF WordMiddle(const Surface& s) {
 inline void Run(const Surface& s, const Questions& q, const Case& c) {
   using namespace detail;
   if (c.document) s.html(QString::fromLatin1(c.document));
-  ASSERT_TRUE(WaitFor([&] { return Text(s, QStringLiteral("!!%1 + '';").arg(QString::fromLatin1(kWord))) == "true"; },
-                      20000))
+  ASSERT_TRUE(WaitFor([&] { return Text(s, QStringLiteral("!!%1 + '';").arg(QString::fromLatin1(kWord))) == "true"; }))
       << "the document never reached the page";
   ASSERT_TRUE(Quiet(s));
   if (c.reset) {
