@@ -42,6 +42,7 @@
 #include "tests/support/CloseDuringWait.h"
 #include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -523,8 +524,10 @@ inline std::function<void()> RemoveProperty(KestovaPropertyList* list, const fw:
   };
 }
 
-// Once the window shows, the screen takes a scale factor the control has
-// not painted at (kept until the row ends), and the control paints again.
+// Once the window shows and the control has painted at its size (a
+// window's layout may size it late), the screen takes a scale factor the
+// control has not painted at (kept until the row ends), and the control
+// paints again.
 inline void NewScaleAtShow(Subject& s, QWidget* control) {
   const std::function<void()> before = s.show;
   auto scale = std::make_shared<std::optional<kestova::test::ScaleScope>>();
@@ -532,6 +535,15 @@ inline void NewScaleAtShow(Subject& s, QWidget* control) {
   QPointer<QWidget> painted(control);
   s.show = [before, scale, painted] {
     if (before) before();
+    PaintCount paints;
+    paints.scope = painted;
+    qApp->installEventFilter(&paints);
+    const bool drawn = kestova::test::WaitFor([&] {
+      if (painted && !painted->size().isEmpty() && paints.count == 0) painted->update();
+      return !painted || (!painted->size().isEmpty() && paints.count > 0);
+    });
+    qApp->removeEventFilter(&paints);
+    ASSERT_TRUE(drawn) << "the control never painted at its size";
     scale->emplace(1.5);
     if (painted) painted->update();
   };
