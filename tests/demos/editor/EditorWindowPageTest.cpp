@@ -357,9 +357,10 @@ TEST_F(EditorWindowPage, TheEditingAreaKeepsItsSettingsThroughResizesAndTheLocal
 
 
 // The sidebar's "Toolbar Visible" box cleared and the code view shown, then
-// the page editor remade by the sidebar's locale and direction and by the
-// window resized as a user would: the toolbar stays hidden with its box
-// cleared, the code view stays shown, and the log has the one switch.
+// the page editor remade by the sidebar's locale and direction, and the
+// window resized as a user would (the same area at its new height): the
+// toolbar stays hidden with its box cleared, the code view stays shown, and
+// the log has the one switch.
 TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectionAndResizes) {
   w->basicsToolbarVisible()->Value(false);
   editor->View(KestovaEditor::Views::Code);
@@ -382,6 +383,7 @@ TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectio
   struct Remaking {
     const char* name;
     std::function<void()> make;
+    bool newArea = true;  // a new height is taken in the same area
   };
   const int designed = w->Height();
   const Remaking remakings[] = {
@@ -391,16 +393,24 @@ TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectio
          w->localeSet()->Press();
        }},
       {"right to left", [this] { w->basicsRTL()->Value(true); }},
-      {"taller", [&] { w->Height(designed + 140); }},
-      {"shorter", [&] { w->Height(designed - 80); }},
+      {"taller", [&] { w->Height(designed + 140); }, false},
+      {"shorter", [&] { w->Height(designed - 80); }, false},
+  };
+  const auto remade = [this] {
+    return eval(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")).BooleanValue();
   };
   for (const Remaking& remaking : remakings) {
     SCOPED_TRACE(remaking.name);
     eval(QStringLiteral("window.kestovaArea = editor.core.context.element.wysiwyg; true;"));
+    const QString height = text(QStringLiteral("String(editor.core.options.height);"));
     remaking.make();
-    ASSERT_TRUE(WaitFor([this] {
-      return eval(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")).BooleanValue();
-    })) << "the area was not made anew";
+    if (remaking.newArea) {
+      ASSERT_TRUE(WaitFor(remade)) << "the area was not made anew";
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return text(QStringLiteral("String(editor.core.options.height);")) != height; }))
+          << "the area never took the new height";
+      EXPECT_FALSE(remade()) << "a new height makes no new editing area";
+    }
     EXPECT_EQ(text(state), "none|true|none");
     EXPECT_TRUE(laidOut());
     EXPECT_FALSE(w->basicsToolbarVisible()->Value());

@@ -29,9 +29,9 @@ class EditorContentPageTest : public kestova::test::WebPageTest {
     settle();
     return host;
   }
-  // The page's first layout pass remakes the page editor's editing area.
+  // The page's first layout pass gives the editing area its height.
   void settle() { EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); })); }
-  // A resize to another height: the layout pass remakes the editing area.
+  // A resize to another height: the layout pass sizes the editing area anew.
   void remake() { Eval(QStringLiteral("editor.core.options.height = '1px'; onResize(); true;")); }
   QString text(const QString& script) { return Eval(script).ToString(); }
   bool truth(const QString& script) { return fw::DesktopHTMLViewer::PageBoolean(Eval(script)); }
@@ -192,8 +192,8 @@ TEST_F(EditorContentPageTest, HeightPaddingAndControllers) {
                                           "before == out.style.left + out.style.top;")));
   EXPECT_FALSE(truth(QStringLiteral("editor.util.isEmptyLine(document.createElement('p'));")));
 
-  // The resize remade the editing area; the editor's focus still lands in
-  // it, so the control's Focus and SetFocus give the user a caret.
+  // After a resize the editor's focus still lands in its editing area, so
+  // the control's Focus and SetFocus give the user a caret.
   setContent(QStringLiteral("<p>ab</p>"));
   Eval(
       QStringLiteral("var t = document.querySelector('.sun-editor-editable p').firstChild;"
@@ -361,8 +361,7 @@ TEST_F(EditorContentPageTest, SettingsBeforeTheHandshakeReachThePageAfterItsSetU
             QStringLiteral("off|off"));
   EXPECT_EQ(content(), QStringLiteral("<p>initial</p>"));
   EXPECT_EQ(editor->HTML(), QStringLiteral("<p>initial</p>"));
-  // A resize remakes the editing area: it stays disabled and without
-  // autocorrection.
+  // A resize keeps the editing area disabled and without autocorrection.
   remake();
   EXPECT_EQ(text(QStringLiteral("var w = editor.core.context.element.wysiwyg;"
                                 "w.getAttribute('autocorrect') + '|' + w.getAttribute('autocomplete') + '|' +"

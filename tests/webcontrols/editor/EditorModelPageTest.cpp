@@ -22,8 +22,7 @@ class EditorModelPageTest : public kestova::test::WebPageTest {
   EditorTestHost* open() {
     auto* host = Add<EditorTestHost>();
     WaitReady();
-    // The page's first layout pass remakes the editing area, which would
-    // drop a selection made before it.
+    // Past the page's first layout pass, as a user acts.
     EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); }));
     return host;
   }
