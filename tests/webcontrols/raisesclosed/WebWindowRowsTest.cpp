@@ -205,17 +205,23 @@ Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
   t.Count(timeline->ItemAction);
   // A second after its first draw the page scrolls its view to the top
   // (till then the window's groups, taller than the view, stand at its
-  // bottom) and draws it there at its next frame; a loaded machine may take
-  // longer than the row to get there, so the item's place is taken after.
+  // bottom), and the groups that brings in are sized over the next frames,
+  // which can move the view off the top again (the library keeps its place
+  // from the bottom): the item's place is taken once that scroll has come,
+  // wherever the view then stands. A timer set once the first draw is done,
+  // with the page's own delay, comes due after the page's.
   EXPECT_TRUE(kestova::test::WaitFor(
       [timeline] {
         return timeline
             ->ExecuteJavaScriptSyncValue(
-                QStringLiteral("!!(window.timeline && timeline.initialDrawDone && timeline.props.scrollTop === 0)"),
+                QStringLiteral("window.timeline && timeline.initialDrawDone ? (window.kestovaPastTheTop === undefined &&"
+                               " (window.kestovaPastTheTop = false, setTimeout(function () {"
+                               "  setTimeout(function () { kestovaPastTheTop = true; }, 1000); }, 0)),"
+                               " kestovaPastTheTop) : false;"),
                 kestova::test::TestWaitMilliseconds())
             .BooleanValue();
       }))
-      << "the page's view comes to the top after its first draw";
+      << "the page's own scroll to the top after its first draw came";
   // An item the pointer reaches at its middle, once at rest: the page keeps
   // items scrolled out of its panel (under its axis, or beside it) laid out
   // within the view, and a time marker may lie over one.
