@@ -184,6 +184,8 @@ function(kestova_module target source)
   # through its interface target: kestova_start itself may not wait for a
   # module that links it).
   add_dependencies(${KM_LOADER} ${target})
+  # What links the loader can load the module: kestova_link_closure follows it.
+  set_property(TARGET ${KM_LOADER} APPEND PROPERTY KESTOVA_LOADS ${target})
   kestova_library_code(code ${KM_LOADER})
   target_compile_definitions(${code} PRIVATE ${KM_NAME}="$<TARGET_FILE_NAME:${target}>")
 endfunction()
@@ -210,8 +212,13 @@ endfunction()
 # sanitizers (KESTOVA_SANITIZE) also their options: a stack with each report,
 # and the leak checker quiet about what the system's libraries keep for the
 # life of the process (tests/sanitize/lsan.supp).
+# Each test program's own bound, which its waits read (KESTOVA_TEST_SECONDS,
+# tests/support/Wait.h): a wait ends by its condition, or shortly before
+# this.
+set(KESTOVA_TEST_TIMEOUT 900)
 set(KESTOVA_TEST_ENVIRONMENT
-  "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf")
+  "QT_QPA_PLATFORM=offscreen;QTWEBENGINE_DISABLE_SANDBOX=1;FONTCONFIG_FILE=${PROJECT_SOURCE_DIR}/tests/support/fonts.conf"
+  "KESTOVA_TEST_SECONDS=${KESTOVA_TEST_TIMEOUT}")
 # Qt's scale as the fonts are: a desktop's own (QT_SCALE_FACTOR=1.5 on a
 # HiDPI screen, a factor per screen, a font DPI) would multiply the factor
 # each entry runs at, so an entry at 1 runs at 1 and one at 2 at 2 wherever
@@ -266,7 +273,7 @@ function(kestova_tests target folder)
     endif()
     add_test(NAME ${target}_${CMAKE_MATCH_1} COMMAND ${target} --gtest_color=no --gtest_filter=${CMAKE_MATCH_2})
     set_tests_properties(${target}_${CMAKE_MATCH_1} PROPERTIES
-      TIMEOUT 900
+      TIMEOUT ${KESTOVA_TEST_TIMEOUT}
       ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
     kestova_test_scale(${target}_${CMAKE_MATCH_1} 1)
     list(APPEND split_tests ${target}_${CMAKE_MATCH_1})
@@ -275,22 +282,23 @@ function(kestova_tests target folder)
     endif()
     string(APPEND rest_filter "${CMAKE_MATCH_2}")
   endforeach()
-  set_property(GLOBAL PROPERTY KESTOVA_SPLIT_${target} "${split_tests}")
+  set(runs ${target} ${split_tests})
   if(rest_filter)
     add_test(NAME ${target} COMMAND ${target} --gtest_color=no --gtest_filter=-${rest_filter})
   else()
     add_test(NAME ${target} COMMAND ${target} --gtest_color=no)
   endif()
   set_tests_properties(${target} PROPERTIES
-    TIMEOUT 900
+    TIMEOUT ${KESTOVA_TEST_TIMEOUT}
     ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
   kestova_test_scale(${target} 1)
   foreach(scale IN LISTS KT_SCALES)
     add_test(NAME ${target}_at_${scale} COMMAND ${target} --gtest_color=no)
     set_tests_properties(${target}_at_${scale} PROPERTIES
-      TIMEOUT 900
+      TIMEOUT ${KESTOVA_TEST_TIMEOUT}
       ENVIRONMENT "${KESTOVA_TEST_ENVIRONMENT}")
     kestova_test_scale(${target}_at_${scale} ${scale})
+    list(APPEND runs ${target}_at_${scale})
   endforeach()
   if(KT_ON_X)
     set(on_x_environment ${KESTOVA_TEST_ENVIRONMENT})
@@ -310,18 +318,64 @@ function(kestova_tests target folder)
         COMMAND ${PROJECT_SOURCE_DIR}/tests/support/on-x 1600x1200x24 $<TARGET_FILE:${target}> --gtest_color=no
                 --gtest_filter=${KT_ON_X})
       set_tests_properties(${name} PROPERTIES
-        TIMEOUT 900
+        TIMEOUT ${KESTOVA_TEST_TIMEOUT}
         ENVIRONMENT "${on_x_environment}")
       kestova_test_scale(${name} ${scale})
+      list(APPEND runs ${name})
     endforeach()
   endif()
+  set_property(GLOBAL APPEND PROPERTY KESTOVA_TEST_TARGETS ${target})
+  set_property(GLOBAL PROPERTY KESTOVA_TESTS_OF_${target} ${runs})
+endfunction()
+
+# kestova_link_closure(<out> <target>)
+# Every target <target> links, and every target those link in turn: a
+# library's private links too (its code calls them), and a module a library
+# loads (kestova_module's LOADER). kestova_start's own links are its start
+# libraries' code, which it merely holds: a start library is followed by
+# what its own target names, so a program that links the framework's core
+# does not link everything kestova_start holds.
+function(kestova_link_closure out target)
+  set(seen "")
+  set(todo ${target})
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen)
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    set(properties INTERFACE_LINK_LIBRARIES KESTOVA_LOADS)
+    get_target_property(imported ${t} IMPORTED)
+    if(NOT imported AND NOT t STREQUAL kestova_start)
+      list(APPEND properties LINK_LIBRARIES)
+    endif()
+    foreach(property IN LISTS properties)
+      get_target_property(links ${t} ${property})
+      if(NOT links)
+        continue()
+      endif()
+      foreach(link IN LISTS links)
+        string(REGEX REPLACE "^\\$<LINK_ONLY:(.+)>$" "\\1" link "${link}")
+        if(TARGET ${link})
+          get_target_property(aliased ${link} ALIASED_TARGET)
+          if(aliased)
+            set(link ${aliased})
+          endif()
+          list(APPEND todo ${link})
+        endif()
+      endforeach()
+    endforeach()
+  endwhile()
+  set(${out} ${seen} PARENT_SCOPE)
 endfunction()
 
 # kestova_bench(<target> SOURCES <sources...> DEPS ...)
 # The sources hold benchmarks only: the shared main comes with the target.
 # Benchmarks declare no Q_OBJECT classes, so moc does not run over them.
-# They are not part of the default build (the tests' build, which CI runs):
-# the target kestova_benchmarks builds them all (`./kestova bench`).
+# They are not part of the default build: the target kestova_benchmarks
+# builds them all (`./kestova bench`), and the test command (which CI runs)
+# builds it after the default build, so a benchmark that no longer compiles
+# fails the run.
 function(kestova_bench target)
   cmake_parse_arguments(KB "" "" "DEPS;SOURCES" ${ARGN})
   foreach(src IN LISTS KB_SOURCES)

@@ -426,8 +426,8 @@ void KestovaAccordion::onMouseMove(double, double y) {
   // The question takes the pointer: the Leave it brings while the header
   // left is reported reports it no second time, and the move ends there.
   if (const ItemRef old = hoverItem_) {
-    const auto reported = hoverExit_.Report(this, ItemMouseExit, old);
-    if (reported.gone) return;
+    const auto reported = hoverExit_.Report(ItemMouseExit, old);
+    if (fw::Closed(this)) return;
     if (reported.pointerLeft) {
       hoverItem_ = nullptr;
       Refresh(false);

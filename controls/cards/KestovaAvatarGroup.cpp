@@ -230,11 +230,8 @@ void KestovaAvatarGroup::onMouseMove(double x, double y) {
     // The question takes the pointer: the Leave it brings while the avatar
     // left is reported reports none (the one now under the pointer was not
     // entered yet), and the move ends there.
-    const auto reported = hoverExit_.Around([&] {
-      raiseExit(previous);
-      return !fw::Closed(this);  // what the report asks
-    });
-    if (reported.gone) return;
+    const auto reported = hoverExit_.Around([&] { raiseExit(previous); });
+    if (fw::Closed(this)) return;
     if (reported.pointerLeft) {
       hoverItem_ = nullptr;
       if (fw::DesktopApplication* app = fw::DesktopApplication::Current()) app->HideTooltip();

@@ -416,8 +416,8 @@ bool KestovaCommandBar::hoverItem(const ItemRef& item) {
   // left is reported reports none (the one now under the pointer was not
   // entered yet), and the move ends there with nothing hovered.
   if (ButtonRef b = asButton(old)) {
-    const auto reported = hoverExit_.Report(this, ButtonMouseExit, b);
-    if (reported.gone) return true;
+    const auto reported = hoverExit_.Report(ButtonMouseExit, b);
+    if (fw::Closed(this)) return true;
     if (reported.pointerLeft) {
       hoverItem_ = nullptr;
       invalidate(KestovaSuite::Dirty::Picture);

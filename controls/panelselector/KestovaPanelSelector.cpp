@@ -754,8 +754,8 @@ void KestovaPanelSelector::onMouseMove(double x, double y) {
     // left is reported reports none (the one now under the pointer was not
     // entered yet), and the move ends there.
     if (left) {
-      const auto reported = hoverExit_.Report(this, ItemMouseExit, left);
-      if (reported.gone || reported.pointerLeft) return;
+      const auto reported = hoverExit_.Report(ItemMouseExit, left);
+      if (fw::Closed(this) || reported.pointerLeft) return;
     }
     // A disabled selector follows the pointer but offers no tile.
     if (hit && Enabled()) {

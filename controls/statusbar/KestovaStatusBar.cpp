@@ -191,8 +191,8 @@ void KestovaStatusBar::onMouseMove(double x, double) {
   // The question takes the pointer: the Leave it brings while the item
   // left is reported reports it no second time, and the move ends there.
   if (const ItemRef left = mouseOverItem_) {
-    const auto reported = hoverExit_.Report(this, ItemMouseExit, left);
-    if (reported.gone) return;
+    const auto reported = hoverExit_.Report(ItemMouseExit, left);
+    if (fw::Closed(this)) return;
     if (reported.pointerLeft) {
       mouseOverItem_ = nullptr;
       return;

@@ -90,8 +90,8 @@ void KestovaTabBar::updateMouseState(const fw::Point& position) {
     // entered yet) and clears the hover, and the move enters nothing.
     bool pointerLeft = false;
     if (previous) {
-      const auto reported = hoverExit_.Report(this, ItemMouseExit, previous);
-      if (reported.gone) return;
+      const auto reported = hoverExit_.Report(ItemMouseExit, previous);
+      if (fw::Closed(this)) return;
       pointerLeft = reported.pointerLeft;
     }
     if (hoverItem_ && !pointerLeft) {

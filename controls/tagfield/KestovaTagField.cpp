@@ -502,7 +502,7 @@ void KestovaTagField::onMouseMove(double x, double y) {
 // tag left is reported reports it no second time, and the move then ends
 // with no tag hovered (the pointer's coming back finds the next).
 bool KestovaTagField::exitLeftField(Item left) {
-  const auto reported = hoverExit_.Report(this, TagMouseExit, left);
+  const auto reported = hoverExit_.Report(TagMouseExit, left);
   if (fw::Closed(this) || !reported.pointerLeft) return reported.pointerLeft;
   hoverItem = nullptr;
   Refresh();

@@ -38,8 +38,8 @@ void KestovaTreeView::onMouseMove(double x, double y) {
     if (const NodeRef old = hovered_.node) {
       // The question takes the pointer: the Leave it brings while the row
       // left is reported reports it no second time, and the move ends there.
-      const auto reported = hoverExit_.Report(this, MouseExitNode, old);
-      if (reported.gone) return;
+      const auto reported = hoverExit_.Report(MouseExitNode, old);
+      if (fw::Closed(this)) return;
       Invalidate(old, false);
       if (reported.pointerLeft) {
         hovered_ = {};

@@ -10,39 +10,33 @@
 
 #include "framework/ui/Waiting.h"
 
-#include <QObject>
-
 #include <utility>
 
 namespace KestovaSuite {
 
 class HoverExit {
  public:
-  // What the move's report came back with: gone, the control closed in the
-  // handler (act no further); pointerLeft, the control's Leave came
-  // meanwhile (clear the hover and end the move, entering nothing).
+  // What the move's report came back with: pointerLeft, the control's Leave
+  // came meanwhile (clear the hover and end the move, entering nothing).
+  // Whether the control closed in the handler is asked after the report,
+  // as after any raise: if (fw::Closed(this)) return;
   struct [[nodiscard]] Reported {
-    bool gone = false;
     bool pointerLeft = false;
   };
 
-  // Runs raise (a callable that raises the exit and answers whether the
-  // control still stands: !fw::Closed after the raise) as the move's report.
+  // Runs raise (a callable that raises the exit) as the move's report.
   template <typename Raise>
   Reported Around(Raise&& raise) {
     reporting_ = true;
-    if (!raise()) return {true, false};
+    raise();
     reporting_ = false;
-    return {false, std::exchange(leftMeanwhile_, false)};
+    return {std::exchange(leftMeanwhile_, false)};
   }
 
-  // Raises event (the control's exit event) with args over control.
+  // Raises event (the control's exit event) with args as the move's report.
   template <typename Event, typename... Args>
-  Reported Report(const QObject* control, const Event& event, Args&&... args) {
-    return Around([&] {
-      event(std::forward<Args>(args)...);
-      return !fw::Closed(control);
-    });
+  Reported Report(const Event& event, Args&&... args) {
+    return Around([&] { event(std::forward<Args>(args)...); });
   }
 
   // Called first in the Leave: while a move's report runs, notes the Leave

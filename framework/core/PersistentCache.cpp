@@ -21,6 +21,7 @@
 #include <cstring>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include <link.h>
 
@@ -39,6 +40,11 @@ constexpr int kSaveDelayMs = 3000;
 // one is not kept. The main window is the first window of every run, so
 // what its start needs is always among the entries used.
 constexpr int kCapacity = 512;
+// The file's framing: the magic, the format and the count; each entry's key
+// and value with their lengths, and its checksum.
+constexpr qint64 kHeaderBytes = qint64(sizeof kMagic) + 4 + 4;
+qint64 entryBytes(const QByteArray& key, const QByteArray& value) { return 4 + key.size() + 4 + value.size() + 8; }
+static_assert(PersistentCache::kMaxFileBytes < kKeptFileMaxBytes, "a cache's file is one its reader takes");
 
 std::map<QString, std::unique_ptr<PersistentCache>>& caches() {
   static std::map<QString, std::unique_ptr<PersistentCache>> all;
@@ -90,6 +96,7 @@ void PersistentCache::SaveAndForgetAll() {
   for (auto& [name, cache] : caches()) {
     cache->Save();
     cache->entries_.clear();
+    cache->fileBytes_ = 0;
     cache->loaded_ = false;
   }
 }
@@ -112,6 +119,7 @@ std::optional<QByteArray> PersistentCache::Find(const QByteArray& key) {
   if (it == entries_.end()) return std::nullopt;
   if (!it->checked) {
     if (checksum(key, it->value) != it->checksum) {
+      fileBytes_ -= entryBytes(it.key(), it->value);
       entries_.erase(it);
       changed_ = true;
       scheduleSave();
@@ -127,19 +135,43 @@ void PersistentCache::Store(const QByteArray& key, const QByteArray& value) {
   if (!onMainThread()) return;
   load();
   auto it = entries_.find(key);
-  if (it == entries_.end()) {
-    if (entries_.size() >= kCapacity) {
-      auto unused = std::find_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.checked; });
-      if (unused == entries_.end()) return;
-      entries_.erase(unused);
-    }
-    it = entries_.insert(key, Entry{});
-  } else if (it->checked && it->value == value) {
-    return;
+  if (it != entries_.end()) {
+    if (it->checked && it->value == value) return;
+    // Another value for the key goes in as a new entry would: the old one
+    // is no answer any more, whether the new one fits or not.
+    fileBytes_ -= entryBytes(key, it->value);
+    entries_.erase(it);
+    changed_ = true;
+    scheduleSave();
   }
-  *it = Entry{value, checksum(key, value), true};
+  const qint64 bytes = entryBytes(key, value);
+  if (!makeRoom(bytes)) return;
+  entries_.insert(key, Entry{value, checksum(key, value), true});
+  fileBytes_ += bytes;
   changed_ = true;
   scheduleSave();
+}
+
+bool PersistentCache::makeRoom(qint64 bytes) {
+  if (kHeaderBytes + bytes > kMaxFileBytes) return false;
+  qint64 left = fileBytes_;
+  qsizetype count = entries_.size();
+  const auto fits = [&] { return count < kCapacity && kHeaderBytes + left + bytes <= kMaxFileBytes; };
+  if (fits()) return true;
+  // Only as many unused entries go as make the room, and none when they
+  // cannot.
+  std::vector<QByteArray> unused;
+  for (auto it = entries_.cbegin(); it != entries_.cend() && !fits(); ++it) {
+    if (it->checked) continue;
+    unused.push_back(it.key());
+    left -= entryBytes(it.key(), it->value);
+    --count;
+  }
+  if (!fits()) return false;
+  for (const QByteArray& key : unused) entries_.remove(key);
+  fileBytes_ = left;
+  changed_ = true;
+  return true;
 }
 
 // Magic, format, count, then per entry: key, value, checksum. Anything else,
@@ -161,20 +193,26 @@ void PersistentCache::load() {
                       std::memcmp(magic, kMagic, sizeof magic) == 0;
   if (header) in >> format >> count;
   QHash<QByteArray, Entry> read;
+  qint64 readBytes = 0;
   if (header && format == kFormat && in.status() == QDataStream::Ok) {
     for (quint32 i = 0; i < count && i < quint32(kCapacity) && in.status() == QDataStream::Ok; ++i) {
       QByteArray key;
       Entry entry;
       in >> key >> entry.value >> entry.checksum;
+      readBytes += entryBytes(key, entry.value);
       read.insert(key, std::move(entry));
     }
   }
-  if (!header || format != kFormat || in.status() != QDataStream::Ok || !in.atEnd()) {
+  // A file past either bound (written by another build) is no cache of
+  // this one's either.
+  if (!header || format != kFormat || in.status() != QDataStream::Ok || !in.atEnd() ||
+      kHeaderBytes + readBytes > kMaxFileBytes) {
     changed_ = true;  // rewritten in full at the next save
     scheduleSave();
     return;
   }
   entries_ = std::move(read);
+  fileBytes_ = readBytes;
 }
 
 void PersistentCache::Save() {

@@ -12,9 +12,10 @@
 // rewritten. New values are written a few seconds after the first one
 // (after the start that made them) and when the application quits, in one
 // atomic save; a failed write loses only the cache. A cache holds at most
-// 512 entries: when full, an entry this run has not used makes room, and
-// when every one was used the new value is not kept (a window showing
-// thousands of icons does not fill memory or the disk).
+// 512 entries and a file of at most kMaxFileBytes: when full, entries this
+// run has not used make room, and when every one was used the new value is
+// not kept (a window showing thousands of icons, or hundreds of big ones,
+// does not fill memory or the disk, and its file stays one a reader takes).
 //
 // Main thread only: called from another thread, Find finds nothing and
 // Store keeps nothing.
@@ -30,6 +31,11 @@ namespace fw {
 
 class PersistentCache {
  public:
+  // The longest file a cache writes, its entries' bytes and their framing:
+  // well short of the longest kept file a reader takes (kKeptFileMaxBytes,
+  // framework/core/KeptFiles.h), since a start reads it whole and holds it.
+  static constexpr qint64 kMaxFileBytes = qint64(128) << 20;
+
   // The cache of that name, one per process.
   static PersistentCache& Named(const QString& name);
 
@@ -76,9 +82,13 @@ class PersistentCache {
   };
   void load();
   void scheduleSave();
+  // Whether an entry of that size fits after dropping entries this run has
+  // not used (dropped as needed); false leaves the cache as it was.
+  bool makeRoom(qint64 entryBytes);
 
   QString name_;
   QHash<QByteArray, Entry> entries_;
+  qint64 fileBytes_ = 0;  // the file the entries make
   bool loaded_ = false;
   bool changed_ = false;
   bool saveScheduled_ = false;

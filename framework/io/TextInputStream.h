@@ -13,8 +13,11 @@ namespace fw {
 
 class TextInputStream : public Object {
  public:
-  // Raises IOException when the file is missing, a folder or unreadable, and
-  // NilObjectException for a Nil file.
+  // Reads the whole file at once, up to 512 MiB (fw::kKeptFileMaxBytes,
+  // framework/core/KeptFiles.h): a longer file is refused as an unreadable
+  // one, before anything is held. Raises IOException when the file is
+  // missing, a folder, no regular file (a pipe, a device), longer than that
+  // or unreadable, and NilObjectException for a Nil file.
   static Ref<TextInputStream> Open(const Ref<FolderItem>& file);
 
   // Utf8 or Latin1; others raise UnsupportedFormatException. Applies to the
@@ -36,8 +39,8 @@ class TextInputStream : public Object {
   void requireOpen() const;
   QString decode(qsizetype from, qsizetype length) const;
 
-  // Known cost: the whole file is held in memory; the program's text files
-  // (settings, lists, pages) are small.
+  // Known cost: the whole file is held in memory (hence Open's bound); the
+  // program's text files (settings, lists, pages) are small.
   QByteArray bytes_;
   QString path_;
   qsizetype position_ = 0;

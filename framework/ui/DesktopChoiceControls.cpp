@@ -203,7 +203,7 @@ void DesktopDisclosureTriangle::FacingDirection(Directions direction) {
 
 bool DesktopDisclosureTriangle::onMouseDown(double x, double y) {
   const bool taken = DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
-  if (IsClosed() || IsContextualClick()) return taken;
+  if (Closed(this) || IsContextualClick()) return taken;
   // On the press, as a tree's own triangle turns.
   Value(!value_);
   return true;

@@ -1,6 +1,7 @@
 #include "framework/ui/DesktopRadioButton.h"
 
 #include "framework/core/Barrier.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPointer>
 #include <QRadioButton>
@@ -31,11 +32,14 @@ void DesktopRadioButton::Caption(const QString& caption) { button_->setText(capt
 
 void DesktopRadioButton::Value(bool on) {
   if (on == value_) return;
+  // Each button cleared tells its change while it stands; a handler of one
+  // may close the others, or this one.
   for (DesktopRadioButton* other : store(on)) {
     QPointer<DesktopRadioButton> alive(other);
-    Barrier::Guard([&] { if (alive && !alive->IsClosed()) alive->onValueChanged(); });
+    Barrier::Guard([&] { if (alive && !Closed(alive)) alive->onValueChanged(); });
   }
-  if (!IsClosed()) onValueChanged();
+  if (Closed(this)) return;
+  onValueChanged();
 }
 
 std::vector<DesktopRadioButton*> DesktopRadioButton::store(bool on) {

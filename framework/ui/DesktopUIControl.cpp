@@ -707,24 +707,31 @@ void DesktopUIControl::paintEvent(QPaintEvent* e) {
   // repaint inside this paint (Qt would refuse the painter).
   const bool outer = !inPaintEvent_;
   inPaintEvent_ = true;
+  QWidget* const top = window();
+  controlPaintBegins(top);
+  // A new scale factor is first seen here (Qt tells a widget of none), and
+  // told before the paint that draws at it: inside the paint's bracket, as
+  // the drawing events are, so a handler that asks its user leaves the
+  // window's repaint for after this one.
   const double scale = devicePixelRatioF();
   if (lastScale_ != 0 && scale != lastScale_) {
     lastScale_ = scale;
     Barrier::Guard([&] { onScaleFactorChanged(scale); });
   }
   lastScale_ = scale;
-  std::vector<Rect> areas;
-  for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
-  painting_ = true;
-  QWidget* const top = window();
-  controlPaintBegins(top);
-  Barrier::Guard([&] {
-    QPainter painter(this);
-    Graphics g(painter, width(), height(), scale);
-    paintSurface(g, areas);
-  });
+  // A handler there may have closed the window: nothing is drawn after.
+  if (!Closed(this)) {
+    std::vector<Rect> areas;
+    for (const QRect& r : e->region()) areas.emplace_back(r.x(), r.y(), r.width(), r.height());
+    painting_ = true;
+    Barrier::Guard([&] {
+      QPainter painter(this);
+      Graphics g(painter, width(), height(), scale);
+      paintSurface(g, areas);
+    });
+    painting_ = false;
+  }
   controlPaintEnds(top);
-  painting_ = false;
   if (outer) inPaintEvent_ = false;
   // The work this paint deferred runs when the window's repaint (or the
   // Refresh that repainted at once) returns; a paint that neither delivers

@@ -1,6 +1,7 @@
 #include "framework/ui/DesktopUpDownArrows.h"
 
 #include "framework/graphics/Graphics.h"
+#include "framework/ui/Waiting.h"
 
 #include <QPainter>
 #include <QPointer>
@@ -20,7 +21,7 @@ DesktopUpDownArrows::~DesktopUpDownArrows() = default;
 
 bool DesktopUpDownArrows::onMouseDown(double x, double y) {
   const bool taken = DesktopUIControl::onMouseDown(x, y);  // the owner sees the press too
-  if (IsClosed()) return false;
+  if (Closed(this)) return false;
   if (IsContextualClick()) return taken;  // the right button steps nothing
   pressed_ = halfAt(y);
   update();

@@ -21,6 +21,15 @@
 //   if (fw::Closed(this)) return;
 //   if (!cancelled) SelectedItem(tab);
 //
+// The question is fw::Closed, never the control's IsClosed(): Closed tells
+// a close of the control or of anything holding it (its window, a panel's
+// page removed whole, a container), whether or not that close reached the
+// control itself. IsClosed() is the control's own state, set as its own
+// close begins: what an event arriving for the control reads before it
+// raises anything, or a walk skipping closed members. A QPointer held
+// across the wait tells only a deletion outright (a program deleting the
+// control in its handler), where one may happen, and never a close.
+//
 // Told closed, it returns at once and does nothing more of its own: no
 // member set, no event raised, no refresh, no page call. A wait or a raise
 // that is the last thing the control does needs no question. What the

@@ -98,15 +98,20 @@ struct DesktopHTMLViewer::Private {
   // ---- What the page asks and tells, through the exception barrier
   // A closed viewer acts no further: what its page still tells raises
   // nothing, and what it asks gets the answer that does nothing.
+  // Each event asks the viewer's own state as it arrives (IsClosed), and
+  // fw::Closed after the handler it raised (framework/ui/Waiting.h); a hold
+  // across a handler is there for a program that deletes the viewer in it
+  // (its state goes with it), never for a close.
   bool AcceptNavigation(const QUrl& url, bool isMainFrame) {
     if (!isMainFrame) return true;
     if (q->IsClosed()) return false;
     const QPointer<DesktopHTMLViewer> held(q);
     // A failing handler must not block the program's own pages.
     const bool cancelled = Barrier::GuardValue(false, [&] { return q->onCancelLoad(url.toString()); });
-    // The handler may have closed the window (asking its user, say), or
-    // deleted the viewer: the closed viewer loads nothing more.
-    if (!held || Closed(q)) return false;
+    if (!held) return false;
+    // The handler may have closed the window (asking its user, say): the
+    // closed viewer loads nothing more.
+    if (Closed(q)) return false;
     return !cancelled;
   }
   // A page call, and where its handler's answer goes (the document that
@@ -131,16 +136,18 @@ struct DesktopHTMLViewer::Private {
     if (handlingCall) return;
     const QPointer<DesktopHTMLViewer> held(q);
     handlingCall = true;
+    bool closed = q->IsClosed();
     while (!waitingCalls.empty()) {
       PageCall call = std::move(waitingCalls.front());
       waitingCalls.pop_front();
-      if (q->IsClosed()) continue;
+      if (closed) continue;
       const QString text = Barrier::GuardValue(QString(), [&] {
         return q->onJavaScriptRequest(call.method, call.parameters, call.documentURL);
       });
       // Deleted by its handler, the viewer's state went with it.
       if (!held) return;
-      if (Closed(q)) continue;
+      closed = Closed(q);
+      if (closed) continue;
       if (call.answer) call.answer(text);
     }
     handlingCall = false;
@@ -151,7 +158,7 @@ struct DesktopHTMLViewer::Private {
     Barrier::Guard([&] {
       DesktopHTMLViewer* target = q->onNewWindow(url.toString());
       if (!held || Closed(q)) return;
-      if (target && !target->IsClosed() && !url.isEmpty()) target->d_->Engine().Load(url);
+      if (target && !Closed(target) && !url.isEmpty()) target->d_->Engine().Load(url);
     });
   }
   void LoadStarted(const QUrl& url) {

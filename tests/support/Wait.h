@@ -13,10 +13,33 @@
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QTimer>
+#include <QtGlobal>
 
+#include <algorithm>
 #include <functional>
 
 namespace kestova::test {
+
+// The bound of every wait that a condition ends: what is left of the test
+// program's own bound (CTest ends it after KESTOVA_TEST_SECONDS, which the
+// build sets in every test's environment; 900 s for a program run by hand),
+// less half a minute, so a wait that runs out still says what it waited for
+// before the program is ended. A page answers through processes of its
+// own, which a machine with every core busy runs late by any amount: a wait
+// with a shorter bound of its own failed tests that would have passed
+// (tests/support/scripts/page_wait_bounds.py finds any in the tests that
+// drive a page). A pause, or a wait the test expects to run out, gives its
+// own time.
+namespace detail {
+inline const QDeadlineTimer kProgramBound = [] {
+  bool ok = false;
+  const int seconds = qEnvironmentVariableIntValue("KESTOVA_TEST_SECONDS", &ok);
+  return QDeadlineTimer(qint64(ok && seconds > 0 ? seconds : 900) * 1000);
+}();
+}  // namespace detail
+inline int TestWaitMilliseconds() {
+  return int(std::clamp<qint64>(detail::kProgramBound.remainingTime() - 30000, 0, qint64(1) << 30));
+}
 
 // Runs the event loop for milliseconds: whatever is due, sleeping while
 // nothing is.
@@ -33,7 +56,7 @@ inline void RunEventsFor(int milliseconds) {
 }
 
 // True once done() holds; false when the time ran out first.
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = TestWaitMilliseconds()) {
   const QDeadlineTimer deadline(milliseconds);
   while (!done()) {
     if (deadline.hasExpired()) return false;

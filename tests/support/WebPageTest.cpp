@@ -129,7 +129,7 @@ fw::Variant WebPageTest::Eval(const QString& script) {
     return {};
   }
   try {
-    return control_->ExecuteJavaScriptSyncValue(script, kReadyMilliseconds);
+    return control_->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds());
   } catch (const fw::RuntimeException& e) {
     ADD_FAILURE() << "Eval(" << script.toStdString() << "): " << e.Message().toStdString();
     return {};

@@ -22,6 +22,7 @@
 // marks reach the control's ExecuteEvent as "kestova-test-mark-<n>".
 
 #include "tests/support/CaughtExceptions.h"
+#include "tests/support/Wait.h"
 
 #include "framework/core/Variant.h"
 #include "framework/ui/DesktopWindow.h"
@@ -50,7 +51,7 @@ namespace kestova::test {
 // generous, and the pointer leaves, to away, and comes back, once a
 // second. False when the time ran out.
 bool HoverUntil(QWidget* view, const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
-                int milliseconds = 20000);
+                int milliseconds = kestova::test::TestWaitMilliseconds());
 // A script whose value is true when the element the script expression
 // gives has a box and a press at its middle would reach it: it, or an
 // element inside it, is the topmost there.
@@ -64,8 +65,6 @@ class WebPageTest : public ::testing::Test {
   };
 
  protected:
-  static constexpr int kReadyMilliseconds = 20000;
-
   void SetUp() override;
   void TearDown() override;
 
@@ -91,12 +90,12 @@ class WebPageTest : public ::testing::Test {
   // of the event's fields. Fails the test when nothing matches.
   void Dispatch(const QString& selector, const QString& type, const QString& init = QStringLiteral("{}"));
   // Runs the event loop until cond holds; False when the time ran out.
-  static bool WaitUntil(const std::function<bool()>& cond, int milliseconds = kReadyMilliseconds);
+  static bool WaitUntil(const std::function<bool()>& cond, int milliseconds = kestova::test::TestWaitMilliseconds());
   // The pointer brought over the control's point at() until ready() holds
   // (a handle shown where a press would take it; see HitAtItsMiddle), as
   // kestova::test::HoverUntil brings it.
   bool HoverUntil(const std::function<QPointF()>& at, QPointF away, const std::function<bool()>& ready,
-                  int milliseconds = kReadyMilliseconds);
+                  int milliseconds = kestova::test::TestWaitMilliseconds());
   // True when the element the script expression gives has a box and a
   // press at its middle would reach it (HitAtItsMiddleScript).
   bool HitAtItsMiddle(const QString& element);

@@ -36,7 +36,7 @@ class HiddenViewer : public HomeFixture {
     windowMain* w = openMain();
     w->Show();
     w->activateWindow();
-    EXPECT_TRUE(kestova::test::WaitFor([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }, 10000));
+    EXPECT_TRUE(kestova::test::WaitFor([w] { return w->windowHandle() && w->windowHandle()->isExposed(); }));
     return w;
   }
 };
@@ -62,7 +62,7 @@ TEST_F(HiddenViewer, StartsNoEngine) {
   EXPECT_EQ(kestova::test::TextureWidgets(w), QStringList());
   fw::DesktopHTMLViewer* viewer = w->htmlViewerHidden();
   viewer->SetFocus();
-  ASSERT_TRUE(kestova::test::WaitFor([&] { return w->Focus() == viewer; }, 5000));
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w->Focus() == viewer; }));
   for (const char* entry : {"Delete", "Copy", "Cut", "Paste", "Select All"}) {
     SCOPED_TRACE(entry);
     viewer->SetFocus();
@@ -103,7 +103,7 @@ TEST_F(HiddenViewer, StandsOutOfSightWithoutAPage) {
   EXPECT_EQ(w->Width(), 650);
   EXPECT_EQ(w->Height(), 716);
   EXPECT_TRUE(kestova::test::WaitFor(
-      [w] { return QApplication::focusWidget() == w->searchPanel()->fieldSearch()->focusWidget(); }, 5000));
+      [w] { return QApplication::focusWidget() == w->searchPanel()->fieldSearch()->focusWidget(); }));
 }
 
 // Tab and Shift+Tab, round the shown window, go between the search field
@@ -147,10 +147,10 @@ TEST_F(HiddenViewer, TheEditItemsActOnItsPage) {
   viewer->LoadPage(QStringLiteral("<!DOCTYPE html><html><body><textarea id=t></textarea></body></html>"), page);
   const auto value = [viewer](const QString& script) { return viewer->ExecuteJavaScriptSyncValue(script).ToString(); };
   ASSERT_TRUE(kestova::test::WaitFor(
-      [&] { return !viewer->IsLoading() && value(QStringLiteral("document.getElementById('t') ? 'yes' : 'no'")) == "yes"; }, 20000))
+      [&] { return !viewer->IsLoading() && value(QStringLiteral("document.getElementById('t') ? 'yes' : 'no'")) == "yes"; }))
       << "the test's page loaded";
   viewer->SetFocus();
-  ASSERT_TRUE(kestova::test::WaitFor([&] { return w->Focus() == viewer; }, 5000));
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w->Focus() == viewer; }));
 
   struct Step {
     const char* item;     // the item's name
@@ -186,8 +186,7 @@ TEST_F(HiddenViewer, TheEditItemsActOnItsPage) {
         [&] {
           return value(state) == expected &&
                  QGuiApplication::clipboard()->text() == QString::fromLatin1(s.clipboardAfter);
-        },
-        5000))
+        }))
         << "text|selection: " << value(state).toStdString()
         << ", clipboard: " << QGuiApplication::clipboard()->text().toStdString();
   }

@@ -130,7 +130,7 @@ class FileDialogs : public registrytest::ProductWindowFixture, public ::testing:
     windowProductDemo* w = openProduct(product);
     if (!w) return nullptr;
     QApplication::setActiveWindow(w);
-    EXPECT_TRUE(WaitFor([w] { return w->isActiveWindow(); }, 5000)) << product;
+    EXPECT_TRUE(WaitFor([w] { return w->isActiveWindow(); })) << product;
     settle();
     return w;
   }
@@ -155,7 +155,7 @@ class FileDialogs : public registrytest::ProductWindowFixture, public ::testing:
                QStringLiteral("(function () { var e = document.querySelector(\"%1\"); if (!e) return '';"
                               "var r = e.getBoundingClientRect(); return [r.left, r.top, r.width, r.height].join(','); })();")
                    .arg(selector),
-               30000)
+               kestova::test::TestWaitMilliseconds())
             .StringValue()
             .split(QLatin1Char(','));
     if (box.size() != 4 || box[2].toDouble() <= 0) return std::nullopt;
@@ -206,7 +206,7 @@ class FileDialogs : public registrytest::ProductWindowFixture, public ::testing:
           dialog.Close();
         });
         click(editor, *button);
-        EXPECT_TRUE(WaitFor([&] { return browsed; }, 10000)) << "\"Insert Image\" opened";
+        EXPECT_TRUE(WaitFor([&] { return browsed; })) << "\"Insert Image\" opened";
         fw::DesktopWindow::SetModalHook(nullptr);
         break;
       }

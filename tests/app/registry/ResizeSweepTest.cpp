@@ -169,10 +169,10 @@ TEST_F(ResizeSweepTest, EveryWindowEndsAsItBeganAfterASmallAndAWideSize) {
   registrytest::ForEachProductWindow(db(), walked, [this](const QString& name, QPointer<windowProductDemo>& window) {
     ASSERT_FALSE(window.isNull()) << "closed itself while opening";
     ASSERT_TRUE(window->isVisible());
-    EXPECT_TRUE(kestova::test::WaitFor([&] { return window.isNull() || pagesReady(window); }, 20000))
+    EXPECT_TRUE(kestova::test::WaitFor([&] { return window.isNull() || pagesReady(window); }))
         << "a page never became ready";
     ASSERT_FALSE(window.isNull()) << "closed itself while its pages loaded";
-    EXPECT_TRUE(kestova::test::WaitFor([&] { return window.isNull() || picturesLoaded(name, window); }, 20000))
+    EXPECT_TRUE(kestova::test::WaitFor([&] { return window.isNull() || picturesLoaded(name, window); }))
         << "the pictures never came";
     ASSERT_FALSE(window.isNull()) << "closed itself while its pictures loaded";
     Advance(kOpeningMs);

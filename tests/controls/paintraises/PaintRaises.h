@@ -40,7 +40,9 @@
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopWindow.h"
 #include "tests/support/CloseDuringWait.h"
+#include "tests/support/ControlTest.h"
 #include "tests/support/RealInput.h"
+#include "tests/support/Wait.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
@@ -97,6 +100,7 @@ class Rig;
 struct Subject {
   std::function<void()> addRow, removeEveryRow, addColumn, removeColumn, ownLook;
   std::function<void()> show;  // once the window is open: what brings the drawing up
+  std::shared_ptr<void> held;  // what the row's show keeps until the row ends (a scale factor)
   // Further looks set to themselves, one row each, by the names LooksOf gives.
   std::vector<std::pair<std::string, std::function<void()>>> looks;
 };
@@ -515,6 +519,31 @@ inline std::function<void()> RemoveProperty(KestovaPropertyList* list, const fw:
           list->Reload();
           return;
         }
+  };
+}
+
+// Once the window shows and the control has painted at its size (a
+// window's layout may size it late), the screen takes a scale factor the
+// control has not painted at (kept until the row ends), and the control
+// paints again.
+inline void NewScaleAtShow(Subject& s, QWidget* control) {
+  const std::function<void()> before = s.show;
+  auto scale = std::make_shared<std::optional<kestova::test::ScaleScope>>();
+  s.held = scale;
+  QPointer<QWidget> painted(control);
+  s.show = [before, scale, painted] {
+    if (before) before();
+    PaintCount paints;
+    paints.scope = painted;
+    qApp->installEventFilter(&paints);
+    const bool drawn = kestova::test::WaitFor([&] {
+      if (painted && !painted->size().isEmpty() && paints.count == 0) painted->update();
+      return !painted || (!painted->size().isEmpty() && paints.count > 0);
+    });
+    qApp->removeEventFilter(&paints);
+    ASSERT_TRUE(drawn) << "the control never painted at its size";
+    scale->emplace(1.5);
+    if (painted) painted->update();
   };
 }
 
@@ -938,6 +967,42 @@ inline const std::vector<Site>& Sites() {
          return Subject{};
        },
        false},
+      // A new scale factor, told as the control paints at it (Qt tells of
+      // none before): on a bare canvas, and on the controls that pass it on
+      // and draw rows a handler may change.
+      {"DesktopUIControl_ScaleFactorChanged", false,
+       [](Rig& t) {
+         auto* canvas = t.Canvas();
+         canvas->ScaleFactorChanged = [&t](double) { t.Raised(nullptr, [] {}); };
+         Subject s;
+         NewScaleAtShow(s, canvas);
+         return s;
+       },
+       false},
+      {"KestovaGrid_ScaleFactorChanged", true,
+       [](Rig& t) {
+         auto* grid = t.Grid();
+         grid->ScaleFactorChanged = [&t, grid](double) {
+           t.Raised(nullptr, [grid] {
+             if (grid->RowCount() > 0) grid->RemoveRow(int64_t(0));
+           });
+         };
+         Subject s = GridSubject(grid);
+         NewScaleAtShow(s, grid);
+         return s;
+       }},
+      {"KestovaTreeView_ScaleFactorChanged", true,
+       [](Rig& t) {
+         auto* tree = t.Tree();
+         tree->ScaleFactorChanged = [&t, tree](double) {
+           t.Raised(nullptr, [tree] {
+             if (const TreeNode first = tree->GetNodeFromY(2)) tree->RemoveNode(first);
+           });
+         };
+         Subject s = TreeSubject(tree);
+         NewScaleAtShow(s, tree);
+         return s;
+       }},
       {"KestovaSplitView_DrawSplitter", false,
        [](Rig& t) {
          auto* split = t.Split();

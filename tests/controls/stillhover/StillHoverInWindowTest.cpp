@@ -278,7 +278,7 @@ const WindowCase kCases[] = {
      {[](InWindow& t) { return TabWindowOnto(t, 0); },
      [](InWindow& t, QPointF p) {
        realinput::Click(t.tb.bar, p);  // the bar takes the focus
-       EXPECT_TRUE(kestova::test::WaitFor([&] { return t.tb.bar->HasFocus(); }, 3000));
+       EXPECT_TRUE(kestova::test::WaitFor([&] { return t.tb.bar->HasFocus(); }));
        for (int i = 0; i < 12 && t.tb.DrawnAt(p) == t.tb.acts.front(); ++i) {
          realinput::Key(t.tb.bar, Qt::Key_Right);
          Settle();
@@ -403,19 +403,19 @@ void FocusOutAndBack(fw::DesktopWindow& w, fw::DesktopUIControl* editor, fw::Des
                      fw::DesktopListBox& log, const QString& gained, const QString& lost) {
   const auto top = [&log] { return log.RowCount() > 0 ? log.CellTextAt(0, 0) : QString(); };
   w.Focus(editor);
-  ASSERT_TRUE(kestova::test::WaitFor([&] { return w.Focus() == editor && top() == gained; }, 10000))
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w.Focus() == editor && top() == gained; }))
       << "the editor did not take the focus";
   w.Focus(focusOut);
-  ASSERT_TRUE(kestova::test::WaitFor([&] { return top() == lost; }, 10000)) << "the editor kept the focus";
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return top() == lost; })) << "the editor kept the focus";
   w.Focus(editor);
-  ASSERT_TRUE(kestova::test::WaitFor([&] { return w.Focus() == editor && top() == gained; }, 10000))
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return w.Focus() == editor && top() == gained; }))
       << "the editor did not take the focus back";
   ASSERT_EQ(log.CellTextAt(1, 0), lost);
 }
 
 void CodeEditorWindow(MoreInWindow& t) {
   auto* w = static_cast<wndSyntax*>(t.window);
-  ASSERT_TRUE(kestova::test::WaitFor([w] { return w->kseMain()->isReady(); }, 60000)) << "the page is not ready";
+  ASSERT_TRUE(kestova::test::WaitFor([w] { return w->kseMain()->isReady(); })) << "the page is not ready";
   HookLog(t, w->lstLog());
   FocusOutAndBack(*w, w->kseMain(), w->lstLog(), *w->lstLog(), QStringLiteral("GotFocus"),
                   QStringLiteral("LostFocus"));
@@ -423,7 +423,7 @@ void CodeEditorWindow(MoreInWindow& t) {
 
 void RichTextEditorWindow(MoreInWindow& t) {
   auto* w = static_cast<wndEditor*>(t.window);
-  ASSERT_TRUE(kestova::test::WaitFor([w] { return w->editorDemo()->isReady(); }, 60000)) << "the page is not ready";
+  ASSERT_TRUE(kestova::test::WaitFor([w] { return w->editorDemo()->isReady(); })) << "the page is not ready";
   HookLog(t, w->events()->lbBody());
   FocusOutAndBack(*w, w->editorDemo(), w->alertText(), *t.log, QStringLiteral("FocusReceived"),
                   QStringLiteral("FocusLost"));

@@ -45,7 +45,7 @@ class SyntaxCommandsPage : public SyntaxPage {
 
 TEST_F(SyntaxCommandsPage, CommandsChoosersAndFoldListsWorkThePage) {
   KestovaSyntaxEditor* e = editor;
-  ASSERT_TRUE(WaitFor([&] { return option("mode") == QLatin1String("ace/mode/customTest"); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return option("mode") == QLatin1String("ace/mode/customTest"); }));
 
   // Search: the field's text with the fixed options; an empty field too.
   e->Text(QStringLiteral("x ABC abc"));
@@ -66,7 +66,7 @@ TEST_F(SyntaxCommandsPage, CommandsChoosersAndFoldListsWorkThePage) {
   // InsertText at the caret.
   e->Text(QString());
   w->btnInsert()->Press();
-  EXPECT_TRUE(WaitFor([&] { return e->Text() == QLatin1String("if X = 0 then break"); }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return e->Text() == QLatin1String("if X = 0 then break"); }))
       << e->Text().toStdString();
 
   // SelectRandom: two characters always select the second; ten select from
@@ -112,23 +112,23 @@ TEST_F(SyntaxCommandsPage, CommandsChoosersAndFoldListsWorkThePage) {
 
   // "Enabled" cleared: read-only.
   w->chkEnabled()->Value(false);
-  EXPECT_TRUE(WaitFor([&] { return eval(QStringLiteral("window.editor.getReadOnly();")).BooleanValue(); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return eval(QStringLiteral("window.editor.getReadOnly();")).BooleanValue(); }));
   w->chkEnabled()->Value(true);
-  EXPECT_TRUE(WaitFor([&] { return !eval(QStringLiteral("window.editor.getReadOnly();")).BooleanValue(); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return !eval(QStringLiteral("window.editor.getReadOnly();")).BooleanValue(); }));
 
   // Choosers: the page's theme and mode follow; "Custom" applies again.
   w->pmTheme()->SelectedRowIndex(19);
-  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/monokai"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/monokai"); }));
   w->pmTheme()->SelectedRowIndex(34);
-  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/customTheme"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/customTheme"); }));
   w->pmTheme()->SelectedRowIndex(2);
-  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/chrome"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/chrome"); }));
   w->pmTheme()->SelectedRowIndex(34);
-  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/customTheme"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return option("theme") == QLatin1String("ace/theme/customTheme"); }));
   w->pmMode()->SelectedRowIndex(16);
-  EXPECT_TRUE(WaitFor([&] { return option("mode") == QLatin1String("ace/mode/coffee"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return option("mode") == QLatin1String("ace/mode/coffee"); }));
   w->pmMode()->SelectedRowIndex(143);
-  EXPECT_TRUE(WaitFor([&] { return option("mode") == QLatin1String("ace/mode/customTest"); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return option("mode") == QLatin1String("ace/mode/customTest"); }));
   e->Text(QStringLiteral("dim"));
   EXPECT_EQ(text(QStringLiteral("window.editor.session.getTokens(0)[0].type;")),
             QStringLiteral("keyword.control.customTest"));
@@ -144,7 +144,7 @@ TEST_F(SyntaxCommandsPage, CommandsChoosersAndFoldListsWorkThePage) {
   EXPECT_EQ(FoldRows(*first->lstFolds()), QStringList{});
   addFold(3, 6);
   addFold(10, 11);
-  EXPECT_TRUE(WaitFor([&] { return first->lstFolds()->ListCount() == 2; }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return first->lstFolds()->ListCount() == 2; }));
   EXPECT_EQ(FoldRows(*first->lstFolds()), (QStringList{QStringLiteral("3|7"), QStringLiteral("10|12")}));
   w->btnAllFolds()->Press();
   ASSERT_EQ(FoldWindows().size(), 2);
@@ -153,7 +153,7 @@ TEST_F(SyntaxCommandsPage, CommandsChoosersAndFoldListsWorkThePage) {
   // A removed fold reaches both open lists.
   eval(QStringLiteral("window.editor.session.unfold(3); true;"));
   EXPECT_TRUE(
-      WaitFor([&] { return first->lstFolds()->ListCount() == 1 && second->lstFolds()->ListCount() == 1; }, 5000));
+      WaitFor([&] { return first->lstFolds()->ListCount() == 1 && second->lstFolds()->ListCount() == 1; }));
   EXPECT_EQ(FoldRows(*second->lstFolds()), QStringList{QStringLiteral("10|12")});
 }
 

@@ -9,8 +9,7 @@ namespace {
 
 TEST_F(SyntaxPage, CustomModeHighlightsFoldsAndThemePaints) {
   ASSERT_TRUE(syntaxwindowtest::WaitFor(
-      [&] { return text(QStringLiteral("window.editor.getOption('mode');")) == QLatin1String("ace/mode/customTest"); },
-      10000));
+      [&] { return text(QStringLiteral("window.editor.getOption('mode');")) == QLatin1String("ace/mode/customTest"); }));
   EXPECT_EQ(text(QStringLiteral("window.editor.getOption('theme');")), QStringLiteral("ace/theme/customTheme"));
   EXPECT_TRUE(eval(QStringLiteral("!!ace.require('ace/mode/customTest');")).BooleanValue());
 

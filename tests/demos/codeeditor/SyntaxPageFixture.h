@@ -15,7 +15,8 @@ class SyntaxPage : public SyntaxWindow {
     SyntaxWindow::SetUp();
     ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
   }
-  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   QString text(const QString& script) { return eval(script).StringValue(); }
   // The token types of one row, with "|" between them.
   QString types(int row) {

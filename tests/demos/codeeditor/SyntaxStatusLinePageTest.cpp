@@ -27,8 +27,8 @@ class SyntaxStatusLine : public SyntaxPage {
     SyntaxPage::SetUp();
     ASSERT_TRUE(demotest::ShowActive(w));
     // The opening's focus, and the window's own text drawn on the page.
-    ASSERT_TRUE(WaitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }, 10000));
-    ASSERT_TRUE(WaitFor([&] { return pageLine(0) == kFirstLine && rowDrawn(0); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }));
+    ASSERT_TRUE(WaitFor([&] { return pageLine(0) == kFirstLine && rowDrawn(0); }));
   }
 
   QString pageLine(int row) {
@@ -83,10 +83,10 @@ class SyntaxStatusLine : public SyntaxPage {
   }
   // A click past the end of the row's text; waits for the caret there.
   void clickPastTheEndOf(int row) {
-    ASSERT_TRUE(WaitFor([&] { return rowDrawn(row); }, 10000));
+    ASSERT_TRUE(WaitFor([&] { return rowDrawn(row); }));
     realinput::Click(editor, pastTheEndOf(row));
     const QString end = QStringLiteral("%1,%2").arg(row).arg(pageLine(row).size());
-    ASSERT_TRUE(WaitFor([&] { return pageFocused() && caret() == end; }, 10000)) << caret().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return pageFocused() && caret() == end; })) << caret().toStdString();
   }
 };
 
@@ -112,8 +112,7 @@ TEST_P(SyntaxStatusLineAfterEdit, ShowsTheDocumentsLineOnceBothReportsAreIn) {
   if (c.setTextFirst) {
     fw::DesktopButton* button = w->btnSetText();
     realinput::Click(button, QPointF(button->Width() / 2.0, button->Height() / 2.0));
-    ASSERT_TRUE(WaitFor([&] { return pageLine(0) == SyntaxSamplePage::Text().section(QLatin1Char('\r'), 0, 0); },
-                        10000));
+    ASSERT_TRUE(WaitFor([&] { return pageLine(0) == SyntaxSamplePage::Text().section(QLatin1Char('\r'), 0, 0); }));
   }
   clickPastTheEndOf(0);
   if (HasFatalFailure()) return;
@@ -129,9 +128,9 @@ TEST_P(SyntaxStatusLineAfterEdit, ShowsTheDocumentsLineOnceBothReportsAreIn) {
       realinput::Chord(w, Qt::Key_Control, Qt::Key_Z, QStringLiteral("\x1a"));
       break;
   }
-  ASSERT_TRUE(WaitFor([&] { return pageLine(0) == QString::fromUtf8(c.firstLine); }, 10000))
+  ASSERT_TRUE(WaitFor([&] { return pageLine(0) == QString::fromUtf8(c.firstLine); }))
       << pageText().left(200).toStdString();
-  ASSERT_TRUE(WaitFor([&] { return bothReportsIn(); }, 10000)) << Log().value(0).left(200).toStdString();
+  ASSERT_TRUE(WaitFor([&] { return bothReportsIn(); })) << Log().value(0).left(200).toStdString();
   EXPECT_EQ(w->lblStatus()->Text().toStdString(), c.status);
   EXPECT_EQ(w->lblStatus()->Text().toStdString(), statusFromThePage().toStdString());
 }

@@ -31,7 +31,8 @@ class SyntaxWindowPage : public SyntaxWindow {
     fw::PagePromptDialog::DialogAnswerer().Replace(nullptr);
     SyntaxWindow::TearDown();
   }
-  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   QString text(const QString& script) { return eval(script).StringValue(); }
   void select(int row, int column, int endRow, int endColumn) {
     eval(QStringLiteral("window.editor.selection.setSelectionRange({start: {row: %1, column: %2},"
@@ -56,7 +57,7 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   ASSERT_TRUE(WaitFor([&] { return editor->isReady(); }));
   // The opening gave the editor the focus: one "GotFocus" row.
   ASSERT_TRUE(demotest::ShowActive(w));
-  EXPECT_TRUE(WaitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return Log().contains(QStringLiteral("GotFocus\t")); }));
   const QString pageMode = text(QStringLiteral("window.editor.getOption('mode');"));
   const QString pageTheme = text(QStringLiteral("window.editor.getOption('theme');"));
   EXPECT_EQ(pageMode, QStringLiteral("ace/mode/customTest"));
@@ -102,7 +103,7 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   // A typed change logs the whole text, line ends included.
   editor->Text(QStringLiteral("one\ntwo"));
   eval(QStringLiteral("window.editor.navigateFileEnd(); window.editor.insert('!'); true;"));
-  ASSERT_TRUE(WaitFor([&] { return Log().first().startsWith(QLatin1String("Change\t")); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return Log().first().startsWith(QLatin1String("Change\t")); }));
   EXPECT_EQ(w->lstLog()->CellTextAt(0, 1), QStringLiteral("one\r\ntwo!"));
   EXPECT_TRUE(w->chkCanUndo()->Value());
   EXPECT_FALSE(w->chkCanRedo()->Value());
@@ -110,15 +111,15 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   // Files dropped through the page's listeners.
   const int modeBefore = int(editor->Mode());
   drop(QStringLiteral("Index.HTML"), QStringLiteral("'<p>hi</p>'"));
-  ASSERT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("<p>hi</p>"); }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("<p>hi</p>"); }));
   drop(QStringLiteral("notes.txt"), QStringLiteral("'plain'"));
-  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }));
   EXPECT_EQ(messages[0], QStringLiteral("Unsupported file format dropped."));
   EXPECT_EQ(editor->Text(), QStringLiteral("<p>hi</p>"));
   // Quotes, a line separator and a backslash arrive as written; nothing runs.
   drop(QStringLiteral("trap.js"), QStringLiteral("'\\');alert(1);//\\u2028\\\\'"));
   const QString trap = QStringLiteral("');alert(1);//") + QChar(0x2028) + QLatin1Char('\\');
-  ASSERT_TRUE(WaitFor([&] { return editor->Text() == trap; }, 10000)) << editor->Text().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return editor->Text() == trap; })) << editor->Text().toStdString();
   WaitFor([] { return false; }, 300);
   EXPECT_EQ(messages.size(), 1);
   EXPECT_EQ(int(editor->Mode()), modeBefore);
@@ -134,26 +135,25 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
       [&] {
         return text(QStringLiteral("document.getElementById('dropzone').innerHTML;"))
             .contains(QLatin1String("<h3>Drop a file here to load.</h3>"));
-      },
-      5000));
+      }));
   // The caption shown while a dropped file is read.
   EXPECT_EQ(text(QStringLiteral("window.fdWorking;")), QStringLiteral("<h3>Loading File...</h3>"));
   eval(QStringLiteral("hideDropZone(); true;"));
 
   // The Edit menu on the focused editor.
   w->Focus(editor);
-  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor; }));
   editor->Text(QStringLiteral("alpha beta\ngamma"));
   EXPECT_TRUE(choose("EditSelectAll"));
-  EXPECT_TRUE(WaitFor([&] { return editor->SelLength() == 17; }, 5000)) << editor->SelLength();
+  EXPECT_TRUE(WaitFor([&] { return editor->SelLength() == 17; })) << editor->SelLength();
   select(0, 0, 0, 6);
   EXPECT_TRUE(choose("EditClear"));
-  EXPECT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("beta\r\ngamma"); }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("beta\r\ngamma"); }))
       << editor->Text().toStdString();
   // The editor files an edit in its history a moment after it is made.
-  EXPECT_TRUE(WaitFor([&] { return editor->CanUndo(); }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return editor->CanUndo(); }));
   EXPECT_TRUE(choose("EditUndo"));
-  EXPECT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("alpha beta\r\ngamma"); }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return editor->Text() == QLatin1String("alpha beta\r\ngamma"); }))
       << editor->Text().toStdString();
   std::optional<QString> answer = QStringLiteral("2");
   QString asked;
@@ -162,12 +162,12 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
     return answer;
   });
   EXPECT_TRUE(choose("EditGotoLine"));
-  EXPECT_TRUE(WaitFor([&] { return editor->CurrentLine() == 1; }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return editor->CurrentLine() == 1; }))
       << editor->CurrentLine() << " " << asked.toStdString();
   EXPECT_EQ(asked, QStringLiteral("Enter line number: "));
   EXPECT_TRUE(choose("EditFind"));
   EXPECT_TRUE(
-      WaitFor([&] { return eval(QStringLiteral("!!document.querySelector('.ace_search');")).BooleanValue(); }, 5000));
+      WaitFor([&] { return eval(QStringLiteral("!!document.querySelector('.ace_search');")).BooleanValue(); }));
 
   // Printing takes the page's text into the private print page.
   EXPECT_TRUE(choose("FilePrint"));
@@ -181,7 +181,7 @@ TEST_F(SyntaxWindowPage, TheWindowWorksItsEditorThroughTheRealPage) {
   // Closed while the editor holds the focus: its last focus report finds
   // no handler of the gone window.
   w->Focus(editor);
-  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == editor; }));
   QStringList unhandled;
   auto previous = fw::Barrier::SetReporter([&](const fw::RuntimeException& e) {
     unhandled << QString::fromUtf8(e.what());

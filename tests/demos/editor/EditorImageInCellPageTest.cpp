@@ -63,13 +63,14 @@ class EditorImageInCell : public EditorWindow,
     EditorWindow::SetUp();
     if (HasFatalFailure()) return;
     editor->ControlReady = [this] { ready = true; };
-    ASSERT_TRUE(WaitFor([this] { return ready; }, 60000));
+    ASSERT_TRUE(WaitFor([this] { return ready; }));
     // Past the page's first resize timer (500 ms), which rebuilds the editing area.
     eval(QStringLiteral("window.kestovaSettled = false;"
                         "setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
     ASSERT_TRUE(WaitFor([this] { return eval(QStringLiteral("window.kestovaSettled;")).BooleanValue(); }));
   }
-  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   QString text(const QString& script) { return eval(script).StringValue(); }
   // Each table row's cell count, row after row.
   QString cellCounts() {

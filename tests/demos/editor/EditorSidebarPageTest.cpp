@@ -22,7 +22,7 @@ using editorwindowtest::EditorWindow;
 
 namespace {
 
-bool pageSettles(const std::function<bool()>& done, int milliseconds = 30000) {
+bool pageSettles(const std::function<bool()>& done, int milliseconds = kestova::test::TestWaitMilliseconds()) {
   return kestova::test::WaitFor(done, milliseconds);
 }
 
@@ -32,13 +32,14 @@ class EditorSidebarPage : public EditorWindow {
     EditorWindow::SetUp();
     if (HasFatalFailure()) return;
     editor->ControlReady = [this] { ready = true; };
-    ASSERT_TRUE(pageSettles([this] { return ready; }, 60000));
+    ASSERT_TRUE(pageSettles([this] { return ready; }));
     eval(
         QStringLiteral("window.kestovaSettled = false;"
                        "setTimeout(function () { window.kestovaSettled = true; }, 600); true;"));
     ASSERT_TRUE(pageSettles([this] { return eval(QStringLiteral("window.kestovaSettled;")).BooleanValue(); }));
   }
-  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   QString text(const QString& script) { return eval(script).StringValue(); }
   QString editable() { return text(QStringLiteral("document.querySelector('.sun-editor-editable').innerHTML;")); }
   // New content, the caret at the end of its last paragraph.
@@ -89,7 +90,7 @@ TEST_F(EditorSidebarPage, BasicsAndEditingActOnTheDocument) {
   const QString bolds = QStringLiteral(
       "var out = []; document.querySelectorAll('.sun-editor-editable strong').forEach(function (b) {"
       "  out.push(b.textContent); }); out.join('|');");
-  ASSERT_TRUE(pageSettles([&] { return text(bolds) == QLatin1String("TestTest"); }, 10000)) << editable().toStdString();
+  ASSERT_TRUE(pageSettles([&] { return text(bolds) == QLatin1String("TestTest"); })) << editable().toStdString();
   // Quotes, backslashes and breaks intact.
   w->insertHTMLText()->Text(QStringLiteral("<span>q'\"\\ x</span>\n<em>y</em>"));
   w->insertHTML()->Press();
@@ -150,7 +151,7 @@ TEST_F(EditorSidebarPage, BasicsAndEditingActOnTheDocument) {
   // undoing it disables Undo and enables Redo.
   w->historyReset()->Enabled(true);
   w->historyReset()->Press();
-  ASSERT_TRUE(pageSettles([&] { return !w->historyReset()->Enabled() && !w->historyCanUndo()->Value(); }, 5000));
+  ASSERT_TRUE(pageSettles([&] { return !w->historyReset()->Enabled() && !w->historyCanUndo()->Value(); }));
   EXPECT_FALSE(w->historyUndo()->Enabled());
   EXPECT_FALSE(w->historyRedo()->Enabled());
   w->insertHR()->Press();
@@ -243,9 +244,9 @@ TEST_F(EditorSidebarPage, FindStepsReplacesAndResets) {
   editor->PageAlert = [&alerts](const QString& message) { alerts << message; };
   w->actionsSelectAll()->Press();
   w->actionsCopy()->Press();
-  EXPECT_TRUE(pageSettles([&] { return !alerts.isEmpty(); }, 10000));
+  EXPECT_TRUE(pageSettles([&] { return !alerts.isEmpty(); }));
   EXPECT_EQ(alerts, QStringList{"success"});
-  EXPECT_TRUE(pageSettles([] { return fw::Clipboard().Text().contains(QStringLiteral("INVOICE one")); }, 5000))
+  EXPECT_TRUE(pageSettles([] { return fw::Clipboard().Text().contains(QStringLiteral("INVOICE one")); }))
       << fw::Clipboard().Text().toStdString();
 
   // An empty search disables the three.

@@ -55,7 +55,7 @@ class EditorWindowPage : public EditorWindow {
     EditorWindow::SetUp();
     if (HasFatalFailure()) return;
     editor->ControlReady = [this] { ready = true; };
-    ASSERT_TRUE(WaitFor([this] { return ready; }, 60000));
+    ASSERT_TRUE(WaitFor([this] { return ready; }));
     // Past the page's first resize timer (500 ms), which rebuilds the editing area.
     eval(
         QStringLiteral("window.kestovaSettled = false;"
@@ -71,7 +71,8 @@ class EditorWindowPage : public EditorWindow {
     fw::PrinterSetup::DialogAnswerer().Replace(previousPrinter_);
     EditorWindow::TearDown();
   }
-  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   QString text(const QString& script) { return eval(script).StringValue(); }
   bool menu(fw::DesktopHTMLViewer* viewer, const char* name) {
     auto item = fw::New<fw::DesktopMenuItem>(QString::fromLatin1(name));
@@ -149,7 +150,7 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
     picture.save(QStringLiteral("%1/editor-window-at-%2.png").arg(QDir::tempPath()).arg(scale));
   }
   // The web font stays offline: its sheet's request was blocked.
-  EXPECT_TRUE(WaitFor([this] { return blocked.join(' ').contains(QStringLiteral("css2?family=Ephesis")); }, 10000))
+  EXPECT_TRUE(WaitFor([this] { return blocked.join(' ').contains(QStringLiteral("css2?family=Ephesis")); }))
       << blocked.join(' ').toStdString();
 
   // "Preview": the content with inline styles and no toolbar.
@@ -202,12 +203,12 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
   // The Edit menu on either viewer runs its action and answers not handled.
   ASSERT_TRUE(WaitFor([&loaded] { return loaded; }));
   w->Focus(w->previewViewer());
-  ASSERT_TRUE(WaitFor([this] { return w->Focus() == w->previewViewer(); }, 5000));
+  ASSERT_TRUE(WaitFor([this] { return w->Focus() == w->previewViewer(); }));
   QGuiApplication::clipboard()->clear();
   EXPECT_FALSE(menu(w->previewViewer(), "EditSelectAll"));
   EXPECT_FALSE(menu(w->previewViewer(), "EditCopy"));
   EXPECT_TRUE(
-      WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000));
+      WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }));
   EXPECT_FALSE(w->previewViewer()->HandleMenuCommand(QStringLiteral("EditCopy")));
 
   // "Print" asks the print dialog for the preview page.
@@ -215,21 +216,21 @@ TEST_F(EditorWindowPage, SamplePreviewPrintEditMenuAndNoPreviewFileLeft) {
   w->previewViewer()->PrintComplete = [&previewPrinted] { previewPrinted = true; };
   w->previewPrint()->Press();
   EXPECT_EQ(printAnswers, 1);
-  EXPECT_TRUE(WaitFor([&previewPrinted] { return previewPrinted; }, 90000));
+  EXPECT_TRUE(WaitFor([&previewPrinted] { return previewPrinted; }));
   EXPECT_GT(QFileInfo(printed).size(), 0);
 
   w->main()->SelectedPanelIndex(0);
   w->Focus(editor);
-  ASSERT_TRUE(WaitFor([this] { return w->Focus() == editor.data(); }, 5000));
+  ASSERT_TRUE(WaitFor([this] { return w->Focus() == editor.data(); }));
   // As a user's click would: the caret in the editing area.
   eval(QStringLiteral("document.querySelector('.sun-editor-editable').focus(); true;"));
   QGuiApplication::clipboard()->clear();
   EXPECT_FALSE(menu(editor, "EditSelectAll"));
   EXPECT_TRUE(WaitFor(
-      [this] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+      [this] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }));
   EXPECT_FALSE(menu(editor, "EditCopy"));
   EXPECT_TRUE(
-      WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }, 5000))
+      WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Second draft")); }))
       << QGuiApplication::clipboard()->text().left(200).toStdString();
   EXPECT_FALSE(editor->HandleMenuCommand(QStringLiteral("EditCopy")));  // the viewer's own answer
 
@@ -297,7 +298,7 @@ TEST_F(EditorWindowPage, TheLogFromThePage) {
   Peek::Message(*editor, QStringLiteral("customButtonAction"), QStringLiteral("[\"%1\"]").arg(save->Item(1)->ID()));
   EXPECT_EQ(w->main()->SelectedPanelIndex(), 0);
   EXPECT_EQ(LogRows(*w->events()).value(0), "CustomButtonPressed | Print");
-  ASSERT_TRUE(WaitFor([this] { return !Peek::Printing(*editor); }, 90000));
+  ASSERT_TRUE(WaitFor([this] { return !Peek::Printing(*editor); }));
   EXPECT_EQ(printAnswers, 1);
   EXPECT_GT(QFileInfo(printed).size(), 0);
 }
@@ -356,9 +357,10 @@ TEST_F(EditorWindowPage, TheEditingAreaKeepsItsSettingsThroughResizesAndTheLocal
 
 
 // The sidebar's "Toolbar Visible" box cleared and the code view shown, then
-// the page editor remade by the sidebar's locale and direction and by the
-// window resized as a user would: the toolbar stays hidden with its box
-// cleared, the code view stays shown, and the log has the one switch.
+// the page editor remade by the sidebar's locale and direction, and the
+// window resized as a user would (the same area at its new height): the
+// toolbar stays hidden with its box cleared, the code view stays shown, and
+// the log has the one switch.
 TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectionAndResizes) {
   w->basicsToolbarVisible()->Value(false);
   editor->View(KestovaEditor::Views::Code);
@@ -381,6 +383,7 @@ TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectio
   struct Remaking {
     const char* name;
     std::function<void()> make;
+    bool newArea = true;  // a new height is taken in the same area
   };
   const int designed = w->Height();
   const Remaking remakings[] = {
@@ -390,16 +393,24 @@ TEST_F(EditorWindowPage, TheToolbarAndTheCodeViewStayThroughTheLocaleTheDirectio
          w->localeSet()->Press();
        }},
       {"right to left", [this] { w->basicsRTL()->Value(true); }},
-      {"taller", [&] { w->Height(designed + 140); }},
-      {"shorter", [&] { w->Height(designed - 80); }},
+      {"taller", [&] { w->Height(designed + 140); }, false},
+      {"shorter", [&] { w->Height(designed - 80); }, false},
+  };
+  const auto remade = [this] {
+    return eval(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")).BooleanValue();
   };
   for (const Remaking& remaking : remakings) {
     SCOPED_TRACE(remaking.name);
     eval(QStringLiteral("window.kestovaArea = editor.core.context.element.wysiwyg; true;"));
+    const QString height = text(QStringLiteral("String(editor.core.options.height);"));
     remaking.make();
-    ASSERT_TRUE(WaitFor([this] {
-      return eval(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")).BooleanValue();
-    })) << "the area was not made anew";
+    if (remaking.newArea) {
+      ASSERT_TRUE(WaitFor(remade)) << "the area was not made anew";
+    } else {
+      ASSERT_TRUE(WaitFor([&] { return text(QStringLiteral("String(editor.core.options.height);")) != height; }))
+          << "the area never took the new height";
+      EXPECT_FALSE(remade()) << "a new height makes no new editing area";
+    }
     EXPECT_EQ(text(state), "none|true|none");
     EXPECT_TRUE(laidOut());
     EXPECT_FALSE(w->basicsToolbarVisible()->Value());

@@ -23,7 +23,7 @@
 
 namespace {
 
-bool WaitFor(const std::function<bool()>& done, int ms = 30000) {
+bool WaitFor(const std::function<bool()>& done, int ms = kestova::test::TestWaitMilliseconds()) {
   return kestova::test::WaitFor(done, ms);
 }
 

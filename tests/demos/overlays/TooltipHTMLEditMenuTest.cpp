@@ -79,25 +79,23 @@ TEST_F(TooltipHTMLEditMenu, SelectAllAndCopyThroughTheMenuBarActOnThePage) {
                viewer->ExecuteJavaScriptSyncValue(QStringLiteral("document.body ? document.body.innerText : '';"))
                        .StringValue()
                        .trimmed() == text;
-      },
-      15000))
+      }))
       << "the home page loaded";
 
   // Below the words: the click focuses the page and selects nothing.
   realinput::Click(viewer, {150, 250});
-  ASSERT_TRUE(kestova::test::WaitFor([&] { return window_->Focus() == viewer; }, 5000));
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return window_->Focus() == viewer; }));
   ASSERT_EQ(Selection(viewer), QString());
 
   EXPECT_EQ(menubar::Take(viewer, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Select All")),
             "");
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return Selection(viewer).trimmed() == text; }, 5000))
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return Selection(viewer).trimmed() == text; }))
       << "selected: " << Selection(viewer).toStdString();
 
   QGuiApplication::clipboard()->setText(QStringLiteral("before"));
   EXPECT_EQ(menubar::Take(viewer, menubar::Way::AltLetterThenEntry, QStringLiteral("Edit"), QStringLiteral("Copy")), "");
   EXPECT_TRUE(
-      kestova::test::WaitFor([] { return QGuiApplication::clipboard()->text().trimmed() == QString::fromLatin1(kPageText); },
-                             5000))
+      kestova::test::WaitFor([] { return QGuiApplication::clipboard()->text().trimmed() == QString::fromLatin1(kPageText); }))
       << "copied: " << QGuiApplication::clipboard()->text().toStdString();
 }
 

@@ -313,8 +313,7 @@ TEST_F(TooltipWindow, HiddenTooltipsLeaveTheWindowAsItWas) {
   w->Top(20);
   w->raise();
   ASSERT_TRUE(kestova::test::WaitFor(
-      [&] { return w->windowHandle() && w->windowHandle()->isExposed() && w->mapToGlobal(QPoint(0, 0)) == QPoint(20, 20); },
-      5000));
+      [&] { return w->windowHandle() && w->windowHandle()->isExposed() && w->mapToGlobal(QPoint(0, 0)) == QPoint(20, 20); }));
   const QImage before = screenpixels::Over(w);
   ASSERT_FALSE(before.isNull());
   for (fw::DesktopButton* button : {w->htmlviewerButton(), w->containerButton(), w->multilineButton()}) {
@@ -322,15 +321,15 @@ TEST_F(TooltipWindow, HiddenTooltipsLeaveTheWindowAsItWas) {
     const QPoint on = button->mapToGlobal(QPoint(20, 10));
     Pointer(on.x(), on.y());
     realinput::Move(button, QPointF(20, 10));
-    ASSERT_TRUE(kestova::test::WaitFor([&] { return showing(button); }, 5000)) << caption.toStdString();
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return showing(button); })) << caption.toStdString();
     // On the screen, over the window, as a user sees it.
-    ASSERT_TRUE(kestova::test::WaitFor([&] { return screenpixels::Apart(screenpixels::Over(w), before) > 0; }, 5000))
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return screenpixels::Apart(screenpixels::Over(w), before) > 0; }))
         << caption.toStdString();
     // Off the button, to the window's left margin, which no tooltip covers.
     const QPoint off = w->mapToGlobal(QPoint(5, button->Top() + 10));
     Pointer(off.x(), off.y());
     realinput::Move(w, QPointF(5, button->Top() + 10));
-    ASSERT_TRUE(kestova::test::WaitFor([&] { return !showing(button); }, 5000)) << caption.toStdString();
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return !showing(button); })) << caption.toStdString();
     EXPECT_FALSE(itemOf(button)->Window()->isVisible()) << "hidden, not moved away";
     kestova::test::WaitFor([&] { return screenpixels::Over(w) == before; }, 3000);
     EXPECT_EQ(screenpixels::Apart(screenpixels::Over(w), before), 0)

@@ -405,14 +405,15 @@ class FormattingOnThePage : public FormattingPage {
       lastRunAt = Peek::SelStartField(*editor);
     });
   }
-  fw::Variant value(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant value(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   // Puts the caret into the word and waits until the mirror has run there.
   bool caretInto(const char* word) {
     const int64_t at =
         value(QStringLiteral("quill.getText().indexOf('%1') + 1;").arg(QString::fromLatin1(word))).IntegerValue();
     const int before = runs;
     editor->ExecuteJavaScript(QStringLiteral("quill.setSelection(%1, 0, 'user');").arg(at));
-    return WaitFor([&] { return runs > before && lastRunAt == at; }, 10000);
+    return WaitFor([&] { return runs > before && lastRunAt == at; });
   }
   int runs = 0;
   int64_t lastRunAt = -1;

@@ -22,10 +22,10 @@ class SimpleEditorMenusOnPages : public SimpleEditorWindow {
   }
   bool choose(const char* item) { return w->HandleMenuItem(*w->MenuBar()->Find(QString::fromLatin1(item))); }
   QString editorText(const QString& script) {
-    return editor->ExecuteJavaScriptSyncValue(script, 30000).StringValue();
+    return editor->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds()).StringValue();
   }
   QString sourceText(const QString& script) {
-    return w->kseHTML()->ExecuteJavaScriptSyncValue(script, 30000).StringValue();
+    return w->kseHTML()->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds()).StringValue();
   }
 };
 
@@ -42,7 +42,7 @@ TEST_F(SimpleEditorMenusOnPages, EditItemsActOnTheFocusedEditor) {
   // The whole document but its closing line end, which holds no selection.
   const int length = editorText(QStringLiteral("quill.getLength().toString();")).toInt();
   const QString whole = QStringLiteral("0,%1").arg(length - 1);
-  EXPECT_TRUE(WaitFor([&] { return editorText(selection) == whole; }, 10000)) << editorText(selection).toStdString();
+  EXPECT_TRUE(WaitFor([&] { return editorText(selection) == whole; })) << editorText(selection).toStdString();
 
   // The Source page's editor: its own Delete through the item named EditClear.
   w->TabPanel2()->SelectedPanelIndex(1);
@@ -56,11 +56,10 @@ TEST_F(SimpleEditorMenusOnPages, EditItemsActOnTheFocusedEditor) {
   // The page's editor takes the keys a moment after the view: waited for,
   // so that it cannot take the focus back after the page change below.
   ASSERT_TRUE(WaitFor(
-      [&] { return w->Focus() == w->kseHTML() && sourceText(QStringLiteral("String(window.editor.isFocused());")) == "true"; },
-      10000));
+      [&] { return w->Focus() == w->kseHTML() && sourceText(QStringLiteral("String(window.editor.isFocused());")) == "true"; }));
   ASSERT_TRUE(WaitFor([&] { return sourceText(QStringLiteral("window.editor.getSelectedText();")) == " world"; }));
   EXPECT_TRUE(choose("EditClear"));
-  EXPECT_TRUE(WaitFor([&] { return sourceText(QStringLiteral("window.editor.getValue();")) == "hello"; }, 10000))
+  EXPECT_TRUE(WaitFor([&] { return sourceText(QStringLiteral("window.editor.getValue();")) == "hello"; }))
       << sourceText(QStringLiteral("window.editor.getValue();")).toStdString();
   // The rich-text document kept its text.
   EXPECT_EQ(editorText(QStringLiteral("quill.getLength().toString();")).toInt(), length);
@@ -69,12 +68,11 @@ TEST_F(SimpleEditorMenusOnPages, EditItemsActOnTheFocusedEditor) {
   // hides, when the log its handler writes to is gone; nothing is raised.
   w->TabPanel2()->SelectedPanelIndex(0);
   ASSERT_TRUE(WaitFor(
-      [&] { return w->Focus() == editor.data() && editorText(QStringLiteral("String(document.hasFocus());")) == "true"; },
-      10000));
+      [&] { return w->Focus() == editor.data() && editorText(QStringLiteral("String(document.hasFocus());")) == "true"; }));
   testsupport::CaughtExceptions caught;
   QPointer<windowSimpleEditor> closing = w;
   EXPECT_TRUE(choose("FileQuit"));
-  EXPECT_TRUE(WaitFor([&] { return !closing; }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return !closing; }));
   WaitFor([] { return false; }, 500);
   EXPECT_TRUE(caught.messages.empty()) << caught.messages.front().toStdString();
   w = nullptr;

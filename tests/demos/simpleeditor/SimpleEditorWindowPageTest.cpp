@@ -40,7 +40,8 @@ class SimpleEditorWindowPage : public SimpleEditorWindow {
     NoRecording();
     SimpleEditorWindow::SetUp();
   }
-  QString text(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000).StringValue(); }
+  QString text(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()).StringValue(); }
   // The middle of the page's first element the selector finds, in the
   // editor's points.
   QPointF centreOf(const QString& selector) {
@@ -100,7 +101,7 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
   w->control<fw::DesktopCheckBox>(QStringLiteral("chkCustomContext"))->Value(true);
   settle();
   editor->ExecuteJavaScript(rightClick);
-  ASSERT_TRUE(WaitFor([&] { return !popUps.isEmpty(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return !popUps.isEmpty(); }));
   EXPECT_TRUE(popUps[0].endsWith(QStringLiteral(" Custom|Context|Menu|on Linux")));
 
   // "Set HTML", then "Set Text": the characters stay, every picture, rule,
@@ -126,7 +127,7 @@ TEST_F(SimpleEditorWindowPage, BothEditorsLoadAndTheEditorAnswersTheWindow) {
   w->control<fw::DesktopButton>(QStringLiteral("btnAddButton"))->Press();
   ASSERT_EQ(text(QStringLiteral("$('#ql_custom button').length.toString();")), QStringLiteral("1"));
   editor->ExecuteJavaScript(QStringLiteral("$('#ql_custom button').first().click();"));
-  ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }));
   EXPECT_EQ(messages.last(), QStringLiteral("Clicked button with ID: '") + w->AddedButtons.first() + "'");
   w->control<fw::DesktopButton>(QStringLiteral("btnRemButton"))->Press();
   EXPECT_EQ(text(QStringLiteral("$('#ql_custom button').length.toString();")), QStringLiteral("0"));
@@ -181,7 +182,7 @@ TEST_F(SimpleEditorWindowPage, APreviewShowsTheDocumentAndRunsNoScriptOfIt) {
   viewer->EditAction(fw::DesktopHTMLViewer::EditActions::Copy);
   EXPECT_TRUE(WaitFor([] {
     return QApplication::clipboard()->text().contains(QStringLiteral("Snapshot of the moment"));
-  }, 5000)) << QApplication::clipboard()->text().toStdString();
+  })) << QApplication::clipboard()->text().toStdString();
   WaitFor([] { return false; }, 1000);
   EXPECT_FALSE(titles.contains(QStringLiteral("ran"))) << titles.join(QLatin1Char(',')).toStdString();
 }
@@ -245,13 +246,12 @@ TEST_P(SimpleEditorColourEntry, TheEditorHasTheKeysBackAfterTheDialog) {
   settle();
   realinput::Click(editor, centreOf(QStringLiteral(".ql-editor blockquote")));
   realinput::Key(w, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
-  ASSERT_TRUE(WaitFor([&] { return quote() == QStringLiteral("Here's a quote!k"); }, 5000)) << quote().toStdString();
+  ASSERT_TRUE(WaitFor([&] { return quote() == QStringLiteral("Here's a quote!k"); })) << quote().toStdString();
 
   const QString picker = QString::fromLatin1(c.picker);
   realinput::Click(editor, centreOf(picker + QStringLiteral(" .ql-picker-label")));
   ASSERT_TRUE(WaitFor(
-      [&] { return text(QStringLiteral("String($('%1.ql-expanded').length);").arg(picker)) == QStringLiteral("1"); },
-      5000))
+      [&] { return text(QStringLiteral("String($('%1.ql-expanded').length);").arg(picker)) == QStringLiteral("1"); }))
       << "the entry's rows show";
   const QPointF custom = centreOf(picker + QStringLiteral(" .ql-picker-custom"));
   // The dialog runs its own loop: it is closed from a timer, by its key.
@@ -268,17 +268,17 @@ TEST_P(SimpleEditorColourEntry, TheEditorHasTheKeysBackAfterTheDialog) {
   closer.start();
   const int rowsBefore = int(w->lstEvents()->RowCount());
   realinput::Click(editor, custom);
-  ASSERT_TRUE(WaitFor([&] { return shown && !QApplication::activeModalWidget(); }, 10000)) << "the dialog came and went";
+  ASSERT_TRUE(WaitFor([&] { return shown && !QApplication::activeModalWidget(); })) << "the dialog came and went";
   closer.stop();
   EXPECT_TRUE(disabledWhileOpen);
   EXPECT_TRUE(editor->Enabled());
   // The window system gives the window back its activation.
   w->activateWindow();
-  ASSERT_TRUE(WaitFor([&] { return w->isActiveWindow(); }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->isActiveWindow(); }));
   settle();
   EXPECT_EQ(text(QStringLiteral("String(quill.hasFocus());")), QStringLiteral("true"));
   realinput::Key(w, Qt::Key_Z, Qt::NoModifier, QStringLiteral("z"));
-  EXPECT_TRUE(WaitFor([&] { return quote() == QStringLiteral("Here's a quote!kz"); }, 5000)) << quote().toStdString();
+  EXPECT_TRUE(WaitFor([&] { return quote() == QStringLiteral("Here's a quote!kz"); })) << quote().toStdString();
   EXPECT_EQ(LogRows().mid(0, int(w->lstEvents()->RowCount()) - rowsBefore).filter(QString::fromLatin1(c.logged)).size(),
             1);
 }
@@ -344,7 +344,7 @@ TEST_P(SimpleEditorDialogFocus, TheFirstLetterGoesIntoTheFocusedField) {
   });
   reader.start();
   realinput::Click(editor, centreOf(QString::fromLatin1(c.button)));
-  ASSERT_TRUE(WaitFor([&] { return seen && !QApplication::activeModalWidget(); }, 10000)) << "the dialog came and went";
+  ASSERT_TRUE(WaitFor([&] { return seen && !QApplication::activeModalWidget(); })) << "the dialog came and went";
   reader.stop();
   EXPECT_EQ(title.toStdString(), c.title);
   EXPECT_EQ(focus.toStdString(), c.focused);

@@ -172,9 +172,10 @@ class SourceViewRealPages : public SimpleEditorWindow {
     SimpleEditorWindow::SetUp();
   }
   void choose(Page page) { w->TabPanel2()->SelectedPanelIndex(page); }
-  QString editorText(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script, 30000).StringValue(); }
+  QString editorText(const QString& script) { return editor->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()).StringValue(); }
   QString sourceText(const QString& script) {
-    return w->kseHTML()->ExecuteJavaScriptSyncValue(script, 30000).StringValue();
+    return w->kseHTML()->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds()).StringValue();
   }
   // Both pages ready and the first document in.
   void waitForTheEditor() {

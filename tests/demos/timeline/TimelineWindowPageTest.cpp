@@ -25,7 +25,7 @@ namespace {
 
 class TimelineWindowPage : public TimelineWindow {
  protected:
-  fw::Variant eval(const QString& script, int timeout = 30000) {
+  fw::Variant eval(const QString& script, int timeout = kestova::test::TestWaitMilliseconds()) {
     return kwt->ExecuteJavaScriptSyncValue(script, timeout);
   }
   int64_t number(const QString& script) { return eval(script).IntegerValue(); }
@@ -41,8 +41,7 @@ TEST_F(TimelineWindowPage, TheSampleTimelineOnItsPageAndTheSettingsThatReachIt) 
         // A busy page may take seconds to answer: the wait, not the script's
         // own time limit, bounds this.
         return number(QStringLiteral("window.timeline && timeline.itemsData ? timeline.itemsData.length : 0;")) == 80;
-      },
-      60000));
+      }));
   EXPECT_EQ(number(QStringLiteral("timeline.groupsData.length;")), 20);
   EXPECT_EQ(text(QStringLiteral("$('#inner .vis-labelset .vis-label.orange').text();")).trimmed(),
             QStringLiteral("Group 1"));
@@ -82,7 +81,7 @@ TEST_F(TimelineWindowPage, TheSampleTimelineOnItsPageAndTheSettingsThatReachIt) 
   // The Edit menu reaches the focused page and changes no timeline data.
   ASSERT_TRUE(demotest::ShowActive(w));
   w->Focus(kwt);
-  ASSERT_TRUE(WaitFor([&] { return w->Focus() == kwt; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == kwt; }));
   const QStringList rows = RowsAsText(*w->lstEvents());
   for (const char* name : {"EditSelectAll", "EditCopy", "EditCut", "EditPaste", "EditClear"}) {
     auto item = fw::New<fw::DesktopMenuItem>(QString::fromLatin1(name));

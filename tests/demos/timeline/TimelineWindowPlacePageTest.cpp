@@ -1,8 +1,9 @@
 // The Timeline window on its real page: every label in view stands beside
 // its lane after wheel steps over the labels or the lanes, and a sideways
 // drag on a lane pans the axis and keeps the first group in view, each label
-// on its lane (as the window opens, and after wheel steps); a wheel step
-// after the drag moves the view again.
+// on its lane (as the window opens, before and after the page's own scroll
+// to the top, and after wheel steps); a wheel step after the drag moves the
+// view again.
 
 #include "tests/demos/DemoWindowSupport.h"
 #include "tests/demos/timeline/TimelineWindowSupport.h"
@@ -34,7 +35,8 @@ void PrintTo(const PlaceCase& c, std::ostream* os) { *os << c.name; }
 
 class TimelineWindowPlaceBase : public TimelineWindow {
  protected:
-  fw::Variant eval(const QString& script) { return kwt->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return kwt->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   QString text(const QString& script) { return eval(script).StringValue(); }
   int64_t number(const QString& script) { return eval(script).IntegerValue(); }
   std::optional<QPointF> point(const QString& script) {
@@ -120,8 +122,7 @@ class TimelineWindowPlaceBase : public TimelineWindow {
             return false;
           }
           return last.section(QLatin1Char('#'), 0, 0).endsWith(QLatin1String("/true")) && frames() - since >= 2;
-        },
-        20000))
+        }))
         << "the page never came to rest: " << last.toStdString();
     return last.section(QLatin1Char('#'), 1);
   }
@@ -143,8 +144,7 @@ class TimelineWindowPlaceBase : public TimelineWindow {
                           "  (window.kestovaAtTop = false, setTimeout(function () {"
                           "   setTimeout(function () { kestovaAtTop = true; }, 1000); }, 0)), kestovaAtTop) : false;"))
               .BooleanValue();
-        },
-        60000))
+        }))
         << "the page never drew the sample or never scrolled it to the top";
     const QString opened = settled();
     ASSERT_EQ(off(opened), 0) << opened.toStdString();
@@ -185,8 +185,8 @@ class TimelineWindowPlaceBase : public TimelineWindow {
       ASSERT_TRUE(at) << "no point to wheel over: " << before.toStdString();
       const int64_t wheels = counted("wheels");
       realinput::Wheel(kwt, *at, {0, notch});
-      ASSERT_TRUE(WaitFor([&] { return counted("wheels") > wheels; }, 20000)) << "the page never had the wheel step";
-      ASSERT_TRUE(WaitFor([&] { return place() != before; }, 20000))
+      ASSERT_TRUE(WaitFor([&] { return counted("wheels") > wheels; })) << "the page never had the wheel step";
+      ASSERT_TRUE(WaitFor([&] { return place() != before; }))
           << "the wheel step moved nothing: " << before.toStdString() << " " << diagnosis().toStdString();
     }
   }
@@ -224,8 +224,7 @@ class TimelineWindowSidewaysDrag : public TimelineWindowPlaceBase, public ::test
           return counted("moves") > moves &&
                  std::abs(eval(QStringLiteral("window.kestovaRest.x;")).DoubleValue() - to.x()) < 1 &&
                  std::abs(eval(QStringLiteral("window.kestovaRest.y;")).DoubleValue() - to.y()) < 1;
-        },
-        20000))
+        }))
         << "the page never had the move to " << to.x() << "," << to.y();
   }
   // The first group in view the same, and each label on its lane.
@@ -255,7 +254,7 @@ TEST_P(TimelineWindowSidewaysDrag, PansTheAxisAndKeepsTheFirstGroupInView) {
 
   const int64_t downs = counted("downs");
   realinput::Press(kwt, *from);
-  ASSERT_TRUE(WaitFor([&] { return counted("downs") > downs; }, 20000)) << "the page never had the press";
+  ASSERT_TRUE(WaitFor([&] { return counted("downs") > downs; })) << "the page never had the press";
   for (int i = 1; i <= kSteps; ++i) {
     moveTo(*from - QPointF(kStep * i, 0));
     if (HasFatalFailure()) break;
@@ -263,7 +262,7 @@ TEST_P(TimelineWindowSidewaysDrag, PansTheAxisAndKeepsTheFirstGroupInView) {
   }
   const int64_t ups = counted("ups");
   realinput::Release(kwt, *from - QPointF(kStep * kSteps, 0));
-  ASSERT_TRUE(WaitFor([&] { return counted("ups") > ups; }, 20000)) << "the page never had the release";
+  ASSERT_TRUE(WaitFor([&] { return counted("ups") > ups; })) << "the page never had the release";
   const QString after = settled();
   EXPECT_NE(axis(after), axis(before)) << "the drag never panned the axis";
   expectHeld(before, after, "released");
@@ -276,5 +275,65 @@ TEST_P(TimelineWindowSidewaysDrag, PansTheAxisAndKeepsTheFirstGroupInView) {
 
 INSTANTIATE_TEST_SUITE_P(EachStart, TimelineWindowSidewaysDrag, ::testing::ValuesIn(kDragStarts),
                          [](const ::testing::TestParamInfo<PlaceCase>& info) { return std::string(info.param.name); });
+
+// The window as it opens: the view stands at its last groups (the items sit
+// at the bottom, and the library keeps its place from the bottom as the
+// first draws size the groups) until the page scrolls to the top, a second
+// after its first draw. A sideways drag then keeps the first group in view
+// through that scroll as through any redraw, each label on its lane; a wheel
+// step after it moves the view again.
+class TimelineWindowOpeningDrag : public TimelineWindowSidewaysDrag {};
+
+TEST_F(TimelineWindowOpeningDrag, KeepsTheFirstGroupThroughThePagesScrollToTheTop) {
+  ASSERT_TRUE(demotest::ShowActive(w));
+  ASSERT_TRUE(WaitFor([&] {
+    return eval(QStringLiteral("!!(window.timeline && timeline.itemsData && timeline.itemsData.length === 80 &&"
+                               " timeline.initialDrawDone);"))
+        .BooleanValue();
+  })) << "the page never drew the sample";
+  // A point on a lane the press pans from: bare, or on an item it does not
+  // hold (the lanes at the bottom of the range are full); no time bar.
+  std::optional<QPointF> from;
+  ASSERT_TRUE(WaitFor([&] {
+    from = point(QStringLiteral(
+        "(function () { var view = timeline.dom.centerContainer.getBoundingClientRect();"
+        " for (var y = Math.ceil(view.top) + 12; y < view.bottom - 12; y += 7)"
+        "  for (var x = Math.floor(view.right) - 20; x > view.left + 170; x -= 9) {"
+        "   var e = document.elementFromPoint(x, y);"
+        "   if (!e || !timeline.dom.center.contains(e) || e.closest('.vis-custom-time, .vis-current-time, .vis-selected'))"
+        "    continue;"
+        "   return [x, y].join(','); }"
+        " return ''; })();"));
+    return from.has_value();
+  })) << "no lane takes a press: " << place().toStdString();
+  count();
+  const QString before = place();
+  ASSERT_FALSE(first(before).isEmpty()) << before.toStdString();
+
+  const int64_t downs = counted("downs");
+  realinput::Press(kwt, *from);
+  ASSERT_TRUE(WaitFor([&] { return counted("downs") > downs; })) << "the page never had the press";
+  constexpr int kStep = 25, kSteps = 6;
+  for (int i = 1; i <= kSteps; ++i) {
+    moveTo(*from - QPointF(kStep * i, 0));
+    if (HasFatalFailure()) return;
+  }
+  const int64_t ups = counted("ups");
+  realinput::Release(kwt, *from - QPointF(kStep * kSteps, 0));
+  ASSERT_TRUE(WaitFor([&] { return counted("ups") > ups; })) << "the page never had the release";
+  // Past the page's scroll to the top: a timer set now, with the page's own
+  // delay, comes due after the one the first draw set.
+  eval(QStringLiteral("window.kestovaPastTheTop = false;"
+                      " setTimeout(function () { kestovaPastTheTop = true; }, 1000); true;"));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("window.kestovaPastTheTop;")).BooleanValue(); }));
+  const QString after = settled();
+  EXPECT_NE(axis(after), axis(before)) << "the drag never panned the axis";
+  expectHeld(before, after, "past the page's scroll to the top");
+
+  wheel(Over::Lanes, 1);
+  const QString wheeled = settled();
+  EXPECT_NE(first(wheeled), first(after)) << "the wheel step moved nothing: " << wheeled.toStdString();
+  EXPECT_EQ(off(wheeled), 0) << "labels off their lanes after the wheel: " << wheeled.toStdString();
+}
 
 }  // namespace

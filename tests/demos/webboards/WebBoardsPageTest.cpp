@@ -39,7 +39,8 @@ void savePictures(fw::DesktopWindow* w, const char* name) {
 
 class KanbanWindowPage : public kanbanwindowtest::KanbanWindow {
  protected:
-  fw::Variant eval(const QString& script) { return board->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return board->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
 };
 
 // Column 1's menu in the window, used with real clicks and keys
@@ -186,22 +187,23 @@ TEST_F(KanbanWindowPage, SampleBoardDropAndThemeOnThePage) {
   // The Edit menu reaches the focused board: select all, then copy.
   ASSERT_TRUE(demotest::ShowActive(w));
   w->Focus(board);
-  ASSERT_TRUE(WaitFor([&] { return w->Focus() == board; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == board; }));
   QGuiApplication::clipboard()->clear();
   auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Select All"));
   item->Name(QStringLiteral("EditSelectAll"));
   w->HandleMenuItem(*item);
   ASSERT_TRUE(WaitFor(
-      [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+      [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }));
   item->Name(QStringLiteral("EditCopy"));
   w->HandleMenuItem(*item);
-  EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Column 6")); }, 5000));
+  EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("Column 6")); }));
 }
 
 class MapWindowPage : public mapwindowtest::MapWindow {
  protected:
   bool RealMap() const override { return true; }
-  fw::Variant eval(const QString& script) { return map->ExecuteJavaScriptSyncValue(script, 30000); }
+  fw::Variant eval(const QString& script) { return map->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   int64_t objects(const char* kind) {
     return eval(QStringLiteral("(window.__objects || []).filter(function (o) { return o.kind === '%1'; }).length")
                     .arg(QLatin1String(kind)))

@@ -129,7 +129,7 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
       w->raise();
       hand->MoveTo(server(list->mapToGlobal(row) + QPoint(0, 300)));
       hand->MoveTo(server(list->mapToGlobal(row)));
-      onList = WaitFor([&] { return list->underMouse(); }, 1000);
+      onList = WaitFor([&] { return list->underMouse(); });
     }
     ASSERT_TRUE(onList) << "the pointer is not over the list";
     hand->Press(1);
@@ -159,14 +159,14 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
     });
     inLoop.start();
     hand->MoveTo(server(list->mapToGlobal(on)));
-    ASSERT_TRUE(WaitFor([&] { return began; }, 10000)) << "no drag began";
+    ASSERT_TRUE(WaitFor([&] { return began; })) << "no drag began";
     if (c.ending == Ending::Escape) hand->Release(1);
   }
   fw::DragItem::SetDragHook(hook);
   ASSERT_TRUE(began);
   if (c.ending == Ending::DroppedOnThePage) {
     // The guard: dropped onto the page, the event is added there, once.
-    ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 10000)) << "the drop came not";
+    ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); })) << "the drop came not";
     EXPECT_FALSE(pending());
     EXPECT_EQ(messages.size(), 1);
     EXPECT_TRUE(messages[0].contains(QLatin1String("StartDate: 2022-04-20"))) << messages[0].toStdString();
@@ -177,7 +177,7 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
     EXPECT_EQ(taker->drops, 1) << "the other widget took no drop";
     delete taker.data();
   }
-  EXPECT_TRUE(WaitFor([&] { return !pending(); }, 10000)) << "the dragged event is still pending";
+  EXPECT_TRUE(WaitFor([&] { return !pending(); })) << "the dragged event is still pending";
   EXPECT_TRUE(page.Until(QStringLiteral("$('#dragObject').length == 0;"))) << "the page keeps its drag element";
 
   // A drop onto the page through its own listeners: nothing to add.
@@ -187,7 +187,7 @@ TEST_P(CalendarWindowDragEnded, LeavesNothingPending) {
   list->MouseDrag(12, 204);
   ASSERT_TRUE(page.Until(QStringLiteral("$('#dragObject').length == 1;")));
   page.Eval(calendarpage::DropScript(QStringLiteral(".fc-day[data-date=\"2022-04-21\"]")));
-  ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); }, 10000)) << "the next drop came not";
+  ASSERT_TRUE(WaitFor([&] { return !messages.isEmpty(); })) << "the next drop came not";
   EXPECT_EQ(messages, QStringList{QStringLiteral("Event Dropped\nTitle: Some Meeting\nStartDate: 2022-04-21 00:00:00\n"
                                                  "EndDate: 2022-04-21 01:00:00")});
   EXPECT_EQ(Events().size(), before + 1);

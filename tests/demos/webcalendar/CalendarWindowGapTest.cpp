@@ -48,7 +48,7 @@ TEST_F(CalendarWindowGap, TheRowDroppedInTheSkippedHourLastsAnHour) {
   page.Eval(calendarpage::DropScript(QStringLiteral(".fc-bg .fc-day[data-date=\"2024-03-31\"]"),
                                 QStringLiteral(".fc-slats tr[data-time=\"02:00:00\"]")));
   realinput::Release(list, {26, 22});
-  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }));
   EXPECT_EQ(messages[0].toStdString(),
             "Event Dropped\nTitle: Some Meeting\nStartDate: 2024-03-31 03:00:00\nEndDate: 2024-03-31 04:00:00");
   ASSERT_EQ(Events().size(), before + 1);

@@ -65,7 +65,7 @@ TEST_F(CalendarWindowOvernight, TheDailyEventsEndDraggedStaysOnItsLastDay) {
   // The week agenda of the opening day, midnight at the top: the first
   // occurrence's foot on the next day, at the top of its column.
   ASSERT_TRUE(showOpeningWeek(false)) << "the week is not shown";
-  ASSERT_TRUE(WaitFor([&] { return !page.Middle(kFoot).isNull(); }, 10000)) << "no occurrence drawn into the next day";
+  ASSERT_TRUE(WaitFor([&] { return !page.Middle(kFoot).isNull(); })) << "no occurrence drawn into the next day";
 
   // The pointer over the foot shows its resizer, where a press takes it;
   // dragged a half-hour row down.
@@ -77,7 +77,7 @@ TEST_F(CalendarWindowOvernight, TheDailyEventsEndDraggedStaysOnItsLastDay) {
   realinput::Press(cal, from);
   realinput::MoveInSteps(cal, from, to);
   realinput::Release(cal, to);
-  ASSERT_TRUE(WaitFor([&] { return RowsAsText(*w->lbEvents()).contains(changed); }, 10000)) << "no change logged";
+  ASSERT_TRUE(WaitFor([&] { return RowsAsText(*w->lbEvents()).contains(changed); })) << "no change logged";
   EXPECT_EQ(RowsAsText(*w->lbEvents()).count(changed), 1);
   EXPECT_EQ(daily->StartDate()->SQLDateTime().toStdString(), "2027-05-12 23:30:00");
   EXPECT_EQ(daily->EndDate()->SQLDateTime().toStdString(), "2027-05-18 02:00:00");
@@ -145,7 +145,7 @@ TEST_F(CalendarWindowOvernightAt2300, TheDailyEventsEndDraggedOntoItsStartsDayKe
   realinput::Press(cal, from);
   realinput::MoveInSteps(cal, from, to);
   realinput::Release(cal, to);
-  ASSERT_TRUE(WaitFor([&] { return RowsAsText(*w->lbEvents()).contains(changed); }, 10000)) << "no change logged";
+  ASSERT_TRUE(WaitFor([&] { return RowsAsText(*w->lbEvents()).contains(changed); })) << "no change logged";
   EXPECT_EQ(RowsAsText(*w->lbEvents()).count(changed), 1);
   EXPECT_EQ(daily->StartDate()->SQLDateTime().toStdString(), "2027-05-12 23:00:00");
   EXPECT_EQ(daily->EndDate()->SQLDateTime().toStdString(), "2027-05-18 23:30:00");

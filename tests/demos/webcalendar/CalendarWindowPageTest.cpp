@@ -95,29 +95,29 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   auto dropAt = [this](const QString& cellSelector, const QString& rowSelector) {
     w->ListBox1()->MouseDown(10, 200);
     w->ListBox1()->MouseDrag(12, 204);
-    ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
+    ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }));
     eval(calendarpage::DropScript(cellSelector, rowSelector));
   };
   const qsizetype logRows = RowsAsText(*w->lbEvents()).size();
   const size_t before = Events().size();
   dropAt(QStringLiteral(".fc-day[data-date=\"2022-04-20\"]"), QString());
-  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }));
   EXPECT_EQ(messages[0], QStringLiteral("Event Dropped\nTitle: Some Meeting\nStartDate: 2022-04-20 00:00:00\n"
                                         "EndDate: 2022-04-20 01:00:00"));
   w->pmView()->SelectedRowIndex(2);  // the week agenda
-  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 1; }));
   calendartest::PageView week;
   week.date = QStringLiteral("2022-04-28");
   week.top = QStringLiteral("14:00:00");
   ASSERT_TRUE(page.Show(week)) << "the week's 14:00 is not at the top";
   dropAt(QStringLiteral(".fc-bg .fc-day[data-date=\"2022-04-28\"]"),
          QStringLiteral(".fc-slats tr[data-time=\"14:00:00\"]"));
-  ASSERT_TRUE(WaitFor([&] { return messages.size() == 2; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 2; }));
   EXPECT_EQ(messages[1], QStringLiteral("Event Dropped\nTitle: Some Meeting\nStartDate: 2022-04-28 14:00:00\n"
                                         "EndDate: 2022-04-28 15:00:00"));
   dropAt(QStringLiteral(".fc-bg .fc-day[data-date=\"2022-04-29\"]"),
          QStringLiteral(".fc-slats tr[data-time=\"14:30:00\"]"));
-  ASSERT_TRUE(WaitFor([&] { return messages.size() == 3; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 3; }));
   EXPECT_TRUE(messages[2].contains(QLatin1String("StartDate: 2022-04-29 14:30:00"))) << messages[2].toStdString();
   const auto events = Events();
   ASSERT_EQ(events.size(), before + 3);
@@ -139,7 +139,7 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   const QString pictured = QStringLiteral(
       "$('#inner .ui-widget-header, #inner .ui-state-default').filter(function() {"
       " return $(this).css('background-image').indexOf('data:image/png') >= 0; }).length;");
-  EXPECT_TRUE(WaitFor([&] { return eval(pictured).IntegerValue() > 0; }, 5000))
+  EXPECT_TRUE(WaitFor([&] { return eval(pictured).IntegerValue() > 0; }))
       << text(QStringLiteral("$('#inner .ui-widget-header').length + ' ' +"
                              " $('#inner .ui-widget-header').first().css('background-image').substring(0, 60)"))
              .toStdString();
@@ -149,17 +149,17 @@ TEST_F(CalendarWindowPage, TheSampleMonthDrawsAndTheBridgeWorksBothWays) {
   // The Edit menu reaches the focused page: select all, then copy.
   ASSERT_TRUE(demotest::ShowActive(w));
   w->Focus(cal);
-  ASSERT_TRUE(WaitFor([&] { return w->Focus() == cal; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return w->Focus() == cal; }));
   QGuiApplication::clipboard()->clear();
   auto item = fw::New<fw::DesktopMenuItem>(QStringLiteral("Select All"));
   item->Name(QStringLiteral("EditSelectAll"));
   w->HandleMenuItem(*item);
   EXPECT_FALSE(cal->HandleMenuCommand(QStringLiteral("EditSelectAll")));  // answered not handled
   ASSERT_TRUE(WaitFor(
-      [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+      [&] { return eval(QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }));
   item->Name(QStringLiteral("EditCopy"));
   w->HandleMenuItem(*item);
-  EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("2022")); }, 5000));
+  EXPECT_TRUE(WaitFor([] { return QGuiApplication::clipboard()->text().contains(QLatin1String("2022")); }));
 }
 
 }  // namespace

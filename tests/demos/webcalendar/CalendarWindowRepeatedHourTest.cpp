@@ -52,7 +52,8 @@ class RepeatedHourWindow : public CalendarWindow {
  protected:
   virtual const RepeatCase& Case() const = 0;
   int64_t OpeningNanoseconds() const override { return BerlinNanoseconds(2024, 10, 24, 10, 17); }
-  fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }
+  fw::Variant eval(const QString& script) { return cal->ExecuteJavaScriptSyncValue(script,
+      kestova::test::TestWaitMilliseconds()); }
   QString text(const QString& script) { return eval(script).StringValue(); }
   // The page's objects of the id as "start/end" wall times, blank between.
   std::string shown(const QString& id) {
@@ -115,11 +116,11 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   fw::DesktopListBox* list = w->ListBox1();
   realinput::Press(list, {20, 12});
   realinput::Move(list, {26, 22});
-  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('#dragObject').length;")).IntegerValue() == 1; }));
   eval(calendarpage::DropScript(QStringLiteral(".fc-bg .fc-day[data-date=\"%1\"]").arg(isoDay(0)),
                                 QStringLiteral(".fc-slats tr[data-time=\"%1\"]").arg(slot())));
   realinput::Release(list, {26, 22});
-  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return messages.size() == 1; }));
   const QString at = wall(0, 0) + QStringLiteral(":00");
   EXPECT_EQ(messages[0].toStdString(),
             ("Event Dropped\nTitle: Some Meeting\nStartDate: " + at + "\nEndDate: " + at).toStdString());
@@ -128,7 +129,7 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   EXPECT_EQ(event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970(), 3600000);
   EXPECT_EQ(shown(event->id_), (wall(0, 0) + QLatin1Char('/') + wall(0, 60)).toStdString());
   const QString drawn = QStringLiteral(".fc-time-grid-event:contains(\"Some Meeting\")");
-  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('%1').length;").arg(drawn)).IntegerValue() == 1; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('%1').length;").arg(drawn)).IntegerValue() == 1; }));
   // A busy machine can show the element before its height.
   double rows = 0;
   WaitFor([&] {
@@ -146,10 +147,10 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   for (int i = 1; i <= 20; ++i) {
     const int seen = page.PointerMoves();
     realinput::Move(cal, from + (to - from) * (i / 20.0));
-    ASSERT_TRUE(WaitFor([&] { return page.PointerMoves() > seen; }, 5000)) << "the page had no move " << i;
+    ASSERT_TRUE(WaitFor([&] { return page.PointerMoves() > seen; })) << "the page had no move " << i;
   }
   realinput::Release(cal, to);
-  ASSERT_TRUE(WaitFor([&] { return event->StartDate()->SQLDateTime() != startBefore; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return event->StartDate()->SQLDateTime() != startBefore; }));
   EXPECT_EQ(event->StartDate()->SQLDateTime().left(16).toStdString(), wall(1, 0).toStdString());
   EXPECT_EQ(event->EndDate()->SQLDateTime().left(16).toStdString(), wall(1, 60).toStdString());
   EXPECT_EQ(event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970(), 3600000);
@@ -160,7 +161,7 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   // it went), reads the hour, and its OK keeps it.
   ASSERT_TRUE(page.NothingToDraw()) << "the page is still drawing the event";
   realinput::Click(cal, middleOf(drawn, 0.25));
-  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().size() == 1; }));
   wndAddEvent* dialog = OpenDialogs().front();
   modals.emplace_back(dialog);
   const fw::Date start(*event->StartDate()), end(*event->EndDate());
@@ -176,7 +177,7 @@ TEST_P(CalendarWindowRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndK
   eval(QStringLiteral("$('#inner').fullCalendar('next'); $('#inner').fullCalendar('prev'); true;"));
   EXPECT_EQ(shown(event->id_), moved);
   w->pmView()->SelectedRowIndex(0);
-  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 0; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('.fc-slats').length;")).IntegerValue() == 0; }));
   EXPECT_EQ(shown(event->id_), moved);
 }
 
@@ -234,11 +235,11 @@ TEST_P(CalendarWindowRepeatedHourDialog, OKKeepsTheMomentsOfUnchangedFields) {
   auto event = fw::New<KestovaCalendarEvent>(QStringLiteral("Repeated"), fromLaterPass(-60), fromLaterPass(0));
   cal->AddEvent(event);
   const QString drawn = QStringLiteral(".fc-time-grid-event:contains(\"Repeated\")");
-  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('%1').length;").arg(drawn)).IntegerValue() == 1; }, 5000));
+  ASSERT_TRUE(WaitFor([&] { return eval(QStringLiteral("$('%1').length;").arg(drawn)).IntegerValue() == 1; }));
   EXPECT_EQ(shown(event->id_), (wall(0, 0) + QLatin1Char('/') + wall(0, 60)).toStdString());
 
   realinput::Click(cal, middleOf(drawn, 0.25));
-  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().size() == 1; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().size() == 1; }));
   wndAddEvent* dialog = OpenDialogs().front();
   modals.emplace_back(dialog);
   ASSERT_EQ(dialog->editEvent(), event);
@@ -258,7 +259,7 @@ TEST_P(CalendarWindowRepeatedHourDialog, OKKeepsTheMomentsOfUnchangedFields) {
   } else {
     realinput::Click(dialog->btnOK(), {40, 11});
   }
-  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().empty(); }, 5000)) << "OK left the dialog open";
+  ASSERT_TRUE(WaitFor([&] { return OpenDialogs().empty(); })) << "OK left the dialog open";
 
   EXPECT_EQ(event->StartDate()->MillisecondsFrom1970(), fromLaterPass(row.start)->MillisecondsFrom1970());
   EXPECT_EQ(event->EndDate()->MillisecondsFrom1970(), fromLaterPass(row.end)->MillisecondsFrom1970());

@@ -115,7 +115,8 @@ class CalendarWindow : public demotest::DemoFromMainWindow {
   fw::ScriptRecorder recorder;
   // Generous: a page on a busy machine.
   calendartest::CalendarPage page{
-      [this](const QString& script) { return cal->ExecuteJavaScriptSyncValue(script, 60000); }};
+      [this](const QString& script) { return cal->ExecuteJavaScriptSyncValue(script,
+          kestova::test::TestWaitMilliseconds()); }};
   QStringList messages;
   std::vector<QPointer<wndAddEvent>> modals;
   std::function<void(wndAddEvent&)> onModal;

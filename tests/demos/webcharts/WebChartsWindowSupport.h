@@ -23,7 +23,7 @@ struct Peek : KestovaChart {
   }
 };
 
-inline bool WaitFor(const std::function<bool()>& done, int milliseconds = 30000) {
+inline bool WaitFor(const std::function<bool()>& done, int milliseconds = kestova::test::TestWaitMilliseconds()) {
   return kestova::test::WaitFor(done, milliseconds);
 }
 

@@ -35,7 +35,7 @@ using webchartstest::WebChartsWindow;
 namespace {
 
 fw::Variant eval(KestovaWebUIControl* view, const QString& script) {
-  return view->ExecuteJavaScriptSyncValue(script, 30000);
+  return view->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds());
 }
 
 void picture(fw::DesktopWindow* w, const char* name) {
@@ -78,7 +78,7 @@ class WindowPages : public WebChartsWindow {
     auto* w = Open<wndOrgChart>(QStringLiteral("OrgChart"));
     ASSERT_NE(w, nullptr);
     chart = w->KestovaOrgChart1();
-    ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }, 60000));
+    ASSERT_TRUE(WaitFor([chart] { return chart->isReady(); }));
     ASSERT_TRUE(WaitFor([chart] {
       return eval(chart, QStringLiteral("$('.orgchart').css('transform');"))
           .StringValue()
@@ -91,7 +91,7 @@ TEST_F(WindowPages, TheBarChartDrawsAndAClickOnABarIsLogged) {
   auto* w = Open<wndChart>(QStringLiteral("Chart"));
   ASSERT_NE(w, nullptr);
   KestovaChart* bar = w->kwcBar();
-  ASSERT_TRUE(WaitFor([bar] { return !bar->ImageData().isEmpty(); }, 60000)) << "the bar chart never finished";
+  ASSERT_TRUE(WaitFor([bar] { return !bar->ImageData().isEmpty(); })) << "the bar chart never finished";
   // The labels reach the page intact, the scale is the fixed one.
   EXPECT_EQ(eval(bar, QStringLiteral("window.kchartkwcBar.scale.xLabels.slice(0, 4).join('|');")),
             fw::Variant(QStringLiteral("Ιανουάριος|February|March|April'")));
@@ -108,14 +108,14 @@ TEST_F(WindowPages, TheBarChartDrawsAndAClickOnABarIsLogged) {
                       " var r = c.chart.canvas.getBoundingClientRect();"
                       " c.chart.canvas.dispatchEvent(new MouseEvent('click', {bubbles: true, cancelable: true,"
                       " view: window, clientX: r.left + b.x, clientY: r.top + (b.y + b.base) / 2})); })(); true;"));
-  ASSERT_TRUE(WaitFor([w] { return w->lstEvents()->RowCount() == 2; }, 10000));
+  ASSERT_TRUE(WaitFor([w] { return w->lstEvents()->RowCount() == 2; }));
   EXPECT_EQ(demotest::RowsAsText(*w->lstEvents()).first(),
             QStringLiteral("kwcBar\tPointClicked\tBar 2(March) = ") + fw::Format(value, QStringLiteral("#0.0#")));
 
   // The "Pie" page: its chart drawn, the legend beside it.
   w->TabPanel1()->SelectedPanelIndex(3);
   KestovaChart* pie = w->kwcPie();
-  EXPECT_TRUE(WaitFor([pie] { return !pie->ImageData().isEmpty(); }, 60000)) << "the pie chart never finished";
+  EXPECT_TRUE(WaitFor([pie] { return !pie->ImageData().isEmpty(); })) << "the pie chart never finished";
   WaitFor([] { return false; }, 1000);
   picture(w, "chart-window-pie");
 }
@@ -232,7 +232,7 @@ TEST_F(WindowPages, OneTapElsewhereEndsATitlesEdit) {
 TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {
   auto* w = Open<wndDiffViewer>(QStringLiteral("DiffViewer"));
   ASSERT_NE(w, nullptr);
-  ASSERT_TRUE(WaitFor([w] { return w->diffInline()->isReady() && w->diffSideBySide()->isReady(); }, 60000));
+  ASSERT_TRUE(WaitFor([w] { return w->diffInline()->isReady() && w->diffSideBySide()->isReady(); }));
   struct View {
     KestovaDiffViewer* viewer;
     const char* titles;
@@ -280,12 +280,12 @@ TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {
   for (KestovaDiffViewer* v : {w->diffInline(), w->diffSideBySide()}) {
     SCOPED_TRACE(v->Name().toStdString());
     w->Focus(v);
-    ASSERT_TRUE(WaitFor([w, v] { return w->Focus() == v; }, 5000));
+    ASSERT_TRUE(WaitFor([w, v] { return w->Focus() == v; }));
     QGuiApplication::clipboard()->clear();
     item->Name(QStringLiteral("EditSelectAll"));
     w->HandleMenuItem(*item);
     ASSERT_TRUE(WaitFor(
-        [v] { return eval(v, QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }, 5000));
+        [v] { return eval(v, QStringLiteral("window.getSelection().toString().length;")).IntegerValue() > 0; }));
     item->Name(QStringLiteral("EditCopy"));
     w->HandleMenuItem(*item);
     const bool inlineView = v == w->diffInline();
@@ -294,8 +294,7 @@ TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {
           const QString copied = QGuiApplication::clipboard()->text();
           return copied.contains(QLatin1String("reseesf!ult")) &&
                  copied.contains(QLatin1String("Base Text vs. Modified Text")) == inlineView;
-        },
-        5000))
+        }))
         << QGuiApplication::clipboard()->text().left(200).toStdString();
   }
 
@@ -314,12 +313,12 @@ TEST_F(WindowPages, BothDiffViewersCompareAndTheEditMenuActsOnTheFocusedOne) {
     ASSERT_EQ(at.size(), 2) << probe.toStdString();
     const auto typed = [v] { return eval(v, QStringLiteral("document.getElementById('undoProbe').value;")).StringValue(); };
     realinput::Click(v, QPointF(at[0].toDouble(), at[1].toDouble()));
-    ASSERT_TRUE(WaitFor([w, v] { return w->Focus() == v; }, 5000));
+    ASSERT_TRUE(WaitFor([w, v] { return w->Focus() == v; }));
     realinput::Key(w, Qt::Key_K, Qt::NoModifier, QStringLiteral("k"));
-    ASSERT_TRUE(WaitFor([&] { return typed() == QStringLiteral("k"); }, 5000)) << typed().toStdString();
+    ASSERT_TRUE(WaitFor([&] { return typed() == QStringLiteral("k"); })) << typed().toStdString();
     item->Name(QStringLiteral("EditUndo"));
     w->HandleMenuItem(*item);
-    EXPECT_TRUE(WaitFor([&] { return typed().isEmpty(); }, 5000)) << typed().toStdString();
+    EXPECT_TRUE(WaitFor([&] { return typed().isEmpty(); })) << typed().toStdString();
   }
 }
 

@@ -119,6 +119,39 @@ TEST(IconCacheNamed, AStoresIconReadsBackByNameAndUnknownNamesStillFail) {
         << size;
 }
 
+// A program's hundreds of icons of 512 points: as many as the cache's file
+// holds are kept, and the next start reads them back, each the picture the
+// renderer draws afresh; the rest are drawn as before.
+TEST(IconCacheBig, ManyBigIconsAreReadBackAtTheNextStart) {
+  fw::PersistentCache& cache = fw::PersistentCache::Named(QStringLiteral("icons"));
+  fw::PersistentCache::SaveAndForgetAll();
+  QFile::remove(fw::PersistentCache::FilePath(QStringLiteral("icons")));
+  // The service ready, as it is after a program's first picture: before,
+  // nothing is kept.
+  KestovaSVG::Initialize();
+  ASSERT_TRUE(KestovaSVG::Render(kSvg, 16, 16));
+  ASSERT_TRUE(KestovaSVG::IsInitialized());
+  constexpr int kIcons = 520, kSide = 512;
+  const auto svg = [](int i) {
+    QString text = kSvg;
+    return text.replace(QStringLiteral("r=\"60\""), QStringLiteral("r=\"%1\"").arg(10 + i * 0.25));
+  };
+  for (int i = 0; i < kIcons; ++i) ASSERT_TRUE(KestovaIconSet::Render(svg(i), kSide, kSide, fw::Ref<fw::ColorGroup>())) << i;
+
+  fw::PersistentCache::SaveAndForgetAll();
+  const int hits = cache.Hits();
+  for (int i = 0; i < kIcons; ++i) {
+    const fw::Ref<fw::Picture> next = KestovaIconSet::Render(svg(i), kSide, kSide, fw::Ref<fw::ColorGroup>());
+    ASSERT_TRUE(next) << i;
+    EXPECT_EQ(next->ToQImage(), KestovaSVG::Render(svg(i), kSide, kSide)->ToQImage()) << "icon " << i;
+  }
+  const qint64 icon = qint64(kSide) * kSide * 4;
+  EXPECT_GE(cache.Hits() - hits, int(fw::PersistentCache::kMaxFileBytes / (icon + 4096)))
+      << "as many as the file holds were read back, not drawn";
+  fw::PersistentCache::SaveAndForgetAll();
+  QFile::remove(fw::PersistentCache::FilePath(QStringLiteral("icons")));
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Cases, IconCache,
     ::testing::Values(IconCase{"plain16", 16, 16, std::nullopt}, IconCase{"blue32", 32, 32, fw::Color::RGB(0, 0x7C, 0xFB)},

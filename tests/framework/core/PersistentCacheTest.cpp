@@ -4,6 +4,8 @@
 
 #include "framework/core/PersistentCache.h"
 
+#include "framework/core/KeptFiles.h"
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
@@ -13,6 +15,7 @@
 #include <functional>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -132,6 +135,56 @@ TEST(PersistentCache, AFullCacheDropsOnlyWhatThisRunDidNotUse) {
   for (int i = 1000; i < 1502; ++i) EXPECT_TRUE(cache.Find(key(i))) << i;
   EXPECT_FALSE(cache.Find(key(1502))) << "no room left";
   EXPECT_FALSE(cache.Find(key(10))) << "unused in the last run: dropped";
+}
+
+// Big values fill the cache by their bytes: as many as its file holds are
+// kept and the next run finds each, where a file past the readers' bound
+// (hundreds of icons of 512 points) was thrown away at every start. A full
+// cache makes room by dropping what the run did not use; a value that can
+// never fit is not kept and drops nothing.
+TEST(PersistentCache, BigValuesKeepAsManyAsTheFileHolds) {
+  const QString name = QStringLiteral("big");
+  PersistentCache& cache = PersistentCache::Named(name);
+  const auto key = [](int i) { return QByteArray("big ") + QByteArray::number(i); };
+  const auto value = [](int i) {
+    QByteArray v(1 << 20, char('a' + i % 26));
+    v.replace(0, 8, QByteArray::number(i).rightJustified(8, '0'));
+    return v;
+  };
+  for (int i = 0; i < 520; ++i) cache.Store(key(i), value(i));
+  PersistentCache::SaveAndForgetAll();
+  const qint64 size = QFileInfo(PersistentCache::FilePath(name)).size();
+  EXPECT_LE(size, PersistentCache::kMaxFileBytes);
+  EXPECT_LT(size, fw::kKeptFileMaxBytes) << "a file every reader takes";
+
+  // The next run: what was kept reads back whole.
+  int kept = 0;
+  for (int i = 0; i < 520; ++i)
+    if (const std::optional<QByteArray> found = cache.Find(key(i))) {
+      EXPECT_EQ(*found, value(i)) << i;
+      ++kept;
+    }
+  const int room = int(PersistentCache::kMaxFileBytes / (value(0).size() + 64));
+  EXPECT_GE(kept, room) << "as many as the file holds";
+  PersistentCache::SaveAndForgetAll();
+
+  // A run that uses ten of them and stores new ones keeps the ten, and the
+  // new ones take the room of those it did not use.
+  std::vector<int> used;
+  for (int i = 0; i < 520 && used.size() < 10; ++i)
+    if (cache.Find(key(i))) used.push_back(i);
+  ASSERT_EQ(used.size(), 10u);
+  for (int i = 1000; i < 1000 + room; ++i) cache.Store(key(i), value(i));
+  cache.Store("too big", QByteArray(PersistentCache::kMaxFileBytes, 'z'));
+  PersistentCache::SaveAndForgetAll();
+  for (int i : used) EXPECT_EQ(cache.Find(key(i)), value(i)) << "used in the last run: kept";
+  int stored = 0;
+  for (int i = 1000; i < 1000 + room; ++i) stored += cache.Find(key(i)).has_value();
+  EXPECT_GE(stored, room - 10);
+  EXPECT_FALSE(cache.Find("too big"));
+  EXPECT_LE(QFileInfo(PersistentCache::FilePath(name)).size(), PersistentCache::kMaxFileBytes);
+  QFile::remove(PersistentCache::FilePath(name));
+  PersistentCache::SaveAndForgetAll();
 }
 
 TEST(PersistentCache, IsPassedByOffTheMainThread) {

@@ -33,8 +33,7 @@ class ChildWindowScreen : public ::testing::Test {
     parent_->Left(100);
     parent_->Top(100);
     parent_->Show();
-    ASSERT_TRUE(kestova::test::WaitFor([&] { return parent_->windowHandle() && parent_->windowHandle()->isExposed(); },
-                                       5000));
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return parent_->windowHandle() && parent_->windowHandle()->isExposed(); }));
   }
   void TearDown() override {
     for (auto& w : windows_) delete w.data();
@@ -56,7 +55,7 @@ class ChildWindowScreen : public ::testing::Test {
     child->Left(parent_->Left() + 60);
     child->Top(parent_->Top() + 50);
     child->Show(parent_);
-    ASSERT_TRUE(kestova::test::WaitFor([&] { return CentreOf(screenpixels::Over(child)) == shows; }, 10000))
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return CentreOf(screenpixels::Over(child)) == shows; }))
         << step << ": the screen shows " << CentreOf(screenpixels::Over(child)).name().toStdString();
     child->Hide();
     QImage now = screenpixels::Over(parent_);
@@ -89,7 +88,7 @@ TEST_F(ChildWindowScreen, AHiddenWindowLeavesItsParentAsItWas) {
 
   // The parent's own repaint reaches the screen.
   parent_->BackgroundColor(New<ColorGroup>(Color::RGB(0, 160, 0)));
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return CentreOf(screenpixels::Over(parent_)) == QColor(0, 160, 0); }, 5000));
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return CentreOf(screenpixels::Over(parent_)) == QColor(0, 160, 0); }));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ using kestova::test::HttpTestServer;
 namespace {
 
 // Runs the event loop until cond holds or the time is up.
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
+bool waitUntil(const std::function<bool()>& cond, int milliseconds = kestova::test::TestWaitMilliseconds()) {
   return kestova::test::WaitFor(cond, milliseconds);
 }
 
@@ -425,13 +425,13 @@ TEST_F(DesktopHTMLViewerTest, FocusOfThePageIsTheControls) {
   load(QStringLiteral("<html><body><input id='i'></body></html>"));
   viewer_->activateWindow();
   viewer_->SetFocus();
-  ASSERT_TRUE(waitUntil([&] { return received > 0; }, 5000)) << "the engine's inner widget took the focus";
+  ASSERT_TRUE(waitUntil([&] { return received > 0; })) << "the engine's inner widget took the focus";
   QWidget other;
   other.setFocusPolicy(Qt::StrongFocus);
   other.show();
   other.activateWindow();
   other.setFocus();
-  EXPECT_TRUE(waitUntil([&] { return lost > 0; }, 5000));
+  EXPECT_TRUE(waitUntil([&] { return lost > 0; }));
 }
 
 TEST(DesktopHTMLViewerArguments, LoadURLRefusesTextThatIsNoAddress) {

@@ -22,7 +22,7 @@ using namespace fw;
 
 namespace {
 
-bool waitFor(const std::function<bool()>& cond, int milliseconds = 20000) {
+bool waitFor(const std::function<bool()>& cond, int milliseconds = kestova::test::TestWaitMilliseconds()) {
   return kestova::test::WaitFor(cond, milliseconds);
 }
 
@@ -63,7 +63,7 @@ TEST_P(DisabledViewer, LeavesAsAHideAndHasTheFocusBack) {
     QWidget* f = QApplication::focusWidget();
     return f && (f == viewer || viewer->isAncestorOf(f));
   };
-  ASSERT_TRUE(waitFor(inViewer, 5000)) << "the viewer took the focus";
+  ASSERT_TRUE(waitFor(inViewer)) << "the viewer took the focus";
 
   viewer->Enabled(false);
   EXPECT_EQ(QApplication::focusWidget(), nullptr)

@@ -54,7 +54,7 @@ class ViewerWindow : public ::testing::Test {
     window->Show();
     window->activateWindow();
     ASSERT_TRUE(kestova::test::WaitFor(
-        [this] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10000));
+        [this] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
     firstId = window->winId();
     changesAtShow = changes.count;
   }
@@ -253,12 +253,12 @@ const Starting kStarting[] = {
        if (!loadPage(v, QStringLiteral("<html><body><textarea id=t>page</textarea></body></html>"))) return false;
        QApplication::setActiveWindow(v.window());
        v.SetFocus();
-       EXPECT_TRUE(kestova::test::WaitFor([&v] { return v.HasFocus(); }, 5000)) << "the page has the keyboard";
+       EXPECT_TRUE(kestova::test::WaitFor([&v] { return v.HasFocus(); })) << "the page has the keyboard";
        const QString text = QStringLiteral("document.getElementById('t').value");
        v.ExecuteJavaScriptSync(
            QStringLiteral("var t = document.getElementById('t'); t.focus(); t.setSelectionRange(0, 2);"));
        const bool acted = v.EditAction(DesktopHTMLViewer::EditActions::Clear);
-       const bool cleared = kestova::test::WaitFor([&] { return v.ExecuteJavaScriptSync(text) == QLatin1String("ge"); }, 5000);
+       const bool cleared = kestova::test::WaitFor([&] { return v.ExecuteJavaScriptSync(text) == QLatin1String("ge"); });
        EXPECT_TRUE(acted);
        EXPECT_TRUE(cleared) << v.ExecuteJavaScriptSync(text).toStdString();
        return acted && cleared;
@@ -302,7 +302,7 @@ TEST_P(ViewerSettingsBeforeItsEngine, HoldOnceItStarts) {
   viewer->LoadPage(QStringLiteral("<html><body>") + body + QStringLiteral("</body></html>"));
   ASSERT_TRUE(kestova::test::WaitFor([&complete] { return complete; })) << "the page never completed";
   if (*s.expected) {
-    EXPECT_TRUE(kestova::test::WaitFor([&told] { return !told.isEmpty(); }, 10000));
+    EXPECT_TRUE(kestova::test::WaitFor([&told] { return !told.isEmpty(); }));
     EXPECT_EQ(told, QStringList{QString::fromLatin1(s.expected)});
   } else {
     settle(500);
@@ -344,7 +344,7 @@ TEST(ViewerAskedAsItsWindowOpens, KeepsTheWindowsNativeWindow) {
   window->installEventFilter(&changes);
   window->Show();
   ASSERT_TRUE(kestova::test::WaitFor(
-      [&window] { return window->windowHandle() && window->windowHandle()->isExposed(); }, 10000));
+      [&window] { return window->windowHandle() && window->windowHandle()->isExposed(); }));
   const WId first = window->winId();
   const int changesAtShow = changes.count;
   EXPECT_TRUE(kestova::test::WaitFor([&complete] { return complete; })) << "the page never completed";

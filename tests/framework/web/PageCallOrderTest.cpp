@@ -75,7 +75,7 @@ class PageCallOrder : public ::testing::TestWithParam<OrderCase> {
     };
     window_->Show();
     viewer_->LoadPage(QString::fromUtf8(kPage), nullptr);
-    ASSERT_TRUE(WaitFor([&] { return shown_; }, 20000)) << "the page never showed";
+    ASSERT_TRUE(WaitFor([&] { return shown_; })) << "the page never showed";
     log_.clear();
   }
   void TearDown() override {
@@ -168,21 +168,21 @@ TEST_P(PageCallOrder, TheSecondCallOfAPressIsHandledOnceTheFirstsHandlerReturned
 
   const bool closes = first == First::AsksAndTheWindowCloses || first == First::ClosesTheWindow;
   if (closes) {
-    ASSERT_TRUE(WaitFor([&] { return log_.size() >= 2 && !window_; }, 20000))
+    ASSERT_TRUE(WaitFor([&] { return log_.size() >= 2 && !window_; }))
         << "the first call's handler ran and the closed window was freed";
     EXPECT_EQ(log_, (std::vector<std::string>{"begin first", "end first"})) << "nothing raised after the close";
     EXPECT_TRUE(reported_.empty()) << reported_.front();
     return;
   }
 
-  ASSERT_TRUE(WaitFor([&] { return log_.size() >= 4; }, 20000)) << "both calls were handled";
+  ASSERT_TRUE(WaitFor([&] { return log_.size() >= 4; })) << "both calls were handled";
   EXPECT_EQ(log_, (std::vector<std::string>{"begin first", "end first", "begin second", "end second"}));
   const QString firstAnswer = first == First::AsksAnsweredYes  ? QStringLiteral("Yes")
                               : first == First::AsksAnsweredNo  ? QStringLiteral("No")
                               : first == First::WaitsForAScript ? QStringLiteral("script")
                                                                 : QStringLiteral("first");
   const QString expected = QStringLiteral("first:") + firstAnswer + QStringLiteral(",second:second");
-  EXPECT_TRUE(WaitFor([&] { return answers() == expected; }, 20000))
+  EXPECT_TRUE(WaitFor([&] { return answers() == expected; }))
       << "each answer reached the page, in order: " << answers().toStdString();
   EXPECT_TRUE(reported_.empty()) << reported_.front();
 }

@@ -74,7 +74,7 @@ TEST_P(SyncCallWait, AViewerGoneDuringTheCallIsTouchedNoMoreAndNothingIsReported
   bool after = false;
   fw::Variant answer;
   fw::Barrier::Guard([&] {
-    answer = viewer_->ExecuteJavaScriptSyncValue(script, 5000);
+    answer = viewer_->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds());
     after = true;
     if (closing == Closing::AfterTheCall) window_->Close();
   });

@@ -122,7 +122,7 @@ TEST_P(ViewerTabStop, TabAndClickFollowTheSettings) {
   ASSERT_TRUE(before->HasFocus());
   realinput::Click(viewer, {150, 100});
   if (s.clickFocuses) {
-    EXPECT_TRUE(kestova::test::WaitFor(inViewer, 5000)) << "the click focused the viewer";
+    EXPECT_TRUE(kestova::test::WaitFor(inViewer)) << "the click focused the viewer";
   } else {
     for (int i = 0; i < 10; ++i) QCoreApplication::processEvents();
     EXPECT_TRUE(before->HasFocus()) << "the click left the focus where it was";

@@ -101,7 +101,7 @@ std::vector<Carrier> carriers(const QString& text) {
   return out;
 }
 
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
+bool waitUntil(const std::function<bool()>& cond, int milliseconds = kestova::test::TestWaitMilliseconds()) {
   return kestova::test::WaitFor(cond, milliseconds);
 }
 

@@ -149,7 +149,8 @@ TEST_F(WebKitTest, SyncCallsFromPageMessageHandlersGetTheirAnswers) {
     if (name != QLatin1String("ping")) return;
     const qint64 n = content->ValueAt(0).IntegerValue();
     try {
-      if (control->ExecuteJavaScriptSyncValue(QStringLiteral("%1;").arg(n), 5000) == Variant(n)) ++answered;
+      if (control->ExecuteJavaScriptSyncValue(QStringLiteral("%1;").arg(n),
+          kestova::test::TestWaitMilliseconds()) == Variant(n)) ++answered;
     } catch (const fw::RuntimeException& e) {
       failures << e.Message();
     }
@@ -159,7 +160,7 @@ TEST_F(WebKitTest, SyncCallsFromPageMessageHandlersGetTheirAnswers) {
     Eval(QStringLiteral("for (var i = 0; i < %1; i++) triggerServerEvent('ping', [%2 + i]); 1;")
              .arg(kBurst)
              .arg(round * kBurst));
-    ASSERT_TRUE(WaitUntil([&] { return answered + failures.size() >= (round + 1) * kBurst; }, 60000));
+    ASSERT_TRUE(WaitUntil([&] { return answered + failures.size() >= (round + 1) * kBurst; }));
   }
   EXPECT_EQ(answered, kRounds * kBurst);
   EXPECT_TRUE(failures.isEmpty()) << failures.join(QLatin1Char('\n')).toStdString();
@@ -300,7 +301,7 @@ class Printing : public WebKitTest {
 TEST_F(Printing, PrintToPDFWritesThePagesText) {
   const QString path = dir_.filePath(QStringLiteral("page.pdf"));
   control_->PrintToPDF(fw::New<fw::FolderItem>(path));
-  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }, 60000));
+  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }));
   EXPECT_EQ(complete_, 1) << errors_.join(QStringLiteral("; ")).toStdString();
   const QString text = pdfText(path);
   EXPECT_TRUE(text.contains(QStringLiteral("First paragraph"))) << text.toStdString();
@@ -312,7 +313,7 @@ TEST_F(Printing, PrintWithoutDialogGoesToTheTestPrinterOnce) {
   previous_ = fw::PrinterSetup::DialogAnswerer().Replace([&] { return fw::New<fw::FolderItem>(path); });
   control_->Print(false);
   // The engine prints pages as pictures, which takes a while on a busy machine.
-  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }, 90000));
+  ASSERT_TRUE(WaitUntil([&] { return complete_ + errors_.size() > 0; }));
   WaitUntil([] { return false; }, 300);  // no second report
   EXPECT_EQ(complete_, 1);
   EXPECT_TRUE(errors_.isEmpty()) << errors_.join(QStringLiteral("; ")).toStdString();

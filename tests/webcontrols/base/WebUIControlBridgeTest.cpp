@@ -30,7 +30,7 @@ using kestova::test::HttpTestServer;
 
 namespace {
 
-bool waitUntil(const std::function<bool()>& cond, int milliseconds = 20000) {
+bool waitUntil(const std::function<bool()>& cond, int milliseconds = kestova::test::TestWaitMilliseconds()) {
   return kestova::test::WaitFor(cond, milliseconds);
 }
 

@@ -142,7 +142,7 @@ TEST_P(CalendarEdgeDrag, ReachesTheHoursTheScrollingBroughtIntoView) {
   realinput::MoveInSteps(control, edge, at);
   const int seen = page.PointerMoves();
   realinput::Move(control, at + QPointF(0, 1));
-  ASSERT_TRUE(WaitUntil([&] { return page.PointerMoves() > seen; }, 5000)) << "the page had no move";
+  ASSERT_TRUE(WaitUntil([&] { return page.PointerMoves() > seen; })) << "the page had no move";
   // The ghost the drag draws lies where the event is to go.
   const QString ghost = QStringLiteral(
                             "(function() { var g = $('.fc-helper')[0], r = $('.fc-slats tr[data-time=\"%1\"]')[0];"
@@ -152,7 +152,7 @@ TEST_P(CalendarEdgeDrag, ReachesTheHoursTheScrollingBroughtIntoView) {
   EXPECT_TRUE(page.Until(ghost, 3000)) << "the ghost is not at " << hour << ":00";
   realinput::Release(control, at + QPointF(0, 1));
   const QString message = c.resized ? QStringLiteral("eventResize") : QStringLiteral("eventDrop");
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(message); }, 5000)) << "no move came";
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(message); })) << "no move came";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   EXPECT_EQ(changed, 1);
   const int start = c.resized ? c.from : hour * 60;

@@ -160,7 +160,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   WaitReady();
   StartDrawn(*c);
   // The page sends its locale codes as its script starts.
-  EXPECT_TRUE(WaitUntil([&] { return c->Languages.contains(QStringLiteral("de")); }, 3000)) << languages;
+  EXPECT_TRUE(WaitUntil([&] { return c->Languages.contains(QStringLiteral("de")); })) << languages;
   showMonth("2024-01-01");
 
   // The page's drop callback for the occurrence of 3 January, moved two days on.
@@ -204,7 +204,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   ASSERT_EQ(rawIds, QStringList{visitor->id_});
   ASSERT_EQ(Eval(QStringLiteral("$('#dragObject').length;")), Variant(1));
   Eval(calendarpage::DropScript(QStringLiteral(".fc-day[data-date=\"2024-01-15\"]")));
-  ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }));
   EXPECT_EQ(visitor->StartDate()->SQLDate(), QStringLiteral("2024-01-15"));
   EXPECT_EQ(c->events_.back(), visitor);
   EXPECT_EQ(count(visitor->id_), 1) << "drawn once";
@@ -213,7 +213,7 @@ TEST_F(CalendarEventsPage, MovesDropsLanguagesAndSourcesFromThePage) {
   // An outside source: the page asks the calendar service (blocked here).
   c->AddExternalSource(QStringLiteral("team@example.org"), QStringLiteral("k'1"), fw::Color::RGB(255, 0, 0),
                        fw::Color::RGB(255, 0, 0), fw::Color::RGB(255, 255, 255));
-  EXPECT_TRUE(WaitUntil([&] { return !TakeBlockedRequests().isEmpty(); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return !TakeBlockedRequests().isEmpty(); }));
   TakeMessages();
 }
 

@@ -171,7 +171,7 @@ TEST_P(CalendarGapMessages, KeepTheLengthAndTheEventOnThePage) {
                .arg(QLatin1String(c.day), QLatin1String(c.slot)));
       break;
   }
-  ASSERT_TRUE(WaitUntil([&] { return reports == 1; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return reports == 1; }));
   if (event) {
     start = event->StartDate();
     end = event->EndDate();
@@ -202,7 +202,7 @@ TEST_P(CalendarGapMessages, KeepTheLengthAndTheEventOnThePage) {
   EXPECT_TRUE(shown(event->id_).contains(expected)) << shown(event->id_).join(QLatin1Char(' ')).toStdString() << " / "
                                                      << expected.toStdString();
   EXPECT_TRUE(
-      WaitUntil([&] { return Eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 0; }, 3000));
+      WaitUntil([&] { return Eval(QStringLiteral("$('#inner .fc-event').length;")).IntegerValue() > 0; }));
 }
 
 INSTANTIATE_TEST_SUITE_P(Messages, CalendarGapMessages, ::testing::ValuesIn(kCases),

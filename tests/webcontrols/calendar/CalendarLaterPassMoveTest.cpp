@@ -223,8 +223,7 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
   calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
   const QString before = wall(m.from) + QLatin1Char('/') + wall(m.to);
   ASSERT_TRUE(WaitUntil(
-      [&] { return shown(event->id_) == before && number(QStringLiteral("$('.fc-time-grid-event').height();")) > 0; },
-      5000))
+      [&] { return shown(event->id_) == before && number(QStringLiteral("$('.fc-time-grid-event').height();")) > 0; }))
       << shown(event->id_).toStdString();
 
   calendar->messages.clear();
@@ -247,7 +246,7 @@ TEST_P(CalendarLaterPassMove, TakesTheTimesInThePassTheMoveMeans) {
     // Held in the first of its two rows, dragged by the rows.
     drag(point(QStringLiteral(".fc-time-grid-event"), true), by / 10);
   }
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(message); }, 5000)) << "no move came";
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(message); })) << "no move came";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   EXPECT_EQ(calendar->messages.count(message), 1);
 

@@ -99,8 +99,7 @@ TEST_P(CalendarLaterPassResize, EndsAreReadInThePassTheirResizeMeans) {
   const auto rows = [&] {
     return number(drawn + QStringLiteral(".outerHeight() / $('.fc-slats tr').first().outerHeight();"));
   };
-  ASSERT_TRUE(WaitUntil([&] { return shown(event->id_) == wall(5) + QLatin1Char('/') + wall(15) && rows() > 0; },
-                        5000))
+  ASSERT_TRUE(WaitUntil([&] { return shown(event->id_) == wall(5) + QLatin1Char('/') + wall(15) && rows() > 0; }))
       << shown(event->id_).toStdString();
 
   calendar->messages.clear();
@@ -131,7 +130,7 @@ TEST_P(CalendarLaterPassResize, EndsAreReadInThePassTheirResizeMeans) {
     realinput::Press(view, from);
     realinput::MoveInSteps(view, from, to);
     realinput::Release(view, to);
-    ASSERT_TRUE(WaitUntil([&] { return changed == 1; }, 5000)) << "no resize came";
+    ASSERT_TRUE(WaitUntil([&] { return changed == 1; })) << "no resize came";
   } else {
     // The library's own end of a resize to the start's wall time: its
     // pointer drag would stop a row after the start.

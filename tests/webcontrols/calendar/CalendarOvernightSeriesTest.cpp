@@ -108,7 +108,7 @@ TEST_P(CalendarOvernightSeries, ItsEndDraggedStaysOnItsLastDay) {
   realinput::Press(view, press);
   realinput::MoveInSteps(view, press, to);
   realinput::Release(view, to);
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventResize")); }, 5000))
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventResize")); }))
       << "no resize came";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();

@@ -78,7 +78,7 @@ class CalendarPage {
   bool Holds(const QString& script) const { return fw::DesktopHTMLViewer::PageBoolean(Eval(script)); }
   // Runs the event loop until the script's value is true; false when the
   // time ran out.
-  bool Until(const QString& script, int milliseconds = kWait) const {
+  bool Until(const QString& script, int milliseconds = kestova::test::TestWaitMilliseconds()) const {
     return kestova::test::WaitFor([&] { return Holds(script); }, milliseconds);
   }
 
@@ -89,7 +89,7 @@ class CalendarPage {
   // event makes the scroller lower, and the whole day no longer fits): a
   // page that has drawn everything and does not show the view is set up
   // again.
-  bool Show(const PageView& view, int milliseconds = kWait) const {
+  bool Show(const PageView& view, int milliseconds = kestova::test::TestWaitMilliseconds()) const {
     QDeadlineTimer deadline(milliseconds);
     for (;;) {
       Eval(setUpScript(view));
@@ -108,12 +108,12 @@ class CalendarPage {
   // Waits until the page's objects of the id are `objects` (as Shown gives
   // them), every piece of them is drawn with a size and no drawing of the
   // view's events waits (the page draws them a moment after a change).
-  bool Drawn(const QString& id, const QStringList& objects, int milliseconds = kWait) const {
+  bool Drawn(const QString& id, const QStringList& objects, int milliseconds = kestova::test::TestWaitMilliseconds()) const {
     return kestova::test::WaitFor(
         [&] { return Shown(id) == objects && Holds(piecesDrawnScript(id)) && Holds(kNothingToDraw); }, milliseconds);
   }
   // Waits until no drawing waits in the view: what it shows is what it holds.
-  bool NothingToDraw(int milliseconds = kWait) const { return Until(kNothingToDraw, milliseconds); }
+  bool NothingToDraw(int milliseconds = kestova::test::TestWaitMilliseconds()) const { return Until(kNothingToDraw, milliseconds); }
   // The pointer's moves the page has seen from its first call on (counted
   // before its own handlers see them).
   int PointerMoves() const {
@@ -142,7 +142,7 @@ class CalendarPage {
   // Waits until the ready page has drawn what the calendar's start sends
   // it: the refresh a second after ready builds the view again, and would
   // undo a view set up before it. False when the time ran out.
-  bool StartDrawn(const TestCalendar& calendar, int milliseconds = kWait) const {
+  bool StartDrawn(const TestCalendar& calendar, int milliseconds = kestova::test::TestWaitMilliseconds()) const {
     return kestova::test::WaitFor([&] { return !calendar.RefreshPending(); }, milliseconds) &&
            // The page ran what was sent before this, the refresh too.
            Holds(QStringLiteral("!!$('#inner').fullCalendar('getView').isDatesRendered;"));
@@ -150,7 +150,7 @@ class CalendarPage {
 
   // Waits until the page has drawn a frame of what it shows now: two of
   // its animation frames have come (the first may be one begun before).
-  bool Framed(int milliseconds = kWait) const {
+  bool Framed(int milliseconds = kestova::test::TestWaitMilliseconds()) const {
     Eval(QStringLiteral("window.kestovaTestFramed = false; requestAnimationFrame(function() {"
                         " requestAnimationFrame(function() { window.kestovaTestFramed = true; }); }); true;"));
     return Until(QStringLiteral("window.kestovaTestFramed;"), milliseconds);
@@ -177,7 +177,6 @@ class CalendarPage {
   // The height of the time grid's rows.
   double RowHeight() const { return Number(QStringLiteral("$('.fc-slats tr').first().outerHeight();")); }
 
-  static constexpr int kWait = 10000;
   static constexpr const char* kNothingToDraw =
       "(function() { var q = $('#inner').fullCalendar('getView').renderQueue;"
       " return !q.q.length && q.getIsIdle() && !q.waitNamespace; })();";

@@ -303,7 +303,7 @@ TEST_F(CalendarPage, LoadThemeLinksASheetAndPutsTheBuiltInOneBack) {
   EXPECT_EQ(Eval(QStringLiteral("document.querySelectorAll('#calendartheme').length;")), Variant(1));
   EXPECT_EQ(text(QStringLiteral("document.getElementById('calendartheme').tagName;")), QStringLiteral("LINK"));
   EXPECT_EQ(text(QStringLiteral("document.getElementById('calendartheme').getAttribute('href');")), address);
-  EXPECT_TRUE(WaitUntil([&] { return !server.Requests().empty(); }, 5000)) << "the sheet was never asked for";
+  EXPECT_TRUE(WaitUntil([&] { return !server.Requests().empty(); })) << "the sheet was never asked for";
 
   c->LoadTheme(QString());
   EXPECT_EQ(Eval(QStringLiteral("document.querySelectorAll('#calendartheme').length;")), Variant(1));

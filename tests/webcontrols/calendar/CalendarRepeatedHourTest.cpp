@@ -162,7 +162,7 @@ TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
     calendar->AddEvent(events.back());
   }
   EXPECT_TRUE(
-      WaitUntil([&] { return Eval(QStringLiteral("$('.fc-time-grid-event').length;")).IntegerValue() >= 6; }, 3000));
+      WaitUntil([&] { return Eval(QStringLiteral("$('.fc-time-grid-event').length;")).IntegerValue() >= 6; }));
   for (size_t i = 0; i < std::size(kHeld); ++i) {
     const Held& h = kHeld[i];
     SCOPED_TRACE(h.title);
@@ -177,7 +177,7 @@ TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
   calendar->EventChanged = [&](const fw::Ref<Event>&) { ++changed; };
   const fw::Ref<Event> later = events[2];
   resize(later->id_, wall(z.day, 50));
-  ASSERT_TRUE(WaitUntil([&] { return changed == 1; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return changed == 1; }));
   EXPECT_EQ(*later->StartDate(), *fromLaterPass(10));
   EXPECT_EQ(*later->EndDate(), *fromLaterPass(50));
   EXPECT_EQ(shown(later->id_), (wall(z.day, 10) + QLatin1Char('/') + wall(z.day, 50)).toStdString());
@@ -187,7 +187,7 @@ TEST_P(CalendarRepeatedHour, EventsAreDrawnAsLongAsTheyLast) {
   calendar->AddEvent(instant);
   EXPECT_EQ(shown(instant->id_), (wall(z.day, 0) + QStringLiteral("/none")).toStdString());
   drop(instant->id_, z.nextDay);
-  ASSERT_TRUE(WaitUntil([&] { return changed == 2; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return changed == 2; }));
   EXPECT_EQ(instant->StartDate()->SQLDateTime().left(16).toStdString(), wall(z.nextDay, 0).toStdString());
   EXPECT_EQ(*instant->EndDate(), *instant->StartDate());
 }
@@ -209,24 +209,22 @@ TEST_P(CalendarRepeatedHour, TheRowDroppedOnTheRepeatedSlotLastsAnHourAndKeepsIt
   fw::DragItem::SetDragHook(previous);
   Eval(calendarpage::DropScript(QStringLiteral(".fc-bg .fc-day[data-date=\"%1\"]").arg(QLatin1String(z.day)),
                                 QStringLiteral(".fc-slats tr[data-time=\"%1\"]").arg(QLatin1String(z.slot))));
-  ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return dropped == 1; }));
   // The first pass of the slot, an elapsed hour long.
   EXPECT_EQ(*event->StartDate(), *fromLaterPass(-60));
   EXPECT_EQ(*event->EndDate(), *fromLaterPass(0));
   const std::string anHour = (wall(z.day, 0) + QLatin1Char('/') + wall(z.day, 60)).toStdString();
   EXPECT_EQ(shown(event->id_), anHour);
-  EXPECT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("$('.fc-time-grid-event').length;")).IntegerValue() == 1; },
-                        3000));
+  EXPECT_TRUE(WaitUntil([&] { return Eval(QStringLiteral("$('.fc-time-grid-event').length;")).IntegerValue() == 1; }));
   EXPECT_NEAR(rowsTall(QStringLiteral("Some Meeting")), 2.0, 0.2);
   ASSERT_TRUE(showWeek("listWeek")) << "the list is not shown";
-  EXPECT_TRUE(WaitUntil([&] { return text(QStringLiteral("$('.fc-list-item-time').first().text();")) == z.listTime; },
-                        3000))
+  EXPECT_TRUE(WaitUntil([&] { return text(QStringLiteral("$('.fc-list-item-time').first().text();")) == z.listTime; }))
       << text(QStringLiteral("$('.fc-list-item-time').first().text();")).toStdString();
 
   // Dropped on the next day's slot: from there, the same hour long.
   ASSERT_TRUE(showWeek()) << "the week is not shown";
   drop(event->id_, z.nextDay);
-  ASSERT_TRUE(WaitUntil([&] { return changed == 1; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return changed == 1; }));
   EXPECT_EQ(event->StartDate()->SQLDateTime().left(16).toStdString(), wall(z.nextDay, 0).toStdString());
   EXPECT_EQ(event->EndDate()->MillisecondsFrom1970() - event->StartDate()->MillisecondsFrom1970(), 3600000);
   const std::string moved = (wall(z.nextDay, 0) + QLatin1Char('/') + wall(z.nextDay, 60)).toStdString();
@@ -277,13 +275,13 @@ TEST_P(CalendarRepeatedHour, AStartInTheLaterPassStaysThereWhenTheEventIsResized
                                            fw::Color::RGB(1, 2, 3), fw::Color::RGB(4, 5, 6), fw::Color::RGB(7, 8, 9))
                           : fw::New<Event>(QLatin1String(m.name), fromLaterPass(m.from), end);
     calendar->AddEvent(event);
-    ASSERT_TRUE(WaitUntil([&] { return !shown(event->id_).empty(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return !shown(event->id_).empty(); }));
     const int before = changed;
     if (m.resized)
       resizeOn(event->id_, z.day, wall(z.day, m.newEnd));
     else
       dropOn(event->id_, z.day, 1);
-    ASSERT_TRUE(WaitUntil([&] { return changed == before + 1; }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return changed == before + 1; }));
     const fw::DateTime& start = *event->StartDate();
     if (m.dayOn) {
       const QDateTime first = fromLaterPass(m.start)->ToQDateTime();

@@ -121,8 +121,7 @@ TEST_P(CalendarResizeAcrossPasses, TheEndMovesFromWhereThePageDrewIt) {
   const int drawnTo = series ? drawnFrom + 120 : z.pass + 10;
   const QString before = series ? wall(drawnFrom) + QStringLiteral("/none") : wall(drawnFrom) + QLatin1Char('/') + wall(drawnTo);
   const QString drawn = QStringLiteral(".fc-time-grid-event");
-  ASSERT_TRUE(WaitUntil([&] { return first(event->id_) == before && number(QStringLiteral("$('%1').height();").arg(drawn)) > 0; },
-                        5000))
+  ASSERT_TRUE(WaitUntil([&] { return first(event->id_) == before && number(QStringLiteral("$('%1').height();").arg(drawn)) > 0; }))
       << shown(event->id_).toStdString();
   // The drawn end's row in view, with room above and below.
   calendartest::PageView end;
@@ -151,7 +150,7 @@ TEST_P(CalendarResizeAcrossPasses, TheEndMovesFromWhereThePageDrewIt) {
   realinput::Press(view, from);
   realinput::MoveInSteps(view, from, to);
   realinput::Release(view, to);
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventResize")); }, 5000))
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventResize")); }))
       << "no resize came";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   const QString sent = calendar->contents.join(QLatin1Char(' '));

@@ -94,7 +94,7 @@ TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
   calendartest::Hold(*calendar, c.held, event);
   const bool inPage = event && c.held != Held::DragIn;
   if (inPage) {
-    ASSERT_TRUE(WaitUntil([&] { return !shown(event->id_).isEmpty(); }, 3000));
+    ASSERT_TRUE(WaitUntil([&] { return !shown(event->id_).isEmpty(); }));
   }
   const QString start = event ? when(event->StartDate()) : QString();
   const QString end = event ? when(event->EndDate()) : QString();
@@ -115,7 +115,7 @@ TEST_P(CalendarReversedMessages, AreRefusedWholeAndLeaveThePageAsHeld) {
   const QString values = QString::fromLatin1(c.values).replace(QStringLiteral("{id}"), event ? event->id_ : QString());
   Eval(QStringLiteral("triggerServerEvent('%1', [%2]); triggerServerEvent('unselect', ['agendaWeek']); true;")
            .arg(QLatin1String(c.message), values));
-  ASSERT_TRUE(WaitUntil([&] { return deselected == 1; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return deselected == 1; }));
 
   if (!c.taken) {
     EXPECT_EQ(raised.count, 0);

@@ -93,7 +93,7 @@ class MouseDropped : public calendartest::CalendarPageTest {
     realinput::Press(view, press);
     realinput::MoveInSteps(view, press, release);
     realinput::Release(view, release);
-    if (!WaitUntil([&] { return calendar.messages.contains(QStringLiteral("eventDrop")); }, 5000)) return false;
+    if (!WaitUntil([&] { return calendar.messages.contains(QStringLiteral("eventDrop")); })) return false;
     Send(QStringLiteral("flush"), QStringLiteral("[]"));
     return true;
   }

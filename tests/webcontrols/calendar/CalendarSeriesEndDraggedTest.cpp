@@ -166,7 +166,7 @@ TEST_P(CalendarSeriesEndDragged, KeepsItsDaysAtTheNewEndsTimeOfDay) {
   realinput::Press(view, press);
   realinput::MoveInSteps(view, press, target);
   realinput::Release(view, target);
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventResize")); }, 5000))
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventResize")); }))
       << "no resize came";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();

@@ -105,8 +105,7 @@ TEST_P(CalendarSeriesWithoutLength, MovesByTheGridsMove) {
       [&] {
         return shown(event->id_).value(0) == QStringLiteral("2024-05-13 09:00/none/Series") &&
                number(QStringLiteral("$('%1').height();").arg(drawn)) > 0;
-      },
-      5000))
+      }))
       << shown(event->id_).join(QLatin1Char(' ')).toStdString();
 
   calendar->messages.clear();
@@ -133,7 +132,7 @@ TEST_P(CalendarSeriesWithoutLength, MovesByTheGridsMove) {
   realinput::MoveInSteps(view, from, to);
   realinput::Release(view, to);
   const QString message = g.resized ? QStringLiteral("eventResize") : QStringLiteral("eventDrop");
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(message); }, 5000)) << "no move came";
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(message); })) << "no move came";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(calendar->messages.count(message), 1);

@@ -153,7 +153,7 @@ TEST_P(CalendarSkippedMidnightDrop, LeavesTheOccurrenceWhereItWasDroppedAndThePa
   realinput::Press(view, press);
   realinput::MoveInSteps(view, press, release);
   realinput::Release(view, release);
-  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventDrop")); }, 5000))
+  ASSERT_TRUE(WaitUntil([&] { return calendar->messages.contains(QStringLiteral("eventDrop")); }))
       << "no drop came";
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   const std::string sent = calendar->contents.join(QLatin1Char(' ')).toStdString();

@@ -71,7 +71,8 @@ const AreaSetting kSettings[] = {
 #undef AREA
 
 // Each way the page editor's area is made anew after the first layout, as
-// an owner brings it about: a new height, then each option the control sends.
+// an owner brings it about: each option the control sends. (A new height is
+// taken in place: the area, and its history and selection, stay.)
 struct Remaking {
   const char* name;
   std::function<void(EditorTestHost&)> make;
@@ -114,7 +115,8 @@ class EditorAreaSettingsPage : public kestova::test::WebPageTest, public ::testi
   void markArea() { Eval(QStringLiteral("window.kestovaArea = editor.core.context.element.wysiwyg; true;")); }
   bool remade() { return truth(QStringLiteral("editor.core.context.element.wysiwyg !== window.kestovaArea;")); }
   // The window resized as a user would; the editor, locked to its edges,
-  // follows, and the page lays the editor out at its new height.
+  // follows, and the page lays the editor out at its new height, in the
+  // same editing area.
   void resizeWindow(int height) {
     markArea();
     Window()->Height(height);
@@ -124,7 +126,7 @@ class EditorAreaSettingsPage : public kestova::test::WebPageTest, public ::testi
                    QStringLiteral(";")) &&
              truth(kestova::test::EditorLaidOutScript());
     })) << "the editor was not laid out at " << height;
-    EXPECT_TRUE(remade());
+    EXPECT_FALSE(remade()) << "a new height makes no new editing area";
   }
 
   EditorTestHost* host = nullptr;

@@ -33,9 +33,9 @@ class EditorContentPageTest : public kestova::test::WebPageTest {
     settle();
     return host;
   }
-  // The page's first layout pass remakes the page editor's editing area.
+  // The page's first layout pass gives the editing area its height.
   void settle() { EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); })); }
-  // A resize to another height: the layout pass remakes the editing area.
+  // A resize to another height: the layout pass sizes the editing area anew.
   void remake() { Eval(QStringLiteral("editor.core.options.height = '1px'; onResize(); true;")); }
   QString text(const QString& script) { return Eval(script).ToString(); }
   bool truth(const QString& script) { return fw::DesktopHTMLViewer::PageBoolean(Eval(script)); }
@@ -196,8 +196,8 @@ TEST_F(EditorContentPageTest, HeightPaddingAndControllers) {
                                           "before == out.style.left + out.style.top;")));
   EXPECT_FALSE(truth(QStringLiteral("editor.util.isEmptyLine(document.createElement('p'));")));
 
-  // The resize remade the editing area; the editor's focus still lands in
-  // it, so the control's Focus and SetFocus give the user a caret.
+  // After a resize the editor's focus still lands in its editing area, so
+  // the control's Focus and SetFocus give the user a caret.
   setContent(QStringLiteral("<p>ab</p>"));
   Eval(
       QStringLiteral("var t = document.querySelector('.sun-editor-editable p').firstChild;"
@@ -417,8 +417,7 @@ TEST_F(EditorContentPageTest, SettingsBeforeTheHandshakeReachThePageAfterItsSetU
             QStringLiteral("off|off"));
   EXPECT_EQ(content(), QStringLiteral("<p>initial</p>"));
   EXPECT_EQ(editor->HTML(), QStringLiteral("<p>initial</p>"));
-  // A resize remakes the editing area: it stays disabled and without
-  // autocorrection.
+  // A resize keeps the editing area disabled and without autocorrection.
   remake();
   EXPECT_EQ(text(QStringLiteral("var w = editor.core.context.element.wysiwyg;"
                                 "w.getAttribute('autocorrect') + '|' + w.getAttribute('autocomplete') + '|' +"
@@ -509,7 +508,7 @@ class EditorPrintTest : public EditorContentPageTest {
   }
   // The engine prints pages as pictures, which takes a while on a busy machine.
   bool waitPrinted(PrintingEditor* editor) {
-    return WaitUntil([&] { return !editor->IsPrinting(); }, 90000);
+    return WaitUntil([&] { return !editor->IsPrinting(); });
   }
 
   QTemporaryDir dir;
@@ -587,7 +586,7 @@ TEST_F(EditorPrintTest, ThePrintPageRunsNoScriptAndAPageThatNeverLoadsEndsThePri
   editor->dropCompletions = 1;
   editor->loadWait(300);
   editor->Print(false);
-  ASSERT_TRUE(WaitUntil([&] { return !editor->IsPrinting(); }, 20000));
+  ASSERT_TRUE(WaitUntil([&] { return !editor->IsPrinting(); }));
   EXPECT_EQ(editor->dialogFlags.size(), 1);
   EXPECT_EQ(answers, 1);
   bool reported = false;

@@ -22,8 +22,7 @@ class EditorModelPageTest : public kestova::test::WebPageTest {
   EditorTestHost* open() {
     auto* host = Add<EditorTestHost>();
     WaitReady();
-    // The page's first layout pass remakes the editing area, which would
-    // drop a selection made before it.
+    // Past the page's first layout pass, as a user acts.
     EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); }));
     return host;
   }
@@ -144,7 +143,7 @@ TEST_F(EditorModelPageTest, ACopyWaitsForThePagesFocus) {
 
   // No focus event: the write goes ahead after its wait.
   copyWithoutTheFocus();
-  ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); }, 6000)) << "no alert";
+  ASSERT_TRUE(WaitUntil([&] { return !alerts.isEmpty(); })) << "no alert";
   EXPECT_EQ(alerts, QStringList{QStringLiteral("success")});
   EXPECT_TRUE(WaitUntil([] { return fw::Clipboard().Text() == QLatin1String("Hello"); }))
       << fw::Clipboard().Text().toStdString();

@@ -27,8 +27,7 @@ class EditorPageTest : public kestova::test::WebPageTest {
   EditorTestHost* open() {
     auto* host = Add<EditorTestHost>();
     WaitReady();
-    // The page's first layout pass remakes the page editor's history and
-    // editing area.
+    // Past the page's first layout pass, as a user acts.
     EXPECT_TRUE(WaitUntil([&] { return truth(kestova::test::EditorLaidOutScript()); }));
     return host;
   }

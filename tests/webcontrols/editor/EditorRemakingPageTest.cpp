@@ -1,6 +1,7 @@
 // The toolbar's own state and the view, read back from the real page after
-// every remaking of the page editor: the language, the direction, the
-// toolbar's buttons, the fonts and a new height as the window is resized.
+// every remaking of the page editor (the language, the direction, the
+// toolbar's buttons, the fonts) and after a new height as the window is
+// resized, which the page takes in the same editing area.
 // The language and the buttons give the page editor a new toolbar, every
 // one a new editing area. Each state is set before the page is ready where
 // the page takes it then, and after; with each, the area keeps the height
@@ -179,20 +180,26 @@ TEST_P(EditorToolbarAndViewPage, HoldsThroughEveryRemaking) {
     const char* name;
     std::function<void()> make;
     bool newToolbar;
+    bool newArea = true;  // a new height is taken in the same area
   };
   const Remaking remakings[] = {
       {"language", [&] { host->Locale(KestovaEditor::Languages::German); }, true},
       {"direction", [&] { host->RTL(true); }, false},
       {"toolbar", [&] { host->toolbar->Item(0)->Remove(1); }, true},
       {"fonts", [&] { host->fonts->DefaultSize(18); }, false},
-      {"taller", [&] { resizeWindow(kHeight + 120); }, false},
-      {"shorter", [&] { resizeWindow(kHeight - 60); }, false},
+      {"taller", [&] { resizeWindow(kHeight + 120); }, false, false},
+      {"shorter", [&] { resizeWindow(kHeight - 60); }, false, false},
   };
   for (const Remaking& remaking : remakings) {
     SCOPED_TRACE(remaking.name);
     mark();
     remaking.make();
-    ASSERT_TRUE(WaitUntil([&] { return remade(); })) << "the area was not made anew";
+    if (remaking.newArea) {
+      ASSERT_TRUE(WaitUntil([&] { return remade(); })) << "the area was not made anew";
+    } else {
+      ASSERT_TRUE(WaitUntil([&] { return laidOut(); })) << "the area never took the new height";
+      EXPECT_FALSE(remade()) << "a new height makes no new editing area";
+    }
     EXPECT_EQ(newToolbar(), remaking.newToolbar);
     EXPECT_EQ(text(state.read()), expected);
     EXPECT_TRUE(WaitUntil([&] { return laidOut(); })) << "the area is not the height below the toolbar";

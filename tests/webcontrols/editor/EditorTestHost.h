@@ -18,8 +18,7 @@ inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.
 namespace kestova::test {
 
 // A page script, true once the page's layout pass has given the editing area
-// the height below the toolbar. Until then a resize report remakes the area,
-// and with it the page editor's history and any selection in it.
+// the height below the toolbar.
 inline QString EditorLaidOutScript() {
   return QStringLiteral(
       "(function () { var $toolbar = $('.se-toolbar').first();"

@@ -47,8 +47,8 @@ struct Case {
   const char* document;  // nullptr: the one the surface shows
   bool reset;  // the history reset after the document is set: the document is its first entry
   // Letters typed, "undo" (Ctrl+Z), "redo" (Ctrl+Y), "button" (the
-  // toolbar's undo clicked) and "reset" (the program's Reset),
-  // comma-separated.
+  // toolbar's undo clicked), "reset" (the program's Reset) and "resize" (the
+  // editor made taller, as its window's layout makes it), comma-separated.
   const char* steps;
   const char* first;  // the area's first element after
   const char* word;  // the word's block's text after
@@ -73,6 +73,10 @@ inline const Case kCases[] = {
     {"ResetAfterACut", kTables, true, "X,undo,A,reset", "TABLE", "Company NameA", false, false},
     {"RedoneToTheNewestOfACutHistory", kTables, true, "X,undo,A,B,undo,redo", "TABLE", "Company NameAB", true,
      false},
+    // A new height between the edit and its undo, or between the undo and
+    // its redo, keeps the history and the caret.
+    {"TypedAfterAnUndoAcrossAResize", kTables, true, "X,resize,undo,A", "TABLE", "Company NameA", true, false},
+    {"RedoAcrossAResize", kTables, true, "X,undo,resize,redo", "TABLE", "Company NameX", true, false},
 };
 
 // The demonstration window's own document, as it opens (an invoice whose
@@ -104,8 +108,7 @@ inline QPointF WordMiddle(const Surface& s) {
 inline void Run(const Surface& s, const Questions& q, const Case& c) {
   using namespace detail;
   if (c.document) s.html(QString::fromLatin1(c.document));
-  ASSERT_TRUE(WaitFor([&] { return Text(s, QStringLiteral("!!%1 + '';").arg(QString::fromLatin1(kWord))) == "true"; },
-                      20000))
+  ASSERT_TRUE(WaitFor([&] { return Text(s, QStringLiteral("!!%1 + '';").arg(QString::fromLatin1(kWord))) == "true"; }))
       << "the document never reached the page";
   ASSERT_TRUE(Quiet(s));
   if (c.reset) {
@@ -131,6 +134,13 @@ inline void Run(const Surface& s, const Questions& q, const Case& c) {
     if (step == QLatin1String("reset")) {
       q.reset();
       ASSERT_TRUE(WaitFor([&] { return Position(s) == 0; })) << "the history stands at " << Position(s);
+    } else if (step == QLatin1String("resize")) {
+      const QString height = Text(s, QStringLiteral("String(editor.core.options.height);"));
+      s.editor->resize(s.editor->width(), s.editor->height() + 40);
+      ASSERT_TRUE(WaitFor([&] { return Text(s, QStringLiteral("String(editor.core.options.height);")) != height; }))
+          << "the page never took the new height";
+      ASSERT_TRUE(Quiet(s));
+      ASSERT_EQ(Position(s), position) << "the new height moved the history";
     } else if (step == QLatin1String("button")) {
       const QStringList at =
           Text(s, QStringLiteral("(function () { var b = document.querySelector("

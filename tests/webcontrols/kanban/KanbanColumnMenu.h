@@ -114,7 +114,7 @@ inline void Run(const Surface& s, const Choice& c) {
       return s.chosen() > before;
     })) << "the entry was never reported";
   }
-  EXPECT_TRUE(WaitFor([&] { return !Open(s); }, 5000)) << "the menu stayed open";
+  EXPECT_TRUE(WaitFor([&] { return !Open(s); })) << "the menu stayed open";
   s.settle();
   EXPECT_EQ(s.chosen() - before, expected);
   EXPECT_EQ(s.eval(QStringLiteral("$('#%1_dropdown').attr('aria-expanded');").arg(s.column)).ToString(),

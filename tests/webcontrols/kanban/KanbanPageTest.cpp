@@ -169,7 +169,7 @@ TEST_F(KanbanPage, ThemeAndDarkMode) {
   setPalette(false);
   WaitUntil([] { return false; }, 250);
   Eval(QStringLiteral("$('head').append(window.keptTheme); true;"));
-  EXPECT_TRUE(WaitUntil([&] { return theme() == light; }, 2000));
+  EXPECT_TRUE(WaitUntil([&] { return theme() == light; }));
   EXPECT_EQ(messages(), QStringList());
 }
 

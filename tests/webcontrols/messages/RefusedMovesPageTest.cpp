@@ -127,22 +127,22 @@ class RefusedMoves : public kestova::test::WebPageTest, public ::testing::WithPa
       other = std::make_unique<QWidget>();
       other->setGeometry(at.x() - 60, at.y() - 40, 120, 80);
       other->show();
-      ASSERT_TRUE(WaitUntil([&] { return QApplication::widgetAt(at) == other.get(); }, 5000))
+      ASSERT_TRUE(WaitUntil([&] { return QApplication::widgetAt(at) == other.get(); }))
           << "the other window is not under the release";
     }
     realinput::Press(view, from);
     for (int i = 1; i <= 20; ++i) {
       const double seen = moves();
       realinput::Move(view, from + (to - from) * (i / 20.0));
-      EXPECT_TRUE(WaitUntil([&] { return moves() > seen; }, 5000)) << "the page had no move " << i;
+      EXPECT_TRUE(WaitUntil([&] { return moves() > seen; })) << "the page had no move " << i;
     }
     realinput::Release(view, to);
-    EXPECT_TRUE(WaitUntil([&] { return releases() > ups; }, 5000)) << "the page had no release";
+    EXPECT_TRUE(WaitUntil([&] { return releases() > ups; })) << "the page had no release";
   }
   void clickWithMouse(QPointF at) {
     const double ups = releases();
     realinput::Click(Control(), at);
-    EXPECT_TRUE(WaitUntil([&] { return releases() > ups; }, 5000)) << "the page had no release";
+    EXPECT_TRUE(WaitUntil([&] { return releases() > ups; })) << "the page had no release";
   }
   // The pointer's moves the page has seen (counted before its own
   // handlers see them).
@@ -215,16 +215,15 @@ void RefusedMoves::timelineRow(const DragCase& c) {
     return s;
   };
   // Drawn where its times say, the width of two days of seven.
-  ASSERT_TRUE(WaitUntil([&] { return std::abs(shown().width - shown().span) < 2 && shown().span > 100; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return std::abs(shown().width - shown().span) < 2 && shown().span > 100; }));
 
   // Selected by a click, it shows its edges' handles.
   const QRectF item0 = box(drawn + QStringLiteral(".dom.box"));
   clickWithMouse(item0.center());
-  ASSERT_TRUE(WaitUntil([&] { return item->Selected(); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return item->Selected(); }));
   const bool left = c.drag == Drag::TimelineStartPastItsEnd || c.drag == Drag::TimelineStartPastItsEndAndTheView;
   const QString handle = drawn + (left ? QStringLiteral(".dom.dragLeft") : QStringLiteral(".dom.dragRight"));
-  ASSERT_TRUE(WaitUntil([&] { return number(QStringLiteral("!!") + handle + QStringLiteral(" ? 1 : 0;")) == 1; },
-                        5000));
+  ASSERT_TRUE(WaitUntil([&] { return number(QStringLiteral("!!") + handle + QStringLiteral(" ? 1 : 0;")) == 1; }));
   const QRectF edge = box(handle);
   const double day = item0.width() / 2;
   // Out of the week shown from day 0 to day 7 and the margin of a quarter
@@ -309,7 +308,7 @@ void RefusedMoves::calendarRow(const DragCase& c) {
   const auto tall = [&] {
     return number(piece + QStringLiteral(".outerHeight() / $('.fc-slats tr').first().outerHeight();"));
   };
-  ASSERT_TRUE(WaitUntil([&] { return number(piece + QStringLiteral(".length;")) == 1 && tall() > 0; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return number(piece + QStringLiteral(".length;")) == 1 && tall() > 0; }));
   const double heldRows = tall();
 
   calendar->messages.clear();

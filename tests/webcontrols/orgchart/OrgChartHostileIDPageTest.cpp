@@ -61,7 +61,7 @@ TEST_F(OrgChartHostileIDs, ReachThePageAsDataAndNameTheirNodes) {
   // The page's own message names a node by its element's id: the same item.
   Eval(QStringLiteral("document.getElementById(") + ScriptLiteral(early.front()->ID) +
        QStringLiteral(").click(); true;"));
-  EXPECT_TRUE(WaitUntil([&] { return chart->SelectedItem() == early.front(); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return chart->SelectedItem() == early.front(); }));
   for (const ItemRef& item : late) {
     chart->RemoveItem(item);
     EXPECT_EQ(title(item), QStringLiteral("missing")) << item->ID.toStdString();

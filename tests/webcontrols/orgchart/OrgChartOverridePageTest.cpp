@@ -89,7 +89,7 @@ class OrgChartOverrides : public kestova::test::WebPageTest {
   }
   // Waits for the page to have done n centrings in all.
   bool centredTimes(int n) {
-    return WaitUntil([&] { return centred >= n; }, 5000);
+    return WaitUntil([&] { return centred >= n; });
   }
 
   int centred = 0;

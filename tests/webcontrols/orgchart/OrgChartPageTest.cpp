@@ -69,7 +69,7 @@ class OrgChartPage : public WebPageTest {
   // The view reset that follows ready has reached the page and reported.
   void waitForReset() {
     EXPECT_TRUE(
-        WaitUntil([&] { return !debugLines.filter(QStringLiteral("setting transform to: ")).isEmpty(); }, 5000));
+        WaitUntil([&] { return !debugLines.filter(QStringLiteral("setting transform to: ")).isEmpty(); }));
     debug();
   }
   // The matrices of the "setting transform to: " lines so far.
@@ -629,12 +629,12 @@ class OrgChartEditing : public OrgChartPage, public ::testing::WithParamInterfac
   // Starts editing the box with a real click and types End, "ABC".
   void startTyping(Box which, const QString& before) {
     click(box(which));
-    ASSERT_TRUE(WaitUntil([&] { return editing(which); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return editing(which); }));
     key(Qt::Key_End);
     key(Qt::Key_A, QStringLiteral("A"));
     key(Qt::Key_B, QStringLiteral("B"));
     key(Qt::Key_C, QStringLiteral("C"));
-    ASSERT_TRUE(WaitUntil([&] { return shown(which) == before + QStringLiteral("ABC"); }, 5000))
+    ASSERT_TRUE(WaitUntil([&] { return shown(which) == before + QStringLiteral("ABC"); }))
         << shown(which).toStdString();
   }
   void leave(Way way) {
@@ -658,7 +658,7 @@ TEST_P(OrgChartEditing, OnlyReturnCommitsTheTypedText) {
   const QString typed = before + QStringLiteral("ABC");
   ASSERT_NO_FATAL_FAILURE(startTyping(c.box, before));
   ASSERT_NO_FATAL_FAILURE(leave(c.way));
-  EXPECT_TRUE(WaitUntil([&] { return !editing(c.box); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return !editing(c.box); }));
   const QString field = QStringLiteral("$('%1').data('nodeData').%2;").arg(node(item), title ? "name" : "title");
 
   if (c.way == Way::Return) {
@@ -699,10 +699,10 @@ INSTANTIATE_TEST_SUITE_P(BoxesAndWaysOut, OrgChartEditing,
 TEST_F(OrgChartEditing, LeavingRestoresTheLastCommittedText) {
   ASSERT_NO_FATAL_FAILURE(startTyping(Box::Title, QStringLiteral("Parent 2")));
   key(Qt::Key_Return, QStringLiteral("\r"));
-  ASSERT_TRUE(WaitUntil([&] { return !editing(Box::Title); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return !editing(Box::Title); }));
   ASSERT_NO_FATAL_FAILURE(startTyping(Box::Title, QStringLiteral("Parent 2ABC")));
   leave(Way::ClickOnBackground);
-  EXPECT_TRUE(WaitUntil([&] { return !editing(Box::Title); }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return !editing(Box::Title); }));
   EXPECT_EQ(shown(Box::Title), QStringLiteral("Parent 2ABC"));
   EXPECT_EQ(edits(), QStringList({QStringLiteral("titleChange [\"%1\",\"Parent 2ABC\"]").arg(item->ID)}));
   EXPECT_EQ(raised.size(), 1);

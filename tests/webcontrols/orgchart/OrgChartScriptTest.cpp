@@ -122,7 +122,7 @@ TEST_F(OrgChartScript, SignalsInitOnceAfterTheStartingScript) {
                      "started.$chart.on('init.orgchart', function () { inits.push('init'); });"
                      "inits.push('returned'); true;"));
   EXPECT_TRUE(
-      WaitUntil([&] { return text(QStringLiteral("inits.join(',');")) == QLatin1String("returned,init"); }, 3000));
+      WaitUntil([&] { return text(QStringLiteral("inits.join(',');")) == QLatin1String("returned,init"); }));
   WaitUntil([] { return false; }, 200);
   EXPECT_EQ(text(QStringLiteral("inits.join(',');")), QStringLiteral("returned,init"));
   // The control's chart centred its root at init.
@@ -337,8 +337,7 @@ TEST_F(OrgChartScript, EdgesAndTogglesCollapseAndExpand) {
   Dispatch(QStringLiteral("#a > .bottomEdge"), QStringLiteral("click"));
   EXPECT_EQ(text(QStringLiteral("state();")), QStringLiteral("node sliding slide-up|node sliding slide-up|nodes"));
   EXPECT_TRUE(WaitUntil(
-      [&] { return text(QStringLiteral("state();")) == QLatin1String("node slide-up|node slide-up|nodes hidden"); },
-      5000))
+      [&] { return text(QStringLiteral("state();")) == QLatin1String("node slide-up|node slide-up|nodes hidden"); }))
       << text(QStringLiteral("state();")).toStdString();
   EXPECT_EQ(text(QStringLiteral("arrows('a');")), QStringLiteral("oci-chevron-down"));
   // The edge click neither focused the node nor reached the container.
@@ -351,7 +350,7 @@ TEST_F(OrgChartScript, EdgesAndTogglesCollapseAndExpand) {
 
   // Show again.
   Dispatch(QStringLiteral("#a > .bottomEdge"), QStringLiteral("click"));
-  EXPECT_TRUE(WaitUntil([&] { return text(QStringLiteral("state();")) == QLatin1String("node|node|nodes"); }, 5000))
+  EXPECT_TRUE(WaitUntil([&] { return text(QStringLiteral("state();")) == QLatin1String("node|node|nodes"); }))
       << text(QStringLiteral("state();")).toStdString();
   EXPECT_EQ(text(QStringLiteral("arrows('a');")), QStringLiteral("oci-chevron-up"));
   Dispatch(a, QStringLiteral("mouseout"));
@@ -369,7 +368,7 @@ TEST_F(OrgChartScript, EdgesAndTogglesCollapseAndExpand) {
                                 " $('#c1 > .toggleBtn').hasClass('oci-plus-square');")),
             QStringLiteral("true|1|true"));
   EXPECT_TRUE(WaitUntil(
-      [&] { return Eval(QStringLiteral("$('#c1').siblings('.nodes').hasClass('hidden');")) == Variant(true); }, 5000));
+      [&] { return Eval(QStringLiteral("$('#c1').siblings('.nodes').hasClass('hidden');")) == Variant(true); }));
 }
 
 }  // namespace

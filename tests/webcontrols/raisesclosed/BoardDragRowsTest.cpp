@@ -22,7 +22,6 @@ namespace raisesclosed {
 
 namespace boarddrags {
 
-using boards::kWait;
 
 // The board of one column with its card (boards::Kanban) and a second,
 // empty column after it; the drags' and the list entries' events count as
@@ -68,12 +67,11 @@ std::function<void()> DraggedOff(RaiseClosed& t, KestovaWebUIControl* control, Q
         [&] {
           return !held ||
                  boards::OnPage(control, QStringLiteral("!!document.querySelector('.gu-mirror');")) == fw::Variant(true);
-        },
-        kWait))
+        }))
         << "the page never took up the drag";
     if (held) realinput::MoveInSteps(control, from + QPointF(0, 10), to);
     if (held) realinput::Release(control, to);
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message raised";
   };
 }
 
@@ -91,8 +89,7 @@ QPointF Drawn(KestovaWebUIControl* control, const QString& element) {
       [&] {
         at = boards::Middle(control, element);
         return at.has_value();
-      },
-      kWait))
+      }))
       << "the page never drew " << element.toStdString();
   return at.value_or(QPointF());
 }
@@ -107,7 +104,7 @@ QPointF Ungrouped(RaiseClosed& t, KestovaTimeline* timeline) {
                                              int64_t) { t.After(); };
   t.Follow(timeline);
   t.OpenWindow();
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return timeline->isReady(); }, kWait)) << "the page was never ready";
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return timeline->isReady(); })) << "the page was never ready";
   boards::OnPage(timeline, QStringLiteral("timeline.setWindow(new Date(%1), new Date(%2), {animation: false}); true;")
                                .arg(boards::LineDay(0))
                                .arg(boards::LineDay(7)));
@@ -274,7 +271,7 @@ const Case kBoardDragCases[] = {
                     realinput::MoveInSteps(source, grab, grab - QPointF(8, 0));
                     if (held) realinput::Release(source, grab - QPointF(8, 0));
                     EXPECT_TRUE(*dropped) << "the drag never began";
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }))
                         << "the page's drop raised";
                   }};
      }},

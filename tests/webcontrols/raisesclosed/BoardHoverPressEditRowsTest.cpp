@@ -11,14 +11,13 @@ namespace raisesclosed {
 
 namespace boardpresses {
 
-using boards::kWait;
 
 // The pointer moved onto p through the shown window, then the wait for the
 // page's message that raises.
 std::function<void()> MovedTo(RaiseClosed& t, QWidget* control, QPointF p) {
   return [&t, control, p] {
     realinput::MoveInSteps(control, p - QPointF(8, 0), p);
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message raised";
   };
 }
 
@@ -29,7 +28,7 @@ QPointF Hovered(RaiseClosed& t, KestovaCalendar* calendar) {
   calendar->EventMouseOver = [over](const KestovaCalendar::EventRef&) { ++*over; };
   const QPointF at = boards::Shown(t, calendar, boards::kCalendarEvent);
   realinput::MoveInSteps(calendar, at - QPointF(8, 0), at);
-  EXPECT_TRUE(kestova::test::WaitFor([over] { return *over > 0; }, kWait)) << "the event was never hovered";
+  EXPECT_TRUE(kestova::test::WaitFor([over] { return *over > 0; })) << "the event was never hovered";
   calendar->EventMouseOver = [&t](const KestovaCalendar::EventRef&) { t.After(); };
   return at;
 }
@@ -47,7 +46,7 @@ QPointF SelectedItem(RaiseClosed& t, const boards::Line& l) {
   l.timeline->ItemSelectionChange = [selected](const std::vector<KestovaTimeline::ItemRef>&) { ++*selected; };
   const QPointF at = boards::LineItem(t, l);
   boards::PressedOn(l.timeline, at);
-  EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; }, kWait)) << "the item was never selected";
+  EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; })) << "the item was never selected";
   l.timeline->ItemSelectionChange = [&t](const std::vector<KestovaTimeline::ItemRef>&) { t.After(); };
   return at;
 }
@@ -84,7 +83,7 @@ const Case kBoardHoverPressEditCases[] = {
        calendar->Selected = [selected](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { ++*selected; };
        const QPointF day = boards::Shown(t, calendar, boards::kCalendarDay) + QPointF(0, 30);
        boards::PressedOn(calendar, day);
-       EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; }, boards::kWait))
+       EXPECT_TRUE(kestova::test::WaitFor([selected] { return *selected > 0; }))
            << "no day was selected";
        calendar->Selected = [&t](const fw::Ref<fw::DateTime>&, const fw::Ref<fw::DateTime>&) { t.After(); };
        calendar->Deselected = [&t] { t.Raised(); };
@@ -102,7 +101,7 @@ const Case kBoardHoverPressEditCases[] = {
        return Rig{calendar, [&t, calendar] {
                     t.OpenWindow();
                     boards::FollowWithItsView(t, calendar);
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }))
                         << "the page's languages raised";
                   }};
      }},
@@ -160,7 +159,7 @@ const Case kBoardHoverPressEditCases[] = {
        auto views = std::make_shared<int>(0);
        l.timeline->ViewChanged = [views] { ++*views; };
        const QPointF at = boardpresses::LineBackground(t, l);
-       EXPECT_TRUE(kestova::test::WaitFor([views] { return *views > 0; }, boards::kWait)) << "no first view";
+       EXPECT_TRUE(kestova::test::WaitFor([views] { return *views > 0; })) << "no first view";
        l.timeline->ViewChanged = [&t] { t.Raised(); };
        return Rig{l.timeline, boards::DraggedTo(t, l.timeline, at, at - QPointF(200, 0))};
      }},
@@ -227,8 +226,7 @@ const Case kBoardHoverPressEditCases[] = {
            [&] {
              at = boards::Middle(b.board, boards::ColumnPart(b, ".dropdown-item"));
              return at.has_value();
-           },
-           boards::kWait))
+           }))
            << "the column's menu never opened";
        return Rig{b.board, boards::PressedAt(t, b.board, at.value_or(button))};
      }},

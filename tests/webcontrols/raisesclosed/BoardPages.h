@@ -41,8 +41,6 @@ namespace raisesclosed {
 
 namespace boards {
 
-inline constexpr int kWait = 20000;
-
 // The control, its page scripts after the window closed counted: a closed
 // view runs none (checked as the control goes).
 template <typename T>
@@ -72,7 +70,7 @@ inline Watched<T>* PlaceWatched(RaiseClosed& t, int width, int height) {
 // The script's value as the control's page has it; Nil when none came.
 inline fw::Variant OnPage(KestovaWebUIControl* control, const QString& script) {
   try {
-    return control->ExecuteJavaScriptSyncValue(script, kWait);
+    return control->ExecuteJavaScriptSyncValue(script, kestova::test::TestWaitMilliseconds());
   } catch (const fw::RuntimeException&) {
     return {};
   }
@@ -112,8 +110,7 @@ inline QPointF Shown(RaiseClosed& t, KestovaWebUIControl* control, const QString
       [&] {
         if (control->isReady()) at = Middle(control, element);
         return at.has_value();
-      },
-      kWait))
+      }))
       << "the page never showed " << element.toStdString();
   FollowWithItsView(t, control);
   return at.value_or(QPointF());
@@ -131,7 +128,7 @@ inline std::function<void()> PressedAt(RaiseClosed& t, QWidget* control, QPointF
     QCoreApplication::processEvents();
     realinput::Press(control, p, button);
     if (held) realinput::Release(control, p, button);
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message raised";
   };
 }
 
@@ -146,7 +143,7 @@ inline std::function<void()> DraggedTo(RaiseClosed& t, QWidget* control, QPointF
     realinput::Press(control, from);
     realinput::MoveInSteps(control, from, to);
     if (held) realinput::Release(control, to);
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message raised";
   };
 }
 
@@ -167,7 +164,7 @@ inline std::function<void()> DoublePressedAt(RaiseClosed& t, QWidget* control, Q
     realinput::Move(control, p);
     QCoreApplication::processEvents();
     realinput::DoubleClick(control, p);
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message raised";
   };
 }
 
@@ -204,7 +201,7 @@ struct InACall {
 inline std::function<void()> ThenTheCall(const std::shared_ptr<InACall>& during, std::function<void()> act) {
   return [during, act = std::move(act)] {
     act();
-    EXPECT_TRUE(kestova::test::WaitFor([&during] { return during->returned; }, kWait)) << "the page call returned";
+    EXPECT_TRUE(kestova::test::WaitFor([&during] { return during->returned; })) << "the page call returned";
     EXPECT_FALSE(during->raisedInCall) << "raised once the page call's handler returned, not while it waited";
   };
 }
@@ -260,7 +257,7 @@ inline KestovaChart* Chart(RaiseClosed& t, const std::shared_ptr<int>& drawn) {
 // The middle of the first bar, once the chart has been drawn.
 inline QPointF ChartBar(RaiseClosed& t, KestovaChart* chart, const std::shared_ptr<int>& drawn) {
   (void)Shown(t, chart, QStringLiteral("document.getElementById('sales_chart')"));
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return *drawn > 0; }, kWait)) << "the chart was never drawn";
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return *drawn > 0; })) << "the chart was never drawn";
   const QStringList at =
       OnPage(chart, QStringLiteral("(function () { var b = window.kchartsales.datasets[0].bars[0];"
                                    " var r = document.getElementById('sales_chart').getBoundingClientRect();"
@@ -332,7 +329,7 @@ inline Line Timeline(RaiseClosed& t) {
 inline QPointF LineItem(RaiseClosed& t, const Line& l) {
   t.Follow(l.timeline);
   t.OpenWindow();
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return l.timeline->isReady(); }, kWait)) << "the page was never ready";
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return l.timeline->isReady(); })) << "the page was never ready";
   OnPage(l.timeline, QStringLiteral("timeline.setWindow(new Date(%1), new Date(%2), {animation: false}); true;")
                          .arg(LineDay(0))
                          .arg(LineDay(7)));
@@ -354,8 +351,7 @@ inline QPointF LineItem(RaiseClosed& t, const Line& l) {
           return false;
         }
         return frames() - since >= 2;
-      },
-      kWait))
+      }))
       << "the item was never drawn at rest";
   FollowWithItsView(t, l.timeline);
   return at.value_or(QPointF());
@@ -392,14 +388,13 @@ inline Rig NodeEdited(RaiseClosed& t, const Tree& tree, const KestovaOrgChart::I
   const QPointF at = Shown(t, tree.chart, element);
   PressedOn(tree.chart, at);
   EXPECT_TRUE(kestova::test::WaitFor(
-      [&] { return OnPage(tree.chart, element + QStringLiteral(" === document.activeElement;")) == fw::Variant(true); },
-      kWait))
+      [&] { return OnPage(tree.chart, element + QStringLiteral(" === document.activeElement;")) == fw::Variant(true); }))
       << "the node's " << part << " is not being edited";
   QWidget* window = tree.chart->window();
   return Rig{tree.chart, [&t, window] {
                realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
                realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-               EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+               EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message raised";
              }};
 }
 
@@ -413,14 +408,13 @@ inline std::function<void()> EditedAt(RaiseClosed& t, KestovaWebUIControl* contr
   EXPECT_TRUE(kestova::test::WaitFor(
       [&] {
         return OnPage(control, element + QStringLiteral(" === document.activeElement;")) == fw::Variant(true);
-      },
-      kWait))
+      }))
       << "the page never edited " << element.toStdString();
   QWidget* window = control->window();
   return [&t, window] {
     realinput::Key(window, Qt::Key_X, Qt::NoModifier, QStringLiteral("X"));
     realinput::Key(window, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kWait)) << "the page's message raised";
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message raised";
   };
 }
 

@@ -45,7 +45,7 @@ const Case kBoardCases[] = {
        auto shown = std::make_shared<int>(0);
        calendar->ViewChanged = [shown] { ++*shown; };
        const QPointF at = boards::Shown(t, calendar, QStringLiteral("document.querySelector('.fc-next-button')"));
-       EXPECT_TRUE(kestova::test::WaitFor([shown] { return *shown > 0; }, boards::kWait)) << "no first view";
+       EXPECT_TRUE(kestova::test::WaitFor([shown] { return *shown > 0; })) << "no first view";
        calendar->ViewChanged = [&t] { t.Raised(); };
        return Rig{calendar, boards::PressedAt(t, calendar, at)};
      }},
@@ -90,7 +90,7 @@ const Case kBoardCases[] = {
        return Rig{chart, [&t, chart] {
                     t.OpenWindow();
                     boards::FollowWithItsView(t, chart);
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }))
                         << "the chart's drawing raised";
                   }};
      }},
@@ -160,8 +160,7 @@ const Case kBoardCases[] = {
              at = boards::Middle(l.timeline,
                                  QStringLiteral("(timeline.itemSet.items['%1'] || {dom: {}}).dom.deleteButton").arg(l.item->ID));
              return at.has_value();
-           },
-           boards::kWait))
+           }))
            << "the item shows no delete button";
        return Rig{l.timeline, boards::PressedAt(t, l.timeline, at.value_or(item))};
      }},
@@ -206,7 +205,8 @@ const Case kBoardCases[] = {
        const boards::Board b = boards::Kanban(t);
        auto during = std::make_shared<boards::InACall>();
        b.board->ColumnAddPressed = [&t, board = b.board, during](const KestovaKanban::ColumnRef&) {
-         during->Run(t, [board] { (void)board->ExecuteJavaScriptSyncValue(QStringLiteral("1"), boards::kWait); });
+         during->Run(t, [board] { (void)board->ExecuteJavaScriptSyncValue(QStringLiteral("1"),
+             kestova::test::TestWaitMilliseconds()); });
        };
        b.board->ColumnPressed = [&t, during](const KestovaKanban::ColumnRef&) {
          during->Raised(t);
@@ -239,7 +239,7 @@ const Case kBoardCases[] = {
        return Rig{viewer, [&t, viewer] {
                     t.OpenWindow();
                     boards::FollowWithItsView(t, viewer);
-                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, boards::kWait))
+                    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }))
                         << "the page's load raised";
                   }};
      }},
@@ -252,7 +252,7 @@ const Case kBoardCases[] = {
        viewer->RouteChanged = [&t](const KestovaMapViewer::RouteRef&) { t.After(); };
        t.Follow(viewer);
        t.OpenWindow();
-       EXPECT_TRUE(kestova::test::WaitFor([viewer] { return viewer->isReady(); }, boards::kWait))
+       EXPECT_TRUE(kestova::test::WaitFor([viewer] { return viewer->isReady(); }))
            << "the page was never ready";
        boards::FollowWithItsView(t, viewer);
        const auto route = fw::New<KestovaMap::Directions::Route>(fw::New<KestovaMap::Point>(52.52, 13.40),

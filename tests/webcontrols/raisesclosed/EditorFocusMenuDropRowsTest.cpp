@@ -46,7 +46,6 @@ namespace raisesclosed::editorfocus {
 
 using editors::ClickedInto;
 using editors::FocusedPage;
-using editors::kPageMilliseconds;
 using editors::Loaded;
 using editors::Raising;
 using editors::Truth;
@@ -78,14 +77,14 @@ SimpleWithField SimpleLoaded(RaiseClosed& t, const std::function<void(SimpleHost
     e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.After(); };
     if (handlers) handlers(e);
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c = r.editor] { return c->ReallyReady(); }, kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c = r.editor] { return c->ReallyReady(); }));
   return r;
 }
 
 // A click on the text field, and its focus there.
 void ClickedOnField(fw::DesktopTextField* field) {
   PressAt(field, QPointF(20, 12));
-  EXPECT_TRUE(kestova::test::WaitFor([field] { return field->hasFocus(); }, kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor([field] { return field->hasFocus(); }))
       << "the click gave the field no focus";
 }
 
@@ -122,8 +121,7 @@ Rig SimpleEditorFormatChange(RaiseClosed& t) {
       [c] {
         return Truth(c, QStringLiteral("(function () { var r = quill.getSelection();"
                                        " return !!r && r.length > 1; })();"));
-      },
-      kPageMilliseconds))
+      }))
       << "the text was never selected";
   // Reports of the selection's plain format may still be on their way: the
   // bold one asks.
@@ -177,8 +175,7 @@ Rig SimpleEditorMenu(RaiseClosed& t, fw::Event<bool()> KestovaSimpleEditor::*eve
   // The click puts the caret where the page's text lets it, which may still
   // be loading its first text: the letters are found wherever they came in.
   realinput::Type(c, QStringLiteral("ab"));
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, QStringLiteral("quill.getText().indexOf('ab') >= 0;")); },
-                                     kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, QStringLiteral("quill.getText().indexOf('ab') >= 0;")); }))
       << "the text never came in";
   c->*event = [&t] {
     t.Raised();
@@ -187,10 +184,9 @@ Rig SimpleEditorMenu(RaiseClosed& t, fw::Event<bool()> KestovaSimpleEditor::*eve
   return {c, Raising(t, [w, key, letter] {
             QPointer<fw::DesktopWindow> held(w);
             EXPECT_TRUE(kestova::test::WaitFor(
-                [w] { return QGuiApplication::focusWindow() == w->windowHandle(); }, kPageMilliseconds));
+                [w] { return QGuiApplication::focusWindow() == w->windowHandle(); }));
             realinput::Chord(w, Qt::Key_Alt, Qt::Key_E, QStringLiteral("e"));
-            EXPECT_TRUE(kestova::test::WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                                               5000))
+            EXPECT_TRUE(kestova::test::WaitFor([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }))
                 << "the Edit menu opens";
             if (held) realinput::Key(held, key, Qt::NoModifier, letter);
             if (held && QApplication::activePopupWidget()) QApplication::activePopupWidget()->close();
@@ -287,8 +283,7 @@ Watched<KestovaSyntaxEditor>* SyntaxLoaded(RaiseClosed& t) {
   // The page takes drops once the program allowed them (the setter sends
   // the page its flag; nothing else does).
   c->FileDropAllowed(true);
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, QStringLiteral("window.allowFileDrop === true;")); },
-                                     kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, QStringLiteral("window.allowFileDrop === true;")); }))
       << "the page takes no drops";
   return c;
 }
@@ -323,8 +318,7 @@ Rig WebUIControlFileDropped(RaiseClosed& t) {
     w->Resized = [&t] { t.After(); };
     w->ExecuteEvent = [&t](const QString&, const fw::Ref<fw::JSONItem>&) { t.After(); };
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return editors::Middle(c, QStringLiteral("#send")).has_value(); },
-                                     kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return editors::Middle(c, QStringLiteral("#send")).has_value(); }));
   const QString path = RowFile(t, QStringLiteral("dropped.txt"), "dropped text\n");
   c->FileDropped = [&t](const QString&) { t.Raised(); };
   return {c, Raising(t, DroppedAt(t, c, QPointF(300, 200), testdrop::Files({path}).release()))};
@@ -380,7 +374,7 @@ Rig HTMLViewerPrinted(RaiseClosed& t, bool error) {
   return {c, [&t, c] {
             c->Print(true);
             // The engine prints the page as pictures, a while on a busy machine.
-            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 90000)) << "the print never ended";
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the print never ended";
           }};
 }
 Rig HTMLViewerPrintComplete(RaiseClosed& t) { return HTMLViewerPrinted(t, false); }

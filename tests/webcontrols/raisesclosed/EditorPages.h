@@ -25,8 +25,6 @@
 
 namespace raisesclosed::editors {
 
-inline constexpr int kPageMilliseconds = 20000;
-
 // A page script's truth, as the control's page answers it.
 inline bool Truth(fw::DesktopHTMLViewer* view, const QString& script) {
   return fw::DesktopHTMLViewer::PageBoolean(view->ExecuteJavaScriptSyncValue(script));
@@ -71,24 +69,24 @@ Watched<T>* Loaded(RaiseClosed& t, const std::function<void(Watched<T>*)>& handl
   handlers(c);
   t.Follow(c);
   t.OpenWindow();
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->isReady(); }, kPageMilliseconds)) << "the page never got ready";
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->isReady(); })) << "the page never got ready";
   return c;
 }
 
 // The page's focus in the control, as the control takes it.
 inline void FocusedPage(fw::DesktopHTMLViewer* c, const QString& focused) {
   c->SetFocus();
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return Truth(c, focused); }, kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return Truth(c, focused); }))
       << "the page never had the focus";
 }
 
 // A click into the page's element, and its focus there.
 inline void ClickedInto(fw::DesktopHTMLViewer* c, const QString& selector, const QString& focused) {
   std::optional<QPointF> at;
-  ASSERT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector)).has_value(); }, kPageMilliseconds))
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector)).has_value(); }))
       << "the page shows no " << selector.toStdString();
   PressAt(c, *at);
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return Truth(c, focused); }, kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return Truth(c, focused); }))
       << "the click gave the page no focus";
   // Keys go to the window's focus widget, which the view takes as the page
   // has the press: on a loaded machine the page may tell its focus first.
@@ -96,8 +94,7 @@ inline void ClickedInto(fw::DesktopHTMLViewer* c, const QString& selector, const
       [c] {
         QWidget* f = QApplication::focusWidget();
         return f && (f == c || c->isAncestorOf(f));
-      },
-      kPageMilliseconds))
+      }))
       << "the view never took the keys";
 }
 
@@ -105,7 +102,7 @@ inline void ClickedInto(fw::DesktopHTMLViewer* c, const QString& selector, const
 inline std::function<void()> Raising(RaiseClosed& t, std::function<void()> input) {
   return [&t, input = std::move(input)] {
     input();
-    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, kPageMilliseconds))
+    EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }))
         << "the page's message never raised the handler";
   };
 }
@@ -130,8 +127,7 @@ inline std::function<void()> Typed(RaiseClosed& t, QWidget* c, int key = Qt::Key
 inline std::function<void()> ClickedIn(RaiseClosed& t, fw::DesktopHTMLViewer* c, const QString& selector,
                                 double fromLeft = -1) {
   std::optional<QPointF> at;
-  EXPECT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector, fromLeft)).has_value(); },
-                                     kPageMilliseconds))
+  EXPECT_TRUE(kestova::test::WaitFor([&] { return (at = Middle(c, selector, fromLeft)).has_value(); }))
       << "the page shows no " << selector.toStdString();
   return Raising(t, ClickAt(c, at.value_or(QPointF(-1, -1))));
 }
@@ -174,7 +170,7 @@ inline fw::DesktopHTMLViewer* ViewerWith(RaiseClosed& t, const QString& script,
   c->LoadPage(QStringLiteral("<html><body><button id='go' style='position:absolute;left:20px;top:20px;"
                              "width:120px;height:40px' onclick=\"%1\">Go</button></body></html>")
                   .arg(script));
-  EXPECT_TRUE(kestova::test::WaitFor([&complete] { return complete; }, kPageMilliseconds)) << "the page never loaded";
+  EXPECT_TRUE(kestova::test::WaitFor([&complete] { return complete; })) << "the page never loaded";
   c->DocumentComplete = [&t](const QString&) { t.After(); };
   return c;
 }

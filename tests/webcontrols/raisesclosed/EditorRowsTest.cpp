@@ -34,8 +34,7 @@ Rig EditorChanged(RaiseClosed& t) {
     e->SelectionChanged = [&t] { t.After(); };
     e->HTML(QStringLiteral("<p>abc</p>"));
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
-                                     kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); }));
   FocusedPage(c, kEditorFocused);
   return {c, Armed([c, &t] { c->Changed = [&t] { t.Raised(); }; }, Typed(t, c))};
 }
@@ -48,8 +47,7 @@ Rig EditorShortcutPressed(RaiseClosed& t) {
     e->SelectionChanged = [&t] { t.After(); };
     e->HTML(QStringLiteral("<p>abc</p>"));
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
-                                     kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); }));
   FocusedPage(c, kEditorFocused);
   return {c, Typed(t, c, Qt::Key_F9, QString())};
 }
@@ -60,8 +58,7 @@ Rig EditorSaveButtonPressed(RaiseClosed& t) {
     e->SaveButtonPressed = [&t] { t.Raised(); };
     e->HTML(QStringLiteral("<p>abc</p>"));
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
-                                     kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); }));
   FocusedPage(c, kEditorFocused);
   realinput::Key(c, Qt::Key_X, Qt::NoModifier, QStringLiteral("x"));
   const QString save = QStringLiteral(".se-toolbar button[data-command=\\'save\\']");
@@ -69,8 +66,7 @@ Rig EditorSaveButtonPressed(RaiseClosed& t) {
       [c] {
         return Truth(c, QStringLiteral("!document.querySelector('.se-toolbar button[data-command=\"save\"]')"
                                        ".hasAttribute('disabled');"));
-      },
-      kPageMilliseconds))
+      }))
       << "the edit never lit Save";
   c->Changed = [&t] { t.After(); };
   c->SelectionChanged = [&t] { t.After(); };
@@ -87,7 +83,7 @@ Rig SimpleEditorTextChanged(RaiseClosed& t) {
   });
   // The page takes its document once it reported back after the ready
   // handshake; a focus given before would go with that load.
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }));
   ClickedInto(c, QStringLiteral(".ql-editor"), kSimpleFocused);
   return {c, Armed([c, &t] { c->TextChanged = [&t] { t.Raised(); }; }, Typed(t, c))};
 }
@@ -98,7 +94,7 @@ Rig SimpleEditorKeyPress(RaiseClosed& t) {
     e->TextChanged = [&t] { t.After(); };
     e->SelChange = [&t] { t.After(); };
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }));
   ClickedInto(c, QStringLiteral(".ql-editor"), kSimpleFocused);
   return {c, Typed(t, c)};
 }
@@ -110,7 +106,7 @@ Rig SimpleEditorToolbarButtonClick(RaiseClosed& t) {
     e->SelChange = [&t] { t.After(); };
     e->FormatChange = [&t] { t.After(); };
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }));
   c->ToolbarAddButton(QStringLiteral("ask"), QStringLiteral("Ask"), QStringLiteral("Ask"));
   return {c, ClickedIn(t, c, QStringLiteral("#ask"))};
 }
@@ -154,8 +150,7 @@ Rig SyntaxEditorBreakpointAdded(RaiseClosed& t) {
   });
   c->Text(QStringLiteral("first\nsecond\nthird"));
   EXPECT_TRUE(kestova::test::WaitFor(
-      [c] { return Truth(c, QStringLiteral("document.querySelectorAll('.ace_gutter-cell').length >= 3;")); },
-      kPageMilliseconds));
+      [c] { return Truth(c, QStringLiteral("document.querySelectorAll('.ace_gutter-cell').length >= 3;")); }));
   return {c, ClickedIn(t, c, QStringLiteral(".ace_gutter-cell"), 5)};
 }
 
@@ -180,8 +175,7 @@ Rig SyntaxEditorSelChange(RaiseClosed& t) {
         if (xy.size() != 2) return false;
         at = QPointF(xy[0].toDouble(), xy[1].toDouble());
         return true;
-      },
-      kPageMilliseconds))
+      }))
       << "the rows are never drawn";
   return {c, Armed([c, &t] { c->SelChange = [&t] { t.Raised(); }; }, Raising(t, ClickAt(c, at)))};
 }
@@ -230,8 +224,7 @@ Rig WebUIControlControlReady(RaiseClosed& t) {
 // The program's resize of the control: the page reports its new size.
 Rig WebUIControlResized(RaiseClosed& t) {
   auto* c = Loaded<KestovaWebUIControl>(t, [](KestovaWebUIControl* w) { ButtonPage(w); });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Middle(c, QStringLiteral("#send")).has_value(); },
-                                     kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Middle(c, QStringLiteral("#send")).has_value(); }));
   c->Resized = [&t] { t.Raised(); };
   c->ExecuteEvent = [&t](const QString&, const fw::Ref<fw::JSONItem>&) { t.After(); };
   return {c, Raising(t, [c] { c->Width(c->Width() - 80); })};

@@ -41,7 +41,6 @@ using editors::Armed;
 using editors::ClickedIn;
 using editors::ClickedInto;
 using editors::FocusedPage;
-using editors::kPageMilliseconds;
 using editors::Loaded;
 using editors::Raising;
 using editors::Truth;
@@ -58,8 +57,7 @@ Watched<KestovaEditor>* EditorLoaded(RaiseClosed& t) {
     e->ViewChanged = [&t] { t.After(); };
     e->HTML(QStringLiteral("<p>abc</p>"));
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); },
-                                     kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return Truth(c, kestova::test::EditorLaidOutScript()); }));
   return c;
 }
 
@@ -98,8 +96,7 @@ Rig EditorCustomMenuSelected(RaiseClosed& t) {
       [&] {
         return (at = editors::Middle(c, QStringLiteral(".se-toolbar button[data-command=\\'%1\\']").arg(menu->ID())))
             .has_value();
-      },
-      kPageMilliseconds))
+      }))
       << "the page shows no menu button";
   if (at) PressAt(c, *at);
   c->CustomMenuSelected = [&t](const fw::Ref<KestovaEditorToolbarMenu>&, const QString&) { t.Raised(); };
@@ -128,7 +125,7 @@ Watched<editors::SimpleEditorHost>* SimpleLoaded(RaiseClosed& t) {
     e->FormatChange = [&t] { t.After(); };
     e->KeyPress = [&t](const QString&, bool, bool, bool, bool) { t.After(); };
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }));
   return c;
 }
 
@@ -161,8 +158,7 @@ Rig SimpleColorCustom(RaiseClosed& t, fw::Event<void()> KestovaSimpleEditor::*ev
   auto* c = SimpleLoaded(t);
   std::optional<QPointF> at;
   EXPECT_TRUE(kestova::test::WaitFor(
-      [&] { return (at = editors::Middle(c, picker + QStringLiteral(" .ql-picker-label"))).has_value(); },
-      kPageMilliseconds))
+      [&] { return (at = editors::Middle(c, picker + QStringLiteral(" .ql-picker-label"))).has_value(); }))
       << "the page shows no colour picker";
   if (at) PressAt(c, *at);
   c->*event = [&t] { t.Raised(); };
@@ -185,8 +181,7 @@ Rig SimpleEditorLinkClick(RaiseClosed& t) {
       [c] {
         return Truth(c, QStringLiteral("(function () { var r = quill.getSelection();"
                                        " return !!r && r.length > 1; })();"));
-      },
-      kPageMilliseconds))
+      }))
       << "the text was never selected";
   c->Toolbar_LinkClick = [&t](bool) { t.Raised(); };
   if (const auto clock = std::dynamic_pointer_cast<fw::FakeClock>(fw::System::SetClock(nullptr))) {
@@ -220,8 +215,7 @@ Rig SimpleEditorContextClick(RaiseClosed& t) {
       [&] {
         return Truth(c, QStringLiteral("window.customContext === true;")) &&
                (at = editors::Middle(c, QStringLiteral(".ql-editor"))).has_value();
-      },
-      kPageMilliseconds))
+      }))
       << "the page shows no text";
   c->ContextClick = [&t](int64_t, int64_t) { t.Raised(); };
   const QPointF p = at.value_or(QPointF(-1, -1));
@@ -238,7 +232,7 @@ Rig SimpleEditorMouseWheel(RaiseClosed& t) {
   auto* c = SimpleLoaded(t);
   std::optional<QPointF> at;
   EXPECT_TRUE(kestova::test::WaitFor(
-      [&] { return (at = editors::Middle(c, QStringLiteral(".ql-editor"))).has_value(); }, kPageMilliseconds))
+      [&] { return (at = editors::Middle(c, QStringLiteral(".ql-editor"))).has_value(); }))
       << "the page shows no text";
   c->MouseWheel = [&t](int64_t, int64_t, int64_t, int64_t) { t.Raised(); };
   const QPointF p = at.value_or(QPointF(-1, -1));
@@ -263,13 +257,12 @@ Rig SimpleEditorSuggestionTaken(RaiseClosed& t, bool mention) {
     else
       e->AddHashTag(QStringLiteral("news"));
   });
-  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }, kPageMilliseconds));
+  EXPECT_TRUE(kestova::test::WaitFor([c] { return c->ReallyReady(); }));
   ClickedInto(c, QStringLiteral(".ql-editor"), editors::kSimpleFocused);
   realinput::Key(c, mention ? Qt::Key_At : Qt::Key_NumberSign, Qt::NoModifier,
                  mention ? QStringLiteral("@") : QStringLiteral("#"));
   EXPECT_TRUE(kestova::test::WaitFor(
-      [c] { return Truth(c, QStringLiteral("!!document.querySelector('.ql-mention-list-item');")); },
-      kPageMilliseconds))
+      [c] { return Truth(c, QStringLiteral("!!document.querySelector('.ql-mention-list-item');")); }))
       << "the suggestion list never opened";
   if (mention)
     c->MentionAdded = [&t](int64_t, const QString&) { t.Raised(); };
@@ -325,8 +318,7 @@ Rig SyntaxEditorBreakpointRemoved(RaiseClosed& t) {
   });
   c->Text(QStringLiteral("first\nsecond\nthird"));
   EXPECT_TRUE(kestova::test::WaitFor(
-      [c] { return Truth(c, QStringLiteral("document.querySelectorAll('.ace_gutter-cell').length >= 3;")); },
-      kPageMilliseconds));
+      [c] { return Truth(c, QStringLiteral("document.querySelectorAll('.ace_gutter-cell').length >= 3;")); }));
   bool added = false;
   c->BreakpointAdded = [&t, &added](int64_t) {
     added = true;
@@ -334,9 +326,9 @@ Rig SyntaxEditorBreakpointRemoved(RaiseClosed& t) {
   };
   std::optional<QPointF> at;
   EXPECT_TRUE(kestova::test::WaitFor(
-      [&] { return (at = editors::Middle(c, QStringLiteral(".ace_gutter-cell"), 5)).has_value(); }, kPageMilliseconds));
+      [&] { return (at = editors::Middle(c, QStringLiteral(".ace_gutter-cell"), 5)).has_value(); }));
   if (at) PressAt(c, *at);
-  EXPECT_TRUE(kestova::test::WaitFor([&added] { return added; }, kPageMilliseconds)) << "no breakpoint was set";
+  EXPECT_TRUE(kestova::test::WaitFor([&added] { return added; })) << "no breakpoint was set";
   c->BreakpointAdded = [&t](int64_t) { t.After(); };
   c->BreakpointRemoved = [&t](int64_t) { t.Raised(); };
   return {c, ClickedIn(t, c, QStringLiteral(".ace_gutter-cell"), 5)};
@@ -353,7 +345,7 @@ Watched<KestovaSyntaxEditor>* FoldingLoaded(RaiseClosed& t) {
   c->Mode(KestovaSyntaxEditor::Modes::JavaScript);
   c->Text(QStringLiteral("function f() {\n  a();\n  b();\n}\n"));
   EXPECT_TRUE(kestova::test::WaitFor(
-      [c] { return editors::Middle(c, QStringLiteral(".ace_fold-widget")).has_value(); }, kPageMilliseconds))
+      [c] { return editors::Middle(c, QStringLiteral(".ace_fold-widget")).has_value(); }))
       << "the gutter shows no fold widget";
   return c;
 }
@@ -373,7 +365,7 @@ Rig SyntaxEditorFoldRemoved(RaiseClosed& t) {
     t.After();
   };
   if (const auto at = editors::Middle(c, QStringLiteral(".ace_fold-widget"))) PressAt(c, *at);
-  EXPECT_TRUE(kestova::test::WaitFor([&folded] { return folded; }, kPageMilliseconds)) << "the block never folded";
+  EXPECT_TRUE(kestova::test::WaitFor([&folded] { return folded; })) << "the block never folded";
   c->FoldAdded = [&t](int64_t, int64_t) { t.After(); };
   c->FoldRemoved = [&t](int64_t, int64_t) { t.Raised(); };
   return {c, ClickedIn(t, c, QStringLiteral(".ace_fold-widget"))};

@@ -41,7 +41,7 @@ namespace raisesclosed::webwindows {
 
 // The control's page has loaded (its ready handshake came).
 bool PageLoaded(KestovaWebUIControl* control) {
-  const bool ready = kestova::test::WaitFor([control] { return control->isReady(); }, 60000);
+  const bool ready = kestova::test::WaitFor([control] { return control->isReady(); });
   EXPECT_TRUE(ready) << "the page loads";
   return ready;
 }
@@ -59,7 +59,7 @@ std::optional<QPointF> ElementPoint(KestovaWebUIControl* control, const QString&
                   .arg(element)
                   .arg(fx)
                   .arg(fy),
-              60000)
+              kestova::test::TestWaitMilliseconds())
           .StringValue();
   const QStringList parts = xy.split(QLatin1Char(','));
   if (parts.size() != 2) return std::nullopt;
@@ -78,7 +78,7 @@ std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString&
             QStringLiteral("if (window.kestovaFrames === undefined) { window.kestovaFrames = 0;"
                            " (function count() { ++window.kestovaFrames; requestAnimationFrame(count); })(); }"
                            " window.kestovaFrames;"),
-            60000)
+            kestova::test::TestWaitMilliseconds())
         .IntegerValue();
   };
   std::optional<QPointF> last;
@@ -92,8 +92,7 @@ std::optional<QPointF> SettledPoint(KestovaWebUIControl* control, const QString&
           return false;
         }
         return frames() - since >= 2;
-      },
-      20000);
+      });
   EXPECT_TRUE(settled) << "the element comes to rest";
   return last;
 }
@@ -106,7 +105,7 @@ Rig ClickedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, std::optio
   t.Follow(control);
   return {control, [&t, control, p = *at] {
             ClickAt(control, p)();
-            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message came";
           }};
 }
 
@@ -154,10 +153,10 @@ Rig ChartContextClick(RaiseClosedWindow& t) {
       [chart] {
         return chart
             ->ExecuteJavaScriptSyncValue(
-                QStringLiteral("!!(window.$ && ($._data(document, 'events') || {}).contextmenu)"), 60000)
+                QStringLiteral("!!(window.$ && ($._data(document, 'events') || {}).contextmenu)"),
+                    kestova::test::TestWaitMilliseconds())
             .BooleanValue();
-      },
-      20000))
+      }))
       << "the page takes a context click";
   chart->ContextClick = [&t] { t.Raised(); };
   t.Count(chart->DataPointClicked);
@@ -169,7 +168,7 @@ Rig ChartContextClick(RaiseClosedWindow& t) {
             realinput::Move(chart, p);
             realinput::Press(chart, p, Qt::RightButton);
             if (held) realinput::Release(chart, p, Qt::RightButton);
-            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message came";
           }};
 }
 
@@ -206,18 +205,23 @@ Rig TimelineItemSelectionChange(RaiseClosedWindow& t) {
   t.Count(timeline->ItemAction);
   // A second after its first draw the page scrolls its view to the top
   // (till then the window's groups, taller than the view, stand at its
-  // bottom) and draws it there at its next frame; a loaded machine may take
-  // longer than the row to get there, so the item's place is taken after.
+  // bottom), and the groups that brings in are sized over the next frames,
+  // which can move the view off the top again (the library keeps its place
+  // from the bottom): the item's place is taken once that scroll has come,
+  // wherever the view then stands. A timer set once the first draw is done,
+  // with the page's own delay, comes due after the page's.
   EXPECT_TRUE(kestova::test::WaitFor(
       [timeline] {
         return timeline
             ->ExecuteJavaScriptSyncValue(
-                QStringLiteral("!!(window.timeline && timeline.initialDrawDone && timeline.props.scrollTop === 0)"),
-                60000)
+                QStringLiteral("window.timeline && timeline.initialDrawDone ? (window.kestovaPastTheTop === undefined &&"
+                               " (window.kestovaPastTheTop = false, setTimeout(function () {"
+                               "  setTimeout(function () { kestovaPastTheTop = true; }, 1000); }, 0)),"
+                               " kestovaPastTheTop) : false;"),
+                kestova::test::TestWaitMilliseconds())
             .BooleanValue();
-      },
-      20000))
-      << "the page's view comes to the top after its first draw";
+      }))
+      << "the page's own scroll to the top after its first draw came";
   // An item the pointer reaches at its middle, once at rest: the page keeps
   // items scrolled out of its panel (under its axis, or beside it) laid out
   // within the view, and a time marker may lie over one.
@@ -248,7 +252,7 @@ Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QStrin
                                             " return [Math.max(r.left, 0) + 20, Math.max(r.top, 0) + 12].join(',');"
                                             " })();")
                                  .arg(editable),
-                             60000)
+                             kestova::test::TestWaitMilliseconds())
                          .StringValue();
   const QStringList parts = xy.split(QLatin1Char(','));
   const std::optional<QPointF> at =
@@ -262,7 +266,7 @@ Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QStrin
               QWidget* w = QApplication::focusWidget();
               return w && (w == control || control->isAncestorOf(w)) ? w : nullptr;
             };
-            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }, 10000))
+            EXPECT_TRUE(kestova::test::WaitFor([&focus] { return focus() != nullptr; }))
                 << "the view takes the focus";
             EXPECT_TRUE(kestova::test::WaitFor(
                 [control, holder] {
@@ -270,14 +274,13 @@ Rig TypedInPage(RaiseClosedWindow& t, KestovaWebUIControl* control, const QStrin
                       ->ExecuteJavaScriptSyncValue(
                           QStringLiteral("!!(document.activeElement && document.activeElement.closest('%1'))")
                               .arg(holder),
-                          60000)
+                          kestova::test::TestWaitMilliseconds())
                       .BooleanValue();
-                },
-                10000))
+                }))
                 << "the page's editable text takes the focus";
             arm();
             if (QWidget* w = focus()) realinput::Key(w, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
-            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; }, 20000)) << "the page's message came";
+            EXPECT_TRUE(kestova::test::WaitFor([&t] { return t.asked > 0; })) << "the page's message came";
           }};
 }
 

@@ -38,7 +38,7 @@ class SimpleEditorInsertPage : public WebPageTest {
   // Selects in the page as the user would and waits for the report.
   void select(int index, int length) {
     Eval(QStringLiteral("quill.setSelection(%1, %2, 'user'); 1;").arg(index).arg(length));
-    EXPECT_TRUE(WaitUntil([&] { return editor->selStart_ == index && editor->selLength_ == length; }, 5000));
+    EXPECT_TRUE(WaitUntil([&] { return editor->selStart_ == index && editor->selLength_ == length; }));
     settle(50);
   }
 

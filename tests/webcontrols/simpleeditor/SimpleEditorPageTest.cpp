@@ -242,7 +242,7 @@ TEST_F(SimpleEditorPage, ContentRangeAndFormats) {
   EXPECT_EQ(editor->Length(), 0);
   // Typed text: the report stores Quill's length, one more than Length.
   Eval(QStringLiteral("quill.insertText(0, 'ab\\ncd', 'user'); 1;"));
-  EXPECT_TRUE(WaitUntil([&] { return editor->length_ == 6; }, 3000)) << editor->length_;
+  EXPECT_TRUE(WaitUntil([&] { return editor->length_ == 6; })) << editor->length_;
   EXPECT_EQ(editor->Length(), 5);
   editor->Undo();
   EXPECT_TRUE(editor->CanRedo());

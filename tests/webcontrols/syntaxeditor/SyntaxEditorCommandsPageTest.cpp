@@ -427,8 +427,7 @@ TEST_F(SyntaxEditorCommandsPage, PrintPageShowsTheTextAsWrittenAndExportRenders)
       [&] {
         return !viewer->IsLoading() &&
                viewer->ExecuteJavaScriptSync(QStringLiteral("typeof window.editor;")) == QStringLiteral("object");
-      },
-      20000));
+      }));
   EXPECT_EQ(viewer->ExecuteJavaScriptSync(QStringLiteral("window.editor.getValue();")),
             QString(code).replace(QStringLiteral("  "), QStringLiteral(" \u00a0")) + QLatin1Char('\n'));
   EXPECT_EQ(viewer->ExecuteJavaScriptSync(QStringLiteral("document.title;")), title);

@@ -49,7 +49,7 @@ class SyntaxEditorLinesAfterEdits : public WebPageTest, public ::testing::WithPa
     editor->Change.AddHandler([this] { ++changes; });
     WaitReady();
     QApplication::setActiveWindow(Window());
-    ASSERT_TRUE(WaitUntil([&] { return Window()->isActiveWindow(); }, 5000));
+    ASSERT_TRUE(WaitUntil([&] { return Window()->isActiveWindow(); }));
     editor->Text(kText);
     ASSERT_TRUE(WaitUntil([&] { return pageLine(0) == kText.section(QLatin1Char('\n'), 0, 0) && rowDrawn(0); }));
   }

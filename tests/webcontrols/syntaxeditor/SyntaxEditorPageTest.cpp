@@ -139,7 +139,7 @@ TEST_F(SyntaxEditorPage, CarriesEveryModuleStartsFromItsSettingsAndReportsEdits)
   EXPECT_EQ(count(QStringLiteral("isDirty")), 5);
   EXPECT_EQ(count(QStringLiteral("historystate")), 5);
   EXPECT_EQ(count(QStringLiteral("change")), 0);
-  ASSERT_TRUE(WaitUntil([&] { return count(QStringLiteral("change")) > 0; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return count(QStringLiteral("change")) > 0; }));
   EXPECT_GE(sinceLast.elapsed(), 800);
   pump(1200);
   EXPECT_EQ(count(QStringLiteral("change")), 1);
@@ -167,7 +167,7 @@ TEST_F(SyntaxEditorPage, CarriesEveryModuleStartsFromItsSettingsAndReportsEdits)
   editor->Mode(Modes::JavaScript);
   editor->Text(QStringLiteral("var x = ;\n"));
   EXPECT_TRUE(WaitUntil(
-      [&] { return text(QStringLiteral("editor.session.getAnnotations().length;")) != QStringLiteral("0"); }, 15000));
+      [&] { return text(QStringLiteral("editor.session.getAnnotations().length;")) != QStringLiteral("0"); }));
   EXPECT_EQ(text(QStringLiteral("editor.session.getAnnotations()[0].type;")), QStringLiteral("error"));
 }
 
@@ -357,7 +357,7 @@ TEST_F(SyntaxEditorPage, GutterTabMenuCommandsSelectionAndKeys) {
                      "var t = setInterval(function() {col++; editor.selection.setSelectionRange("
                      "{start: {row: 0, column: 0}, end: {row: 0, column: col}});"
                      "if (col == 5) {clearInterval(t); window.dragDone = true;}}, 20);"));
-  ASSERT_TRUE(WaitUntil([&] { return truth(QStringLiteral("window.dragDone;")); }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return truth(QStringLiteral("window.dragDone;")); }));
   pump(400);
   flush();
   EXPECT_EQ(count(QStringLiteral("cursorPos")), 1);
@@ -405,7 +405,7 @@ TEST_F(SyntaxEditorPage, DropZoneFilesAndTexts) {
   // Two files: "loadingfile" and "fileDrop" for each.
   Eval(QStringLiteral("showDropZone();"));
   drag(QStringLiteral("dropZoneOverlay"), QStringLiteral("drop"), twoFiles);
-  ASSERT_TRUE(WaitUntil([&] { return files.size() == 2; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return files.size() == 2; }));
   flush();
   EXPECT_EQ(count(QStringLiteral("loadingfile")), 2);
   EXPECT_EQ(count(QStringLiteral("fileDrop")), 2);

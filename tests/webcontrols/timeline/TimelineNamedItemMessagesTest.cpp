@@ -87,7 +87,7 @@ TEST_P(TimelineNamedItemMessages, AreTakenOrRefusedWithThePageItemPutBack) {
   timeline->ItemRemoved = [&](const TestTimeline::ItemRef& i) { events += i == item ? 1 : 100; };
   WaitReady();
   const QString held = QStringLiteral("%1/%2").arg(pageDay(0), 0, 'f', 0).arg(pageDay(1), 0, 'f', 0);
-  ASSERT_TRUE(WaitUntil([&] { return drawn(item->ID) == held; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return drawn(item->ID) == held; }));
 
   // The page draws the item as a drag of its start past its end leaves it.
   Eval(QStringLiteral("timeline.itemSet.items['%1'].setData(Object.assign({}, timeline.itemSet.items['%1'].data,"

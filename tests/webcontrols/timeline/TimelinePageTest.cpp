@@ -176,7 +176,7 @@ TEST_F(TimelinePage, BeforeReadyASetterChangesNothingAndShowsAtTheFirstBuild) {
   QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
   QApplication::sendEvent(target, &press);
   QApplication::sendEvent(target, &release);
-  EXPECT_TRUE(WaitUntil([&] { return number(QStringLiteral("window.keys;")) > 0; }, 5000));
+  EXPECT_TRUE(WaitUntil([&] { return number(QStringLiteral("window.keys;")) > 0; }));
   timeline->LoadURL(QStringLiteral("file:///tmp/dropped.txt"));
   Send(QStringLiteral("flush"), QStringLiteral("[]"));
   EXPECT_EQ(dropped, 0);
@@ -366,7 +366,7 @@ TEST_F(TimelinePage, EveryBuildShowsAndStacksTheItemsInItsView) {
   const auto late = item(3, 4, QStringLiteral("late"));
   late->Group(a);
   timeline->AddItem(late);
-  EXPECT_TRUE(WaitUntil([&] { return text(drawn) == QStringLiteral("25 0"); }, 5000)) << text(drawn).toStdString();
+  EXPECT_TRUE(WaitUntil([&] { return text(drawn) == QStringLiteral("25 0"); })) << text(drawn).toStdString();
 }
 
 }  // namespace

@@ -51,7 +51,7 @@ TEST_P(TimelineReversedMessages, AreRefusedWhole) {
   timeline->ViewChanged = [&] { ++views; };
   WaitReady();
   // The page reports its own range once drawn: that is the one held.
-  ASSERT_TRUE(WaitUntil([&] { return views > 0; }, 5000));
+  ASSERT_TRUE(WaitUntil([&] { return views > 0; }));
   WaitUntil([] { return false; }, 500);
   const double viewStart = timeline->ViewStart()->SecondsFrom1970(), viewEnd = timeline->ViewEnd()->SecondsFrom1970();
   views = 0;

@@ -1,5 +1,5 @@
 // What the rich-text editor keeps through every remaking of the page
-// editor. The library's setOptions (a new height, language, direction,
+// editor. The library's setOptions (a new language, direction,
 // toolbar, fonts, tag lists, theme) makes a new editing area, for a new
 // language or button list a new toolbar too, each without what was set on
 // the old one, and leaves the code view. One row per state the control

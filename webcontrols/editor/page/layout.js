@@ -112,6 +112,19 @@ window.kestovaEditorLayout = function (editor, element, options) {
   // and typing would land nowhere. The container is found by its id, or as
   // the text area's parent where the id cannot name it (an empty Name).
   window.editorContainer = document.getElementById(options.container) || element.parentElement;
+  // A new height is taken in place, as the library sizes the editing area
+  // and the code view, and noted in its options for a later remaking: its
+  // setOptions would make a new area and reset the history with it, so a
+  // window resized (or laid out late) between an edit and its undo lost the
+  // undo, and the caret went to the document's start, where the next typing
+  // landed (the first table's cell).
+  function setHeight(height) {
+    var core = editor.core, el = core.context.element;
+    core.options.height = height + 'px';
+    el.wysiwygFrame.style.height = core.options.height;
+    el.code.style.height = core.options.height;
+    if (core.options.codeMirrorEditor) core.options.codeMirrorEditor.refresh();
+  }
   window.onResize = function () {
     var totalHeight = $(editorContainer).outerHeight();
     var $toolbar = $('.se-toolbar').first();
@@ -119,13 +132,8 @@ window.kestovaEditorLayout = function (editor, element, options) {
     var padding = $(element).data('padding') || 0;
     var height = totalHeight - toolbarHeight;
     // A report of the height in force (the delayed call below, an observer's
-    // first report, a toolbar of the same size) changes nothing: remaking the
-    // area then would only drop the user's selection and undo steps.
-    if (editor.core.options.height !== height + 'px') {
-      // What the area and the toolbar had, the code view included, comes
-      // through (kestovaEditorKeep).
-      editor.setOptions({height: height});
-    }
+    // first report, a toolbar of the same size) changes nothing.
+    if (editor.core.options.height !== height + 'px') setHeight(height);
     $('.sun-editor-editable').css('padding', padding);
     var saved = editor.core._variable._range;
     if (saved && !editor.core.context.element.wysiwyg.contains(saved.startContainer)) {

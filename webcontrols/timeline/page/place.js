@@ -18,6 +18,15 @@
 // stood (see heldTop; moved by the pan's vertical part, as the library moves
 // the view), and the press's offset follows, so the library's next move
 // keeps it too.
+//
+// The view opens at its last groups: the items sit at the bottom, so the
+// library keeps its place from the bottom while the content grows, and the
+// groups grow from nothing as the first draws size them. A second after the
+// first draw the control scrolls to the top (its options' first-draw
+// callback), and the groups that scroll brings in are sized over the frames
+// after it. A pan released before that scroll is held through it and them,
+// until the user moves the view again (a wheel step, a new press), so the
+// scroll does not take away the place the user's drag kept.
 (function() {
   var core = vis.timeline.Core.prototype, create = core._create;
 
@@ -69,7 +78,17 @@
     // held once the press moves the view: a drag that moves an item, a time
     // bar or a group in the order takes its moves for itself.
     var pressed = null, hold = null, holding = false;
+    // The control's scroll to the top after the first draw: 'waiting' for
+    // the library to call the callback that sets its timer, 'due' until that
+    // timer has run, then 'done'. A pan's hold kept past its release for it,
+    // until the user's next wheel step or press.
+    var firstScroll = 'waiting', kept = null;
+    function letKeptGo() {
+      if (kept && hold === kept) hold = null;
+      kept = null;
+    }
     this.on('touch', function() {
+      kept = null;
       hold = null;
       pressed = timeline.dom && timeline.dom.root ? firstInView(timeline) : null;
     });
@@ -81,11 +100,40 @@
     this.on('release', function() {
       var held = hold;
       pressed = null;
-      if (held) requestAnimationFrame(function() {
+      if (!held) return;
+      if (firstScroll !== 'done') {
+        kept = held;
+        return;
+      }
+      requestAnimationFrame(function() {
         if (hold === held) hold = null;
       });
     });
+    this.dom.root.addEventListener('wheel', letKeptGo, true);
     this.on('changed', function() {
+      var options = timeline.options;
+      if (firstScroll === 'waiting' && options) {
+        var first = options.onInitialDrawComplete;
+        if (typeof first === 'function' && !first.kestovaFollowed) {
+          // Its timer is set inside the callback: one set right after it
+          // with the same delay comes due after it.
+          var followed = function() {
+            firstScroll = 'due';
+            try {
+              return first.apply(this, arguments);
+            } finally {
+              setTimeout(function() {
+                firstScroll = 'done';
+              }, 1000);
+            }
+          };
+          followed.kestovaFollowed = true;
+          options.onInitialDrawComplete = followed;
+        } else if (!first && timeline.initialDrawDone) {
+          firstScroll = 'done';
+          letKeptGo();
+        }
+      }
       if (!hold || holding || !timeline.dom || !timeline.dom.root) return;
       holding = true;
       try {
