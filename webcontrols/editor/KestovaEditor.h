@@ -391,6 +391,8 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   std::shared_ptr<PictureJob> made_;
   bool resumePosted_ = false;
   void enqueue(Queued queued);
+  bool fitsOneScript(const Queued& queued) const;
+  bool sendAtOnce(const Queued& queued);
   void startPicture();
   void pictureMade(const std::shared_ptr<PictureJob>& job);
   void sendQueued();

@@ -359,9 +359,12 @@ void KestovaEditor::ExecuteJS(const QString& script, bool force) {
   enqueue(std::move(queued));
 }
 
-// At the back; while a made picture goes through Insert, in its place.
+// At the back; while a made picture goes through Insert, in its place, or
+// at once while nothing sent for it waits (as outside a picture's way, so
+// that a page question after an insert finds it done).
 void KestovaEditor::enqueue(Queued queued) {
   if (!insertAt_) return queued_.push_back(std::move(queued));
+  if (*insertAt_ == 0 && sendAtOnce(queued)) return;
   queued_.insert(queued_.begin() + std::min(*insertAt_, qsizetype(queued_.size())), std::move(queued));
   ++*insertAt_;
 }
@@ -399,10 +402,10 @@ void KestovaEditor::sendQueued() {
   if (insertAt_) return;
   while (!queued_.empty()) {
     Queued& front = queued_.front();
-    if (front.kind == Queued::Kinds::Script) {
-      const QString script = std::move(front.script);
+    if (front.kind == Queued::Kinds::Script || fitsOneScript(front)) {
+      const Queued taken = std::move(front);
       queued_.pop_front();
-      KestovaWebUIControl::ExecuteJS(script, false);
+      sendAtOnce(taken);
       continue;
     }
     const std::shared_ptr<PictureJob> job = front.job;
@@ -419,28 +422,40 @@ void KestovaEditor::sendQueued() {
       }
       continue;
     }
-    const QString& tail = job->tail[front.selectInserted ? 1 : 0];
-    if (job->textSize <= pictureSlice_) {
-      const QString script = joined({job->head, job->Text(), tail});
-      queued_.pop_front();
-      KestovaWebUIControl::ExecuteJS(script, false);
-      continue;
-    }
     if (!isReady()) return;  // resumed as the page becomes ready
     if (front.sent < job->textSize) {
       const qsizetype n = std::min(pictureSlice_, job->textSize - front.sent);
-      const QString slice = joined({front.sent == 0 ? u"window.kestovaPictureParts = ['" : u"window.kestovaPictureParts.push('",
-                                    job->Text().mid(front.sent, n), front.sent == 0 ? u"'];" : u"');"});
+      const bool first = front.sent == 0;
+      const QString slice =
+          joined({first ? u"window.kestovaPictureParts = ['" : u"window.kestovaPictureParts.push('",
+                  job->Text().mid(front.sent, n), first ? u"'];" : u"');"});
       front.sent += n;
       KestovaWebUIControl::ExecuteJS(slice, false);
       return resumeLater();
     }
-    const QString script = job->head + QLatin1String("' + window.kestovaPictureParts.join('') + '") + tail +
-                           QLatin1String("delete window.kestovaPictureParts;");
+    const QString script = job->head + QLatin1String("' + window.kestovaPictureParts.join('') + '") +
+                           job->tail[front.selectInserted ? 1 : 0] + QLatin1String("delete window.kestovaPictureParts;");
     queued_.pop_front();
     KestovaWebUIControl::ExecuteJS(script, false);
   }
   startPicture();
+}
+
+bool KestovaEditor::fitsOneScript(const Queued& queued) const {
+  return queued.kind == Queued::Kinds::PictureInsert && queued.job->textSize <= pictureSlice_;
+}
+
+// A queued script, or a made picture's insert that fits one script, to the
+// page (or the base's buffer before it is ready); false for what waits.
+bool KestovaEditor::sendAtOnce(const Queued& queued) {
+  if (queued.kind == Queued::Kinds::Script) {
+    KestovaWebUIControl::ExecuteJS(queued.script, false);
+    return true;
+  }
+  if (!fitsOneScript(queued)) return false;
+  const PictureJob& job = *queued.job;
+  KestovaWebUIControl::ExecuteJS(joined({job.head, job.Text(), job.tail[queued.selectInserted ? 1 : 0]}), false);
+  return true;
 }
 
 // The made picture goes in as the address form puts a picture in: through

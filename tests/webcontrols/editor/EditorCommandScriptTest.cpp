@@ -410,7 +410,18 @@ QStringList joinedSlices(const QStringList& sent, qsizetype slice) {
 
 // What a subclass's Insert does with a picture's fragment; it passes every
 // other fragment on as it is.
-enum class Does { PassesItOn, PassesACopyOn, EditsItsText, AppendsToIt, SelectsIt, AddsACaption, InsertsItTwice, Swallows, Raises };
+enum class Does {
+  PassesItOn,
+  PassesACopyOn,
+  EditsItsText,
+  AppendsToIt,
+  SelectsIt,
+  AddsACaption,
+  InsertsItTwice,
+  AsksThePageAfterIt,
+  Swallows,
+  Raises
+};
 
 struct OverrideCase {
   const char* name;
@@ -455,6 +466,7 @@ TEST_P(InsertOverridden, SeesThePictureOnceAndThePageGetsWhatItPassedOn) {
     host->KestovaEditor::Insert(html, selectInserted);
   };
   const QString caption = QStringLiteral("<p>caption</p>");
+  const QString question = QStringLiteral("document.querySelectorAll('img').length;");
   host->insertInstead = [&](const QString& html, bool selectInserted) {
     if (!html.startsWith(QLatin1String("<img "))) return passOn(html, selectInserted);
     switch (c.does) {
@@ -481,6 +493,10 @@ TEST_P(InsertOverridden, SeesThePictureOnceAndThePageGetsWhatItPassedOn) {
       case Does::InsertsItTwice:
         passOn(html, false);
         return passOn(html, false);
+      case Does::AsksThePageAfterIt:
+        passOn(html, false);
+        host->AskScript(question);
+        return;
       case Does::Swallows:
         return;
       case Does::Raises:
@@ -506,7 +522,8 @@ TEST_P(InsertOverridden, SeesThePictureOnceAndThePageGetsWhatItPassedOn) {
   EXPECT_TRUE(caught.messages.empty()) << caught.messages.front().toStdString();
 
   // In the page, what it passed on for the picture stands in the picture's
-  // place, each text escaped as Insert escapes a text of its own.
+  // place, each text escaped as Insert escapes a text of its own; a
+  // question it asks the page after the picture finds it there.
   host->insertInstead = nullptr;
   QStringList expected;
   for (const auto& [html, selectInserted] : passed) {
@@ -514,6 +531,7 @@ TEST_P(InsertOverridden, SeesThePictureOnceAndThePageGetsWhatItPassedOn) {
     host->KestovaEditor::Insert(QString(html.constData(), html.size()), selectInserted);
     expected << takeScripts();
   }
+  if (c.does == Does::AsksThePageAfterIt) expected << question;
   EXPECT_EQ(sent, expected << afterScript);
 }
 
@@ -527,6 +545,7 @@ INSTANTIATE_TEST_SUITE_P(
                       OverrideCase{"FileSelectedInSlices", true, Does::SelectsIt, 100},
                       OverrideCase{"FileWithACaptionInSlices", true, Does::AddsACaption, 100},
                       OverrideCase{"FileInsertedTwiceInSlices", true, Does::InsertsItTwice, 100},
+                      OverrideCase{"FileThenAPageQuestion", true, Does::AsksThePageAfterIt, qsizetype(1) << 20},
                       OverrideCase{"FileSwallowed", true, Does::Swallows, 100},
                       OverrideCase{"FileRaising", true, Does::Raises, qsizetype(1) << 20},
                       OverrideCase{"AddressPassedOn", false, Does::PassesItOn, qsizetype(1) << 20},
@@ -668,7 +687,8 @@ TEST_P(PictureWindowCloses, NothingAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(When, PictureWindowCloses,
-                         ::testing::Values(ClosingCase{"WhileMade", false, false}, ClosingCase{"WhileSent", true, false},
+                         ::testing::Values(ClosingCase{"WhileMade", false, false},
+                                           ClosingCase{"WhileSent", true, false},
                                            ClosingCase{"InASubclassesInsert", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
