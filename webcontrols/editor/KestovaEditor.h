@@ -167,12 +167,14 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
                    const fw::Ref<fw::Pair>& data = nullptr);
   // The picture as an inline PNG, its file name as the alternative text;
   // nothing for a missing or unreadable file. The file is read and encoded
-  // on a worker (a camera's photograph takes seconds), its fragment made
-  // there as the address form and Insert make it; it goes to the page once
-  // made, and every queued script the editor sends meanwhile waits behind
-  // it, so the page takes them in the order sent. A file that holds no
-  // picture is told through DebugMessage in its turn; nothing of a picture
-  // still being made reaches the page once the editor closed.
+  // on a worker (a camera's photograph takes seconds), which makes the
+  // address form's fragment and Insert's script for it; once made, the
+  // address form is called with the picture's address and so Insert with
+  // that fragment, on the main thread, as for any other fragment. Every
+  // queued script the editor sends meanwhile waits behind it, so the page
+  // takes them in the order sent. A file that holds no picture is told
+  // through DebugMessage in its turn; nothing of a picture still being made
+  // reaches the page once the editor closed.
   void InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data = nullptr);
   // The link text is shown as text, never read as mark-up.
   void InsertLink(const QString& address, const QString& text, bool newWindow, const QString& relation);
@@ -233,6 +235,8 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
   void updateTextStyles() override;
   void updateTemplates() override;
   void updateToolbar() override;
+  // Handed the very text a picture file's worker made (not a copy changed
+  // since), it sends the script the worker made for it, the same one.
   void Insert(const QString& html, bool selectInserted) override;
   void SetFocus() override;
   bool takesEdits() const override { return enabled_ && !readOnly_; }
@@ -368,19 +372,39 @@ class KestovaEditor : public KestovaWebUIControl, public KestovaEditorHost {
 
   // The pictures being made and the queued scripts sent after the first of
   // them, in the order sent; the first picture's worker runs, the next
-  // starts when it is done.
+  // starts when it is done. A made picture's insert takes its place there.
   struct PictureJob;
   struct Queued {
-    QString script;                   // what goes to the page (empty: nothing)
-    std::shared_ptr<PictureJob> job;  // a picture's, until it is made
-    fw::Ref<fw::Thread> worker;
+    enum class Kinds { Script, Picture, PictureInsert };
+    Kinds kind = Kinds::Script;
+    QString script;                   // a Script's
+    std::shared_ptr<PictureJob> job;  // a Picture's, and the PictureInsert's made script
+    fw::Ref<fw::Thread> worker;       // a Picture's, until it is made
     bool started = false;
-    qsizetype sent = 0;  // of a large picture's Base64 text
+    bool selectInserted = false;  // a PictureInsert's
+    qsizetype sent = 0;           // of a PictureInsert's Base64 text
   };
   std::deque<Queued> queued_;
+  // While a made picture goes through the address form and Insert: where
+  // what they (or a subclass's Insert) send takes its place in queued_, and
+  // the picture whose script Insert may use.
+  std::optional<qsizetype> insertAt_;
+  std::shared_ptr<PictureJob> made_;
+  bool resumePosted_ = false;
+  void enqueue(Queued queued);
+  bool fitsOneScript(const Queued& queued) const;
+  bool sendAtOnce(const Queued& queued);
   void startPicture();
   void pictureMade(const std::shared_ptr<PictureJob>& job);
   void sendQueued();
+  void deliverPicture(const std::shared_ptr<PictureJob>& job);
+  void resumeLater();
+  // The made picture's own fragment (not a changed copy); the fragment for
+  // its own address; its insert, with the script made for it.
+  bool isMadeFragment(const QString& html) const;
+  const QString* madeFragmentFor(const QString& address, const QString& alternativeText, int64_t width, int64_t height,
+                                 const std::optional<std::pair<QString, QString>>& data) const;
+  void insertMade(bool selectInserted);
   // Stops the workers; those still running finish off the main thread.
   void letPicturesGo();
 

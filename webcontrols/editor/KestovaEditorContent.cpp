@@ -26,12 +26,23 @@
 
 #include <algorithm>
 #include <atomic>
+#include <initializer_list>
 #include <mutex>
 #include <thread>
 
 namespace {
 
 QString insertFlag(bool value) { return value ? QStringLiteral("true") : QStringLiteral("false"); }
+
+// The texts one after the other, copied once.
+QString joined(std::initializer_list<QStringView> parts) {
+  qsizetype size = 0;
+  for (const QStringView part : parts) size += part.size();
+  QString text;
+  text.reserve(size);
+  for (const QStringView part : parts) text += part;
+  return text;
+}
 
 const char* const kPrintLoadKey = "printLoad";
 
@@ -63,6 +74,10 @@ QString KestovaEditor::insertScript(const QString& html, bool selectInserted) {
 }
 
 void KestovaEditor::Insert(const QString& html, bool selectInserted) {
+  // The text a picture file's worker made, as it made it (shared, so a
+  // change anywhere would have copied it): the worker made this script too,
+  // and escaping a photograph's text again would still the window.
+  if (isMadeFragment(html)) return insertMade(selectInserted);
   ExecuteJS(insertScript(html, selectInserted), false);
 }
 
@@ -134,6 +149,9 @@ void KestovaEditor::InsertImage(const QString& address, const QString& alternati
   bool refused = false;
   const auto attribute = dataAttribute(data, refused);
   if (refused) return;
+  // A picture file's own address, from its worker: the fragment it made.
+  if (const QString* fragment = madeFragmentFor(address, alternativeText, width, height, attribute))
+    return Insert(*fragment, false);
   Insert(imageFragment(address, alternativeText, width, height, attribute), false);
 }
 
@@ -196,19 +214,33 @@ struct KestovaEditor::PictureJob {
   QString path;
   QString name;
   std::optional<std::pair<QString, QString>> data;
-  // The insert's script in three: up to the address's Base64 text, the
-  // text, and what follows it. Nothing when nothing goes in.
+  // The address form's fragment for the picture, and where its address and
+  // the address's Base64 text stand in it. Empty when nothing goes in.
+  QString fragment;
+  qsizetype addressAt = 0, addressSize = 0;
+  qsizetype textAt = 0, textSize = 0;
+  int64_t width = 0, height = 0;
+  // Insert's script for the fragment in three: up to the Base64 text (which
+  // no escape changes), the text, and what follows it (by the select flag).
   QString head;
-  QByteArray base64;
-  QString tail;
+  QString tail[2];
   QString failure;  // what the program hears when the file holds no picture
   bool made = false;
 
+  QStringView Text() const { return QStringView(fragment).mid(textAt, textSize); }
+  // The address, a view of the fragment's own (only while this job stands).
+  QString Address() const { return QString::fromRawData(fragment.constData() + addressAt, addressSize); }
+  bool IsFor(const QString& address, const QString& alternativeText, int64_t w, int64_t h,
+             const std::optional<std::pair<QString, QString>>& attribute) const {
+    return address.constData() == fragment.constData() + addressAt && address.size() == addressSize &&
+           alternativeText == name && w == width && h == height && attribute == data;
+  }
+
   // The picture opened as a handed file is opened, encoded as
   // Picture::ToData encodes it (the same conversion and writer, on the
-  // picture's own pixels, converted in place), and the insert's script as
-  // Insert makes it for the address form's fragment, the address's text
-  // made once. A stop ends the work between its steps.
+  // picture's own pixels, converted in place), its fragment as the address
+  // form makes it and Insert's script for it, each text made once at its
+  // length. A stop ends the work between its steps.
   void Make(const std::function<bool()>& stopped) {
     fw::Ref<fw::Picture> picture;
     try {
@@ -223,7 +255,7 @@ struct KestovaEditor::PictureJob {
       return;
     }
     if (stopped()) return;
-    const int64_t width = picture->Width(), height = picture->Height();
+    const int64_t w = picture->Width(), h = picture->Height();
     QImage image = picture->ToQImage();
     picture = nullptr;
     image.convertTo(QImage::Format_ARGB32);
@@ -236,15 +268,62 @@ struct KestovaEditor::PictureJob {
     }
     image = QImage();
     if (stopped()) return;
-    QByteArray text = png.toBase64();
+    // The fragment around a mark in the address's place, which the address
+    // (a scheme and Base64 text) then takes: neither the attribute's escape
+    // nor the script's changes a character of it.
+    const QString scheme = QStringLiteral("data:image/png;base64,");
+    const QString marked = imageFragment(kAddressMark, name, w, h, data);
+    const qsizetype markAt = marked.indexOf(kAddressMark);
+    const qsizetype base64Size = (png.size() + 2) / 3 * 4;
+    QString text;
+    text.reserve(marked.size() - kAddressMark.size() + scheme.size() + base64Size);
+    text += QStringView(marked).left(markAt);
+    text += scheme;
+    // In pieces of whole groups of three bytes, which join into the one
+    // text: the whole Base64 text is never held twice.
+    constexpr qsizetype kPiece = 3 * (qsizetype(1) << 18);
+    for (qsizetype at = 0; at < png.size(); at += kPiece) {
+      if (stopped()) return;
+      text += QLatin1StringView(
+          QByteArray::fromRawData(png.constData() + at, std::min(kPiece, png.size() - at)).toBase64());
+    }
     png = QByteArray();
-    const QString around = insertScript(imageFragment(kAddressMark, name, width, height, data), false);
-    const qsizetype at = around.indexOf(kAddressMark);
-    head = around.left(at) + QLatin1String("data:image/png;base64,");
-    tail = around.mid(at + kAddressMark.size());
-    base64 = std::move(text);
+    text += QStringView(marked).mid(markAt + kAddressMark.size());
+    for (const bool select : {false, true}) {
+      const QString around = insertScript(marked, select);
+      const qsizetype at = around.indexOf(kAddressMark);
+      head = around.left(at) + EscapeString(scheme);
+      tail[select ? 1 : 0] = around.mid(at + kAddressMark.size());
+    }
+    addressAt = markAt;
+    addressSize = scheme.size() + base64Size;
+    textAt = markAt + scheme.size();
+    textSize = base64Size;
+    width = w;
+    height = h;
+    fragment = std::move(text);
   }
 };
+
+bool KestovaEditor::isMadeFragment(const QString& html) const {
+  return made_ && html.constData() == made_->fragment.constData() && html.size() == made_->fragment.size();
+}
+
+const QString* KestovaEditor::madeFragmentFor(const QString& address, const QString& alternativeText, int64_t width,
+                                              int64_t height,
+                                              const std::optional<std::pair<QString, QString>>& data) const {
+  return made_ && made_->IsFor(address, alternativeText, width, height, data) ? &made_->fragment : nullptr;
+}
+
+void KestovaEditor::insertMade(bool selectInserted) {
+  // Nothing of a picture reaches the page once the editor closed.
+  if (fw::Closed(this)) return;
+  Queued queued;
+  queued.kind = Queued::Kinds::PictureInsert;
+  queued.job = made_;
+  queued.selectInserted = selectInserted;
+  enqueue(std::move(queued));
+}
 
 void KestovaEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::Ref<fw::Pair>& data) {
   if (!file || !file->Exists()) return;
@@ -255,6 +334,7 @@ void KestovaEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::R
   job->path = file->NativePath();
   job->name = file->Name();
   Queued queued;
+  queued.kind = Queued::Kinds::Picture;
   queued.job = job;
   queued.worker = fw::New<fw::Thread>();
   queued.worker->Run = [job](fw::Thread& worker) {
@@ -268,22 +348,32 @@ void KestovaEditor::InsertImage(const fw::Ref<fw::FolderItem>& file, const fw::R
   queued.worker->UserInterfaceUpdate = [self, job](fw::Thread&, const std::vector<fw::Ref<fw::Dictionary>>&) {
     if (self && !fw::Closed(self)) self->pictureMade(job);
   };
-  queued_.push_back(std::move(queued));
+  enqueue(std::move(queued));
   startPicture();
 }
 
 void KestovaEditor::ExecuteJS(const QString& script, bool force) {
-  if (force || queued_.empty()) return KestovaWebUIControl::ExecuteJS(script, force);
+  if (force || (queued_.empty() && !insertAt_)) return KestovaWebUIControl::ExecuteJS(script, force);
   Queued queued;
   queued.script = script;
-  queued_.push_back(std::move(queued));
+  enqueue(std::move(queued));
+}
+
+// At the back; while a made picture goes through Insert, in its place, or
+// at once while nothing sent for it waits (as outside a picture's way, so
+// that a page question after an insert finds it done).
+void KestovaEditor::enqueue(Queued queued) {
+  if (!insertAt_) return queued_.push_back(std::move(queued));
+  if (*insertAt_ == 0 && sendAtOnce(queued)) return;
+  queued_.insert(queued_.begin() + std::min(*insertAt_, qsizetype(queued_.size())), std::move(queued));
+  ++*insertAt_;
 }
 
 // One picture at a time, the first not yet made: a photograph's pixels are
 // held once.
 void KestovaEditor::startPicture() {
   for (Queued& q : queued_) {
-    if (!q.job || q.job->made) continue;
+    if (q.kind != Queued::Kinds::Picture || q.job->made) continue;
     if (!q.started) {
       q.started = true;
       ++picturesBeingMade;
@@ -295,8 +385,8 @@ void KestovaEditor::startPicture() {
 
 // The made picture, and everything behind it up to the next picture still
 // being made, goes to the page in order. Each leaves the queue before it is
-// sent or told: a handler of the failure's DebugMessage may insert again or
-// close the window.
+// sent or told: a handler of the failure's DebugMessage, or a subclass's
+// Insert, may insert again or close the window.
 void KestovaEditor::pictureMade(const std::shared_ptr<PictureJob>& job) {
   job->made = true;
   sendQueued();
@@ -308,63 +398,109 @@ void KestovaEditor::pictureMade(const std::shared_ptr<PictureJob>& job) {
 // costs the engine a third of a second to take. The page joins them for the
 // insert, which is then the very one a single script would make.
 void KestovaEditor::sendQueued() {
+  // Resumed once the picture going through Insert is in its place.
+  if (insertAt_) return;
   while (!queued_.empty()) {
     Queued& front = queued_.front();
-    if (front.job && !front.job->made) break;
-    if (!front.job) {
-      const QString script = std::move(front.script);
+    if (front.kind == Queued::Kinds::Script || fitsOneScript(front)) {
+      const Queued taken = std::move(front);
       queued_.pop_front();
-      KestovaWebUIControl::ExecuteJS(script, false);
+      sendAtOnce(taken);
       continue;
     }
-    front.worker = nullptr;  // its run has returned
-    PictureJob& job = *front.job;
-    if (!job.failure.isEmpty()) {
-      const QString failure = job.failure;
+    const std::shared_ptr<PictureJob> job = front.job;
+    if (front.kind == Queued::Kinds::Picture) {
+      if (!job->made) break;
+      front.worker = nullptr;  // its run has returned
       queued_.pop_front();
-      onDebugMessage(MessageLevels::Error, failure);
-      if (fw::Closed(this)) return;
-      continue;
-    }
-    if (job.head.isEmpty()) {
-      queued_.pop_front();
-      continue;
-    }
-    if (job.base64.size() <= pictureSlice_) {
-      const QString script = job.head + QLatin1StringView(job.base64) + job.tail;
-      queued_.pop_front();
-      KestovaWebUIControl::ExecuteJS(script, false);
+      if (!job->failure.isEmpty()) {
+        onDebugMessage(MessageLevels::Error, job->failure);
+        if (fw::Closed(this)) return;
+      } else if (!job->fragment.isEmpty()) {
+        deliverPicture(job);
+        if (fw::Closed(this)) return;
+      }
       continue;
     }
     if (!isReady()) return;  // resumed as the page becomes ready
-    if (front.sent < job.base64.size()) {
-      const qsizetype n = std::min(pictureSlice_, job.base64.size() - front.sent);
-      const QString slice = (front.sent == 0 ? QLatin1String("window.kestovaPictureParts = ['")
-                                             : QLatin1String("window.kestovaPictureParts.push('")) +
-                            QLatin1StringView(job.base64.constData() + front.sent, n) +
-                            (front.sent == 0 ? QLatin1String("'];") : QLatin1String("');"));
+    if (front.sent < job->textSize) {
+      const qsizetype n = std::min(pictureSlice_, job->textSize - front.sent);
+      const bool first = front.sent == 0;
+      const QString slice =
+          joined({first ? u"window.kestovaPictureParts = ['" : u"window.kestovaPictureParts.push('",
+                  job->Text().mid(front.sent, n), first ? u"'];" : u"');"});
       front.sent += n;
       KestovaWebUIControl::ExecuteJS(slice, false);
-      QPointer<KestovaEditor> self(this);
-      QMetaObject::invokeMethod(
-          this,
-          [self] {
-            if (self && !fw::Closed(self)) fw::Barrier::Guard([&] { self->sendQueued(); });
-          },
-          Qt::QueuedConnection);
-      return;
+      return resumeLater();
     }
-    const QString script = job.head + QLatin1String("' + window.kestovaPictureParts.join('') + '") + job.tail +
-                           QLatin1String("delete window.kestovaPictureParts;");
+    const QString script = job->head + QLatin1String("' + window.kestovaPictureParts.join('') + '") +
+                           job->tail[front.selectInserted ? 1 : 0] + QLatin1String("delete window.kestovaPictureParts;");
     queued_.pop_front();
     KestovaWebUIControl::ExecuteJS(script, false);
   }
   startPicture();
 }
 
+bool KestovaEditor::fitsOneScript(const Queued& queued) const {
+  return queued.kind == Queued::Kinds::PictureInsert && queued.job->textSize <= pictureSlice_;
+}
+
+// A queued script, or a made picture's insert that fits one script, to the
+// page (or the base's buffer before it is ready); false for what waits.
+bool KestovaEditor::sendAtOnce(const Queued& queued) {
+  if (queued.kind == Queued::Kinds::Script) {
+    KestovaWebUIControl::ExecuteJS(queued.script, false);
+    return true;
+  }
+  if (!fitsOneScript(queued)) return false;
+  const PictureJob& job = *queued.job;
+  KestovaWebUIControl::ExecuteJS(joined({job.head, job.Text(), job.tail[queued.selectInserted ? 1 : 0]}), false);
+  return true;
+}
+
+// The made picture goes in as the address form puts a picture in: through
+// Insert, which a subclass may have made its own. What is sent meanwhile
+// takes the picture's place in the queue.
+void KestovaEditor::deliverPicture(const std::shared_ptr<PictureJob>& job) {
+  struct Delivery {
+    KestovaEditor& editor;
+    const int exceptions = std::uncaught_exceptions();
+    ~Delivery() {
+      editor.insertAt_.reset();
+      editor.made_.reset();
+      // Unwound by a failure that is not the picture's: what waits still goes.
+      if (std::uncaught_exceptions() > exceptions && !editor.queued_.empty()) editor.resumeLater();
+    }
+  } delivery{*this};
+  insertAt_ = 0;
+  made_ = job;
+  const fw::Ref<fw::Pair> data =
+      job->data ? fw::New<fw::Pair>(fw::Variant(job->data->first), fw::Variant(job->data->second)) : nullptr;
+  try {
+    InsertImage(job->Address(), job->name, job->width, job->height, data);
+  } catch (const fw::RuntimeException&) {
+    // A picture that cannot be handed on inserts nothing, and raises nothing.
+  }
+}
+
+void KestovaEditor::resumeLater() {
+  if (resumePosted_) return;
+  resumePosted_ = true;
+  QPointer<KestovaEditor> self(this);
+  QMetaObject::invokeMethod(
+      this,
+      [self] {
+        if (!self) return;
+        self->resumePosted_ = false;
+        if (!fw::Closed(self)) fw::Barrier::Guard([&] { self->sendQueued(); });
+      },
+      Qt::QueuedConnection);
+}
+
 int KestovaEditor::PicturesBeingMade() { return picturesBeingMade.load(); }
 
 void KestovaEditor::letPicturesGo() {
+  insertAt_.reset();
   std::deque<Queued> queued = std::exchange(queued_, {});
   for (Queued& q : queued) {
     if (!q.worker) continue;

@@ -9,6 +9,7 @@
 #include "framework/values/Encodings.h"
 #include "framework/values/Pair.h"
 #include "framework/web/ScriptRecorder.h"
+#include "tests/support/CaughtExceptions.h"
 #include "tests/support/Photographs.h"
 #include "tests/support/SpecialFiles.h"
 #include "tests/support/Wait.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <utility>
 
 #include <gtest/gtest.h>
@@ -371,6 +374,185 @@ TEST_F(PictureFileTest, ALargePictureGoesInSlicesThePageJoins) {
   EXPECT_EQ(sent[slices + 1], QStringLiteral("editor.core.focus();"));
 }
 
+// ---- A subclass's Insert on a picture's way
+
+// The scripts as the page takes them: a picture's slices (each at most
+// `slice` characters of its text) joined into the insert they make.
+QStringList joinedSlices(const QStringList& sent, qsizetype slice) {
+  const QString first = QStringLiteral("window.kestovaPictureParts = ['");
+  const QString next = QStringLiteral("window.kestovaPictureParts.push('");
+  const QString join = QStringLiteral("' + window.kestovaPictureParts.join('') + '");
+  const QString end = QStringLiteral("delete window.kestovaPictureParts;");
+  QStringList scripts;
+  std::optional<QString> text;
+  for (const QString& script : sent) {
+    const bool opens = script.startsWith(first) && script.endsWith(QLatin1String("'];"));
+    const bool goesOn = script.startsWith(next) && script.endsWith(QLatin1String("');"));
+    if (opens || goesOn) {
+      EXPECT_EQ(text.has_value(), goesOn) << script.left(80).toStdString();
+      const qsizetype from = (opens ? first : next).size();
+      const QString part = script.mid(from, script.size() - from - 3);
+      EXPECT_LE(part.size(), slice);
+      text = text.value_or(QString()) + part;
+    } else if (text) {
+      EXPECT_TRUE(script.contains(join) && script.endsWith(end)) << script.left(200).toStdString();
+      QString whole = script;
+      whole.chop(end.size());
+      scripts << whole.replace(join, *text);
+      text.reset();
+    } else {
+      scripts << script;
+    }
+  }
+  EXPECT_FALSE(text.has_value()) << "slices no insert joined";
+  return scripts;
+}
+
+// What a subclass's Insert does with a picture's fragment; it passes every
+// other fragment on as it is.
+enum class Does {
+  PassesItOn,
+  PassesACopyOn,
+  EditsItsText,
+  AppendsToIt,
+  SelectsIt,
+  AddsACaption,
+  InsertsItTwice,
+  AsksThePageAfterIt,
+  Swallows,
+  Raises
+};
+
+struct OverrideCase {
+  const char* name;
+  bool fromFile;  // the file form; otherwise the address form with the file's picture
+  Does does;
+  qsizetype slice;  // the longest Base64 text of a picture file in one script
+};
+
+void PrintTo(const OverrideCase& c, std::ostream* os) { *os << c.name; }
+
+class InsertOverridden : public PictureFileTest, public ::testing::WithParamInterface<OverrideCase> {};
+
+// A subclass's Insert is handed the picture's fragment once, in its place
+// among the other inserts, and what it passes on reaches the page as the
+// plain escape of that text, to the byte: a text it left as it was goes
+// the worker's way, one it changed is escaped again.
+TEST_P(InsertOverridden, SeesThePictureOnceAndThePageGetsWhatItPassedOn) {
+  const OverrideCase& c = GetParam();
+  ready();
+  const QString name = QStringLiteral("it's <1>.png");
+  const QString path = writePicture(dir.path(), name, QImage::Format_ARGB32, "PNG");
+  ASSERT_FALSE(path.isEmpty());
+  const auto picture = fw::Picture::OpenWithin(path, fw::Picture::kHandedMaxBytes, fw::Picture::kHandedMaxPixels);
+  ASSERT_NE(picture, nullptr);
+  // The picture as the file form put it in when it made it in place.
+  const QString address = QStringLiteral("data:image/png;base64,") + fw::EncodeBase64(picture->ToData());
+  const auto data = fw::New<fw::Pair>(Variant(QStringLiteral("id")), Variant(QStringLiteral("p'1")));
+  host->InsertImage(address, name, picture->Width(), picture->Height(), data);
+  ASSERT_EQ(host->inserted.size(), 1);
+  const QString fragment = host->inserted.takeFirst();
+  ASSERT_GT(fragment.size(), 500);
+  const QString before = QStringLiteral("<p>before</p>"), after = QStringLiteral("<p>after</p>");
+  recorder.Clear();
+  host->Insert(after, false);
+  const QString afterScript = takeScripts().value(0);
+  host->inserted.clear();
+
+  testsupport::CaughtExceptions caught;
+  std::vector<std::pair<QString, bool>> passed;
+  const auto passOn = [&](const QString& html, bool selectInserted) {
+    passed.emplace_back(html, selectInserted);
+    host->KestovaEditor::Insert(html, selectInserted);
+  };
+  const QString caption = QStringLiteral("<p>caption</p>");
+  const QString question = QStringLiteral("document.querySelectorAll('img').length;");
+  host->insertInstead = [&](const QString& html, bool selectInserted) {
+    if (!html.startsWith(QLatin1String("<img "))) return passOn(html, selectInserted);
+    switch (c.does) {
+      case Does::PassesItOn:
+        return passOn(html, false);
+      case Does::PassesACopyOn: {
+        const QString copy = html;
+        return passOn(copy, false);
+      }
+      case Does::EditsItsText: {
+        // One character of the Base64 text, the length kept.
+        QString edited = html;
+        const qsizetype at = edited.size() / 2;
+        edited[at] = edited[at] == u'A' ? u'B' : u'A';
+        return passOn(edited, false);
+      }
+      case Does::AppendsToIt:
+        return passOn(html + QStringLiteral("<p>under it</p>"), false);
+      case Does::SelectsIt:
+        return passOn(html, true);
+      case Does::AddsACaption:
+        passOn(html, false);
+        return host->Insert(caption, false);
+      case Does::InsertsItTwice:
+        passOn(html, false);
+        return passOn(html, false);
+      case Does::AsksThePageAfterIt:
+        passOn(html, false);
+        host->AskScript(question);
+        return;
+      case Does::Swallows:
+        return;
+      case Does::Raises:
+        throw fw::RuntimeException(QStringLiteral("not this one"));
+    }
+  };
+  host->PictureSlice(c.slice);
+  host->Insert(before, false);
+  if (c.fromFile)
+    host->InsertImage(fw::New<fw::FolderItem>(path), data);
+  else
+    host->InsertImage(address, name, picture->Width(), picture->Height(), data);
+  host->Insert(after, false);
+  ASSERT_TRUE(settled());
+  ASSERT_TRUE(kestova::test::WaitFor([&] { return recorder.Texts().contains(afterScript); }))
+      << recorder.Texts().join(QLatin1Char('\n')).left(2000).toStdString();
+  const QStringList sent = joinedSlices(takeScripts(), c.slice);
+
+  // Handed the picture once: a file's as it is made, after what the
+  // program inserted meanwhile.
+  const QStringList seen = c.fromFile ? QStringList{before, after, fragment} : QStringList{before, fragment, after};
+  EXPECT_EQ(host->inserted, seen + (c.does == Does::AddsACaption ? QStringList{caption} : QStringList{}));
+  EXPECT_TRUE(caught.messages.empty()) << caught.messages.front().toStdString();
+
+  // In the page, what it passed on for the picture stands in the picture's
+  // place, each text escaped as Insert escapes a text of its own; a
+  // question it asks the page after the picture finds it there.
+  host->insertInstead = nullptr;
+  QStringList expected;
+  for (const auto& [html, selectInserted] : passed) {
+    if (html == after) continue;
+    host->KestovaEditor::Insert(QString(html.constData(), html.size()), selectInserted);
+    expected << takeScripts();
+  }
+  if (c.does == Does::AsksThePageAfterIt) expected << question;
+  EXPECT_EQ(sent, expected << afterScript);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ways, InsertOverridden,
+    ::testing::Values(OverrideCase{"FilePassedOn", true, Does::PassesItOn, qsizetype(1) << 20},
+                      OverrideCase{"FilePassedOnInSlices", true, Does::PassesItOn, 100},
+                      OverrideCase{"FileCopyPassedOnInSlices", true, Does::PassesACopyOn, 100},
+                      OverrideCase{"FileEditedInItsText", true, Does::EditsItsText, 100},
+                      OverrideCase{"FileAppendedTo", true, Does::AppendsToIt, qsizetype(1) << 20},
+                      OverrideCase{"FileSelectedInSlices", true, Does::SelectsIt, 100},
+                      OverrideCase{"FileWithACaptionInSlices", true, Does::AddsACaption, 100},
+                      OverrideCase{"FileInsertedTwiceInSlices", true, Does::InsertsItTwice, 100},
+                      OverrideCase{"FileThenAPageQuestion", true, Does::AsksThePageAfterIt, qsizetype(1) << 20},
+                      OverrideCase{"FileSwallowed", true, Does::Swallows, 100},
+                      OverrideCase{"FileRaising", true, Does::Raises, qsizetype(1) << 20},
+                      OverrideCase{"AddressPassedOn", false, Does::PassesItOn, qsizetype(1) << 20},
+                      OverrideCase{"AddressEditedInItsText", false, Does::EditsItsText, qsizetype(1) << 20},
+                      OverrideCase{"AddressSwallowed", false, Does::Swallows, qsizetype(1) << 20}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // A camera's photograph goes in at its size, with nothing said; one past
 // the bound, or a file that is no picture, inserts nothing and the program
 // hears why, once, where it hears the control's other failures.
@@ -449,7 +631,10 @@ INSTANTIATE_TEST_SUITE_P(Kinds, EditorPictureFromSpecialItem,
 struct ClosingCase {
   const char* name;
   bool whileSending;
+  bool inItsInsert;  // a subclass's Insert closes the window as it is handed the picture
 };
+
+void PrintTo(const ClosingCase& c, std::ostream* os) { *os << c.name; }
 
 class PictureWindowCloses : public ::testing::TestWithParam<ClosingCase> {};
 
@@ -472,14 +657,27 @@ TEST_P(PictureWindowCloses, NothingAfter) {
   host->PictureSlice(1000);
   QStringList said;
   host->DebugMessage = [&](KestovaWebUIControl::MessageLevels, const QString& m) { said << m; };
+  qsizetype sent = -1;
+  if (GetParam().inItsInsert)
+    host->insertInstead = [&](const QString& html, bool selectInserted) {
+      if (html.startsWith(QLatin1String("<img "))) {
+        sent = recorder.Texts().size();
+        window->Close();
+      }
+      host->KestovaEditor::Insert(html, selectInserted);
+    };
   recorder.Clear();
   host->InsertImage(fw::New<fw::FolderItem>(path));
   host->Focus();
   if (GetParam().whileSending) {
     ASSERT_TRUE(kestova::test::WaitFor([&] { return recorder.Texts().size() >= 2; }));
   }
-  const qsizetype sent = recorder.Texts().size();
-  window->Close();
+  if (GetParam().inItsInsert) {
+    ASSERT_TRUE(kestova::test::WaitFor([&] { return sent >= 0; }));
+  } else {
+    sent = recorder.Texts().size();
+    window->Close();
+  }
   ASSERT_TRUE(kestova::test::WaitFor([] { return EditorTestHost::PicturesBeingMade() == 0; }));
   kestova::test::RunEventsFor(100);
   EXPECT_EQ(recorder.Texts().size(), sent);
@@ -489,7 +687,9 @@ TEST_P(PictureWindowCloses, NothingAfter) {
 }
 
 INSTANTIATE_TEST_SUITE_P(When, PictureWindowCloses,
-                         ::testing::Values(ClosingCase{"WhileMade", false}, ClosingCase{"WhileSent", true}),
+                         ::testing::Values(ClosingCase{"WhileMade", false, false},
+                                           ClosingCase{"WhileSent", true, false},
+                                           ClosingCase{"InASubclassesInsert", false, true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(EditorCommandTest, AppendAndCommandsUseTheirRunners) {

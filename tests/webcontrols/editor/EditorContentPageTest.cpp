@@ -335,6 +335,63 @@ TEST_F(EditorContentPageTest, PictureFilesReachThePageAndReadBackTheSame) {
   }
 }
 
+// A subclass's Insert is handed each picture file's fragment: what it makes
+// of one is what the page shows, one it keeps never shows, and one it
+// passes on as it was reads back as the file's picture, slices and all.
+TEST_F(EditorContentPageTest, ASubclassesInsertHasThePictureFilesFragments) {
+  open();
+  QTemporaryDir dir;
+  const auto picture = [&](const QString& name, int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32);
+    QRandomGenerator random(5);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) image.setPixel(x, y, random.generate() | 0xFF000000u);
+    const QString path = dir.filePath(name);
+    EXPECT_TRUE(image.save(path));
+    return path;
+  };
+  const QString framed = picture(QStringLiteral("framed.png"), 20, 10);
+  const QString kept = picture(QStringLiteral("kept.png"), 20, 10);
+  const QString plain = picture(QStringLiteral("plain.png"), 200, 150);
+  host->PictureSlice(5000);
+  QStringList handed;
+  host->insertInstead = [&](const QString& html, bool selectInserted) {
+    if (html.startsWith(QLatin1String("<img ")))
+      handed << html.section(QLatin1String("alt='"), 1).section(QLatin1Char('\''), 0, 0);
+    if (html.contains(QLatin1String("alt='kept.png'"))) return;
+    if (html.contains(QLatin1String("alt='framed.png'"))) {
+      const QString changed = QString(html).replace(QLatin1String("<img "), QLatin1String("<img data-framed='yes' "));
+      return host->KestovaEditor::Insert(changed, selectInserted);
+    }
+    host->KestovaEditor::Insert(html, selectInserted);
+  };
+  setContent(QStringLiteral("<p><br></p>"));
+  host->InsertImage(fw::New<fw::FolderItem>(framed));
+  host->InsertImage(fw::New<fw::FolderItem>(kept));
+  host->InsertImage(fw::New<fw::FolderItem>(plain));
+  host->Insert(QStringLiteral("<p>after</p>"), false);
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        return truth(QStringLiteral("Array.from(document.querySelectorAll('.sun-editor-editable p'))"
+                                    ".some(function (p) { return p.textContent === 'after'; });"));
+      },
+      60000));
+  EXPECT_EQ(handed, (QStringList{QStringLiteral("framed.png"), QStringLiteral("kept.png"), QStringLiteral("plain.png")}));
+  // (The library puts a picture inserted right after another before it.)
+  EXPECT_EQ(text(QStringLiteral("Array.from(document.querySelectorAll('.sun-editor-editable img')).map(function (i) {"
+                                " return i.getAttribute('alt') + ':' + (i.getAttribute('data-framed') || '-'); })"
+                                ".sort().join('|');")),
+            QStringLiteral("framed.png:yes|plain.png:-"));
+  const QString src =
+      text(QStringLiteral("document.querySelector(\".sun-editor-editable img[alt='plain.png']\").getAttribute('src');"));
+  const QString scheme = QStringLiteral("data:image/png;base64,");
+  ASSERT_TRUE(src.startsWith(scheme)) << src.left(60).toStdString();
+  const QImage shown = QImage::fromData(QByteArray::fromBase64(src.mid(scheme.size()).toLatin1()), "PNG")
+                           .convertToFormat(QImage::Format_ARGB32);
+  EXPECT_TRUE(shown == QImage(plain).convertToFormat(QImage::Format_ARGB32));
+  EXPECT_TRUE(truth(QStringLiteral("typeof window.kestovaPictureParts === 'undefined';")));
+}
+
 TEST_F(EditorContentPageTest, FormattedAndInlinedHTML) {
   open();
   const std::pair<const char*, const char*> formatted[] = {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <ostream>
 
 // Readable failure messages for texts and lists of texts.
@@ -90,9 +91,13 @@ class EditorTestHost : public KestovaEditor {
     calls << QStringLiteral("updateToolbar");
     KestovaEditor::updateToolbar();
   }
+  // Run in place of the editor's own Insert when set, as a subclass's
+  // override (which passes a fragment on through KestovaEditor::Insert).
+  std::function<void(const QString& html, bool selectInserted)> insertInstead;
   void Insert(const QString& html, bool selectInserted) override {
     calls << QStringLiteral("Insert");
     inserted << html;
+    if (insertInstead) return insertInstead(html, selectInserted);
     KestovaEditor::Insert(html, selectInserted);
   }
   void SetFocus() override {
