@@ -85,11 +85,7 @@ NOT_ACROSS = {
 
 # Walks whose rows are still to be written: the check names them, and
 # fails once one has a row (strike it here) or is no longer found.
-NO_ROW_YET = {
-    "KestovaWindowNotifier_RemoveAll": "a note's close raises NoteHidden",
-    "KestovaWindowNotifier_dropClosedNotes": "a note's close raises NoteHidden",
-    "KestovaWindowNotifier_positionNotes": "a note's move and size (its Resized)",
-}
+NO_ROW_YET = {}
 
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "static_assert",
             "requires", "noexcept", "throw", "new", "delete", "defined", "operator"}
