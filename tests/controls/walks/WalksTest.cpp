@@ -1010,6 +1010,77 @@ struct InUSEnglish {
   QLocale previous;
 };
 
+// The 12th's occurrence dragged by its user to Thursday the 14th.
+void DragTwelfthToFourteenth(KestovaVuvOzodorav* cal) {
+  using calendartest::At;
+  using Access = KestovaVuvOzodoravTestAccess;
+  const auto& layout = Access::LayoutOf(*cal);
+  std::optional<fw::Rect> segment, target;
+  for (size_t i = 0; i < layout.eventSegmentEvents.size(); ++i)
+    if (layout.eventSegmentEvents[i]->StartDateTime()->SQLDateTime() == At("2024-03-12 09:00")->SQLDateTime())
+      segment = layout.eventSegmentBounds[i];
+  for (const auto& c : layout.cells)
+    if (*c.date == *At("2024-03-14")) target = c.bounds;
+  ASSERT_TRUE(segment && target) << "the 12th's occurrence and the 14th are laid out";
+  const QPointF from(segment->Left + segment->Width / 2, segment->Top + segment->Height / 2);
+  const QPointF to(target->Left + target->Width / 2, target->Top + target->Height - 5);
+  realinput::Move(cal, from);
+  realinput::Press(cal, from);
+  realinput::MoveInSteps(cal, from, to);
+  realinput::Release(cal, to);
+}
+
+// A weekly series "s" on Tuesdays from 5 March 2024 to 2 April, dragged
+// with the whole series: each chosen day moves with it, one at a time,
+// each write raising the series' Changed.
+KestovaVuvOzodorav* WeeklyCalendar(Walks& t, const fw::Ref<KestovaVuvOzodoravEvent>& series) {
+  using calendartest::At;
+  auto* cal = t.Place<KestovaVuvOzodorav>(0, 0, 800, 560);
+  cal->FirstDayOfWeek(1);
+  cal->ViewMode(KestovaVuvOzodorav::CalendarViews::Month);
+  cal->DisplayDate(At("2024-03-15 10:30"));
+  cal->TimeMarkerVisible(false);
+  series->RecurrenceFrequency(KestovaVuvOzodoravEvent::RecurrenceFrequencies::Weekly);
+  series->SetRecurrenceWeekday(3, true);
+  series->RecurrenceEndDateTime(At("2024-04-02 23:00"));
+  series->IsDraggable(true);
+  cal->AddEvent(series);
+  cal->EventMoved = [](const KestovaVuvOzodorav::EventRef&, const KestovaVuvOzodorav::DateRef&,
+                       const KestovaVuvOzodorav::DateRef&, bool& applyToSeries) {
+    applyToSeries = true;
+    return false;
+  };
+  return cal;
+}
+
+// The Tuesday series dragged to Thursday: the handler raised by the first
+// of its day writes. The series recurs on Thursdays alone, from the 7th,
+// whatever the handler did, the window's close and a throw included.
+Rig CalendarWeekdaysShifted(Walks& t) {
+  auto english = std::make_shared<InUSEnglish>();
+  const auto series = calendartest::HourAt("2024-03-05 09:00", QStringLiteral("s"));
+  KestovaVuvOzodorav* cal = WeeklyCalendar(t, series);
+  t.OpenWindow();
+  series->Changed = [&t](KestovaVuvOzodoravEvent&) { t.Raised(); };
+  Rig rig;
+  rig.subject.addItem = [cal] { cal->AddEvent(calendartest::HourAt("2024-03-20 09:00", Added())); };
+  rig.subject.removeWalked = [cal, series] { cal->RemoveEvent(series, false); };
+  rig.subject.removeEvery = [cal] { cal->RemoveAllEvents(); };
+  rig.subject.items = [cal] {
+    QStringList names;
+    for (int64_t i = 0; i <= cal->LastEventIndex(); ++i) names << cal->EventAt(i)->Title();
+    return names;
+  };
+  rig.act = [cal, english] { DragTwelfthToFourteenth(cal); };
+  rig.check = [series] {
+    EXPECT_EQ(series->StartDateTime()->SQLDate(), QStringLiteral("2024-03-07")) << "the series moved";
+    for (int day = 1; day <= 7; ++day)
+      EXPECT_EQ(series->RecursOnWeekday(day), day == 5) << "weekday " << day << ": the series moved whole";
+  };
+  rig.closed = rig.check;
+  return rig;
+}
+
 // A weekly series "s" on Tuesdays from 5 March 2024 with its slots of the
 // 19th and the 26th overridden ("o19", "o26"); the 12th's occurrence is
 // dragged to Thursday the 14th with the whole series: the series moves two
@@ -1053,23 +1124,7 @@ Rig CalendarCommitEventSchedule(Walks& t) {
     for (int64_t i = 0; i <= cal->LastEventIndex(); ++i) names << cal->EventAt(i)->Title();
     return names;
   };
-  rig.act = [cal, english] {
-    using Access = KestovaVuvOzodoravTestAccess;
-    const auto& layout = Access::LayoutOf(*cal);
-    std::optional<fw::Rect> segment, target;
-    for (size_t i = 0; i < layout.eventSegmentEvents.size(); ++i)
-      if (layout.eventSegmentEvents[i]->StartDateTime()->SQLDateTime() == At("2024-03-12 09:00")->SQLDateTime())
-        segment = layout.eventSegmentBounds[i];
-    for (const auto& c : layout.cells)
-      if (*c.date == *At("2024-03-14")) target = c.bounds;
-    ASSERT_TRUE(segment && target) << "the 12th's occurrence and the 14th are laid out";
-    const QPointF from(segment->Left + segment->Width / 2, segment->Top + segment->Height / 2);
-    const QPointF to(target->Left + target->Width / 2, target->Top + target->Height - 5);
-    realinput::Move(cal, from);
-    realinput::Press(cal, from);
-    realinput::MoveInSteps(cal, from, to);
-    realinput::Release(cal, to);
-  };
+  rig.act = [cal, english] { DragTwelfthToFourteenth(cal); };
   // The series moved two days; a standing override's slot with it, once.
   rig.check = [cal, series, overrides] {
     EXPECT_EQ(series->StartDateTime()->SQLDate(), QStringLiteral("2024-03-07")) << "the series moved";
@@ -1124,6 +1179,7 @@ const Case kCases[] = {
     {"KestovaTooltip_RemoveAll", TooltipRemoveAll},
     {"KestovaWall_RemoveAll", WallRemoveAll},
     {"KestovaVuvOzodorav_commitEventSchedule", CalendarCommitEventSchedule},
+    {"KestovaVuvOzodorav_commitEventSchedule_WeekdaysShifted", CalendarWeekdaysShifted},
 };
 
 TEST_P(Walks, TheWalkTakesItsOwnItemsAndKeepsTheRest) { Check(); }
