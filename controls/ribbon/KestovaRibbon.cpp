@@ -331,6 +331,8 @@ void KestovaRibbon::rectsUpdate() {
   // one.
   const int64_t pass = ++placingPasses_;
   const auto overtaken = [this, pass] { return placingPasses_ != pass || fw::Closed(this); };
+  hideUnplaced();
+  if (overtaken()) return;
   fw::ForEachHeld(rectChildren_, [&](const ItemRef& item) {
     fw::DesktopUIControl* child = hostedChild(item.get());
     // A hosted item without a control (or whose control is gone) has
@@ -356,6 +358,18 @@ void KestovaRibbon::rectsUpdate() {
     const bool shown = r.Top > kOutOfView;
     if (child->Visible() != shown) child->Visible(shown);
     return !overtaken();
+  });
+}
+
+void KestovaRibbon::hideUnplaced() {
+  // Hiding a focused field runs its FocusLost, whose handler may change the
+  // tabs and their items (and place them again: a pass that runs inside
+  // this one leaves nothing to it).
+  const int64_t pass = placingPasses_;
+  fw::ForEachHeld(unplaced_, [&](const ItemRef& item) {
+    fw::DesktopUIControl* child = hostedChild(item.get());
+    if (child && child->Visible()) child->Visible(false);
+    return placingPasses_ == pass && !fw::Closed(this);
   });
 }
 

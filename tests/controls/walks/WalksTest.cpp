@@ -706,6 +706,44 @@ Rig RibbonRectsUpdate(Walks& t) {
   return rig;
 }
 
+// A group as wide as the content holds a field of 320 points that needs
+// 300, focused, on an anchored ribbon; the user narrows the window until
+// the group has no room for it: the field hides once the paint has found
+// that, never inside the paint, and its FocusLost runs.
+Rig RibbonHideUnplaced(Walks& t) {
+  auto r = std::make_shared<RibbonRig>();
+  r->ribbon = Anchored<KestovaRibbon>(t, 10, 10, 700, 110);
+  r->field = Box(QStringLiteral("field"), 320, 22);
+  r->field->setFocusPolicy(Qt::StrongFocus);
+  r->home = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+  auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Home"));
+  group->Width(QStringLiteral("100%"));
+  group->AddItem(fw::New<KestovaRibbonControl>(r->field, 300));
+  r->home->AddGroup(group);
+  r->insert = TabHosting(QStringLiteral("Insert"), fw::New<KestovaRibbonControl>(Box(QStringLiteral("other"), 40, 22), 40));
+  r->ribbon->AddTab(r->home);
+  r->ribbon->AddTab(r->insert);
+  r->ribbon->SelectedTab(r->home);
+  t.OpenWindow();
+  EXPECT_TRUE(kestova::test::WaitFor([r] { return r->field->isVisible(); }, 5000)) << "the hosted field is placed";
+  FocusOn(r->field);
+  auto inPaint = std::make_shared<bool>(false);
+  r->field->FocusLost = [&t, r, inPaint] {
+    *inPaint = *inPaint || r->ribbon->IsPainting();
+    t.Raised();
+  };
+  Rig rig{RibbonSubject(r, r->home), Op::Keep(), {}, {}};
+  rig.act = [&t] {
+    ResizeByUser(t.Window(), 300, 600);
+    t.Settle();
+  };
+  rig.check = [r, inPaint] {
+    EXPECT_FALSE(*inPaint) << "the field hid after the ribbon's paint, not inside it";
+    EXPECT_FALSE(r->field->isVisible()) << "the field the group has no room for is hidden";
+  };
+  return rig;
+}
+
 // ---- The grid ---------------------------------------------------------------------------------
 
 struct GridRig {
@@ -783,6 +821,30 @@ Rig GridUpdateRects(Walks& t) {
     realinput::Move(r->grid, QPointF(60, 120));
     for (int i = 0; i < 3; ++i) realinput::Wheel(r->grid, QPointF(60, 120), QPoint(0, -120));
     t.Settle();
+  };
+  return rig;
+}
+
+// r1's cell given another control while its field holds the focus: the
+// field leaves the cell once the paint has found the change, never inside
+// the paint, and its FocusLost runs.
+Rig GridHideLeftCellControls(Walks& t) {
+  auto r = GridWithAField(t);
+  auto* other = t.Place<fw::DesktopContainer>(600, 540, 60, 20);
+  auto inPaint = std::make_shared<bool>(false);
+  r->field->FocusLost = [&t, r, inPaint] {
+    *inPaint = *inPaint || r->grid->IsPainting();
+    t.Raised();
+  };
+  Rig rig{GridSubject(r->grid), Op::Keep(), {}, {}};
+  rig.act = [&t, r, other] {
+    r->grid->GetRow(1)->Value(QStringLiteral("c"), KestovaGridCellControl::Of(other));
+    r->grid->UpdateRows();
+    t.Settle();
+  };
+  rig.check = [r, inPaint] {
+    EXPECT_FALSE(*inPaint) << "the field left its cell after the grid's paint, not inside it";
+    EXPECT_FALSE(r->field->isVisible()) << "the field no cell shows is hidden";
   };
   return rig;
 }
@@ -1169,8 +1231,10 @@ const Case kCases[] = {
     {"DesktopPagePanel_layoutPages", TabPanelLayoutPages},
     {"KestovaRibbon_removeAt", RibbonRemoveAt, {"KestovaRibbon_rectsHide"}},
     {"KestovaRibbon_rectsUpdate", RibbonRectsUpdate},
+    {"KestovaRibbon_hideUnplaced", RibbonHideUnplaced},
     {"KestovaGrid_RemoveAllRows", GridRemoveAllRows, {"KestovaGrid_rectsHide"}},
     {"KestovaGrid_UpdateRects", GridUpdateRects},
+    {"KestovaGrid_hideLeftCellControls", GridHideLeftCellControls},
     {"KestovaGrid_RemoveRow", GridRemoveRow, {"KestovaGrid_hideCellControls", "KestovaGrid_dropRecords"}},
     {"KestovaTour_restoreControlStates", TourRestoreControlStates, {"KestovaTour_setControlsEnabled"}},
     {"DesktopListBox_Sort", ListBoxSort},
