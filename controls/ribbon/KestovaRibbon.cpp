@@ -175,8 +175,12 @@ void KestovaRibbon::removeAt(int64_t i) {
 }
 
 void KestovaRibbon::RemoveAll() {
+  // The tabs that stand now go. Hiding a focused field runs its FocusLost,
+  // whose handler may change the tabs: a tab it added is its own and stays.
+  const std::vector<TabRef> standing = tabs_;
   rectsHide();
-  tabs_.clear();
+  if (fw::Closed(this)) return;
+  for (const TabRef& tab : standing) fw::EraseHeld(tabs_, tab);
   SelectedTab(nullptr);
 }
 
@@ -203,7 +207,8 @@ void KestovaRibbon::LockUpdate(bool v) {
 
 void KestovaRibbon::SelectedTab(const TabRef& tab) {
   selectedTab_ = tab;
-  rectsHide();
+  rectsHide();  // a focused field's FocusLost may close the window
+  if (fw::Closed(this)) return;
   Refresh();
   TabChange();
 }

@@ -693,6 +693,18 @@ Rig RibbonRemoveAt(Walks& t) {
   return rig;
 }
 
+// Every tab removed while Home's hosted field holds the focus: the field
+// hides, and its FocusLost runs; a tab its handler adds stays.
+Rig RibbonRemoveAll(Walks& t) {
+  auto r = TwoTabs(t);
+  EXPECT_TRUE(kestova::test::WaitFor([r] { return r->field->isVisible(); }, 5000)) << "the hosted field is placed";
+  FocusOn(r->field);
+  r->field->FocusLost = [&t] { t.Raised(); };
+  Rig rig{RibbonSubject(r, r->home), Op::RemoveAll(), {}, {}};
+  rig.act = [r] { r->ribbon->RemoveAll(); };
+  return rig;
+}
+
 // Insert selected: its hosted container is placed after the paint, and its
 // Resized runs.
 Rig RibbonRectsUpdate(Walks& t) {
@@ -1230,6 +1242,7 @@ const Case kCases[] = {
     {"DesktopPagePanel_RemovePanelAt", TabPanelRemovePanelAt},
     {"DesktopPagePanel_layoutPages", TabPanelLayoutPages},
     {"KestovaRibbon_removeAt", RibbonRemoveAt, {"KestovaRibbon_rectsHide"}},
+    {"KestovaRibbon_RemoveAll", RibbonRemoveAll},
     {"KestovaRibbon_rectsUpdate", RibbonRectsUpdate},
     {"KestovaRibbon_hideUnplaced", RibbonHideUnplaced},
     {"KestovaGrid_RemoveAllRows", GridRemoveAllRows, {"KestovaGrid_rectsHide"}},
