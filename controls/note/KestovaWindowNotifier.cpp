@@ -422,11 +422,10 @@ void KestovaWindowNotifier::hideComplete(KestovaAnimatorControl& animator) {
 void KestovaWindowNotifier::finishHide(const RecordPtr& r) {
   if (fw::Closed(this)) return;
   r->isAnimating = false;
-  // The record leaves, the note goes and the count falls before NoteHidden,
+  // The record leaves, the count falls and the note goes before NoteHidden,
   // whose handler may throw, ask its user or close the window: a gone note
-  // never comes back with the next layout.
-  // The count falls before the layout that follows the release, which may
-  // run the program's Remove.
+  // never comes back with the next layout. The count falls first: the
+  // layout that follows the release may run the program's Remove.
   const QPointer<KestovaNote> note = r->note;
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
   uncount(*r);
