@@ -596,8 +596,13 @@ class KestovaGrid : public KestovaSuite::BaseCanvas, public KestovaUpdateInterfa
   std::vector<QPointer<fw::DesktopUIControl>> allChildren_;
   // The record of the cell; Nil when none.
   CellRecord* getRectDictionary(const RowRef& row, const ColumnRef& column);
-  // Places every recorded control (nothing before the first paint).
+  // The controls a cell stopped showing, found by the last paint: hidden
+  // after it (hideLeftCellControls), never inside it.
+  std::vector<QPointer<fw::DesktopUIControl>> leftCells_;
+  // Hides the controls that left their cells (not one a cell shows now),
+  // then places every recorded control (nothing before the first paint).
   void UpdateRects();
+  void hideLeftCellControls();
   // Moves, sizes, shows or hides the control of one record.
   void UpdateRect(const CellRecord& record);
   // Hides every control placed since the last repaint.

@@ -19,6 +19,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
+#include <vector>
 
 // ---------------------------------------------------------------- Beginning an edit and placing the editor
 
@@ -192,11 +194,27 @@ KestovaGrid::CellRecord* KestovaGrid::getRectDictionary(const RowRef& row, const
 }
 
 void KestovaGrid::UpdateRects() {
+  hideLeftCellControls();
+  if (fw::Closed(this)) return;
   if (rectChildren_.empty() || !currRows_) return;
   // A placement may close nothing, but the list is copied all the same: a
   // control's handlers run while it is moved.
   const std::vector<CellRecord> records = rectChildren_;
   for (const CellRecord& record : records) UpdateRect(record);
+}
+
+void KestovaGrid::hideLeftCellControls() {
+  // Hiding a focused control runs its FocusLost, whose handler may change
+  // the rows and cells: the walk takes the list for its own.
+  const std::vector<QPointer<fw::DesktopUIControl>> left = std::exchange(leftCells_, {});
+  for (const QPointer<fw::DesktopUIControl>& control : left) {
+    if (!control) continue;
+    const bool shown = std::any_of(rectChildren_.begin(), rectChildren_.end(),
+                                   [&](const CellRecord& record) { return record.child == control; });
+    if (shown) continue;
+    control->Visible(false);
+    if (fw::Closed(this)) return;
+  }
 }
 
 void KestovaGrid::UpdateRect(const CellRecord& record) {

@@ -296,8 +296,9 @@ fw::Ref<fw::Picture> KestovaGrid::DrawRowCell(const RowRef& row, const ColumnRef
     const double h = double(picture->Height()) / s;
     if (CellRecord* record = getRectDictionary(row, column)) {
       if (record->child != control) {
-        // The cell shows another control now: the old one leaves it.
-        if (record->child) record->child->Visible(false);
+        // The cell shows another control now: the old one leaves it, and
+        // is hidden after the paint (a focused one's FocusLost runs then).
+        if (record->child) leftCells_.emplace_back(record->child);
         record->child = control;
       }
       if (record->x != cellLeft || record->y != rowTop || record->w != cellWidth || record->h != h) {

@@ -12,6 +12,7 @@
 #include "foundation/base/KestovaAnimatorControl.h"
 #include "framework/core/Barrier.h"
 #include "framework/core/Exceptions.h"
+#include "framework/core/HeldWalk.h"
 #include "framework/core/ListIndex.h"
 #include "framework/core/System.h"
 #include "framework/core/Timer.h"
@@ -295,6 +296,9 @@ void KestovaWindowNotifier::positionNotes() {
   // and the margin) farther in. Only the slides move notes gradually.
   fw::DesktopWindow* w = Window();
   if (!w || !(isTop(position_) || isBottom(position_))) return;
+  // Each pass is counted: a Remove below may be the program's own, and its
+  // code may add or remove notes, whose change lays the stack out again.
+  const uint64_t pass = ++placingPasses_;
   const int W = w->Width(), H = w->Height(), M = fw::ClampToInt(margin_);
   const bool top = isTop(position_), centre = isCenter(position_);
   int total = 0;
@@ -302,8 +306,10 @@ void KestovaWindowNotifier::positionNotes() {
     if (r->note) total += r->note->Height() + M;
   int y = top ? M + total : H - total;
 
-  const std::vector<RecordPtr> records = notes_;  // a Remove below starts a slide only
-  for (const RecordPtr& r : records) {
+  // Every note is placed first (a move reaches no handler), and only then
+  // are the ones that no longer fit removed.
+  std::vector<QPointer<KestovaNote>> pushedOut;
+  for (const RecordPtr& r : notes_) {
     KestovaNote* note = r->note;
     if (!note) continue;
     const int nh = note->Height(), nw = note->Width();
@@ -340,11 +346,15 @@ void KestovaWindowNotifier::positionNotes() {
       }
     }
     // The oldest notes are pushed out of the window.
-    if ((!top && note->Top() < 0) || (top && note->Top() + nh > H)) {
-      Remove(note);
-      if (fw::Closed(this)) return;
-    }
+    if ((!top && note->Top() < 0) || (top && note->Top() + nh > H)) pushedOut.emplace_back(note);
     placeBar(*r);
+  }
+  // A pass that ran inside a Remove laid out what stood then, and removed
+  // what did not fit: the rest is left to it.
+  for (const QPointer<KestovaNote>& note : pushedOut) {
+    if (!note || !findTarget(note)) continue;
+    Remove(note);
+    if (fw::Closed(this) || placingPasses_ != pass) return;
   }
 }
 
@@ -412,18 +422,15 @@ void KestovaWindowNotifier::hideComplete(KestovaAnimatorControl& animator) {
 void KestovaWindowNotifier::finishHide(const RecordPtr& r) {
   if (fw::Closed(this)) return;
   r->isAnimating = false;
-  // The record leaves, the note goes and the count falls before NoteHidden,
+  // The record leaves, the count falls and the note goes before NoteHidden,
   // whose handler may throw, ask its user or close the window: a gone note
-  // never comes back with the next layout.
+  // never comes back with the next layout. The count falls first: the
+  // layout that follows the release may run the program's Remove.
   const QPointer<KestovaNote> note = r->note;
   notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
+  uncount(*r);
   destroyNote(r);
   if (fw::Closed(this)) return;
-  // Counted once when added, uncounted once here.
-  if (r->counted) {
-    r->counted = false;
-    NotificationCount(notificationCount_ - 1);
-  }
   if (note) NoteHidden(note);  // the slide's last act
 }
 
@@ -462,18 +469,38 @@ void KestovaWindowNotifier::RemoveAt(int64_t index) {
 void KestovaWindowNotifier::Resize() { positionNotes(); }  // its last act
 
 void KestovaWindowNotifier::dropClosedNotes() {
-  // Gone with no slide-out: a record without its note can only hide.
-  const std::vector<RecordPtr> records = notes_;
-  for (const RecordPtr& r : records) {
-    if (r->note) continue;
-    finishHide(r);
-    if (fw::Closed(this)) return;
+  // Gone with no slide-out, nothing left to report: every record whose note
+  // went leaves the list and the count first, its timers, animator and bar
+  // are let go, and the stack is laid out once, which may run the
+  // program's Remove: whatever its code does, no such record stays.
+  std::vector<RecordPtr> gone;
+  for (const RecordPtr& r : notes_)
+    if (!r->note) gone.push_back(r);
+  if (gone.empty()) return;
+  for (const RecordPtr& r : gone) {
+    fw::EraseHeld(notes_, r);
+    uncount(*r);
   }
+  for (const RecordPtr& r : gone) release(*r);
+  positionNotes();  // its last act
+}
+
+void KestovaWindowNotifier::uncount(Record& r) {
+  // Counted once when added, uncounted once when it goes.
+  if (!r.counted) return;
+  r.counted = false;
+  NotificationCount(notificationCount_ - 1);
 }
 
 void KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
   if (!r) return;
-  if (KestovaNote* note = r->note) {
+  release(*r);
+  notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
+  positionNotes();
+}
+
+void KestovaWindowNotifier::release(Record& r) {
+  if (KestovaNote* note = r.note) {
     note->Pressed = nullptr;
     note->ClosePressed = nullptr;
     note->ButtonPressed = nullptr;
@@ -481,20 +508,18 @@ void KestovaWindowNotifier::destroyNote(const RecordPtr& r) {
     note->LinkPressed = nullptr;
     note->Close();
   }
-  if (r->timer) {
-    r->timer->Action = nullptr;
-    r->timer->RunMode(fw::Timer::RunModes::Off);
+  if (r.timer) {
+    r.timer->Action = nullptr;
+    r.timer->RunMode(fw::Timer::RunModes::Off);
   }
-  if (r->progressTimer) {
-    r->progressTimer->Action = nullptr;
-    r->progressTimer->RunMode(fw::Timer::RunModes::Off);
+  if (r.progressTimer) {
+    r.progressTimer->Action = nullptr;
+    r.progressTimer->RunMode(fw::Timer::RunModes::Off);
   }
-  if (r->animator) {
+  if (r.animator) {
     // It may be inside its own completion call: it keeps itself alive until that returns.
-    r->animator->OnComplete(nullptr).OnProgress(nullptr).Stop();
-    r->animator = nullptr;
+    r.animator->OnComplete(nullptr).OnProgress(nullptr).Stop();
+    r.animator = nullptr;
   }
-  if (fw::DesktopProgressBar* bar = r->bar) bar->Close();
-  notes_.erase(std::remove(notes_.begin(), notes_.end(), r), notes_.end());
-  positionNotes();
+  if (fw::DesktopProgressBar* bar = r.bar) bar->Close();
 }

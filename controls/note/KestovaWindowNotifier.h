@@ -150,8 +150,9 @@ class KestovaWindowNotifier : public fw::DesktopControl {
  private:
   static void updateNotificationBadge(int64_t count);
   fw::DesktopWindow* window() const;
-  // Lays the stack out, pushing out what no longer fits (NoteHidden may
-  // follow, and its handler may close the window).
+  // Lays the stack out, then pushes out what no longer fits through Remove,
+  // which a program may override (its code may change the notes, or close
+  // the window).
   void positionNotes();
   void placeBar(const Record& record) const;
   void showComplete(KestovaAnimatorControl& animator);
@@ -160,7 +161,13 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   void onTimer(fw::Timer* timer);
   void onProgressTimer(fw::Timer* timer);
   bool onClosePressed(KestovaNote* note);
+  // Lets the record's note, timers, animator and bar go, takes it out of
+  // the list and lays the stack out.
   void destroyNote(const RecordPtr& record);
+  // The same without the list and the layout.
+  void release(Record& record);
+  // Takes the record's note out of the shared count, once.
+  void uncount(Record& record);
   // Hides at once every record whose note has been destroyed.
   void dropClosedNotes();
 
@@ -173,6 +180,7 @@ class KestovaWindowNotifier : public fw::DesktopControl {
   std::vector<RecordPtr> notes_;
   Positions position_ = Positions::TopLeft;
   int64_t iterationIndex_ = -1;
+  uint64_t placingPasses_ = 0;  // layouts begun, to tell one that ran inside another
   static int64_t notificationCount_;
   static DockBounceTypes dockBounceType_;
 };

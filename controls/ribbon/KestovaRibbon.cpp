@@ -175,8 +175,12 @@ void KestovaRibbon::removeAt(int64_t i) {
 }
 
 void KestovaRibbon::RemoveAll() {
+  // The tabs that stand now go. Hiding a focused field runs its FocusLost,
+  // whose handler may change the tabs: a tab it added is its own and stays.
+  const std::vector<TabRef> standing = tabs_;
   rectsHide();
-  tabs_.clear();
+  if (fw::Closed(this)) return;
+  for (const TabRef& tab : standing) fw::EraseHeld(tabs_, tab);
   SelectedTab(nullptr);
 }
 
@@ -203,7 +207,8 @@ void KestovaRibbon::LockUpdate(bool v) {
 
 void KestovaRibbon::SelectedTab(const TabRef& tab) {
   selectedTab_ = tab;
-  rectsHide();
+  rectsHide();  // a focused field's FocusLost may close the window
+  if (fw::Closed(this)) return;
   Refresh();
   TabChange();
 }
@@ -331,6 +336,8 @@ void KestovaRibbon::rectsUpdate() {
   // one.
   const int64_t pass = ++placingPasses_;
   const auto overtaken = [this, pass] { return placingPasses_ != pass || fw::Closed(this); };
+  hideUnplaced();
+  if (overtaken()) return;
   fw::ForEachHeld(rectChildren_, [&](const ItemRef& item) {
     fw::DesktopUIControl* child = hostedChild(item.get());
     // A hosted item without a control (or whose control is gone) has
@@ -356,6 +363,18 @@ void KestovaRibbon::rectsUpdate() {
     const bool shown = r.Top > kOutOfView;
     if (child->Visible() != shown) child->Visible(shown);
     return !overtaken();
+  });
+}
+
+void KestovaRibbon::hideUnplaced() {
+  // Hiding a focused field runs its FocusLost, whose handler may change the
+  // tabs and their items (and place them again: a pass that runs inside
+  // this one leaves nothing to it).
+  const int64_t pass = placingPasses_;
+  fw::ForEachHeld(unplaced_, [&](const ItemRef& item) {
+    fw::DesktopUIControl* child = hostedChild(item.get());
+    if (child && child->Visible()) child->Visible(false);
+    return placingPasses_ == pass && !fw::Closed(this);
   });
 }
 

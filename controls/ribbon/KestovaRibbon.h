@@ -395,10 +395,12 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   // ---- Hosted controls ------------------------------------------------------------------
   // The top, in window points, of a hosted item the layout has no room for.
   static constexpr double kOutOfView = -10000;
-  // Moves, sizes, parents and shows the child of every hosted item of
+  // Hides the children the last paint had no room for (hideUnplaced),
+  // then moves, sizes, parents and shows the child of every hosted item of
   // rectChildren where it differs from the item's bounds; a child moved
   // out of view stays hidden.
   void rectsUpdate();
+  void hideUnplaced();
   // Hides those children, then repaints at once.
   void rectsHide();
   // The window control a control or container item hosts; Nil for any
@@ -460,6 +462,9 @@ class KestovaRibbon : public KestovaSuite::BaseCanvas, public KestovaUpdateInter
   bool tabBarVisible_ = true;
   // The hosted items the last paint placed or moved out of sight.
   std::vector<ItemRef> rectChildren_;
+  // The hosted items of a group the last paint had no room for (empty
+  // bounds): their children are hidden after the paint.
+  std::vector<ItemRef> unplaced_;
   std::optional<fw::Rect> tabCaretBounds_;
   std::vector<TabRef> tabs_;
 

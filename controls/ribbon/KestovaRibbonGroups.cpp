@@ -1,8 +1,11 @@
 // The ribbon's content area: a tab's groups side by side, each group's
 // items left to right, a column's items top to bottom. The renderers lay
 // out while they draw; what they lay out is written into the items'
-// bounds, the groups' and columns' hiddenItems and rectChildren, which the
-// pointer and the placing of hosted controls read after the paint.
+// bounds, the groups' and columns' hiddenItems, rectChildren and
+// unplaced, which the pointer and the placing of hosted controls read
+// after the paint. The renderers never touch a hosted control: moving,
+// showing or hiding one may run the program's handlers (a focused field's
+// FocusLost), which have no place inside a paint.
 //
 //   Columns        stacking, hiding what has no room, the tick
 //   Groups         caption, divider, items in a row, the overflow mark
@@ -62,14 +65,14 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItemColumn(const fw::Ref<KestovaRibbonCo
       w > 0 ? newPicture(double(collapsed ? px(24, sf) : px(w, sf)), double(height)) : nullptr;
   if (!picture) {
     // No room (or no height): the hosted controls go out of view at their
-    // own size. The column stacks them by their heights, so a size given
-    // here would stay with them when they have room again.
+    // own size (moved and hidden after the paint). The column stacks them
+    // by their heights, so a size given here would stay with them when
+    // they have room again.
     for (int64_t k = 0; k < column->Count(); ++k) {
       const ItemRef item = column->Child(k);
       fw::DesktopUIControl* control = item ? hostedChild(item.get()) : nullptr;
       if (!control) continue;
       item->bounds = fw::Rect(0, kOutOfView, control->Width(), control->Height());
-      control->Visible(false);
       rectChildren_.push_back(item);
     }
     return nullptr;
@@ -119,7 +122,6 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItemColumn(const fw::Ref<KestovaRibbonCo
         ++counted;
       } else {
         item->bounds = fw::Rect(0, kOutOfView, W / sf, controlHeight);
-        control->Visible(false);
         rectChildren_.push_back(item);
         hidden = true;
       }
@@ -206,13 +208,13 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItemGroup(const fw::Ref<KestovaRibbonGro
                           fw::TruncToInt64(double(left) + x / sf), top);
       if (overflow || !drawn || drawn->Width() + x > W) {
         hide(item);
-        // What the column placed would stand where it is not drawn.
+        // What the column placed would stand where it is not drawn: out of
+        // view instead (the column listed each of them).
         for (int64_t n = 0; n < column->Count(); ++n) {
           const ItemRef inner = column->Child(n);
           fw::DesktopUIControl* control = inner ? hostedChild(inner.get()) : nullptr;
           if (!control || !inner->bounds) continue;
           inner->bounds = fw::Rect(0, kOutOfView, inner->bounds->Width, inner->bounds->Height);
-          control->Visible(false);
         }
         continue;
       }
@@ -238,8 +240,9 @@ fw::Ref<fw::Picture> KestovaRibbon::drawItemGroup(const fw::Ref<KestovaRibbonGro
         item->bounds = fw::Rect(x / sf, t, w / sf + p / sf, hc);
         rectChildren_.push_back(item);
       } else {
+        // Not placed, and hidden after the paint.
         item->bounds = fw::Rect();
-        control->Visible(false);
+        unplaced_.push_back(item);
         overflow = true;
       }
     } else {

@@ -224,7 +224,10 @@ void KestovaRibbon::onMouseUp(double x, double y) {
 
 void KestovaRibbon::chooseTab(const TabRef& tab) {
   selectedTab_ = tab;
+  // Hiding a focused field runs its FocusLost, whose handler may close the
+  // window.
   rectsHide();
+  if (fw::Closed(this)) return;
   TabChange();
 }
 

@@ -41,7 +41,7 @@ void KestovaRibbon::onPaint(fw::Graphics& g, const std::vector<fw::Rect>&) {
   show();
   // What the paint found is applied right after it: the first tab becomes
   // the selected one (silently), the hosted controls go where the drawing
-  // placed them.
+  // placed them, and those it had no room for hide.
   AfterPaint([this] {
     if (!selectedTab_ && !tabs_.empty()) selectedTab_ = tabs_.front();
     rectsUpdate();
@@ -57,8 +57,10 @@ KestovaRibbon::TabRef KestovaRibbon::shownTab() const {
 
 void KestovaRibbon::repaint() {
   const TabRef tab = shownTab();
-  // The hosted items the drawing places are listed afresh.
+  // The hosted items the drawing places, and those it has no room for,
+  // are listed afresh.
   rectChildren_.clear();
+  unplaced_.clear();
   if (!picBuffer_) return;
   fw::Graphics& g = picBuffer_->Graphics();
   const double sf = ScaleFactor();

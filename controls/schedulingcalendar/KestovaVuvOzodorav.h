@@ -589,7 +589,9 @@ class KestovaVuvOzodorav : public KestovaSuite::BaseCanvas {
   // series repaints).
   void removeOccurrenceOverride(const EventRef& event);
   // Moves the chosen weekdays of a weekly series by the weekday difference
-  // of the two starts; all seven are read before any is cleared.
+  // of the two starts; all seven are read before any is cleared, and all
+  // are written though a Changed handler throws (the first exception goes
+  // on once they are).
   void shiftWeeklyRecurrenceDays(const EventRef& series, const DateRef& oldStart, const DateRef& newStart);
   // Applies a finished move or resize: to the whole series (applyToSeries),
   // else to the event, or to the override of a generated occurrence (found

@@ -225,14 +225,25 @@ void KestovaVuvOzodorav::shiftWeeklyRecurrenceDays(const EventRef& series, const
   // for its start's weekday, which clearing one by one would bring in.
   std::array<bool, 7> recurs{};
   for (int day = 1; day <= 7; ++day) recurs[size_t(day - 1)] = series->RecursOnWeekday(day);
-  for (int day = 1; day <= 7; ++day) series->SetRecurrenceWeekday(day, false);
+  // Each write raises the series' Changed; a handler that throws ends none
+  // of them: the days move whole, and the first exception goes on after.
+  std::exception_ptr thrown;
+  const auto write = [&](int day, bool on) {
+    try {
+      series->SetRecurrenceWeekday(day, on);
+    } catch (...) {
+      if (!thrown) thrown = std::current_exception();
+    }
+  };
+  for (int day = 1; day <= 7; ++day) write(day, false);
   for (int day = 1; day <= 7; ++day) {
     if (!recurs[size_t(day - 1)]) continue;
     int moved = day + shift;
     if (moved < 1) moved += 7;
     if (moved > 7) moved -= 7;
-    series->SetRecurrenceWeekday(moved, true);
+    write(moved, true);
   }
+  if (thrown) std::rethrow_exception(thrown);
 }
 
 EventRef KestovaVuvOzodorav::commitEventSchedule(const EventRef& event, const DateRef& newStart, const DateRef& newEnd,

@@ -568,8 +568,9 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
   }
   g.RestoreState();
 
-  if (scrollbar_) scrollbar_->Visible(scrollAreaSize_ > 0);
-
+  // The bar shows or hides after the paint, as it is placed: a paint
+  // changes no control.
+  const bool barShown = scrollAreaSize_ > 0;
   double target = *bottom;
   if (maximumHeight_ >= 0) target = std::min(double(maximumHeight_), target);
   // Compared as set: a fractional target (chips of a fractional point
@@ -579,8 +580,10 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
   if (autoHeight_ && int64_t(Height()) != height) {
     // The new height is applied after this paint; its paint follows.
     QPointer<KestovaSelectGroup> self(this);
-    AfterPaint([self, height] {
+    AfterPaint([self, height, barShown] {
       if (!self) return;
+      if (self->scrollbar_) self->scrollbar_->Visible(barShown);
+      if (fw::Closed(self.data())) return;
       self->Height(int(height));
       fw::Timer::CallLater(10, self.data(), "raiseHeightChanged", [self] {
         if (self) self->raiseHeightChanged();
@@ -588,8 +591,11 @@ void KestovaSelectGroup::onControlPaint(Graphics& g) {
     });
   } else {
     QPointer<KestovaSelectGroup> self(this);
-    AfterPaint([self] {
-      if (self) self->positionScrollbar();
+    AfterPaint([self, barShown] {
+      if (!self) return;
+      if (self->scrollbar_) self->scrollbar_->Visible(barShown);
+      if (fw::Closed(self.data())) return;
+      self->positionScrollbar();
     });
   }
 }

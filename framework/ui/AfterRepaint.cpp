@@ -67,8 +67,9 @@ void askHeldRepaints(QWidget* window) {
   }
 }
 
-// Sees each watched window's repaint (an update request, an exposure) and
-// runs the deferred work as soon as its delivery returns, in the same turn.
+// Sees each watched window's repaint (an update request, an exposure, a
+// resize) and runs the deferred work as soon as its delivery returns, in
+// the same turn.
 class AfterRepaint : public QObject {
  public:
   bool eventFilter(QObject* o, QEvent* e) override {
@@ -76,6 +77,16 @@ class AfterRepaint : public QObject {
     // some while it is still being made or unmade, when nothing may be asked
     // of it.
     const QEvent::Type t = e->type();
+    if (t == QEvent::Resize && o->isWindowType()) {
+      // A resized window is repainted at once, inside the delivery of its
+      // resize (no update request comes): its paints' work waits for it.
+      if (windowRepainting) return false;
+      windowRepainting = true;
+      QCoreApplication::sendEvent(o, e);
+      windowRepainting = false;
+      runAfterPaintWork();
+      return true;
+    }
     if (t != QEvent::UpdateRequest && t != QEvent::Expose && t != QEvent::Paint) return false;
     if (!o->isWindowType() && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) return false;
     if (!windowsPainting.empty()) {

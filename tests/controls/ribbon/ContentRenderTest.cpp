@@ -116,16 +116,19 @@ TEST_F(RibbonContent, AColumnSpacesSeparatorsAndPlacesControls) {
   EXPECT_EQ(after->bounds->Top, 50);                              // y 100 pixels
   ASSERT_EQ(Access::rectChildren(*ribbon).size(), 1u);
 
-  // No room for the control (MinWidth 100 in 80): out of view, invisible,
-  // still listed; every later button hidden, and the tick drawn.
+  // No room for the control (MinWidth 100 in 80): out of view, still
+  // listed, and invisible once placed after the drawing (which touches no
+  // control); every later button hidden, and the tick drawn.
   control->MinWidth(100);
   column->MinWidth(0);
   column->MaxWidth(80);
   Access::clearRectChildren(*ribbon);
   const auto picture = Access::drawColumn(*ribbon, column, 200, 400, 300, 50);
   expectRect(control->bounds, Rect(0, -10000, 80, 22), "hidden control");
-  EXPECT_FALSE(field->Visible());
+  EXPECT_TRUE(field->Visible()) << "the drawing touches no control";
   EXPECT_EQ(Access::rectChildren(*ribbon).size(), 1u);
+  Access::rectsUpdate(*ribbon);
+  EXPECT_FALSE(field->Visible());
   ASSERT_EQ(column->hiddenItems.size(), 1u);
   EXPECT_EQ(column->hiddenItems[0], after);
   EXPECT_EQ(alphaAt(picture, 160 - 10 + 7, 400 - 10 + 7), 255);
@@ -152,8 +155,11 @@ TEST_F(RibbonContent, ACollapsedOrEmptyColumn) {
   Access::clearRectChildren(*ribbon);
   EXPECT_TRUE(Access::drawColumn(*ribbon, column, 0, 80, 0, 0).IsNil());
   expectRect(control->bounds, Rect(0, -10000, 60, 22), "no room");
-  EXPECT_FALSE(field->Visible());
+  EXPECT_TRUE(field->Visible()) << "the drawing touches no control";
   EXPECT_EQ(Access::rectChildren(*ribbon).size(), 1u);
+  Access::rectsUpdate(*ribbon);
+  EXPECT_FALSE(field->Visible());
+  EXPECT_EQ(field->Height(), 22) << "out of view at its own size";
   // Nor a height under one pixel, nor no column.
   EXPECT_TRUE(Access::drawColumn(*ribbon, column, 200, 0, 0, 0).IsNil());
   EXPECT_TRUE(Access::drawColumn(*ribbon, nullptr, 200, 80, 0, 0).IsNil());
@@ -293,8 +299,12 @@ TEST_F(RibbonContent, AGroupPlacesAFlexControl) {
   Access::clearRectChildren(*ribbon);
   Access::drawGroup(*ribbon, group, 200, 300, 50);
   expectRect(control->bounds, Rect(300, 50, 0, 0), "hidden");
-  EXPECT_FALSE(field->Visible());
+  EXPECT_TRUE(field->Visible()) << "the drawing touches no control";
   EXPECT_TRUE(Access::rectChildren(*ribbon).empty());
+  ASSERT_EQ(Access::unplaced(*ribbon).size(), 1u);
+  EXPECT_EQ(Access::unplaced(*ribbon)[0], control);
+  Access::rectsUpdate(*ribbon);
+  EXPECT_FALSE(field->Visible());
   ASSERT_EQ(group->hiddenItems.size(), 1u);
   EXPECT_EQ(group->hiddenItems[0], after);
 }
@@ -317,6 +327,8 @@ TEST_F(RibbonContent, AHiddenColumnTakesItsControlsOutOfView) {
   ASSERT_EQ(group->hiddenItems.size(), 1u);
   EXPECT_EQ(group->hiddenItems[0], column);
   EXPECT_EQ(control->bounds->Top, -10000);
+  EXPECT_TRUE(field->Visible()) << "the drawing touches no control";
+  Access::rectsUpdate(*ribbon);
   EXPECT_FALSE(field->Visible());
 }
 

@@ -122,7 +122,13 @@ struct KestovaRibbonTestAccess {
   static size_t recolouredMarks(const KestovaRibbon& r) { return r.markCache_.size(); }
   static const std::vector<KestovaRibbon::TabRef>& hiddenTabs(const KestovaRibbon& r) { return r.hiddenTabs_; }
   static const std::vector<KestovaRibbon::ItemRef>& rectChildren(const KestovaRibbon& r) { return r.rectChildren_; }
-  static void clearRectChildren(KestovaRibbon& r) { r.rectChildren_.clear(); }
+  // The hosted items a group's drawing had no room for.
+  static const std::vector<KestovaRibbon::ItemRef>& unplaced(const KestovaRibbon& r) { return r.unplaced_; }
+  // Both lists emptied, as a repaint begins.
+  static void clearRectChildren(KestovaRibbon& r) {
+    r.rectChildren_.clear();
+    r.unplaced_.clear();
+  }
   static fw::Rect tabArea(const KestovaRibbon& r) { return r.layout().tabArea; }
   static int64_t captionWidth(const KestovaRibbon& r, const KestovaRibbonItem& item, const QString& text) {
     return r.captionWidth(item, text);

@@ -654,6 +654,41 @@ TEST_F(SelectGroupTest, ScrollbarMadeThenPlacedAMillisecondLater) {
   EXPECT_EQ(bar->Value(), 0);
 }
 
+// The bar hides while the chips fit the group and shows once they
+// overflow it, each time after the group's paint, never inside it (a paint
+// changes no control).
+TEST_F(SelectGroupTest, TheScrollBarShowsAndHidesAfterThePaint) {
+  auto* g = Group(200, 80);
+  g->AutoHeight(false);
+  Fill(g, 1);
+  Open();
+  g->Paint();
+  Advance(10);
+  auto* bar = g->Scrollbar();
+  ASSERT_TRUE(bar);
+  struct Watch : QObject {
+    Probe* group = nullptr;
+    int changes = 0, insidePaint = 0;
+    bool eventFilter(QObject*, QEvent* e) override {
+      if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+        ++changes;
+        if (group->IsPainting()) ++insidePaint;
+      }
+      return false;
+    }
+  } watch;
+  watch.group = g;
+  bar->installEventFilter(&watch);
+  g->Paint();
+  EXPECT_FALSE(bar->Visible()) << "one chip fits the group";
+  Fill(g, 40);
+  g->Paint();
+  EXPECT_TRUE(bar->Visible()) << "the chips overflow the group";
+  bar->removeEventFilter(&watch);
+  EXPECT_GE(watch.changes, 1);
+  EXPECT_EQ(watch.insidePaint, 0) << "the bar changed outside the group's paint";
+}
+
 TEST_F(SelectGroupTest, NoScrollbarWhileGrowingToFit) {
   auto* g = Group(200, 80);
   Fill(g, 40);

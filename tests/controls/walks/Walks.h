@@ -116,6 +116,9 @@ struct Rig {
   // Further checks once the act is through and the window stands (the
   // placement a pass left, the removed items' contents closed).
   std::function<void()> check;
+  // Further checks once a window the handler closed is freed (what the
+  // control kept beyond its window: a shared count).
+  std::function<void()> closed = {};
 };
 
 class Walks;
@@ -250,6 +253,7 @@ class Walks : public kestova::test::ControlTest, public ::testing::WithParamInte
     if (row.act == Act::ClosesWindow) {
       QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
       EXPECT_FALSE(window) << "the window closed inside the walk is freed";
+      if (rig.closed) rig.closed();
       return;
     }
     ASSERT_TRUE(window) << "nothing closed the window";

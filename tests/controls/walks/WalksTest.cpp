@@ -693,6 +693,18 @@ Rig RibbonRemoveAt(Walks& t) {
   return rig;
 }
 
+// Every tab removed while Home's hosted field holds the focus: the field
+// hides, and its FocusLost runs; a tab its handler adds stays.
+Rig RibbonRemoveAll(Walks& t) {
+  auto r = TwoTabs(t);
+  EXPECT_TRUE(kestova::test::WaitFor([r] { return r->field->isVisible(); }, 5000)) << "the hosted field is placed";
+  FocusOn(r->field);
+  r->field->FocusLost = [&t] { t.Raised(); };
+  Rig rig{RibbonSubject(r, r->home), Op::RemoveAll(), {}, {}};
+  rig.act = [r] { r->ribbon->RemoveAll(); };
+  return rig;
+}
+
 // Insert selected: its hosted container is placed after the paint, and its
 // Resized runs.
 Rig RibbonRectsUpdate(Walks& t) {
@@ -702,6 +714,44 @@ Rig RibbonRectsUpdate(Walks& t) {
   rig.act = [&t, r] {
     r->ribbon->SelectedTab(r->insert);
     t.Settle();
+  };
+  return rig;
+}
+
+// A group as wide as the content holds a field of 320 points that needs
+// 300, focused, on an anchored ribbon; the user narrows the window until
+// the group has no room for it: the field hides once the paint has found
+// that, never inside the paint, and its FocusLost runs.
+Rig RibbonHideUnplaced(Walks& t) {
+  auto r = std::make_shared<RibbonRig>();
+  r->ribbon = Anchored<KestovaRibbon>(t, 10, 10, 700, 110);
+  r->field = Box(QStringLiteral("field"), 320, 22);
+  r->field->setFocusPolicy(Qt::StrongFocus);
+  r->home = fw::New<KestovaRibbonTab>(QStringLiteral("Home"));
+  auto group = fw::New<KestovaRibbonGroup>(QStringLiteral("Home"));
+  group->Width(QStringLiteral("100%"));
+  group->AddItem(fw::New<KestovaRibbonControl>(r->field, 300));
+  r->home->AddGroup(group);
+  r->insert = TabHosting(QStringLiteral("Insert"), fw::New<KestovaRibbonControl>(Box(QStringLiteral("other"), 40, 22), 40));
+  r->ribbon->AddTab(r->home);
+  r->ribbon->AddTab(r->insert);
+  r->ribbon->SelectedTab(r->home);
+  t.OpenWindow();
+  EXPECT_TRUE(kestova::test::WaitFor([r] { return r->field->isVisible(); }, 5000)) << "the hosted field is placed";
+  FocusOn(r->field);
+  auto inPaint = std::make_shared<bool>(false);
+  r->field->FocusLost = [&t, r, inPaint] {
+    *inPaint = *inPaint || r->ribbon->IsPainting();
+    t.Raised();
+  };
+  Rig rig{RibbonSubject(r, r->home), Op::Keep(), {}, {}};
+  rig.act = [&t] {
+    ResizeByUser(t.Window(), 300, 600);
+    t.Settle();
+  };
+  rig.check = [r, inPaint] {
+    EXPECT_FALSE(*inPaint) << "the field hid after the ribbon's paint, not inside it";
+    EXPECT_FALSE(r->field->isVisible()) << "the field the group has no room for is hidden";
   };
   return rig;
 }
@@ -783,6 +833,30 @@ Rig GridUpdateRects(Walks& t) {
     realinput::Move(r->grid, QPointF(60, 120));
     for (int i = 0; i < 3; ++i) realinput::Wheel(r->grid, QPointF(60, 120), QPoint(0, -120));
     t.Settle();
+  };
+  return rig;
+}
+
+// r1's cell given another control while its field holds the focus: the
+// field leaves the cell once the paint has found the change, never inside
+// the paint, and its FocusLost runs.
+Rig GridHideLeftCellControls(Walks& t) {
+  auto r = GridWithAField(t);
+  auto* other = t.Place<fw::DesktopContainer>(600, 540, 60, 20);
+  auto inPaint = std::make_shared<bool>(false);
+  r->field->FocusLost = [&t, r, inPaint] {
+    *inPaint = *inPaint || r->grid->IsPainting();
+    t.Raised();
+  };
+  Rig rig{GridSubject(r->grid), Op::Keep(), {}, {}};
+  rig.act = [&t, r, other] {
+    r->grid->GetRow(1)->Value(QStringLiteral("c"), KestovaGridCellControl::Of(other));
+    r->grid->UpdateRows();
+    t.Settle();
+  };
+  rig.check = [r, inPaint] {
+    EXPECT_FALSE(*inPaint) << "the field left its cell after the grid's paint, not inside it";
+    EXPECT_FALSE(r->field->isVisible()) << "the field no cell shows is hidden";
   };
   return rig;
 }
@@ -1010,6 +1084,77 @@ struct InUSEnglish {
   QLocale previous;
 };
 
+// The 12th's occurrence dragged by its user to Thursday the 14th.
+void DragTwelfthToFourteenth(KestovaVuvOzodorav* cal) {
+  using calendartest::At;
+  using Access = KestovaVuvOzodoravTestAccess;
+  const auto& layout = Access::LayoutOf(*cal);
+  std::optional<fw::Rect> segment, target;
+  for (size_t i = 0; i < layout.eventSegmentEvents.size(); ++i)
+    if (layout.eventSegmentEvents[i]->StartDateTime()->SQLDateTime() == At("2024-03-12 09:00")->SQLDateTime())
+      segment = layout.eventSegmentBounds[i];
+  for (const auto& c : layout.cells)
+    if (*c.date == *At("2024-03-14")) target = c.bounds;
+  ASSERT_TRUE(segment && target) << "the 12th's occurrence and the 14th are laid out";
+  const QPointF from(segment->Left + segment->Width / 2, segment->Top + segment->Height / 2);
+  const QPointF to(target->Left + target->Width / 2, target->Top + target->Height - 5);
+  realinput::Move(cal, from);
+  realinput::Press(cal, from);
+  realinput::MoveInSteps(cal, from, to);
+  realinput::Release(cal, to);
+}
+
+// A weekly series "s" on Tuesdays from 5 March 2024 to 2 April, dragged
+// with the whole series: each chosen day moves with it, one at a time,
+// each write raising the series' Changed.
+KestovaVuvOzodorav* WeeklyCalendar(Walks& t, const fw::Ref<KestovaVuvOzodoravEvent>& series) {
+  using calendartest::At;
+  auto* cal = t.Place<KestovaVuvOzodorav>(0, 0, 800, 560);
+  cal->FirstDayOfWeek(1);
+  cal->ViewMode(KestovaVuvOzodorav::CalendarViews::Month);
+  cal->DisplayDate(At("2024-03-15 10:30"));
+  cal->TimeMarkerVisible(false);
+  series->RecurrenceFrequency(KestovaVuvOzodoravEvent::RecurrenceFrequencies::Weekly);
+  series->SetRecurrenceWeekday(3, true);
+  series->RecurrenceEndDateTime(At("2024-04-02 23:00"));
+  series->IsDraggable(true);
+  cal->AddEvent(series);
+  cal->EventMoved = [](const KestovaVuvOzodorav::EventRef&, const KestovaVuvOzodorav::DateRef&,
+                       const KestovaVuvOzodorav::DateRef&, bool& applyToSeries) {
+    applyToSeries = true;
+    return false;
+  };
+  return cal;
+}
+
+// The Tuesday series dragged to Thursday: the handler raised by the first
+// of its day writes. The series recurs on Thursdays alone, from the 7th,
+// whatever the handler did, the window's close and a throw included.
+Rig CalendarWeekdaysShifted(Walks& t) {
+  auto english = std::make_shared<InUSEnglish>();
+  const auto series = calendartest::HourAt("2024-03-05 09:00", QStringLiteral("s"));
+  KestovaVuvOzodorav* cal = WeeklyCalendar(t, series);
+  t.OpenWindow();
+  series->Changed = [&t](KestovaVuvOzodoravEvent&) { t.Raised(); };
+  Rig rig;
+  rig.subject.addItem = [cal] { cal->AddEvent(calendartest::HourAt("2024-03-20 09:00", Added())); };
+  rig.subject.removeWalked = [cal, series] { cal->RemoveEvent(series, false); };
+  rig.subject.removeEvery = [cal] { cal->RemoveAllEvents(); };
+  rig.subject.items = [cal] {
+    QStringList names;
+    for (int64_t i = 0; i <= cal->LastEventIndex(); ++i) names << cal->EventAt(i)->Title();
+    return names;
+  };
+  rig.act = [cal, english] { DragTwelfthToFourteenth(cal); };
+  rig.check = [series] {
+    EXPECT_EQ(series->StartDateTime()->SQLDate(), QStringLiteral("2024-03-07")) << "the series moved";
+    for (int day = 1; day <= 7; ++day)
+      EXPECT_EQ(series->RecursOnWeekday(day), day == 5) << "weekday " << day << ": the series moved whole";
+  };
+  rig.closed = rig.check;
+  return rig;
+}
+
 // A weekly series "s" on Tuesdays from 5 March 2024 with its slots of the
 // 19th and the 26th overridden ("o19", "o26"); the 12th's occurrence is
 // dragged to Thursday the 14th with the whole series: the series moves two
@@ -1053,23 +1198,7 @@ Rig CalendarCommitEventSchedule(Walks& t) {
     for (int64_t i = 0; i <= cal->LastEventIndex(); ++i) names << cal->EventAt(i)->Title();
     return names;
   };
-  rig.act = [cal, english] {
-    using Access = KestovaVuvOzodoravTestAccess;
-    const auto& layout = Access::LayoutOf(*cal);
-    std::optional<fw::Rect> segment, target;
-    for (size_t i = 0; i < layout.eventSegmentEvents.size(); ++i)
-      if (layout.eventSegmentEvents[i]->StartDateTime()->SQLDateTime() == At("2024-03-12 09:00")->SQLDateTime())
-        segment = layout.eventSegmentBounds[i];
-    for (const auto& c : layout.cells)
-      if (*c.date == *At("2024-03-14")) target = c.bounds;
-    ASSERT_TRUE(segment && target) << "the 12th's occurrence and the 14th are laid out";
-    const QPointF from(segment->Left + segment->Width / 2, segment->Top + segment->Height / 2);
-    const QPointF to(target->Left + target->Width / 2, target->Top + target->Height - 5);
-    realinput::Move(cal, from);
-    realinput::Press(cal, from);
-    realinput::MoveInSteps(cal, from, to);
-    realinput::Release(cal, to);
-  };
+  rig.act = [cal, english] { DragTwelfthToFourteenth(cal); };
   // The series moved two days; a standing override's slot with it, once.
   rig.check = [cal, series, overrides] {
     EXPECT_EQ(series->StartDateTime()->SQLDate(), QStringLiteral("2024-03-07")) << "the series moved";
@@ -1113,9 +1242,12 @@ const Case kCases[] = {
     {"DesktopPagePanel_RemovePanelAt", TabPanelRemovePanelAt},
     {"DesktopPagePanel_layoutPages", TabPanelLayoutPages},
     {"KestovaRibbon_removeAt", RibbonRemoveAt, {"KestovaRibbon_rectsHide"}},
+    {"KestovaRibbon_RemoveAll", RibbonRemoveAll},
     {"KestovaRibbon_rectsUpdate", RibbonRectsUpdate},
+    {"KestovaRibbon_hideUnplaced", RibbonHideUnplaced},
     {"KestovaGrid_RemoveAllRows", GridRemoveAllRows, {"KestovaGrid_rectsHide"}},
     {"KestovaGrid_UpdateRects", GridUpdateRects},
+    {"KestovaGrid_hideLeftCellControls", GridHideLeftCellControls},
     {"KestovaGrid_RemoveRow", GridRemoveRow, {"KestovaGrid_hideCellControls", "KestovaGrid_dropRecords"}},
     {"KestovaTour_restoreControlStates", TourRestoreControlStates, {"KestovaTour_setControlsEnabled"}},
     {"DesktopListBox_Sort", ListBoxSort},
@@ -1124,6 +1256,7 @@ const Case kCases[] = {
     {"KestovaTooltip_RemoveAll", TooltipRemoveAll},
     {"KestovaWall_RemoveAll", WallRemoveAll},
     {"KestovaVuvOzodorav_commitEventSchedule", CalendarCommitEventSchedule},
+    {"KestovaVuvOzodorav_commitEventSchedule_WeekdaysShifted", CalendarWeekdaysShifted},
 };
 
 TEST_P(Walks, TheWalkTakesItsOwnItemsAndKeepsTheRest) { Check(); }

@@ -13,6 +13,9 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <optional>
 #include <vector>
@@ -116,6 +119,63 @@ void AfterPaintWork::askFromTheWorkAfterAPaint(bool addedToTheShownWindow) {
   EXPECT_EQ(asked, 2);  // before Refresh returns
   EXPECT_FALSE(askedInsidePaint);
   EXPECT_EQ(PaintWarnings::count(), 0);
+}
+
+// The window resized by its user is repainted inside the delivery of its
+// resize, with no update request: the work of that repaint's paints waits
+// until the resize is through, and a handler it raises may ask the user
+// there (no recursive repaint of the window the resize still paints).
+TEST_P(AfterPaintWork, AHandlerItRaisesMayAskTheUserAfterAResize) {
+  PaintWarnings warnings;
+  DesktopWindow* w = NewWindow(240, 160);
+  auto* canvas = new DesktopCanvas;
+  canvas->LockLeft(true);
+  canvas->LockTop(true);
+  canvas->LockRight(true);
+  canvas->LockBottom(true);
+  canvas->Left(10);
+  canvas->Top(10);
+  canvas->Width(100);
+  canvas->Height(60);
+  w->AddControl(canvas);
+  int paints = 0, asked = 0, paintsDuringQuestion = 0;
+  bool askedInsidePaint = true, deferNext = false;
+  canvas->Paint = [&](Graphics&, const std::vector<Rect>&) {
+    ++paints;
+    if (!deferNext) return;
+    deferNext = false;
+    canvas->AfterPaint([&] {
+      ++asked;
+      askedInsidePaint = canvas->IsPainting();
+      const int before = paints;
+      QMessageBox box(QMessageBox::Question, QStringLiteral("Size"), QStringLiteral("Keep it?"),
+                      QMessageBox::Yes | QMessageBox::No, w);
+      QPointer<QMessageBox> open(&box);
+      QTimer watch;
+      int polls = 0;
+      QObject::connect(&watch, &QTimer::timeout, &box, [&, open] {
+        if (polls++ == 0) canvas->Refresh();
+        paintsDuringQuestion = paints - before;
+        if ((paintsDuringQuestion > 0 || polls > 300) && open) open->done(QMessageBox::Yes);
+      });
+      watch.start(10);
+      box.exec();
+    });
+  };
+  ASSERT_TRUE(ShowActive(w));
+  ASSERT_TRUE(uitest::WaitUntil([&] { return paints > 0; }));
+  QWindow* handle = w->windowHandle();
+  ASSERT_NE(handle, nullptr);
+  deferNext = true;
+  // As the window system reports a drag of the frame: delivered at once.
+  QWindowSystemInterface::handleGeometryChange<QWindowSystemInterface::SynchronousDelivery>(
+      handle, QHighDpi::toNativePixels(QRect(handle->geometry().topLeft(), QSize(320, 220)), handle));
+  ASSERT_TRUE(uitest::WaitUntil([&] { return asked > 0; }));
+  EXPECT_EQ(asked, 1);
+  EXPECT_FALSE(askedInsidePaint);
+  EXPECT_GT(paintsDuringQuestion, 0);
+  EXPECT_EQ(PaintWarnings::count(), 0);
+  EXPECT_EQ(canvas->Width(), 180) << "the canvas followed the window";
 }
 
 // Each paint's work runs once, in the order asked for, outside the paint.

@@ -23,6 +23,16 @@ NOT_ACROSS names (their calls reach no handler, or they run inside a paint)
 and those NO_ROW_YET names, and exits 1 if there is one, or if either list
 names a site that is gone or has rows now.
 
+A paint changes no state: a walk, or any call, inside a paint (in a
+function a paint entry reaches through the folder's calls, but for the
+work it hands on to after the paint and the window's opening before its
+first paint) that shows, hides, sizes, parents, enables, focuses or closes
+a control runs that control's handlers (a focused field's FocusLost)
+inside the paint. Each is listed as "paint" and fails the check, but for
+those PAINT_OWN names (run after the paint after all, or on the control's
+own parts, which run no program's handler): such a placement belongs to
+the layout, or right after the paint.
+
   tests/support/scripts/walk_sites.py [--root DIR] [--table PATH...] [--summary]
 """
 
@@ -85,10 +95,32 @@ NOT_ACROSS = {
 
 # Walks whose rows are still to be written: the check names them, and
 # fails once one has a row (strike it here) or is no longer found.
-NO_ROW_YET = {
-    "KestovaWindowNotifier_RemoveAll": "a note's close raises NoteHidden",
-    "KestovaWindowNotifier_dropClosedNotes": "a note's close raises NoteHidden",
-    "KestovaWindowNotifier_positionNotes": "a note's move and size (its Resized)",
+NO_ROW_YET = {}
+
+# Where a paint begins: Qt's paint event, the framework's and the kit's
+# paint hooks, and a handler the control gives a paint event of its own
+# parts (window_->Paint = [this](...) { onWindowPaint(g); }).
+PAINT_ENTRY = re.compile(r"^(?:onPaint|paintEvent|paintSurface|onControlPaint|on\w*Paint)$")
+PAINT_HANDLER = re.compile(r"\b\w*Paint\s*=\s*\[[^\]]*\]\s*(?:\([^)]*\))?[^{;]*\{")
+# Work a paint hands on to after it (AfterPaint) or to a later turn is not
+# the paint's; nor is the window's opening, which a paint of a control
+# rendered before its window opened runs first, so that Opening comes
+# before the first Paint.
+DEFERRED = re.compile(r"\b(?:AfterPaint|CallLater|singleShot|invokeMethod)\s*\(")
+PAINT_STOPS = {"ensureOpened", "openTree"}
+# A call that shows, hides, sizes, parents, enables, focuses or closes a
+# control (a vector's resize is a value's, never a control's).
+PAINT_HOOK = re.compile(r"(?:->|\.)\s*(?:(?:Visible|Enabled|Width|Height|Parent|Container|setVisible|setEnabled|"
+                        r"setGeometry|setParent)\s*\(\s*[^)\s]|(?:SetFocus|setFocus|Show|Hide|show|hide|Close|close|"
+                        r"EmbedWithin|EmbedWithinPanel|AddControl)\s*\()|->\s*resize\s*\(\s*[^)\s]")
+# Such calls the search finds inside a paint that the code runs after it,
+# or that touch only the control's own parts, which run no program's
+# handler: each with why. A name here that the search no longer finds
+# fails the check.
+PAINT_OWN = {
+    "KestovaFontPicker_applyLayout": "a layout computed inside a paint is applied to the scroll bars after it "
+                                     "(IsPainting, AfterPaint); outside a paint at once",
+    "FieldEditor_faceShowing": "places the field's own face, a hidden editor that takes no focus, to draw it",
 }
 
 KEYWORDS = {"if", "for", "while", "switch", "catch", "return", "sizeof", "decltype", "alignof", "static_assert",
@@ -207,7 +239,7 @@ def functions_of(src, text):
             end = match_close(text, i)
             head = text[head_start:i]
             if SCOPES.match(head):
-                m = re.search(r"\b(?:class|struct|union)\s+(?:\w+\s+)?(\w+)\b[^{]*$", head)
+                m = re.search(r"\b(?:class|struct|union)\s+(?:\w+\s+(?!final\b))?(\w+)\b[^{]*$", head)
                 scan(i + 1, end - 1, m.group(1) if m else cls)
             else:
                 fm = function_head(head)
@@ -565,6 +597,54 @@ def sites_of(folder):
     return found
 
 
+def undeferred(body):
+    """The body with what it hands on to after the paint (or to a later
+    turn) blanked, lengths kept."""
+    out = body
+    for m in DEFERRED.finditer(body):
+        end = match_close(body, m.end() - 1, "(", ")")
+        out = out[:m.end()] + re.sub(r"[^\n]", " ", body[m.end():end - 1]) + out[end - 1:]
+    return out
+
+
+OWN_CALL = re.compile(r"(?:(?<![\w.>:])|\bthis\s*->\s*)(\w+)\s*\(\s*(\))?")
+
+
+def own_calls_in(text):
+    """(name, takes arguments) of every call of the object's own: plain, or
+    through this. A paint's calls on another object (its graphics, an item)
+    are that object's, whatever the folder names so."""
+    return {(m.group(1), not m.group(2)) for m in OWN_CALL.finditer(text) if m.group(1) not in KEYWORDS}
+
+
+def paint_sites_of(folder):
+    """(name, place) of every call that shows, hides, sizes, parents,
+    enables, focuses or closes a control inside a paint of the folder."""
+    calls = {}
+    for fn in folder.functions:
+        calls.setdefault(fn.key, set()).update(own_calls_in(undeferred(fn.body())))
+    painting = {fn.key for fn in folder.functions if PAINT_ENTRY.match(fn.name)}
+    for fn in folder.functions:
+        body = fn.body()
+        for m in PAINT_HANDLER.finditer(body):
+            handler = body[m.end() - 1:match_close(body, m.end() - 1)]
+            painting |= {key for key in own_calls_in(handler) if key in calls}
+    todo = list(painting)
+    while todo:
+        for key in calls.get(todo.pop(), ()):
+            if key in calls and key not in painting and key[0] not in PAINT_STOPS:
+                painting.add(key)
+                todo.append(key)
+    found = []
+    for fn in folder.functions:
+        if fn.key not in painting:
+            continue
+        for m in PAINT_HOOK.finditer(undeferred(fn.body())):
+            line = fn.text.count("\n", 0, fn.start + m.start()) + 1
+            found.append(("%s_%s" % (fn.cls, fn.name), "%s:%d" % (fn.src.as_posix(), line)))
+    return found
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--root", default=".")
@@ -573,12 +653,19 @@ def main():
     args = ap.parse_args()
     root = pathlib.Path(args.root)
     sites = []
+    painted = []
     for top in ROOTS:
         folders = sorted({p.parent for p in (root / top).rglob("*.cpp")} | {p.parent for p in (root / top).rglob("*.h")})
         for folder in folders:
-            for name, kind, way, place in sites_of(Folder(folder, root)):
+            read = Folder(folder, root)
+            for name, kind, way, place in sites_of(read):
                 path, line = place.rsplit(":", 1)
                 sites.append((name, kind, way, "%s:%s" % (pathlib.Path(path).relative_to(root).as_posix(), line)))
+            for name, place in paint_sites_of(read):
+                path, line = place.rsplit(":", 1)
+                painted.append((name, "%s:%s" % (pathlib.Path(path).relative_to(root).as_posix(), line)))
+    painted_names = sorted({n for n, _ in painted})
+    in_paint = [n for n in painted_names if n not in PAINT_OWN]
     names = sorted({s[0] for s in sites})
     kinds = {}
     for _, kind, way, _ in sites:
@@ -594,10 +681,14 @@ def main():
         table = "\n".join(texts)
         rowed = {n for n in names if '"%s"' % n in table}
         missing = [n for n in names if n not in rowed and n not in NOT_ACROSS and n not in NO_ROW_YET]
-        stale = sorted(n for n in list(NOT_ACROSS) + list(NO_ROW_YET) if n not in names)
+        stale = sorted(n for n in list(NOT_ACROSS) + list(NO_ROW_YET) if n not in names) + \
+            sorted(n for n in PAINT_OWN if n not in painted_names)
         done = sorted(n for n in NO_ROW_YET if n in rowed)
         for n in missing:
             print("no row: %s %s" % (n, " ".join(p for s, _, _, p in sites if s == n)))
+        for n in in_paint:
+            print("inside a paint (place it in the layout, or after the paint): %s %s" %
+                  (n, " ".join(p for s, p in painted if s == n)))
         for n in stale:
             print("listed but not found (strike it): %s" % n)
         for n in done:
@@ -606,16 +697,24 @@ def main():
             if n in names and n not in rowed:
                 print("row to come: %s (%s)" % (n, NO_ROW_YET[n]), file=sys.stderr)
         print("%d sites in %d functions (%s): %d with rows, %d reach no handler or run in a paint, %d rows to come, "
-              "%d without a row" % (len(sites), len(names), counts, len(rowed), len(set(NOT_ACROSS) & set(names)),
-                                    len(set(NO_ROW_YET) & set(names) - rowed), len(missing)), file=sys.stderr)
-        return 1 if missing or stale or done else 0
+              "%d without a row; %d functions place a control inside a paint, %d of them passed" %
+              (len(sites), len(names), counts, len(rowed), len(set(NOT_ACROSS) & set(names)),
+               len(set(NO_ROW_YET) & set(names) - rowed), len(missing), len(painted_names),
+               len(set(PAINT_OWN) & set(painted_names))), file=sys.stderr)
+        return 1 if missing or stale or done or in_paint else 0
     if args.summary:
         for n in names:
             print("%s: %s" % (n, " ".join("%s%s@%s" % (k, "/" + w if w else "", p) for s, k, w, p in sites if s == n)))
+        for n in painted_names:
+            print("%s: %s" % (n, " ".join("paint%s@%s" % ("/own" if n in PAINT_OWN else "", p)
+                                          for s, p in painted if s == n)))
     else:
         for name, kind, way, place in sites:
             print("%s %s %s %s" % (name, kind, way or "-", place))
-    print("%d sites in %d functions (%s)" % (len(sites), len(names), counts), file=sys.stderr)
+        for name, place in painted:
+            print("%s paint %s %s" % (name, "own" if name in PAINT_OWN else "-", place))
+    print("%d sites in %d functions (%s); %d calls in %d functions place a control inside a paint" %
+          (len(sites), len(names), counts, len(painted), len(painted_names)), file=sys.stderr)
     return 0
 
 

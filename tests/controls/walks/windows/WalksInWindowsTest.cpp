@@ -16,10 +16,15 @@
 #include "controls/layout/KestovaResponsiveRow.h"
 #include "controls/grid/KestovaGrid.h"
 #include "controls/grid/KestovaGridRow.h"
+#include "controls/ribbon/KestovaRibbon.h"
+#include "controls/ribbon/KestovaRibbonTree.h"
+#include "controls/tour/KestovaTour.h"
 #include "demos/animation/wndPagePanel.h"
+#include "demos/bars/wndRibbon.h"
 #include "demos/grid/wndGrid.h"
 #include "demos/layout/wndLayout.h"
 #include "demos/layout/wndResponsive.h"
+#include "demos/overlays/wndTour.h"
 #include "demos/panels/wndAccordion.h"
 #include "demos/shared/containerLayoutTest.h"
 #include "demos/shared/gridRowRect.h"
@@ -28,6 +33,7 @@
 #include "framework/ui/DesktopCheckBox.h"
 #include "framework/ui/DesktopContainer.h"
 #include "framework/ui/DesktopLabel.h"
+#include "framework/ui/DesktopTextField.h"
 #include "framework/listbox/DesktopListBox.h"
 #include "framework/ui/DesktopScrollbar.h"
 
@@ -302,12 +308,150 @@ Rig GridWindow(Walks& t) {
   return rig;
 }
 
+// ---- The Ribbon window -----------------------------------------------------------------------
+
+// The window's sample ribbon with its user in the field it hosts in the
+// Main tab's flexible group (fldTest), clicked into.
+struct RibbonWindowRig {
+  KestovaRibbon* ribbon = nullptr;
+  fw::DesktopTextField* field = nullptr;
+  // Handlers of the ribbon's TabChange once its window closed.
+  std::shared_ptr<int> changesAfterClose = std::make_shared<int>(0);
+};
+
+RibbonWindowRig OpenRibbon(Walks& t) {
+  RibbonWindowRig r;
+  auto* w = static_cast<WalksInWindow&>(t).Demo<wndRibbon>(QStringLiteral("Ribbon"));
+  t.OpenWindow();
+  r.ribbon = w->krDemo();
+  for (auto* f : w->findChildren<fw::DesktopTextField*>())
+    if (f->Name() == QStringLiteral("fldTest")) r.field = f;
+  EXPECT_NE(r.field, nullptr) << "the window hosts its field";
+  if (!r.field) return r;
+  fw::DesktopTextField* field = r.field;
+  EXPECT_TRUE(kestova::test::WaitFor([field] { return field->isVisible(); }, 5000)) << "the ribbon placed the field";
+  const QPointF middle(field->Width() / 2.0, field->Height() / 2.0);
+  realinput::Move(field, middle);
+  realinput::Click(field, middle);
+  EXPECT_TRUE(kestova::test::WaitFor([field] { return field->hasFocus(); }, 5000)) << "the click puts the user there";
+  const QPointer<KestovaRibbon> held(r.ribbon);
+  r.ribbon->TabChange.AddHandler([held, after = r.changesAfterClose] {
+    if (!held || fw::Closed(held.data())) ++*after;
+  });
+  return r;
+}
+
+Subject RibbonTabs(KestovaRibbon* ribbon) {
+  Subject s;
+  s.addItem = [ribbon] { ribbon->AddTab(fw::New<KestovaRibbonTab>(Added())); };
+  s.removeWalked = [ribbon] { ribbon->Remove(ribbon->Tab(0)); };
+  s.removeEvery = [ribbon] { ribbon->RemoveAll(); };
+  s.items = [ribbon] {
+    QStringList names;
+    for (int64_t i = 0; i <= ribbon->LastTabIndex(); ++i) names << ribbon->Tab(i)->Caption();
+    return names;
+  };
+  return s;
+}
+
+// The user clicks the Edit tab: the Main tab's hosted controls hide, the
+// field with the focus among them (its FocusLost), and the tab change is
+// told only while the window stands.
+Rig RibbonWindowTabChange(Walks& t) {
+  const RibbonWindowRig r = OpenRibbon(t);
+  if (!r.field) return {};
+  r.field->FocusLost = [&t] { t.Raised(); };
+  Rig rig{RibbonTabs(r.ribbon), Op::Keep(), {}, {}};
+  KestovaRibbon* ribbon = r.ribbon;
+  rig.act = [&t, ribbon] {
+    const auto tab = ribbon->Tab(1);
+    ASSERT_TRUE(tab && tab->bounds) << "the Edit tab is drawn";
+    const QPointF at(tab->bounds->Left + tab->bounds->Width / 2, tab->bounds->Top + tab->bounds->Height / 2);
+    realinput::Move(ribbon, at - QPointF(4, 0));
+    realinput::Move(ribbon, at);
+    realinput::Click(ribbon, at);
+    t.Settle();
+  };
+  rig.closed = [after = r.changesAfterClose] { EXPECT_EQ(*after, 0) << "no tab change told once the window closed"; };
+  return rig;
+}
+
+// The user narrows the window until the flexible group has no room for
+// the field: it hides after the ribbon's paint, never inside it (its
+// FocusLost).
+Rig RibbonWindowNoRoom(Walks& t) {
+  const RibbonWindowRig r = OpenRibbon(t);
+  if (!r.field) return {};
+  auto inPaint = std::make_shared<bool>(false);
+  KestovaRibbon* ribbon = r.ribbon;
+  r.field->FocusLost = [&t, ribbon, inPaint] {
+    *inPaint = *inPaint || ribbon->IsPainting();
+    t.Raised();
+  };
+  Rig rig{RibbonTabs(r.ribbon), Op::Keep(), {}, {}};
+  rig.act = [&t] {
+    const QSize now = t.Window()->size();
+    ResizeByUser(t.Window(), 250, now.height());
+    t.Settle();
+  };
+  rig.check = [field = QPointer<fw::DesktopTextField>(r.field), inPaint] {
+    EXPECT_FALSE(*inPaint) << "the field hid after the ribbon's paint";
+    if (field) {
+      EXPECT_FALSE(field->isVisible()) << "no room for the field";
+    }
+  };
+  return rig;
+}
+
+// ---- The Tour window -------------------------------------------------------------------------
+
+// The user presses Highlight: the tour disables the window's controls, the
+// button with the focus among them, for five seconds; at the end the
+// controls get their states back, and the button the focus with its own
+// (its FocusReceived), without the user doing anything meanwhile.
+Rig TourWindowHighlightEnds(Walks& t) {
+  auto* w = static_cast<WalksInWindow&>(t).Demo<wndTour>(QStringLiteral("Tour"));
+  t.OpenWindow();
+  fw::DesktopButton* button = w->buttonHighlight();
+  const QPointF middle(button->Width() / 2.0, button->Height() / 2.0);
+  realinput::Move(button, middle);
+  realinput::Click(button, middle);
+  t.Wait(1000);
+  EXPECT_TRUE(w->tour().Active() || !w->buttonStart()->Enabled()) << "the highlight is up";
+  EXPECT_FALSE(w->buttonStart()->Enabled()) << "the tour disabled the window's controls";
+  button->FocusReceived = [&t] { t.Raised(); };
+  Rig rig;
+  rig.subject.addItem = [w] {
+    auto* box = Box(Added(), 40, 20);
+    box->Left(10);
+    box->Top(10);
+    w->AddControl(box);
+  };
+  rig.subject.removeWalked = [held = QPointer<fw::DesktopButton>(button)] {
+    if (held) held->Close();
+  };
+  rig.subject.removeEvery = [w] { w->tour().Reset(); };
+  rig.subject.items = [w] {
+    QStringList names;
+    for (fw::DesktopUIControl* control : w->Controls())
+      if (!fw::Closed(control) && !control->objectName().isEmpty())
+        names << control->objectName() + (control->Enabled() ? QString() : QStringLiteral(" (off)"));
+    return names;
+  };
+  rig.op = Op::Enable();
+  rig.act = [&t] { t.Wait(wndTour::kHighlightMilliseconds + 1000); };
+  return rig;
+}
+
 const Case kCases[] = {
     {"KestovaAccordion_PositionPanels_InTheAccordionWindow", AccordionWindow},
     {"KestovaResponsive_positionItems_InTheResponsiveWindow", ResponsiveWindow},
     {"KestovaPagePanel_repositionContainers_InThePagePanelWindow", PagePanelWindow},
     {"KestovaLayout_resizeControls_InTheLayoutWindow", LayoutWindow},
     {"KestovaGrid_UpdateRects_InTheGridWindow", GridWindow},
+    {"KestovaRibbon_rectsHide_InTheRibbonWindow", RibbonWindowTabChange},
+    {"KestovaRibbon_hideUnplaced_InTheRibbonWindow", RibbonWindowNoRoom},
+    {"KestovaTour_restoreControlStates_InTheTourWindow", TourWindowHighlightEnds},
 };
 
 TEST_P(WalksInWindow, TheWalkTakesItsOwnItemsAndKeepsTheRest) { Check(); }
