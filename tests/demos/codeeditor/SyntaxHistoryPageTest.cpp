@@ -12,6 +12,7 @@
 #include "tests/support/RealInput.h"
 #include "tests/webcontrols/syntaxeditor/SyntaxEditorTestSupport.h"
 
+#include <optional>
 #include <ostream>
 #include <string>
 

@@ -11,6 +11,7 @@
 #include "tests/webcontrols/simpleeditor/SimpleEditorTestSupport.h"
 
 #include <QPointF>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -52,6 +53,8 @@ const char* NameOf(Before b) {
   }
   return "ProgramsContent";
 }
+
+void PrintTo(Before b, std::ostream* os) { *os << NameOf(b); }
 
 class SimpleEditorTableButtons : public WebPageTest, public ::testing::WithParamInterface<std::tuple<Button, Before>> {
  protected:
