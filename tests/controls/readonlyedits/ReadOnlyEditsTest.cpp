@@ -109,8 +109,6 @@ struct Input {
   std::function<bool()> canUndo = [] { return true; };
   // A read-only drawn field never opens its editor: nothing is selected.
   bool selectableReadOnly = true;
-  // A web editor's page reports some of its state as the focus changes.
-  bool reportsOnFocusChange = false;
   // The window's own button for the edit pressed as a user presses it (its
   // page of the window's panel shown first); false where it has none.
   std::function<bool(Edit edit)> pressButton = [](Edit) { return false; };
@@ -403,7 +401,6 @@ Input WebInput(QWidget* window, KestovaWebUIControl* control, Web kind, std::sha
     return WaitFor([&] { return eval(QStringLiteral("window.kestovaKeysUp;")).IntegerValue() > before; }, 10000);
   };
   in.settle = [c, marks, kind] { return marks->After(c, kind); };
-  in.reportsOnFocusChange = true;
   return in;
 }
 
@@ -710,15 +707,9 @@ TEST_P(ReadOnlyEdits, TheTextStaysWhileReadOnly) {
                       Qt::NoModifier, s.typed));
   ASSERT_TRUE(WaitFor([&] { return in.text() == s.Held(); }, 10000)) << in.text().toStdString();
   ASSERT_TRUE(WaitFor([&] { return in.canUndo(); }, 10000)) << "the typed letter never reached the history";
+  // The focus stays where the letter went: the page's report of the edit
+  // alone lets the Edit menu's Undo take it back.
   ASSERT_TRUE(in.settle());
-  if (in.reportsOnFocusChange) {
-    // The focus leaves and comes back, as a user's turn to a box or a menu
-    // takes it away: the code editor's page reports its history then (its
-    // report of a first edit comes before its history holds the edit).
-    if (QWidget* focused = QApplication::focusWidget()) focused->clearFocus();
-    ASSERT_TRUE(WaitFor([] { return !QApplication::focusWidget(); }, 3000));
-    ASSERT_TRUE(in.settle());
-  }
   if (c.readOnly) {
     ASSERT_TRUE(in.editable(false)) << "the input never became read-only";
   }

@@ -221,13 +221,19 @@ function installToolbarHandlers(defaults) {
     }
     window.lastHR = seconds;
   });
+  // The table buttons are off while the selection covers characters. They
+  // follow every move of it, the ones Quill makes silently too: a selection
+  // typed over, deleted or replaced by new content leaves a caret with no
+  // 'selection-change', and the buttons would stay off.
+  quill.on('editor-change', function(type, range) {
+    if (type === 'selection-change' && range) $('#ql-table button').prop('disabled', range.length > 0);
+  });
   quill.on('selection-change', function(range) {
     console.log('selection-change in jsHandlers');
     try {
       // Only a live selection: taking one with focus would pull the keyboard
       // focus back whenever it leaves the editor.
       if (range) {
-        $('#ql-table button').prop('disabled', range.length > 0);
         $('.ql-container .ql-tooltip').addClass('ql-hidden');
         var action = $('.ql-tooltip .ql-action');
         var fresh = action.clone();

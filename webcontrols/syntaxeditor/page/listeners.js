@@ -19,10 +19,6 @@ window.editor.on('change', function(e) {
   if (!window.settingValue) {
     triggerServerEvent('isDirty', [true]);
   }
-  var theManager = window.editor.getSession().getUndoManager();
-  var hasUndo = theManager.hasUndo();
-  var hasRedo = theManager.hasRedo();
-  window.triggerServerEvent('historystate',[hasUndo,hasRedo]);
   if(window.changeTimer) {clearTimeout(window.changeTimer);window.changeTimer = null;}
   if(!window.changeTimer && !window.settingValue) {
     window.changeTimer = setTimeout(function() {
@@ -35,6 +31,16 @@ window.editor.on('change', function(e) {
       window.changeTimer = null;
     }, 1000);
   }
+});
+// The history report of an edit waits for the 'input' Ace raises after it:
+// Ace files an edit in its history from a timer after the change, and an
+// undo or a redo moves its step between the stacks after its changes, so a
+// report made at the change would still give the history before it. Edits
+// not yet filed are filed first, as that timer would.
+window.editor.on('input', function() {
+  var theManager = window.editor.getSession().getUndoManager();
+  window.editor.session.markUndoGroup();
+  window.triggerServerEvent('historystate',[theManager.hasUndo(),theManager.hasRedo()]);
 });
 editor.session.on('changeFold', function(e) {
   triggerServerEvent('changeFold', [e.action, JSON.stringify(e.data.range)]);
